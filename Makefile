@@ -1,0 +1,50 @@
+# Veltrana: the whole set-up is `make run` or `make test` on a fresh Debian 12 machine.
+BUILD      ?= build
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME  ?= 300
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: all deps configure build run test bench fuzz clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/veltrana
+
+test: configure
+	@start=$$(date +%s); \
+	cmake --build $(BUILD) -j $(JOBS) || exit 1; \
+	built=$$(date +%s); \
+	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 900; rc=$$?; \
+	done=$$(date +%s); \
+	echo "build: $$((built - start)) s, tests: $$((done - built)) s"; \
+	exit $$rc
+
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	  xvfb-run -a -s "-screen 0 1920x1080x24" "$$b" || exit 1; done
+
+# libFuzzer targets with ASan and UBSan, each run for FUZZ_TIME seconds.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DVLT_FUZZ=ON -DVLT_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
+	  -DCMAKE_C_FLAGS="-fsanitize=address,undefined,fuzzer-no-link" > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) $$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$$//; s/^/--target fuzz_/')
+	@for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] || continue; echo "== $$f"; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$(basename $$f); \
+	  "$$f" -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=4096 $(FUZZ_BUILD)/corpus/$$(basename $$f) || exit 1; done
+
+clean:
+	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Veltrana builds and tests with.
+# Quick when everything is present: apt-get runs only for what is missing.
+set -euo pipefail
+
+PACKAGES=(
+  # toolkit, graphics, fonts
+  libwxgtk3.2-dev libgdiplus libfontconfig-dev libcairo2-dev
+  # model libraries
+  libpolyclipping-dev libtinyxml2-dev libexpat1-dev libagg-dev
+  libgeographiclib-dev libshp-dev uuid-dev librsvg2-dev
+  # fonts the maps name
+  fonts-liberation fonts-liberation2
+  # build, tests, benchmarks, fuzzing
+  cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then SUDO=(sudo -E); fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
