@@ -1,0 +1,23 @@
+// Test entry of the GDI+ layer: starts the toolkit (window tests run under Xvfb) and GDI+.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include "gdiplus/GdiplusFlat.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+    int rc = RUN_ALL_TESTS();
+    GdiplusShutdown(token);
+    wxEntryCleanup();
+    return rc;
+}
