@@ -1,0 +1,22 @@
+#include "archive/AppServices.h"
+#include <wx/defs.h>
+
+int CAppServices::AskQuestion(const wxString&, long)
+{
+    return wxNO;
+}
+
+namespace {
+CAppServices g_neutral;
+CAppServices* g_services = nullptr;
+}
+
+CAppServices& AppServices()
+{
+    return g_services ? *g_services : g_neutral;
+}
+
+void SetAppServices(CAppServices* services)
+{
+    g_services = services;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the model asks of the running application (the main frame, message boxes, posted events).
+// The interface tier installs its implementation at start-up; with none installed every call
+// does nothing or returns the neutral value (no main frame, version 0.0.0, not dragging, ...),
+// so the model works and is tested without a window.
+#include <wx/string.h>
+#include "archive/VersionInformation.h"
+
+class CAppServices
+{
+public:
+    virtual ~CAppServices() = default;
+
+    // The main frame exists.
+    virtual bool HasMainFrame() const { return false; }
+    // The running application's version, as the main frame holds it.
+    virtual CVersionInformation GetAppVersion() const { return CVersionInformation(); }
+    // A message box captioned "Veltrana" with an OK button (the text already translated).
+    virtual void ShowMessage(const wxString& /*message*/) {}
+    // A message box captioned "Veltrana" with the given wx style flags (wxYES_NO, ...);
+    // returns the toolkit's answer code (wxYES, wxNO, wxOK, wxCANCEL). Neutral: wxNO.
+    virtual int AskQuestion(const wxString& /*message*/, long /*style*/);
+};
+
+// The installed services, or a neutral instance when none is installed. Never null.
+CAppServices& AppServices();
+// Installs the services (not owned); nullptr restores the neutral instance.
+void SetAppServices(CAppServices* services);
