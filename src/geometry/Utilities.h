@@ -10,19 +10,34 @@ class CUtilities
 {
 public:
     // ---- points, lines and path measures
+
     // ---- cubic Bezier curves
+
     // ---- path point editing
+
     // ---- outlines, containment and simplification
+
     // ---- polygon clipping
+
     // ---- variable-width offsets
+
     // ---- visibility polygon
+
     // ---- path segment extraction
+
     // ---- texture and image fills
+
     // ---- textures and images along paths
+
     // ---- raster effects
+
     // ---- shadows
+
     // ---- outline tracing
+
     // ---- text along paths
+
     // ---- stroke decorations
+
     // ---- overlay strokes
 };
