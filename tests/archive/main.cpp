@@ -1,0 +1,47 @@
+// Test entry of the archive folder: starts the toolkit (cursor and colour tests run under Xvfb)
+// and points the configuration store at a file in a temporary folder, so that no test can touch
+// the user's own configuration.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    wxLog::EnableLogging(false);
+    wxTheApp->SetVendorName("Ferrowyn Software");
+    wxTheApp->SetAppName("Veltrana");
+
+    // a private configuration file; never the default one in the user's home
+    char folderTemplate[] = "/tmp/vlt-archive-tests-XXXXXX";
+    const char* folder = mkdtemp(folderTemplate);
+    if (!folder) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    wxConfigBase::DontCreateOnDemand();
+    const wxString configFile = wxString(folder) + "/settings.ini";
+    delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", configFile, wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE));
+
+    const int rc = RUN_ALL_TESTS();
+
+    delete wxConfigBase::Set(nullptr);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    wxEntryCleanup();
+    return rc;
+}
