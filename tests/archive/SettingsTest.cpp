@@ -358,7 +358,8 @@ TEST_F(SettingsTest, SettingsSurviveTheFile)
     s.appLanguage = 3;
     CAdvancedSettings a;
     a.undoRedoDepth = 120;
-    a.autoSavePath = "/home/someone/Autosave Ü";
+    a.autoSavePath = L"/home/someone/Autosave Ü";
+    ASSERT_EQ(24u, a.autoSavePath.length());
     WriteAppSettings(*m_config, s, a);
     ASSERT_TRUE(m_config->Flush());
     m_config = std::make_unique<wxFileConfig>("Veltrana", "Ferrowyn Software", m_folder + "/config.ini",
