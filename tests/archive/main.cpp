@@ -1,17 +1,16 @@
 // Test entry of the archive folder: starts the toolkit (cursor and colour tests run under Xvfb)
-// and points the configuration store at a file in a temporary folder, so that no test can touch
-// the user's own configuration.
+// and GDI+ (paths in archives), and points the configuration store at a file in a temporary
+// folder, so that no test can touch the user's own configuration.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/config.h>
-#include <wx/dir.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/fileconf.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <cstdio>
 #include <cstdlib>
+#include "gdiplus/GdiplusFlat.h"
 
 int main(int argc, char** argv)
 {
@@ -38,10 +37,16 @@ int main(int argc, char** argv)
     delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", configFile, wxEmptyString,
                                               wxCONFIG_USE_LOCAL_FILE));
 
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+
     const int rc = RUN_ALL_TESTS();
 
     delete wxConfigBase::Set(nullptr);
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     wxEntryCleanup();
+    // No GdiplusShutdown: it finishes fontconfig, whose caches the toolkit's text rendering still
+    // holds after the cleanup, and fontconfig aborts on that. The process ends here anyway.
     return rc;
 }
