@@ -93,7 +93,7 @@ protected:
         return copy;
     }
 
-    // --- pieces of the guarded copy
+    // --- steps of the guarded copy
     // One own value, copied only when its bit is set in the source's main flag word.
     template <class T>
     static void CopyIfFlagged(const CItemProperties& source, unsigned int bit, T& target, const T& value)
@@ -106,7 +106,7 @@ protected:
         CopyFlagged(source.m_flags, FLAG_LIGHT_BLOCKING, m_lightBlocking, source.m_lightBlocking);
     }
 
-    // --- pieces of the merge
+    // --- steps of the merge
     // One own value: the main bit stays set only when this value equals the other's.
     template <class T>
     void MergeMainFlag(unsigned int bit, const T& mine, const T& theirs)
@@ -124,7 +124,7 @@ protected:
         MergeFlag(m_flags, FLAG_LIGHT_BLOCKING, m_lightBlocking, other.m_lightBlocking);
     }
 
-    // --- pieces of IsOnlyNameDif: false when the other's name is empty, or when both name texts
+    // --- steps of IsOnlyNameDif: false when the other's name is empty, or when both name texts
     // and both name flag words are equal; the kind then compares its own values.
     bool IsNameDifferent(const CItemProperties& other) const;
 
