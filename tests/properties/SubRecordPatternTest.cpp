@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "SubRecordTablesTest.h"
+#include "SubRecordTables.h"
 
 using namespace records_test;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "SubRecordTablesTest.h"
+#include "SubRecordTables.h"
 #include "archive/AppServices.h"
 
 using namespace records_test;
