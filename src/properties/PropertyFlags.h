@@ -48,6 +48,6 @@ constexpr bool IsFileVersionAtLeast(int major, int minor, int sinceMinor)
     return major > 0 || minor >= sinceMinor;
 }
 
-// The file spec version that this program writes.
+// The file format version that this program writes.
 constexpr int FILE_SPEC_VERSION_MAJOR = 0;
 constexpr int FILE_SPEC_VERSION_MINOR = 27;
