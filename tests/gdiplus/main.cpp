@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include "gdiplus/GdiplusFlat.h"
+#include "gdiplus/GdiplusAdditions.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
+    // The shipped fonts configuration, as start-up loads it, before any GDI+ text.
+    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
