@@ -20,7 +20,9 @@ int main(int argc, char** argv)
     Gdiplus::GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
     int rc = RUN_ALL_TESTS();
-    GdiplusShutdown(token);
+    // No GdiplusShutdown: it ends fontconfig (FcFini), which aborts on an assertion once the
+    // toolkit's text layout holds the configuration (any shown window); exit frees it all.
+    (void)token;
     wxEntryCleanup();
     return rc;
 }
