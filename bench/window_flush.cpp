@@ -114,15 +114,16 @@ void WindowGraphicsPerPaint(benchmark::State& state)
     }
 }
 
-// Keeps the mean real time per iteration of each benchmark for the ratios.
+// Keeps the median over the repetitions of each benchmark's real time per iteration (the
+// machine is shared: the median is the steadier figure).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -156,9 +157,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    benchmark::RegisterBenchmark("FlushWindowGraphics", FlushWindowGraphics)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlainCairoPaint", PlainCairoPaint)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("WindowGraphicsPerPaint", WindowGraphicsPerPaint)->UseRealTime()->Unit(benchmark::kMillisecond);
+    for (auto* bench : {benchmark::RegisterBenchmark("FlushWindowGraphics", FlushWindowGraphics),
+                        benchmark::RegisterBenchmark("PlainCairoPaint", PlainCairoPaint),
+                        benchmark::RegisterBenchmark("WindowGraphicsPerPaint", WindowGraphicsPerPaint)})
+        bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
