@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "gdiplus/GdiplusAdditions.h"
+#include "gdiplus/Gdiplus.h"
 
 namespace {
 
@@ -23,22 +23,18 @@ constexpr ARGB kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhit
 constexpr ARGB kGrey = 0xFF808080; // the window's own background
 constexpr int kWidth = 200, kHeight = 150;
 
-void Fill(GpGraphics* graphics, ARGB colour, INT x, INT y, INT width, INT height)
+// Quadrants of `area` (in drawing coordinates) red (top left), green (top right), blue
+// (bottom left), white (bottom right): shows position, orientation and mirroring at once.
+void DrawQuadrants(Gdiplus::Graphics& graphics, const wxRect& area)
 {
-    GpSolidFill* brush = nullptr;
-    ASSERT_EQ(Ok, GdipCreateSolidFill(colour, &brush));
-    EXPECT_EQ(Ok, GdipFillRectangleI(graphics, reinterpret_cast<GpBrush*>(brush), x, y, width, height));
-    GdipDeleteBrush(reinterpret_cast<GpBrush*>(brush));
-}
-
-// Quadrants red (top left), green (top right), blue (bottom left), white (bottom right): shows
-// position, orientation and mirroring at once.
-void DrawQuadrants(GpGraphics* graphics, INT width, INT height)
-{
-    Fill(graphics, kRed, 0, 0, width / 2, height / 2);
-    Fill(graphics, kGreen, width / 2, 0, width - width / 2, height / 2);
-    Fill(graphics, kBlue, 0, height / 2, width / 2, height - height / 2);
-    Fill(graphics, kWhite, width / 2, height / 2, width - width / 2, height - height / 2);
+    const int halfWidth = area.width / 2, halfHeight = area.height / 2;
+    Gdiplus::SolidBrush red{Gdiplus::Color(kRed)}, green{Gdiplus::Color(kGreen)}, blue{Gdiplus::Color(kBlue)},
+        white{Gdiplus::Color(kWhite)};
+    EXPECT_EQ(Ok, graphics.FillRectangle(&red, area.x, area.y, halfWidth, halfHeight));
+    EXPECT_EQ(Ok, graphics.FillRectangle(&green, area.x + halfWidth, area.y, area.width - halfWidth, halfHeight));
+    EXPECT_EQ(Ok, graphics.FillRectangle(&blue, area.x, area.y + halfHeight, halfWidth, area.height - halfHeight));
+    EXPECT_EQ(Ok, graphics.FillRectangle(&white, area.x + halfWidth, area.y + halfHeight, area.width - halfWidth,
+                                         area.height - halfHeight));
 }
 
 cairo_t* CairoOf(wxDC& dc)
@@ -212,32 +208,31 @@ protected:
 
 } // namespace
 
-// The view's use: one surface per paint at the size of the paint's clipping rectangle, flushed
-// into that rectangle.
+// The view's use: one surface per paint at the size of the paint's clipping rectangle, drawn in
+// window coordinates shifted by the rectangle's corner and flushed into that rectangle.
 TEST_F(WindowPaint, SurfacePerClippingRectangle)
 {
     const auto draw = [](PaintWindow& w, wxPaintDC& dc) {
-        GpGraphics* graphics = nullptr;
-        ASSERT_EQ(Ok, GdipCreateWindowGraphics(CairoOf(dc), w.clip.x, w.clip.y, w.clip.width, w.clip.height, &graphics));
-        DrawQuadrants(graphics, w.clip.width, w.clip.height);
-        EXPECT_EQ(Ok, GdipFlushClip(graphics, FlushIntentionFlush, w.clip.x, w.clip.y, w.clip.width, w.clip.height));
-        EXPECT_EQ(Ok, GdipDeleteWindowGraphics(graphics));
+        Gdiplus::WindowGraphics graphics(dc, w.clip.GetPosition(), w.clip.GetSize());
+        ASSERT_EQ(Ok, graphics.GetLastStatus());
+        graphics.TranslateTransform(static_cast<REAL>(-w.clip.x), static_cast<REAL>(-w.clip.y));
+        DrawQuadrants(graphics, w.clip);
+        EXPECT_EQ(Ok, graphics.FlushClip(w.clip.x, w.clip.y, w.clip.width, w.clip.height));
     };
     const wxRect rect(30, 40, 61, 41);
     ExpectPaint(draw, rect, rect);
 }
 
-// The ruler strips' use: a client-size surface flushed into the paint's clipping rectangle puts
-// the surface's pixels of that rectangle at their place and leaves the rest of the window alone.
+// The ruler strips' use: a client-size surface, unshifted, flushed into the paint's clipping
+// rectangle puts the surface's pixels of that rectangle at their place and leaves the rest of
+// the window alone.
 TEST_F(WindowPaint, ClientSurfaceIntoClippingRectangle)
 {
     const auto draw = [](PaintWindow& w, wxPaintDC& dc) {
-        const wxSize client = w.GetClientSize();
-        GpGraphics* graphics = nullptr;
-        ASSERT_EQ(Ok, GdipCreateWindowGraphics(CairoOf(dc), 0, 0, client.x, client.y, &graphics));
-        DrawQuadrants(graphics, client.x, client.y);
-        EXPECT_EQ(Ok, GdipFlushClip(graphics, FlushIntentionFlush, w.clip.x, w.clip.y, w.clip.width, w.clip.height));
-        EXPECT_EQ(Ok, GdipDeleteWindowGraphics(graphics));
+        Gdiplus::WindowGraphics graphics(dc, wxPoint(0, 0), w.GetClientSize());
+        ASSERT_EQ(Ok, graphics.GetLastStatus());
+        DrawQuadrants(graphics, wxRect(w.GetClientSize()));
+        EXPECT_EQ(Ok, graphics.FlushClip(w.clip.x, w.clip.y, w.clip.width, w.clip.height));
     };
     ExpectPaint(draw, wxRect(70, 50, 80, 60), wxRect(0, 0, kWidth, kHeight)); // straddles the centre
 }
@@ -246,12 +241,9 @@ TEST_F(WindowPaint, ClientSurfaceIntoClippingRectangle)
 TEST_F(WindowPaint, WholeClientSurface)
 {
     const auto draw = [](PaintWindow& w, wxPaintDC& dc) {
-        const wxSize client = w.GetClientSize();
-        GpGraphics* graphics = nullptr;
-        ASSERT_EQ(Ok, GdipCreateWindowGraphics(CairoOf(dc), 0, 0, client.x, client.y, &graphics));
-        DrawQuadrants(graphics, client.x, client.y);
-        EXPECT_EQ(Ok, GdipFlushWindow(graphics, FlushIntentionFlush));
-        EXPECT_EQ(Ok, GdipDeleteWindowGraphics(graphics));
+        Gdiplus::WindowGraphics graphics(dc, wxPoint(0, 0), w.GetClientSize());
+        DrawQuadrants(graphics, wxRect(w.GetClientSize()));
+        EXPECT_EQ(Ok, graphics.FlushWindow());
     };
     ExpectPaint(draw, wxRect(), wxRect(0, 0, kWidth, kHeight));
 }
