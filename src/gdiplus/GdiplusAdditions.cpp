@@ -6,6 +6,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -17,8 +19,14 @@ int GdiplusLoadFontConfig(const char* path)
     FcConfig* config = FcInitLoadConfig();
     if (!config)
         return 0;
-    if (path)
-        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcFalse);
+    if (path && *path) {
+        // fontconfig looks for a relative name in its own configuration folder: make it
+        // relative to the working folder, as any other path.
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        const std::string file = error ? std::string(path) : absolute.string();
+        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse);
+    }
     // FcConfigSetCurrent builds the font list and takes its own reference.
     const FcBool current = FcConfigSetCurrent(config);
     FcConfigDestroy(config);

@@ -147,7 +147,8 @@ TEST(FontConfigShipped, EveryAliasResolvesToItsFirstInstalledCandidate)
 }
 
 // A configuration file made current by the entry point governs the families GDI+ resolves
-// afterwards; an unreadable file leaves the default configuration current and is not reported.
+// afterwards; an unreadable file (or none) leaves the default configuration current and is not
+// reported.
 TEST_F(FontConfig, LoadMakesAGivenFileCurrent)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
@@ -163,10 +164,19 @@ TEST_F(FontConfig, LoadMakesAGivenFileCurrent)
                "<prefer><family>Liberation Serif</family></prefer></alias>\n"
                "</fontconfig>\n";
     }
-    EXPECT_NE(0, GdiplusLoadFontConfig(file.string().c_str()));
+    // Given relative to the working folder.
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const int loaded = GdiplusLoadFontConfig("fonts.conf");
+    std::filesystem::current_path(working);
+    EXPECT_NE(0, loaded);
     EXPECT_EQ("Liberation Serif", ResolvedFamily("Veltrana Test Face"));
 
     EXPECT_NE(0, GdiplusLoadFontConfig((folder / "missing.conf").string().c_str()));
+    EXPECT_NE("Liberation Serif", CurrentConfigMatch("Veltrana Test Face"));
+    EXPECT_NE(0, GdiplusLoadFontConfig(file.string().c_str()));
+    EXPECT_EQ("Liberation Serif", CurrentConfigMatch("Veltrana Test Face"));
+    EXPECT_NE(0, GdiplusLoadFontConfig(nullptr));
     EXPECT_NE("Liberation Serif", CurrentConfigMatch("Veltrana Test Face"));
     EXPECT_NE("Liberation Mono", CurrentConfigMatch("Lucida Console"));
     EXPECT_EQ("Liberation Sans", CurrentConfigMatch("Arial")); // the default initialisation
