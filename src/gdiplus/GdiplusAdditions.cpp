@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 using namespace Gdiplus;

@@ -13,9 +13,9 @@ extern "C" {
 
 // Makes a fontconfig configuration current: the default initialisation plus the file at `path`
 // (a narrow string in the file system's encoding; a relative path is taken from the working
-// folder, not from fontconfig's configuration folder). A file that cannot be
-// read or parsed is not reported. Returns non-zero when the new configuration became current.
-// Call it before any GDI+ text: the library keeps a family it has resolved once.
+// folder, not from fontconfig's configuration folder). A file that cannot be read or parsed is
+// not reported. Returns non-zero when the new configuration became current. Call it before any
+// GDI+ text: the library keeps a family it has resolved once.
 int GdiplusLoadFontConfig(const char* path);
 
 // Flushes the pending drawing of `graphics`; for a window graphics, then copies its off-screen
