@@ -190,14 +190,14 @@ void CUtilities::FindSelectedSegment(const PointF& point, const PointF* points, 
             return false;
         GraphicsPath bezier;
         bezier.AddBezier(points[s], points[s + 1], points[s + 2], points[s + 3]);
-        return PathHitTest(&bezier, point, tolerance);
+        return PathHitTest(&bezier, point, float(tolerance));
     };
     auto hitLine = [&](int s, double width) {
         if (s < 0 || s + 1 >= count)
             return false;
         GraphicsPath line;
         line.AddLine(points[s], points[s + 1]);
-        return PathHitTest(&line, point, width);
+        return PathHitTest(&line, point, float(width));
     };
     const bool nearOpenStart = k == 0 && !closed && GetLineLength(point, points[0]) <= tolerance;
     const bool lastTwoBezier = count >= 2 && IsBezierType(types[count - 1]) && IsBezierType(types[count - 2]);

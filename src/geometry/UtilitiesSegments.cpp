@@ -85,7 +85,7 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
             if (aOnBezier && s1 + 3 < n) {
                 const CBezierCurve curve(pts[size_t(s1)], pts[size_t(s1) + 1], pts[size_t(s1) + 2], pts[size_t(s1) + 3]);
                 const CBezierCurve part = curve.GetSubCurve(a, b);
-                out->AddBezier(part.P0(), part.P1(), part.P2(), part.P3());
+                out->AddBezier(part.P0, part.P1, part.P2, part.P3);
             } else {
                 out->AddLine(a, b);
             }
@@ -114,9 +114,9 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
     if (ahead >= 0) {
         if (aOnBezier) {
             u.GetNewBezierInPath(a, s1, e1, pts.data(), types.data(), n, left, right);
-            forward.Add(right.P0(), PathPointTypeStart);
-            forward.Add(right.P1(), PathPointTypeBezier);
-            forward.Add(right.P2(), PathPointTypeBezier);
+            forward.Add(right.P0, PathPointTypeStart);
+            forward.Add(right.P1, PathPointTypeBezier);
+            forward.Add(right.P2, PathPointTypeBezier);
         } else {
             forward.Add(a, PathPointTypeStart);
         }
@@ -127,9 +127,9 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
         }
         if (bOnBezier) {
             u.GetNewBezierInPath(b, s2, e2, pts.data(), types.data(), n, left, right);
-            forward.Add(left.P1(), PathPointTypeBezier);
-            forward.Add(left.P2(), PathPointTypeBezier);
-            forward.Add(left.P3(), PathPointTypeBezier);
+            forward.Add(left.P1, PathPointTypeBezier);
+            forward.Add(left.P2, PathPointTypeBezier);
+            forward.Add(left.P3, PathPointTypeBezier);
         } else {
             forward.Add(b, PathPointTypeLine);
         }
@@ -141,9 +141,9 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
     if (behind >= 0) {
         if (aOnBezier) {
             u.GetNewBezierInPath(a, s1, e1, pts.data(), types.data(), n, left, right);
-            backward.Add(left.P3(), PathPointTypeStart);
-            backward.Add(left.P2(), PathPointTypeBezier);
-            backward.Add(left.P1(), PathPointTypeBezier);
+            backward.Add(left.P3, PathPointTypeStart);
+            backward.Add(left.P2, PathPointTypeBezier);
+            backward.Add(left.P1, PathPointTypeBezier);
         } else {
             backward.Add(a, PathPointTypeStart);
         }
@@ -158,9 +158,9 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
         }
         if (bOnBezier) {
             u.GetNewBezierInPath(b, s2, e2, pts.data(), types.data(), n, left, right);
-            backward.Add(right.P2(), PathPointTypeBezier);
-            backward.Add(right.P1(), PathPointTypeBezier);
-            backward.Add(right.P0(), PathPointTypeBezier);
+            backward.Add(right.P2, PathPointTypeBezier);
+            backward.Add(right.P1, PathPointTypeBezier);
+            backward.Add(right.P0, PathPointTypeBezier);
         } else {
             backward.Add(b, PathPointTypeLine);
         }
@@ -185,7 +185,7 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
             return false;
         GraphicsPath path(way.points.data(), way.types.data(), way.Count(), FillModeAlternate);
         for (size_t i = 1; i + 1 < avoidPoints.size(); ++i)
-            if (u.PathHitTest(&path, avoidPoints[i], 2.0))
+            if (u.PathHitTest(&path, avoidPoints[i], 2.0f))
                 return true;
         return false;
     };
