@@ -24,7 +24,7 @@ void ReadIntegerFigures(GraphicsPath* path, ClipperLib::Paths& figures, std::vec
     const INT count = path->GetPointCount();
     if (count <= 0)
         return;
-    std::vector<Point> points(size_t(count));
+    std::vector<Point> points(static_cast<size_t>(count));
     path->GetPathPoints(points.data(), count);
     GraphicsPathIterator iterator(path);
     INT start = 0, end = 0;

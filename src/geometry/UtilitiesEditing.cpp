@@ -93,7 +93,7 @@ void CUtilities::FindSelectedSegment(const PointF& point, const PointF* points, 
     const INT m = path.GetPointCount();
     if (m <= 0)
         return;
-    std::vector<PointF> flat(size_t(m));
+    std::vector<PointF> flat(static_cast<size_t>(m));
     path.GetPathPoints(flat.data(), m);
 
     // The flattened vertex nearest the point: the nearer end of the nearest chord, the far end on a tie.
@@ -334,8 +334,8 @@ bool CUtilities::AddNodeIndividual(const PointF& point, GraphicsPath* path, bool
     const INT count = path->GetPointCount();
     if (count <= 0)
         return false;
-    std::vector<PointF> allPoints(size_t(count));
-    std::vector<BYTE> allTypes(size_t(count));
+    std::vector<PointF> allPoints(static_cast<size_t>(count));
+    std::vector<BYTE> allTypes(static_cast<size_t>(count));
     path->GetPathPoints(allPoints.data(), count);
     path->GetPathTypes(allTypes.data(), count);
 

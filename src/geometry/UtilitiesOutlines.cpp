@@ -124,7 +124,7 @@ bool CUtilities::PathOutlineContainsPointSubPath(GraphicsPath* path, const Point
     const INT count = work->GetPointCount();
     if (count < 2)
         return false;
-    std::vector<PointF> points(size_t(count));
+    std::vector<PointF> points(static_cast<size_t>(count));
     work->GetPathPoints(points.data(), count);
 
     double squared = 0;
@@ -150,7 +150,7 @@ int CUtilities::PathOutlineContainsPointComplex(GraphicsPath* path, const PointF
         const INT n = figures[f]->GetPointCount();
         if (n <= 0)
             continue;
-        std::vector<PointF> points(size_t(n));
+        std::vector<PointF> points(static_cast<size_t>(n));
         figures[f]->GetPathPoints(points.data(), n);
         const PointF last = points.back();
         int containing = 0;
@@ -203,8 +203,8 @@ void CUtilities::GetPathDataFromMultiPath(GraphicsPath* path, std::vector<std::v
     const INT count = path->GetPointCount();
     if (count <= 0)
         return;
-    std::vector<PointF> allPoints(size_t(count));
-    std::vector<BYTE> allTypes(size_t(count));
+    std::vector<PointF> allPoints(static_cast<size_t>(count));
+    std::vector<BYTE> allTypes(static_cast<size_t>(count));
     path->GetPathPoints(allPoints.data(), count);
     path->GetPathTypes(allTypes.data(), count);
 

@@ -60,8 +60,8 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
     const INT n = figure->GetPointCount();
     if (n < 2)
         return;
-    std::vector<PointF> pts(size_t(n));
-    std::vector<BYTE> types(size_t(n));
+    std::vector<PointF> pts(static_cast<size_t>(n));
+    std::vector<BYTE> types(static_cast<size_t>(n));
     figure->GetPathPoints(pts.data(), n);
     figure->GetPathTypes(types.data(), n);
 
@@ -235,7 +235,7 @@ void CUtilities::GetPathSegment(GraphicsPath* path, GraphicsPath* out, GraphicsP
             const INT count = out->GetPointCount();
             if (size_t(f) < companionFigures.size() && count > 0) {
                 const std::vector<PointF>& marks = companionFigures[size_t(f)];
-                std::vector<PointF> outPoints(size_t(count));
+                std::vector<PointF> outPoints(static_cast<size_t>(count));
                 out->GetPathPoints(outPoints.data(), count);
                 PointF previous = outPoints[0];
                 for (const PointF& p : outPoints) {
