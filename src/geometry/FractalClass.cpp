@@ -17,8 +17,11 @@ void CFractalClass::Split(std::vector<double>& values, double amplitude, bool ra
     if (!std::isfinite(amplitude))
         amplitude = 0.0;
 
-    std::vector<double> out;
-    out.reserve(2 * count - 1);
+    // In place: spread the values to the even indexes (from the back, so nothing unread is
+    // overwritten), then fill the odd ones pair by pair in order, one draw per pair.
+    values.resize(2 * count - 1);
+    for (size_t i = count - 1; i > 0; --i)
+        values[2 * i] = values[i];
     double alternate = -0.15;
     for (size_t i = 0; i + 1 < count; ++i) {
         double d;
@@ -28,12 +31,9 @@ void CFractalClass::Split(std::vector<double>& values, double amplitude, bool ra
             d = alternate;
             alternate = -alternate;
         }
-        const double v = values[i];
-        out.push_back(v);
-        out.push_back((values[i + 1] - v) * 0.5 + v + d * amplitude);
+        const double v = values[2 * i];
+        values[2 * i + 1] = (values[2 * i + 2] - v) * 0.5 + v + d * amplitude;
     }
-    out.push_back(values[count - 1]);
-    values.swap(out);
 }
 
 double CFractalClass::fRand(double low, double high)
