@@ -28,7 +28,7 @@ void ReadIntegerFigures(GraphicsPath* path, ClipperLib::Paths& figures, std::vec
     path->GetPathPoints(points.data(), count);
     GraphicsPathIterator iterator(path);
     INT start = 0, end = 0;
-    BOOL isClosed = FALSE;
+    BOOL isClosed = false;
     while (iterator.NextSubpath(&start, &end, &isClosed) > 0) {
         if (start < 0 || end >= count || end < start)
             break;
@@ -38,7 +38,7 @@ void ReadIntegerFigures(GraphicsPath* path, ClipperLib::Paths& figures, std::vec
             figure.emplace_back(points[size_t(i)].X, points[size_t(i)].Y);
         figures.push_back(std::move(figure));
         if (closed)
-            closed->push_back(isClosed != FALSE);
+            closed->push_back(isClosed != false);
     }
 }
 
@@ -247,7 +247,7 @@ void CUtilities::Widen(GraphicsPath* path, Pen* pen, bool unionFirst, double tol
     OffsetPathClipper(inner, int(-width), joinType, endType, miterLimit, tolerance);
     inner->Reverse();
     OffsetPathClipper(path, int(width), joinType, endType, miterLimit, tolerance);
-    path->AddPath(inner, FALSE);
+    path->AddPath(inner, false);
     delete inner;
 }
 

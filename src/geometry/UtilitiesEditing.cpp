@@ -21,7 +21,6 @@ bool IsStartType(BYTE type) { return (type & PathPointTypePathTypeMask) == PathP
 bool IsLineType(BYTE type) { return (type & PathPointTypePathTypeMask) == PathPointTypeLine; }
 bool Same(const PointF& a, const PointF& b) { return a.X == b.X && a.Y == b.Y; }
 BYTE AsBezier(BYTE type) { return BYTE((type & ~PathPointTypePathTypeMask) | PathPointTypeBezier); }
-BYTE AsLine(BYTE type) { return BYTE((type & ~PathPointTypePathTypeMask) | PathPointTypeLine); }
 
 // Position of the Bezier point at i in its run: 1 first control point, 2 second control point,
 // 0 end node. The run starts after the nearest start or straight point before i.
@@ -306,7 +305,7 @@ PointF CUtilities::GetPointAlongPath(GraphicsPath* path, const PointF& point, bo
     const INT figures = iterator.GetSubpathCount();
     for (INT f = 0; f < figures; ++f) {
         GraphicsPath figure;
-        BOOL isClosed = FALSE;
+        BOOL isClosed = false;
         if (iterator.NextSubpath(&figure, &isClosed) <= 0)
             break;
         if (!PathOutlineContainsPoint(&figure, point, tolerance))
@@ -350,7 +349,7 @@ bool CUtilities::AddNodeIndividual(const PointF& point, GraphicsPath* path, bool
     const INT figures = iterator.GetSubpathCount();
     for (INT f = 0; f < figures; ++f) {
         INT start = 0, end = 0;
-        BOOL isClosed = FALSE;
+        BOOL isClosed = false;
         if (iterator.NextSubpath(&start, &end, &isClosed) <= 0 || start < 0 || end >= count || end < start)
             break;
         int n = end - start + 1;
@@ -365,7 +364,7 @@ bool CUtilities::AddNodeIndividual(const PointF& point, GraphicsPath* path, bool
                 points.resize(size_t(n) + 6);
                 types.resize(size_t(n) + 6);
                 int first = 0, last = 0;
-                FindSelectedSegment(point, points.data(), types.data(), n, isClosed != FALSE, tolerance, first, last);
+                FindSelectedSegment(point, points.data(), types.data(), n, isClosed != false, tolerance, first, last);
                 int grown = n;
                 if (first >= 0 && last < n && last == first + 3) {
                     const CBezierCurve curve(points[size_t(first)], points[size_t(first) + 1],
@@ -406,7 +405,7 @@ bool CUtilities::AddNodeIndividual(const PointF& point, GraphicsPath* path, bool
     const FillMode fillMode = path->GetFillMode();
     GraphicsPath rebuilt(rebuiltPoints.data(), rebuiltTypes.data(), INT(rebuiltPoints.size()), fillMode);
     path->Reset();
-    path->AddPath(&rebuilt, FALSE);
+    path->AddPath(&rebuilt, false);
     path->SetFillMode(fillMode);
     return true;
 }

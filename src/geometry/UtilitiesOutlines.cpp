@@ -76,7 +76,7 @@ std::vector<std::unique_ptr<GraphicsPath>> CopyFigures(GraphicsPath* path)
     const INT count = iterator.GetSubpathCount();
     for (INT i = 0; i < count; ++i) {
         auto figure = std::make_unique<GraphicsPath>();
-        BOOL closed = FALSE;
+        BOOL closed = false;
         if (iterator.NextSubpath(figure.get(), &closed) <= 0)
             break;
         figures.push_back(std::move(figure));
@@ -96,7 +96,7 @@ bool CUtilities::PathOutlineContainsPoint(GraphicsPath* path, const PointF& poin
     const INT count = iterator.GetSubpathCount();
     for (INT i = 0; i < count; ++i) {
         GraphicsPath figure;
-        BOOL closed = FALSE;
+        BOOL closed = false;
         if (iterator.NextSubpath(&figure, &closed) <= 0)
             break;
         if (PathOutlineContainsPointSubPath(&figure, point, tolerance, false))
@@ -212,7 +212,7 @@ void CUtilities::GetPathDataFromMultiPath(GraphicsPath* path, std::vector<std::v
     const INT figures = iterator.GetSubpathCount();
     for (INT f = 0; f < figures; ++f) {
         INT start = 0, end = 0;
-        BOOL closed = FALSE;
+        BOOL closed = false;
         if (iterator.NextSubpath(&start, &end, &closed) <= 0 || start < 0 || end >= count || end < start)
             break;
         points.emplace_back(allPoints.begin() + start, allPoints.begin() + end + 1);
@@ -329,7 +329,7 @@ bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tol
     const FillMode fillMode = path->GetFillMode();
     GraphicsPath reduced(outPoints.data(), outTypes.data(), INT(outPoints.size()), fillMode);
     path->Reset();
-    path->AddPath(&reduced, FALSE);
+    path->AddPath(&reduced, false);
     path->SetFillMode(fillMode);
     return before != after;
 }

@@ -33,7 +33,7 @@ void AddWay(GraphicsPath* out, const Way& way)
     if (!out || way.Empty())
         return;
     GraphicsPath path(way.points.data(), way.types.data(), way.Count(), FillModeAlternate);
-    out->AddPath(&path, FALSE);
+    out->AddPath(&path, false);
 }
 
 // The index of the next point after j along the figure that is not a start, -1 when there is none.
@@ -100,7 +100,7 @@ void Extract(CUtilities& u, GraphicsPath* figure, GraphicsPath* out, GraphicsPat
             Extract(u, copy.get(), &one, &other, a, b, closed, tolerance, nullptr, true);
             GraphicsPath* longer = one.GetPointCount() > other.GetPointCount() ? &one : &other;
             if (longer->GetPointCount() > 0)
-                rest->AddPath(longer, FALSE);
+                rest->AddPath(longer, false);
         }
         return;
     }
@@ -222,12 +222,12 @@ void CUtilities::GetPathSegment(GraphicsPath* path, GraphicsPath* out, GraphicsP
     const INT figures = iterator.GetSubpathCount();
     for (INT f = 0; f < figures; ++f) {
         GraphicsPath figure;
-        BOOL isClosed = FALSE;
+        BOOL isClosed = false;
         if (iterator.NextSubpath(&figure, &isClosed) <= 0)
             break;
         if (!PathOutlineContainsPoint(&figure, a, tolerance) || !PathOutlineContainsPoint(&figure, b, tolerance))
             continue;
-        GetPathSegmentFromSubPath(&figure, out, rest, a, b, isClosed != FALSE, tolerance, avoid);
+        GetPathSegmentFromSubPath(&figure, out, rest, a, b, isClosed != false, tolerance, avoid);
 
         if (companion && companionOut && out) {
             std::vector<std::vector<PointF>> companionFigures;

@@ -59,7 +59,7 @@ Figure Read(GraphicsPath& path)
 void Append(GraphicsPath& path, const Figure& f)
 {
     GraphicsPath figure(f.points.data(), f.types.data(), INT(f.points.size()));
-    path.AddPath(&figure, FALSE);
+    path.AddPath(&figure, false);
 }
 
 } // namespace

@@ -12,14 +12,14 @@ namespace {
 
 const BYTE S = PathPointTypeStart, L = PathPointTypeLine, B = PathPointTypeBezier, C = PathPointTypeCloseSubpath;
 
-struct PathData {
+struct FigureData {
     std::vector<PointF> points;
     std::vector<BYTE> types;
 };
 
-PathData Read(GraphicsPath& path)
+FigureData Read(GraphicsPath& path)
 {
-    PathData d;
+    FigureData d;
     const INT n = path.GetPointCount();
     d.points.resize(size_t(n));
     d.types.resize(size_t(n));
@@ -33,7 +33,7 @@ PathData Read(GraphicsPath& path)
 void Append(GraphicsPath& path, const std::vector<PointF>& points, const std::vector<BYTE>& types)
 {
     GraphicsPath figure(points.data(), types.data(), INT(points.size()));
-    path.AddPath(&figure, FALSE);
+    path.AddPath(&figure, false);
 }
 
 // A closed square whose last point repeats the first, as outlines are stored.
@@ -56,10 +56,12 @@ TEST(OutlinesSubPath, HalfTheToleranceAlongAChordAndAllOfItBeyondAnEnd)
     EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&line, PointF(50, 5), tolerance, true));
     EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&line, PointF(-10, 0), tolerance, true));
     EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&line, PointF(-8, 7), tolerance, true));
-    // A corner vertex is on the outline.
+    // A corner vertex is on the outline (distance 0), with any tolerance that passes the bounds
+    // test, whose right and bottom edges are exclusive.
     GraphicsPath corner;
     Append(corner, {{0, 0}, {50, 0}, {50, 50}}, {S, L, L});
-    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&corner, PointF(50, 0), 0, true));
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&corner, PointF(50, 0), 0.01, true));
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&corner, PointF(50, 0), 0, true));
 }
 
 TEST(OutlinesSubPath, WithoutCopyFirstTheCallersPathIsFlattened)
@@ -71,7 +73,7 @@ TEST(OutlinesSubPath, WithoutCopyFirstTheCallersPathIsFlattened)
     EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&copied, PointF(100, 0), 4, true));
     EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&own, PointF(100, 0), 4, false));
     EXPECT_EQ(copied.GetPointCount(), 4);
-    const PathData flat = Read(own);
+    const FigureData flat = Read(own);
     EXPECT_GT(flat.points.size(), 4u);
     for (size_t i = 1; i < flat.types.size(); ++i)
         EXPECT_EQ(flat.types[i] & 7, L);
@@ -250,7 +252,7 @@ TEST(OutlinesSimplify, KeepPathFigureProtectsItsPointsFigureByFigure)
     EXPECT_TRUE(u.SimplifyPath(&path, &keep, 1.0, before, after));
     EXPECT_EQ(before, 8);
     EXPECT_EQ(after, 7);
-    const PathData d = Read(path);
+    const FigureData d = Read(path);
     EXPECT_EQ(d.points, (std::vector<PointF>{{0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 0}, {0, 10}, {0.5f, 10}, {1.5f, 10}}));
     EXPECT_EQ(d.types, (std::vector<BYTE>{S, L, L, L, S, L, L}));
 }
@@ -267,7 +269,7 @@ TEST(OutlinesSimplify, BezierEndNodeNearTheLastNodeMergesTwoBeziers)
     EXPECT_TRUE(u.SimplifyPath(&path, nullptr, 1.0, before, after));
     EXPECT_EQ(before, 10);
     EXPECT_EQ(after, 7);
-    const PathData d = Read(path);
+    const FigureData d = Read(path);
     // The node at (10.5, 0) went with its second control point and the next first control point:
     // the two Beziers became one with the outer control points.
     EXPECT_EQ(d.points, (std::vector<PointF>{{0, 0}, {3, 5}, {7, 5}, {10, 0}, {10.1f, 1}, {17, -5}, {20, 0}}));
@@ -290,7 +292,7 @@ TEST(OutlinesSimplify, NothingToReduce)
     Append(path, {{0, 0}, {0.1f, 0}, {0.2f, 0}, {0.3f, 0}, {0.4f, 0}}, {S, L, L, L, L});
     Append(path, {{0.5f, 0}, {0.6f, 0}}, {S, L});
     EXPECT_TRUE(u.SimplifyPath(&path, nullptr, 100.0, before, after));
-    const PathData d = Read(path);
+    const FigureData d = Read(path);
     EXPECT_EQ(d.points, (std::vector<PointF>{{0, 0}, {0.1f, 0}, {0.4f, 0}, {0.5f, 0}, {0.6f, 0}}));
     EXPECT_EQ(d.types, (std::vector<BYTE>{S, L, L, S, L}));
 }

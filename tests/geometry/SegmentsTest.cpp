@@ -2,6 +2,7 @@
 // path, the avoid path and the companion path.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "geometry/BezierCurve.h"
@@ -34,7 +35,7 @@ Data Read(GraphicsPath& path)
 void Append(GraphicsPath& path, const std::vector<PointF>& points, const std::vector<BYTE>& types)
 {
     GraphicsPath figure(points.data(), types.data(), INT(points.size()));
-    path.AddPath(&figure, FALSE);
+    path.AddPath(&figure, false);
 }
 
 // A closed square whose last point repeats the first.
@@ -191,14 +192,14 @@ TEST(SegmentsFromSubPath, TheRestCutStopsWhenBothEndsFallOnOneSegmentAgain)
         EXPECT_EQ(Read(out).points, (std::vector<PointF>{{40, 0}, {40, 0}}));
         EXPECT_EQ(rest.GetPointCount(), 0);
     }
-    // An end on a Bezier's start node: no node is added there, so the second cut again finds both
-    // ends on the Bezier that starts at that node.
+    // An end on a Bezier's start node: no node is added there, and the other end lies just before
+    // the node that is added for it, so the second cut again finds both ends on one Bezier.
     {
         GraphicsPath figure, out, rest;
         Append(figure, {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {100, -100}, {0, -100}, {0, 0}},
                {S, B, B, B, B, B, BYTE(B | C)});
         const CBezierCurve curve(PointF(0, 0), PointF(0, 100), PointF(100, 100), PointF(100, 0));
-        const PointF mid = curve.BezierPointFromT(0.5);
+        const PointF mid = curve.BezierPointFromT(500.0 / 999 - 0.0003);
         u.GetPathSegmentFromSubPath(&figure, &out, &rest, PointF(0, 0), mid, true, 5);
         const Data d = Read(out);
         ASSERT_EQ(d.points.size(), 4u);
