@@ -6,6 +6,7 @@
 #include <vector>
 #include <polyclipping/clipper.hpp>
 #include "gdiplus/Gdiplus.h"
+#include "geometry/LineF.h"
 #include "geometry/SelectedSegment.h"
 
 class CUtilities
@@ -160,6 +161,11 @@ public:
     // Vector form: returns the indexes removed, as they were before the call.
     std::vector<int> DeletePointFromArray(std::vector<Gdiplus::PointF>& points, std::vector<Gdiplus::BYTE>& types,
                                           int index);
+    // Inserts A and B into the segment that ends at index, where the outline crosses line1 and
+    // line2: a straight segment gets its line's crossings with both lines around A and B; a Bezier is
+    // split at its crossing with line1 and resumes from its crossing with line2.
+    void SpliceAtIndex(std::vector<Gdiplus::PointF>& points, std::vector<Gdiplus::BYTE>& types, int index,
+                       const Gdiplus::PointF& a, const Gdiplus::PointF& b, const LineF& line1, const LineF& line2);
     // Number of nodes of the figure that holds index (duplicates not counted).
     int GetNumberOfCuspsInSubPath(const Gdiplus::PointF* points, const Gdiplus::BYTE* types, int count, int index);
     // Index of the node nearest the point; handles count only beside the selected segment or the

@@ -543,6 +543,62 @@ std::vector<int> CUtilities::DeletePointFromArray(std::vector<PointF>& points, s
     return {};
 }
 
+void CUtilities::SpliceAtIndex(std::vector<PointF>& points, std::vector<BYTE>& types, int index, const PointF& a,
+                               const PointF& b, const LineF& line1, const LineF& line2)
+{
+    const int size = int(std::min(points.size(), types.size()));
+    if (index < 1 || index >= size)
+        return;
+    const size_t i = size_t(index);
+
+    // The segment that ends at a Bezier point is that point's Bezier. (A straight point ends a
+    // straight segment, even after a Bezier.)
+    if (IsBezierType(types[i])) {
+        const int position = RunPosition(types.data(), index);
+        const int first = position == 0 ? index - 3 : position == 1 ? index - 1 : index - 2;
+        if (first < 0 || first + 3 >= size)
+            return;
+        const size_t f = size_t(first);
+        const CBezierCurve curve(points[f], points[f + 1], points[f + 2], points[f + 3]);
+        const std::vector<PointF> crossings1 = curve.Intercept(line1.P1, line1.P2);
+        const std::vector<PointF> crossings2 = curve.Intercept(line2.P1, line2.P2);
+        if (crossings1.empty() || crossings2.empty()) {
+            points.insert(points.begin() + first + 1, {a, b});
+            types.insert(types.begin() + first + 1, {BYTE(PathPointTypeLine), BYTE(PathPointTypeLine)});
+            if (IsBezierType(types[f + 3]))
+                types[f + 3] = BYTE((types[f + 3] & ~PathPointTypePathTypeMask) | PathPointTypeLine);
+            return;
+        }
+        CBezierCurve left, right;
+        curve.SplitBezier(crossings1.front(), left, right);
+        const BYTE endType = types[f + 3];
+        points[f + 1] = left.P1;
+        points[f + 2] = left.P2;
+        points[f + 3] = left.P3;
+        types[f + 1] = types[f + 2] = types[f + 3] = PathPointTypeBezier;
+        const BYTE bezier = PathPointTypeBezier, line = PathPointTypeLine;
+        points.insert(points.begin() + first + 4, {a, b, crossings2.front(), right.P1, right.P2, curve.P3});
+        // The end keeps a close flag it carried.
+        types.insert(types.begin() + first + 4,
+                     {line, line, line, bezier, bezier, BYTE(bezier | (endType & PathPointTypeCloseSubpath))});
+        return;
+    }
+
+    // Straight segment: where its line meets the two lines (the origin for parallel lines).
+    PointF crossing1(0.0f, 0.0f), crossing2(0.0f, 0.0f);
+    FindIntersectionSegments(points[i - 1], points[i], line1.P1, line1.P2, &crossing1);
+    FindIntersectionSegments(points[i - 1], points[i], line2.P1, line2.P2, &crossing2);
+    std::vector<PointF> added;
+    if (!Same(crossing1, points[i - 1]))
+        added.push_back(crossing1);
+    added.push_back(a);
+    added.push_back(b);
+    if (!Same(crossing2, points[i]))
+        added.push_back(crossing2);
+    points.insert(points.begin() + index, added.begin(), added.end());
+    types.insert(types.begin() + index, added.size(), BYTE(PathPointTypeLine));
+}
+
 int CUtilities::GetNumberOfCuspsInSubPath(const PointF* points, const BYTE* types, int count, int index)
 {
     if (!points || !types || count <= 0)

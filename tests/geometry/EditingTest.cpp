@@ -470,3 +470,71 @@ TEST(EditingClosestCusp, HandlesOnlyBesideTheSelection)
               2);
     EXPECT_EQ(u.FindClosestCuspInArray(nullptr, nullptr, 0, PointF(0, 0), noSegment, none), 0);
 }
+
+TEST(EditingSpliceAtIndex, StraightSegments)
+{
+    CUtilities u;
+    const LineF at30({30, -10}, {30, 10}), at70({70, -10}, {70, 10}), at0({0, -10}, {0, 10});
+    const PointF a(30, -20), b(70, -20);
+    struct Case {
+        const char* what;
+        Figure in;
+        LineF line1, line2;
+        Figure out;
+    };
+    const Case cases[] = {
+        {"both crossings inside the segment", {{{0, 0}, {100, 0}, {100, 100}}, {S, L, L}}, at30, at70,
+         {{{0, 0}, {30, 0}, {30, -20}, {70, -20}, {70, 0}, {100, 0}, {100, 100}}, {S, L, L, L, L, L, L}}},
+        {"the first crossing is the segment's start", {{{0, 0}, {100, 0}, {100, 100}}, {S, L, L}}, at0, at70,
+         {{{0, 0}, {30, -20}, {70, -20}, {70, 0}, {100, 0}, {100, 100}}, {S, L, L, L, L, L}}},
+        {"the second crossing is the segment's end", {{{0, 0}, {70, 0}, {100, 100}}, {S, L, L}}, at30, at70,
+         {{{0, 0}, {30, 0}, {30, -20}, {70, -20}, {70, 0}, {100, 100}}, {S, L, L, L, L, L}}},
+        {"a parallel line crosses at the origin", {{{10, 10}, {100, 10}}, {S, L}}, LineF({0, 0}, {50, 0}), at70,
+         {{{10, 10}, {0, 0}, {30, -20}, {70, -20}, {70, 10}, {100, 10}}, {S, L, L, L, L, L}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<PointF> points = c.in.points;
+        std::vector<BYTE> types = c.in.types;
+        u.SpliceAtIndex(points, types, 1, a, b, c.line1, c.line2);
+        EXPECT_EQ(Describe({points, types}), Describe(c.out)) << c.what;
+    }
+}
+
+TEST(EditingSpliceAtIndex, BezierSegments)
+{
+    CUtilities u;
+    const Figure curve = {{{0, 0}, {0, 100}, {100, 100}, {100, 0}}, {S, B, B, BC}};
+    const CBezierCurve bezier(curve.points[0], curve.points[1], curve.points[2], curve.points[3]);
+    const PointF a(30, 200), b(70, 200);
+    const LineF at25({25, -10}, {25, 200}), at75({75, -10}, {75, 200}), far({500, 0}, {500, 10});
+
+    // Split at the first crossing, the corners between, resumed from the second crossing.
+    for (int index : {3, 1, 2}) {
+        std::vector<PointF> points = curve.points;
+        std::vector<BYTE> types = curve.types;
+        u.SpliceAtIndex(points, types, index, a, b, at25, at75);
+        ASSERT_EQ(points.size(), 10u) << index;
+        EXPECT_EQ(types, (std::vector<BYTE>{S, B, B, B, L, L, L, B, B, BC})) << index;
+        EXPECT_NEAR(points[3].X, 25, 0.5);
+        EXPECT_NEAR(points[3].Y, bezier.BezierPointFromT(bezier.GetClosestTOnCurveFromPoint(points[3])).Y, 0.5);
+        EXPECT_EQ(points[4], a);
+        EXPECT_EQ(points[5], b);
+        EXPECT_NEAR(points[6].X, 75, 0.5);
+        EXPECT_EQ(points[9], PointF(100, 0));
+    }
+
+    // No crossing with one of the lines: the corners follow the curve's start, and the point after
+    // them becomes straight.
+    std::vector<PointF> points = curve.points;
+    std::vector<BYTE> types = curve.types;
+    u.SpliceAtIndex(points, types, 3, a, b, at25, far);
+    EXPECT_EQ(Describe({points, types}),
+              Describe({{{0, 0}, a, b, {0, 100}, {100, 100}, {100, 0}}, {S, L, L, L, B, BC}}));
+
+    // Out of range: nothing.
+    points = curve.points;
+    types = curve.types;
+    u.SpliceAtIndex(points, types, 4, a, b, at25, at75);
+    u.SpliceAtIndex(points, types, 0, a, b, at25, at75);
+    EXPECT_EQ(points, curve.points);
+}
