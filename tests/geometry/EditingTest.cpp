@@ -538,3 +538,35 @@ TEST(EditingSpliceAtIndex, BezierSegments)
     u.SpliceAtIndex(points, types, 0, a, b, at25, at75);
     EXPECT_EQ(points, curve.points);
 }
+
+TEST(EditingDegenerate, ZeroLengthSegmentsAndEmptyInput)
+{
+    CUtilities u;
+    // A duplicated straight point makes a zero-length segment.
+    std::vector<PointF> points = {{0, 0}, {50, 0}, {50, 0}, {100, 0}, {}, {}, {}};
+    std::vector<BYTE> types = {S, L, L, L, 0, 0, 0};
+    int first = -1, last = -1;
+    u.FindSelectedSegment(PointF(75, 1), points.data(), types.data(), 4, false, 5.0, first, last);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(last, 3);
+    PointF out(-1, -1);
+    EXPECT_EQ(u.InsertPoint(PointF(50, 5), 1, 2, points.data(), types.data(), 4, &out), 4);
+    EXPECT_EQ(out, PointF(50, 0));
+
+    // A Bezier whose four points coincide.
+    std::vector<PointF> dot = {{5, 5}, {5, 5}, {5, 5}, {5, 5}, {}, {}, {}};
+    std::vector<BYTE> dotTypes = {S, B, B, B, 0, 0, 0};
+    EXPECT_EQ(u.InsertPoint(PointF(6, 6), 0, 3, dot.data(), dotTypes.data(), 4, &out), 4);
+    EXPECT_EQ(out, PointF(5, 5));
+    GraphicsPath path;
+    Append(path, {{dot.begin(), dot.begin() + 4}, {S, B, B, B}});
+    EXPECT_FALSE(u.AddNodeIndividual(PointF(5, 5), &path, false, 5, false));
+    EXPECT_EQ(path.GetPointCount(), 4);
+
+    std::vector<PointF> none;
+    std::vector<BYTE> noTypes;
+    EXPECT_TRUE(u.DeletePointFromArray(none, noTypes, 0).empty());
+    EXPECT_EQ(u.DeletePointFromArray(nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(u.InsertPoint(PointF(0, 0), 0, 1, nullptr, nullptr, 0, &out), 0);
+    EXPECT_FALSE(u.AddNodeIndividual(PointF(0, 0), &path, false, -1, false));
+}
