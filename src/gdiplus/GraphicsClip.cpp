@@ -17,9 +17,9 @@
 // - a zero-size rectangle clip clips everything away;
 // - Save/Restore save and restore the library's clip; a container starts with no clip of its
 //   own and clips by the enclosing one. So the clip is recorded here alongside each saved state
-//   and container, and never reapplied on entering them. Inside a container the library also
-//   applies the enclosing world transform without reporting it; the clip set there is in the
-//   container's coordinates, exact for containers begun under an identity transform.
+//   and container and not handed over again on entering or leaving them. Inside a container the
+//   library also applies the enclosing world transform without reporting it; a clip set there
+//   is in the container's coordinates, exact for containers begun under an identity transform.
 //
 // Clips and region fills are not antialiased, as in GDI+: a pixel is painted when its centre is
 // inside, the rule of the region's scans. FillRegion fills through the clip (see there).

@@ -374,3 +374,24 @@ TEST(Clip, MeasureCharacterRangesGivesRectangles)
     EXPECT_GE(b[1].X, b[0].X + b[0].Width - 1);
     EXPECT_GT(b[2].Width, b[0].Width);     // three capitals
 }
+
+// What the clip relies on in libgdiplus 6.1, pinned: a clip path is applied by the non-zero rule
+// whatever its fill mode (so the region's path runs its holes against its outer contours), and
+// a clip given in pixels stays put when the world transform changes.
+TEST(Clip, LibraryClipPathBehaviourPinned)
+{
+    Canvas c(100, 100);
+    GpGraphics* g = c.graphics.GetNativeGraphics();
+    SolidBrush red(Color{Red});
+    GpPath* path = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+    GdipAddPathRectangle(path, 0, 0, 100, 100);
+    GdipAddPathRectangle(path, 25, 25, 50, 50);   // same direction: a hole only by even-odd
+    ASSERT_EQ(Ok, GdipSetClipPath(g, path, CombineModeReplace));
+    GdipTranslateWorldTransform(g, 30, 0, MatrixOrderAppend);
+    c.graphics.FillRectangle(&red, -30, 0, 100, 100);   // device 0..100
+    EXPECT_COLOR(Red, c.At(50, 50));   // the "hole" is painted
+    EXPECT_COLOR(Red, c.At(5, 5));
+    GdipResetClip(g);
+    GdipDeletePath(path);
+}
