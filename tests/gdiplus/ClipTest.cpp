@@ -254,6 +254,19 @@ TEST(Clip, FollowsPageUnitAndScale)
     EXPECT_COLOR(Red, c.At(99, 10));
     EXPECT_COLOR(Red, c.At(141, 10));
     EXPECT_COLOR(White, c.At(147, 10));
+
+    // Back to pixels: the clip stays where it is on the device.
+    g.SetPageUnit(UnitPixel);
+    g.TranslateTransform(3, 0);
+    g.Clear(Color{White});
+    g.FillRectangle(&red, -3, 0, 300, 100);
+    EXPECT_COLOR(White, c.At(93, 10));
+    EXPECT_COLOR(Red, c.At(99, 10));
+    EXPECT_COLOR(Red, c.At(141, 10));
+    EXPECT_COLOR(White, c.At(147, 10));
+    RectF b2;
+    g.GetClipBounds(&b2);
+    EXPECT_TRUE(b2.Equals(RectF(93, 0, 48, 48)));
 }
 
 TEST(Clip, SavedStatesAndContainersRestoreIt)
