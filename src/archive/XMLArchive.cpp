@@ -1,0 +1,1128 @@
+#include "archive/XMLArchive.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <new>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <tinyxml2.h>
+#include <wx/gdicmn.h>
+#include <wx/intl.h>
+#include "archive/AppServices.h"
+#include "gdiplus/Gdiplus.h"
+#include "archive/ArchiveText.h"
+
+using tinyxml2::XMLElement;
+
+namespace {
+
+constexpr int SpecMajor = 0;
+constexpr int SpecMinor = 27;
+constexpr char Magic[6] = { 'V', 'L', 'T', 'B', 'I', 'N' };
+constexpr std::size_t FileChunk = std::size_t(1) << 20;   // binary output is written in chunks this size
+constexpr std::size_t PathPointBytes = 9;                 // float X, float Y, type byte
+
+std::string NativePath(const wxString& path)
+{
+    const wxCharBuffer buf = path.fn_str();
+    return buf.data() ? std::string(buf.data(), buf.length()) : std::string();
+}
+
+// The text after the last dot of the file name.
+bool HasBinaryExtension(const wxString& path)
+{
+    const size_t slash = path.find_last_of(wxS("/"));
+    const wxString name = slash == wxString::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of(wxS("."));
+    return dot != wxString::npos && name.substr(dot + 1) == wxS("vlt");
+}
+
+// Element names of the groups that item kinds open: the kind's label without blanks, and the
+// same followed by "Prop". The guideline kind has no label; its object group is "Guideline".
+class ItemGroupNames
+{
+public:
+    static const ItemGroupNames& Get()
+    {
+        static const ItemGroupNames names;
+        return names;
+    }
+    const char* Object(ItemType type) const
+    {
+        const int i = static_cast<int>(type);
+        return (i >= 0 && i < Count) ? m_object[i].c_str() : "";
+    }
+    const char* Property(ItemType type) const
+    {
+        const int i = static_cast<int>(type);
+        return (i >= 0 && i < Count) ? m_property[i].c_str() : "Prop";
+    }
+
+private:
+    static constexpr int Count = 64;
+    ItemGroupNames()
+    {
+        for (int i = 0; i < Count; ++i) {
+            wxString label = GetLabelFromType(static_cast<ItemType>(i));
+            label.Replace(wxS(" "), wxEmptyString);
+            const wxScopedCharBuffer utf8 = label.utf8_str();
+            m_object[i].assign(utf8.data(), utf8.length());
+            m_property[i] = m_object[i] + "Prop";
+        }
+        m_object[ITEM_GUIDELINE] = "Guideline";
+    }
+    std::string m_object[Count];
+    std::string m_property[Count];
+};
+
+const char* PropertyGroupName(PropertyGroup group)
+{
+    static const char* const names[] = {
+        "ShoreEdgeProp", "ImageProp",    "NameProp",      "OutlineProp", "RoofProp",    "ShadowProp",
+        "SoftEdgeProp",  "SolidFillProp", "FontProp",     "TextureProp", "WallEdgeProp", "AutoLabelProp",
+    };
+    const int i = static_cast<int>(group);
+    return (i >= 0 && i < static_cast<int>(sizeof(names) / sizeof(names[0]))) ? names[i] : "";
+}
+
+const wchar_t* StringData(const wxString& s)
+{
+#if wxUSE_UNICODE_WCHAR
+    return s.wx_str();
+#else
+#error "the archive expects the toolkit's wide-character string build"
+#endif
+}
+
+// Prints the document into the temporary file through a fixed buffer, so that write errors are
+// seen (the library's own file printer does not check them).
+class ArchiveXmlPrinter : public tinyxml2::XMLPrinter
+{
+public:
+    explicit ArchiveXmlPrinter(CArchiveFileWriter& writer) : tinyxml2::XMLPrinter(nullptr, false), m_writer(writer)
+    {
+        m_buffer.reserve(FileChunk);
+    }
+    bool Finish() { return Flush() && m_ok; }
+
+protected:
+    void Write(const char* data, size_t size) override
+    {
+        if (m_buffer.size() + size > FileChunk)
+            Flush();
+        if (size > FileChunk) {
+            m_ok = m_ok && m_writer.Write(data, size);
+            return;
+        }
+        m_buffer.append(data, size);
+    }
+    void Putc(char ch) override
+    {
+        if (m_buffer.size() + 1 > FileChunk)
+            Flush();
+        m_buffer.push_back(ch);
+    }
+    void Print(const char* format, ...) override
+    {
+        va_list va;
+        va_start(va, format);
+        char small[256];
+        va_list copy;
+        va_copy(copy, va);
+        const int n = std::vsnprintf(small, sizeof(small), format, copy);
+        va_end(copy);
+        if (n >= 0 && static_cast<size_t>(n) < sizeof(small)) {
+            Write(small, static_cast<size_t>(n));
+        } else if (n >= 0) {
+            std::string big(static_cast<size_t>(n) + 1, '\0');
+            std::vsnprintf(big.data(), big.size(), format, va);
+            Write(big.data(), static_cast<size_t>(n));
+        }
+        va_end(va);
+    }
+
+private:
+    bool Flush()
+    {
+        if (!m_buffer.empty()) {
+            m_ok = m_ok && m_writer.Write(m_buffer.data(), m_buffer.size());
+            m_buffer.clear();
+        }
+        return m_ok;
+    }
+    CArchiveFileWriter& m_writer;
+    std::string m_buffer;
+    bool m_ok = true;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------- file type
+
+VLTFileType GetVLTFileType(const wxString& path)
+{
+    const std::string native = NativePath(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return VLT_FILE_XML;
+    VLTFileType result = VLT_FILE_XML;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // the size as a signed 32-bit number, as the file format has always taken it
+        const std::int32_t size = static_cast<std::int32_t>(static_cast<std::uint32_t>(st.st_size));
+        if (size < 9) {
+            result = size == 4 ? VLT_FILE_SHORT : VLT_FILE_XML;
+        } else {
+            unsigned char head[8];
+            size_t got = 0;
+            while (got < sizeof(head)) {
+                const ssize_t n = ::read(fd, head + got, sizeof(head) - got);
+                if (n <= 0)
+                    break;
+                got += static_cast<size_t>(n);
+            }
+            if (got == sizeof(head)) {
+                if (head[1] == 0 && head[2] == 0 && head[3] == 0)
+                    result = VLT_FILE_SHORT;
+                else if (std::memcmp(head, Magic, sizeof(Magic)) == 0)
+                    result = VLT_FILE_BINARY;
+            }
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+// ---------------------------------------------------------------------------- life cycle
+
+CXMLArchive::CXMLArchive(const wxString& path, VLTFileType type, bool storing)
+    : m_path(path), m_storing(storing)
+{
+    if (storing)
+        OpenStoring();
+    else
+        OpenLoading(type);
+}
+
+CXMLArchive::CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing)
+    : m_storing(storing), m_memory(true), m_binary(true)
+{
+    if (storing) {
+        m_out = &buffer;
+        m_memoryInitialSize = buffer.size();
+        m_wcur = buffer.data();
+        m_wlim = buffer.data() + buffer.size();
+    } else {
+        m_rcur = buffer.data();
+        m_rend = buffer.data() + buffer.size();
+    }
+}
+
+CXMLArchive::~CXMLArchive()
+{
+    if (!m_closed) {
+        if (m_storing && m_memory)
+            FinishMemoryBuffer();
+        else if (m_storing && m_binary)
+            CommitBinaryFile();   // a binary file is complete even without Close()
+        // a storing XML archive that was never closed writes nothing
+    }
+}
+
+void CXMLArchive::OpenStoring()
+{
+    m_specMajor = SpecMajor;
+    m_specMinor = SpecMinor;
+    m_appVersion = AppServices().GetAppVersion();
+    m_binary = HasBinaryExtension(m_path);
+    if (m_binary) {
+        m_ownBuffer.resize(FileChunk);
+        m_wcur = m_ownBuffer.data();
+        m_wlim = m_wcur + m_ownBuffer.size();
+        if (!m_writer.Open(NativePath(m_path))) {
+            Fail(m_writer.GetError());
+            return;
+        }
+        if (static_cast<std::size_t>(m_wlim - m_wcur) >= sizeof(Magic)) {
+            std::memcpy(m_wcur, Magic, sizeof(Magic));
+            m_wcur += sizeof(Magic);
+        }
+        Put<std::int32_t>(m_specMajor);
+        Put<std::int32_t>(m_specMinor);
+        Put<std::int32_t>(m_appVersion.GetMajor());
+        Put<std::int32_t>(m_appVersion.GetMinor());
+        Put<std::int32_t>(m_appVersion.GetPatch());
+    } else {
+        m_doc = std::make_unique<tinyxml2::XMLDocument>();
+        tinyxml2::XMLDeclaration* declaration = m_doc->NewDeclaration();
+        XMLElement* root = m_doc->NewElement("VLT");
+        char version[ArchiveNumberBufferSize * 2];
+        std::snprintf(version, sizeof(version), "%d.%d", m_specMajor, m_specMinor);
+        root->SetAttribute("version", version);
+        root->SetAttribute("vltversion", static_cast<const char*>(m_appVersion.GetVersionStringShort().utf8_str()));
+        m_doc->InsertFirstChild(declaration);
+        m_doc->InsertAfterChild(declaration, root);
+        m_nodes.push_back(root);
+    }
+}
+
+void CXMLArchive::OpenLoading(VLTFileType type)
+{
+    m_binary = type == VLT_FILE_BINARY;
+    if (!m_binary) {
+        m_doc = std::make_unique<tinyxml2::XMLDocument>();
+        m_nodes.push_back(nullptr);
+    }
+    std::string error;
+    if (!ArchiveReadFile(NativePath(m_path), m_ownBuffer, error)) {
+        Fail(error);
+        return;
+    }
+    if (m_binary) {
+        m_rcur = m_ownBuffer.data();
+        m_rend = m_rcur + m_ownBuffer.size();
+        if (BytesLeft() < sizeof(Magic) + 5 * sizeof(std::int32_t)) {
+            Fail("the file is shorter than its header");
+            return;
+        }
+        m_rcur += sizeof(Magic);   // recognised by GetVLTFileType, not compared here
+        std::int32_t v[5];
+        for (std::int32_t& x : v)
+            Get(x);
+        m_specMajor = v[0];
+        m_specMinor = v[1];
+        m_appVersion.SetVersionNumbers(v[2], v[3], v[4]);
+        return;
+    }
+    const tinyxml2::XMLError parsed =
+        m_doc->Parse(reinterpret_cast<const char*>(m_ownBuffer.data()), m_ownBuffer.size());
+    std::vector<std::uint8_t>().swap(m_ownBuffer);
+    if (parsed != tinyxml2::XML_SUCCESS) {
+        Fail(m_doc->ErrorStr());
+        return;
+    }
+    XMLElement* root = m_doc->RootElement();
+    if (!root) {
+        Fail("the file has no root element");
+        return;
+    }
+    // "major<separator>minor": a decimal integer, one character after any white space, and a
+    // second decimal integer; a part that cannot be read counts as 0
+    m_specMajor = 0;
+    m_specMinor = 18;
+    if (const char* version = root->Attribute("version")) {
+        const char* p = version;
+        const char* end = version + std::strlen(version);
+        int major = 0, minor = 0;
+        if (ArchiveParseInt(p, end, major)) {
+            while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+                ++p;
+            if (p < end)
+                ArchiveParseInt(++p, end, minor);
+        }
+        m_specMajor = major;
+        m_specMinor = minor;
+    }
+    m_nodes.back() = root->FirstChildElement();
+}
+
+bool CXMLArchive::Close()
+{
+    if (m_closed)
+        return !m_failed;
+    if (m_storing) {
+        if (m_memory)
+            FinishMemoryBuffer();
+        else if (m_binary)
+            CommitBinaryFile();
+        else
+            WriteXmlFile();
+    }
+    m_closed = true;
+    return !m_failed;
+}
+
+bool CXMLArchive::IsExhausted() const
+{
+    if (m_failed)
+        return true;
+    if (m_storing)
+        return false;
+    if (m_binary)
+        return m_rcur == m_rend;
+    return m_nodes.back() == nullptr;
+}
+
+void CXMLArchive::GetFileSpecVersion(int* major, int* minor) const
+{
+    if (major)
+        *major = m_specMajor;
+    if (minor)
+        *minor = m_specMinor;
+}
+
+void CXMLArchive::Fail(const wxString& reason)
+{
+    if (m_failed)
+        return;
+    if (m_storing && m_memory)
+        FinishMemoryBuffer();
+    m_failed = true;
+    m_failure = reason;
+    m_wcur = m_wlim = nullptr;
+    m_rcur = m_rend;
+    if (!m_storing && !m_memory && !m_reported) {
+        m_reported = true;
+        wxString message = wxString::Format(_("The file \"%s\" could not be read."), m_path);
+        if (!reason.empty())
+            message << wxS("\n\n") << reason;
+        AppServices().ShowMessage(message);
+    }
+}
+
+void CXMLArchive::ReportStoreFailure()
+{
+    if (m_reported || m_memory)
+        return;
+    m_reported = true;
+    wxString message = wxString::Format(
+        _("The file \"%s\" could not be saved. A file that was there before is left unchanged."), m_path);
+    if (!m_failure.empty())
+        message << wxS("\n\n") << m_failure;
+    AppServices().ShowMessage(message);
+}
+
+// ---------------------------------------------------------------------------- binary output
+
+bool CXMLArchive::MakeRoom(std::size_t n)
+{
+    if (m_failed || m_closed)
+        return false;
+    if (m_memory) {
+        const std::size_t used = m_out->empty() ? 0 : static_cast<std::size_t>(m_wcur - m_out->data());
+        const std::size_t need = used + n;
+        const std::size_t size = std::max({ need, m_out->size() * 2, std::size_t(4096) });
+        try {
+            m_out->resize(size);
+        } catch (const std::exception&) {
+            Fail("out of memory");
+            return false;
+        }
+        m_wcur = m_out->data() + used;
+        m_wlim = m_out->data() + m_out->size();
+        return true;
+    }
+    if (!FlushToFile())
+        return false;
+    if (n > m_ownBuffer.size()) {
+        try {
+            m_ownBuffer.resize(n);
+        } catch (const std::exception&) {
+            Fail("out of memory");
+            return false;
+        }
+    }
+    m_wcur = m_ownBuffer.data();
+    m_wlim = m_wcur + m_ownBuffer.size();
+    return true;
+}
+
+bool CXMLArchive::FlushToFile()
+{
+    if (m_failed || !m_writer.IsOpen())
+        return false;
+    const std::size_t n = static_cast<std::size_t>(m_wcur - m_ownBuffer.data());
+    if (n > 0 && !m_writer.Write(m_ownBuffer.data(), n)) {
+        Fail(m_writer.GetError());
+        return false;
+    }
+    m_wcur = m_ownBuffer.data();
+    return true;
+}
+
+bool CXMLArchive::CommitBinaryFile()
+{
+    if (!m_failed && FlushToFile() && !m_writer.Commit())
+        Fail(m_writer.GetError());
+    m_writer.Discard();
+    m_wcur = m_wlim = nullptr;
+    std::vector<std::uint8_t>().swap(m_ownBuffer);
+    m_closed = true;
+    if (m_failed)
+        ReportStoreFailure();
+    return !m_failed;
+}
+
+void CXMLArchive::FinishMemoryBuffer()
+{
+    if (!m_out || !m_wcur)
+        return;
+    const std::size_t used = static_cast<std::size_t>(m_wcur - m_out->data());
+    m_out->resize(std::max(m_memoryInitialSize, used));
+    m_wcur = m_wlim = nullptr;
+    m_out = nullptr;
+}
+
+bool CXMLArchive::ReadPastEnd()
+{
+    Fail(_("The file ends before its data."));
+    return false;
+}
+
+bool CXMLArchive::WriteXmlFile()
+{
+    if (!m_failed) {
+        CArchiveFileWriter writer;
+        if (!writer.Open(NativePath(m_path))) {
+            Fail(writer.GetError());
+        } else {
+            ArchiveXmlPrinter printer(writer);
+            m_doc->Print(&printer);
+            if (!printer.Finish() || !writer.Commit())
+                Fail(writer.GetError());
+        }
+    }
+    if (m_failed)
+        ReportStoreFailure();
+    return !m_failed;
+}
+
+// ---------------------------------------------------------------------------- XML nodes
+
+void CXMLArchive::Advance()
+{
+    XMLElement*& top = m_nodes.back();
+    if (top)
+        top = top->NextSiblingElement();
+}
+
+tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name)
+{
+    if (m_failed)
+        return nullptr;
+    if (!*name) {
+        Fail("an element without a name");
+        return nullptr;
+    }
+    XMLElement* e = m_doc->NewElement(name);
+    m_nodes.back()->InsertEndChild(e);
+    return e;
+}
+
+void CXMLArchive::AppendLeaf(const char* name, const char* text)
+{
+    if (XMLElement* e = AppendElement(name))
+        e->SetText(text);
+}
+
+void CXMLArchive::AddAttributeToDoc(const wxString& name, const wxString& text)
+{
+    if (m_binary || !m_storing || m_failed)
+        return;
+    std::string n, t;
+    ArchiveUtf8Encode(StringData(name), name.length(), n);
+    ArchiveUtf8Encode(StringData(text), text.length(), t);
+    AppendLeaf(n.c_str(), t.c_str());
+}
+
+void CXMLArchive::StartGroup(const char* name)
+{
+    if (m_binary)
+        return;
+    if (m_storing) {
+        XMLElement* e = AppendElement(name);
+        m_nodes.push_back(e);
+    } else {
+        XMLElement* cursor = Cursor();
+        m_nodes.push_back(cursor ? cursor->FirstChildElement() : nullptr);
+    }
+}
+
+void CXMLArchive::EndGroup()
+{
+    if (m_binary)
+        return;
+    if (m_nodes.size() <= 1) {
+        Fail("a group was closed that was not open");
+        return;
+    }
+    m_nodes.pop_back();
+    if (!m_storing)
+        Advance();
+}
+
+void CXMLArchive::StartPropertyGroup(PropertyGroup group) { StartGroup(PropertyGroupName(group)); }
+void CXMLArchive::StartPropertyGroup(ItemType type) { StartGroup(ItemGroupNames::Get().Property(type)); }
+void CXMLArchive::StartObjectGroup(ItemType type) { StartGroup(ItemGroupNames::Get().Object(type)); }
+void CXMLArchive::StartGridOverlayGroup() { StartGroup("Grid"); }
+void CXMLArchive::StartProjectionOverlayGroup() { StartGroup("Projection"); }
+void CXMLArchive::StartBorderOverlayGroup() { StartGroup("Border"); }
+void CXMLArchive::StartMapGroup() { StartGroup("Map"); }
+void CXMLArchive::StartListGroup() { StartGroup("FeatureList"); }
+void CXMLArchive::StartThemeGroup() { StartGroup("Theme"); }
+
+// ---------------------------------------------------------------------------- children and ids
+
+void CXMLArchive::AddChildrenCount(int count)
+{
+    if (m_binary) {
+        Put<std::int32_t>(count);
+        return;
+    }
+    if (XMLElement* e = AppendElement("Children")) {
+        char text[ArchiveNumberBufferSize];
+        ArchiveFormatInt(text, count);
+        e->SetAttribute("Ct", text);
+    }
+}
+
+void CXMLArchive::LoadChildrenCount(int& count)
+{
+    if (m_binary) {
+        std::int32_t n = 0;
+        if (!Get(n))
+            return;
+        // every child takes at least one byte
+        if (n < 0 || static_cast<std::size_t>(n) > BytesLeft()) {
+            Fail(_("The file holds a count larger than its data."));
+            return;
+        }
+        count = n;
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    const char* text = e->Attribute("Ct");
+    if (!text)
+        text = e->Attribute("Count");
+    int n = 0;
+    if (text && ArchiveParseInt(text, n)) {
+        // every child is at least one element after this one
+        int siblings = 0;
+        for (const XMLElement* s = e->NextSiblingElement(); s && siblings < n; s = s->NextSiblingElement())
+            ++siblings;
+        if (n < 0 || siblings < n) {
+            Fail(_("The file holds a count larger than its data."));
+            return;
+        }
+        count = n;
+    }
+    Advance();
+}
+
+void CXMLArchive::PeakID(int& id)
+{
+    if (m_binary) {
+        std::int32_t v = 0;
+        if (Get(v))
+            id = v;
+        return;
+    }
+    const XMLElement* e = Cursor();
+    if (!e)
+        return;
+    const XMLElement* first = e->FirstChildElement();
+    int v = 0;
+    if (first && ArchiveParseInt(first->GetText(), v))
+        id = v;
+}
+
+// ---------------------------------------------------------------------------- scalar values
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, bool value)
+{
+    if (m_binary)
+        Put<std::uint8_t>(value ? 1 : 0);
+    else
+        AppendLeaf(GetXMLAttributeName(id), value ? "1" : "0");
+}
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, double value)
+{
+    if (m_binary) {
+        Put(value);
+        return;
+    }
+    char text[ArchiveNumberBufferSize];
+    ArchiveFormatDouble(text, value);
+    AppendLeaf(GetXMLAttributeName(id), text);
+}
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, int value)
+{
+    if (m_binary) {
+        Put<std::int32_t>(value);
+        return;
+    }
+    char text[ArchiveNumberBufferSize];
+    ArchiveFormatInt(text, value);
+    AppendLeaf(GetXMLAttributeName(id), text);
+}
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, unsigned long long value)
+{
+    if (m_binary) {
+        Put<std::uint64_t>(value);
+        return;
+    }
+    char text[ArchiveNumberBufferSize];
+    ArchiveFormatUnsigned(text, value);
+    AppendLeaf(GetXMLAttributeName(id), text);
+}
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, const Gdiplus::Color& value)
+{
+    if (m_binary) {
+        Put<std::uint32_t>(value.GetValue());
+        return;
+    }
+    char text[ArchiveNumberBufferSize];
+    ArchiveFormatUnsigned(text, value.GetValue());
+    AppendLeaf(GetXMLAttributeName(id), text);
+}
+
+void CXMLArchive::AddEnumValue(XMLAttributeVLT id, std::int32_t value)
+{
+    AddAttribute(id, static_cast<int>(value));
+}
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, const Gdiplus::PointF& value)
+{
+    if (m_binary) {
+        Put<float>(value.X);
+        Put<float>(value.Y);
+        return;
+    }
+    if (XMLElement* e = AppendElement(GetXMLAttributeName(id))) {
+        char text[ArchiveNumberBufferSize];
+        ArchiveFormatDouble(text, value.X);
+        e->SetAttribute("X", text);
+        ArchiveFormatDouble(text, value.Y);
+        e->SetAttribute("Y", text);
+    }
+}
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, const wxSize& value)
+{
+    if (m_binary) {
+        Put<std::int32_t>(value.GetWidth());
+        Put<std::int32_t>(value.GetHeight());
+        return;
+    }
+    if (XMLElement* e = AppendElement(GetXMLAttributeName(id))) {
+        char text[ArchiveNumberBufferSize];
+        ArchiveFormatInt(text, value.GetWidth());
+        e->SetAttribute("W", text);
+        ArchiveFormatInt(text, value.GetHeight());
+        e->SetAttribute("H", text);
+    }
+}
+
+void CXMLArchive::AddAttribute(XMLAttributeVLT id, const wxString& value, int index)
+{
+    const wchar_t* s = StringData(value);
+    const std::size_t length = value.length();
+    if (m_binary) {
+        std::size_t n = ArchiveUtf8Length(s, length);
+        if (n == SIZE_MAX)
+            n = 0;   // not convertible to UTF-8: stored empty, as the toolkit's conversion gives
+        if (n > static_cast<std::size_t>(INT32_MAX)) {
+            Fail("a string too long to store");
+            return;
+        }
+        Put<std::int32_t>(static_cast<std::int32_t>(n));
+        if (n == 0 || (static_cast<std::size_t>(m_wlim - m_wcur) < n && !MakeRoom(n)))
+            return;
+        ArchiveUtf8Write(s, length, reinterpret_cast<char*>(m_wcur));
+        m_wcur += n;
+        return;
+    }
+    const char* base = GetXMLAttributeName(id);
+    if (!*base) {
+        AppendElement(base);   // fails the archive
+        return;
+    }
+    char name[64];
+    const std::size_t baseLength = std::strlen(base);
+    std::memcpy(name, base, baseLength);
+    ArchiveFormatInt(name + baseLength, index);
+    ArchiveUtf8Encode(s, length, m_text);
+    AppendLeaf(name, m_text.c_str());
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT id, bool& value)
+{
+    if (m_binary) {
+        std::uint8_t b = 0;
+        if (Get(b))
+            value = b != 0;
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e || std::strcmp(e->Name(), GetXMLAttributeName(id)) != 0)
+        return;
+    bool b = false;
+    if (e->QueryBoolText(&b) == tinyxml2::XML_SUCCESS)
+        value = b;
+    Advance();
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT id, double& value)
+{
+    if (m_binary) {
+        double v = 0;
+        if (Get(v) && (m_memory || std::isfinite(v)))
+            value = v;
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e || std::strcmp(e->Name(), GetXMLAttributeName(id)) != 0)
+        return;
+    double v = 0;
+    if (ArchiveParseDouble(e->GetText(), v))
+        value = v;
+    Advance();
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT, int& value)
+{
+    if (m_binary) {
+        std::int32_t v = 0;
+        if (Get(v))
+            value = v;
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    int v = 0;
+    if (ArchiveParseInt(e->GetText(), v))
+        value = v;
+    Advance();
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT, unsigned long long& value)
+{
+    if (m_binary) {
+        std::uint64_t v = 0;
+        if (Get(v))
+            value = v;
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    std::uint64_t v = 0;
+    value = ArchiveParseUnsigned64(e->GetText(), v) ? v : 0;
+    Advance();
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT, Gdiplus::Color& value)
+{
+    if (m_binary) {
+        std::uint32_t v = 0;
+        if (Get(v))
+            value = Gdiplus::Color(v);
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    std::uint32_t v = 0;
+    value = Gdiplus::Color(ArchiveParseUnsigned32(e->GetText(), v) ? v : 0);
+    Advance();
+}
+
+bool CXMLArchive::LoadEnumValue(XMLAttributeVLT, std::int32_t& value)
+{
+    if (m_binary)
+        return Get(value);
+    XMLElement* e = Cursor();
+    if (!e)
+        return false;
+    int v = 0;
+    value = ArchiveParseInt(e->GetText(), v) ? v : 0;
+    Advance();
+    return true;
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT, Gdiplus::PointF& value)
+{
+    if (m_binary) {
+        if (BytesLeft() < 2 * sizeof(float)) {
+            ReadPastEnd();
+            return;
+        }
+        float x = 0, y = 0;
+        Get(x);
+        Get(y);
+        if (m_memory || (std::isfinite(x) && std::isfinite(y)))
+            value = Gdiplus::PointF(x, y);
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    float v = 0;
+    if (ArchiveParseFloat(e->Attribute("X"), v))
+        value.X = v;
+    if (ArchiveParseFloat(e->Attribute("Y"), v))
+        value.Y = v;
+    Advance();
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT, wxSize& value)
+{
+    if (m_binary) {
+        if (BytesLeft() < 2 * sizeof(std::int32_t)) {
+            ReadPastEnd();
+            return;
+        }
+        std::int32_t w = 0, h = 0;
+        Get(w);
+        Get(h);
+        value = wxSize(w, h);
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    int v = 0;
+    if (ArchiveParseInt(e->Attribute("W"), v))
+        value.SetWidth(v);
+    if (ArchiveParseInt(e->Attribute("H"), v))
+        value.SetHeight(v);
+    Advance();
+}
+
+void CXMLArchive::LoadAttribute(XMLAttributeVLT, wxString& value, int)
+{
+    if (m_binary) {
+        std::int32_t n = 0;
+        if (!Get(n))
+            return;
+        if (n < 0 || static_cast<std::size_t>(n) > BytesLeft()) {
+            Fail(_("The file holds a count larger than its data."));
+            return;
+        }
+        if (ArchiveUtf8Decode(reinterpret_cast<const char*>(m_rcur), static_cast<std::size_t>(n), m_wtext))
+            value.assign(m_wtext.data(), m_wtext.size());
+        else
+            value.clear();
+        m_rcur += n;
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    const char* text = e->GetText();
+    if (text && ArchiveUtf8Decode(text, std::strlen(text), m_wtext))
+        value.assign(m_wtext.data(), m_wtext.size());
+    else
+        value.clear();
+    Advance();
+}
+
+// ---------------------------------------------------------------------------- paths and widths
+
+void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
+{
+    if (m_failed)
+        return;
+    int n = path ? path->GetPointCount() : 0;
+    if (n < 0)
+        n = 0;
+    m_points.resize(static_cast<std::size_t>(n));
+    m_types.resize(static_cast<std::size_t>(n));
+    if (n > 0) {
+        path->GetPathPoints(m_points.data(), n);
+        path->GetPathTypes(m_types.data(), n);
+    }
+    if (m_binary) {
+        Put<std::int32_t>(n);
+        const std::size_t bytes = static_cast<std::size_t>(n) * PathPointBytes;
+        if (n == 0 || (static_cast<std::size_t>(m_wlim - m_wcur) < bytes && !MakeRoom(bytes)))
+            return;
+        std::uint8_t* w = m_wcur;
+        for (int i = 0; i < n; ++i) {
+            const float x = SwapIfBigEndian(m_points[i].X), y = SwapIfBigEndian(m_points[i].Y);
+            std::memcpy(w, &x, sizeof(float));
+            std::memcpy(w + 4, &y, sizeof(float));
+            w[8] = m_types[i];
+            w += PathPointBytes;
+        }
+        m_wcur = w;
+        return;
+    }
+    XMLElement* e = AppendElement("Path");
+    if (!e)
+        return;
+    char text[ArchiveNumberBufferSize];
+    ArchiveFormatInt(text, n);
+    e->SetAttribute("c", text);
+    m_text.clear();
+    for (int i = 0; i < n; ++i) {
+        m_text.append(text, ArchiveFormatDouble(text, m_points[i].X));
+        m_text.push_back(' ');
+        m_text.append(text, ArchiveFormatDouble(text, m_points[i].Y));
+        m_text.push_back(' ');
+        m_text.append(text, ArchiveFormatInt(text, m_types[i]));
+        m_text.push_back(' ');
+    }
+    e->SetAttribute("p", m_text.c_str());
+}
+
+int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
+{
+    int n = 0;
+    if (m_binary) {
+        std::int32_t count = 0;
+        if (!Get(count))
+            return 0;
+        if (count < 0 || static_cast<std::size_t>(count) > BytesLeft() / PathPointBytes) {
+            Fail(_("The file holds a count larger than its data."));
+            return 0;
+        }
+        n = count;
+        m_points.resize(static_cast<std::size_t>(n));
+        m_types.resize(static_cast<std::size_t>(n));
+        const std::uint8_t* r = m_rcur;
+        for (int i = 0; i < n; ++i) {
+            float x, y;
+            std::memcpy(&x, r, sizeof(float));
+            std::memcpy(&y, r + 4, sizeof(float));
+            x = SwapIfBigEndian(x);
+            y = SwapIfBigEndian(y);
+            if (!m_memory && !(std::isfinite(x) && std::isfinite(y))) {
+                Fail(_("The file holds a path with a point that is not a number."));
+                return 0;
+            }
+            m_points[i] = Gdiplus::PointF(x, y);
+            m_types[i] = r[8];
+            r += PathPointBytes;
+        }
+        m_rcur = r;
+    } else {
+        XMLElement* e = Cursor();
+        if (!e)
+            return 0;
+        if (!ArchiveParseInt(e->Attribute("c"), n))
+            n = 0;
+        if (n < 0) {
+            Fail(_("The file holds a count larger than its data."));
+            return 0;
+        }
+        if (n > 0) {
+            const char* p = e->Attribute("p");
+            const char* end = p ? p + std::strlen(p) : nullptr;
+            // a point takes at least three one-character numbers and their separators
+            if (!p || static_cast<std::size_t>(n) > (static_cast<std::size_t>(end - p) + 1) / 6) {
+                Fail(_("The file holds a count larger than its data."));
+                return 0;
+            }
+            m_points.resize(static_cast<std::size_t>(n));
+            m_types.resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                float x = 0, y = 0;
+                int type = 0;
+                if (!ArchiveParseFloat(p, end, x) || !ArchiveParseFloat(p, end, y) || !ArchiveParseInt(p, end, type)) {
+                    Fail(_("The file holds a path with fewer points than it announces."));
+                    return 0;
+                }
+                m_points[i] = Gdiplus::PointF(x, y);
+                m_types[i] = static_cast<std::uint8_t>(type);
+            }
+        }
+        Advance();
+    }
+    if (!path)
+        return n;
+    *path = n == 0 ? new Gdiplus::GraphicsPath(Gdiplus::FillModeAlternate)
+                   : new Gdiplus::GraphicsPath(m_points.data(), m_types.data(), n, Gdiplus::FillModeAlternate);
+    return n;
+}
+
+void CXMLArchive::SaveSegmentWidthsToArchive(const std::vector<int>* widths, bool start)
+{
+    if (m_failed)
+        return;
+    const std::size_t count = widths ? widths->size() : 0;
+    if (count > static_cast<std::size_t>(INT32_MAX)) {
+        Fail("a list too long to store");
+        return;
+    }
+    const int n = static_cast<int>(count);
+    if (m_binary) {
+        Put<std::int32_t>(n);
+        for (int i = 0; i < n; ++i)
+            Put<std::int32_t>((*widths)[i]);
+        return;
+    }
+    XMLElement* e = AppendElement(start ? "SW" : "EW");
+    if (!e)
+        return;
+    char text[ArchiveNumberBufferSize];
+    ArchiveFormatInt(text, n);
+    e->SetAttribute("c", text);
+    m_text.clear();
+    for (int i = 0; i < n; ++i) {
+        m_text.append(text, ArchiveFormatInt(text, (*widths)[i]));
+        m_text.push_back(' ');
+    }
+    e->SetAttribute("w", m_text.c_str());
+}
+
+void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
+{
+    std::vector<int>& out = widths ? *widths : m_ints;
+    if (m_binary) {
+        std::int32_t n = 0;
+        if (!Get(n))
+            return;
+        if (n < 0 || static_cast<std::size_t>(n) > BytesLeft() / sizeof(std::int32_t)) {
+            Fail(_("The file holds a count larger than its data."));
+            return;
+        }
+        if (n == 0)
+            return;
+        out.resize(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i) {
+            std::int32_t v = 0;
+            Get(v);
+            out[static_cast<std::size_t>(i)] = v;
+        }
+        return;
+    }
+    XMLElement* e = Cursor();
+    if (!e)
+        return;
+    int n = 0;
+    if (!ArchiveParseInt(e->Attribute("c"), n))
+        n = 0;
+    if (n < 0) {
+        Fail(_("The file holds a count larger than its data."));
+        return;
+    }
+    if (n > 0) {
+        const char* p = e->Attribute("w");
+        const char* end = p ? p + std::strlen(p) : nullptr;
+        // every value takes at least one character and a separator
+        if (!p || static_cast<std::size_t>(n) > (static_cast<std::size_t>(end - p) + 1) / 2) {
+            Fail(_("The file holds a count larger than its data."));
+            return;
+        }
+        m_ints.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            if (!ArchiveParseInt(p, end, m_ints[static_cast<std::size_t>(i)])) {
+                Fail(_("The file holds fewer values than it announces."));
+                return;
+            }
+        }
+        if (&out != &m_ints)
+            out.assign(m_ints.begin(), m_ints.end());
+    }
+    Advance();
+}

@@ -1,0 +1,249 @@
+#pragma once
+// The one serialiser of the system. Every persistent object has a single Serialize(CXMLArchive&)
+// that asks IsStoring() and then stores or loads its values in one fixed order; the archive alone
+// decides the physical form:
+//  - binary file (".vlt"): a 26-byte header ("VLTBIN", file version, application version), then
+//    the values back to back, little-endian, with no names;
+//  - XML file (every other extension): a tinyxml2 document under the root "VLT", one element per
+//    value and per group, read back by position;
+//  - memory: the binary value layout without a header, in a caller-owned byte buffer (undo
+//    snapshots).
+//
+// Errors: the archive keeps a sticky status instead of throwing. The first failure (a file that
+// cannot be created, written, read or parsed, truncated data, a count larger than the data that
+// follows it, an unbalanced group) sets it; from then on stores write nothing and loads leave
+// their values unchanged; Close() returns false. Failures of file archives are shown to the user
+// once through AppServices().ShowMessage: a load failure when it happens, a store failure when
+// the archive is closed (or destroyed). A stored file is written to a hidden temporary file in
+// the same folder and renamed over the target only when everything was written, so a failed save
+// leaves the previous file as it was.
+//
+// Numbers are written and parsed in the C locale, whatever the interface language. Non-finite
+// numbers read from a file ("nan", "inf", or such bit patterns in a binary file) are refused: the
+// value stays unchanged, as for a text that is not a number; a path with a non-finite coordinate
+// is corrupt and fails the archive. The memory form restores every value bit for bit.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+#include <wx/string.h>
+#include "archive/ArchiveFile.h"
+#include "archive/ItemType.h"
+#include "archive/VersionInformation.h"
+#include "archive/XMLAttributes.h"
+#include "gdiplus/GdiplusTypes.h"
+
+class wxSize;
+namespace Gdiplus { class GraphicsPath; }
+namespace tinyxml2 { class XMLDocument; class XMLElement; }
+
+// The kind of a file as GetVLTFileType sniffs it, and the type argument of the file constructor.
+// When loading, only VLT_FILE_BINARY selects the binary form; when storing, the type is ignored
+// and the form follows the extension.
+enum VLTFileType : int {
+    VLT_FILE_SHORT = 0,     // exactly 4 bytes, or 9 bytes or more whose first four (LE) are below 256
+    VLT_FILE_BINARY = 1,    // starts with "VLTBIN"
+    VLT_FILE_XML = 2,       // anything else, also a file that cannot be opened
+    VLT_FILE_AUTOSAVE = 3   // passed by the auto-save writer; no meaning of its own
+};
+
+VLTFileType GetVLTFileType(const wxString& path);
+
+class CXMLArchive
+{
+public:
+    // A file archive. Storing: binary when the extension is exactly "vlt", XML otherwise.
+    // Loading: binary when type is VLT_FILE_BINARY, XML otherwise.
+    CXMLArchive(const wxString& path, VLTFileType type, bool storing);
+    // A memory archive over the caller's buffer. Storing overwrites the buffer from its start and
+    // grows it as needed; a shorter snapshot leaves the older tail in place (the buffer's size is
+    // final once the archive is closed or destroyed). Loading reads from its start.
+    CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing);
+    ~CXMLArchive();
+    CXMLArchive(const CXMLArchive&) = delete;
+    CXMLArchive& operator=(const CXMLArchive&) = delete;
+
+    // Finishes a storing file archive (writes the XML document, completes the binary file) and
+    // renames it over the target. Returns false when anything failed during the archive's life.
+    // A later Close() does nothing more and returns the same answer.
+    bool Close();
+
+    bool IsStoring() const { return m_storing; }
+    // No failure so far.
+    bool IsOk() const { return !m_failed; }
+    // Loading: nothing left to read (binary and memory: no bytes left; XML: the innermost open
+    // group has no element left), or the archive has failed. Loops that load children stop here.
+    bool IsExhausted() const;
+    void GetFileSpecVersion(int* major, int* minor) const;
+    wxString GetFilePath() const { return m_path; }
+    // The version of the application that wrote a binary file (0.0.0 for XML and memory loads);
+    // when storing to a file, the running application's version.
+    const CVersionInformation& GetAppVersion() const { return m_appVersion; }
+
+    void AddChildrenCount(int count);
+    // Leaves count unchanged when the file has none; a count larger than the data that follows
+    // fails the archive.
+    void LoadChildrenCount(int& count);
+
+    void StartPropertyGroup(PropertyGroup group);
+    void StartPropertyGroup(ItemType type);
+    void StartObjectGroup(ItemType type);
+    void StartGridOverlayGroup();
+    void StartProjectionOverlayGroup();
+    void StartBorderOverlayGroup();
+    void StartMapGroup();
+    void StartListGroup();
+    void StartThemeGroup();
+    // Either closes the innermost group.
+    void EndPropertyGroup() { EndGroup(); }
+    void EndObjectGroup() { EndGroup(); }
+
+    // The id of the next child, read ahead: binary and memory forms consume it, XML reads the
+    // first value inside the group element under the cursor without moving.
+    void PeakID(int& id);
+
+    void AddAttribute(XMLAttributeVLT id, bool value);
+    void AddAttribute(XMLAttributeVLT id, double value);
+    void AddAttribute(XMLAttributeVLT id, int value);
+    void AddAttribute(XMLAttributeVLT id, unsigned long long value);
+    void AddAttribute(XMLAttributeVLT id, const Gdiplus::PointF& value);
+    void AddAttribute(XMLAttributeVLT id, const wxSize& value);
+    void AddAttribute(XMLAttributeVLT id, const Gdiplus::Color& value);
+    // The index only names the XML element (name of the id followed by the index).
+    void AddAttribute(XMLAttributeVLT id, const wxString& value, int index);
+    // Every enumeration, stored as a signed 32-bit integer. The enumeration should have a fixed
+    // underlying type (enum X : int) so that any stored value is a valid value of it; ranges are
+    // checked by the records that own the values.
+    template <class E>
+        requires std::is_enum_v<E>
+    void AddAttribute(XMLAttributeVLT id, E value)
+    {
+        AddEnumValue(id, static_cast<std::int32_t>(value));
+    }
+    // A pointer would otherwise convert silently to bool.
+    template <class T> void AddAttribute(XMLAttributeVLT, T*) = delete;
+
+    void LoadAttribute(XMLAttributeVLT id, bool& value);
+    void LoadAttribute(XMLAttributeVLT id, double& value);
+    void LoadAttribute(XMLAttributeVLT id, int& value);
+    void LoadAttribute(XMLAttributeVLT id, unsigned long long& value);
+    void LoadAttribute(XMLAttributeVLT id, Gdiplus::PointF& value);
+    void LoadAttribute(XMLAttributeVLT id, wxSize& value);
+    void LoadAttribute(XMLAttributeVLT id, Gdiplus::Color& value);
+    // Reads whatever string element is under the cursor; the index is ignored.
+    void LoadAttribute(XMLAttributeVLT id, wxString& value, int index);
+    template <class E>
+        requires std::is_enum_v<E>
+    void LoadAttribute(XMLAttributeVLT id, E& value)
+    {
+        std::int32_t v = static_cast<std::int32_t>(value);
+        if (LoadEnumValue(id, v))
+            value = static_cast<E>(v);
+    }
+
+    // A null path is stored as an empty one. The fill mode is not stored.
+    void SavePathToArchive(const Gdiplus::GraphicsPath* path);
+    // Stores a newly created path (alternate fill mode) in *path and returns its point count; the
+    // path *path held before is not released. On failure, or with nothing to read, *path is left
+    // unchanged and the result is 0.
+    int LoadPathFromArchive(Gdiplus::GraphicsPath** path);
+    // start names the XML element ("SW" or "EW") when storing; it is ignored when loading.
+    void SaveSegmentWidthsToArchive(const std::vector<int>* widths, bool start);
+    // A count of 0 leaves the vector as it was.
+    void LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool start);
+    // XML storing only: appends a leaf element with that name and text to the current group.
+    void AddAttributeToDoc(const wxString& name, const wxString& text);
+
+private:
+    // ---- binary and memory forms
+    template <class T> static T SwapIfBigEndian(T v)
+    {
+        if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1) {
+            unsigned char b[sizeof(T)];
+            std::memcpy(b, &v, sizeof(T));
+            for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+                std::swap(b[i], b[sizeof(T) - 1 - i]);
+            std::memcpy(&v, b, sizeof(T));
+        }
+        return v;
+    }
+    template <class T> void Put(T v)
+    {
+        v = SwapIfBigEndian(v);
+        if (static_cast<std::size_t>(m_wlim - m_wcur) < sizeof(T) && !MakeRoom(sizeof(T)))
+            return;
+        std::memcpy(m_wcur, &v, sizeof(T));
+        m_wcur += sizeof(T);
+    }
+    template <class T> bool Get(T& v)
+    {
+        if (static_cast<std::size_t>(m_rend - m_rcur) < sizeof(T))
+            return ReadPastEnd();
+        std::memcpy(&v, m_rcur, sizeof(T));
+        m_rcur += sizeof(T);
+        v = SwapIfBigEndian(v);
+        return true;
+    }
+    std::size_t BytesLeft() const { return static_cast<std::size_t>(m_rend - m_rcur); }
+    // Room for n more bytes at m_wcur (flushing a file buffer or growing a memory buffer).
+    bool MakeRoom(std::size_t n);
+    bool ReadPastEnd();
+    void FinishMemoryBuffer();
+    bool FlushToFile();
+
+    // ---- XML form
+    tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }
+    void Advance();
+    void AppendLeaf(const char* name, const char* text);
+    tinyxml2::XMLElement* AppendElement(const char* name);
+    void StartGroup(const char* name);
+    void EndGroup();
+
+    void AddEnumValue(XMLAttributeVLT id, std::int32_t value);
+    bool LoadEnumValue(XMLAttributeVLT id, std::int32_t& value);
+
+    // ---- life cycle and errors
+    void OpenStoring();
+    void OpenLoading(VLTFileType type);
+    bool WriteXmlFile();
+    bool CommitBinaryFile();
+    // Records the first failure; a loading file archive shows it to the user at once.
+    void Fail(const wxString& reason = wxString());
+    void ReportStoreFailure();
+
+    std::unique_ptr<tinyxml2::XMLDocument> m_doc;
+    std::vector<tinyxml2::XMLElement*> m_nodes;   // storing: open elements; loading: one cursor per group
+
+    // output: the caller's buffer (memory) or an own buffer flushed to the file as it fills
+    std::vector<std::uint8_t>* m_out = nullptr;
+    std::vector<std::uint8_t> m_ownBuffer;
+    std::uint8_t* m_wcur = nullptr;
+    std::uint8_t* m_wlim = nullptr;
+    std::size_t m_memoryInitialSize = 0;
+    CArchiveFileWriter m_writer;   // binary file: the hidden temporary file renamed over the target
+    // input: the caller's buffer or the whole binary file
+    const std::uint8_t* m_rcur = nullptr;
+    const std::uint8_t* m_rend = nullptr;
+
+    wxString m_path;
+    int m_specMajor = 0;
+    int m_specMinor = 27;
+    CVersionInformation m_appVersion;
+    bool m_storing = false;
+    bool m_memory = false;
+    bool m_binary = false;
+    bool m_failed = false;
+    bool m_closed = false;
+    bool m_reported = false;
+    wxString m_failure;
+
+    // scratch space reused by every value, so that values cost no allocation of their own
+    std::string m_text;
+    std::wstring m_wtext;
+    std::vector<Gdiplus::PointF> m_points;
+    std::vector<std::uint8_t> m_types;
+    std::vector<int> m_ints;
+};
