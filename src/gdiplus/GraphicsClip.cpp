@@ -26,6 +26,7 @@
 
 #include "gdiplus/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
