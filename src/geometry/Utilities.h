@@ -10,8 +10,121 @@ class CUtilities
 {
 public:
     // ---- points, lines and path measures
+    // Coordinates are single precision; differences are formed in single precision and widened,
+    // everything else is computed in double precision. Angles are radians; +x is right, +y down.
+    // Degenerate input (coincident points, empty paths) gives a finite answer, never NaN.
+
+    // True when a - tolerance <= b <= a + tolerance.
+    static bool IsEqualWithinRange(float a, float b, double tolerance);
+    static bool IsEqualWithinRange(double a, double b, double tolerance);
+    static double GetLineLength(const Gdiplus::PointF& a, const Gdiplus::PointF& b);
+    static double GetLineLengthSquared(const Gdiplus::PointF& a, const Gdiplus::PointF& b);
+    // a + unit(b - a) x distance; a when a and b coincide.
+    static Gdiplus::PointF GetPointAlongLine(const Gdiplus::PointF& a, const Gdiplus::PointF& b,
+                                             double distance);
+    // (b - a) / |b - a|; (0, 0) when a and b coincide.
+    static Gdiplus::PointF GetUnitVector(const Gdiplus::PointF& a, const Gdiplus::PointF& b);
+    // The two points at half the width either side of p, across the direction a-b (both p when
+    // a and b coincide).
+    static void GetNormalToLineAtPoint(const Gdiplus::PointF& a, const Gdiplus::PointF& b,
+                                       const Gdiplus::PointF& p, double width,
+                                       Gdiplus::PointF& first, Gdiplus::PointF& second);
+    // p turned about the centre; a positive angle turns from +x towards +y.
+    static Gdiplus::PointF RotatePoint(const Gdiplus::PointF& centre, const Gdiplus::PointF& p,
+                                       double angle);
+    // atan2(p.x - c.x, p.y - c.y): 0 straight down, pi/2 to the right.
+    static double FindAnglePointToCenter(const Gdiplus::PointF& p, const Gdiplus::PointF& centre);
+    // The angle at the apex from a to b in the same convention, not normalised.
+    static double FindAngleBetweenTwoPoints(const Gdiplus::PointF& apex, const Gdiplus::PointF& a,
+                                            const Gdiplus::PointF& b);
+    // The point of the segment a-b nearest p (a for a zero-length segment).
+    static Gdiplus::PointF GetClosestPointOnLineFromPoint(const Gdiplus::PointF& a,
+                                                          const Gdiplus::PointF& b,
+                                                          const Gdiplus::PointF& p);
+    static double GetSquareDistancePointToLine(const Gdiplus::PointF& a, const Gdiplus::PointF& b,
+                                               const Gdiplus::PointF& p);
+    // Appends a + k (b - a) / n for k = 1..n; nothing for n <= 0.
+    static void FindPointsAlongLine(const Gdiplus::PointF& a, const Gdiplus::PointF& b,
+                                    std::vector<Gdiplus::PointF>& points, int n);
+    // value rounded to the nearest multiple of step, halves upwards; value itself for a step of
+    // 0 or a non-finite step.
+    static double RoundDoubleToPosition(double value, double step);
+
+    // Exact match of both coordinates.
+    static bool PointInArray(const Gdiplus::PointF* points, int count, const Gdiplus::PointF& point);
+    // Any point within 1 map unit in x and y (inclusive); index (may be null) receives the
+    // nearest of those, first of equals.
+    static bool PointInArray(const Gdiplus::PointF* points, int count, const Gdiplus::PointF& point,
+                             int* index);
+    // Index of the first exact match among the first count points, -1 if none.
+    static int FindPointIndexInArray(const std::vector<Gdiplus::PointF>& points, int count,
+                                     const Gdiplus::PointF& point);
+    // Index of the nearest point, first of equals; 0 for an empty array.
+    static int FindClosestPointInArray(const Gdiplus::PointF* points, int count,
+                                       const Gdiplus::PointF& point);
+
+    // Area covered under the path's fill mode, summed from the scans of a region of the path.
+    static double GetPathArea(Gdiplus::GraphicsPath* path);
+    // Length of one figure of straight and Bezier segments (the closing side is not counted).
+    static double GetPathLength(Gdiplus::GraphicsPath* path);
+    // Polyline length from the path point nearest a forwards to the one nearest b; 0 when b's
+    // point does not come after a's.
+    static double GetFlattedPathLength(const Gdiplus::PointF& a, const Gdiplus::PointF& b,
+                                       Gdiplus::GraphicsPath* path);
+    static double GetPolylineLength(const Gdiplus::PointF* points, int count);
+    // The vertex of the path flattened at 0.25 nearest the point; the point itself for an empty
+    // path.
+    static Gdiplus::PointF GetClosestPointInPath(Gdiplus::GraphicsPath* path,
+                                                 const Gdiplus::PointF& point);
+    // Whether a pen of that width drawn along the path covers the point; false for no path.
+    static bool PathHitTest(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point, float width);
+    // From the 13 points of an ellipse figure: the ends of the longer axis (ties: the second
+    // axis); returns the length of the shorter axis.
+    static double FindStartEndEllipse(const Gdiplus::PointF* points, Gdiplus::PointF& start,
+                                      Gdiplus::PointF& end);
+    // Mirrors the path in place about the centre.
+    static void FlipPath(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& centre,
+                         bool horizontally, bool vertically);
+    // Rendering modes of the graphics for PreviewQuality 0-3.
+    static void SetGraphicsQuality(Gdiplus::Graphics* graphics, int quality);
 
     // ---- cubic Bezier curves
+    // Paths are read as lists of CBezierCurve: a straight segment a-b is the curve (a, a, b, b).
+
+    // Points at equal arc-length spacing along the curves (100 samples per curve). The ends
+    // flag adds the first curve's start and the last curve's end; the first-interval flag starts
+    // at the first part rather than the second; offset is a fraction of one part in [0, 1).
+    // normals (may be null) receives the unit normal at each point. A spacing that is not a
+    // positive finite number places no inner points.
+    static void GetEquidistantAlongPath(const std::vector<class CBezierCurve>& curves,
+                                        std::vector<Gdiplus::PointF>& points, double spacing,
+                                        double offset, bool firstInterval,
+                                        std::vector<Gdiplus::PointF>* normals = nullptr,
+                                        bool ends = false);
+    // The same along one figure of a path; close adds the straight closing segment.
+    static void GetEquidistantAlongPath(Gdiplus::GraphicsPath* path,
+                                        std::vector<Gdiplus::PointF>& points, double spacing,
+                                        double offset, bool firstInterval,
+                                        std::vector<Gdiplus::PointF>* normals = nullptr,
+                                        bool ends = false, bool close = false);
+    // The path as a list of curves (one figure; zero-length straight segments left out; close
+    // adds the straight closing segment back to the first point).
+    static std::vector<CBezierCurve> GetBezierListFromPath(Gdiplus::GraphicsPath* path, bool close);
+    // The Bezier segment starting at points[index] cut at the sampled point nearest point. The
+    // outputs are left unchanged when the segment does not lie within count points.
+    static void GetNewBezierInPath(const Gdiplus::PointF& point, int index, int secondIndex,
+                                   const Gdiplus::PointF* points, const Gdiplus::BYTE* types,
+                                   int count, CBezierCurve& left, CBezierCurve& right);
+    // Cuts the segment points[0..3] at t into out[0..6] (P0, L01, L012, B, L123, L23, P3); types
+    // start at the segment's first point, 3..6 become Bezier and a close flag at 3 moves to 6.
+    // out may be points; both arrays need room for three more entries. A non-finite t cuts at 0.
+    static void SplitBezier(const Gdiplus::PointF* points, Gdiplus::PointF* out,
+                            Gdiplus::BYTE* types, double t);
+    // count points at equal arc-length steps including both ends; angles (may be null) receive
+    // the tangent angle measured from +y towards +x (0 at the start).
+    static void FindPointsAlongBezier(const CBezierCurve& curve,
+                                      std::vector<Gdiplus::PointF>& points,
+                                      std::vector<double>* angles, int count);
 
     // ---- path point editing
 
