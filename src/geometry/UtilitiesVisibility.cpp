@@ -29,7 +29,7 @@ void AddBlockingSegments(GraphicsPath* blocking, std::vector<segment>& segments)
         const INT count = figure.GetPointCount();
         if (count <= 0)
             continue;
-        std::vector<PointF> points(size_t(count));
+        std::vector<PointF> points(static_cast<size_t>(count));
         figure.GetPathPoints(points.data(), count);
         for (size_t i = 1; i < points.size(); ++i)
             AddSegment(segments, points[i - 1], points[i]);
