@@ -10,8 +10,8 @@ using namespace Gdiplus;
 namespace {
 
 // Reads a path's points (and types when asked) into owned arrays.
-struct PathData {
-    explicit PathData(GraphicsPath* path, bool withTypes = false)
+struct PathArrays {
+    explicit PathArrays(GraphicsPath* path, bool withTypes = false)
     {
         if (!path)
             return;
@@ -234,7 +234,7 @@ double CUtilities::GetPathLength(GraphicsPath* path)
 
 double CUtilities::GetFlattedPathLength(const PointF& a, const PointF& b, GraphicsPath* path)
 {
-    const PathData data(path);
+    const PathArrays data(path);
     if (data.count == 0)
         return 0.0;
     const int ia = FindClosestPointInArray(data.points.get(), data.count, a);
@@ -260,7 +260,7 @@ PointF CUtilities::GetClosestPointInPath(GraphicsPath* path, const PointF& point
     if (!flat)
         return point;
     flat->Flatten(nullptr, 0.25f);
-    const PathData data(flat.get());
+    const PathArrays data(flat.get());
     if (data.count == 0)
         return point;   // nothing to snap to
     return data.points[FindClosestPointInArray(data.points.get(), data.count, point)];
