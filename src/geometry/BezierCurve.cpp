@@ -111,8 +111,8 @@ double CBezierCurve::GetCurveLenght() const
 PointF CBezierCurve::BezierPointFromPercent(double fraction) const
 {
     const double length = GetCurveLenght();
-    if (!std::isfinite(length))
-        return P0;
+    if (!(length * 10.0 < 2147483647.0))
+        return P0;   // a NaN coordinate (or a length no sample count can cover)
     const int n = int(length * 10.0);
     if (n < 2)
         return fraction < 0.5 ? P0 : P3;
