@@ -58,7 +58,8 @@ void COffsetPathTask::OffsetPathJob()
     };
 
     for (size_t i = 0; i < n; ++i) {
-        e += step;
+        // the last sample takes exactly half the end width, free of the rounding of the sum
+        e = i + 1 == n ? m_endWidth * 0.5 : e + step;
         const PointF& p = points[i];
         const PointF& c = normals[i];
         const PointF q = i == 0 ? PointF(0.0f, 0.0f) : normals[i - 1];

@@ -24,7 +24,7 @@ void AddBlockingSegments(GraphicsPath* blocking, std::vector<segment>& segments)
 {
     GraphicsPathIterator iterator(blocking);
     GraphicsPath figure;
-    BOOL closed = FALSE;
+    BOOL closed = 0;
     while (iterator.NextSubpath(&figure, &closed) > 0) {
         const INT count = figure.GetPointCount();
         if (count <= 0)
