@@ -26,10 +26,8 @@
 #include "gdiplus/CustomLineCap.h"
 #include "gdiplus/AdjustableArrowCap.h"
 #include "gdiplus/Graphics.h"
-// Written on their own branches: picked up once they land.
-#if __has_include("gdiplus/Region.h")
 #include "gdiplus/Region.h"
-#endif
+// Written on its own branch: picked up once it lands.
 #if __has_include("gdiplus/WindowGraphics.h")
 #include "gdiplus/WindowGraphics.h"
 #endif

@@ -338,7 +338,7 @@ TEST(PathsMeasures, AreaAtMapSize)
 
     GraphicsPath disc;
     disc.AddEllipse(RectF(0, 0, 8000, 8000));
-    EXPECT_NEAR(CUtilities::GetPathArea(&disc), kPi * 4000 * 4000, kPi * 4000 * 4000 * 0.005);
+    EXPECT_NEAR(CUtilities::GetPathArea(&disc), kPi * 4000 * 4000, kPi * 4000 * 4000 * 0.001);
 
     GraphicsPath ring(FillModeAlternate);
     ring.AddRectangle(RectF(-4000, -4000, 8000, 8000));

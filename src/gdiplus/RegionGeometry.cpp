@@ -1,0 +1,498 @@
+#include "gdiplus/RegionGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Gdiplus {
+
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+namespace {
+
+constexpr double kScale = RegionGeometry::Scale;
+constexpr double kMaxCoordinate = 2147483648.0;   // px; keeps Clipper well inside its range
+constexpr cInt kHalfPixel = cInt(kScale / 2);
+
+cInt ToFixed(double v)
+{
+    if (!std::isfinite(v))
+        v = std::isnan(v) ? 0.0 : (v > 0 ? kMaxCoordinate : -kMaxCoordinate);
+    v = std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
+    return cInt(std::llround(v * kScale));
+}
+
+IntPoint ToFixed(double x, double y) { return IntPoint(ToFixed(x), ToFixed(y)); }
+
+Paths RectPolygons(double x, double y, double w, double h)
+{
+    Path p;
+    p.push_back(ToFixed(x, y));
+    p.push_back(ToFixed(x + w, y));
+    p.push_back(ToFixed(x + w, y + h));
+    p.push_back(ToFixed(x, y + h));
+    return Paths{ p };
+}
+
+// Runs one Clipper operation on normalised (or raw, for building) polygons.
+Paths Execute(const Paths& subject, const Paths* clip, ClipperLib::ClipType type,
+              ClipperLib::PolyFillType subjectFill = ClipperLib::pftNonZero)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    if (clip)
+        clipper.AddPaths(*clip, ClipperLib::ptClip, true);
+    Paths out;
+    clipper.Execute(type, out, subjectFill, ClipperLib::pftNonZero);
+    return out;
+}
+
+// Appends the flattened cubic Bezier p0..p3 (without p0) to `out`. The number of equal
+// parameter steps bounds the distance between curve and chords by the tolerance:
+// error <= 3/4 * max |second difference| / n^2.
+void FlattenBezier(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3,
+                   double tolerance, Path& out)
+{
+    double ax = double(p0.X) - 2.0 * p1.X + p2.X, ay = double(p0.Y) - 2.0 * p1.Y + p2.Y;
+    double bx = double(p1.X) - 2.0 * p2.X + p3.X, by = double(p1.Y) - 2.0 * p2.Y + p3.Y;
+    double l = std::max(std::hypot(ax, ay), std::hypot(bx, by));
+    int n = 1;
+    if (std::isfinite(l) && l > 0)
+        n = int(std::clamp(std::ceil(std::sqrt(0.75 * l / tolerance)), 1.0, 4096.0));
+    for (int i = 1; i < n; ++i) {
+        double t = double(i) / n, u = 1.0 - t;
+        double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+        out.push_back(ToFixed(b0 * p0.X + b1 * p1.X + b2 * p2.X + b3 * p3.X,
+                              b0 * p0.Y + b1 * p1.Y + b2 * p2.Y + b3 * p3.Y));
+    }
+    out.push_back(ToFixed(p3.X, p3.Y));
+}
+
+// Ceiling of a / kScale - 1/2: the first pixel index whose centre lies at or right of (below)
+// the fixed-point coordinate a.
+long long FirstPixelAtOrAfter(double a)
+{
+    return (long long)std::ceil((a - double(kHalfPixel)) / kScale);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ construction
+
+RegionGeometry RegionGeometry::Empty()
+{
+    RegionGeometry g;
+    g.kind = Kind::Empty;
+    return g;
+}
+
+RegionGeometry RegionGeometry::Infinite()
+{
+    return RegionGeometry();
+}
+
+RegionGeometry RegionGeometry::FromRect(const RectF& rect)
+{
+    RegionGeometry g;
+    if (!(rect.Width > 0 && rect.Height > 0)) {   // also refuses NaN sizes
+        g.kind = Kind::Empty;
+        return g;
+    }
+    g.SetPolygons(RectPolygons(rect.X, rect.Y, rect.Width, rect.Height));
+    return g;
+}
+
+RegionGeometry RegionGeometry::FromPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode,
+                                        REAL flatness)
+{
+    Paths figures;
+    Path figure;
+    double tolerance = (flatness > 0 && std::isfinite(flatness)) ? flatness : DefaultFlatness;
+    auto endFigure = [&] {
+        if (figure.size() >= 3)
+            figures.push_back(std::move(figure));
+        figure.clear();
+    };
+    bool newFigure = true;
+    for (INT i = 0; points && types && i < count; ++i) {
+        BYTE type = types[i] & PathPointTypePathTypeMask;
+        if (newFigure || type == PathPointTypeStart || figure.empty()) {
+            endFigure();
+            figure.push_back(ToFixed(points[i].X, points[i].Y));
+            newFigure = false;
+        } else if (type == PathPointTypeBezier && i + 2 < count
+                   && (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeBezier
+                   && (types[i + 2] & PathPointTypePathTypeMask) == PathPointTypeBezier) {
+            FlattenBezier(points[i - 1], points[i], points[i + 1], points[i + 2], tolerance, figure);
+            i += 2;
+        } else {
+            figure.push_back(ToFixed(points[i].X, points[i].Y));
+        }
+        if (types[i] & PathPointTypeCloseSubpath)
+            newFigure = true;
+    }
+    endFigure();
+
+    RegionGeometry g;
+    g.SetPolygons(Execute(figures, nullptr, ClipperLib::ctUnion,
+                          fillMode == FillModeWinding ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd));
+    return g;
+}
+
+void RegionGeometry::MakeEmpty()
+{
+    kind = Kind::Empty;
+    polygons.clear();
+}
+
+void RegionGeometry::MakeInfinite()
+{
+    kind = Kind::Infinite;
+    polygons.clear();
+}
+
+void RegionGeometry::SetPolygons(Paths&& result)
+{
+    polygons = std::move(result);
+    kind = polygons.empty() ? Kind::Empty : Kind::Polygons;
+}
+
+Paths RegionGeometry::InfinitePolygons()
+{
+    return RectPolygons(InfiniteOrigin, InfiniteOrigin, InfiniteSize, InfiniteSize);
+}
+
+const Paths& RegionGeometry::PolygonsOrInfinite(Paths& scratch) const
+{
+    if (kind != Kind::Infinite)
+        return polygons;
+    scratch = InfinitePolygons();
+    return scratch;
+}
+
+// ------------------------------------------------------------------ combining
+
+void RegionGeometry::Combine(const RegionGeometry& other, CombineMode mode)
+{
+    if (&other == this) {
+        RegionGeometry copy(other);
+        Combine(copy, mode);
+        return;
+    }
+    Paths a, b;
+    switch (mode) {
+    case CombineModeReplace:
+        *this = other;
+        return;
+    case CombineModeIntersect:
+        if (other.IsInfinite() || IsEmpty())
+            return;
+        if (IsInfinite() || other.IsEmpty()) {
+            *this = other;
+            return;
+        }
+        SetPolygons(Execute(polygons, &other.polygons, ClipperLib::ctIntersection));
+        return;
+    case CombineModeUnion:
+        if (IsInfinite() || other.IsEmpty())
+            return;
+        if (other.IsInfinite() || IsEmpty()) {
+            *this = other;
+            return;
+        }
+        SetPolygons(Execute(polygons, &other.polygons, ClipperLib::ctUnion));
+        return;
+    case CombineModeXor:
+        if (other.IsEmpty())
+            return;
+        if (IsEmpty()) {
+            *this = other;
+            return;
+        }
+        if (IsInfinite() && other.IsInfinite()) {
+            MakeEmpty();
+            return;
+        }
+        SetPolygons(Execute(PolygonsOrInfinite(a), &other.PolygonsOrInfinite(b), ClipperLib::ctXor));
+        return;
+    case CombineModeExclude:
+        if (IsEmpty() || other.IsEmpty())
+            return;
+        if (other.IsInfinite()) {
+            MakeEmpty();
+            return;
+        }
+        SetPolygons(Execute(PolygonsOrInfinite(a), &other.polygons, ClipperLib::ctDifference));
+        return;
+    case CombineModeComplement:
+        // other minus this
+        if (other.IsEmpty() || IsInfinite()) {
+            MakeEmpty();
+            return;
+        }
+        if (IsEmpty()) {
+            *this = other;
+            return;
+        }
+        SetPolygons(Execute(other.PolygonsOrInfinite(b), &polygons, ClipperLib::ctDifference));
+        return;
+    }
+}
+
+// ------------------------------------------------------------------ transforms
+
+void RegionGeometry::Transform(const REAL m[6])
+{
+    if (kind != Kind::Polygons)
+        return;
+    bool translation = m[0] == 1 && m[1] == 0 && m[2] == 0 && m[3] == 1;
+    if (translation) {
+        Translate(m[4], m[5]);
+        return;
+    }
+    for (Path& p : polygons)
+        for (IntPoint& q : p) {
+            double x = double(q.X) / kScale, y = double(q.Y) / kScale;
+            q = ToFixed(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]);
+        }
+    // Rounding may fold thin parts over; a reflection turns every contour. Normalise again.
+    SetPolygons(Execute(polygons, nullptr, ClipperLib::ctUnion));
+}
+
+void RegionGeometry::Translate(REAL dx, REAL dy)
+{
+    if (kind != Kind::Polygons)
+        return;
+    cInt fx = ToFixed(dx), fy = ToFixed(dy);
+    constexpr cInt limit = cInt(kMaxCoordinate * kScale);
+    for (Path& p : polygons)
+        for (IntPoint& q : p) {
+            q.X = std::clamp(q.X + fx, -limit, limit);
+            q.Y = std::clamp(q.Y + fy, -limit, limit);
+        }
+}
+
+// ------------------------------------------------------------------ queries
+
+RectF RegionGeometry::GetBounds() const
+{
+    if (kind == Kind::Empty)
+        return RectF(0, 0, 0, 0);
+    if (kind == Kind::Infinite)
+        return RectF(InfiniteOrigin, InfiniteOrigin, InfiniteSize, InfiniteSize);
+    cInt x0 = polygons[0][0].X, x1 = x0, y0 = polygons[0][0].Y, y1 = y0;
+    for (const Path& p : polygons)
+        for (const IntPoint& q : p) {
+            x0 = std::min(x0, q.X);
+            x1 = std::max(x1, q.X);
+            y0 = std::min(y0, q.Y);
+            y1 = std::max(y1, q.Y);
+        }
+    return RectF(REAL(x0 / kScale), REAL(y0 / kScale), REAL((x1 - x0) / kScale), REAL((y1 - y0) / kScale));
+}
+
+bool RegionGeometry::Equals(const RegionGeometry& other) const
+{
+    if (kind != Kind::Polygons || other.kind != Kind::Polygons) {
+        if (kind == other.kind)
+            return true;
+        if (IsEmpty() || other.IsEmpty())
+            return false;
+    }
+    RegionGeometry x(*this);
+    x.Combine(other, CombineModeXor);
+    return x.IsEmpty();
+}
+
+bool RegionGeometry::IsVisible(REAL x, REAL y) const
+{
+    if (kind != Kind::Polygons)
+        return kind == Kind::Infinite;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    double px = double(x) * kScale, py = double(y) * kScale;
+    int winding = 0;
+    for (const Path& p : polygons) {
+        size_t n = p.size();
+        for (size_t i = 0; i < n; ++i) {
+            const IntPoint& a = p[i];
+            const IntPoint& b = p[(i + 1) % n];
+            int dir;
+            if (a.Y <= py && py < b.Y)
+                dir = 1;
+            else if (b.Y <= py && py < a.Y)
+                dir = -1;
+            else
+                continue;
+            double xc = a.X + (py - a.Y) * double(b.X - a.X) / double(b.Y - a.Y);
+            if (xc <= px)
+                winding += dir;
+        }
+    }
+    return winding != 0;
+}
+
+bool RegionGeometry::IsVisible(const RectF& rect) const
+{
+    if (!(rect.Width > 0 && rect.Height > 0) || kind == Kind::Empty)
+        return false;
+    if (kind == Kind::Infinite)
+        return true;
+    Paths r = RectPolygons(rect.X, rect.Y, rect.Width, rect.Height);
+    return !Execute(polygons, &r, ClipperLib::ctIntersection).empty();
+}
+
+double RegionGeometry::GetArea() const
+{
+    if (kind == Kind::Empty)
+        return 0;
+    if (kind == Kind::Infinite)
+        return double(InfiniteSize) * double(InfiniteSize);
+    double a = 0;
+    for (const Path& p : polygons)
+        a += ClipperLib::Area(p);
+    return std::fabs(a) / (kScale * kScale);
+}
+
+// ------------------------------------------------------------------ scans
+
+std::vector<Rect> RegionGeometry::GetScans() const
+{
+    std::vector<Rect> scans;
+    if (kind == Kind::Empty)
+        return scans;
+    if (kind == Kind::Infinite) {
+        scans.emplace_back(INT(InfiniteOrigin), INT(InfiniteOrigin), INT(InfiniteSize), INT(InfiniteSize));
+        return scans;
+    }
+
+    struct Edge {
+        cInt yTop, yBottom;
+        double xTop, slope;   // x at yTop; dx per unit of y
+        int dir;
+    };
+    std::vector<Edge> edges;
+    for (const Path& p : polygons) {
+        size_t n = p.size();
+        for (size_t i = 0; i < n; ++i) {
+            const IntPoint& a = p[i];
+            const IntPoint& b = p[(i + 1) % n];
+            if (a.Y == b.Y)
+                continue;
+            const IntPoint& top = a.Y < b.Y ? a : b;
+            const IntPoint& bottom = a.Y < b.Y ? b : a;
+            edges.push_back({ top.Y, bottom.Y, double(top.X),
+                              double(bottom.X - top.X) / double(bottom.Y - top.Y), a.Y < b.Y ? 1 : -1 });
+        }
+    }
+    if (edges.empty())
+        return scans;
+    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.yTop < r.yTop; });
+
+    const long long rowLimitLo = (long long)InfiniteOrigin;
+    const long long rowLimitHi = (long long)(InfiniteOrigin + InfiniteSize);
+    auto sampleY = [](long long row) { return cInt(row) * cInt(kScale) + kHalfPixel; };
+    // First row whose sample line lies at or below y.
+    auto rowAtOrBelow = [](cInt y) { return FirstPixelAtOrAfter(double(y)); };
+
+    using Spans = std::vector<std::pair<INT, INT>>;
+    Spans bandSpans, spans;
+    long long bandTop = 0, bandBottom = 0;
+    auto flush = [&] {
+        for (const auto& s : bandSpans)
+            scans.emplace_back(s.first, INT(bandTop), s.second - s.first, INT(bandBottom - bandTop));
+        bandSpans.clear();
+    };
+
+    std::vector<const Edge*> active;
+    std::vector<std::pair<double, int>> crossings;
+    size_t next = 0;
+    long long row = std::max(rowAtOrBelow(edges[0].yTop), rowLimitLo);
+    while (row < rowLimitHi) {
+        cInt s = sampleY(row);
+        while (next < edges.size() && edges[next].yTop <= s)
+            active.push_back(&edges[next++]);
+        active.erase(std::remove_if(active.begin(), active.end(), [s](const Edge* e) { return e->yBottom <= s; }),
+                     active.end());
+        if (active.empty()) {
+            if (next == edges.size())
+                break;
+            row = std::max(row + 1, rowAtOrBelow(edges[next].yTop));
+            continue;
+        }
+
+        crossings.clear();
+        bool allVertical = true;
+        for (const Edge* e : active) {
+            crossings.emplace_back(e->xTop + double(s - e->yTop) * e->slope, e->dir);
+            allVertical = allVertical && e->slope == 0;
+        }
+        std::sort(crossings.begin(), crossings.end());
+        spans.clear();
+        int winding = 0;
+        double start = 0;
+        for (const auto& c : crossings) {
+            int before = winding;
+            winding += c.second;
+            if (before == 0 && winding != 0) {
+                start = c.first;
+            } else if (before != 0 && winding == 0) {
+                long long c0 = std::clamp(FirstPixelAtOrAfter(start), rowLimitLo, rowLimitHi);
+                long long c1 = std::clamp(FirstPixelAtOrAfter(c.first), rowLimitLo, rowLimitHi);
+                if (c1 <= c0)
+                    continue;
+                if (!spans.empty() && spans.back().second >= c0)
+                    spans.back().second = INT(std::max<long long>(spans.back().second, c1));
+                else
+                    spans.emplace_back(INT(c0), INT(c1));
+            }
+        }
+
+        // With only vertical edges the spans hold until the next edge starts or ends.
+        long long rows = 1;
+        if (allVertical) {
+            cInt event = next < edges.size() ? edges[next].yTop : active[0]->yBottom;
+            for (const Edge* e : active)
+                event = std::min(event, e->yBottom);
+            rows = std::max(1LL, std::min(rowAtOrBelow(event), rowLimitHi) - row);
+        }
+
+        if (!bandSpans.empty() && bandBottom == row && spans == bandSpans) {
+            bandBottom += rows;
+        } else {
+            flush();
+            if (!spans.empty()) {
+                bandSpans = spans;
+                bandTop = row;
+                bandBottom = row + rows;
+            }
+        }
+        row += rows;
+    }
+    flush();
+    return scans;
+}
+
+// ------------------------------------------------------------------ path data
+
+void RegionGeometry::GetPathData(std::vector<PointF>& points, std::vector<BYTE>& types) const
+{
+    points.clear();
+    types.clear();
+    Paths scratch;
+    const Paths& polys = kind == Kind::Empty ? polygons : PolygonsOrInfinite(scratch);
+    for (const Path& p : polys) {
+        if (p.size() < 3)
+            continue;
+        for (size_t i = 0; i < p.size(); ++i) {
+            points.emplace_back(REAL(p[i].X / kScale), REAL(p[i].Y / kScale));
+            types.push_back(i == 0 ? BYTE(PathPointTypeStart) : BYTE(PathPointTypeLine));
+        }
+        types.back() |= PathPointTypeCloseSubpath;
+    }
+}
+
+} // namespace Gdiplus

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
+#include <vector>
+#include "gdiplus/GdiplusFlat.h"
+#include "gdiplus/RegionGeometry.h"
+
+using Gdiplus::RegionGeometry;
+
+namespace {
+
+// A path made through the library (so ellipses arrive as Bezier curves) turned into geometry.
+template <typename Build>
+RegionGeometry PathGeometry(FillMode mode, Build build)
+{
+    GpPath* path = nullptr;
+    GdipCreatePath(mode, &path);
+    build(path);
+    INT count = 0;
+    GdipGetPointCount(path, &count);
+    std::vector<PointF> pts(count);
+    std::vector<BYTE> types(count);
+    GdipGetPathPoints(path, pts.data(), count);
+    GdipGetPathTypes(path, types.data(), count);
+    GdipDeletePath(path);
+    return RegionGeometry::FromPath(pts.data(), types.data(), count, mode);
+}
+
+RegionGeometry Disc(double cx, double cy, double r)
+{
+    return PathGeometry(FillModeAlternate, [&](GpPath* p) {
+        GdipAddPathEllipse(p, REAL(cx - r), REAL(cy - r), REAL(2 * r), REAL(2 * r));
+    });
+}
+
+double ScansArea(const std::vector<Rect>& scans)
+{
+    double a = 0;
+    for (const Rect& r : scans)
+        a += double(r.Width) * r.Height;
+    return a;
+}
+
+RegionGeometry Combined(RegionGeometry a, const RegionGeometry& b, CombineMode mode)
+{
+    a.Combine(b, mode);
+    return a;
+}
+
+} // namespace
+
+TEST(RegionGeometry, EveryCombineModeOnTwoRectangles)
+{
+    const RegionGeometry a = RegionGeometry::FromRect(RectF(0, 0, 20, 20));
+    const RegionGeometry b = RegionGeometry::FromRect(RectF(10, 10, 20, 20));
+    struct Case {
+        CombineMode mode;
+        double area;
+        bool inAOnly, inBoth, inBOnly;
+    } cases[] = {
+        { CombineModeReplace, 400, false, true, true },
+        { CombineModeIntersect, 100, false, true, false },
+        { CombineModeUnion, 700, true, true, true },
+        { CombineModeXor, 600, true, false, true },
+        { CombineModeExclude, 300, true, false, false },
+        { CombineModeComplement, 300, false, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        RegionGeometry r = Combined(a, b, c.mode);
+        EXPECT_NEAR(c.area, r.GetArea(), 1e-6);
+        EXPECT_DOUBLE_EQ(c.area, ScansArea(r.GetScans()));
+        EXPECT_EQ(c.inAOnly, r.IsVisible(5, 5));
+        EXPECT_EQ(c.inBoth, r.IsVisible(15, 15));
+        EXPECT_EQ(c.inBOnly, r.IsVisible(25, 25));
+        EXPECT_FALSE(r.IsVisible(35, 35));
+    }
+}
+
+TEST(RegionGeometry, InfiniteAndEmptyOperands)
+{
+    const RegionGeometry inf = RegionGeometry::Infinite();
+    const RegionGeometry empty = RegionGeometry::Empty();
+    const RegionGeometry a = RegionGeometry::FromRect(RectF(0, 0, 10, 10));
+    enum Expect { IsEmpty, IsInfinite, IsA, IsInfMinusA };
+    struct Case {
+        const RegionGeometry* left;
+        const RegionGeometry* right;
+        CombineMode mode;
+        Expect expect;
+    } cases[] = {
+        { &inf, &a, CombineModeIntersect, IsA }, { &a, &inf, CombineModeIntersect, IsA },
+        { &empty, &a, CombineModeIntersect, IsEmpty }, { &a, &empty, CombineModeIntersect, IsEmpty },
+        { &inf, &a, CombineModeUnion, IsInfinite }, { &a, &inf, CombineModeUnion, IsInfinite },
+        { &empty, &a, CombineModeUnion, IsA }, { &a, &empty, CombineModeUnion, IsA },
+        { &inf, &a, CombineModeXor, IsInfMinusA }, { &a, &inf, CombineModeXor, IsInfMinusA },
+        { &inf, &inf, CombineModeXor, IsEmpty }, { &a, &empty, CombineModeXor, IsA },
+        { &inf, &a, CombineModeExclude, IsInfMinusA }, { &a, &inf, CombineModeExclude, IsEmpty },
+        { &empty, &a, CombineModeExclude, IsEmpty }, { &a, &empty, CombineModeExclude, IsA },
+        { &a, &inf, CombineModeComplement, IsInfMinusA }, { &inf, &a, CombineModeComplement, IsEmpty },
+        { &empty, &a, CombineModeComplement, IsA }, { &a, &empty, CombineModeComplement, IsEmpty },
+        { &a, &inf, CombineModeReplace, IsInfinite }, { &inf, &empty, CombineModeReplace, IsEmpty },
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(i++);
+        RegionGeometry r = Combined(*c.left, *c.right, c.mode);
+        switch (c.expect) {
+        case IsEmpty:
+            EXPECT_TRUE(r.IsEmpty());
+            EXPECT_TRUE(r.GetScans().empty());
+            break;
+        case IsInfinite:
+            EXPECT_TRUE(r.IsInfinite());
+            break;
+        case IsA:
+            EXPECT_TRUE(r.Equals(a));
+            break;
+        case IsInfMinusA:
+            EXPECT_FALSE(r.IsInfinite());
+            EXPECT_FALSE(r.IsVisible(5, 5));
+            EXPECT_TRUE(r.IsVisible(-5, 5));
+            EXPECT_TRUE(r.IsVisible(1e6f, -1e6f));
+            break;
+        }
+    }
+    EXPECT_TRUE(inf.IsVisible(1e7f, 1e7f));
+    EXPECT_FALSE(empty.IsVisible(0, 0));
+    RectF b = inf.GetBounds();
+    EXPECT_FLOAT_EQ(-4194304.f, b.X);
+    EXPECT_FLOAT_EQ(8388608.f, b.Width);
+    b = empty.GetBounds();
+    EXPECT_TRUE(b.X == 0 && b.Y == 0 && b.Width == 0 && b.Height == 0);
+    EXPECT_TRUE(RegionGeometry::FromRect(RectF(5, 5, 0, 10)).IsEmpty());
+    EXPECT_TRUE(RegionGeometry::FromRect(RectF(5, 5, -3, 10)).IsEmpty());
+}
+
+// Everything outside a square, as scans: a band above, the band beside it in two spans, a band
+// below, all within the infinite bounds; found without walking millions of rows one by one.
+TEST(RegionGeometry, ScansOfInfiniteMinusSquare)
+{
+    RegionGeometry r = Combined(RegionGeometry::Infinite(), RegionGeometry::FromRect(RectF(0, 0, 10, 10)),
+                                CombineModeExclude);
+    std::vector<Rect> scans = r.GetScans();
+    ASSERT_EQ(4u, scans.size());
+    EXPECT_TRUE(scans[0].Equals(Rect(-4194304, -4194304, 8388608, 4194304)));
+    EXPECT_TRUE(scans[1].Equals(Rect(-4194304, 0, 4194304, 10)));
+    EXPECT_TRUE(scans[2].Equals(Rect(10, 0, 4194294, 10)));
+    EXPECT_TRUE(scans[3].Equals(Rect(-4194304, 10, 8388608, 4194294)));
+    EXPECT_DOUBLE_EQ(8388608.0 * 8388608.0 - 100, ScansArea(scans));
+}
+
+// Pixels belong to the region by their centres; rows of identical spans merge into one band.
+TEST(RegionGeometry, ScansFollowPixelCentres)
+{
+    std::vector<Rect> s = RegionGeometry::FromRect(RectF(10.5f, 20.25f, 10, 10)).GetScans();
+    ASSERT_EQ(1u, s.size());
+    EXPECT_TRUE(s[0].Equals(Rect(10, 20, 10, 10)));
+    // An L: two bands.
+    RegionGeometry l = Combined(RegionGeometry::FromRect(RectF(0, 0, 10, 10)),
+                                RegionGeometry::FromRect(RectF(0, 10, 20, 10)), CombineModeUnion);
+    s = l.GetScans();
+    ASSERT_EQ(2u, s.size());
+    EXPECT_TRUE(s[0].Equals(Rect(0, 0, 10, 10)));
+    EXPECT_TRUE(s[1].Equals(Rect(0, 10, 20, 10)));
+    // A triangle: one scan per row. Row y samples at y + 0.5 where the slanted edge is at
+    // x = 7.5 - y; the pixel whose centre lies on it is outside.
+    PointF tri[] = { PointF(0, 0), PointF(8, 0), PointF(0, 8) };
+    BYTE types[] = { 0, 1, 1 | 0x80 };
+    s = RegionGeometry::FromPath(tri, types, 3, FillModeAlternate).GetScans();
+    ASSERT_EQ(7u, s.size());
+    for (int row = 0; row < 7; ++row)
+        EXPECT_TRUE(s[row].Equals(Rect(0, row, 7 - row, 1))) << row;
+}
+
+TEST(RegionGeometry, PointVisibilityIsHalfOpen)
+{
+    RegionGeometry r = RegionGeometry::FromRect(RectF(10, 10, 10, 10));
+    EXPECT_TRUE(r.IsVisible(10, 10));
+    EXPECT_TRUE(r.IsVisible(19.99f, 19.99f));
+    EXPECT_FALSE(r.IsVisible(20, 15));
+    EXPECT_FALSE(r.IsVisible(15, 20));
+    EXPECT_FALSE(r.IsVisible(9.99f, 15));
+    EXPECT_TRUE(r.IsVisible(RectF(15, 15, 100, 100)));
+    EXPECT_FALSE(r.IsVisible(RectF(20, 10, 5, 5)));   // touches the right edge only
+    EXPECT_FALSE(r.IsVisible(RectF(12, 12, 0, 5)));   // no area
+}
+
+TEST(RegionGeometry, FillModeDecidesHoles)
+{
+    auto squares = [](GpPath* p) {
+        GdipAddPathRectangle(p, 0, 0, 100, 100);
+        GdipAddPathRectangle(p, 25, 25, 50, 50);   // same direction as the outer square
+    };
+    RegionGeometry alternate = PathGeometry(FillModeAlternate, squares);
+    RegionGeometry winding = PathGeometry(FillModeWinding, squares);
+    EXPECT_FALSE(alternate.IsVisible(50, 50));
+    EXPECT_TRUE(alternate.IsVisible(10, 50));
+    EXPECT_NEAR(7500, alternate.GetArea(), 1e-6);
+    EXPECT_TRUE(winding.IsVisible(50, 50));
+    EXPECT_NEAR(10000, winding.GetArea(), 1e-6);
+    // An open figure is closed for filling; a figure without area adds nothing.
+    PointF pts[] = { PointF(0, 0), PointF(10, 0), PointF(10, 10), PointF(50, 50), PointF(60, 60) };
+    BYTE types[] = { 0, 1, 1, 0, 1 };
+    RegionGeometry open = RegionGeometry::FromPath(pts, types, 5, FillModeAlternate);
+    EXPECT_NEAR(50, open.GetArea(), 1e-6);
+    EXPECT_TRUE(RegionGeometry::FromPath(pts + 3, types + 3, 2, FillModeAlternate).IsEmpty());
+}
+
+TEST(RegionGeometry, TransformsAndEquality)
+{
+    RegionGeometry r = RegionGeometry::FromRect(RectF(10, 20, 30, 40));
+    RegionGeometry moved(r);
+    moved.Translate(5, -5);
+    EXPECT_TRUE(moved.Equals(RegionGeometry::FromRect(RectF(15, 15, 30, 40))));
+    EXPECT_FALSE(moved.Equals(r));
+
+    const REAL rotate90[6] = { 0, 1, -1, 0, 0, 0 };   // (x, y) -> (-y, x)
+    RegionGeometry rotated(r);
+    rotated.Transform(rotate90);
+    RectF b = rotated.GetBounds();
+    EXPECT_FLOAT_EQ(-60, b.X);
+    EXPECT_FLOAT_EQ(10, b.Y);
+    EXPECT_FLOAT_EQ(40, b.Width);
+    EXPECT_FLOAT_EQ(30, b.Height);
+
+    // A reflection of a ring keeps its hole (the contours stay consistently oriented).
+    RegionGeometry ring = Combined(r, RegionGeometry::FromRect(RectF(20, 30, 10, 10)), CombineModeExclude);
+    const REAL mirror[6] = { -1, 0, 0, 1, 100, 0 };
+    ring.Transform(mirror);
+    EXPECT_FALSE(ring.IsVisible(75, 35));
+    EXPECT_TRUE(ring.IsVisible(85, 35));
+    EXPECT_NEAR(1100, ring.GetArea(), 1e-6);
+
+    RegionGeometry inf = RegionGeometry::Infinite();
+    inf.Transform(rotate90);
+    inf.Translate(3, 3);
+    EXPECT_TRUE(inf.IsInfinite());
+
+    const REAL collapse[6] = { 0, 0, 0, 1, 0, 0 };
+    RegionGeometry flat(r);
+    flat.Transform(collapse);
+    EXPECT_TRUE(flat.IsEmpty());
+
+    EXPECT_TRUE(RegionGeometry::Infinite().Equals(RegionGeometry::Infinite()));
+    EXPECT_TRUE(RegionGeometry::Empty().Equals(RegionGeometry::FromRect(RectF(0, 0, 0, 0))));
+    EXPECT_FALSE(RegionGeometry::Empty().Equals(RegionGeometry::Infinite()));
+}
+
+// The path data of a region, filled either way, is the region again: outer contours and holes
+// run in opposite directions. (libgdiplus clips with the non-zero rule whatever the fill mode.)
+TEST(RegionGeometry, PathDataFillsTheSameEitherWay)
+{
+    RegionGeometry ring = Combined(Disc(500, 500, 400), Disc(500, 500, 200), CombineModeExclude);
+    ring.Combine(Disc(500, 500, 100), CombineModeUnion);   // an island in the hole
+    std::vector<PointF> pts;
+    std::vector<BYTE> types;
+    ring.GetPathData(pts, types);
+    ASSERT_FALSE(pts.empty());
+    for (FillMode mode : { FillModeAlternate, FillModeWinding }) {
+        RegionGeometry again = RegionGeometry::FromPath(pts.data(), types.data(), INT(pts.size()), mode);
+        EXPECT_TRUE(again.Equals(ring)) << mode;
+        EXPECT_FALSE(again.IsVisible(500, 350));
+        EXPECT_TRUE(again.IsVisible(500, 500));
+    }
+}
+
+// Map size: a ring 8,000 px across keeps its hole, and the scans measure areas to a fraction
+// of a percent.
+TEST(RegionGeometry, LargeRingAndDiscAreas)
+{
+    const double R = 3990, r = 1500;
+    RegionGeometry disc = Disc(4000, 4000, R);
+    std::vector<Rect> scans = disc.GetScans();
+    double pi = std::numbers::pi;
+    EXPECT_NEAR(pi * R * R, ScansArea(scans), pi * R * R * 5e-4);
+    EXPECT_NEAR(disc.GetArea(), ScansArea(scans), disc.GetArea() * 1e-5);
+
+    RegionGeometry ring = Combined(disc, Disc(4000, 4000, r), CombineModeExclude);
+    EXPECT_FALSE(ring.IsVisible(4000, 4000));
+    EXPECT_FALSE(ring.IsVisible(4000 + r - 2, 4000));
+    EXPECT_TRUE(ring.IsVisible(4000 + r + 2, 4000));
+    EXPECT_TRUE(ring.IsVisible(4000, 4000 + R - 2));
+    EXPECT_FALSE(ring.IsVisible(4000, 4000 + R + 2));
+    scans = ring.GetScans();
+    EXPECT_NEAR(pi * (R * R - r * r), ScansArea(scans), pi * (R * R - r * r) * 5e-4);
+    for (const Rect& s : scans)   // no scan reaches into the hole's inner square
+        EXPECT_FALSE(s.IntersectsWith(Rect(4000 - 1000, 4000 - 1000, 2000, 2000)));
+    RectF b = ring.GetBounds();
+    EXPECT_NEAR(10, b.X, 0.01);
+    EXPECT_NEAR(2 * R, b.Width, 0.01);
+}
+
+// The scans hold exactly the pixels whose centres IsVisible finds inside, for crossing shapes.
+TEST(RegionGeometry, ScansAgreeWithPointVisibility)
+{
+    unsigned seed = 12345;
+    auto rnd = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) & 0xffff) / 65536.0;
+    };
+    for (int round = 0; round < 4; ++round) {
+        PointF pts[24];
+        BYTE types[24];
+        for (int i = 0; i < 24; ++i) {
+            pts[i] = PointF(REAL(rnd() * 60), REAL(rnd() * 60));
+            types[i] = i == 0 || i == 12 ? 0 : 1;
+        }
+        RegionGeometry a = RegionGeometry::FromPath(pts, types, 12, FillModeWinding);
+        RegionGeometry b = RegionGeometry::FromPath(pts + 12, types + 12, 12, FillModeAlternate);
+        RegionGeometry r = Combined(a, b, round % 2 ? CombineModeXor : CombineModeExclude);
+        std::vector<Rect> scans = r.GetScans();
+        int mismatches = 0;
+        for (int y = -1; y < 62; ++y)
+            for (int x = -1; x < 62; ++x) {
+                bool inScans = false;
+                for (const Rect& s : scans)
+                    inScans = inScans || s.Contains(x, y);
+                mismatches += inScans != bool(r.IsVisible(x + 0.5f, y + 0.5f));
+            }
+        EXPECT_EQ(0, mismatches) << round;
+        EXPECT_NEAR(r.GetArea(), ScansArea(scans), 0.05 * r.GetArea() + 30);
+    }
+}
