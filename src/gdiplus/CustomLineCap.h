@@ -1,5 +1,6 @@
 #pragma once
-// A line cap drawn from a path. libgdiplus 6.1 accepts custom caps on pens but never draws them.
+// A line cap drawn from a path. libgdiplus 6.1 draws caps made of a stroke path, never those made
+// of a fill path.
 
 #include "gdiplus/GdiplusBase.h"
 

@@ -30,9 +30,27 @@ Pen* Pen::Clone() const
     return new Pen(clone, s);
 }
 
+// libgdiplus measures the dash offset in world units; GDI+ counts it in pen widths. The native
+// offset is kept at offset x width, so a change of width rescales it.
+namespace {
+
+REAL DashUnit(GpPen* pen)
+{
+    REAL width = 1;
+    if (GdipGetPenWidth(pen, &width) != Ok || !(width > 0))
+        width = 1;
+    return width;
+}
+
+} // namespace
+
 Status Pen::SetWidth(REAL width)
 {
-    return SetStatus(GdipSetPenWidth(nativePen, width));
+    REAL offset = GetDashOffset();
+    Status s = GdipSetPenWidth(nativePen, width);
+    if (s == Ok && offset != 0)
+        s = GdipSetPenDashOffset(nativePen, offset * DashUnit(nativePen));
+    return SetStatus(s);
 }
 
 REAL Pen::GetWidth() const
@@ -250,12 +268,12 @@ REAL Pen::GetDashOffset() const
 {
     REAL offset = 0;
     SetStatus(GdipGetPenDashOffset(nativePen, &offset));
-    return offset;
+    return offset / DashUnit(nativePen);
 }
 
 Status Pen::SetDashOffset(REAL dashOffset)
 {
-    return SetStatus(GdipSetPenDashOffset(nativePen, dashOffset));
+    return SetStatus(GdipSetPenDashOffset(nativePen, dashOffset * DashUnit(nativePen)));
 }
 
 Status Pen::SetDashPattern(const REAL* dashArray, INT count)

@@ -39,7 +39,8 @@ public:
     Status SetMiterLimit(REAL miterLimit);
     REAL GetMiterLimit() const;
 
-    // libgdiplus 6.1 accepts custom caps and keeps them, but never draws them.
+    // libgdiplus 6.1 draws adjustable arrows and caps made of a stroke path, but not caps made
+    // of a fill path (those are kept and handed back, never drawn).
     Status SetCustomStartCap(const CustomLineCap* customCap);
     Status GetCustomStartCap(CustomLineCap* customCap) const;
     Status SetCustomEndCap(const CustomLineCap* customCap);
@@ -66,12 +67,14 @@ public:
 
     DashStyle GetDashStyle() const;
     Status SetDashStyle(DashStyle dashStyle);
+    // In pen widths, as GDI+ counts it (the layer converts: libgdiplus counts world units).
     REAL GetDashOffset() const;
     Status SetDashOffset(REAL dashOffset);
     Status SetDashPattern(const REAL* dashArray, INT count);
     INT GetDashPatternCount() const;
     Status GetDashPattern(REAL* dashArray, INT count) const;
 
+    // libgdiplus 6.1 keeps a compound array but draws the line solid (an inset pen refuses one).
     Status SetCompoundArray(const REAL* compoundArray, INT count);
     INT GetCompoundArrayCount() const;
     Status GetCompoundArray(REAL* compoundArray, INT count) const;

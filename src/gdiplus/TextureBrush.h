@@ -13,7 +13,8 @@ class TextureBrush : public Brush {
 public:
     friend class Brush;
 
-    // The rectangles name the part of the image that makes the tile.
+    // The rectangles name the part of the image that makes the tile. libgdiplus 6.1 ignores the
+    // colour matrix of the image attributes.
     TextureBrush(Image* image, WrapMode wrapMode = WrapModeTile);
     TextureBrush(Image* image, WrapMode wrapMode, const RectF& dstRect);
     TextureBrush(Image* image, const RectF& dstRect, const ImageAttributes* imageAttributes = nullptr);
