@@ -3,14 +3,9 @@
 
 #include "gdiplus/GdiplusTypes.h"
 
-struct LineF
-{
+struct LineF {
     LineF() = default;
-    LineF(const Gdiplus::PointF& start, const Gdiplus::PointF& end) : Start(start), End(end) {}
-
-    bool operator==(const LineF& other) const { return Start == other.Start && End == other.End; }
-    bool operator!=(const LineF& other) const { return !(*this == other); }
-
-    Gdiplus::PointF Start;
-    Gdiplus::PointF End;
+    LineF(const Gdiplus::PointF& p1, const Gdiplus::PointF& p2) : P1(p1), P2(p2) {}
+    Gdiplus::PointF P1; // first end
+    Gdiplus::PointF P2; // second end
 };

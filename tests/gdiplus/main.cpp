@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include "gdiplus/GdiplusFlat.h"
+#include "gdiplus/GdiplusAdditions.h"
 
 int main(int argc, char** argv)
 {
@@ -13,11 +14,15 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
+    // The shipped fonts configuration, as start-up loads it, before any GDI+ text.
+    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
     int rc = RUN_ALL_TESTS();
-    GdiplusShutdown(token);
+    // No GdiplusShutdown: it ends fontconfig (FcFini), which aborts on an assertion once the
+    // toolkit's text layout holds the configuration (any shown window); exit frees it all.
+    (void)token;
     wxEntryCleanup();
     return rc;
 }

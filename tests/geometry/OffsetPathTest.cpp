@@ -75,6 +75,14 @@ bool HasPoint(const std::vector<PointF>& points, double x, double y, double tole
     return false;
 }
 
+::testing::AssertionResult SameLine(const LineF& line, const PointF& a, const PointF& b)
+{
+    if (line.P1 == a && line.P2 == b)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << line.P1.X << ", " << line.P1.Y << ") - (" << line.P2.X << ", "
+                                         << line.P2.Y << ")";
+}
+
 void Line(GraphicsPath& path, float x1, float y1, float x2, float y2)
 {
     path.AddLine(x1, y1, x2, y2);
@@ -201,8 +209,8 @@ TEST(OffsetPath, EndLinesCrossTheBandSixUnitsBeyondEachSide)
     CUtilities::OffsetPath(&path, 10, 20, Cap(0), Cap(0), 0, &lines);
     ASSERT_EQ(lines.size(), 3u);   // appended
     // the normal of a line running along +x is (0, 1)
-    EXPECT_EQ(lines[1], LineF(PointF(0, -11), PointF(0, 11)));
-    EXPECT_EQ(lines[2], LineF(PointF(100, -16), PointF(100, 16)));
+    EXPECT_TRUE(SameLine(lines[1], PointF(0, -11), PointF(0, 11)));
+    EXPECT_TRUE(SameLine(lines[2], PointF(100, -16), PointF(100, 16)));
 }
 
 TEST(OffsetPath, NothingToOffsetLeavesEverythingUnchanged)
@@ -272,7 +280,7 @@ TEST(OffsetPath, MissingNormalsAreTakenFromTheNeighbours)
     EXPECT_TRUE(HasPoint(points, 0, 5));
     EXPECT_TRUE(HasPoint(points, 0, -5));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], LineF(PointF(0, -11), PointF(0, 11)));
+    EXPECT_TRUE(SameLine(lines[0], PointF(0, -11), PointF(0, 11)));
     EXPECT_NEAR(Area(Flattened(path)), 1000, 0.5);
 }
 

@@ -1,0 +1,197 @@
+// The fonts configuration entry point and the window graphics (off-screen bitmap copied into a
+// window's cairo context).
+#include "gdiplus/GdiplusAdditions.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+using namespace Gdiplus;
+
+int GdiplusLoadFontConfig(const char* path)
+{
+    FcConfig* config = FcInitLoadConfig();
+    if (!config)
+        return 0;
+    if (path && *path) {
+        // fontconfig looks for a relative name in its own configuration folder: make it
+        // relative to the working folder, as any other path.
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        const std::string file = error ? std::string(path) : absolute.string();
+        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse);
+    }
+    // FcConfigSetCurrent builds the font list and takes its own reference.
+    const FcBool current = FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    return current ? 1 : 0;
+}
+
+namespace {
+
+// What a window graphics adds to the library's graphics on its bitmap.
+struct WindowSurface {
+    cairo_t* target = nullptr;      // the window's context, referenced
+    double targetX = 0, targetY = 0; // device position of the window's (0, 0)
+    INT originX = 0, originY = 0, width = 0, height = 0, stride = 0;
+    unsigned char* pixels = nullptr; // premultiplied ARGB, native byte order, as cairo's ARGB32
+    GpBitmap* bitmap = nullptr;
+
+    ~WindowSurface()
+    {
+        if (bitmap)
+            GdipDisposeImage(reinterpret_cast<GpImage*>(bitmap));
+        std::free(pixels);
+        if (target)
+            cairo_destroy(target);
+    }
+};
+
+// Live window graphics by handle. An entry leaves before its handle is freed, so a graphics
+// the library later allocates at the same address is never found here.
+std::mutex registryMutex;
+std::unordered_map<GpGraphics*, std::unique_ptr<WindowSurface>>& Registry()
+{
+    static std::unordered_map<GpGraphics*, std::unique_ptr<WindowSurface>> registry;
+    return registry;
+}
+
+void CopyToWindow(const WindowSurface& s, INT x, INT y, INT width, INT height)
+{
+    // The part of the rectangle the image covers (64-bit sums: no overflow at the int limits).
+    const long long left = std::max<long long>(x, s.originX);
+    const long long top = std::max<long long>(y, s.originY);
+    const long long right = std::min<long long>(static_cast<long long>(x) + width,
+                                                static_cast<long long>(s.originX) + s.width);
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + height,
+                                                 static_cast<long long>(s.originY) + s.height);
+    if (left >= right || top >= bottom)
+        return;
+
+    // A snapshot over the bitmap's own bytes: cairo's ARGB32 is the bitmap's 32bpp PARGB.
+    cairo_surface_t* snapshot = cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32,
+                                                                    s.width, s.height, s.stride);
+    cairo_t* cr = s.target;
+    cairo_save(cr);
+    cairo_matrix_t window;
+    cairo_matrix_init_translate(&window, s.targetX, s.targetY);
+    cairo_set_matrix(cr, &window);
+    cairo_set_source_surface(cr, snapshot, s.originX, s.originY);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, static_cast<double>(left), static_cast<double>(top),
+                    static_cast<double>(right - left), static_cast<double>(bottom - top));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(snapshot);
+}
+
+} // namespace
+
+Status GdipFlushClip(GpGraphics* graphics, FlushIntention intention, INT x, INT y, INT width, INT height)
+{
+    if (!graphics)
+        return InvalidParameter;
+    // The library's flush reports its own busy state (set by GdipGetDC until GdipReleaseDC)
+    // before it flushes the pending drawing of the graphics' surface.
+    const Status flushed = GdipFlush(graphics, intention);
+    if (flushed != Ok)
+        return flushed;
+    std::lock_guard<std::mutex> lock(registryMutex);
+    auto found = Registry().find(graphics);
+    if (found == Registry().end())
+        return Ok;
+    if (width > 0 && height > 0)
+        CopyToWindow(*found->second, x, y, width, height);
+    return Ok;
+}
+
+Status GdipFlushWindow(GpGraphics* graphics, FlushIntention intention)
+{
+    if (!graphics)
+        return InvalidParameter;
+    INT x = 0, y = 0, width = 0, height = 0;
+    {
+        std::lock_guard<std::mutex> lock(registryMutex);
+        auto found = Registry().find(graphics);
+        if (found == Registry().end())
+            return GdipFlush(graphics, intention);
+        x = found->second->originX;
+        y = found->second->originY;
+        width = found->second->width;
+        height = found->second->height;
+    }
+    return GdipFlushClip(graphics, intention, x, y, width, height);
+}
+
+Status GdipCreateWindowGraphics(void* cairoContext, INT originX, INT originY, INT width, INT height,
+                                GpGraphics** graphics)
+{
+    if (!graphics)
+        return InvalidParameter;
+    *graphics = nullptr;
+    cairo_t* target = static_cast<cairo_t*>(cairoContext);
+    if (!target || width <= 0 || height <= 0)
+        return InvalidParameter;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0)
+        return InvalidParameter;
+
+    auto surface = std::make_unique<WindowSurface>();
+    surface->originX = originX;
+    surface->originY = originY;
+    surface->width = width;
+    surface->height = height;
+    surface->stride = stride;
+    // Zeroed memory: the image starts transparent, as a new GDI+ bitmap does.
+    surface->pixels = static_cast<unsigned char*>(std::calloc(static_cast<size_t>(stride), static_cast<size_t>(height)));
+    if (!surface->pixels)
+        return OutOfMemory;
+    Status status = GdipCreateBitmapFromScan0(width, height, stride, PixelFormat32bppPARGB,
+                                              surface->pixels, &surface->bitmap);
+    if (status != Ok)
+        return status;
+    GpGraphics* made = nullptr;
+    status = GdipGetImageGraphicsContext(reinterpret_cast<GpImage*>(surface->bitmap), &made);
+    if (status != Ok)
+        return status;
+
+    cairo_matrix_t matrix;
+    cairo_get_matrix(target, &matrix);
+    surface->targetX = matrix.x0;
+    surface->targetY = matrix.y0;
+    surface->target = cairo_reference(target);
+
+    std::lock_guard<std::mutex> lock(registryMutex);
+    Registry()[made] = std::move(surface);
+    *graphics = made;
+    return Ok;
+}
+
+Status GdipDeleteWindowGraphics(GpGraphics* graphics)
+{
+    if (!graphics)
+        return InvalidParameter;
+    std::unique_ptr<WindowSurface> surface;
+    {
+        std::lock_guard<std::mutex> lock(registryMutex);
+        auto found = Registry().find(graphics);
+        if (found != Registry().end()) {
+            surface = std::move(found->second);
+            Registry().erase(found);
+        }
+        const Status status = GdipDeleteGraphics(graphics);
+        if (status != Ok) {
+            // Still alive (busy): it stays a window graphics.
+            if (surface)
+                Registry()[graphics] = std::move(surface);
+            return status;
+        }
+    }
+    return Ok; // the surface frees its bitmap, its pixels and the context reference here
+}

@@ -1,0 +1,290 @@
+// Polygon clipping through Clipper: union, difference, offset and widening of paths, and the
+// crossings of straight segments.
+#include "geometry/Utilities.h"
+
+#include <cmath>
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Scales the path in place and flattens it; the tolerance is in map units, so GDI+ gets it scaled too.
+void ScaleAndFlatten(GraphicsPath* path, REAL scale, double tolerance)
+{
+    Matrix matrix(scale, 0.0f, 0.0f, scale, 0.0f, 0.0f);
+    path->Flatten(&matrix, REAL(tolerance * scale));
+}
+
+// Reads the figures of a flattened path as integer polygons. The path's integer accessor rounds to
+// the nearest integer, halves upwards.
+void ReadIntegerFigures(GraphicsPath* path, ClipperLib::Paths& figures, std::vector<bool>* closed)
+{
+    const INT count = path->GetPointCount();
+    if (count <= 0)
+        return;
+    std::vector<Point> points(static_cast<size_t>(count));
+    path->GetPathPoints(points.data(), count);
+    GraphicsPathIterator iterator(path);
+    INT start = 0, end = 0;
+    BOOL isClosed = false;
+    while (iterator.NextSubpath(&start, &end, &isClosed) > 0) {
+        if (start < 0 || end >= count || end < start)
+            break;
+        ClipperLib::Path figure;
+        figure.reserve(size_t(end - start + 1));
+        for (INT i = start; i <= end; ++i)
+            figure.emplace_back(points[size_t(i)].X, points[size_t(i)].Y);
+        figures.push_back(std::move(figure));
+        if (closed)
+            closed->push_back(isClosed != false);
+    }
+}
+
+// One result polygon as one closed figure: its points as connected lines, a line back to its first
+// point, then the figure is closed.
+void AddPolygonFigure(GraphicsPath* path, const std::vector<PointF>& points)
+{
+    if (points.empty())
+        return;
+    path->AddLines(points.data(), INT(points.size()));
+    path->AddLine(points.back(), points.front());
+    path->CloseFigure();
+}
+
+std::vector<PointF> ToFloat(const ClipperLib::Path& polygon, double factor)
+{
+    std::vector<PointF> points;
+    points.reserve(polygon.size());
+    for (const ClipperLib::IntPoint& p : polygon)
+        points.emplace_back(REAL(double(p.X) * factor), REAL(double(p.Y) * factor));
+    return points;
+}
+
+// Replaces short corners of a polygon (two edges summing to less than 40, turning the candidate way)
+// by arcs of radius 50, shrunk to fit the shorter edge, one point per whole degree.
+void RoundCorners(const std::vector<PointF>& P, std::vector<PointF>& out)
+{
+    const size_t n = P.size();
+    size_t i = 0;
+    while (i < n) {
+        const PointF C = P[i];
+        const PointF Prev = P[i == 0 ? n - 1 : i - 1];
+        const PointF Next = P[i == n - 1 ? 0 : i + 1];
+        const double e1x = double(C.X) - double(Prev.X), e1y = double(C.Y) - double(Prev.Y);
+        const double e2x = double(C.X) - double(Next.X), e2y = double(C.Y) - double(Next.Y);
+
+        double d = std::atan2(e2x, e2y) - std::atan2(e1x, e1y);
+        if (d < 0)
+            d += 2 * kPi;
+        const double len1 = std::sqrt(e1x * e1x + e1y * e1y);
+        const double len2 = std::sqrt(e2x * e2x + e2y * e2y);
+        // A corner on a zero-length edge has no direction to round along.
+        if (d >= 2.356194490192345 || len1 + len2 >= 40 || len1 == 0 || len2 == 0) {
+            out.push_back(C);
+            ++i;
+            continue;
+        }
+
+        const double theta = std::atan2(e1y, e1x) - std::atan2(e2y, e2x);
+        const double t = std::fabs(std::tan(theta / 2));
+        const double L = 50 / t;
+        const double m = std::min(len1, len2);
+        double distance, radius;
+        if (L > m) {
+            distance = m;
+            radius = m * t;
+        } else {
+            distance = L;
+            radius = 50;
+        }
+        const PointF T1(REAL(C.X - e1x * (distance / len1)), REAL(C.Y - e1y * (distance / len1)));
+        const PointF T2(REAL(C.X - e2x * (distance / len2)), REAL(C.Y - e2y * (distance / len2)));
+        const double wx = (double(C.X) - T1.X) + (double(C.X) - T2.X);
+        const double wy = (double(C.Y) - T1.Y) + (double(C.Y) - T2.Y);
+        const double h = std::sqrt(distance * distance + radius * radius);
+        const double wlen = std::sqrt(wx * wx + wy * wy);
+        const double ox = C.X - wx * (h / wlen);
+        const double oy = C.Y - wy * (h / wlen);
+        const float a1 = std::atan2(float(T1.Y - oy), float(T1.X - ox));
+        const float a2 = std::atan2(float(T2.Y - oy), float(T2.X - ox));
+        const float delta = a2 - a1;
+        const float base = delta < 0 ? a2 : a1;
+        if (!std::isnan(base)) {
+            double s = std::fabs(delta);
+            if (std::fabs(delta) > kPi)
+                s -= 2 * kPi;
+            const int k = int(std::fabs(s) * 57.29578);
+            const double degree = kPi / 180;
+            auto emit = [&](int j, double sign) {
+                const double angle = base + sign * j * degree;
+                out.emplace_back(REAL(ox + radius * std::cos(angle)), REAL(oy + radius * std::sin(angle)));
+            };
+            if (s > 0) {
+                for (int j = 0; j < k; ++j)
+                    emit(j, 1);
+            } else if (s < 0) {
+                for (int j = k - 1; j >= 0; --j)
+                    emit(j, -1);
+            }
+        }
+        i += 2;
+    }
+}
+
+double OpenLength(const std::vector<PointF>& points)
+{
+    double sum = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const double dx = double(points[i].X) - points[i - 1].X;
+        const double dy = double(points[i].Y) - points[i - 1].Y;
+        sum += std::sqrt(dx * dx + dy * dy);
+    }
+    return sum;
+}
+
+} // namespace
+
+void CUtilities::UnionAll(GraphicsPath* path, double tolerance, ClipperLib::PolyFillType fillType,
+                          bool roundCorners)
+{
+    if (!path || path->GetPointCount() <= 0)
+        return;
+    ScaleAndFlatten(path, 100.0f, tolerance);
+    ClipperLib::Paths figures;
+    ReadIntegerFigures(path, figures, nullptr);
+
+    ClipperLib::Clipper clipper;
+    for (const ClipperLib::Path& figure : figures)
+        clipper.AddPath(figure, ClipperLib::ptClip, true);
+    ClipperLib::Paths result;
+    clipper.Execute(ClipperLib::ctUnion, result, fillType, fillType);
+
+    path->Reset();
+    if (result.empty())
+        return;
+
+    size_t largest = 0;
+    for (const ClipperLib::Path& polygon : result)
+        largest = std::max(largest, polygon.size());
+
+    std::vector<PointF> rounded;
+    for (const ClipperLib::Path& polygon : result) {
+        std::vector<PointF> points = ToFloat(polygon, 0.01);
+        if (largest >= 51 && points.size() <= 15 && OpenLength(points) < 80)
+            continue;
+        if (roundCorners && points.size() >= 7) {
+            rounded.clear();
+            RoundCorners(points, rounded);
+            AddPolygonFigure(path, rounded);
+        } else {
+            AddPolygonFigure(path, points);
+        }
+    }
+}
+
+void CUtilities::DifferenceAll(GraphicsPath* path, double tolerance, ClipperLib::PolyFillType fillType)
+{
+    if (!path)
+        return;
+    ScaleAndFlatten(path, 100.0f, tolerance);
+    ClipperLib::Paths figures;
+    ReadIntegerFigures(path, figures, nullptr);
+
+    ClipperLib::Clipper clipper;
+    for (size_t i = 0; i < figures.size(); ++i)
+        clipper.AddPath(figures[i], i == 0 ? ClipperLib::ptSubject : ClipperLib::ptClip, true);
+    ClipperLib::Paths result;
+    clipper.Execute(ClipperLib::ctDifference, result, fillType, fillType);
+
+    path->Reset();
+    for (const ClipperLib::Path& polygon : result)
+        AddPolygonFigure(path, ToFloat(polygon, 1.0));
+    Matrix scale(0.01f, 0.0f, 0.0f, 0.01f, 0.0f, 0.0f);
+    path->Transform(&scale);
+}
+
+void CUtilities::OffsetPathClipper(GraphicsPath* path, int width, ClipperLib::JoinType joinType,
+                                   ClipperLib::EndType endType, double miterLimit, double tolerance)
+{
+    if (!path)
+        return;
+    ScaleAndFlatten(path, 5.0f, tolerance);
+    ClipperLib::Paths figures;
+    std::vector<bool> closed;
+    ReadIntegerFigures(path, figures, &closed);
+
+    ClipperLib::ClipperOffset offset;
+    offset.MiterLimit = miterLimit;
+    offset.ArcTolerance = 0.25;
+    for (size_t i = 0; i < figures.size(); ++i)
+        offset.AddPath(figures[i], joinType, closed[i] ? ClipperLib::etClosedPolygon : endType);
+    ClipperLib::Paths result;
+    offset.Execute(result, double((width * 5) / 2));
+
+    path->Reset();
+    for (const ClipperLib::Path& polygon : result)
+        AddPolygonFigure(path, ToFloat(polygon, 0.2));
+}
+
+void CUtilities::Widen(GraphicsPath* path, Pen* pen, bool unionFirst, double tolerance)
+{
+    if (!path || !pen)
+        return;
+    const REAL width = pen->GetWidth();
+    const LineJoin lineJoin = pen->GetLineJoin();
+    const double miterLimit = pen->GetMiterLimit();
+    const ClipperLib::JoinType joinType = lineJoin == LineJoinMiter ? ClipperLib::jtMiter : ClipperLib::jtRound;
+    if (unionFirst)
+        UnionAll(path, 1.0, ClipperLib::pftEvenOdd, false);
+    // Open ends follow the pen's line join; its caps are not consulted.
+    const ClipperLib::EndType endType = lineJoin == LineJoinRound ? ClipperLib::etOpenRound : ClipperLib::etOpenButt;
+
+    GraphicsPath* inner = path->Clone();
+    if (!inner)
+        return;
+    OffsetPathClipper(inner, int(-width), joinType, endType, miterLimit, tolerance);
+    inner->Reverse();
+    OffsetPathClipper(path, int(width), joinType, endType, miterLimit, tolerance);
+    path->AddPath(inner, false);
+    delete inner;
+}
+
+bool CUtilities::FindIntersectionPolygons(const std::vector<PointF>& first, const std::vector<PointF>& second,
+                                          std::vector<PointF>& out)
+{
+    for (size_t i = 0; i + 1 < first.size(); ++i) {
+        for (size_t j = 0; j + 1 < second.size(); ++j) {
+            PointF crossing;
+            if (!FindIntersectionSegments(first[i], first[i + 1], second[j], second[j + 1], &crossing))
+                continue;
+            bool known = false;
+            for (const PointF& p : out) {
+                if (p.X == crossing.X && p.Y == crossing.Y) {
+                    known = true;
+                    break;
+                }
+            }
+            if (!known)
+                out.push_back(crossing);
+        }
+    }
+    return !out.empty();
+}
+
+bool CUtilities::FindIntersectionSegments(const PointF& a, const PointF& b, const PointF& c, const PointF& d,
+                                          PointF* out)
+{
+    const double rx = double(b.X) - a.X, ry = double(b.Y) - a.Y;
+    const double sx = double(d.X) - c.X, sy = double(d.Y) - c.Y;
+    const double den = ry * sx - rx * sy;
+    const double t = ((double(a.X) - c.X) * sy + (double(c.Y) - a.Y) * sx) / den;
+    if (!std::isfinite(t))
+        return false;
+    const PointF crossing(REAL(a.X + t * rx), REAL(a.Y + t * ry));
+    const double u = (rx * (double(a.Y) - c.Y) + ry * (double(c.X) - a.X)) / -den;
+    if (out)
+        *out = crossing;
+    return t >= 0 && t <= 1 && u >= 0 && u <= 1;
+}

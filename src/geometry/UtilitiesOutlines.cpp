@@ -1,0 +1,335 @@
+// Outline hit tests, classification against nested figures, splitting a path into figures,
+// overlap of point lists with an open path, and point reduction.
+#include "geometry/Utilities.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace Gdiplus;
+
+namespace {
+
+bool IsBezierType(BYTE type) { return (type & 0x06) != 0; }
+BYTE Kind(BYTE type) { return BYTE(type & PathPointTypePathTypeMask); }
+
+// False when the point lies outside the path's bounds widened by the tolerance on every side.
+bool InWidenedBounds(GraphicsPath* path, const PointF& point, double tolerance)
+{
+    RectF bounds;
+    path->GetBounds(&bounds, nullptr, nullptr);
+    const REAL t = REAL(tolerance);
+    const RectF widened(bounds.X - t, bounds.Y - t, bounds.Width + 2 * t, bounds.Height + 2 * t);
+    return !(point.X < widened.X || point.X >= widened.GetRight() || point.Y < widened.Y ||
+             point.Y >= widened.GetBottom());
+}
+
+// Where the perpendicular from p meets the line a-b, as a parameter along a-b (0 at a, 1 at b); the
+// dot product in single precision, the division in double. A zero-length chord gives its start.
+double FootParameter(const PointF& a, const PointF& b, const PointF& p)
+{
+    const REAL dx = b.X - a.X, dy = b.Y - a.Y;
+    const REAL dot = dx * (p.X - a.X) + dy * (p.Y - a.Y);
+    const REAL lengthSquared = dx * dx + dy * dy;
+    if (lengthSquared == 0)
+        return 0;
+    return double(dot) / double(lengthSquared);
+}
+
+// Index of the chord (points[i], points[i + 1]) nearest p, first of equals; -1 for fewer than two points.
+int NearestChord(CUtilities& u, const PointF* points, int count, const PointF& p, double* squared)
+{
+    int best = -1;
+    double bestSquared = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        const double d = u.GetSquareDistancePointToLine(points[i], points[i + 1], p);
+        if (best < 0 || d < bestSquared) {
+            best = i;
+            bestSquared = d;
+        }
+    }
+    if (squared)
+        *squared = bestSquared;
+    return best;
+}
+
+double Distance(const PointF& a, const PointF& b)
+{
+    const double dx = double(a.X - b.X), dy = double(a.Y - b.Y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool Contains(const std::vector<PointF>* list, const PointF& p)
+{
+    if (!list)
+        return false;
+    for (const PointF& q : *list)
+        if (q.X == p.X && q.Y == p.Y)
+            return true;
+    return false;
+}
+
+// The figures of a path as separate paths, in order.
+std::vector<std::unique_ptr<GraphicsPath>> CopyFigures(GraphicsPath* path)
+{
+    std::vector<std::unique_ptr<GraphicsPath>> figures;
+    GraphicsPathIterator iterator(path);
+    const INT count = iterator.GetSubpathCount();
+    for (INT i = 0; i < count; ++i) {
+        auto figure = std::make_unique<GraphicsPath>();
+        BOOL closed = false;
+        if (iterator.NextSubpath(figure.get(), &closed) <= 0)
+            break;
+        figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
+} // namespace
+
+bool CUtilities::PathOutlineContainsPoint(GraphicsPath* path, const PointF& point, double tolerance)
+{
+    if (!path || !(tolerance >= 0))
+        return false;
+    if (!InWidenedBounds(path, point, tolerance))
+        return false;
+    GraphicsPathIterator iterator(path);
+    const INT count = iterator.GetSubpathCount();
+    for (INT i = 0; i < count; ++i) {
+        GraphicsPath figure;
+        BOOL closed = false;
+        if (iterator.NextSubpath(&figure, &closed) <= 0)
+            break;
+        if (PathOutlineContainsPointSubPath(&figure, point, tolerance, false))
+            return true;
+    }
+    return false;
+}
+
+bool CUtilities::PathOutlineContainsPointSubPath(GraphicsPath* path, const PointF& point, double tolerance,
+                                                 bool copyFirst)
+{
+    if (!path || !(tolerance >= 0))
+        return false;
+    if (!InWidenedBounds(path, point, tolerance))
+        return false;
+    std::unique_ptr<GraphicsPath> copy;
+    GraphicsPath* work = path;
+    if (copyFirst) {
+        copy.reset(path->Clone());
+        if (!copy)
+            return false;
+        work = copy.get();
+    }
+    work->Flatten(nullptr, 2.0f);
+    const INT count = work->GetPointCount();
+    if (count < 2)
+        return false;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    work->GetPathPoints(points.data(), count);
+
+    double squared = 0;
+    const int chord = NearestChord(*this, points.data(), count, point, &squared);
+    const PointF& a = points[size_t(chord)];
+    const PointF& b = points[size_t(chord) + 1];
+    const double t = FootParameter(a, b, point);
+    if (t >= 0 && t <= 1)
+        return std::sqrt(squared) <= 0.5 * tolerance;
+    return Distance(t < 0 ? a : b, point) <= tolerance;
+}
+
+int CUtilities::PathOutlineContainsPointComplex(GraphicsPath* path, const PointF& point, const PointF& second,
+                                                double tolerance)
+{
+    if (!path || !(tolerance >= 0) || !InWidenedBounds(path, point, tolerance))
+        return 2;
+    std::vector<std::unique_ptr<GraphicsPath>> figures = CopyFigures(path);
+
+    // A figure whose last point lies in no other figure is outermost.
+    std::vector<bool> outermost(figures.size(), false);
+    for (size_t f = 0; f < figures.size(); ++f) {
+        const INT n = figures[f]->GetPointCount();
+        if (n <= 0)
+            continue;
+        std::vector<PointF> points(static_cast<size_t>(n));
+        figures[f]->GetPathPoints(points.data(), n);
+        const PointF last = points.back();
+        int containing = 0;
+        for (size_t g = 0; g < figures.size(); ++g)
+            if (g != f && figures[g]->IsVisible(last, nullptr))
+                ++containing;
+        outermost[f] = containing == 0;
+    }
+
+    // The first outermost figure that holds the point on its outline or in its fill. The outline is
+    // asked first: a point on the outer outline is on it even where the fill covers it too.
+    int island = -1;
+    bool onIslandOutline = false;
+    for (size_t f = 0; f < figures.size() && island < 0; ++f) {
+        if (!outermost[f])
+            continue;
+        const bool onOutline = PathOutlineContainsPointSubPath(figures[f].get(), point, tolerance, false);
+        if (onOutline || figures[f]->IsVisible(point, nullptr)) {
+            island = int(f);
+            onIslandOutline = onOutline;
+        }
+    }
+
+    int secondIsland = -1;
+    for (size_t f = 0; f < figures.size(); ++f)
+        if (outermost[f] && PathOutlineContainsPointSubPath(figures[f].get(), second, tolerance, false))
+            secondIsland = int(f);
+
+    if (island < 0 || island != secondIsland)
+        return 2;
+    if (onIslandOutline)
+        return 0;
+    for (size_t f = 0; f < figures.size(); ++f)
+        if (PathOutlineContainsPointSubPath(figures[f].get(), point, tolerance, false))
+            return 1;
+    return 3;
+}
+
+void CUtilities::GetPointsFromMultiPath(GraphicsPath* path, std::vector<std::vector<PointF>>& points)
+{
+    std::vector<std::vector<BYTE>> types;
+    GetPathDataFromMultiPath(path, points, types);
+}
+
+void CUtilities::GetPathDataFromMultiPath(GraphicsPath* path, std::vector<std::vector<PointF>>& points,
+                                          std::vector<std::vector<BYTE>>& types)
+{
+    if (!path)
+        return;
+    const INT count = path->GetPointCount();
+    if (count <= 0)
+        return;
+    std::vector<PointF> allPoints(static_cast<size_t>(count));
+    std::vector<BYTE> allTypes(static_cast<size_t>(count));
+    path->GetPathPoints(allPoints.data(), count);
+    path->GetPathTypes(allTypes.data(), count);
+
+    GraphicsPathIterator iterator(path);
+    const INT figures = iterator.GetSubpathCount();
+    for (INT f = 0; f < figures; ++f) {
+        INT start = 0, end = 0;
+        BOOL closed = false;
+        if (iterator.NextSubpath(&start, &end, &closed) <= 0 || start < 0 || end >= count || end < start)
+            break;
+        points.emplace_back(allPoints.begin() + start, allPoints.begin() + end + 1);
+        types.emplace_back(allTypes.begin() + start, allTypes.begin() + end + 1);
+    }
+}
+
+void CUtilities::GetOverlappingIndexesOnOpenPath(GraphicsPath* path, const std::vector<std::vector<PointF>>& lists,
+                                                 std::vector<std::vector<int>>& out, bool overlapping)
+{
+    std::vector<std::vector<PointF>> figures;
+    if (path) {
+        std::unique_ptr<GraphicsPath> copy(path->Clone());
+        if (copy) {
+            copy->Flatten(nullptr, 0.25f);
+            GetPointsFromMultiPath(copy.get(), figures);
+        }
+    }
+
+    for (const std::vector<PointF>& list : lists) {
+        std::vector<int> indexes;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const PointF& p = list[i];
+            bool on = false;
+            for (const std::vector<PointF>& figure : figures) {
+                double squared = 0;
+                const int chord = NearestChord(*this, figure.data(), int(figure.size()), p, &squared);
+                if (chord < 0)
+                    continue;
+                const PointF& a = figure[size_t(chord)];
+                const PointF& b = figure[size_t(chord) + 1];
+                const double t = FootParameter(a, b, p);
+                if (t >= 0 && t <= 1)
+                    on = std::sqrt(squared) <= 1.0;
+                else
+                    on = Distance(b, p) <= 2.0 || Distance(a, p) < 2.0;
+                if (on)
+                    break;
+            }
+            if (on == overlapping)
+                indexes.push_back(int(i));
+        }
+        out.push_back(std::move(indexes));
+    }
+}
+
+bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tolerance, int& before, int& after)
+{
+    if (!path)
+        return false;
+    before = path->GetPointCount();
+
+    std::vector<std::vector<PointF>> figurePoints, keepFigures;
+    std::vector<std::vector<BYTE>> figureTypes;
+    GetPathDataFromMultiPath(path, figurePoints, figureTypes);
+    if (keep)
+        GetPointsFromMultiPath(keep, keepFigures);
+
+    std::vector<PointF> outPoints;
+    std::vector<BYTE> outTypes;
+    for (size_t f = 0; f < figurePoints.size(); ++f) {
+        const std::vector<PointF>& pts = figurePoints[f];
+        const std::vector<BYTE>& types = figureTypes[f];
+        const size_t n = pts.size();
+        const std::vector<PointF>* keepList =
+            f < keepFigures.size() && !keepFigures[f].empty() ? &keepFigures[f] : nullptr;
+
+        PointF lastKept = pts[0];
+        size_t runStart = 0;          // the start or straight point that the current Bezier run follows
+        bool skipFirstControl = false; // the first control point of a Bezier merged into the one before
+        for (size_t i = 0; i < n; ++i) {
+            const BYTE type = types[i];
+            const bool bezier = IsBezierType(type);
+            if (!bezier)
+                runStart = i;
+            const size_t position = bezier ? (i - runStart) % 3 : 3; // 1 first, 2 second control, 0 end node
+            if (skipFirstControl) {
+                skipFirstControl = false;
+                continue;
+            }
+
+            bool drop = false;
+            if (!(type & PathPointTypeCloseSubpath)) {
+                if (!bezier && Kind(type) == PathPointTypeLine && i > 0 && i + 1 < n &&
+                    Kind(types[i - 1]) == PathPointTypeLine && Kind(types[i + 1]) == PathPointTypeLine &&
+                    Distance(pts[i], lastKept) < tolerance && !Contains(keepList, pts[i])) {
+                    drop = true;
+                } else if (bezier && position == 0 && i >= 2 && IsBezierType(types[i - 2]) && i + 1 < n &&
+                           IsBezierType(types[i + 1]) && Distance(pts[i], lastKept) < tolerance &&
+                           !Contains(keepList, pts[i])) {
+                    // The two Beziers become one with the outer control points: the second control
+                    // point already output and the next first control point go with the node.
+                    drop = true;
+                    outPoints.pop_back();
+                    outTypes.pop_back();
+                    skipFirstControl = true;
+                }
+            }
+            if (drop)
+                continue;
+
+            outPoints.push_back(pts[i]);
+            outTypes.push_back(type);
+            const bool node = !bezier || position == 0;
+            const bool controlOnNode = bezier && position == 2 && i + 1 < n && pts[i] == pts[i + 1];
+            if (node || controlOnNode)
+                lastKept = pts[i];
+        }
+    }
+
+    if (outPoints.empty())
+        return false;
+    after = int(outPoints.size());
+    const FillMode fillMode = path->GetFillMode();
+    GraphicsPath reduced(outPoints.data(), outTypes.data(), INT(outPoints.size()), fillMode);
+    path->Reset();
+    path->AddPath(&reduced, false);
+    path->SetFillMode(fillMode);
+    return before != after;
+}

@@ -1,0 +1,298 @@
+// Outline hit tests, the classification against nested figures, splitting into figures, overlap
+// with an open path and point reduction.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geometry/Utilities.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const BYTE S = PathPointTypeStart, L = PathPointTypeLine, B = PathPointTypeBezier, C = PathPointTypeCloseSubpath;
+
+struct FigureData {
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+};
+
+FigureData Read(GraphicsPath& path)
+{
+    FigureData d;
+    const INT n = path.GetPointCount();
+    d.points.resize(size_t(n));
+    d.types.resize(size_t(n));
+    if (n > 0) {
+        path.GetPathPoints(d.points.data(), n);
+        path.GetPathTypes(d.types.data(), n);
+    }
+    return d;
+}
+
+void Append(GraphicsPath& path, const std::vector<PointF>& points, const std::vector<BYTE>& types)
+{
+    GraphicsPath figure(points.data(), types.data(), INT(points.size()));
+    path.AddPath(&figure, false);
+}
+
+// A closed square whose last point repeats the first, as outlines are stored.
+void AddRing(GraphicsPath& path, REAL x, REAL y, REAL side)
+{
+    Append(path, {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}, {x, y}}, {S, L, L, L, BYTE(L | C)});
+}
+
+} // namespace
+
+TEST(OutlinesSubPath, HalfTheToleranceAlongAChordAndAllOfItBeyondAnEnd)
+{
+    CUtilities u;
+    GraphicsPath line;
+    line.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    const double tolerance = 10;
+    // 0.6 x tolerance from the middle: off; the same distance beyond the open end: on.
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&line, PointF(50, 6), tolerance, true));
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&line, PointF(106, 0), tolerance, true));
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&line, PointF(50, 5), tolerance, true));
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&line, PointF(-10, 0), tolerance, true));
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&line, PointF(-8, 7), tolerance, true));
+    // A corner vertex is on the outline (distance 0), with any tolerance that passes the bounds
+    // test, whose right and bottom edges are exclusive.
+    GraphicsPath corner;
+    Append(corner, {{0, 0}, {50, 0}, {50, 50}}, {S, L, L});
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&corner, PointF(50, 0), 0.01, true));
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&corner, PointF(50, 0), 0, true));
+}
+
+TEST(OutlinesSubPath, WithoutCopyFirstTheCallersPathIsFlattened)
+{
+    CUtilities u;
+    GraphicsPath copied, own;
+    copied.AddBezier(PointF(0, 0), PointF(0, 100), PointF(100, 100), PointF(100, 0));
+    own.AddBezier(PointF(0, 0), PointF(0, 100), PointF(100, 100), PointF(100, 0));
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&copied, PointF(100, 0), 4, true));
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&own, PointF(100, 0), 4, false));
+    EXPECT_EQ(copied.GetPointCount(), 4);
+    const FigureData flat = Read(own);
+    EXPECT_GT(flat.points.size(), 4u);
+    for (size_t i = 1; i < flat.types.size(); ++i)
+        EXPECT_EQ(flat.types[i] & 7, L);
+}
+
+TEST(OutlinesSubPath, DegenerateInputAnswersFalse)
+{
+    CUtilities u;
+    GraphicsPath empty;
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&empty, PointF(0, 0), 5, true));
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(nullptr, PointF(0, 0), 5, true));
+    GraphicsPath line;
+    line.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&line, PointF(50, 0), -1, true));
+    // A zero-length segment: the distance to its point decides.
+    GraphicsPath dot;
+    dot.AddLine(5.0f, 5.0f, 5.0f, 5.0f);
+    EXPECT_TRUE(u.PathOutlineContainsPointSubPath(&dot, PointF(5, 6), 4, true));
+    EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&dot, PointF(5, 10), 4, true));
+}
+
+TEST(OutlinesContainsPoint, AnyFigureWithinTheToleranceAndTheBoundsFirst)
+{
+    CUtilities u;
+    GraphicsPath path;
+    Append(path, {{0, 0}, {100, 0}}, {S, L});
+    Append(path, {{0, 50}, {100, 50}}, {S, L});
+    EXPECT_TRUE(u.PathOutlineContainsPoint(&path, PointF(50, 51), 4));
+    EXPECT_TRUE(u.PathOutlineContainsPoint(&path, PointF(50, -1), 4));
+    EXPECT_FALSE(u.PathOutlineContainsPoint(&path, PointF(50, 25), 4));
+    // Beyond the widened bounds (the right edge is exclusive).
+    EXPECT_FALSE(u.PathOutlineContainsPoint(&path, PointF(104, 0), 4));
+    EXPECT_TRUE(u.PathOutlineContainsPoint(&path, PointF(103.5f, 0), 4));
+    EXPECT_FALSE(u.PathOutlineContainsPoint(nullptr, PointF(0, 0), 4));
+    // The path is not flattened by the whole-path test.
+    GraphicsPath curve;
+    curve.AddBezier(PointF(0, 0), PointF(0, 100), PointF(100, 100), PointF(100, 0));
+    EXPECT_TRUE(u.PathOutlineContainsPoint(&curve, PointF(0, 0), 4));
+    EXPECT_EQ(curve.GetPointCount(), 4);
+}
+
+TEST(OutlinesComplex, RingShapedIsland)
+{
+    CUtilities u;
+    GraphicsPath island;
+    AddRing(island, 0, 0, 300);
+    AddRing(island, 100, 100, 100); // the hole
+    const PointF onOuter(150, 0), onHole(150, 100), inside(50, 50), inHole(150, 150);
+    struct Case {
+        PointF p, q;
+        int code;
+    };
+    const Case cases[] = {
+        {inside, onOuter, 3},
+        {onHole, onOuter, 1},
+        {inside, onHole, 2},
+        {PointF(0, 150), onOuter, 0},
+        // The outer figure's own fill holds a point in the hole, away from every outline.
+        {inHole, onOuter, 3},
+        {PointF(400, 400), onOuter, 2},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(u.PathOutlineContainsPointComplex(&island, cases[i].p, cases[i].q, 4), cases[i].code) << i;
+}
+
+TEST(OutlinesComplex, TheSecondPointMustBeOnTheSameIsland)
+{
+    CUtilities u;
+    GraphicsPath two;
+    AddRing(two, 0, 0, 100);
+    AddRing(two, 200, 0, 100);
+    EXPECT_EQ(u.PathOutlineContainsPointComplex(&two, PointF(50, 50), PointF(50, 0), 4), 3);
+    EXPECT_EQ(u.PathOutlineContainsPointComplex(&two, PointF(50, 50), PointF(250, 0), 4), 2);
+    EXPECT_EQ(u.PathOutlineContainsPointComplex(&two, PointF(250, 0), PointF(300, 50), 4), 0);
+    GraphicsPath empty;
+    EXPECT_EQ(u.PathOutlineContainsPointComplex(&empty, PointF(0, 0), PointF(0, 0), 4), 2);
+}
+
+TEST(OutlinesMultiPath, OneVectorPerFigureWithItsTypes)
+{
+    CUtilities u;
+    GraphicsPath path;
+    Append(path, {{0, 0}, {10, 0}, {20, 10}, {30, 10}, {40, 0}}, {S, L, B, B, B});
+    AddRing(path, 100, 100, 10);
+    std::vector<std::vector<PointF>> points, pointsOnly;
+    std::vector<std::vector<BYTE>> types;
+    u.GetPathDataFromMultiPath(&path, points, types);
+    u.GetPointsFromMultiPath(&path, pointsOnly);
+    ASSERT_EQ(points.size(), 2u);
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0], (std::vector<BYTE>{S, L, B, B, B}));
+    EXPECT_EQ(types[1], (std::vector<BYTE>{S, L, L, L, BYTE(L | C)}));
+    EXPECT_EQ(points[1][2], PointF(110, 110));
+    EXPECT_EQ(pointsOnly, points);
+    // Appends; a null path gives nothing.
+    u.GetPointsFromMultiPath(nullptr, pointsOnly);
+    u.GetPointsFromMultiPath(&path, pointsOnly);
+    EXPECT_EQ(pointsOnly.size(), 4u);
+}
+
+TEST(OutlinesOverlapping, PointsOnAnOpenPathAndPointsOff)
+{
+    CUtilities u;
+    GraphicsPath path;
+    path.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+    const std::vector<std::vector<PointF>> lists = {
+        {{50, 1}, {50, 1.5f}, {101.9f, 0}, {102.5f, 0}, {-1.9f, 0}, {-2, 0}},
+        {{30, 30}},
+    };
+    std::vector<std::vector<int>> on, off;
+    u.GetOverlappingIndexesOnOpenPath(&path, lists, on, true);
+    u.GetOverlappingIndexesOnOpenPath(&path, lists, off, false);
+    ASSERT_EQ(on.size(), 2u);
+    EXPECT_EQ(on[0], (std::vector<int>{0, 2, 4}));
+    EXPECT_TRUE(on[1].empty());
+    EXPECT_EQ(off[0], (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(off[1], (std::vector<int>{0}));
+}
+
+TEST(OutlinesOverlapping, NoFiguresOverlapNothing)
+{
+    CUtilities u;
+    GraphicsPath empty;
+    const std::vector<std::vector<PointF>> lists = {{{0, 0}, {1, 1}}, {}, {{5, 5}}};
+    std::vector<std::vector<int>> off, on;
+    u.GetOverlappingIndexesOnOpenPath(&empty, lists, off, false);
+    EXPECT_EQ(off, (std::vector<std::vector<int>>{{0, 1}, {}, {0}}));
+    u.GetOverlappingIndexesOnOpenPath(nullptr, lists, on, true);
+    EXPECT_EQ(on, (std::vector<std::vector<int>>{{}, {}, {}}));
+}
+
+TEST(OutlinesSimplify, StraightPointsNearTheLastKeptNodeGo)
+{
+    CUtilities u;
+    struct Case {
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        std::vector<PointF> expected;
+    };
+    const Case cases[] = {
+        // Four collinear points 0.5 apart: only the third goes.
+        {{{0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 0}}, {S, L, L, L}, {{0, 0}, {0.5f, 0}, {1.5f, 0}}},
+        // Three such points: nothing goes.
+        {{{0, 0}, {0.5f, 0}, {1, 0}}, {S, L, L}, {{0, 0}, {0.5f, 0}, {1, 0}}},
+        // Distances are measured from the last node kept, not from the previous point.
+        {{{0, 0}, {5, 0}, {5.4f, 0}, {5.8f, 0}, {6.2f, 0}, {9, 0}},
+         {S, L, L, L, L, L},
+         {{0, 0}, {5, 0}, {6.2f, 0}, {9, 0}}},
+        // A point that closes the figure stays.
+        {{{0, 0}, {5, 0}, {5.5f, 0}, {5.9f, 0}}, {S, L, L, BYTE(L | C)}, {{0, 0}, {5, 0}, {5.9f, 0}}},
+        // A straight point after a Bezier stays (the point before it is not straight).
+        {{{0, 0}, {3, 3}, {6, 3}, {9, 0}, {9.5f, 0}, {20, 0}}, {S, B, B, B, L, L},
+         {{0, 0}, {3, 3}, {6, 3}, {9, 0}, {9.5f, 0}, {20, 0}}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        GraphicsPath path;
+        Append(path, cases[i].points, cases[i].types);
+        int before = -1, after = -1;
+        const bool changed = u.SimplifyPath(&path, nullptr, 1.0, before, after);
+        EXPECT_EQ(before, int(cases[i].points.size())) << i;
+        EXPECT_EQ(after, int(cases[i].expected.size())) << i;
+        EXPECT_EQ(changed, before != after) << i;
+        EXPECT_EQ(Read(path).points, cases[i].expected) << i;
+    }
+}
+
+TEST(OutlinesSimplify, KeepPathFigureProtectsItsPointsFigureByFigure)
+{
+    CUtilities u;
+    GraphicsPath path, keep;
+    Append(path, {{0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 0}}, {S, L, L, L});
+    Append(path, {{0, 10}, {0.5f, 10}, {1, 10}, {1.5f, 10}}, {S, L, L, L});
+    Append(keep, {{1, 0}}, {S});
+    Append(keep, {{7, 7}, {8, 8}}, {S, L});
+    int before = 0, after = 0;
+    EXPECT_TRUE(u.SimplifyPath(&path, &keep, 1.0, before, after));
+    EXPECT_EQ(before, 8);
+    EXPECT_EQ(after, 7);
+    const FigureData d = Read(path);
+    EXPECT_EQ(d.points, (std::vector<PointF>{{0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 0}, {0, 10}, {0.5f, 10}, {1.5f, 10}}));
+    EXPECT_EQ(d.types, (std::vector<BYTE>{S, L, L, L, S, L, L}));
+}
+
+TEST(OutlinesSimplify, BezierEndNodeNearTheLastNodeMergesTwoBeziers)
+{
+    CUtilities u;
+    GraphicsPath path(FillModeWinding);
+    // start, Bezier to (10, 0), a short Bezier to (10.5, 0), a Bezier on to (20, 0).
+    Append(path,
+           {{0, 0}, {3, 5}, {7, 5}, {10, 0}, {10.1f, 1}, {10.4f, 1}, {10.5f, 0}, {13, -5}, {17, -5}, {20, 0}},
+           {S, B, B, B, B, B, B, B, B, B});
+    int before = 0, after = 0;
+    EXPECT_TRUE(u.SimplifyPath(&path, nullptr, 1.0, before, after));
+    EXPECT_EQ(before, 10);
+    EXPECT_EQ(after, 7);
+    const FigureData d = Read(path);
+    // The node at (10.5, 0) went with its second control point and the next first control point:
+    // the two Beziers became one with the outer control points.
+    EXPECT_EQ(d.points, (std::vector<PointF>{{0, 0}, {3, 5}, {7, 5}, {10, 0}, {10.1f, 1}, {17, -5}, {20, 0}}));
+    EXPECT_EQ(d.types, (std::vector<BYTE>{S, B, B, B, B, B, B}));
+    EXPECT_EQ(path.GetFillMode(), FillModeWinding);
+}
+
+TEST(OutlinesSimplify, NothingToReduce)
+{
+    CUtilities u;
+    int before = -1, after = -1;
+    EXPECT_FALSE(u.SimplifyPath(nullptr, nullptr, 1.0, before, after));
+    EXPECT_EQ(before, -1);
+    GraphicsPath empty;
+    EXPECT_FALSE(u.SimplifyPath(&empty, nullptr, 1.0, before, after));
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, -1); // an empty result is not applied and after is not set
+    // First, second and last points of a figure, and starts, always stay.
+    GraphicsPath path;
+    Append(path, {{0, 0}, {0.1f, 0}, {0.2f, 0}, {0.3f, 0}, {0.4f, 0}}, {S, L, L, L, L});
+    Append(path, {{0.5f, 0}, {0.6f, 0}}, {S, L});
+    EXPECT_TRUE(u.SimplifyPath(&path, nullptr, 100.0, before, after));
+    const FigureData d = Read(path);
+    EXPECT_EQ(d.points, (std::vector<PointF>{{0, 0}, {0.1f, 0}, {0.4f, 0}, {0.5f, 0}, {0.6f, 0}}));
+    EXPECT_EQ(d.types, (std::vector<BYTE>{S, L, L, S, L}));
+}
