@@ -859,8 +859,10 @@ void CXMLArchive::LoadAttribute(XMLAttributeVLT, Gdiplus::PointF& value)
         float x = 0, y = 0;
         Get(x);
         Get(y);
-        if (m_memory || (std::isfinite(x) && std::isfinite(y)))
-            value = Gdiplus::PointF(x, y);
+        if (m_memory || std::isfinite(x))
+            value.X = x;
+        if (m_memory || std::isfinite(y))
+            value.Y = y;
         return;
     }
     XMLElement* e = Cursor();
