@@ -20,6 +20,11 @@ public:
     // A message box captioned "Veltrana" with the given wx style flags (wxYES_NO, ...);
     // returns the toolkit's answer code (wxYES, wxNO, wxOK, wxCANCEL). Neutral: wxNO.
     virtual int AskQuestion(const wxString& /*message*/, long /*style*/);
+    // The main frame's dragging flag: set while the view drags with the mouse or moves the
+    // selection with a key. Neutral: false.
+    virtual bool IsDragging() const { return false; }
+    // The zoom of the current view as the main frame holds it. Neutral: 1.0.
+    virtual double GetZoomLevel() const { return 1.0; }
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.
