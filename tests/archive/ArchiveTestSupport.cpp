@@ -6,35 +6,6 @@
 #include <sstream>
 #include <climits>
 
-namespace {
-// GDI+ must be started for paths. A test entry of this folder may start it already; start it
-// only when it is not running.
-class ArchiveGdiplusEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        GpPath* probe = nullptr;
-        if (GdipCreatePath(Gdiplus::FillModeAlternate, &probe) == Gdiplus::Ok) {
-            GdipDeletePath(probe);
-            return;
-        }
-        Gdiplus::GdiplusStartupInput input;
-        GdiplusStartup(&m_token, &input, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_token)
-            GdiplusShutdown(m_token);
-    }
-
-private:
-    ULONG_PTR m_token = 0;
-};
-[[maybe_unused]] ::testing::Environment* const g_gdiplus =
-    ::testing::AddGlobalTestEnvironment(new ArchiveGdiplusEnvironment);
-}
-
 ArchiveTempDir::ArchiveTempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "vlt-archive-XXXXXX").string();
