@@ -101,10 +101,8 @@ const wchar_t* StringData(const wxString& s)
 class ArchiveXmlPrinter : public tinyxml2::XMLPrinter
 {
 public:
-    explicit ArchiveXmlPrinter(CArchiveFileWriter& writer) : tinyxml2::XMLPrinter(nullptr, false), m_writer(writer)
-    {
-        m_buffer.reserve(FileChunk);
-    }
+    // the buffer grows as the document needs, up to one chunk
+    explicit ArchiveXmlPrinter(CArchiveFileWriter& writer) : tinyxml2::XMLPrinter(nullptr, false), m_writer(writer) {}
     bool Finish() { return Flush() && m_ok; }
 
 protected:
