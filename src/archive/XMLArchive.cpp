@@ -273,12 +273,13 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         m_doc = std::make_unique<tinyxml2::XMLDocument>();
         m_nodes.push_back(nullptr);
     }
+    const std::string native = NativePath(m_path);
     std::string error;
-    if (!ArchiveReadFile(NativePath(m_path), m_ownBuffer, error)) {
-        Fail(error);
-        return;
-    }
     if (m_binary) {
+        if (!ArchiveReadFile(native, m_ownBuffer, error)) {
+            Fail(error);
+            return;
+        }
         m_rcur = m_ownBuffer.data();
         m_rend = m_rcur + m_ownBuffer.size();
         if (BytesLeft() < sizeof(Magic) + 5 * sizeof(std::int32_t)) {
@@ -294,9 +295,14 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         m_appVersion.SetVersionNumbers(v[2], v[3], v[4]);
         return;
     }
-    const tinyxml2::XMLError parsed =
-        m_doc->Parse(reinterpret_cast<const char*>(m_ownBuffer.data()), m_ownBuffer.size());
-    std::vector<std::uint8_t>().swap(m_ownBuffer);
+    // the library reads the file into its own buffer: no second copy of a large document
+    FILE* file = ArchiveOpenRegularFile(native, error);
+    if (!file) {
+        Fail(error);
+        return;
+    }
+    const tinyxml2::XMLError parsed = m_doc->LoadFile(file);
+    std::fclose(file);
     if (parsed != tinyxml2::XML_SUCCESS) {
         Fail(m_doc->ErrorStr());
         return;
@@ -496,7 +502,7 @@ void CXMLArchive::Advance()
         top = top->NextSiblingElement();
 }
 
-tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name)
+tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name, bool fixedName)
 {
     if (m_failed)
         return nullptr;
@@ -504,14 +510,22 @@ tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name)
         Fail("an element without a name");
         return nullptr;
     }
-    XMLElement* e = m_doc->NewElement(name);
+    XMLElement* e;
+    if (fixedName) {
+        // names from the tables live as long as the program: the element points at them instead
+        // of keeping a copy (the library copies every name it is given at creation)
+        e = m_doc->NewElement("");
+        e->SetName(name, true);
+    } else {
+        e = m_doc->NewElement(name);
+    }
     m_nodes.back()->InsertEndChild(e);
     return e;
 }
 
-void CXMLArchive::AppendLeaf(const char* name, const char* text)
+void CXMLArchive::AppendLeaf(const char* name, const char* text, bool fixedName)
 {
-    if (XMLElement* e = AppendElement(name))
+    if (XMLElement* e = AppendElement(name, fixedName))
         e->SetText(text);
 }
 
@@ -522,7 +536,7 @@ void CXMLArchive::AddAttributeToDoc(const wxString& name, const wxString& text)
     std::string n, t;
     ArchiveUtf8Encode(StringData(name), name.length(), n);
     ArchiveUtf8Encode(StringData(text), text.length(), t);
-    AppendLeaf(n.c_str(), t.c_str());
+    AppendLeaf(n.c_str(), t.c_str(), false);
 }
 
 void CXMLArchive::StartGroup(const char* name)
@@ -748,7 +762,7 @@ void CXMLArchive::AddAttribute(XMLAttributeVLT id, const wxString& value, int in
     std::memcpy(name, base, baseLength);
     ArchiveFormatInt(name + baseLength, index);
     ArchiveUtf8Encode(s, length, m_text);
-    AppendLeaf(name, m_text.c_str());
+    AppendLeaf(name, m_text.c_str(), false);
 }
 
 void CXMLArchive::LoadAttribute(XMLAttributeVLT id, bool& value)

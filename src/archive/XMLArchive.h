@@ -76,7 +76,11 @@ public:
     bool IsOk() const { return !m_failed; }
     // Loading: nothing left to read (binary and memory: no bytes left; XML: the innermost open
     // group has no element left), or the archive has failed. Loops that load children stop here.
+    // (The binary form has no end mark: a file cut exactly between two children at its very end
+    // reads as a shorter list.)
     bool IsExhausted() const;
+    // Either pointer may be null. A file that could not be opened or parsed reports the current
+    // version 0.27, so that its callers go on to a load that changes nothing.
     void GetFileSpecVersion(int* major, int* minor) const;
     wxString GetFilePath() const { return m_path; }
     // The version of the application that wrote a binary file (0.0.0 for XML and memory loads);
@@ -197,8 +201,9 @@ private:
     // ---- XML form
     tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }
     void Advance();
-    void AppendLeaf(const char* name, const char* text);
-    tinyxml2::XMLElement* AppendElement(const char* name);
+    // fixedName: the name lives as long as the program (the element tables), so it is not copied
+    void AppendLeaf(const char* name, const char* text, bool fixedName = true);
+    tinyxml2::XMLElement* AppendElement(const char* name, bool fixedName = true);
     void StartGroup(const char* name);
     void EndGroup();
 

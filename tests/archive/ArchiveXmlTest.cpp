@@ -361,3 +361,37 @@ TEST(ArchiveXml, GroupElementNames)
         expected += std::string("    <") + g + "/>\n";
     EXPECT_EQ(Document(expected), text);
 }
+
+TEST(ArchiveXml, VersionGateReadsLaterValuesOnlyFromTheirVersion)
+{
+    // a record that gained the "Scale" value in format 0.20; a file of 0.18 lacks the element, one
+    // without a version attribute counts as 0.18 too
+    auto load = [](CXMLArchive& ar, double& scale, int& level) {
+        int major = 0, minor = 0;
+        ar.GetFileSpecVersion(&major, &minor);
+        if (major > 0 || minor >= 20)
+            ar.LoadAttribute(A::Scale, scale);
+        ar.LoadAttribute(A::Level, level);
+    };
+    struct Case {
+        const char* xml;
+        double scale;
+        int level;
+    } cases[] = {
+        { "<VLT version=\"0.18\"><Level>5</Level></VLT>", 1.5, 5 },
+        { "<VLT><Level>5</Level></VLT>", 1.5, 5 },
+        { "<VLT version=\"0.27\"><Scale>0.75</Scale><Level>6</Level></VLT>", 0.75, 6 },
+    };
+    ArchiveTempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        ArchiveWriteText(dir.Path("v.vltx"), c.xml);
+        CXMLArchive ar(dir.File("v.vltx"), VLT_FILE_XML, false);
+        double scale = 1.5;
+        int level = 0;
+        load(ar, scale, level);
+        EXPECT_EQ(c.scale, scale);
+        EXPECT_EQ(c.level, level);
+        EXPECT_TRUE(ar.Close());
+    }
+}
