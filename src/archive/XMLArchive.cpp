@@ -243,10 +243,8 @@ void CXMLArchive::OpenStoring()
             Fail(m_writer.GetError());
             return;
         }
-        if (static_cast<std::size_t>(m_wlim - m_wcur) >= sizeof(Magic)) {
-            std::memcpy(m_wcur, Magic, sizeof(Magic));
-            m_wcur += sizeof(Magic);
-        }
+        std::memcpy(m_wcur, Magic, sizeof(Magic));   // the buffer holds a whole chunk
+        m_wcur += sizeof(Magic);
         Put<std::int32_t>(m_specMajor);
         Put<std::int32_t>(m_specMinor);
         Put<std::int32_t>(m_appVersion.GetMajor());
