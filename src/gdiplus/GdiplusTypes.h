@@ -22,6 +22,11 @@ typedef std::uintptr_t UINT_PTR;
 typedef char16_t WCHAR;   // GDI+ strings are UTF-16
 typedef UINT GraphicsState;
 typedef UINT GraphicsContainer;
+typedef unsigned short LANGID;
+
+constexpr REAL FlatnessDefault = 1.0f / 4.0f;   // the flatness GDI+ uses when none is given
+constexpr INT LF_FACESIZE = 32;                 // family name buffer, terminator included
+constexpr LANGID LANG_NEUTRAL = 0;
 
 enum Status {
     Ok = 0,
@@ -210,6 +215,28 @@ enum RotateFlipType {
     RotateNoneFlipX = 4, Rotate90FlipX = 5, Rotate180FlipX = 6, Rotate270FlipX = 7,
     RotateNoneFlipY = Rotate180FlipX, RotateNoneFlipXY = Rotate180FlipNone
 };
+
+enum HatchStyle {
+    HatchStyleHorizontal = 0, HatchStyleVertical, HatchStyleForwardDiagonal, HatchStyleBackwardDiagonal,
+    HatchStyleCross, HatchStyleDiagonalCross, HatchStyle05Percent, HatchStyle10Percent, HatchStyle20Percent,
+    HatchStyle25Percent, HatchStyle30Percent, HatchStyle40Percent, HatchStyle50Percent, HatchStyle60Percent,
+    HatchStyle70Percent, HatchStyle75Percent, HatchStyle80Percent, HatchStyle90Percent,
+    HatchStyleLightDownwardDiagonal, HatchStyleLightUpwardDiagonal, HatchStyleDarkDownwardDiagonal,
+    HatchStyleDarkUpwardDiagonal, HatchStyleWideDownwardDiagonal, HatchStyleWideUpwardDiagonal,
+    HatchStyleLightVertical, HatchStyleLightHorizontal, HatchStyleNarrowVertical, HatchStyleNarrowHorizontal,
+    HatchStyleDarkVertical, HatchStyleDarkHorizontal, HatchStyleDashedDownwardDiagonal,
+    HatchStyleDashedUpwardDiagonal, HatchStyleDashedHorizontal, HatchStyleDashedVertical, HatchStyleSmallConfetti,
+    HatchStyleLargeConfetti, HatchStyleZigZag, HatchStyleWave, HatchStyleDiagonalBrick, HatchStyleHorizontalBrick,
+    HatchStyleWeave, HatchStylePlaid, HatchStyleDivot, HatchStyleDottedGrid, HatchStyleDottedDiamond,
+    HatchStyleShingle, HatchStyleTrellis, HatchStyleSphere, HatchStyleSmallGrid, HatchStyleSmallCheckerBoard,
+    HatchStyleLargeCheckerBoard, HatchStyleOutlinedDiamond, HatchStyleSolidDiamond,
+    HatchStyleTotal,
+    HatchStyleLargeGrid = HatchStyleCross,
+    HatchStyleMin = HatchStyleHorizontal,
+    HatchStyleMax = HatchStyleTotal - 1
+};
+
+enum GenericFontFamily { GenericFontFamilySerif = 0, GenericFontFamilySansSerif = 1, GenericFontFamilyMonospace = 2 };
 
 enum WarpMode { WarpModePerspective = 0, WarpModeBilinear = 1 };
 
@@ -445,6 +472,22 @@ public:
     Gdiplus::PixelFormat PixelFormat = 0;
     void* Scan0 = nullptr;
     UINT_PTR Reserved = 0;
+    // libgdiplus writes its lock state (palette, resolution, locked area, ...) after the public
+    // fields, 88 bytes in all: this room keeps those writes inside the object.
+    std::uint64_t LibraryState[8] = {};
+};
+static_assert(sizeof(BitmapData) >= 88, "room for libgdiplus's lock state");
+
+// A path's points and types as one block (GraphicsPath::GetPathData fills it; it owns its arrays).
+class PathData {
+public:
+    PathData() = default;
+    ~PathData() { delete[] Points; delete[] Types; }
+    PathData(const PathData&) = delete;
+    PathData& operator=(const PathData&) = delete;
+    INT Count = 0;
+    PointF* Points = nullptr;
+    BYTE* Types = nullptr;
 };
 
 struct GdiplusStartupInput {

@@ -1,0 +1,166 @@
+#include "gdiplus/Bitmap.h"
+#include "gdiplus/Graphics.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace Gdiplus {
+
+Bitmap::Bitmap(const WCHAR* filename, BOOL)
+{
+    GpBitmap* bitmap = nullptr;
+    lastResult = GdipCreateBitmapFromFile(filename, &bitmap);
+    SetNativeImage(reinterpret_cast<GpImage*>(bitmap));
+}
+
+Bitmap::Bitmap(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0)
+{
+    GpBitmap* bitmap = nullptr;
+    lastResult = GdipCreateBitmapFromScan0(width, height, stride, format, scan0, &bitmap);
+    SetNativeImage(reinterpret_cast<GpImage*>(bitmap));
+}
+
+Bitmap::Bitmap(INT width, INT height, PixelFormat format)
+{
+    GpBitmap* bitmap = nullptr;
+    lastResult = GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &bitmap);
+    SetNativeImage(reinterpret_cast<GpImage*>(bitmap));
+}
+
+Bitmap::Bitmap(INT width, INT height, Graphics* target)
+{
+    GpBitmap* bitmap = nullptr;
+    lastResult = GdipCreateBitmapFromGraphics(width, height, target ? target->nativeGraphics : nullptr, &bitmap);
+    SetNativeImage(reinterpret_cast<GpImage*>(bitmap));
+}
+
+// libgdiplus clones keep the source's pixel format whatever format is asked for: a clone of
+// another format is converted here through a locked read in that format.
+namespace {
+
+Status ConvertedCopy(GpBitmap* source, PixelFormat format, GpBitmap** result)
+{
+    *result = nullptr;
+    UINT width = 0, height = 0;
+    GpImage* image = reinterpret_cast<GpImage*>(source);
+    Status s = GdipGetImageWidth(image, &width);
+    if (s == Ok)
+        s = GdipGetImageHeight(image, &height);
+    if (s != Ok)
+        return s;
+    Rect all(0, 0, INT(width), INT(height));
+    BitmapData from, to;
+    s = GdipBitmapLockBits(source, &all, ImageLockModeRead, format, &from);
+    if (s != Ok)
+        return s;
+    GpBitmap* copy = nullptr;
+    s = GdipCreateBitmapFromScan0(all.Width, all.Height, 0, format, nullptr, &copy);
+    if (s == Ok)
+        s = GdipBitmapLockBits(copy, &all, ImageLockModeWrite, format, &to);
+    if (s == Ok) {
+        size_t rowBytes = size_t(std::min(std::abs(from.Stride), std::abs(to.Stride)));
+        for (UINT y = 0; y < height; ++y)
+            std::memcpy(static_cast<BYTE*>(to.Scan0) + INT(y) * to.Stride,
+                        static_cast<const BYTE*>(from.Scan0) + INT(y) * from.Stride, rowBytes);
+        s = GdipBitmapUnlockBits(copy, &to);
+    }
+    GdipBitmapUnlockBits(source, &from);
+    if (s != Ok) {
+        if (copy)
+            GdipDisposeImage(reinterpret_cast<GpImage*>(copy));
+        return s;
+    }
+    *result = copy;
+    return Ok;
+}
+
+// Takes a fresh clone and answers a bitmap of the asked format (the clone itself when it has it).
+Status InFormat(GpBitmap* clone, PixelFormat format, GpBitmap** result)
+{
+    *result = clone;
+    PixelFormat have = PixelFormatUndefined;
+    GdipGetImagePixelFormat(reinterpret_cast<GpImage*>(clone), &have);
+    if (format == PixelFormatDontCare || format == have || (format & PixelFormatIndexed))
+        return Ok;
+    GpBitmap* converted = nullptr;
+    Status s = ConvertedCopy(clone, format, &converted);
+    if (s != Ok)
+        return s;
+    GdipDisposeImage(reinterpret_cast<GpImage*>(clone));
+    *result = converted;
+    return Ok;
+}
+
+} // namespace
+
+Bitmap* Bitmap::Clone(const Rect& rect, PixelFormat format) const
+{
+    return Clone(rect.X, rect.Y, rect.Width, rect.Height, format);
+}
+
+Bitmap* Bitmap::Clone(INT x, INT y, INT width, INT height, PixelFormat format) const
+{
+    GpBitmap* clone = nullptr;
+    if (SetStatus(GdipCloneBitmapAreaI(x, y, width, height, format, Native(), &clone)) != Ok)
+        return nullptr;
+    GpBitmap* result = nullptr;
+    SetStatus(InFormat(clone, format, &result));
+    Bitmap* bitmap = new Bitmap();
+    bitmap->SetNativeImage(reinterpret_cast<GpImage*>(result));
+    return bitmap;
+}
+
+Bitmap* Bitmap::Clone(const RectF& rect, PixelFormat format) const
+{
+    return Clone(rect.X, rect.Y, rect.Width, rect.Height, format);
+}
+
+Bitmap* Bitmap::Clone(REAL x, REAL y, REAL width, REAL height, PixelFormat format) const
+{
+    GpBitmap* clone = nullptr;
+    if (SetStatus(GdipCloneBitmapArea(x, y, width, height, format, Native(), &clone)) != Ok)
+        return nullptr;
+    GpBitmap* result = nullptr;
+    SetStatus(InFormat(clone, format, &result));
+    Bitmap* bitmap = new Bitmap();
+    bitmap->SetNativeImage(reinterpret_cast<GpImage*>(result));
+    return bitmap;
+}
+
+Bitmap* Bitmap::FromFile(const WCHAR* filename, BOOL useEmbeddedColorManagement)
+{
+    return new Bitmap(filename, useEmbeddedColorManagement);
+}
+
+Status Bitmap::LockBits(const Rect* rect, UINT flags, PixelFormat format, BitmapData* lockedBitmapData)
+{
+    return SetStatus(GdipBitmapLockBits(Native(), rect, flags, format, lockedBitmapData));
+}
+
+Status Bitmap::UnlockBits(BitmapData* lockedBitmapData)
+{
+    return SetStatus(GdipBitmapUnlockBits(Native(), lockedBitmapData));
+}
+
+Status Bitmap::GetPixel(INT x, INT y, Color* color)
+{
+    if (!color)
+        return SetStatus(InvalidParameter);
+    ARGB argb = 0;
+    Status s = SetStatus(GdipBitmapGetPixel(Native(), x, y, &argb));
+    if (s == Ok)
+        color->SetValue(argb);
+    return s;
+}
+
+Status Bitmap::SetPixel(INT x, INT y, const Color& color)
+{
+    return SetStatus(GdipBitmapSetPixel(Native(), x, y, color.GetValue()));
+}
+
+Status Bitmap::SetResolution(REAL xdpi, REAL ydpi)
+{
+    return SetStatus(GdipBitmapSetResolution(Native(), xdpi, ydpi));
+}
+
+} // namespace Gdiplus

@@ -1,0 +1,987 @@
+#include "gdiplus/Graphics.h"
+#include <cmath>
+#include <vector>
+#include "gdiplus/Brush.h"
+#include "gdiplus/Font.h"
+#include "gdiplus/GraphicsPath.h"
+#include "gdiplus/Image.h"
+#include "gdiplus/ImageAttributes.h"
+#include "gdiplus/Matrix.h"
+#include "gdiplus/Pen.h"
+#include "gdiplus/StringFormat.h"
+
+namespace Gdiplus {
+
+Graphics* Graphics::FromImage(Image* image)
+{
+    return new Graphics(image);
+}
+
+Graphics::Graphics(Image* image)
+{
+    if (!image) {
+        lastResult = InvalidParameter;
+        return;
+    }
+    lastResult = GdipGetImageGraphicsContext(image->nativeImage, &nativeGraphics);
+    if (lastResult != Ok)
+        nativeGraphics = nullptr;
+}
+
+Graphics::Graphics(GpGraphics* native) : nativeGraphics(native)
+{
+}
+
+Graphics::~Graphics()
+{
+    FreeClipState();
+    if (nativeGraphics)
+        GdipDeleteGraphics(nativeGraphics);
+}
+
+Status Graphics::GetLastStatus() const
+{
+    Status s = lastResult;
+    lastResult = Ok;
+    return s;
+}
+
+void Graphics::Flush(FlushIntention intention)
+{
+    SetStatus(GdipFlush(nativeGraphics, intention));
+}
+
+HDC Graphics::GetHDC()
+{
+    HDC hdc = nullptr;
+    SetStatus(GdipGetDC(nativeGraphics, &hdc));
+    return hdc;
+}
+
+void Graphics::ReleaseHDC(HDC hdc)
+{
+    SetStatus(GdipReleaseDC(nativeGraphics, hdc));
+}
+
+// ---------------------------------------------------------------- quality settings
+
+Status Graphics::SetRenderingOrigin(INT x, INT y)
+{
+    return SetStatus(GdipSetRenderingOrigin(nativeGraphics, x, y));
+}
+
+Status Graphics::GetRenderingOrigin(INT* x, INT* y) const
+{
+    return SetStatus(GdipGetRenderingOrigin(nativeGraphics, x, y));
+}
+
+Status Graphics::SetCompositingMode(CompositingMode compositingMode)
+{
+    return SetStatus(GdipSetCompositingMode(nativeGraphics, compositingMode));
+}
+
+CompositingMode Graphics::GetCompositingMode() const
+{
+    CompositingMode mode = CompositingModeSourceOver;
+    SetStatus(GdipGetCompositingMode(nativeGraphics, &mode));
+    return mode;
+}
+
+Status Graphics::SetCompositingQuality(CompositingQuality compositingQuality)
+{
+    return SetStatus(GdipSetCompositingQuality(nativeGraphics, compositingQuality));
+}
+
+CompositingQuality Graphics::GetCompositingQuality() const
+{
+    CompositingQuality quality = CompositingQualityInvalid;
+    SetStatus(GdipGetCompositingQuality(nativeGraphics, &quality));
+    return quality;
+}
+
+Status Graphics::SetTextRenderingHint(TextRenderingHint newMode)
+{
+    return SetStatus(GdipSetTextRenderingHint(nativeGraphics, newMode));
+}
+
+TextRenderingHint Graphics::GetTextRenderingHint() const
+{
+    TextRenderingHint hint = TextRenderingHintSystemDefault;
+    SetStatus(GdipGetTextRenderingHint(nativeGraphics, &hint));
+    return hint;
+}
+
+Status Graphics::SetTextContrast(UINT contrast)
+{
+    return SetStatus(GdipSetTextContrast(nativeGraphics, contrast));
+}
+
+UINT Graphics::GetTextContrast() const
+{
+    UINT contrast = 0;
+    SetStatus(GdipGetTextContrast(nativeGraphics, &contrast));
+    return contrast;
+}
+
+InterpolationMode Graphics::GetInterpolationMode() const
+{
+    InterpolationMode mode = InterpolationModeInvalid;
+    SetStatus(GdipGetInterpolationMode(nativeGraphics, &mode));
+    return mode;
+}
+
+Status Graphics::SetInterpolationMode(InterpolationMode interpolationMode)
+{
+    return SetStatus(GdipSetInterpolationMode(nativeGraphics, interpolationMode));
+}
+
+SmoothingMode Graphics::GetSmoothingMode() const
+{
+    SmoothingMode mode = SmoothingModeInvalid;
+    SetStatus(GdipGetSmoothingMode(nativeGraphics, &mode));
+    return mode;
+}
+
+Status Graphics::SetSmoothingMode(SmoothingMode smoothingMode)
+{
+    return SetStatus(GdipSetSmoothingMode(nativeGraphics, smoothingMode));
+}
+
+PixelOffsetMode Graphics::GetPixelOffsetMode() const
+{
+    PixelOffsetMode mode = PixelOffsetModeInvalid;
+    SetStatus(GdipGetPixelOffsetMode(nativeGraphics, &mode));
+    return mode;
+}
+
+Status Graphics::SetPixelOffsetMode(PixelOffsetMode pixelOffsetMode)
+{
+    return SetStatus(GdipSetPixelOffsetMode(nativeGraphics, pixelOffsetMode));
+}
+
+// ---------------------------------------------------------------- transforms and units
+// libgdiplus keeps the page scale but never applies it. The layer folds it into the native world
+// transform, native = world x scale(page scale): prepended operations go straight to the native
+// transform, appended ones go between the world transform and the page scale. Every change of
+// the world transform or page mapping ends by reapplying the clip, which the clip layer keeps in
+// device space.
+
+namespace {
+
+REAL NativePageScale(GpGraphics* graphics)
+{
+    REAL scale = 1;
+    if (GdipGetPageScale(graphics, &scale) != Ok || !(scale > 0))
+        scale = 1;
+    return scale;
+}
+
+template <class Op>
+Status ChangeWorld(GpGraphics* graphics, MatrixOrder order, Op op)
+{
+    REAL page = NativePageScale(graphics);
+    if (order == MatrixOrderPrepend || page == 1)
+        return op();
+    Status s = GdipScaleWorldTransform(graphics, 1 / page, 1 / page, MatrixOrderAppend);
+    if (s != Ok)
+        return s;
+    s = op();
+    Status back = GdipScaleWorldTransform(graphics, page, page, MatrixOrderAppend);
+    return s != Ok ? s : back;
+}
+
+Status FoldPageScale(GpGraphics* graphics)
+{
+    REAL page = NativePageScale(graphics);
+    return page == 1 ? Ok : GdipScaleWorldTransform(graphics, page, page, MatrixOrderAppend);
+}
+
+} // namespace
+
+Status Graphics::SetTransform(const Matrix* matrix)
+{
+    Status s = GdipSetWorldTransform(nativeGraphics, matrix ? matrix->nativeMatrix : nullptr);
+    if (s == Ok)
+        s = FoldPageScale(nativeGraphics);
+    SetStatus(s);
+    ReapplyClip();
+    return s;
+}
+
+Status Graphics::ResetTransform()
+{
+    Status s = GdipResetWorldTransform(nativeGraphics);
+    if (s == Ok)
+        s = FoldPageScale(nativeGraphics);
+    SetStatus(s);
+    ReapplyClip();
+    return s;
+}
+
+Status Graphics::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
+{
+    Status s = ChangeWorld(nativeGraphics, order, [&] {
+        return GdipMultiplyWorldTransform(nativeGraphics, matrix ? matrix->nativeMatrix : nullptr, order);
+    });
+    SetStatus(s);
+    ReapplyClip();
+    return s;
+}
+
+Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order)
+{
+    Status s = ChangeWorld(nativeGraphics, order,
+                           [&] { return GdipTranslateWorldTransform(nativeGraphics, dx, dy, order); });
+    SetStatus(s);
+    ReapplyClip();
+    return s;
+}
+
+Status Graphics::ScaleTransform(REAL sx, REAL sy, MatrixOrder order)
+{
+    Status s = ChangeWorld(nativeGraphics, order,
+                           [&] { return GdipScaleWorldTransform(nativeGraphics, sx, sy, order); });
+    SetStatus(s);
+    ReapplyClip();
+    return s;
+}
+
+Status Graphics::RotateTransform(REAL angle, MatrixOrder order)
+{
+    Status s = ChangeWorld(nativeGraphics, order,
+                           [&] { return GdipRotateWorldTransform(nativeGraphics, angle, order); });
+    SetStatus(s);
+    ReapplyClip();
+    return s;
+}
+
+Status Graphics::GetTransform(Matrix* matrix) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    Status s = GdipGetWorldTransform(nativeGraphics, matrix->nativeMatrix);
+    REAL page = NativePageScale(nativeGraphics);
+    if (s == Ok && page != 1)
+        s = GdipScaleMatrix(matrix->nativeMatrix, 1 / page, 1 / page, MatrixOrderAppend);
+    return SetStatus(s);
+}
+
+Status Graphics::SetPageUnit(Unit unit)
+{
+    Status s = SetStatus(GdipSetPageUnit(nativeGraphics, unit));
+    ReapplyClip();
+    return s;
+}
+
+Status Graphics::SetPageScale(REAL scale)
+{
+    REAL old = NativePageScale(nativeGraphics);
+    Status s = scale > 0 ? GdipSetPageScale(nativeGraphics, scale) : InvalidParameter;
+    if (s == Ok && scale != old)
+        s = GdipScaleWorldTransform(nativeGraphics, scale / old, scale / old, MatrixOrderAppend);
+    SetStatus(s);
+    ReapplyClip();
+    return s;
+}
+
+Unit Graphics::GetPageUnit() const
+{
+    Unit unit = UnitPixel;
+    SetStatus(GdipGetPageUnit(nativeGraphics, &unit));
+    return unit;
+}
+
+REAL Graphics::GetPageScale() const
+{
+    REAL scale = 0;
+    SetStatus(GdipGetPageScale(nativeGraphics, &scale));
+    return scale;
+}
+
+REAL Graphics::GetDpiX() const
+{
+    REAL dpi = 0;
+    SetStatus(GdipGetDpiX(nativeGraphics, &dpi));
+    return dpi;
+}
+
+REAL Graphics::GetDpiY() const
+{
+    REAL dpi = 0;
+    SetStatus(GdipGetDpiY(nativeGraphics, &dpi));
+    return dpi;
+}
+
+// libgdiplus does not implement GdipTransformPoints: the spaces are mapped here. World to page is
+// the world transform; page to device scales by the page unit (at the graphics' resolution) and
+// the page scale, as drawing does.
+namespace {
+
+REAL PixelsPerUnit(Unit unit, REAL dpi)
+{
+    switch (unit) {
+    case UnitPoint: return dpi / 72.0f;
+    case UnitInch: return dpi;
+    case UnitDocument: return dpi / 300.0f;
+    case UnitMillimeter: return dpi / 25.4f;
+    case UnitWorld:
+    case UnitDisplay:
+    case UnitPixel:
+    default: return 1.0f;
+    }
+}
+
+} // namespace
+
+Status Graphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, PointF* pts, INT count) const
+{
+    if (!pts || count <= 0 || destSpace < CoordinateSpaceWorld || destSpace > CoordinateSpaceDevice ||
+        srcSpace < CoordinateSpaceWorld || srcSpace > CoordinateSpaceDevice)
+        return SetStatus(InvalidParameter);
+    if (destSpace == srcSpace)
+        return Ok;
+    // Build the forward map from the lower space to the higher one, then invert it if needed.
+    CoordinateSpace from = srcSpace < destSpace ? srcSpace : destSpace;
+    CoordinateSpace to = srcSpace < destSpace ? destSpace : srcSpace;
+    Matrix map;
+    Status s = Ok;
+    if (from == CoordinateSpaceWorld)
+        s = GetTransform(&map);
+    if (s == Ok && to == CoordinateSpaceDevice) {
+        Unit unit = UnitPixel;
+        REAL scale = 1, dpiX = 96, dpiY = 96;
+        s = GdipGetPageUnit(nativeGraphics, &unit);
+        if (s == Ok)
+            s = GdipGetPageScale(nativeGraphics, &scale);
+        if (s == Ok)
+            s = GdipGetDpiX(nativeGraphics, &dpiX);
+        if (s == Ok)
+            s = GdipGetDpiY(nativeGraphics, &dpiY);
+        if (s == Ok)
+            s = map.Scale(scale * PixelsPerUnit(unit, dpiX), scale * PixelsPerUnit(unit, dpiY), MatrixOrderAppend);
+    }
+    if (s == Ok && srcSpace > destSpace)
+        s = map.Invert();
+    if (s == Ok)
+        s = map.TransformPoints(pts, count);
+    return SetStatus(s);
+}
+
+Status Graphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, Point* pts, INT count) const
+{
+    if (!pts || count <= 0)
+        return SetStatus(InvalidParameter);
+    std::vector<PointF> real(pts, pts + count);
+    Status s = TransformPoints(destSpace, srcSpace, real.data(), count);
+    if (s == Ok)
+        for (INT i = 0; i < count; ++i)
+            pts[i] = Point(INT(std::floor(real[i].X + 0.5f)), INT(std::floor(real[i].Y + 0.5f)));
+    return s;
+}
+
+// ---------------------------------------------------------------- saved states and containers
+
+GraphicsState Graphics::Save() const
+{
+    GraphicsState state = 0;
+    SetStatus(GdipSaveGraphics(nativeGraphics, &state));
+    // The clip layer records its own state alongside; saving changes no drawing state.
+    const_cast<Graphics*>(this)->SaveClipState(state);
+    return state;
+}
+
+Status Graphics::Restore(GraphicsState gstate)
+{
+    Status s = SetStatus(GdipRestoreGraphics(nativeGraphics, gstate));
+    RestoreClipState(gstate);
+    return s;
+}
+
+// libgdiplus opens the container but ignores the rectangles: the map of the source rectangle onto
+// the destination one is prepended here. Coordinates inside the container are in the source unit,
+// so the unit cancels out of the map.
+GraphicsContainer Graphics::BeginContainer(const RectF& dstrect, const RectF& srcrect, Unit unit)
+{
+    GraphicsContainer state = 0;
+    Status s = GdipBeginContainer(nativeGraphics, &dstrect, &srcrect, unit, &state);
+    SaveClipState(state);
+    if (s == Ok && (srcrect.Width == 0 || srcrect.Height == 0))
+        s = InvalidParameter;
+    if (s == Ok) {
+        REAL sx = dstrect.Width / srcrect.Width, sy = dstrect.Height / srcrect.Height;
+        Matrix map(sx, 0, 0, sy, dstrect.X - srcrect.X * sx, dstrect.Y - srcrect.Y * sy);
+        s = GdipMultiplyWorldTransform(nativeGraphics, map.nativeMatrix, MatrixOrderPrepend);
+    }
+    SetStatus(s);
+    ReapplyClip();
+    return state;
+}
+
+GraphicsContainer Graphics::BeginContainer(const Rect& dstrect, const Rect& srcrect, Unit unit)
+{
+    return BeginContainer(RectF(dstrect), RectF(srcrect), unit);
+}
+
+GraphicsContainer Graphics::BeginContainer()
+{
+    GraphicsContainer state = 0;
+    SetStatus(GdipBeginContainer2(nativeGraphics, &state));
+    SaveClipState(state);
+    return state;
+}
+
+Status Graphics::EndContainer(GraphicsContainer state)
+{
+    Status s = SetStatus(GdipEndContainer(nativeGraphics, state));
+    RestoreClipState(state);
+    return s;
+}
+
+// ---------------------------------------------------------------- lines and outlines
+
+#define PEN_ (pen ? pen->nativePen : nullptr)
+
+Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2)
+{
+    return SetStatus(GdipDrawLine(nativeGraphics, PEN_, x1, y1, x2, y2));
+}
+
+Status Graphics::DrawLine(const Pen* pen, const PointF& pt1, const PointF& pt2)
+{
+    return DrawLine(pen, pt1.X, pt1.Y, pt2.X, pt2.Y);
+}
+
+Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count)
+{
+    return SetStatus(GdipDrawLines(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2)
+{
+    return SetStatus(GdipDrawLineI(nativeGraphics, PEN_, x1, y1, x2, y2));
+}
+
+Status Graphics::DrawLine(const Pen* pen, const Point& pt1, const Point& pt2)
+{
+    return DrawLine(pen, pt1.X, pt1.Y, pt2.X, pt2.Y);
+}
+
+Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count)
+{
+    return SetStatus(GdipDrawLinesI(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipDrawArc(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status Graphics::DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    return DrawArc(pen, rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipDrawArcI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status Graphics::DrawArc(const Pen* pen, const Rect& rect, REAL startAngle, REAL sweepAngle)
+{
+    return DrawArc(pen, rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
+{
+    return SetStatus(GdipDrawBezier(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
+}
+
+Status Graphics::DrawBezier(const Pen* pen, const PointF& pt1, const PointF& pt2, const PointF& pt3,
+                            const PointF& pt4)
+{
+    return DrawBezier(pen, pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
+}
+
+Status Graphics::DrawBeziers(const Pen* pen, const PointF* points, INT count)
+{
+    return SetStatus(GdipDrawBeziers(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawBezier(const Pen* pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4)
+{
+    return SetStatus(GdipDrawBezierI(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
+}
+
+Status Graphics::DrawBezier(const Pen* pen, const Point& pt1, const Point& pt2, const Point& pt3, const Point& pt4)
+{
+    return DrawBezier(pen, pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
+}
+
+Status Graphics::DrawBeziers(const Pen* pen, const Point* points, INT count)
+{
+    return SetStatus(GdipDrawBeziersI(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect)
+{
+    return DrawRectangle(pen, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
+{
+    return SetStatus(GdipDrawRectangle(nativeGraphics, PEN_, x, y, width, height));
+}
+
+Status Graphics::DrawRectangles(const Pen* pen, const RectF* rects, INT count)
+{
+    return SetStatus(GdipDrawRectangles(nativeGraphics, PEN_, rects, count));
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, const Rect& rect)
+{
+    return DrawRectangle(pen, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT width, INT height)
+{
+    return SetStatus(GdipDrawRectangleI(nativeGraphics, PEN_, x, y, width, height));
+}
+
+Status Graphics::DrawRectangles(const Pen* pen, const Rect* rects, INT count)
+{
+    return SetStatus(GdipDrawRectanglesI(nativeGraphics, PEN_, rects, count));
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect)
+{
+    return DrawEllipse(pen, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
+{
+    return SetStatus(GdipDrawEllipse(nativeGraphics, PEN_, x, y, width, height));
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, const Rect& rect)
+{
+    return DrawEllipse(pen, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height)
+{
+    return SetStatus(GdipDrawEllipseI(nativeGraphics, PEN_, x, y, width, height));
+}
+
+Status Graphics::DrawPie(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    return DrawPie(pen, rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipDrawPie(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status Graphics::DrawPie(const Pen* pen, const Rect& rect, REAL startAngle, REAL sweepAngle)
+{
+    return DrawPie(pen, rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status Graphics::DrawPie(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipDrawPieI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count)
+{
+    return SetStatus(GdipDrawPolygon(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count)
+{
+    return SetStatus(GdipDrawPolygonI(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
+{
+    return SetStatus(GdipDrawPath(nativeGraphics, PEN_, path ? path->nativePath : nullptr));
+}
+
+Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count)
+{
+    return SetStatus(GdipDrawCurve(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
+{
+    return SetStatus(GdipDrawCurve2(nativeGraphics, PEN_, points, count, tension));
+}
+
+Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, INT offset, INT numberOfSegments,
+                           REAL tension)
+{
+    return SetStatus(GdipDrawCurve3(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
+}
+
+Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count)
+{
+    return SetStatus(GdipDrawCurveI(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension)
+{
+    return SetStatus(GdipDrawCurve2I(nativeGraphics, PEN_, points, count, tension));
+}
+
+Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, INT offset, INT numberOfSegments,
+                           REAL tension)
+{
+    return SetStatus(GdipDrawCurve3I(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
+}
+
+Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count)
+{
+    return SetStatus(GdipDrawClosedCurve(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
+{
+    return SetStatus(GdipDrawClosedCurve2(nativeGraphics, PEN_, points, count, tension));
+}
+
+Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count)
+{
+    return SetStatus(GdipDrawClosedCurveI(nativeGraphics, PEN_, points, count));
+}
+
+Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count, REAL tension)
+{
+    return SetStatus(GdipDrawClosedCurve2I(nativeGraphics, PEN_, points, count, tension));
+}
+
+#undef PEN_
+
+// ---------------------------------------------------------------- fills
+
+#define BRUSH_ (brush ? brush->nativeBrush : nullptr)
+
+Status Graphics::Clear(const Color& color)
+{
+    return SetStatus(GdipGraphicsClear(nativeGraphics, color.GetValue()));
+}
+
+Status Graphics::FillRectangle(const Brush* brush, const RectF& rect)
+{
+    return FillRectangle(brush, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height)
+{
+    return SetStatus(GdipFillRectangle(nativeGraphics, BRUSH_, x, y, width, height));
+}
+
+Status Graphics::FillRectangles(const Brush* brush, const RectF* rects, INT count)
+{
+    return SetStatus(GdipFillRectangles(nativeGraphics, BRUSH_, rects, count));
+}
+
+Status Graphics::FillRectangle(const Brush* brush, const Rect& rect)
+{
+    return FillRectangle(brush, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height)
+{
+    return SetStatus(GdipFillRectangleI(nativeGraphics, BRUSH_, x, y, width, height));
+}
+
+Status Graphics::FillRectangles(const Brush* brush, const Rect* rects, INT count)
+{
+    return SetStatus(GdipFillRectanglesI(nativeGraphics, BRUSH_, rects, count));
+}
+
+Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count)
+{
+    return FillPolygon(brush, points, count, FillModeAlternate);
+}
+
+Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fillMode)
+{
+    return SetStatus(GdipFillPolygon(nativeGraphics, BRUSH_, points, count, fillMode));
+}
+
+Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count)
+{
+    return FillPolygon(brush, points, count, FillModeAlternate);
+}
+
+Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fillMode)
+{
+    return SetStatus(GdipFillPolygonI(nativeGraphics, BRUSH_, points, count, fillMode));
+}
+
+Status Graphics::FillEllipse(const Brush* brush, const RectF& rect)
+{
+    return FillEllipse(brush, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height)
+{
+    return SetStatus(GdipFillEllipse(nativeGraphics, BRUSH_, x, y, width, height));
+}
+
+Status Graphics::FillEllipse(const Brush* brush, const Rect& rect)
+{
+    return FillEllipse(brush, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT height)
+{
+    return SetStatus(GdipFillEllipseI(nativeGraphics, BRUSH_, x, y, width, height));
+}
+
+Status Graphics::FillPie(const Brush* brush, const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    return FillPie(brush, rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
+                         REAL sweepAngle)
+{
+    return SetStatus(GdipFillPie(nativeGraphics, BRUSH_, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status Graphics::FillPie(const Brush* brush, const Rect& rect, REAL startAngle, REAL sweepAngle)
+{
+    return FillPie(brush, rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status Graphics::FillPie(const Brush* brush, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipFillPieI(nativeGraphics, BRUSH_, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
+{
+    return SetStatus(GdipFillPath(nativeGraphics, BRUSH_, path ? path->nativePath : nullptr));
+}
+
+Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count)
+{
+    return SetStatus(GdipFillClosedCurve(nativeGraphics, BRUSH_, points, count));
+}
+
+Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode,
+                                 REAL tension)
+{
+    return SetStatus(GdipFillClosedCurve2(nativeGraphics, BRUSH_, points, count, tension, fillMode));
+}
+
+Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT count)
+{
+    return SetStatus(GdipFillClosedCurveI(nativeGraphics, BRUSH_, points, count));
+}
+
+Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT count, FillMode fillMode,
+                                 REAL tension)
+{
+    return SetStatus(GdipFillClosedCurve2I(nativeGraphics, BRUSH_, points, count, tension, fillMode));
+}
+
+// ---------------------------------------------------------------- text
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                            const StringFormat* stringFormat, const Brush* brush)
+{
+    return SetStatus(GdipDrawString(nativeGraphics, string, length, font ? font->nativeFont : nullptr, &layoutRect,
+                                    stringFormat ? stringFormat->nativeFormat : nullptr, BRUSH_));
+}
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                            const Brush* brush)
+{
+    return DrawString(string, length, font, RectF(origin.X, origin.Y, 0.0f, 0.0f), nullptr, brush);
+}
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                            const StringFormat* stringFormat, const Brush* brush)
+{
+    return DrawString(string, length, font, RectF(origin.X, origin.Y, 0.0f, 0.0f), stringFormat, brush);
+}
+
+#undef BRUSH_
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                               const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted,
+                               INT* linesFilled) const
+{
+    return SetStatus(GdipMeasureString(nativeGraphics, string, length, font ? font->nativeFont : nullptr,
+                                       &layoutRect, stringFormat ? stringFormat->nativeFormat : nullptr,
+                                       boundingBox, codepointsFitted, linesFilled));
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const SizeF& layoutRectSize,
+                               const StringFormat* stringFormat, SizeF* size, INT* codepointsFitted,
+                               INT* linesFilled) const
+{
+    if (!size)
+        return SetStatus(InvalidParameter);
+    RectF box;
+    Status s = MeasureString(string, length, font, RectF(0.0f, 0.0f, layoutRectSize.Width, layoutRectSize.Height),
+                             stringFormat, &box, codepointsFitted, linesFilled);
+    if (s == Ok) {
+        size->Width = box.Width;
+        size->Height = box.Height;
+    }
+    return s;
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                               const StringFormat* stringFormat, RectF* boundingBox) const
+{
+    return MeasureString(string, length, font, RectF(origin.X, origin.Y, 0.0f, 0.0f), stringFormat, boundingBox);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                               RectF* boundingBox) const
+{
+    return MeasureString(string, length, font, layoutRect, nullptr, boundingBox);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                               RectF* boundingBox) const
+{
+    return MeasureString(string, length, font, RectF(origin.X, origin.Y, 0.0f, 0.0f), nullptr, boundingBox);
+}
+
+// ---------------------------------------------------------------- images
+
+#define IMAGE_ (image ? image->nativeImage : nullptr)
+#define ATTRIBUTES_ (imageAttributes ? imageAttributes->nativeImageAttr : nullptr)
+
+Status Graphics::DrawImage(Image* image, const PointF& point)
+{
+    return DrawImage(image, point.X, point.Y);
+}
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y)
+{
+    return SetStatus(GdipDrawImage(nativeGraphics, IMAGE_, x, y));
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& rect)
+{
+    return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height)
+{
+    return SetStatus(GdipDrawImageRect(nativeGraphics, IMAGE_, x, y, width, height));
+}
+
+Status Graphics::DrawImage(Image* image, const Point& point)
+{
+    return DrawImage(image, point.X, point.Y);
+}
+
+Status Graphics::DrawImage(Image* image, INT x, INT y)
+{
+    return SetStatus(GdipDrawImageI(nativeGraphics, IMAGE_, x, y));
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& rect)
+{
+    return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status Graphics::DrawImage(Image* image, INT x, INT y, INT width, INT height)
+{
+    return SetStatus(GdipDrawImageRectI(nativeGraphics, IMAGE_, x, y, width, height));
+}
+
+Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count)
+{
+    return SetStatus(GdipDrawImagePoints(nativeGraphics, IMAGE_, destPoints, count));
+}
+
+Status Graphics::DrawImage(Image* image, const Point* destPoints, INT count)
+{
+    return SetStatus(GdipDrawImagePointsI(nativeGraphics, IMAGE_, destPoints, count));
+}
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
+                           Unit srcUnit)
+{
+    return SetStatus(GdipDrawImagePointRect(nativeGraphics, IMAGE_, x, y, srcx, srcy, srcwidth, srcheight, srcUnit));
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth,
+                           REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
+                           DrawImageAbort callback, void* callbackData)
+{
+    return SetStatus(GdipDrawImageRectRect(nativeGraphics, IMAGE_, destRect.X, destRect.Y, destRect.Width,
+                                           destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit, ATTRIBUTES_,
+                                           callback, callbackData));
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& destRect, const RectF& sourceRect, Unit srcUnit,
+                           const ImageAttributes* imageAttributes)
+{
+    return DrawImage(image, destRect, sourceRect.X, sourceRect.Y, sourceRect.Width, sourceRect.Height, srcUnit,
+                     imageAttributes);
+}
+
+// libgdiplus scales the source rectangle of a parallelogram draw by the whole image's size. The
+// parallelogram is applied here as a transform around a plain rectangle-to-rectangle draw.
+Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, REAL srcx, REAL srcy, REAL srcwidth,
+                           REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
+                           DrawImageAbort callback, void* callbackData)
+{
+    if (!image || !destPoints || count != 3 || srcwidth <= 0 || srcheight <= 0)
+        return SetStatus(GdipDrawImagePointsRect(nativeGraphics, IMAGE_, destPoints, count, srcx, srcy, srcwidth,
+                                                 srcheight, srcUnit, ATTRIBUTES_, callback, callbackData));
+    Matrix map(RectF(srcx, srcy, srcwidth, srcheight), destPoints);
+    Matrix saved;
+    Status s = map.GetLastStatus();
+    if (s == Ok)
+        s = GetTransform(&saved);
+    if (s != Ok)
+        return SetStatus(s);
+    s = MultiplyTransform(&map);
+    if (s == Ok)
+        s = GdipDrawImageRectRect(nativeGraphics, IMAGE_, srcx, srcy, srcwidth, srcheight, srcx, srcy, srcwidth,
+                                  srcheight, srcUnit, ATTRIBUTES_, callback, callbackData);
+    Status back = SetTransform(&saved);
+    return SetStatus(s != Ok ? s : back);
+}
+
+Status Graphics::DrawImage(Image* image, INT x, INT y, INT srcx, INT srcy, INT srcwidth, INT srcheight,
+                           Unit srcUnit)
+{
+    return SetStatus(GdipDrawImagePointRectI(nativeGraphics, IMAGE_, x, y, srcx, srcy, srcwidth, srcheight, srcUnit));
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth, INT srcheight,
+                           Unit srcUnit, const ImageAttributes* imageAttributes, DrawImageAbort callback,
+                           void* callbackData)
+{
+    return SetStatus(GdipDrawImageRectRectI(nativeGraphics, IMAGE_, destRect.X, destRect.Y, destRect.Width,
+                                            destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit, ATTRIBUTES_,
+                                            callback, callbackData));
+}
+
+Status Graphics::DrawImage(Image* image, const Point* destPoints, INT count, INT srcx, INT srcy, INT srcwidth,
+                           INT srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
+                           DrawImageAbort callback, void* callbackData)
+{
+    if (!destPoints || count <= 0)
+        return SetStatus(InvalidParameter);
+    std::vector<PointF> points(destPoints, destPoints + count);
+    return DrawImage(image, points.data(), count, REAL(srcx), REAL(srcy), REAL(srcwidth), REAL(srcheight), srcUnit,
+                     imageAttributes, callback, callbackData);
+}
+
+#undef IMAGE_
+#undef ATTRIBUTES_
+
+} // namespace Gdiplus

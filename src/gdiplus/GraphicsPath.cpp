@@ -1,0 +1,491 @@
+#include "gdiplus/GraphicsPath.h"
+#include "gdiplus/FontFamily.h"
+#include "gdiplus/Graphics.h"
+#include "gdiplus/Matrix.h"
+#include "gdiplus/Pen.h"
+#include "gdiplus/StringFormat.h"
+
+namespace Gdiplus {
+
+GraphicsPath::GraphicsPath(FillMode fillMode)
+{
+    lastResult = GdipCreatePath(fillMode, &nativePath);
+}
+
+GraphicsPath::GraphicsPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode)
+{
+    lastResult = GdipCreatePath2(points, types, count, fillMode, &nativePath);
+}
+
+GraphicsPath::GraphicsPath(const Point* points, const BYTE* types, INT count, FillMode fillMode)
+{
+    lastResult = GdipCreatePath2I(points, types, count, fillMode, &nativePath);
+}
+
+GraphicsPath::GraphicsPath(GpPath* native) : nativePath(native)
+{
+}
+
+GraphicsPath::~GraphicsPath()
+{
+    if (nativePath)
+        GdipDeletePath(nativePath);
+}
+
+GraphicsPath* GraphicsPath::Clone() const
+{
+    GpPath* clone = nullptr;
+    if (SetStatus(GdipClonePath(nativePath, &clone)) != Ok)
+        return nullptr;
+    return new GraphicsPath(clone);
+}
+
+Status GraphicsPath::Reset()
+{
+    return SetStatus(GdipResetPath(nativePath));
+}
+
+FillMode GraphicsPath::GetFillMode() const
+{
+    FillMode mode = FillModeAlternate;
+    SetStatus(GdipGetPathFillMode(nativePath, &mode));
+    return mode;
+}
+
+Status GraphicsPath::SetFillMode(FillMode fillmode)
+{
+    return SetStatus(GdipSetPathFillMode(nativePath, fillmode));
+}
+
+// Fills the caller's arrays when they are large enough, else replaces them with arrays of the
+// path's size (the PathData owns and frees them).
+Status GraphicsPath::GetPathData(PathData* pathData) const
+{
+    if (!pathData)
+        return SetStatus(InvalidParameter);
+    INT count = GetPointCount();
+    if (count <= 0 || (pathData->Count > 0 && pathData->Count < count)) {
+        pathData->Count = 0;
+        delete[] pathData->Points;
+        pathData->Points = nullptr;
+        delete[] pathData->Types;
+        pathData->Types = nullptr;
+        if (count <= 0)
+            return Ok;
+    }
+    if (pathData->Count == 0) {
+        pathData->Points = new PointF[count];
+        pathData->Types = new BYTE[count];
+        pathData->Count = count;
+    }
+    return SetStatus(GdipGetPathData(nativePath, pathData));
+}
+
+Status GraphicsPath::StartFigure()
+{
+    return SetStatus(GdipStartPathFigure(nativePath));
+}
+
+Status GraphicsPath::CloseFigure()
+{
+    return SetStatus(GdipClosePathFigure(nativePath));
+}
+
+Status GraphicsPath::CloseAllFigures()
+{
+    return SetStatus(GdipClosePathFigures(nativePath));
+}
+
+Status GraphicsPath::SetMarker()
+{
+    return SetStatus(GdipSetPathMarker(nativePath));
+}
+
+Status GraphicsPath::ClearMarkers()
+{
+    return SetStatus(GdipClearPathMarkers(nativePath));
+}
+
+Status GraphicsPath::Reverse()
+{
+    return SetStatus(GdipReversePath(nativePath));
+}
+
+Status GraphicsPath::GetLastPoint(PointF* lastPoint) const
+{
+    return SetStatus(GdipGetPathLastPoint(nativePath, lastPoint));
+}
+
+// ---------------------------------------------------------------- lines
+
+Status GraphicsPath::AddLine(const PointF& pt1, const PointF& pt2)
+{
+    return AddLine(pt1.X, pt1.Y, pt2.X, pt2.Y);
+}
+
+Status GraphicsPath::AddLine(REAL x1, REAL y1, REAL x2, REAL y2)
+{
+    return SetStatus(GdipAddPathLine(nativePath, x1, y1, x2, y2));
+}
+
+Status GraphicsPath::AddLines(const PointF* points, INT count)
+{
+    return SetStatus(GdipAddPathLine2(nativePath, points, count));
+}
+
+Status GraphicsPath::AddLine(const Point& pt1, const Point& pt2)
+{
+    return AddLine(pt1.X, pt1.Y, pt2.X, pt2.Y);
+}
+
+Status GraphicsPath::AddLine(INT x1, INT y1, INT x2, INT y2)
+{
+    return SetStatus(GdipAddPathLineI(nativePath, x1, y1, x2, y2));
+}
+
+Status GraphicsPath::AddLines(const Point* points, INT count)
+{
+    return SetStatus(GdipAddPathLine2I(nativePath, points, count));
+}
+
+// ---------------------------------------------------------------- arcs
+
+Status GraphicsPath::AddArc(const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    return AddArc(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddArc(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipAddPathArc(nativePath, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status GraphicsPath::AddArc(const Rect& rect, REAL startAngle, REAL sweepAngle)
+{
+    return AddArc(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddArc(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipAddPathArcI(nativePath, x, y, width, height, startAngle, sweepAngle));
+}
+
+// ---------------------------------------------------------------- Beziers
+
+Status GraphicsPath::AddBezier(const PointF& pt1, const PointF& pt2, const PointF& pt3, const PointF& pt4)
+{
+    return AddBezier(pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
+}
+
+Status GraphicsPath::AddBezier(REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
+{
+    return SetStatus(GdipAddPathBezier(nativePath, x1, y1, x2, y2, x3, y3, x4, y4));
+}
+
+Status GraphicsPath::AddBeziers(const PointF* points, INT count)
+{
+    return SetStatus(GdipAddPathBeziers(nativePath, points, count));
+}
+
+Status GraphicsPath::AddBezier(const Point& pt1, const Point& pt2, const Point& pt3, const Point& pt4)
+{
+    return AddBezier(pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
+}
+
+Status GraphicsPath::AddBezier(INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4)
+{
+    return SetStatus(GdipAddPathBezierI(nativePath, x1, y1, x2, y2, x3, y3, x4, y4));
+}
+
+Status GraphicsPath::AddBeziers(const Point* points, INT count)
+{
+    return SetStatus(GdipAddPathBeziersI(nativePath, points, count));
+}
+
+// ---------------------------------------------------------------- cardinal splines
+
+Status GraphicsPath::AddCurve(const PointF* points, INT count)
+{
+    return SetStatus(GdipAddPathCurve(nativePath, points, count));
+}
+
+Status GraphicsPath::AddCurve(const PointF* points, INT count, REAL tension)
+{
+    return SetStatus(GdipAddPathCurve2(nativePath, points, count, tension));
+}
+
+Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT numberOfSegments, REAL tension)
+{
+    return SetStatus(GdipAddPathCurve3(nativePath, points, count, offset, numberOfSegments, tension));
+}
+
+Status GraphicsPath::AddCurve(const Point* points, INT count)
+{
+    return SetStatus(GdipAddPathCurveI(nativePath, points, count));
+}
+
+Status GraphicsPath::AddCurve(const Point* points, INT count, REAL tension)
+{
+    return SetStatus(GdipAddPathCurve2I(nativePath, points, count, tension));
+}
+
+Status GraphicsPath::AddCurve(const Point* points, INT count, INT offset, INT numberOfSegments, REAL tension)
+{
+    return SetStatus(GdipAddPathCurve3I(nativePath, points, count, offset, numberOfSegments, tension));
+}
+
+Status GraphicsPath::AddClosedCurve(const PointF* points, INT count)
+{
+    return SetStatus(GdipAddPathClosedCurve(nativePath, points, count));
+}
+
+Status GraphicsPath::AddClosedCurve(const PointF* points, INT count, REAL tension)
+{
+    return SetStatus(GdipAddPathClosedCurve2(nativePath, points, count, tension));
+}
+
+Status GraphicsPath::AddClosedCurve(const Point* points, INT count)
+{
+    return SetStatus(GdipAddPathClosedCurveI(nativePath, points, count));
+}
+
+Status GraphicsPath::AddClosedCurve(const Point* points, INT count, REAL tension)
+{
+    return SetStatus(GdipAddPathClosedCurve2I(nativePath, points, count, tension));
+}
+
+// ---------------------------------------------------------------- closed shapes
+
+Status GraphicsPath::AddRectangle(const RectF& rect)
+{
+    return SetStatus(GdipAddPathRectangle(nativePath, rect.X, rect.Y, rect.Width, rect.Height));
+}
+
+Status GraphicsPath::AddRectangles(const RectF* rects, INT count)
+{
+    return SetStatus(GdipAddPathRectangles(nativePath, rects, count));
+}
+
+Status GraphicsPath::AddRectangle(const Rect& rect)
+{
+    return SetStatus(GdipAddPathRectangleI(nativePath, rect.X, rect.Y, rect.Width, rect.Height));
+}
+
+Status GraphicsPath::AddRectangles(const Rect* rects, INT count)
+{
+    return SetStatus(GdipAddPathRectanglesI(nativePath, rects, count));
+}
+
+Status GraphicsPath::AddPolygon(const PointF* points, INT count)
+{
+    return SetStatus(GdipAddPathPolygon(nativePath, points, count));
+}
+
+Status GraphicsPath::AddPolygon(const Point* points, INT count)
+{
+    return SetStatus(GdipAddPathPolygonI(nativePath, points, count));
+}
+
+Status GraphicsPath::AddEllipse(const RectF& rect)
+{
+    return AddEllipse(rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status GraphicsPath::AddEllipse(REAL x, REAL y, REAL width, REAL height)
+{
+    return SetStatus(GdipAddPathEllipse(nativePath, x, y, width, height));
+}
+
+Status GraphicsPath::AddEllipse(const Rect& rect)
+{
+    return AddEllipse(rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+Status GraphicsPath::AddEllipse(INT x, INT y, INT width, INT height)
+{
+    return SetStatus(GdipAddPathEllipseI(nativePath, x, y, width, height));
+}
+
+Status GraphicsPath::AddPie(const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    return AddPie(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddPie(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipAddPathPie(nativePath, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status GraphicsPath::AddPie(const Rect& rect, REAL startAngle, REAL sweepAngle)
+{
+    return AddPie(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddPie(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
+{
+    return SetStatus(GdipAddPathPieI(nativePath, x, y, width, height, startAngle, sweepAngle));
+}
+
+Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
+{
+    return SetStatus(GdipAddPathPath(nativePath, addingPath ? addingPath->nativePath : nullptr, connect));
+}
+
+// ---------------------------------------------------------------- text
+
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const PointF& origin, const StringFormat* format)
+{
+    RectF layout(origin.X, origin.Y, 0.0f, 0.0f);
+    return AddString(string, length, family, style, emSize, layout, format);
+}
+
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const RectF& layoutRect, const StringFormat* format)
+{
+    return SetStatus(GdipAddPathString(nativePath, string, length, family ? family->nativeFamily : nullptr, style,
+                                       emSize, &layoutRect, format ? format->nativeFormat : nullptr));
+}
+
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const Point& origin, const StringFormat* format)
+{
+    Rect layout(origin.X, origin.Y, 0, 0);
+    return AddString(string, length, family, style, emSize, layout, format);
+}
+
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const Rect& layoutRect, const StringFormat* format)
+{
+    return SetStatus(GdipAddPathStringI(nativePath, string, length, family ? family->nativeFamily : nullptr, style,
+                                        emSize, &layoutRect, format ? format->nativeFormat : nullptr));
+}
+
+// ---------------------------------------------------------------- whole-path operations
+
+Status GraphicsPath::Transform(const Matrix* matrix)
+{
+    if (!matrix)
+        return Ok;
+    return SetStatus(GdipTransformPath(nativePath, matrix->nativeMatrix));
+}
+
+Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen* pen) const
+{
+    return SetStatus(GdipGetPathWorldBounds(nativePath, bounds, matrix ? matrix->nativeMatrix : nullptr,
+                                            pen ? pen->nativePen : nullptr));
+}
+
+Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen* pen) const
+{
+    return SetStatus(GdipGetPathWorldBoundsI(nativePath, bounds, matrix ? matrix->nativeMatrix : nullptr,
+                                             pen ? pen->nativePen : nullptr));
+}
+
+Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
+{
+    return SetStatus(GdipFlattenPath(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
+}
+
+Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness)
+{
+    return SetStatus(GdipWidenPath(nativePath, pen ? pen->nativePen : nullptr,
+                                   matrix ? matrix->nativeMatrix : nullptr, flatness));
+}
+
+Status GraphicsPath::Outline(const Matrix* matrix, REAL flatness)
+{
+    return SetStatus(GdipWindingModeOutline(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
+}
+
+Status GraphicsPath::Warp(const PointF* destPoints, INT count, const RectF& srcRect, const Matrix* matrix,
+                          WarpMode warpMode, REAL flatness)
+{
+    return SetStatus(GdipWarpPath(nativePath, matrix ? matrix->nativeMatrix : nullptr, destPoints, count,
+                                  srcRect.X, srcRect.Y, srcRect.Width, srcRect.Height, warpMode, flatness));
+}
+
+// ---------------------------------------------------------------- reading the path
+
+INT GraphicsPath::GetPointCount() const
+{
+    INT count = 0;
+    SetStatus(GdipGetPointCount(nativePath, &count));
+    return count;
+}
+
+Status GraphicsPath::GetPathTypes(BYTE* types, INT count) const
+{
+    return SetStatus(GdipGetPathTypes(nativePath, types, count));
+}
+
+Status GraphicsPath::GetPathPoints(PointF* points, INT count) const
+{
+    return SetStatus(GdipGetPathPoints(nativePath, points, count));
+}
+
+Status GraphicsPath::GetPathPoints(Point* points, INT count) const
+{
+    return SetStatus(GdipGetPathPointsI(nativePath, points, count));
+}
+
+Status GraphicsPath::GetLastStatus() const
+{
+    Status s = lastResult;
+    lastResult = Ok;
+    return s;
+}
+
+// ---------------------------------------------------------------- hit tests
+
+BOOL GraphicsPath::IsVisible(const PointF& point, const Graphics* g) const
+{
+    return IsVisible(point.X, point.Y, g);
+}
+
+BOOL GraphicsPath::IsVisible(REAL x, REAL y, const Graphics* g) const
+{
+    BOOL result = 0;
+    SetStatus(GdipIsVisiblePathPoint(nativePath, x, y, g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+BOOL GraphicsPath::IsVisible(const Point& point, const Graphics* g) const
+{
+    return IsVisible(point.X, point.Y, g);
+}
+
+BOOL GraphicsPath::IsVisible(INT x, INT y, const Graphics* g) const
+{
+    BOOL result = 0;
+    SetStatus(GdipIsVisiblePathPointI(nativePath, x, y, g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+BOOL GraphicsPath::IsOutlineVisible(const PointF& point, const Pen* pen, const Graphics* g) const
+{
+    return IsOutlineVisible(point.X, point.Y, pen, g);
+}
+
+BOOL GraphicsPath::IsOutlineVisible(REAL x, REAL y, const Pen* pen, const Graphics* g) const
+{
+    BOOL result = 0;
+    SetStatus(GdipIsOutlineVisiblePathPoint(nativePath, x, y, pen ? pen->nativePen : nullptr,
+                                            g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+BOOL GraphicsPath::IsOutlineVisible(const Point& point, const Pen* pen, const Graphics* g) const
+{
+    return IsOutlineVisible(point.X, point.Y, pen, g);
+}
+
+BOOL GraphicsPath::IsOutlineVisible(INT x, INT y, const Pen* pen, const Graphics* g) const
+{
+    BOOL result = 0;
+    SetStatus(GdipIsOutlineVisiblePathPointI(nativePath, x, y, pen ? pen->nativePen : nullptr,
+                                             g ? g->nativeGraphics : nullptr, &result));
+    return result;
+}
+
+} // namespace Gdiplus

@@ -1,0 +1,161 @@
+#include "gdiplus/Image.h"
+#include <string>
+#include <vector>
+#include "gdiplus/Bitmap.h"
+
+namespace Gdiplus {
+
+Image::Image(const WCHAR* filename, BOOL)
+{
+    lastResult = GdipLoadImageFromFile(filename, &nativeImage);
+}
+
+Image* Image::FromFile(const WCHAR* filename, BOOL)
+{
+    GpImage* image = nullptr;
+    Status s = GdipLoadImageFromFile(filename, &image);
+    return Wrap(image, s);
+}
+
+Image::~Image()
+{
+    if (nativeImage)
+        GdipDisposeImage(nativeImage);
+}
+
+Image* Image::Wrap(GpImage* native, Status status)
+{
+    ImageType type = ImageTypeUnknown;
+    if (native)
+        GdipGetImageType(native, &type);
+    Image* image = type == ImageTypeBitmap ? new Bitmap() : new Image();
+    image->nativeImage = native;
+    image->lastResult = status;
+    return image;
+}
+
+Image* Image::Clone() const
+{
+    GpImage* clone = nullptr;
+    if (SetStatus(GdipCloneImage(nativeImage, &clone)) != Ok)
+        return nullptr;
+    return Wrap(clone);
+}
+
+Status Image::Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams)
+{
+    return SetStatus(GdipSaveImageToFile(nativeImage, filename, clsidEncoder, encoderParams));
+}
+
+ImageType Image::GetType() const
+{
+    ImageType type = ImageTypeUnknown;
+    SetStatus(GdipGetImageType(nativeImage, &type));
+    return type;
+}
+
+Status Image::GetPhysicalDimension(SizeF* size) const
+{
+    if (!size)
+        return SetStatus(InvalidParameter);
+    REAL width = 0, height = 0;
+    Status s = SetStatus(GdipGetImageDimension(nativeImage, &width, &height));
+    size->Width = width;
+    size->Height = height;
+    return s;
+}
+
+Status Image::GetBounds(RectF* srcRect, Unit* srcUnit) const
+{
+    return SetStatus(GdipGetImageBounds(nativeImage, srcRect, srcUnit));
+}
+
+UINT Image::GetWidth() const
+{
+    UINT width = 0;
+    SetStatus(GdipGetImageWidth(nativeImage, &width));
+    return width;
+}
+
+UINT Image::GetHeight() const
+{
+    UINT height = 0;
+    SetStatus(GdipGetImageHeight(nativeImage, &height));
+    return height;
+}
+
+REAL Image::GetHorizontalResolution() const
+{
+    REAL resolution = 0;
+    SetStatus(GdipGetImageHorizontalResolution(nativeImage, &resolution));
+    return resolution;
+}
+
+REAL Image::GetVerticalResolution() const
+{
+    REAL resolution = 0;
+    SetStatus(GdipGetImageVerticalResolution(nativeImage, &resolution));
+    return resolution;
+}
+
+UINT Image::GetFlags() const
+{
+    UINT flags = 0;
+    SetStatus(GdipGetImageFlags(nativeImage, &flags));
+    return flags;
+}
+
+PixelFormat Image::GetPixelFormat() const
+{
+    PixelFormat format = PixelFormatUndefined;
+    SetStatus(GdipGetImagePixelFormat(nativeImage, &format));
+    return format;
+}
+
+Status Image::RotateFlip(RotateFlipType rotateFlipType)
+{
+    return SetStatus(GdipImageRotateFlip(nativeImage, rotateFlipType));
+}
+
+Status Image::GetLastStatus() const
+{
+    Status s = lastResult;
+    lastResult = Ok;
+    return s;
+}
+
+// ---------------------------------------------------------------- encoders
+
+Status GetImageEncodersSize(UINT* numEncoders, UINT* size)
+{
+    return GdipGetImageEncodersSize(numEncoders, size);
+}
+
+Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders)
+{
+    return GdipGetImageEncoders(numEncoders, size, encoders);
+}
+
+INT GetEncoderClsid(const WCHAR* mimeType, CLSID* clsid)
+{
+    if (!mimeType || !clsid)
+        return -1;
+    UINT count = 0, size = 0;
+    if (GdipGetImageEncodersSize(&count, &size) != Ok || count == 0 || size < count * sizeof(ImageCodecInfo))
+        return -1;
+    // The descriptions and the strings they point to come as one block of the given size.
+    std::vector<ImageCodecInfo> block((size + sizeof(ImageCodecInfo) - 1) / sizeof(ImageCodecInfo));
+    ImageCodecInfo* codecs = block.data();
+    if (GdipGetImageEncoders(count, size, codecs) != Ok)
+        return -1;
+    std::u16string wanted(mimeType);
+    for (UINT i = 0; i < count; ++i) {
+        if (codecs[i].MimeType && wanted == codecs[i].MimeType) {
+            *clsid = codecs[i].Clsid;
+            return INT(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace Gdiplus

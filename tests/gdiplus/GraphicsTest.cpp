@@ -1,0 +1,361 @@
+// Graphics: settings, transforms, saved states, drawing and filling checked by pixels.
+#include "WrapperTestSupport.h"
+
+using namespace Gdiplus;
+using namespace wrapper_test;
+
+TEST(Graphics, MadeFromImagesAndNativeHandles)
+{
+    Bitmap bitmap(20, 20, PixelFormat32bppPARGB);
+    Graphics* g = Graphics::FromImage(&bitmap);
+    ASSERT_NE(nullptr, g);
+    EXPECT_EQ(Ok, g->GetLastStatus());
+    EXPECT_NE(nullptr, g->GetNativeGraphics());
+    EXPECT_EQ(Ok, g->Clear(Color{Red}));
+    delete g;
+    Color c;
+    bitmap.GetPixel(10, 10, &c);
+    EXPECT_COLOR(Red, c.GetValue());
+
+    // A wrapper takes over a native graphics and deletes it with itself.
+    GpBitmap* nativeBitmap = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(8, 8, 0, PixelFormat32bppPARGB, nullptr, &nativeBitmap));
+    GpGraphics* native = nullptr;
+    ASSERT_EQ(Ok, GdipGetImageGraphicsContext(reinterpret_cast<GpImage*>(nativeBitmap), &native));
+    {
+        Graphics owner(native);
+        EXPECT_EQ(native, owner.GetNativeGraphics());
+        owner.Clear(Color{Blue});
+    }
+    ARGB argb = 0;
+    GdipBitmapGetPixel(nativeBitmap, 3, 3, &argb);
+    EXPECT_COLOR(Blue, argb);
+    GdipDisposeImage(reinterpret_cast<GpImage*>(nativeBitmap));
+
+    Graphics none(static_cast<Image*>(nullptr));
+    EXPECT_EQ(InvalidParameter, none.GetLastStatus());
+    EXPECT_EQ(nullptr, none.GetNativeGraphics());
+}
+
+TEST(Graphics, QualitySettingsReadBack)
+{
+    Canvas c(4, 4);
+    Graphics& g = c.graphics;
+    EXPECT_EQ(Ok, g.SetSmoothingMode(SmoothingModeAntiAlias));
+    EXPECT_EQ(SmoothingModeAntiAlias, g.GetSmoothingMode());
+    EXPECT_EQ(Ok, g.SetCompositingMode(CompositingModeSourceCopy));
+    EXPECT_EQ(CompositingModeSourceCopy, g.GetCompositingMode());
+    EXPECT_EQ(Ok, g.SetCompositingQuality(CompositingQualityHighQuality));
+    EXPECT_EQ(CompositingQualityHighQuality, g.GetCompositingQuality());
+    EXPECT_EQ(Ok, g.SetInterpolationMode(InterpolationModeNearestNeighbor));
+    EXPECT_EQ(InterpolationModeNearestNeighbor, g.GetInterpolationMode());
+    EXPECT_EQ(Ok, g.SetPixelOffsetMode(PixelOffsetModeHalf));
+    EXPECT_EQ(PixelOffsetModeHalf, g.GetPixelOffsetMode());
+    EXPECT_EQ(Ok, g.SetTextRenderingHint(TextRenderingHintAntiAlias));
+    EXPECT_EQ(TextRenderingHintAntiAlias, g.GetTextRenderingHint());
+    EXPECT_EQ(Ok, g.SetTextContrast(6));
+    EXPECT_EQ(6u, g.GetTextContrast());
+    EXPECT_EQ(Ok, g.SetRenderingOrigin(3, 4));
+    INT x = 0, y = 0;
+    EXPECT_EQ(Ok, g.GetRenderingOrigin(&x, &y));
+    EXPECT_EQ(3, x);
+    EXPECT_EQ(4, y);
+    EXPECT_GT(g.GetDpiX(), 0);
+    EXPECT_GT(g.GetDpiY(), 0);
+    EXPECT_EQ(Ok, g.GetLastStatus());
+}
+
+TEST(Graphics, StatusIsKeptUntilReadAndThenReset)
+{
+    Canvas c(10, 10);
+    Pen pen(Color{Black});
+    EXPECT_EQ(InvalidParameter, c.graphics.DrawLine(static_cast<const Pen*>(nullptr), 0, 0, 5, 5));
+    EXPECT_EQ(Ok, c.graphics.DrawLine(&pen, 0, 0, 5, 5));
+    EXPECT_EQ(InvalidParameter, c.graphics.FillPolygon(nullptr, static_cast<const PointF*>(nullptr), 0));
+    EXPECT_EQ(InvalidParameter, c.graphics.GetLastStatus());
+    EXPECT_EQ(Ok, c.graphics.GetLastStatus());
+}
+
+TEST(Graphics, WorldTransformMovesDrawing)
+{
+    Canvas c(100, 100);
+    SolidBrush red(Color{Red});
+    Graphics& g = c.graphics;
+    EXPECT_EQ(Ok, g.TranslateTransform(50, 0));
+    g.FillRectangle(&red, 0, 0, 10, 10);
+    EXPECT_COLOR(Red, c.At(55, 5));
+    EXPECT_COLOR(White, c.At(5, 5));
+    Matrix m;
+    g.GetTransform(&m);
+    EXPECT_FLOAT_EQ(50, m.OffsetX());
+
+    g.ResetTransform();
+    g.RotateTransform(90);  // (x, y) -> (-y, x)
+    g.FillRectangle(&red, RectF(10, -20, 10, 10));
+    EXPECT_COLOR(Red, c.At(15, 15));
+
+    g.Clear(Color{White});
+    g.ResetTransform();
+    g.ScaleTransform(2, 2);
+    g.TranslateTransform(5, 0, MatrixOrderAppend);
+    g.FillRectangle(&red, Rect(5, 5, 5, 5));  // device 15..25, 10..20
+    EXPECT_COLOR(Red, c.At(20, 15));
+    EXPECT_COLOR(White, c.At(12, 15));
+    EXPECT_COLOR(White, c.At(27, 15));
+
+    g.Clear(Color{White});
+    Matrix shift(1, 0, 0, 1, 0, 60);
+    g.SetTransform(&shift);
+    g.MultiplyTransform(&shift);  // 120 down: off the canvas
+    g.FillRectangle(&red, 0, 0, 100, 10);
+    EXPECT_EQ(0, c.CountNot(Rect(0, 0, 100, 100), White));
+    EXPECT_EQ(Ok, g.GetLastStatus());
+}
+
+TEST(Graphics, PageUnitAndScale)
+{
+    Canvas c(100, 100);
+    SolidBrush red(Color{Red});
+    Graphics& g = c.graphics;
+    EXPECT_EQ(Ok, g.SetPageUnit(UnitPixel));
+    EXPECT_EQ(Ok, g.SetPageScale(2));
+    EXPECT_EQ(UnitPixel, g.GetPageUnit());
+    EXPECT_FLOAT_EQ(2, g.GetPageScale());
+    g.FillRectangle(&red, 0, 0, 10, 10);
+    EXPECT_COLOR(Red, c.At(17, 17));
+    EXPECT_COLOR(White, c.At(23, 23));
+
+    // The page scale applies after the world transform, appended operations before it.
+    g.Clear(Color{White});
+    g.TranslateTransform(10, 0, MatrixOrderAppend);
+    g.FillRectangle(&red, 0, 0, 10, 10);  // device 20..40
+    EXPECT_COLOR(White, c.At(17, 5));
+    EXPECT_COLOR(Red, c.At(37, 5));
+    EXPECT_COLOR(White, c.At(43, 5));
+    Matrix world;
+    g.GetTransform(&world);
+    EXPECT_FLOAT_EQ(10, world.OffsetX());
+    REAL e[6];
+    world.GetElements(e);
+    EXPECT_FLOAT_EQ(1, e[0]);
+
+    GraphicsState state = g.Save();
+    g.SetPageScale(3);
+    g.Restore(state);
+    EXPECT_FLOAT_EQ(2, g.GetPageScale());
+    g.Clear(Color{White});
+    g.FillRectangle(&red, 0, 0, 10, 10);
+    EXPECT_COLOR(Red, c.At(37, 5));
+    EXPECT_COLOR(White, c.At(43, 5));
+    EXPECT_EQ(InvalidParameter, g.SetPageScale(0));
+    EXPECT_EQ(Ok, g.ResetTransform());
+    EXPECT_EQ(InvalidParameter, g.GetLastStatus());
+
+    g.Clear(Color{White});
+    g.SetPageScale(1);
+    g.SetPageUnit(UnitInch);  // one inch is DPI pixels
+    g.FillRectangle(&red, 0.f, 0.f, 0.5f, 0.5f);
+    INT half = INT(g.GetDpiX() / 2);
+    EXPECT_COLOR(Red, c.At(half - 3, half - 3));
+    EXPECT_COLOR(White, c.At(half + 3, half + 3));
+}
+
+// The spaces map as drawing does: world transform, then page unit and scale.
+TEST(Graphics, TransformPointsAgreesWithDrawing)
+{
+    const Unit units[] = {UnitPixel, UnitDisplay, UnitPoint, UnitInch, UnitDocument, UnitMillimeter};
+    Canvas c(200, 40);
+    Graphics& g = c.graphics;
+    SolidBrush red(Color{Red});
+    for (Unit unit : units) {
+        REAL size = unit == UnitInch ? 0.5f : 10.f, shift = unit == UnitInch ? 0.1f : 2.f;
+        g.ResetTransform();
+        g.Clear(Color{White});
+        g.SetPageUnit(unit);
+        g.SetPageScale(1.5f);
+        g.TranslateTransform(shift, 0);
+        g.FillRectangle(&red, 0.f, 0.f, size, size);
+        PointF corner(size, 0);
+        EXPECT_EQ(Ok, g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &corner, 1)) << unit;
+        INT right = INT(corner.X + 0.5f);
+        ASSERT_GT(right, 4) << unit;
+        ASSERT_LT(right, 198) << unit;
+        EXPECT_COLOR(Red, c.At(right - 2, 0)) << unit;
+        EXPECT_COLOR(White, c.At(right + 1, 0)) << unit;
+        PointF back = corner;
+        EXPECT_EQ(Ok, g.TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, &back, 1));
+        EXPECT_NEAR(size, back.X, 1e-3) << unit;
+    }
+
+    g.ResetTransform();
+    g.SetPageUnit(UnitPixel);
+    g.SetPageScale(2);
+    g.TranslateTransform(5, 0);
+    PointF p(10, 10);
+    g.TransformPoints(CoordinateSpacePage, CoordinateSpaceWorld, &p, 1);
+    EXPECT_EQ(PointF(15, 10), p);
+    g.TransformPoints(CoordinateSpaceDevice, CoordinateSpacePage, &p, 1);
+    EXPECT_EQ(PointF(30, 20), p);
+    Point ip(30, 20);
+    EXPECT_EQ(Ok, g.TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, &ip, 1));
+    EXPECT_EQ(Point(10, 10), ip);
+    EXPECT_EQ(InvalidParameter, g.TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, &ip, 0));
+}
+
+TEST(Graphics, SaveRestoreAndContainers)
+{
+    Canvas c(100, 100);
+    Graphics& g = c.graphics;
+    g.SetSmoothingMode(SmoothingModeNone);
+    GraphicsState state = g.Save();
+    g.TranslateTransform(30, 30);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    EXPECT_EQ(Ok, g.Restore(state));
+    Matrix m;
+    g.GetTransform(&m);
+    EXPECT_TRUE(m.IsIdentity());
+    EXPECT_EQ(SmoothingModeNone, g.GetSmoothingMode());
+
+    SolidBrush red(Color{Red});
+    g.TranslateTransform(50, 0);
+    GraphicsContainer container = g.BeginContainer();
+    g.TranslateTransform(0, 50);  // composed with the outer translation
+    g.FillRectangle(&red, 0, 0, 10, 10);
+    EXPECT_EQ(Ok, g.EndContainer(container));
+    EXPECT_COLOR(Red, c.At(55, 55));
+    EXPECT_COLOR(White, c.At(5, 55));
+    g.GetTransform(&m);
+    EXPECT_FLOAT_EQ(50, m.OffsetX());
+    EXPECT_FLOAT_EQ(0, m.OffsetY());
+
+    // A container that maps a source rectangle onto a destination one.
+    g.ResetTransform();
+    g.Clear(Color{White});
+    container = g.BeginContainer(RectF(0, 0, 100, 100), RectF(0, 0, 10, 10), UnitPixel);
+    g.FillRectangle(&red, 5, 5, 5, 5);  // device 50..100
+    g.EndContainer(container);
+    EXPECT_COLOR(Red, c.At(75, 75));
+    EXPECT_COLOR(White, c.At(25, 75));
+    EXPECT_EQ(Ok, g.GetLastStatus());
+}
+
+TEST(Graphics, FillsCoverTheirShapes)
+{
+    Canvas c(200, 200);
+    Graphics& g = c.graphics;
+    SolidBrush red(Color{Red});
+    SolidBrush blue(Color{Blue});
+
+    g.FillEllipse(&red, RectF(0, 0, 100, 50));
+    EXPECT_COLOR(Red, c.At(50, 25));
+    EXPECT_COLOR(White, c.At(3, 3));  // outside the ellipse, inside its box
+
+    const PointF tri[] = {{100, 0}, {200, 0}, {150, 80}};
+    EXPECT_EQ(Ok, g.FillPolygon(&blue, tri, 3));
+    EXPECT_COLOR(Blue, c.At(150, 20));
+    EXPECT_COLOR(White, c.At(110, 70));
+
+    const Rect rects[] = {Rect(0, 100, 20, 20), Rect(40, 100, 20, 20)};
+    EXPECT_EQ(Ok, g.FillRectangles(&red, rects, 2));
+    EXPECT_COLOR(Red, c.At(10, 110));
+    EXPECT_COLOR(White, c.At(30, 110));
+    EXPECT_COLOR(Red, c.At(50, 110));
+
+    EXPECT_EQ(Ok, g.FillPie(&blue, RectF(100, 100, 80, 80), 0, 90));  // the lower-right quarter
+    EXPECT_COLOR(Blue, c.At(160, 160));
+    EXPECT_COLOR(White, c.At(120, 120));
+
+    const PointF knots[] = {{10, 150}, {50, 140}, {40, 190}};
+    EXPECT_EQ(Ok, g.FillClosedCurve(&blue, knots, 3));
+    EXPECT_COLOR(Blue, c.At(35, 160));
+}
+
+TEST(Graphics, FillPathLeavesTheHoleOfARing)
+{
+    Canvas c(100, 100);
+    GraphicsPath ring;
+    ring.AddEllipse(RectF(10, 10, 80, 80));
+    ring.AddEllipse(RectF(35, 35, 30, 30));
+    SolidBrush red(Color{Red});
+    c.graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    EXPECT_EQ(Ok, c.graphics.FillPath(&red, &ring));
+    EXPECT_COLOR(Red, c.At(20, 50));
+    EXPECT_COLOR(White, c.At(50, 50));
+    EXPECT_COLOR(White, c.At(5, 50));
+    // Anti-aliased edges take colours between the two; without smoothing there are none.
+    auto blended = [&c] {
+        int n = 0;
+        for (INT i = 10; i < 40; ++i) {
+            BYTE green = BYTE(c.At(i, i) >> 8);
+            n += green > 0 && green < 255;
+        }
+        return n;
+    };
+    EXPECT_GT(blended(), 0);
+    c.graphics.Clear(Color{White});
+    c.graphics.SetSmoothingMode(SmoothingModeNone);
+    c.graphics.FillPath(&red, &ring);
+    EXPECT_EQ(0, blended());
+}
+
+TEST(Graphics, OutlinesFollowThePen)
+{
+    Canvas c(200, 200);
+    Graphics& g = c.graphics;
+    Pen pen(Color{Black}, 6);
+
+    EXPECT_EQ(Ok, g.DrawLine(&pen, 0, 20, 200, 20));
+    EXPECT_COLOR(Black, c.At(100, 18));
+    EXPECT_COLOR(Black, c.At(100, 22));
+    EXPECT_COLOR(White, c.At(100, 26));
+
+    EXPECT_EQ(Ok, g.DrawEllipse(&pen, RectF(20, 40, 60, 60)));
+    EXPECT_COLOR(Black, c.At(20, 70));
+    EXPECT_COLOR(White, c.At(50, 70));  // the inside stays empty
+
+    EXPECT_EQ(Ok, g.DrawRectangle(&pen, Rect(100, 40, 60, 60)));
+    EXPECT_COLOR(Black, c.At(100, 70));
+    EXPECT_COLOR(Black, c.At(130, 100));
+    EXPECT_COLOR(White, c.At(130, 70));
+
+    EXPECT_EQ(Ok, g.DrawBezier(&pen, PointF(0, 150), PointF(50, 110), PointF(100, 190), PointF(150, 150)));
+    EXPECT_COLOR(Black, c.At(75, 150));  // the curve's midpoint
+    EXPECT_COLOR(White, c.At(75, 130));
+
+    const PointF poly[] = {{160, 120}, {190, 120}, {175, 190}};
+    EXPECT_EQ(Ok, g.DrawPolygon(&pen, poly, 3));
+    EXPECT_COLOR(Black, c.At(175, 120));
+    EXPECT_COLOR(White, c.At(175, 140));
+
+    GraphicsPath path;
+    path.AddArc(RectF(0, 160, 40, 40), 180, 180);  // the upper half of a circle
+    EXPECT_EQ(Ok, g.DrawPath(&pen, &path));
+    EXPECT_COLOR(Black, c.At(20, 160));
+    EXPECT_COLOR(White, c.At(20, 195));
+    EXPECT_EQ(Ok, g.GetLastStatus());
+}
+
+TEST(Graphics, MoreOutlineForms)
+{
+    Canvas c(100, 100);
+    Graphics& g = c.graphics;
+    Pen pen(Color{Black}, 4);
+    const Point zigzag[] = {{0, 10}, {50, 10}, {50, 60}};
+    EXPECT_EQ(Ok, g.DrawLines(&pen, zigzag, 3));
+    EXPECT_COLOR(Black, c.At(25, 10));
+    EXPECT_COLOR(Black, c.At(50, 35));
+    EXPECT_EQ(Ok, g.DrawArc(&pen, RectF(60, 0, 40, 40), 0, 90));
+    EXPECT_COLOR(Black, c.At(80, 40));
+    EXPECT_EQ(Ok, g.DrawPie(&pen, Rect(0, 60, 40, 40), 180, 90));
+    EXPECT_COLOR(Black, c.At(10, 80));  // the radius back to the centre
+    const PointF knots[] = {{60, 60}, {80, 90}, {99, 60}};
+    EXPECT_EQ(Ok, g.DrawCurve(&pen, knots, 3, 0.5f));
+    EXPECT_COLOR(Black, c.At(80, 90));
+    EXPECT_EQ(Ok, g.DrawClosedCurve(&pen, knots, 3));
+    const RectF boxes[] = {RectF(70, 45, 5, 5)};
+    EXPECT_EQ(Ok, g.DrawRectangles(&pen, boxes, 1));
+    EXPECT_COLOR(Black, c.At(72, 45));
+    const Point bez[] = {{0, 99}, {10, 90}, {20, 90}, {30, 99}};
+    EXPECT_EQ(Ok, g.DrawBeziers(&pen, bez, 4));
+    EXPECT_COLOR(Black, c.At(15, 94));
+}

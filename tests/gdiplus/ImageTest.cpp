@@ -1,0 +1,330 @@
+// Image, Bitmap and ImageAttributes: memory bitmaps over the caller's pixels, locking, cloning,
+// file round trips through the library's encoders, and images drawn with source rectangles and
+// colour adjustments.
+#include <cstring>
+#include <vector>
+#include "WrapperTestSupport.h"
+
+using namespace Gdiplus;
+using namespace wrapper_test;
+
+namespace {
+
+ARGB PixelOf(Bitmap& b, INT x, INT y)
+{
+    Color c;
+    b.GetPixel(x, y, &c);
+    return c.GetValue();
+}
+
+// 8 x 8: the left half red, the right half blue.
+void PaintHalves(Bitmap& b)
+{
+    Graphics g(&b);
+    SolidBrush red(Color{Red}), blue(Color{Blue});
+    g.FillRectangle(&red, 0, 0, 4, 8);
+    g.FillRectangle(&blue, 4, 0, 4, 8);
+}
+
+} // namespace
+
+TEST(Bitmap, InMemoryPixelsAndLocking)
+{
+    Bitmap b(6, 4, PixelFormat32bppPARGB);
+    EXPECT_EQ(Ok, b.GetLastStatus());
+    EXPECT_EQ(6u, b.GetWidth());
+    EXPECT_EQ(4u, b.GetHeight());
+    EXPECT_EQ(PixelFormat32bppPARGB, b.GetPixelFormat());
+    EXPECT_EQ(ImageTypeBitmap, b.GetType());
+    RectF bounds;
+    Unit unit;
+    EXPECT_EQ(Ok, b.GetBounds(&bounds, &unit));
+    EXPECT_EQ(UnitPixel, unit);
+    EXPECT_FLOAT_EQ(6, bounds.Width);
+
+    EXPECT_EQ(Ok, b.SetPixel(1, 2, Color(0x80FF0000)));
+    EXPECT_COLOR(0x80FF0000, PixelOf(b, 1, 2));  // read back straight, kept premultiplied
+
+    BitmapData data;
+    Rect area(2, 1, 3, 2);
+    ASSERT_EQ(Ok, b.LockBits(&area, ImageLockModeWrite, PixelFormat32bppARGB, &data));
+    EXPECT_EQ(3u, data.Width);
+    EXPECT_EQ(2u, data.Height);
+    for (UINT y = 0; y < data.Height; ++y) {
+        auto* row = reinterpret_cast<UINT32*>(static_cast<BYTE*>(data.Scan0) + y * data.Stride);
+        for (UINT x = 0; x < data.Width; ++x)
+            row[x] = Green;
+    }
+    EXPECT_EQ(Ok, b.UnlockBits(&data));
+    EXPECT_COLOR(Green, PixelOf(b, 2, 1));
+    EXPECT_COLOR(Green, PixelOf(b, 4, 2));
+    EXPECT_EQ(0u, PixelOf(b, 5, 2) >> 24);  // outside the locked area nothing changed
+
+    ASSERT_EQ(Ok, b.LockBits(&area, ImageLockModeRead, PixelFormat32bppPARGB, &data));
+    EXPECT_EQ(Green, *static_cast<UINT32*>(data.Scan0));
+    b.UnlockBits(&data);
+
+    EXPECT_EQ(InvalidParameter, b.GetPixel(6, 0, nullptr));
+    Color outside;
+    EXPECT_NE(Ok, b.GetPixel(60, 0, &outside));
+    EXPECT_NE(Ok, b.GetLastStatus());
+    EXPECT_EQ(Ok, b.GetLastStatus());
+}
+
+TEST(Bitmap, OverTheCallersPixels)
+{
+    // Premultiplied: a half-transparent red fill is stored as 0x80800000.
+    std::vector<UINT32> pargb(4 * 4, 0);
+    {
+        Bitmap b(4, 4, 4 * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(pargb.data()));
+        EXPECT_EQ(Ok, b.GetLastStatus());
+        Graphics g(&b);
+        SolidBrush half(Color(0x80FF0000));
+        g.FillRectangle(&half, 0, 0, 2, 4);
+        EXPECT_COLOR(0x80FF0000, PixelOf(b, 0, 0));
+    }
+    EXPECT_NEAR(0x80, int(pargb[0] >> 24), 1);
+    EXPECT_NEAR(0x80, int((pargb[0] >> 16) & 0xFF), 1);
+    EXPECT_EQ(0u, pargb[3]);
+
+    // Straight ARGB keeps the colour channels whole; the caller's pixels are read as they are.
+    std::vector<UINT32> argb(4 * 4, 0xFF0000FF);
+    {
+        Bitmap b(4, 4, 4 * 4, PixelFormat32bppARGB, reinterpret_cast<BYTE*>(argb.data()));
+        EXPECT_EQ(PixelFormat32bppARGB, b.GetPixelFormat());
+        EXPECT_COLOR(Blue, PixelOf(b, 3, 3));
+        b.SetPixel(1, 1, Color(0x80FF0000));
+    }
+    EXPECT_EQ(0x80FF0000u, argb[1 * 4 + 1]);
+}
+
+TEST(Bitmap, ClonesResolutionAndRotation)
+{
+    Bitmap b(8, 8, PixelFormat32bppPARGB);
+    PaintHalves(b);
+
+    Bitmap* right = b.Clone(Rect(4, 2, 4, 3), PixelFormat32bppARGB);
+    ASSERT_NE(nullptr, right);
+    EXPECT_EQ(4u, right->GetWidth());
+    EXPECT_EQ(3u, right->GetHeight());
+    EXPECT_EQ(PixelFormat32bppARGB, right->GetPixelFormat());
+    EXPECT_COLOR(Blue, PixelOf(*right, 0, 0));
+    delete right;
+
+    Image* copy = b.Clone();
+    ASSERT_NE(nullptr, copy);
+    Bitmap* copyBitmap = dynamic_cast<Bitmap*>(copy);  // a cloned bitmap is a Bitmap
+    ASSERT_NE(nullptr, copyBitmap);
+    EXPECT_COLOR(Red, PixelOf(*copyBitmap, 0, 0));
+    delete copy;
+
+    EXPECT_EQ(Ok, b.SetResolution(300, 150));
+    EXPECT_FLOAT_EQ(300, b.GetHorizontalResolution());
+    EXPECT_FLOAT_EQ(150, b.GetVerticalResolution());
+
+    Bitmap tall(2, 6, PixelFormat32bppPARGB);
+    tall.SetPixel(0, 0, Color{Red});
+    EXPECT_EQ(Ok, tall.RotateFlip(Rotate90FlipNone));  // clockwise: the top-left goes top-right
+    EXPECT_EQ(6u, tall.GetWidth());
+    EXPECT_EQ(2u, tall.GetHeight());
+    EXPECT_COLOR(Red, PixelOf(tall, 5, 0));
+}
+
+// Each encoder writes a file the loader reads back: same size, same colours (lossy JPEG roughly).
+TEST(Image, FileRoundTrips)
+{
+    struct Format {
+        const char16_t* mime;
+        const char* file;
+        int tolerance;
+    };
+    const Format formats[] = {{u"image/png", "halves.png", 0},
+                              {u"image/bmp", "halves.bmp", 0},
+                              {u"image/gif", "halves.gif", 8},
+                              {u"image/tiff", "halves.tiff", 0},
+                              {u"image/jpeg", "halves.jpg", 40}};
+    TempFolder folder;
+    Bitmap source(8, 8, PixelFormat32bppARGB);
+    PaintHalves(source);
+    for (const Format& f : formats) {
+        CLSID clsid;
+        ASSERT_GE(GetEncoderClsid(f.mime, &clsid), 0) << f.file;
+        std::u16string path = folder.File(f.file);
+        ASSERT_EQ(Ok, source.Save(path.c_str(), &clsid)) << f.file;
+
+        Image* image = Image::FromFile(path.c_str());
+        ASSERT_NE(nullptr, image);
+        EXPECT_EQ(Ok, image->GetLastStatus()) << f.file;
+        EXPECT_EQ(8u, image->GetWidth()) << f.file;
+        Bitmap* bitmap = dynamic_cast<Bitmap*>(image);  // raster files load as bitmaps
+        ASSERT_NE(nullptr, bitmap) << f.file;
+        EXPECT_COLOR_NEAR(Red, PixelOf(*bitmap, 1, 4), f.tolerance) << f.file;
+        EXPECT_COLOR_NEAR(Blue, PixelOf(*bitmap, 6, 4), f.tolerance) << f.file;
+        delete image;
+
+        Bitmap direct(path.c_str());
+        EXPECT_EQ(Ok, direct.GetLastStatus()) << f.file;
+        EXPECT_EQ(8u, direct.GetHeight()) << f.file;
+        Bitmap* loaded = Bitmap::FromFile(path.c_str());
+        EXPECT_COLOR_NEAR(Blue, PixelOf(*loaded, 7, 7), f.tolerance) << f.file;
+        delete loaded;
+    }
+    CLSID none;
+    EXPECT_EQ(-1, GetEncoderClsid(u"image/x-none", &none));
+}
+
+TEST(Image, MissingFilesReportAStatus)
+{
+    TempFolder folder;
+    std::u16string missing = folder.File("missing.png");
+    Image* image = Image::FromFile(missing.c_str());
+    ASSERT_NE(nullptr, image);  // as in GDI+: an object whose status tells the failure
+    EXPECT_NE(Ok, image->GetLastStatus());
+    EXPECT_EQ(0u, image->GetWidth());
+    delete image;
+    Bitmap bitmap(missing.c_str());
+    EXPECT_NE(Ok, bitmap.GetLastStatus());
+
+    std::u16string junk = folder.File("junk.png");
+    FILE* f = std::fopen((folder.path / "junk.png").c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fputs("not an image", f);
+    std::fclose(f);
+    Bitmap bad(junk.c_str());
+    EXPECT_NE(Ok, bad.GetLastStatus());
+}
+
+TEST(Graphics, DrawImageForms)
+{
+    Bitmap halves(8, 8, PixelFormat32bppPARGB);
+    PaintHalves(halves);
+    Canvas c(100, 100);
+    Graphics& g = c.graphics;
+    g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+
+    EXPECT_EQ(Ok, g.DrawImage(&halves, 0, 0));
+    EXPECT_COLOR(Red, c.At(1, 1));
+    EXPECT_COLOR(Blue, c.At(6, 1));
+    EXPECT_COLOR(White, c.At(9, 1));
+
+    EXPECT_EQ(Ok, g.DrawImage(&halves, RectF(20, 0, 40, 16)));  // stretched
+    EXPECT_COLOR(Red, c.At(30, 8));
+    EXPECT_COLOR(Blue, c.At(50, 8));
+    EXPECT_COLOR(White, c.At(62, 8));
+
+    // Only the right half, stretched onto the destination (the outer source pixel of each edge
+    // blends with what lies beyond it: see DrawImageIsAlwaysBilinear).
+    g.Clear(Color{White});
+    EXPECT_EQ(Ok, g.DrawImage(&halves, RectF(0, 0, 40, 40), 4, 0, 4, 8, UnitPixel));
+    EXPECT_EQ(0, c.CountNot(Rect(6, 6, 28, 28), Blue));
+    EXPECT_COLOR(White, c.At(45, 20));
+    g.Clear(Color{White});
+    EXPECT_EQ(Ok, g.DrawImage(&halves, Rect(0, 0, 40, 40), 0, 0, 4, 8, UnitPixel));
+    EXPECT_EQ(0, c.CountNot(Rect(6, 6, 28, 28), Red));
+    g.Clear(Color{White});
+    EXPECT_EQ(Ok, g.DrawImage(&halves, RectF(0, 0, 40, 40), RectF(4, 0, 4, 8), UnitPixel));
+    EXPECT_EQ(0, c.CountNot(Rect(6, 6, 28, 28), Blue));
+    g.Clear(Color{White});
+    EXPECT_EQ(Ok, g.DrawImage(&halves, 10.f, 10.f, 0.f, 0.f, 4.f, 8.f, UnitPixel));
+    EXPECT_COLOR(Red, c.At(12, 14));
+    EXPECT_COLOR(White, c.At(16, 14));
+
+    // A destination parallelogram: upper-left, upper-right and lower-left corners.
+    g.Clear(Color{White});
+    const PointF plg[] = {{50, 50}, {90, 50}, {50, 90}};
+    EXPECT_EQ(Ok, g.DrawImage(&halves, plg, 3, 4, 0, 4, 8, UnitPixel));
+    EXPECT_EQ(0, c.CountNot(Rect(56, 56, 28, 28), Blue));
+    EXPECT_COLOR(White, c.At(45, 70));
+    EXPECT_COLOR(White, c.At(95, 70));
+    Matrix world;
+    g.GetTransform(&world);
+    EXPECT_TRUE(world.IsIdentity());  // the parallelogram's transform is undone
+    g.Clear(Color{White});
+    const Point skew[] = {{50, 50}, {90, 50}, {70, 90}};  // sheared to the right
+    EXPECT_EQ(Ok, g.DrawImage(&halves, skew, 3, 4, 0, 4, 8, UnitPixel));
+    EXPECT_COLOR(Blue, c.At(80, 80));
+    EXPECT_COLOR(White, c.At(58, 80));
+    const Point iplg[] = {{0, 0}, {40, 0}, {0, 40}};
+    EXPECT_EQ(Ok, g.DrawImage(&halves, iplg, 3));
+    EXPECT_COLOR(Red, c.At(10, 20));
+    EXPECT_COLOR(Blue, c.At(30, 20));
+    EXPECT_EQ(Ok, g.GetLastStatus());
+}
+
+// libgdiplus 6.1 draws a scaled source rectangle bilinearly whatever the interpolation mode: a
+// boundary between two source pixels becomes a ramp, even with nearest-neighbour interpolation
+// (a whole image drawn into a rectangle does honour the mode).
+TEST(GraphicsPinned, DrawImageIsAlwaysBilinear)
+{
+    Bitmap halves(8, 8, PixelFormat32bppPARGB);
+    PaintHalves(halves);
+    Canvas c(40, 40);
+    c.graphics.SetInterpolationMode(InterpolationModeNearestNeighbor);
+    EXPECT_EQ(InterpolationModeNearestNeighbor, c.graphics.GetInterpolationMode());
+    auto blended = [&c] {
+        int n = 0;
+        for (INT x = 10; x < 30; ++x) {
+            ARGB p = c.At(x, 20);
+            n += p != Red && p != Blue;
+        }
+        return n;
+    };
+    c.graphics.DrawImage(&halves, RectF(0, 0, 40, 40), 0, 0, 8, 8, UnitPixel);
+    EXPECT_GE(blended(), 2);
+    c.graphics.DrawImage(&halves, RectF(0, 0, 40, 40));
+    EXPECT_EQ(0, blended());
+}
+
+TEST(ImageAttributes, ColourMatrixKeysAndGamma)
+{
+    Bitmap halves(8, 8, PixelFormat32bppPARGB);
+    PaintHalves(halves);
+    Canvas c(40, 20);
+    Graphics& g = c.graphics;
+    g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+
+    // Rows give the contribution of red, green, blue, alpha and the constant: red becomes green,
+    // alpha is halved.
+    ColorMatrix swap = {{{0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0.5f, 0}, {0, 0, 0, 0, 1}}};
+    ImageAttributes attributes;
+    EXPECT_EQ(Ok, attributes.SetColorMatrix(&swap));
+    EXPECT_EQ(Ok, g.DrawImage(&halves, RectF(0, 0, 8, 8), 0, 0, 8, 8, UnitPixel, &attributes));
+    EXPECT_COLOR_NEAR(0xFF80FF80, c.At(1, 1), 3);  // half green over white
+    EXPECT_COLOR_NEAR(0xFF8080FF, c.At(6, 1), 3);  // half blue over white
+
+    ImageAttributes* copy = attributes.Clone();
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(Ok, attributes.ClearColorMatrix());
+    g.DrawImage(&halves, RectF(10, 0, 8, 8), 0, 0, 8, 8, UnitPixel, &attributes);
+    EXPECT_COLOR(Red, c.At(11, 1));
+    g.DrawImage(&halves, RectF(20, 0, 8, 8), 0, 0, 8, 8, UnitPixel, copy);  // the clone kept it
+    EXPECT_COLOR_NEAR(0xFF80FF80, c.At(21, 1), 3);
+    delete copy;
+
+    // A colour key drops the colours in its range.
+    ImageAttributes keyed;
+    EXPECT_EQ(Ok, keyed.SetColorKey(Color(0xFFF00000), Color(0xFFFF1010)));
+    g.DrawImage(&halves, RectF(30, 0, 8, 8), 0, 0, 8, 8, UnitPixel, &keyed);
+    EXPECT_COLOR(White, c.At(31, 1));
+    EXPECT_COLOR(Blue, c.At(36, 1));
+    EXPECT_EQ(Ok, keyed.ClearColorKey());
+    g.DrawImage(&halves, RectF(30, 0, 8, 8), 0, 0, 8, 8, UnitPixel, &keyed);
+    EXPECT_COLOR(Red, c.At(31, 1));
+
+    // Gamma above one darkens the middle tones.
+    Bitmap grey(2, 2, PixelFormat32bppARGB);
+    for (INT y = 0; y < 2; ++y)
+        for (INT x = 0; x < 2; ++x)
+            grey.SetPixel(x, y, Color(0xFF808080));
+    ImageAttributes gamma;
+    EXPECT_EQ(Ok, gamma.SetGamma(2.2f));
+    g.DrawImage(&grey, RectF(0, 10, 2, 2), 0, 0, 2, 2, UnitPixel, &gamma);
+    EXPECT_LT(int(c.At(0, 10) & 0xFF), 0x60);
+    EXPECT_EQ(Ok, gamma.Reset());
+    g.DrawImage(&grey, RectF(0, 10, 2, 2), 0, 0, 2, 2, UnitPixel, &gamma);
+    EXPECT_COLOR(0xFF808080, c.At(0, 10));
+
+    EXPECT_EQ(Ok, gamma.SetWrapMode(WrapModeTileFlipXY, Color{Black}, 0));
+    EXPECT_EQ(Ok, gamma.SetToIdentity());
+    EXPECT_EQ(Ok, gamma.GetLastStatus());
+}

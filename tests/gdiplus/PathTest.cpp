@@ -1,0 +1,407 @@
+// GraphicsPath and GraphicsPathIterator: building, reading back, geometry, hit tests, and what
+// libgdiplus 6.1 does with Widen and Outline.
+#include <cmath>
+#include <vector>
+#include "WrapperTestSupport.h"
+
+using namespace Gdiplus;
+using namespace wrapper_test;
+
+namespace {
+
+std::vector<PointF> PointsOf(const GraphicsPath& path)
+{
+    std::vector<PointF> pts(path.GetPointCount());
+    if (!pts.empty())
+        path.GetPathPoints(pts.data(), INT(pts.size()));
+    return pts;
+}
+
+std::vector<BYTE> TypesOf(const GraphicsPath& path)
+{
+    std::vector<BYTE> types(path.GetPointCount());
+    if (!types.empty())
+        path.GetPathTypes(types.data(), INT(types.size()));
+    return types;
+}
+
+bool HasBezier(const GraphicsPath& path)
+{
+    for (BYTE t : TypesOf(path))
+        if ((t & PathPointTypePathTypeMask) == PathPointTypeBezier)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(GraphicsPath, LinesAndBeziersReadBackWithTheirTypes)
+{
+    GraphicsPath path;
+    EXPECT_EQ(FillModeAlternate, path.GetFillMode());
+    EXPECT_EQ(Ok, path.AddLine(PointF(1, 2), PointF(30, 40)));
+    const PointF bez[] = {{30, 40}, {50, 0}, {70, 80}, {90, 10}, {100, 20}, {110, 30}, {120, 0}};
+    EXPECT_EQ(Ok, path.AddBeziers(bez, 7));
+    EXPECT_EQ(Ok, path.CloseFigure());
+
+    ASSERT_EQ(8, path.GetPointCount());  // the Bezier's first point joins the line's end
+    std::vector<PointF> pts = PointsOf(path);
+    std::vector<BYTE> types = TypesOf(path);
+    EXPECT_EQ(PointF(1, 2), pts[0]);
+    EXPECT_EQ(PointF(30, 40), pts[1]);
+    EXPECT_EQ(PointF(120, 0), pts[7]);
+    EXPECT_EQ(PathPointTypeStart, types[0]);
+    EXPECT_EQ(PathPointTypeLine, types[1]);
+    for (int i = 2; i < 7; ++i)
+        EXPECT_EQ(PathPointTypeBezier, types[i]) << i;
+    EXPECT_EQ(PathPointTypeBezier | PathPointTypeCloseSubpath, types[7]);
+
+    PointF last;
+    EXPECT_EQ(Ok, path.GetLastPoint(&last));
+    EXPECT_EQ(PointF(120, 0), last);
+
+    Point ipts[8];
+    EXPECT_EQ(Ok, path.GetPathPoints(ipts, 8));
+    EXPECT_EQ(Point(30, 40), ipts[1]);
+
+    PathData data;
+    EXPECT_EQ(Ok, path.GetPathData(&data));
+    ASSERT_EQ(8, data.Count);
+    EXPECT_EQ(PointF(70, 80), data.Points[3]);
+    EXPECT_EQ(types[7], data.Types[7]);
+}
+
+TEST(GraphicsPath, FromPointsAndTypesCloneAndReset)
+{
+    const PointF pts[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const BYTE types[] = {PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
+                          PathPointTypeLine | PathPointTypeCloseSubpath};
+    GraphicsPath path(pts, types, 4, FillModeWinding);
+    EXPECT_EQ(Ok, path.GetLastStatus());
+    EXPECT_EQ(FillModeWinding, path.GetFillMode());
+    EXPECT_EQ(4, path.GetPointCount());
+
+    GraphicsPath* clone = path.Clone();
+    ASSERT_NE(nullptr, clone);
+    EXPECT_EQ(Ok, path.Reset());
+    EXPECT_EQ(0, path.GetPointCount());
+    EXPECT_EQ(FillModeAlternate, path.GetFillMode());  // Reset also restores the fill mode
+    ASSERT_EQ(4, clone->GetPointCount());              // the clone is independent
+    EXPECT_EQ(PointF(10, 10), PointsOf(*clone)[2]);
+    EXPECT_EQ(FillModeWinding, clone->GetFillMode());
+    delete clone;
+
+    const Point ipts[] = {{0, 0}, {5, 5}};
+    const BYTE itypes[] = {PathPointTypeStart, PathPointTypeLine};
+    GraphicsPath ipath(ipts, itypes, 2);
+    EXPECT_EQ(PointF(5, 5), PointsOf(ipath)[1]);
+}
+
+TEST(GraphicsPath, StatusIsKeptUntilReadAndThenReset)
+{
+    GraphicsPath path;
+    const PointF five[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    EXPECT_EQ(InvalidParameter, path.AddBeziers(five, 5));  // a Bezier run needs 1 + 3n points
+    EXPECT_EQ(Ok, path.AddLine(0.f, 0.f, 5.f, 5.f));         // a later success does not clear it
+    EXPECT_EQ(InvalidParameter, path.GetLastStatus());
+    EXPECT_EQ(Ok, path.GetLastStatus());
+    EXPECT_EQ(InvalidParameter, path.AddLines(static_cast<const PointF*>(nullptr), 3));
+    EXPECT_EQ(InvalidParameter, path.GetPathPoints(static_cast<PointF*>(nullptr), 1));
+    EXPECT_EQ(InvalidParameter, path.GetLastStatus());
+    EXPECT_EQ(Ok, path.GetLastStatus());
+}
+
+TEST(GraphicsPath, FiguresClosedAndStarted)
+{
+    GraphicsPath path;
+    path.AddLine(0, 0, 10, 0);
+    path.AddLine(10, 0, 10, 10);
+    path.StartFigure();
+    path.AddLine(20, 0, 30, 0);
+    path.AddLine(30, 0, 30, 10);
+    std::vector<BYTE> types = TypesOf(path);
+    ASSERT_EQ(6u, types.size());
+    EXPECT_EQ(PathPointTypeStart, types[3]);
+    EXPECT_EQ(0, types[2] & PathPointTypeCloseSubpath);
+    EXPECT_EQ(Ok, path.CloseAllFigures());
+    types = TypesOf(path);
+    EXPECT_NE(0, types[2] & PathPointTypeCloseSubpath);
+    EXPECT_NE(0, types[5] & PathPointTypeCloseSubpath);
+
+    GraphicsPathIterator it(&path);
+    EXPECT_EQ(2, it.GetSubpathCount());
+    EXPECT_EQ(6, it.GetCount());
+    EXPECT_FALSE(it.HasCurve());
+    INT start = -1, end = -1;
+    BOOL closed = 0;
+    EXPECT_EQ(3, it.NextSubpath(&start, &end, &closed));
+    EXPECT_EQ(0, start);
+    EXPECT_EQ(2, end);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(3, it.NextSubpath(&start, &end, &closed));
+    EXPECT_EQ(3, start);
+    EXPECT_EQ(5, end);
+    EXPECT_EQ(0, it.NextSubpath(&start, &end, &closed));
+    it.Rewind();
+    GraphicsPath sub;
+    EXPECT_EQ(3, it.NextSubpath(&sub, &closed));
+    EXPECT_EQ(3, sub.GetPointCount());
+    EXPECT_EQ(PointF(10, 10), PointsOf(sub)[2]);
+}
+
+TEST(GraphicsPathIterator, TypesMarkersAndCopies)
+{
+    GraphicsPath path;
+    path.AddLine(0, 0, 10, 0);
+    path.AddBezier(10, 0, 20, 10, 30, 10, 40, 0);
+    path.SetMarker();
+    path.StartFigure();
+    path.AddLine(50, 0, 60, 0);
+
+    GraphicsPathIterator it(&path);
+    EXPECT_TRUE(it.HasCurve());
+    INT start = -1, end = -1;
+    BOOL closed = 1;
+    ASSERT_EQ(5, it.NextSubpath(&start, &end, &closed));
+    EXPECT_FALSE(closed);
+    BYTE type = 0;
+    EXPECT_EQ(2, it.NextPathType(&type, &start, &end));
+    EXPECT_EQ(PathPointTypeLine, type);
+    EXPECT_EQ(4, it.NextPathType(&type, &start, &end));
+    EXPECT_EQ(PathPointTypeBezier, type);
+    EXPECT_EQ(1, start);
+    EXPECT_EQ(4, end);
+
+    GraphicsPathIterator markers(&path);
+    EXPECT_EQ(5, markers.NextMarker(&start, &end));  // up to the marked point
+    EXPECT_EQ(0, start);
+    EXPECT_EQ(4, end);
+    EXPECT_EQ(2, markers.NextMarker(&start, &end));
+    EXPECT_EQ(5, start);
+
+    PointF pts[7];
+    BYTE types[7];
+    GraphicsPathIterator all(&path);
+    EXPECT_EQ(7, all.Enumerate(pts, types, 7));
+    EXPECT_EQ(PointF(60, 0), pts[6]);
+    EXPECT_EQ(3, all.CopyData(pts, types, 2, 4));
+    EXPECT_EQ(PointF(20, 10), pts[0]);
+    EXPECT_EQ(PointF(40, 0), pts[2]);
+}
+
+TEST(GraphicsPath, ClosedShapes)
+{
+    GraphicsPath path;
+    path.AddRectangle(RectF(10, 20, 30, 40));
+    path.AddEllipse(100, 100, 50, 20);
+    const Point tri[] = {{0, 0}, {10, 0}, {5, 8}};
+    path.AddPolygon(tri, 3);
+    path.AddPie(RectF(200, 200, 40, 40), 0, 90);
+    GraphicsPathIterator it(&path);
+    ASSERT_EQ(4, it.GetSubpathCount());
+    INT start, end;
+    BOOL closed;
+    // libgdiplus repeats a polygon's first point at its end (4 points for a triangle).
+    const INT expected[] = {4, 13, 4, 7};
+    for (INT n : expected) {
+        EXPECT_EQ(n, it.NextSubpath(&start, &end, &closed));
+        EXPECT_TRUE(closed);
+    }
+    std::vector<PointF> pts = PointsOf(path);
+    EXPECT_EQ(PointF(10, 20), pts[0]);
+    EXPECT_EQ(PointF(40, 60), pts[2]);
+    EXPECT_EQ(PointF(150, 110), pts[4]);   // the ellipse starts at angle 0
+    EXPECT_EQ(PointF(0, 0), pts[20]);
+    EXPECT_EQ(PointF(220, 220), pts[21]);  // the pie starts at its centre
+
+    RectF rects[2] = {RectF(0, 0, 1, 1), RectF(5, 5, 1, 1)};
+    GraphicsPath two;
+    EXPECT_EQ(Ok, two.AddRectangles(rects, 2));
+    EXPECT_EQ(8, two.GetPointCount());
+}
+
+TEST(GraphicsPath, ArcsCurvesAndAddedPaths)
+{
+    GraphicsPath arc;
+    arc.AddArc(0.f, 0.f, 100.f, 100.f, 0.f, 90.f);
+    std::vector<PointF> pts = PointsOf(arc);
+    ASSERT_EQ(4u, pts.size());
+    EXPECT_NEAR(100, pts[0].X, 1e-3);
+    EXPECT_NEAR(50, pts[0].Y, 1e-3);
+    EXPECT_NEAR(50, pts[3].X, 1e-3);  // clockwise on screen: 90 degrees ends at the bottom
+    EXPECT_NEAR(100, pts[3].Y, 1e-3);
+
+    // A cardinal spline passes through its points; the tension moves the control points.
+    const PointF knots[] = {{0, 0}, {50, 50}, {100, 0}};
+    GraphicsPath loose, tight;
+    loose.AddCurve(knots, 3, 1.0f);
+    tight.AddCurve(knots, 3, 0.0f);
+    std::vector<PointF> a = PointsOf(loose), b = PointsOf(tight);
+    ASSERT_EQ(7u, a.size());
+    EXPECT_EQ(PointF(50, 50), a[3]);
+    EXPECT_EQ(PointF(100, 0), a[6]);
+    EXPECT_NE(a[1], b[1]);
+    EXPECT_EQ(PointF(0, 0), b[1]);  // tension 0: straight segments
+
+    GraphicsPath closedCurve;
+    closedCurve.AddClosedCurve(knots, 3, 0.5f);
+    EXPECT_EQ(10, closedCurve.GetPointCount());
+    EXPECT_NE(0, TypesOf(closedCurve).back() & PathPointTypeCloseSubpath);
+
+    GraphicsPath first, second;
+    first.AddLine(0, 0, 10, 0);
+    second.AddLine(20, 0, 30, 0);
+    GraphicsPath joined;
+    joined.AddPath(&first, 0);
+    joined.AddPath(&second, 1);
+    EXPECT_EQ(PathPointTypeLine, TypesOf(joined)[2]);   // connected: a line to the added start
+    GraphicsPath apart;
+    apart.AddPath(&first, 0);
+    apart.AddPath(&second, 0);
+    EXPECT_EQ(PathPointTypeStart, TypesOf(apart)[2]);
+}
+
+TEST(GraphicsPath, BoundsTransformReverse)
+{
+    GraphicsPath path;
+    path.AddEllipse(RectF(10, 20, 100, 50));
+    RectF bounds;
+    EXPECT_EQ(Ok, path.GetBounds(&bounds));
+    EXPECT_NEAR(10, bounds.X, 0.01);
+    EXPECT_NEAR(20, bounds.Y, 0.01);
+    EXPECT_NEAR(100, bounds.Width, 0.01);
+    EXPECT_NEAR(50, bounds.Height, 0.01);
+
+    Matrix shift(1, 0, 0, 1, 5, 7);
+    EXPECT_EQ(Ok, path.GetBounds(&bounds, &shift));  // bounds of a transformed copy
+    EXPECT_NEAR(15, bounds.X, 0.01);
+    Rect ibounds;
+    EXPECT_EQ(Ok, path.GetBounds(&ibounds));
+    EXPECT_EQ(10, ibounds.X);
+    EXPECT_EQ(Ok, path.Transform(&shift));
+    EXPECT_EQ(Ok, path.Transform(nullptr));  // no matrix: nothing to do
+    path.GetBounds(&bounds);
+    EXPECT_NEAR(15, bounds.X, 0.01);
+    EXPECT_NEAR(27, bounds.Y, 0.01);
+
+    GraphicsPath line;
+    const PointF pts[] = {{0, 0}, {1, 1}, {2, 0}};
+    line.AddLines(pts, 3);
+    EXPECT_EQ(Ok, line.Reverse());
+    std::vector<PointF> r = PointsOf(line);
+    EXPECT_EQ(PointF(2, 0), r[0]);
+    EXPECT_EQ(PointF(0, 0), r[2]);
+}
+
+TEST(GraphicsPath, FlattenReplacesCurvesWithinTheFlatness)
+{
+    GraphicsPath path;
+    path.AddEllipse(RectF(0, 0, 200, 100));
+    ASSERT_TRUE(HasBezier(path));
+    EXPECT_EQ(Ok, path.Flatten(nullptr, 0.25f));
+    EXPECT_FALSE(HasBezier(path));
+    std::vector<PointF> pts = PointsOf(path);
+    EXPECT_GT(pts.size(), 13u);
+    for (const PointF& p : pts) {
+        // every vertex lies on the ellipse (x-100)^2/100^2 + (y-50)^2/50^2 = 1
+        double e = std::hypot((p.X - 100) / 100.0, (p.Y - 50) / 50.0);
+        EXPECT_NEAR(1.0, e, 0.01);
+    }
+
+    GraphicsPath coarse;
+    coarse.AddEllipse(RectF(0, 0, 200, 100));
+    Matrix twice(2, 0, 0, 2, 0, 0);
+    coarse.Flatten(&twice, 4.0f);
+    RectF bounds;
+    coarse.GetBounds(&bounds);
+    EXPECT_NEAR(400, bounds.Width, 1);  // the matrix is applied
+    EXPECT_LT(coarse.GetPointCount(), INT(pts.size()));
+}
+
+TEST(GraphicsPath, IsVisibleFollowsTheFillMode)
+{
+    GraphicsPath ring;
+    ring.AddRectangle(RectF(0, 0, 100, 100));
+    ring.AddRectangle(RectF(25, 25, 50, 50));  // same direction: a hole only in alternate mode
+    EXPECT_TRUE(ring.IsVisible(PointF(10, 10)));
+    EXPECT_FALSE(ring.IsVisible(PointF(50, 50)));
+    EXPECT_FALSE(ring.IsVisible(150.f, 50.f));
+    EXPECT_TRUE(ring.IsVisible(Point(10, 90)));
+    ring.SetFillMode(FillModeWinding);
+    EXPECT_TRUE(ring.IsVisible(PointF(50, 50)));
+    EXPECT_EQ(Ok, ring.GetLastStatus());
+
+    Canvas canvas(10, 10);
+    EXPECT_TRUE(ring.IsVisible(PointF(10, 10), &canvas.graphics));
+}
+
+TEST(GraphicsPath, IsOutlineVisibleUsesThePenWidth)
+{
+    GraphicsPath path;
+    path.AddLine(0, 50, 100, 50);
+    Pen thin(Color(Black), 2);
+    Pen wide(Color(Black), 20);
+    EXPECT_TRUE(path.IsOutlineVisible(PointF(50, 50), &thin));
+    EXPECT_FALSE(path.IsOutlineVisible(PointF(50, 58), &thin));
+    EXPECT_TRUE(path.IsOutlineVisible(PointF(50, 58), &wide));
+    EXPECT_FALSE(path.IsOutlineVisible(PointF(50, 70), &wide));
+    EXPECT_TRUE(path.IsOutlineVisible(50, 55, &wide));
+}
+
+// libgdiplus 6.1: Widen does not widen. It flattens the path (the pen is not applied: the bounds
+// stay those of the centre line) and logs "NOT IMPLEMENTED" on stderr at every call. Code that
+// needs an outline widens with its own routine.
+TEST(GraphicsPathPinned, WidenOnlyFlattens)
+{
+    GraphicsPath widened, flattened;
+    widened.AddEllipse(RectF(0, 0, 100, 50));
+    flattened.AddEllipse(RectF(0, 0, 100, 50));
+    Pen pen(Color(Black), 10);
+
+    ::testing::internal::CaptureStderr();
+    Status s = widened.Widen(&pen, nullptr, 0.25f);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    flattened.Flatten(nullptr, 0.25f);
+
+    EXPECT_EQ(Ok, s);
+    EXPECT_NE(std::string::npos, log.find("NOT IMPLEMENTED")) << log;
+    EXPECT_FALSE(HasBezier(widened));
+    ASSERT_EQ(flattened.GetPointCount(), widened.GetPointCount());
+    std::vector<PointF> a = PointsOf(widened), b = PointsOf(flattened);
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(b[i], a[i]) << i;
+    RectF bounds;
+    widened.GetBounds(&bounds);
+    EXPECT_NEAR(100, bounds.Width, 0.01);  // not 110: the pen's half width on each side is missing
+}
+
+// libgdiplus 6.1: Outline (GdipWindingModeOutline) flattens the path and then answers
+// NotImplemented: no outline is made and the curves are gone.
+TEST(GraphicsPathPinned, OutlineOnlyFlattensAndAnswersNotImplemented)
+{
+    GraphicsPath path, flattened;
+    path.AddEllipse(RectF(0, 0, 100, 50));
+    flattened.AddEllipse(RectF(0, 0, 100, 50));
+    flattened.Flatten(nullptr, 0.25f);
+    EXPECT_EQ(NotImplemented, path.Outline(nullptr, 0.25f));
+    EXPECT_EQ(NotImplemented, path.GetLastStatus());
+    EXPECT_FALSE(HasBezier(path));
+    EXPECT_EQ(flattened.GetPointCount(), path.GetPointCount());
+}
+
+// libgdiplus 6.1: Warp logs "NOT IMPLEMENTED", answers Ok and only flattens: the points are not moved.
+TEST(GraphicsPathPinned, WarpOnlyFlattens)
+{
+    GraphicsPath path;
+    path.AddEllipse(RectF(0, 0, 10, 10));
+    const PointF dest[] = {{100, 100}, {200, 100}, {100, 300}};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Ok, path.Warp(dest, 3, RectF(0, 0, 10, 10)));
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, log.find("NOT IMPLEMENTED")) << log;
+    EXPECT_FALSE(HasBezier(path));
+    RectF bounds;
+    path.GetBounds(&bounds);
+    EXPECT_NEAR(0, bounds.X, 0.01);
+    EXPECT_NEAR(10, bounds.Width, 0.01);
+}
