@@ -9,7 +9,7 @@
 #include <vector>
 #include <unistd.h>
 #include <wx/gdicmn.h>
-#include "archive/ArchiveGraphicsPath.h"   // TODO: "gdiplus/Gdiplus.h" once the wrappers land
+#include "gdiplus/GraphicsPath.h"
 #include "archive/XMLArchive.h"
 #include "properties/PropertyEnums.h"
 

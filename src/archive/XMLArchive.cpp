@@ -11,7 +11,7 @@
 #include <wx/gdicmn.h>
 #include <wx/intl.h>
 #include "archive/AppServices.h"
-#include "archive/ArchiveGraphicsPath.h"   // TODO: "gdiplus/Gdiplus.h" once the wrappers land
+#include "gdiplus/GraphicsPath.h"
 #include "archive/ArchiveText.h"
 
 using tinyxml2::XMLElement;

@@ -8,7 +8,7 @@
 #include <vector>
 #include <wx/gdicmn.h>
 #include "archive/AppServices.h"
-#include "archive/ArchiveGraphicsPath.h"   // TODO: "gdiplus/Gdiplus.h" once the wrappers land
+#include "gdiplus/GraphicsPath.h"
 #include "archive/XMLArchive.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
