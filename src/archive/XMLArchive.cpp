@@ -523,8 +523,30 @@ tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name, bool fixedNam
 
 void CXMLArchive::AppendLeaf(const char* name, const char* text, bool fixedName)
 {
-    if (XMLElement* e = AppendElement(name, fixedName))
-        e->SetText(text);
+    XMLElement* e = AppendElement(name, fixedName);
+    if (!e)
+        return;
+    // the text node points into the archive's own text blocks, which live as long as the
+    // document, instead of holding a copy allocated for it alone
+    tinyxml2::XMLText* node = m_doc->NewText("");
+    node->SetValue(KeepText(text), true);
+    e->InsertEndChild(node);
+}
+
+const char* CXMLArchive::KeepText(const char* text)
+{
+    const std::size_t n = std::strlen(text) + 1;
+    if (n > m_textLeft) {
+        const std::size_t size = std::max(n, TextBlockSize);
+        m_textBlocks.push_back(std::make_unique<char[]>(size));
+        m_textNext = m_textBlocks.back().get();
+        m_textLeft = size;
+    }
+    char* kept = m_textNext;
+    std::memcpy(kept, text, n);
+    m_textNext += n;
+    m_textLeft -= n;
+    return kept;
 }
 
 void CXMLArchive::AddAttributeToDoc(const wxString& name, const wxString& text)

@@ -204,6 +204,8 @@ private:
     // fixedName: the name lives as long as the program (the element tables), so it is not copied
     void AppendLeaf(const char* name, const char* text, bool fixedName = true);
     tinyxml2::XMLElement* AppendElement(const char* name, bool fixedName = true);
+    // A copy of text in the archive's text blocks, valid as long as the archive.
+    const char* KeepText(const char* text);
     void StartGroup(const char* name);
     void EndGroup();
 
@@ -219,6 +221,11 @@ private:
     void Fail(const wxString& reason = wxString());
     void ReportStoreFailure();
 
+    // texts of the XML document being stored (declared before the document, so they outlive it)
+    static constexpr std::size_t TextBlockSize = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> m_textBlocks;
+    char* m_textNext = nullptr;
+    std::size_t m_textLeft = 0;
     std::unique_ptr<tinyxml2::XMLDocument> m_doc;
     std::vector<tinyxml2::XMLElement*> m_nodes;   // storing: open elements; loading: one cursor per group
 
