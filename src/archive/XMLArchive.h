@@ -11,7 +11,8 @@
 //
 // Errors: the archive keeps a sticky status instead of throwing. The first failure (a file that
 // cannot be created, written, read or parsed, truncated data, a count larger than the data that
-// follows it, an unbalanced group) sets it; from then on stores write nothing and loads leave
+// follows it, an unbalanced group, an XML store that would make the file unreadable: an element
+// id outside the table or an item kind without a name) sets it; from then on stores write nothing and loads leave
 // their values unchanged; Close() returns false. Failures of file archives are shown to the user
 // once through AppServices().ShowMessage: a load failure when it happens, a store failure when
 // the archive is closed (or destroyed). A stored file is written to a hidden temporary file in
