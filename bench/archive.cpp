@@ -2,8 +2,11 @@
 // binary file, XML file and memory forms, in MB/s of the form's own bytes. References measured in
 // the same run: tinyxml2 alone parsing the same document, printing it, and building it (a deep
 // copy) and printing it; memcpy of the memory form's bytes. The ratios are printed at the end.
-// Files go to /dev/shm when it exists, so that the disc does not dominate the figures.
+// Files go to /dev/shm when it exists, so that the disc does not dominate the figures. The C
+// library keeps freed memory, and every benchmark runs once before it is timed: otherwise the page
+// faults of a fresh heap (very costly on virtual machines) decide the figures, not the code.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <tinyxml2.h>
 #include <cstdio>
 #include <cstdlib>
@@ -209,6 +212,7 @@ Fixture& Data()
 void StoreFile(benchmark::State& state, const char* name, size_t bytes)
 {
     Fixture& f = Data();
+    f.Store(f.Path(name));
     for (auto _ : state)
         f.Store(f.Path(name));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
@@ -218,6 +222,14 @@ void LoadFile(benchmark::State& state, const char* name, size_t bytes)
 {
     Fixture& f = Data();
     const wxString path = wxString::FromUTF8(f.Path(name));
+    auto load = [&] {
+        Workload loaded;
+        CXMLArchive ar(path, GetVLTFileType(path), false);
+        loaded.Serialize(ar);
+        if (!ar.Close())
+            std::abort();
+    };
+    load();
     for (auto _ : state) {
         Workload loaded;
         CXMLArchive ar(path, GetVLTFileType(path), false);
@@ -238,6 +250,10 @@ void BM_MemoryStore(benchmark::State& state)
 {
     Fixture& f = Data();
     std::vector<std::uint8_t> buffer;   // kept between snapshots, as the undo manager keeps it
+    {
+        CXMLArchive ar(buffer, true);
+        f.data.Serialize(ar);
+    }
     for (auto _ : state) {
         CXMLArchive ar(buffer, true);
         f.data.Serialize(ar);
@@ -249,6 +265,11 @@ void BM_MemoryStore(benchmark::State& state)
 void BM_MemoryLoad(benchmark::State& state)
 {
     Fixture& f = Data();
+    {
+        Workload loaded;
+        CXMLArchive ar(f.memory, false);
+        loaded.Serialize(ar);
+    }
     for (auto _ : state) {
         Workload loaded;
         CXMLArchive ar(f.memory, false);
@@ -273,6 +294,10 @@ void BM_RefMemcpy(benchmark::State& state)
 void BM_RefTinyxml2Parse(benchmark::State& state)
 {
     Fixture& f = Data();
+    {
+        tinyxml2::XMLDocument warm;
+        warm.LoadFile(f.Path("map.vltx").c_str());
+    }
     for (auto _ : state) {
         tinyxml2::XMLDocument doc;
         if (doc.LoadFile(f.Path("map.vltx").c_str()) != tinyxml2::XML_SUCCESS)
@@ -288,6 +313,7 @@ void BM_RefTinyxml2Print(benchmark::State& state)
     tinyxml2::XMLDocument doc;
     doc.LoadFile(f.Path("map.vltx").c_str());
     const std::string out = f.Path("ref.vltx");
+    doc.SaveFile(out.c_str());
     for (auto _ : state)
         if (doc.SaveFile(out.c_str()) != tinyxml2::XML_SUCCESS)
             std::abort();
@@ -320,6 +346,10 @@ void BM_RefTinyxml2BuildPrint(benchmark::State& state)
     tinyxml2::XMLDocument doc;
     doc.LoadFile(f.Path("map.vltx").c_str());
     const std::string out = f.Path("ref.vltx");
+    {
+        tinyxml2::XMLDocument warm;
+        BuildLike(warm, &doc, &warm);
+    }
     for (auto _ : state) {
         tinyxml2::XMLDocument built;
         BuildLike(built, &doc, &built);
@@ -359,6 +389,8 @@ BENCHMARK(BM_RefTinyxml2BuildPrint)->Unit(benchmark::kMillisecond)->MinTime(MinT
 
 int main(int argc, char** argv)
 {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     benchmark::Initialize(&argc, argv);
     Data();   // build the workload before timing
     std::printf("binary form %.1f MB, XML form %.1f MB, memory form %.1f MB\n", Data().binaryBytes / 1e6,
