@@ -108,7 +108,8 @@ void CCorridorProperties::Serialize(CXMLArchive& ar)
     CItemProperties::Serialize(ar);
     ArchiveValue(ar, XMLAttributeVLT::Size, m_size);
     ArchiveValue(ar, XMLAttributeVLT::MergeWalls, m_mergeWalls);
-    ArchiveValue(ar, XMLAttributeVLT::Opacity, m_opacity, IsFileVersionAtLeast(m_fileVersionMajor, m_fileVersionMinor, 27));
+    const bool hasOpacity = IsFileVersionAtLeast(m_fileVersionMajor, m_fileVersionMinor, 27);
+    ArchiveValue(ar, XMLAttributeVLT::Opacity, m_opacity, hasOpacity);
     m_fill.Serialize(ar, m_fileVersionMajor, m_fileVersionMinor);
     m_texture.Serialize(ar, m_fileVersionMajor, m_fileVersionMinor);
     m_innerStroke.Serialize(ar, m_fileVersionMajor, m_fileVersionMinor);

@@ -12,8 +12,8 @@ void CPlotProperties::SetProperties(CDefaults d)
 {
     m_name.Set(wxString());
     // The outline is always shown.
-    m_outline.Set(true, d.plotOutlineSize, d.plotOutlineStyle, d.plotOutlineColor, d.plotOutlineOpacity, wxString(),
-        wxString());
+    m_outline.Set(true, d.plotOutlineSize, d.plotOutlineStyle, d.plotOutlineColor, d.plotOutlineOpacity,
+        wxString(), wxString());
     m_texture.Set(d.plotTextureShow, d.plotTextureScale, d.plotTextureOpacity, d.plotTextureName,
         d.plotTextureCategory, d.plotTextureColor, d.textureAngle, false, BLEND_MODE_ADDITIVE);
     m_fill.Set(d.plotFillShow, d.plotFillOpacity, d.plotFillColor, d.plotFillStyle);

@@ -12,8 +12,8 @@ void CShapeProperties::SetProperties(CDefaults d)
 {
     m_name.Set(wxString());
     // The outline is always shown.
-    m_outline.Set(true, d.shapeOutlineSize, d.shapeOutlineStyle, d.shapeOutlineColor, d.shapeOutlineOpacity, wxString(),
-        wxString());
+    m_outline.Set(true, d.shapeOutlineSize, d.shapeOutlineStyle, d.shapeOutlineColor, d.shapeOutlineOpacity,
+        wxString(), wxString());
     m_texture.Set(d.shapeTextureShow, d.shapeTextureScale, d.shapeTextureOpacity, d.shapeTextureName,
         d.shapeTextureCategory, d.shapeTextureColor, d.textureAngle, false, BLEND_MODE_ADDITIVE);
     m_fill.Set(d.shapeFillShow, d.shapeFillOpacity, d.shapeFillColor, d.shapeFillStyle);

@@ -12,8 +12,8 @@ void CStructureProperties::SetProperties(CDefaults d)
 {
     m_name.Set(wxString());
     // The outline is always shown.
-    m_outline.Set(true, d.structureOutlineSize, d.structureOutlineStyle, d.structureOutlineColor, d.structureOutlineOpacity, wxString(),
-        wxString());
+    m_outline.Set(true, d.structureOutlineSize, d.structureOutlineStyle, d.structureOutlineColor,
+        d.structureOutlineOpacity, wxString(), wxString());
     m_texture.Set(d.structureTextureShow, d.structureTextureScale, d.structureTextureOpacity, d.structureTextureName,
         d.structureTextureCategory, d.structureTextureColor, d.textureAngle, false, BLEND_MODE_ADDITIVE);
     m_fill.Set(d.structureFillShow, d.structureFillOpacity, d.structureFillColor, d.structureFillStyle);

@@ -22,7 +22,8 @@ FieldTable<CCaveProperties> CaveFields()
     return {
         {"merge walls", 0x2, [](R& r) { r.m_mergeWalls = true; },
             [](const R& a, const R& b) { return a.m_mergeWalls == b.m_mergeWalls; }},
-        {"opacity", 0x4, [](R& r) { r.m_opacity = 35; }, [](const R& a, const R& b) { return a.m_opacity == b.m_opacity; }},
+        {"opacity", 0x4, [](R& r) { r.m_opacity = 35; },
+            [](const R& a, const R& b) { return a.m_opacity == b.m_opacity; }},
     };
 }
 

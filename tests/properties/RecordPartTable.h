@@ -103,7 +103,8 @@ void ExpectPartsMergedIntoTheirOwnFlags(const PartTable<R>& parts)
         for (const auto& q : parts)
             q.setFlags(expected, q.getFlags(mine));
         for (const auto& q : parts) {
-            EXPECT_TRUE(q.same(mine, expected)) << "merge with " << p.name << " different keeps the values of " << q.name;
+            EXPECT_TRUE(q.same(mine, expected))
+                << "merge with " << p.name << " different keeps the values of " << q.name;
             if (&q != &p) {
                 EXPECT_EQ(q.getFlags(mine), q.getFlags(R())) << "merge with " << p.name << " different: " << q.name;
             }
@@ -225,8 +226,8 @@ inline void ExpectSoftEdge(const CPropertySoftEdge& s, bool show, int spread, co
     EXPECT_EQ(s.m_flags, 0xFFFFU) << what;
 }
 
-inline void ExpectFont(const CPropertyFont& f, const wxString& face, double size, bool bold, bool italic, bool underlined,
-    unsigned int color, const char* what)
+inline void ExpectFont(const CPropertyFont& f, const wxString& face, double size, bool bold, bool italic,
+    bool underlined, unsigned int color, const char* what)
 {
     EXPECT_EQ(f.GetFace(), face) << what;
     EXPECT_EQ(f.GetSize(), size) << what;
