@@ -291,6 +291,35 @@ public:
     // ---- text along paths
 
     // ---- stroke decorations
+    // Resets out to one closed outline per dash of the pen's dash pattern along each figure
+    // (dash e = max(0, d - 2) x 2w + 2, gap e = d x 2w, in samples half a unit apart), each dash
+    // widened with the pen. A pattern that never advances gives no further dashes.
+    void CreateDashPath(Gdiplus::GraphicsPath* path, Gdiplus::Pen* pen, Gdiplus::GraphicsPath* out);
+    // Appends to out one closed figure per battlement block along the inner edges of the band of
+    // the given width around the closed outline. Style 2: blocks 2.5w; 3: 1.5w; else w, 2.5w, ...
+    // A width that is not a positive finite number gives nothing.
+    void CreateBattlementPath(Gdiplus::GraphicsPath* outline, double width, int style,
+                              Gdiplus::GraphicsPath* out);
+    // The geometry DrawCustomCapPath draws: lineOut receives the line cut back by the caps (empty
+    // when the cuts meet or cross: then only the caps are drawn), startCaps and endCaps the cap
+    // shapes scaled, turned and moved onto each figure's ends (either may be null). penOut (may
+    // be null) receives the pen the line is drawn with; the caller deletes it. Returns false when
+    // neither cap applies (the line is then drawn as it is).
+    bool GetCustomCapGeometry(Gdiplus::Pen* pen, Gdiplus::GraphicsPath* line,
+                              Gdiplus::GraphicsPath* startShape, Gdiplus::GraphicsPath* endShape,
+                              int startCap, int endCap, Gdiplus::GraphicsPath* lineOut,
+                              Gdiplus::GraphicsPath* startCaps, Gdiplus::GraphicsPath* endCaps,
+                              Gdiplus::Pen** penOut = nullptr);
+    // Draws the line with shaped caps (kind 255: none; 2: outlined; 1 or other: filled). Only a
+    // pen end that carries a custom cap gets a cap; the caller's pen and shapes are not changed.
+    void DrawCustomCapPath(Gdiplus::Graphics* graphics, Gdiplus::Pen* pen, Gdiplus::GraphicsPath* line,
+                           Gdiplus::GraphicsPath* startShape, Gdiplus::GraphicsPath* endShape,
+                           int startCap, int endCap);
+    // Fills (and outlines when asked) the rectangle with rounded corners: radius when useRadius,
+    // else a quarter of the shorter side; transformed by matrix when one is given.
+    static void DrawRoundedMarquee(Gdiplus::Graphics* graphics, Gdiplus::Pen* pen, Gdiplus::SolidBrush* brush,
+                                   const Gdiplus::RectF* rect, const Gdiplus::Matrix* matrix, double radius,
+                                   bool useRadius, bool outline);
 
     // ---- overlay strokes
 };
