@@ -12,7 +12,8 @@ void CBuildingProperties::SetProperties(CDefaults defaults)
 {
     m_name.Set(wxString());
     m_size = defaults.buildingSize;
-    m_fill.Set(defaults.buildingFillShow, defaults.buildingFillOpacity, defaults.buildingFillColor, OUTLINE_STYLE_SOLID);
+    m_fill.Set(
+        defaults.buildingFillShow, defaults.buildingFillOpacity, defaults.buildingFillColor, OUTLINE_STYLE_SOLID);
     // Both textures take the same building texture defaults.
     for (CPropertyTexture* texture : {&m_outerTexture, &m_innerTexture}) {
         texture->Set(defaults.buildingTextureShow, defaults.buildingTextureScale, defaults.buildingTextureOpacity,

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "FieldTable.h"
-#include "KindTestHelpers.h"
+#include "KindRecordTestSupport.h"
 #include "archive/Defaults.h"
 #include "properties/BridgeProperties.h"
 
-using namespace kind_test;
+using namespace records_test;
 using Gdiplus::Color;
 
 namespace {
@@ -125,8 +125,8 @@ TEST(BridgeProperties, DefaultsAreThoseOfTheFactoryDefaults)
 TEST(BridgeProperties, FieldTableOfCopyMergeAndComparison)
 {
     const auto fields = BridgeFields();
-    ExpectGuardedCopyPerBit(fields, MainFlagsOf<CBridgeProperties>());
-    ExpectMergePerField(fields, MainFlagsOf<CBridgeProperties>(), 0xFFFFFFFFULL);
+    ExpectGuardedCopyPerBit(fields, MainFlags<CBridgeProperties>());
+    ExpectMergePerField(fields, MainFlags<CBridgeProperties>(), 0xFFFFFFFFULL);
     for (const auto& f : fields) {
         CBridgeProperties a;
         CBridgeProperties b;
@@ -243,7 +243,7 @@ TEST(BridgeProperties, ResetClearSizeFlagsLightBlockingAndKindChecks)
 
     CBridgeProperties kept = ChangedBridge();
     const CBridgeProperties before = kept;
-    COtherKindRecord building(ITEM_BUILDING);
+    CForeignRecord building(ITEM_BUILDING);
     building.m_flags = 0;
     kept.SetProperties(&building);
     EXPECT_TRUE(kept == before);
@@ -257,7 +257,7 @@ TEST(BridgeProperties, ResetClearSizeFlagsLightBlockingAndKindChecks)
 TEST(BridgeProperties, StoresAndLoadsInEveryForm)
 {
     CBridgeProperties stored = ChangedBridge();
-    ExpectRoundTripsInEveryForm<CBridgeProperties>(stored, [&](const CBridgeProperties& loaded, const char* form) {
+    ExpectRoundTrips<CBridgeProperties>(stored, [&](const CBridgeProperties& loaded, const char* form) {
         EXPECT_TRUE(loaded == stored) << form;
         EXPECT_FALSE(loaded.m_railingShow) << form;
         EXPECT_EQ(loaded.m_railingWidth, 7) << form;
@@ -265,7 +265,7 @@ TEST(BridgeProperties, StoresAndLoadsInEveryForm)
 
     CBridgeProperties uniform;
     uniform.m_uniformSize = true;
-    ExpectRoundTripsInEveryForm<CBridgeProperties>(uniform, [&](const CBridgeProperties& loaded, const char* form) {
+    ExpectRoundTrips<CBridgeProperties>(uniform, [&](const CBridgeProperties& loaded, const char* form) {
         EXPECT_FALSE(loaded.m_uniformSize) << form << ": uniform size is not stored";
     });
 }
@@ -275,7 +275,8 @@ TEST(BridgeProperties, GoldenXmlWithTheCrossedRailingNames)
     CBridgeProperties record = ChangedBridge();
     record.m_railingShow = true;
     record.m_railingWidth = 7;
-    ExpectGoldenXmlFile(record, "BridgeProperties.xml");
+    ExpectGoldenXml<CBridgeProperties>(
+        record, "BridgeProperties.xml", [&](const CBridgeProperties& loaded) { EXPECT_TRUE(loaded == record); });
     const std::string text = ReadDataFile("BridgeProperties.xml");
     EXPECT_NE(text.find("<RailingWidth>1</RailingWidth>\n        <RailingShow>7</RailingShow>"), std::string::npos)
         << "the railing show flag under \"RailingWidth\", the width under \"RailingShow\"";
@@ -287,19 +288,20 @@ TEST(BridgeProperties, LoadsOlderVersions)
     const FileVersion versions[] = {{0, 19}, {0, 21}, {0, 22}, {0, 27}, {1, 0}};
     for (const FileVersion& v : versions) {
         BinaryFileBuilder file(v.major, v.minor);
-        PutNameAndLightBlocking(file, v, written.m_name, true);
+        PutName(file, written.m_name);
+        PutLightBlocking(file, v.major, v.minor, true);
         file.Int(70).Bool(false).UInt(0xFF223344U);  // size, shadowing, colour
         file.Bool(false).Int(12).Bool(false).UInt(0xFF556677U);  // planks
         file.Bool(false).Int(7).UInt(0xFF8899AAU);  // railing
         file.Bool(false).Int(BRIDGE_POST_SHAPE_CIRCLE).UInt(0xFFBBCCDDU).Int(11).Bool(false).UInt(0xFFEE0011U);
-        PutTexture(file, v, written.m_texture);
-        PutTexture(file, v, written.m_railingTexture);
+        PutTexture(file, written.m_texture, v.major, v.minor);
+        PutTexture(file, written.m_railingTexture, v.major, v.minor);
         CBridgeProperties loaded;
-        LoadOlderBinary(loaded, file, v);
-        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionText(v);
-        ExpectSameFields(BridgeFields(), loaded, written, VersionText(v).c_str());
-        EXPECT_EQ(loaded.m_railingTexture.GetTextureName(), "Iron.png") << VersionText(v);
-        EXPECT_EQ(loaded.m_texture.GetWrap(), v.major > 0 || v.minor >= 20) << VersionText(v);
+        LoadOlderFile(loaded, file, v);
+        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionName(v);
+        ExpectSameFields(BridgeFields(), loaded, written, VersionName(v).c_str());
+        EXPECT_EQ(loaded.m_railingTexture.GetTextureName(), "Iron.png") << VersionName(v);
+        EXPECT_EQ(loaded.m_texture.GetWrap(), v.major > 0 || v.minor >= 20) << VersionName(v);
     }
 }
 

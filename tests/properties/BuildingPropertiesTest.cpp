@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "FieldTable.h"
-#include "KindTestHelpers.h"
+#include "CityRecordTestSupport.h"
 #include "archive/Defaults.h"
 #include "properties/BuildingProperties.h"
 
-using namespace kind_test;
+using namespace records_test;
+using namespace city_records_test;
 using Gdiplus::Color;
 
 namespace {
@@ -104,9 +105,9 @@ TEST(BuildingProperties, DefaultsAreThoseOfTheFactoryDefaults)
 TEST(BuildingProperties, FieldTableOfCopyMergeAndComparison)
 {
     const auto fields = BuildingFields();
-    ExpectGuardedCopyPerBit(fields, MainFlagsOf<CBuildingProperties>());
-    ExpectMergePerField(fields, MainFlagsOf<CBuildingProperties>(), 0xFFFFFFFFULL);
-    ExpectComparePerField(fields, MainFlagsOf<CBuildingProperties>());
+    ExpectGuardedCopyPerBit(fields, MainFlags<CBuildingProperties>());
+    ExpectMergePerField(fields, MainFlags<CBuildingProperties>(), 0xFFFFFFFFULL);
+    ExpectComparePerField(fields, MainFlags<CBuildingProperties>());
 }
 
 TEST(BuildingProperties, GuardedCopyOfSubRecordsAndLightBlocking)
@@ -237,7 +238,7 @@ TEST(BuildingProperties, ResetAndClearSizeFlagsAndKindChecks)
 
     CBuildingProperties target = ChangedBuilding();
     const CBuildingProperties before = target;
-    COtherKindRecord bridge(ITEM_BRIDGE);
+    CForeignRecord bridge(ITEM_BRIDGE);
     bridge.m_flags = 0;
     target.SetProperties(&bridge);
     EXPECT_TRUE(target == before);
@@ -251,7 +252,7 @@ TEST(BuildingProperties, ResetAndClearSizeFlagsAndKindChecks)
 TEST(BuildingProperties, StoresAndLoadsInEveryForm)
 {
     CBuildingProperties stored = ChangedBuilding();
-    ExpectRoundTripsInEveryForm<CBuildingProperties>(stored, [&](const CBuildingProperties& loaded, const char* form) {
+    ExpectRoundTrips<CBuildingProperties>(stored, [&](const CBuildingProperties& loaded, const char* form) {
         EXPECT_TRUE(loaded == stored) << form;
         EXPECT_EQ(loaded.m_innerTexture.GetTextureName(), "Tiles.png") << form;
         EXPECT_EQ(loaded.m_outerTexture.GetTextureName(), "Bricks.png") << form;
@@ -261,7 +262,8 @@ TEST(BuildingProperties, StoresAndLoadsInEveryForm)
 TEST(BuildingProperties, GoldenXml)
 {
     CBuildingProperties record = ChangedBuilding();
-    ExpectGoldenXmlFile(record, "BuildingProperties.xml");
+    ExpectGoldenXml<CBuildingProperties>(
+        record, "BuildingProperties.xml", [&](const CBuildingProperties& loaded) { EXPECT_TRUE(loaded == record); });
 }
 
 TEST(BuildingProperties, SizeAndInnerTextureFromVersion23)
@@ -271,18 +273,19 @@ TEST(BuildingProperties, SizeAndInnerTextureFromVersion23)
     for (const FileVersion& v : versions) {
         const bool inner = IsFileVersionAtLeast(v.major, v.minor, 23);
         BinaryFileBuilder file(v.major, v.minor);
-        PutNameAndLightBlocking(file, v, written.m_name, true);
+        PutName(file, written.m_name);
+        PutLightBlocking(file, v.major, v.minor, true);
         if (inner) {
             file.Int(written.m_size);
-            PutTexture(file, v, written.m_innerTexture);
+            PutTexture(file, written.m_innerTexture, v.major, v.minor);
         }
         PutSolidFill(file, written.m_fill);
-        PutOutline(file, v, written.m_outline);
-        PutTexture(file, v, written.m_outerTexture);
+        PutOutline(file, written.m_outline, v.major, v.minor);
+        PutTexture(file, written.m_outerTexture, v.major, v.minor);
         PutRoof(file, written.m_roof);
         CBuildingProperties loaded;
-        LoadOlderBinary(loaded, file, v);
-        const std::string at = VersionText(v);
+        LoadOlderFile(loaded, file, v);
+        const std::string at = VersionName(v);
         EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << at;
         EXPECT_EQ(loaded.m_size, inner ? 140 : 100) << at;
         EXPECT_EQ(loaded.m_innerTexture.GetTextureName(), inner ? "Tiles.png" : "Dots.png") << at;
@@ -302,7 +305,7 @@ TEST(BuildingProperties, XmlFileOfVersion22GoesFromLightBlockingToTheFill)
 {
     // The golden file as a 0.22 file writes it: no size, no inner texture.
     std::string text = ReadDataFile("BuildingProperties.xml");
-    ReplaceFirst(text, "version=\"0.27\"", "version=\"0.22\"");
+    ReplaceOnce(text, "version=\"0.27\"", "version=\"0.22\"");
     const size_t from = text.find("        <Size>140</Size>\n");
     const std::string groupEnd = "        </TextureProp>\n";
     const size_t to = text.find(groupEnd, from);

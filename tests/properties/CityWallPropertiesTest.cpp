@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "FieldTable.h"
-#include "KindTestHelpers.h"
+#include "CityRecordTestSupport.h"
 #include "archive/Defaults.h"
 #include "properties/CityWallProperties.h"
 
-using namespace kind_test;
+using namespace records_test;
+using namespace city_records_test;
 using Gdiplus::Color;
 
 namespace {
@@ -149,9 +150,9 @@ TEST(CityWallProperties, SetPropertiesFromDefaults)
 TEST(CityWallProperties, FieldTableOfCopyMergeAndComparison)
 {
     const auto fields = CityWallFields();
-    ExpectGuardedCopyPerBit(fields, MainFlagsOf<CCityWallProperties>());
-    ExpectMergePerField(fields, MainFlagsOf<CCityWallProperties>(), 0xFFFFFFFFULL);
-    ExpectComparePerField(fields, MainFlagsOf<CCityWallProperties>());
+    ExpectGuardedCopyPerBit(fields, MainFlags<CCityWallProperties>());
+    ExpectMergePerField(fields, MainFlags<CCityWallProperties>(), 0xFFFFFFFFULL);
+    ExpectComparePerField(fields, MainFlags<CCityWallProperties>());
 }
 
 TEST(CityWallProperties, GuardedCopyLightBlockingAndUniformSize)
@@ -282,7 +283,7 @@ TEST(CityWallProperties, ResetKeepsTheEdgeTexturesFlagsAndClearSizeFlags)
 
     CCityWallProperties target = ChangedCityWall();
     const CCityWallProperties before = target;
-    COtherKindRecord tower(ITEM_WALL_TOWER);
+    CForeignRecord tower(ITEM_WALL_TOWER);
     tower.m_flags = 0;
     target.SetProperties(&tower);
     EXPECT_TRUE(target == before);
@@ -296,7 +297,7 @@ TEST(CityWallProperties, ResetKeepsTheEdgeTexturesFlagsAndClearSizeFlags)
 TEST(CityWallProperties, StoresAndLoadsInEveryFormWithTheEdgesInOrder)
 {
     CCityWallProperties stored = ChangedCityWall();
-    ExpectRoundTripsInEveryForm<CCityWallProperties>(stored, [&](const CCityWallProperties& loaded, const char* form) {
+    ExpectRoundTrips<CCityWallProperties>(stored, [&](const CCityWallProperties& loaded, const char* form) {
         EXPECT_TRUE(loaded == stored) << form;
         EXPECT_EQ(loaded.m_innerEdge.GetSize(), 12) << form;
         EXPECT_EQ(loaded.m_innerEdge.GetTexture().GetTextureName(), "Inner.png") << form;
@@ -306,7 +307,7 @@ TEST(CityWallProperties, StoresAndLoadsInEveryFormWithTheEdgesInOrder)
 
     CCityWallProperties uniform;
     uniform.m_uniformSize = true;
-    ExpectRoundTripsInEveryForm<CCityWallProperties>(uniform, [&](const CCityWallProperties& loaded, const char* form) {
+    ExpectRoundTrips<CCityWallProperties>(uniform, [&](const CCityWallProperties& loaded, const char* form) {
         EXPECT_FALSE(loaded.m_uniformSize) << form << ": uniform size is not stored";
     });
 }
@@ -314,7 +315,8 @@ TEST(CityWallProperties, StoresAndLoadsInEveryFormWithTheEdgesInOrder)
 TEST(CityWallProperties, GoldenXml)
 {
     CCityWallProperties record = ChangedCityWall();
-    ExpectGoldenXmlFile(record, "CityWallProperties.xml");
+    ExpectGoldenXml<CCityWallProperties>(
+        record, "CityWallProperties.xml", [&](const CCityWallProperties& loaded) { EXPECT_TRUE(loaded == record); });
     const std::string text = ReadDataFile("CityWallProperties.xml");
     EXPECT_LT(text.find("<Size>65</Size>"), text.find("<Color>4282404960</Color>")) << "size before colour";
 }
@@ -325,19 +327,20 @@ TEST(CityWallProperties, LoadsOlderVersions)
     const FileVersion versions[] = {{0, 19}, {0, 21}, {0, 22}, {0, 27}, {1, 0}};
     for (const FileVersion& v : versions) {
         BinaryFileBuilder file(v.major, v.minor);
-        PutNameAndLightBlocking(file, v, written.m_name, true);
+        PutName(file, written.m_name);
+        PutLightBlocking(file, v.major, v.minor, true);
         file.Int(65).UInt(0xFF405060U);
-        PutTexture(file, v, written.m_texture);
+        PutTexture(file, written.m_texture, v.major, v.minor);
         PutRoof(file, written.m_roof);
-        PutWallEdge(file, v, written.m_innerEdge);
-        PutWallEdge(file, v, written.m_outerEdge);
+        PutWallEdge(file, written.m_innerEdge, v.major, v.minor);
+        PutWallEdge(file, written.m_outerEdge, v.major, v.minor);
         CCityWallProperties loaded;
-        LoadOlderBinary(loaded, file, v);
-        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionText(v);
-        EXPECT_EQ(loaded.m_size, 65) << VersionText(v);
-        EXPECT_TRUE(loaded.m_roof == written.m_roof) << VersionText(v);
-        EXPECT_EQ(loaded.m_innerEdge.GetShape(), WALL_EDGE_STYLE_BATTLEMENT_WIDE) << VersionText(v);
-        EXPECT_EQ(loaded.m_outerEdge.GetTexture().GetTextureName(), "Outer.png") << VersionText(v);
+        LoadOlderFile(loaded, file, v);
+        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionName(v);
+        EXPECT_EQ(loaded.m_size, 65) << VersionName(v);
+        EXPECT_TRUE(loaded.m_roof == written.m_roof) << VersionName(v);
+        EXPECT_EQ(loaded.m_innerEdge.GetShape(), WALL_EDGE_STYLE_BATTLEMENT_WIDE) << VersionName(v);
+        EXPECT_EQ(loaded.m_outerEdge.GetTexture().GetTextureName(), "Outer.png") << VersionName(v);
     }
 }
 

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "FieldTable.h"
-#include "KindTestHelpers.h"
+#include "KindRecordTestSupport.h"
 #include "archive/Defaults.h"
 #include "properties/FeatureProperties.h"
 
-using namespace kind_test;
+using namespace records_test;
 using Gdiplus::Color;
 
 namespace {
@@ -139,9 +139,9 @@ TEST(FeatureProperties, DefaultsAreThoseOfTheFactoryDefaults)
 TEST(FeatureProperties, FieldTableOfCopyMergeAndComparison)
 {
     const auto fields = FeatureFields();
-    ExpectGuardedCopyPerBit(fields, MainFlagsOf<CFeatureProperties>());
-    ExpectMergePerField(fields, MainFlagsOf<CFeatureProperties>(), 0xFFFFFFFFULL);
-    ExpectComparePerField(fields, MainFlagsOf<CFeatureProperties>());
+    ExpectGuardedCopyPerBit(fields, MainFlags<CFeatureProperties>());
+    ExpectMergePerField(fields, MainFlags<CFeatureProperties>(), 0xFFFFFFFFULL);
+    ExpectComparePerField(fields, MainFlags<CFeatureProperties>());
 }
 
 TEST(FeatureProperties, AccessorsSetTheirBits)
@@ -364,7 +364,7 @@ TEST(FeatureProperties, CloneResetKindChecksAndSizeFlags)
 
     CFeatureProperties target;
     const CFeatureProperties before = target;
-    COtherKindRecord path(ITEM_PATH);
+    CForeignRecord path(ITEM_PATH);
     path.m_flags = 0;
     target.SetProperties(&path);
     target.SetProperties(nullptr);
@@ -379,13 +379,13 @@ TEST(FeatureProperties, StoresAndLoadsInEveryForm)
 {
     // Tests run without a main frame: the record is stored and loaded all the same.
     CFeatureProperties stored = ChangedFeature();
-    ExpectRoundTripsInEveryForm<CFeatureProperties>(stored, [&](const CFeatureProperties& loaded, const char* form) {
+    ExpectRoundTrips<CFeatureProperties>(stored, [&](const CFeatureProperties& loaded, const char* form) {
         EXPECT_TRUE(loaded == stored) << form;
         EXPECT_EQ(loaded.GetFillImageArray(), stored.GetFillImageArray()) << form;
     });
 
     CFeatureProperties empty;
-    ExpectRoundTripsInEveryForm<CFeatureProperties>(empty, [&](const CFeatureProperties& loaded, const char* form) {
+    ExpectRoundTrips<CFeatureProperties>(empty, [&](const CFeatureProperties& loaded, const char* form) {
         EXPECT_TRUE(loaded == empty) << form;
     });
 }
@@ -405,7 +405,8 @@ TEST(FeatureProperties, LoadingAListReplacesTheEntriesHeld)
 TEST(FeatureProperties, GoldenXml)
 {
     CFeatureProperties record = ChangedFeature();
-    ExpectGoldenXmlFile(record, "FeatureProperties.xml");
+    ExpectGoldenXml<CFeatureProperties>(
+        record, "FeatureProperties.xml", [&](const CFeatureProperties& loaded) { EXPECT_TRUE(loaded == record); });
 }
 
 TEST(FeatureProperties, AnEmptyListIsACountOfZeroBeforeTheListName)
@@ -443,7 +444,8 @@ TEST(FeatureProperties, LoadedEnumerationsOutOfRangeBecomeDefaults)
 BinaryFileBuilder FeatureFile(const FileVersion& v, const CFeatureProperties& f, int count = -1)
 {
     BinaryFileBuilder file(v.major, v.minor);
-    PutNameAndLightBlocking(file, v, f.m_name, f.IsLightBlocking());
+    PutName(file, f.m_name);
+    PutLightBlocking(file, v.major, v.minor, f.IsLightBlocking());
     file.String(Utf8(f.m_image.fileName)).String(Utf8(f.m_image.category)).String(Utf8(f.m_image.artSet));
     file.Double(f.m_scale).Double(f.m_angle).UInt(f.m_color.GetValue()).Int(f.m_opacity);
     file.Bool(f.m_colorize).Bool(f.m_flipH).Bool(f.m_flipV).Int(f.m_fillSpacing).Int(f.m_fillType);
@@ -473,8 +475,8 @@ TEST(FeatureProperties, LoadsOlderVersions)
         const bool lists = IsFileVersionAtLeast(v.major, v.minor, 22);
         const bool listName = IsFileVersionAtLeast(v.major, v.minor, 25);
         CFeatureProperties loaded;
-        LoadOlderBinary(loaded, FeatureFile(v, written), v);
-        const std::string at = VersionText(v);
+        LoadOlderFile(loaded, FeatureFile(v, written), v);
+        const std::string at = VersionName(v);
         EXPECT_EQ(loaded.m_name.GetName(), "Campfire") << at;
         EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << at;
         EXPECT_EQ(loaded.m_image, written.m_image) << at;
@@ -499,7 +501,7 @@ TEST(FeatureProperties, OlderFileWithoutColorizeKeepsTheInkBlendMode)
     for (const BlendMode held : {BLEND_MODE_MULTIPLY, BLEND_MODE_ALPHA}) {
         CFeatureProperties loaded;
         loaded.SetInkBlendMode(held);
-        LoadOlderBinary(loaded, FeatureFile(v, written), v);
+        LoadOlderFile(loaded, FeatureFile(v, written), v);
         EXPECT_EQ(loaded.GetInkBlendMode(), held);
         EXPECT_FALSE(loaded.m_colorize);
     }
@@ -507,15 +509,15 @@ TEST(FeatureProperties, OlderFileWithoutColorizeKeepsTheInkBlendMode)
     written.m_colorize = true;
     CFeatureProperties loaded;
     loaded.SetInkBlendMode(BLEND_MODE_ALPHA);
-    LoadOlderBinary(loaded, FeatureFile(v, written), v);
+    LoadOlderFile(loaded, FeatureFile(v, written), v);
     EXPECT_EQ(loaded.GetInkBlendMode(), BLEND_MODE_ADDITIVE);
 }
 
 TEST(FeatureProperties, XmlFileOfVersion24ReadsTheListButNotItsName)
 {
     std::string text = ReadDataFile("FeatureProperties.xml");
-    ReplaceFirst(text, "version=\"0.27\"", "version=\"0.24\"");
-    ReplaceFirst(text, "        <Text0>Forest</Text0>\n", "");
+    ReplaceOnce(text, "version=\"0.27\"", "version=\"0.24\"");
+    ReplaceOnce(text, "        <Text0>Forest</Text0>\n", "");
     CFeatureProperties loaded;
     LoadXmlText(text, [&](CXMLArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(loaded.GetFillImageArray(), ChangedFeature().GetFillImageArray());
@@ -539,7 +541,7 @@ TEST(FeatureProperties, AHugeListCountInASmallBinaryFileFailsTheLoadWithoutEntri
 TEST(FeatureProperties, AHugeListCountInASmallXmlFileFailsTheLoadWithoutEntries)
 {
     std::string text = ReadDataFile("FeatureProperties.xml");
-    ReplaceFirst(text, "<Children Ct=\"2\"/>", "<Children Ct=\"2000000000\"/>");
+    ReplaceOnce(text, "<Children Ct=\"2\"/>", "<Children Ct=\"2000000000\"/>");
     TempDir dir;
     {
         std::ofstream out(dir.Path() / "huge.vltx", std::ios::binary);
@@ -562,7 +564,7 @@ TEST(FeatureProperties, ListsLongerThanTheCapAreReadButNotKept)
     many.back().fileName = "Last.png";
     written.SetFillImageArray(many);
     CFeatureProperties loaded;
-    LoadOlderBinary(loaded, FeatureFile(v, written), v);
+    LoadOlderFile(loaded, FeatureFile(v, written), v);
     const Entries kept = loaded.GetFillImageArray();
     ASSERT_EQ(kept.size(), static_cast<size_t>(CFeatureProperties::MAX_FILL_IMAGES));
     EXPECT_EQ(kept.back().fileName, "F.png");

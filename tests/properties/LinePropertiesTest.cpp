@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "FieldTable.h"
-#include "KindTestHelpers.h"
+#include "KindRecordTestSupport.h"
 #include "archive/Defaults.h"
 #include "properties/LineProperties.h"
 
-using namespace kind_test;
+using namespace records_test;
 using Gdiplus::Color;
 
 namespace {
@@ -78,9 +78,9 @@ TEST(LineProperties, DefaultsAreThoseOfTheFactoryDefaults)
 TEST(LineProperties, FieldTableOfCopyMergeAndComparison)
 {
     const auto fields = LineFields();
-    ExpectGuardedCopyPerBit(fields, MainFlagsOf<CLineProperties>());
-    ExpectMergePerField(fields, MainFlagsOf<CLineProperties>(), 0xFFFFFFFFULL);
-    ExpectComparePerField(fields, MainFlagsOf<CLineProperties>());
+    ExpectGuardedCopyPerBit(fields, MainFlags<CLineProperties>());
+    ExpectMergePerField(fields, MainFlags<CLineProperties>(), 0xFFFFFFFFULL);
+    ExpectComparePerField(fields, MainFlags<CLineProperties>());
 }
 
 TEST(LineProperties, ComparisonAndIsOnlyNameDif)
@@ -162,7 +162,7 @@ TEST(LineProperties, BaseResetAndSizeFlagsCloneAndKindChecks)
 
     CLineProperties target = ChangedLine();
     const CLineProperties before = target;
-    COtherKindRecord windrose(ITEM_WINDROSE);
+    CForeignRecord windrose(ITEM_WINDROSE);
     windrose.m_flags = 0;
     target.SetProperties(&windrose);
     EXPECT_TRUE(target == before);
@@ -175,7 +175,7 @@ TEST(LineProperties, BaseResetAndSizeFlagsCloneAndKindChecks)
 TEST(LineProperties, StoresAndLoadsInEveryForm)
 {
     CLineProperties stored = ChangedLine();
-    ExpectRoundTripsInEveryForm<CLineProperties>(stored, [&](const CLineProperties& loaded, const char* form) {
+    ExpectRoundTrips<CLineProperties>(stored, [&](const CLineProperties& loaded, const char* form) {
         EXPECT_TRUE(loaded == stored) << form;
     });
 }
@@ -183,7 +183,8 @@ TEST(LineProperties, StoresAndLoadsInEveryForm)
 TEST(LineProperties, GoldenXml)
 {
     CLineProperties record = ChangedLine();
-    ExpectGoldenXmlFile(record, "LineProperties.xml");
+    ExpectGoldenXml<CLineProperties>(
+        record, "LineProperties.xml", [&](const CLineProperties& loaded) { EXPECT_TRUE(loaded == record); });
 }
 
 TEST(LineProperties, LoadsOlderVersions)
@@ -191,14 +192,15 @@ TEST(LineProperties, LoadsOlderVersions)
     const FileVersion versions[] = {{0, 19}, {0, 21}, {0, 22}, {1, 0}};
     for (const FileVersion& v : versions) {
         BinaryFileBuilder file(v.major, v.minor);
-        PutNameAndLightBlocking(file, v, ChangedLine().m_name, true);
+        PutName(file, ChangedLine().m_name);
+        PutLightBlocking(file, v.major, v.minor, true);
         file.Int(9).Int(65).Int(OUTLINE_STYLE_DASH_DOT).UInt(0xFF804020U).Int(3);
         file.Int(LINE_TOOL_CAP_OPEN_ARROW).Int(LINE_TOOL_CAP_CIRCLE);  // start cap, then end cap
         CLineProperties loaded;
-        LoadOlderBinary(loaded, file, v);
-        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionText(v);
+        LoadOlderFile(loaded, file, v);
+        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionName(v);
         loaded.SetLightBlocking(false);
-        EXPECT_TRUE(loaded == ChangedLine()) << VersionText(v);
+        EXPECT_TRUE(loaded == ChangedLine()) << VersionName(v);
     }
 }
 

@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "FieldTable.h"
-#include "KindTestHelpers.h"
+#include "CityRecordTestSupport.h"
 #include "archive/Defaults.h"
 #include "properties/CityWallProperties.h"
 #include "properties/WallTowerProperties.h"
 
-using namespace kind_test;
+using namespace records_test;
+using namespace city_records_test;
 using Gdiplus::Color;
 
 namespace {
@@ -85,9 +86,9 @@ TEST(WallTowerProperties, DefaultsAreTheCityWallDefaults)
 TEST(WallTowerProperties, FieldTableOfCopyMergeAndComparison)
 {
     const auto fields = WallTowerFields();
-    ExpectGuardedCopyPerBit(fields, MainFlagsOf<CWallTowerProperties>());
-    ExpectMergePerField(fields, MainFlagsOf<CWallTowerProperties>(), 0xFFFFFFFFULL);
-    ExpectComparePerField(fields, MainFlagsOf<CWallTowerProperties>());
+    ExpectGuardedCopyPerBit(fields, MainFlags<CWallTowerProperties>());
+    ExpectMergePerField(fields, MainFlags<CWallTowerProperties>(), 0xFFFFFFFFULL);
+    ExpectComparePerField(fields, MainFlags<CWallTowerProperties>());
 }
 
 TEST(WallTowerProperties, GuardedCopyAndMergeOfSubRecords)
@@ -192,7 +193,7 @@ TEST(WallTowerProperties, ResetSizeFlagsAndKindChecks)
 
     CWallTowerProperties target = ChangedTower();
     const CWallTowerProperties before = target;
-    COtherKindRecord wall(ITEM_CITY_WALL);
+    CForeignRecord wall(ITEM_CITY_WALL);
     wall.m_flags = 0;
     target.SetProperties(&wall);
     EXPECT_TRUE(target == before);
@@ -206,7 +207,7 @@ TEST(WallTowerProperties, ResetSizeFlagsAndKindChecks)
 TEST(WallTowerProperties, StoresAndLoadsInEveryForm)
 {
     CWallTowerProperties stored = ChangedTower();
-    ExpectRoundTripsInEveryForm<CWallTowerProperties>(stored, [&](const CWallTowerProperties& loaded,
+    ExpectRoundTrips<CWallTowerProperties>(stored, [&](const CWallTowerProperties& loaded,
                                                                   const char* form) {
         EXPECT_TRUE(loaded == stored) << form;
     });
@@ -215,7 +216,8 @@ TEST(WallTowerProperties, StoresAndLoadsInEveryForm)
 TEST(WallTowerProperties, GoldenXmlWithColourBeforeSize)
 {
     CWallTowerProperties record = ChangedTower();
-    ExpectGoldenXmlFile(record, "WallTowerProperties.xml");
+    ExpectGoldenXml<CWallTowerProperties>(
+        record, "WallTowerProperties.xml", [&](const CWallTowerProperties& loaded) { EXPECT_TRUE(loaded == record); });
     const std::string text = ReadDataFile("WallTowerProperties.xml");
     EXPECT_NE(text.find("<LightBlocking>0</LightBlocking>\n        <Color>4284510336</Color>\n        <Size>80</Size>"),
         std::string::npos);
@@ -227,21 +229,22 @@ TEST(WallTowerProperties, LoadsOlderVersions)
     const FileVersion versions[] = {{0, 19}, {0, 21}, {0, 22}, {0, 27}, {1, 0}};
     for (const FileVersion& v : versions) {
         BinaryFileBuilder file(v.major, v.minor);
-        PutNameAndLightBlocking(file, v, written.m_name, true);
+        PutName(file, written.m_name);
+        PutLightBlocking(file, v.major, v.minor, true);
         file.UInt(0xFF607080U).Int(80);  // colour, then size
-        PutTexture(file, v, written.m_texture);
+        PutTexture(file, written.m_texture, v.major, v.minor);
         PutRoof(file, written.m_roof);
-        PutWallEdge(file, v, written.m_wallEdge);
+        PutWallEdge(file, written.m_wallEdge, v.major, v.minor);
         CWallTowerProperties loaded;
-        LoadOlderBinary(loaded, file, v);
-        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionText(v);
-        EXPECT_EQ(loaded.m_color.GetValue(), 0xFF607080U) << VersionText(v);
-        EXPECT_EQ(loaded.m_size, 80) << VersionText(v);
-        EXPECT_TRUE(loaded.m_roof == written.m_roof) << VersionText(v);
-        EXPECT_EQ(loaded.m_wallEdge.GetShape(), WALL_EDGE_STYLE_BATTLEMENT_NARROW) << VersionText(v);
+        LoadOlderFile(loaded, file, v);
+        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionName(v);
+        EXPECT_EQ(loaded.m_color.GetValue(), 0xFF607080U) << VersionName(v);
+        EXPECT_EQ(loaded.m_size, 80) << VersionName(v);
+        EXPECT_TRUE(loaded.m_roof == written.m_roof) << VersionName(v);
+        EXPECT_EQ(loaded.m_wallEdge.GetShape(), WALL_EDGE_STYLE_BATTLEMENT_NARROW) << VersionName(v);
         EXPECT_EQ(loaded.m_texture.GetBlendMode(), v.major > 0 || v.minor >= 22 ? BLEND_MODE_MULTIPLY
                                                                                 : BLEND_MODE_ADDITIVE)
-            << VersionText(v);
+            << VersionName(v);
     }
 }
 

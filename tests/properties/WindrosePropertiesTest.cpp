@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "FieldTable.h"
-#include "KindTestHelpers.h"
+#include "KindRecordTestSupport.h"
 #include "archive/Defaults.h"
 #include "properties/WindroseProperties.h"
 
-using namespace kind_test;
+using namespace records_test;
 using Gdiplus::Color;
 
 namespace {
@@ -137,8 +137,8 @@ TEST(WindroseProperties, SetPropertiesFromDefaults)
 TEST(WindroseProperties, FieldTableOfCopyAndMerge)
 {
     const auto fields = WindroseFields();
-    ExpectGuardedCopyPerBit(fields, MainFlagsOf<CWindroseProperties>());
-    ExpectMergePerField(fields, MainFlagsOf<CWindroseProperties>(), 0xFFFFFFFFULL);
+    ExpectGuardedCopyPerBit(fields, MainFlags<CWindroseProperties>());
+    ExpectMergePerField(fields, MainFlags<CWindroseProperties>(), 0xFFFFFFFFULL);
     for (const auto& f : fields) {
         CWindroseProperties a;
         CWindroseProperties b;
@@ -324,7 +324,7 @@ TEST(WindroseProperties, ResetFlagsSizeFlagsAndKindChecks)
 
     CWindroseProperties target = ChangedWindrose();
     const CWindroseProperties before = target;
-    COtherKindRecord line(ITEM_LINE);
+    CForeignRecord line(ITEM_LINE);
     target.SetProperties(&line);
     EXPECT_TRUE(target == before);
     EXPECT_FALSE(target.IsOnlyNameDif(&line));
@@ -337,7 +337,7 @@ TEST(WindroseProperties, ResetFlagsSizeFlagsAndKindChecks)
 TEST(WindroseProperties, StoresAndLoadsInEveryFormWithTheLinesInOrder)
 {
     CWindroseProperties stored = ChangedWindrose();
-    ExpectRoundTripsInEveryForm<CWindroseProperties>(stored, [&](const CWindroseProperties& loaded, const char* form) {
+    ExpectRoundTrips<CWindroseProperties>(stored, [&](const CWindroseProperties& loaded, const char* form) {
         EXPECT_TRUE(loaded == stored) << form;
         for (int level = 0; level < 4; ++level)
             EXPECT_EQ(loaded.GetCardinalLineProperties(level).GetSize(), level + 1) << form;
@@ -349,7 +349,8 @@ TEST(WindroseProperties, StoresAndLoadsInEveryFormWithTheLinesInOrder)
 TEST(WindroseProperties, GoldenXml)
 {
     CWindroseProperties record = ChangedWindrose();
-    ExpectGoldenXmlFile(record, "WindroseProperties.xml");
+    ExpectGoldenXml<CWindroseProperties>(
+        record, "WindroseProperties.xml", [&](const CWindroseProperties& loaded) { EXPECT_TRUE(loaded == record); });
 }
 
 TEST(WindroseProperties, LoadsOlderVersions)
@@ -359,18 +360,19 @@ TEST(WindroseProperties, LoadsOlderVersions)
     const FileVersion versions[] = {{0, 19}, {0, 21}, {0, 22}, {0, 27}, {1, 0}};
     for (const FileVersion& v : versions) {
         BinaryFileBuilder file(v.major, v.minor);
-        PutNameAndLightBlocking(file, v, written.m_name, true);
+        PutName(file, written.m_name);
+        PutLightBlocking(file, v.major, v.minor, true);
         file.Double(75.5).Double(300.25).Int(WINDROSE_LINE_REACH_CUSTOM).Double(1200.5).Int(1).Int(180);
         for (int level = 0; level < 4; ++level)
-            PutOutline(file, v, written.GetCardinalLineProperties(level));
-        PutOutline(file, v, written.GetInnerCircleLineProperties());
-        PutOutline(file, v, written.GetOuterCircleLineProperties());
+            PutOutline(file, written.GetCardinalLineProperties(level), v.major, v.minor);
+        PutOutline(file, written.GetInnerCircleLineProperties(), v.major, v.minor);
+        PutOutline(file, written.GetOuterCircleLineProperties(), v.major, v.minor);
         CWindroseProperties loaded;
-        LoadOlderBinary(loaded, file, v);
-        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionText(v);
-        EXPECT_EQ(loaded.GetCustomLineLength(), 1200.5) << VersionText(v);
-        EXPECT_EQ(loaded.GetSweepAngle(), 180) << VersionText(v);
-        EXPECT_EQ(loaded.GetOuterCircleLineProperties().GetSize(), 6) << VersionText(v);
+        LoadOlderFile(loaded, file, v);
+        EXPECT_EQ(loaded.IsLightBlocking(), v.major == 0 && v.minor >= 22) << VersionName(v);
+        EXPECT_EQ(loaded.GetCustomLineLength(), 1200.5) << VersionName(v);
+        EXPECT_EQ(loaded.GetSweepAngle(), 180) << VersionName(v);
+        EXPECT_EQ(loaded.GetOuterCircleLineProperties().GetSize(), 6) << VersionName(v);
     }
 }
 
