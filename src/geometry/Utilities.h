@@ -270,4 +270,5 @@ public:
     // ---- stroke decorations
 
     // ---- overlay strokes
+    // The pen of the marks drawn over the map is CXorGdi's (geometry/XorGdi.h).
 };
