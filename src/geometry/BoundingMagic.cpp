@@ -87,6 +87,15 @@ void DrawHintImage(Gdiplus::Graphics* graphics, const wchar_t* file, const Point
     graphics->DrawImage(&bitmap, target, 0.0f, 0.0f, REAL(w), REAL(h), Gdiplus::UnitPixel);
 }
 
+// The path visibility test without a graphics. The library's own test works on a pixel mask,
+// which is whole map units off here (a handle 13 screen pixels wide is under 2 map units at high
+// zoom); the region of the path answers at sub-pixel precision.
+bool IsInsidePath(const Gdiplus::GraphicsPath& path, const PointF& point)
+{
+    const Gdiplus::Region region(&path);
+    return region.IsVisible(point) != 0;
+}
+
 PointF Add(const PointF& a, double x, double y)
 {
     return PointF(REAL(a.X + x), REAL(a.Y + y));
@@ -197,7 +206,7 @@ bool CBoundingMagic::Contains(const PointF& point, double angle) const
         polygon[i] = GetHandlePosition(i, angle);
     Gdiplus::GraphicsPath path(Gdiplus::FillModeAlternate);
     path.AddPolygon(polygon, HANDLE_COUNT);
-    return path.IsVisible(point) != 0;
+    return IsInsidePath(path, point);
 }
 
 ScaleType CBoundingMagic::GetScaleType(const PointF& point, double angle, double zoom, double uiScale) const
@@ -295,7 +304,7 @@ bool CBoundingMagic::IsInRotateHandle(const PointF& /*centre*/, double /*angle*/
     const double r = 13.0 * perPixel;
     Gdiplus::GraphicsPath path(Gdiplus::FillModeAlternate);
     path.AddEllipse(REAL(c.X - r), REAL(c.Y - r), REAL(2 * r), REAL(2 * r));
-    return path.IsVisible(point) != 0;
+    return IsInsidePath(path, point);
 }
 
 void CBoundingMagic::DrawRotationCenter(Gdiplus::Graphics* graphics, const PointF& c, double uiScale)
