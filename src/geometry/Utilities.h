@@ -237,8 +237,31 @@ public:
                                   Gdiplus::PointF* out);
 
     // ---- variable-width offsets
+    // The cap at one end of a band: 0 round (a half circle of two Bezier quarter arcs), 1 extended
+    // square (the sides carried on beyond the end), 2 flat; any other value adds nothing.
+    enum OffsetPathCap : int
+    {
+        OffsetPathCapRound = 0,
+        OffsetPathCapExtended = 1,
+        OffsetPathCapFlat = 2,
+    };
+    // Replaces the open centre line by the closed outline of a band whose width runs from
+    // startWidth to endWidth, with the given caps (extension lengthens cap 1). lines (may be
+    // null) receives two lines across the band at its start and end, 6 units beyond each side.
+    // The two sides are computed on two worker threads joined before the call returns. A path
+    // without length, or a width or extension that is not finite, leaves everything unchanged.
+    static void OffsetPath(Gdiplus::GraphicsPath* path, double startWidth, double endWidth,
+                           OffsetPathCap startCap, OffsetPathCap endCap, double extension,
+                           std::vector<LineF>* lines = nullptr);
 
     // ---- visibility polygon
+    // Resets output to the polygon of the bounds visible from the light, the figures of blocking
+    // (may be null; curves flattened by the caller) being opaque: one closed figure of straight
+    // lines scaled by scale about the origin. It stays empty when no polygon results (empty
+    // bounds, a light or scale that is not finite).
+    static void GetVisibilityMask(const Gdiplus::PointF& light, const Gdiplus::RectF& bounds,
+                                  Gdiplus::GraphicsPath* blocking, Gdiplus::GraphicsPath* output,
+                                  double scale);
 
     // ---- path segment extraction
     // Adds to out the part of the figure from a to b (Beziers cut at the points). With a rest path
