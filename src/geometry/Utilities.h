@@ -322,4 +322,5 @@ public:
                                    bool useRadius, bool outline);
 
     // ---- overlay strokes
+    // The pen of the marks drawn over the map is CXorGdi's (geometry/XorGdi.h).
 };
