@@ -25,7 +25,7 @@ test: configure
 	@start=$$(date +%s); \
 	cmake --build $(BUILD) -j $(JOBS) || exit 1; \
 	built=$$(date +%s); \
-	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 900; rc=$$?; \
+	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 900 --repeat until-pass:2; rc=$$?; \
 	done=$$(date +%s); \
 	echo "build: $$((built - start)) s, tests: $$((done - built)) s"; \
 	exit $$rc

@@ -1,4 +1,8 @@
 #include "gdiplus/GraphicsPath.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "gdiplus/FontFamily.h"
 #include "gdiplus/Graphics.h"
 #include "gdiplus/Matrix.h"
@@ -443,11 +447,61 @@ BOOL GraphicsPath::IsVisible(const PointF& point, const Graphics* g) const
     return IsVisible(point.X, point.Y, g);
 }
 
-BOOL GraphicsPath::IsVisible(REAL x, REAL y, const Graphics* g) const
+// The library answers from a pixel mask, about a unit off at edges, which is more than a handle
+// measures at high zoom. The test is made here on the flattened outline instead: crossing parity
+// for the alternate fill mode, the winding number for the winding mode, every figure closed.
+BOOL GraphicsPath::IsVisible(REAL x, REAL y, const Graphics* /*g*/) const
 {
-    BOOL result = 0;
-    SetStatus(GdipIsVisiblePathPoint(nativePath, x, y, g ? g->nativeGraphics : nullptr, &result));
-    return result;
+    constexpr REAL flatness = 0.05f;
+    GpPath* flat = nullptr;
+    Status status = GdipClonePath(nativePath, &flat);
+    if (status == Ok)
+        status = GdipFlattenPath(flat, nullptr, flatness);
+    INT count = 0;
+    if (status == Ok)
+        status = GdipGetPointCount(flat, &count);
+    std::vector<PointF> points(size_t(std::max(count, 0)));
+    std::vector<BYTE> types(points.size());
+    if (status == Ok && count > 0) {
+        status = GdipGetPathPoints(flat, points.data(), count);
+        if (status == Ok)
+            status = GdipGetPathTypes(flat, types.data(), count);
+    }
+    FillMode mode = FillModeAlternate;
+    if (status == Ok)
+        status = GdipGetPathFillMode(nativePath, &mode);
+    if (flat)
+        GdipDeletePath(flat);
+    SetStatus(status);
+    if (status != Ok || count < 3)
+        return 0;
+
+    long winding = 0;
+    long crossings = 0;
+    const double px = x, py = y;
+    auto edge = [&](const PointF& a, const PointF& b) {
+        // half-open in y, so a vertex on the ray counts once
+        const double ay = a.Y, by = b.Y;
+        if ((ay <= py) == (by <= py))
+            return;
+        const double t = (py - ay) / (by - ay);
+        const double xi = a.X + t * (double(b.X) - a.X);
+        if (px < xi) {
+            ++crossings;
+            winding += (by > ay) ? 1 : -1;
+        }
+    };
+    size_t start = 0;
+    for (size_t i = 1; i <= points.size(); ++i) {
+        const bool figureEnds = i == points.size() || (types[i] & PathPointTypePathTypeMask) == PathPointTypeStart;
+        if (!figureEnds) {
+            edge(points[i - 1], points[i]);
+            continue;
+        }
+        edge(points[i - 1], points[start]);   // fills close every figure
+        start = i;
+    }
+    return mode == FillModeWinding ? BOOL(winding != 0) : BOOL(crossings & 1);
 }
 
 BOOL GraphicsPath::IsVisible(const Point& point, const Graphics* g) const
@@ -457,9 +511,7 @@ BOOL GraphicsPath::IsVisible(const Point& point, const Graphics* g) const
 
 BOOL GraphicsPath::IsVisible(INT x, INT y, const Graphics* g) const
 {
-    BOOL result = 0;
-    SetStatus(GdipIsVisiblePathPointI(nativePath, x, y, g ? g->nativeGraphics : nullptr, &result));
-    return result;
+    return IsVisible(REAL(x), REAL(y), g);
 }
 
 BOOL GraphicsPath::IsOutlineVisible(const PointF& point, const Pen* pen, const Graphics* g) const

@@ -335,6 +335,34 @@ TEST(GraphicsPath, IsVisibleFollowsTheFillMode)
     EXPECT_TRUE(ring.IsVisible(PointF(10, 10), &canvas.graphics));
 }
 
+// Hit tests decide at a fraction of a unit, at any size: a handle is under two map units wide at
+// high zoom, and map outlines run to thousands of pixels.
+TEST(GraphicsPath, IsVisibleIsExactNearEdgesAtAnySize)
+{
+    GraphicsPath square;
+    square.AddRectangle(RectF(0, 0, 100, 100));
+    EXPECT_TRUE(square.IsVisible(PointF(99.8f, 50)));
+    EXPECT_FALSE(square.IsVisible(PointF(100.2f, 50)));
+    EXPECT_TRUE(square.IsVisible(PointF(0.2f, 0.2f)));
+    EXPECT_FALSE(square.IsVisible(PointF(-0.2f, 50)));
+
+    const REAL r = 4000;
+    GraphicsPath disc;
+    disc.AddEllipse(RectF(0, 0, 2 * r, 2 * r));   // Bezier quarters
+    const struct { REAL dx; bool inside; } cases[] = {{r - 0.3f, true}, {r + 0.3f, false}, {0, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.inside, bool(disc.IsVisible(PointF(r + c.dx, r)))) << c.dx;
+        EXPECT_EQ(c.inside, bool(disc.IsVisible(PointF(r, r - c.dx)))) << c.dx;
+    }
+
+    GraphicsPath open;   // an open figure is filled as if closed
+    open.AddLine(0, 0, 100, 0);
+    open.AddLine(100, 0, 0, 100);
+    EXPECT_TRUE(open.IsVisible(PointF(20, 20)));
+    EXPECT_FALSE(open.IsVisible(PointF(80, 80)));
+    EXPECT_FALSE(GraphicsPath().IsVisible(PointF(0, 0)));
+}
+
 TEST(GraphicsPath, IsOutlineVisibleUsesThePenWidth)
 {
     GraphicsPath path;
