@@ -28,6 +28,8 @@ CAlphaMaskTask::~CAlphaMaskTask()
 
 void CAlphaMaskTask::Start()
 {
+    // Assigning over a running thread would end the program: finish it first.
+    Wait();
     try {
         m_thread = std::thread(&CAlphaMaskTask::AlphaMaskJob, this);
     } catch (const std::system_error&) {

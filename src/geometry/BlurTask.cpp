@@ -58,6 +58,8 @@ CBlurTask::~CBlurTask()
 
 void CBlurTask::Start()
 {
+    // Assigning over a running thread would end the program: finish it first.
+    Wait();
     try {
         m_thread = std::thread(&CBlurTask::StackblurJob, this);
     } catch (const std::system_error&) {

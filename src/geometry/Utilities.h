@@ -278,8 +278,10 @@ public:
     // the same place / 256 with rounding. The mask is at least as large as the target.
     static void ApplyAlphaMask(Gdiplus::Bitmap* target, Gdiplus::Bitmap* mask);
     // Draws into a cleared bitmap, through its graphics, the mask of the closed area whose alpha
-    // fades out over spread pixels towards the outline. Without relative the path is in map
-    // coordinates and rect is the map rectangle the bitmap covers; the caller's path is kept.
+    // fades towards the outline: the area less the band a pen of width spread / 2 covers along
+    // its outline, filled opaque and blurred with radius spread / 2. Without relative the path is
+    // in map coordinates and rect is the map rectangle the bitmap covers; the caller's path is
+    // kept.
     static void GetSoftEdgeMask(Gdiplus::Graphics* graphics, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* path,
                                 const Gdiplus::RectF& rect, bool relative, double spread);
     // Number of bands for a job of that many pixels: 1 up to 90,000 pixels or with fewer than two
@@ -298,10 +300,10 @@ public:
     // Shadows are drawn into a temporary 32-bit premultiplied bitmap that is blurred and then
     // drawn onto the target. A negative shadow size draws as 0.
 
-    // The soft shadow of an outline (in zoomed drawing coordinates): a band reaching the pen of
-    // the shadow size x zoom across the outline, filled at the shadow's opacity, blurred over half
-    // the size, tinted with its colour, then drawn only inside (SHADOW_TYPE_INNER) or only outside
-    // (SHADOW_TYPE_OUTER) the clip path when there is one. rect is the map rectangle (before zoom)
+    // The soft shadow of an outline (in zoomed drawing coordinates): the band a pen of width
+    // shadow size x zoom covers along the outline, filled at the shadow's opacity, blurred with
+    // radius half that width, tinted with its colour, then drawn only inside (SHADOW_TYPE_INNER)
+    // or only outside (SHADOW_TYPE_OUTER) the clip path when there is one. rect is the map rectangle (before zoom)
     // the shadow may cover; an outer shadow grows it by the size (twice with doubleMargin). With
     // origin the outline is moved by minus originPoint and the bitmap may be limited to the
     // target's clip bounds. unite unites the outline before widening; secondPass follows with a

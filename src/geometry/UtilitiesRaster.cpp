@@ -49,10 +49,18 @@ void RunAlphaMaskBands(int bands, std::uint8_t* data, First first, std::uint32_t
         task->Wait();
 }
 
+// Bytes between the queues of two bands: 8 x radius + 4 rounded up to whole cache lines, so that
+// threads writing their own queues never share a line.
+constexpr size_t kCacheLine = 64;
+size_t QueueSlice(std::uint32_t radius)
+{
+    return (8 * size_t(radius) + 4 + kCacheLine - 1) / kCacheLine * kCacheLine;
+}
+
 void BlurPixels(std::uint8_t* pixels, std::uint32_t width, std::uint32_t height, std::uint32_t radius, int bands,
                 std::uint8_t* queues)
 {
-    const size_t queueBytes = 8 * size_t(radius) + 4;
+    const size_t queueBytes = QueueSlice(radius);
     if (bands <= 1) {
         CBlurTask task(pixels, width, height, radius, 1, 0, 1, queues);
         task.StackblurJob();
@@ -127,18 +135,19 @@ void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYT
     const size_t rowBytes = size_t(width) * 4;
 
     const int bands = BandsFor(std::uint64_t(width) * height);
-    const size_t queueBytes = 8 * size_t(r) + 4;
-    std::unique_ptr<std::uint8_t[]> queues(new (std::nothrow) std::uint8_t[size_t(bands) * queueBytes]);
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[size_t(bands) * QueueSlice(r) + kCacheLine]);
     // The blur addresses rows exactly 4 x width bytes apart: rows that the lock reports further
     // apart (a bitmap over padded caller memory) are blurred in a packed copy.
     std::unique_ptr<std::uint8_t[]> packed;
     const bool padded = data.Stride != std::ptrdiff_t(rowBytes);
     if (padded)
         packed.reset(new (std::nothrow) std::uint8_t[rowBytes * height]);
-    if (!queues || (padded && !packed)) {
+    if (!buffer || (padded && !packed)) {
         bitmap->UnlockBits(&data);
         return;
     }
+    std::uint8_t* const queues =
+        buffer.get() + (kCacheLine - reinterpret_cast<std::uintptr_t>(buffer.get()) % kCacheLine) % kCacheLine;
 
     std::uint8_t* pixels = scan0;
     if (padded) {
@@ -146,7 +155,7 @@ void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYT
         for (UINT y = 0; y < height; ++y)
             std::memcpy(pixels + y * rowBytes, scan0 + std::ptrdiff_t(y) * data.Stride, rowBytes);
     }
-    BlurPixels(pixels, width, height, r, bands, queues.get());
+    BlurPixels(pixels, width, height, r, bands, queues);
     if (padded) {
         for (UINT y = 0; y < height; ++y) {
             std::uint8_t* row = scan0 + std::ptrdiff_t(y) * data.Stride;
@@ -156,8 +165,8 @@ void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYT
     }
 
     if (tint && width > 0 && height > 0) {
-        for (UINT x = 0; x < width; ++x) {
-            for (UINT y = 0; y < height; ++y) {
+        for (UINT y = 0; y < height; ++y) {
+            for (UINT x = 0; x < width; ++x) {
                 std::uint8_t* p = scan0 + std::ptrdiff_t(y) * data.Stride + std::ptrdiff_t(x) * 4;
                 const unsigned a = p[3];
                 p[0] = std::uint8_t((a * blue + 128) >> 8);
@@ -274,8 +283,6 @@ void CUtilities::GetSoftEdgeMask(Graphics* graphics, Bitmap* bitmap, GraphicsPat
 
     SolidBrush black(Color(0xFF000000));
     graphics->FillRegion(&black, &areaRegion);
-    // Nothing drawn through the graphics may be pending when the pixels are read.
-    graphics->Flush(FlushIntentionSync);
 
     ApplyBlur(bitmap, ClampBlurRadius(half), 255, 255, 255, false);
 
