@@ -269,7 +269,8 @@ void CUtilities::GetSoftEdgeMask(Graphics* graphics, Bitmap* bitmap, GraphicsPat
         return;
     }
 
-    const double half = spread * 0.5;
+    // A spread read from a file may be negative or not a number: no fade then.
+    const double half = spread > 0 ? spread * 0.5 : 0.0;
     Pen pen(Color(0xFFFF0000), REAL(half));
     pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
     pen.SetLineJoin(LineJoinRound);

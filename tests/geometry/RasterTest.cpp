@@ -593,6 +593,17 @@ TEST(RasterSoftEdge, MapCoordinatesAreMovedByTheRectangle)
     EXPECT_EQ(relative[size_t(45 * 100 + 45) * 4 + 3], 255);
 }
 
+TEST(RasterSoftEdge, NoSpreadGivesTheHardArea)
+{
+    GraphicsPath square;
+    square.AddRectangle(RectF(20, 20, 60, 60));
+    const Bytes hard = SoftEdgeMask(square, RectF(0, 0, 100, 100), true, 0);
+    for (int x = 0; x < 100; ++x)
+        EXPECT_EQ(hard[size_t(50 * 100 + x) * 4 + 3], x >= 20 && x < 80 ? 255 : 0) << x;
+    EXPECT_EQ(SoftEdgeMask(square, RectF(0, 0, 100, 100), true, -30), hard);
+    EXPECT_EQ(SoftEdgeMask(square, RectF(0, 0, 100, 100), true, std::nan("")), hard);
+}
+
 TEST(RasterSoftEdge, MaskAppliedToAFill)
 {
     GraphicsPath square;
