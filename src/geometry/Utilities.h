@@ -8,6 +8,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "geometry/LineF.h"
 #include "geometry/SelectedSegment.h"
+#include "properties/PropertyEnums.h"
 
 class CUtilities
 {
@@ -283,8 +284,64 @@ public:
     // ---- textures and images along paths
 
     // ---- raster effects
+    // Pixel work on bitmaps locked as 32-bit premultiplied ARGB (bytes blue, green, red, alpha).
+    // Images of more than 90,000 pixels are split into bands of rows (or columns) run on worker
+    // threads, one band per processor at most; the threads are joined before the routine returns.
+    // A bitmap that cannot be locked is left unchanged.
+
+    // Stack Blur of the alpha channel of the whole bitmap; with tint, every pixel then becomes
+    // (red, green, blue) premultiplied by its new alpha. A negative radius blurs as 0.
+    static void ApplyBlur(Gdiplus::Bitmap* bitmap, int radius, Gdiplus::BYTE red, Gdiplus::BYTE green,
+                          Gdiplus::BYTE blue, bool tint);
+    // Multiplies all four bytes of every pixel in the rectangle (clipped to the bitmap) by
+    // alpha / 256 with rounding. A rectangle of zero width or height, or one wholly outside the
+    // bitmap, stands for the whole bitmap.
+    static void ApplyAlphaMask(Gdiplus::Bitmap* bitmap, Gdiplus::BYTE alpha, const Gdiplus::Rect& rect);
+    // Multiplies all four bytes of every pixel of the target by the alpha of the mask's pixel at
+    // the same place / 256 with rounding. The mask is at least as large as the target.
+    static void ApplyAlphaMask(Gdiplus::Bitmap* target, Gdiplus::Bitmap* mask);
+    // Draws into a cleared bitmap, through its graphics, the mask of the closed area whose alpha
+    // fades towards the outline: the area less the band a pen of width spread / 2 covers along
+    // its outline, filled opaque and blurred with radius spread / 2. Without relative the path is
+    // in map coordinates and rect is the map rectangle the bitmap covers; the caller's path is
+    // kept.
+    static void GetSoftEdgeMask(Gdiplus::Graphics* graphics, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* path,
+                                const Gdiplus::RectF& rect, bool relative, double spread);
+    // Number of bands for a job of that many pixels: 1 up to 90,000 pixels or with fewer than two
+    // processors (a count the system cannot tell arrives as -1), else min(pixels / 90,000 + 1,
+    // processors).
+    static int GetBandCount(std::uint64_t pixels, int processors);
+    // Lines [band x lines / bands, (band + 1) x lines / bands) of a band; empty for a band
+    // outside 0..bands-1.
+    static void GetBandLines(std::uint32_t lines, int bands, int band, std::uint32_t& first, std::uint32_t& end);
+    // A blur radius from a size computed in double: truncated, 0 for negative or not-a-number
+    // values, at most kMaxBlurRadius (keeps the 64-bit sums exact and the queues allocatable).
+    static int ClampBlurRadius(double radius);
+    static constexpr int kMaxBlurRadius = 1 << 20;
 
     // ---- shadows
+    // Shadows are drawn into a temporary 32-bit premultiplied bitmap that is blurred and then
+    // drawn onto the target. A negative shadow size draws as 0.
+
+    // The soft shadow of an outline (in zoomed drawing coordinates): the band a pen of width
+    // shadow size x zoom covers along the outline, filled at the shadow's opacity, blurred with
+    // radius half that width, tinted with its colour, then drawn only inside (SHADOW_TYPE_INNER)
+    // or only outside (SHADOW_TYPE_OUTER) the clip path when there is one. rect is the map rectangle (before zoom)
+    // the shadow may cover; an outer shadow grows it by the size (twice with doubleMargin). With
+    // origin the outline is moved by minus originPoint and the bitmap may be limited to the
+    // target's clip bounds. unite unites the outline before widening; secondPass follows with a
+    // size-5 shadow of the other type. The target's clip is the same after the call as before.
+    static void DrawShadow(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* clipPath,
+                           class CPropertyShadow shadow, ShadowType type, Gdiplus::RectF rect, double zoom,
+                           bool origin, Gdiplus::PointF originPoint, bool doubleMargin, bool unite,
+                           bool secondPass);
+    // A shading band along an open path: lines across the path, one unit apart and
+    // scale x width long, whose colour runs from start to end along it. rect (drawing
+    // coordinates) is the area the band may cover; with relative the path is already relative to
+    // the rectangle's bitmap and the band is drawn at (0, 0).
+    static void DrawPathShadow(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const Gdiplus::RectF& rect,
+                               const Gdiplus::Color& start, const Gdiplus::Color& end, double scale, double width,
+                               bool relative);
 
     // ---- outline tracing
 

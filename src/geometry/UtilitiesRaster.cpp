@@ -1,0 +1,293 @@
+// Raster effects on 32-bit premultiplied bitmaps: Stack Blur with an optional tint, alpha masks
+// and soft-edge masks. Larger images are split into bands run on worker threads.
+#include "geometry/Utilities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+#include <wx/thread.h>
+#include "geometry/AlphaMaskTask.h"
+#include "geometry/BlurTask.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// Images up to this many pixels are processed on the calling thread.
+constexpr std::uint64_t kPixelsPerBand = 90000;
+
+// The processor count is asked only of jobs large enough to be split.
+int BandsFor(std::uint64_t pixels)
+{
+    if (pixels <= kPixelsPerBand)
+        return 1;
+    return CUtilities::GetBandCount(pixels, wxThread::GetCPUCount());
+}
+
+// Runs one mask task per band: on the calling thread for a single band, otherwise each on its
+// own thread, all joined before returning. first is the mask pointer or the constant alpha; tail
+// the mask form's mask stride.
+template <typename First, typename... Tail>
+void RunAlphaMaskBands(int bands, std::uint8_t* data, First first, std::uint32_t width, std::uint32_t height,
+                       std::int32_t stride, Tail... tail)
+{
+    if (bands <= 1) {
+        CAlphaMaskTask task(data, first, width, height, stride, 1, 0, tail...);
+        task.AlphaMaskJob();
+        return;
+    }
+    std::vector<std::unique_ptr<CAlphaMaskTask>> tasks;
+    tasks.reserve(size_t(bands));
+    for (int k = 0; k < bands; ++k) {
+        tasks.push_back(std::make_unique<CAlphaMaskTask>(data, first, width, height, stride, bands, k, tail...));
+        tasks.back()->Start();
+    }
+    for (auto& task : tasks)
+        task->Wait();
+}
+
+// Bytes between the queues of two bands: 8 x radius + 4 rounded up to whole cache lines, so that
+// threads writing their own queues never share a line.
+constexpr size_t kCacheLine = 64;
+size_t QueueSlice(std::uint32_t radius)
+{
+    return (8 * size_t(radius) + 4 + kCacheLine - 1) / kCacheLine * kCacheLine;
+}
+
+void BlurPixels(std::uint8_t* pixels, std::uint32_t width, std::uint32_t height, std::uint32_t radius, int bands,
+                std::uint8_t* queues)
+{
+    const size_t queueBytes = QueueSlice(radius);
+    if (bands <= 1) {
+        CBlurTask task(pixels, width, height, radius, 1, 0, 1, queues);
+        task.StackblurJob();
+        task.SetStep(2);
+        task.StackblurJob();
+        return;
+    }
+    std::vector<std::unique_ptr<CBlurTask>> tasks;
+    tasks.reserve(size_t(bands));
+    for (int k = 0; k < bands; ++k) {
+        tasks.push_back(std::make_unique<CBlurTask>(pixels, width, height, radius, bands, k, 1,
+                                                    queues + size_t(k) * queueBytes));
+        tasks.back()->Start();
+    }
+    for (auto& task : tasks)
+        task->Wait();
+    // Each column reads every row: the vertical pass starts once all rows are done.
+    for (auto& task : tasks) {
+        task->SetStep(2);
+        task->Start();
+    }
+    for (auto& task : tasks)
+        task->Wait();
+}
+
+} // namespace
+
+int CUtilities::GetBandCount(std::uint64_t pixels, int processors)
+{
+    if (pixels <= kPixelsPerBand || processors < 2)
+        return 1;
+    return int(std::min<std::uint64_t>(pixels / kPixelsPerBand + 1, std::uint64_t(processors)));
+}
+
+void CUtilities::GetBandLines(std::uint32_t lines, int bands, int band, std::uint32_t& first, std::uint32_t& end)
+{
+    if (bands < 1 || band < 0 || band >= bands) {
+        first = end = 0;
+        return;
+    }
+    // 64-bit products: band x lines outgrows 32 bits on tall images split in many bands.
+    first = std::uint32_t(std::uint64_t(band) * lines / std::uint64_t(bands));
+    end = std::uint32_t((std::uint64_t(band) + 1) * lines / std::uint64_t(bands));
+}
+
+int CUtilities::ClampBlurRadius(double radius)
+{
+    if (!(radius > 0))
+        return 0;
+    if (radius >= kMaxBlurRadius)
+        return kMaxBlurRadius;
+    return int(radius);
+}
+
+void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYTE blue, bool tint)
+{
+    if (!bitmap)
+        return;
+    const UINT width = bitmap->GetWidth();
+    const UINT height = bitmap->GetHeight();
+    const std::uint32_t r = std::uint32_t(ClampBlurRadius(radius));
+
+    const Rect all(0, 0, INT(width), INT(height));
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+        return;
+    if (!data.Scan0) {
+        bitmap->UnlockBits(&data);
+        return;
+    }
+    auto* const scan0 = static_cast<std::uint8_t*>(data.Scan0);
+    const size_t rowBytes = size_t(width) * 4;
+
+    const int bands = BandsFor(std::uint64_t(width) * height);
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[size_t(bands) * QueueSlice(r) + kCacheLine]);
+    // The blur addresses rows exactly 4 x width bytes apart: rows that the lock reports further
+    // apart (a bitmap over padded caller memory) are blurred in a packed copy.
+    std::unique_ptr<std::uint8_t[]> packed;
+    const bool padded = data.Stride != std::ptrdiff_t(rowBytes);
+    if (padded)
+        packed.reset(new (std::nothrow) std::uint8_t[rowBytes * height]);
+    if (!buffer || (padded && !packed)) {
+        bitmap->UnlockBits(&data);
+        return;
+    }
+    std::uint8_t* const queues =
+        buffer.get() + (kCacheLine - reinterpret_cast<std::uintptr_t>(buffer.get()) % kCacheLine) % kCacheLine;
+
+    std::uint8_t* pixels = scan0;
+    if (padded) {
+        pixels = packed.get();
+        for (UINT y = 0; y < height; ++y)
+            std::memcpy(pixels + y * rowBytes, scan0 + std::ptrdiff_t(y) * data.Stride, rowBytes);
+    }
+    BlurPixels(pixels, width, height, r, bands, queues);
+    if (padded) {
+        for (UINT y = 0; y < height; ++y) {
+            std::uint8_t* row = scan0 + std::ptrdiff_t(y) * data.Stride;
+            for (UINT x = 0; x < width; ++x)
+                row[size_t(x) * 4 + 3] = pixels[y * rowBytes + size_t(x) * 4 + 3];
+        }
+    }
+
+    if (tint && width > 0 && height > 0) {
+        for (UINT y = 0; y < height; ++y) {
+            for (UINT x = 0; x < width; ++x) {
+                std::uint8_t* p = scan0 + std::ptrdiff_t(y) * data.Stride + std::ptrdiff_t(x) * 4;
+                const unsigned a = p[3];
+                p[0] = std::uint8_t((a * blue + 128) >> 8);
+                p[1] = std::uint8_t((a * green + 128) >> 8);
+                p[2] = std::uint8_t((a * red + 128) >> 8);
+            }
+        }
+    }
+    bitmap->UnlockBits(&data);
+}
+
+void CUtilities::ApplyAlphaMask(Bitmap* bitmap, BYTE alpha, const Rect& rect)
+{
+    if (!bitmap)
+        return;
+    const std::int64_t w = bitmap->GetWidth();
+    const std::int64_t h = bitmap->GetHeight();
+
+    Rect area(0, 0, INT(w), INT(h));
+    if (rect.Width != 0 && rect.Height != 0) {
+        std::int64_t x = rect.X, y = rect.Y, cw = rect.Width, ch = rect.Height;
+        if (x < 0) {
+            cw += x;
+            x = 0;
+        }
+        if (y < 0) {
+            ch += y;
+            y = 0;
+        }
+        if (x + cw > w)
+            cw = w - x;
+        if (y + ch > h)
+            ch = h - y;
+        // A rectangle wholly outside the bitmap stands for the whole bitmap.
+        if (cw >= 0 && ch >= 0)
+            area = Rect(INT(x), INT(y), INT(cw), INT(ch));
+    }
+
+    // The whole bitmap is locked and the rectangle addressed inside it: libgdiplus writes the
+    // pixels of a locked part back to the bitmap's top left corner on unlock.
+    const Rect all(0, 0, INT(w), INT(h));
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+        return;
+    if (data.Scan0 && area.Width > 0 && area.Height > 0) {
+        auto* const pixels = static_cast<std::uint8_t*>(data.Scan0) + std::ptrdiff_t(area.Y) * data.Stride +
+                             std::ptrdiff_t(area.X) * 4;
+        const std::uint32_t width = std::uint32_t(area.Width), height = std::uint32_t(area.Height);
+        RunAlphaMaskBands(BandsFor(std::uint64_t(width) * height), pixels, std::uint8_t(alpha), width, height,
+                          data.Stride);
+    }
+    bitmap->UnlockBits(&data);
+}
+
+void CUtilities::ApplyAlphaMask(Bitmap* target, Bitmap* mask)
+{
+    if (!target || !mask)
+        return;
+    const UINT width = target->GetWidth();
+    const UINT height = target->GetHeight();
+    const Rect all(0, 0, INT(width), INT(height));
+
+    BitmapData maskData;
+    if (mask->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &maskData) != Ok)
+        return;
+    BitmapData data;
+    if (target->LockBits(&all, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok) {
+        mask->UnlockBits(&maskData);
+        return;
+    }
+    if (data.Scan0 && maskData.Scan0) {
+        auto* const pixels = static_cast<std::uint8_t*>(data.Scan0);
+        const auto* const maskPixels = static_cast<const std::uint8_t*>(maskData.Scan0);
+        const std::int32_t stride = data.Stride, maskStride = maskData.Stride;
+        RunAlphaMaskBands(BandsFor(std::uint64_t(width) * height), pixels, maskPixels, width, height, stride,
+                          maskStride);
+    }
+    target->UnlockBits(&data);
+    mask->UnlockBits(&maskData);
+}
+
+void CUtilities::GetSoftEdgeMask(Graphics* graphics, Bitmap* bitmap, GraphicsPath* path, const RectF& rect,
+                                 bool relative, double spread)
+{
+    if (!graphics || !bitmap || !path)
+        return;
+    GraphicsPath* shape = path->Clone();
+    if (!shape)
+        return;
+    if (!relative) {
+        Matrix move(1.0f, 0.0f, 0.0f, 1.0f, -rect.X, -rect.Y);
+        shape->Transform(&move);
+    }
+    GraphicsPath* band = shape->Clone();
+    GraphicsPath* area = shape->Clone();
+    if (!band || !area) {
+        delete band;
+        delete area;
+        delete shape;
+        return;
+    }
+
+    // A spread read from a file may be negative or not a number: no fade then.
+    const double half = spread > 0 ? spread * 0.5 : 0.0;
+    Pen pen(Color(0xFFFF0000), REAL(half));
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+
+    // The band along the outline, cut out of the area: the area shrunk by the band's reach.
+    CUtilities utilities;
+    utilities.Widen(band, &pen, true, 0.25);
+    Region bandRegion(band);
+    Region areaRegion(area);
+    areaRegion.Exclude(&bandRegion);
+
+    SolidBrush black(Color(0xFF000000));
+    graphics->FillRegion(&black, &areaRegion);
+
+    ApplyBlur(bitmap, ClampBlurRadius(half), 255, 255, 255, false);
+
+    delete shape;
+    delete band;
+    delete area;
+}
