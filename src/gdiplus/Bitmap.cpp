@@ -1,4 +1,7 @@
 #include "gdiplus/Bitmap.h"
+
+#include <cstddef>
+#include <cstdint>
 #include "gdiplus/Graphics.h"
 #include <algorithm>
 #include <cstdlib>
@@ -135,11 +138,41 @@ Bitmap* Bitmap::FromFile(const WCHAR* filename, BOOL useEmbeddedColorManagement)
 
 Status Bitmap::LockBits(const Rect* rect, UINT flags, PixelFormat format, BitmapData* lockedBitmapData)
 {
-    return SetStatus(GdipBitmapLockBits(Native(), rect, flags, format, lockedBitmapData));
+    const UINT width = GetWidth(), height = GetHeight();
+    const UINT bytesPerPixel = GetPixelFormatSize(format) / 8;
+    const bool part = rect && lockedBitmapData && !(flags & ImageLockModeUserInputBuf) && bytesPerPixel > 0 &&
+                      !(rect->X == 0 && rect->Y == 0 && UINT(rect->Width) == width && UINT(rect->Height) == height);
+    if (!part)
+        return SetStatus(GdipBitmapLockBits(Native(), rect, flags, format, lockedBitmapData));
+    if (partialLock)
+        return SetStatus(WrongState);
+    if (rect->X < 0 || rect->Y < 0 || rect->Width <= 0 || rect->Height <= 0 ||
+        std::int64_t(rect->X) + rect->Width > std::int64_t(width) ||
+        std::int64_t(rect->Y) + rect->Height > std::int64_t(height))
+        return SetStatus(InvalidParameter);
+    const Rect all(0, 0, INT(width), INT(height));
+    wholeLock = BitmapData();
+    // read as well: the whole lock is written back, and the pixels outside the part must survive
+    Status s = GdipBitmapLockBits(Native(), &all, flags | ImageLockModeRead, format, &wholeLock);
+    if (s != Ok)
+        return SetStatus(s);
+    partialLock = true;
+    *lockedBitmapData = BitmapData();
+    lockedBitmapData->Width = UINT(rect->Width);
+    lockedBitmapData->Height = UINT(rect->Height);
+    lockedBitmapData->Stride = wholeLock.Stride;
+    lockedBitmapData->PixelFormat = wholeLock.PixelFormat;
+    lockedBitmapData->Scan0 = static_cast<BYTE*>(wholeLock.Scan0) + std::ptrdiff_t(rect->Y) * wholeLock.Stride +
+                              std::ptrdiff_t(rect->X) * bytesPerPixel;
+    return SetStatus(Ok);
 }
 
 Status Bitmap::UnlockBits(BitmapData* lockedBitmapData)
 {
+    if (partialLock) {
+        partialLock = false;
+        return SetStatus(GdipBitmapUnlockBits(Native(), &wholeLock));
+    }
     return SetStatus(GdipBitmapUnlockBits(Native(), lockedBitmapData));
 }
 

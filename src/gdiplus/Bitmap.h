@@ -33,6 +33,13 @@ public:
 protected:
     Bitmap() = default;
     GpBitmap* Native() const { return reinterpret_cast<GpBitmap*>(nativeImage); }
+
+private:
+    // A lock of part of the bitmap is made as a lock of the whole, handed out as a view of the
+    // part: the library writes a partial lock in the bitmap's own format back to its top-left
+    // corner on unlock, over pixels the caller never touched.
+    BitmapData wholeLock;
+    bool partialLock = false;
     // Wraps a fresh clone, converted to the asked format where the library kept another.
     Bitmap* TakeClone(GpBitmap* clone, PixelFormat format) const;
 };

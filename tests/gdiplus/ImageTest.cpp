@@ -75,6 +75,36 @@ TEST(Bitmap, InMemoryPixelsAndLocking)
     EXPECT_EQ(Ok, b.GetLastStatus());
 }
 
+// A lock of part of a bitmap, in the bitmap's own format or another, writes back only that part.
+TEST(Bitmap, PartialLockWritesOnlyItsPart)
+{
+    for (PixelFormat bitmapFormat : {PixelFormat32bppPARGB, PixelFormat32bppARGB}) {
+        for (PixelFormat lockFormat : {PixelFormat32bppPARGB, PixelFormat32bppARGB}) {
+            Bitmap b(6, 4, bitmapFormat);
+            BitmapData data;
+            Rect area(2, 1, 3, 2);
+            ASSERT_EQ(Ok, b.LockBits(&area, ImageLockModeRead | ImageLockModeWrite, lockFormat, &data));
+            EXPECT_EQ(3u, data.Width);
+            EXPECT_EQ(2u, data.Height);
+            for (UINT y = 0; y < data.Height; ++y) {
+                auto* row = reinterpret_cast<UINT32*>(static_cast<BYTE*>(data.Scan0) + INT(y) * data.Stride);
+                for (UINT x = 0; x < data.Width; ++x)
+                    row[x] = 0xFF00FF00;
+            }
+            EXPECT_EQ(Ok, b.UnlockBits(&data));
+            for (INT y = 0; y < 4; ++y)
+                for (INT x = 0; x < 6; ++x) {
+                    const bool inside = area.Contains(x, y);
+                    EXPECT_EQ(inside ? 0xFF00FF00u : 0u, PixelOf(b, x, y)) << x << "," << y;
+                }
+        }
+    }
+    Bitmap b(6, 4, PixelFormat32bppPARGB);
+    BitmapData data;
+    Rect beyond(4, 0, 3, 1);
+    EXPECT_EQ(InvalidParameter, b.LockBits(&beyond, ImageLockModeWrite, PixelFormat32bppPARGB, &data));
+}
+
 TEST(Bitmap, OverTheCallersPixels)
 {
     // Premultiplied: a half-transparent red fill is stored as 0x80800000.
