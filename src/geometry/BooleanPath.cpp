@@ -61,7 +61,7 @@ CVertex* NextOriginal(const CVertexRing& ring, const CVertex* v)
 
 // The next vertex in the crossing search's order: from a vertex where a Bezier starts, its
 // control points are passed over. Null after the ring's last vertex.
-CVertex* NextSearched(CVertex* v)
+CVertex* NextSearched(const CVertex* v)
 {
     CVertex* n = v->next;
     if (v->curved && v->role != 1)
@@ -1056,7 +1056,7 @@ int CBooleanPath::RingSide(const CVertexRing& ring, GraphicsPath* own, GraphicsP
 
     // The ring's segments, a line a-b as the curve (a, a, b, b).
     std::vector<CBezierCurve> segments;
-    for (const CVertex* v = ring.First(); v; v = NextSearched(const_cast<CVertex*>(v))) {
+    for (const CVertex* v = ring.First(); v; v = NextSearched(v)) {
         const CVertex* c1 = ring.Next(v);
         if (v->curved) {
             const CVertex* c2 = ring.Next(c1);

@@ -37,8 +37,10 @@ class CVertexRing;
 // One vertex of a ring.
 struct CVertex {
     Gdiplus::PointF point;
-    Gdiplus::BYTE type = 0;          // 1 a line leads here, 3 a Bezier point
-    std::int32_t role = 0;           // 0 on-curve, a line follows; 1 control point; 2 on-curve, a Bezier starts
+    Gdiplus::BYTE type = 0;          // 1 a line leads here, 3 a Bezier point; a figure's first
+                                     // vertex takes the kind of the segment after it
+    std::int32_t role = 0;           // 0 on-curve, a line follows (and a figure's first vertex);
+                                     // 1 control point; 2 on-curve, a Bezier starts
     std::int32_t curved = 0;         // a Bezier starts here, or this is a control point
     CVertex* twin = nullptr;         // a crossing's partner in the other input's ring
     CVertexRing* twinRing = nullptr;
