@@ -42,9 +42,11 @@ fuzz: deps
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
 	  -DCMAKE_C_FLAGS="-fsanitize=address,undefined,fuzzer-no-link" > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) $$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$$//; s/^/--target fuzz_/')
-	@for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] || continue; echo "== $$f"; \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$(basename $$f); \
-	  "$$f" -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=4096 $(FUZZ_BUILD)/corpus/$$(basename $$f) || exit 1; done
+	@for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] || continue; echo "== $$f"; n=$$(basename $$f); \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$n $(FUZZ_BUILD)/artifacts/$$n; \
+	  dict=fuzz/$${n#fuzz_}.dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
+	  "$$f" -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=4096 $$dict \
+	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$n/ $(FUZZ_BUILD)/corpus/$$n || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

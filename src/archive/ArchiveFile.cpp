@@ -180,3 +180,19 @@ bool ArchiveReadFile(const std::string& path, std::vector<std::uint8_t>& out, st
     ::close(fd);
     return true;
 }
+
+std::FILE* ArchiveOpenRegularFile(const std::string& path, std::string& error)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file) {
+        error = std::string("cannot open the file: ") + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(::fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}

@@ -5,6 +5,7 @@
 // damages the file that was there before.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,7 @@ private:
     std::string m_error;
 };
 
+// Opens a regular file for reading ("rb"); null, with error telling why, for anything else.
+std::FILE* ArchiveOpenRegularFile(const std::string& path, std::string& error);
 // Reads a whole regular file. On failure out is empty and error tells why.
 bool ArchiveReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);

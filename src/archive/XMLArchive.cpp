@@ -11,7 +11,7 @@
 #include <wx/gdicmn.h>
 #include <wx/intl.h>
 #include "archive/AppServices.h"
-#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GraphicsPath.h"
 #include "archive/ArchiveText.h"
 
 using tinyxml2::XMLElement;
@@ -101,10 +101,8 @@ const wchar_t* StringData(const wxString& s)
 class ArchiveXmlPrinter : public tinyxml2::XMLPrinter
 {
 public:
-    explicit ArchiveXmlPrinter(CArchiveFileWriter& writer) : tinyxml2::XMLPrinter(nullptr, false), m_writer(writer)
-    {
-        m_buffer.reserve(FileChunk);
-    }
+    // the buffer grows as the document needs, up to one chunk
+    explicit ArchiveXmlPrinter(CArchiveFileWriter& writer) : tinyxml2::XMLPrinter(nullptr, false), m_writer(writer) {}
     bool Finish() { return Flush() && m_ok; }
 
 protected:
@@ -245,10 +243,8 @@ void CXMLArchive::OpenStoring()
             Fail(m_writer.GetError());
             return;
         }
-        if (static_cast<std::size_t>(m_wlim - m_wcur) >= sizeof(Magic)) {
-            std::memcpy(m_wcur, Magic, sizeof(Magic));
-            m_wcur += sizeof(Magic);
-        }
+        std::memcpy(m_wcur, Magic, sizeof(Magic));   // the buffer holds a whole chunk
+        m_wcur += sizeof(Magic);
         Put<std::int32_t>(m_specMajor);
         Put<std::int32_t>(m_specMinor);
         Put<std::int32_t>(m_appVersion.GetMajor());
@@ -275,12 +271,13 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         m_doc = std::make_unique<tinyxml2::XMLDocument>();
         m_nodes.push_back(nullptr);
     }
+    const std::string native = NativePath(m_path);
     std::string error;
-    if (!ArchiveReadFile(NativePath(m_path), m_ownBuffer, error)) {
-        Fail(error);
-        return;
-    }
     if (m_binary) {
+        if (!ArchiveReadFile(native, m_ownBuffer, error)) {
+            Fail(error);
+            return;
+        }
         m_rcur = m_ownBuffer.data();
         m_rend = m_rcur + m_ownBuffer.size();
         if (BytesLeft() < sizeof(Magic) + 5 * sizeof(std::int32_t)) {
@@ -296,9 +293,14 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         m_appVersion.SetVersionNumbers(v[2], v[3], v[4]);
         return;
     }
-    const tinyxml2::XMLError parsed =
-        m_doc->Parse(reinterpret_cast<const char*>(m_ownBuffer.data()), m_ownBuffer.size());
-    std::vector<std::uint8_t>().swap(m_ownBuffer);
+    // the library reads the file into its own buffer: no second copy of a large document
+    FILE* file = ArchiveOpenRegularFile(native, error);
+    if (!file) {
+        Fail(error);
+        return;
+    }
+    const tinyxml2::XMLError parsed = m_doc->LoadFile(file);
+    std::fclose(file);
     if (parsed != tinyxml2::XML_SUCCESS) {
         Fail(m_doc->ErrorStr());
         return;
@@ -498,7 +500,7 @@ void CXMLArchive::Advance()
         top = top->NextSiblingElement();
 }
 
-tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name)
+tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name, bool fixedName)
 {
     if (m_failed)
         return nullptr;
@@ -506,15 +508,45 @@ tinyxml2::XMLElement* CXMLArchive::AppendElement(const char* name)
         Fail("an element without a name");
         return nullptr;
     }
-    XMLElement* e = m_doc->NewElement(name);
+    XMLElement* e;
+    if (fixedName) {
+        // names from the tables live as long as the program: the element points at them instead
+        // of keeping a copy (the library copies every name it is given at creation)
+        e = m_doc->NewElement("");
+        e->SetName(name, true);
+    } else {
+        e = m_doc->NewElement(name);
+    }
     m_nodes.back()->InsertEndChild(e);
     return e;
 }
 
-void CXMLArchive::AppendLeaf(const char* name, const char* text)
+void CXMLArchive::AppendLeaf(const char* name, const char* text, bool fixedName)
 {
-    if (XMLElement* e = AppendElement(name))
-        e->SetText(text);
+    XMLElement* e = AppendElement(name, fixedName);
+    if (!e)
+        return;
+    // the text node points into the archive's own text blocks, which live as long as the
+    // document, instead of holding a copy allocated for it alone
+    tinyxml2::XMLText* node = m_doc->NewText("");
+    node->SetValue(KeepText(text), true);
+    e->InsertEndChild(node);
+}
+
+const char* CXMLArchive::KeepText(const char* text)
+{
+    const std::size_t n = std::strlen(text) + 1;
+    if (n > m_textLeft) {
+        const std::size_t size = std::max(n, TextBlockSize);
+        m_textBlocks.push_back(std::make_unique<char[]>(size));
+        m_textNext = m_textBlocks.back().get();
+        m_textLeft = size;
+    }
+    char* kept = m_textNext;
+    std::memcpy(kept, text, n);
+    m_textNext += n;
+    m_textLeft -= n;
+    return kept;
 }
 
 void CXMLArchive::AddAttributeToDoc(const wxString& name, const wxString& text)
@@ -524,7 +556,7 @@ void CXMLArchive::AddAttributeToDoc(const wxString& name, const wxString& text)
     std::string n, t;
     ArchiveUtf8Encode(StringData(name), name.length(), n);
     ArchiveUtf8Encode(StringData(text), text.length(), t);
-    AppendLeaf(n.c_str(), t.c_str());
+    AppendLeaf(n.c_str(), t.c_str(), false);
 }
 
 void CXMLArchive::StartGroup(const char* name)
@@ -750,7 +782,7 @@ void CXMLArchive::AddAttribute(XMLAttributeVLT id, const wxString& value, int in
     std::memcpy(name, base, baseLength);
     ArchiveFormatInt(name + baseLength, index);
     ArchiveUtf8Encode(s, length, m_text);
-    AppendLeaf(name, m_text.c_str());
+    AppendLeaf(name, m_text.c_str(), false);
 }
 
 void CXMLArchive::LoadAttribute(XMLAttributeVLT id, bool& value)
@@ -859,8 +891,10 @@ void CXMLArchive::LoadAttribute(XMLAttributeVLT, Gdiplus::PointF& value)
         float x = 0, y = 0;
         Get(x);
         Get(y);
-        if (m_memory || (std::isfinite(x) && std::isfinite(y)))
-            value = Gdiplus::PointF(x, y);
+        if (m_memory || std::isfinite(x))
+            value.X = x;
+        if (m_memory || std::isfinite(y))
+            value.Y = y;
         return;
     }
     XMLElement* e = Cursor();

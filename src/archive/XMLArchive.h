@@ -11,7 +11,8 @@
 //
 // Errors: the archive keeps a sticky status instead of throwing. The first failure (a file that
 // cannot be created, written, read or parsed, truncated data, a count larger than the data that
-// follows it, an unbalanced group) sets it; from then on stores write nothing and loads leave
+// follows it, an unbalanced group, an XML store that would make the file unreadable: an element
+// id outside the table or an item kind without a name) sets it; from then on stores write nothing and loads leave
 // their values unchanged; Close() returns false. Failures of file archives are shown to the user
 // once through AppServices().ShowMessage: a load failure when it happens, a store failure when
 // the archive is closed (or destroyed). A stored file is written to a hidden temporary file in
@@ -76,7 +77,11 @@ public:
     bool IsOk() const { return !m_failed; }
     // Loading: nothing left to read (binary and memory: no bytes left; XML: the innermost open
     // group has no element left), or the archive has failed. Loops that load children stop here.
+    // (The binary form has no end mark: a file cut exactly between two children at its very end
+    // reads as a shorter list.)
     bool IsExhausted() const;
+    // Either pointer may be null. A file that could not be opened or parsed reports the current
+    // version 0.27, so that its callers go on to a load that changes nothing.
     void GetFileSpecVersion(int* major, int* minor) const;
     wxString GetFilePath() const { return m_path; }
     // The version of the application that wrote a binary file (0.0.0 for XML and memory loads);
@@ -197,8 +202,11 @@ private:
     // ---- XML form
     tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }
     void Advance();
-    void AppendLeaf(const char* name, const char* text);
-    tinyxml2::XMLElement* AppendElement(const char* name);
+    // fixedName: the name lives as long as the program (the element tables), so it is not copied
+    void AppendLeaf(const char* name, const char* text, bool fixedName = true);
+    tinyxml2::XMLElement* AppendElement(const char* name, bool fixedName = true);
+    // A copy of text in the archive's text blocks, valid as long as the archive.
+    const char* KeepText(const char* text);
     void StartGroup(const char* name);
     void EndGroup();
 
@@ -214,6 +222,11 @@ private:
     void Fail(const wxString& reason = wxString());
     void ReportStoreFailure();
 
+    // texts of the XML document being stored (declared before the document, so they outlive it)
+    static constexpr std::size_t TextBlockSize = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> m_textBlocks;
+    char* m_textNext = nullptr;
+    std::size_t m_textLeft = 0;
     std::unique_ptr<tinyxml2::XMLDocument> m_doc;
     std::vector<tinyxml2::XMLElement*> m_nodes;   // storing: open elements; loading: one cursor per group
 

@@ -103,11 +103,7 @@ Bitmap* Bitmap::Clone(INT x, INT y, INT width, INT height, PixelFormat format) c
     GpBitmap* clone = nullptr;
     if (SetStatus(GdipCloneBitmapAreaI(x, y, width, height, format, Native(), &clone)) != Ok)
         return nullptr;
-    GpBitmap* result = nullptr;
-    SetStatus(InFormat(clone, format, &result));
-    Bitmap* bitmap = new Bitmap();
-    bitmap->SetNativeImage(reinterpret_cast<GpImage*>(result));
-    return bitmap;
+    return TakeClone(clone, format);
 }
 
 Bitmap* Bitmap::Clone(const RectF& rect, PixelFormat format) const
@@ -120,6 +116,11 @@ Bitmap* Bitmap::Clone(REAL x, REAL y, REAL width, REAL height, PixelFormat forma
     GpBitmap* clone = nullptr;
     if (SetStatus(GdipCloneBitmapArea(x, y, width, height, format, Native(), &clone)) != Ok)
         return nullptr;
+    return TakeClone(clone, format);
+}
+
+Bitmap* Bitmap::TakeClone(GpBitmap* clone, PixelFormat format) const
+{
     GpBitmap* result = nullptr;
     SetStatus(InFormat(clone, format, &result));
     Bitmap* bitmap = new Bitmap();

@@ -33,6 +33,8 @@ public:
 protected:
     Bitmap() = default;
     GpBitmap* Native() const { return reinterpret_cast<GpBitmap*>(nativeImage); }
+    // Wraps a fresh clone, converted to the asked format where the library kept another.
+    Bitmap* TakeClone(GpBitmap* clone, PixelFormat format) const;
 };
 
 } // namespace Gdiplus

@@ -20,11 +20,13 @@ Status FontCollection::GetFamilies(INT numSought, FontFamily* gpfamilies, INT* n
     Status s = SetStatus(GdipGetFontCollectionFamilyList(nativeFontCollection, numSought, natives.data(), numFound));
     if (s != Ok)
         return s;
-    // The list belongs to the collection: each wrapper gets a copy of its own.
+    // libgdiplus makes the listed families afresh at each call, over the collection's fonts: each
+    // wrapper gets a copy of its own and the listed one is freed.
     for (INT i = 0; i < *numFound; ++i) {
         GpFontFamily* copy = nullptr;
         Status cs = GdipCloneFontFamily(natives[i], &copy);
-        gpfamilies[i].SetNativeFamily(copy, cs);
+        gpfamilies[i].SetNativeFamily(cs == Ok ? copy : nullptr, cs);
+        GdipDeleteFontFamily(natives[i]);
     }
     return s;
 }

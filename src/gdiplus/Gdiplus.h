@@ -27,7 +27,5 @@
 #include "gdiplus/AdjustableArrowCap.h"
 #include "gdiplus/Graphics.h"
 #include "gdiplus/Region.h"
-// Written on its own branch: picked up once it lands.
-#if __has_include("gdiplus/WindowGraphics.h")
+#include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/WindowGraphics.h"
-#endif

@@ -2,29 +2,31 @@
 //
 // The clip is held as RegionGeometry in device space: a clip set in world coordinates does not
 // move when the world transform changes later, and GetClip gives it back in the world
-// coordinates of the moment. libgdiplus is handed only what it does right at any size: one
-// device-space path to clip to with CombineModeReplace (set under an identity world transform
-// and pixel units), or no clip at all when ours is infinite. Its own region combining turns
-// paths into bit masks capped near 1,448 x 1,448 px and fails beyond that; it is never reached.
+// coordinates of the moment. libgdiplus is handed only what it does right at any size: one path
+// to clip to with CombineModeReplace (set under an identity world transform), or no clip at all
+// when ours is infinite. Its own region combining turns paths into bit masks capped near
+// 1,448 x 1,448 px and fails beyond that; it is never reached.
 //
 // Measured on libgdiplus 6.1, and relied on here:
 // - a path clip ignores the path's fill mode and clips with the non-zero rule. The region's path
 //   has its holes running against its outer contours, so non-zero gives the region exactly;
-// - the clip stays in device space when the world transform or the page unit changes;
-// - the page unit is applied to drawing and clipping alike (the page scale the wrappers fold into
-//   the native world transform): device = native world transform, then the page unit;
+// - a clip path is kept in page space and stays put when the world transform changes; the page
+//   unit applies to it as to drawing (see ReapplyClip). The page scale, which libgdiplus
+//   ignores, the wrappers fold into the native world transform: device = native world
+//   transform, then the page unit;
 // - a zero-size rectangle clip clips everything away;
 // - Save/Restore save and restore the library's clip; a container starts with no clip of its
 //   own and clips by the enclosing one. So the clip is recorded here alongside each saved state
-//   and container, and never reapplied on entering them. Inside a container the library also
-//   applies the enclosing world transform without reporting it; the clip set there is in the
-//   container's coordinates, exact for containers begun under an identity transform.
+//   and container and not handed over again on entering or leaving them. Inside a container the
+//   library also applies the enclosing world transform without reporting it; a clip set there
+//   is in the container's coordinates, exact for containers begun under an identity transform.
 //
-// FillRegion fills the region's single path (GdipFillPath) under the current world transform, so
-// brushes keep their world placement.
+// Clips and region fills are not antialiased, as in GDI+: a pixel is painted when its centre is
+// inside, the rule of the region's scans. FillRegion fills through the clip (see there).
 
 #include "gdiplus/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -41,6 +43,7 @@ struct Graphics::ClipState {
     RegionGeometry clip;                                          // device space
     std::vector<std::pair<GraphicsState, RegionGeometry>> saved;   // by Save and BeginContainer
     bool applied = true;                                          // the library's clip matches
+    double appliedFx = 1, appliedFy = 1;                          // under this page unit
     bool haveSurface = false;
     RectF surface;                                                // device rectangle drawn on
 
@@ -136,6 +139,25 @@ GpPath* NativePath(const RegionGeometry& g)
 
 // ------------------------------------------------------------------ device space
 
+// Device pixels per page unit, as the library applies the page unit.
+static void UnitScale(GpGraphics* graphics, double& fx, double& fy)
+{
+    Unit unit = UnitDisplay;
+    GdipGetPageUnit(graphics, &unit);
+    REAL dpiX = 96, dpiY = 96;
+    GdipGetDpiX(graphics, &dpiX);
+    GdipGetDpiY(graphics, &dpiY);
+    fx = fy = 1;
+    switch (unit) {
+    case UnitPoint: fx = dpiX / 72.0; fy = dpiY / 72.0; break;
+    case UnitInch: fx = dpiX; fy = dpiY; break;
+    case UnitDocument: fx = dpiX / 300.0; fy = dpiY / 300.0; break;
+    case UnitMillimeter: fx = dpiX / 25.4; fy = dpiY / 25.4; break;
+    default: break;
+    }
+}
+
+// World to device: the native world transform (which holds the page scale), then the page unit.
 static Affine DeviceTransform(GpGraphics* graphics)
 {
     Affine a;
@@ -147,19 +169,8 @@ static Affine DeviceTransform(GpGraphics* graphics)
                 a.m[i] = e[i];
         GdipDeleteMatrix(world);
     }
-    Unit unit = UnitDisplay;
-    GdipGetPageUnit(graphics, &unit);
-    REAL dpiX = 96, dpiY = 96;
-    GdipGetDpiX(graphics, &dpiX);
-    GdipGetDpiY(graphics, &dpiY);
-    double fx = 1, fy = 1;
-    switch (unit) {
-    case UnitPoint: fx = dpiX / 72.0; fy = dpiY / 72.0; break;
-    case UnitInch: fx = dpiX; fy = dpiY; break;
-    case UnitDocument: fx = dpiX / 300.0; fy = dpiY / 300.0; break;
-    case UnitMillimeter: fx = dpiX / 25.4; fy = dpiY / 25.4; break;
-    default: break;
-    }
+    double fx, fy;
+    UnitScale(graphics, fx, fy);
     for (int i = 0; i < 6; i += 2) {
         a.m[i] *= fx;
         a.m[i + 1] *= fy;
@@ -167,55 +178,111 @@ static Affine DeviceTransform(GpGraphics* graphics)
     return a;
 }
 
-// Runs f with the library's world transform at identity and its page unit at pixels, so that
-// coordinates handed to it are device coordinates.
+// Runs f with the library's smoothing mode at none, then puts the mode back. Clips and region
+// fills are not antialiased, as in GDI+: a pixel is in when its centre is, the rule of the
+// region's scans. (libgdiplus would antialias a clip set, or a path filled, in an antialiasing
+// mode.)
 template <typename F>
-static Status InDeviceSpace(GpGraphics* graphics, F f)
+static Status WithoutAntialiasing(GpGraphics* graphics, F f)
+{
+    SmoothingMode mode = SmoothingModeNone;
+    GdipGetSmoothingMode(graphics, &mode);
+    if (mode == SmoothingModeNone)
+        return f();
+    GdipSetSmoothingMode(graphics, SmoothingModeNone);
+    Status s = f();
+    GdipSetSmoothingMode(graphics, mode);
+    return s;
+}
+
+// Runs f with the library's world transform at identity, then puts the transform back.
+template <typename F>
+static Status WithIdentityWorld(GpGraphics* graphics, F f)
 {
     GpMatrix* world = nullptr;
     if (GdipCreateMatrix(&world) != Ok)
         return OutOfMemory;
     GdipGetWorldTransform(graphics, world);
-    Unit unit = UnitDisplay;
-    GdipGetPageUnit(graphics, &unit);
     GdipResetWorldTransform(graphics);
-    if (unit != UnitPixel && unit != UnitDisplay)
-        GdipSetPageUnit(graphics, UnitPixel);
     Status s = f();
-    if (unit != UnitPixel && unit != UnitDisplay)
-        GdipSetPageUnit(graphics, unit);
     GdipSetWorldTransform(graphics, world);
     GdipDeleteMatrix(world);
     return s;
 }
 
-void Graphics::ReapplyClip()
+// Hands a device-space geometry to the library as its clip: one path (or, with nothing left, a
+// zero-size rectangle) set under an identity world transform and without antialiasing.
+//
+// The library keeps a clip in page space (the world transform applied when it was set, the page
+// unit not) and clips again by it, under the page unit and the smoothing mode of the moment,
+// whenever the world transform changes or a saved state comes back. So the geometry is divided
+// by the page unit here, handed over again when the page unit changes, and re-clipped without
+// antialiasing after the other changes (ReclipWithoutAntialiasing).
+static void SetLibraryClip(GpGraphics* graphics, const RegionGeometry& device)
 {
-    if (!clipState || clipState->applied)
-        return;
-    clipState->applied = true;
-    if (clipState->clip.IsInfinite()) {
-        GdipResetClip(nativeGraphics);
-        return;
-    }
-    RegionGeometry g = clipState->clip;
+    RegionGeometry g = device;
     g.Combine(DeviceLimit(), CombineModeIntersect);
+    double fx, fy;
+    UnitScale(graphics, fx, fy);
+    if (fx != 1 || fy != 1) {
+        Affine toPage;
+        toPage.m[0] = 1 / fx;
+        toPage.m[3] = 1 / fy;
+        g = Transformed(std::move(g), toPage);
+    }
     GpPath* path = NativePath(g);
-    InDeviceSpace(nativeGraphics, [&] {
-        if (!path)   // nothing left: clip everything away
-            return GdipSetClipRect(nativeGraphics, 0, 0, 0, 0, CombineModeReplace);
-        return GdipSetClipPath(nativeGraphics, path, CombineModeReplace);
+    WithoutAntialiasing(graphics, [&] {
+        return WithIdentityWorld(graphics, [&] {
+            if (!path)
+                return GdipSetClipRect(graphics, 0, 0, 0, 0, CombineModeReplace);
+            return GdipSetClipPath(graphics, path, CombineModeReplace);
+        });
     });
     if (path)
         GdipDeletePath(path);
 }
 
+// Has the library clip again by the clip it holds, without antialiasing.
+static void ReclipWithoutAntialiasing(GpGraphics* graphics)
+{
+    WithoutAntialiasing(graphics, [&] {
+        GpMatrix* world = nullptr;
+        if (GdipCreateMatrix(&world) != Ok)
+            return OutOfMemory;
+        GdipGetWorldTransform(graphics, world);
+        Status s = GdipSetWorldTransform(graphics, world);
+        GdipDeleteMatrix(world);
+        return s;
+    });
+}
+
+void Graphics::ReapplyClip()
+{
+    if (!clipState)
+        return;
+    double fx, fy;
+    UnitScale(nativeGraphics, fx, fy);
+    if (clipState->applied && fx == clipState->appliedFx && fy == clipState->appliedFy) {
+        if (!clipState->clip.IsInfinite())
+            ReclipWithoutAntialiasing(nativeGraphics);
+        return;
+    }
+    clipState->applied = true;
+    clipState->appliedFx = fx;
+    clipState->appliedFy = fy;
+    if (clipState->clip.IsInfinite())
+        GdipResetClip(nativeGraphics);
+    else
+        SetLibraryClip(nativeGraphics, clipState->clip);
+}
+
 // The library saves and restores its own clip with its state, and a container keeps the clip of
-// the state it was begun in: recording ours alongside is all that is needed.
+// the state it was begun in: ours is recorded alongside, and the library only re-clipped.
 void Graphics::SaveClipState(GraphicsState state)
 {
     ClipState& c = ClipState::Of(*this);
     c.saved.emplace_back(state, c.clip);
+    ReapplyClip();
 }
 
 void Graphics::RestoreClipState(GraphicsState state)
@@ -228,8 +295,9 @@ void Graphics::RestoreClipState(GraphicsState state)
             continue;
         clipState->clip = std::move(saved[i].second);
         saved.erase(saved.begin() + std::ptrdiff_t(i), saved.end());
-        return;
+        break;
     }
+    ReapplyClip();
 }
 
 void Graphics::FreeClipState()
@@ -343,9 +411,14 @@ RectF Graphics::ClipState::SurfaceBounds(const Graphics& g)
 {
     auto ask = [&g] {
         RectF r;
-        InDeviceSpace(g.nativeGraphics, [&] {
+        WithIdentityWorld(g.nativeGraphics, [&] {
+            Unit unit = UnitDisplay;
+            GdipGetPageUnit(g.nativeGraphics, &unit);
+            GdipSetPageUnit(g.nativeGraphics, UnitPixel);
             GdipResetClip(g.nativeGraphics);
-            return GdipGetVisibleClipBounds(g.nativeGraphics, &r);
+            Status s = GdipGetVisibleClipBounds(g.nativeGraphics, &r);
+            GdipSetPageUnit(g.nativeGraphics, unit);
+            return s;
         });
         return r;
     };
@@ -448,7 +521,9 @@ BOOL Graphics::IsVisibleClipEmpty() const
 BOOL Graphics::IsVisible(REAL x, REAL y) const
 {
     PointF d = DeviceTransform(nativeGraphics).Apply(PointF(x, y));
-    return ClipState::VisibleDeviceClip(*this).IsVisible(d.X, d.Y);
+    if (!RegionGeometry::FromRect(ClipState::SurfaceBounds(*this)).IsVisible(d.X, d.Y))
+        return FALSE;
+    return !clipState || clipState->clip.IsVisible(d.X, d.Y);
 }
 
 BOOL Graphics::IsVisible(const PointF& point) const { return IsVisible(point.X, point.Y); }
@@ -468,6 +543,10 @@ BOOL Graphics::IsVisible(const Rect& rect) const { return IsVisible(RectF(rect))
 
 // ------------------------------------------------------------------ filling a region
 
+// The region is filled through the clip: the library clips to the part of the region inside the
+// clip and the surface, and a polygon covering it is filled under the world transform (so the
+// brush keeps its world placement). Then the clip is handed back. The library's own path fill
+// without antialiasing paints a pixel more on the right and bottom; its clip is exact.
 Status Graphics::FillRegion(const Brush* brush, const Region* region)
 {
     if (!brush || !region)
@@ -475,30 +554,26 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     const RegionGeometry& geometry = ClipState::Geometry(*region);
     if (geometry.IsEmpty())
         return Ok;
-    // Coordinates must stay within what cairo takes: cut what lies far outside in device space.
-    Affine toDevice = DeviceTransform(nativeGraphics);
-    RectF b = geometry.GetBounds();
-    bool withinLimit = !geometry.IsInfinite();
-    for (PointF corner : { PointF(b.X, b.Y), PointF(b.GetRight(), b.Y), PointF(b.X, b.GetBottom()),
-                           PointF(b.GetRight(), b.GetBottom()) }) {
-        PointF d = toDevice.Apply(corner);
-        withinLimit = withinLimit && std::fabs(d.X) < kDeviceLimit && std::fabs(d.Y) < kDeviceLimit;
+    Affine toDevice = DeviceTransform(nativeGraphics), toWorld;
+    if (!toDevice.Invert(toWorld))
+        return Ok;   // a collapsed transform draws nothing
+    RegionGeometry area = Transformed(geometry, toDevice);
+    try {
+        area.Combine(ClipState::VisibleDeviceClip(*this), CombineModeIntersect);
+    } catch (...) {
+        return SetStatus(GenericError);
     }
-    GpPath* path = nullptr;
-    if (withinLimit) {
-        path = NativePath(geometry);
-    } else {
-        Affine toWorld;
-        if (!toDevice.Invert(toWorld))
-            return Ok;   // a collapsed transform draws nothing
-        RegionGeometry limit = Transformed(DeviceLimit(), toWorld);
-        limit.Combine(geometry, CombineModeIntersect);
-        path = NativePath(limit);
-    }
-    if (!path)
+    if (area.IsEmpty())
         return Ok;
-    Status s = GdipFillPath(nativeGraphics, brush->nativeBrush, path);
-    GdipDeletePath(path);
+    SetLibraryClip(nativeGraphics, area);
+    RectF b = area.GetBounds();
+    b.Inflate(2, 2);
+    PointF cover[4] = { toWorld.Apply(PointF(b.X, b.Y)), toWorld.Apply(PointF(b.GetRight(), b.Y)),
+                        toWorld.Apply(PointF(b.GetRight(), b.GetBottom())), toWorld.Apply(PointF(b.X, b.GetBottom())) };
+    Status s = GdipFillPolygon(nativeGraphics, brush->nativeBrush, cover, 4, FillModeAlternate);
+    ClipState& c = ClipState::Of(*this);
+    c.applied = false;
+    ReapplyClip();
     return SetStatus(s);
 }
 

@@ -9,7 +9,7 @@ class GraphicsPath;
 
 class GraphicsPathIterator : public GdiplusBase {
 public:
-    explicit GraphicsPathIterator(const GraphicsPath* path);
+    GraphicsPathIterator(const GraphicsPath* path);
     ~GraphicsPathIterator();
     GraphicsPathIterator(const GraphicsPathIterator&) = delete;
     GraphicsPathIterator& operator=(const GraphicsPathIterator&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
-// Font families loaded from font files by the program.
+// Font families loaded from font files by the program. Families and fonts made from it are valid
+// while it lives (libgdiplus crashes drawing with them once it is gone).
 
 #include "gdiplus/FontCollection.h"
 

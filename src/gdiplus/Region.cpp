@@ -1,5 +1,6 @@
 #include "gdiplus/Region.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>

@@ -237,8 +237,31 @@ public:
                                   Gdiplus::PointF* out);
 
     // ---- variable-width offsets
+    // The cap at one end of a band: 0 round (a half circle of two Bezier quarter arcs), 1 extended
+    // square (the sides carried on beyond the end), 2 flat; any other value adds nothing.
+    enum OffsetPathCap : int
+    {
+        OffsetPathCapRound = 0,
+        OffsetPathCapExtended = 1,
+        OffsetPathCapFlat = 2,
+    };
+    // Replaces the open centre line by the closed outline of a band whose width runs from
+    // startWidth to endWidth, with the given caps (extension lengthens cap 1). lines (may be
+    // null) receives two lines across the band at its start and end, 6 units beyond each side.
+    // The two sides are computed on two worker threads joined before the call returns. A path
+    // without length, or a width or extension that is not finite, leaves everything unchanged.
+    static void OffsetPath(Gdiplus::GraphicsPath* path, double startWidth, double endWidth,
+                           OffsetPathCap startCap, OffsetPathCap endCap, double extension,
+                           std::vector<LineF>* lines = nullptr);
 
     // ---- visibility polygon
+    // Resets output to the polygon of the bounds visible from the light, the figures of blocking
+    // (may be null; curves flattened by the caller) being opaque: one closed figure of straight
+    // lines scaled by scale about the origin. It stays empty when no polygon results (empty
+    // bounds, a light or scale that is not finite).
+    static void GetVisibilityMask(const Gdiplus::PointF& light, const Gdiplus::RectF& bounds,
+                                  Gdiplus::GraphicsPath* blocking, Gdiplus::GraphicsPath* output,
+                                  double scale);
 
     // ---- path segment extraction
     // Adds to out the part of the figure from a to b (Beziers cut at the points). With a rest path
@@ -268,6 +291,35 @@ public:
     // ---- text along paths
 
     // ---- stroke decorations
+    // Resets out to one closed outline per dash of the pen's dash pattern along each figure
+    // (dash e = max(0, d - 2) x 2w + 2, gap e = d x 2w, in samples half a unit apart), each dash
+    // widened with the pen. A pattern that never advances gives no further dashes.
+    void CreateDashPath(Gdiplus::GraphicsPath* path, Gdiplus::Pen* pen, Gdiplus::GraphicsPath* out);
+    // Appends to out one closed figure per battlement block along the inner edges of the band of
+    // the given width around the closed outline. Style 2: blocks 2.5w; 3: 1.5w; else w, 2.5w, ...
+    // A width that is not a positive finite number gives nothing.
+    void CreateBattlementPath(Gdiplus::GraphicsPath* outline, double width, int style,
+                              Gdiplus::GraphicsPath* out);
+    // The geometry DrawCustomCapPath draws: lineOut receives the line cut back by the caps (empty
+    // when the cuts meet or cross: then only the caps are drawn), startCaps and endCaps the cap
+    // shapes scaled, turned and moved onto each figure's ends (either may be null). penOut (may
+    // be null) receives the pen the line is drawn with; the caller deletes it. Returns false when
+    // neither cap applies (the line is then drawn as it is).
+    bool GetCustomCapGeometry(Gdiplus::Pen* pen, Gdiplus::GraphicsPath* line,
+                              Gdiplus::GraphicsPath* startShape, Gdiplus::GraphicsPath* endShape,
+                              int startCap, int endCap, Gdiplus::GraphicsPath* lineOut,
+                              Gdiplus::GraphicsPath* startCaps, Gdiplus::GraphicsPath* endCaps,
+                              Gdiplus::Pen** penOut = nullptr);
+    // Draws the line with shaped caps (kind 255: none; 2: outlined; 1 or other: filled). Only a
+    // pen end that carries a custom cap gets a cap; the caller's pen and shapes are not changed.
+    void DrawCustomCapPath(Gdiplus::Graphics* graphics, Gdiplus::Pen* pen, Gdiplus::GraphicsPath* line,
+                           Gdiplus::GraphicsPath* startShape, Gdiplus::GraphicsPath* endShape,
+                           int startCap, int endCap);
+    // Fills (and outlines when asked) the rectangle with rounded corners: radius when useRadius,
+    // else a quarter of the shorter side; transformed by matrix when one is given.
+    static void DrawRoundedMarquee(Gdiplus::Graphics* graphics, Gdiplus::Pen* pen, Gdiplus::SolidBrush* brush,
+                                   const Gdiplus::RectF* rect, const Gdiplus::Matrix* matrix, double radius,
+                                   bool useRadius, bool outline);
 
     // ---- overlay strokes
 };

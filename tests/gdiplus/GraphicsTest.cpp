@@ -62,6 +62,11 @@ TEST(Graphics, QualitySettingsReadBack)
     EXPECT_EQ(4, y);
     EXPECT_GT(g.GetDpiX(), 0);
     EXPECT_GT(g.GetDpiY(), 0);
+    g.Flush();
+    g.Flush(FlushIntentionSync);
+    HDC hdc = g.GetHDC();
+    EXPECT_NE(nullptr, hdc);
+    g.ReleaseHDC(hdc);
     EXPECT_EQ(Ok, g.GetLastStatus());
 }
 

@@ -41,6 +41,10 @@ TEST(Bitmap, InMemoryPixelsAndLocking)
     EXPECT_EQ(Ok, b.GetBounds(&bounds, &unit));
     EXPECT_EQ(UnitPixel, unit);
     EXPECT_FLOAT_EQ(6, bounds.Width);
+    SizeF size;
+    EXPECT_EQ(Ok, b.GetPhysicalDimension(&size));
+    EXPECT_FLOAT_EQ(4, size.Height);
+    EXPECT_NE(0u, b.GetFlags() & 2);  // the image has alpha
 
     EXPECT_EQ(Ok, b.SetPixel(1, 2, Color(0x80FF0000)));
     EXPECT_COLOR(0x80FF0000, PixelOf(b, 1, 2));  // read back straight, kept premultiplied

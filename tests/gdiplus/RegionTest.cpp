@@ -315,3 +315,54 @@ TEST(Region, FillRegionFollowsTheWorldTransform)
     EXPECT_EQ(0, c.CountNot(Rect(0, 0, 60, 60), White));
     EXPECT_EQ(InvalidParameter, c.graphics.FillRegion(&red, nullptr));
 }
+
+// Region fills and clips are not antialiased: the pixels painted are exactly the region's scans
+// (pixels whose centres are inside), whatever the smoothing mode.
+TEST(Region, FillAndClipPaintTheScans)
+{
+    Canvas c(120, 120);
+    c.graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    SolidBrush red(Color{Red});
+    Disc disc(60.3f, 58.7f, 41.2f);
+    Region r(&disc);
+    r.Exclude(RectF(50.25f, 10.6f, 20.5f, 90.1f));
+    INT count = INT(r.GetRegionScansCount(nullptr));
+    std::vector<Rect> scans(count);
+    r.GetRegionScans(nullptr, scans.data(), &count);
+    auto inScans = [&](INT x, INT y) {
+        for (const Rect& s : scans)
+            if (s.Contains(x, y))
+                return true;
+        return false;
+    };
+    auto mismatches = [&] {
+        int n = 0, partial = 0;
+        for (INT y = 0; y < 120; ++y)
+            for (INT x = 0; x < 120; ++x) {
+                ARGB p = c.At(x, y);
+                n += (p == Red) != inScans(x, y);
+                partial += p != Red && p != White;
+            }
+        return n + partial;
+    };
+    EXPECT_EQ(Ok, c.graphics.FillRegion(&red, &r));
+    EXPECT_EQ(0, mismatches());
+
+    c.graphics.Clear(Color{White});
+    EXPECT_EQ(Ok, c.graphics.SetClip(&r));
+    c.graphics.FillRectangle(&red, 0, 0, 120, 120);
+    EXPECT_EQ(0, mismatches());
+    EXPECT_EQ(SmoothingModeAntiAlias, c.graphics.GetSmoothingMode());
+
+    // The library clips again after a change of the world transform and after a restored state:
+    // still without antialiasing.
+    c.graphics.ResetClip();
+    c.graphics.Clear(Color{White});
+    c.graphics.SetClip(&r);
+    GraphicsState state = c.graphics.Save();
+    c.graphics.RotateTransform(10);
+    c.graphics.Restore(state);
+    c.graphics.TranslateTransform(-20, -20);
+    c.graphics.FillRectangle(&red, 0, 0, 160, 160);
+    EXPECT_EQ(0, mismatches());
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the wrapper tests: a 32bpp PARGB canvas with its graphics, colour checks with a
+// Shared parts of the wrapper tests: a 32bpp PARGB canvas with its graphics, colour checks with a
 // tolerance for anti-aliasing, and a temporary folder removed after the test.
 
 #include <gtest/gtest.h>

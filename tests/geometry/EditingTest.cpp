@@ -7,12 +7,16 @@
 
 #include "geometry/BezierCurve.h"
 #include "geometry/Utilities.h"
+#include "PathTestSupport.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-const BYTE S = PathPointTypeStart, L = PathPointTypeLine, B = PathPointTypeBezier, C = PathPointTypeCloseSubpath;
+using pathtest::S;
+using pathtest::L;
+using pathtest::B;
+using pathtest::C;
 const BYTE LC = BYTE(L | C), BC = BYTE(B | C);
 
 struct Figure {

@@ -5,36 +5,14 @@
 #include <vector>
 
 #include "geometry/Utilities.h"
+#include "PathTestSupport.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-const BYTE S = PathPointTypeStart, L = PathPointTypeLine, B = PathPointTypeBezier, C = PathPointTypeCloseSubpath;
-
-struct FigureData {
-    std::vector<PointF> points;
-    std::vector<BYTE> types;
-};
-
-FigureData Read(GraphicsPath& path)
-{
-    FigureData d;
-    const INT n = path.GetPointCount();
-    d.points.resize(size_t(n));
-    d.types.resize(size_t(n));
-    if (n > 0) {
-        path.GetPathPoints(d.points.data(), n);
-        path.GetPathTypes(d.types.data(), n);
-    }
-    return d;
-}
-
-void Append(GraphicsPath& path, const std::vector<PointF>& points, const std::vector<BYTE>& types)
-{
-    GraphicsPath figure(points.data(), types.data(), INT(points.size()));
-    path.AddPath(&figure, false);
-}
+using namespace pathtest;
+using FigureData = FigurePoints;
 
 // A closed square whose last point repeats the first, as outlines are stored.
 void AddRing(GraphicsPath& path, REAL x, REAL y, REAL side)

@@ -1,0 +1,39 @@
+#pragma once
+// COffsetPathTask: one side of a variable-width band, computed on its own worker thread.
+// The sample points and unit normals are shared and only read; each task writes only its own
+// output vector, so two tasks can run at once without locks.
+
+#include <thread>
+#include <vector>
+#include "gdiplus/GdiplusTypes.h"
+
+class COffsetPathTask
+{
+public:
+    // side 0 offsets along +normal, any other side along -normal.
+    COffsetPathTask(const std::vector<Gdiplus::PointF>* points,
+                    const std::vector<Gdiplus::PointF>* normals, std::vector<Gdiplus::PointF>* out,
+                    double startWidth, double endWidth, int side);
+    ~COffsetPathTask();
+
+    COffsetPathTask(const COffsetPathTask&) = delete;
+    COffsetPathTask& operator=(const COffsetPathTask&) = delete;
+
+    // Runs OffsetPathJob on a new thread (on the calling thread if no thread can be started).
+    void Start();
+    // Joins the thread if there is one.
+    void Wait();
+
+    // The offset points of this side: the half width runs from start / 2 to end / 2 over the
+    // samples; a turn gets round join points on its outer side only.
+    void OffsetPathJob();
+
+private:
+    std::thread m_thread;
+    const std::vector<Gdiplus::PointF>* m_points;
+    const std::vector<Gdiplus::PointF>* m_normals;
+    std::vector<Gdiplus::PointF>* m_out;
+    double m_startWidth;
+    double m_endWidth;
+    int m_side;
+};

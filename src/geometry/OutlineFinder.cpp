@@ -1,0 +1,333 @@
+// Outline tracing of a bitmap's alpha channel.
+
+#include "geometry/OutlineFinder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "geometry/Utilities.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// A contour of this many points or more gives the image rectangle instead.
+constexpr size_t kMaxContourPoints = 7501;
+
+bool Same(const Point& a, const Point& b) { return a.X == b.X && a.Y == b.Y; }
+
+bool AreNeighbours(const Point& a, const Point& b)
+{
+    const int dx = std::abs(a.X - b.X), dy = std::abs(a.Y - b.Y);
+    return dx <= 1 && dy <= 1 && (dx | dy) != 0;
+}
+
+// Clockwise from north, and the backwards order (north-west round to north).
+const int kForward[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
+
+} // namespace
+
+COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
+
+COutlineFinder::~COutlineFinder()
+{
+    delete[] m_visits;
+    delete m_mask;
+}
+
+int COutlineFinder::Alpha(int x, int y) const
+{
+    const long long offset = (long long)y * m_stride + (long long)x * 4 + 3;
+    return m_pixels[offset];
+}
+
+void COutlineFinder::Mark(int x, int y)
+{
+    unsigned char& b = m_mask->bytes[Index(x, y)];
+    if (b == 0) {
+        b = 1;
+        ++m_mask->count;
+    }
+}
+
+void COutlineFinder::BuildMask()
+{
+    delete m_mask;
+    m_mask = new OutlineMask;
+    m_mask->bytes.assign(size_t(m_width) * size_t(m_height), 0);
+    for (int y = 0; y < m_height; ++y) {
+        bool previous = false;
+        for (int x = 0; x < m_width; ++x) {
+            const bool opaque = Alpha(x, y) >= m_threshold;
+            if (x == 0 && opaque)
+                Mark(0, y);
+            if (x > 0 && !previous && opaque)
+                Mark(x - 1, y);
+            if (x > 0 && previous && !opaque)
+                Mark(x, y);
+            previous = opaque;
+        }
+        if (previous && m_width > 0)
+            Mark(m_width - 1, y);
+    }
+    for (int x = 0; x < m_width; ++x) {
+        bool previous = false;
+        for (int y = 0; y < m_height; ++y) {
+            const bool opaque = Alpha(x, y) >= m_threshold;
+            if (y == 0 && opaque)
+                Mark(x, 0);
+            if (y > 0 && !previous && opaque)
+                Mark(x, y - 1);
+            if (y > 0 && previous && !opaque)
+                Mark(x, y);
+            previous = opaque;
+        }
+        if (previous && m_height > 0)
+            Mark(x, m_height - 1);
+    }
+}
+
+bool COutlineFinder::HasNeighbor(int x, int y) const
+{
+    if (!m_mask || !Inside(x, y))
+        return false;
+    const int around[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (const auto& d : around) {
+        const int nx = x + d[0], ny = y + d[1];
+        if (Inside(nx, ny)) {
+            if (!IsMask(nx, ny))
+                return true;
+        } else if (IsMask(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Point COutlineFinder::GetNextPoint(const Point& p) const
+{
+    for (const auto& d : kForward) {
+        const int x = p.X + d[0], y = p.Y + d[1];
+        if (Qualifies(x, y) && m_visits[Index(x, y)] == 0)
+            return Point(x, y);
+    }
+    return m_none;
+}
+
+Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
+{
+    Point best = m_none;
+    int bestCount = 0;
+    for (int k = 0; k < 7; ++k) {
+        const int x = p.X + kBackward[k][0], y = p.Y + kBackward[k][1];
+        if (!Qualifies(x, y))
+            continue;
+        const int count = m_visits[Index(x, y)];
+        if (count == 0)
+            return Point(x, y);
+        if (IsNone(best) || count < bestCount) {
+            best = Point(x, y);
+            bestCount = count;
+        }
+    }
+    const Point north(p.X, p.Y - 1);
+    if (!Qualifies(north.X, north.Y))
+        return best;
+    const int northCount = Visits(north);
+    if (northCount == 0 || IsNone(best) || northCount < bestCount)
+        return north;
+    if (northCount == bestCount && lookAhead == 0) {
+        const Point bestNext = GetNextPointBackwards(best, 1);
+        const Point northNext = GetNextPointBackwards(north, 1);
+        if (IsNone(bestNext))
+            return north;
+        if (IsNone(northNext))
+            return best;
+        return Visits(northNext) < Visits(bestNext) ? north : best;
+    }
+    return best;
+}
+
+void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool coarse)
+{
+    m_keep = keep;
+    if (!bitmap || !path)
+        return;
+    const int width = int(bitmap->GetWidth());
+    const int height = int(bitmap->GetHeight());
+    if (width <= 0 || height <= 0)
+        return;
+    BitmapData data;
+    const Rect whole(0, 0, width, height);
+    if (bitmap->LockBits(&whole, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok || !data.Scan0)
+        return;   // nothing locked: nothing read, the bitmap stays as it is
+    m_stride = data.Stride;
+    m_pixels = static_cast<const unsigned char*>(data.Scan0);
+    m_width = width;
+    m_height = height;
+
+    BuildMask();
+
+    // One visit array and one repeat map for the whole call; after each contour only the entries
+    // it touched are cleared (speckled artwork has thousands of contours).
+    const size_t area = size_t(m_width) * size_t(m_height);
+    delete[] m_visits;
+    m_visits = new int[area]();
+    std::vector<unsigned char> seen(area, 0);
+
+    std::vector<std::vector<Point>> contours;
+    std::vector<Point> touched;
+    size_t cursor = 0;   // the first mask pixel in row order only moves forwards
+    while (m_mask->count >= 1) {
+        while (cursor < area && m_mask->bytes[cursor] == 0)
+            ++cursor;
+        if (cursor >= area)
+            break;
+        const Point start(int(cursor % size_t(m_width)), int(cursor / size_t(m_width)));
+        std::vector<Point> contour{start};
+        touched.assign(1, start);
+        bool dropped = false;
+        auto visit = [&](const Point& p) {
+            int& v = m_visits[Index(p.X, p.Y)];
+            if (v == 0)
+                touched.push_back(p);
+            return ++v;
+        };
+
+        const Point n = GetNextPoint(start);
+        if (IsNone(n)) {
+            dropped = true;
+        } else {
+            visit(n);
+            contour.push_back(n);
+            // A walk that keeps going back over visited pixels without coming home is dropped.
+            const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
+            size_t steps = 0;
+            Point c = n;
+            while (!Same(c, start)) {
+                if (++steps > maxSteps) {
+                    dropped = true;
+                    break;
+                }
+                Point m;
+                if (Visits(c) < 2) {
+                    m = GetNextPoint(c);
+                    visit(c);
+                    if (IsNone(m))
+                        m = GetNextPointBackwards(c, 0);
+                } else {
+                    m = GetNextPointBackwards(c, 0);
+                }
+                if (IsNone(m)) {
+                    dropped = true;
+                    break;
+                }
+                if (visit(m) < 2)
+                    contour.push_back(m);
+                c = m;
+            }
+        }
+
+        for (const Point& p : contour) {
+            unsigned char& b = m_mask->bytes[Index(p.X, p.Y)];
+            if (b) {
+                b = 0;
+                --m_mask->count;
+            }
+        }
+        // The start is always in the contour, so the mask shrinks every round.
+        if (m_mask->bytes[Index(start.X, start.Y)]) {
+            m_mask->bytes[Index(start.X, start.Y)] = 0;
+            --m_mask->count;
+        }
+        for (const Point& p : touched)
+            m_visits[Index(p.X, p.Y)] = 0;
+        if (!dropped)
+            contours.push_back(std::move(contour));
+    }
+    delete[] m_visits;
+    m_visits = nullptr;
+
+    // Fold traces that went out and came back the same way.
+    for (std::vector<Point>& c : contours) {
+        const size_t count = c.size();
+        size_t j = 0;
+        bool repeated = false;
+        size_t k = 0;
+        for (; k < count; ++k) {
+            unsigned char& s = seen[Index(c[k].X, c[k].Y)];
+            if (s) {
+                j = k;
+                repeated = true;
+                break;
+            }
+            s = 1;
+        }
+        for (size_t r = 0; r < std::min(k, count); ++r)
+            seen[Index(c[r].X, c[r].Y)] = 0;
+        if (!repeated || j < 1 || j - 1 != (count - 1) / 2)
+            continue;
+        bool mirrors = true;
+        if (j - 1 >= 1) {
+            for (size_t t = 0; t + 2 <= j && mirrors; ++t) {
+                if (j + t >= count || !Same(c[j - 2 - t], c[j + t]))
+                    mirrors = false;
+            }
+        }
+        if (mirrors)
+            c.resize(j);
+    }
+
+    // Join contours that touch an earlier one.
+    std::vector<std::vector<Point>> joined;
+    for (std::vector<Point>& c : contours) {
+        if (joined.empty()) {
+            joined.push_back(c);
+            continue;
+        }
+        const Point first = c.front(), last = c.back();
+        std::vector<Point>* target = nullptr;
+        size_t at = 0;
+        for (std::vector<Point>& k : joined) {
+            if (k.size() == c.size() && std::equal(k.begin(), k.end(), c.begin(), Same))
+                continue;
+            for (size_t j = 0; j < k.size(); ++j) {
+                if (AreNeighbours(k[j], last)) {
+                    std::reverse(c.begin(), c.end());
+                    target = &k;
+                    at = j;
+                } else if (AreNeighbours(k[j], first)) {
+                    target = &k;
+                    at = j;
+                }
+            }
+        }
+        if (target)
+            target->insert(target->begin() + std::ptrdiff_t(at), c.begin(), c.end());
+        else
+            joined.push_back(c);
+    }
+
+    bool tooLong = false;
+    for (const auto& c : joined)
+        tooLong = tooLong || c.size() >= kMaxContourPoints;
+    if (tooLong) {
+        path->AddRectangle(Rect(0, 0, m_width, m_height));
+        path->CloseAllFigures();
+    } else {
+        CUtilities utilities;
+        for (const auto& c : joined) {
+            if (c.size() < 2)
+                continue;
+            GraphicsPath figure;
+            figure.AddLines(c.data(), INT(c.size()));
+            figure.CloseFigure();
+            int before = 0, after = 0;
+            utilities.SimplifyPath(&figure, nullptr, coarse ? 4.0 : 2.0, before, after);
+            path->AddPath(&figure, FALSE);
+        }
+    }
+    bitmap->UnlockBits(&data);
+    m_pixels = nullptr;
+}

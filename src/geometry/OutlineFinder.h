@@ -1,0 +1,57 @@
+#pragma once
+// COutlineFinder: traces the alpha channel of a bitmap into one closed, simplified polygon per
+// connected piece of the image's edge, in pixel coordinates. The trace runs on outline pixels:
+// transparent pixels beside an opaque one (4-neighbours) and opaque pixels on the image border.
+// Made for one Find call.
+
+#include <vector>
+#include "gdiplus/Gdiplus.h"
+
+class COutlineFinder
+{
+public:
+    // A pixel is opaque when its alpha is at least the threshold.
+    explicit COutlineFinder(int threshold);
+    ~COutlineFinder();
+    COutlineFinder(const COutlineFinder&) = delete;
+    COutlineFinder& operator=(const COutlineFinder&) = delete;
+
+    // Appends the outline polygons to path (not reset). coarse simplifies at 4 units instead of 2.
+    // A bitmap that cannot be locked adds nothing; any contour of 7,501 points or more gives the
+    // image rectangle instead.
+    void Find(Gdiplus::Bitmap* bitmap, bool keep, Gdiplus::GraphicsPath* path, bool coarse);
+
+    // Whether the pixel lies on the edge of the mask (above, right, below, left).
+    bool HasNeighbor(int x, int y) const;
+    // The first untraced edge neighbour, clockwise from north; the none point if there is none.
+    Gdiplus::Point GetNextPoint(const Gdiplus::Point& p) const;
+    // The least-visited edge neighbour, anticlockwise from north-west, ties with north decided one
+    // step further when lookAhead is 0; the none point if there is none.
+    Gdiplus::Point GetNextPointBackwards(const Gdiplus::Point& p, int lookAhead) const;
+
+private:
+    struct OutlineMask {
+        std::vector<unsigned char> bytes;   // 1: outline pixel not yet traced
+        int count = 0;
+    };
+
+    bool IsMask(int x, int y) const { return m_mask->bytes[Index(x, y)] != 0; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    size_t Index(int x, int y) const { return size_t(y) * size_t(m_width) + size_t(x); }
+    int Visits(const Gdiplus::Point& p) const { return m_visits[Index(p.X, p.Y)]; }
+    bool IsNone(const Gdiplus::Point& p) const { return p.X == m_none.X && p.Y == m_none.Y; }
+    // A neighbour that the walk may step on.
+    bool Qualifies(int x, int y) const { return Inside(x, y) && IsMask(x, y) && HasNeighbor(x, y); }
+    int Alpha(int x, int y) const;
+    void Mark(int x, int y);
+    void BuildMask();
+
+    int m_stride = 0;
+    int* m_visits = nullptr;
+    const unsigned char* m_pixels = nullptr;
+    OutlineMask* m_mask = nullptr;
+    int m_width = 0, m_height = 0;
+    bool m_keep = false;
+    Gdiplus::Point m_none;
+    int m_threshold = 0;
+};

@@ -1,0 +1,238 @@
+// Files: sniffing their kind, choosing the form, the life cycle of a stored file and its failures.
+#include "ArchiveTestSupport.h"
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+using A = XMLAttributeVLT;
+using Bytes = std::vector<std::uint8_t>;
+}
+
+TEST(ArchiveFile, GetVLTFileTypeCases)
+{
+    ArchiveTempDir dir;
+    struct Case {
+        const char* name;
+        const Bytes* bytes;   // null: no file
+        VLTFileType expected;
+    };
+    const Bytes empty;
+    const Bytes four = { 1, 2, 3, 4 };
+    const Bytes eight = { 'V', 'L', 'T', 'B', 'I', 'N', 0, 0 };
+    const Bytes binary = { 'V', 'L', 'T', 'B', 'I', 'N', 0, 0, 0 };
+    const Bytes small = { 0x05, 0x00, 0x00, 0x00, 'a', 'b', 'c', 'd', 'e' };
+    const Bytes sixth = { 'V', 'L', 'T', 'B', 'I', 'X', 0, 0, 0, 0 };
+    const Bytes xml = { '<', '?', 'x', 'm', 'l', ' ', 'v', '=', '"', '1', '"', '?', '>' };
+    const Bytes five = { 'V', 'L', 'T', 'B', 'I' };
+    const Case cases[] = {
+        { "missing", nullptr, VLT_FILE_XML },
+        { "empty", &empty, VLT_FILE_XML },
+        { "four bytes", &four, VLT_FILE_SHORT },
+        { "five bytes", &five, VLT_FILE_XML },
+        { "eight bytes, even with the magic", &eight, VLT_FILE_XML },
+        { "nine bytes with the magic", &binary, VLT_FILE_BINARY },
+        { "first four bytes below 256", &small, VLT_FILE_SHORT },
+        { "sixth byte differs", &sixth, VLT_FILE_XML },
+        { "XML", &xml, VLT_FILE_XML },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.Path(std::string(c.name) + ".f");
+        if (c.bytes)
+            ArchiveWriteBytes(path, *c.bytes);
+        EXPECT_EQ(c.expected, GetVLTFileType(wxString::FromUTF8(path)));
+    }
+    EXPECT_EQ(VLT_FILE_XML, GetVLTFileType(wxString::FromUTF8(dir.Dir())));   // a folder
+    EXPECT_EQ(VLT_FILE_XML, GetVLTFileType(wxString::FromUTF8(ArchiveDataPath("small.vltx"))));
+}
+
+TEST(ArchiveFile, FormFollowsTheExactExtensionWhenStoring)
+{
+    ArchiveTempDir dir;
+    struct Case {
+        const char* name;
+        bool binary;
+    } cases[] = {
+        { "map.vlt", true }, { "map.VLT", false }, { "map.vltx", false }, { "map.vltt", false },
+        { "map.vlt.bak", false }, { "noextension", false }, { "a.b.vlt", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            // the type argument is ignored when storing
+            CXMLArchive ar(dir.File(c.name), VLT_FILE_BINARY, true);
+            ar.AddAttribute(A::Level, 3);
+            ASSERT_TRUE(ar.Close());
+        }
+        const Bytes bytes = ArchiveReadBytes(dir.Path(c.name));
+        if (c.binary) {
+            ASSERT_EQ(30u, bytes.size());   // 26-byte header and the int
+            EXPECT_EQ(VLT_FILE_BINARY, GetVLTFileType(dir.File(c.name)));
+        } else {
+            EXPECT_EQ("<?xml", std::string(bytes.begin(), bytes.begin() + 5));
+            EXPECT_EQ(VLT_FILE_XML, GetVLTFileType(dir.File(c.name)));
+        }
+    }
+}
+
+TEST(ArchiveFile, StoringWritesAHiddenTemporaryFileAndRenamesItAtTheEnd)
+{
+    ArchiveTempDir dir;
+    ArchiveWriteText(dir.Path("map.vlt"), "previous");
+    ::chmod(dir.Path("map.vlt").c_str(), 0640);
+    {
+        CXMLArchive ar(dir.File("map.vlt"), VLT_FILE_XML, true);
+        ar.AddAttribute(A::Level, 1);
+        const std::vector<std::string> during = dir.Entries();
+        ASSERT_EQ(2u, during.size());
+        EXPECT_EQ('.', during[0][0]);   // hidden, beside the target
+        EXPECT_EQ("previous", ArchiveReadText(dir.Path("map.vlt")));
+        ASSERT_TRUE(ar.Close());
+    }
+    EXPECT_EQ((std::vector<std::string> { "map.vlt" }), dir.Entries());
+    EXPECT_EQ(30u, ArchiveReadBytes(dir.Path("map.vlt")).size());
+    struct stat st;
+    ASSERT_EQ(0, ::stat(dir.Path("map.vlt").c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);   // the replaced file's permissions are kept
+}
+
+TEST(ArchiveFile, BinaryArchiveDestroyedWithoutCloseCompletesItsFile)
+{
+    ArchiveTempDir dir;
+    {
+        CXMLArchive ar(dir.File("map.vlt"), VLT_FILE_XML, true);
+        ar.AddAttribute(A::Level, 77);
+    }
+    EXPECT_EQ((std::vector<std::string> { "map.vlt" }), dir.Entries());
+    CXMLArchive ar(dir.File("map.vlt"), VLT_FILE_BINARY, false);
+    int level = 0;
+    ar.LoadAttribute(A::Level, level);
+    EXPECT_EQ(77, level);
+    EXPECT_TRUE(ar.IsOk());
+}
+
+TEST(ArchiveFile, XmlArchiveNeverClosedLeavesTheOldFile)
+{
+    ArchiveTempDir dir;
+    ArchiveWriteText(dir.Path("map.vltx"), "previous");
+    {
+        CXMLArchive ar(dir.File("map.vltx"), VLT_FILE_XML, true);
+        ar.AddAttribute(A::Level, 77);
+    }
+    EXPECT_EQ((std::vector<std::string> { "map.vltx" }), dir.Entries());
+    EXPECT_EQ("previous", ArchiveReadText(dir.Path("map.vltx")));
+}
+
+TEST(ArchiveFile, SymbolicLinkTargetIsReplacedThroughTheLink)
+{
+    ArchiveTempDir dir;
+    ArchiveWriteText(dir.Path("real.vltx"), "previous");
+    ASSERT_EQ(0, ::symlink(dir.Path("real.vltx").c_str(), dir.Path("link.vltx").c_str()));
+    {
+        CXMLArchive ar(dir.File("link.vltx"), VLT_FILE_XML, true);
+        ar.AddAttribute(A::Level, 1);
+        ASSERT_TRUE(ar.Close());
+    }
+    struct stat st;
+    ASSERT_EQ(0, ::lstat(dir.Path("link.vltx").c_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_NE(std::string::npos, ArchiveReadText(dir.Path("real.vltx")).find("<Level>1</Level>"));
+}
+
+TEST(ArchiveFile, SaveThatCannotCreateOrReplaceItsFileFailsAndSaysSo)
+{
+    ArchiveTempDir dir;
+    ASSERT_EQ(0, ::mkdir(dir.Path("folder.vltx").c_str(), 0755));
+    ASSERT_EQ(0, ::mkdir(dir.Path("folder.vlt").c_str(), 0755));
+    for (const char* name : { "missing/map.vlt", "missing/map.vltx", "folder.vltx", "folder.vlt" }) {
+        SCOPED_TRACE(name);
+        ArchiveRecordingServices services;
+        {
+            CXMLArchive ar(dir.File(name), VLT_FILE_XML, true);
+            ar.AddAttribute(A::Level, 1);
+            EXPECT_FALSE(ar.Close());
+            EXPECT_FALSE(ar.Close());   // a later Close gives the same answer
+        }
+        ASSERT_EQ(1u, services.messages.size());
+        EXPECT_NE(wxString::npos, services.messages[0].find(dir.File(name)));
+        EXPECT_EQ((std::vector<std::string> { "folder.vlt", "folder.vltx" }), dir.Entries());   // no leftovers
+    }
+}
+
+TEST(ArchiveFile, SaveThatCannotWriteEverythingLeavesThePreviousFile)
+{
+    // a file size limit makes the writes fail part way, as a full disc would
+    ArchiveTempDir dir;
+    const std::string previous(5000, 'p');
+    struct rlimit old;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &old));
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const char* name : { "map.vlt", "map.vltx" }) {
+        SCOPED_TRACE(name);
+        ArchiveWriteText(dir.Path(name), previous);
+        ArchiveRecordingServices services;
+        struct rlimit limit = old;
+        limit.rlim_cur = 4096;
+        ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
+        bool closed = true;
+        {
+            CXMLArchive ar(dir.File(name), VLT_FILE_XML, true);
+            for (int i = 0; i < 400000; ++i)
+                ar.AddAttribute(A::Level, i);
+            closed = ar.Close();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(1u, services.messages.size());
+        EXPECT_EQ(previous, ArchiveReadText(dir.Path(name)));
+        EXPECT_EQ(1u, dir.Entries().size() - (std::string(name) == "map.vltx" ? 1u : 0u));
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ((std::vector<std::string> { "map.vlt", "map.vltx" }), dir.Entries());
+}
+
+TEST(ArchiveFile, LoadingAFileThatCannotBeReadFailsOnceAndChangesNothing)
+{
+    ArchiveTempDir dir;
+    for (VLTFileType type : { VLT_FILE_BINARY, VLT_FILE_XML }) {
+        SCOPED_TRACE(type);
+        ArchiveRecordingServices services;
+        CXMLArchive ar(dir.File("missing.vlt"), type, false);
+        EXPECT_FALSE(ar.IsOk());
+        EXPECT_TRUE(ar.IsExhausted());
+        int major = -1, minor = -1;
+        ar.GetFileSpecVersion(&major, &minor);
+        EXPECT_EQ(0, major);   // the current version, so that callers go on to a load that changes nothing
+        EXPECT_EQ(27, minor);
+        ArchiveSample sample = ArchiveSample::Filled();
+        const ArchiveSample before = ArchiveSample::Filled();
+        sample.Serialize(ar);
+        sample.pathCount = -1;
+        EXPECT_EQ(before.number, sample.number);
+        EXPECT_EQ(before.text, sample.text);
+        EXPECT_TRUE(ArchiveGetPathData(before.path.get()) == ArchiveGetPathData(sample.path.get()));
+        EXPECT_FALSE(ar.Close());
+        ASSERT_EQ(1u, services.messages.size());
+        EXPECT_NE(wxString::npos, services.messages[0].find(wxS("missing.vlt")));
+    }
+}
+
+TEST(ArchiveFile, MemoryArchiveNeedsNoCloseAndNeverShowsMessages)
+{
+    ArchiveRecordingServices services;
+    std::vector<std::uint8_t> buffer = { 1, 0 };
+    {
+        CXMLArchive ar(buffer, false);
+        int i = 0;
+        ar.LoadAttribute(A::Level, i);   // two bytes only
+        EXPECT_FALSE(ar.IsOk());
+        EXPECT_EQ(0, i);
+        int major = -1, minor = -1;
+        ar.GetFileSpecVersion(&major, &minor);
+        EXPECT_EQ(27, minor);
+        EXPECT_TRUE(ar.GetFilePath().empty());
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
