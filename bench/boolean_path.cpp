@@ -110,7 +110,8 @@ void BM_ClipperUnion(benchmark::State& state)
 BENCHMARK(BM_ClipperUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BooleanPathUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Prints the runs as usual and keeps their mean real times for the ratio.
+// Prints the runs as usual and keeps the mean real time of each benchmark's repetitions for the
+// ratio (aggregate rows are not counted again).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -118,10 +119,22 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+            Mean& mean = times[name.substr(0, name.find('/'))];
+            if (run.run_type == Run::RT_Iteration) {
+                mean.sum += run.GetAdjustedRealTime();
+                ++mean.count;
+            } else if (run.aggregate_name == "mean") {
+                mean.aggregate = run.GetAdjustedRealTime();
+            }
         }
     }
-    std::map<std::string, double> times;
+    struct Mean {
+        double sum = 0;
+        int count = 0;
+        double aggregate = 0;   // the mean row, when only aggregates are reported
+        double Value() const { return count ? sum / count : aggregate; }
+    };
+    std::map<std::string, Mean> times;
 };
 
 } // namespace
@@ -136,9 +149,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto curves = reporter.times.find("BM_BooleanPathUnion");
     const auto clipper = reporter.times.find("BM_ClipperUnion");
-    if (curves != reporter.times.end() && clipper != reporter.times.end() && clipper->second > 0)
+    if (curves != reporter.times.end() && clipper != reporter.times.end() && clipper->second.Value() > 0)
         std::printf("CBooleanPath union / Clipper union of the flattened outlines: %.3f (aim: at most 5)\n",
-                    curves->second / clipper->second);
+                    curves->second.Value() / clipper->second.Value());
     benchmark::Shutdown();
     GdiplusShutdown(token);
     return 0;
