@@ -6,6 +6,8 @@
 #include <wx/string.h>
 #include "archive/VersionInformation.h"
 
+class wxProgressDialog;
+
 class CAppServices
 {
 public:
@@ -25,6 +27,9 @@ public:
     virtual bool IsDragging() const { return false; }
     // The zoom of the current view as the main frame holds it. Neutral: 1.0.
     virtual double GetZoomLevel() const { return 1.0; }
+    // Moves a progress dialog the model was handed (made by the interface tier) to the
+    // percentage, keeping its message. Neutral: nothing.
+    virtual void UpdateProgress(wxProgressDialog* /*dialog*/, int /*percent*/) {}
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

@@ -1,0 +1,1158 @@
+#include "geometry/BooleanPath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "archive/AppServices.h"
+#include "gdiplus/Gdiplus.h"
+#include "geometry/BezierCurve.h"
+#include "geometry/Utilities.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr REAL kFlatness = 0.125f;       // flatness of the curve approximations
+constexpr double kProbeDistance = 1.5;   // marking probe along a line, in map pixels
+constexpr double kAngleTolerance = 1e-4;  // radians: directions closer than this coincide
+constexpr int kRingSamples = 16;          // samples per segment when a ring runs along the other outline
+constexpr double kAcrossDistance = 0.4;   // probe across a shared outline, beyond the regions' flattening
+
+bool IsLineKind(BYTE type)
+{
+    return (type & 7) == 1;
+}
+
+bool IsBezierKind(BYTE type)
+{
+    return (type & 7) == 3;
+}
+
+// Whether the point lies on the path's outline under a 1-pixel pen.
+bool OnOutline(GraphicsPath* path, const PointF& point)
+{
+    return path && CUtilities::PathHitTest(path, point, 1.0f);
+}
+
+std::vector<PointF> ReadPoints(GraphicsPath& path, std::vector<BYTE>* types = nullptr)
+{
+    const INT count = path.GetPointCount();
+    std::vector<PointF> points(size_t(std::max(count, 0)));
+    if (count > 0)
+        path.GetPathPoints(points.data(), count);
+    if (types) {
+        types->assign(points.size(), 0);
+        if (count > 0)
+            path.GetPathTypes(types->data(), count);
+    }
+    return points;
+}
+
+// The next vertex that is not a crossing inserted between the input's own vertices.
+CVertex* NextOriginal(const CVertexRing& ring, const CVertex* v)
+{
+    CVertex* n = ring.Next(v);
+    for (int guard = ring.Size(); guard > 0 && n->crossing && !n->onVertex; --guard)
+        n = ring.Next(n);
+    return n;
+}
+
+// The next vertex in the crossing search's order: from a vertex where a Bezier starts, its
+// control points are passed over. Null after the ring's last vertex.
+CVertex* NextSearched(const CVertex* v)
+{
+    CVertex* n = v->next;
+    if (v->curved && v->role != 1)
+        while (n && n->role == 1)
+            n = n->next;
+    return n;
+}
+
+void MarkOnVertex(CVertex* v, double parameter)
+{
+    v->crossing = true;
+    v->onVertex = true;
+    v->parameter = parameter;
+}
+
+// The vertex that stands for a crossing on v: the ring's first vertex when v is the closing
+// duplicate of it.
+CVertex* OnVertexTarget(const CVertexRing& ring, CVertex* v)
+{
+    if (v == ring.Last() && v != ring.First() && v->point == ring.First()->point)
+        return ring.First();
+    return v;
+}
+
+bool HasApproximation(const CVertex* v)
+{
+    return v->approximation.size() >= 2;
+}
+
+// The on-curve vertices before and after v that carry an approximation.
+const CVertex* PrevApproximated(const CVertexRing& ring, const CVertex* v)
+{
+    const CVertex* p = ring.Prev(v);
+    for (int guard = ring.Size(); guard > 0 && !HasApproximation(p); --guard)
+        p = ring.Prev(p);
+    return p;
+}
+
+const CVertex* NextApproximated(const CVertexRing& ring, const CVertex* v)
+{
+    const CVertex* n = ring.Next(v);
+    for (int guard = ring.Size(); guard > 0 && !HasApproximation(n); --guard)
+        n = ring.Next(n);
+    return n;
+}
+
+// The neighbours of the crossing x along one input's polyline: the point just before it and the
+// point just after it, where x lies on segment i of v's approximation at parameter t. A
+// neighbour that stands on x itself (a zero-length segment, such as the closing point of a
+// figure) gives no direction, so the search goes on along the ring to the first point that
+// differs; x itself comes back only when the whole ring stands on it.
+void Neighbours(const CVertexRing& ring, const CVertex* v, size_t i, float t, const PointF& x, PointF& earlier,
+                PointF& later)
+{
+    const int limit = 4 * ring.Size() + 16;
+    {
+        const CVertex* w = v;
+        long k = t > 0.0f ? long(i) : long(i) - 1;
+        if (k < 0) {
+            w = PrevApproximated(ring, v);
+            k = long(w->approximation.size()) - 2;
+        }
+        earlier = x;
+        for (int guard = 0; guard < limit; ++guard) {
+            if (HasApproximation(w) && k >= 0 && size_t(k) < w->approximation.size() &&
+                w->approximation[size_t(k)] != x) {
+                earlier = w->approximation[size_t(k)];
+                break;
+            }
+            if (k > 0) {
+                --k;
+            } else {
+                w = PrevApproximated(ring, w);
+                k = long(w->approximation.size()) - 2;
+            }
+        }
+    }
+    {
+        const CVertex* w = v;
+        size_t k = t < 1.0f ? i + 1 : i + 2;
+        if (k >= v->approximation.size()) {
+            w = NextApproximated(ring, v);
+            k = 1;
+        }
+        later = x;
+        for (int guard = 0; guard < limit; ++guard) {
+            if (k < w->approximation.size() && w->approximation[k] != x) {
+                later = w->approximation[k];
+                break;
+            }
+            if (k + 1 < w->approximation.size()) {
+                ++k;
+            } else {
+                w = NextApproximated(ring, w);
+                k = 1;
+            }
+        }
+    }
+}
+
+// Direction from x to p in [0, 2 pi).
+double Direction(const PointF& x, const PointF& p)
+{
+    const REAL dx = p.X - x.X, dy = p.Y - x.Y;
+    double a = std::atan2(dy, dx);
+    if (a < 0)
+        a += kTwoPi;
+    return a;
+}
+
+// Directions that agree within rounding: chords of two outlines that run together (a small
+// circle inside a large one against the same tangent) differ only in their last bits.
+bool SameDirection(double a, double b)
+{
+    double d = std::fabs(a - b);
+    if (d > kTwoPi / 2)
+        d = kTwoPi - d;
+    return d < kAngleTolerance;
+}
+
+// Whether angle a lies strictly inside the sector from `from` increasing to `to` (passing 2 pi
+// back to 0 when to < from).
+bool InSector(double a, double from, double to)
+{
+    if (from < to)
+        return a > from && a < to;
+    return a > from || a < to;
+}
+
+// Crossings at a segment end are decided by the touch rules, so rounding must not move them off
+// the end: segments that share an end cross there exactly, and a crossing within a hair of an
+// end (a joint of one flattened curve lying on a chord of another) is taken as that end.
+void SnapToEnds(const PointF& p, const PointF& p2, const PointF& q, const PointF& q2, REAL& t, REAL& u)
+{
+    if (p == q || p == q2 || p2 == q || p2 == q2) {
+        t = (p2 == q || p2 == q2) ? 1.0f : 0.0f;
+        u = (q2 == p || q2 == p2) ? 1.0f : 0.0f;
+        return;
+    }
+    const double x = p.X + double(t) * (double(p2.X) - p.X);
+    const double y = p.Y + double(t) * (double(p2.Y) - p.Y);
+    const double hair = 1e-3 + 1e-6 * std::max(std::fabs(x), std::fabs(y));
+    auto near = [&](const PointF& e) { return std::fabs(x - e.X) <= hair && std::fabs(y - e.Y) <= hair; };
+    if (near(p))
+        t = 0.0f;
+    else if (near(p2))
+        t = 1.0f;
+    if (near(q))
+        u = 0.0f;
+    else if (near(q2))
+        u = 1.0f;
+}
+
+struct Bounds {
+    REAL left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Bounds BoundsOf(const std::vector<PointF>& points)
+{
+    Bounds b;
+    if (points.empty())
+        return b;
+    b.left = b.right = points[0].X;
+    b.top = b.bottom = points[0].Y;
+    for (const PointF& p : points) {
+        b.left = std::min(b.left, p.X);
+        b.right = std::max(b.right, p.X);
+        b.top = std::min(b.top, p.Y);
+        b.bottom = std::max(b.bottom, p.Y);
+    }
+    return b;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ring
+
+CVertexRing::~CVertexRing()
+{
+    CVertex* v = m_first;
+    while (v) {
+        CVertex* n = v->next;
+        delete v;
+        v = n;
+    }
+}
+
+CVertex* CVertexRing::Append(const CVertex& vertex)
+{
+    if (!m_last) {
+        CVertex* v = new CVertex(vertex);
+        v->next = v->prev = nullptr;
+        m_first = m_last = v;
+        m_size = 1;
+        return v;
+    }
+    return InsertAfter(m_last, vertex);
+}
+
+CVertex* CVertexRing::InsertAfter(CVertex* where, const CVertex& vertex)
+{
+    CVertex* v = new CVertex(vertex);
+    v->prev = where;
+    v->next = where->next;
+    if (where->next)
+        where->next->prev = v;
+    else
+        m_last = v;
+    where->next = v;
+    ++m_size;
+    return v;
+}
+
+CVertex* CVertexRing::InsertBefore(CVertex* where, const CVertex& vertex)
+{
+    CVertex* v = new CVertex(vertex);
+    v->next = where;
+    v->prev = where->prev;
+    if (where->prev)
+        where->prev->next = v;
+    else
+        m_first = v;
+    where->prev = v;
+    ++m_size;
+    return v;
+}
+
+void CVertexRing::Remove(CVertex* vertex)
+{
+    if (vertex->prev)
+        vertex->prev->next = vertex->next;
+    else
+        m_first = vertex->next;
+    if (vertex->next)
+        vertex->next->prev = vertex->prev;
+    else
+        m_last = vertex->prev;
+    --m_size;
+    delete vertex;
+}
+
+// ---------------------------------------------------------------- construction
+
+struct CBooleanPath::Record {
+    PointF point;
+    double t = 0;   // parameter on the first input's approximation segment
+    double u = 0;   // on the second's
+};
+
+CBooleanPath::CBooleanPath(GraphicsPath* first, GraphicsPath* second, BooleanPathOperation operation,
+                           GraphicsPath* firstCompanion, GraphicsPath* secondCompanion, wxProgressDialog* progress)
+    : m_firstPath(first), m_secondPath(second), m_operation(operation), m_progress(progress)
+{
+    SetProgressPercent(0);
+    ParseGraphicsPath(first, firstCompanion, m_firstRings, m_firstFigures, m_firstCompanionFigures);
+    SetProgressPercent(5);
+    ParseGraphicsPath(second, secondCompanion, m_secondRings, m_secondFigures, m_secondCompanionFigures);
+    SetProgressPercent(10);
+    GetLinearAproximations(m_firstRings);
+    SetProgressPercent(12);
+    GetLinearAproximations(m_secondRings);
+    SetProgressPercent(15);
+
+    FindCrossings();
+    SetProgressPercent(75);
+
+    bool invertFirst = false, invertSecond = false;
+    switch (m_operation) {
+    case BooleanPathUnion: invertFirst = invertSecond = true; break;
+    case BooleanPathIntersection: break;
+    case BooleanPathDifference: invertFirst = true; break;
+    }
+    if (m_operation >= BooleanPathUnion && m_operation <= BooleanPathDifference) {
+        MarkIntersections(m_firstRings, m_secondPath, invertFirst);
+        MarkIntersections(m_secondRings, m_firstPath, invertSecond);
+    }
+    SetProgressPercent(80);
+
+    SplitBezierIntersections(m_firstRings);
+    SplitBezierIntersections(m_secondRings);
+    SetProgressPercent(85);
+}
+
+CBooleanPath::~CBooleanPath() = default;
+
+bool CBooleanPath::InFill(GraphicsPath* path, const PointF& point) const
+{
+    // The region keeps exact polygons of the path's area; the library's own point test on a path
+    // with curves answers wrongly within a pixel or two of the outline.
+    if (!path)
+        return false;
+    std::unique_ptr<Region>& region = path == m_firstPath ? m_firstRegion : m_secondRegion;
+    if (path != m_firstPath && path != m_secondPath) {
+        Region own(path);
+        return own.IsVisible(point) != 0;
+    }
+    if (!region)
+        region = std::make_unique<Region>(path);
+    return region->IsVisible(point) != 0;
+}
+
+void CBooleanPath::SetProgressPercent(int percent)
+{
+    if (m_progress)
+        AppServices().UpdateProgress(m_progress, percent);
+}
+
+void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion, Rings& rings, Figures& figures,
+                                     Figures& companionFigures)
+{
+    rings.clear();
+    if (!path)
+        return;
+    GraphicsPathIterator iterator(path);
+    std::unique_ptr<GraphicsPathIterator> companionIterator;
+    if (companion)
+        companionIterator = std::make_unique<GraphicsPathIterator>(companion);
+
+    for (;;) {
+        auto figure = std::make_unique<GraphicsPath>();
+        BOOL closed = FALSE;
+        if (iterator.NextSubpath(figure.get(), &closed) <= 0)
+            break;
+        std::vector<PointF> companionPoints;
+        if (companionIterator) {
+            auto companionFigure = std::make_unique<GraphicsPath>();
+            BOOL companionClosed = FALSE;
+            if (companionIterator->NextSubpath(companionFigure.get(), &companionClosed) <= 0)
+                break;
+            companionPoints = ReadPoints(*companionFigure);
+            companionFigures.push_back(std::move(companionFigure));
+        }
+
+        std::vector<BYTE> types;
+        std::vector<PointF> points = ReadPoints(*figure, &types);
+        figures.push_back(std::move(figure));
+        const size_t count = points.size();
+        if (closed && count > 0)
+            points.back() = points.front();
+
+        auto ring = std::make_unique<CVertexRing>();
+        int state = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const bool hasNext = i + 1 < count;
+            const BYTE nextType = hasNext ? types[i + 1] : BYTE(1);   // after the last point: a line
+            const bool nextLine = IsLineKind(nextType), nextBezier = IsBezierKind(nextType);
+            CVertex v;
+            v.point = points[i];
+            switch (types[i] & 7) {
+            case 0:
+                v.role = 0;
+                if (nextBezier)
+                    state = 2;
+                v.type = nextLine ? 1 : 3;
+                break;
+            case 1:
+                v.role = 0;
+                if (nextBezier)
+                    state = 2;
+                v.type = 1;
+                break;
+            case 3:
+                v.type = 3;
+                if (state == 2) {           // first control point
+                    v.role = 1;
+                    state = 0;
+                } else if (state == 0) {    // second control point
+                    v.role = 1;
+                    state = 1;
+                    if (hasNext && points[i] == points[i + 1] && !nextBezier) {
+                        if (i + 2 < count && points[i + 2] == points[i])
+                            v.role = state = 1;
+                        else
+                            v.role = state = (i + 2 < count && (types[i] & 7) == (types[i + 2] & 7)) ? 1 : 0;
+                    }
+                } else {                    // curve end
+                    v.role = state = nextLine ? 0 : 2;
+                    if (i > 0 && points[i] == points[i - 1] && !nextBezier)
+                        v.role = state = 0;
+                }
+                break;
+            default:
+                v.role = 0;
+                v.type = BYTE(types[i] & 7);
+                break;
+            }
+            v.curved = (state == 2 || v.role != 0) ? 1 : 0;
+            if (v.role != 1)
+                v.inCompanion = std::find(companionPoints.begin(), companionPoints.end(), v.point) !=
+                                companionPoints.end();
+            ring->Append(v);
+        }
+        rings.push_back(std::move(ring));
+    }
+}
+
+void CBooleanPath::GetLinearAproximations(Rings& rings)
+{
+    GraphicsPath curve;
+    for (auto& ring : rings) {
+        CVertex* firstOn = nullptr;
+        CVertex* previous = nullptr;
+        for (CVertex* v = ring->First(); v; v = NextSearched(v)) {
+            v->approximation.clear();
+            const CVertex* next = NextOriginal(*ring, v);
+            if (!v->curved) {
+                v->approximation = {v->point, next->point};
+            } else {
+                const CVertex* c2 = NextOriginal(*ring, next);
+                const CVertex* end = NextOriginal(*ring, c2);
+                curve.Reset();
+                curve.AddBezier(v->point, next->point, c2->point, end->point);
+                curve.Flatten(nullptr, kFlatness);
+                v->approximation = ReadPoints(curve);
+                if (v->approximation.size() < 2)
+                    v->approximation = {v->point, end->point};
+            }
+            if (previous) {
+                previous->after = v->approximation[1];
+                v->before = previous->approximation[previous->approximation.size() - 2];
+            } else {
+                firstOn = v;
+            }
+            previous = v;
+        }
+        if (firstOn) {
+            previous->after = firstOn->approximation[1];
+            firstOn->before = previous->approximation[previous->approximation.size() - 2];
+        }
+    }
+}
+
+void CBooleanPath::FindCrossings()
+{
+    int total = 0;
+    for (const auto& ring : m_firstRings)
+        total += ring->Size();
+    const int step = total / 180;
+    int counter = 0, percent = 15;
+
+    // The second input's segments with their bounds, in search order; crossings inserted during
+    // the search carry no approximation and are never searched.
+    struct Segment {
+        CVertexRing* ring;
+        CVertex* vertex;
+        Bounds bounds;
+    };
+    std::vector<Segment> segments;
+    for (auto& ring : m_secondRings)
+        for (CVertex* b = ring->First(); b; b = NextSearched(b))
+            if (HasApproximation(b))
+                segments.push_back({ring.get(), b, BoundsOf(b->approximation)});
+
+    std::vector<Record> records;
+    // Per pair of rings, the crossings inserted so far.
+    std::map<std::pair<const CVertexRing*, const CVertexRing*>, std::vector<PointF>> inserted;
+    for (auto& firstRing : m_firstRings) {
+        for (CVertex* a = firstRing->First(); a; a = NextSearched(a)) {
+            if (m_progress) {
+                if (counter == step) {
+                    ++percent;
+                    counter = 0;
+                    if (percent <= 75)
+                        SetProgressPercent(percent);
+                } else {
+                    ++counter;
+                }
+            }
+            if (!HasApproximation(a))
+                continue;
+            const Bounds aBounds = BoundsOf(a->approximation);
+            for (const Segment& s : segments) {
+                if (!Overlap(aBounds, s.bounds))
+                    continue;
+                CVertex* b = s.vertex;
+                const std::vector<PointF>& A = a->approximation;
+                const std::vector<PointF>& B = b->approximation;
+                records.clear();
+                for (size_t i = 0; i + 1 < A.size(); ++i) {
+                    const PointF& p = A[i];
+                    const PointF& p2 = A[i + 1];
+                    const REAL rx = p2.X - p.X, ry = p2.Y - p.Y;
+                    for (size_t j = 0; j + 1 < B.size(); ++j) {
+                        const PointF& q = B[j];
+                        const PointF& q2 = B[j + 1];
+                        const REAL sx = q2.X - q.X, sy = q2.Y - q.Y;
+                        const REAL den = ry * sx - rx * sy;
+                        REAL t = ((q.Y - p.Y) * sx + (p.X - q.X) * sy) / den;
+                        if (!std::isfinite(t))
+                            continue;
+                        REAL u = (rx * (p.Y - q.Y) + ry * (q.X - p.X)) / -den;
+                        SnapToEnds(p, p2, q, q2, t, u);
+                        if (!(t >= 0.0f && t <= 1.0f && u >= 0.0f && u <= 1.0f))
+                            continue;
+                        // At a segment end the crossing is that end exactly, so that the same
+                        // point found from both segments meeting there compares equal.
+                        PointF x;
+                        if (t == 0.0f)
+                            x = p;
+                        else if (t == 1.0f)
+                            x = p2;
+                        else if (u == 0.0f)
+                            x = q;
+                        else if (u == 1.0f)
+                            x = q2;
+                        else
+                            x = PointF(REAL(p.X + double(t) * rx), REAL(p.Y + double(t) * ry));
+                        const bool strict = t > 0.0f && t < 1.0f && u > 0.0f && u < 1.0f;
+                        if (strict || TouchCrosses(*firstRing, a, i, t, *s.ring, b, j, u, x))
+                            records.push_back({x, double(t), double(u)});
+                    }
+                }
+                if (records.empty())
+                    continue;
+                for (const Record& r : records)
+                    InsertRecord(*firstRing, a, *s.ring, b, r, inserted[{firstRing.get(), s.ring}]);
+            }
+        }
+    }
+}
+
+void CBooleanPath::InsertRecord(CVertexRing& firstRing, CVertex* a, CVertexRing& secondRing, CVertex* b,
+                                const Record& record, std::vector<PointF>& inserted)
+{
+    // A crossing met from two segments (a vertex of one outline on an edge of the other, or on a
+    // joint of a flattened curve) is inserted once: two vertices in one ring against one in the
+    // other would break the alternation of the marks.
+    if (std::find(inserted.begin(), inserted.end(), record.point) != inserted.end())
+        return;
+
+    CVertex crossing;
+    crossing.point = record.point;
+    crossing.crossing = true;
+
+    // Note what each ring held before, so that a crossing that collapses onto a vertex already
+    // linked in one ring is not left single in the other.
+    const int firstSize = firstRing.Size();
+    crossing.parameter = record.t;
+    CVertex* va = AddPathIntersection(firstRing, a, firstRing.Last(), crossing);
+    const bool firstNew = firstRing.Size() != firstSize;
+    const bool firstLinked = va->twin != nullptr;
+
+    const int secondSize = secondRing.Size();
+    crossing.parameter = record.u;
+    CVertex* vb = AddPathIntersection(secondRing, b, secondRing.Last(), crossing);
+    const bool secondNew = secondRing.Size() != secondSize;
+    const bool secondLinked = vb->twin != nullptr;
+
+    if (firstLinked || secondLinked) {
+        if (firstLinked && secondLinked)
+            return;
+        // One side already stands for another crossing: undo the other side.
+        CVertexRing& ring = firstLinked ? secondRing : firstRing;
+        CVertex* v = firstLinked ? vb : va;
+        if (firstLinked ? secondNew : firstNew) {
+            ring.Remove(v);
+        } else if (!v->twin) {
+            v->crossing = false;
+            v->onVertex = false;
+            v->parameter = 0;
+        }
+        return;
+    }
+    va->twin = vb;
+    va->twinRing = &secondRing;
+    vb->twin = va;
+    vb->twinRing = &firstRing;
+    inserted.push_back(record.point);
+}
+
+CVertex* CBooleanPath::AddPathIntersection(CVertexRing& ring, CVertex* start, CVertex* /*end*/,
+                                           const CVertex& crossing)
+{
+    if (start->curved && start->role != 1) {
+        CVertex* c1 = NextOriginal(ring, start);
+        CVertex* c2 = NextOriginal(ring, c1);
+        CVertex* e = NextOriginal(ring, c2);
+        const CBezierCurve curve(start->point, c1->point, c2->point, e->point);
+        const double t = curve.GetClosestTOnCurveFromPoint(crossing.point);
+        if (t == 0.0) {
+            MarkOnVertex(start, crossing.parameter);
+            return start;
+        }
+        if (t == 1.0) {
+            CVertex* target = OnVertexTarget(ring, e);
+            MarkOnVertex(target, crossing.parameter);
+            return target;
+        }
+        CVertex c = crossing;
+        c.parameter = t;
+        c.role = 2;
+        c.type = 3;
+        c.curved = 1;
+        CVertex* last = c2;
+        CVertex* w = ring.Next(c2);
+        for (int guard = ring.Size(); guard > 0 && w != e && w->crossing && !w->onVertex && w->parameter < t;
+             --guard) {
+            last = w;
+            w = ring.Next(w);
+        }
+        if (w->point == c.point)
+            return w;
+        return ring.InsertAfter(last, c);
+    }
+
+    CVertex c = crossing;
+    c.type = 1;
+    c.role = 0;
+    c.curved = 0;
+    if (c.point == start->point) {
+        MarkOnVertex(start, c.parameter);
+        return start;
+    }
+    CVertex* next = ring.Next(start);
+    if (c.point == next->point) {
+        CVertex* target = OnVertexTarget(ring, next);
+        MarkOnVertex(target, c.parameter);
+        return target;
+    }
+    CVertex* last = start;
+    CVertex* w = next;
+    for (int guard = ring.Size(); guard > 0 && w->crossing && !w->onVertex; --guard) {
+        if (w->parameter > c.parameter || w->parameter == 0.0)
+            return ring.InsertBefore(w, c);
+        last = w;
+        w = ring.Next(w);
+    }
+    if (w->point == c.point) {
+        CVertex* target = OnVertexTarget(ring, w);
+        MarkOnVertex(target, c.parameter);
+        return target;
+    }
+    return ring.InsertAfter(last, c);
+}
+
+bool CBooleanPath::TouchCrosses(const CVertexRing& firstRing, const CVertex* a, size_t i, float t,
+                                const CVertexRing& secondRing, const CVertex* b, size_t j, float u,
+                                const PointF& x) const
+{
+    PointF a1, a2, b1, b2;
+    Neighbours(firstRing, a, i, t, x, a1, a2);
+    Neighbours(secondRing, b, j, u, x, b1, b2);
+    const double da1 = Direction(x, a1), da2 = Direction(x, a2);
+    const double db1 = Direction(x, b1), db2 = Direction(x, b2);
+    const bool same1 = SameDirection(db1, da1) || SameDirection(db1, da2);
+    const bool same2 = SameDirection(db2, da1) || SameDirection(db2, da2);
+
+    if (!same1 && !same2) {
+        // The outlines cross when the second's two directions lie on either side of the first's.
+        const int inside = int(InSector(db1, da1, da2)) + int(InSector(db2, da1, da2));
+        const int outside = int(InSector(db1, da2, da1)) + int(InSector(db2, da2, da1));
+        return inside == 1 && outside == 1;
+    }
+    if (same1 && same2)
+        return false;   // the second runs along the first on both sides
+
+    // The second runs along the first on one side: a crossing when its other side leaves the
+    // first input there. The side is judged at x itself, from the directions: the far end of the
+    // other segment may lie outside although the segment runs inside the first input from x
+    // (two rooms sharing part of an edge and a corner stretch).
+    const double other = same1 ? db2 : db1;
+    const double common = same1 ? db1 : db2;
+    const double rest = SameDirection(common, da1) ? da2 : da1;   // the first's direction not shared
+    if (SameDirection(rest, common))
+        return false;   // a zero-width spike of the first input: no crossing
+    // Which of the two sectors between the first's directions is inside it: probe on the
+    // bisector of the sector from the shared direction to the other, close to x.
+    double width = rest - common;
+    if (width < 0)
+        width += kTwoPi;
+    const double mid = common + width / 2;
+    const double reach = std::min(CUtilities::GetLineLength(x, a1), CUtilities::GetLineLength(x, a2));
+    const double distance = std::min(0.5, reach / 4);
+    const PointF probe(REAL(x.X + distance * std::cos(mid)), REAL(x.Y + distance * std::sin(mid)));
+    const bool sectorInside = InFill(m_firstPath, probe);
+    const bool otherInSector = InSector(other, common, rest);
+    return otherInSector != sectorInside;
+}
+
+CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, PointF& probe) const
+{
+    // The ring between consecutive vertices of its outline (its own on-curve vertices and the
+    // crossings inserted so far, which on a curve follow its control points in the order of their
+    // parameter): a probe off the other outline gives the state up to the piece's end, where the
+    // marking then starts. A line is probed first 1.5 map pixels from its start.
+    auto found = [&](const PointF& p) {
+        if (OnOutline(other, p))
+            return false;
+        probe = p;
+        return true;
+    };
+    for (CVertex* s = ring.First(); s && s != ring.Last(); s = s->next) {
+        if (s->role == 1 || (s->crossing && !s->onVertex))
+            continue;
+        if (!s->curved) {
+            CVertex* from = s;
+            for (int guard = ring.Size(); guard > 0; --guard) {
+                CVertex* to = ring.Next(from);
+                const double length = CUtilities::GetLineLength(from->point, to->point);
+                if (length > 0) {
+                    if (from == s &&
+                        found(CUtilities::GetPointAlongLine(from->point, to->point, std::min(kProbeDistance, length / 2))))
+                        return to;
+                    for (int f = 1; f < kRingSamples; ++f)
+                        if (found(CUtilities::GetPointAlongLine(from->point, to->point, length * f / kRingSamples)))
+                            return to;
+                }
+                if (!to->crossing || to->onVertex)
+                    break;
+                from = to;
+            }
+            continue;
+        }
+        CVertex* c1 = ring.Next(s);
+        CVertex* c2 = ring.Next(c1);
+        if (c1->role != 1 || c2->role != 1)
+            continue;
+        const CBezierCurve curve(s->point, c1->point, c2->point, NextOriginal(ring, c2)->point);
+        double low = 0;
+        CVertex* to = ring.Next(c2);
+        for (int guard = ring.Size(); guard > 0; --guard) {
+            const bool inserted = to->crossing && !to->onVertex;
+            const double high = inserted ? to->parameter : 1.0;
+            for (int f = 1; f < kRingSamples && high > low; ++f)
+                if (found(curve.BezierPointFromT(low + (high - low) * f / kRingSamples)))
+                    return to;
+            if (!inserted)
+                break;
+            low = high;
+            to = ring.Next(to);
+        }
+    }
+    return nullptr;
+}
+
+void CBooleanPath::MarkIntersections(Rings& rings, GraphicsPath* other, bool invert)
+{
+    for (auto& ring : rings) {
+        if (!ring->First())
+            continue;
+        CVertex* start = nullptr;
+        bool state = false;
+        for (CVertex* v = ring->First(); v; v = v->next) {
+            if (v->role == 1 || OnOutline(other, v->point))
+                continue;
+            start = v;
+            state = !InFill(other, v->point) != invert;
+            break;
+        }
+        if (!start) {
+            // Every vertex lies on the other outline: probe along the segments.
+            PointF probe;
+            start = ProbeAlongRing(*ring, other, probe);
+            if (start)
+                state = !InFill(other, probe) != invert;
+        }
+        if (!start) {
+            // The whole ring runs along the other outline.
+            start = ring->First();
+            state = !invert;
+        }
+        CVertex* v = start;
+        do {
+            if (v->crossing) {
+                v->entering = state;
+                state = !state;
+            }
+            v = ring->Next(v);
+        } while (v != start);
+    }
+}
+
+void CBooleanPath::SplitBezierIntersections(Rings& rings)
+{
+    for (auto& ring : rings) {
+        CVertex* v = ring->First();
+        while (v) {
+            const bool runStart = v->crossing && !v->onVertex && v->role == 2 && v->parameter != 0.0;
+            CVertex* c2 = ring->Prev(v);
+            CVertex* c1 = ring->Prev(c2);
+            if (!runStart || c2->role != 1 || c1->role != 1 || c2->crossing || c1->crossing) {
+                v = v->next;
+                continue;
+            }
+            CVertex* s = ring->Prev(c1);
+            std::vector<CVertex*> run;
+            CVertex* e = v;
+            for (int guard = ring->Size(); guard > 0 && e->crossing && !e->onVertex; --guard) {
+                run.push_back(e);
+                e = ring->Next(e);
+            }
+
+            CBezierCurve remaining(s->point, c1->point, c2->point, e->point);
+            std::vector<CBezierCurve> pieces;
+            for (CVertex* x : run) {
+                CBezierCurve left, right;
+                remaining.SplitBezier(x->point, left, right);
+                pieces.push_back(left);
+                remaining = right;
+            }
+            pieces.push_back(remaining);
+
+            ring->Remove(c1);
+            ring->Remove(c2);
+            CVertex control;
+            control.type = 3;
+            control.role = 1;
+            control.curved = 1;
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                CVertex* joint = k < run.size() ? run[k] : e;
+                control.point = pieces[k].P1;
+                ring->InsertBefore(joint, control);
+                control.point = pieces[k].P2;
+                ring->InsertBefore(joint, control);
+            }
+            if (e == ring->First())
+                break;   // the run wrapped past the ring's end
+            v = e;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- traversal
+
+namespace {
+
+// Whether the Bezier points of a figure's types (start first) come in groups of three.
+bool BezierGroupsValid(const std::vector<BYTE>& types)
+{
+    size_t i = 1;
+    while (i < types.size()) {
+        if ((types[i] & 7) != 3) {
+            ++i;
+            continue;
+        }
+        if (i + 2 >= types.size() || (types[i + 1] & 7) != 3 || (types[i + 2] & 7) != 3)
+            return false;
+        i += 3;
+    }
+    return true;
+}
+
+// Last resort for a figure whose groups are still broken: a Bezier point that does not complete
+// a group of three becomes a line point, so the path stays well formed.
+void MakeBezierGroupsValid(std::vector<BYTE>& types)
+{
+    size_t i = 1;
+    while (i < types.size()) {
+        if ((types[i] & 7) == 3 && i + 2 < types.size() && (types[i + 1] & 7) == 3 && (types[i + 2] & 7) == 3) {
+            i += 3;
+            continue;
+        }
+        if ((types[i] & 7) == 3)
+            types[i] = BYTE((types[i] & ~7) | 1);
+        ++i;
+    }
+}
+
+// The points and types of one result figure.
+class FigureBuilder {
+public:
+    explicit FigureBuilder(const CVertex* start)
+    {
+        m_points.push_back(start->point);
+        m_types.push_back(0);
+    }
+
+    const PointF& LastPoint() const { return m_points.back(); }
+
+    void Append(const PointF& point, BYTE type)
+    {
+        m_points.push_back(point);
+        m_types.push_back(type);
+    }
+
+    // Closes the figure and appends it to the path.
+    void Finish(GraphicsPath* result)
+    {
+        if (!BezierGroupsValid(m_types))
+            MakeBezierGroupsValid(m_types);
+        m_types.front() = 0;
+        m_types.back() = BYTE(m_types.back() | 0x80);
+        GraphicsPath figure(m_points.data(), m_types.data(), INT(m_points.size()), FillModeAlternate);
+        result->AddPath(&figure, FALSE);
+    }
+
+private:
+    std::vector<PointF> m_points;
+    std::vector<BYTE> m_types;
+};
+
+void AppendCompanionFigure(GraphicsPath* companionResult, std::vector<PointF>& points)
+{
+    if (points.size() > 1 && points.back() == points.front())
+        points.pop_back();
+    if (points.empty())
+        return;
+    std::vector<BYTE> types(points.size(), BYTE(1));
+    types.front() = 0;
+    types.back() = BYTE(types.back() | 0x80);
+    GraphicsPath figure(points.data(), types.data(), INT(points.size()), FillModeAlternate);
+    companionResult->AddPath(&figure, FALSE);
+}
+
+bool HasCrossing(const CVertexRing& ring)
+{
+    for (const CVertex* v = ring.First(); v; v = v->next)
+        if (v->crossing)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CBooleanPath::WalkFigure(CVertex* start, CVertexRing* ring, GraphicsPath* result,
+                              GraphicsPath* companionResult)
+{
+    FigureBuilder figure(start);
+    std::vector<PointF> companion{start->point};
+
+    int hops = 0;
+    for (const auto& r : m_firstRings)
+        hops += r->Size();
+    for (const auto& r : m_secondRings)
+        hops += r->Size();
+
+    CVertex* current = start;
+    for (; hops >= 0; --hops) {
+        const bool forward = current->entering;
+        CVertex* reached = nullptr;
+        CVertex* v = current;
+        for (int steps = 0; steps <= ring->Size() && !reached; ++steps) {
+            v = forward ? ring->Next(v) : ring->Prev(v);
+            // A closed ring's last vertex stands on its first: the one met second is passed over
+            // (or, when it is a crossing, reached without adding its point again).
+            if (v->point == figure.LastPoint()) {
+                if (!forward && v == ring->Last() && !v->crossing)
+                    continue;
+                if (forward && v == ring->First()) {
+                    if (v->crossing)
+                        reached = v;
+                    continue;
+                }
+            }
+            // A segment takes the type of the vertex it leads to in the ring's own order: walking
+            // forwards that is the vertex reached, walking backwards the vertex just left. The
+            // ring's first vertex carries the type of the segment after it, so the segment that
+            // leads to it from the ring's end is a line.
+            BYTE type;
+            if (forward)
+                type = v == ring->First() ? BYTE(1) : v->type;
+            else
+                type = ring->Next(v) == ring->First() ? BYTE(1) : ring->Next(v)->type;
+            figure.Append(v->point, type);
+            if (v->crossing)
+                reached = v;
+            else if (companionResult && v->inCompanion)
+                companion.push_back(v->point);
+        }
+        if (!reached)
+            break;
+        if (companionResult && reached->point != companion.front())
+            companion.push_back(reached->point);
+        if (reached->visited)
+            break;
+        reached->visited = true;
+        if (reached->twin)
+            reached->twin->visited = true;
+        if (start->visited || !reached->twin || !reached->twinRing)
+            break;
+        current = reached->twin;
+        ring = reached->twinRing;
+    }
+
+    figure.Finish(result);
+    if (companionResult)
+        AppendCompanionFigure(companionResult, companion);
+}
+
+int CBooleanPath::RingSide(const CVertexRing& ring, GraphicsPath* own, GraphicsPath* other) const
+{
+    // The ring's last vertex decides, unless it stands on the other outline (a room drawn inside
+    // another against its wall): then another point of the ring that does not.
+    const PointF& last = ring.Last()->point;
+    if (!OnOutline(other, last))
+        return InFill(other, last) ? 1 : -1;
+
+    // The ring's segments, a line a-b as the curve (a, a, b, b).
+    std::vector<CBezierCurve> segments;
+    for (const CVertex* v = ring.First(); v; v = NextSearched(v)) {
+        const CVertex* c1 = ring.Next(v);
+        if (v->curved) {
+            const CVertex* c2 = ring.Next(c1);
+            segments.emplace_back(v->point, c1->point, c2->point, ring.Next(c2)->point);
+        } else if (c1->point != v->point) {
+            segments.emplace_back(v->point, v->point, c1->point, c1->point);
+        }
+    }
+    for (const CBezierCurve& segment : segments) {
+        // A stretch shared with the other outline may end anywhere along the segment.
+        for (int f = 0; f < kRingSamples; ++f) {
+            const PointF sample = f == 0 ? segment.P0 : segment.BezierPointFromT(double(f) / kRingSamples);
+            if (!OnOutline(other, sample))
+                return InFill(other, sample) ? 1 : -1;
+        }
+    }
+
+    // The ring runs along the other outline throughout: do the two inputs lie on the same side of
+    // it? Probe across the middle of a segment, on the side of the ring's own input.
+    for (const CBezierCurve& segment : segments) {
+        const PointF normal = segment.Normal(0.5);
+        if (normal.X == 0 && normal.Y == 0)
+            continue;
+        const PointF mid = segment.BezierPointFromT(0.5);
+        const PointF left(REAL(mid.X + kAcrossDistance * normal.X), REAL(mid.Y + kAcrossDistance * normal.Y));
+        const PointF right(REAL(mid.X - kAcrossDistance * normal.X), REAL(mid.Y - kAcrossDistance * normal.Y));
+        const bool inLeft = InFill(own, left), inRight = InFill(own, right);
+        if (inLeft == inRight)
+            continue;
+        return InFill(other, inLeft ? left : right) ? 0 : 2;
+    }
+    return 0;
+}
+
+void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionResult)
+{
+    if (!result)
+        return;
+    for (;;) {
+        CVertex* start = nullptr;
+        CVertexRing* startRing = nullptr;
+        for (auto& ring : m_firstRings) {
+            for (CVertex* v = ring->First(); v && !start; v = v->next)
+                if (v->crossing && !v->visited)
+                    start = v;
+            if (start) {
+                startRing = ring.get();
+                break;
+            }
+        }
+        if (!start)
+            break;
+        WalkFigure(start, startRing, result, companionResult);
+        if (!start->visited) {
+            // A walk that could not come back (a malformed ring): never start there again.
+            start->visited = true;
+        }
+    }
+    SetProgressPercent(95);
+
+    // A ring without crossings lies wholly inside or outside the other input, or on its outline
+    // throughout (the same figure in both inputs). Of such a shared figure only the first input's
+    // copy can stay: for a union or an intersection when both inputs lie on the same side of it,
+    // for a difference when they lie on either side.
+    const bool known = m_operation >= BooleanPathUnion && m_operation <= BooleanPathDifference;
+    for (size_t i = 0; known && i < m_firstRings.size(); ++i) {
+        const CVertexRing& ring = *m_firstRings[i];
+        if (!ring.Last() || HasCrossing(ring))
+            continue;
+        const int side = RingSide(ring, m_firstPath, m_secondPath);
+        const bool inside = side > 0;
+        bool stays;
+        if (side == 0)          // the same figure bounds both inputs on the same side: one copy
+            stays = m_operation != BooleanPathDifference;
+        else if (side == 2)     // the two inputs lie on either side of it
+            stays = m_operation == BooleanPathDifference;
+        else
+            stays = m_operation == BooleanPathIntersection ? inside : !inside;
+        if (!stays)
+            continue;
+        result->AddPath(m_firstFigures[i].get(), FALSE);
+        if (companionResult && i < m_firstCompanionFigures.size())
+            companionResult->AddPath(m_firstCompanionFigures[i].get(), FALSE);
+    }
+    for (size_t i = 0; known && i < m_secondRings.size(); ++i) {
+        const CVertexRing& ring = *m_secondRings[i];
+        if (!ring.Last() || HasCrossing(ring))
+            continue;
+        const int side = RingSide(ring, m_secondPath, m_firstPath);
+        const bool inside = side > 0;
+        const bool stays = (side == 1 || side == -1) && (m_operation == BooleanPathUnion ? !inside : inside);
+        if (!stays)
+            continue;
+        result->AddPath(m_secondFigures[i].get(), FALSE);
+        if (companionResult && i < m_secondCompanionFigures.size())
+            companionResult->AddPath(m_secondCompanionFigures[i].get(), FALSE);
+    }
+    SetProgressPercent(100);
+}

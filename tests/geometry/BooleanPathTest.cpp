@@ -1,0 +1,875 @@
+// Union, intersection and difference of curved paths: the result keeps the inputs' Bezier
+// segments, split where the outlines cross. Results are checked by geometry (area against the
+// expected area, points on the inputs' outlines, Bezier points in groups of three) and by
+// containment of probe points.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "archive/AppServices.h"
+#include "geometry/BezierCurve.h"
+#include "geometry/BooleanPath.h"
+#include "geometry/Utilities.h"
+#include "gdiplus/Gdiplus.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A closed figure of straight lines as the program stores it: the last point repeats the first.
+void AddPolygon(GraphicsPath& path, std::vector<PointF> points)
+{
+    points.push_back(points.front());
+    std::vector<BYTE> types(points.size(), 1);
+    types.front() = 0;
+    types.back() = 0x81;
+    GraphicsPath figure(points.data(), types.data(), INT(points.size()));
+    path.AddPath(&figure, FALSE);
+}
+
+void AddRectangle(GraphicsPath& path, REAL x, REAL y, REAL w, REAL h)
+{
+    AddPolygon(path, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
+
+// A circle of four Bezier quarters starting at its rightmost point (the last point repeats it).
+void AddCircle(GraphicsPath& path, REAL cx, REAL cy, REAL r)
+{
+    path.AddEllipse(cx - r, cy - r, 2 * r, 2 * r);
+}
+
+// A rectangle with quarter-circle corners of radius r: straight sides and Bezier corners, the
+// figure starting with a side.
+void AddRoundedRectangle(GraphicsPath& path, REAL x, REAL y, REAL w, REAL h, REAL r)
+{
+    const REAL k = REAL(0.5522847498 * r);
+    std::vector<PointF> p;
+    std::vector<BYTE> t;
+    auto line = [&](REAL px, REAL py) {
+        p.emplace_back(px, py);
+        t.push_back(p.size() == 1 ? 0 : 1);
+    };
+    auto curve = [&](PointF c1, PointF c2, PointF e) {
+        p.insert(p.end(), {c1, c2, e});
+        t.insert(t.end(), {3, 3, 3});
+    };
+    line(x + r, y);
+    line(x + w - r, y);
+    curve({x + w - r + k, y}, {x + w, y + r - k}, {x + w, y + r});
+    line(x + w, y + h - r);
+    curve({x + w, y + h - r + k}, {x + w - r + k, y + h}, {x + w - r, y + h});
+    line(x + r, y + h);
+    curve({x + r - k, y + h}, {x, y + h - r + k}, {x, y + h - r});
+    line(x, y + r);
+    curve({x, y + r - k}, {x + r - k, y}, {x + r, y});
+    t.back() |= 0x80;
+    GraphicsPath figure(p.data(), t.data(), INT(p.size()));
+    path.AddPath(&figure, FALSE);
+}
+
+struct Figure {
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+};
+
+std::vector<Figure> Figures(const GraphicsPath& path)
+{
+    std::vector<Figure> figures;
+    const INT count = path.GetPointCount();
+    if (count <= 0)
+        return figures;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    path.GetPathPoints(points.data(), count);
+    path.GetPathTypes(types.data(), count);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if ((types[i] & 7) == 0 || figures.empty())
+            figures.emplace_back();
+        figures.back().points.push_back(points[i]);
+        figures.back().types.push_back(types[i]);
+    }
+    return figures;
+}
+
+// Every figure starts with a start point, closes on its last point and holds its Bezier points in
+// groups of three; every coordinate is finite.
+std::string WellFormed(const GraphicsPath& path)
+{
+    for (const Figure& f : Figures(path)) {
+        if ((f.types.front() & 7) != 0)
+            return "figure without a start point";
+        if (!(f.types.back() & 0x80))
+            return "open figure";
+        for (const PointF& p : f.points)
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+                return "point not finite";
+        size_t i = 1;
+        while (i < f.types.size()) {
+            const int kind = f.types[i] & 7;
+            if (kind == 1) {
+                ++i;
+                continue;
+            }
+            if (kind != 3 || i + 2 >= f.types.size() || (f.types[i + 1] & 7) != 3 || (f.types[i + 2] & 7) != 3)
+                return "Bezier points not in groups of three at " + std::to_string(i);
+            if ((f.types[i] & 0x80) || (f.types[i + 1] & 0x80))
+                return "figure closed inside a Bezier";
+            i += 3;
+        }
+    }
+    return "";
+}
+
+int CountBeziers(const GraphicsPath& path)
+{
+    int n = 0;
+    for (const Figure& f : Figures(path))
+        for (BYTE t : f.types)
+            n += (t & 7) == 3;
+    return n / 3;
+}
+
+// The segments of a path as curves, a line a-b as (a, a, b, b).
+std::vector<CBezierCurve> Segments(const GraphicsPath& path)
+{
+    std::vector<CBezierCurve> segments;
+    for (const Figure& f : Figures(path)) {
+        size_t i = 1;
+        while (i < f.points.size()) {
+            const PointF& a = f.points[i - 1];
+            if ((f.types[i] & 7) == 3 && i + 2 < f.points.size()) {
+                segments.emplace_back(a, f.points[i], f.points[i + 1], f.points[i + 2]);
+                i += 3;
+            } else {
+                segments.emplace_back(a, a, f.points[i], f.points[i]);
+                ++i;
+            }
+        }
+        if (f.points.back() != f.points.front())
+            segments.emplace_back(f.points.back(), f.points.back(), f.points.front(), f.points.front());
+    }
+    return segments;
+}
+
+// Distance from p to the outline of the path, measured on a fine flattening.
+double DistanceToOutline(const GraphicsPath& path, const PointF& p)
+{
+    std::unique_ptr<GraphicsPath> flat(path.Clone());
+    flat->Flatten(nullptr, 0.01f);
+    double best = 1e30;
+    for (const Figure& f : Figures(*flat)) {
+        for (size_t i = 0; i < f.points.size(); ++i) {
+            const PointF& a = f.points[i];
+            const PointF& b = f.points[(i + 1) % f.points.size()];
+            best = std::min(best, std::sqrt(CUtilities::GetSquareDistancePointToLine(a, b, p)));
+        }
+    }
+    return best;
+}
+
+// The largest distance from the result's outline (its points and samples along every segment) to
+// the nearer of the inputs' outlines.
+double FarthestFromInputs(const GraphicsPath& result, const GraphicsPath& a, const GraphicsPath& b)
+{
+    double worst = 0;
+    for (const CBezierCurve& c : Segments(result)) {
+        for (double t : {0.0, 0.25, 0.5, 0.75}) {
+            const PointF p = c.BezierPointFromT(t);
+            worst = std::max(worst, std::min(DistanceToOutline(a, p), DistanceToOutline(b, p)));
+        }
+    }
+    return worst;
+}
+
+double RegionArea(Region& region)
+{
+    Matrix identity;
+    const INT count = INT(region.GetRegionScansCount(&identity));
+    std::vector<RectF> rects(size_t(std::max(count, 0)));
+    INT got = count;
+    if (count > 0)
+        region.GetRegionScans(&identity, rects.data(), &got);
+    double area = 0;
+    for (INT i = 0; i < got; ++i)
+        area += double(rects[size_t(i)].Width) * rects[size_t(i)].Height;
+    return area;
+}
+
+// The area the operation should cover, from the region layer's own polygon clipping.
+double ExpectedArea(GraphicsPath& a, GraphicsPath& b, BooleanPathOperation op)
+{
+    Region region(&a);
+    if (op == BooleanPathUnion)
+        region.Union(&b);
+    else if (op == BooleanPathIntersection)
+        region.Intersect(&b);
+    else
+        region.Exclude(&b);
+    return RegionArea(region);
+}
+
+bool Inside(const GraphicsPath& path, const PointF& p)
+{
+    Region region(&path);
+    return region.IsVisible(p) != 0;
+}
+
+bool Expected(BooleanPathOperation op, bool inA, bool inB)
+{
+    switch (op) {
+    case BooleanPathUnion: return inA || inB;
+    case BooleanPathIntersection: return inA && inB;
+    default: return inA && !inB;
+    }
+}
+
+void Merge(GraphicsPath& a, GraphicsPath& b, BooleanPathOperation op, GraphicsPath& result)
+{
+    CBooleanPath boolean(&a, &b, op);
+    boolean.GetMergedPath(&result, nullptr);
+}
+
+// The crossings of each ring come in linked pairs and are marked alternately.
+void ExpectLinkedAndAlternating(const CBooleanPath::Rings& rings)
+{
+    for (const auto& ring : rings) {
+        std::vector<bool> marks;
+        for (const CVertex* v = ring->First(); v; v = v->next) {
+            if (!v->crossing)
+                continue;
+            ASSERT_NE(v->twin, nullptr);
+            EXPECT_EQ(v->twin->twin, v);
+            EXPECT_TRUE(v->twin->crossing);
+            EXPECT_EQ(v->twin->point, v->point);
+            marks.push_back(v->entering);
+        }
+        EXPECT_EQ(marks.size() % 2, 0u);
+        for (size_t i = 1; i < marks.size(); ++i)
+            EXPECT_NE(marks[i], marks[i - 1]) << "crossing " << i;
+    }
+}
+
+int CountCrossings(const CBooleanPath::Rings& rings)
+{
+    int n = 0;
+    for (const auto& ring : rings)
+        for (const CVertex* v = ring->First(); v; v = v->next)
+            n += v->crossing;
+    return n;
+}
+
+const char* Name(BooleanPathOperation op)
+{
+    return op == BooleanPathUnion ? "union" : op == BooleanPathIntersection ? "intersection" : "difference";
+}
+
+constexpr BooleanPathOperation kOperations[] = {BooleanPathUnion, BooleanPathIntersection, BooleanPathDifference};
+
+} // namespace
+
+// ---------------------------------------------------------------- curved outlines
+
+TEST(BooleanPath, OverlappingCirclesKeepTheirCurves)
+{
+    // Two circles of radius 100, centres 60 apart: the lens of their intersection has the area
+    // 2 r^2 acos(d / 2r) - (d / 2) sqrt(4 r^2 - d^2).
+    const double r = 100, d = 60;
+    const double lens = 2 * r * r * std::acos(d / (2 * r)) - d / 2 * std::sqrt(4 * r * r - d * d);
+    const double circle = kPi * r * r;
+    const struct {
+        BooleanPathOperation op;
+        double area;
+    } cases[] = {{BooleanPathUnion, 2 * circle - lens}, {BooleanPathIntersection, lens}, {BooleanPathDifference, circle - lens}};
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.op));
+        GraphicsPath a, b, result;
+        AddCircle(a, 100, 100, 100);
+        AddCircle(b, 160, 100, 100);
+        Merge(a, b, c.op, result);
+
+        EXPECT_EQ(WellFormed(result), "");
+        ASSERT_EQ(Figures(result).size(), 1u);
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), c.area, c.area * 0.005);
+        // Every point of every piece lies on one of the two circles.
+        EXPECT_LT(FarthestFromInputs(result, a, b), 0.2);
+        // Nothing was flattened: each piece is a cubic.
+        const Figure f = Figures(result).front();
+        EXPECT_TRUE(std::all_of(f.types.begin() + 1, f.types.end(), [](BYTE t) { return (t & 7) == 3; }));
+        EXPECT_GE(CountBeziers(result), 3);
+        // The pieces meet at the crossings x = 130, y = 100 -/+ sqrt(100^2 - 30^2).
+        const double h = std::sqrt(r * r - 30 * 30);
+        for (double y : {100 - h, 100 + h}) {
+            const bool joint = std::any_of(f.points.begin(), f.points.end(), [&](const PointF& p) {
+                return std::fabs(p.X - 130) < 0.05 && std::fabs(p.Y - y) < 0.05;
+            });
+            EXPECT_TRUE(joint) << "no joint at y " << y;
+        }
+
+        const PointF onlyA(30, 100), onlyB(230, 100), both(130, 100), neither(130, 0.5f);
+        EXPECT_EQ(Inside(result, onlyA), Expected(c.op, true, false));
+        EXPECT_EQ(Inside(result, onlyB), Expected(c.op, false, true));
+        EXPECT_EQ(Inside(result, both), Expected(c.op, true, true));
+        EXPECT_FALSE(Inside(result, neither));
+    }
+}
+
+TEST(BooleanPath, TwoCrossingsOnOneBezierCutItIntoThreePieces)
+{
+    // A thin bar crosses the circle's first quarter (from its rightmost point up to its top)
+    // twice.
+    GraphicsPath a, b;
+    AddCircle(a, 0, 0, 100);
+    AddRectangle(b, 40, -70, 100, 10);
+    const CBezierCurve quarter(PointF(100, 0), PointF(100, -55.22847f), PointF(55.22847f, -100), PointF(0, -100));
+
+    CBooleanPath boolean(&a, &b, BooleanPathUnion);
+    const CVertexRing& ring = *boolean.GetFirstRings().front();
+    // Start, then three pieces of three points each up to the quarter's end.
+    std::vector<const CVertex*> v;
+    for (const CVertex* p = ring.First(); p; p = p->next)
+        v.push_back(p);
+    ASSERT_GE(v.size(), 10u);
+    EXPECT_EQ(v[0]->point, quarter.P0);
+    EXPECT_TRUE(v[3]->crossing);
+    EXPECT_TRUE(v[6]->crossing);
+    EXPECT_FALSE(v[9]->crossing);
+    EXPECT_EQ(v[9]->point, quarter.P3);
+    for (size_t k : {1u, 2u, 4u, 5u, 7u, 8u})
+        EXPECT_EQ(v[k]->role, 1) << k;
+    // Each piece joins the previous one and runs along the quarter.
+    for (size_t k = 0; k < 9; k += 3) {
+        const CBezierCurve piece(v[k]->point, v[k + 1]->point, v[k + 2]->point, v[k + 3]->point);
+        for (double t : {0.2, 0.5, 0.8}) {
+            const PointF p = piece.BezierPointFromT(t);
+            EXPECT_NEAR(std::hypot(p.X, p.Y), 100.0, 0.2) << "piece " << k / 3 << " t " << t;
+        }
+    }
+    // The crossings lie on the bar's edges y = -60 and y = -70, in the order of the curve.
+    EXPECT_NEAR(v[3]->point.Y, -60, 0.01);
+    EXPECT_NEAR(v[6]->point.Y, -70, 0.01);
+
+    GraphicsPath result;
+    boolean.GetMergedPath(&result, nullptr);
+    EXPECT_EQ(WellFormed(result), "");
+    EXPECT_NEAR(CUtilities::GetPathArea(&result), ExpectedArea(a, b, BooleanPathUnion), 40);
+}
+
+TEST(BooleanPath, MixedOutlinesWalkedBothWaysKeepTheirTypes)
+{
+    // Rounded rectangles (lines and Bezier corners) against a circle and against each other: the
+    // difference walks the second outline backwards, so each piece must take the type of the
+    // segment it follows.
+    for (BooleanPathOperation op : kOperations) {
+        for (int shape = 0; shape < 2; ++shape) {
+            SCOPED_TRACE(std::string(Name(op)) + (shape ? " rounded rectangles" : " circle"));
+            GraphicsPath a, b, result;
+            AddRoundedRectangle(a, 0, 0, 200, 120, 30);
+            if (shape)
+                AddRoundedRectangle(b, 150, 60, 120, 120, 40);
+            else
+                AddCircle(b, 190, 100, 50);
+            Merge(a, b, op, result);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_GT(CountBeziers(result), 0);
+            const double expected = ExpectedArea(a, b, op);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), expected, expected * 0.005 + 20);
+            EXPECT_LT(FarthestFromInputs(result, a, b), 0.2);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- touching and shared edges
+
+TEST(BooleanPath, SquaresSharingAnEdgeStretch)
+{
+    // A room and a wider strip that share the room's top edge and the top of its left edge.
+    GraphicsPath a, b;
+    AddPolygon(a, {{40, 60}, {40, 20}, {100, 20}, {100, 60}});
+    AddRectangle(b, 40, 20, 80, 20);
+    const double expected[] = {2800, 1200, 1200};
+    for (BooleanPathOperation op : kOperations) {
+        SCOPED_TRACE(Name(op));
+        GraphicsPath result;
+        CBooleanPath boolean(&a, &b, op);
+        ExpectLinkedAndAlternating(boolean.GetFirstRings());
+        ExpectLinkedAndAlternating(boolean.GetSecondRings());
+        boolean.GetMergedPath(&result, nullptr);
+        EXPECT_EQ(WellFormed(result), "");
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), expected[op], 1);
+    }
+}
+
+TEST(BooleanPath, RoomsSideBySideShareAWall)
+{
+    // A corridor drawn against the room's right wall: union is one outline of both, the
+    // intersection holds no area, the room minus the corridor is the room.
+    const struct {
+        const char* name;
+        std::vector<PointF> corridor;
+    } corridors[] = {
+        {"starting on the wall", {{100, 40}, {150, 40}, {150, 60}, {100, 60}}},
+        {"starting away from it", {{150, 40}, {150, 60}, {100, 60}, {100, 40}}},
+    };
+    for (const auto& c : corridors) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath room, corridor;
+        AddRectangle(room, 0, 0, 100, 100);
+        AddPolygon(corridor, c.corridor);
+
+        GraphicsPath unite, meet, cut;
+        Merge(room, corridor, BooleanPathUnion, unite);
+        Merge(room, corridor, BooleanPathIntersection, meet);
+        Merge(room, corridor, BooleanPathDifference, cut);
+        EXPECT_EQ(Figures(unite).size(), 1u);
+        EXPECT_NEAR(CUtilities::GetPathArea(&unite), 11000, 1);
+        EXPECT_TRUE(Inside(unite, PointF(125, 50)));
+        EXPECT_TRUE(Inside(unite, PointF(50, 50)));
+        EXPECT_NEAR(CUtilities::GetPathArea(&meet), 0, 1);
+        EXPECT_NEAR(CUtilities::GetPathArea(&cut), 10000, 1);
+    }
+}
+
+TEST(BooleanPath, CorridorCornerOnARoomEdge)
+{
+    // The corridor's corners (100, 50) and (100, 70) sit exactly on the room's right edge and the
+    // corridor crosses that edge there. Each corner is met from both corridor edges that join at
+    // it; it must become one crossing in each outline, or the marks stop alternating.
+    const std::vector<PointF> corridor = {{80, 40}, {100, 50}, {150, 50}, {150, 70}, {100, 70}, {80, 80}};
+    const double expected[] = {11000, 600, 9400};
+    for (size_t first = 0; first < corridor.size(); ++first) {
+        std::vector<PointF> points = corridor;
+        std::rotate(points.begin(), points.begin() + first, points.end());
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(Name(op)) + " starting at corner " + std::to_string(first));
+            GraphicsPath room, path, result;
+            AddRectangle(room, 0, 0, 100, 100);
+            AddPolygon(path, points);
+            CBooleanPath boolean(&room, &path, op);
+            EXPECT_EQ(CountCrossings(boolean.GetFirstRings()), 2);
+            EXPECT_EQ(CountCrossings(boolean.GetSecondRings()), 2);
+            ExpectLinkedAndAlternating(boolean.GetFirstRings());
+            ExpectLinkedAndAlternating(boolean.GetSecondRings());
+            boolean.GetMergedPath(&result, nullptr);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), expected[op], 1);
+        }
+    }
+}
+
+TEST(BooleanPath, CurveTouchingAnEdgeDoesNotCross)
+{
+    // A circle resting on the room's floor from below, and a circle inside the room touching its
+    // wall: touches only, so the figures stay or go whole.
+    GraphicsPath room, below, inside;
+    AddRectangle(room, 0, 0, 200, 100);
+    AddCircle(below, 100, 150, 50);
+    AddCircle(inside, 160, 50, 40);
+    for (GraphicsPath* circle : {&below, &inside}) {
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(Name(op));
+            CBooleanPath boolean(&room, circle, op);
+            EXPECT_EQ(CountCrossings(boolean.GetFirstRings()), 0);
+            GraphicsPath result;
+            boolean.GetMergedPath(&result, nullptr);
+            EXPECT_EQ(WellFormed(result), "");
+            const double expected = ExpectedArea(room, *circle, op);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), expected, expected * 0.005 + 20);
+        }
+    }
+}
+
+TEST(BooleanPath, SquaresTouchingAtACorner)
+{
+    GraphicsPath a, b;
+    AddPolygon(a, {{50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+    AddPolygon(b, {{150, 150}, {100, 150}, {100, 100}, {200, 100}, {200, 150}});
+    GraphicsPath unite, meet;
+    Merge(a, b, BooleanPathUnion, unite);
+    Merge(a, b, BooleanPathIntersection, meet);
+    EXPECT_EQ(Figures(unite).size(), 2u);
+    EXPECT_NEAR(CUtilities::GetPathArea(&unite), 15000, 1);
+    EXPECT_EQ(meet.GetPointCount(), 0);
+}
+
+TEST(BooleanPath, IdenticalInputs)
+{
+    // Every vertex of each lies on the other's outline and nothing crosses: one copy remains of
+    // a union or an intersection, nothing of a difference.
+    for (int curved = 0; curved < 2; ++curved) {
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(Name(op)) + (curved ? " rounded" : " square"));
+            GraphicsPath a, b, result;
+            for (GraphicsPath* p : {&a, &b}) {
+                if (curved)
+                    AddRoundedRectangle(*p, 10, 10, 100, 80, 20);
+                else
+                    AddRectangle(*p, 10, 10, 100, 80);
+            }
+            Merge(a, b, op, result);
+            const double area = CUtilities::GetPathArea(&a);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), op == BooleanPathDifference ? 0 : area, 1);
+            EXPECT_EQ(Figures(result).size(), op == BooleanPathDifference ? 0u : 1u);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- nesting, holes, disjoint figures
+
+TEST(BooleanPath, FiguresThatCrossNothing)
+{
+    const struct {
+        const char* name;
+        REAL bx, by, bw;
+        double unite, meet, cut;
+        size_t uniteFigures, cutFigures;
+    } cases[] = {
+        {"disjoint", 200, 0, 50, 12500, 0, 10000, 2, 1},
+        {"second inside", 25, 25, 50, 10000, 2500, 7500, 1, 2},
+        {"first inside", -50, -50, 200, 40000, 10000, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath a, b, unite, meet, cut;
+        AddRectangle(a, 0, 0, 100, 100);
+        AddRectangle(b, c.bx, c.by, c.bw, c.bw);
+        Merge(a, b, BooleanPathUnion, unite);
+        Merge(a, b, BooleanPathIntersection, meet);
+        Merge(a, b, BooleanPathDifference, cut);
+        EXPECT_NEAR(CUtilities::GetPathArea(&unite), c.unite, 1);
+        EXPECT_NEAR(CUtilities::GetPathArea(&meet), c.meet, 1);
+        EXPECT_NEAR(CUtilities::GetPathArea(&cut), c.cut, 1);
+        EXPECT_EQ(Figures(unite).size(), c.uniteFigures);
+        EXPECT_EQ(Figures(cut).size(), c.cutFigures);
+    }
+
+    // A figure that stays is the input's figure unchanged, curves included.
+    GraphicsPath a, b, unite;
+    AddRoundedRectangle(a, 0, 0, 100, 60, 20);
+    AddCircle(b, 300, 300, 40);
+    Merge(a, b, BooleanPathUnion, unite);
+    const std::vector<Figure> in = Figures(a), out = Figures(unite);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].points.size(), in[0].points.size());
+    EXPECT_TRUE(std::equal(in[0].points.begin(), in[0].points.end(), out[0].points.begin()));
+    EXPECT_TRUE(std::equal(in[0].types.begin(), in[0].types.end(), out[0].types.begin()));
+}
+
+TEST(BooleanPath, HoleCrossedByACircle)
+{
+    // A square room with a square hole; a circle crosses the hole's edges eight times.
+    for (BooleanPathOperation op : kOperations) {
+        SCOPED_TRACE(Name(op));
+        GraphicsPath a, b, result;
+        AddRectangle(a, 0, 0, 200, 200);
+        AddRectangle(a, 50, 50, 100, 100);
+        AddCircle(b, 100, 100, 60);
+        CBooleanPath boolean(&a, &b, op);
+        EXPECT_EQ(CountCrossings(boolean.GetFirstRings()), 8);
+        ExpectLinkedAndAlternating(boolean.GetFirstRings());
+        ExpectLinkedAndAlternating(boolean.GetSecondRings());
+        boolean.GetMergedPath(&result, nullptr);
+        EXPECT_EQ(WellFormed(result), "");
+        EXPECT_GT(CountBeziers(result), 0);
+        const double expected = ExpectedArea(a, b, op);
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), expected, expected * 0.005 + 20);
+        EXPECT_LT(FarthestFromInputs(result, a, b), 0.2);
+
+        // The hole's corners stay empty in all three; its middle is covered by the circle.
+        EXPECT_FALSE(Inside(result, PointF(55, 55)));
+        EXPECT_EQ(Inside(result, PointF(100, 100)), Expected(op, false, true));
+        EXPECT_EQ(Inside(result, PointF(20, 20)), Expected(op, true, false));
+        EXPECT_EQ(Inside(result, PointF(100, 45)), Expected(op, true, true));
+    }
+}
+
+TEST(BooleanPath, CircleWhoseNodesAllLieOnTheOtherOutline)
+{
+    // The circle rests against the room's outer walls and the top of its hole at its four nodes
+    // and crosses the hole's edges near its corners: no node tells whether the circle starts
+    // inside the room, so the marks come from a probe along the curve.
+    for (BooleanPathOperation op : kOperations) {
+        SCOPED_TRACE(Name(op));
+        GraphicsPath a, b, result;
+        AddRectangle(a, 0, 40, 140, 160);
+        AddRectangle(a, 20, 60, 100, 120);
+        AddCircle(b, 70, 130, 70);
+        CBooleanPath boolean(&a, &b, op);
+        ExpectLinkedAndAlternating(boolean.GetSecondRings());
+        boolean.GetMergedPath(&result, nullptr);
+        EXPECT_EQ(WellFormed(result), "");
+        const double expected = ExpectedArea(a, b, op);
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), expected, expected * 0.005 + 20);
+        EXPECT_EQ(Inside(result, PointF(70, 190)), Expected(op, true, true));     // band, circle
+        EXPECT_EQ(Inside(result, PointF(70, 120)), Expected(op, false, true));    // hole, circle
+        EXPECT_EQ(Inside(result, PointF(5, 45)), Expected(op, true, false));      // band corner
+        EXPECT_FALSE(Inside(result, PointF(23, 63)));                             // hole corner
+    }
+}
+
+TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
+{
+    // Rooms, diamonds, rounded rooms, rooms with holes, circles, L shapes and pairs of rooms on a
+    // 20-pixel grid, so that corners land on edges and edges overlap, and free blobs of lines and
+    // curves: each result must be well formed, lie on the inputs and cover the area that the
+    // region layer's clipping gives.
+    std::mt19937 random(20260214);
+    auto grid = [&](int n) { return REAL(20 * int(random() % unsigned(n))); };
+    auto shape = [&](GraphicsPath& p) {
+        const REAL x = grid(6), y = grid(6), w = 20 + grid(6), h = 20 + grid(6);
+        switch (random() % 8) {
+        case 0: AddRectangle(p, x, y, w, h); break;
+        case 1: AddPolygon(p, {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}); break;
+        case 2: AddRoundedRectangle(p, x, y, w + 40, h + 40, 20); break;
+        case 3:
+            AddRectangle(p, x, y, w + 40, h + 40);
+            AddRectangle(p, x + 20, y + 20, w, h);
+            break;
+        case 4: AddCircle(p, x + w / 2 + 10, y + w / 2 + 10, w / 2 + 10); break;
+        case 5: AddPolygon(p, {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}); break;
+        case 6:
+            AddRectangle(p, x, y, w, h);
+            AddRectangle(p, x + w + 20, y, 40, 40);
+            break;
+        default: {
+            // Corners on a circle joined alternately by lines and arcs.
+            std::uniform_real_distribution<double> unit(0, 1);
+            const int n = 3 + int(random() % 6);
+            const double phase = unit(random) * 2 * kPi, r = 50 + 50 * unit(random);
+            const double cx = 60 + 120 * unit(random), cy = 60 + 120 * unit(random);
+            const unsigned pattern = random();
+            std::vector<PointF> pts;
+            std::vector<BYTE> types{0};
+            auto at = [&](int k) { return phase + 2 * kPi * k / n; };
+            pts.emplace_back(REAL(cx + r * std::cos(at(0))), REAL(cy + r * std::sin(at(0))));
+            for (int k = 0; k < n; ++k) {
+                const double a0 = at(k), a1 = at(k + 1);
+                const PointF end = k + 1 == n ? pts.front() : PointF(REAL(cx + r * std::cos(a1)), REAL(cy + r * std::sin(a1)));
+                if (pattern >> k & 1) {
+                    const double hh = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
+                    pts.emplace_back(REAL(cx + r * std::cos(a0) - hh * std::sin(a0)), REAL(cy + r * std::sin(a0) + hh * std::cos(a0)));
+                    pts.emplace_back(REAL(cx + r * std::cos(a1) + hh * std::sin(a1)), REAL(cy + r * std::sin(a1) - hh * std::cos(a1)));
+                    pts.push_back(end);
+                    types.insert(types.end(), {3, 3, 3});
+                } else {
+                    pts.push_back(end);
+                    types.push_back(1);
+                }
+            }
+            types.back() |= 0x80;
+            GraphicsPath figure(pts.data(), types.data(), INT(pts.size()));
+            p.AddPath(&figure, FALSE);
+            break;
+        }
+        }
+    };
+
+    int failures = 0;
+    for (int i = 0; i < 400 && failures < 5; ++i) {
+        GraphicsPath a, b;
+        shape(a);
+        shape(b);
+        for (BooleanPathOperation op : kOperations) {
+            GraphicsPath result;
+            Merge(a, b, op, result);
+            const std::string formed = WellFormed(result);
+            const double area = CUtilities::GetPathArea(&result);
+            const double expected = ExpectedArea(a, b, op);
+            const bool areaOk = std::fabs(area - expected) <= expected * 0.01 + 30;
+            const bool onInputs = i % 8 != 0 || FarthestFromInputs(result, a, b) < 0.2;
+            if (!formed.empty() || !areaOk || !onInputs) {
+                ++failures;
+                ADD_FAILURE() << "case " << i << " " << Name(op) << ": " << formed << " area " << area
+                              << " expected " << expected << (onInputs ? "" : " off the inputs");
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- companions, progress, errors
+
+TEST(BooleanPath, CompanionResultFollowsTheFigures)
+{
+    // The companions hold the rooms' corners, except one corner of each room. The companion result
+    // holds, per figure, the crossings and the companion points met, as a closed polygon without
+    // a repeated first point.
+    GraphicsPath a, b, companionA, companionB;
+    AddRectangle(a, 0, 0, 100, 100);
+    AddRectangle(b, 50, 50, 100, 100);
+    AddPolygon(companionA, {{0, 0}, {100, 0}, {0, 100}});
+    AddPolygon(companionB, {{50, 50}, {150, 50}, {150, 150}});
+    CBooleanPath boolean(&a, &b, BooleanPathUnion, &companionA, &companionB);
+    GraphicsPath result, companion;
+    boolean.GetMergedPath(&result, &companion);
+
+    EXPECT_NEAR(CUtilities::GetPathArea(&result), 17500, 1);
+    const std::vector<Figure> figures = Figures(companion);
+    ASSERT_EQ(figures.size(), 1u);
+    const Figure& f = figures.front();
+    std::vector<PointF> expected = {{100, 50}, {100, 0}, {0, 0}, {0, 100}, {50, 100}, {150, 150}, {150, 50}};
+    ASSERT_EQ(f.points.size(), expected.size());
+    for (const PointF& p : expected)
+        EXPECT_NE(std::find(f.points.begin(), f.points.end(), p), f.points.end()) << p.X << ", " << p.Y;
+    EXPECT_EQ(f.types.front(), 0);
+    EXPECT_EQ(f.types.back(), 0x81);
+    EXPECT_TRUE(std::all_of(f.types.begin() + 1, f.types.end() - 1, [](BYTE t) { return t == 1; }));
+    EXPECT_NE(f.points.front(), f.points.back());
+
+    // A figure without crossings carries its companion figure along.
+    GraphicsPath c, d, companionC, companionD, result2, companion2;
+    AddRectangle(c, 0, 0, 10, 10);
+    AddRectangle(d, 50, 0, 10, 10);
+    AddPolygon(companionC, {{0, 0}, {10, 10}});
+    AddPolygon(companionD, {{50, 0}, {60, 10}, {50, 10}});
+    CBooleanPath apart(&c, &d, BooleanPathUnion, &companionC, &companionD);
+    apart.GetMergedPath(&result2, &companion2);
+    EXPECT_EQ(companion2.GetPointCount(), 3 + 4);
+}
+
+namespace {
+
+class ProgressRecorder : public CAppServices {
+public:
+    void UpdateProgress(wxProgressDialog* dialog, int percent) override
+    {
+        dialogs.push_back(dialog);
+        percents.push_back(percent);
+    }
+    std::vector<wxProgressDialog*> dialogs;
+    std::vector<int> percents;
+};
+
+// Installs the recorder for the scope of a test.
+struct InstalledServices {
+    explicit InstalledServices(CAppServices* services) { SetAppServices(services); }
+    ~InstalledServices() { SetAppServices(nullptr); }
+};
+
+} // namespace
+
+TEST(BooleanPath, ProgressValues)
+{
+    ProgressRecorder recorder;
+    InstalledServices installed(&recorder);
+    int token = 0;
+    wxProgressDialog* dialog = reinterpret_cast<wxProgressDialog*>(&token);   // only passed through
+
+    // Fewer than 180 vertices: one percent per searched vertex of the first input.
+    {
+        GraphicsPath a, b, result;
+        AddCircle(a, 100, 100, 100);
+        AddCircle(b, 160, 100, 100);
+        CBooleanPath boolean(&a, &b, BooleanPathUnion, nullptr, nullptr, dialog);
+        boolean.GetMergedPath(&result, nullptr);
+        const std::vector<int>& p = recorder.percents;
+        ASSERT_GE(p.size(), 10u);
+        EXPECT_EQ(std::vector<int>(p.begin(), p.begin() + 5), (std::vector<int>{0, 5, 10, 12, 15}));
+        EXPECT_EQ(std::vector<int>(p.end() - 5, p.end()), (std::vector<int>{75, 80, 85, 95, 100}));
+        for (size_t i = 5; i + 5 < p.size(); ++i)
+            EXPECT_EQ(p[i], p[i - 1] + 1);
+        EXPECT_TRUE(std::all_of(recorder.dialogs.begin(), recorder.dialogs.end(),
+                                [&](wxProgressDialog* d) { return d == dialog; }));
+    }
+    // Many vertices: the search never reports beyond 75.
+    recorder.percents.clear();
+    {
+        std::vector<PointF> many;
+        for (int k = 0; k < 600; ++k)
+            many.emplace_back(REAL(100 + 90 * std::cos(k * 2 * kPi / 600)), REAL(100 + 90 * std::sin(k * 2 * kPi / 600)));
+        GraphicsPath a, b;
+        AddPolygon(a, many);
+        AddRectangle(b, 50, 50, 200, 100);
+        CBooleanPath boolean(&a, &b, BooleanPathUnion, nullptr, nullptr, dialog);
+        const std::vector<int>& p = recorder.percents;
+        EXPECT_EQ(*std::max_element(p.begin(), p.end()), 85);
+        EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
+        EXPECT_GT(std::count_if(p.begin(), p.end(), [](int v) { return v > 15 && v < 75; }), 50);
+    }
+    // No dialog, no reports.
+    recorder.percents.clear();
+    {
+        GraphicsPath a, b, result;
+        AddRectangle(a, 0, 0, 10, 10);
+        AddRectangle(b, 5, 5, 10, 10);
+        Merge(a, b, BooleanPathUnion, result);
+        EXPECT_TRUE(recorder.percents.empty());
+    }
+}
+
+TEST(BooleanPath, EmptyAndDegenerateInputs)
+{
+    // An empty input leaves the other as the union and the difference keeps the first.
+    {
+        GraphicsPath empty, square, unite, meet, cut, reverse;
+        AddRectangle(square, 0, 0, 10, 10);
+        Merge(square, empty, BooleanPathUnion, unite);
+        Merge(square, empty, BooleanPathIntersection, meet);
+        Merge(square, empty, BooleanPathDifference, cut);
+        Merge(empty, square, BooleanPathDifference, reverse);
+        EXPECT_NEAR(CUtilities::GetPathArea(&unite), 100, 0.5);
+        EXPECT_EQ(meet.GetPointCount(), 0);
+        EXPECT_NEAR(CUtilities::GetPathArea(&cut), 100, 0.5);
+        EXPECT_EQ(reverse.GetPointCount(), 0);
+
+        GraphicsPath none;
+        CBooleanPath nothing(nullptr, nullptr, BooleanPathUnion);
+        nothing.GetMergedPath(&none, nullptr);
+        EXPECT_EQ(none.GetPointCount(), 0);
+    }
+    // Zero-length segments: a repeated corner, a Bezier collapsed to a point and a room whose
+    // repeated corner lies on the other room's edge.
+    {
+        GraphicsPath a, b, result;
+        const PointF points[] = {{0, 0}, {100, 0}, {100, 0}, {100, 100}, {100, 100}, {100, 100}, {100, 100}, {0, 100}, {0, 0}};
+        const BYTE types[] = {0, 1, 1, 1, 3, 3, 3, 1, 0x81};
+        GraphicsPath figure(points, types, 9);
+        a.AddPath(&figure, FALSE);
+        AddPolygon(b, {{100, 50}, {100, 50}, {150, 50}, {150, 80}, {50, 80}, {50, 50}});
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(Name(op));
+            GraphicsPath out;
+            CBooleanPath boolean(&a, &b, op);
+            ExpectLinkedAndAlternating(boolean.GetFirstRings());
+            boolean.GetMergedPath(&out, nullptr);
+            EXPECT_EQ(WellFormed(out), "");
+            const double expected[] = {11500, 1500, 8500};
+            EXPECT_NEAR(CUtilities::GetPathArea(&out), expected[op], 1);
+        }
+    }
+    // A figure of one point and one of two points cross nothing and do no harm.
+    {
+        GraphicsPath a, b, result;
+        AddRectangle(a, 0, 0, 10, 10);
+        const PointF dot[] = {{5, 5}};
+        const BYTE dotType[] = {0};
+        GraphicsPath single(dot, dotType, 1);
+        b.AddPath(&single, FALSE);
+        AddPolygon(b, {{20, 20}, {30, 30}});
+        Merge(a, b, BooleanPathUnion, result);
+        EXPECT_EQ(WellFormed(result), "");
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), 100, 0.5);
+    }
+}
+
+TEST(BooleanPath, UnknownOperationMarksNothing)
+{
+    // Without marks the walk goes backwards at every crossing; figures without crossings are
+    // dropped.
+    GraphicsPath a, b, result;
+    AddRectangle(a, 0, 0, 100, 100);
+    AddRectangle(a, 300, 0, 10, 10);
+    AddRectangle(b, 50, 50, 100, 100);
+    CBooleanPath boolean(&a, &b, BooleanPathOperation(7));
+    for (const auto& ring : boolean.GetFirstRings())
+        for (const CVertex* v = ring->First(); v; v = v->next)
+            EXPECT_FALSE(v->entering);
+    boolean.GetMergedPath(&result, nullptr);
+    EXPECT_EQ(WellFormed(result), "");
+    EXPECT_FALSE(Inside(result, PointF(305, 5)));
+}
