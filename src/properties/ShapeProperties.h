@@ -1,13 +1,8 @@
 #pragma once
-// Property record of free shapes (item kind 20): a fill, a texture and an outline, with no
-// value of its own (no bit of the main flag word stands for a value). The items, panels and tool
-// bars read and write the sub-records directly. Not a light-blocking kind.
-#include "properties/ItemProperties.h"
-#include "properties/PropertyOutline.h"
-#include "properties/PropertySolidFill.h"
-#include "properties/PropertyTexture.h"
+// Property record of free shapes (item kind 20). Not a light-blocking kind.
+#include "properties/FillOutlineTextureProperties.h"
 
-class CShapeProperties : public CItemProperties {
+class CShapeProperties : public CFillOutlineTextureProperties {
 public:
     // The shape defaults with every flag set.
     CShapeProperties();
@@ -17,13 +12,9 @@ public:
     CItemProperties* Clone() const override;
     // The guarded copy; a record of another kind is refused.
     void SetProperties(const CItemProperties* other) override;
-    // Main, name, fill, texture, outline and outline texture flag words.
-    void ResetFlags() override;
     // True when the names differ (the other's not empty) and the sub-records (with their flag
     // words) are equal; the main flag word is not compared.
     bool IsOnlyNameDif(const CItemProperties* other) const override;
-    // Group "ShapeProp": name, "LightBlocking", fill, outline, texture (stored in that order).
-    void Serialize(CXMLArchive& ar) override;
 
     // The shape defaults of the given factory defaults; no flag word changes.
     void SetProperties(CDefaults defaults);
@@ -37,12 +28,4 @@ public:
     bool operator!=(const CShapeProperties& other) const { return !(*this == other); }
     // Multi-selection merge of the name and the sub-records; the main flag word is left as it is.
     CShapeProperties& operator+(const CShapeProperties& other);
-
-    CPropertySolidFill m_fill;
-    CPropertyTexture m_texture;
-    CPropertyOutline m_outline;
-
-private:
-    // The sub-records with their flag words.
-    bool HasSameLooks(const CShapeProperties& other) const;
 };
