@@ -3,8 +3,10 @@
 // The interface tier installs its implementation at start-up; with none installed every call
 // does nothing or returns the neutral value (no main frame, version 0.0.0, not dragging, ...),
 // so the model works and is tested without a window.
+#include <vector>
 #include <wx/string.h>
 #include "archive/VersionInformation.h"
+#include "gdiplus/GdiplusTypes.h"
 
 class wxProgressDialog;
 
@@ -30,6 +32,22 @@ public:
     // Moves a progress dialog the model was handed (made by the interface tier) to the
     // percentage, keeping its message. Neutral: nothing.
     virtual void UpdateProgress(wxProgressDialog* /*dialog*/, int /*percent*/) {}
+
+    // ---- selection notice and colour palettes (the interface globals)
+    // Posts "UWM_ITEM_SELECTION" to the main frame, window id 0, with the integer 1 when the
+    // layers window needs no update, else 0. Neutral: nothing.
+    virtual void PostItemSelection(bool /*layersUpdated*/) {}
+    // Replaces the main frame's palette colour lists and names by copies. Neutral: nothing.
+    virtual void SetPaletteLists(const std::vector<std::vector<Gdiplus::Color>>& /*palettes*/,
+                                 const std::vector<wxString>& /*names*/) {}
+    // Copies of the main frame's palette colour lists and names. Neutral: empty.
+    virtual std::vector<std::vector<Gdiplus::Color>> GetPaletteColors() const { return {}; }
+    virtual std::vector<wxString> GetPaletteNames() const { return {}; }
+    // The palette chosen in the current view, "My Palette" when there is no current view.
+    // Neutral: the empty string.
+    virtual wxString GetViewCurrentColorPalette() const { return wxString(); }
+    // Stores the name as the current view's palette; nothing without a current view.
+    virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.
