@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <numbers>
 #include "archive/AppTheme.h"
-#include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
 #include "geometry/XorGdi.h"
