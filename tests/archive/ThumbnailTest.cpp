@@ -296,3 +296,48 @@ TEST(LoadDIPImageTest, ScalesByTheFactorWithNearestSampling)
 
     EXPECT_FALSE(LoadDIPImage(wxBitmap(), 2.0).IsOk());
 }
+
+TEST_F(ThumbnailTest, SvgIsFittedWholeAndCentred)
+{
+    // 100 x 50: red left half, blue right half
+    const std::string file = m_dir.Path("shape.svg");
+    ArchiveWriteText(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
+                           "<rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"#ff0000\"/>"
+                           "<rect x=\"50\" y=\"0\" width=\"50\" height=\"50\" fill=\"#0000ff\"/></svg>");
+    wxImageList list(68, 68, false, 1);
+    LoadSingleSVGThumbnail(list, wxString::FromUTF8(file), wxSize(68, 68), false);
+    ASSERT_EQ(1, list.GetImageCount());
+    const wxImage cell = list.GetBitmap(0).ConvertToImage();
+    ASSERT_EQ(wxSize(68, 68), cell.GetSize());
+    // 68 x 34, rows 17 to 50
+    EXPECT_EQ(0, PixelOf(cell, 34, 15).a);
+    EXPECT_EQ(0, PixelOf(cell, 34, 52).a);
+    ExpectNear(Red, PixelOf(cell, 2, 19), 8, "left half");
+    ExpectNear(Red, PixelOf(cell, 30, 48), 8, "left half");
+    ExpectNear(Blue, PixelOf(cell, 38, 19), 8, "right half");
+    ExpectNear(Blue, PixelOf(cell, 65, 48), 8, "right half");
+}
+
+TEST_F(ThumbnailTest, UnreadableSvgGivesTheBrokenLinkImage)
+{
+    wxImage hint;
+    ASSERT_TRUE(hint.LoadFile(VLT_RESOURCES_DIR "/Item Hints/link-broken-4x.png", wxBITMAP_TYPE_PNG));
+    const std::string garbage = m_dir.Path("garbage.svg");
+    ArchiveWriteText(garbage, "<svg this is not");
+    const std::string empty = m_dir.Path("empty.svg");
+    ArchiveWriteText(empty, "");
+    wxImageList list(40, 50, false, 1);
+    int n = 0;
+    for (const std::string& file : {m_dir.Path("missing.svg"), garbage, empty}) {
+        SCOPED_TRACE(file);
+        LoadSingleSVGThumbnail(list, wxString::FromUTF8(file), wxSize(40, 50), false);
+        ASSERT_EQ(++n, list.GetImageCount());
+        const wxImage cell = list.GetBitmap(n - 1).ConvertToImage();
+        ASSERT_EQ(wxSize(40, 50), cell.GetSize());
+        EXPECT_EQ(0, PixelOf(cell, 1, 1).a);
+        // the hint at ((40 - 32) / 2, (50 - 32) / 2) = (4, 9)
+        for (int y = 0; y < 32; y += 3)
+            for (int x = 0; x < 32; x += 3)
+                EXPECT_NEAR(PixelOf(hint, x, y).a, PixelOf(cell, 4 + x, 9 + y).a, 2);
+    }
+}
