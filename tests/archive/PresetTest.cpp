@@ -78,8 +78,7 @@ TEST_F(PresetFolderTest, EveryKindSavesToItsFileAndLoadsBack)
         const std::string file = ThemeDir("My Theme") + "/Preset " + std::to_string(c.type) + c.extension;
         ASSERT_TRUE(ArchiveFileExists(file));
         // only the record's own property group, named after its kind
-        const wxString group = GetLabelFromType(static_cast<ItemType>(c.type)).Clone();
-        wxString expectedGroup = group;
+        wxString expectedGroup = GetLabelFromType(static_cast<ItemType>(c.type));
         expectedGroup.Replace(" ", "");
         EXPECT_EQ(TopElements(file), std::vector<std::string>{(expectedGroup + "Prop").ToStdString()});
         ASSERT_EQ(services.posted.size(), 1u);
