@@ -1,7 +1,9 @@
 // Starts GDI+ for the geometry tests that build paths, regions and graphics, unless the test
-// entry has started it already.
+// entry has started it already. The shipped fonts configuration is made current first, as
+// start-up does before any text is laid out.
 #include <gtest/gtest.h>
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusAdditions.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ public:
             GdipDeletePath(probe);
             return;
         }
+        GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
         Gdiplus::GdiplusStartupInput input;
         started_ = GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
     }
