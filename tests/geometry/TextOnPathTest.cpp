@@ -388,6 +388,20 @@ TEST(TextOnPath, EmptyTextAndEmptyPaths)
         }
         EXPECT_EQ(-1, l->text.GetCharFromPoint(RectF(), PointF(20, 50)));
     }
+    {
+        // The same start on a list of exactly count points (a sanitizer build sees a read past it).
+        auto l = OnLine(L"", TEXT_PATH_ALIGN_END);
+        const int count = 30;
+        auto points = std::make_unique<PointF[]>(count);
+        for (int i = 0; i < count; ++i)
+            points[i] = PointF(REAL(i), 0);
+        FontFamily family(u"Arial");
+        Font font(&family, REAL(kSize), FontStyleRegular, UnitPoint);
+        EXPECT_EQ(count, l->text.BuildTextOnPoints(L"", points.get(), count, &font));
+        EXPECT_EQ(count, l->text.BuildTextOnPoints(L"a", points.get(), count, &font) - Advance(l->text, 0));
+        EXPECT_TRUE(l->text.GetGlyphPaths().empty());
+        EXPECT_TRUE(l->text.GetCursorLines().empty());
+    }
 
     // No path, a path without points, a path of one point: measured, nothing placed.
     for (int kind = 0; kind < 3; ++kind) {
