@@ -18,18 +18,13 @@ public:
         }
         GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
         Gdiplus::GdiplusStartupInput input;
-        started_ = GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
+        GdiplusStartup(&token_, &input, nullptr);
     }
-    void TearDown() override
-    {
-        if (started_)
-            GdiplusShutdown(token_);
-        started_ = false;
-    }
+    // No GdiplusShutdown: it ends fontconfig (FcFini), which aborts on an assertion once text has
+    // been laid out (the library's font caches still hold the configuration); exit frees it all.
 
 private:
     Gdiplus::ULONG_PTR token_ = 0;
-    bool started_ = false;
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
