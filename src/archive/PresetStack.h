@@ -18,8 +18,8 @@ public:
     CPresetStack& operator=(const CPresetStack&) = default;
     ~CPresetStack() = default;
 
-    // The number of presets a list keeps; values below 1 count as 1. A lower depth shrinks a
-    // longer list by one entry per later addition only.
+    // The number of presets a list keeps; values below 1 count as 1. A list already longer than
+    // a lowered depth loses only its oldest entry at each later addition.
     void SetStackDepth(int depth) { m_depth = depth < 1 ? 1 : depth; }
     int GetStackDepth() const { return m_depth; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -102,6 +103,16 @@ void CTheme::SetDefaults()
     m_cityWall.SetProperties(d);
     m_wallTower.SetProperties(d);
     m_bridge.SetProperties(d);
+
+    // Some records keep their name through SetProperties(CDefaults) (line, label, city wall, wall
+    // tower); a reset theme must not carry the name a preset gave before, so every record takes
+    // the name text its kind starts with.
+    for (int k = ITEM_CANVAS; k <= ITEM_LABEL; ++k) {
+        VisitKindRecord(*this, static_cast<ItemType>(k), [](auto& record) {
+            using Record = std::decay_t<decltype(record)>;
+            record.m_name.Set(Record().m_name.GetName());
+        });
+    }
 }
 
 void CTheme::LoadFromThemeFolder(const wxString& folderPath, const wxString& themeName)
