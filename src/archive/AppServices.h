@@ -53,6 +53,7 @@ public:
     virtual void PostPresetSaved(ItemType /*type*/, const wxString& /*themeName*/, const wxString& /*presetName*/) {}
 
     // ---- selection notice and colour palettes (the interface globals)
+    // TODO: the interface tier implements these with its main frame and current view.
     // Posts "UWM_ITEM_SELECTION" to the main frame, window id 0, with the integer 1 when the
     // layers window needs no update, else 0. Neutral: nothing.
     virtual void PostItemSelection(bool /*layersUpdated*/) {}

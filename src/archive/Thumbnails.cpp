@@ -15,7 +15,7 @@
 #include <vector>
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
-#include "gdiplus/GdiplusString.h"
+#include "items/GdiPlusBitmap.h"
 
 namespace {
 
@@ -83,12 +83,15 @@ void AppendTexturePreview(wxImageList& list, const wxString& path, const wxSize&
 {
     const int w = cell.x;
     const int h = cell.y;
-    Gdiplus::Bitmap* image = Gdiplus::Bitmap::FromFile(Gdiplus::ToGdiplusString(path).c_str());
+    CGdiPlusBitmap texture;
+    const bool readable = texture.Load(path);
+    Gdiplus::Bitmap* image = texture.GetBitmap();
     Gdiplus::Bitmap preview(w, h, PixelFormat32bppPARGB);
     {
         Gdiplus::Graphics graphics(&preview);
         graphics.Clear(Gdiplus::Color(255, 200, 200, 200));
-        if (image && image->GetLastStatus() == Gdiplus::Ok) {
+        // a file the graphics library cannot read leaves the cell grey
+        if (readable && image) {
             if (W < w || H < h) {
                 Gdiplus::TextureBrush brush(image, Gdiplus::WrapModeTile);
                 graphics.FillRectangle(&brush, 0, 0, w, h);
@@ -107,7 +110,6 @@ void AppendTexturePreview(wxImageList& list, const wxString& path, const wxSize&
             }
         }
     }
-    delete image;
 
     wxBitmap bitmap(w, h);
     {

@@ -1,6 +1,7 @@
 #pragma once
 // Thumbnails of artwork files for the toolkit's image lists, the copy of a GDI+ bitmap onto a
-// toolkit drawing context, and the rescaling of a toolkit bitmap by the interface scale.
+// toolkit drawing context, and the rescaling of a toolkit bitmap by the interface scale. Reading
+// image files needs the toolkit's image handlers, which start-up installs.
 #include <wx/string.h>
 
 class wxBitmap;
