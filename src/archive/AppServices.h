@@ -3,9 +3,11 @@
 // The interface tier installs its implementation at start-up; with none installed every call
 // does nothing or returns the neutral value (no main frame, version 0.0.0, not dragging, ...),
 // so the model works and is tested without a window.
+#include <vector>
 #include <wx/string.h>
 #include "archive/ItemType.h"
 #include "archive/VersionInformation.h"
+#include "gdiplus/GdiplusTypes.h"
 
 class wxProgressDialog;
 
@@ -49,6 +51,23 @@ public:
     // nothing.
     // TODO: the interface tier posts the event to its main frame here.
     virtual void PostPresetSaved(ItemType /*type*/, const wxString& /*themeName*/, const wxString& /*presetName*/) {}
+
+    // ---- selection notice and colour palettes (the interface globals)
+    // TODO: the interface tier implements these with its main frame and current view.
+    // Posts "UWM_ITEM_SELECTION" to the main frame, window id 0, with the integer 1 when the
+    // layers window needs no update, else 0. Neutral: nothing.
+    virtual void PostItemSelection(bool /*layersUpdated*/) {}
+    // Replaces the main frame's palette colour lists and names by copies. Neutral: nothing.
+    virtual void SetPaletteLists(const std::vector<std::vector<Gdiplus::Color>>& /*palettes*/,
+                                 const std::vector<wxString>& /*names*/) {}
+    // Copies of the main frame's palette colour lists and names. Neutral: empty.
+    virtual std::vector<std::vector<Gdiplus::Color>> GetPaletteColors() const { return {}; }
+    virtual std::vector<wxString> GetPaletteNames() const { return {}; }
+    // The palette chosen in the current view, "My Palette" when there is no current view.
+    // Neutral: the empty string.
+    virtual wxString GetViewCurrentColorPalette() const { return wxString(); }
+    // Stores the name as the current view's palette; nothing without a current view.
+    virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

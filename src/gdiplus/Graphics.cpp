@@ -915,10 +915,31 @@ Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL srcx, REAL srcy, R
     return SetStatus(GdipDrawImagePointRect(nativeGraphics, IMAGE_, x, y, srcx, srcy, srcwidth, srcheight, srcUnit));
 }
 
+namespace {
+
+// libgdiplus compares sizes with this tolerance when it decides whether to scale.
+bool SameDrawSize(REAL a, REAL b)
+{
+    return std::fabs(a - b) < 0.001f;
+}
+
+} // namespace
+
+// libgdiplus does not scale a rectangle-to-rectangle draw at all when only one side changes size
+// (a 136 x 68 source onto 68 x 68 is drawn at its natural size). Such a draw is made here as a
+// same-size draw under a scaling transform.
 Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth,
                            REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
                            DrawImageAbort callback, void* callbackData)
 {
+    const bool oneSideScaled =
+        SameDrawSize(srcwidth, destRect.Width) != SameDrawSize(srcheight, destRect.Height);
+    if (image && srcUnit == UnitPixel && oneSideScaled && srcwidth > 0 && srcheight > 0) {
+        const PointF corners[3] = {PointF(destRect.X, destRect.Y), PointF(destRect.X + destRect.Width, destRect.Y),
+                                   PointF(destRect.X, destRect.Y + destRect.Height)};
+        return DrawImage(image, corners, 3, srcx, srcy, srcwidth, srcheight, srcUnit, imageAttributes, callback,
+                         callbackData);
+    }
     return SetStatus(GdipDrawImageRectRect(nativeGraphics, IMAGE_, destRect.X, destRect.Y, destRect.Width,
                                            destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit, ATTRIBUTES_,
                                            callback, callbackData));
@@ -965,6 +986,10 @@ Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT src
                            Unit srcUnit, const ImageAttributes* imageAttributes, DrawImageAbort callback,
                            void* callbackData)
 {
+    if ((srcwidth == destRect.Width) != (srcheight == destRect.Height))
+        return DrawImage(image, RectF(REAL(destRect.X), REAL(destRect.Y), REAL(destRect.Width), REAL(destRect.Height)),
+                         REAL(srcx), REAL(srcy), REAL(srcwidth), REAL(srcheight), srcUnit, imageAttributes, callback,
+                         callbackData);
     return SetStatus(GdipDrawImageRectRectI(nativeGraphics, IMAGE_, destRect.X, destRect.Y, destRect.Width,
                                             destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit, ATTRIBUTES_,
                                             callback, callbackData));

@@ -1,0 +1,23 @@
+#include "controls/ListSelection.h"
+#include <wx/listctrl.h>
+
+void DeselectSingleListItem(wxListCtrl& list)
+{
+    const long row = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row != -1)
+        list.SetItemState(row, 0, wxLIST_STATE_SELECTED);
+}
+
+void DeselectAllListItems(wxListCtrl& list)
+{
+    long row = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row == -1)
+        return;
+    list.Freeze();
+    while (row != -1) {
+        list.SetItemState(row, 0, wxLIST_STATE_SELECTED);
+        row = list.GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    }
+    list.Thaw();
+    list.Refresh(true);
+}
