@@ -173,7 +173,8 @@ TEST(ItemBase, OneNormalisationForEveryAngle)
         {-30, 330},     {720, 0},         {359.5, 359.5}, {360, 0},       {-720, 0},
         {0, 0},         {-360, 0},        {725.25, 5.25}, {-0.5, 359.5},  {inf, 0},
         {-inf, 0},      {nan, 0},         {-1e-20, 0},    // rounds to 360 after adding a turn
-        {1e300, std::fmod(1e300, 360.0)}, {-1e300, std::fmod(1e300, 360.0) == 0.0 ? 0.0 : 360.0 - std::fmod(1e300, 360.0)},
+        {1e300, std::fmod(1e300, 360.0)},
+        {-1e300, std::fmod(1e300, 360.0) == 0.0 ? 0.0 : 360.0 - std::fmod(1e300, 360.0)},
         {1e17 + 90, std::fmod(1e17 + 90, 360.0)},
     };
     for (const Case& c : cases) {
