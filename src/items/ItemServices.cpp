@@ -1,0 +1,710 @@
+// CItem: the base bodies of the operations that the concrete kinds and parents override, and
+// the base transforms, centroid, point counts and drag ends the item's own operations build on.
+#include <algorithm>
+#include <cmath>
+
+#include "items/Item.h"
+#include "properties/WallProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const PointF kUnsetPoint(-1.0f, -1.0f);
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
+
+// (min x, min y, max right - min x, max bottom - min y).
+RectF PlainUnion(const RectF& a, const RectF& b)
+{
+    RectF out;
+    RectF::Union(out, a, b);
+    return out;
+}
+
+bool HasArea(const RectF& r)
+{
+    return r.Width != 0.0f && r.Height != 0.0f;
+}
+
+// Whether the matrix only translates.
+bool IsTranslation(Matrix* matrix)
+{
+    REAL e[6] = {1, 0, 0, 1, 0, 0};
+    matrix->GetElements(e);
+    return e[0] == 1.0f && e[1] == 0.0f && e[2] == 0.0f && e[3] == 1.0f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- transforms
+
+RectF CItem::Scale(PointF, PointF, bool, bool dragging, bool)
+{
+    // TODO: scaling by the held handle with its fixed point is built with the item's
+    // transforms; the base only records the dragging flag.
+    appData.m_bDragging = dragging;
+    return kEmptyRect;
+}
+
+RectF CItem::ProcessTransformTool(PointF from, PointF to, bool keepProportions, bool dragging,
+                                  bool /*withItem*/, CItem* /*item*/)
+{
+    if (selectedSegment != -1)
+        return kEmptyRect;
+    if (scaleType != SCALE_NONE)
+        return Scale(from, to, keepProportions, dragging, false);
+    if (rotateHandleHeld)
+        return Rotate(from, to, dragging);
+    Matrix move;
+    move.Translate(to.X - from.X, to.Y - from.Y);
+    return Transform(&move, false);
+}
+
+RectF CItem::ProcessTransformTool(PointF from, PointF to, bool keepProportions, bool dragging, bool,
+                                  bool, CItem* item)
+{
+    return ProcessTransformTool(from, to, keepProportions, dragging, item != nullptr, item);
+}
+
+RectF CItem::Transform(Matrix* matrix, bool render)
+{
+    if (matrix == nullptr)
+        return kEmptyRect;
+    RectF dirty = boundingBox.GetBounds(rotationAngle);
+    if (GraphicsPath* path = GetItemPath())
+        path->Transform(matrix);
+    if (clickPath != nullptr)
+        clickPath->Transform(matrix);
+    boundingBox.Transform(matrix);
+    if (!IsTranslation(matrix)) {
+        cachedBounds = kStaleBounds;
+        geometryDirty = true;
+    } else if (cachedBounds.X != -1.0f && cachedBounds.Y != -1.0f) {
+        REAL e[6] = {1, 0, 0, 1, 0, 0};
+        matrix->GetElements(e);
+        cachedBounds.Offset(e[4], e[5]);
+    }
+    if (render)
+        PreRenderItem(false, wxString(), kEmptyRect);
+    dirty = PlainUnion(dirty, boundingBox.GetBounds(rotationAngle));
+    AddAutoLabelRect(&dirty);
+    return dirty;
+}
+
+RectF CItem::Transform(Matrix* matrix, bool render, bool scale, bool withScale)
+{
+    if (withScale)
+        return TransformWithScale(matrix, scale);
+    return Transform(matrix, render);
+}
+
+RectF CItem::TransformChildren(Matrix*, bool, bool)
+{
+    return kEmptyRect;
+}
+
+RectF CItem::TransformWithScale(Matrix* matrix, bool render)
+{
+    return Transform(matrix, render);
+}
+
+void CItem::AddAutoLabelRect(RectF* rect)
+{
+    if (rect == nullptr)
+        return;
+    if (HasArea(autoLabelBounds)) {
+        RectF label = autoLabelBounds;
+        label.Inflate(1.0f, 1.0f);
+        *rect = PlainUnion(*rect, label);
+    }
+    RectF dangle = GetDangle();
+    if (HasArea(dangle))
+        *rect = PlainUnion(*rect, dangle);
+}
+
+// ---------------------------------------------------------------- path queries
+
+int CItem::GetNumberPoints()
+{
+    GraphicsPath* path = GetItemPath();
+    if (path == nullptr)
+        return 0;
+    const int count = path->GetPointCount();
+    if (count > 0)
+        return count;
+    return startingPoint.X != -1.0f && startingPoint.Y != -1.0f ? 1 : 0;
+}
+
+PointF CItem::GetLastPoint()
+{
+    // TODO: the drawing tools' own rule for the last point (start point while the path has
+    // fewer than two points) comes with the path-building operations of the concrete kinds.
+    GraphicsPath* path = GetItemPath();
+    if (path == nullptr || path->GetPointCount() == 0)
+        return startingPoint;
+    PointF last;
+    path->GetLastPoint(&last);
+    return last;
+}
+
+PointF CItem::FindCentroid(GraphicsPath* path)
+{
+    GraphicsPath* source = path != nullptr ? path : GetItemPath();
+    if (source == nullptr)
+        return kUnsetPoint;
+    GraphicsPath* area = source;
+    GraphicsPath widened;
+    if (pathType == PATH_KIND_OPEN) {
+        // Open items: each short subpath widened by a 20-unit pen so it has an area.
+        std::vector<GraphicsPath*> figures;
+        std::vector<bool> holes;
+        SplitSubpaths(source, figures, holes);
+        Pen pen(Color(255, 0, 0, 0), 20.0f);
+        for (GraphicsPath* figure : figures) {
+            if (figure->GetPointCount() <= 24)
+                Widen(figure, &pen, false, 0.25);
+            widened.AddPath(figure, FALSE);
+            delete figure;
+        }
+        area = &widened;
+    }
+    Region region(area);
+    const UINT count = region.GetRegionScansCount(nullptr);
+    if (count == 0) {
+        // A figure without area (a line, a point): the middle of its bounds.
+        RectF bounds;
+        source->GetBounds(&bounds);
+        if (source->GetPointCount() == 0)
+            return kUnsetPoint;
+        return PointF(bounds.X + bounds.Width / 2.0f, bounds.Y + bounds.Height / 2.0f);
+    }
+    std::vector<RectF> scans(count);
+    INT written = static_cast<INT>(count);
+    region.GetRegionScans(nullptr, scans.data(), &written);
+    double sumArea = 0.0, sumX = 0.0, sumY = 0.0;
+    for (INT i = 0; i < written; ++i) {
+        const RectF& r = scans[static_cast<size_t>(i)];
+        const double a = static_cast<double>(r.Width) * r.Height;
+        sumArea += a;
+        sumX += a * (r.X + r.Width / 2.0);
+        sumY += a * (r.Y + r.Height / 2.0);
+    }
+    if (sumArea <= 0.0)
+        return kUnsetPoint;
+    return PointF(static_cast<REAL>(sumX / sumArea), static_cast<REAL>(sumY / sumArea));
+}
+
+int CItem::GetSelectedPath(PointF point)
+{
+    GraphicsPath* path = GetItemPath();
+    if (pathType != PATH_KIND_CLOSED || path == nullptr)
+        return -1;
+    std::vector<GraphicsPath*> figures;
+    std::vector<bool> holes;
+    SplitSubpaths(path, figures, holes);
+    int best = -1;
+    double bestArea = 0.0;
+    if (figures.size() >= 2) {
+        for (size_t i = 0; i < figures.size(); ++i) {
+            if (!figures[i]->IsVisible(point))
+                continue;
+            RectF b;
+            figures[i]->GetBounds(&b);
+            const double area = static_cast<double>(b.Width) * b.Height;
+            if (best == -1 || area < bestArea) {
+                best = static_cast<int>(i);
+                bestArea = area;
+            }
+        }
+    }
+    for (GraphicsPath* f : figures)
+        delete f;
+    return best;
+}
+
+PointF CItem::GetCorePoint(PointF point)
+{
+    GraphicsPath* path = GetItemPath();
+    if (path == nullptr)
+        return kUnsetPoint;
+    const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
+    return GetPointAlongPath(path, point, pathType == PATH_KIND_CLOSED, GetPenWidth() + 5.0 / zoom);
+}
+
+PointF CItem::GetPerimeterPoint(PointF point)
+{
+    return GetCorePoint(point);
+}
+
+void CItem::GetSelectionPath(GraphicsPath* path)
+{
+    if (path == nullptr)
+        return;
+    if (pathType == PATH_KIND_POINT) {
+        path->AddRectangle(GetBounds(false));
+        return;
+    }
+    GraphicsPath* itemPath = GetItemPath();
+    if (itemPath == nullptr)
+        return;
+    if (pathType == PATH_KIND_CLOSED) {
+        path->AddPath(itemPath, FALSE);
+        return;
+    }
+    std::vector<GraphicsPath*> figures;
+    std::vector<bool> holes;
+    SplitSubpaths(itemPath, figures, holes);
+    Pen pen(Color(255, 0, 0, 0), 20.0f);
+    for (GraphicsPath* figure : figures) {
+        if (figure->GetPointCount() <= 24)
+            Widen(figure, &pen, false, 0.25);
+        path->AddPath(figure, FALSE);
+        delete figure;
+    }
+}
+
+void CItem::GetPathSegment(GraphicsPath* first, GraphicsPath* second, PointF a, PointF b,
+                           GraphicsPath* third, GraphicsPath* fourth)
+{
+    GraphicsPath* itemPath = GetItemPath();
+    if (itemPath == nullptr || first == nullptr)
+        return;
+    CUtilities::GetPathSegment(itemPath, first, fourth, clickPath, second, a, b, GetPenWidth(),
+                               appData.GetZoom(), pathType == PATH_KIND_CLOSED, third);
+}
+
+CItem* CItem::PointFollow(PointF point, ItemType, CItem*)
+{
+    if (pathType == PATH_KIND_POINT)
+        return nullptr;
+    RectF bounds = GetBounds(false);
+    if (!bounds.Contains(point))
+        return nullptr;
+    if (pathType == PATH_KIND_CLOSED) {
+        GraphicsPath* path = GetItemPath();
+        const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
+        return path != nullptr && PathOutlineContainsPoint(path, point, 5.0 / zoom) ? this : nullptr;
+    }
+    CAppData data = appData;
+    data.m_ptDown = point;
+    return ContainsPoint(data) ? this : nullptr;
+}
+
+CItem* CItem::PointFollowComplex(PointF point, PointF second, ItemType, FollowType* follow)
+{
+    if (pathType == PATH_KIND_POINT)
+        return nullptr;
+    RectF bounds = GetBounds(false);
+    if (!bounds.Contains(point))
+        return nullptr;
+    if (pathType == PATH_KIND_CLOSED) {
+        GraphicsPath* path = GetItemPath();
+        if (path == nullptr)
+            return nullptr;
+        const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
+        const int kind = PathOutlineContainsPointComplex(path, point, second, 5.0 / zoom);
+        if (follow != nullptr)
+            *follow = static_cast<FollowType>(kind);
+        return kind == FOLLOW_NONE ? nullptr : this;
+    }
+    CAppData data = appData;
+    data.m_ptDown = point;
+    if (!ContainsPoint(data))
+        return nullptr;
+    if (follow != nullptr)
+        *follow = FOLLOW_SAME_OUTLINE;
+    return this;
+}
+
+// ---------------------------------------------------------------- selection and drags
+
+bool CItem::ProcessTransformEditLDown(PointF point)
+{
+    scaleType = boundingBox.GetScaleType(point, rotationAngle, appData.GetZoom(), appData.GetContentScale());
+    rotateHandleHeld = boundingBox.IsInRotateHandle(FindCentroid(nullptr), rotationAngle, appData.GetZoom(),
+                                                    point, appData.GetContentScale());
+    if (scaleType != SCALE_NONE)
+        moving = 4;
+    else if (rotateHandleHeld)
+        moving = 2;
+    else
+        moving = 1;
+    ClearPointAndSegmentSelection();
+    return true;
+}
+
+bool CItem::ProcessWireframeEditSelect(PointF)
+{
+    // TODO: node and segment selection of the points edit tool is built with the point
+    // editing; the base selects nothing.
+    return false;
+}
+
+RectF CItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>*,
+                            std::vector<CItem*>*, int, bool)
+{
+    if (dragKind != nullptr) {
+        if (*dragKind == 0)
+            *dragKind = moving;
+        else
+            moving = *dragKind;
+    }
+    if (tool == TOOL_TRANSFORM) {
+        if ((moving & (2 | 4 | 8)) == 0)
+            return kEmptyRect;
+    } else if (tool == TOOL_BOX_SELECT || tool == TOOL_SELECT) {
+        if ((moving & 8) == 0)
+            return kEmptyRect;
+    }
+    PreRenderItem(false, wxString(), kEmptyRect);
+    ClearPointAndSegmentSelection();
+    return GetRotatedBounds();
+}
+
+void CItem::SetAppData(CAppData data)
+{
+    if (data.m_nToolSubType != appData.m_nToolSubType) {
+        RecomputeBoundingBox();
+        selectedSegment = -1;
+    }
+    appData = data;
+}
+
+// ---------------------------------------------------------------- cached bitmaps
+
+int CItem::AssignRenderBitmap(Bitmap** slot)
+{
+    renderBitmap = slot;
+    itemID = GetNewUniqueID();
+    return itemID;
+}
+
+void CItem::ClearOffScreenBitmaps()
+{
+    if (renderBitmap != nullptr) {
+        delete *renderBitmap;
+        *renderBitmap = nullptr;
+    }
+    if (secondRenderBitmap != nullptr) {
+        delete *secondRenderBitmap;
+        *secondRenderBitmap = nullptr;
+    }
+}
+
+void CItem::PreRenderItem(bool live, wxString, RectF)
+{
+    // TODO: the pre-render with its partial redraw inside the changed rectangle comes with the
+    // item outline and pre-rendered bitmaps; this stand-in redraws the whole bitmap at the
+    // item's size.
+    if (renderBitmap == nullptr)
+        return;
+    RectF bounds = GetBounds(false);
+    const INT width = static_cast<INT>(std::ceil(bounds.Width));
+    const INT height = static_cast<INT>(std::ceil(bounds.Height));
+    delete *renderBitmap;
+    *renderBitmap = nullptr;
+    if (width <= 0 || height <= 0)
+        return;
+    *renderBitmap = new Bitmap(width, height, PixelFormat32bppPARGB);
+    Graphics graphics(*renderBitmap);
+    Draw(&graphics, live, true, 1.0);
+}
+
+void CItem::PreRenderCombined(bool, wxString, RectF, bool) {}
+
+void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction, UndoRedoTarget)
+{
+    // TODO: the kinds' own re-render rules on the id list, the action and the target.
+    if (ids == nullptr || itemType == ITEM_WATER)
+        PreRenderItem(false, wxString(), rect);
+}
+
+// ---------------------------------------------------------------- neutral base answers
+
+void CItem::MoveSegmentSubpath(GraphicsPath*, GraphicsPath*, CSelectedSegment, PointF, PointF, bool)
+{
+    // TODO: moving a selected segment is built with the point editing.
+}
+
+RectF CItem::MovePoints(PointF, PointF, bool dragging)
+{
+    // TODO: moving selected points is built with the point editing.
+    appData.m_bDragging = dragging;
+    return kEmptyRect;
+}
+
+RectF CItem::MoveSegment(PointF, PointF, bool dragging)
+{
+    // TODO: moving a selected segment is built with the point editing.
+    appData.m_bDragging = dragging;
+    return kEmptyRect;
+}
+
+void CItem::NewPath() {}
+
+bool CItem::ReFracterize(CPointEditToolSettings, RectF*)
+{
+    // TODO: re-fractalising the chosen segments is built with the fractal editing actions.
+    return false;
+}
+
+bool CItem::IncreaseFracterzation(CPointEditToolSettings, RectF*)
+{
+    // TODO: built with the fractal editing actions.
+    return false;
+}
+
+bool CItem::RemoveFractalization(CPointEditToolSettings, RectF*)
+{
+    // TODO: built with the fractal editing actions.
+    return false;
+}
+
+void CItem::ClearSelectionList() {}
+void CItem::GetAllChildrenVector(std::vector<CItem*>*) {}
+void CItem::FinalizeShapePath() {}
+
+bool CItem::AddSubpath(GraphicsPath*, GraphicsPath*, GraphicsPath*, GraphicsPath*, bool, bool, bool, bool*,
+                       bool*)
+{
+    // TODO: joining open paths as branches is built with the branch operations.
+    return false;
+}
+
+CItemProperties* CItem::GetSelectedItemProperties(std::vector<int>*)
+{
+    return nullptr;
+}
+
+CItemProperties* CItem::GetProperties()
+{
+    return nullptr;
+}
+
+void CItem::AddPoint(PointF) {}
+void CItem::Draw(Graphics*, bool, bool, double) {}
+void CItem::Draw(SvgGraphics*, double) {}
+
+bool CItem::SimplifyItemPath(double, int& before, int& after, RectF*)
+{
+    // TODO: simplification of the item path and click path is built with the point editing.
+    before = after = GetNumberPoints();
+    return false;
+}
+
+bool CItem::Merge(CItem*, BooleanPathOperation, wxProgressDialog*)
+{
+    // TODO: the boolean merge of items.
+    return false;
+}
+
+void CItem::MoveChildren(CItem*) {}
+
+bool CItem::MergePath(GraphicsPath*, GraphicsPath*, BooleanPathOperation, wxProgressDialog*)
+{
+    // TODO: the boolean merge of items.
+    return false;
+}
+
+void CItem::MergeOpenPath(GraphicsPath*, GraphicsPath*, std::vector<int>, std::vector<int>, double)
+{
+    // TODO: the boolean merge of items.
+}
+
+void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scale)
+{
+    // TODO: the selection box with its point marks; this stand-in draws the box alone.
+    if (graphics == nullptr)
+        return;
+    const double zoom = scale != 0.0 ? scale : appData.GetZoom();
+    boundingBox.DrawBoundingRectangle(graphics, FindCentroid(nullptr), zoom, rotationAngle, rotateHandleHover,
+                                      appData.GetTool() == TOOL_TRANSFORM, appData.m_bDragging, locked,
+                                      groupNumber != -1, appData.GetContentScale());
+}
+
+void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
+{
+    // TODO: the point marks of the points edit tool.
+}
+
+void CItem::SetBothItemPaths(GraphicsPath*, GraphicsPath* newClickPath)
+{
+    // The base has no item path of its own; concrete kinds replace theirs too.
+    clickPath->Reset();
+    if (newClickPath != nullptr)
+        clickPath->AddPath(newClickPath, FALSE);
+    geometryDirty = true;
+}
+
+bool CItem::IsOverStartPoint(PointF)
+{
+    // TODO: the closing click on the start point is built with the drawing tools.
+    return false;
+}
+
+void CItem::MoveBezier(PointF)
+{
+    // TODO: the Bezier pen's handle drag is built with the drawing tools.
+}
+
+int CItem::GetChildrenCount() { return 0; }
+bool CItem::AreAllChildrenVisible() { return false; }
+bool CItem::IsChildSelected() { return false; }
+bool CItem::IsGrandchildSelected() { return false; }
+CItem* CItem::GetFirstSelectedChild() { return nullptr; }
+CItem* CItem::GetNextSelectedChild(CItem*) { return nullptr; }
+CItem* CItem::GetLastSelectedChild() { return nullptr; }
+ItemType CItem::GetSelectedChildType() { return ITEM_NONE; }
+RectF CItem::GetSelectionRect(bool) { return kEmptyRect; }
+bool CItem::IsMultiSelection() { return false; }
+bool CItem::IsMultitypeSelection() { return false; }
+bool CItem::SelectChildren(RectF, PointF, bool) { return false; }
+void CItem::DeselectAllChildren(CItem*) {}
+bool CItem::DrawChildren(SvgGraphics*, double, unsigned long long, bool, bool) { return false; }
+bool CItem::DrawChildren(Graphics*, double, unsigned long long, bool, bool) { return false; }
+int CItem::GetIndexFromList(CItem*) { return 0; }
+void CItem::GroupChildren(int) {}
+void CItem::UngroupChildren(int) {}
+void CItem::SelectGroupedChildren(int) {}
+bool CItem::IsChildGroupSelected() { return false; }
+bool CItem::IsChildGroupLocked() { return false; }
+RectF CItem::ChildPointsEdit(PointF, PointF, bool) { return kEmptyRect; }
+bool CItem::EditMerge(RectF*, BooleanPathOperation, int, wxProgressDialog*) { return false; }
+RectF CItem::AlignChildrenLeft(RectF) { return kEmptyRect; }
+RectF CItem::AlignChildrenHCenter(RectF) { return kEmptyRect; }
+RectF CItem::AlignChildrenRight(RectF) { return kEmptyRect; }
+RectF CItem::AlignChildrenTop(RectF) { return kEmptyRect; }
+RectF CItem::AlignChildrenVCenter(RectF) { return kEmptyRect; }
+RectF CItem::AlignChildrenBottom(RectF) { return kEmptyRect; }
+void CItem::CenterChildren(PointF, bool) {}
+void CItem::CenterChildrenByBounds(PointF, bool) {}
+bool CItem::IsChildInFront() { return false; }
+RectF CItem::BringChildtoFront() { return kEmptyRect; }
+RectF CItem::BringChildForward() { return kEmptyRect; }
+RectF CItem::SendChildBackward() { return kEmptyRect; }
+bool CItem::IsChildInBack() { return false; }
+RectF CItem::SendChildtoBack() { return kEmptyRect; }
+RectF CItem::SetChildVisibility(CLayersItem, int*) { return kEmptyRect; }
+RectF CItem::ChangeChildGroupVisibility(int, bool, CLayersItem, std::vector<CLayersItem>*) { return kEmptyRect; }
+bool CItem::SetSelectedFromLayers(CLayersItem) { return false; }
+void CItem::SetSelectedTypeFromLayers(CLayersItem) {}
+CItem* CItem::FindChildFromLayer(CLayersItem) { return nullptr; }
+RectF CItem::ChangeOrderOfChildren(int, ItemType, int) { return kEmptyRect; }
+int CItem::GetSelectedChildArrayPosition(CItem*) { return -1; }
+
+void CItem::ApplyTheme(CTheme*)
+{
+    // TODO: applying the theme's record of the item's kind (keeping the item's name) comes with
+    // the map themes.
+}
+
+bool CItem::IsOverNode(PointF)
+{
+    // TODO: node hits are built with the point editing.
+    return false;
+}
+
+wxString CItem::GetAllChildrenNotes() { return wxString(); }
+
+void CItem::DrawAutoLabel(Graphics*, wxString, Color, double, double, double)
+{
+    // TODO: the automatic label along the item.
+}
+
+void CItem::Serialize(CXMLArchive&, int, int, bool)
+{
+    // TODO: the common item record in map files and snapshots.
+}
+
+CItem* CItem::AddItem(CItem*, CAppData, RectF*, int) { return nullptr; }
+bool CItem::AddItemActual(CItem*) { return false; }
+void CItem::CopyChildren(std::vector<CItem*>*) {}
+RectF CItem::DeleteSelectedChildren(CLayersItem, std::vector<CLayersItem>*) { return kEmptyRect; }
+
+bool CItem::Intersects(RectF rect)
+{
+    // TODO: the kinds' own test of meeting a rectangle; the base uses its bounds.
+    return GetBounds(false).IntersectsWith(rect) != FALSE;
+}
+
+bool CItem::DeleteNode(PointF, RectF*) { return false; }     // TODO: point editing
+bool CItem::AddNode(PointF) { return false; }                // TODO: point editing
+bool CItem::MakeLine(PointF, RectF*) { return false; }       // TODO: point editing
+bool CItem::MakeLineSubPath(PointF, GraphicsPath*) { return false; }   // TODO: point editing
+bool CItem::MakeCurve(PointF) { return false; }              // TODO: point editing
+bool CItem::MakeCurveSubPath(PointF, GraphicsPath*) { return false; }  // TODO: point editing
+bool CItem::CreateBranch(PointF) { return false; }           // TODO: branch operations
+bool CItem::JoinBranch(PointF) { return false; }             // TODO: branch operations
+bool CItem::DeleteBranch(PointF, RectF*) { return false; }   // TODO: branch operations
+
+CToolSettings* CItem::GetToolSettings()
+{
+    return nullptr;
+}
+
+void CItem::SetToolSettings(CToolSettings* settings)
+{
+    // A change of pen drops the Bezier being drawn and the freehand points collected.
+    CToolSettings* own = GetToolSettings();
+    if (own == nullptr || settings == nullptr || own->PenType == settings->PenType)
+        return;
+    for (PointF& p : bezierPoints)
+        p = kUnsetPoint;
+    freehandCount = 0;
+}
+
+bool CItem::SetProperties(CItemProperties*)
+{
+    return false;
+}
+
+void CItem::SelectNode(PointEditPointType, PointF)
+{
+    // TODO: node selection of the points edit tool.
+}
+
+wxString CItem::GetAllNotesCombined()
+{
+    // TODO: the notes joined into one rich-text document come with the item's common attributes.
+    return wxString();
+}
+
+// ---------------------------------------------------------------- wall columns
+
+void CItem::GetWallNotchesSubPath(GraphicsPath* out, GraphicsPath* subpath, std::vector<double>* angles,
+                                  std::vector<PointF>* used, CWallProperties wall, int thickness, double scale)
+{
+    if (out == nullptr || subpath == nullptr || !wall.m_showNotches)
+        return;
+    const int count = subpath->GetPointCount();
+    if (count <= 0)
+        return;
+    std::vector<PointF> nodes(static_cast<size_t>(count));
+    subpath->GetPathPoints(nodes.data(), count);
+    const double side = (2.0 * wall.m_notchSize + thickness) * scale;
+    for (int i = 0; i < count; ++i) {
+        const PointF node = nodes[static_cast<size_t>(i)];
+        if (i > 0 && node == nodes[static_cast<size_t>(i - 1)])
+            continue;
+        if (pathType != PATH_KIND_CLOSED && used != nullptr
+            && std::find(used->begin(), used->end(), node) != used->end())
+            continue;
+        const REAL half = static_cast<REAL>(side / 2.0);
+        if (wall.m_notchShape != NOTCH_SHAPE_SQUARE) {
+            out->AddEllipse(node.X - half, node.Y - half, static_cast<REAL>(side), static_cast<REAL>(side));
+        } else {
+            const double angle =
+                angles != nullptr && static_cast<size_t>(i) < angles->size() ? (*angles)[static_cast<size_t>(i)] : 0.0;
+            const double c = std::cos(angle), s = std::sin(angle);
+            PointF square[4];
+            const double corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+            for (int k = 0; k < 4; ++k)
+                square[k] = PointF(static_cast<REAL>(node.X + corners[k][0] * c - corners[k][1] * s),
+                                   static_cast<REAL>(node.Y + corners[k][0] * s + corners[k][1] * c));
+            out->AddPolygon(square, 4);
+        }
+        if (used != nullptr)
+            used->push_back(node);
+    }
+}
