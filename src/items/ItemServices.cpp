@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "items/Item.h"
+#include "items/DirtyRect.h"
 #include "properties/WallProperties.h"
 
 using namespace Gdiplus;
@@ -13,14 +14,6 @@ namespace {
 const PointF kUnsetPoint(-1.0f, -1.0f);
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
-
-// (min x, min y, max right - min x, max bottom - min y).
-RectF PlainUnion(const RectF& a, const RectF& b)
-{
-    RectF out;
-    RectF::Union(out, a, b);
-    return out;
-}
 
 bool HasArea(const RectF& r)
 {
@@ -87,7 +80,7 @@ RectF CItem::Transform(Matrix* matrix, bool render)
     }
     if (render)
         PreRenderItem(false, wxString(), kEmptyRect);
-    dirty = PlainUnion(dirty, boundingBox.GetBounds(rotationAngle));
+    dirty = JoinRects(dirty, boundingBox.GetBounds(rotationAngle));
     AddAutoLabelRect(&dirty);
     return dirty;
 }
@@ -116,11 +109,11 @@ void CItem::AddAutoLabelRect(RectF* rect)
     if (HasArea(autoLabelBounds)) {
         RectF label = autoLabelBounds;
         label.Inflate(1.0f, 1.0f);
-        *rect = PlainUnion(*rect, label);
+        *rect = JoinRects(*rect, label);
     }
     RectF dangle = GetDangle();
     if (HasArea(dangle))
-        *rect = PlainUnion(*rect, dangle);
+        *rect = JoinRects(*rect, dangle);
 }
 
 // ---------------------------------------------------------------- path queries

@@ -1,0 +1,14 @@
+#pragma once
+// The rectangle rules every operation on items uses for the dirty rectangles it returns.
+// Rectangles are in map pixels; one with zero width or height is empty.
+#include "gdiplus/GdiplusTypes.h"
+
+// The width or the height is 0.
+bool IsEmptyRect(const Gdiplus::RectF& rect);
+// Gathers an area: an empty running rectangle is replaced by the added one; else both are united
+// (an empty added rectangle still stretches the running one to its corner).
+void AddDirtyRect(Gdiplus::RectF& running, const Gdiplus::RectF& added);
+// The plain join: the smallest rectangle holding both, even when one is empty.
+Gdiplus::RectF JoinRects(const Gdiplus::RectF& a, const Gdiplus::RectF& b);
+// Strict overlap: rectangles that only touch do not intersect.
+bool RectsIntersect(const Gdiplus::RectF& a, const Gdiplus::RectF& b);
