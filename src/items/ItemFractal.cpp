@@ -480,11 +480,15 @@ int CItem::IncreaseFracterzationSegment(CPointEditToolSettings settings, std::ve
         }
     }
 
+    // The new path runs from P[a] to P[i], where the walk ended (b, unless a Bezier run cut
+    // short stopped it earlier: the points not walked stay as they are).
     std::vector<PointF> newPoints;
     std::vector<BYTE> newTypes;
     ReadPath(&piecePath, newPoints, newTypes);
-    points->erase(points->begin() + a + 1, points->begin() + b);
-    types->erase(types->begin() + a + 1, types->begin() + b);
+    if (i <= a)
+        return 0;
+    points->erase(points->begin() + a + 1, points->begin() + i);
+    types->erase(types->begin() + a + 1, types->begin() + i);
     if (newPoints.size() > 2) {
         points->insert(points->begin() + a + 1, newPoints.begin() + 1, newPoints.end() - 1);
         types->insert(types->begin() + a + 1, newTypes.begin() + 1, newTypes.end() - 1);
