@@ -482,13 +482,20 @@ void CItem::AddSegment(GraphicsPath* segment, GraphicsPath* clickSegment, bool n
     std::vector<BYTE> types;
     ReadPath(segment, points, types);
 
-    if (clickPath->GetPointCount() == 0 && !IsUnsetEither(startingPoint) && !points.empty())
+    // The line from the start point to the segment; a segment that starts on the start point
+    // begins the figure itself.
+    if (clickPath->GetPointCount() == 0 && !IsUnsetEither(startingPoint) && !points.empty() &&
+        (startingPoint.X != points.front().X || startingPoint.Y != points.front().Y))
         itemPath->AddLine(startingPoint, points.front());
 
     AppendConnected(itemPath, points, types);
 
-    if (clickSegment)
-        clickPath->AddPath(clickSegment, TRUE);
+    if (clickSegment) {
+        std::vector<PointF> clickPoints;
+        std::vector<BYTE> clickTypes;
+        ReadPath(clickSegment, clickPoints, clickTypes);
+        AppendConnected(clickPath, clickPoints, clickTypes);
+    }
 
     if (!nodesGiven) {
         PointF from = startingPoint, to;

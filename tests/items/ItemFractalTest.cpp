@@ -625,3 +625,19 @@ TEST(FractalEdits, ATruncatedBezierRunStopsTheWalkAtTheEndOfTheList)
     EXPECT_TRUE(Same(points.back(), PointF(70, 10)));
     EXPECT_TRUE(Same(points[points.size() - 3], PointF(50, 0))) << "the points not walked are kept";
 }
+
+TEST(FractalEdits, ThePointEditPenDrawsSplinesByDefault)
+{
+    // The points edit tool's pen starts from tension 0.1, above the 0.09 of the spline rule.
+    const CPointEditToolSettings defaults;
+    EXPECT_NEAR(defaults.FractalTension, 0.1, 1e-6);
+    EXPECT_EQ(defaults.FractalFactor, 5);
+    CFakePathItem item(PATH_KIND_OPEN);
+    item.SetPolyline({PointF(0, 0), PointF(120, 40)});
+    RectF dirty;
+    item.ReFracterize(defaults, &dirty);
+    const PathSnapshot d = Read(&item.path);
+    ASSERT_EQ(d.size(), 97u);
+    EXPECT_EQ(d.types.back(), B);
+    EXPECT_TRUE(Same(d.points.back(), PointF(120, 40)));
+}
