@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "geometry/BezierCurve.h"
@@ -592,7 +591,10 @@ bool CItem::EditFractalSegments(CPointEditToolSettings settings, RectF* dirty, i
             }
             itemPath->Reset();
             itemPath->AddPath(&rebuilt, FALSE);
-            ClearPointAndSegmentSelection();
+            // The walk used the segment indexes as its working state; a selected node stays.
+            selectedSegmentStart = selectedSegmentEnd = -1;
+            subpathSegmentStart = subpathSegmentEnd = -1;
+            selectedPointSubpath = -1;
         } else {
             std::vector<PointF> P;
             std::vector<BYTE> T;
