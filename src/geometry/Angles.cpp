@@ -10,7 +10,7 @@ double NormalizeAngle(double degrees)
     if (a < 0.0)
         a += 360.0;
     // -1e-20 + 360 rounds to 360; fmod of a huge multiple of 360 may be exact 0 already.
-    if (a >= 360.0 || !std::isfinite(a))
-        a = 0.0;
+    if (a >= 360.0 || a == 0.0)
+        a = 0.0;  // also turns -0 into +0
     return a;
 }

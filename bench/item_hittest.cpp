@@ -1,0 +1,176 @@
+// Hit-testing one point against 10,000 items of 200 points each, the way the view looks for the
+// item under the pointer: CItem::ContainsPoint with the select tool on every item. References
+// measured in the same run: a pass over the same items' bounds alone (the least a hit test can
+// cost) and a pass of plain GraphicsPath::IsVisible on every item path (the fill test without
+// the item's bounds check). Two layouts: a map-like grid where the point lies in one item, and
+// a stack where every item holds the point. The ratios are printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/Item.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr int kItems = 10000;
+constexpr int kPoints = 200;
+constexpr double kPi = 3.14159265358979323846;
+
+// A closed item whose outline is a wavy ring of kPoints points; its bounds are kept as concrete
+// items keep them (computed once).
+class CBenchItem : public CItem
+{
+public:
+    CBenchItem(float cx, float cy, float radius)
+    {
+        itemType = ITEM_REGION;
+        pathType = PATH_KIND_CLOSED;
+        std::vector<PointF> ring;
+        for (int k = 0; k < kPoints; ++k) {
+            const double a = 2 * kPi * k / kPoints;
+            const double r = radius * (1 + 0.1 * std::sin(9 * a));
+            ring.emplace_back(REAL(cx + r * std::cos(a)), REAL(cy + r * std::sin(a)));
+        }
+        path.AddPolygon(ring.data(), kPoints);
+        path.GetBounds(&bounds);
+    }
+    GraphicsPath* GetItemPath() override { return &path; }
+    RectF GetBounds(bool) override { return bounds; }
+
+    GraphicsPath path;
+    RectF bounds;
+};
+
+std::vector<std::unique_ptr<CBenchItem>> MakeItems(bool stacked)
+{
+    std::vector<std::unique_ptr<CBenchItem>> items;
+    for (int i = 0; i < kItems; ++i) {
+        if (stacked)
+            items.push_back(std::make_unique<CBenchItem>(500.0f + float(i % 7), 500.0f + float(i % 5), 40.0f));
+        else
+            items.push_back(std::make_unique<CBenchItem>(float(i % 100) * 50 + 25, float(i / 100) * 50 + 25, 20.0f));
+    }
+    return items;
+}
+
+const std::vector<std::unique_ptr<CBenchItem>>& Items(bool stacked)
+{
+    static const auto grid = MakeItems(false);
+    static const auto stack = MakeItems(true);
+    return stacked ? stack : grid;
+}
+
+// In the grid the point lies in item 5,050 only; in the stack in every item.
+PointF Probe(bool stacked)
+{
+    return stacked ? PointF(503, 502) : PointF(2527, 2523);
+}
+
+void BM_ItemContainsPoint(benchmark::State& state)
+{
+    const bool stacked = state.range(0) != 0;
+    const auto& items = Items(stacked);
+    const PointF p = Probe(stacked);
+    CAppData data;
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const auto& item : items)
+            hits += item->ContainsPoint(p, data) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void BM_BoundsOnly(benchmark::State& state)
+{
+    const bool stacked = state.range(0) != 0;
+    const auto& items = Items(stacked);
+    const PointF p = Probe(stacked);
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const auto& item : items) {
+            const RectF b = item->GetBounds(false);
+            hits += (b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void BM_PathIsVisible(benchmark::State& state)
+{
+    const bool stacked = state.range(0) != 0;
+    const auto& items = Items(stacked);
+    const PointF p = Probe(stacked);
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const auto& item : items)
+            hits += item->path.IsVisible(p) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+BENCHMARK(BM_BoundsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathIsVisible)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemContainsPoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Prints the runs as usual and keeps the mean real time of each benchmark and layout.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            Mean& mean = times[run.benchmark_name()];
+            mean.sum += run.GetAdjustedRealTime();
+            ++mean.count;
+        }
+    }
+    struct Mean {
+        double sum = 0;
+        int count = 0;
+        double Value() const { return count ? sum / count : 0; }
+    };
+    std::map<std::string, Mean> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ULONG_PTR token = 0;
+    GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* layout : {"0", "1"}) {
+        const std::string suffix = std::string("/") + layout;
+        const double item = reporter.times["BM_ItemContainsPoint" + suffix].Value();
+        const double bounds = reporter.times["BM_BoundsOnly" + suffix].Value();
+        const double visible = reporter.times["BM_PathIsVisible" + suffix].Value();
+        if (item > 0 && bounds > 0 && visible > 0)
+            std::printf("%s: ContainsPoint / bounds only: %.2f; ContainsPoint / GraphicsPath::IsVisible: %.3f\n",
+                        layout[0] == '0' ? "grid (1 hit)" : "stack (10,000 hits)", item / bounds, item / visible);
+    }
+    benchmark::Shutdown();
+    GdiplusShutdown(token);
+    return 0;
+}
