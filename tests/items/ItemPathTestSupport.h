@@ -1,12 +1,12 @@
 #pragma once
-// A small leaf item for the fractal and path-building tests: it owns an item path, measures its
-// bounds from it, counts pre-renders and can carry tool settings and width lists. Helpers read a
-// path's points and types and build point lists.
+// The leaf item of the fractal and path-building tests (the item base tests' fake with what
+// drawing needs besides) and helpers that read a path's points and types.
 #include <cmath>
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
 #include "items/Item.h"
+#include "items/ItemTestSupport.h"
 
 namespace itempath {
 
@@ -60,29 +60,21 @@ inline int CountFigures(GraphicsPath* path)
     return figures;
 }
 
-// A leaf item with its own item path.
-class CFakePathItem : public CItem
+// The item base tests' leaf item, with what drawing needs besides: combined pre-renders
+// counted, tool settings, end widths and a stand-in join of open paths. path is its item path.
+class CFakePathItem : public itemtest::CFakeItem
 {
 public:
     explicit CFakePathItem(PathKind kind = PATH_KIND_OPEN, ItemType type = ITEM_REGION)
+        : CFakeItem(type, kind)
+        , path(*itemPath)
     {
-        pathType = kind;
-        itemType = type;
     }
+    CFakePathItem(const CFakePathItem&) = delete;
+    CFakePathItem& operator=(const CFakePathItem&) = delete;
 
-    GraphicsPath* GetItemPath() override { return &path; }
-    RectF GetBounds(bool) override
-    {
-        RectF r(0, 0, 0, 0);
-        if (path.GetPointCount() > 0)
-            path.GetBounds(&r);
-        return r;
-    }
-    void PreRenderItem(bool, wxString, RectF) override { ++preRenders; }
     void PreRenderCombined(bool, wxString, RectF, bool) override { ++combinedPreRenders; }
     CToolSettings* GetToolSettings() override { return hasSettings ? &settings : nullptr; }
-    double GetPenWidth() override { return penWidth; }
-    std::vector<int> GetPathStartWidths() override { return startWidths; }
     std::vector<int> GetPathEndWidths() override { return endWidths; }
     void SetPathStartWidths(std::vector<int> widths) override { startWidths = widths; }
     void SetPathEndWidths(std::vector<int> widths) override { endWidths = widths; }
@@ -111,13 +103,11 @@ public:
         clickPath->AddLines(nodes.data(), INT(nodes.size()));
     }
 
-    GraphicsPath path;
-    int preRenders = 0;
+    GraphicsPath& path;
     int combinedPreRenders = 0;
     bool hasSettings = false;
     CToolSettings settings;
-    double penWidth = 0.0;
-    std::vector<int> startWidths, endWidths;
+    std::vector<int> endWidths;
     bool acceptJoins = true;
     int joins = 0;
 };
