@@ -641,3 +641,24 @@ TEST(FractalEdits, ThePointEditPenDrawsSplinesByDefault)
     EXPECT_EQ(d.types.back(), B);
     EXPECT_TRUE(Same(d.points.back(), PointF(120, 40)));
 }
+
+TEST(FractalEdits, ANodeWithoutAPointOnTheOutlineSkipsItsPairs)
+{
+    CFakePathItem item(PATH_KIND_OPEN);
+    BuildFractalLine(item, {PointF(0, 0), PointF(100, 0), PointF(200, 0)});
+    const PathSnapshot before = Read(&item.path);
+    // The click path holds a node the outline does not pass through.
+    const PointF clicks[4] = {PointF(0, 0), PointF(100, 0), PointF(150, 50), PointF(200, 0)};
+    item.clickPath->Reset();
+    item.clickPath->AddLines(clicks, 4);
+    RectF dirty;
+    EXPECT_TRUE(item.ReFracterize(EditPen(5, 0.0), &dirty));
+    const PathSnapshot after = Read(&item.path);
+    ASSERT_EQ(after.size(), before.size());
+    bool firstChanged = false;
+    for (size_t i = 1; i < 32; ++i)
+        firstChanged = firstChanged || !Same(after.points[i], before.points[i]);
+    EXPECT_TRUE(firstChanged);
+    for (size_t i = 32; i < after.size(); ++i)
+        EXPECT_TRUE(Same(after.points[i], before.points[i])) << i;
+}

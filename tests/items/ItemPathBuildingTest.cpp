@@ -88,6 +88,21 @@ TEST(PreviewSegment, APointerWithinHalfAPixelOfTheStartPreviewsNothingWhateverTh
     }
 }
 
+TEST(PreviewSegment, FreehandAndUnknownPensPreviewNothing)
+{
+    for (int pen : {int(PEN_FREEHAND), 5, int(PEN_NONE), 12}) {
+        CFakePathItem item;
+        item.startingPoint = PointF(10, 10);
+        item.previewPoint = PointF(120, 90);
+        item.previewPoints = {PointF(10, 10), PointF(50, 50)};
+        CToolSettings settings = PenOf(PEN_LINE);
+        settings.PenType = MapPenType(pen);
+        GraphicsPath segment;
+        item.DrawPreviewSegment(nullptr, &segment, settings, 1.0, true, kNoStart);
+        EXPECT_EQ(segment.GetPointCount(), 0) << "pen " << pen;
+    }
+}
+
 TEST(PreviewSegment, TheLinePenDrawsAStraightLineOrThePreviewPolylineScaled)
 {
     CFakePathItem item;
@@ -521,14 +536,17 @@ TEST(DrawnSegments, ClosingWithTheBezierPenEndsExactlyOnTheStartWithASmoothJoint
 
 TEST(DrawnSegments, ClosingListsLinesAndLeavesShapesOpen)
 {
-    CFakePathItem lines(PATH_KIND_CLOSED);
-    lines.startingPoint = PointF(0, 0);
-    lines.path.AddLine(PointF(0, 0), PointF(100, 0));
-    lines.previewPoints = {PointF(100, 0), PointF(60, 80)};
-    CToolSettings line = PenOf(PEN_LINE);
-    lines.ClosePathItem(&lines.path, &line, false, false);
-    EXPECT_EQ(Read(&lines.path).points,
-              (std::vector<PointF>{PointF(0, 0), PointF(100, 0), PointF(60, 80), PointF(0, 0)}));
+    for (MapPenType pen : {PEN_LINE, PEN_FREEHAND}) {
+        CFakePathItem lines(PATH_KIND_CLOSED);
+        lines.startingPoint = PointF(0, 0);
+        lines.path.AddLine(PointF(0, 0), PointF(100, 0));
+        lines.previewPoints = {PointF(100, 0), PointF(60, 80)};
+        CToolSettings line = PenOf(pen);
+        lines.ClosePathItem(&lines.path, &line, false, false);
+        EXPECT_EQ(Read(&lines.path).points,
+                  (std::vector<PointF>{PointF(0, 0), PointF(100, 0), PointF(60, 80), PointF(0, 0)}))
+            << "pen " << pen;
+    }
 
     CFakePathItem shape(PATH_KIND_CLOSED);
     shape.path.AddLine(PointF(10, 10), PointF(100, 0));
