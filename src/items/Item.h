@@ -353,6 +353,13 @@ public:
     // A fractal segment following the Bezier curve, from offset array index of the current variant.
     void CreateBezierFractalSegment(Gdiplus::GraphicsPath* path, CBezierCurve curve, CToolSettings settings,
                                     int index);
+    // Finishes the pending Bezier of the fractal Bezier pen on the item path; the end point used,
+    // or (-1, -1) when none was pending (the point is not used).
+    Gdiplus::PointF FinishBezierFractal(Gdiplus::PointF point, CToolSettings settings);
+    // One more level of fractal detail on the selected segment of a point list; returns the
+    // point count of the new segment.
+    int IncreaseFracterzationSegment(CPointEditToolSettings settings, std::vector<Gdiplus::PointF>* points,
+                                     std::vector<unsigned char>* types);
 
     // ---------------------------------------------------------------- path building
     // Appends the preview of the next segment to path and draws the pen's guides.
@@ -373,6 +380,24 @@ public:
     // Replaces out by the run of points first .. last.
     void GetPathSegmentFromPoints(Gdiplus::GraphicsPath* out, Gdiplus::PointF* points, unsigned char* types,
                                   int first, int last, int count);
+    // Appends a drawn segment to the item path and a node to the click path.
+    void AddSegment(Gdiplus::GraphicsPath* segment, Gdiplus::GraphicsPath* clickSegment, bool nodesGiven,
+                    bool last);
+    // Finishes the pending Bezier of the Bezier curve pen; the end point used, or (-1, -1).
+    Gdiplus::PointF FinishBezier(Gdiplus::PointF point);
+    // Closes the item being drawn at its start point and finishes it.
+    void ClosePathItem(Gdiplus::GraphicsPath* path, CToolSettings* settings, bool simplify, bool useControlList);
+    // Removes the last drawn segment; the rectangle to redraw.
+    Gdiplus::RectF UndoSegment();
+    // Whether the item being drawn has something to preview.
+    bool IsPreview(CToolSettings settings);
+    // Whether a shape drag is large enough to make an item.
+    bool ValidateShapeSize();
+    // Joins a newly drawn open-path item of the same kind into this one.
+    void AddOpenPathItem(CItem* other, bool connect, bool flag);
+    // An elliptic arc fitted to the drag rectangle; width and height receive its box size.
+    void AddArcToPath(Gdiplus::GraphicsPath* path, Gdiplus::PointF p1, Gdiplus::PointF p2, double start,
+                      double sweep, bool unused, bool fromCenter, double ratio, double& width, double& height);
 
     // ---------------------------------------------------------------- other base operations
     // Deletes the bitmaps held in the two slots and empties the slots.
@@ -438,6 +463,8 @@ protected:
     // CBoundingMagic::Set with the unrotated bounds and tight bounds, the angle, the centroid
     // and the pen width.
     void RecomputeBoundingBox();
+    // The segment walk of the three fractal editing actions (ItemFractal.cpp).
+    bool EditFractalSegments(CPointEditToolSettings settings, Gdiplus::RectF* dirty, int operation);
     // Selection shared by SetSelected and SetSelectedOpenPath.
     void SetSelectedCommon(bool select, Gdiplus::PointF point, const CAppData& data, bool openPath);
 

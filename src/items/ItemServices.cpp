@@ -129,18 +129,6 @@ int CItem::GetNumberPoints()
     return startingPoint.X != -1.0f && startingPoint.Y != -1.0f ? 1 : 0;
 }
 
-PointF CItem::GetLastPoint()
-{
-    // TODO: the drawing tools' own rule for the last point (start point while the path has
-    // fewer than two points) comes with the path-building operations of the concrete kinds.
-    GraphicsPath* path = GetItemPath();
-    if (path == nullptr || path->GetPointCount() == 0)
-        return startingPoint;
-    PointF last;
-    path->GetLastPoint(&last);
-    return last;
-}
-
 PointF CItem::FindCentroid(GraphicsPath* path)
 {
     GraphicsPath* source = path != nullptr ? path : GetItemPath();
@@ -436,24 +424,6 @@ RectF CItem::MoveSegment(PointF, PointF, bool dragging)
 
 void CItem::NewPath() {}
 
-bool CItem::ReFracterize(CPointEditToolSettings, RectF*)
-{
-    // TODO: re-fractalising the chosen segments is built with the fractal editing actions.
-    return false;
-}
-
-bool CItem::IncreaseFracterzation(CPointEditToolSettings, RectF*)
-{
-    // TODO: built with the fractal editing actions.
-    return false;
-}
-
-bool CItem::RemoveFractalization(CPointEditToolSettings, RectF*)
-{
-    // TODO: built with the fractal editing actions.
-    return false;
-}
-
 void CItem::ClearSelectionList() {}
 void CItem::GetAllChildrenVector(std::vector<CItem*>*) {}
 void CItem::FinalizeShapePath() {}
@@ -478,13 +448,6 @@ CItemProperties* CItem::GetProperties()
 void CItem::AddPoint(PointF) {}
 void CItem::Draw(Graphics*, bool, bool, double) {}
 void CItem::Draw(SvgGraphics*, double) {}
-
-bool CItem::SimplifyItemPath(double, int& before, int& after, RectF*)
-{
-    // TODO: simplification of the item path and click path is built with the point editing.
-    before = after = GetNumberPoints();
-    return false;
-}
 
 bool CItem::Merge(CItem*, BooleanPathOperation, wxProgressDialog*)
 {
@@ -519,21 +482,6 @@ void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scal
 void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
 {
     // TODO: the point marks of the points edit tool.
-}
-
-void CItem::SetBothItemPaths(GraphicsPath*, GraphicsPath* newClickPath)
-{
-    // The base has no item path of its own; concrete kinds replace theirs too.
-    clickPath->Reset();
-    if (newClickPath != nullptr)
-        clickPath->AddPath(newClickPath, FALSE);
-    geometryDirty = true;
-}
-
-bool CItem::IsOverStartPoint(PointF)
-{
-    // TODO: the closing click on the start point is built with the drawing tools.
-    return false;
 }
 
 void CItem::MoveBezier(PointF)
