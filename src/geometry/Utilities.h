@@ -280,6 +280,40 @@ public:
                         Gdiplus::GraphicsPath* avoid = nullptr);
 
     // ---- texture and image fills
+    // Resource images are named relative to the application path with a leading slash
+    // ("/Item Hints/link-broken-4x.png"); one that cannot be loaded draws nothing.
+
+    // Fills (0, 0, W, H) of the graphics with the texture of the library (looked up by name and
+    // category in any art set), scaled by scale% x zoom, coloured by its blend, shifted by the
+    // origin (minus the target's X and Y unless localOrigin) and turned by its angle about the
+    // pivot (minus the pivot frame's X and Y). A texture missing from the library shows the
+    // broken-link hint; no library draws nothing. The caller may hold the library's use lock.
+    static void FillWithTexture(Gdiplus::Graphics* graphics, class CTileImageList* library,
+                                const Gdiplus::RectF& target, class CPropertyTexture texture,
+                                PreviewQuality quality, const Gdiplus::PointF& origin, double zoom,
+                                const Gdiplus::PointF& pivot, const Gdiplus::RectF& pivotFrame,
+                                bool localOrigin);
+    // Fills the shape with translucent red (alpha 180), then with the image tiled from the
+    // graphics' origin: the missing-artwork look.
+    static void FillPng(Gdiplus::Graphics* graphics, const wxString& file, const Gdiplus::RectF& rect);
+    static void FillPng(Gdiplus::Graphics* graphics, const wxString& file, Gdiplus::GraphicsPath* path);
+    static void FillPng(Gdiplus::Graphics* graphics, const wxString& file, Gdiplus::Region* region);
+    // Draws the image once at the point (its centre there when centred), scaled.
+    static void DrawPng(Gdiplus::Graphics* graphics, const wxString& file, const Gdiplus::PointF& point,
+                        bool centred, double scale);
+    // Draws the source rectangle (pixels) of the image where that rectangle lands through the
+    // matrix (none: unmoved), through the attributes (may be null). A null source rectangle
+    // stands for the whole image.
+    static void DrawImageTransformed(Gdiplus::Graphics* graphics, Gdiplus::Image* image,
+                                     const Gdiplus::RectF* source, const Gdiplus::Matrix* matrix,
+                                     const Gdiplus::ImageAttributes* attributes);
+    // Writes the colour matrix of the blend mode (0 to 4) for the colour, opacity percent and
+    // colour strength percent; any other mode leaves the matrix as it was.
+    static void GetColorBlendMatrix(BlendMode mode, const Gdiplus::Color& color, int opacity, int strength,
+                                    Gdiplus::ColorMatrix* matrix);
+    // An opacity fraction as the whole percent the colour matrix takes (truncated); a non-finite
+    // fraction gives 0 and the result stays within the int range.
+    static int GetOpacityPercent(double opacity);
 
     // ---- textures and images along paths
 

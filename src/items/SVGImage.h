@@ -2,6 +2,7 @@
 // SVGImage: one ".svg" artwork file, parsed once on load and rasterised anew at the drawn size
 // for every drawing, then drawn through the colour matrix of the item's blend.
 
+#include <mutex>
 #include <wx/string.h>
 #include "properties/PropertyEnums.h"
 
@@ -33,4 +34,9 @@ private:
     RsvgHandle* m_handle = nullptr;
     float m_width = 0.0f;
     float m_height = 0.0f;
+    // Where the drawing starts in document units, for a document sized by its own extent.
+    double m_originX = 0.0;
+    double m_originY = 0.0;
+    // A parsed document must not be used from two threads at once.
+    mutable std::mutex m_lock;
 };

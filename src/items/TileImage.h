@@ -23,6 +23,8 @@ public:
     // A path ending exactly in ".svg" loads a vector image (kind 1); anything else a raster one
     // (kind 0), whether or not the file could be read. Sets loaded either way.
     void Load(const wxString& path);
+    // Loads from the file path unless loaded already (the library's first use of the image).
+    void EnsureLoaded();
 
     // Whole image into (x, y, width, height).
     void Draw(Gdiplus::Graphics* graphics, double width, double height, const Gdiplus::Color& tint,
@@ -53,6 +55,10 @@ public:
 private:
     friend class CTileImageList;
 
+    // The outline (or tight outline) made on first request; rasterThreshold is the alpha a raster
+    // pixel needs to count as opaque.
+    Gdiplus::GraphicsPath* MakeOutline(Gdiplus::GraphicsPath*& outline, int rasterThreshold);
+
     CGdiPlusBitmap* m_raster = nullptr;
     SVGImage* m_vector = nullptr;
     wxString m_artSet;
@@ -63,5 +69,5 @@ private:
     uint8_t m_kind = 2;
     Gdiplus::GraphicsPath* m_outline = nullptr;
     Gdiplus::GraphicsPath* m_tightOutline = nullptr;
-    std::recursive_mutex m_lock;
+    mutable std::recursive_mutex m_lock;
 };
