@@ -5,6 +5,7 @@
 #include <agg_basics.h>
 #include <agg_color_gray.h>
 #include <agg_color_rgba.h>
+#include <agg_conv_transform.h>
 #include <agg_path_storage.h>
 #include <agg_pattern_filters_rgba.h>
 #include <agg_pixfmt_gray.h>
@@ -16,6 +17,7 @@
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_p.h>
+#include <agg_trans_affine.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -100,11 +102,117 @@ void AddToPath(agg::path_storage& path, const CPatternStrip::Point* points, std:
 // Largest strip the renderer's fixed-point offsets hold: the interpolator starts each line at
 // (half the line width + 3) pattern widths, to which the start and up to 2^28 x 2.83 of segment
 // length are added, all in an int of pixels x 256.
-bool FitsFixedPoint(std::uint32_t width, std::uint32_t height)
+bool FitsFixedPoint(double width, double height)
 {
-    const std::uint64_t widthHr = std::uint64_t(width) * agg::line_subpixel_scale;
-    const std::uint64_t extent = std::uint64_t(height) / 2 + 8;
-    return widthHr * extent <= (std::uint64_t(1) << 30);
+    const double widthHr = width * double(agg::line_subpixel_scale);
+    const double extent = height / 2.0 + 8.0;
+    return widthHr * extent <= double(std::uint64_t(1) << 30);
+}
+
+// The image-pattern renderer reaches at most 64 pixel steps to either side of the line (its
+// interpolator keeps fixed arrays): a strip taller than about 90 pixels would be cut off, on
+// diagonal lines soonest. Taller strips are laid at a reduced resolution and scaled up.
+constexpr std::uint32_t kMaxPatternHeight = 84;
+
+// The strip seen at 1 / reduction of its size: each pixel the alpha-weighted average of the
+// strip pixels its area covers (sampled on a grid), wrapping along the strip; rows past the
+// strip's height are transparent. Its width may be fractional: the pattern repeats with it.
+class ReducedStrip
+{
+public:
+    using color_type = agg::rgba8;
+
+    ReducedStrip(const BandFormat& strip, double reduction)
+        : m_strip(strip), m_reduction(reduction), m_samples(int(std::ceil(reduction)))
+    {
+    }
+    double width() const { return m_strip.width() / m_reduction; }
+    double height() const { return m_strip.height() / m_reduction; }
+
+    agg::rgba8 pixel(int x, int y) const
+    {
+        const long long w = m_strip.width(), h = m_strip.height();
+        unsigned long long a = 0, r = 0, g = 0, b = 0;
+        for (int j = 0; j < m_samples; ++j) {
+            const long long sy = (long long)((y + (j + 0.5) / m_samples) * m_reduction);
+            if (sy < 0 || sy >= h)
+                continue;
+            for (int i = 0; i < m_samples; ++i) {
+                const long long sx = (long long)((x + (i + 0.5) / m_samples) * m_reduction) % w;
+                const agg::rgba8 c = m_strip.pixel(int(sx), int(sy));
+                a += c.a;
+                r += unsigned(c.r) * c.a;
+                g += unsigned(c.g) * c.a;
+                b += unsigned(c.b) * c.a;
+            }
+        }
+        const unsigned long long n = (unsigned long long)(m_samples) * m_samples;
+        if (a == 0)
+            return agg::rgba8(0, 0, 0, 0);
+        return agg::rgba8(unsigned(r / a), unsigned(g / a), unsigned(b / a), unsigned(a / n));
+    }
+
+private:
+    const BandFormat& m_strip;
+    double m_reduction;
+    int m_samples;
+};
+
+// Lays the pattern along the polylines into the rows, the polylines and starts scaled down by
+// the reduction. period is the strip's width at full size.
+void LayBand(Pattern& pattern, RowAccessor& rows, std::vector<agg::path_storage>& paths,
+             const std::vector<double>& starts, std::uint32_t period, double reduction)
+{
+    BandFormat format(rows);
+    BaseRenderer base(format);
+    WrappingImageRenderer renderer(base, pattern);
+    renderer.scale_x(1.0);
+    renderer.start_x(0.0);
+    OutlineRasterizer rasterizer(renderer);
+    rasterizer.line_join(agg::outline_miter_accurate_join);
+    rasterizer.round_cap(false);
+    agg::trans_affine scaling = agg::trans_affine_scaling(1.0 / reduction);
+
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        // the pattern repeats every strip width: a start is taken modulo it, which keeps a large
+        // start within the renderer's fixed-point range
+        if (i < starts.size())
+            renderer.start_x(std::isfinite(starts[i]) ? std::fmod(starts[i], double(period)) / reduction : 0.0);
+        // add_path rewinds the polyline, adds its vertices and renders without forcing a close
+        if (reduction == 1.0) {
+            rasterizer.add_path(paths[i]);
+        } else {
+            agg::conv_transform<agg::path_storage> scaled(paths[i], scaling);
+            rasterizer.add_path(scaled);
+        }
+    }
+}
+
+// Scales the reduced band (premultiplied, packed rows) up into the target, bilinearly.
+void ScaleUp(const std::uint8_t* reduced, std::uint32_t width, std::uint32_t height,
+             const CPatternStrip::Pixels& target, double reduction)
+{
+    auto at = [&](long long x, long long y, int c) -> double {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return 0.0;
+        return reduced[(std::size_t(y) * width + std::size_t(x)) * 4 + c];
+    };
+    for (std::uint32_t y = 0; y < target.height; ++y) {
+        std::uint8_t* p = Row(target, y);
+        const double v = (y + 0.5) / reduction - 0.5;
+        const long long y0 = (long long)std::floor(v);
+        const double fy = v - y0;
+        for (std::uint32_t x = 0; x < target.width; ++x, p += 4) {
+            const double u = (x + 0.5) / reduction - 0.5;
+            const long long x0 = (long long)std::floor(u);
+            const double fx = u - x0;
+            for (int c = 0; c < 4; ++c) {
+                const double top = at(x0, y0, c) * (1.0 - fx) + at(x0 + 1, y0, c) * fx;
+                const double bottom = at(x0, y0 + 1, c) * (1.0 - fx) + at(x0 + 1, y0 + 1, c) * fx;
+                p[c] = std::uint8_t(std::lround(top * (1.0 - fy) + bottom * fy));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -135,42 +243,46 @@ std::size_t CPatternStrip::GetPolylineCount() const
 
 bool CPatternStrip::Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const
 {
-    if (!IsUsable(strip) || !IsUsable(target) || !FitsFixedPoint(strip.width, strip.height))
+    if (!IsUsable(strip) || !IsUsable(target))
+        return false;
+    // a strip taller than the renderer reaches is laid at a reduced resolution, then scaled up
+    const double reduction = strip.height > kMaxPatternHeight ? double(strip.height) / kMaxPatternHeight : 1.0;
+    if (!FitsFixedPoint(double(strip.width) / reduction, double(strip.height) / reduction))
         return false;
 
-    RowAccessor stripRows, targetRows;
+    RowAccessor stripRows;
     Attach(stripRows, strip);
-    Attach(targetRows, target);
     BandFormat stripFormat(stripRows);
-    BandFormat targetFormat(targetRows);
-
     PatternFilter filter;
     Pattern pattern(filter);
     try {
-        pattern.create(stripFormat);
+        if (reduction > 1.0)
+            pattern.create(ReducedStrip(stripFormat, reduction));
+        else
+            pattern.create(stripFormat);
     } catch (const std::bad_alloc&) {
         return false;
     }
 
-    for (std::uint32_t y = 0; y < target.height; ++y)
-        std::memset(Row(target, y), 0, std::size_t(target.width) * 4);
-
-    BaseRenderer base(targetFormat);
-    WrappingImageRenderer renderer(base, pattern);
-    renderer.scale_x(1.0);
-    renderer.start_x(0.0);
-    OutlineRasterizer rasterizer(renderer);
-    rasterizer.line_join(agg::outline_miter_accurate_join);
-    rasterizer.round_cap(false);
-
-    for (std::size_t i = 0; i < m_polylines->paths.size(); ++i) {
-        // the pattern repeats every strip width: a start is taken modulo it, which keeps a large
-        // start within the renderer's fixed-point range
-        if (i < starts.size())
-            renderer.start_x(std::isfinite(starts[i]) ? std::fmod(starts[i], double(strip.width)) : 0.0);
-        // add_path rewinds the polyline, adds its vertices and renders without forcing a close
-        rasterizer.add_path(m_polylines->paths[i]);
+    if (reduction == 1.0) {
+        for (std::uint32_t y = 0; y < target.height; ++y)
+            std::memset(Row(target, y), 0, std::size_t(target.width) * 4);
+        RowAccessor targetRows;
+        Attach(targetRows, target);
+        LayBand(pattern, targetRows, m_polylines->paths, starts, strip.width, 1.0);
+        return true;
     }
+
+    // the reduced band, one pixel of margin beyond the target's far edges
+    const std::uint32_t width = std::uint32_t(std::ceil(target.width / reduction)) + 2;
+    const std::uint32_t height = std::uint32_t(std::ceil(target.height / reduction)) + 2;
+    std::unique_ptr<std::uint8_t[]> reduced(new (std::nothrow) std::uint8_t[std::size_t(width) * height * 4]);
+    if (!reduced)
+        return false;
+    std::memset(reduced.get(), 0, std::size_t(width) * height * 4);
+    RowAccessor reducedRows(reduced.get(), width, height, int(width * 4));
+    LayBand(pattern, reducedRows, m_polylines->paths, starts, strip.width, reduction);
+    ScaleUp(reduced.get(), width, height, target, reduction);
     return true;
 }
 

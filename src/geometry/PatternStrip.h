@@ -46,7 +46,9 @@ public:
     std::size_t GetPolylineCount() const;
 
     // Clears every row of the target, then renders the polylines in order with the strip as the
-    // pattern. starts[i], when present, is the start offset (pixels along the path) set before
+    // pattern. The renderer reaches about 45 pixels to either side of a line: a strip taller than
+    // 84 rows is laid at the reduced resolution that fits and scaled up, so the band keeps its
+    // full width (a little softer). starts[i], when present, is the start offset (pixels along the path) set before
     // polyline i; a polyline beyond the list continues the picture where the previous one ended.
     // Returns false and leaves the target untouched when either image is missing or empty, or
     // when the strip is too large for the renderer's fixed-point arithmetic (about 2^30 / 256

@@ -508,3 +508,16 @@ TEST_F(BandFixture, MissingImageRepeatsTheUnscaledHintEveryScaledRepeat)
     EXPECT_EQ(second, 0.0);
     EXPECT_EQ(lower, 0.0);
 }
+
+TEST_F(BandFixture, WideBandKeepsItsFullWidthOnADiagonal)
+{
+    // 150 wide along a diagonal: both edges 75 from the path (the renderer alone reaches ~45)
+    Canvas canvas(300, 300);
+    Line path(0, 0, 300, 300);
+    Draw(canvas, path, Texture("grey.png"), 150.0);
+    const INT in = INT(70.0 / std::sqrt(2.0)), out = INT(80.0 / std::sqrt(2.0));
+    EXPECT_TRUE(Near(canvas.At(150 + in, 150 - in), 0xFFC0C0C0, 6));
+    EXPECT_TRUE(Near(canvas.At(150 - in, 150 + in), 0xFFC0C0C0, 6));
+    EXPECT_EQ(Alpha(canvas.At(150 + out, 150 - out)), 0);
+    EXPECT_EQ(Alpha(canvas.At(150 - out, 150 + out)), 0);
+}

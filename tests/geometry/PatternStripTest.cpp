@@ -336,3 +336,44 @@ TEST(PatternStrip, ImagesWiderThan65535PixelsAreWalkedInFull)
     EXPECT_EQ(target.Alpha(65545, 4), 255);
     EXPECT_EQ(target.Alpha(65560, 4), 0);
 }
+
+TEST(PatternStrip, StripTallerThanTheRendererReachesIsLaidInFull)
+{
+    // 64 x 200: rows 0-99 red, 100-199 blue, columns 0-15 green. The renderer alone would cut
+    // the band to about 127 rows (90 on a diagonal).
+    Image strip(64, 200);
+    for (std::uint32_t y = 0; y < 200; ++y)
+        for (std::uint32_t x = 0; x < 64; ++x) {
+            const std::uint8_t* c = x < 16 ? kGreen : (y < 100 ? kRed : kBlue);
+            std::copy(c, c + 4, strip.At(x, y));
+        }
+    Image flat(400, 300);
+    CPatternStrip horizontal;
+    const Point line[] = {{0, 150}, {400, 150}};
+    horizontal.AddPolyline(line, 2, false);
+    ASSERT_TRUE(horizontal.Render(strip.Pixels(), flat.Pixels(), {0.0}));
+    CPatternStrip::FixAlpha(flat.Pixels());
+    EXPECT_TRUE(Is(flat, 40, 52, kRed));
+    EXPECT_TRUE(Is(flat, 40, 147, kRed));
+    EXPECT_TRUE(Is(flat, 40, 153, kBlue));
+    EXPECT_TRUE(Is(flat, 40, 247, kBlue));
+    EXPECT_EQ(flat.Alpha(40, 46), 0);
+    EXPECT_EQ(flat.Alpha(40, 254), 0);
+    // the picture still repeats every 64 pixels along the path
+    for (std::uint32_t start : {0u, 64u, 128u, 192u, 256u, 320u}) {
+        EXPECT_TRUE(IsGreen(flat, start + 8, 100)) << start;
+        EXPECT_FALSE(IsGreen(flat, start + 40, 100)) << start;
+    }
+
+    // on a diagonal the band reaches its full half width (100) to both sides
+    Image diagonal(400, 400);
+    CPatternStrip slanted;
+    const Point across[] = {{0, 0}, {400, 400}};
+    slanted.AddPolyline(across, 2, false);
+    ASSERT_TRUE(slanted.Render(strip.Pixels(), diagonal.Pixels(), {0.0}));
+    const double step = 95.0 / std::sqrt(2.0);
+    EXPECT_EQ(diagonal.Alpha(std::uint32_t(200 + step), std::uint32_t(200 - step)), 255);
+    EXPECT_EQ(diagonal.Alpha(std::uint32_t(200 - step), std::uint32_t(200 + step)), 255);
+    const double beyond = 106.0 / std::sqrt(2.0);
+    EXPECT_EQ(diagonal.Alpha(std::uint32_t(200 + beyond), std::uint32_t(200 - beyond)), 0);
+}
