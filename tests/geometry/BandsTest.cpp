@@ -1,12 +1,14 @@
 // Textures and artwork images along paths, checked by pixels on small bitmaps: the side of the
 // path each part of the picture lies on, the narrow line, the four strip cases with mirroring and
 // rotation, start factors, closed and open subpaths, the alpha fix-up, the cut-out, the broken-link
-// hint, target placement, and targets that cannot be allocated.
+// hint, target placement, targets that cannot be allocated, and threads sharing one library.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <thread>
 #include <vector>
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
@@ -520,4 +522,58 @@ TEST_F(BandFixture, WideBandKeepsItsFullWidthOnADiagonal)
     EXPECT_TRUE(Near(canvas.At(150 - in, 150 + in), 0xFFC0C0C0, 6));
     EXPECT_EQ(Alpha(canvas.At(150 + out, 150 - out)), 0);
     EXPECT_EQ(Alpha(canvas.At(150 - out, 150 + out)), 0);
+}
+
+namespace {
+
+std::vector<ARGB> PixelsOf(Canvas& canvas)
+{
+    std::vector<ARGB> out;
+    for (INT y = 0; y < INT(canvas.bitmap.GetHeight()); ++y)
+        for (INT x = 0; x < INT(canvas.bitmap.GetWidth()); ++x)
+            out.push_back(canvas.At(x, y));
+    return out;
+}
+
+} // namespace
+
+TEST_F(BandFixture, ThreadsDrawBandsFromOneLibraryWhileItIsEmptiedAndFilled)
+{
+    // the reference pictures: the texture, and the hint once the library no longer has it
+    auto draw = [this](Canvas& canvas) {
+        Line path(0, 20, 64, 20);
+        Draw(canvas, path, Texture("marked.png"), 16.0);
+    };
+    Canvas found(64, 40), missing(64, 40);
+    draw(found);
+    CTileImageList empty;
+    Line path(0, 20, 64, 20);
+    CUtilities::DrawTextureAlongPath(&missing.graphics, &empty, &path, nullptr, Texture("marked.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 16.0, 1.0, false, 0, RectF(0, 0, 64, 40), false, true, false);
+    const std::vector<ARGB> withTexture = PixelsOf(found), withHint = PixelsOf(missing);
+    ASSERT_NE(withTexture, withHint);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    auto worker = [&]() {
+        for (int i = 0; i < 30; ++i) {
+            Canvas canvas(64, 40);
+            draw(canvas);
+            const std::vector<ARGB> pixels = PixelsOf(canvas);
+            if (pixels != withTexture && pixels != withHint)
+                ++wrong;
+        }
+    };
+    std::thread first(worker), second(worker);
+    std::thread remover([&]() {
+        while (!stop) {
+            library_.RemoveAll();
+            library_.AddTileFolder(folder_.Wx("Art/Tex"));
+        }
+    });
+    first.join();
+    second.join();
+    stop = true;
+    remover.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
