@@ -293,7 +293,7 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
                                       PreviewQuality quality, double width, double scale, bool varyStart,
                                       int startIndex, RectF rect, bool /*reserved*/, bool local, bool mirror)
 {
-    if (!graphics || !path || !std::isfinite(width) || !std::isfinite(scale))
+    if (!graphics || !path || !std::isfinite(width))
         return;
     const double d = width;
     double s = scale;
@@ -306,6 +306,8 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
         graphics->DrawPath(&pen, path);
         return;
     }
+    if (!std::isfinite(s))
+        return;
 
     BandTarget target;
     if (!MakeTarget(rect, local, target))
