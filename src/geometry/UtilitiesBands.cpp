@@ -55,7 +55,7 @@ bool MakeTarget(const RectF& rect, bool local, BandTarget& target)
     } else {
         target.width = PixelCount(std::fabs(double(rect.X)) + rect.Width);
         target.height = PixelCount(std::fabs(double(rect.Y)) + rect.Height);
-        // the origin of the target: an integer position, so trunc() of a finite float
+        // drawn at the rectangle's origin in whole pixels
         if (!std::isfinite(rect.X) || !std::isfinite(rect.Y))
             return false;
         target.drawX = std::trunc(rect.X);
@@ -335,6 +335,8 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
         if (pw <= 0 || stripHeight <= 0)
             return;
         strip = std::make_unique<Bitmap>(pw, stripHeight, PixelFormat32bppARGB);
+        if (strip->GetLastStatus() != Ok)
+            return;
         Graphics stripGraphics(strip.get());
         stripGraphics.Clear(Color(0, 0, 0, 0));
         if (!tile) {
@@ -408,6 +410,8 @@ void CUtilities::DrawImageAlongPath(Graphics* graphics, CTileImageList* library,
         if (stripWidth <= 0 || stripHeight <= 0)
             return;
         strip = std::make_unique<Bitmap>(stripWidth, stripHeight, PixelFormat32bppPARGB);
+        if (strip->GetLastStatus() != Ok)
+            return;
         Graphics stripGraphics(strip.get());
         SetGraphicsQuality(&stripGraphics, quality);
         if (tile)

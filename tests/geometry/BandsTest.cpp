@@ -51,6 +51,8 @@ protected:
             const ARGB v = ARGB(y * 16);
             return 0xFF000000 | (v << 16) | (v << 8) | v;
         });
+        // 1 x 16: rows 0-1 red, the rest blue
+        WritePng(dir / "thin.png", 1, 16, [](int, int y) { return y < 2 ? kRed : kBlue; });
         // 16 x 16 light grey
         WritePng(dir / "grey.png", 16, 16, [](int, int) { return 0xFFC0C0C0; });
         library_.AddTileFolder(folder_.Wx("Art/Tex"));
@@ -162,6 +164,19 @@ TEST_F(BandFixture, TileTallerThanTheBandIsCutOffBelowTheBand)
     EXPECT_TRUE(Near(canvas.At(30, 17), kRed, 8));
     EXPECT_TRUE(Near(canvas.At(30, 22), kRed, 8));
     EXPECT_EQ(Alpha(canvas.At(30, 25)), 0);
+}
+
+TEST_F(BandFixture, RepeatShorterThanTwoPixelsScalesTheTextureUp)
+{
+    // a texture 1 pixel wide at scale 0.5 is scaled by 2 instead: its two red rows become the
+    // strip's first four, the rest blue (at 0.5 the strip would be no pixel long)
+    Canvas canvas(60, 40);
+    Line path(5, 20, 55, 20);
+    CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, nullptr, Texture("thin.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 8.0, 0.5, false, 0, RectF(0, 0, 60, 40), false, true, false);
+    EXPECT_TRUE(Near(canvas.At(30, 17), kRed, 8));
+    EXPECT_TRUE(Near(canvas.At(30, 21), kBlue, 8));
+    EXPECT_TRUE(Near(canvas.At(30, 23), kBlue, 8));
 }
 
 TEST_F(BandFixture, BandWiderThanTheTileRepeatsThePictureAcrossIt)
