@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <numbers>
 #include "archive/AppTheme.h"
-#include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
+#include "geometry/Utilities.h"
 #include "geometry/XorGdi.h"
 
 using Gdiplus::PointF;
@@ -69,22 +69,6 @@ double DistanceToSegment(const PointF& p, const PointF& a, const PointF& b)
     if (s > 1.0)
         return std::hypot(double(p.X) - b.X, double(p.Y) - b.Y);
     return std::hypot(px - s * bx, py - s * by);
-}
-
-// A resource image drawn once, centred on the point and scaled; a file that cannot be loaded
-// draws nothing.
-// TODO: replace by CUtilities::DrawPng(graphics, file, point, true, scale) once the image fill
-// routines are in; this is the same load-and-draw.
-void DrawHintImage(Gdiplus::Graphics* graphics, const wchar_t* file, const PointF& point, double scale)
-{
-    const wxString path = GetApplicationPath() + wxString(file);
-    Gdiplus::Bitmap bitmap(Gdiplus::ToGdiplusString(path).c_str());
-    if (bitmap.GetLastStatus() != Gdiplus::Ok)
-        return;
-    const double w = bitmap.GetWidth(), h = bitmap.GetHeight();
-    const RectF target(REAL(point.X - w * scale * 0.5), REAL(point.Y - h * scale * 0.5), REAL(w * scale),
-                       REAL(h * scale));
-    graphics->DrawImage(&bitmap, target, 0.0f, 0.0f, REAL(w), REAL(h), Gdiplus::UnitPixel);
 }
 
 // The path visibility test without a graphics. The library's own test works on a pixel mask,
@@ -365,9 +349,9 @@ void CBoundingMagic::DrawBoundingRectangle(Gdiplus::Graphics* graphics, const Po
         if (!m_showRotateHandle)
             return;
         if (hot)
-            DrawHintImage(graphics, kRotateHandleHotImage, p, uiScale);
+            CUtilities::DrawPng(graphics, kRotateHandleHotImage, p, true, uiScale);
         else if (!dragging)
-            DrawHintImage(graphics, kRotateHandleImage, p, uiScale);
+            CUtilities::DrawPng(graphics, kRotateHandleImage, p, true, uiScale);
     };
 
     if (handles && !locked && !m_cornerHandlesOnly) {
@@ -439,10 +423,10 @@ void CBoundingMagic::DrawInfoIcons(Gdiplus::Graphics* graphics, double zoom, dou
     };
 
     if (grouped) {
-        DrawHintImage(graphics, kGroupedImage, along(12), uiScale);
+        CUtilities::DrawPng(graphics, kGroupedImage, along(12), true, uiScale);
         if (locked)
-            DrawHintImage(graphics, kLockedImage, along(30), uiScale);
+            CUtilities::DrawPng(graphics, kLockedImage, along(30), true, uiScale);
     } else if (locked) {
-        DrawHintImage(graphics, kLockedImage, along(12), uiScale);
+        CUtilities::DrawPng(graphics, kLockedImage, along(12), true, uiScale);
     }
 }

@@ -19,8 +19,9 @@ namespace {
 const wchar_t* const kBrokenLinkImage = L"/Item Hints/link-broken-4x.png";
 // Background of missing artwork: translucent red.
 const Color kMissingArtColor(180, 255, 0, 0);
-// A temporary tile side beyond this is refused before allocation.
+// A temporary tile beyond these is refused before allocation (512 MB).
 constexpr double kMaxTileSide = 32767.0;
+constexpr double kMaxTilePixels = double(1 << 27);
 
 // The tiling image attributes of the texture brushes: wrap mode 0, border opaque black.
 void SetTiling(ImageAttributes& attributes)
@@ -139,7 +140,7 @@ void CUtilities::FillWithTexture(Graphics* graphics, CTileImageList* library, co
         bh = ih < kMaxTileSide ? int(ih) : 0;
     }
     // a texture scaled below a pixel, or too large to hold, has nothing to tile
-    if (bw <= 0 || bh <= 0)
+    if (bw <= 0 || bh <= 0 || double(bw) * double(bh) > kMaxTilePixels)
         return;
     Bitmap tileBitmap(bw, bh, PixelFormat32bppPARGB);
     if (tileBitmap.GetLastStatus() != Ok)

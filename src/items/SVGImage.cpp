@@ -13,8 +13,9 @@ using namespace Gdiplus;
 
 namespace {
 
-// Sides beyond this are refused before any allocation (cairo's own limit for image surfaces).
+// Rasters beyond these are refused before any allocation: cairo's own side limit, and 512 MB.
 constexpr double kMaxRasterSide = 32767.0;
+constexpr double kMaxRasterPixels = double(1 << 27);
 
 } // namespace
 
@@ -98,7 +99,7 @@ void SVGImage::RenderSVG(Graphics* graphics, double x, double y, double width, d
         return;
     if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(x) || !std::isfinite(y))
         return;
-    if (width > kMaxRasterSide || height > kMaxRasterSide)
+    if (width > kMaxRasterSide || height > kMaxRasterSide || std::ceil(width) * std::ceil(height) > kMaxRasterPixels)
         return;
     const int bw = int(std::ceil(width)), bh = int(std::ceil(height));
     const int rw = int(std::floor(width)), rh = int(std::floor(height));

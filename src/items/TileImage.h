@@ -43,8 +43,17 @@ public:
     const wxString& GetCategory() const { return m_category; }
     const wxString& GetName() const { return m_name; }
     const wxString& GetFilePath() const { return m_filePath; }
-    bool IsLoaded() const { return m_loaded; }
-    uint8_t GetKind() const { return m_kind; }
+    bool IsLoaded() const
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        return m_loaded;
+    }
+    uint8_t GetKind() const
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        return m_kind;
+    }
+    // The raster or vector image itself: use it only while holding GetLock().
     CGdiPlusBitmap* GetRaster() const { return m_raster; }
     SVGImage* GetVector() const { return m_vector; }
 
