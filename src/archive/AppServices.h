@@ -4,6 +4,7 @@
 // does nothing or returns the neutral value (no main frame, version 0.0.0, not dragging, ...),
 // so the model works and is tested without a window.
 #include <wx/string.h>
+#include "archive/ItemType.h"
 #include "archive/VersionInformation.h"
 
 class wxProgressDialog;
@@ -30,6 +31,24 @@ public:
     // Moves a progress dialog the model was handed (made by the interface tier) to the
     // percentage, keeping its message. Neutral: nothing.
     virtual void UpdateProgress(wxProgressDialog* /*dialog*/, int /*percent*/) {}
+
+    // ---- presets and themes
+    // The save-preset dialog, captioned "New Preset", for a preset of the kind whose file gets
+    // the extension; it lists the theme folders, offers "New Theme" and asks before overwriting
+    // an existing file. True on OK, with the theme and preset names the user chose (not yet
+    // checked). Neutral: false, as if cancelled.
+    // TODO: the interface tier runs the save-preset dialog here, built with the main frame's
+    // colour theme and colour temperature.
+    virtual bool AskPresetName(ItemType /*type*/, const wxString& /*extension*/, wxString& /*themeName*/,
+                               wxString& /*presetName*/)
+    {
+        return false;
+    }
+    // Queues "UWM_PRESET_SAVED" to the main frame: the kind as extra long, the integer 0, and a
+    // newly allocated array of the theme and preset names that the receiver deletes. Neutral:
+    // nothing.
+    // TODO: the interface tier posts the event to its main frame here.
+    virtual void PostPresetSaved(ItemType /*type*/, const wxString& /*themeName*/, const wxString& /*presetName*/) {}
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

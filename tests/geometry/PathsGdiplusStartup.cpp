@@ -1,7 +1,9 @@
 // Starts GDI+ for the geometry tests that build paths, regions and graphics, unless the test
-// entry has started it already.
+// entry has started it already. The shipped fonts configuration is made current first, as
+// start-up does before any text is laid out.
 #include <gtest/gtest.h>
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusAdditions.h"
 
 namespace {
 
@@ -14,19 +16,15 @@ public:
             GdipDeletePath(probe);
             return;
         }
+        GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
         Gdiplus::GdiplusStartupInput input;
-        started_ = GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
+        GdiplusStartup(&token_, &input, nullptr);
     }
-    void TearDown() override
-    {
-        if (started_)
-            GdiplusShutdown(token_);
-        started_ = false;
-    }
+    // No GdiplusShutdown: it ends fontconfig (FcFini), which aborts on an assertion once text has
+    // been laid out (the library's font caches still hold the configuration); exit frees it all.
 
 private:
     Gdiplus::ULONG_PTR token_ = 0;
-    bool started_ = false;
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
