@@ -245,82 +245,7 @@ void CItem::GetSelectionPath(GraphicsPath* path)
     }
 }
 
-void CItem::GetPathSegment(GraphicsPath* first, GraphicsPath* second, PointF a, PointF b,
-                           GraphicsPath* third, GraphicsPath* fourth)
-{
-    GraphicsPath* itemPath = GetItemPath();
-    if (itemPath == nullptr || first == nullptr)
-        return;
-    CUtilities::GetPathSegment(itemPath, first, fourth, clickPath, second, a, b, GetPenWidth(),
-                               appData.GetZoom(), pathType == PATH_KIND_CLOSED, third);
-}
-
-CItem* CItem::PointFollow(PointF point, ItemType, CItem*)
-{
-    if (pathType == PATH_KIND_POINT)
-        return nullptr;
-    RectF bounds = GetBounds(false);
-    if (!bounds.Contains(point))
-        return nullptr;
-    if (pathType == PATH_KIND_CLOSED) {
-        GraphicsPath* path = GetItemPath();
-        const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
-        return path != nullptr && PathOutlineContainsPoint(path, point, 5.0 / zoom) ? this : nullptr;
-    }
-    CAppData data = appData;
-    data.m_ptDown = point;
-    return ContainsPoint(data) ? this : nullptr;
-}
-
-CItem* CItem::PointFollowComplex(PointF point, PointF second, ItemType, FollowType* follow)
-{
-    if (pathType == PATH_KIND_POINT)
-        return nullptr;
-    RectF bounds = GetBounds(false);
-    if (!bounds.Contains(point))
-        return nullptr;
-    if (pathType == PATH_KIND_CLOSED) {
-        GraphicsPath* path = GetItemPath();
-        if (path == nullptr)
-            return nullptr;
-        const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
-        const int kind = PathOutlineContainsPointComplex(path, point, second, 5.0 / zoom);
-        if (follow != nullptr)
-            *follow = static_cast<FollowType>(kind);
-        return kind == FOLLOW_NONE ? nullptr : this;
-    }
-    CAppData data = appData;
-    data.m_ptDown = point;
-    if (!ContainsPoint(data))
-        return nullptr;
-    if (follow != nullptr)
-        *follow = FOLLOW_SAME_OUTLINE;
-    return this;
-}
-
 // ---------------------------------------------------------------- selection and drags
-
-bool CItem::ProcessTransformEditLDown(PointF point)
-{
-    scaleType = boundingBox.GetScaleType(point, rotationAngle, appData.GetZoom(), appData.GetContentScale());
-    rotateHandleHeld = boundingBox.IsInRotateHandle(FindCentroid(nullptr), rotationAngle, appData.GetZoom(),
-                                                    point, appData.GetContentScale());
-    if (scaleType != SCALE_NONE)
-        moving = 4;
-    else if (rotateHandleHeld)
-        moving = 2;
-    else
-        moving = 1;
-    ClearPointAndSegmentSelection();
-    return true;
-}
-
-bool CItem::ProcessWireframeEditSelect(PointF)
-{
-    // TODO: node and segment selection of the points edit tool is built with the point
-    // editing; the base selects nothing.
-    return false;
-}
 
 RectF CItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>*,
                             std::vector<CItem*>*, int, bool)
@@ -403,37 +328,11 @@ void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction, UndoR
 
 // ---------------------------------------------------------------- neutral base answers
 
-void CItem::MoveSegmentSubpath(GraphicsPath*, GraphicsPath*, CSelectedSegment, PointF, PointF, bool)
-{
-    // TODO: moving a selected segment is built with the point editing.
-}
-
-RectF CItem::MovePoints(PointF, PointF, bool dragging)
-{
-    // TODO: moving selected points is built with the point editing.
-    appData.m_bDragging = dragging;
-    return kEmptyRect;
-}
-
-RectF CItem::MoveSegment(PointF, PointF, bool dragging)
-{
-    // TODO: moving a selected segment is built with the point editing.
-    appData.m_bDragging = dragging;
-    return kEmptyRect;
-}
-
 void CItem::NewPath() {}
 
 void CItem::ClearSelectionList() {}
 void CItem::GetAllChildrenVector(std::vector<CItem*>*) {}
 void CItem::FinalizeShapePath() {}
-
-bool CItem::AddSubpath(GraphicsPath*, GraphicsPath*, GraphicsPath*, GraphicsPath*, bool, bool, bool, bool*,
-                       bool*)
-{
-    // TODO: joining open paths as branches is built with the branch operations.
-    return false;
-}
 
 CItemProperties* CItem::GetSelectedItemProperties(std::vector<int>*)
 {
@@ -482,11 +381,6 @@ void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scal
 void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
 {
     // TODO: the point marks of the points edit tool.
-}
-
-void CItem::MoveBezier(PointF)
-{
-    // TODO: the Bezier pen's handle drag is built with the drawing tools.
 }
 
 int CItem::GetChildrenCount() { return 0; }
@@ -540,12 +434,6 @@ void CItem::ApplyTheme(CTheme*)
     // the map themes.
 }
 
-bool CItem::IsOverNode(PointF)
-{
-    // TODO: node hits are built with the point editing.
-    return false;
-}
-
 wxString CItem::GetAllChildrenNotes() { return wxString(); }
 
 void CItem::DrawAutoLabel(Graphics*, wxString, Color, double, double, double)
@@ -569,16 +457,6 @@ bool CItem::Intersects(RectF rect)
     return GetBounds(false).IntersectsWith(rect) != FALSE;
 }
 
-bool CItem::DeleteNode(PointF, RectF*) { return false; }     // TODO: point editing
-bool CItem::AddNode(PointF) { return false; }                // TODO: point editing
-bool CItem::MakeLine(PointF, RectF*) { return false; }       // TODO: point editing
-bool CItem::MakeLineSubPath(PointF, GraphicsPath*) { return false; }   // TODO: point editing
-bool CItem::MakeCurve(PointF) { return false; }              // TODO: point editing
-bool CItem::MakeCurveSubPath(PointF, GraphicsPath*) { return false; }  // TODO: point editing
-bool CItem::CreateBranch(PointF) { return false; }           // TODO: branch operations
-bool CItem::JoinBranch(PointF) { return false; }             // TODO: branch operations
-bool CItem::DeleteBranch(PointF, RectF*) { return false; }   // TODO: branch operations
-
 CToolSettings* CItem::GetToolSettings()
 {
     return nullptr;
@@ -598,11 +476,6 @@ void CItem::SetToolSettings(CToolSettings* settings)
 bool CItem::SetProperties(CItemProperties*)
 {
     return false;
-}
-
-void CItem::SelectNode(PointEditPointType, PointF)
-{
-    // TODO: node selection of the points edit tool.
 }
 
 wxString CItem::GetAllNotesCombined()
