@@ -50,6 +50,20 @@ bool Degenerate(const Figure& f)
     return std::all_of(f.points.begin(), f.points.end(), [&](const PointF& p) { return Same(p, f.points.front()); });
 }
 
+// Drops line points that repeat the point before them (the way along a subpath repeats a node
+// where the split point lies on it), keeping a close flag.
+void DropRepeats(Figure& f)
+{
+    for (size_t j = f.points.size(); j-- > 1;) {
+        if (!Same(f.points[j], f.points[j - 1]) || !IsLine(f.types[j]))
+            continue;
+        if (IsClosing(f.types[j]))
+            f.types[j - 1] = BYTE(f.types[j - 1] | PathPointTypeCloseSubpath);
+        f.points.erase(f.points.begin() + long(j));
+        f.types.erase(f.types.begin() + long(j));
+    }
+}
+
 // The width of subpath k: its entry, or the last entry for a list shorter than the subpaths.
 // The list must not be empty.
 int WidthAt(const std::vector<int>& widths, size_t k)
@@ -146,6 +160,8 @@ void CItem::GetOpenPathSegment(GraphicsPath* itemPath1, GraphicsPath* itemPath2,
     if (!Same(point, f.points.back()))
         GetPathSegmentFromSubPath(&subpath, &part2, nullptr, point, f.points.back(), IsClosedPath(), pen);
     Figure first = ReadFigure(&part1), second = ReadFigure(&part2);
+    DropRepeats(first);
+    DropRepeats(second);
     if (!first.Empty() && Degenerate(first))
         first = Figure();
     if (!second.Empty() && Degenerate(second))
@@ -236,15 +252,16 @@ bool CItem::CreateBranch(PointF point)
 
     // The split point is now a nexus: the end of one subpath and the start of the next.
     GraphicsPath newItemPath, newClickPath;
-    newItemPath.AddPath(&item1, FALSE);
-    newItemPath.AddPath(&item2, FALSE);
-    newClickPath.AddPath(&click1, FALSE);
-    newClickPath.AddPath(&click2, FALSE);
+    for (GraphicsPath* part : {&item1, &item2})
+        newItemPath.AddPath(part, FALSE);
+    for (GraphicsPath* part : {&click1, &click2})
+        if (part->GetPointCount() > 0)
+            newClickPath.AddPath(part, FALSE);
     s1.insert(s1.end(), s2.begin(), s2.end());
     e1.insert(e1.end(), e2.begin(), e2.end());
     SetPathStartWidths(s1);
     SetPathEndWidths(e1);
-    SetBothItemPaths(&newItemPath, &newClickPath);
+    SetBothItemPaths(&newItemPath, newClickPath.GetPointCount() > 0 ? &newClickPath : nullptr);
 
     ClearAutoLabelBounds();
     geometryDirty = true;

@@ -43,13 +43,15 @@ void ReadAll(GraphicsPath* path, std::vector<PointF>& points, std::vector<BYTE>&
     path->GetPathTypes(types.data(), n);
 }
 
-void WriteAll(GraphicsPath* path, const std::vector<PointF>& points, const std::vector<BYTE>& types, int count)
+void WriteAll(GraphicsPath* path, const std::vector<PointF>& points, std::vector<BYTE> types, int count)
 {
     const FillMode mode = path->GetFillMode();
     path->Reset();
     if (count > 0) {
+        MendBezierRuns(types, static_cast<size_t>(count));
         GraphicsPath rebuilt(points.data(), types.data(), count, mode);
-        path->AddPath(&rebuilt, FALSE);
+        if (rebuilt.GetPointCount() > 0)
+            path->AddPath(&rebuilt, FALSE);
     }
     path->SetFillMode(mode);
 }
@@ -187,6 +189,9 @@ bool CItem::AddNodeControl(PointF point)
             continue;
         if (at == 0)
             at = click.Count();
+        // A line point inside a Bezier of the click path would break the curve: not there.
+        if (at < click.Count() && IsBezier(click.types[size_t(at)]))
+            continue;
 
         if (!click.Empty())
             click.types.back() = BYTE(click.types.back() & ~PathPointTypeCloseSubpath);

@@ -81,6 +81,26 @@ inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
     return figures;
 }
 
+// Makes every run of Bezier points whole (a multiple of three): the points of a run that are left
+// over at its end become line points. The graphics library empties a path whose runs are not
+// whole, so an edit must never hand it one.
+inline void MendBezierRuns(std::vector<Gdiplus::BYTE>& types, size_t count)
+{
+    size_t i = 0;
+    while (i < count) {
+        if (!IsBezier(types[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < count && IsBezier(types[end]))
+            ++end;
+        for (size_t j = end - (end - i) % 3; j < end; ++j)
+            types[j] = WithKind(types[j], Gdiplus::PathPointTypeLine);
+        i = end;
+    }
+}
+
 // All points and types of the figures one after another.
 inline void Concatenate(const std::vector<Figure>& figures, std::vector<Gdiplus::PointF>& points,
                         std::vector<Gdiplus::BYTE>& types)
@@ -96,6 +116,7 @@ inline void Concatenate(const std::vector<Figure>& figures, std::vector<Gdiplus:
         types[types.size() - f.points.size()] =
             static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
     }
+    MendBezierRuns(types, types.size());
 }
 
 // Replaces the path's figures by the given ones (empty figures left out), keeping its fill mode.
@@ -110,7 +131,9 @@ inline void WriteFigures(Gdiplus::GraphicsPath* path, const std::vector<Figure>&
     path->Reset();
     if (!points.empty()) {
         Gdiplus::GraphicsPath rebuilt(points.data(), types.data(), static_cast<Gdiplus::INT>(points.size()), mode);
-        path->AddPath(&rebuilt, FALSE);
+        // (The library fails on adding an empty path.)
+        if (rebuilt.GetPointCount() > 0)
+            path->AddPath(&rebuilt, FALSE);
     }
     path->SetFillMode(mode);
 }
