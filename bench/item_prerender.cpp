@@ -5,6 +5,7 @@
 // filling and stroking the same 1,000 paths straight into one map-sized bitmap. The ratios are
 // printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -139,29 +140,6 @@ BENCHMARK(BM_DrawStraight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreRenderWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreRenderPart)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps the mean real time of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            Mean& mean = times[run.benchmark_name()];
-            mean.sum += run.GetAdjustedRealTime();
-            ++mean.count;
-        }
-    }
-    struct Mean {
-        double sum = 0;
-        int count = 0;
-        double Value() const { return count ? sum / count : 0; }
-    };
-    std::map<std::string, Mean> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,14 +148,10 @@ int main(int argc, char** argv)
     GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double straight = reporter.times["BM_DrawStraight"].Value();
-    const double whole = reporter.times["BM_PreRenderWhole"].Value();
-    const double part = reporter.times["BM_PreRenderPart"].Value();
-    if (straight > 0 && whole > 0 && part > 0)
-        std::printf("1,000 items: whole re-render / straight drawing: %.2f; part re-render / straight drawing: %.2f\n",
-                    whole / straight, part / straight);
+    reporter.PrintRatio("1,000 items: whole re-render / straight drawing", "BM_PreRenderWhole", "BM_DrawStraight");
+    reporter.PrintRatio("1,000 items: part re-render / straight drawing", "BM_PreRenderPart", "BM_DrawStraight");
     Items().clear();
     benchmark::Shutdown();
     GdiplusShutdown(token);
