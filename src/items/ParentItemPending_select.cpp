@@ -1,29 +1,12 @@
-// TODO: stand-ins for parent operations that the child lists, the selection queries, the point
-// editing and the grouping of children provide; each is replaced by the full operation when
-// those are merged, and this file goes with them.
+// TODO: stand-ins for parent operations that the point editing and the grouping of children
+// provide; each is replaced by the full operation when those are merged, and this file goes
+// with them.
 #include "items/ParentItem.h"
-
-// TODO: replaced by the child lists' count.
-int CParentItem::GetChildrenCount()
-{
-    std::vector<CItem*> children;
-    GetAllChildrenVector(&children);
-    return static_cast<int>(children.size());
-}
 
 // TODO: replaced by the point editing's selection query.
 bool CParentItem::IsChildSelected()
 {
     return !selectedChildren.empty();
-}
-
-// TODO: replaced by the selection queries.
-CItem* CParentItem::GetFirstSelectedChild()
-{
-    if (selectedChildren.empty())
-        return nullptr;
-    CItem* first = selectedChildren.front();
-    return first != nullptr && first->IsChildSelected() ? first->GetFirstSelectedChild() : first;
 }
 
 // TODO: replaced by the grouping of children.
