@@ -76,7 +76,7 @@ public:
     // The layers-tree entry of an item of the current document (landmass, parent and second
     // parent positions and kinds, item position and kind) written into *entry. Neutral: false,
     // the entry left as it was.
-    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) { return false; }
+    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) const { return false; }
     // Queues "UWM_LAYERS_DELETE_ITEM" to the main frame with the entry as the event's object.
     // Takes ownership: the receiver frees it. Neutral: deletes it.
     virtual void PostLayersDeleteItem(CLayersItem* entry);

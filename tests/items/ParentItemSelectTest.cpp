@@ -49,6 +49,15 @@ TEST_F(ParentSelect, LightSourceUnderChildrenDrawnAboveIsPicked)
     EXPECT_FALSE(light->IsSelected());
     EXPECT_TRUE(above->IsSelected());
     EXPECT_EQ(Listed(*room), std::vector<CItem*>{above});
+
+    // Select by type without light sources: the structure above is the hit.
+    CAppData filtered = Click(TOOL_SELECT, PointF(50, 50));
+    filtered.m_scaleToolSettings.ItemSelection = true;
+    filtered.m_scaleToolSettings.SelectionItemTypes = ~0ULL & ~(1ULL << 33);  // light sources are bit 33
+    room->SetSelected(true, PointF(50, 50), filtered);
+    EXPECT_FALSE(light->IsSelected());
+    EXPECT_TRUE(above->IsSelected());
+    EXPECT_EQ(Listed(*room), std::vector<CItem*>{above});
 }
 
 TEST_F(ParentSelect, PointsEditPicksNeitherLightSourcesNorPointItems)
@@ -391,4 +400,42 @@ TEST_F(ParentSelect, AddItemToSelectionDropsAChildThatRefusesUnlessKept)
     EXPECT_TRUE(shown->IsSelected());
     EXPECT_EQ(land.selectedTickCount, 0);
     EXPECT_EQ(shown->selectedTickCount, 0);
+}
+
+TEST_F(ParentSelect, DeselectionRedrawsByHowThePointsEditToolIsLeft)
+{
+    CSelParent land(ITEM_LANDMASS, {ITEM_WATER, ITEM_RIVER}, {RectF(0, 0, 1000, 1000)});
+    CFakeItem* lake = land.Add(Box(ITEM_WATER, 90, 0, 100, 100));
+    CFakeItem* river = land.Add(Line(ITEM_RIVER, {PointF(10, 45), PointF(100, 55)}));
+
+    // Leaving the points edit tool with a river selected: its lakes and the parent draw again.
+    land.SetSelected(true, PointF(50, 50), Click(TOOL_POINTS_EDIT, PointF(50, 50)));
+    ASSERT_TRUE(river->IsSelected());
+    const int lakeBefore = lake->preRenders;
+    land.ownRenders.clear();
+    land.combinedRenders.clear();
+    land.combinedFlags.clear();
+    land.SetSelected(false, PointF(0, 0), Click(TOOL_SELECT, PointF(0, 0)));
+    EXPECT_FALSE(river->IsSelected());
+    EXPECT_EQ(lake->preRenders, lakeBefore + 1);
+    EXPECT_EQ(land.ownRenders.size(), 1u);
+    ASSERT_EQ(land.combinedRenders.size(), 1u);
+    EXPECT_TRUE(land.combinedFlags[0]);
+    EXPECT_EQ(land.combinedRenders[0].Width, 1000.0f);
+
+    // Nothing selected at all: nothing happens.
+    land.SetSelected(false, PointF(0, 0), Click(TOOL_POINTS_EDIT, PointF(0, 0)));
+    EXPECT_EQ(land.combinedRenders.size(), 1u);
+    EXPECT_EQ(land.appData.GetTool(), TOOL_SELECT);
+
+    // A parent selected in the points edit tool and deselected with another tool draws itself.
+    land.SetSelected(true, PointF(500, 500), Click(TOOL_POINTS_EDIT, PointF(500, 500)));
+    ASSERT_TRUE(land.IsSelected());
+    land.ownRenders.clear();
+    land.combinedRenders.clear();
+    land.SetSelected(false, PointF(0, 0), Click(TOOL_SELECT, PointF(0, 0)));
+    EXPECT_FALSE(land.IsSelected());
+    EXPECT_EQ(land.ownRenders.size(), 1u);
+    EXPECT_EQ(land.combinedRenders.size(), 1u);
+    EXPECT_EQ(land.selectedTickCount, 0);
 }

@@ -137,7 +137,7 @@ public:
     ~CRecordingServices() override { SetAppServices(nullptr); }
 
     bool HasMainFrame() const override { return frame; }
-    bool GetChildParentage(CItem* item, CLayersItem* entry) override
+    bool GetChildParentage(CItem* item, CLayersItem* entry) const override
     {
         auto it = parentage.find(item);
         if (!frame || it == parentage.end())
