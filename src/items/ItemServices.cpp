@@ -299,25 +299,6 @@ void CItem::AddPoint(PointF) {}
 void CItem::Draw(Graphics*, bool, bool, double) {}
 void CItem::Draw(SvgGraphics*, double) {}
 
-bool CItem::Merge(CItem*, BooleanPathOperation, wxProgressDialog*)
-{
-    // TODO: the boolean merge of items.
-    return false;
-}
-
-void CItem::MoveChildren(CItem*) {}
-
-bool CItem::MergePath(GraphicsPath*, GraphicsPath*, BooleanPathOperation, wxProgressDialog*)
-{
-    // TODO: the boolean merge of items.
-    return false;
-}
-
-void CItem::MergeOpenPath(GraphicsPath*, GraphicsPath*, std::vector<int>, std::vector<int>, double)
-{
-    // TODO: the boolean merge of items.
-}
-
 void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scale)
 {
     // TODO: the selection box with its point marks; this stand-in draws the box alone.
