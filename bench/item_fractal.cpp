@@ -4,6 +4,7 @@
 // outline with straight segments and with fractal segments is measured too. The ratios are
 // printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -150,39 +151,6 @@ BENCHMARK(BM_FractalOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StraightRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FractalRebuild)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps the mean real time of each benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            Mean& mean = times[name.substr(0, name.find('/'))];
-            if (run.run_type == Run::RT_Iteration) {
-                mean.sum += run.GetAdjustedRealTime();
-                ++mean.count;
-            } else if (run.aggregate_name == "mean") {
-                mean.aggregate = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    struct Mean {
-        double sum = 0;
-        int count = 0;
-        double aggregate = 0;
-        double Value() const { return count ? sum / count : aggregate; }
-    };
-    double Ratio(const char* a, const char* b) const
-    {
-        const auto x = times.find(a), y = times.find(b);
-        if (x == times.end() || y == times.end() || y->second.Value() <= 0)
-            return -1;
-        return x->second.Value() / y->second.Value();
-    }
-    std::map<std::string, Mean> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,14 +159,11 @@ int main(int argc, char** argv)
     GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double rebuild = reporter.Ratio("BM_FractalRebuild", "BM_StraightRebuild");
-    const double build = reporter.Ratio("BM_FractalOutline", "BM_StraightOutline");
-    if (rebuild > 0)
-        std::printf("fractal rebuild / straightening rebuild of the 1,000-node outline: %.2f\n", rebuild);
-    if (build > 0)
-        std::printf("fractal build / straight build of the 1,000-node outline: %.2f\n", build);
+    reporter.PrintRatio("fractal rebuild / straightening rebuild (1,000 nodes)", "BM_FractalRebuild",
+                        "BM_StraightRebuild");
+    reporter.PrintRatio("fractal build / straight build (1,000 nodes)", "BM_FractalOutline", "BM_StraightOutline");
     benchmark::Shutdown();
     GdiplusShutdown(token);
     return 0;

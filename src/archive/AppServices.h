@@ -10,6 +10,8 @@
 #include "gdiplus/GdiplusTypes.h"
 
 class wxProgressDialog;
+class CItem;
+class CLayersItem;
 
 class CAppServices
 {
@@ -68,6 +70,22 @@ public:
     virtual wxString GetViewCurrentColorPalette() const { return wxString(); }
     // Stores the name as the current view's palette; nothing without a current view.
     virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
+
+    // ---- layers-tree events and the view's item parent (selecting and deleting children)
+    // TODO: the interface tier implements these with its main frame and current view.
+    // The layers-tree entry of an item of the current document (landmass, parent and second
+    // parent positions and kinds, item position and kind) written into *entry. Neutral: false,
+    // the entry left as it was.
+    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) const { return false; }
+    // Queues "UWM_LAYERS_DELETE_ITEM" to the main frame with the entry as the event's object.
+    // Takes ownership: the receiver frees it. Neutral: deletes it.
+    virtual void PostLayersDeleteItem(CLayersItem* entry);
+    // Queues "UWM_LAYERS_DELETE_MULTIPLEITEMS" with the list as the event's object. Takes
+    // ownership: the receiver frees it. Neutral: deletes it.
+    virtual void PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries);
+    // The top-level item (a landmass or another root) whose child lists hold the item in the
+    // current view. Neutral: none.
+    virtual CItem* GetItemParent(CItem* /*item*/) { return nullptr; }
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

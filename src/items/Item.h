@@ -14,8 +14,10 @@
 // through them: the destructor is virtual.
 //
 // The members are defined in source files by topic: Item.cpp (construction, copies,
-// accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemServices.cpp (the
-// base bodies of the remaining operations), ItemFractal.cpp and ItemPathBuilding.cpp.
+// accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemStorage.cpp (common
+// attributes, themes, the stored record), ItemNotes.cpp, ItemRender.cpp (cached bitmaps and the
+// outline pen), ItemAutoLabel.cpp, ItemServices.cpp (the base bodies of the remaining
+// operations), ItemFractal.cpp and ItemPathBuilding.cpp.
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "properties/NotesProperties.h"
 
 class CItemProperties;
+class CPropertyOutline;
 class CTheme;
 class CTileImageList;
 class CBaseProjection;
@@ -92,6 +95,33 @@ public:
     void SetItemID(int id) { itemID = id; }
     double GetRotationAngle() const { return rotationAngle; }
     Gdiplus::Bitmap** GetRenderBitmapSlot() const { return renderBitmap; }
+    Gdiplus::Bitmap** GetCombinedBitmapSlot() const { return secondRenderBitmap; }
+
+    // ---------------------------------------------------------------- common attributes
+    std::int64_t GetSelectedTickCount() const { return selectedTickCount; }
+    // The local time in milliseconds when the item is selected, else 0; stored and returned.
+    std::int64_t UpdatedSelectedTickCount();
+    void SetVisibility(bool show) { visible = show; }
+    bool GetAutoLabelVisibility() const { return showAutoLabel; }
+    void SetAutoLabelVisibility(bool show) { showAutoLabel = show; }
+    bool GetLockStatus() const { return locked; }
+    // Always applies (Lock acts on a selected item only).
+    void SetLockStatus(bool lock) { locked = lock; }
+    bool GetLockPropertiesStatus() const { return propertiesLocked; }
+    bool IsPartOfGroup() const { return groupNumber != -1; }
+    int GetGroupNumber() const { return groupNumber; }
+    void SetGroupNumber(int group) { groupNumber = group; }
+    bool IsRotateHandleHeld() const { return rotateHandleHeld; }
+    bool IsRotateHandleHover() const { return rotateHandleHover; }
+    // The record's name becomes name, with the name's flag bit set; nothing without a record.
+    void SetName(const wxString& name);
+
+    // ---------------------------------------------------------------- notes
+    std::vector<CNotesProperties> GetNotesArray() const { return notes; }
+    void AddNote(const CNotesProperties& note) { notes.push_back(note); }
+    // Replaces the note at index; an index outside the list changes nothing.
+    void SetNote(const CNotesProperties& note, int index);
+    void ClearNotesArray() { notes.clear(); }
 
     // The process-wide "previous selection" flags of SetSelected and SetSelectedOpenPath carry
     // state from one call to the next (on any item). Tests start from a known state with this.
@@ -425,11 +455,41 @@ public:
     void AddArcToPath(Gdiplus::GraphicsPath* path, Gdiplus::PointF p1, Gdiplus::PointF p2, double start,
                       double sweep, bool unused, bool fromCenter, double ratio, double& width, double& height);
 
-    // ---------------------------------------------------------------- other base operations
-    // Deletes the bitmaps held in the two slots and empties the slots.
+    // ---------------------------------------------------------------- cached bitmap and outline
+    // Deletes the bitmaps held in the combined-bitmap slot, then the render-bitmap slot, and
+    // empties the slots (unassigned slots are passed over).
     void ClearOffScreenBitmaps();
+    // Strokes path with the outline pen: drawn when the outline is shown, while dragging, while
+    // the item is point-edited, or when forced; a hidden outline, a drag or point editing make
+    // it the thin dragging pen.
+    void DrawItemOutline(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const CPropertyOutline& outline,
+                         double scale, bool force);
+    // Width 2 x scale; the outline's stored colour when it is shown, else opaque black.
+    void SetDragingPen(Gdiplus::Pen& pen, double scale, const CPropertyOutline& outline);
+
+    // ---------------------------------------------------------------- other base operations
     // The notes merged into one rich-text document (empty without notes).
     wxString GetAllNotesCombined();
+
+    // ---------------------------------------------------------------- rotation and outline hits
+    // Stores the angle brought into [0, 360) (NormalizeAngle) and resets the box.
+    void SetRotationAngle(double angle);
+    // Whether p1 lies on an outline of the item path within 5 screen pixels (the current view's
+    // zoom): on the outer outline that also holds p2, or on an inner one inside it.
+    bool OutlineContainsPointComplex(Gdiplus::PointF p1, Gdiplus::PointF p2);
+
+    // ---------------------------------------------------------------- random landmass fill
+    // One grid cell: land or sea, and the island it belongs to (-1 not labelled yet).
+    struct FillCellEntry {
+        unsigned char land = 0;
+        int label = -1;
+    };
+    // Scatters islands over the drawn outline (the item path): appends each island's outline
+    // and click path, newly allocated and owned by the caller, in label order.
+    void FinishFill(std::vector<Gdiplus::GraphicsPath*>* outlines, std::vector<Gdiplus::GraphicsPath*>* clickPaths,
+                    CToolSettings settings);
+    // Gives label to the unlabelled land cells 4-connected to (i, j) (columns i, rows j).
+    void CheckAndAddFillNeighbor(std::vector<std::vector<FillCellEntry>>* grid, int i, int j, int label);
 
     // ---------------------------------------------------------------- fields
     std::vector<Gdiplus::PointF> movedPoints;   // points moved by the last point or segment drag

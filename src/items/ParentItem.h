@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "items/Item.h"
+#include "properties/PropertyEnums.h"
 
 class CFeatureProperties;
 class CLabelProperties;
@@ -65,6 +66,144 @@ public:
                                               std::vector<int>* ids);
     /* 191 */ virtual bool SetLinkProperties(CLinkProperties properties, Gdiplus::RectF* dirty, bool* changed,
                                              std::vector<int>* ids);
+
+    // ---- selecting children
+    // Empties the selection list; the children's own flags are not touched.
+    /* 22 */ void ClearSelectionList() override;
+    // The selection at a point: a light source's centre first, then the topmost child under the
+    // click (toggled off by Control or Alt), else the parent itself; select false deselects the
+    // parent and everything under it.
+    /* 26 */ void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // The same for a parent whose own path is open (free-standing walls, city walls).
+    /* 27 */ void SetSelectedOpenPath(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // Adds the visible children that meet the rectangle (and their groups); answers whether any
+    // child is selected afterwards. The point is not used.
+    /* 98 */ bool SelectChildren(Gdiplus::RectF rect, Gdiplus::PointF point, bool noClickPoint) override;
+    // Deselects every listed child but the spare, which stays as the only entry when it was listed.
+    /* 99 */ void DeselectAllChildren(CItem* spare) override;
+    // Selects a child at a point and keeps the list in step; keep leaves a child that refused
+    // the selection listed.
+    void AddItemToSelection(CItem* child, Gdiplus::PointF point, CAppData appData, bool keep);
+    // Selects every child (or every visible one) and lists each, whatever it answered.
+    void SelectAllChildren(bool includeHidden);
+    // Rebuilds the selection list from the children's own flags, in the order of
+    // GetAllChildrenVector.
+    void UpdateSelectionList();
+    // Also clears the flag that parents' self-selection leaves for the next click.
+    static void ResetPreviousSelection();
+    static bool GetParentPreviousSelection() { return prevSelectParent; }
+
+    // ---- deleting children
+    // Deletes the selected children at every depth (or trims the one selected subpath), one
+    // layers-tree entry per deleted item into records; returns the area to draw again.
+    /* 145 */ Gdiplus::RectF DeleteSelectedChildren(CLayersItem entry, std::vector<CLayersItem>* records) override;
+    // Deletes the children lying wholly outside the outer outline and tells the main frame.
+    Gdiplus::RectF DeleteChildrenOutsideOutline(CLayersItem entry);
+    // Deletes one child of this parent and tells the main frame; nothing when it is not a child.
+    void DeleteChild(CItem* child);
+    // Grows the area by the visible light sources of this parent that meet it.
+    void AddLightSourceUpdate(Gdiplus::RectF* area);
+
+    // ---- layers-tree operations on children
+    /* 125 */ Gdiplus::RectF SetChildVisibility(CLayersItem entry, int* group) override;
+    /* 126 */ Gdiplus::RectF ChangeChildGroupVisibility(int group, bool show, CLayersItem entry,
+                                                        std::vector<CLayersItem>* changed) override;
+    /* 127 */ bool SetSelectedFromLayers(CLayersItem entry) override;
+    /* 128 */ void SetSelectedTypeFromLayers(CLayersItem entry) override;
+    /* 129 */ CItem* FindChildFromLayer(CLayersItem entry) override;
+    // Moves one child within its kind's list (drawing order); positions outside the list are
+    // refused with an empty rectangle.
+    /* 130 */ Gdiplus::RectF ChangeOrderOfChildren(int from, ItemType type, int to) override;
+    // The child of the kind at the position, or none when there is no such list or slot.
+    CItem* GetChildAtPosition(ItemType type, int position);
+
+    // ---- stand-ins of selecting and deleting children (replaced when merged)
+    /* 88 */ bool IsChildSelected() override;             // built with point editing and locks
+    /* 105 */ void SelectGroupedChildren(int group) override;  // built with grouping
+
+protected:
+    // The lakes of this parent whose bounds strictly meet rect draw again; each first receives
+    // the given context when one is given, and its bounds grow *grow when given.
+    void RedrawLakesMeeting(const Gdiplus::RectF& rect, const CAppData* give, Gdiplus::RectF* grow);
+    // Removes every entry of the child from the selection list.
+    void RemoveFromSelection(CItem* child);
+
+    // The selected flag that the last self-selection of a parent left behind; shared by all
+    // parents and separate from the single items' flag.
+    static bool prevSelectParent;
+
+public:
+    // ---- children: child lists, nesting of new items, hit lookups, projection
+    // Every child of every list, light sources first; nested parents once, not their children.
+    // The base has no lists and appends nothing.
+    /* 23 */ void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Transform-tool hover: the parent itself when selected (0 when hidden), else its last
+    // listed selected child; 0 otherwise.
+    /* 31 */ int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
+    // The parent's own paths, then every child with this parent's view context.
+    /* 83 */ void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // The number of children GetAllChildrenVector yields.
+    /* 86 */ int GetChildrenCount() override;
+    // True without children; false when any child, or any descendant, is hidden.
+    /* 87 */ bool AreAllChildrenVisible() override;
+    // The child's index in the list of its kind; 0 for none, no list or not listed.
+    /* 102 */ int GetIndexFromList(CItem* child) override;
+    // The same answer as GetIndexFromList.
+    /* 131 */ int GetSelectedChildArrayPosition(CItem* child) override;
+    // Places the item in the innermost visible nested parent (walls passed over) under its
+    // centroid that takes its kind, else in this parent's own list. Answers false, keeping
+    // nothing, when no parent at any depth takes the kind: the caller keeps the item.
+    /* 143 */ bool AddItemActual(CItem* item) override;
+    // Whether items of the kind can become children here or in a visible nested parent
+    // (windroses only in the base landmass).
+    bool IsItemTypeChild(ItemType type);
+    // Replaces the target's items (deleted) by clones of the source's, room reserved for extra more.
+    static void CopyChildArray(std::vector<CItem*>* target, const std::vector<CItem*>* source, int extra);
+    // Deletes every item the list points at; the owner empties or discards the list afterwards.
+    static void DeleteChildrenArray(std::vector<CItem*>* list);
+    // The deepest item under the point: none outside this parent, this parent when no child answers.
+    CItem* GetChildAtPoint(Gdiplus::PointF point, CAppData data);
+    // Corners of the box of the unselected visible child of the kind under the point, for the
+    // hover highlight; empty when none or when the first selected child of the kind is in the way.
+    std::vector<Gdiplus::PointF> GetChildBoundingBoxContainingPoint(ItemType type, Gdiplus::PointF point);
+
+    // ---- selection queries and automatic feature order
+    // GetSelectedChildType's answer for a selection of mixed kinds (one above the last kind).
+    static constexpr ItemType kMixedItemTypes = static_cast<ItemType>(38);
+    /* 90 */ CItem* GetFirstSelectedChild() override;
+    /* 91 */ CItem* GetNextSelectedChild(CItem* current) override;
+    /* 92 */ CItem* GetLastSelectedChild() override;
+    /* 93 */ ItemType GetSelectedChildType() override;
+    /* 94 */ void GetSelectionPath(Gdiplus::GraphicsPath* path) override;
+    /* 96 */ bool IsMultiSelection() override;
+    /* 97 */ bool IsMultitypeSelection() override;
+    // Sets flags[kind] for every selected kind at any depth; flags holds at least 38 entries
+    // and is not cleared first.
+    void GetMultiSelectionTypes(bool* flags);
+    // Sets flags[FeatureType] for every selected feature at any depth (at least 4 entries).
+    void GetMultiSelectionFeatureTypes(bool* flags);
+    // Whether every selected feature is of the type (true without features).
+    bool IsMultiSelectionFeatureType(FeatureType type);
+    // Whether every selected label is of the type (true without labels).
+    bool IsMultiSelectionLabelType(LabelType type);
+    // Reorders the selected features among their own positions so that lower ones (then ones
+    // further right) are drawn later; answers the area whose drawing changed.
+    Gdiplus::RectF AutoSortSelectedFeatures();
+
+    // ---- re-rendering and application data
+    // Draws the combined bitmap at the integer top-left of GetBoundsWithDangle (made first when missing).
+    /* 41 */ void RenderItem(Gdiplus::Graphics* graphics) override;
+    // The re-render after an undo step or a plain refresh (area (0, 0, 0, 0), no ids, action 42,
+    // target 41), propagated to the children by the action and target.
+    /* 42 */ void ReRenderAll(Gdiplus::RectF area, std::vector<int>* ids, UndoRedoAction action,
+                              UndoRedoTarget target) override;
+    // The base combined pre-render, for parents without a kind of their own.
+    /* 79 */ void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
+    // Stores the context (rebuilding the box when the tool changed) and hands it to every child.
+    /* 160 */ void SetAppData(CAppData data) override;
+    using CItem::AssignRenderBitmap;
+    // Binds the parent's own and combined bitmap slots (kept by the caller) and renumbers it.
+    void AssignRenderBitmap(Gdiplus::Bitmap** own, Gdiplus::Bitmap** combined);
 
     // ---------------------------------------------------------------- fields
     // The children that are selected or hold a selected child; borrowed pointers into the

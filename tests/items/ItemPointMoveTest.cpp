@@ -242,9 +242,9 @@ TEST(ItemPointMove, TheRedrawRectangleHoldsTheLabelAndTheMargin)
     item.autoLabelBounds = RectF(400, 400, 10, 10);
     item.SelectSegment(PointF(100, 50));
     const RectF r = item.MoveSegment(PointF(100, 50), PointF(110, 50), false);
-    // Old extent grown by pen + 5 = 7, then once more after the joins.
-    EXPECT_NEAR(r.X, -14.0, 1e-3);
-    EXPECT_NEAR(r.Y, -14.0, 1e-3);
+    // Old extent grown by pen + 5 = 7, by 1 with the label, then by 7 once more after the joins.
+    EXPECT_NEAR(r.X, -15.0, 1e-3);
+    EXPECT_NEAR(r.Y, -15.0, 1e-3);
     EXPECT_GE(r.GetRight(), 411.0f + 7.0f);
     EXPECT_GE(r.GetBottom(), 411.0f + 7.0f);
     EXPECT_EQ(item.autoLabelBounds.Width, 0.0f);   // the label is measured again
