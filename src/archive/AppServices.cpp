@@ -1,9 +1,15 @@
 #include "archive/AppServices.h"
 #include <wx/defs.h>
+#include "items/LayersItem.h"
 
 int CAppServices::AskQuestion(const wxString&, long)
 {
     return wxNO;
+}
+
+void CAppServices::PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries)
+{
+    delete entries;  // no frame takes the list
 }
 
 namespace {

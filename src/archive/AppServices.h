@@ -10,6 +10,7 @@
 #include "gdiplus/GdiplusTypes.h"
 
 class wxProgressDialog;
+class CLayersItem;
 
 class CAppServices
 {
@@ -68,6 +69,13 @@ public:
     virtual wxString GetViewCurrentColorPalette() const { return wxString(); }
     // Stores the name as the current view's palette; nothing without a current view.
     virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
+
+    // ---- parent items: cropping children
+    // Queues "UWM_LAYERS_DELETE_MULTIPLEITEMS" to the main frame (AddPendingEvent) with the heap
+    // list of layers-tree entries as the event's object; the receiver deletes the list. Neutral:
+    // deletes the list.
+    // TODO: the interface tier posts the event to its main frame here.
+    virtual void PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries);
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

@@ -5,6 +5,7 @@
 
 #include "items/Item.h"
 #include "items/DirtyRect.h"
+#include "archive/Theme.h"
 #include "properties/WallProperties.h"
 
 using namespace Gdiplus;
@@ -586,10 +587,21 @@ CItem* CItem::FindChildFromLayer(CLayersItem) { return nullptr; }
 RectF CItem::ChangeOrderOfChildren(int, ItemType, int) { return kEmptyRect; }
 int CItem::GetSelectedChildArrayPosition(CItem*) { return -1; }
 
-void CItem::ApplyTheme(CTheme*)
+void CItem::ApplyTheme(CTheme* theme)
 {
-    // TODO: applying the theme's record of the item's kind (keeping the item's name) comes with
-    // the map themes.
+    // A theme holds records for the kinds 1 to 30, 32 and 33; the other kinds keep theirs.
+    const bool themed = (itemType >= ITEM_CANVAS && itemType <= ITEM_WINDROSE) || itemType == ITEM_LEGEND
+                        || itemType == ITEM_LABEL;
+    if (theme == nullptr || !themed || GetProperties() == nullptr)
+        return;
+    CItemProperties* record = theme->GetItemThemeProperty(itemType);
+    if (record == nullptr)
+        return;
+    const wxString name = GetProperties()->m_name.GetName();
+    SetProperties(record);
+    // The item keeps its name through every theme change.
+    if (CItemProperties* own = GetProperties())
+        own->m_name.SetName(name);
 }
 
 bool CItem::IsOverNode(PointF)

@@ -66,6 +66,77 @@ public:
     /* 191 */ virtual bool SetLinkProperties(CLinkProperties properties, Gdiplus::RectF* dirty, bool* changed,
                                              std::vector<int>* ids);
 
+    // ---- point editing of children and locks (ParentItemPointEdit.cpp)
+    // The first selected child is an open or closed path and no light source.
+    bool IsPointEditableItemSelected();
+    // The first selected child has editable segments.
+    bool IsSegmentEditableItemSelected();
+    // Drags the selected points or segment of the last selected child.
+    Gdiplus::RectF ChildPointsEdit(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // The parent's own points, then its combined bitmap whole.
+    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // Node and branch edits: on the parent when it is selected, else on the first selected child.
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool AddNode(Gdiplus::PointF point) override;
+    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool MakeCurve(Gdiplus::PointF point) override;
+    bool CreateBranch(Gdiplus::PointF point) override;
+    bool JoinBranch(Gdiplus::PointF point) override;
+    using CItem::DeleteBranch;  // the item-level form (point and dirty rectangle) stays reachable
+    bool DeleteBranch(Gdiplus::PointF point);
+    // The parent's own flag when it is selected, else every selected child's.
+    void Lock(bool lock) override;
+    void LockProperties(bool lock) override;
+    // Whether the selection below is locked; the first listed child holding a selection decides.
+    bool GetChildLockStatus() override;
+    bool GetChildLockPropertiesStatus() override;
+    bool IsChildSelected() override;
+    bool IsGrandchildSelected() override;
+
+    // ---- property records and themes for children (ParentItemProperties.cpp)
+    // The theme to the parent (the base landmass excepted) and to every descendant of the kinds
+    // region to label; then the whole combined bitmap again.
+    void ApplyTheme(CTheme* theme) override;
+    // Gives the selected features the record's name; nested parents when none took it.
+    bool ChangeChildName(CItemProperties properties);
+    // The type shared by the selected features (4 when they differ), stairs (3) or buildings
+    // (by preference, else 9); 0 without such a selection.
+    int GetSelectedFeatureType();
+    int GetSelectedStairsType();
+    int GetSelectedBuildingType();
+    // Source of the type of a feature, stairs or building child (FeatureType, StairType,
+    // BuildingType). TODO: replaced by the type fields of the feature, stairs and building
+    // items when those kinds exist; until then a child of those kinds that does not implement
+    // it answers 0.
+    class CKindVariant
+    {
+    public:
+        virtual ~CKindVariant() = default;
+        virtual int GetKindVariant() const = 0;
+    };
+    // Widens the area by the visible light sources of this parent that meet it (grown as it goes).
+    // built with deleting children
+    void AddLightSourceUpdate(Gdiplus::RectF* area);
+
+    // ---- grouping, cropping and stacking order of children (ParentItemGroups.cpp)
+    // Deletes the selected children that lie wholly outside the rectangle (or only touch it) and
+    // tells the main frame with one layers-tree entry per deleted item.
+    void CropItems(int landmassPosition, Gdiplus::RectF rect);
+    void GroupChildren(int group) override;
+    void UngroupChildren(int group) override;
+    void SelectGroupedChildren(int group) override;
+    bool IsChildGroupSelected() override;
+    bool IsChildGroupLocked() override;
+    bool IsChildInFront() override;
+    Gdiplus::RectF BringChildtoFront() override;
+    Gdiplus::RectF BringChildForward() override;
+    Gdiplus::RectF SendChildBackward() override;
+    bool IsChildInBack() override;
+    Gdiplus::RectF SendChildtoBack() override;
+    // Selects a child at a point and keeps the list of selected children. built with selecting
+    // children
+    void AddItemToSelection(CItem* child, Gdiplus::PointF point, CAppData appData, bool keep);
+
     // ---------------------------------------------------------------- fields
     // The children that are selected or hold a selected child; borrowed pointers into the
     // concrete parent's lists, in selection order.
