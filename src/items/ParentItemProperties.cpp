@@ -6,6 +6,8 @@
 
 #include "archive/Theme.h"
 #include "items/DirtyRect.h"
+#include "items/FeatureLabelTypes.h"
+#include "items/StairsBuildingTypes.h"
 #include "properties/PropertyEnums.h"
 #include "properties/ItemProperties.h"
 
@@ -16,10 +18,16 @@ namespace {
 const RectF kNoArea(0, 0, 0, 0);
 
 // The type of a feature, stairs or building child.
-int KindVariantOf(CItem* child)
+int KindVariantOf(CItem* child, ItemType kind)
 {
-    const auto* source = dynamic_cast<const CParentItem::CKindVariant*>(child);
-    return source != nullptr ? source->GetKindVariant() : 0;
+    switch (kind) {
+    case ITEM_FEATURE:
+        return GetItemFeatureType(child);
+    case ITEM_STAIRS:
+        return GetItemStairType(child);
+    default:
+        return GetItemBuildingType(child);
+    }
 }
 
 // Two different building types: the preferred one among them, else "differ".
@@ -51,7 +59,7 @@ int SelectedVariantType(CParentItem* parent, ItemType kind)
     bool firstEntry = true;
     for (CItem* child : parent->selectedChildren) {
         if (child->itemType == kind) {
-            const int type = KindVariantOf(child);
+            const int type = KindVariantOf(child, kind);
             if (firstEntry)
                 value = type;
             else if (type != value)

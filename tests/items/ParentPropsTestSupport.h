@@ -12,7 +12,9 @@
 
 #include "archive/AppServices.h"
 #include "archive/Theme.h"
+#include "items/FeatureLabelTypes.h"
 #include "items/ParentItem.h"
+#include "items/StairsBuildingTypes.h"
 #include "properties/FeatureProperties.h"
 
 namespace propstest {
@@ -59,7 +61,7 @@ inline bool ApplyRecord(CItem& item, CItemProperties* own, CItemProperties* give
 }
 
 // A leaf child.
-class CLeaf : public CItem, public CParentItem::CKindVariant
+class CLeaf : public CItem, public CFeatureTypeSource, public CStairTypeSource, public CBuildingTypeSource
 {
 public:
     CLeaf(ItemType type, RectF box, PathKind kind = PATH_KIND_CLOSED)
@@ -85,7 +87,9 @@ public:
             rotated = boundsAfterChange;
         return true;
     }
-    int GetKindVariant() const override { return variant; }
+    FeatureType GetFeatureType() const override { return static_cast<FeatureType>(variant); }
+    StairType GetStairType() const override { return static_cast<StairType>(variant); }
+    BuildingType GetBuildingType() const override { return static_cast<BuildingType>(variant); }
 
     RectF MovePoints(PointF, PointF, bool dragging) override
     {
@@ -139,7 +143,7 @@ public:
     bool refuse = false;
     int setCalls = 0;
     CItemProperties* lastGiven = nullptr;
-    int variant = 0;
+    int variant = 0;  // the feature, stairs or building type
     int movePointsCalls = 0;
     int moveSegmentCalls = 0;
     RectF moveResult{0, 0, 0, 0};
