@@ -17,7 +17,8 @@
 // accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemStorage.cpp (common
 // attributes, themes, the stored record), ItemNotes.cpp, ItemRender.cpp (cached bitmaps and the
 // outline pen), ItemAutoLabel.cpp, ItemServices.cpp (the base bodies of the remaining
-// operations), ItemFractal.cpp and ItemPathBuilding.cpp.
+// operations), ItemFractal.cpp, ItemPathBuilding.cpp and the point editing (ItemPointSelect.cpp,
+// ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp).
 #include <cstdint>
 #include <vector>
 
