@@ -1,9 +1,25 @@
 #include "archive/AppServices.h"
 #include <wx/defs.h>
+#include "items/LayersItem.h"
 
 int CAppServices::AskQuestion(const wxString&, long)
 {
     return wxNO;
+}
+
+CLayersItem CAppServices::GetChildParentage(CItem*) const
+{
+    return CLayersItem();
+}
+
+void CAppServices::PostLayersDeleteItem(CLayersItem* entry)
+{
+    delete entry;
+}
+
+void CAppServices::PostLayersAddChildren(CLayersItem* entry)
+{
+    delete entry;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "gdiplus/GdiplusTypes.h"
 
 class wxProgressDialog;
+class CItem;
+class CLayersItem;
 
 class CAppServices
 {
@@ -68,6 +70,19 @@ public:
     virtual wxString GetViewCurrentColorPalette() const { return wxString(); }
     // Stores the name as the current view's palette; nothing without a current view.
     virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
+
+    // ---- layers events of children that leave their parent or are merged away
+    // TODO: the interface tier implements these with its main frame (GetChildParentage and the
+    // frame's AddPendingEvent).
+    // The layers-tree address of an item of the current document: landmass, parent and second
+    // parent positions and kinds, item position and kind. Neutral: an entry at its defaults.
+    virtual CLayersItem GetChildParentage(CItem* item) const;
+    // Queues "UWM_LAYERS_DELETE_ITEM" with the entry as the event's object; the receiver frees it.
+    // Neutral: the entry is freed.
+    virtual void PostLayersDeleteItem(CLayersItem* entry);
+    // Queues "UWM_LAYERS_ADD_CHILDREN" with the entry (a parent whose children all go into the
+    // tree) as the event's object; the receiver frees it. Neutral: the entry is freed.
+    virtual void PostLayersAddChildren(CLayersItem* entry);
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

@@ -85,10 +85,13 @@ RectF CItem::Transform(Matrix* matrix, bool render)
     return dirty;
 }
 
-RectF CItem::Transform(Matrix* matrix, bool render, bool scale, bool withScale)
+RectF CItem::Transform(Matrix* matrix, bool, bool render, bool withScale)
 {
+    // The second argument (children included) means nothing to an item without children; the
+    // third is the pre-render flag of either transform, so a child moved by its parent with
+    // rendering off (alignment, drags) keeps its cached bitmap.
     if (withScale)
-        return TransformWithScale(matrix, scale);
+        return TransformWithScale(matrix, render);
     return Transform(matrix, render);
 }
 
@@ -563,7 +566,7 @@ void CItem::SelectGroupedChildren(int) {}
 bool CItem::IsChildGroupSelected() { return false; }
 bool CItem::IsChildGroupLocked() { return false; }
 RectF CItem::ChildPointsEdit(PointF, PointF, bool) { return kEmptyRect; }
-bool CItem::EditMerge(RectF*, BooleanPathOperation, int, wxProgressDialog*) { return false; }
+ItemType CItem::EditMerge(RectF*, BooleanPathOperation, int, wxProgressDialog*) { return ITEM_NONE; }
 RectF CItem::AlignChildrenLeft(RectF) { return kEmptyRect; }
 RectF CItem::AlignChildrenHCenter(RectF) { return kEmptyRect; }
 RectF CItem::AlignChildrenRight(RectF) { return kEmptyRect; }
