@@ -1,0 +1,226 @@
+#pragma once
+// Fakes for the transforms of children, the ends of drags, the boolean edits of children and
+// alignment: leaves and parents that merge their outlines with the curve-keeping boolean path,
+// record their pre-renders with the dragging flag they saw, and a services object that records
+// the layers events posted.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ParentCoreTestSupport.h"
+#include "archive/AppServices.h"
+#include "geometry/BooleanPath.h"
+#include "items/LayersItem.h"
+#include "items/ParentItemPending_transform.h"
+
+namespace transformtest {
+
+using coretest::R;
+
+// Replaces the item path by its boolean result with the other item's outline; false (nothing
+// changed) when the result is empty, as the items' merge answers.
+inline bool MergeOutline(Gdiplus::GraphicsPath* own, CItem* other, BooleanPathOperation operation,
+                         wxProgressDialog* progress)
+{
+    Gdiplus::GraphicsPath result;
+    {
+        CBooleanPath boolean(own, other->GetItemPath(), operation, nullptr, nullptr, progress);
+        boolean.GetMergedPath(&result, nullptr);
+    }
+    if (result.GetPointCount() == 0)
+        return false;
+    own->Reset();
+    own->AddPath(&result, FALSE);
+    return true;
+}
+
+inline Gdiplus::PointF Centre(CItem* item)
+{
+    return item->FindCentroid(nullptr);
+}
+
+// A leaf that merges, counts its combined pre-renders and selection boxes, and remembers the
+// dragging flag of its context at each pre-render.
+class CPiece : public coretest::CLeaf
+{
+public:
+    CPiece(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
+        : CLeaf(type, rect, kind)
+    {
+    }
+    // A right triangle in place of the rectangle, so that mirror images differ.
+    void MakeTriangle(Gdiplus::RectF r)
+    {
+        itemPath->Reset();
+        Gdiplus::PointF p[3] = {{r.X, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height}};
+        itemPath->AddPolygon(p, 3);
+        Refresh();
+    }
+    bool Merge(CItem* other, BooleanPathOperation operation, wxProgressDialog* progress) override
+    {
+        ++merges;
+        if (emptyOnMerge) {
+            itemPath->Reset();
+            return true;
+        }
+        if (!MergeOutline(itemPath, other, operation, progress))
+            return false;
+        Refresh();
+        return true;
+    }
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
+    {
+        draggingAtPreRender.push_back(appData.m_bDragging);
+        CLeaf::PreRenderItem(live, name, rect);
+    }
+    void PreRenderCombined(bool, wxString, Gdiplus::RectF rect, bool) override
+    {
+        ++preRenderCombined;
+        lastCombinedRect = rect;
+    }
+    Gdiplus::RectF GetBoundsWithDangle() override
+    {
+        Gdiplus::RectF b = GetBounds(false);
+        b.Inflate(dangle, dangle);
+        return b;
+    }
+    void DrawSelectionBox(Gdiplus::Graphics*, PointEditPointType, double scale) override
+    {
+        boxScales.push_back(scale);
+    }
+
+    int merges = 0;
+    bool emptyOnMerge = false;  // the merge leaves no outline yet reports success
+    std::vector<bool> draggingAtPreRender;
+    int preRenderCombined = 0;
+    Gdiplus::RectF lastCombinedRect;
+    float dangle = 0.0f;
+    std::vector<double> boxScales;
+};
+
+// A lake with its river-update flag.
+class CLake : public CPiece, public CLakeRiverUpdate
+{
+public:
+    explicit CLake(Gdiplus::RectF rect)
+        : CPiece(ITEM_WATER, rect)
+    {
+    }
+    void SetRiverUpdate(bool on) override { riverUpdate = on; }
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
+    {
+        if (riverUpdate)
+            ++flaggedPreRenders;
+        CPiece::PreRenderItem(live, name, rect);
+    }
+    bool riverUpdate = false;
+    int flaggedPreRenders = 0;
+};
+
+class CFeature : public CPiece, public CFeatureTypeSource
+{
+public:
+    CFeature(Gdiplus::RectF rect, FeatureType type)
+        : CPiece(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
+    {
+    }
+    FeatureType GetFeatureType() const override { return featureType; }
+    FeatureType featureType;
+};
+
+// A parent that replaces the combined pre-render by a record (as every concrete parent has its
+// own), records the calls of its own item transform, merges its outline, answers the lock
+// query of a parent, and, as a legend, a rectangle of sample labels.
+class CHolder : public coretest::CParent, public CLegendLabelBounds
+{
+public:
+    CHolder(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds)
+        : CParent(type, rect, kinds)
+    {
+    }
+    using CParentItem::Transform;
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override
+    {
+        ownTransformRenders.push_back(render);
+        return CItem::Transform(matrix, render);
+    }
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
+    {
+        draggingAtPreRender.push_back(appData.m_bDragging);
+        CParent::PreRenderItem(live, name, rect);
+    }
+    void PreRenderCombined(bool, wxString, Gdiplus::RectF rect, bool flag) override
+    {
+        ++preRenderCombined;
+        lastCombinedRect = rect;
+        lastCombinedFlag = flag;
+    }
+    bool Merge(CItem* other, BooleanPathOperation operation, wxProgressDialog* progress) override
+    {
+        if (!MergeOutline(outline, other, operation, progress))
+            return false;
+        RecomputeBoundingBox();
+        return true;
+    }
+    // The parent's lock query: the first listed child holding a selection decides, else any
+    // locked listed child.
+    bool GetChildLockStatus() override
+    {
+        for (CItem* child : selectedChildren) {
+            if (child->IsChildSelected())
+                return child->GetChildLockStatus();
+            if (child->locked)
+                return true;
+        }
+        return false;
+    }
+    void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect) override
+    {
+        if (itemType == ITEM_LEGEND)
+            *rect = legendLabels;
+    }
+
+    std::vector<bool> ownTransformRenders;
+    std::vector<bool> draggingAtPreRender;
+    Gdiplus::RectF legendLabels;
+};
+
+// Records the layers-tree events posted and answers a fixed parentage; installed while it lives.
+class CRecordingServices : public CAppServices
+{
+public:
+    CRecordingServices() { SetAppServices(this); }
+    ~CRecordingServices() override { SetAppServices(nullptr); }
+
+    CLayersItem GetChildParentage(CItem*) const override { return parentage; }
+    void PostLayersDeleteItem(CLayersItem* entry) override
+    {
+        deleted.push_back(*entry);
+        delete entry;
+    }
+    void PostLayersAddChildren(CLayersItem* entry) override
+    {
+        added.push_back(*entry);
+        delete entry;
+    }
+
+    CLayersItem parentage;
+    std::vector<CLayersItem> deleted;
+    std::vector<CLayersItem> added;
+};
+
+inline bool SameRect(const Gdiplus::RectF& a, const Gdiplus::RectF& b, float tolerance = 0.01f)
+{
+    return std::fabs(a.X - b.X) <= tolerance && std::fabs(a.Y - b.Y) <= tolerance
+           && std::fabs(a.Width - b.Width) <= tolerance && std::fabs(a.Height - b.Height) <= tolerance;
+}
+
+// Whether the rectangle holds the other (with a little slack for float sums).
+inline bool Covers(const Gdiplus::RectF& outer, const Gdiplus::RectF& inner)
+{
+    return outer.X <= inner.X + 0.01f && outer.Y <= inner.Y + 0.01f
+           && outer.X + outer.Width >= inner.X + inner.Width - 0.01f
+           && outer.Y + outer.Height >= inner.Y + inner.Height - 0.01f;
+}
+
+} // namespace transformtest
