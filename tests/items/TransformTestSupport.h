@@ -34,6 +34,18 @@ inline bool MergeOutline(Gdiplus::GraphicsPath* own, CItem* other, BooleanPathOp
     return true;
 }
 
+// A closed rectangle figure whose last point repeats its first, as the program's closed paths
+// (and the boolean path operations) have them.
+inline void SetClosedRect(Gdiplus::GraphicsPath* path, Gdiplus::RectF r)
+{
+    path->Reset();
+    Gdiplus::PointF p[5] = {{r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height},
+                            {r.X, r.Y}};
+    path->StartFigure();
+    path->AddLines(p, 5);
+    path->CloseFigure();
+}
+
 inline Gdiplus::PointF Centre(CItem* item)
 {
     return item->FindCentroid(nullptr);
@@ -47,6 +59,10 @@ public:
     CPiece(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
         : CLeaf(type, rect, kind)
     {
+        if (kind == PATH_KIND_CLOSED) {
+            SetClosedRect(itemPath, rect);
+            Refresh();
+        }
     }
     // A right triangle in place of the rectangle, so that mirror images differ.
     void MakeTriangle(Gdiplus::RectF r)
@@ -137,6 +153,8 @@ public:
     CHolder(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds)
         : CParent(type, rect, kinds)
     {
+        SetClosedRect(outline, rect);
+        RecomputeBoundingBox();
     }
     using CParentItem::Transform;
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override
