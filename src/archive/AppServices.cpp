@@ -1,5 +1,6 @@
 #include "archive/AppServices.h"
 #include <wx/defs.h>
+
 #include "items/LayersItem.h"
 
 int CAppServices::AskQuestion(const wxString&, long)
@@ -7,19 +8,19 @@ int CAppServices::AskQuestion(const wxString&, long)
     return wxNO;
 }
 
-CLayersItem CAppServices::GetChildParentage(CItem*) const
-{
-    return CLayersItem();
-}
-
 void CAppServices::PostLayersDeleteItem(CLayersItem* entry)
 {
-    delete entry;
+    delete entry;  // no frame takes it
+}
+
+void CAppServices::PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries)
+{
+    delete entries;
 }
 
 void CAppServices::PostLayersAddChildren(CLayersItem* entry)
 {
-    delete entry;
+    delete entry;  // no frame takes it
 }
 
 namespace {

@@ -71,15 +71,24 @@ public:
     // Stores the name as the current view's palette; nothing without a current view.
     virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
 
-    // ---- layers events of children that leave their parent or are merged away
-    // TODO: the interface tier implements these with its main frame (GetChildParentage and the
-    // frame's AddPendingEvent).
-    // The layers-tree address of an item of the current document: landmass, parent and second
-    // parent positions and kinds, item position and kind. Neutral: an entry at its defaults.
-    virtual CLayersItem GetChildParentage(CItem* item) const;
-    // Queues "UWM_LAYERS_DELETE_ITEM" with the entry as the event's object; the receiver frees it.
-    // Neutral: the entry is freed.
+    // ---- layers-tree events and the view's item parent (selecting and deleting children)
+    // TODO: the interface tier implements these with its main frame and current view.
+    // The layers-tree entry of an item of the current document (landmass, parent and second
+    // parent positions and kinds, item position and kind) written into *entry. Neutral: false,
+    // the entry left as it was.
+    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) const { return false; }
+    // Queues "UWM_LAYERS_DELETE_ITEM" to the main frame with the entry as the event's object.
+    // Takes ownership: the receiver frees it. Neutral: deletes it.
     virtual void PostLayersDeleteItem(CLayersItem* entry);
+    // Queues "UWM_LAYERS_DELETE_MULTIPLEITEMS" with the list as the event's object. Takes
+    // ownership: the receiver frees it. Neutral: deletes it.
+    virtual void PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries);
+    // The top-level item (a landmass or another root) whose child lists hold the item in the
+    // current view. Neutral: none.
+    virtual CItem* GetItemParent(CItem* /*item*/) { return nullptr; }
+
+    // ---- layers events of merged children
+    // TODO: the interface tier posts the event to its main frame (AddPendingEvent) here.
     // Queues "UWM_LAYERS_ADD_CHILDREN" with the entry (a parent whose children all go into the
     // tree) as the event's object; the receiver frees it. Neutral: the entry is freed.
     virtual void PostLayersAddChildren(CLayersItem* entry);

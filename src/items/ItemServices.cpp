@@ -15,11 +15,6 @@ const PointF kUnsetPoint(-1.0f, -1.0f);
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 
-bool HasArea(const RectF& r)
-{
-    return r.Width != 0.0f && r.Height != 0.0f;
-}
-
 // Whether the matrix only translates.
 bool IsTranslation(Matrix* matrix)
 {
@@ -105,20 +100,6 @@ RectF CItem::TransformWithScale(Matrix* matrix, bool render)
     return Transform(matrix, render);
 }
 
-void CItem::AddAutoLabelRect(RectF* rect)
-{
-    if (rect == nullptr)
-        return;
-    if (HasArea(autoLabelBounds)) {
-        RectF label = autoLabelBounds;
-        label.Inflate(1.0f, 1.0f);
-        *rect = JoinRects(*rect, label);
-    }
-    RectF dangle = GetDangle();
-    if (HasArea(dangle))
-        *rect = JoinRects(*rect, dangle);
-}
-
 // ---------------------------------------------------------------- path queries
 
 int CItem::GetNumberPoints()
@@ -130,18 +111,6 @@ int CItem::GetNumberPoints()
     if (count > 0)
         return count;
     return startingPoint.X != -1.0f && startingPoint.Y != -1.0f ? 1 : 0;
-}
-
-PointF CItem::GetLastPoint()
-{
-    // TODO: the drawing tools' own rule for the last point (start point while the path has
-    // fewer than two points) comes with the path-building operations of the concrete kinds.
-    GraphicsPath* path = GetItemPath();
-    if (path == nullptr || path->GetPointCount() == 0)
-        return startingPoint;
-    PointF last;
-    path->GetLastPoint(&last);
-    return last;
 }
 
 PointF CItem::FindCentroid(GraphicsPath* path)
@@ -337,85 +306,6 @@ bool CItem::ProcessWireframeEditSelect(PointF)
     return false;
 }
 
-RectF CItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>*,
-                            std::vector<CItem*>*, int, bool)
-{
-    if (dragKind != nullptr) {
-        if (*dragKind == 0)
-            *dragKind = moving;
-        else
-            moving = *dragKind;
-    }
-    if (tool == TOOL_TRANSFORM) {
-        if ((moving & (2 | 4 | 8)) == 0)
-            return kEmptyRect;
-    } else if (tool == TOOL_BOX_SELECT || tool == TOOL_SELECT) {
-        if ((moving & 8) == 0)
-            return kEmptyRect;
-    }
-    PreRenderItem(false, wxString(), kEmptyRect);
-    ClearPointAndSegmentSelection();
-    return GetRotatedBounds();
-}
-
-void CItem::SetAppData(CAppData data)
-{
-    if (data.m_nToolSubType != appData.m_nToolSubType) {
-        RecomputeBoundingBox();
-        selectedSegment = -1;
-    }
-    appData = data;
-}
-
-// ---------------------------------------------------------------- cached bitmaps
-
-int CItem::AssignRenderBitmap(Bitmap** slot)
-{
-    renderBitmap = slot;
-    itemID = GetNewUniqueID();
-    return itemID;
-}
-
-void CItem::ClearOffScreenBitmaps()
-{
-    if (renderBitmap != nullptr) {
-        delete *renderBitmap;
-        *renderBitmap = nullptr;
-    }
-    if (secondRenderBitmap != nullptr) {
-        delete *secondRenderBitmap;
-        *secondRenderBitmap = nullptr;
-    }
-}
-
-void CItem::PreRenderItem(bool live, wxString, RectF)
-{
-    // TODO: the pre-render with its partial redraw inside the changed rectangle comes with the
-    // item outline and pre-rendered bitmaps; this stand-in redraws the whole bitmap at the
-    // item's size.
-    if (renderBitmap == nullptr)
-        return;
-    RectF bounds = GetBounds(false);
-    const INT width = static_cast<INT>(std::ceil(bounds.Width));
-    const INT height = static_cast<INT>(std::ceil(bounds.Height));
-    delete *renderBitmap;
-    *renderBitmap = nullptr;
-    if (width <= 0 || height <= 0)
-        return;
-    *renderBitmap = new Bitmap(width, height, PixelFormat32bppPARGB);
-    Graphics graphics(*renderBitmap);
-    Draw(&graphics, live, true, 1.0);
-}
-
-void CItem::PreRenderCombined(bool, wxString, RectF, bool) {}
-
-void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction, UndoRedoTarget)
-{
-    // TODO: the kinds' own re-render rules on the id list, the action and the target.
-    if (ids == nullptr || itemType == ITEM_WATER)
-        PreRenderItem(false, wxString(), rect);
-}
-
 // ---------------------------------------------------------------- neutral base answers
 
 void CItem::MoveSegmentSubpath(GraphicsPath*, GraphicsPath*, CSelectedSegment, PointF, PointF, bool)
@@ -438,24 +328,6 @@ RectF CItem::MoveSegment(PointF, PointF, bool dragging)
 }
 
 void CItem::NewPath() {}
-
-bool CItem::ReFracterize(CPointEditToolSettings, RectF*)
-{
-    // TODO: re-fractalising the chosen segments is built with the fractal editing actions.
-    return false;
-}
-
-bool CItem::IncreaseFracterzation(CPointEditToolSettings, RectF*)
-{
-    // TODO: built with the fractal editing actions.
-    return false;
-}
-
-bool CItem::RemoveFractalization(CPointEditToolSettings, RectF*)
-{
-    // TODO: built with the fractal editing actions.
-    return false;
-}
 
 void CItem::ClearSelectionList() {}
 void CItem::GetAllChildrenVector(std::vector<CItem*>*) {}
@@ -481,13 +353,6 @@ CItemProperties* CItem::GetProperties()
 void CItem::AddPoint(PointF) {}
 void CItem::Draw(Graphics*, bool, bool, double) {}
 void CItem::Draw(SvgGraphics*, double) {}
-
-bool CItem::SimplifyItemPath(double, int& before, int& after, RectF*)
-{
-    // TODO: simplification of the item path and click path is built with the point editing.
-    before = after = GetNumberPoints();
-    return false;
-}
 
 bool CItem::Merge(CItem*, BooleanPathOperation, wxProgressDialog*)
 {
@@ -522,21 +387,6 @@ void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scal
 void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
 {
     // TODO: the point marks of the points edit tool.
-}
-
-void CItem::SetBothItemPaths(GraphicsPath*, GraphicsPath* newClickPath)
-{
-    // The base has no item path of its own; concrete kinds replace theirs too.
-    clickPath->Reset();
-    if (newClickPath != nullptr)
-        clickPath->AddPath(newClickPath, FALSE);
-    geometryDirty = true;
-}
-
-bool CItem::IsOverStartPoint(PointF)
-{
-    // TODO: the closing click on the start point is built with the drawing tools.
-    return false;
 }
 
 void CItem::MoveBezier(PointF)
@@ -589,12 +439,6 @@ CItem* CItem::FindChildFromLayer(CLayersItem) { return nullptr; }
 RectF CItem::ChangeOrderOfChildren(int, ItemType, int) { return kEmptyRect; }
 int CItem::GetSelectedChildArrayPosition(CItem*) { return -1; }
 
-void CItem::ApplyTheme(CTheme*)
-{
-    // TODO: applying the theme's record of the item's kind (keeping the item's name) comes with
-    // the map themes.
-}
-
 bool CItem::IsOverNode(PointF)
 {
     // TODO: node hits are built with the point editing.
@@ -602,16 +446,6 @@ bool CItem::IsOverNode(PointF)
 }
 
 wxString CItem::GetAllChildrenNotes() { return wxString(); }
-
-void CItem::DrawAutoLabel(Graphics*, wxString, Color, double, double, double)
-{
-    // TODO: the automatic label along the item.
-}
-
-void CItem::Serialize(CXMLArchive&, int, int, bool)
-{
-    // TODO: the common item record in map files and snapshots.
-}
 
 CItem* CItem::AddItem(CItem*, CAppData, RectF*, int) { return nullptr; }
 bool CItem::AddItemActual(CItem*) { return false; }
@@ -639,17 +473,6 @@ CToolSettings* CItem::GetToolSettings()
     return nullptr;
 }
 
-void CItem::SetToolSettings(CToolSettings* settings)
-{
-    // A change of pen drops the Bezier being drawn and the freehand points collected.
-    CToolSettings* own = GetToolSettings();
-    if (own == nullptr || settings == nullptr || own->PenType == settings->PenType)
-        return;
-    for (PointF& p : bezierPoints)
-        p = kUnsetPoint;
-    freehandCount = 0;
-}
-
 bool CItem::SetProperties(CItemProperties*)
 {
     return false;
@@ -658,12 +481,6 @@ bool CItem::SetProperties(CItemProperties*)
 void CItem::SelectNode(PointEditPointType, PointF)
 {
     // TODO: node selection of the points edit tool.
-}
-
-wxString CItem::GetAllNotesCombined()
-{
-    // TODO: the notes joined into one rich-text document come with the item's common attributes.
-    return wxString();
 }
 
 // ---------------------------------------------------------------- wall columns

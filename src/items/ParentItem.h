@@ -69,6 +69,72 @@ public:
     /* 191 */ virtual bool SetLinkProperties(CLinkProperties properties, Gdiplus::RectF* dirty, bool* changed,
                                              std::vector<int>* ids);
 
+    // ---- selecting children
+    // Empties the selection list; the children's own flags are not touched.
+    /* 22 */ void ClearSelectionList() override;
+    // The selection at a point: a light source's centre first, then the topmost child under the
+    // click (toggled off by Control or Alt), else the parent itself; select false deselects the
+    // parent and everything under it.
+    /* 26 */ void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // The same for a parent whose own path is open (free-standing walls, city walls).
+    /* 27 */ void SetSelectedOpenPath(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // Adds the visible children that meet the rectangle (and their groups); answers whether any
+    // child is selected afterwards. The point is not used.
+    /* 98 */ bool SelectChildren(Gdiplus::RectF rect, Gdiplus::PointF point, bool noClickPoint) override;
+    // Deselects every listed child but the spare, which stays as the only entry when it was listed.
+    /* 99 */ void DeselectAllChildren(CItem* spare) override;
+    // Selects a child at a point and keeps the list in step; keep leaves a child that refused
+    // the selection listed.
+    void AddItemToSelection(CItem* child, Gdiplus::PointF point, CAppData appData, bool keep);
+    // Selects every child (or every visible one) and lists each, whatever it answered.
+    void SelectAllChildren(bool includeHidden);
+    // Rebuilds the selection list from the children's own flags, in the order of
+    // GetAllChildrenVector.
+    void UpdateSelectionList();
+    // Also clears the flag that parents' self-selection leaves for the next click.
+    static void ResetPreviousSelection();
+    static bool GetParentPreviousSelection() { return prevSelectParent; }
+
+    // ---- deleting children
+    // Deletes the selected children at every depth (or trims the one selected subpath), one
+    // layers-tree entry per deleted item into records; returns the area to draw again.
+    /* 145 */ Gdiplus::RectF DeleteSelectedChildren(CLayersItem entry, std::vector<CLayersItem>* records) override;
+    // Deletes the children lying wholly outside the outer outline and tells the main frame.
+    Gdiplus::RectF DeleteChildrenOutsideOutline(CLayersItem entry);
+    // Deletes one child of this parent and tells the main frame; nothing when it is not a child.
+    void DeleteChild(CItem* child);
+    // Grows the area by the visible light sources of this parent that meet it.
+    void AddLightSourceUpdate(Gdiplus::RectF* area);
+
+    // ---- layers-tree operations on children
+    /* 125 */ Gdiplus::RectF SetChildVisibility(CLayersItem entry, int* group) override;
+    /* 126 */ Gdiplus::RectF ChangeChildGroupVisibility(int group, bool show, CLayersItem entry,
+                                                        std::vector<CLayersItem>* changed) override;
+    /* 127 */ bool SetSelectedFromLayers(CLayersItem entry) override;
+    /* 128 */ void SetSelectedTypeFromLayers(CLayersItem entry) override;
+    /* 129 */ CItem* FindChildFromLayer(CLayersItem entry) override;
+    // Moves one child within its kind's list (drawing order); positions outside the list are
+    // refused with an empty rectangle.
+    /* 130 */ Gdiplus::RectF ChangeOrderOfChildren(int from, ItemType type, int to) override;
+    // The child of the kind at the position, or none when there is no such list or slot.
+    CItem* GetChildAtPosition(ItemType type, int position);
+
+    // ---- stand-ins of selecting and deleting children (replaced when merged)
+    /* 88 */ bool IsChildSelected() override;             // built with point editing and locks
+    /* 105 */ void SelectGroupedChildren(int group) override;  // built with grouping
+
+protected:
+    // The lakes of this parent whose bounds strictly meet rect draw again; each first receives
+    // the given context when one is given, and its bounds grow *grow when given.
+    void RedrawLakesMeeting(const Gdiplus::RectF& rect, const CAppData* give, Gdiplus::RectF* grow);
+    // Removes every entry of the child from the selection list.
+    void RemoveFromSelection(CItem* child);
+
+    // The selected flag that the last self-selection of a parent left behind; shared by all
+    // parents and separate from the single items' flag.
+    static bool prevSelectParent;
+
+public:
     // ---- children: child lists, nesting of new items, hit lookups, projection
     // Every child of every list, light sources first; nested parents once, not their children.
     // The base has no lists and appends nothing.
@@ -204,10 +270,6 @@ public:
     /* 114 */ Gdiplus::RectF AlignChildrenTop(Gdiplus::RectF rect) override;
     /* 115 */ Gdiplus::RectF AlignChildrenVCenter(Gdiplus::RectF rect) override;
     /* 116 */ Gdiplus::RectF AlignChildrenBottom(Gdiplus::RectF rect) override;
-
-    // Built with deleting children: grows the area by the visible light sources of this parent
-    // that meet it.
-    void AddLightSourceUpdate(Gdiplus::RectF* area);
 
     // The parent's own geometry: corridors, rooms, walls and city walls through their own
     // routine without rendering, any other kind through the base item's transform.

@@ -20,6 +20,15 @@ bool HasPathPoints(CItem* item)
     return path != nullptr && path->GetPointCount() > 0;
 }
 
+// The layers-tree address of an item as the main frame knows it (every field at its default
+// when there is no frame).
+CLayersItem Parentage(CItem* item)
+{
+    CLayersItem entry;
+    AppServices().GetChildParentage(item, &entry);
+    return entry;
+}
+
 // A layers-tree entry of an item below the landmass, its parent taken from the parentage.
 CLayersItem* NewEntry(int landmass, const CLayersItem& parentage)
 {
@@ -188,7 +197,7 @@ bool CParentItem::AddItemToChangeParentArray(std::vector<CItem*>* moved, std::ve
 
     moved->push_back(item);
     const int position = static_cast<int>(found - list->begin());
-    CLayersItem* entry = NewEntry(landmass, AppServices().GetChildParentage(item));
+    CLayersItem* entry = NewEntry(landmass, Parentage(item));
     entry->SetItemPosition(position);
     entry->SetItemType(kind);
     AppServices().PostLayersDeleteItem(entry);
@@ -230,7 +239,7 @@ ItemType CParentItem::EditMerge(RectF* dirty, BooleanPathOperation operation, in
                 continue;
             }
 
-            const CLayersItem parentage = AppServices().GetChildParentage(baseItem);
+            const CLayersItem parentage = Parentage(baseItem);
             skipped.erase(std::remove(skipped.begin(), skipped.end(), item), skipped.end());
             delete item;
             list->erase(list->begin() + other);

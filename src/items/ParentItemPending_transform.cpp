@@ -1,7 +1,7 @@
 // Stand-ins for operations that the parent's transforms call and other work builds.
 #include "items/ParentItemPending_transform.h"
 
-#include "items/ParentItem.h"
+#include "items/Item.h"
 
 void SetLakeRiverUpdate(CItem* lake, bool on)
 {
@@ -13,10 +13,4 @@ void AddLegendSelectedLabelBounds(CItem* legend, Gdiplus::RectF* rect)
 {
     if (auto* source = dynamic_cast<CLegendLabelBounds*>(legend))
         source->AddAllSelectedItemLabelBounds(rect);
-}
-
-void CParentItem::AddLightSourceUpdate(Gdiplus::RectF*)
-{
-    // TODO: built with deleting children (the visible light sources of this parent that meet
-    // the area grow it); this stand-in leaves the area as it is.
 }

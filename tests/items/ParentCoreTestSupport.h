@@ -125,12 +125,14 @@ public:
         log.lastPreRenderRect = rect;
         CParentItem::PreRenderItem(live, name, rect);
     }
+    // Records the call only (the base version is tested on its own).
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override
     {
         ++preRenderCombined;
         lastCombinedRect = rect;
         lastCombinedFlag = flag;
-        CParentItem::PreRenderCombined(live, name, rect, flag);
+        (void)live;
+        (void)name;
     }
     void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
                      UndoRedoTarget target) override

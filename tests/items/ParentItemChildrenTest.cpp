@@ -85,6 +85,7 @@ TEST(ParentChildren, NestedParentsThatCannotTakeTheKindArePassedOverAndARefusalI
     EXPECT_TRUE(w.landmass.AddItemActual(label));
     EXPECT_TRUE(Holds(w.landmass, label));
     EXPECT_FALSE(Holds(*cityWall, label));
+    EXPECT_EQ(cityWall->preRenderCombined, 0);  // not even asked
 
     // The room takes pools only through a nested parent that is not under the centre: the room
     // refuses and the search goes on, here to nothing, so the landmass reports the refusal.

@@ -210,7 +210,11 @@ public:
     CRecordingServices() { SetAppServices(this); }
     ~CRecordingServices() override { SetAppServices(nullptr); }
 
-    CLayersItem GetChildParentage(CItem*) const override { return parentage; }
+    bool GetChildParentage(CItem*, CLayersItem* entry) const override
+    {
+        *entry = parentage;
+        return true;
+    }
     void PostLayersDeleteItem(CLayersItem* entry) override
     {
         deleted.push_back(*entry);
