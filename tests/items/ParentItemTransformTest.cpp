@@ -598,3 +598,17 @@ TEST(ParentSelectionBox, EachSelectedChildDrawsItsOwnBoxUnlessTheParentIsSelecte
     parent->DrawSelectionBox(&graphics, POINT_EDIT_ALL_POINTS, 2.0);
     EXPECT_EQ(a->boxScales.size(), 1u);
 }
+
+TEST(ParentRotate, ALightBlockingChildBringsInTheLightsItsTurnMeets)
+{
+    for (bool blocking : {true, false}) {
+        SCOPED_TRACE(blocking ? "light-blocking" : "not light-blocking");
+        auto parent = MakeParent();
+        CPiece* wall = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 100, 20)));
+        wall->lightBlockingCapable = blocking;
+        CPiece* light = parent->Add(new CPiece(ITEM_LIGHT_SOURCE, R(140, 140, 200, 200), PATH_KIND_POINT));
+        parent->Select(wall);
+        for (const RectF& r : {parent->Rotate(90, PointF(0, 0), false, false), parent->Flip(true, false, PointF(150, 0))})
+            EXPECT_EQ(Covers(r, light->GetBounds(false)), blocking);
+    }
+}
