@@ -1,6 +1,5 @@
 #include "archive/AppServices.h"
 #include <wx/defs.h>
-
 #include "items/LayersItem.h"
 
 int CAppServices::AskQuestion(const wxString&, long)

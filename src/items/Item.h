@@ -447,6 +447,26 @@ public:
     // The notes merged into one rich-text document (empty without notes).
     wxString GetAllNotesCombined();
 
+    // ---------------------------------------------------------------- rotation and outline hits
+    // Stores the angle brought into [0, 360) (NormalizeAngle) and resets the box.
+    void SetRotationAngle(double angle);
+    // Whether p1 lies on an outline of the item path within 5 screen pixels (the current view's
+    // zoom): on the outer outline that also holds p2, or on an inner one inside it.
+    bool OutlineContainsPointComplex(Gdiplus::PointF p1, Gdiplus::PointF p2);
+
+    // ---------------------------------------------------------------- random landmass fill
+    // One grid cell: land or sea, and the island it belongs to (-1 not labelled yet).
+    struct FillCellEntry {
+        unsigned char land = 0;
+        int label = -1;
+    };
+    // Scatters islands over the drawn outline (the item path): appends each island's outline
+    // and click path, newly allocated and owned by the caller, in label order.
+    void FinishFill(std::vector<Gdiplus::GraphicsPath*>* outlines, std::vector<Gdiplus::GraphicsPath*>* clickPaths,
+                    CToolSettings settings);
+    // Gives label to the unlabelled land cells 4-connected to (i, j) (columns i, rows j).
+    void CheckAndAddFillNeighbor(std::vector<std::vector<FillCellEntry>>* grid, int i, int j, int label);
+
     // ---------------------------------------------------------------- fields
     std::vector<Gdiplus::PointF> movedPoints;   // points moved by the last point or segment drag
     Gdiplus::PointF selectedPoint;               // the selected node; (-1, -1) none

@@ -1,5 +1,5 @@
 // CItem: the base bodies of the operations that the concrete kinds and parents override, and
-// the base transforms, centroid, point counts and drag ends the item's own operations build on.
+// the centroid, point counts and drag ends the item's own operations build on.
 #include <algorithm>
 #include <cmath>
 
@@ -13,92 +13,8 @@ namespace {
 
 const PointF kUnsetPoint(-1.0f, -1.0f);
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
-
-// Whether the matrix only translates.
-bool IsTranslation(Matrix* matrix)
-{
-    REAL e[6] = {1, 0, 0, 1, 0, 0};
-    matrix->GetElements(e);
-    return e[0] == 1.0f && e[1] == 0.0f && e[2] == 0.0f && e[3] == 1.0f;
-}
 
 } // namespace
-
-// ---------------------------------------------------------------- transforms
-
-RectF CItem::Scale(PointF, PointF, bool, bool dragging, bool)
-{
-    // TODO: scaling by the held handle with its fixed point is built with the item's
-    // transforms; the base only records the dragging flag.
-    appData.m_bDragging = dragging;
-    return kEmptyRect;
-}
-
-RectF CItem::ProcessTransformTool(PointF from, PointF to, bool keepProportions, bool dragging,
-                                  bool /*withItem*/, CItem* /*item*/)
-{
-    if (selectedSegment != -1)
-        return kEmptyRect;
-    if (scaleType != SCALE_NONE)
-        return Scale(from, to, keepProportions, dragging, false);
-    if (rotateHandleHeld)
-        return Rotate(from, to, dragging);
-    Matrix move;
-    move.Translate(to.X - from.X, to.Y - from.Y);
-    return Transform(&move, false);
-}
-
-RectF CItem::ProcessTransformTool(PointF from, PointF to, bool keepProportions, bool dragging, bool,
-                                  bool, CItem* item)
-{
-    return ProcessTransformTool(from, to, keepProportions, dragging, item != nullptr, item);
-}
-
-RectF CItem::Transform(Matrix* matrix, bool render)
-{
-    if (matrix == nullptr)
-        return kEmptyRect;
-    RectF dirty = boundingBox.GetBounds(rotationAngle);
-    if (GraphicsPath* path = GetItemPath())
-        path->Transform(matrix);
-    if (clickPath != nullptr)
-        clickPath->Transform(matrix);
-    boundingBox.Transform(matrix);
-    if (!IsTranslation(matrix)) {
-        cachedBounds = kStaleBounds;
-        geometryDirty = true;
-    } else if (cachedBounds.X != -1.0f && cachedBounds.Y != -1.0f) {
-        REAL e[6] = {1, 0, 0, 1, 0, 0};
-        matrix->GetElements(e);
-        cachedBounds.Offset(e[4], e[5]);
-    }
-    if (render)
-        PreRenderItem(false, wxString(), kEmptyRect);
-    dirty = JoinRects(dirty, boundingBox.GetBounds(rotationAngle));
-    AddAutoLabelRect(&dirty);
-    return dirty;
-}
-
-RectF CItem::Transform(Matrix* matrix, bool, bool render, bool withScale)
-{
-    // The second argument (children included) means nothing to an item without children; the
-    // third is the pre-render flag of either transform, so a child moved by its parent with
-    // rendering off (alignment, drags) keeps its cached bitmap.
-    if (withScale)
-        return TransformWithScale(matrix, render);
-    return Transform(matrix, render);
-}
-
-RectF CItem::TransformChildren(Matrix*, bool, bool)
-{
-    return kEmptyRect;
-}
-
-RectF CItem::TransformWithScale(Matrix* matrix, bool render)
-{
-    return Transform(matrix, render);
-}
 
 // ---------------------------------------------------------------- path queries
 
@@ -158,75 +74,6 @@ PointF CItem::FindCentroid(GraphicsPath* path)
     if (sumArea <= 0.0)
         return kUnsetPoint;
     return PointF(static_cast<REAL>(sumX / sumArea), static_cast<REAL>(sumY / sumArea));
-}
-
-int CItem::GetSelectedPath(PointF point)
-{
-    GraphicsPath* path = GetItemPath();
-    if (pathType != PATH_KIND_CLOSED || path == nullptr)
-        return -1;
-    std::vector<GraphicsPath*> figures;
-    std::vector<bool> holes;
-    SplitSubpaths(path, figures, holes);
-    int best = -1;
-    double bestArea = 0.0;
-    if (figures.size() >= 2) {
-        for (size_t i = 0; i < figures.size(); ++i) {
-            if (!figures[i]->IsVisible(point))
-                continue;
-            RectF b;
-            figures[i]->GetBounds(&b);
-            const double area = static_cast<double>(b.Width) * b.Height;
-            if (best == -1 || area < bestArea) {
-                best = static_cast<int>(i);
-                bestArea = area;
-            }
-        }
-    }
-    for (GraphicsPath* f : figures)
-        delete f;
-    return best;
-}
-
-PointF CItem::GetCorePoint(PointF point)
-{
-    GraphicsPath* path = GetItemPath();
-    if (path == nullptr)
-        return kUnsetPoint;
-    const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
-    return GetPointAlongPath(path, point, pathType == PATH_KIND_CLOSED, GetPenWidth() + 5.0 / zoom);
-}
-
-PointF CItem::GetPerimeterPoint(PointF point)
-{
-    return GetCorePoint(point);
-}
-
-void CItem::GetSelectionPath(GraphicsPath* path)
-{
-    if (path == nullptr)
-        return;
-    if (pathType == PATH_KIND_POINT) {
-        path->AddRectangle(GetBounds(false));
-        return;
-    }
-    GraphicsPath* itemPath = GetItemPath();
-    if (itemPath == nullptr)
-        return;
-    if (pathType == PATH_KIND_CLOSED) {
-        path->AddPath(itemPath, FALSE);
-        return;
-    }
-    std::vector<GraphicsPath*> figures;
-    std::vector<bool> holes;
-    SplitSubpaths(itemPath, figures, holes);
-    Pen pen(Color(255, 0, 0, 0), 20.0f);
-    for (GraphicsPath* figure : figures) {
-        if (figure->GetPointCount() <= 24)
-            Widen(figure, &pen, false, 0.25);
-        path->AddPath(figure, FALSE);
-        delete figure;
-    }
 }
 
 void CItem::GetPathSegment(GraphicsPath* first, GraphicsPath* second, PointF a, PointF b,
@@ -354,25 +201,6 @@ void CItem::AddPoint(PointF) {}
 void CItem::Draw(Graphics*, bool, bool, double) {}
 void CItem::Draw(SvgGraphics*, double) {}
 
-bool CItem::Merge(CItem*, BooleanPathOperation, wxProgressDialog*)
-{
-    // TODO: the boolean merge of items.
-    return false;
-}
-
-void CItem::MoveChildren(CItem*) {}
-
-bool CItem::MergePath(GraphicsPath*, GraphicsPath*, BooleanPathOperation, wxProgressDialog*)
-{
-    // TODO: the boolean merge of items.
-    return false;
-}
-
-void CItem::MergeOpenPath(GraphicsPath*, GraphicsPath*, std::vector<int>, std::vector<int>, double)
-{
-    // TODO: the boolean merge of items.
-}
-
 void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scale)
 {
     // TODO: the selection box with its point marks; this stand-in draws the box alone.
@@ -451,12 +279,6 @@ CItem* CItem::AddItem(CItem*, CAppData, RectF*, int) { return nullptr; }
 bool CItem::AddItemActual(CItem*) { return false; }
 void CItem::CopyChildren(std::vector<CItem*>*) {}
 RectF CItem::DeleteSelectedChildren(CLayersItem, std::vector<CLayersItem>*) { return kEmptyRect; }
-
-bool CItem::Intersects(RectF rect)
-{
-    // TODO: the kinds' own test of meeting a rectangle; the base uses its bounds.
-    return GetBounds(false).IntersectsWith(rect) != FALSE;
-}
 
 bool CItem::DeleteNode(PointF, RectF*) { return false; }     // TODO: point editing
 bool CItem::AddNode(PointF) { return false; }                // TODO: point editing

@@ -59,13 +59,6 @@ CItem* CParentItem::AddBoundary(CItem*, CAppData, RectF*) { return nullptr; }
 CItem* CParentItem::AddShape(CItem*, CAppData, RectF*) { return nullptr; }
 CItem* CParentItem::AddLine(CItem*, CAppData, RectF*, int) { return nullptr; }
 
-bool CParentItem::SetChildProperties(CItemProperties*, ItemType, RectF*, bool*, std::vector<int>*)
-{
-    // TODO: applying a record to the selected children of a kind is built with the property
-    // application to children.
-    return false;
-}
-
 bool CParentItem::SetFeatureProperties(CFeatureProperties, RectF*, bool*, std::vector<int>*)
 {
     return false;

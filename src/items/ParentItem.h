@@ -119,10 +119,6 @@ public:
     // The child of the kind at the position, or none when there is no such list or slot.
     CItem* GetChildAtPosition(ItemType type, int position);
 
-    // ---- stand-ins of selecting and deleting children (replaced when merged)
-    /* 88 */ bool IsChildSelected() override;             // built with point editing and locks
-    /* 105 */ void SelectGroupedChildren(int group) override;  // built with grouping
-
 protected:
     // The lakes of this parent whose bounds strictly meet rect draw again; each first receives
     // the given context when one is given, and its bounds grow *grow when given.
@@ -206,6 +202,61 @@ public:
     using CItem::AssignRenderBitmap;
     // Binds the parent's own and combined bitmap slots (kept by the caller) and renumbers it.
     void AssignRenderBitmap(Gdiplus::Bitmap** own, Gdiplus::Bitmap** combined);
+
+    // ---- point editing of children and locks (ParentItemPointEdit.cpp)
+    // The first selected child is an open or closed path and no light source.
+    bool IsPointEditableItemSelected();
+    // The first selected child has editable segments.
+    bool IsSegmentEditableItemSelected();
+    // Drags the selected points or segment of the last selected child.
+    Gdiplus::RectF ChildPointsEdit(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // The parent's own points, then its combined bitmap whole.
+    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // Node and branch edits: on the parent when it is selected, else on the first selected child.
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool AddNode(Gdiplus::PointF point) override;
+    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool MakeCurve(Gdiplus::PointF point) override;
+    bool CreateBranch(Gdiplus::PointF point) override;
+    bool JoinBranch(Gdiplus::PointF point) override;
+    using CItem::DeleteBranch;  // the item-level form (point and dirty rectangle) stays reachable
+    bool DeleteBranch(Gdiplus::PointF point);
+    // The parent's own flag when it is selected, else every selected child's.
+    void Lock(bool lock) override;
+    void LockProperties(bool lock) override;
+    // Whether the selection below is locked; the first listed child holding a selection decides.
+    bool GetChildLockStatus() override;
+    bool GetChildLockPropertiesStatus() override;
+    bool IsChildSelected() override;
+    bool IsGrandchildSelected() override;
+
+    // ---- property records and themes for children (ParentItemProperties.cpp)
+    // The theme to the parent (the base landmass excepted) and to every descendant of the kinds
+    // region to label; then the whole combined bitmap again.
+    void ApplyTheme(CTheme* theme) override;
+    // Gives the selected features the record's name; nested parents when none took it.
+    bool ChangeChildName(CItemProperties properties);
+    // The type shared by the selected features (4 when they differ), stairs (3) or buildings
+    // (by preference, else 9); 0 without such a selection.
+    int GetSelectedFeatureType();
+    int GetSelectedStairsType();
+    int GetSelectedBuildingType();
+
+    // ---- grouping, cropping and stacking order of children (ParentItemGroups.cpp)
+    // Deletes the selected children that lie wholly outside the rectangle (or only touch it) and
+    // tells the main frame with one layers-tree entry per deleted item.
+    void CropItems(int landmassPosition, Gdiplus::RectF rect);
+    void GroupChildren(int group) override;
+    void UngroupChildren(int group) override;
+    void SelectGroupedChildren(int group) override;
+    bool IsChildGroupSelected() override;
+    bool IsChildGroupLocked() override;
+    bool IsChildInFront() override;
+    Gdiplus::RectF BringChildtoFront() override;
+    Gdiplus::RectF BringChildForward() override;
+    Gdiplus::RectF SendChildBackward() override;
+    bool IsChildInBack() override;
+    Gdiplus::RectF SendChildtoBack() override;
 
     // ---- transforming children, ending a drag, boolean edits, centring and aligning
     // The parent selected (and not locked, not the base landmass where said) acts on itself, with

@@ -9,30 +9,12 @@
 
 #include "ParentCoreTestSupport.h"
 #include "archive/AppServices.h"
-#include "geometry/BooleanPath.h"
 #include "items/LayersItem.h"
 #include "items/ParentItemPending_transform.h"
 
 namespace transformtest {
 
 using coretest::R;
-
-// Replaces the item path by its boolean result with the other item's outline; false (nothing
-// changed) when the result is empty, as the items' merge answers.
-inline bool MergeOutline(Gdiplus::GraphicsPath* own, CItem* other, BooleanPathOperation operation,
-                         wxProgressDialog* progress)
-{
-    Gdiplus::GraphicsPath result;
-    {
-        CBooleanPath boolean(own, other->GetItemPath(), operation, nullptr, nullptr, progress);
-        boolean.GetMergedPath(&result, nullptr);
-    }
-    if (result.GetPointCount() == 0)
-        return false;
-    own->Reset();
-    own->AddPath(&result, FALSE);
-    return true;
-}
 
 // A closed rectangle figure whose last point repeats its first, as the program's closed paths
 // (and the boolean path operations) have them.
@@ -51,7 +33,7 @@ inline Gdiplus::PointF Centre(CItem* item)
     return item->FindCentroid(nullptr);
 }
 
-// A leaf that merges, counts its combined pre-renders and selection boxes, and remembers the
+// A leaf that counts its merges (and can be told to merge into nothing), counts its combined pre-renders and selection boxes, and remembers the
 // dragging flag of its context at each pre-render.
 class CPiece : public coretest::CLeaf
 {
@@ -61,6 +43,7 @@ public:
     {
         if (kind == PATH_KIND_CLOSED) {
             SetClosedRect(itemPath, rect);
+            SetClosedRect(clickPath, rect);
             Refresh();
         }
     }
@@ -79,10 +62,7 @@ public:
             itemPath->Reset();
             return true;
         }
-        if (!MergeOutline(itemPath, other, operation, progress))
-            return false;
-        Refresh();
-        return true;
+        return CItem::Merge(other, operation, progress);
     }
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
@@ -145,8 +125,8 @@ public:
 };
 
 // A parent that replaces the combined pre-render by a record (as every concrete parent has its
-// own), records the calls of its own item transform, merges its outline, answers the lock
-// query of a parent, and, as a legend, a rectangle of sample labels.
+// own), records the calls of its own item transform, and, as a legend, answers a rectangle of
+// sample labels.
 class CHolder : public coretest::CParent, public CLegendLabelBounds
 {
 public:
@@ -154,6 +134,7 @@ public:
         : CParent(type, rect, kinds)
     {
         SetClosedRect(outline, rect);
+        SetClosedRect(clickPath, rect);
         RecomputeBoundingBox();
     }
     using CParentItem::Transform;
@@ -172,25 +153,6 @@ public:
         ++preRenderCombined;
         lastCombinedRect = rect;
         lastCombinedFlag = flag;
-    }
-    bool Merge(CItem* other, BooleanPathOperation operation, wxProgressDialog* progress) override
-    {
-        if (!MergeOutline(outline, other, operation, progress))
-            return false;
-        RecomputeBoundingBox();
-        return true;
-    }
-    // The parent's lock query: the first listed child holding a selection decides, else any
-    // locked listed child.
-    bool GetChildLockStatus() override
-    {
-        for (CItem* child : selectedChildren) {
-            if (child->IsChildSelected())
-                return child->GetChildLockStatus();
-            if (child->locked)
-                return true;
-        }
-        return false;
     }
     void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect) override
     {
