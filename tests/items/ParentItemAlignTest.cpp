@@ -22,14 +22,14 @@ std::unique_ptr<CHolder> MakeParent(ItemType kind, RectF rect)
 }
 
 // An L-shaped region: its centroid lies off the middle of its bounds.
-void MakeL(CPiece* piece)
+void MakeL(CTestLeaf* leaf)
 {
-    GraphicsPath* path = piece->GetItemPath();
+    GraphicsPath* path = leaf->GetItemPath();
     path->Reset();
     PointF p[7] = {{0, 0}, {100, 0}, {100, 20}, {20, 20}, {20, 100}, {0, 100}, {0, 0}};
     path->AddLines(p, 7);
     path->CloseFigure();
-    piece->Refresh();
+    leaf->Refresh();
 }
 
 } // namespace
@@ -40,7 +40,7 @@ TEST(CenterChildren, ASingleChildOfTheBaseLandmassGoesToTheCanvasCentre)
 {
     auto base = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 800));
     base->baseLandmass = true;
-    CPiece* region = base->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* region = base->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
     base->Select(region);
     base->CenterChildren(PointF(-1, -1), true);
     EXPECT_NEAR(Centre(region).X, 500.0f, 1.0f);
@@ -51,7 +51,7 @@ TEST(CenterChildren, ASingleChildOfTheBaseLandmassGoesToTheCanvasCentre)
 TEST(CenterChildren, AMultipleSelectionMovesByTheOffsetOfTheCallersPoint)
 {
     auto cave = MakeParent(ITEM_CAVE, R(0, 0, 600, 600));
-    CPiece* a = cave->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* a = cave->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
     CLake* lake = cave->Add(new CLake(R(400, 100, 50, 50)));
     cave->Select(a);
     cave->Select(lake);
@@ -70,7 +70,7 @@ TEST(CenterChildren, ByBoundsAndByCentroidDifferForAnLShape)
     float xByCentroid = 0, xByBounds = 0;
     for (bool byBounds : {false, true}) {
         auto cave = MakeParent(ITEM_CAVE, R(0, 0, 1000, 1000));
-        CPiece* l = cave->Add(new CPiece(ITEM_REGION, R(0, 0, 1, 1)));
+        CTestLeaf* l = cave->Add(new CTestLeaf(ITEM_REGION, R(0, 0, 1, 1)));
         MakeL(l);
         cave->Select(l);
         if (byBounds)
@@ -88,7 +88,7 @@ TEST(CenterChildren, ASelectionInsideARoomIsCentredByTheRoom)
 {
     auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
     auto* room = landmass->Add(new CHolder(ITEM_CLOSED_AREA, R(600, 600, 200, 200), {ITEM_REGION}));
-    CPiece* inRoom = room->Add(new CPiece(ITEM_REGION, R(610, 610, 20, 20)));
+    CTestLeaf* inRoom = room->Add(new CTestLeaf(ITEM_REGION, R(610, 610, 20, 20)));
     room->Select(inRoom);
     landmass->ListHolder(room);
     landmass->CenterChildren(PointF(-1, -1), true);
@@ -119,8 +119,8 @@ TEST(AlignChildren, EachOperationLinesUpItsEdgeWithTheRectangle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cave = MakeParent(ITEM_CAVE, R(0, 0, 1000, 1000));
-        CPiece* a = cave->Add(new CPiece(ITEM_REGION, R(100, 50, 40, 20)));
-        CPiece* b = cave->Add(new CPiece(ITEM_REGION, R(500, 600, 60, 30)));
+        CTestLeaf* a = cave->Add(new CTestLeaf(ITEM_REGION, R(100, 50, 40, 20)));
+        CTestLeaf* b = cave->Add(new CTestLeaf(ITEM_REGION, R(500, 600, 60, 30)));
         cave->Select(a);
         cave->Select(b);
         const RectF before = JoinRects(PathBounds(a), PathBounds(b));
@@ -137,8 +137,8 @@ TEST(AlignChildren, EachOperationLinesUpItsEdgeWithTheRectangle)
 TEST(AlignChildren, AnEmptyRectangleStandsForTheFirstSelectedChild)
 {
     auto cave = MakeParent(ITEM_CAVE, R(0, 0, 1000, 1000));
-    CPiece* first = cave->Add(new CPiece(ITEM_REGION, R(300, 50, 40, 20)));
-    CPiece* second = cave->Add(new CPiece(ITEM_REGION, R(100, 600, 60, 30)));
+    CTestLeaf* first = cave->Add(new CTestLeaf(ITEM_REGION, R(300, 50, 40, 20)));
+    CTestLeaf* second = cave->Add(new CTestLeaf(ITEM_REGION, R(100, 600, 60, 30)));
     cave->Select(first);
     cave->Select(second);
     cave->AlignChildrenLeft(R(0, 0, 0, 0));
@@ -151,7 +151,7 @@ TEST(AlignChildren, LeftUsesTheTurnedBoxAndTheOthersTheBounds)
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");
         auto cave = MakeParent(ITEM_CAVE, R(0, 0, 1000, 1000));
-        CPiece* a = cave->Add(new CPiece(ITEM_REGION, R(100, 100, 40, 40)));
+        CTestLeaf* a = cave->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 40, 40)));
         // The box stands 10 beyond the outline on every side, as a turned item's box can.
         a->boundingBox.Set(R(90, 90, 60, 60), R(90, 90, 60, 60), 0.0, Centre(a), 0.0);
         cave->Select(a);
@@ -170,8 +170,8 @@ TEST(AlignChildren, ASelectionInsideARoomLinesUpOnTheRoomsFirstSelectedChild)
 {
     auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
     auto* room = landmass->Add(new CHolder(ITEM_CLOSED_AREA, R(100, 100, 500, 500), {ITEM_REGION}));
-    CPiece* n1 = room->Add(new CPiece(ITEM_REGION, R(150, 200, 40, 40)));
-    CPiece* n2 = room->Add(new CPiece(ITEM_REGION, R(300, 350, 40, 40)));
+    CTestLeaf* n1 = room->Add(new CTestLeaf(ITEM_REGION, R(150, 200, 40, 40)));
+    CTestLeaf* n2 = room->Add(new CTestLeaf(ITEM_REGION, R(300, 350, 40, 40)));
     room->Select(n1);
     room->Select(n2);
     landmass->ListHolder(room);
@@ -196,7 +196,7 @@ TEST(AlignChildren, RiversRefreshTheLakesTheyMeetAndTheParentWhenTheyMeetIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cave = MakeParent(ITEM_CAVE, R(0, 0, 1000, 1000));
-        CPiece* river = cave->Add(new CPiece(ITEM_RIVER, c.river, PATH_KIND_OPEN));
+        CTestLeaf* river = cave->Add(new CTestLeaf(ITEM_RIVER, c.river, PATH_KIND_OPEN));
         // A lake on the river's new place and one far off.
         CLake* met = cave->Add(new CLake(R(c.reference.X + 50, 90, 40, 40)));
         CLake* apart = cave->Add(new CLake(R(5000, 5000, 40, 40)));

@@ -85,11 +85,11 @@ TEST(FinishDragging, LabelsDraggedWhollyOutLeaveAndTheLayersTreeIsTold)
     services.parentage.SetParentPosition(3);
     services.parentage.SetParentItemType(ITEM_CAVE);
     auto cave = MakeParent(ITEM_CAVE, R(0, 0, 500, 500));
-    CPiece* out1 = cave->Add(new CPiece(ITEM_LABEL, R(600, 600, 50, 20), PATH_KIND_POINT));
-    CPiece* out2 = cave->Add(new CPiece(ITEM_LABEL, R(700, 600, 50, 20), PATH_KIND_POINT));
-    CPiece* overlapping = cave->Add(new CPiece(ITEM_LABEL, R(480, 480, 50, 20), PATH_KIND_POINT));
-    CPiece* unselected = cave->Add(new CPiece(ITEM_LABEL, R(900, 900, 50, 20), PATH_KIND_POINT));
-    for (CPiece* p : {out1, out2, overlapping})
+    CTestLeaf* out1 = cave->Add(new CTestLeaf(ITEM_LABEL, R(600, 600, 50, 20), PATH_KIND_POINT));
+    CTestLeaf* out2 = cave->Add(new CTestLeaf(ITEM_LABEL, R(700, 600, 50, 20), PATH_KIND_POINT));
+    CTestLeaf* overlapping = cave->Add(new CTestLeaf(ITEM_LABEL, R(480, 480, 50, 20), PATH_KIND_POINT));
+    CTestLeaf* unselected = cave->Add(new CTestLeaf(ITEM_LABEL, R(900, 900, 50, 20), PATH_KIND_POINT));
+    for (CTestLeaf* p : {out1, out2, overlapping})
         cave->Select(p);
 
     MovedItems moved;
@@ -126,7 +126,7 @@ TEST(FinishDragging, WithShiftAFeatureOnAVisibleRoomLeavesTheLandmass)
         auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
         auto* room = landmass->Add(new CHolder(ITEM_CLOSED_AREA, R(100, 100, 300, 300), {ITEM_FEATURE}));
         room->visible = c.roomVisible;
-        CPiece* feature = landmass->Add(new CPiece(ITEM_FEATURE, R(200, 200, 40, 40), PATH_KIND_POINT));
+        CTestLeaf* feature = landmass->Add(new CTestLeaf(ITEM_FEATURE, R(200, 200, 40, 40), PATH_KIND_POINT));
         landmass->Select(feature);
         MovedItems moved;
         unsigned char kind = 1;
@@ -156,7 +156,7 @@ TEST(FinishDragging, OnTheBaseLandmassALabelEndingInAFurtherLandmassLeaves)
         auto last = MakeParent(ITEM_LANDMASS, R(800, 800, 150, 150));
         last->visible = c.lastVisible;
         std::vector<CItem*> landmasses{base.get(), island.get(), last.get()};
-        CPiece* label = base->Add(new CPiece(ITEM_LABEL, c.label, PATH_KIND_POINT));
+        CTestLeaf* label = base->Add(new CTestLeaf(ITEM_LABEL, c.label, PATH_KIND_POINT));
         base->Select(label);
         MovedItems moved;
         unsigned char kind = 1;
@@ -168,7 +168,7 @@ TEST(FinishDragging, OnTheBaseLandmassALabelEndingInAFurtherLandmassLeaves)
 TEST(FinishDragging, AMovedOpeningReRendersItsWallAndAnswersItsBounds)
 {
     auto wall = MakeParent(ITEM_WALL, R(0, 0, 400, 20));
-    CPiece* door = wall->Add(new CPiece(ITEM_DOOR_WINDOW, R(100, 0, 20, 20), PATH_KIND_POINT));
+    CTestLeaf* door = wall->Add(new CTestLeaf(ITEM_DOOR_WINDOW, R(100, 0, 20, 20), PATH_KIND_POINT));
     wall->Select(door);
     unsigned char kind = 1;
     const RectF r = wall->FinishDragging(TOOL_TRANSFORM, &kind, nullptr, nullptr, 0, false);
@@ -181,11 +181,11 @@ TEST(FinishDragging, AMovedOpeningReRendersItsWallAndAnswersItsBounds)
 TEST(FinishDragging, TheQuickDrawingAreaBringsInTheLightsItPassedAndIsConsumed)
 {
     auto room = MakeParent(ITEM_CLOSED_AREA, R(0, 0, 1000, 1000));
-    CPiece* touched = room->Add(new CPiece(ITEM_LIGHT_SOURCE, R(150, 150, 40, 40), PATH_KIND_POINT));
-    CPiece* hidden = room->Add(new CPiece(ITEM_LIGHT_SOURCE, R(160, 160, 40, 40), PATH_KIND_POINT));
-    room->Add(new CPiece(ITEM_LIGHT_SOURCE, R(800, 800, 40, 40), PATH_KIND_POINT));
+    CTestLeaf* touched = room->Add(new CTestLeaf(ITEM_LIGHT_SOURCE, R(150, 150, 40, 40), PATH_KIND_POINT));
+    CTestLeaf* hidden = room->Add(new CTestLeaf(ITEM_LIGHT_SOURCE, R(160, 160, 40, 40), PATH_KIND_POINT));
+    room->Add(new CTestLeaf(ITEM_LIGHT_SOURCE, R(800, 800, 40, 40), PATH_KIND_POINT));
     hidden->visible = false;
-    CPiece* region = room->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* region = room->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
     room->Select(region);
     room->dragRenderRect[0] = 100;
     room->dragRenderRect[1] = 100;
@@ -204,7 +204,7 @@ TEST(FinishDragging, ALockedChildEndsOnlyAPointDrag)
     for (unsigned char dragKind : {2, 8}) {
         SCOPED_TRACE(int(dragKind));
         auto cave = MakeParent(ITEM_CAVE, R(0, 0, 500, 500));
-        CPiece* region = cave->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+        CTestLeaf* region = cave->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
         region->locked = true;
         cave->Select(region);
         unsigned char kind = dragKind;
@@ -225,10 +225,10 @@ TEST(EditMerge, UnionOfThreeRegionsKeepsTheFirstAndAnnouncesTwoDeletions)
     EXPECT_EQ(landmass->EditMerge(&dirty, BooleanPathUnion, 0, nullptr), ITEM_NONE);
     EXPECT_TRUE(SameRect(dirty, R(0, 0, 0, 0)));
 
-    CPiece* a = landmass->Add(new CPiece(ITEM_REGION, R(0, 0, 100, 100)));
-    CPiece* untouched = landmass->Add(new CPiece(ITEM_REGION, R(500, 500, 10, 10)));
-    CPiece* b = landmass->Add(new CPiece(ITEM_REGION, R(50, 0, 100, 100)));
-    CPiece* c = landmass->Add(new CPiece(ITEM_REGION, R(120, 0, 100, 100)));
+    CTestLeaf* a = landmass->Add(new CTestLeaf(ITEM_REGION, R(0, 0, 100, 100)));
+    CTestLeaf* untouched = landmass->Add(new CTestLeaf(ITEM_REGION, R(500, 500, 10, 10)));
+    CTestLeaf* b = landmass->Add(new CTestLeaf(ITEM_REGION, R(50, 0, 100, 100)));
+    CTestLeaf* c = landmass->Add(new CTestLeaf(ITEM_REGION, R(120, 0, 100, 100)));
     // Selected in another order than the list's: the base is the first in list order.
     landmass->Select(c);
     landmass->Select(a);
@@ -258,10 +258,10 @@ TEST(EditMerge, APairThatCannotMergeIsSkippedAndStaysSelected)
 {
     CRecordingServices services;
     auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
-    CPiece* a = landmass->Add(new CPiece(ITEM_REGION, R(0, 0, 100, 100)));
-    CPiece* apart = landmass->Add(new CPiece(ITEM_REGION, R(500, 500, 100, 100)));
-    CPiece* c = landmass->Add(new CPiece(ITEM_REGION, R(50, 50, 100, 100)));
-    for (CPiece* p : {a, apart, c})
+    CTestLeaf* a = landmass->Add(new CTestLeaf(ITEM_REGION, R(0, 0, 100, 100)));
+    CTestLeaf* apart = landmass->Add(new CTestLeaf(ITEM_REGION, R(500, 500, 100, 100)));
+    CTestLeaf* c = landmass->Add(new CTestLeaf(ITEM_REGION, R(50, 50, 100, 100)));
+    for (CTestLeaf* p : {a, apart, c})
         landmass->Select(p);
     RectF dirty;
     EXPECT_EQ(landmass->EditMerge(&dirty, BooleanPathIntersection, 0, nullptr), ITEM_REGION);
@@ -279,12 +279,12 @@ TEST(EditMerge, ABaseMergedIntoNothingGoesAndTheNextSelectedItemTakesOver)
 {
     CRecordingServices services;
     auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
-    CPiece* a = landmass->Add(new CPiece(ITEM_REGION, R(0, 0, 100, 100)));
-    CPiece* b = landmass->Add(new CPiece(ITEM_REGION, R(50, 0, 100, 100)));
-    CPiece* c = landmass->Add(new CPiece(ITEM_REGION, R(300, 0, 100, 100)));
-    CPiece* d = landmass->Add(new CPiece(ITEM_REGION, R(350, 0, 100, 100)));
+    CTestLeaf* a = landmass->Add(new CTestLeaf(ITEM_REGION, R(0, 0, 100, 100)));
+    CTestLeaf* b = landmass->Add(new CTestLeaf(ITEM_REGION, R(50, 0, 100, 100)));
+    CTestLeaf* c = landmass->Add(new CTestLeaf(ITEM_REGION, R(300, 0, 100, 100)));
+    CTestLeaf* d = landmass->Add(new CTestLeaf(ITEM_REGION, R(350, 0, 100, 100)));
     a->emptyOnMerge = true;
-    for (CPiece* p : {a, b, c, d})
+    for (CTestLeaf* p : {a, b, c, d})
         landmass->Select(p);
     RectF dirty;
     landmass->EditMerge(&dirty, BooleanPathUnion, 0, nullptr);
@@ -309,7 +309,7 @@ TEST(EditMerge, ABaseWithChildrenHasThemAddedToTheTree)
     landmass->Add(new CHolder(ITEM_CAVE, R(600, 600, 50, 50), {ITEM_REGION}));
     auto* base = landmass->Add(new CHolder(ITEM_CAVE, R(0, 0, 100, 100), {ITEM_REGION}));
     auto* other = landmass->Add(new CHolder(ITEM_CAVE, R(50, 0, 100, 100), {ITEM_REGION}));
-    base->Add(new CPiece(ITEM_REGION, R(10, 10, 10, 10)));
+    base->Add(new CTestLeaf(ITEM_REGION, R(10, 10, 10, 10)));
     landmass->Select(base);
     landmass->Select(other);
     RectF dirty;
@@ -328,9 +328,9 @@ TEST(EditMerge, ABaseWithChildrenHasThemAddedToTheTree)
 TEST(AddToChild, TheChildUnderTheStartingPointTakesTheNewOutline)
 {
     auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
-    CPiece* first = landmass->Add(new CPiece(ITEM_REGION, R(0, 0, 100, 100)));
-    CPiece* second = landmass->Add(new CPiece(ITEM_REGION, R(200, 0, 100, 100)));
-    CPiece drawn(ITEM_REGION, R(80, 20, 60, 50));
+    CTestLeaf* first = landmass->Add(new CTestLeaf(ITEM_REGION, R(0, 0, 100, 100)));
+    CTestLeaf* second = landmass->Add(new CTestLeaf(ITEM_REGION, R(200, 0, 100, 100)));
+    CTestLeaf drawn(ITEM_REGION, R(80, 20, 60, 50));
     drawn.SetStartingPoint(PointF(90, 30));
     int target = -5;
     const RectF r = landmass->AddToChild(&drawn, target);
@@ -340,7 +340,7 @@ TEST(AddToChild, TheChildUnderTheStartingPointTakesTheNewOutline)
     EXPECT_TRUE(SameRect(landmass->lastCombinedRect, r));
     EXPECT_TRUE(SameRect(PathBounds(&drawn), R(80, 20, 60, 50)));  // the caller's item is not changed
 
-    CPiece cut(ITEM_REGION, R(250, -10, 100, 120));
+    CTestLeaf cut(ITEM_REGION, R(250, -10, 100, 120));
     cut.SetStartingPoint(PointF(260, 50));
     const RectF s = landmass->SubtractFromChild(&cut, target);
     EXPECT_EQ(target, second->itemID);
@@ -351,8 +351,8 @@ TEST(AddToChild, TheChildUnderTheStartingPointTakesTheNewOutline)
 TEST(AddToChild, NoChildOrNestedParentUnderThePointChangesNothing)
 {
     auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
-    landmass->Add(new CPiece(ITEM_REGION, R(0, 0, 100, 100)));
-    CPiece drawn(ITEM_REGION, R(500, 500, 60, 50));
+    landmass->Add(new CTestLeaf(ITEM_REGION, R(0, 0, 100, 100)));
+    CTestLeaf drawn(ITEM_REGION, R(500, 500, 60, 50));
     drawn.SetStartingPoint(PointF(510, 510));
     int target = -5;
     EXPECT_TRUE(SameRect(landmass->AddToChild(&drawn, target), R(0, 0, 0, 0)));
@@ -364,9 +364,9 @@ TEST(AddToChild, HiddenBoundariesAreHitByBoundariesHiddenRegionsAreNot)
     for (ItemType kind : {ITEM_BOUNDARY, ITEM_REGION}) {
         SCOPED_TRACE(kind);
         auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
-        CPiece* hidden = landmass->Add(new CPiece(kind, R(0, 0, 100, 100)));
+        CTestLeaf* hidden = landmass->Add(new CTestLeaf(kind, R(0, 0, 100, 100)));
         hidden->visible = false;
-        CPiece drawn(kind, R(80, 20, 60, 50));
+        CTestLeaf drawn(kind, R(80, 20, 60, 50));
         drawn.SetStartingPoint(PointF(90, 30));
         int target = -5;
         landmass->AddToChild(&drawn, target);
@@ -378,8 +378,8 @@ TEST(AddToChild, ANestedParentUnderThePointTakesTheEdit)
 {
     auto landmass = MakeParent(ITEM_LANDMASS, R(0, 0, 1000, 1000));
     auto* room = landmass->Add(new CHolder(ITEM_CLOSED_AREA, R(300, 300, 300, 300), {ITEM_REGION}));
-    CPiece* inRoom = room->Add(new CPiece(ITEM_REGION, R(350, 350, 100, 100)));
-    CPiece drawn(ITEM_REGION, R(420, 350, 100, 100));
+    CTestLeaf* inRoom = room->Add(new CTestLeaf(ITEM_REGION, R(350, 350, 100, 100)));
+    CTestLeaf drawn(ITEM_REGION, R(420, 350, 100, 100));
     drawn.SetStartingPoint(PointF(430, 360));
     int target = -5;
     const RectF r = landmass->AddToChild(&drawn, target);
@@ -396,9 +396,9 @@ TEST(AddToChild, TheFirstNestedParentUnderThePointEndsTheSearch)
     // Both hold the point; the cave comes later among the nested parents and is asked first.
     auto* room = landmass->Add(new CHolder(ITEM_CLOSED_AREA, R(300, 300, 300, 300), {ITEM_REGION}));
     auto* cave = landmass->Add(new CHolder(ITEM_CAVE, R(300, 300, 300, 300), {ITEM_REGION}));
-    CPiece* inRoom = room->Add(new CPiece(ITEM_REGION, R(350, 350, 50, 50)));
-    cave->Add(new CPiece(ITEM_REGION, R(500, 500, 50, 50)));
-    CPiece drawn(ITEM_REGION, R(355, 355, 100, 20));
+    CTestLeaf* inRoom = room->Add(new CTestLeaf(ITEM_REGION, R(350, 350, 50, 50)));
+    cave->Add(new CTestLeaf(ITEM_REGION, R(500, 500, 50, 50)));
+    CTestLeaf drawn(ITEM_REGION, R(355, 355, 100, 20));
     drawn.SetStartingPoint(PointF(360, 360));
     int target = -5;
     EXPECT_TRUE(SameRect(landmass->AddToChild(&drawn, target), R(0, 0, 0, 0)));

@@ -41,11 +41,11 @@ protected:
     void SetUp() override
     {
         parent = MakeParent();
-        child = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+        child = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
         parent->selected = true;
     }
     std::unique_ptr<CHolder> parent;
-    CPiece* child = nullptr;
+    CTestLeaf* child = nullptr;
 };
 
 TEST_F(SelectedParentDrag, ASelectedSubpathGivesAnEmptyRectangleAndChangesNothing)
@@ -99,17 +99,17 @@ TEST(ParentDragToChildren, LockedChildrenMoveOnlyWhenTheirLockStatusAllows)
     // A selected but locked parent passes the drag on as an unselected one does.
     parent->selected = true;
     parent->locked = true;
-    CPiece* free = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
-    CPiece* locked = parent->Add(new CPiece(ITEM_REGION, R(300, 100, 50, 50)));
-    CPiece* trimmed = parent->Add(new CPiece(ITEM_REGION, R(500, 100, 50, 50)));
+    CTestLeaf* free = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* locked = parent->Add(new CTestLeaf(ITEM_REGION, R(300, 100, 50, 50)));
+    CTestLeaf* trimmed = parent->Add(new CTestLeaf(ITEM_REGION, R(500, 100, 50, 50)));
     locked->locked = true;
     trimmed->selectedSegment = 0;
     // A locked room whose selected child is free, and one whose selected child is locked.
     auto* openRoom = parent->Add(new CHolder(ITEM_CLOSED_AREA, R(100, 400, 200, 200), {ITEM_REGION}));
     auto* closedRoom = parent->Add(new CHolder(ITEM_CLOSED_AREA, R(500, 400, 200, 200), {ITEM_REGION}));
     openRoom->locked = closedRoom->locked = true;
-    CPiece* inOpen = openRoom->Add(new CPiece(ITEM_REGION, R(150, 450, 20, 20)));
-    CPiece* inClosed = closedRoom->Add(new CPiece(ITEM_REGION, R(550, 450, 20, 20)));
+    CTestLeaf* inOpen = openRoom->Add(new CTestLeaf(ITEM_REGION, R(150, 450, 20, 20)));
+    CTestLeaf* inClosed = closedRoom->Add(new CTestLeaf(ITEM_REGION, R(550, 450, 20, 20)));
     inClosed->locked = true;
     openRoom->Select(inOpen);
     closedRoom->Select(inClosed);
@@ -152,7 +152,7 @@ TEST(ParentDragToChildren, LinksAskTheirLockStatusAndLabelsAskForALabelRender)
         SCOPED_TRACE(c.name);
         auto parent = MakeParent();
         parent->baseLandmass = c.baseLandmass;
-        CPiece* child = parent->Add(new CPiece(c.kind, R(100, 100, 50, 20), PATH_KIND_POINT));
+        CTestLeaf* child = parent->Add(new CTestLeaf(c.kind, R(100, 100, 50, 20), PATH_KIND_POINT));
         parent->Select(child);
         parent->ProcessTransformTool(PointF(0, 0), PointF(5, 5), false, true, false, true, nullptr);
         EXPECT_TRUE(SameRect(PathBounds(child), R(105, 105, 50, 20)));
@@ -168,7 +168,7 @@ TEST(ParentDragToChildren, LinksAskTheirLockStatusAndLabelsAskForALabelRender)
 TEST(ParentDragToChildren, ALegendJoinsItsSampleLabelsIntoTheResult)
 {
     CHolder legend(ITEM_LEGEND, R(0, 0, 400, 400), {ITEM_REGION});
-    CPiece* sample = legend.Add(new CPiece(ITEM_REGION, R(10, 10, 20, 20)));
+    CTestLeaf* sample = legend.Add(new CTestLeaf(ITEM_REGION, R(10, 10, 20, 20)));
     legend.Select(sample);
     legend.legendLabels = R(300, 300, 40, 10);
     const RectF r = legend.ProcessTransformTool(PointF(0, 0), PointF(5, 0), false, true, false, true, nullptr);
@@ -182,7 +182,7 @@ TEST(ParentDragToChildren, AMovedRiverRefreshesTheLakesItTouches)
         SCOPED_TRACE(skipWater ? "skip water" : "with water");
         auto parent = MakeParent();
         parent->appData.m_bDragging = true;
-        CPiece* river = parent->Add(new CPiece(ITEM_RIVER, R(100, 100, 200, 10), PATH_KIND_OPEN));
+        CTestLeaf* river = parent->Add(new CTestLeaf(ITEM_RIVER, R(100, 100, 200, 10), PATH_KIND_OPEN));
         CLake* touched = parent->Add(new CLake(R(290, 90, 60, 60)));
         CLake* apart = parent->Add(new CLake(R(700, 700, 60, 60)));
         parent->Select(river);
@@ -223,7 +223,7 @@ TEST(ParentDragToChildren, AMovedLakeRefreshesItselfWithTheRiverFlag)
 TEST(ParentTransform, ASelectedSubpathBlocksTheTransform)
 {
     auto parent = MakeParent();
-    CPiece* child = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* child = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
     parent->Select(child);
     parent->selectedSegment = 1;
     Matrix move;
@@ -238,8 +238,8 @@ TEST(ParentTransform, UnlockedSelectedChildrenFollowWithTheParentsContext)
         SCOPED_TRACE(render ? "render" : "no render");
         auto parent = MakeParent();
         parent->appData.m_dScaleFactor = 2.5;
-        CPiece* free = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
-        CPiece* locked = parent->Add(new CPiece(ITEM_REGION, R(300, 100, 50, 50)));
+        CTestLeaf* free = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
+        CTestLeaf* locked = parent->Add(new CTestLeaf(ITEM_REGION, R(300, 100, 50, 50)));
         locked->locked = true;
         parent->Select(free);
         parent->Select(locked);
@@ -259,8 +259,8 @@ TEST(ParentTransform, UnlockedSelectedChildrenFollowWithTheParentsContext)
 TEST(ParentTransform, DoorsAndWindowsFollowTheirWallWhenChildrenAreLeftOut)
 {
     CHolder wall(ITEM_WALL, R(0, 0, 400, 20), {ITEM_DOOR_WINDOW, ITEM_REGION});
-    CPiece* door = wall.Add(new CPiece(ITEM_DOOR_WINDOW, R(100, 0, 20, 20), PATH_KIND_POINT));
-    CPiece* other = wall.Add(new CPiece(ITEM_REGION, R(200, 0, 20, 20)));
+    CTestLeaf* door = wall.Add(new CTestLeaf(ITEM_DOOR_WINDOW, R(100, 0, 20, 20), PATH_KIND_POINT));
+    CTestLeaf* other = wall.Add(new CTestLeaf(ITEM_REGION, R(200, 0, 20, 20)));
     wall.selected = true;
     Matrix move;
     move.Translate(0, 50);
@@ -298,8 +298,8 @@ TEST(ParentTransform, TransformChildrenReachesEveryDescendant)
 {
     auto parent = MakeParent(ITEM_LANDMASS);
     auto* corridor = parent->Add(new CHolder(ITEM_CORRIDOR, R(100, 100, 300, 50), {ITEM_REGION}));
-    CPiece* inside = corridor->Add(new CPiece(ITEM_REGION, R(150, 110, 20, 20)));
-    CPiece* region = parent->Add(new CPiece(ITEM_REGION, R(600, 600, 20, 20)));
+    CTestLeaf* inside = corridor->Add(new CTestLeaf(ITEM_REGION, R(150, 110, 20, 20)));
+    CTestLeaf* region = parent->Add(new CTestLeaf(ITEM_REGION, R(600, 600, 20, 20)));
     Matrix move;
     move.Translate(0, 10);
     parent->TransformChildren(&move, true, false);
@@ -328,7 +328,7 @@ TEST(ParentRotate, ShiftSnapsTheSweepToWholeFifteenDegreeSteps)
         auto parent = MakeParent();
         parent->selected = true;
         parent->appData.m_bShiftDown = true;
-        CPiece* child = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+        CTestLeaf* child = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
         const PointF centre = Centre(parent.get());
         const double a = c.sweep * kPi / 180.0;
         const PointF to(centre.X + static_cast<REAL>(100 * std::cos(a)), centre.Y + static_cast<REAL>(100 * std::sin(a)));
@@ -386,9 +386,9 @@ TEST(ParentRotate, TheAngleRotatesAboutTheCentreOrTheCentroid)
 TEST(ParentRotate, ChildrenTurnAndFlipAsTheirLocksAllow)
 {
     auto parent = MakeParent();
-    CPiece* free = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
-    CPiece* locked = parent->Add(new CPiece(ITEM_REGION, R(300, 100, 50, 50)));
-    CPiece* link = parent->Add(new CPiece(ITEM_LINK, R(500, 100, 50, 50)));
+    CTestLeaf* free = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* locked = parent->Add(new CTestLeaf(ITEM_REGION, R(300, 100, 50, 50)));
+    CTestLeaf* link = parent->Add(new CTestLeaf(ITEM_LINK, R(500, 100, 50, 50)));
     locked->locked = true;
     for (CItem* c : {static_cast<CItem*>(free), static_cast<CItem*>(locked), static_cast<CItem*>(link)})
         parent->Select(c);
@@ -407,22 +407,22 @@ TEST(ParentRotate, ChildrenTurnAndFlipAsTheirLocksAllow)
     EXPECT_NEAR(locked->rotationAngle, 30.0, 1e-6);
     EXPECT_NEAR(link->rotationAngle, 30.0, 1e-6);
 
-    for (CPiece* p : {free, locked, link})
+    for (CTestLeaf* p : {free, locked, link})
         p->MakeTriangle(R(600, 600, 40, 20));
     const float centroidX = Centre(free).X;
     parent->Flip(true, false);
-    for (CPiece* p : {free, locked, link}) {
+    for (CTestLeaf* p : {free, locked, link}) {
         // Mirrored about its own centroid: the first corner (x 600) went to the other side.
         const std::vector<PointF> pts = itemtest::Points(p->GetItemPath());
         EXPECT_NEAR(pts[0].X, 2 * centroidX - 600.0f, 0.1f);
         EXPECT_GT(pts[0].X, 620.0f);
     }
     std::vector<float> before;
-    for (CPiece* p : {free, locked, link})
+    for (CTestLeaf* p : {free, locked, link})
         before.push_back(Centre(p).X);
     parent->Flip(true, false, PointF(0, 0));
     int i = 0;
-    for (CPiece* p : {free, locked, link})
+    for (CTestLeaf* p : {free, locked, link})
         EXPECT_NEAR(Centre(p).X, -before[static_cast<size_t>(i++)], 1.5f);  // centroids from scan lines
 }
 
@@ -439,7 +439,7 @@ TEST(ParentRotate, ARiverMeetingTheParentRefreshesItAndTheLakesItTurnsInto)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto parent = MakeParent();
-        CPiece* river = parent->Add(new CPiece(ITEM_RIVER, c.river, PATH_KIND_OPEN));
+        CTestLeaf* river = parent->Add(new CTestLeaf(ITEM_RIVER, c.river, PATH_KIND_OPEN));
         // A lake across the river's turned area.
         const PointF rc = Centre(river);
         CLake* lake = parent->Add(new CLake(R(rc.X - 10, rc.Y - 90, 20, 40)));
@@ -468,7 +468,7 @@ TEST(ParentFlip, TwiceRestoresThePointsAndTheCentroidStays)
 {
     auto parent = MakeParent();
     parent->selected = true;
-    CPiece* child = parent->Add(new CPiece(ITEM_REGION, R(0, 0, 1, 1)));
+    CTestLeaf* child = parent->Add(new CTestLeaf(ITEM_REGION, R(0, 0, 1, 1)));
     child->MakeTriangle(R(100, 100, 80, 40));
     const std::vector<PointF> start = itemtest::Points(child->GetItemPath());
     const PointF c0 = Centre(parent.get());
@@ -493,7 +493,7 @@ TEST(ParentFlip, AboutAnAxisPointTheCentroidGoesToItsMirrorImage)
 {
     auto parent = MakeParent();
     parent->selected = true;
-    CPiece* child = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* child = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
     const RectF r = parent->Flip(true, false, PointF(1500, 0));
     EXPECT_NEAR(Centre(parent.get()).X, 2500.0f, 0.5f);
     EXPECT_NEAR(Centre(parent.get()).Y, 500.0f, 0.5f);
@@ -512,19 +512,19 @@ TEST(ParentResetAngle, ClearsTheAnglesTheRulesAllowAndKeepsTheGeometry)
     auto parent = MakeParent();
     struct Case {
         const char* name;
-        CPiece* item;
+        CTestLeaf* item;
         bool cleared;
     };
-    CPiece* region = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
-    CPiece* lockedRegion = parent->Add(new CPiece(ITEM_REGION, R(200, 100, 50, 50)));
-    CPiece* lockedPathFeature = parent->Add(new CFeature(R(300, 100, 50, 50), FEATURE_TYPE_PATH));
-    CPiece* fillFeature = parent->Add(new CFeature(R(400, 100, 50, 50), FEATURE_TYPE_FILL));
-    CPiece* singleFeature = parent->Add(new CFeature(R(500, 100, 50, 50), FEATURE_TYPE_SINGLE));
-    CPiece* label = parent->Add(new CPiece(ITEM_LABEL, R(600, 100, 50, 20), PATH_KIND_POINT));
+    CTestLeaf* region = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* lockedRegion = parent->Add(new CTestLeaf(ITEM_REGION, R(200, 100, 50, 50)));
+    CTestLeaf* lockedPathFeature = parent->Add(new CFeature(R(300, 100, 50, 50), FEATURE_TYPE_PATH));
+    CTestLeaf* fillFeature = parent->Add(new CFeature(R(400, 100, 50, 50), FEATURE_TYPE_FILL));
+    CTestLeaf* singleFeature = parent->Add(new CFeature(R(500, 100, 50, 50), FEATURE_TYPE_SINGLE));
+    CTestLeaf* label = parent->Add(new CTestLeaf(ITEM_LABEL, R(600, 100, 50, 20), PATH_KIND_POINT));
     lockedRegion->locked = true;
     lockedPathFeature->locked = true;
     auto* room = parent->Add(new CHolder(ITEM_CLOSED_AREA, R(100, 400, 300, 300), {ITEM_REGION}));
-    CPiece* inRoom = room->Add(new CPiece(ITEM_REGION, R(150, 450, 50, 50)));
+    CTestLeaf* inRoom = room->Add(new CTestLeaf(ITEM_REGION, R(150, 450, 50, 50)));
     room->Select(inRoom);
     const Case cases[] = {{"region", region, true},
                           {"locked region", lockedRegion, false},
@@ -570,8 +570,8 @@ TEST(ParentSelectionRect, LabelsAndFeaturesCountByTheirTurnedBoxOthersWithTheirD
     auto parent = MakeParent();
     EXPECT_TRUE(SameRect(parent->GetSelectionRect(false), R(0, 0, 0, 0)));
 
-    CPiece* region = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
-    CPiece* label = parent->Add(new CPiece(ITEM_LABEL, R(300, 100, 50, 20), PATH_KIND_POINT));
+    CTestLeaf* region = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* label = parent->Add(new CTestLeaf(ITEM_LABEL, R(300, 100, 50, 20), PATH_KIND_POINT));
     region->dangle = 10;
     label->dangle = 200;  // not counted for a label
     parent->Select(region);
@@ -585,8 +585,8 @@ TEST(ParentSelectionRect, LabelsAndFeaturesCountByTheirTurnedBoxOthersWithTheirD
 TEST(ParentSelectionBox, EachSelectedChildDrawsItsOwnBoxUnlessTheParentIsSelected)
 {
     auto parent = MakeParent();
-    CPiece* a = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 50, 50)));
-    CPiece* b = parent->Add(new CPiece(ITEM_REGION, R(300, 100, 50, 50)));
+    CTestLeaf* a = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
+    CTestLeaf* b = parent->Add(new CTestLeaf(ITEM_REGION, R(300, 100, 50, 50)));
     parent->Select(a);
     parent->Select(b);
     Bitmap bitmap(10, 10, PixelFormat32bppARGB);
@@ -604,9 +604,9 @@ TEST(ParentRotate, ALightBlockingChildBringsInTheLightsItsTurnMeets)
     for (bool blocking : {true, false}) {
         SCOPED_TRACE(blocking ? "light-blocking" : "not light-blocking");
         auto parent = MakeParent();
-        CPiece* wall = parent->Add(new CPiece(ITEM_REGION, R(100, 100, 100, 20)));
+        CTestLeaf* wall = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 100, 20)));
         wall->lightBlockingCapable = blocking;
-        CPiece* light = parent->Add(new CPiece(ITEM_LIGHT_SOURCE, R(140, 140, 200, 200), PATH_KIND_POINT));
+        CTestLeaf* light = parent->Add(new CTestLeaf(ITEM_LIGHT_SOURCE, R(140, 140, 200, 200), PATH_KIND_POINT));
         parent->Select(wall);
         for (const RectF& r : {parent->Rotate(90, PointF(0, 0), false, false), parent->Flip(true, false, PointF(150, 0))})
             EXPECT_EQ(Covers(r, light->GetBounds(false)), blocking);

@@ -35,10 +35,10 @@ inline Gdiplus::PointF Centre(CItem* item)
 
 // A leaf that counts its merges (and can be told to merge into nothing), counts its combined pre-renders and selection boxes, and remembers the
 // dragging flag of its context at each pre-render.
-class CPiece : public coretest::CLeaf
+class CTestLeaf : public coretest::CLeaf
 {
 public:
-    CPiece(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
+    CTestLeaf(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
         : CLeaf(type, rect, kind)
     {
         if (kind == PATH_KIND_CLOSED) {
@@ -95,11 +95,11 @@ public:
 };
 
 // A lake with its river-update flag.
-class CLake : public CPiece, public CLakeRiverUpdate
+class CLake : public CTestLeaf, public CLakeRiverUpdate
 {
 public:
     explicit CLake(Gdiplus::RectF rect)
-        : CPiece(ITEM_WATER, rect)
+        : CTestLeaf(ITEM_WATER, rect)
     {
     }
     void SetRiverUpdate(bool on) override { riverUpdate = on; }
@@ -107,17 +107,17 @@ public:
     {
         if (riverUpdate)
             ++flaggedPreRenders;
-        CPiece::PreRenderItem(live, name, rect);
+        CTestLeaf::PreRenderItem(live, name, rect);
     }
     bool riverUpdate = false;
     int flaggedPreRenders = 0;
 };
 
-class CFeature : public CPiece, public CFeatureTypeSource
+class CFeature : public CTestLeaf, public CFeatureTypeSource
 {
 public:
     CFeature(Gdiplus::RectF rect, FeatureType type)
-        : CPiece(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
+        : CTestLeaf(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
     {
     }
     FeatureType GetFeatureType() const override { return featureType; }
