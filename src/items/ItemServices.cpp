@@ -370,22 +370,6 @@ void CItem::MergeOpenPath(GraphicsPath*, GraphicsPath*, std::vector<int>, std::v
     // TODO: the boolean merge of items.
 }
 
-void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scale)
-{
-    // TODO: the selection box with its point marks; this stand-in draws the box alone.
-    if (graphics == nullptr)
-        return;
-    const double zoom = scale != 0.0 ? scale : appData.GetZoom();
-    boundingBox.DrawBoundingRectangle(graphics, FindCentroid(nullptr), zoom, rotationAngle, rotateHandleHover,
-                                      appData.GetTool() == TOOL_TRANSFORM, appData.m_bDragging, locked,
-                                      groupNumber != -1, appData.GetContentScale());
-}
-
-void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
-{
-    // TODO: the point marks of the points edit tool.
-}
-
 void CItem::MoveBezier(PointF)
 {
     // TODO: the Bezier pen's handle drag is built with the drawing tools.
