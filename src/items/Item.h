@@ -17,8 +17,9 @@
 // accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemStorage.cpp (common
 // attributes, themes, the stored record), ItemNotes.cpp, ItemRender.cpp (cached bitmaps and the
 // outline pen), ItemAutoLabel.cpp, ItemServices.cpp (the base bodies of the remaining
-// operations), ItemFractal.cpp, ItemPathBuilding.cpp and the point editing (ItemPointSelect.cpp,
-// ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp).
+// operations), ItemFractal.cpp, ItemPathBuilding.cpp, the point editing (ItemPointSelect.cpp,
+// ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp), ItemSelectionBox.cpp (selection box and
+// point marks), ItemFills.cpp (texture and picture fills) and ItemWallPath.cpp (walls and columns).
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,8 @@
 
 class CItemProperties;
 class CPropertyOutline;
+class CPropertyShadow;
+class CPropertyTexture;
 class CTheme;
 class CTileImageList;
 class CBaseProjection;
@@ -207,7 +210,8 @@ public:
     /* 55 */ virtual Gdiplus::PointF GetCorePoint(Gdiplus::PointF point);
     /* 56 */ virtual Gdiplus::PointF GetPerimeterPoint(Gdiplus::PointF point);
     /* 57 */ virtual void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale);
-    /* 58 */ virtual void DrawItemPoints(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale);
+    /* 58 */ virtual Gdiplus::RectF DrawItemPoints(Gdiplus::Graphics* graphics, PointEditPointType kind,
+                                                  double scale);
     /* 59 */ virtual Gdiplus::RectF GetBounds(bool unrotated);
     /* 60 */ virtual Gdiplus::RectF GetRotatedBounds();
     /* 61 */ virtual Gdiplus::RectF GetTightBounds(bool unrotated);
@@ -347,7 +351,7 @@ public:
     void GetWallNotches(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* nodes,
                         std::vector<std::vector<double>>* angles, CWallProperties wall, double scale,
                         int firstSubpath);
-    // The columns of one subpath (see ItemServices.cpp).
+    // The columns of one subpath (ItemWallPath.cpp).
     void GetWallNotchesSubPath(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* subpath,
                                std::vector<double>* angles, std::vector<Gdiplus::PointF>* used,
                                CWallProperties wall, int thickness, double scale);
@@ -469,6 +473,57 @@ public:
                          double scale, bool force);
     // Width 2 x scale; the outline's stored colour when it is shown, else opaque black.
     void SetDragingPen(Gdiplus::Pen& pen, double scale, const CPropertyOutline& outline);
+
+    // ---------------------------------------------------------------- marks, fills and walls
+    // (ItemSelectionBox.cpp, ItemFills.cpp, ItemWallPath.cpp)
+    // The start marker of an item being drawn, at point x scale on the window.
+    void DrawStartingPoint(Gdiplus::Graphics* graphics, Gdiplus::PointF point, double scale);
+    // Texture fills of an area: a path (turned by the texture angle about the area's or the
+    // item's centroid), a rectangle or a region (both unturned). A null library draws nothing; a
+    // texture missing from it shows the broken-link hint.
+    void DrawBackgroundImage(bool tint, CTileImageList* library, Gdiplus::PointF offset, double scale,
+                             CPropertyTexture texture, Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* area,
+                             Gdiplus::RectF extent, bool areaPivot);
+    void DrawBackgroundImage(bool tint, CTileImageList* library, Gdiplus::PointF offset, double scale,
+                             CPropertyTexture texture, Gdiplus::Graphics* graphics, Gdiplus::RectF area);
+    void DrawBackgroundImage(bool tint, CTileImageList* library, Gdiplus::PointF offset, double scale,
+                             CPropertyTexture texture, Gdiplus::Graphics* graphics, Gdiplus::Region* area);
+    // A picture file drawn once at the offset, clipped to the area, at the opacity (percent).
+    void DrawBackgroundImage(int opacity, wxString file, Gdiplus::PointF offset, double scale,
+                             Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* area);
+    // The walls of a room, corridor or pool along its outline (closed items) or band (open ones).
+    void DrawWallPath(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* outline, Gdiplus::GraphicsPath* band,
+                      Gdiplus::GraphicsPath* columns, std::vector<std::vector<double>>* angles,
+                      Gdiplus::GraphicsPath* cut, Gdiplus::GraphicsPath* firstShadowCut,
+                      Gdiplus::GraphicsPath* secondShadowCut, CWallProperties wall, CPropertyShadow firstShadow,
+                      CPropertyShadow secondShadow, double scale, Gdiplus::RectF area, bool textureFlag,
+                      bool outlineOnly, bool preRender);
+    // Free-standing walls: each subpath of the wall path is one segment of its own width, the
+    // joints closed by extending segments into their wider partners.
+    void DrawWallPath(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* wallPath, Gdiplus::GraphicsPath* columns,
+                      std::vector<std::vector<double>>* angles, Gdiplus::GraphicsPath* cut,
+                      Gdiplus::GraphicsPath* unused, CWallProperties wall, std::vector<int> widths,
+                      CPropertyShadow shadow, double scale, Gdiplus::RectF area, bool textureFlag, bool outlineOnly,
+                      bool preRender);
+    // Appends one list of column angles (radians) per subpath: the wall's direction at each
+    // control point found in the item path.
+    void GetColumnAngles(std::vector<std::vector<double>>* angles, Gdiplus::GraphicsPath* itemPath,
+                         Gdiplus::GraphicsPath* clickPath);
+    // The columns of free walls: each subpath's own width plus the outline size.
+    void GetWallNotches(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* nodes,
+                        std::vector<std::vector<double>>* angles, CWallProperties wall, std::vector<int> widths,
+                        double scale, int firstSubpath);
+    // Draws the columns of every point list (area walls: wall size plus outline size thick).
+    void DrawWallNotches(Gdiplus::Graphics* graphics, std::vector<std::vector<Gdiplus::PointF>>* points,
+                         std::vector<std::vector<double>>* angles, CWallProperties wall, bool outlineOnly,
+                         double scale);
+    // The same for free walls, each list as thick as its own width plus the outline size.
+    void DrawWallNotches(Gdiplus::Graphics* graphics, std::vector<std::vector<Gdiplus::PointF>>* points,
+                         std::vector<std::vector<double>>* angles, CWallProperties wall, std::vector<int> widths,
+                         bool outlineOnly, double scale);
+    void DrawWallNotchesSubPath(Gdiplus::Graphics* graphics, std::vector<Gdiplus::PointF>* points,
+                                std::vector<double>* angles, std::vector<Gdiplus::PointF>* used,
+                                CWallProperties wall, int thickness, bool outlineOnly, double scale);
 
     // ---------------------------------------------------------------- other base operations
     // The notes merged into one rich-text document (empty without notes).

@@ -98,22 +98,6 @@ void CItem::AddPoint(PointF) {}
 void CItem::Draw(Graphics*, bool, bool, double) {}
 void CItem::Draw(SvgGraphics*, double) {}
 
-void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scale)
-{
-    // TODO: the selection box with its point marks; this stand-in draws the box alone.
-    if (graphics == nullptr)
-        return;
-    const double zoom = scale != 0.0 ? scale : appData.GetZoom();
-    boundingBox.DrawBoundingRectangle(graphics, FindCentroid(nullptr), zoom, rotationAngle, rotateHandleHover,
-                                      appData.GetTool() == TOOL_TRANSFORM, appData.m_bDragging, locked,
-                                      groupNumber != -1, appData.GetContentScale());
-}
-
-void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
-{
-    // TODO: the point marks of the points edit tool.
-}
-
 int CItem::GetChildrenCount() { return 0; }
 bool CItem::AreAllChildrenVisible() { return false; }
 bool CItem::IsChildSelected() { return false; }
@@ -176,41 +160,3 @@ bool CItem::SetProperties(CItemProperties*)
     return false;
 }
 
-// ---------------------------------------------------------------- wall columns
-
-void CItem::GetWallNotchesSubPath(GraphicsPath* out, GraphicsPath* subpath, std::vector<double>* angles,
-                                  std::vector<PointF>* used, CWallProperties wall, int thickness, double scale)
-{
-    if (out == nullptr || subpath == nullptr || !wall.m_showNotches)
-        return;
-    const int count = subpath->GetPointCount();
-    if (count <= 0)
-        return;
-    std::vector<PointF> nodes(static_cast<size_t>(count));
-    subpath->GetPathPoints(nodes.data(), count);
-    const double side = (2.0 * wall.m_notchSize + thickness) * scale;
-    for (int i = 0; i < count; ++i) {
-        const PointF node = nodes[static_cast<size_t>(i)];
-        if (i > 0 && node == nodes[static_cast<size_t>(i - 1)])
-            continue;
-        if (pathType != PATH_KIND_CLOSED && used != nullptr
-            && std::find(used->begin(), used->end(), node) != used->end())
-            continue;
-        const REAL half = static_cast<REAL>(side / 2.0);
-        if (wall.m_notchShape != NOTCH_SHAPE_SQUARE) {
-            out->AddEllipse(node.X - half, node.Y - half, static_cast<REAL>(side), static_cast<REAL>(side));
-        } else {
-            const double angle =
-                angles != nullptr && static_cast<size_t>(i) < angles->size() ? (*angles)[static_cast<size_t>(i)] : 0.0;
-            const double c = std::cos(angle), s = std::sin(angle);
-            PointF square[4];
-            const double corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-            for (int k = 0; k < 4; ++k)
-                square[k] = PointF(static_cast<REAL>(node.X + corners[k][0] * c - corners[k][1] * s),
-                                   static_cast<REAL>(node.Y + corners[k][0] * s + corners[k][1] * c));
-            out->AddPolygon(square, 4);
-        }
-        if (used != nullptr)
-            used->push_back(node);
-    }
-}

@@ -237,7 +237,7 @@ TEST(ItemBounds, WallColumnsOnlyWhenShownWithAnAngleListPerSubpath)
     AddLine(nodes, {PointF(0, 0), PointF(100, 0), PointF(100, 0), PointF(100, 100)});
     AddLine(nodes, {PointF(100, 100), PointF(200, 100)});
     AddLine(nodes, {PointF(300, 0), PointF(400, 0)});
-    std::vector<std::vector<double>> angles = {{0.0, 0.0}, {}};  // the third subpath has none
+    std::vector<std::vector<double>> angles = {{0.0, 0.0}, {0.0}};  // the third subpath has none
 
     CWallProperties record;
     record.m_showNotches = false;
@@ -259,9 +259,16 @@ TEST(ItemBounds, WallColumnsOnlyWhenShownWithAnAngleListPerSubpath)
         EXPECT_NEAR(r.Width, side, 0.01f);
     EXPECT_NEAR(columns[3].X + side / 2, 200.0f, 0.01f);
 
-    // Starting one list further, the first subpath takes the empty list (angle 0 for every
-    // node) and the second none.
+    // Starting one list further, the first subpath takes the one-angle list (angle 0 for the
+    // nodes beyond it) and the second none.
     GraphicsPath shifted;
     wall.GetWallNotches(&shifted, &nodes, &angles, record, 1.0, 1);
     EXPECT_EQ(FigureBounds(&shifted).size(), 3u);
+
+    // An empty angle list makes no columns for its subpath and marks none of its points used:
+    // the second subpath then has both of its columns.
+    std::vector<std::vector<double>> empty = {{}, {0.0}};
+    GraphicsPath none;
+    wall.GetWallNotches(&none, &nodes, &empty, record, 1.0, 0);
+    EXPECT_EQ(FigureBounds(&none).size(), 2u);
 }
