@@ -1,9 +1,20 @@
 #include "archive/AppServices.h"
 #include <wx/defs.h>
+#include "items/LayersItem.h"
 
 int CAppServices::AskQuestion(const wxString&, long)
 {
     return wxNO;
+}
+
+void CAppServices::PostLayersDeleteItem(CLayersItem* entry)
+{
+    delete entry;
+}
+
+void CAppServices::PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries)
+{
+    delete entries;
 }
 
 namespace {

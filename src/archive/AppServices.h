@@ -10,6 +10,8 @@
 #include "gdiplus/GdiplusTypes.h"
 
 class wxProgressDialog;
+class CItem;
+class CLayersItem;
 
 class CAppServices
 {
@@ -68,6 +70,18 @@ public:
     virtual wxString GetViewCurrentColorPalette() const { return wxString(); }
     // Stores the name as the current view's palette; nothing without a current view.
     virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
+
+    // ---- layers-tree entries and events of parent items (following, merging, bulk operations)
+    // TODO: the interface tier answers these with its main frame and posts the events there.
+    // The layers-tree entry of an item of the current document (the main frame's
+    // GetChildParentage): true with the entry written. Neutral: false, the entry unchanged.
+    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) const { return false; }
+    // Queues "UWM_LAYERS_DELETE_ITEM" to the main frame with the heap entry as the event's
+    // object; the receiver owns and frees it. Neutral: the entry is freed.
+    virtual void PostLayersDeleteItem(CLayersItem* entry);
+    // Queues "UWM_LAYERS_DELETE_MULTIPLEITEMS" to the main frame with the heap list as the
+    // event's object; the receiver owns and frees it. Neutral: the list is freed.
+    virtual void PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries);
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

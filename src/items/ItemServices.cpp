@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "items/Item.h"
+#include "archive/NoteFragments.h"
 #include "items/DirtyRect.h"
 #include "properties/WallProperties.h"
 
@@ -486,10 +487,25 @@ bool CItem::SimplifyItemPath(double, int& before, int& after, RectF*)
     return false;
 }
 
-bool CItem::Merge(CItem*, BooleanPathOperation, wxProgressDialog*)
+bool CItem::Merge(CItem* second, BooleanPathOperation operation, wxProgressDialog* progress)
 {
-    // TODO: the boolean merge of items.
-    return false;
+    // TODO: the boolean merge of items (the closed and open path merges and the box reset). The
+    // stand-in hands closed outlines to MergePath and open ones to MergeOpenPath, then refreshes.
+    if (second == nullptr)
+        return false;
+    if (pathType == PATH_KIND_CLOSED) {
+        if (!MergePath(second->GetItemPath(), second->GetItemClickPath(), operation, progress))
+            return false;
+    } else {
+        MergeOpenPath(second->GetItemPath(), second->GetItemClickPath(), second->GetPathStartWidths(),
+                      second->GetPathEndWidths(), second->GetPenWidth());
+    }
+    cachedBounds = kStaleBounds;
+    geometryDirty = true;
+    RecomputeBoundingBox();
+    PreRenderItem(false, wxString(), kEmptyRect);
+    PreRenderCombined(false, wxString(), kEmptyRect, false);
+    return true;
 }
 
 void CItem::MoveChildren(CItem*) {}
@@ -659,8 +675,14 @@ void CItem::SelectNode(PointEditPointType, PointF)
 
 wxString CItem::GetAllNotesCombined()
 {
-    // TODO: the notes joined into one rich-text document come with the item's common attributes.
-    return wxString();
+    // TODO: the item's common attributes give the exact title blocks; the stand-in joins the
+    // notes with the note fragments: the first starts the document, each further one is added.
+    if (notes.empty())
+        return wxString();
+    wxString combined = StartCombinedNotes(notes[0].m_title, notes[0].m_text);
+    for (size_t i = 1; i < notes.size(); ++i)
+        combined = AddNoteToString(combined, notes[i].m_title, notes[i].m_text);
+    return combined;
 }
 
 // ---------------------------------------------------------------- wall columns
