@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "items/Item.h"
+#include "properties/PropertyEnums.h"
 
 class CFeatureItem;
 class CFeatureProperties;
@@ -67,6 +68,78 @@ public:
                                               std::vector<int>* ids);
     /* 191 */ virtual bool SetLinkProperties(CLinkProperties properties, Gdiplus::RectF* dirty, bool* changed,
                                              std::vector<int>* ids);
+
+    // ---- children: child lists, nesting of new items, hit lookups, projection
+    // Every child of every list, light sources first; nested parents once, not their children.
+    // The base has no lists and appends nothing.
+    /* 23 */ void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Transform-tool hover: the parent itself when selected (0 when hidden), else its last
+    // listed selected child; 0 otherwise.
+    /* 31 */ int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
+    // The parent's own paths, then every child with this parent's view context.
+    /* 83 */ void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // The number of children GetAllChildrenVector yields.
+    /* 86 */ int GetChildrenCount() override;
+    // True without children; false when any child, or any descendant, is hidden.
+    /* 87 */ bool AreAllChildrenVisible() override;
+    // The child's index in the list of its kind; 0 for none, no list or not listed.
+    /* 102 */ int GetIndexFromList(CItem* child) override;
+    // The same answer as GetIndexFromList.
+    /* 131 */ int GetSelectedChildArrayPosition(CItem* child) override;
+    // Places the item in the innermost visible nested parent (walls passed over) under its
+    // centroid that takes its kind, else in this parent's own list. Answers false, keeping
+    // nothing, when no parent at any depth takes the kind: the caller keeps the item.
+    /* 143 */ bool AddItemActual(CItem* item) override;
+    // Whether items of the kind can become children here or in a visible nested parent
+    // (windroses only in the base landmass).
+    bool IsItemTypeChild(ItemType type);
+    // Replaces the target's items (deleted) by clones of the source's, room reserved for extra more.
+    static void CopyChildArray(std::vector<CItem*>* target, const std::vector<CItem*>* source, int extra);
+    // Deletes every item the list points at; the owner empties or discards the list afterwards.
+    static void DeleteChildrenArray(std::vector<CItem*>* list);
+    // The deepest item under the point: none outside this parent, this parent when no child answers.
+    CItem* GetChildAtPoint(Gdiplus::PointF point, CAppData data);
+    // Corners of the box of the unselected visible child of the kind under the point, for the
+    // hover highlight; empty when none or when the first selected child of the kind is in the way.
+    std::vector<Gdiplus::PointF> GetChildBoundingBoxContainingPoint(ItemType type, Gdiplus::PointF point);
+
+    // ---- selection queries and automatic feature order
+    // GetSelectedChildType's answer for a selection of mixed kinds (one above the last kind).
+    static constexpr ItemType kMixedItemTypes = static_cast<ItemType>(38);
+    /* 90 */ CItem* GetFirstSelectedChild() override;
+    /* 91 */ CItem* GetNextSelectedChild(CItem* current) override;
+    /* 92 */ CItem* GetLastSelectedChild() override;
+    /* 93 */ ItemType GetSelectedChildType() override;
+    /* 94 */ void GetSelectionPath(Gdiplus::GraphicsPath* path) override;
+    /* 96 */ bool IsMultiSelection() override;
+    /* 97 */ bool IsMultitypeSelection() override;
+    // Sets flags[kind] for every selected kind at any depth; flags holds at least 38 entries
+    // and is not cleared first.
+    void GetMultiSelectionTypes(bool* flags);
+    // Sets flags[FeatureType] for every selected feature at any depth (at least 4 entries).
+    void GetMultiSelectionFeatureTypes(bool* flags);
+    // Whether every selected feature is of the type (true without features).
+    bool IsMultiSelectionFeatureType(FeatureType type);
+    // Whether every selected label is of the type (true without labels).
+    bool IsMultiSelectionLabelType(LabelType type);
+    // Reorders the selected features among their own positions so that lower ones (then ones
+    // further right) are drawn later; answers the area whose drawing changed.
+    Gdiplus::RectF AutoSortSelectedFeatures();
+
+    // ---- re-rendering and application data
+    // Draws the combined bitmap at the integer top-left of GetBoundsWithDangle (made first when missing).
+    /* 41 */ void RenderItem(Gdiplus::Graphics* graphics) override;
+    // The re-render after an undo step or a plain refresh (area (0, 0, 0, 0), no ids, action 42,
+    // target 41), propagated to the children by the action and target.
+    /* 42 */ void ReRenderAll(Gdiplus::RectF area, std::vector<int>* ids, UndoRedoAction action,
+                              UndoRedoTarget target) override;
+    // The base combined pre-render, for parents without a kind of their own.
+    /* 79 */ void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
+    // Stores the context (rebuilding the box when the tool changed) and hands it to every child.
+    /* 160 */ void SetAppData(CAppData data) override;
+    using CItem::AssignRenderBitmap;
+    // Binds the parent's own and combined bitmap slots (kept by the caller) and renumbers it.
+    void AssignRenderBitmap(Gdiplus::Bitmap** own, Gdiplus::Bitmap** combined);
 
     // ---- following outlines, merging and bulk operations
     // Following outlines, path segments, label clicks and removing a subpath (ParentItemFollow.cpp).

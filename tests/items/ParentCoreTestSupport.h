@@ -1,0 +1,171 @@
+#pragma once
+// Fakes for the parent item's child lists, selection queries and re-rendering: leaves and
+// parents with rectangle outlines and a computed box, each recording its pre-renders and
+// re-renders, and a parent that lists its children light sources first.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ItemTestSupport.h"
+#include "items/FeatureLabelTypes.h"
+
+namespace coretest {
+
+using itemtest::AddRect;
+
+// What the fakes record when a parent re-renders them.
+struct RenderLog {
+    int preRenderItems = 0;
+    Gdiplus::RectF lastPreRenderRect;
+    int reRenders = 0;
+    bool idListedAtReRender = false;  // whether the item's own id was in the list when it was called
+};
+
+// A leaf with a rectangle (or polyline) outline, a computed box and a fresh id.
+class CLeaf : public itemtest::CFakeItem
+{
+public:
+    CLeaf(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
+        : CFakeItem(type, kind)
+    {
+        AddRect(*itemPath, rect.X, rect.Y, rect.Width, rect.Height);
+        AddRect(*clickPath, rect.X, rect.Y, rect.Width, rect.Height);
+        Refresh();
+        itemID = GetNewUniqueID();
+    }
+    CItem* Clone() override { return new CLeaf(*this); }
+    // Rebuilds the box after the path changed.
+    void Refresh() { RecomputeBoundingBox(); }
+
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
+    {
+        ++log.preRenderItems;
+        log.lastPreRenderRect = rect;
+        CFakeItem::PreRenderItem(live, name, rect);
+    }
+    void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
+                     UndoRedoTarget target) override
+    {
+        ++log.reRenders;
+        log.idListedAtReRender = ids != nullptr && std::find(ids->begin(), ids->end(), itemID) != ids->end();
+        CFakeItem::ReRenderAll(rect, ids, action, target);
+    }
+
+    RenderLog log;
+};
+
+class CFeature : public CLeaf, public CFeatureTypeSource
+{
+public:
+    CFeature(Gdiplus::RectF rect, FeatureType type = FEATURE_TYPE_SINGLE)
+        : CLeaf(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
+    {
+    }
+    FeatureType GetFeatureType() const override { return featureType; }
+    FeatureType featureType;
+};
+
+class CLabel : public CLeaf, public CLabelTypeSource
+{
+public:
+    CLabel(Gdiplus::RectF rect, LabelType type = LABEL_TYPE_POINT)
+        : CLeaf(ITEM_LABEL, rect, PATH_KIND_POINT), labelType(type)
+    {
+    }
+    LabelType GetLabelType() const override { return labelType; }
+    LabelType labelType;
+};
+
+// A parent with a rectangle outline and one owned list per kind given. Its children are listed
+// light sources first, then the other lists in the order of their kinds; the nested parents are
+// the children that are parents, in that order.
+class CParent : public itemtest::CFakeParent
+{
+public:
+    CParent(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds, PathKind kind = PATH_KIND_CLOSED)
+        : CFakeParent(kinds), outline(new Gdiplus::GraphicsPath())
+    {
+        itemType = type;
+        pathType = kind;
+        AddRect(*outline, rect.X, rect.Y, rect.Width, rect.Height);
+        AddRect(*clickPath, rect.X, rect.Y, rect.Width, rect.Height);
+        RecomputeBoundingBox();
+        itemID = GetNewUniqueID();
+    }
+    ~CParent() override { delete outline; }
+
+    Gdiplus::GraphicsPath* GetItemPath() override { return outline; }
+    Gdiplus::RectF GetBounds(bool) override { return itemtest::Bounds(outline); }
+    bool IsBaseLandmass() override { return baseLandmass; }
+
+    void GetAllChildrenVector(std::vector<CItem*>* children) override
+    {
+        auto lights = lists.find(ITEM_LIGHT_SOURCE);
+        if (lights != lists.end())
+            children->insert(children->end(), lights->second.begin(), lights->second.end());
+        for (auto& [kind, list] : lists)
+            if (kind != ITEM_LIGHT_SOURCE)
+                children->insert(children->end(), list.begin(), list.end());
+    }
+    void GetAllParentsVector(std::vector<CParentItem*>* parents) override
+    {
+        std::vector<CItem*> children;
+        GetAllChildrenVector(&children);
+        for (CItem* child : children)
+            if (auto* parent = dynamic_cast<CParentItem*>(child))
+                parents->push_back(parent);
+    }
+    // The parent's own answer to "holds a selected child" (the slot is built with the point
+    // editing of children; these tests need only its rule).
+    bool IsChildSelected() override { return !selectedChildren.empty(); }
+
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
+    {
+        ++log.preRenderItems;
+        log.lastPreRenderRect = rect;
+        CParentItem::PreRenderItem(live, name, rect);
+    }
+    // Records the call only (the base version is tested on its own).
+    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override
+    {
+        ++preRenderCombined;
+        lastCombinedRect = rect;
+        lastCombinedFlag = flag;
+        (void)live;
+        (void)name;
+    }
+    void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
+                     UndoRedoTarget target) override
+    {
+        ++log.reRenders;
+        log.idListedAtReRender = ids != nullptr && std::find(ids->begin(), ids->end(), itemID) != ids->end();
+        CParentItem::ReRenderAll(rect, ids, action, target);
+    }
+
+    // Appends a child to the list of its kind (which must exist) and returns it.
+    template <class T>
+    T* Add(T* child)
+    {
+        lists.at(child->GetItemType()).push_back(child);
+        return child;
+    }
+    // Marks the child selected and lists it.
+    void Select(CItem* child)
+    {
+        child->selected = true;
+        selectedChildren.push_back(child);
+    }
+    // Lists a nested parent as holding the selection.
+    void ListHolder(CItem* nested) { selectedChildren.push_back(nested); }
+
+    Gdiplus::GraphicsPath* outline;
+    bool baseLandmass = false;
+    RenderLog log;
+    int preRenderCombined = 0;
+    Gdiplus::RectF lastCombinedRect;
+    bool lastCombinedFlag = false;
+};
+
+inline Gdiplus::RectF R(float x, float y, float w, float h) { return Gdiplus::RectF(x, y, w, h); }
+
+} // namespace coretest
