@@ -75,7 +75,7 @@ public:
     // TODO: the interface tier answers these with its main frame and posts the events there.
     // The layers-tree entry of an item of the current document (the main frame's
     // GetChildParentage): true with the entry written. Neutral: false, the entry unchanged.
-    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) const { return false; }
+    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) { return false; }
     // Queues "UWM_LAYERS_DELETE_ITEM" to the main frame with the heap entry as the event's
     // object; the receiver owns and frees it. Neutral: the entry is freed.
     virtual void PostLayersDeleteItem(CLayersItem* entry);
