@@ -4,9 +4,9 @@
 // record. Parents read and build features through the members below (combining and splitting
 // features, relinking their artwork).
 //
-// TODO: the feature item of the features subsystem replaces this stand-in. It keeps only what
-// parents use: the kind, the box (top-left position, width, height), the record, the artwork
-// library and the three lists of a combined set; it draws nothing and loads no image.
+// TODO: the full feature item (drawing, artwork loading, placement) replaces this stand-in. It
+// keeps only what parents use: the kind, the box (top-left position, width, height), the record,
+// the artwork library and the three lists of a combined set; it draws nothing and loads no image.
 #include <vector>
 
 #include "items/FeatureLabelTypes.h"

@@ -2,8 +2,8 @@
 // CLabelItem: a text on the map, at a point or along a path. Parents read its kind and text, and
 // place its caret when the text tool clicks into it.
 //
-// TODO: the label item of the labels subsystem replaces this stand-in. It keeps only what
-// parents use: the kind, the text, the editing flag and a box (top-left position, width,
+// TODO: the full label item (text layout, editing, drawing) replaces this stand-in. It keeps only
+// what parents use: the kind, the text, the editing flag and a box (top-left position, width,
 // height) for hit tests and bounds; it draws nothing and places no caret.
 #include "items/FeatureLabelTypes.h"
 #include "items/Item.h"

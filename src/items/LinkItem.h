@@ -2,7 +2,8 @@
 // CLinkItem: a file placed on the map, drawn as a symbol. Parents read its record, whose file
 // name is the link's display name.
 //
-// TODO: the link item of the features subsystem replaces this stand-in. It keeps only the record.
+// TODO: the full link item (its symbol, opening the file) replaces this stand-in. It keeps only
+// the record.
 #include "items/Item.h"
 #include "properties/LinkProperties.h"
 
