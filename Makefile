@@ -25,7 +25,7 @@ test: configure
 	@start=$$(date +%s); \
 	cmake --build $(BUILD) -j $(JOBS) || exit 1; \
 	built=$$(date +%s); \
-	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 900 --repeat until-pass:2; rc=$$?; \
+	xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 900 --repeat until-pass:2; rc=$$?; \
 	done=$$(date +%s); \
 	echo "build: $$((built - start)) s, tests: $$((done - built)) s"; \
 	exit $$rc
@@ -33,7 +33,7 @@ test: configure
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
-	  xvfb-run -a -s "-screen 0 1920x1080x24" "$$b" || exit 1; done
+	  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$$b" || exit 1; done
 
 # libFuzzer targets with ASan and UBSan, each run for FUZZ_TIME seconds.
 fuzz: deps

@@ -6,6 +6,7 @@
 // library keeps freed memory, and every benchmark runs once before it is timed: otherwise the page
 // faults of a fresh heap (very costly on virtual machines) decide the figures, not the code.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 #include <malloc.h>
 #include <tinyxml2.h>
 #include <cstdio>
@@ -359,19 +360,6 @@ void BM_RefTinyxml2BuildPrint(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.xmlBytes));
 }
 
-// Remembers the real time of every run for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 constexpr double MinTime = 2.0;
 
 } // namespace
@@ -395,26 +383,14 @@ int main(int argc, char** argv)
     Data();   // build the workload before timing
     std::printf("binary form %.1f MB, XML form %.1f MB, memory form %.1f MB\n", Data().binaryBytes / 1e6,
                 Data().xmlBytes / 1e6, Data().memory.size() / 1e6);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto find = [&](const std::string& name) {
-        for (const auto& [key, time] : reporter.times)
-            if (key == name || key.rfind(name + "/", 0) == 0)
-                return time;
-        return 0.0;
-    };
-    auto ratio = [&](const char* what, const char* a, const char* b) {
-        const double ta = find(a), tb = find(b);
-        if (ta > 0 && tb > 0)
-            std::printf("%-52s %6.2f\n", what, ta / tb);
-    };
     std::printf("\nratios of times (lower is better)\n");
-    ratio("XML load / tinyxml2 parse", "BM_XmlLoad", "BM_RefTinyxml2Parse");
-    ratio("XML store / tinyxml2 print", "BM_XmlStore", "BM_RefTinyxml2Print");
-    ratio("XML store / tinyxml2 build and print", "BM_XmlStore",
-          "BM_RefTinyxml2BuildPrint");
-    ratio("memory store / memcpy", "BM_MemoryStore", "BM_RefMemcpy");
-    ratio("memory load / memcpy", "BM_MemoryLoad", "BM_RefMemcpy");
+    reporter.PrintRatio("XML load / tinyxml2 parse", "BM_XmlLoad", "BM_RefTinyxml2Parse");
+    reporter.PrintRatio("XML store / tinyxml2 print", "BM_XmlStore", "BM_RefTinyxml2Print");
+    reporter.PrintRatio("XML store / tinyxml2 build and print", "BM_XmlStore", "BM_RefTinyxml2BuildPrint");
+    reporter.PrintRatio("memory store / memcpy", "BM_MemoryStore", "BM_RefMemcpy");
+    reporter.PrintRatio("memory load / memcpy", "BM_MemoryLoad", "BM_RefMemcpy");
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 // the curves, against Clipper's union of the same outlines flattened at 0.25 (through UnionAll),
 // measured in the same run. The ratio of the two times is printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -110,33 +111,6 @@ void BM_ClipperUnion(benchmark::State& state)
 BENCHMARK(BM_ClipperUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BooleanPathUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Prints the runs as usual and keeps the mean real time of each benchmark's repetitions for the
-// ratio (aggregate rows are not counted again).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            Mean& mean = times[name.substr(0, name.find('/'))];
-            if (run.run_type == Run::RT_Iteration) {
-                mean.sum += run.GetAdjustedRealTime();
-                ++mean.count;
-            } else if (run.aggregate_name == "mean") {
-                mean.aggregate = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    struct Mean {
-        double sum = 0;
-        int count = 0;
-        double aggregate = 0;   // the mean row, when only aggregates are reported
-        double Value() const { return count ? sum / count : aggregate; }
-    };
-    std::map<std::string, Mean> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,13 +119,10 @@ int main(int argc, char** argv)
     GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto curves = reporter.times.find("BM_BooleanPathUnion");
-    const auto clipper = reporter.times.find("BM_ClipperUnion");
-    if (curves != reporter.times.end() && clipper != reporter.times.end() && clipper->second.Value() > 0)
-        std::printf("CBooleanPath union / Clipper union of the flattened outlines: %.3f (aim: at most 5)\n",
-                    curves->second.Value() / clipper->second.Value());
+    reporter.PrintRatio("CBooleanPath union / Clipper union of the flattened outlines", "BM_BooleanPathUnion",
+                        "BM_ClipperUnion");
     benchmark::Shutdown();
     GdiplusShutdown(token);
     return 0;

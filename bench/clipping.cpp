@@ -2,6 +2,7 @@
 // polygons (in Clipper's integer units at the same scale of 100), measured in the same run. The
 // ratio of the two times is printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -93,20 +94,6 @@ void BM_ClipperDirect(benchmark::State& state)
 BENCHMARK(BM_ClipperDirect)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_UnionAll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Prints the runs as usual and keeps their mean real times for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,12 +102,9 @@ int main(int argc, char** argv)
     GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto unionAll = reporter.times.find("BM_UnionAll");
-    const auto direct = reporter.times.find("BM_ClipperDirect");
-    if (unionAll != reporter.times.end() && direct != reporter.times.end() && direct->second > 0)
-        std::printf("UnionAll / Clipper direct: %.3f (target at most 1.2)\n", unionAll->second / direct->second);
+    reporter.PrintRatio("UnionAll / Clipper direct (target at most 1.2)", "BM_UnionAll", "BM_ClipperDirect");
     benchmark::Shutdown();
     GdiplusShutdown(token);
     return 0;

@@ -5,6 +5,7 @@
 // the item's bounds check). Two layouts: a map-like grid where the point lies in one item, and
 // a stack where every item holds the point. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -128,29 +129,6 @@ BENCHMARK(BM_BoundsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathIsVisible)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemContainsPoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Prints the runs as usual and keeps the mean real time of each benchmark and layout.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            Mean& mean = times[run.benchmark_name()];
-            mean.sum += run.GetAdjustedRealTime();
-            ++mean.count;
-        }
-    }
-    struct Mean {
-        double sum = 0;
-        int count = 0;
-        double Value() const { return count ? sum / count : 0; }
-    };
-    std::map<std::string, Mean> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,17 +137,15 @@ int main(int argc, char** argv)
     GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* layout : {"0", "1"}) {
-        const std::string suffix = std::string("/") + layout;
-        const double item = reporter.times["BM_ItemContainsPoint" + suffix].Value();
-        const double bounds = reporter.times["BM_BoundsOnly" + suffix].Value();
-        const double visible = reporter.times["BM_PathIsVisible" + suffix].Value();
-        if (item > 0 && bounds > 0 && visible > 0)
-            std::printf("%s: ContainsPoint / bounds only: %.2f; ContainsPoint / GraphicsPath::IsVisible: %.3f\n",
-                        layout[0] == '0' ? "grid (1 hit)" : "stack (10,000 hits)", item / bounds, item / visible);
-    }
+    reporter.PrintRatio("grid (1 hit): ContainsPoint / bounds only", "BM_ItemContainsPoint/0", "BM_BoundsOnly/0");
+    reporter.PrintRatio("grid (1 hit): ContainsPoint / GraphicsPath::IsVisible", "BM_ItemContainsPoint/0",
+                        "BM_PathIsVisible/0");
+    reporter.PrintRatio("stack (10,000 hits): ContainsPoint / bounds only", "BM_ItemContainsPoint/1",
+                        "BM_BoundsOnly/1");
+    reporter.PrintRatio("stack (10,000 hits): ContainsPoint / GraphicsPath::IsVisible", "BM_ItemContainsPoint/1",
+                        "BM_PathIsVisible/1");
     benchmark::Shutdown();
     GdiplusShutdown(token);
     return 0;

@@ -3,6 +3,7 @@
 // second, each against the reference of copying the same 10,000 records memberwise in the same
 // run. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -81,35 +82,15 @@ BENCHMARK(BM_CopyReference)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MergeSelection)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MemoryStoreAndLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Prints the runs as usual and keeps their mean real times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto reference = reporter.times.find("BM_CopyReference");
-    if (reference != reporter.times.end() && reference->second > 0) {
-        for (const char* name : {"BM_MergeSelection", "BM_MemoryStoreAndLoad"}) {
-            const auto run = reporter.times.find(name);
-            if (run != reporter.times.end())
-                std::printf("%s / memberwise copy of the same records: %.3f\n", name, run->second / reference->second);
-        }
-    }
+    reporter.PrintRatio("merge of a selection / memberwise copy", "BM_MergeSelection", "BM_CopyReference");
+    reporter.PrintRatio("memory store and load / memberwise copy", "BM_MemoryStoreAndLoad", "BM_CopyReference");
     benchmark::Shutdown();
     return 0;
 }

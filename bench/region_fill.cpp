@@ -2,6 +2,7 @@
 // same ring as one two-figure path, measured in the same run; the ratios to the path fill are
 // printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 #include <cstdio>
 #include <map>
 #include <string>
@@ -65,24 +66,6 @@ BENCHMARK(FillRingPath)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 BENCHMARK(FillRingRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(MakeAndFillRingRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's real time per iteration (the median when repeated) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            bool aggregate = r.run_type == Run::RT_Aggregate;
-            if (aggregate && r.aggregate_name != "median")
-                continue;
-            if (!aggregate && perIteration.count(r.run_name.function_name))
-                continue;   // a single run stands only until its median arrives
-            perIteration[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,13 +77,10 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         scene = new Scene();
-        RatioReporter reporter;
+        CRatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        auto reference = reporter.perIteration.find("FillRingPath");
-        if (reference != reporter.perIteration.end() && reference->second > 0)
-            for (const auto& [name, t] : reporter.perIteration)
-                if (name != reference->first)
-                    std::printf("%s / FillRingPath = %.2f\n", name.c_str(), t / reference->second);
+        reporter.PrintRatio("FillRingRegion / FillRingPath", "FillRingRegion", "FillRingPath");
+        reporter.PrintRatio("MakeAndFillRingRegion / FillRingPath", "MakeAndFillRingRegion", "FillRingPath");
         delete scene;
     }
     GdiplusShutdown(token);

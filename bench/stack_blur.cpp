@@ -2,6 +2,7 @@
 // all processors against the same blur run as one band on the calling thread, measured in the
 // same run; the speed-up is printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 #include <cstdio>
 #include <map>
 #include <random>
@@ -80,26 +81,6 @@ BENCHMARK(BlurAllProcessors)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's real time per iteration (the median when repeated) for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    std::map<std::string, double> cpuPerIteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            const bool aggregate = r.run_type == Run::RT_Aggregate;
-            if (aggregate && r.aggregate_name != "median")
-                continue;
-            if (!aggregate && perIteration.count(r.run_name.function_name))
-                continue;
-            perIteration[r.run_name.function_name] = r.GetAdjustedRealTime();
-            cpuPerIteration[r.run_name.function_name] = r.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,18 +92,15 @@ int main(int argc, char** argv)
     {
         bitmap = new Bitmap(kSize, kSize, PixelFormat32bppPARGB);
         FillRandomAlpha(bitmap);
-        RatioReporter reporter;
+        CRatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        const auto one = reporter.perIteration.find("BlurOneBand");
-        const auto all = reporter.perIteration.find("BlurAllProcessors");
         const int processors = wxThread::GetCPUCount();
         std::printf("processors: %d, bands: %d\n", processors,
                     CUtilities::GetBandCount(std::uint64_t(kSize) * kSize, processors));
-        if (one != reporter.perIteration.end() && all != reporter.perIteration.end() && all->second > 0) {
-            std::printf("speed-up BlurOneBand / BlurAllProcessors = %.2f\n", one->second / all->second);
+        reporter.PrintRatio("speed-up BlurOneBand / BlurAllProcessors", "BlurOneBand", "BlurAllProcessors");
+        if (reporter.RealTime("BlurAllProcessors") > 0)
             std::printf("processors obtained by BlurAllProcessors (process time / real time) = %.2f\n",
-                        reporter.cpuPerIteration[all->first] / all->second);
-        }
+                        reporter.CpuTime("BlurAllProcessors") / reporter.RealTime("BlurAllProcessors"));
         delete bitmap;
     }
     GdiplusShutdown(token);

@@ -2,6 +2,7 @@
 // the same turned by 30 degrees) against a solid fill of the same area, measured in the same
 // run; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -70,24 +71,6 @@ BENCHMARK(SolidFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(
 BENCHMARK(TextureFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TextureFillTurned)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's real time per iteration (the median of the repetitions).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            const bool aggregate = r.run_type == Run::RT_Aggregate;
-            if (aggregate && r.aggregate_name != "median")
-                continue;
-            if (!aggregate && perIteration.count(r.run_name.function_name))
-                continue;
-            perIteration[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,13 +89,10 @@ int main(int argc, char** argv)
         library = new CTileImageList();
         library->AddTileFolder(wxString((folder / "Textures" / "Stone").string()));
         target = new Bitmap(kSize, kSize, PixelFormat32bppPARGB);
-        RatioReporter reporter;
+        CRatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        const double solid = reporter.perIteration["SolidFill"];
-        if (solid > 0) {
-            std::printf("TextureFill / SolidFill = %.2f\n", reporter.perIteration["TextureFill"] / solid);
-            std::printf("TextureFillTurned / SolidFill = %.2f\n", reporter.perIteration["TextureFillTurned"] / solid);
-        }
+        reporter.PrintRatio("TextureFill / SolidFill", "TextureFill", "SolidFill");
+        reporter.PrintRatio("TextureFillTurned / SolidFill", "TextureFillTurned", "SolidFill");
         delete target;
         delete library;
     }

@@ -3,6 +3,7 @@
 // iteration ends with a one-pixel read-back from the window, so that the X server's share of
 // the work is inside the measured time of both.
 #include <benchmark/benchmark.h>
+#include "RatioReporter.h"
 #include <cairo.h>
 
 #include <wx/app.h>
@@ -114,20 +115,6 @@ void WindowGraphicsPerPaint(benchmark::State& state)
     }
 }
 
-// Keeps the median over the repetitions of each benchmark's real time per iteration (the
-// machine is shared: the median is the steadier figure).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,18 +148,12 @@ int main(int argc, char** argv)
                         benchmark::RegisterBenchmark("PlainCairoPaint", PlainCairoPaint),
                         benchmark::RegisterBenchmark("WindowGraphicsPerPaint", WindowGraphicsPerPaint)})
         bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const double plain = reporter.seconds["PlainCairoPaint"];
-    if (plain > 0) {
-        if (reporter.seconds.count("FlushWindowGraphics"))
-            std::printf("flush / plain cairo paint: %.2f (target at most 1.5)\n",
-                        reporter.seconds["FlushWindowGraphics"] / plain);
-        if (reporter.seconds.count("WindowGraphicsPerPaint"))
-            std::printf("window graphics made, filled, flushed and deleted / plain cairo paint: %.2f\n",
-                        reporter.seconds["WindowGraphicsPerPaint"] / plain);
-    }
+    reporter.PrintRatio("flush / plain cairo paint (target at most 1.5)", "FlushWindowGraphics", "PlainCairoPaint");
+    reporter.PrintRatio("window graphics made, filled, flushed, deleted / plain cairo paint",
+                        "WindowGraphicsPerPaint", "PlainCairoPaint");
 
     delete window.dc;
     window.frame->Destroy();

@@ -9,7 +9,7 @@ int CAppServices::AskQuestion(const wxString&, long)
 
 void CAppServices::PostLayersDeleteItem(CLayersItem* entry)
 {
-    delete entry;
+    delete entry;  // no frame takes it
 }
 
 void CAppServices::PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries)

@@ -71,17 +71,21 @@ public:
     // Stores the name as the current view's palette; nothing without a current view.
     virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
 
-    // ---- layers-tree entries and events of parent items (following, merging, bulk operations)
-    // TODO: the interface tier answers these with its main frame and posts the events there.
-    // The layers-tree entry of an item of the current document (the main frame's
-    // GetChildParentage): true with the entry written. Neutral: false, the entry unchanged.
-    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) { return false; }
-    // Queues "UWM_LAYERS_DELETE_ITEM" to the main frame with the heap entry as the event's
-    // object; the receiver owns and frees it. Neutral: the entry is freed.
+    // ---- layers-tree events and the view's item parent (selecting and deleting children)
+    // TODO: the interface tier implements these with its main frame and current view.
+    // The layers-tree entry of an item of the current document (landmass, parent and second
+    // parent positions and kinds, item position and kind) written into *entry. Neutral: false,
+    // the entry left as it was.
+    virtual bool GetChildParentage(CItem* /*item*/, CLayersItem* /*entry*/) const { return false; }
+    // Queues "UWM_LAYERS_DELETE_ITEM" to the main frame with the entry as the event's object.
+    // Takes ownership: the receiver frees it. Neutral: deletes it.
     virtual void PostLayersDeleteItem(CLayersItem* entry);
-    // Queues "UWM_LAYERS_DELETE_MULTIPLEITEMS" to the main frame with the heap list as the
-    // event's object; the receiver owns and frees it. Neutral: the list is freed.
+    // Queues "UWM_LAYERS_DELETE_MULTIPLEITEMS" with the list as the event's object. Takes
+    // ownership: the receiver frees it. Neutral: deletes it.
     virtual void PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries);
+    // The top-level item (a landmass or another root) whose child lists hold the item in the
+    // current view. Neutral: none.
+    virtual CItem* GetItemParent(CItem* /*item*/) { return nullptr; }
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

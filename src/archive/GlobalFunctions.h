@@ -65,6 +65,12 @@ enum ToolSubType : int {
     TOOL_LEGEND = 40
 };
 
+// The kind of the active tool: editing and navigation, or item creation.
+enum ToolType : int {
+    TOOL_TYPE_EDIT = 0,
+    TOOL_TYPE_CREATE = 1
+};
+
 // Base paths, set once during start-up: the folder of the resources shipped with the program,
 // the per-user data folder, and the folder that holds the artwork and the other data folders.
 void SetApplicationPath(const wxString& path);

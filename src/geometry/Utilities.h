@@ -316,6 +316,34 @@ public:
     static int GetOpacityPercent(double opacity);
 
     // ---- textures and images along paths
+    // A picture laid as a band along every subpath of a path: one repeat of it is scaled into a
+    // strip whose length runs along the path and whose height spans the band, centred on the
+    // path; the band is rendered anti-aliased into a bitmap of the target rectangle (from the
+    // origin to its far corner unless local) that is then drawn onto the graphics. The caller's
+    // paths are not changed. A target or strip that cannot be allocated draws nothing.
+
+    // Start offsets of the picture, in strip widths, for subpath i with the vary-start flag:
+    // factorsArray[(start index + i) mod 11].
+    static const double factorsArray[11];
+
+    // A texture band of the given width (target pixels) along the centre path, each subpath closed
+    // or open by its own close flag; scale turns texture pixels into target pixels. The solid
+    // fill is the line colour of a band narrower than 2 pixels (then drawn as a plain line) and,
+    // when shown, the background under the texture. mirror lays the picture outwards from the
+    // centre line in both halves. Where the cut-out path (may be null) covers, the band is
+    // erased. A texture missing from the library repeats the broken-link hint.
+    static void DrawTextureAlongPath(Gdiplus::Graphics* graphics, class CTileImageList* library,
+                                     Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* cutOut,
+                                     class CPropertyTexture texture, class CPropertySolidFill fill,
+                                     PreviewQuality quality, double width, double scale, bool varyStart,
+                                     int startIndex, Gdiplus::RectF rect, bool reserved, bool local,
+                                     bool mirror);
+    // One artwork image (looked up by name alone) as a band along the path, every subpath closed
+    // or open by the closed flag; the picture starts at phase x the strip's width and runs on
+    // from one subpath to the next. A missing image repeats the broken-link hint.
+    static void DrawImageAlongPath(Gdiplus::Graphics* graphics, class CTileImageList* library,
+                                   Gdiplus::GraphicsPath* path, const wxString& name, PreviewQuality quality,
+                                   double scale, double phase, Gdiplus::RectF rect, bool closed, bool local);
 
     // ---- raster effects
     // Pixel work on bitmaps locked as 32-bit premultiplied ARGB (bytes blue, green, red, alpha).

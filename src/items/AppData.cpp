@@ -13,8 +13,8 @@ CAppData::CAppData()
     , m_ptDown(-1.0f, -1.0f)
     , m_ptMouse(-1.0f, -1.0f)
     , m_nToolSubType(TOOL_SELECT)
-    , m_nToolType(0)
-    , m_nCursorType(0)
+    , m_nToolType(TOOL_TYPE_EDIT)
+    , m_nCursorType(static_cast<CursorType>(0))
     , m_previewQuality(PREVIEW_QUALITY_2)
 {
 }

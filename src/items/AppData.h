@@ -10,6 +10,8 @@
 #include "items/ToolSettings.h"
 #include "properties/PropertyEnums.h"
 
+enum CursorType : int; // archive/AppTheme.h
+
 class CAppData
 {
 public:
@@ -39,10 +41,10 @@ public:
     Gdiplus::PointF m_ptDown;   // map point of the last press or drag step (hit tests use it)
     Gdiplus::PointF m_ptMouse;  // last pointer position on the map
     ToolSubType m_nToolSubType; // the active tool
-    int m_nToolType;            // the active tool's type (0 editing tools)
-    int m_nCursorType;          // the cursor the view shows (a CursorType)
+    ToolType m_nToolType;       // the active tool's type
+    CursorType m_nCursorType;   // the cursor the view shows
     CZoomToolSettings m_zoomToolSettings;
-    CScaleToolSettings m_scaleToolSettings;
+    CScaleToolSettings m_scaleToolSettings;  // select tools' or transform tool's, the last received
     CPointEditToolSettings m_pointEditSettings;
     PreviewQuality m_previewQuality;
 };

@@ -14,8 +14,10 @@
 // through them: the destructor is virtual.
 //
 // The members are defined in source files by topic: Item.cpp (construction, copies,
-// accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemServices.cpp (the
-// base bodies of the remaining operations), ItemFractal.cpp and ItemPathBuilding.cpp.
+// accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemStorage.cpp (common
+// attributes, themes, the stored record), ItemNotes.cpp, ItemRender.cpp (cached bitmaps and the
+// outline pen), ItemAutoLabel.cpp, ItemServices.cpp (the base bodies of the remaining
+// operations), ItemFractal.cpp and ItemPathBuilding.cpp.
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "properties/NotesProperties.h"
 
 class CItemProperties;
+class CPropertyOutline;
 class CTheme;
 class CTileImageList;
 class CBaseProjection;
@@ -92,6 +95,33 @@ public:
     void SetItemID(int id) { itemID = id; }
     double GetRotationAngle() const { return rotationAngle; }
     Gdiplus::Bitmap** GetRenderBitmapSlot() const { return renderBitmap; }
+    Gdiplus::Bitmap** GetCombinedBitmapSlot() const { return secondRenderBitmap; }
+
+    // ---------------------------------------------------------------- common attributes
+    std::int64_t GetSelectedTickCount() const { return selectedTickCount; }
+    // The local time in milliseconds when the item is selected, else 0; stored and returned.
+    std::int64_t UpdatedSelectedTickCount();
+    void SetVisibility(bool show) { visible = show; }
+    bool GetAutoLabelVisibility() const { return showAutoLabel; }
+    void SetAutoLabelVisibility(bool show) { showAutoLabel = show; }
+    bool GetLockStatus() const { return locked; }
+    // Always applies (Lock acts on a selected item only).
+    void SetLockStatus(bool lock) { locked = lock; }
+    bool GetLockPropertiesStatus() const { return propertiesLocked; }
+    bool IsPartOfGroup() const { return groupNumber != -1; }
+    int GetGroupNumber() const { return groupNumber; }
+    void SetGroupNumber(int group) { groupNumber = group; }
+    bool IsRotateHandleHeld() const { return rotateHandleHeld; }
+    bool IsRotateHandleHover() const { return rotateHandleHover; }
+    // The record's name becomes name, with the name's flag bit set; nothing without a record.
+    void SetName(const wxString& name);
+
+    // ---------------------------------------------------------------- notes
+    std::vector<CNotesProperties> GetNotesArray() const { return notes; }
+    void AddNote(const CNotesProperties& note) { notes.push_back(note); }
+    // Replaces the note at index; an index outside the list changes nothing.
+    void SetNote(const CNotesProperties& note, int index);
+    void ClearNotesArray() { notes.clear(); }
 
     // The process-wide "previous selection" flags of SetSelected and SetSelectedOpenPath carry
     // state from one call to the next (on any item). Tests start from a known state with this.
@@ -353,6 +383,13 @@ public:
     // A fractal segment following the Bezier curve, from offset array index of the current variant.
     void CreateBezierFractalSegment(Gdiplus::GraphicsPath* path, CBezierCurve curve, CToolSettings settings,
                                     int index);
+    // Finishes the pending Bezier of the fractal Bezier pen on the item path; the end point used,
+    // or (-1, -1) when none was pending (the point is not used).
+    Gdiplus::PointF FinishBezierFractal(Gdiplus::PointF point, CToolSettings settings);
+    // One more level of fractal detail on the selected segment of a point list; returns the
+    // point count of the new segment.
+    int IncreaseFracterzationSegment(CPointEditToolSettings settings, std::vector<Gdiplus::PointF>* points,
+                                     std::vector<unsigned char>* types);
 
     // ---------------------------------------------------------------- path building
     // Appends the preview of the next segment to path and draws the pen's guides.
@@ -373,12 +410,60 @@ public:
     // Replaces out by the run of points first .. last.
     void GetPathSegmentFromPoints(Gdiplus::GraphicsPath* out, Gdiplus::PointF* points, unsigned char* types,
                                   int first, int last, int count);
+    // Appends a drawn segment to the item path and a node to the click path.
+    void AddSegment(Gdiplus::GraphicsPath* segment, Gdiplus::GraphicsPath* clickSegment, bool nodesGiven,
+                    bool last);
+    // Finishes the pending Bezier of the Bezier curve pen; the end point used, or (-1, -1).
+    Gdiplus::PointF FinishBezier(Gdiplus::PointF point);
+    // Closes the item being drawn at its start point and finishes it.
+    void ClosePathItem(Gdiplus::GraphicsPath* path, CToolSettings* settings, bool simplify, bool useControlList);
+    // Removes the last drawn segment; the rectangle to redraw.
+    Gdiplus::RectF UndoSegment();
+    // Whether the item being drawn has something to preview.
+    bool IsPreview(CToolSettings settings);
+    // Whether a shape drag is large enough to make an item.
+    bool ValidateShapeSize();
+    // Joins a newly drawn open-path item of the same kind into this one.
+    void AddOpenPathItem(CItem* other, bool connect, bool flag);
+    // An elliptic arc fitted to the drag rectangle; width and height receive its box size.
+    void AddArcToPath(Gdiplus::GraphicsPath* path, Gdiplus::PointF p1, Gdiplus::PointF p2, double start,
+                      double sweep, bool unused, bool fromCenter, double ratio, double& width, double& height);
+
+    // ---------------------------------------------------------------- cached bitmap and outline
+    // Deletes the bitmaps held in the combined-bitmap slot, then the render-bitmap slot, and
+    // empties the slots (unassigned slots are passed over).
+    void ClearOffScreenBitmaps();
+    // Strokes path with the outline pen: drawn when the outline is shown, while dragging, while
+    // the item is point-edited, or when forced; a hidden outline, a drag or point editing make
+    // it the thin dragging pen.
+    void DrawItemOutline(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const CPropertyOutline& outline,
+                         double scale, bool force);
+    // Width 2 x scale; the outline's stored colour when it is shown, else opaque black.
+    void SetDragingPen(Gdiplus::Pen& pen, double scale, const CPropertyOutline& outline);
 
     // ---------------------------------------------------------------- other base operations
-    // Deletes the bitmaps held in the two slots and empties the slots.
-    void ClearOffScreenBitmaps();
     // The notes merged into one rich-text document (empty without notes).
     wxString GetAllNotesCombined();
+
+    // ---------------------------------------------------------------- rotation and outline hits
+    // Stores the angle brought into [0, 360) (NormalizeAngle) and resets the box.
+    void SetRotationAngle(double angle);
+    // Whether p1 lies on an outline of the item path within 5 screen pixels (the current view's
+    // zoom): on the outer outline that also holds p2, or on an inner one inside it.
+    bool OutlineContainsPointComplex(Gdiplus::PointF p1, Gdiplus::PointF p2);
+
+    // ---------------------------------------------------------------- random landmass fill
+    // One grid cell: land or sea, and the island it belongs to (-1 not labelled yet).
+    struct FillCellEntry {
+        unsigned char land = 0;
+        int label = -1;
+    };
+    // Scatters islands over the drawn outline (the item path): appends each island's outline
+    // and click path, newly allocated and owned by the caller, in label order.
+    void FinishFill(std::vector<Gdiplus::GraphicsPath*>* outlines, std::vector<Gdiplus::GraphicsPath*>* clickPaths,
+                    CToolSettings settings);
+    // Gives label to the unlabelled land cells 4-connected to (i, j) (columns i, rows j).
+    void CheckAndAddFillNeighbor(std::vector<std::vector<FillCellEntry>>* grid, int i, int j, int label);
 
     // ---------------------------------------------------------------- fields
     std::vector<Gdiplus::PointF> movedPoints;   // points moved by the last point or segment drag
@@ -438,6 +523,8 @@ protected:
     // CBoundingMagic::Set with the unrotated bounds and tight bounds, the angle, the centroid
     // and the pen width.
     void RecomputeBoundingBox();
+    // The segment walk of the three fractal editing actions (ItemFractal.cpp).
+    bool EditFractalSegments(CPointEditToolSettings settings, Gdiplus::RectF* dirty, int operation);
     // Selection shared by SetSelected and SetSelectedOpenPath.
     void SetSelectedCommon(bool select, Gdiplus::PointF point, const CAppData& data, bool openPath);
 

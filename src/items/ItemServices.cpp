@@ -1,10 +1,9 @@
 // CItem: the base bodies of the operations that the concrete kinds and parents override, and
-// the base transforms, centroid, point counts and drag ends the item's own operations build on.
+// the centroid, point counts and drag ends the item's own operations build on.
 #include <algorithm>
 #include <cmath>
 
 #include "items/Item.h"
-#include "archive/NoteFragments.h"
 #include "items/DirtyRect.h"
 #include "properties/WallProperties.h"
 
@@ -14,108 +13,8 @@ namespace {
 
 const PointF kUnsetPoint(-1.0f, -1.0f);
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
-
-bool HasArea(const RectF& r)
-{
-    return r.Width != 0.0f && r.Height != 0.0f;
-}
-
-// Whether the matrix only translates.
-bool IsTranslation(Matrix* matrix)
-{
-    REAL e[6] = {1, 0, 0, 1, 0, 0};
-    matrix->GetElements(e);
-    return e[0] == 1.0f && e[1] == 0.0f && e[2] == 0.0f && e[3] == 1.0f;
-}
 
 } // namespace
-
-// ---------------------------------------------------------------- transforms
-
-RectF CItem::Scale(PointF, PointF, bool, bool dragging, bool)
-{
-    // TODO: scaling by the held handle with its fixed point is built with the item's
-    // transforms; the base only records the dragging flag.
-    appData.m_bDragging = dragging;
-    return kEmptyRect;
-}
-
-RectF CItem::ProcessTransformTool(PointF from, PointF to, bool keepProportions, bool dragging,
-                                  bool /*withItem*/, CItem* /*item*/)
-{
-    if (selectedSegment != -1)
-        return kEmptyRect;
-    if (scaleType != SCALE_NONE)
-        return Scale(from, to, keepProportions, dragging, false);
-    if (rotateHandleHeld)
-        return Rotate(from, to, dragging);
-    Matrix move;
-    move.Translate(to.X - from.X, to.Y - from.Y);
-    return Transform(&move, false);
-}
-
-RectF CItem::ProcessTransformTool(PointF from, PointF to, bool keepProportions, bool dragging, bool,
-                                  bool, CItem* item)
-{
-    return ProcessTransformTool(from, to, keepProportions, dragging, item != nullptr, item);
-}
-
-RectF CItem::Transform(Matrix* matrix, bool render)
-{
-    if (matrix == nullptr)
-        return kEmptyRect;
-    RectF dirty = boundingBox.GetBounds(rotationAngle);
-    if (GraphicsPath* path = GetItemPath())
-        path->Transform(matrix);
-    if (clickPath != nullptr)
-        clickPath->Transform(matrix);
-    boundingBox.Transform(matrix);
-    if (!IsTranslation(matrix)) {
-        cachedBounds = kStaleBounds;
-        geometryDirty = true;
-    } else if (cachedBounds.X != -1.0f && cachedBounds.Y != -1.0f) {
-        REAL e[6] = {1, 0, 0, 1, 0, 0};
-        matrix->GetElements(e);
-        cachedBounds.Offset(e[4], e[5]);
-    }
-    if (render)
-        PreRenderItem(false, wxString(), kEmptyRect);
-    dirty = JoinRects(dirty, boundingBox.GetBounds(rotationAngle));
-    AddAutoLabelRect(&dirty);
-    return dirty;
-}
-
-RectF CItem::Transform(Matrix* matrix, bool render, bool scale, bool withScale)
-{
-    if (withScale)
-        return TransformWithScale(matrix, scale);
-    return Transform(matrix, render);
-}
-
-RectF CItem::TransformChildren(Matrix*, bool, bool)
-{
-    return kEmptyRect;
-}
-
-RectF CItem::TransformWithScale(Matrix* matrix, bool render)
-{
-    return Transform(matrix, render);
-}
-
-void CItem::AddAutoLabelRect(RectF* rect)
-{
-    if (rect == nullptr)
-        return;
-    if (HasArea(autoLabelBounds)) {
-        RectF label = autoLabelBounds;
-        label.Inflate(1.0f, 1.0f);
-        *rect = JoinRects(*rect, label);
-    }
-    RectF dangle = GetDangle();
-    if (HasArea(dangle))
-        *rect = JoinRects(*rect, dangle);
-}
 
 // ---------------------------------------------------------------- path queries
 
@@ -128,18 +27,6 @@ int CItem::GetNumberPoints()
     if (count > 0)
         return count;
     return startingPoint.X != -1.0f && startingPoint.Y != -1.0f ? 1 : 0;
-}
-
-PointF CItem::GetLastPoint()
-{
-    // TODO: the drawing tools' own rule for the last point (start point while the path has
-    // fewer than two points) comes with the path-building operations of the concrete kinds.
-    GraphicsPath* path = GetItemPath();
-    if (path == nullptr || path->GetPointCount() == 0)
-        return startingPoint;
-    PointF last;
-    path->GetLastPoint(&last);
-    return last;
 }
 
 PointF CItem::FindCentroid(GraphicsPath* path)
@@ -187,75 +74,6 @@ PointF CItem::FindCentroid(GraphicsPath* path)
     if (sumArea <= 0.0)
         return kUnsetPoint;
     return PointF(static_cast<REAL>(sumX / sumArea), static_cast<REAL>(sumY / sumArea));
-}
-
-int CItem::GetSelectedPath(PointF point)
-{
-    GraphicsPath* path = GetItemPath();
-    if (pathType != PATH_KIND_CLOSED || path == nullptr)
-        return -1;
-    std::vector<GraphicsPath*> figures;
-    std::vector<bool> holes;
-    SplitSubpaths(path, figures, holes);
-    int best = -1;
-    double bestArea = 0.0;
-    if (figures.size() >= 2) {
-        for (size_t i = 0; i < figures.size(); ++i) {
-            if (!figures[i]->IsVisible(point))
-                continue;
-            RectF b;
-            figures[i]->GetBounds(&b);
-            const double area = static_cast<double>(b.Width) * b.Height;
-            if (best == -1 || area < bestArea) {
-                best = static_cast<int>(i);
-                bestArea = area;
-            }
-        }
-    }
-    for (GraphicsPath* f : figures)
-        delete f;
-    return best;
-}
-
-PointF CItem::GetCorePoint(PointF point)
-{
-    GraphicsPath* path = GetItemPath();
-    if (path == nullptr)
-        return kUnsetPoint;
-    const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
-    return GetPointAlongPath(path, point, pathType == PATH_KIND_CLOSED, GetPenWidth() + 5.0 / zoom);
-}
-
-PointF CItem::GetPerimeterPoint(PointF point)
-{
-    return GetCorePoint(point);
-}
-
-void CItem::GetSelectionPath(GraphicsPath* path)
-{
-    if (path == nullptr)
-        return;
-    if (pathType == PATH_KIND_POINT) {
-        path->AddRectangle(GetBounds(false));
-        return;
-    }
-    GraphicsPath* itemPath = GetItemPath();
-    if (itemPath == nullptr)
-        return;
-    if (pathType == PATH_KIND_CLOSED) {
-        path->AddPath(itemPath, FALSE);
-        return;
-    }
-    std::vector<GraphicsPath*> figures;
-    std::vector<bool> holes;
-    SplitSubpaths(itemPath, figures, holes);
-    Pen pen(Color(255, 0, 0, 0), 20.0f);
-    for (GraphicsPath* figure : figures) {
-        if (figure->GetPointCount() <= 24)
-            Widen(figure, &pen, false, 0.25);
-        path->AddPath(figure, FALSE);
-        delete figure;
-    }
 }
 
 void CItem::GetPathSegment(GraphicsPath* first, GraphicsPath* second, PointF a, PointF b,
@@ -335,85 +153,6 @@ bool CItem::ProcessWireframeEditSelect(PointF)
     return false;
 }
 
-RectF CItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>*,
-                            std::vector<CItem*>*, int, bool)
-{
-    if (dragKind != nullptr) {
-        if (*dragKind == 0)
-            *dragKind = moving;
-        else
-            moving = *dragKind;
-    }
-    if (tool == TOOL_TRANSFORM) {
-        if ((moving & (2 | 4 | 8)) == 0)
-            return kEmptyRect;
-    } else if (tool == TOOL_BOX_SELECT || tool == TOOL_SELECT) {
-        if ((moving & 8) == 0)
-            return kEmptyRect;
-    }
-    PreRenderItem(false, wxString(), kEmptyRect);
-    ClearPointAndSegmentSelection();
-    return GetRotatedBounds();
-}
-
-void CItem::SetAppData(CAppData data)
-{
-    if (data.m_nToolSubType != appData.m_nToolSubType) {
-        RecomputeBoundingBox();
-        selectedSegment = -1;
-    }
-    appData = data;
-}
-
-// ---------------------------------------------------------------- cached bitmaps
-
-int CItem::AssignRenderBitmap(Bitmap** slot)
-{
-    renderBitmap = slot;
-    itemID = GetNewUniqueID();
-    return itemID;
-}
-
-void CItem::ClearOffScreenBitmaps()
-{
-    if (renderBitmap != nullptr) {
-        delete *renderBitmap;
-        *renderBitmap = nullptr;
-    }
-    if (secondRenderBitmap != nullptr) {
-        delete *secondRenderBitmap;
-        *secondRenderBitmap = nullptr;
-    }
-}
-
-void CItem::PreRenderItem(bool live, wxString, RectF)
-{
-    // TODO: the pre-render with its partial redraw inside the changed rectangle comes with the
-    // item outline and pre-rendered bitmaps; this stand-in redraws the whole bitmap at the
-    // item's size.
-    if (renderBitmap == nullptr)
-        return;
-    RectF bounds = GetBounds(false);
-    const INT width = static_cast<INT>(std::ceil(bounds.Width));
-    const INT height = static_cast<INT>(std::ceil(bounds.Height));
-    delete *renderBitmap;
-    *renderBitmap = nullptr;
-    if (width <= 0 || height <= 0)
-        return;
-    *renderBitmap = new Bitmap(width, height, PixelFormat32bppPARGB);
-    Graphics graphics(*renderBitmap);
-    Draw(&graphics, live, true, 1.0);
-}
-
-void CItem::PreRenderCombined(bool, wxString, RectF, bool) {}
-
-void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction, UndoRedoTarget)
-{
-    // TODO: the kinds' own re-render rules on the id list, the action and the target.
-    if (ids == nullptr || itemType == ITEM_WATER)
-        PreRenderItem(false, wxString(), rect);
-}
-
 // ---------------------------------------------------------------- neutral base answers
 
 void CItem::MoveSegmentSubpath(GraphicsPath*, GraphicsPath*, CSelectedSegment, PointF, PointF, bool)
@@ -436,24 +175,6 @@ RectF CItem::MoveSegment(PointF, PointF, bool dragging)
 }
 
 void CItem::NewPath() {}
-
-bool CItem::ReFracterize(CPointEditToolSettings, RectF*)
-{
-    // TODO: re-fractalising the chosen segments is built with the fractal editing actions.
-    return false;
-}
-
-bool CItem::IncreaseFracterzation(CPointEditToolSettings, RectF*)
-{
-    // TODO: built with the fractal editing actions.
-    return false;
-}
-
-bool CItem::RemoveFractalization(CPointEditToolSettings, RectF*)
-{
-    // TODO: built with the fractal editing actions.
-    return false;
-}
 
 void CItem::ClearSelectionList() {}
 void CItem::GetAllChildrenVector(std::vector<CItem*>*) {}
@@ -480,47 +201,6 @@ void CItem::AddPoint(PointF) {}
 void CItem::Draw(Graphics*, bool, bool, double) {}
 void CItem::Draw(SvgGraphics*, double) {}
 
-bool CItem::SimplifyItemPath(double, int& before, int& after, RectF*)
-{
-    // TODO: simplification of the item path and click path is built with the point editing.
-    before = after = GetNumberPoints();
-    return false;
-}
-
-bool CItem::Merge(CItem* second, BooleanPathOperation operation, wxProgressDialog* progress)
-{
-    // TODO: the boolean merge of items (the closed and open path merges and the box reset). The
-    // stand-in hands closed outlines to MergePath and open ones to MergeOpenPath, then refreshes.
-    if (second == nullptr)
-        return false;
-    if (pathType == PATH_KIND_CLOSED) {
-        if (!MergePath(second->GetItemPath(), second->GetItemClickPath(), operation, progress))
-            return false;
-    } else {
-        MergeOpenPath(second->GetItemPath(), second->GetItemClickPath(), second->GetPathStartWidths(),
-                      second->GetPathEndWidths(), second->GetPenWidth());
-    }
-    cachedBounds = kStaleBounds;
-    geometryDirty = true;
-    RecomputeBoundingBox();
-    PreRenderItem(false, wxString(), kEmptyRect);
-    PreRenderCombined(false, wxString(), kEmptyRect, false);
-    return true;
-}
-
-void CItem::MoveChildren(CItem*) {}
-
-bool CItem::MergePath(GraphicsPath*, GraphicsPath*, BooleanPathOperation, wxProgressDialog*)
-{
-    // TODO: the boolean merge of items.
-    return false;
-}
-
-void CItem::MergeOpenPath(GraphicsPath*, GraphicsPath*, std::vector<int>, std::vector<int>, double)
-{
-    // TODO: the boolean merge of items.
-}
-
 void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scale)
 {
     // TODO: the selection box with its point marks; this stand-in draws the box alone.
@@ -535,21 +215,6 @@ void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scal
 void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
 {
     // TODO: the point marks of the points edit tool.
-}
-
-void CItem::SetBothItemPaths(GraphicsPath*, GraphicsPath* newClickPath)
-{
-    // The base has no item path of its own; concrete kinds replace theirs too.
-    clickPath->Reset();
-    if (newClickPath != nullptr)
-        clickPath->AddPath(newClickPath, FALSE);
-    geometryDirty = true;
-}
-
-bool CItem::IsOverStartPoint(PointF)
-{
-    // TODO: the closing click on the start point is built with the drawing tools.
-    return false;
 }
 
 void CItem::MoveBezier(PointF)
@@ -602,12 +267,6 @@ CItem* CItem::FindChildFromLayer(CLayersItem) { return nullptr; }
 RectF CItem::ChangeOrderOfChildren(int, ItemType, int) { return kEmptyRect; }
 int CItem::GetSelectedChildArrayPosition(CItem*) { return -1; }
 
-void CItem::ApplyTheme(CTheme*)
-{
-    // TODO: applying the theme's record of the item's kind (keeping the item's name) comes with
-    // the map themes.
-}
-
 bool CItem::IsOverNode(PointF)
 {
     // TODO: node hits are built with the point editing.
@@ -616,26 +275,10 @@ bool CItem::IsOverNode(PointF)
 
 wxString CItem::GetAllChildrenNotes() { return wxString(); }
 
-void CItem::DrawAutoLabel(Graphics*, wxString, Color, double, double, double)
-{
-    // TODO: the automatic label along the item.
-}
-
-void CItem::Serialize(CXMLArchive&, int, int, bool)
-{
-    // TODO: the common item record in map files and snapshots.
-}
-
 CItem* CItem::AddItem(CItem*, CAppData, RectF*, int) { return nullptr; }
 bool CItem::AddItemActual(CItem*) { return false; }
 void CItem::CopyChildren(std::vector<CItem*>*) {}
 RectF CItem::DeleteSelectedChildren(CLayersItem, std::vector<CLayersItem>*) { return kEmptyRect; }
-
-bool CItem::Intersects(RectF rect)
-{
-    // TODO: the kinds' own test of meeting a rectangle; the base uses its bounds.
-    return GetBounds(false).IntersectsWith(rect) != FALSE;
-}
 
 bool CItem::DeleteNode(PointF, RectF*) { return false; }     // TODO: point editing
 bool CItem::AddNode(PointF) { return false; }                // TODO: point editing
@@ -652,17 +295,6 @@ CToolSettings* CItem::GetToolSettings()
     return nullptr;
 }
 
-void CItem::SetToolSettings(CToolSettings* settings)
-{
-    // A change of pen drops the Bezier being drawn and the freehand points collected.
-    CToolSettings* own = GetToolSettings();
-    if (own == nullptr || settings == nullptr || own->PenType == settings->PenType)
-        return;
-    for (PointF& p : bezierPoints)
-        p = kUnsetPoint;
-    freehandCount = 0;
-}
-
 bool CItem::SetProperties(CItemProperties*)
 {
     return false;
@@ -671,18 +303,6 @@ bool CItem::SetProperties(CItemProperties*)
 void CItem::SelectNode(PointEditPointType, PointF)
 {
     // TODO: node selection of the points edit tool.
-}
-
-wxString CItem::GetAllNotesCombined()
-{
-    // TODO: the item's common attributes give the exact title blocks; the stand-in joins the
-    // notes with the note fragments: the first starts the document, each further one is added.
-    if (notes.empty())
-        return wxString();
-    wxString combined = StartCombinedNotes(notes[0].m_title, notes[0].m_text);
-    for (size_t i = 1; i < notes.size(); ++i)
-        combined = AddNoteToString(combined, notes[i].m_title, notes[i].m_text);
-    return combined;
 }
 
 // ---------------------------------------------------------------- wall columns

@@ -64,13 +64,6 @@ void CParentItem::Drag(PointF, PointF)
     // TODO: moving the selected children is built with the transforms of children.
 }
 
-bool CParentItem::SetChildProperties(CItemProperties*, ItemType, RectF*, bool*, std::vector<int>*)
-{
-    // TODO: applying a record to the selected children of a kind is built with the property
-    // application to children.
-    return false;
-}
-
 bool CParentItem::SetFeatureProperties(CFeatureProperties, RectF*, bool*, std::vector<int>*)
 {
     return false;

@@ -69,6 +69,68 @@ public:
     /* 191 */ virtual bool SetLinkProperties(CLinkProperties properties, Gdiplus::RectF* dirty, bool* changed,
                                              std::vector<int>* ids);
 
+    // ---- selecting children
+    // Empties the selection list; the children's own flags are not touched.
+    /* 22 */ void ClearSelectionList() override;
+    // The selection at a point: a light source's centre first, then the topmost child under the
+    // click (toggled off by Control or Alt), else the parent itself; select false deselects the
+    // parent and everything under it.
+    /* 26 */ void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // The same for a parent whose own path is open (free-standing walls, city walls).
+    /* 27 */ void SetSelectedOpenPath(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // Adds the visible children that meet the rectangle (and their groups); answers whether any
+    // child is selected afterwards. The point is not used.
+    /* 98 */ bool SelectChildren(Gdiplus::RectF rect, Gdiplus::PointF point, bool noClickPoint) override;
+    // Deselects every listed child but the spare, which stays as the only entry when it was listed.
+    /* 99 */ void DeselectAllChildren(CItem* spare) override;
+    // Selects a child at a point and keeps the list in step; keep leaves a child that refused
+    // the selection listed.
+    void AddItemToSelection(CItem* child, Gdiplus::PointF point, CAppData appData, bool keep);
+    // Selects every child (or every visible one) and lists each, whatever it answered.
+    void SelectAllChildren(bool includeHidden);
+    // Rebuilds the selection list from the children's own flags, in the order of
+    // GetAllChildrenVector.
+    void UpdateSelectionList();
+    // Also clears the flag that parents' self-selection leaves for the next click.
+    static void ResetPreviousSelection();
+    static bool GetParentPreviousSelection() { return prevSelectParent; }
+
+    // ---- deleting children
+    // Deletes the selected children at every depth (or trims the one selected subpath), one
+    // layers-tree entry per deleted item into records; returns the area to draw again.
+    /* 145 */ Gdiplus::RectF DeleteSelectedChildren(CLayersItem entry, std::vector<CLayersItem>* records) override;
+    // Deletes the children lying wholly outside the outer outline and tells the main frame.
+    Gdiplus::RectF DeleteChildrenOutsideOutline(CLayersItem entry);
+    // Deletes one child of this parent and tells the main frame; nothing when it is not a child.
+    void DeleteChild(CItem* child);
+    // Grows the area by the visible light sources of this parent that meet it.
+    void AddLightSourceUpdate(Gdiplus::RectF* area);
+
+    // ---- layers-tree operations on children
+    /* 125 */ Gdiplus::RectF SetChildVisibility(CLayersItem entry, int* group) override;
+    /* 126 */ Gdiplus::RectF ChangeChildGroupVisibility(int group, bool show, CLayersItem entry,
+                                                        std::vector<CLayersItem>* changed) override;
+    /* 127 */ bool SetSelectedFromLayers(CLayersItem entry) override;
+    /* 128 */ void SetSelectedTypeFromLayers(CLayersItem entry) override;
+    /* 129 */ CItem* FindChildFromLayer(CLayersItem entry) override;
+    // Moves one child within its kind's list (drawing order); positions outside the list are
+    // refused with an empty rectangle.
+    /* 130 */ Gdiplus::RectF ChangeOrderOfChildren(int from, ItemType type, int to) override;
+    // The child of the kind at the position, or none when there is no such list or slot.
+    CItem* GetChildAtPosition(ItemType type, int position);
+
+protected:
+    // The lakes of this parent whose bounds strictly meet rect draw again; each first receives
+    // the given context when one is given, and its bounds grow *grow when given.
+    void RedrawLakesMeeting(const Gdiplus::RectF& rect, const CAppData* give, Gdiplus::RectF* grow);
+    // Removes every entry of the child from the selection list.
+    void RemoveFromSelection(CItem* child);
+
+    // The selected flag that the last self-selection of a parent left behind; shared by all
+    // parents and separate from the single items' flag.
+    static bool prevSelectParent;
+
+public:
     // ---- children: child lists, nesting of new items, hit lookups, projection
     // Every child of every list, light sources first; nested parents once, not their children.
     // The base has no lists and appends nothing.
@@ -141,6 +203,61 @@ public:
     // Binds the parent's own and combined bitmap slots (kept by the caller) and renumbers it.
     void AssignRenderBitmap(Gdiplus::Bitmap** own, Gdiplus::Bitmap** combined);
 
+    // ---- point editing of children and locks (ParentItemPointEdit.cpp)
+    // The first selected child is an open or closed path and no light source.
+    bool IsPointEditableItemSelected();
+    // The first selected child has editable segments.
+    bool IsSegmentEditableItemSelected();
+    // Drags the selected points or segment of the last selected child.
+    Gdiplus::RectF ChildPointsEdit(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // The parent's own points, then its combined bitmap whole.
+    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // Node and branch edits: on the parent when it is selected, else on the first selected child.
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool AddNode(Gdiplus::PointF point) override;
+    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool MakeCurve(Gdiplus::PointF point) override;
+    bool CreateBranch(Gdiplus::PointF point) override;
+    bool JoinBranch(Gdiplus::PointF point) override;
+    using CItem::DeleteBranch;  // the item-level form (point and dirty rectangle) stays reachable
+    bool DeleteBranch(Gdiplus::PointF point);
+    // The parent's own flag when it is selected, else every selected child's.
+    void Lock(bool lock) override;
+    void LockProperties(bool lock) override;
+    // Whether the selection below is locked; the first listed child holding a selection decides.
+    bool GetChildLockStatus() override;
+    bool GetChildLockPropertiesStatus() override;
+    bool IsChildSelected() override;
+    bool IsGrandchildSelected() override;
+
+    // ---- property records and themes for children (ParentItemProperties.cpp)
+    // The theme to the parent (the base landmass excepted) and to every descendant of the kinds
+    // region to label; then the whole combined bitmap again.
+    void ApplyTheme(CTheme* theme) override;
+    // Gives the selected features the record's name; nested parents when none took it.
+    bool ChangeChildName(CItemProperties properties);
+    // The type shared by the selected features (4 when they differ), stairs (3) or buildings
+    // (by preference, else 9); 0 without such a selection.
+    int GetSelectedFeatureType();
+    int GetSelectedStairsType();
+    int GetSelectedBuildingType();
+
+    // ---- grouping, cropping and stacking order of children (ParentItemGroups.cpp)
+    // Deletes the selected children that lie wholly outside the rectangle (or only touch it) and
+    // tells the main frame with one layers-tree entry per deleted item.
+    void CropItems(int landmassPosition, Gdiplus::RectF rect);
+    void GroupChildren(int group) override;
+    void UngroupChildren(int group) override;
+    void SelectGroupedChildren(int group) override;
+    bool IsChildGroupSelected() override;
+    bool IsChildGroupLocked() override;
+    bool IsChildInFront() override;
+    Gdiplus::RectF BringChildtoFront() override;
+    Gdiplus::RectF BringChildForward() override;
+    Gdiplus::RectF SendChildBackward() override;
+    bool IsChildInBack() override;
+    Gdiplus::RectF SendChildtoBack() override;
+
     // ---- following outlines, merging and bulk operations
     // Following outlines, path segments, label clicks and removing a subpath (ParentItemFollow.cpp).
     // The item whose outline the point lies on: the topmost visible child (light sources
@@ -202,11 +319,6 @@ public:
     // The display name of the child a layers-tree entry addresses (a link's file name, a label's
     // text, else its record's name); the entry's own name when no child answers.
     wxString GetFullChildName(CLayersItem entry);
-
-    // built with selecting children
-    void AddItemToSelection(CItem* child, Gdiplus::PointF point, CAppData appData, bool keep);
-    // built with deleting children
-    void DeleteChild(CItem* child);
 
     // ---------------------------------------------------------------- fields
     // The children that are selected or hold a selected child; borrowed pointers into the

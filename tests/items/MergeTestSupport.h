@@ -1,8 +1,8 @@
 #pragma once
 // Fakes for following outlines, merging and bulk operations of parents: a parent that can be
-// cloned (with the option of a careless copy that keeps the source's selection list), whose
-// outline merge succeeds or fails on demand; leaves and labels that record the commands passed
-// to them; and application services that stand for a main frame and record what is posted.
+// cloned (with the option of a careless copy that keeps the source's selection list); leaves and
+// labels that record the commands passed to them; and application services that stand for a
+// main frame and record what is posted.
 #include <map>
 #include <vector>
 
@@ -24,7 +24,7 @@ class CStubServices : public CAppServices
 public:
     bool HasMainFrame() const override { return mainFrame; }
     double GetZoomLevel() const override { return zoom; }
-    bool GetChildParentage(CItem* item, CLayersItem* entry) override
+    bool GetChildParentage(CItem* item, CLayersItem* entry) const override
     {
         auto it = parentage.find(item);
         if (it == parentage.end() || entry == nullptr)
@@ -115,6 +115,21 @@ public:
     bool lastExtend = true;
 };
 
+// Replaces both paths of the item by a closed rectangle figure that ends on its start point, as
+// drawn outlines do (the boolean merge of outlines expects them so).
+inline void SetDrawnOutline(CItem& item, Gdiplus::RectF r)
+{
+    const Gdiplus::PointF corners[] = {Gdiplus::PointF(r.X, r.Y), Gdiplus::PointF(r.X + r.Width, r.Y),
+                                       Gdiplus::PointF(r.X + r.Width, r.Y + r.Height),
+                                       Gdiplus::PointF(r.X, r.Y + r.Height), Gdiplus::PointF(r.X, r.Y)};
+    for (Gdiplus::GraphicsPath* path : {item.GetItemPath(), item.GetItemClickPath()}) {
+        path->Reset();
+        path->StartFigure();
+        path->AddLines(corners, 5);
+        path->CloseFigure();
+    }
+}
+
 // A feature of the stand-in kind with a box.
 inline CFeatureItem* NewFeature(Gdiplus::RectF box, FeatureType type = FEATURE_TYPE_SINGLE)
 {
@@ -126,10 +141,8 @@ inline CFeatureItem* NewFeature(Gdiplus::RectF box, FeatureType type = FEATURE_T
     return feature;
 }
 
-// A parent that clones itself with its children and merges outlines on demand; the selection
-// list of a copy starts empty unless keepsSelectionOnCopy imitates a careless memberwise copy.
-// The slots of selecting and deleting children that the operations under test call are
-// answered by their contracts here until those slots are merged in.
+// A parent that clones itself with its children; the selection list of a copy starts empty
+// unless keepsSelectionOnCopy imitates a careless memberwise copy.
 class CMergeParent : public coretest::CParent
 {
 public:
@@ -151,55 +164,6 @@ public:
     }
     CItem* Clone() override { return new CMergeParent(*this); }
 
-    bool MergePath(Gdiplus::GraphicsPath* otherPath, Gdiplus::GraphicsPath*, BooleanPathOperation operation,
-                   wxProgressDialog*) override
-    {
-        ++mergePathCalls;
-        lastOperation = operation;
-        if (!mergeSucceeds)
-            return false;
-        if (otherPath != nullptr)
-            outline->AddPath(otherPath, FALSE);
-        return true;
-    }
-
-    // Contract of ClearSelectionList: the list emptied, the flags untouched.
-    void ClearSelectionList() override { selectedChildren.clear(); }
-    // Contract of FindChildFromLayer for entries of this parent's own children.
-    CItem* FindChildFromLayer(CLayersItem entry) override
-    {
-        std::vector<CItem*>* list = GetItemArrayForItem(entry.GetItemType());
-        const int i = entry.GetItemPosition();
-        if (list == nullptr || i < 0 || i >= static_cast<int>(list->size()))
-            return nullptr;
-        return (*list)[static_cast<size_t>(i)];
-    }
-    // Contract of DeleteSelectedChildren for leaves: kinds ascending, indexes descending, one
-    // entry each with the given entry's positions.
-    Gdiplus::RectF DeleteSelectedChildren(CLayersItem entry, std::vector<CLayersItem>* records) override
-    {
-        selectedChildren.clear();
-        for (auto& [kind, list] : lists)
-            for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-                CItem* child = list[static_cast<size_t>(i)];
-                if (!child->IsSelected())
-                    continue;
-                delete child;
-                list.erase(list.begin() + i);
-                CLayersItem record;
-                record.SetLandmassPosition(entry.GetLandmassPosition());
-                record.SetParentPosition(entry.GetParentPosition());
-                record.SetParentItemType(entry.GetParentItemType());
-                record.SetItemPosition(i);
-                record.SetItemType(kind);
-                records->push_back(record);
-            }
-        return Gdiplus::RectF(0, 0, 0, 0);
-    }
-
-    bool mergeSucceeds = true;
-    int mergePathCalls = 0;
-    BooleanPathOperation lastOperation = BooleanPathUnion;
     bool keepsSelectionOnCopy = false;
 
 private:

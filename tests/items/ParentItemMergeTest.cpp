@@ -54,29 +54,36 @@ TEST(ParentMerge, SuccessfulUnionOrIntersectionAppendsCopiesOfTheOtherChildrenKi
 {
     struct Case {
         BooleanPathOperation operation;
-        bool outlineMerges;
+        RectF other;
+        bool merges;
         bool copies;
     } cases[] = {
-        {BooleanPathUnion, true, true},
-        {BooleanPathIntersection, true, true},
-        {BooleanPathDifference, true, false},
-        {BooleanPathUnion, false, false},
+        {BooleanPathUnion, R(50, -20, 100, 140), true, true},
+        {BooleanPathIntersection, R(50, -20, 100, 140), true, true},
+        {BooleanPathDifference, R(50, -20, 100, 140), true, false},
+        {BooleanPathIntersection, R(300, 300, 50, 50), false, false},  // nothing left of the outline
     };
     for (const Case& k : cases) {
         CMergeParent land(ITEM_LANDMASS, R(0, 0, 100, 100), {ITEM_WATER, ITEM_FEATURE});
         CLeaf* own = land.Add(new CLeaf(ITEM_WATER, R(10, 10, 10, 10)));
-        land.mergeSucceeds = k.outlineMerges;
-        CMergeParent other(ITEM_LANDMASS, R(50, 0, 100, 100), {ITEM_WATER, ITEM_FEATURE, ITEM_WALL});
-        CLeaf* lake1 = other.Add(new CLeaf(ITEM_WATER, R(60, 10, 10, 10)));
-        CLeaf* lake2 = other.Add(new CLeaf(ITEM_WATER, R(80, 10, 10, 10)));
-        CLeaf* feature = other.Add(new CLeaf(ITEM_FEATURE, R(90, 50, 5, 5), PATH_KIND_POINT));
-        other.Add(new CLeaf(ITEM_WALL, R(60, 60, 20, 2), PATH_KIND_OPEN));  // this landmass takes no walls
+        CMergeParent other(ITEM_LANDMASS, k.other, {ITEM_WATER, ITEM_FEATURE, ITEM_WALL});
+        mergetest::SetDrawnOutline(land, R(0, 0, 100, 100));
+        mergetest::SetDrawnOutline(other, k.other);
+        const float x = k.other.X, y = k.other.Y;
+        CLeaf* lake1 = other.Add(new CLeaf(ITEM_WATER, R(x + 10, y + 10, 10, 10)));
+        CLeaf* lake2 = other.Add(new CLeaf(ITEM_WATER, R(x + 30, y + 10, 10, 10)));
+        CLeaf* feature = other.Add(new CLeaf(ITEM_FEATURE, R(x + 40, y + 30, 5, 5), PATH_KIND_POINT));
+        other.Add(new CLeaf(ITEM_WALL, R(x + 10, y + 40, 20, 2), PATH_KIND_OPEN));  // this landmass takes no walls
         const int destroyedBefore = itemtest::CFakeItem::destroyed;
+        const int combinedBefore = land.preRenderCombined;
 
-        EXPECT_EQ(k.outlineMerges, land.Merge(&other, k.operation, nullptr));
-        EXPECT_EQ(1, land.mergePathCalls);
-        EXPECT_EQ(k.operation, land.lastOperation);
-        EXPECT_GE(land.preRenderCombined, 1);
+        EXPECT_EQ(k.merges, land.Merge(&other, k.operation, nullptr));
+        const RectF outline = itemtest::Bounds(land.outline);
+        if (k.operation == BooleanPathUnion)
+            EXPECT_NEAR(150.0, outline.GetRight(), 0.01);
+        else
+            EXPECT_NEAR(k.merges ? 50.0 : 100.0, outline.Width, 0.01) << k.operation;
+        EXPECT_GT(land.preRenderCombined, combinedBefore);  // also after a failed merge
         EXPECT_TRUE(IsEmptyRect(land.lastCombinedRect));
 
         const std::vector<CItem*>& water = land.lists[ITEM_WATER];
@@ -105,9 +112,14 @@ TEST(ParentMerge, MergingAPlainItemTakesNoChildren)
 {
     CMergeParent land(ITEM_LANDMASS, R(0, 0, 100, 100), {ITEM_WATER});
     CLeaf region(ITEM_LANDMASS, R(50, 50, 100, 100));
+    mergetest::SetDrawnOutline(land, R(0, 0, 100, 100));
+    mergetest::SetDrawnOutline(region, R(50, 50, 100, 100));
     EXPECT_TRUE(land.Merge(&region, BooleanPathUnion, nullptr));
     EXPECT_TRUE(land.lists[ITEM_WATER].empty());
-    EXPECT_TRUE(itemtest::Bounds(land.outline).Equals(R(0, 0, 150, 150)));
+    const RectF merged = itemtest::Bounds(land.outline);
+    EXPECT_NEAR(0.0, merged.X, 0.01);
+    EXPECT_NEAR(150.0, merged.GetRight(), 0.01);
+    EXPECT_NEAR(150.0, merged.GetBottom(), 0.01);
 }
 
 TEST(ParentMerge, CopiedRoomsNameOnlyTheirOwnChildrenAfterTheSourceIsDestroyed)

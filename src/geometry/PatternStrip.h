@@ -1,0 +1,70 @@
+#pragma once
+// CPatternStrip: lays a strip picture as a band along polylines. The strip's horizontal axis runs
+// along each polyline and repeats; its vertical axis spans the band across the line, centred on
+// it. The band is rendered by AGG's image-pattern outline renderer (bilinear pattern filter,
+// accurate miter joins, no end caps), always anti-aliased, into 32-bit pixels (bytes blue, green,
+// red, alpha), blending the strip's plain colours into the premultiplied form; FixAlpha turns the
+// result back into plain colours and CutOut erases the band under an anti-aliased mask.
+//
+// Pixel counters and scanline spans are 32-bit and row offsets are computed in the width of a
+// pointer, so images wider or taller than 65,535 pixels are walked in full.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CPatternStrip
+{
+public:
+    // Locked pixel memory: rows stride bytes apart (negative for a bottom-up image).
+    struct Pixels
+    {
+        std::uint8_t* scan0 = nullptr;
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        std::int32_t stride = 0;
+    };
+
+    struct Point
+    {
+        double x = 0.0;
+        double y = 0.0;
+    };
+
+    CPatternStrip();
+    ~CPatternStrip();
+    CPatternStrip(const CPatternStrip&) = delete;
+    CPatternStrip& operator=(const CPatternStrip&) = delete;
+    CPatternStrip(CPatternStrip&&) noexcept;
+    CPatternStrip& operator=(CPatternStrip&&) noexcept;
+
+    // Adds one polyline: its first point a move-to, every further point a line-to; closed adds
+    // the closing corner. A polyline holding a coordinate that is not a finite number keeps its
+    // place in the count but draws nothing.
+    void AddPolyline(const Point* points, std::size_t count, bool closed);
+    std::size_t GetPolylineCount() const;
+
+    // Clears every row of the target, then renders the polylines in order with the strip as the
+    // pattern. The renderer reaches about 45 pixels to either side of a line: a strip taller than
+    // 84 rows is laid at the reduced resolution that fits and scaled up, so the band keeps its
+    // full width (a little softer). starts[i], when present, is the start offset (pixels along the path) set before
+    // polyline i; a polyline beyond the list continues the picture where the previous one ended.
+    // Returns false and leaves the target untouched when either image is missing or empty, or
+    // when the strip is too large for the renderer's fixed-point arithmetic (about 2^30 / 256
+    // pixels of strip width times half the strip height) or cannot be copied into the pattern.
+    bool Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const;
+
+    // Every pixel with alpha a: 255 stays; 0 gets blue, green and red 0; otherwise each of blue,
+    // green and red becomes min(255, c x 255 / a).
+    static void FixAlpha(const Pixels& target);
+
+    // Renders the polygons (each closed, non-zero fill rule, anti-aliased) into an 8-bit mask m
+    // of the target's size and then sets every alpha to (255 - m) x alpha / 255. Returns false
+    // and leaves the target untouched when the mask cannot be allocated.
+    static bool CutOut(const Pixels& target, const std::vector<std::vector<Point>>& polygons);
+
+private:
+    struct Polylines;
+    std::unique_ptr<Polylines> m_polylines;
+};
