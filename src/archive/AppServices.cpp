@@ -17,6 +17,11 @@ void CAppServices::PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entri
     delete entries;
 }
 
+void CAppServices::PostLayersAddChildren(CLayersItem* entry)
+{
+    delete entry;  // no frame takes it
+}
+
 namespace {
 CAppServices g_neutral;
 CAppServices* g_services = nullptr;

@@ -86,6 +86,12 @@ public:
     // The top-level item (a landmass or another root) whose child lists hold the item in the
     // current view. Neutral: none.
     virtual CItem* GetItemParent(CItem* /*item*/) { return nullptr; }
+
+    // ---- layers events of merged children
+    // TODO: the interface tier posts the event to its main frame (AddPendingEvent) here.
+    // Queues "UWM_LAYERS_ADD_CHILDREN" with the entry (a parent whose children all go into the
+    // tree) as the event's object; the receiver frees it. Neutral: the entry is freed.
+    virtual void PostLayersAddChildren(CLayersItem* entry);
 };
 
 // The installed services, or a neutral instance when none is installed. Never null.

@@ -187,7 +187,8 @@ public:
     /* 42 */ virtual void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
                                       UndoRedoTarget target);
     /* 43 */ virtual Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render);
-    /* 44 */ virtual Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render, bool scale,
+    // (matrix, children included, render, through the scaling transform)
+    /* 44 */ virtual Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool withChildren, bool render,
                                               bool withScale);
     /* 45 */ virtual Gdiplus::RectF TransformChildren(Gdiplus::Matrix* matrix, bool render, bool scale);
     /* 46 */ virtual Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool render);
@@ -260,7 +261,8 @@ public:
     /* 106 */ virtual bool IsChildGroupSelected();
     /* 107 */ virtual bool IsChildGroupLocked();
     /* 108 */ virtual Gdiplus::RectF ChildPointsEdit(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging);
-    /* 109 */ virtual bool EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
+    // Answers the kind of the merged children (0 when nothing was selected); the base merges nothing.
+    /* 109 */ virtual ItemType EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
                                      wxProgressDialog* progress);
     /* 110 */ virtual Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* dragKind,
                                                    std::vector<CItem*>* moved,

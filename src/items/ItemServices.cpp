@@ -244,7 +244,7 @@ void CItem::SelectGroupedChildren(int) {}
 bool CItem::IsChildGroupSelected() { return false; }
 bool CItem::IsChildGroupLocked() { return false; }
 RectF CItem::ChildPointsEdit(PointF, PointF, bool) { return kEmptyRect; }
-bool CItem::EditMerge(RectF*, BooleanPathOperation, int, wxProgressDialog*) { return false; }
+ItemType CItem::EditMerge(RectF*, BooleanPathOperation, int, wxProgressDialog*) { return ITEM_NONE; }
 RectF CItem::AlignChildrenLeft(RectF) { return kEmptyRect; }
 RectF CItem::AlignChildrenHCenter(RectF) { return kEmptyRect; }
 RectF CItem::AlignChildrenRight(RectF) { return kEmptyRect; }

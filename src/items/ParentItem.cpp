@@ -59,11 +59,6 @@ CItem* CParentItem::AddBoundary(CItem*, CAppData, RectF*) { return nullptr; }
 CItem* CParentItem::AddShape(CItem*, CAppData, RectF*) { return nullptr; }
 CItem* CParentItem::AddLine(CItem*, CAppData, RectF*, int) { return nullptr; }
 
-void CParentItem::Drag(PointF, PointF)
-{
-    // TODO: moving the selected children is built with the transforms of children.
-}
-
 bool CParentItem::SetFeatureProperties(CFeatureProperties, RectF*, bool*, std::vector<int>*)
 {
     return false;

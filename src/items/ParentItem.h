@@ -59,7 +59,9 @@ public:
     /* 184 */ virtual CItem* AddBoundary(CItem* item, CAppData appData, Gdiplus::RectF* dirty);
     /* 185 */ virtual CItem* AddShape(CItem* item, CAppData appData, Gdiplus::RectF* dirty);
     /* 186 */ virtual CItem* AddLine(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass);
-    /* 187 */ virtual void Drag(Gdiplus::PointF from, Gdiplus::PointF to);
+    // Moves the parent (with its children) or its selected children by the drag; answers the
+    // dirty rectangle. Nothing is re-rendered during the drag.
+    /* 187 */ virtual Gdiplus::RectF Drag(Gdiplus::PointF from, Gdiplus::PointF to);
     /* 188 */ virtual bool SetChildProperties(CItemProperties* properties, ItemType type, Gdiplus::RectF* dirty,
                                               bool* changed, std::vector<int>* ids);
     /* 189 */ virtual bool SetFeatureProperties(CFeatureProperties properties, Gdiplus::RectF* dirty, bool* changed,
@@ -319,6 +321,83 @@ public:
     // The display name of the child a layers-tree entry addresses (a link's file name, a label's
     // text, else its record's name); the entry's own name when no child answers.
     wxString GetFullChildName(CLayersItem entry);
+
+    // ---- transforming children, ending a drag, boolean edits, centring and aligning
+    // The parent selected (and not locked, not the base landmass where said) acts on itself, with
+    // or without its children; otherwise each operation passes to the selected children, which
+    // repeat the choice one level down. Every one answers the dirty rectangle (union rule).
+    using CItem::ProcessTransformTool;
+    using CItem::Transform;
+    /* 3 */ Gdiplus::RectF Rotate(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    /* 4 */ Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF centre, bool dragging, bool aboutCentre) override;
+    /* 5 */ Gdiplus::RectF Flip(bool horizontal, bool vertical) override;
+    /* 6 */ Gdiplus::RectF Flip(bool horizontal, bool vertical, Gdiplus::PointF axis) override;
+    // The transform tool's drag: scale, rotate or move the selected parent, else pass the drag to
+    // the selected children (locked ones and links only when their lock status allows), with
+    // the lakes that a moved river touches re-rendered unless skipWater is set.
+    /* 9 */ Gdiplus::RectF ProcessTransformTool(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions,
+                                                bool dragging, bool skipWater, bool withChildren,
+                                                CItem* item) override;
+    // Applies the matrix to the selected parent (and its children when withChildren is set) or to
+    // the unlocked selected children; nothing when a subpath is selected.
+    /* 44 */ Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool withChildren, bool render,
+                                      bool scaleChildren) override;
+    // Applies the matrix to every child and, through nested parents, every descendant; answers
+    // an empty rectangle.
+    /* 45 */ Gdiplus::RectF TransformChildren(Gdiplus::Matrix* matrix, bool render, bool scaleChildren) override;
+    /* 57 */ void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale) override;
+    // The selected parent's bounds (tight or with dangle), else the union of the selected
+    // children's; (0, 0, 0, 0) with nothing selected.
+    /* 95 */ Gdiplus::RectF GetSelectionRect(bool tight) override;
+    // "Clear Angle": the current rotation becomes the new zero; the geometry stays. Nothing is
+    // re-rendered.
+    Gdiplus::RectF ResetAngle();
+
+    // The end of a drag: re-renders what the quick drag left stale, and hands the labels and
+    // features that left this parent to the caller through moved (the caller adds them again).
+    /* 110 */ Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>* moved,
+                                           std::vector<CItem*>* landmasses, int landmass, bool reparent) override;
+    // Takes the item out of this parent when it left its outline (or, with reparent, entered a
+    // nested parent or a further landmass): appended to moved, removed from its list and the
+    // selection, the layers tree told. Answers whether it left; dirty receives its rotated bounds.
+    bool AddItemToChangeParentArray(std::vector<CItem*>* moved, std::vector<CItem*>* landmasses, CItem* item,
+                                    int landmass, Gdiplus::RectF* dirty, bool reparent);
+    // Merges the selected children of the last selected child's kind into the first of them (in
+    // list order); a pair that cannot be merged is skipped. Answers the merged kind.
+    /* 109 */ ItemType EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
+                                 wxProgressDialog* progress) override;
+    // Unites the new item's outline with (or cuts it out of) the child of its kind under its
+    // starting point, searching nested parents when no child here is hit; targetId receives the
+    // id of the child changed. The new item stays the caller's.
+    Gdiplus::RectF AddToChild(CItem* item, int& targetId);
+    Gdiplus::RectF SubtractFromChild(CItem* item, int& targetId);
+
+    // Moves the selected children along one axis so that their centre (the given point for a
+    // multiple selection) meets the centre of this parent (of the canvas for the base landmass).
+    /* 117 */ void CenterChildren(Gdiplus::PointF point, bool horizontal) override;
+    // The same, measuring a single selected child by the middle of its bounds.
+    /* 118 */ void CenterChildrenByBounds(Gdiplus::PointF point, bool horizontal) override;
+    // Line up one edge or the middle of each selected child with the rectangle (an empty one
+    // stands for the first selected child's rotated bounds); answer the area the moves touched.
+    /* 111 */ Gdiplus::RectF AlignChildrenLeft(Gdiplus::RectF rect) override;
+    /* 112 */ Gdiplus::RectF AlignChildrenHCenter(Gdiplus::RectF rect) override;
+    /* 113 */ Gdiplus::RectF AlignChildrenRight(Gdiplus::RectF rect) override;
+    /* 114 */ Gdiplus::RectF AlignChildrenTop(Gdiplus::RectF rect) override;
+    /* 115 */ Gdiplus::RectF AlignChildrenVCenter(Gdiplus::RectF rect) override;
+    /* 116 */ Gdiplus::RectF AlignChildrenBottom(Gdiplus::RectF rect) override;
+
+    // The parent's own geometry: corridors, rooms, walls and city walls through their own
+    // routine without rendering, any other kind through the base item's transform.
+    Gdiplus::RectF TransformOwn(Gdiplus::Matrix* matrix, bool render);
+    // A lake touched by a moved river: the parent's context without the dragging flag, then a
+    // whole re-render (with the lake's river-update flag set around it when asked).
+    void RefreshLake(CItem* lake, bool riverUpdate);
+    // Steps shared by the operations above.
+    Gdiplus::RectF RotateOrFlipChildren(bool flip, double degrees, Gdiplus::PointF centre, bool dragging,
+                                        bool aboutCentre, bool horizontal, bool vertical);
+    Gdiplus::RectF MergeIntoChild(CItem* item, int& targetId, bool subtract);
+    void CenterCommon(Gdiplus::PointF point, bool horizontal, bool byBounds);
+    Gdiplus::RectF AlignCommon(Gdiplus::RectF rect, int which);
 
     // ---------------------------------------------------------------- fields
     // The children that are selected or hold a selected child; borrowed pointers into the
