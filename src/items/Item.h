@@ -17,7 +17,8 @@
 // accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemStorage.cpp (common
 // attributes, themes, the stored record), ItemNotes.cpp, ItemRender.cpp (cached bitmaps and the
 // outline pen), ItemAutoLabel.cpp, ItemServices.cpp (the base bodies of the remaining
-// operations), ItemFractal.cpp and ItemPathBuilding.cpp.
+// operations), ItemFractal.cpp, ItemPathBuilding.cpp and the point editing (ItemPointSelect.cpp,
+// ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp).
 #include <cstdint>
 #include <vector>
 
@@ -363,6 +364,32 @@ public:
     bool IsOverPointEdit(Gdiplus::PointF point, Gdiplus::PointF node, PointEditPointType kind);
     // The handle under the point, or 8 (none) while a point is selected.
     ScaleType GetScaleType(Gdiplus::PointF point);
+
+    // ---------------------------------------------------------------- point editing
+    // (ItemPointSelect.cpp, ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp)
+    bool IsClosedPath() const { return pathType == PATH_KIND_CLOSED; }
+    // Both subpath indexes of the selected segment are set.
+    bool IsSegmentSelected() const { return subpathSegmentStart != -1 && subpathSegmentEnd != -1; }
+    bool IsStartingPointValid() const { return startingPoint.X != -1.0f && startingPoint.Y != -1.0f; }
+    // Selects the segment under the point, or clears the segment selection (also when the segment
+    // was selected already).
+    void SelectSegment(Gdiplus::PointF point);
+    // The subpath indexes of the segment of the subpath pair under the point, by point-edit mode.
+    void SelectSegmentSubpath(Gdiplus::GraphicsPath* itemSubpath, Gdiplus::GraphicsPath* clickSubpath,
+                              Gdiplus::PointF point);
+    // Appends every click point whose coordinates also occur in another subpath.
+    void GetNexuses(std::vector<Gdiplus::PointF>* nexuses);
+    // Makes the item-path point under the point a control point; true when one was made.
+    bool AddNodeControl(Gdiplus::PointF point);
+    // Deletes the control point, or the item-path point, under the point; false when refused.
+    bool DeleteControlPoint(Gdiplus::PointF point);
+    bool DeleteIndividualPoint(Gdiplus::PointF point);
+    // Splits the subpath under the point into two groups of subpaths (item and click paths and
+    // width lists each); the outputs stay empty when no subpath lies under the point.
+    void GetOpenPathSegment(Gdiplus::GraphicsPath* itemPath1, Gdiplus::GraphicsPath* itemPath2,
+                            Gdiplus::GraphicsPath* clickPath1, Gdiplus::GraphicsPath* clickPath2,
+                            std::vector<int>* startWidths1, std::vector<int>* startWidths2,
+                            std::vector<int>* endWidths1, std::vector<int>* endWidths2, Gdiplus::PointF point);
 
     // ---------------------------------------------------------------- fractal segments
     // Steps through or renews the ring of fractal variants (at most five).

@@ -25,15 +25,8 @@ constexpr REAL kCrossingFlatness = 0.25f;
 // node).
 constexpr double kClosedNodeTolerance = 1.0;
 constexpr double kOpenNodeTolerance = 5.0;
-// An item-path point nearer than this to a crossing becomes the new control point.
-constexpr double kControlPointReach = 2.0;
 
 using Figures = std::vector<std::unique_ptr<GraphicsPath>>;
-
-bool IsBezierType(BYTE type)
-{
-    return (type & PathPointTypePathTypeMask) == PathPointTypeBezier;
-}
 
 // The width that applies to subpath index: its entry; past the end of a shorter list the last
 // entry; the fallback for an empty list.
@@ -114,86 +107,6 @@ int RecordWidth(double width)
     if (width < std::numeric_limits<int>::min())
         return std::numeric_limits<int>::min();
     return static_cast<int>(std::lround(width));
-}
-
-// Makes the item-path point nearest the crossing a control point of the click path: subpath by
-// subpath, the first item subpath with a point nearer than 2 units that is not yet a click point
-// of the matching click subpath gets it (a Bezier handle stands for its node), inserted before
-// the click point that the item subpath meets next.
-// TODO: replace by CItem::AddNodeControl once the point editing (adding nodes and control
-// points) is built; this stand-in follows the same steps.
-bool AddControlPointAt(CUtilities& tools, GraphicsPath* itemPath, GraphicsPath* clickPath, const PointF& crossing)
-{
-    std::vector<std::vector<PointF>> itemPoints, clickPoints;
-    std::vector<std::vector<BYTE>> itemTypes, clickTypes;
-    tools.GetPathDataFromMultiPath(itemPath, itemPoints, itemTypes);
-    tools.GetPathDataFromMultiPath(clickPath, clickPoints, clickTypes);
-
-    auto findClick = [](const std::vector<PointF>& list, const PointF& p) -> int {
-        for (size_t k = 0; k < list.size(); ++k)
-            if (list[k].X == p.X && list[k].Y == p.Y)
-                return static_cast<int>(k);
-        return -1;
-    };
-
-    bool added = false;
-    for (size_t k = 0; k < itemPoints.size() && k < clickPoints.size() && !added; ++k) {
-        const std::vector<PointF>& points = itemPoints[k];
-        const std::vector<BYTE>& types = itemTypes[k];
-        std::vector<PointF>& clicks = clickPoints[k];
-        std::vector<BYTE>& clickKinds = clickTypes[k];
-        if (points.empty() || clicks.empty())
-            continue;
-        size_t nearest = 0;
-        double best = std::numeric_limits<double>::infinity();
-        for (size_t m = 0; m < points.size(); ++m) {
-            const double d = CUtilities::GetLineLengthSquared(points[m], crossing);
-            if (d < best) {
-                best = d;
-                nearest = m;
-            }
-        }
-        if (!(std::sqrt(best) < kControlPointReach))
-            continue;
-        if (findClick(clicks, points[nearest]) >= 0)
-            continue;
-
-        size_t node = nearest;
-        if (IsBezierType(types[nearest])) {
-            // Within its Bezier run: a first handle stands for the node before it, a second
-            // handle for the node after it.
-            size_t runStart = nearest;
-            while (runStart > 0 && IsBezierType(types[runStart]))
-                --runStart;
-            const size_t position = (nearest - runStart) % 3;
-            if (position == 1)
-                node = nearest - 1;
-            else if (position == 2 && nearest + 1 < points.size())
-                node = nearest + 1;
-        }
-        int insertAt = -1;
-        for (size_t step = 1; step <= points.size() && insertAt < 0; ++step)
-            insertAt = findClick(clicks, points[(node + step) % points.size()]);
-        if (insertAt < 0)
-            continue;
-        clickKinds.back() = static_cast<BYTE>(clickKinds.back() & ~PathPointTypeCloseSubpath);
-        const size_t at = insertAt == 0 ? clicks.size() : static_cast<size_t>(insertAt);
-        clicks.insert(clicks.begin() + static_cast<std::ptrdiff_t>(at), points[node]);
-        clickKinds.insert(clickKinds.begin() + static_cast<std::ptrdiff_t>(at), BYTE(PathPointTypeLine));
-        added = clicks.size() >= 2;
-    }
-    if (!added)
-        return false;
-
-    const FillMode fillMode = clickPath->GetFillMode();
-    clickPath->Reset();
-    clickPath->SetFillMode(fillMode);
-    for (size_t k = 0; k < clickPoints.size(); ++k) {
-        GraphicsPath figure(clickPoints[k].data(), clickTypes[k].data(), static_cast<INT>(clickPoints[k].size()),
-                            fillMode);
-        clickPath->AddPath(&figure, FALSE);
-    }
-    return true;
 }
 
 } // namespace
@@ -320,5 +233,5 @@ void CItem::MergeOpenPath(GraphicsPath* otherPath, GraphicsPath* otherClickPath,
                                 FitWidths(otherStartWidths, otherFigures.size(), otherPen)));
 
     for (const PointF& x : crossings)
-        AddControlPointAt(*this, itemPath, clickPath, x);
+        AddNodeControl(x);
 }

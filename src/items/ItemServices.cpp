@@ -76,116 +76,13 @@ PointF CItem::FindCentroid(GraphicsPath* path)
     return PointF(static_cast<REAL>(sumX / sumArea), static_cast<REAL>(sumY / sumArea));
 }
 
-void CItem::GetPathSegment(GraphicsPath* first, GraphicsPath* second, PointF a, PointF b,
-                           GraphicsPath* third, GraphicsPath* fourth)
-{
-    GraphicsPath* itemPath = GetItemPath();
-    if (itemPath == nullptr || first == nullptr)
-        return;
-    CUtilities::GetPathSegment(itemPath, first, fourth, clickPath, second, a, b, GetPenWidth(),
-                               appData.GetZoom(), pathType == PATH_KIND_CLOSED, third);
-}
-
-CItem* CItem::PointFollow(PointF point, ItemType, CItem*)
-{
-    if (pathType == PATH_KIND_POINT)
-        return nullptr;
-    RectF bounds = GetBounds(false);
-    if (!bounds.Contains(point))
-        return nullptr;
-    if (pathType == PATH_KIND_CLOSED) {
-        GraphicsPath* path = GetItemPath();
-        const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
-        return path != nullptr && PathOutlineContainsPoint(path, point, 5.0 / zoom) ? this : nullptr;
-    }
-    CAppData data = appData;
-    data.m_ptDown = point;
-    return ContainsPoint(data) ? this : nullptr;
-}
-
-CItem* CItem::PointFollowComplex(PointF point, PointF second, ItemType, FollowType* follow)
-{
-    if (pathType == PATH_KIND_POINT)
-        return nullptr;
-    RectF bounds = GetBounds(false);
-    if (!bounds.Contains(point))
-        return nullptr;
-    if (pathType == PATH_KIND_CLOSED) {
-        GraphicsPath* path = GetItemPath();
-        if (path == nullptr)
-            return nullptr;
-        const double zoom = appData.GetZoom() > 0.0 ? appData.GetZoom() : 1.0;
-        const int kind = PathOutlineContainsPointComplex(path, point, second, 5.0 / zoom);
-        if (follow != nullptr)
-            *follow = static_cast<FollowType>(kind);
-        return kind == FOLLOW_NONE ? nullptr : this;
-    }
-    CAppData data = appData;
-    data.m_ptDown = point;
-    if (!ContainsPoint(data))
-        return nullptr;
-    if (follow != nullptr)
-        *follow = FOLLOW_SAME_OUTLINE;
-    return this;
-}
-
-// ---------------------------------------------------------------- selection and drags
-
-bool CItem::ProcessTransformEditLDown(PointF point)
-{
-    scaleType = boundingBox.GetScaleType(point, rotationAngle, appData.GetZoom(), appData.GetContentScale());
-    rotateHandleHeld = boundingBox.IsInRotateHandle(FindCentroid(nullptr), rotationAngle, appData.GetZoom(),
-                                                    point, appData.GetContentScale());
-    if (scaleType != SCALE_NONE)
-        moving = 4;
-    else if (rotateHandleHeld)
-        moving = 2;
-    else
-        moving = 1;
-    ClearPointAndSegmentSelection();
-    return true;
-}
-
-bool CItem::ProcessWireframeEditSelect(PointF)
-{
-    // TODO: node and segment selection of the points edit tool is built with the point
-    // editing; the base selects nothing.
-    return false;
-}
-
 // ---------------------------------------------------------------- neutral base answers
-
-void CItem::MoveSegmentSubpath(GraphicsPath*, GraphicsPath*, CSelectedSegment, PointF, PointF, bool)
-{
-    // TODO: moving a selected segment is built with the point editing.
-}
-
-RectF CItem::MovePoints(PointF, PointF, bool dragging)
-{
-    // TODO: moving selected points is built with the point editing.
-    appData.m_bDragging = dragging;
-    return kEmptyRect;
-}
-
-RectF CItem::MoveSegment(PointF, PointF, bool dragging)
-{
-    // TODO: moving a selected segment is built with the point editing.
-    appData.m_bDragging = dragging;
-    return kEmptyRect;
-}
 
 void CItem::NewPath() {}
 
 void CItem::ClearSelectionList() {}
 void CItem::GetAllChildrenVector(std::vector<CItem*>*) {}
 void CItem::FinalizeShapePath() {}
-
-bool CItem::AddSubpath(GraphicsPath*, GraphicsPath*, GraphicsPath*, GraphicsPath*, bool, bool, bool, bool*,
-                       bool*)
-{
-    // TODO: joining open paths as branches is built with the branch operations.
-    return false;
-}
 
 CItemProperties* CItem::GetSelectedItemProperties(std::vector<int>*)
 {
@@ -215,11 +112,6 @@ void CItem::DrawSelectionBox(Graphics* graphics, PointEditPointType, double scal
 void CItem::DrawItemPoints(Graphics*, PointEditPointType, double)
 {
     // TODO: the point marks of the points edit tool.
-}
-
-void CItem::MoveBezier(PointF)
-{
-    // TODO: the Bezier pen's handle drag is built with the drawing tools.
 }
 
 int CItem::GetChildrenCount() { return 0; }
@@ -267,28 +159,12 @@ CItem* CItem::FindChildFromLayer(CLayersItem) { return nullptr; }
 RectF CItem::ChangeOrderOfChildren(int, ItemType, int) { return kEmptyRect; }
 int CItem::GetSelectedChildArrayPosition(CItem*) { return -1; }
 
-bool CItem::IsOverNode(PointF)
-{
-    // TODO: node hits are built with the point editing.
-    return false;
-}
-
 wxString CItem::GetAllChildrenNotes() { return wxString(); }
 
 CItem* CItem::AddItem(CItem*, CAppData, RectF*, int) { return nullptr; }
 bool CItem::AddItemActual(CItem*) { return false; }
 void CItem::CopyChildren(std::vector<CItem*>*) {}
 RectF CItem::DeleteSelectedChildren(CLayersItem, std::vector<CLayersItem>*) { return kEmptyRect; }
-
-bool CItem::DeleteNode(PointF, RectF*) { return false; }     // TODO: point editing
-bool CItem::AddNode(PointF) { return false; }                // TODO: point editing
-bool CItem::MakeLine(PointF, RectF*) { return false; }       // TODO: point editing
-bool CItem::MakeLineSubPath(PointF, GraphicsPath*) { return false; }   // TODO: point editing
-bool CItem::MakeCurve(PointF) { return false; }              // TODO: point editing
-bool CItem::MakeCurveSubPath(PointF, GraphicsPath*) { return false; }  // TODO: point editing
-bool CItem::CreateBranch(PointF) { return false; }           // TODO: branch operations
-bool CItem::JoinBranch(PointF) { return false; }             // TODO: branch operations
-bool CItem::DeleteBranch(PointF, RectF*) { return false; }   // TODO: branch operations
 
 CToolSettings* CItem::GetToolSettings()
 {
@@ -298,11 +174,6 @@ CToolSettings* CItem::GetToolSettings()
 bool CItem::SetProperties(CItemProperties*)
 {
     return false;
-}
-
-void CItem::SelectNode(PointEditPointType, PointF)
-{
-    // TODO: node selection of the points edit tool.
 }
 
 // ---------------------------------------------------------------- wall columns

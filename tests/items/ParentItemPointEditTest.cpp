@@ -216,7 +216,7 @@ TEST(ParentPointEditTest, NodeCommandsOnASelectedParentOrWithNothingSelected)
     RectF out(99, 99, 99, 99);
     EXPECT_FALSE(parent.AddNode(PointF(1, 1)));
     EXPECT_FALSE(parent.DeleteNode(PointF(1, 1), &out));
-    EXPECT_RECT(out, kNone);
+    EXPECT_RECT(out, kBox);   // the item's deletion fills its extent even when it deletes nothing
     EXPECT_TRUE(parent.renders.empty());  // nothing deleted
     parent.MakeLine(PointF(1, 1), &out);
     ASSERT_EQ(1u, parent.renders.size());  // MakeLine renders in every case

@@ -1,0 +1,168 @@
+#pragma once
+// Figures of a path as point and type arrays, for the point editing operations of CItem
+// (ItemPointSelect.cpp, ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp). A figure starts at
+// a point of type 0; the close flag (0x80) rides on its last point. Walks driven by point types
+// stop at the end of the arrays, so a truncated Bezier run read from a file cannot be overrun.
+#include <cmath>
+#include <vector>
+
+#include "gdiplus/Gdiplus.h"
+
+namespace itemfigures {
+
+struct Figure {
+    std::vector<Gdiplus::PointF> points;
+    std::vector<Gdiplus::BYTE> types;
+    int Count() const { return static_cast<int>(points.size()); }
+    bool Empty() const { return points.empty(); }
+};
+
+inline bool Same(const Gdiplus::PointF& a, const Gdiplus::PointF& b) { return a.X == b.X && a.Y == b.Y; }
+inline Gdiplus::BYTE Kind(Gdiplus::BYTE type) { return static_cast<Gdiplus::BYTE>(type & Gdiplus::PathPointTypePathTypeMask); }
+inline bool IsBezier(Gdiplus::BYTE type) { return Kind(type) == Gdiplus::PathPointTypeBezier; }
+inline bool IsStart(Gdiplus::BYTE type) { return Kind(type) == Gdiplus::PathPointTypeStart; }
+inline bool IsLine(Gdiplus::BYTE type) { return Kind(type) == Gdiplus::PathPointTypeLine; }
+inline bool IsClosing(Gdiplus::BYTE type) { return (type & Gdiplus::PathPointTypeCloseSubpath) != 0; }
+// The type with its kind replaced, its other bits (close flag, markers) kept.
+inline Gdiplus::BYTE WithKind(Gdiplus::BYTE type, Gdiplus::BYTE kind)
+{
+    return static_cast<Gdiplus::BYTE>((type & ~Gdiplus::PathPointTypePathTypeMask) | kind);
+}
+
+inline double SquaredDistance(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
+{
+    const double dx = static_cast<double>(a.X) - b.X, dy = static_cast<double>(a.Y) - b.Y;
+    return dx * dx + dy * dy;
+}
+
+inline double Distance(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
+{
+    return std::sqrt(SquaredDistance(a, b));
+}
+
+// Position of the point at i in its Bezier segment: 1 first handle, 2 second handle, 0 a node
+// (a start or line point, or the end node of a Bezier). The run starts after the nearest start
+// or line point before i.
+inline int BezierPosition(const Gdiplus::BYTE* types, int count, int i)
+{
+    if (i < 0 || i >= count || !IsBezier(types[i]))
+        return 0;
+    int a = i - 1;
+    while (a >= 0 && IsBezier(types[a]))
+        --a;
+    return (i - a) % 3;
+}
+
+// A zoom or scale that cannot divide stands for 1.
+inline double Usable(double value)
+{
+    return std::isfinite(value) && value > 0.0 ? value : 1.0;
+}
+
+// The figures of a path in order (none for a null or empty path).
+inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
+{
+    std::vector<Figure> figures;
+    if (path == nullptr)
+        return figures;
+    const Gdiplus::INT count = path->GetPointCount();
+    if (count <= 0)
+        return figures;
+    std::vector<Gdiplus::PointF> points(static_cast<size_t>(count));
+    std::vector<Gdiplus::BYTE> types(static_cast<size_t>(count));
+    path->GetPathPoints(points.data(), count);
+    path->GetPathTypes(types.data(), count);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (figures.empty() || IsStart(types[i]))
+            figures.emplace_back();
+        figures.back().points.push_back(points[i]);
+        figures.back().types.push_back(types[i]);
+    }
+    return figures;
+}
+
+// Makes every run of Bezier points whole (a multiple of three): the points of a run that are left
+// over at its end become line points. The graphics library empties a path whose runs are not
+// whole, so an edit must never hand it one.
+inline void MendBezierRuns(std::vector<Gdiplus::BYTE>& types, size_t count)
+{
+    size_t i = 0;
+    while (i < count) {
+        if (!IsBezier(types[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < count && IsBezier(types[end]))
+            ++end;
+        for (size_t j = end - (end - i) % 3; j < end; ++j)
+            types[j] = WithKind(types[j], Gdiplus::PathPointTypeLine);
+        i = end;
+    }
+}
+
+// All points and types of the figures one after another.
+inline void Concatenate(const std::vector<Figure>& figures, std::vector<Gdiplus::PointF>& points,
+                        std::vector<Gdiplus::BYTE>& types)
+{
+    points.clear();
+    types.clear();
+    for (const Figure& f : figures) {
+        if (f.Empty())
+            continue;
+        points.insert(points.end(), f.points.begin(), f.points.end());
+        types.insert(types.end(), f.types.begin(), f.types.end());
+        // Every figure begins with a start point, whatever its array held there.
+        types[types.size() - f.points.size()] =
+            static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
+    }
+    MendBezierRuns(types, types.size());
+}
+
+// Replaces the path's figures by the given ones (empty figures left out), keeping its fill mode.
+inline void WriteFigures(Gdiplus::GraphicsPath* path, const std::vector<Figure>& figures)
+{
+    if (path == nullptr)
+        return;
+    const Gdiplus::FillMode mode = path->GetFillMode();
+    std::vector<Gdiplus::PointF> points;
+    std::vector<Gdiplus::BYTE> types;
+    Concatenate(figures, points, types);
+    path->Reset();
+    if (!points.empty()) {
+        Gdiplus::GraphicsPath rebuilt(points.data(), types.data(), static_cast<Gdiplus::INT>(points.size()), mode);
+        // (The library fails on adding an empty path.)
+        if (rebuilt.GetPointCount() > 0)
+            path->AddPath(&rebuilt, FALSE);
+    }
+    path->SetFillMode(mode);
+}
+
+// One figure as a path of its own.
+inline void WriteFigure(Gdiplus::GraphicsPath* path, const Figure& figure)
+{
+    WriteFigures(path, std::vector<Figure>{figure});
+}
+
+// The figure run backwards: each point ends the segment that ran from it, so it takes the kind of
+// the point that followed it; the first point becomes the start and a close flag stays on the last.
+inline Figure Reversed(const Figure& figure)
+{
+    Figure r;
+    const int n = figure.Count();
+    for (int j = 0; j < n; ++j) {
+        const int source = n - 1 - j;
+        r.points.push_back(figure.points[static_cast<size_t>(source)]);
+        if (j == 0)
+            r.types.push_back(Gdiplus::PathPointTypeStart);
+        else
+            r.types.push_back(IsBezier(figure.types[static_cast<size_t>(source + 1)])
+                                  ? static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeBezier)
+                                  : static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeLine));
+    }
+    if (n > 0 && IsClosing(figure.types.back()))
+        r.types.back() = static_cast<Gdiplus::BYTE>(r.types.back() | Gdiplus::PathPointTypeCloseSubpath);
+    return r;
+}
+
+} // namespace itemfigures
