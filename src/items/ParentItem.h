@@ -11,7 +11,9 @@
 #include "items/Item.h"
 #include "properties/PropertyEnums.h"
 
+class CFeatureItem;
 class CFeatureProperties;
+struct CFeatureListEntry;
 class CLabelProperties;
 class CLinkProperties;
 
@@ -257,6 +259,68 @@ public:
     Gdiplus::RectF SendChildBackward() override;
     bool IsChildInBack() override;
     Gdiplus::RectF SendChildtoBack() override;
+
+    // ---- following outlines, merging and bulk operations
+    // Following outlines, path segments, label clicks and removing a subpath (ParentItemFollow.cpp).
+    // The item whose outline the point lies on: the topmost visible child (light sources
+    // passed over), or this parent's own outline when this parent is the item being drawn or no
+    // child answers; a landmass never answers itself while a river is drawn.
+    CItem* PointFollow(Gdiplus::PointF point, ItemType type, CItem* item) override;
+    // The same, a child's answer first; writes the follow kind of the outline that answered.
+    CItem* PointFollowComplex(Gdiplus::PointF point, Gdiplus::PointF second, ItemType type,
+                              FollowType* follow) override;
+    // The part of an outline between the two points: this parent's own when the first point lies
+    // on it, else the topmost open or closed child holding both points.
+    void GetPathSegment(Gdiplus::GraphicsPath* first, Gdiplus::GraphicsPath* second, Gdiplus::PointF a,
+                        Gdiplus::PointF b, Gdiplus::GraphicsPath* third, Gdiplus::GraphicsPath* fourth) override;
+    // The label the text tool clicked (at any depth), selected and put into editing; the dirty
+    // rectangle is written only when a label was hit.
+    CItem* ProcessLabelClick(Gdiplus::PointF point, Gdiplus::RectF* dirty);
+    // The text tool's cursor over the point: 15 over a visible label (at any depth), else 14.
+    int ProcessLabelDrawMouseOver(Gdiplus::PointF point);
+    // Removes the selected subpath of this parent's own outline and deletes the children whose
+    // centroid is left outside the remaining outline.
+    void DeleteSegmentSelected() override;
+
+    // Merging parents, combining, splitting and relinking features (ParentItemMerge.cpp).
+    // The base outline merge; after a successful union or intersection, clones of the other
+    // item's children join this parent's lists of their kinds. Answers the outline merge.
+    bool Merge(CItem* second, BooleanPathOperation operation, wxProgressDialog* progress) override;
+    // The selected single and combined features of this parent (or of the nested parent the
+    // selection lies in) as one combined feature; the sources are deleted and announced to the
+    // layers tree when the application has a main frame. An empty set when nothing combined.
+    CFeatureItem CombineFeatures();
+    // The selected combined features split into single features; the selected children are then
+    // deleted and announced. parent receives the parent that held them. Nothing without a main
+    // frame.
+    std::vector<CFeatureItem> UncombineFeatures(CParentItem** parent);
+    // Points every single feature that shows the old artwork at the new one; appends their ids.
+    // Returns the area to draw again.
+    Gdiplus::RectF RelinkFeatures(CFeatureListEntry oldEntry, CFeatureListEntry newEntry, std::vector<int>* ids);
+    // A copied item's selection lists, at every depth, rebuilt from its own children (selected or
+    // holding a selected child), so that no copy names the children of the item it was copied from.
+    static void RebuildCopiedSelection(CItem* copy);
+
+    // Queries and bulk operations over children (ParentItemBulk.cpp).
+    // This parent's id, then the whole subtree's in pre-order.
+    void GetVectorAllIDs(std::vector<int>* ids);
+    // This parent when it is selected; else the selected items below it, in list order.
+    void GetVectorAllSelectedItems(std::vector<CItem*>* items);
+    // The ids of the items GetVectorAllSelectedItems gives.
+    void GetVectorSelectedIDs(std::vector<int>* ids);
+    // The fractal commands act on this parent's own outline when it is selected, else on the
+    // child selected last.
+    bool ReFracterize(CPointEditToolSettings settings, Gdiplus::RectF* dirty) override;
+    bool IncreaseFracterzation(CPointEditToolSettings settings, Gdiplus::RectF* dirty) override;
+    bool RemoveFractalization(CPointEditToolSettings settings, Gdiplus::RectF* dirty) override;
+    // Point reduction of this parent's own outline when it is selected, else of the child
+    // selected first; the dirty rectangle is always written.
+    bool SimplifyItemPath(double tolerance, int& before, int& after, Gdiplus::RectF* dirty) override;
+    // The notes of this parent and its whole subtree merged into one document.
+    wxString GetAllChildrenNotes() override;
+    // The display name of the child a layers-tree entry addresses (a link's file name, a label's
+    // text, else its record's name); the entry's own name when no child answers.
+    wxString GetFullChildName(CLayersItem entry);
 
     // ---- transforming children, ending a drag, boolean edits, centring and aligning
     // The parent selected (and not locked, not the base landmass where said) acts on itself, with
