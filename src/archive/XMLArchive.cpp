@@ -1,4 +1,5 @@
 #include "archive/XMLArchive.h"
+#include "gdiplus/PathTypes.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -1074,6 +1075,8 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
     }
     if (!path)
         return n;
+    // a truncated Bezier run would make the library drop the whole path
+    Gdiplus::MendBezierRuns(m_types.data(), static_cast<std::size_t>(n));
     *path = n == 0 ? new Gdiplus::GraphicsPath(Gdiplus::FillModeAlternate)
                    : new Gdiplus::GraphicsPath(m_points.data(), m_types.data(), n, Gdiplus::FillModeAlternate);
     return n;

@@ -332,6 +332,12 @@ Status GraphicsPath::AddPie(INT x, INT y, INT width, INT height, REAL startAngle
 
 Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
 {
+    // libgdiplus crashes on an empty path; adding one changes nothing
+    if (addingPath != nullptr && addingPath->nativePath != nullptr) {
+        INT count = 0;
+        if (GdipGetPointCount(addingPath->nativePath, &count) == Ok && count == 0)
+            return SetStatus(Ok);
+    }
     return SetStatus(GdipAddPathPath(nativePath, addingPath ? addingPath->nativePath : nullptr, connect));
 }
 

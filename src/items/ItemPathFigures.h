@@ -5,6 +5,7 @@
 // stop at the end of the arrays, so a truncated Bezier run read from a file cannot be overrun.
 #include <cmath>
 #include <vector>
+#include "gdiplus/PathTypes.h"
 
 #include "gdiplus/Gdiplus.h"
 
@@ -81,24 +82,10 @@ inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
     return figures;
 }
 
-// Makes every run of Bezier points whole (a multiple of three): the points of a run that are left
-// over at its end become line points. The graphics library empties a path whose runs are not
-// whole, so an edit must never hand it one.
+// Makes every run of Bezier points whole (see Gdiplus::MendBezierRuns).
 inline void MendBezierRuns(std::vector<Gdiplus::BYTE>& types, size_t count)
 {
-    size_t i = 0;
-    while (i < count) {
-        if (!IsBezier(types[i])) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < count && IsBezier(types[end]))
-            ++end;
-        for (size_t j = end - (end - i) % 3; j < end; ++j)
-            types[j] = WithKind(types[j], Gdiplus::PathPointTypeLine);
-        i = end;
-    }
+    Gdiplus::MendBezierRuns(types.data(), std::min(count, types.size()));
 }
 
 // All points and types of the figures one after another.

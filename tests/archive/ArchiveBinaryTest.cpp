@@ -282,6 +282,28 @@ TEST(ArchiveBinary, CountsLargerThanTheDataFailWithoutReadingOrAllocating)
     }
 }
 
+TEST(ArchiveBinary, TruncatedBezierRunLoadsAsLinePoints)
+{
+    // a start point and two points of a Bezier run that the file cut short: the library would
+    // drop the whole path, so the leftovers of the run load as line points
+    Bytes buffer = { 0x03, 0x00, 0x00, 0x00,
+                     0, 0, 0, 0, 0, 0, 0, 0, 0x00,
+                     0, 0, 0x20, 0x41, 0, 0, 0, 0, 0x03,
+                     0, 0, 0x20, 0x41, 0, 0, 0x20, 0x41, 0x83 };
+    CXMLArchive ar(buffer, false);
+    Gdiplus::GraphicsPath* path = nullptr;
+    EXPECT_EQ(3, ar.LoadPathFromArchive(&path));
+    ASSERT_NE(nullptr, path);
+    ASSERT_EQ(3, path->GetPointCount());
+    Gdiplus::BYTE types[3] = {};
+    path->GetPathTypes(types, 3);
+    EXPECT_EQ(Gdiplus::PathPointTypeStart, types[0]);
+    EXPECT_EQ(Gdiplus::PathPointTypeLine, types[1]);
+    EXPECT_EQ(Gdiplus::PathPointTypeLine | Gdiplus::PathPointTypeCloseSubpath, types[2]);
+    EXPECT_TRUE(ar.IsOk());
+    delete path;
+}
+
 TEST(ArchiveBinary, ChildrenLoopStopsWhenTheDataRunsOut)
 {
     // a count of 3 with data for one child only: the loop stops instead of loading past the end

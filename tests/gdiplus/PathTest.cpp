@@ -433,3 +433,17 @@ TEST(GraphicsPathPinned, WarpOnlyFlattens)
     EXPECT_NEAR(0, bounds.X, 0.01);
     EXPECT_NEAR(10, bounds.Width, 0.01);
 }
+
+TEST(GraphicsPathWrapper, AddingAnEmptyPathChangesNothing)
+{
+    // libgdiplus crashes when the added path has no points
+    GraphicsPath path;
+    path.AddLine(0.0f, 0.0f, 10.0f, 0.0f);
+    GraphicsPath empty;
+    EXPECT_EQ(Ok, path.AddPath(&empty, TRUE));
+    EXPECT_EQ(Ok, path.AddPath(&empty, FALSE));
+    EXPECT_EQ(2, path.GetPointCount());
+    GraphicsPath target;
+    EXPECT_EQ(Ok, target.AddPath(&empty, FALSE));
+    EXPECT_EQ(0, target.GetPointCount());
+}
