@@ -18,9 +18,10 @@ namespace Gdiplus { class Bitmap; }
 // cannot be read.
 void LoadSingleThumbnail(wxImageList& list, const wxString& path, const wxSize& cell, bool texturePreview);
 
-// Appends exactly one bitmap of the cell size: the SVG drawing scaled to fit the cell, keeping its
-// proportions, centred on a transparent cell; an SVG file that cannot be read or holds nothing to
-// draw gives the broken-link image as LoadSingleThumbnail does. The flag is not used.
+// Appends exactly one bitmap of the cell size: the toolkit's SVG bitmap bundle of the file for the
+// cell size (the drawing scaled to fit, proportions kept, from the cell's top-left corner, on
+// transparency); a file the toolkit cannot read as SVG gives the broken-link image as
+// LoadSingleThumbnail does. The flag is not used.
 void LoadSingleSVGThumbnail(wxImageList& list, const wxString& path, const wxSize& cell, bool texturePreview);
 
 // Draws the bitmap, without its alpha channel, on the context with its top-left corner at (x, y).

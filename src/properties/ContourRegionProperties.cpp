@@ -14,7 +14,9 @@ constexpr int DEFAULT_LIST_LENGTH = 10;
 
 // A list in the archive: its count, then one colour per entry. Loading reads no further than the
 // data goes (the archive refuses a count larger than its data, and a read past the end stops
-// the loop) and keeps at most `maxKept` entries, reading and dropping the rest.
+// the loop) and keeps at most `maxKept` entries, reading and dropping the rest. A group that
+// ends before the list (an XML file that holds no count there) leaves the list as it was, as it
+// leaves every other value; a count that is read, or refused, empties it first.
 void ArchiveColorList(CXMLArchive& ar, std::vector<Gdiplus::Color>& list, int maxKept)
 {
     if (ar.IsStoring()) {
@@ -23,9 +25,11 @@ void ArchiveColorList(CXMLArchive& ar, std::vector<Gdiplus::Color>& list, int ma
             ar.AddAttribute(XMLAttributeVLT::Color, color);
         return;
     }
-    list.clear();
-    int count = 0;
+    int count = -1;
     ar.LoadChildrenCount(count);
+    if (count < 0 && ar.IsOk())
+        return;  // no count in the file
+    list.clear();
     for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
         Gdiplus::Color color(0xFF000000U);
         ar.LoadAttribute(XMLAttributeVLT::Color, color);

@@ -262,6 +262,10 @@ TEST(MapTheme, OldFilesReadTheRecordsOfTheirVersion)
         EXPECT_EQ(theme.m_contourRegion.m_name.GetName(),
                   f.lightAndContour ? "ContourRegion " + version : "before");
         EXPECT_EQ(theme.m_windrose.m_name.GetName(), f.windrose ? "Windrose " + version : "before");
+        // the contour region group of these files ends after its name: its colour lists stay
+        EXPECT_EQ(theme.m_contourRegion.GetArrayShadeColors().size(), 10u);
+        EXPECT_EQ(theme.m_contourRegion.GetArrayShadeColors(), CContourRegionProperties().GetArrayShadeColors());
+        EXPECT_EQ(theme.m_contourRegion.GetArrayLineColors(), CContourRegionProperties().GetArrayLineColors());
         EXPECT_EQ(following, "after the theme") << "the theme's group ends where the file says";
     }
 }

@@ -2,6 +2,7 @@
 // rescaling by the interface scale. Runs under Xvfb (bitmaps need a display).
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/imaglist.h>
@@ -297,7 +298,7 @@ TEST(LoadDIPImageTest, ScalesByTheFactorWithNearestSampling)
     EXPECT_FALSE(LoadDIPImage(wxBitmap(), 2.0).IsOk());
 }
 
-TEST_F(ThumbnailTest, SvgIsFittedWholeAndCentred)
+TEST_F(ThumbnailTest, SvgIsTheToolkitsBundleBitmapForTheCell)
 {
     // 100 x 50: red left half, blue right half
     const std::string file = m_dir.Path("shape.svg");
@@ -309,13 +310,21 @@ TEST_F(ThumbnailTest, SvgIsFittedWholeAndCentred)
     ASSERT_EQ(1, list.GetImageCount());
     const wxImage cell = list.GetBitmap(0).ConvertToImage();
     ASSERT_EQ(wxSize(68, 68), cell.GetSize());
-    // 68 x 34, rows 17 to 50
-    EXPECT_EQ(0, PixelOf(cell, 34, 15).a);
-    EXPECT_EQ(0, PixelOf(cell, 34, 52).a);
-    ExpectNear(Red, PixelOf(cell, 2, 19), 8, "left half");
-    ExpectNear(Red, PixelOf(cell, 30, 48), 8, "left half");
-    ExpectNear(Blue, PixelOf(cell, 38, 19), 8, "right half");
-    ExpectNear(Blue, PixelOf(cell, 65, 48), 8, "right half");
+    // the cell is the bundle's own bitmap of that size
+    const wxImage bundled = wxBitmapBundle::FromSVGFile(wxString::FromUTF8(file), wxSize(68, 68))
+                                .GetBitmap(wxSize(68, 68))
+                                .ConvertToImage();
+    ASSERT_EQ(wxSize(68, 68), bundled.GetSize());
+    for (int y = 0; y < 68; y += 3)
+        for (int x = 0; x < 68; x += 3)
+            ExpectNear(PixelOf(bundled, x, y), PixelOf(cell, x, y), 0, "bundle pixel");
+    // fitted whole: 68 x 34 with its proportions, red left and blue right, transparency below
+    ExpectNear(Red, PixelOf(cell, 2, 2), 8, "left half");
+    ExpectNear(Red, PixelOf(cell, 30, 31), 8, "left half");
+    ExpectNear(Blue, PixelOf(cell, 38, 2), 8, "right half");
+    ExpectNear(Blue, PixelOf(cell, 65, 31), 8, "right half");
+    EXPECT_EQ(0, PixelOf(cell, 34, 36).a);
+    EXPECT_EQ(0, PixelOf(cell, 34, 66).a);
 }
 
 TEST_F(ThumbnailTest, UnreadableSvgGivesTheBrokenLinkImage)

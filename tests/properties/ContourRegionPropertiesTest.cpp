@@ -509,6 +509,44 @@ TEST(ContourRegionProperties, CountsFromFilesAreBoundedByTheDataAndCapped)
     }
 }
 
+// An XML group that ends before the lists (older theme and preset files hold only some values)
+// leaves both lists as they were, as it leaves every other value; a count that is there still
+// replaces its list, and the second list alone may be missing.
+TEST(ContourRegionProperties, GroupEndingBeforeAListKeepsIt)
+{
+    const std::string text = ReadDataFile("ContourRegionProperties.xml");
+    const size_t lists = text.find("        <Children Ct=\"10\"/>");
+    const size_t secondList = text.find("        <Children Ct=\"10\"/>", lists + 1);
+    const size_t end = text.find("    </ContourRegionProp>");
+    ASSERT_LT(lists, secondList);
+    ASSERT_LT(secondList, end);
+    const CContourRegionProperties changed = ChangedContour();
+    auto loadInto = [](const std::string& file) {
+        CContourRegionProperties loaded;
+        loaded.SetSelectedShadeColor(1, Color(0xFF0A0B0CU));
+        loaded.SetSelectedLineColor(8, Color(0xFF0C0B0AU));
+        LoadXmlText(file, [&](CXMLArchive& ar) {
+            loaded.Serialize(ar);
+            EXPECT_TRUE(ar.IsOk());
+        });
+        return loaded;
+    };
+    CContourRegionProperties before;
+    before.SetSelectedShadeColor(1, Color(0xFF0A0B0CU));
+    before.SetSelectedLineColor(8, Color(0xFF0C0B0AU));
+
+    // the group ends after "LineIsShadeColor": both lists keep their ten entries
+    const CContourRegionProperties noLists = loadInto(text.substr(0, lists) + text.substr(end));
+    EXPECT_EQ(noLists.GetContourOpacity(), 40);
+    EXPECT_EQ(noLists.GetArrayShadeColors(), before.GetArrayShadeColors());
+    EXPECT_EQ(noLists.GetArrayLineColors(), before.GetArrayLineColors());
+
+    // the group ends after the shade list: that one is read, the line list is kept
+    const CContourRegionProperties shadeOnly = loadInto(text.substr(0, secondList) + text.substr(end));
+    EXPECT_EQ(shadeOnly.GetArrayShadeColors(), changed.GetArrayShadeColors());
+    EXPECT_EQ(shadeOnly.GetArrayLineColors(), before.GetArrayLineColors());
+}
+
 TEST(ContourRegionProperties, SpacingOutOfRangeBecomesTheDefault)
 {
     for (const int spacing : {-1, 3, 99}) {
