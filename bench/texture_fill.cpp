@@ -1,6 +1,7 @@
 // Texture fill of a 4,000 x 4,000 area (a 256 x 256 texture of the library, scaled 150 %, and
 // the same turned by 30 degrees) against a solid fill of the same area, measured in the same
-// run; the ratios are printed at the end.
+// run; the ratios are printed at the end. The turned fill is also set against the bare fill of a
+// turned texture brush over a ready 384 x 384 tile, the graphics library's own share of it.
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 #include <cstdio>
@@ -54,6 +55,33 @@ void FillTexture(benchmark::State& state, double angle)
     }
 }
 
+// The turned fill's brush alone: a tile already scaled, the same transform, no lookup or scaling.
+void TurnedBrushOnly(benchmark::State& state)
+{
+    Bitmap tile(384, 384, PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&tile);
+        graphics.Clear(Color(255, 120, 90, 60));
+        SolidBrush dots(Color(200, 30, 160, 40));
+        for (int i = 0; i < 16; ++i)
+            graphics.FillEllipse(&dots, RectF(REAL((i * 55) % 345), REAL((i * 106) % 345), 36.0f, 36.0f));
+    }
+    Graphics graphics(target);
+    ImageAttributes attributes;
+    attributes.SetWrapMode(WrapModeTile, Color(255, 0, 0, 0), 0);
+    TextureBrush brush(&tile, RectF(0, 0, 384, 384), &attributes);
+    Matrix transform;
+    transform.Translate(2000, 2000);
+    transform.Rotate(30);
+    transform.Translate(-2000, -2000);
+    transform.Translate(13, 7);
+    brush.SetTransform(&transform);
+    for (auto _ : state) {
+        graphics.FillRectangle(&brush, Rect(0, 0, kSize, kSize));
+        graphics.Flush();
+    }
+}
+
 void SolidFill(benchmark::State& state)
 {
     Graphics graphics(target);
@@ -70,6 +98,7 @@ void TextureFillTurned(benchmark::State& state) { FillTexture(state, 30.0); }
 BENCHMARK(SolidFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TextureFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TextureFillTurned)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TurnedBrushOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -93,6 +122,8 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("TextureFill / SolidFill", "TextureFill", "SolidFill");
         reporter.PrintRatio("TextureFillTurned / SolidFill", "TextureFillTurned", "SolidFill");
+        reporter.PrintRatio("TurnedBrushOnly / SolidFill", "TurnedBrushOnly", "SolidFill");
+        reporter.PrintRatio("TextureFillTurned / TurnedBrushOnly", "TextureFillTurned", "TurnedBrushOnly");
         delete target;
         delete library;
     }

@@ -278,11 +278,21 @@ void DrawTextureStrip(Graphics& strip, CTileImage* tile, const CPropertyTexture&
     strip.FillRectangle(&brush, RectF(-0.5f, 0.0f, REAL(pw) + 0.5f, band));
 }
 
-CPatternStrip MakePolylines(const std::vector<Subpath>& subpaths, bool forceClosed)
+// Every subpath closed or open by its own close flag.
+CPatternStrip MakePolylines(const std::vector<Subpath>& subpaths)
 {
     CPatternStrip polylines;
     for (const Subpath& subpath : subpaths)
-        polylines.AddPolyline(subpath.points.data(), subpath.points.size(), forceClosed || subpath.closed);
+        polylines.AddPolyline(subpath.points.data(), subpath.points.size(), subpath.closed);
+    return polylines;
+}
+
+// Every subpath closed or open by the one flag, whatever its own close flag says.
+CPatternStrip MakePolylines(const std::vector<Subpath>& subpaths, bool closed)
+{
+    CPatternStrip polylines;
+    for (const Subpath& subpath : subpaths)
+        polylines.AddPolyline(subpath.points.data(), subpath.points.size(), closed);
     return polylines;
 }
 
@@ -366,7 +376,7 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
         for (Subpath& subpath : ReadSubpaths(cutOut, target))
             cutOutPolygons.push_back(std::move(subpath.points));
 
-    const CPatternStrip polylines = MakePolylines(subpaths, false);
+    const CPatternStrip polylines = MakePolylines(subpaths);
     std::unique_ptr<Bitmap> band =
         RenderBand(strip.get(), target, polylines, starts, [&](const CPatternStrip::Pixels& pixels) {
             CPatternStrip::FixAlpha(pixels);

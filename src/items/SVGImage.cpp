@@ -1,6 +1,8 @@
 #include "items/SVGImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 #include <wx/log.h>
 #include <wx/ffile.h>
@@ -16,6 +18,22 @@ namespace {
 // Rasters beyond these are refused before any allocation: cairo's own side limit, and 512 MB.
 constexpr double kMaxRasterSide = 32767.0;
 constexpr double kMaxRasterPixels = double(1 << 27);
+
+// Premultiplied blue, green, red, alpha rows made plain in place: each colour c of a pixel with
+// alpha a between 1 and 254 becomes c x 255 / a, rounded (cairo rounds when it premultiplies).
+void UnpremultiplyRows(unsigned char* pixels, int width, int height, int stride)
+{
+    for (int y = 0; y < height; ++y) {
+        unsigned char* p = pixels + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < width; ++x, p += 4) {
+            const unsigned a = p[3];
+            if (a == 0 || a == 255)
+                continue;
+            for (int c = 0; c < 3; ++c)
+                p[c] = (unsigned char)(std::min(255u, (unsigned(p[c]) * 255u + a / 2) / a));
+        }
+    }
+}
 
 } // namespace
 
@@ -130,12 +148,15 @@ void SVGImage::RenderSVG(Graphics* graphics, double x, double y, double width, d
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
-    // cairo's ARGB32 memory is premultiplied blue, green, red, alpha: the layout of a PARGB
-    // bitmap, wrapped here without copying or reordering.
+    // cairo's ARGB32 memory is premultiplied blue, green, red, alpha. The graphics library
+    // applies a colour matrix to a PARGB bitmap's premultiplied values, so the colour that the
+    // additive and alpha blends add would come out at full strength on every translucent edge
+    // pixel; the pixels are made plain in place (no reordering) and drawn as straight ARGB.
     unsigned char* pixels = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     if (pixels) {
-        Bitmap bitmap(bw, bh, stride, PixelFormat32bppPARGB, pixels);
+        UnpremultiplyRows(pixels, bw, bh, stride);
+        Bitmap bitmap(bw, bh, stride, PixelFormat32bppARGB, pixels);
         if (bitmap.GetLastStatus() == Ok) {
             ImageAttributes attributes;
             attributes.SetWrapMode(WrapModeTileFlipXY, Color(255, 0, 0, 0));

@@ -484,7 +484,7 @@ TEST_F(BandFixture, ImageAlongPathContinuesAcrossSubpathsFromItsPhase)
     EXPECT_FALSE(Near(phased.At(1, 8), kGreen, 60));
 }
 
-TEST_F(BandFixture, ImageAlongPathClosedFlagClosesEverySubpath)
+TEST_F(BandFixture, ImageAlongPathClosedFlagAloneClosesOrOpensEverySubpath)
 {
     GraphicsPath path;
     path.AddLine(10.0f, 10.0f, 50.0f, 10.0f);
@@ -500,6 +500,14 @@ TEST_F(BandFixture, ImageAlongPathClosedFlagClosesEverySubpath)
     // the image is scaled to 8 x 8: the band is 8 wide
     EXPECT_EQ(Alpha(closed.At(30, 13)), 255);
     EXPECT_EQ(Alpha(closed.At(30, 15)), 0);
+
+    // the flag decides alone: a subpath closed in the path is drawn open with the flag clear
+    path.CloseFigure();
+    Canvas ownClose(60, 60);
+    CUtilities::DrawImageAlongPath(&ownClose.graphics, &library_, &path, "grey.png", PREVIEW_QUALITY_0, 0.5, 0.0,
+                                   RectF(0, 0, 60, 60), false, true);
+    EXPECT_EQ(Alpha(ownClose.At(10, 30)), 0);
+    EXPECT_EQ(Alpha(ownClose.At(50, 30)), 255);
 }
 
 TEST_F(BandFixture, MissingImageRepeatsTheUnscaledHintEveryScaledRepeat)

@@ -203,6 +203,45 @@ TEST(ColorBlendMatrix, CasesThatDecideTheLook)
     CUtilities::GetColorBlendMatrix(BLEND_MODE_4, Color(255, 1, 2, 3), 50, 50, nullptr); // no matrix: no effect
 }
 
+TEST(ColorBlendMatrix, TableOfEveryCellAtTheBoundaries)
+{
+    // Each row: mode, colour (its alpha is never read), opacity %, strength %, then the red,
+    // green and blue factors, the alpha factor and the red, green and blue added; every other
+    // cell 0 and [4][4] 1. Bytes 127 and 128 sit either side of one half; 128 / 255 = 0.501961.
+    const struct {
+        BlendMode mode;
+        Color colour;
+        int opacity, strength;
+        float r, g, b, a, tr, tg, tb;
+    } rows[] = {
+        // multiply: c + (1 - c)(1 - k), capped at 1 only from above
+        {BLEND_MODE_MULTIPLY, Color(0, 0, 128, 255), 100, 100, 0.0f, 0.501961f, 1.0f, 1.0f, 0, 0, 0},
+        {BLEND_MODE_MULTIPLY, Color(255, 0, 128, 255), 100, 0, 1.0f, 1.0f, 1.0f, 1.0f, 0, 0, 0},
+        {BLEND_MODE_MULTIPLY, Color(255, 0, 128, 255), 100, 150, -0.5f, 0.252941f, 1.0f, 1.0f, 0, 0, 0},
+        {BLEND_MODE_MULTIPLY, Color(255, 0, 128, 255), 0, -100, 1.0f, 1.0f, 1.0f, 0.0f, 0, 0, 0},
+        // additive: the colour times k added
+        {BLEND_MODE_ADDITIVE, Color(255, 255, 51, 0), 150, 100, 1, 1, 1, 1.5f, 1.0f, 0.2f, 0.0f},
+        {BLEND_MODE_ADDITIVE, Color(255, 255, 51, 0), 100, 0, 1, 1, 1, 1.0f, 0, 0, 0},
+        {BLEND_MODE_ADDITIVE, Color(255, 255, 51, 0), 100, -50, 1, 1, 1, 1.0f, -0.5f, -0.1f, 0.0f},
+        // alpha: min(1, 1 - k) for every channel, the colour times k added
+        {BLEND_MODE_ALPHA, Color(255, 255, 51, 0), 0, -50, 1, 1, 1, 0.0f, -0.5f, -0.1f, 0.0f},
+        {BLEND_MODE_ALPHA, Color(255, 255, 51, 0), 100, 150, -0.5f, -0.5f, -0.5f, 1.0f, 1.5f, 0.3f, 0.0f},
+        {BLEND_MODE_ALPHA, Color(255, 255, 51, 0), 100, 0, 1, 1, 1, 1.0f, 0, 0, 0},
+        // mode 3: 2c above one half, else c; no strength, nothing added
+        {BLEND_MODE_3, Color(255, 127, 128, 0), 150, 100, 0.498039f, 1.003922f, 0.0f, 1.5f, 0, 0, 0},
+        {BLEND_MODE_3, Color(255, 127, 128, 255), 100, -300, 0.498039f, 1.003922f, 2.0f, 1.0f, 0, 0, 0},
+        // mode 4: the image's own colours, opacity only
+        {BLEND_MODE_4, Color(255, 10, 200, 30), 25, 40, 1, 1, 1, 0.25f, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(row.mode) << ", opacity " << row.opacity << ", strength "
+                                        << row.strength);
+        ColorMatrix m = Filled(9);
+        CUtilities::GetColorBlendMatrix(row.mode, row.colour, row.opacity, row.strength, &m);
+        ExpectDiagonal(m, row.r, row.g, row.b, row.a, row.tr, row.tg, row.tb);
+    }
+}
+
 TEST(ColorBlendMatrix, OpacityPercentIsTruncatedAndBounded)
 {
     EXPECT_EQ(50, CUtilities::GetOpacityPercent(0.5));

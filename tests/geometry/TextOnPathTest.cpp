@@ -2,8 +2,11 @@
 // curved paths, alignment and position, repeats, caret lines, character hit tests, copies, and
 // the guarded ends of the point list. Geometry only: glyph shapes are the library's.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -86,6 +89,37 @@ void ExpectSameLayout(const CTextOnPath& expected, const CTextOnPath& actual, do
         EXPECT_NEAR(expected.GetCursorLines()[i].P2.Y, actual.GetCursorLines()[i].P2.Y, tolerance);
     }
 }
+
+// count points (x = index, y = 0) that end exactly where an inaccessible page begins: a read
+// one past the last point faults.
+class GuardedPoints
+{
+public:
+    explicit GuardedPoints(int count) : page_(size_t(::sysconf(_SC_PAGESIZE)))
+    {
+        void* base = ::mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED || size_t(count) * sizeof(PointF) > page_)
+            return;
+        base_ = base;
+        ::mprotect(static_cast<char*>(base) + page_, page_, PROT_NONE);
+        points_ = reinterpret_cast<PointF*>(static_cast<char*>(base) + page_ - size_t(count) * sizeof(PointF));
+        for (int i = 0; i < count; ++i)
+            new (&points_[i]) PointF(REAL(i), 0.0f);
+    }
+    ~GuardedPoints()
+    {
+        if (base_)
+            ::munmap(base_, 2 * page_);
+    }
+    GuardedPoints(const GuardedPoints&) = delete;
+    GuardedPoints& operator=(const GuardedPoints&) = delete;
+    const PointF* Get() const { return points_; }
+
+private:
+    size_t page_;
+    void* base_ = nullptr;
+    PointF* points_ = nullptr;
+};
 
 } // namespace
 
@@ -389,16 +423,16 @@ TEST(TextOnPath, EmptyTextAndEmptyPaths)
         EXPECT_EQ(-1, l->text.GetCharFromPoint(RectF(), PointF(20, 50)));
     }
     {
-        // The same start on a list of exactly count points (a sanitizer build sees a read past it).
+        // The same start on a list of exactly count points followed by an inaccessible page: the
+        // start point one past the last must not be read.
         auto l = OnLine(L"", TEXT_PATH_ALIGN_END);
         const int count = 30;
-        auto points = std::make_unique<PointF[]>(count);
-        for (int i = 0; i < count; ++i)
-            points[i] = PointF(REAL(i), 0);
+        GuardedPoints points(count);
+        ASSERT_NE(nullptr, points.Get());
         FontFamily family(u"Arial");
         Font font(&family, REAL(kSize), FontStyleRegular, UnitPoint);
-        EXPECT_EQ(count, l->text.BuildTextOnPoints(L"", points.get(), count, &font));
-        EXPECT_EQ(count, l->text.BuildTextOnPoints(L"a", points.get(), count, &font) - Advance(l->text, 0));
+        EXPECT_EQ(count, l->text.BuildTextOnPoints(L"", points.Get(), count, &font));
+        EXPECT_EQ(count, l->text.BuildTextOnPoints(L"a", points.Get(), count, &font) - Advance(l->text, 0));
         EXPECT_TRUE(l->text.GetGlyphPaths().empty());
         EXPECT_TRUE(l->text.GetCursorLines().empty());
     }

@@ -170,9 +170,9 @@ TEST_F(SvgFixture, SizeBelowOnePixelOrNotFiniteDrawsNothing)
     }
 }
 
-TEST_F(SvgFixture, ColourBlendOnPremultipliedPixels)
+TEST_F(SvgFixture, ColourBlendActsOnPlainColours)
 {
-    // half-transparent red; cairo hands it over premultiplied, drawn without reordering channels
+    // half-transparent red; cairo hands it over premultiplied, drawn made plain without reordering
     LOAD_SVG(image, "half.svg",
              "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
              "<rect width='4' height='4' fill='#ff0000' fill-opacity='0.5'/></svg>");
@@ -193,5 +193,23 @@ TEST_F(SvgFixture, ColourBlendOnPremultipliedPixels)
         Canvas canvas(8, 8);
         image.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(c.tint), c.opacity, c.mode);
         EXPECT_TRUE(Near(canvas.At(4, 4), c.expected, 4)) << "mode " << int(c.mode) << " opacity " << c.opacity;
+    }
+    // Over an opaque background the added colour must be weighed by the pixel's alpha as on a
+    // plain bitmap: a dark tint stays dark on translucent pixels (added to premultiplied values
+    // it would come out at full strength, here green 0xFF).
+    const struct {
+        BlendMode mode;
+        ARGB tint;
+        ARGB expected;
+    } overWhite[] = {
+        {BLEND_MODE_ALPHA, 0xFF008000, 0xFF7FBF7F},    // half of (0, 128, 0) over white
+        {BLEND_MODE_ADDITIVE, 0xFF004000, 0xFFFF9F7F}, // half of (255, 64, 0) over white
+        {BLEND_MODE_4, 0xFF008000, 0xFFFF7F7F},        // half red over white
+    };
+    for (const auto& c : overWhite) {
+        Canvas canvas(8, 8);
+        canvas.graphics.Clear(Color(255, 255, 255, 255));
+        image.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(c.tint), 1.0, c.mode);
+        EXPECT_TRUE(Near(canvas.At(4, 4), c.expected, 4)) << "over white, mode " << int(c.mode);
     }
 }
