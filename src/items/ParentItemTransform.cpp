@@ -318,9 +318,9 @@ RectF CParentItem::Rotate(PointF from, PointF to, bool dragging)
     back.Translate(c.X - c2.X, c.Y - c2.Y);
     Transform(&back, withChildren, true, false);
 
-    RectF dirty = JoinRects(old, boundingBox.GetBounds(rotationAngle));
-    AddAutoLabelRect(&dirty);
-    return dirty;
+    RectF now = boundingBox.GetBounds(rotationAngle);
+    AddAutoLabelRect(&now);
+    return JoinRects(old, now);
 }
 
 RectF CParentItem::Flip(bool horizontal, bool vertical)

@@ -347,6 +347,24 @@ TEST(ParentRotate, ShiftSnapsTheSweepToWholeFifteenDegreeSteps)
     }
 }
 
+TEST(ParentRotate, TheSweepAnswersTheOldAndNewBoxesEachGrownByTheAutomaticLabel)
+{
+    auto parent = MakeParent();
+    parent->selected = true;
+    // An automatic label off to the right: each box is united with it and grown by a pixel.
+    parent->autoLabelBounds = R(2000, 0, 100, 100);
+    RectF old = parent->boundingBox.GetBounds(parent->rotationAngle);
+    parent->AddAutoLabelRect(&old);
+    const PointF centre = Centre(parent.get());
+    const RectF r = parent->Rotate(PointF(centre.X + 100, centre.Y), PointF(centre.X, centre.Y + 100), false);
+    EXPECT_NEAR(parent->rotationAngle, 90.0, 1e-3);
+    RectF now = parent->boundingBox.GetBounds(parent->rotationAngle);
+    parent->AddAutoLabelRect(&now);
+    // Grown once, not a second time after the join.
+    EXPECT_TRUE(SameRect(r, JoinRects(old, now), 0.05f));
+    EXPECT_TRUE(SameRect(r, R(-1, -1, 2102, 1002), 0.5f));
+}
+
 TEST(ParentRotate, TheAngleIsKeptInRangeAndNeverLoops)
 {
     const double inf = std::numeric_limits<double>::infinity();
