@@ -53,12 +53,13 @@ PointF CItem::FindCentroid(GraphicsPath* path)
     Region region(area);
     const UINT count = region.GetRegionScansCount(nullptr);
     if (count == 0) {
-        // A figure without area (a line, a point): the middle of its bounds.
-        RectF bounds;
-        source->GetBounds(&bounds);
-        if (source->GetPointCount() == 0)
+        // A figure without area (a line, a point): the midpoint of its first and last points.
+        const INT points = source->GetPointCount();
+        if (points <= 0)
             return kUnsetPoint;
-        return PointF(bounds.X + bounds.Width / 2.0f, bounds.Y + bounds.Height / 2.0f);
+        std::vector<PointF> all(static_cast<size_t>(points));
+        source->GetPathPoints(all.data(), points);
+        return PointF((all.front().X + all.back().X) / 2.0f, (all.front().Y + all.back().Y) / 2.0f);
     }
     std::vector<RectF> scans(count);
     INT written = static_cast<INT>(count);

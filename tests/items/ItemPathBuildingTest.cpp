@@ -643,6 +643,33 @@ TEST(DrawingQueries, ShapeSizeAndPreview)
     EXPECT_TRUE(blank.IsPreview(PenOf(PEN_LINE)));
 }
 
+
+TEST(DrawingQueries, CentroidOfAnAreaOfAShortOpenLineAndOfAFigureWithoutArea)
+{
+    CFakePathItem square(PATH_KIND_CLOSED);
+    square.path.AddRectangle(RectF(10, 20, 40, 40));
+    PointF c = square.FindCentroid(nullptr);
+    EXPECT_NEAR(c.X, 30.0, 0.5);
+    EXPECT_NEAR(c.Y, 40.0, 0.5);
+
+    // A two-point open line has the widened band's middle.
+    CFakePathItem line(PATH_KIND_OPEN);
+    line.path.AddLine(PointF(0, 100), PointF(60, 100));
+    c = line.FindCentroid(nullptr);
+    EXPECT_NEAR(c.X, 30.0, 1.0);
+    EXPECT_NEAR(c.Y, 100.0, 1.0);
+
+    // A closed figure that folds back on itself has no area: the midpoint of its first and last
+    // points, not the middle of its bounds.
+    CFakePathItem fold(PATH_KIND_CLOSED);
+    const PointF there[3] = {PointF(0, 0), PointF(80, 0), PointF(20, 0)};
+    fold.path.AddLines(there, 3);
+    c = fold.FindCentroid(nullptr);
+    EXPECT_TRUE(Same(c, PointF(10, 0))) << c.X << ", " << c.Y;
+
+    CFakePathItem empty(PATH_KIND_CLOSED);
+    EXPECT_TRUE(Same(empty.FindCentroid(nullptr), PointF(-1, -1)));
+}
 TEST(Arcs, AFullSweepClosesTheEllipseAndASmallerOneStaysOpen)
 {
     struct Case {
