@@ -24,3 +24,12 @@ bool RectsIntersect(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
 {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
 }
+
+Gdiplus::RectF UniteDirty(const Gdiplus::RectF& running, const Gdiplus::RectF& next)
+{
+    if (IsEmptyRect(running))
+        return next;
+    if (IsEmptyRect(next))
+        return running;
+    return JoinRects(running, next);
+}

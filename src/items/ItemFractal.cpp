@@ -2,6 +2,7 @@
 // Bezier curves, finishing a pending Bezier of the fractal Bezier pen, and the point-edit actions
 // that renew, deepen or remove the fractal detail of an outline.
 #include "items/Item.h"
+#include "items/DirtyRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,19 +140,6 @@ void EnsureFractalArrays(CItem& item, size_t count, int factor)
 
 // Either coordinate -1: the point is not set.
 bool IsPointUnset(const PointF& p) { return p.X == -1.0f || p.Y == -1.0f; }
-
-// Dirty rectangles are gathered so: an empty running rectangle (zero width or height) gives way
-// to the next one, an empty next one adds nothing, else both are united.
-RectF UniteDirty(const RectF& running, const RectF& next)
-{
-    if (running.Width == 0.0f || running.Height == 0.0f)
-        return next;
-    if (next.Width == 0.0f || next.Height == 0.0f)
-        return running;
-    RectF out;
-    RectF::Union(out, running, next);
-    return out;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // pending Bezier, closing, undoing a segment, joining open paths, arcs, point reduction and the
 // small queries the creation tools ask.
 #include "items/Item.h"
+#include "items/DirtyRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,17 +91,6 @@ std::vector<PointF> CutLine(const PointF& a, const PointF& b, int k)
                             REAL(a.Y + (double(b.Y) - double(a.Y)) * t));
     }
     return points;
-}
-
-RectF UniteDirty(const RectF& running, const RectF& next)
-{
-    if (running.Width == 0.0f || running.Height == 0.0f)
-        return next;
-    if (next.Width == 0.0f || next.Height == 0.0f)
-        return running;
-    RectF out;
-    RectF::Union(out, running, next);
-    return out;
 }
 
 // Appends the figures given as points and types to the path, the first one connected to the

@@ -55,3 +55,10 @@ TEST(DirtyRect, PlainJoinTakesEmptyRectanglesInAndOverlapIsStrict)
         EXPECT_EQ(RectsIntersect(c.b, c.a), c.intersect);
     }
 }
+
+TEST(DirtyRect, UniteDirtyIgnoresAnEmptyAddedRectangle)
+{
+    ExpectRect(UniteDirty(RectF(0, 0, 0, 0), RectF(5, 5, 2, 2)), 5, 5, 2, 2);
+    ExpectRect(UniteDirty(RectF(10, 10, 5, 5), RectF(0, 0, 0, 0)), 10, 10, 5, 5);
+    ExpectRect(UniteDirty(RectF(10, 10, 5, 5), RectF(0, 0, 2, 2)), 0, 0, 15, 15);
+}
