@@ -354,7 +354,7 @@ public:
     // The columns of one subpath (ItemWallPath.cpp).
     void GetWallNotchesSubPath(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* subpath,
                                std::vector<double>* angles, std::vector<Gdiplus::PointF>* used,
-                               CWallProperties wall, int thickness, double scale);
+                               CWallProperties wall, double scale, int thickness);
     // Splits path into its figures (owned by the caller) and marks which are holes: a figure
     // whose last point lies inside an odd number of the others.
     static void SplitSubpaths(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::GraphicsPath*>& subpaths,

@@ -253,8 +253,8 @@ void CItem::GetWallNotches(GraphicsPath* out, GraphicsPath* nodes, std::vector<s
     for (size_t i = 0; i < subpaths.size(); ++i) {
         const long long index = static_cast<long long>(firstSubpath) + static_cast<long long>(i);
         if (angles != nullptr && index >= 0 && index < static_cast<long long>(angles->size()))
-            GetWallNotchesSubPath(out, subpaths[i], &(*angles)[static_cast<size_t>(index)], &used, wall, thickness,
-                                  scale);
+            GetWallNotchesSubPath(out, subpaths[i], &(*angles)[static_cast<size_t>(index)], &used, wall, scale,
+                                  thickness);
         delete subpaths[i];
     }
 }

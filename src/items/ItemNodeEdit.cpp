@@ -219,8 +219,7 @@ bool CItem::DeleteNode(PointF point, RectF* dirty)
         deleted = DeleteControlPoint(point);
     else if (mode == POINT_EDIT_ALL_POINTS)
         deleted = DeleteIndividualPoint(point);
-    else
-        return false;
+    // Branches mode deletes nothing, but the caller still gets the extent.
     AddDirtyRect(extent, GetBounds(false));
     AddAutoLabelRect(&extent);
     if (dirty != nullptr)

@@ -212,7 +212,7 @@ void CItem::GetColumnAngles(std::vector<std::vector<double>>* angles, GraphicsPa
 // ---------------------------------------------------------------- columns as geometry
 
 void CItem::GetWallNotchesSubPath(GraphicsPath* out, GraphicsPath* subpath, std::vector<double>* angles,
-                                  std::vector<PointF>* used, CWallProperties wall, int thickness, double scale)
+                                  std::vector<PointF>* used, CWallProperties wall, double scale, int thickness)
 {
     if (out == nullptr || subpath == nullptr || angles == nullptr || angles->empty())
         return;
@@ -247,8 +247,8 @@ void CItem::GetWallNotches(GraphicsPath* out, GraphicsPath* nodes, std::vector<s
         const long long index = static_cast<long long>(firstSubpath) + static_cast<long long>(k);
         if (index >= 0 && index < static_cast<long long>(angles->size())) {
             const int thickness = CWallSegments::WidthOf(widths, k, wall.m_size) + wall.m_outline.GetSize();
-            GetWallNotchesSubPath(out, subpaths[k], &(*angles)[static_cast<size_t>(index)], &used, wall, thickness,
-                                  scale);
+            GetWallNotchesSubPath(out, subpaths[k], &(*angles)[static_cast<size_t>(index)], &used, wall, scale,
+                                  thickness);
         }
         delete subpaths[k];
     }

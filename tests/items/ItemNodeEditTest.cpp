@@ -73,6 +73,10 @@ TEST(ItemNodeEdit, RefusedDeletionsAndTheirMessages)
         EXPECT_FALSE(item.DeleteNode(c.cursor, &dirty)) << c.name;
         EXPECT_EQ(AllPoints(item.itemPath).size(), itemCount) << c.name;
         EXPECT_EQ(AllPoints(item.clickPath).size(), clickCount) << c.name;
+        // A refusal (Branches mode too) still reports the item's extent.
+        const RectF bounds = item.GetBounds(false);
+        EXPECT_TRUE(dirty.Equals(bounds)) << c.name << ": " << dirty.X << ", " << dirty.Y << ", " << dirty.Width
+                                           << ", " << dirty.Height;
         if (c.message == nullptr) {
             EXPECT_TRUE(scope.services.messages.empty()) << c.name;
         } else {

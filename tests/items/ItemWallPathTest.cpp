@@ -164,14 +164,14 @@ TEST(WallColumns, SquaresAreTwiceTheColumnSizePlusTheWallThickTurnedToTheWall)
     AddLine(corner, {PointF(50, 50), PointF(50, 50)});  // a repeated point makes one column
     std::vector<double> straight = {0.0};
     GraphicsPath out;
-    room.GetWallNotchesSubPath(&out, &corner, &straight, nullptr, wall, 12, 1.0);
+    room.GetWallNotchesSubPath(&out, &corner, &straight, nullptr, wall, 1.0, 12);
     RectF b = Bounds(&out);
     EXPECT_NEAR(b.Width, 18.0f, 1e-3f);  // 2 x 3 + 12
     EXPECT_NEAR(b.X, 41.0f, 1e-3f);
 
     std::vector<double> turned = {kPi / 4};
     GraphicsPath diagonal;
-    room.GetWallNotchesSubPath(&diagonal, &corner, &turned, nullptr, wall, 12, 2.0);
+    room.GetWallNotchesSubPath(&diagonal, &corner, &turned, nullptr, wall, 2.0, 12);
     b = Bounds(&diagonal);
     EXPECT_NEAR(b.Width, 36.0f * std::sqrt(2.0f), 1e-2f);
     EXPECT_NEAR(b.X + b.Width / 2, 50.0f, 1e-2f);
@@ -179,7 +179,7 @@ TEST(WallColumns, SquaresAreTwiceTheColumnSizePlusTheWallThickTurnedToTheWall)
     CWallProperties round = wall;
     round.m_notchShape = NOTCH_SHAPE_CIRCLE;
     GraphicsPath circle;
-    room.GetWallNotchesSubPath(&circle, &corner, &turned, nullptr, round, 12, 1.0);
+    room.GetWallNotchesSubPath(&circle, &corner, &turned, nullptr, round, 1.0, 12);
     EXPECT_NEAR(Bounds(&circle).Width, 18.0f, 1e-2f);
 }
 
