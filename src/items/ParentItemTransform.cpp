@@ -6,7 +6,7 @@
 
 #include "geometry/Angles.h"
 #include "items/DirtyRect.h"
-#include "items/FeatureLabelTypes.h"
+#include "items/FeatureItem.h"
 #include "items/ParentItem.h"
 #include "items/ParentItemPending_transform.h"
 
@@ -384,8 +384,8 @@ RectF CParentItem::ResetAngle()
     for (CItem* child : Snapshot(selectedChildren)) {
         const ItemType kind = child->GetItemType();
         bool spreadFeature = false;
-        if (kind == ITEM_FEATURE) {
-            const FeatureType featureType = GetItemFeatureType(child);
+        if (const auto* feature = kind == ITEM_FEATURE ? dynamic_cast<CFeatureItem*>(child) : nullptr) {
+            const FeatureType featureType = feature->GetFeatureType();
             spreadFeature = featureType == FEATURE_TYPE_PATH || featureType == FEATURE_TYPE_FILL;
         }
         const bool plain = !child->locked && kind != ITEM_LABEL && kind != ITEM_FEATURE;

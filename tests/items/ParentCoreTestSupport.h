@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "ItemTestSupport.h"
-#include "items/FeatureLabelTypes.h"
+#include "items/FeatureItem.h"
+#include "items/LabelItem.h"
 
 namespace coretest {
 
@@ -59,26 +60,26 @@ public:
 
 using CLeaf = CLeafOf<CItem>;
 
-class CFeature : public CLeaf, public CFeatureTypeSource
+// A feature (the stand-in feature class) of the given type with a rectangle outline.
+class CFeature : public CLeafOf<CFeatureItem>
 {
 public:
     CFeature(Gdiplus::RectF rect, FeatureType type = FEATURE_TYPE_SINGLE)
-        : CLeaf(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
+        : CLeafOf(ITEM_FEATURE, rect, PATH_KIND_POINT)
     {
+        featureType = type;
     }
-    FeatureType GetFeatureType() const override { return featureType; }
-    FeatureType featureType;
 };
 
-class CLabel : public CLeaf, public CLabelTypeSource
+// A label (the stand-in label class) of the given type with a rectangle outline.
+class CLabel : public CLeafOf<CLabelItem>
 {
 public:
     CLabel(Gdiplus::RectF rect, LabelType type = LABEL_TYPE_POINT)
-        : CLeaf(ITEM_LABEL, rect, PATH_KIND_POINT), labelType(type)
+        : CLeafOf(ITEM_LABEL, rect, PATH_KIND_POINT)
     {
+        labelType = type;
     }
-    LabelType GetLabelType() const override { return labelType; }
-    LabelType labelType;
 };
 
 // A parent with a rectangle outline and one owned list per kind given. Its children are listed

@@ -117,15 +117,15 @@ public:
     int flaggedPreRenders = 0;
 };
 
-class CFeature : public CTestLeaf, public CFeatureTypeSource
+// A feature (the stand-in feature class) of the given type.
+class CFeature : public CTestLeafOf<CFeatureItem>
 {
 public:
     CFeature(Gdiplus::RectF rect, FeatureType type)
-        : CTestLeaf(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
+        : CTestLeafOf(ITEM_FEATURE, rect, PATH_KIND_POINT)
     {
+        featureType = type;
     }
-    FeatureType GetFeatureType() const override { return featureType; }
-    FeatureType featureType;
 };
 
 // A parent that replaces the combined pre-render by a record (as every concrete parent has its
