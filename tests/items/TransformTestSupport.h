@@ -10,7 +10,8 @@
 #include "ParentCoreTestSupport.h"
 #include "archive/AppServices.h"
 #include "items/LayersItem.h"
-#include "items/ParentItemPending_transform.h"
+#include "items/LakeItem.h"
+#include "items/LegendItem.h"
 
 namespace transformtest {
 
@@ -98,22 +99,21 @@ public:
 
 using CTestLeaf = CTestLeafOf<CItem>;
 
-// A lake with its river-update flag.
-class CLake : public CTestLeaf, public CLakeRiverUpdate
+// A lake (the stand-in water class) that counts the pre-renders made with its river-update flag
+// set.
+class CLake : public CTestLeafOf<CLakeItem>
 {
 public:
     explicit CLake(Gdiplus::RectF rect)
-        : CTestLeaf(ITEM_WATER, rect)
+        : CTestLeafOf(ITEM_WATER, rect)
     {
     }
-    void SetRiverUpdate(bool on) override { riverUpdate = on; }
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
         if (riverUpdate)
             ++flaggedPreRenders;
-        CTestLeaf::PreRenderItem(live, name, rect);
+        CTestLeafOf::PreRenderItem(live, name, rect);
     }
-    bool riverUpdate = false;
     int flaggedPreRenders = 0;
 };
 
@@ -166,12 +166,12 @@ public:
 
 using CHolder = CHolderOf<CParentItem>;
 
-// A legend that answers a fixed rectangle of sample labels.
-class CLegend : public CHolder, public CLegendLabelBounds
+// A legend (the stand-in legend class) that answers a fixed rectangle of sample labels.
+class CLegend : public CHolderOf<CLegendItem>
 {
 public:
     CLegend(Gdiplus::RectF rect, std::vector<ItemType> kinds)
-        : CHolder(ITEM_LEGEND, rect, kinds)
+        : CHolderOf(ITEM_LEGEND, rect, kinds)
     {
     }
     void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect) override { *rect = legendLabels; }
