@@ -9,14 +9,13 @@
 // the artwork library and the three lists of a combined set; it draws nothing and loads no image.
 #include <vector>
 
-#include "items/FeatureLabelTypes.h"
 #include "items/Item.h"
 #include "properties/FeatureProperties.h"
 #include "properties/PropertyEnums.h"
 
 class CTileImageList;
 
-class CFeatureItem : public CItem, public CFeatureTypeSource
+class CFeatureItem : public CItem
 {
 public:
     // A single feature (kind 34, box item) with the feature defaults and an empty box at (0, 0).
@@ -45,7 +44,7 @@ public:
     void SetSize(Gdiplus::PointF size);
     void SetImageList(CTileImageList* list) { imageList = list; }
     CTileImageList* GetImageList() const { return imageList; }
-    FeatureType GetFeatureType() const override { return featureType; }
+    FeatureType GetFeatureType() const { return featureType; }
     void SetFeatureType(FeatureType type) { featureType = type; }
     Gdiplus::PointF GetPosition() const { return position; }
     float GetWidth() const { return width; }

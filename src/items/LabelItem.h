@@ -5,7 +5,6 @@
 // TODO: the full label item (text layout, editing, drawing) replaces this stand-in. It keeps only
 // what parents use: the kind, the text, the editing flag and a box (top-left position, width,
 // height) for hit tests and bounds; it draws nothing and places no caret.
-#include "items/FeatureLabelTypes.h"
 #include "items/Item.h"
 #include "properties/LabelProperties.h"
 #include "properties/PropertyEnums.h"
@@ -17,7 +16,7 @@ enum MouseActionSource : int {
     MOUSE_ACTION_DRAG = 2
 };
 
-class CLabelItem : public CItem, public CLabelTypeSource
+class CLabelItem : public CItem
 {
 public:
     // A point label (kind 33, box item) with an empty text and an empty box at (0, 0).
@@ -39,7 +38,7 @@ public:
     void SetEditing(bool edit) { editing = edit; }
     wxString GetText() const { return text; }
     void SetText(const wxString& value) { text = value; }
-    LabelType GetLabelType() const override { return labelType; }
+    LabelType GetLabelType() const { return labelType; }
     // Width and height from the point's x and y; rebuilds the rotated box.
     void SetSize(Gdiplus::PointF size);
 

@@ -2,7 +2,7 @@
 // that places a new item, hit lookups through the children and reprojection.
 #include <algorithm>
 
-#include "items/FeatureLabelTypes.h"
+#include "items/FeatureItem.h"
 #include "items/ParentItem.h"
 
 using namespace Gdiplus;
@@ -172,7 +172,8 @@ std::vector<PointF> CParentItem::GetChildBoundingBoxContainingPoint(ItemType typ
         CItem* child = *it;
         if (child == nullptr)
             continue;
-        if (type == ITEM_FEATURE && GetItemFeatureType(child) != FEATURE_TYPE_SINGLE)
+        if (const auto* feature = type == ITEM_FEATURE ? dynamic_cast<CFeatureItem*>(child) : nullptr;
+            feature != nullptr && feature->GetFeatureType() != FEATURE_TYPE_SINGLE)
             continue;
         if (child->ContainsPoint(point, appData) && child->GetVisibility()) {
             found = child;

@@ -6,8 +6,9 @@
 
 #include "archive/Theme.h"
 #include "items/DirtyRect.h"
-#include "items/FeatureLabelTypes.h"
-#include "items/StairsBuildingTypes.h"
+#include "items/BuildingItem.h"
+#include "items/FeatureItem.h"
+#include "items/StairsItem.h"
 #include "properties/PropertyEnums.h"
 #include "properties/ItemProperties.h"
 
@@ -17,16 +18,23 @@ namespace {
 
 const RectF kNoArea(0, 0, 0, 0);
 
-// The type of a feature, stairs or building child.
+// The type of a feature, stairs or building child; the first type of the kind for a child that is
+// not an item of that class.
 int KindVariantOf(CItem* child, ItemType kind)
 {
     switch (kind) {
-    case ITEM_FEATURE:
-        return GetItemFeatureType(child);
-    case ITEM_STAIRS:
-        return GetItemStairType(child);
-    default:
-        return GetItemBuildingType(child);
+    case ITEM_FEATURE: {
+        const auto* feature = dynamic_cast<CFeatureItem*>(child);
+        return feature != nullptr ? feature->GetFeatureType() : FEATURE_TYPE_SINGLE;
+    }
+    case ITEM_STAIRS: {
+        const auto* stairs = dynamic_cast<CStairsItem*>(child);
+        return stairs != nullptr ? stairs->GetStairType() : STAIR_TYPE_SEGMENT;
+    }
+    default: {
+        const auto* building = dynamic_cast<CBuildingItem*>(child);
+        return building != nullptr ? building->GetBuildingType() : BUILDING_TYPE_RECTANGLE;
+    }
     }
 }
 

@@ -5,7 +5,8 @@
 #include <iterator>
 
 #include "items/DirtyRect.h"
-#include "items/FeatureLabelTypes.h"
+#include "items/FeatureItem.h"
+#include "items/LabelItem.h"
 #include "items/ParentItem.h"
 
 using namespace Gdiplus;
@@ -30,6 +31,20 @@ bool IsKnownItemType(ItemType type)
 bool IsKnownFeatureType(FeatureType type)
 {
     return type >= FEATURE_TYPE_SINGLE && type <= FEATURE_TYPE_COMBINED;
+}
+
+// The type of a feature child; a single image for a child that is not a feature item.
+FeatureType FeatureTypeOf(CItem* child)
+{
+    const auto* feature = dynamic_cast<CFeatureItem*>(child);
+    return feature != nullptr ? feature->GetFeatureType() : FEATURE_TYPE_SINGLE;
+}
+
+// The type of a label child; a point label for a child that is not a label item.
+LabelType LabelTypeOf(CItem* child)
+{
+    const auto* label = dynamic_cast<CLabelItem*>(child);
+    return label != nullptr ? label->GetLabelType() : LABEL_TYPE_POINT;
 }
 
 } // namespace
@@ -120,7 +135,7 @@ void CParentItem::GetMultiSelectionFeatureTypes(bool* flags)
         if (CParentItem* holder = HolderOfSelection(child)) {
             holder->GetMultiSelectionFeatureTypes(flags);
         } else if (child->GetItemType() == ITEM_FEATURE) {
-            const FeatureType type = GetItemFeatureType(child);
+            const FeatureType type = FeatureTypeOf(child);
             if (IsKnownFeatureType(type))
                 flags[type] = true;
         }
@@ -136,7 +151,7 @@ bool CParentItem::IsMultiSelectionFeatureType(FeatureType type)
             continue;
         if (CParentItem* holder = HolderOfSelection(child))
             same = holder->IsMultiSelectionFeatureType(type);
-        else if (child->GetItemType() == ITEM_FEATURE && GetItemFeatureType(child) != type)
+        else if (child->GetItemType() == ITEM_FEATURE && FeatureTypeOf(child) != type)
             same = false;
     }
     return same;
@@ -151,7 +166,7 @@ bool CParentItem::IsMultiSelectionLabelType(LabelType type)
             continue;
         if (CParentItem* holder = HolderOfSelection(child))
             same = holder->IsMultiSelectionLabelType(type);
-        else if (child->GetItemType() == ITEM_LABEL && GetItemLabelType(child) != type)
+        else if (child->GetItemType() == ITEM_LABEL && LabelTypeOf(child) != type)
             same = false;
     }
     return same;

@@ -6,9 +6,10 @@
 
 #include "geometry/Angles.h"
 #include "items/DirtyRect.h"
-#include "items/FeatureLabelTypes.h"
+#include "items/FeatureItem.h"
+#include "items/LakeItem.h"
+#include "items/LegendItem.h"
 #include "items/ParentItem.h"
-#include "items/ParentItemPending_transform.h"
 
 using namespace Gdiplus;
 
@@ -63,11 +64,12 @@ void CParentItem::RefreshLake(CItem* lake, bool riverUpdate)
     CAppData data = appData;
     data.m_bDragging = false;
     lake->SetAppData(data);
-    if (riverUpdate)
-        SetLakeRiverUpdate(lake, true);
+    auto* water = riverUpdate ? dynamic_cast<CLakeItem*>(lake) : nullptr;
+    if (water != nullptr)
+        water->SetRiverUpdate(true);
     lake->PreRenderItem(false, wxString(), kEmptyRect);
-    if (riverUpdate)
-        SetLakeRiverUpdate(lake, false);
+    if (water != nullptr)
+        water->SetRiverUpdate(false);
 }
 
 RectF CParentItem::ProcessTransformTool(PointF from, PointF to, bool keepProportions, bool dragging,
@@ -87,6 +89,7 @@ RectF CParentItem::ProcessTransformTool(PointF from, PointF to, bool keepProport
     RectF dirty = kEmptyRect;
     bool labelMoved = false;
     bool waterTouched = false;
+    auto* legend = itemType == ITEM_LEGEND ? dynamic_cast<CLegendItem*>(this) : nullptr;
     for (CItem* child : Snapshot(selectedChildren)) {
         const ItemType kind = child->GetItemType();
         if (child->locked || kind == ITEM_LINK) {
@@ -99,8 +102,8 @@ RectF CParentItem::ProcessTransformTool(PointF from, PointF to, bool keepProport
         if (kind == ITEM_LABEL || kind == ITEM_FEATURE)
             labelMoved = true;
         RectF legendLabels = kEmptyRect;
-        if (itemType == ITEM_LEGEND)
-            AddLegendSelectedLabelBounds(this, &legendLabels);
+        if (legend != nullptr)
+            legend->AddAllSelectedItemLabelBounds(&legendLabels);
         RectF result =
             child->ProcessTransformTool(from, to, keepProportions, dragging, skipWater, withChildren, this);
         if (itemType == ITEM_LEGEND)
@@ -384,8 +387,8 @@ RectF CParentItem::ResetAngle()
     for (CItem* child : Snapshot(selectedChildren)) {
         const ItemType kind = child->GetItemType();
         bool spreadFeature = false;
-        if (kind == ITEM_FEATURE) {
-            const FeatureType featureType = GetItemFeatureType(child);
+        if (const auto* feature = kind == ITEM_FEATURE ? dynamic_cast<CFeatureItem*>(child) : nullptr) {
+            const FeatureType featureType = feature->GetFeatureType();
             spreadFeature = featureType == FEATURE_TYPE_PATH || featureType == FEATURE_TYPE_FILL;
         }
         const bool plain = !child->locked && kind != ITEM_LABEL && kind != ITEM_FEATURE;

@@ -35,7 +35,7 @@ std::unique_ptr<CFakeItem> Area(float x, float y, float w, float h)
 class CRoad : public CFakeItem
 {
 public:
-    explicit CRoad(double pen = 4.0) : CFakeItem(ITEM_ROAD, PATH_KIND_OPEN) { penWidth = pen; }
+    explicit CRoad(double pen = 4.0) : itemtest::CFakeItem(ITEM_ROAD, PATH_KIND_OPEN) { penWidth = pen; }
     std::vector<int> GetPathEndWidths() override { return endWidths; }
     void SetPathStartWidths(std::vector<int> widths) override { startWidths = widths; }
     void SetPathEndWidths(std::vector<int> widths) override { endWidths = widths; }

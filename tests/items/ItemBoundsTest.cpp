@@ -52,7 +52,7 @@ TEST(ItemBounds, TightBoundsByPathKind)
     class CPointItem : public CFakeItem
     {
     public:
-        CPointItem(ItemType type) : CFakeItem(type, PATH_KIND_POINT) {}
+        CPointItem(ItemType type) : itemtest::CFakeItem(type, PATH_KIND_POINT) {}
         RectF GetBounds(bool) override { return RectF(1, 2, 3, 4); }
     };
     CPointItem feature(ITEM_FEATURE);

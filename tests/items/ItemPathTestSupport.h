@@ -66,7 +66,7 @@ class CFakePathItem : public itemtest::CFakeItem
 {
 public:
     explicit CFakePathItem(PathKind kind = PATH_KIND_OPEN, ItemType type = ITEM_REGION)
-        : CFakeItem(type, kind)
+        : itemtest::CFakeItem(type, kind)
         , path(*itemPath)
     {
     }

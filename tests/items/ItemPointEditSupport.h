@@ -76,7 +76,7 @@ class CEditItem : public itemtest::CFakeItem
 {
 public:
     explicit CEditItem(PathKind kind = PATH_KIND_OPEN, ItemType type = ITEM_RIVER)
-        : CFakeItem(type, kind)
+        : itemtest::CFakeItem(type, kind)
     {
         penWidth = 2.0;
         appData.m_nToolSubType = TOOL_POINTS_EDIT;

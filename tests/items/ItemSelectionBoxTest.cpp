@@ -28,7 +28,7 @@ constexpr ARGB kPale = 0x78FFFFFF;
 class CMarkedItem : public CFakeItem
 {
 public:
-    CMarkedItem(ItemType type, PathKind kind) : CFakeItem(type, kind)
+    CMarkedItem(ItemType type, PathKind kind) : itemtest::CFakeItem(type, kind)
     {
         appData.m_pointEditSettings.ShowAllPoints = false;
         appData.m_pointEditSettings.LinkControls = true;

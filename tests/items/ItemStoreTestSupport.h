@@ -18,7 +18,7 @@ namespace itemstore {
 class CRecordItem : public itemtest::CFakeItem
 {
 public:
-    CRecordItem(ItemType type, PathKind kind) : CFakeItem(type, kind) {}
+    CRecordItem(ItemType type, PathKind kind) : itemtest::CFakeItem(type, kind) {}
 
     bool SetProperties(CItemProperties* properties) override
     {

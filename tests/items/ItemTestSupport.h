@@ -48,32 +48,40 @@ inline Gdiplus::RectF Bounds(Gdiplus::GraphicsPath* path)
     return b;
 }
 
+// The fake leaves and parents destroyed so far, whatever item class they stand on.
+struct CFakeItemCount {
+    static inline int destroyed = 0;
+};
+struct CFakeParentCount {
+    static inline int destroyed = 0;
+};
+
 // A leaf item whose geometry is an owned item path; bounds are those of the flattened path.
-class CFakeItem : public CItem
+// Base is CItem, or the class of the kind the fake stands for (a feature, a label, a lake ...).
+template <class Base>
+class CFakeItemOf : public Base, public CFakeItemCount
 {
 public:
-    static inline int destroyed = 0;
-
-    CFakeItem(ItemType type, PathKind kind)
+    CFakeItemOf(ItemType type, PathKind kind)
         : itemPath(new Gdiplus::GraphicsPath())
     {
-        itemType = type;
-        pathType = kind;
+        this->itemType = type;
+        this->pathType = kind;
     }
-    CFakeItem(const CFakeItem& source)
-        : CItem(source)
+    CFakeItemOf(const CFakeItemOf& source)
+        : Base(source)
         , itemPath(source.itemPath->Clone())
         , penWidth(source.penWidth)
         , startWidths(source.startWidths)
         , forcedSelectedPath(source.forcedSelectedPath)
     {
-        itemType = source.itemType;
-        selected = source.selected;
+        this->itemType = source.itemType;
+        this->selected = source.selected;
     }
     // The base assignment (the target keeps its kind), then the fake's own fields.
-    CFakeItem& operator=(const CFakeItem& source)
+    CFakeItemOf& operator=(const CFakeItemOf& source)
     {
-        CItem::operator=(source);
+        Base::operator=(source);
         if (this != &source) {
             delete itemPath;
             itemPath = source.itemPath->Clone();
@@ -82,13 +90,13 @@ public:
         }
         return *this;
     }
-    ~CFakeItem() override
+    ~CFakeItemOf() override
     {
         delete itemPath;
         ++destroyed;
     }
 
-    CItem* Clone() override { return new CFakeItem(*this); }
+    CItem* Clone() override { return new CFakeItemOf(*this); }
     Gdiplus::GraphicsPath* GetItemPath() override { return itemPath; }
     double GetPenWidth() override { return penWidth; }
     std::vector<int> GetPathStartWidths() override { return startWidths; }
@@ -100,9 +108,9 @@ public:
             return Gdiplus::RectF(0, 0, 0, 0);
         std::unique_ptr<Gdiplus::GraphicsPath> copy(itemPath->Clone());
         copy->Flatten(nullptr, 0.25f);
-        if (unrotated && rotationAngle != 0.0) {
+        if (unrotated && this->rotationAngle != 0.0) {
             Gdiplus::Matrix back;
-            back.RotateAt(static_cast<Gdiplus::REAL>(-rotationAngle), FindCentroid(nullptr));
+            back.RotateAt(static_cast<Gdiplus::REAL>(-this->rotationAngle), this->FindCentroid(nullptr));
             copy->Transform(&back);
         }
         return Bounds(copy.get());
@@ -111,23 +119,23 @@ public:
     // Open items hit-test their stroke: the widened subpaths, one width each.
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override
     {
-        if (pathType != PATH_KIND_OPEN) {
-            CItem::GetPerimeterPath(out, kind);
+        if (this->pathType != PATH_KIND_OPEN) {
+            Base::GetPerimeterPath(out, kind);
             return;
         }
         Gdiplus::Pen pen(Gdiplus::Color(255, 0, 0, 0), static_cast<Gdiplus::REAL>(penWidth));
-        GetPerimeterPathOpenPathMultiWidth(out, kind, startWidths, &pen);
+        this->GetPerimeterPathOpenPathMultiWidth(out, kind, startWidths, &pen);
     }
 
     int GetSelectedPath(Gdiplus::PointF point) override
     {
-        return forcedSelectedPath != -2 ? forcedSelectedPath : CItem::GetSelectedPath(point);
+        return forcedSelectedPath != -2 ? forcedSelectedPath : Base::GetSelectedPath(point);
     }
 
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
         ++preRenders;
-        CItem::PreRenderItem(live, name, rect);
+        Base::PreRenderItem(live, name, rect);
     }
 
     // Fills the item path in opaque red, offset to the bitmap's corner.
@@ -153,20 +161,22 @@ public:
     std::shared_ptr<CItemProperties> record;
 };
 
-// A parent with one owned child list per kind it is given.
-class CFakeParent : public CParentItem
+using CFakeItem = CFakeItemOf<CItem>;
+
+// A parent with one owned child list per kind it is given. Base is CParentItem, or the class of
+// the parent kind the fake stands for (a legend).
+template <class Base>
+class CFakeParentOf : public Base, public CFakeParentCount
 {
 public:
-    static inline int destroyed = 0;
-
-    explicit CFakeParent(std::vector<ItemType> kinds)
+    explicit CFakeParentOf(std::vector<ItemType> kinds)
     {
-        itemType = ITEM_CLOSED_AREA;
-        pathType = PATH_KIND_CLOSED;
+        this->itemType = ITEM_CLOSED_AREA;
+        this->pathType = PATH_KIND_CLOSED;
         for (ItemType k : kinds)
             lists[k];
     }
-    ~CFakeParent() override
+    ~CFakeParentOf() override
     {
         for (auto& [kind, list] : lists)
             for (CItem* child : list)
@@ -181,6 +191,8 @@ public:
 
     std::map<ItemType, std::vector<CItem*>> lists;
 };
+
+using CFakeParent = CFakeParentOf<CParentItem>;
 
 // A view context with the given tool.
 inline CAppData Context(ToolSubType tool, Gdiplus::PointF point = Gdiplus::PointF(-1, -1))

@@ -61,7 +61,7 @@ struct ServicesScope {
 class CCommandLeaf : public coretest::CLeaf
 {
 public:
-    using CLeaf::CLeaf;
+    using coretest::CLeaf::CLeaf;
     bool ReFracterize(CPointEditToolSettings, Gdiplus::RectF* dirty) override { return Record("ReFracterize", dirty); }
     bool IncreaseFracterzation(CPointEditToolSettings, Gdiplus::RectF* dirty) override
     {
@@ -147,11 +147,11 @@ class CMergeParent : public coretest::CParent
 {
 public:
     CMergeParent(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds)
-        : CParent(type, rect, kinds)
+        : coretest::CParent(type, rect, kinds)
     {
     }
     CMergeParent(const CMergeParent& source)
-        : CParent(source.itemType, itemtest::Bounds(source.outline), KindsOf(source))
+        : coretest::CParent(source.itemType, itemtest::Bounds(source.outline), KindsOf(source))
     {
         CParentItem::operator=(source);
         outline->Reset();

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "ItemTestSupport.h"
-#include "items/FeatureLabelTypes.h"
+#include "items/FeatureItem.h"
+#include "items/LabelItem.h"
 
 namespace coretest {
 
@@ -21,78 +22,85 @@ struct RenderLog {
     bool idListedAtReRender = false;  // whether the item's own id was in the list when it was called
 };
 
-// A leaf with a rectangle (or polyline) outline, a computed box and a fresh id.
-class CLeaf : public itemtest::CFakeItem
+// A leaf with a rectangle (or polyline) outline, a computed box and a fresh id. Base is CItem, or
+// the class of the kind the fake stands for.
+template <class Base>
+class CLeafOf : public itemtest::CFakeItemOf<Base>
 {
 public:
-    CLeaf(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
-        : CFakeItem(type, kind)
+    CLeafOf(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
+        : itemtest::CFakeItemOf<Base>(type, kind)
     {
-        AddRect(*itemPath, rect.X, rect.Y, rect.Width, rect.Height);
-        AddRect(*clickPath, rect.X, rect.Y, rect.Width, rect.Height);
+        AddRect(*this->itemPath, rect.X, rect.Y, rect.Width, rect.Height);
+        AddRect(*this->clickPath, rect.X, rect.Y, rect.Width, rect.Height);
         Refresh();
-        itemID = GetNewUniqueID();
+        this->itemID = CItem::GetNewUniqueID();
     }
-    CItem* Clone() override { return new CLeaf(*this); }
+    CItem* Clone() override { return new CLeafOf(*this); }
     // Rebuilds the box after the path changed.
-    void Refresh() { RecomputeBoundingBox(); }
+    void Refresh() { this->RecomputeBoundingBox(); }
 
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
         ++log.preRenderItems;
         log.lastPreRenderRect = rect;
-        CFakeItem::PreRenderItem(live, name, rect);
+        itemtest::CFakeItemOf<Base>::PreRenderItem(live, name, rect);
     }
     void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
                      UndoRedoTarget target) override
     {
         ++log.reRenders;
-        log.idListedAtReRender = ids != nullptr && std::find(ids->begin(), ids->end(), itemID) != ids->end();
-        CFakeItem::ReRenderAll(rect, ids, action, target);
+        log.idListedAtReRender =
+            ids != nullptr && std::find(ids->begin(), ids->end(), this->itemID) != ids->end();
+        itemtest::CFakeItemOf<Base>::ReRenderAll(rect, ids, action, target);
     }
 
     RenderLog log;
 };
 
-class CFeature : public CLeaf, public CFeatureTypeSource
+using CLeaf = CLeafOf<CItem>;
+
+// A feature (the stand-in feature class) of the given type with a rectangle outline.
+class CFeature : public CLeafOf<CFeatureItem>
 {
 public:
     CFeature(Gdiplus::RectF rect, FeatureType type = FEATURE_TYPE_SINGLE)
-        : CLeaf(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
+        : CLeafOf(ITEM_FEATURE, rect, PATH_KIND_POINT)
     {
+        featureType = type;
     }
-    FeatureType GetFeatureType() const override { return featureType; }
-    FeatureType featureType;
 };
 
-class CLabel : public CLeaf, public CLabelTypeSource
+// A label (the stand-in label class) of the given type with a rectangle outline.
+class CLabel : public CLeafOf<CLabelItem>
 {
 public:
     CLabel(Gdiplus::RectF rect, LabelType type = LABEL_TYPE_POINT)
-        : CLeaf(ITEM_LABEL, rect, PATH_KIND_POINT), labelType(type)
+        : CLeafOf(ITEM_LABEL, rect, PATH_KIND_POINT)
     {
+        labelType = type;
     }
-    LabelType GetLabelType() const override { return labelType; }
-    LabelType labelType;
 };
 
 // A parent with a rectangle outline and one owned list per kind given. Its children are listed
 // light sources first, then the other lists in the order of their kinds; the nested parents are
-// the children that are parents, in that order.
-class CParent : public itemtest::CFakeParent
+// the children that are parents, in that order. Base is CParentItem, or the class of the parent
+// kind the fake stands for.
+template <class Base>
+class CParentOf : public itemtest::CFakeParentOf<Base>
 {
 public:
-    CParent(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds, PathKind kind = PATH_KIND_CLOSED)
-        : CFakeParent(kinds), outline(new Gdiplus::GraphicsPath())
+    CParentOf(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds, PathKind kind = PATH_KIND_CLOSED)
+        : itemtest::CFakeParentOf<Base>(kinds), outline(new Gdiplus::GraphicsPath())
     {
-        itemType = type;
-        pathType = kind;
+        this->itemType = type;
+        this->pathType = kind;
         AddRect(*outline, rect.X, rect.Y, rect.Width, rect.Height);
-        AddRect(*clickPath, rect.X, rect.Y, rect.Width, rect.Height);
-        RecomputeBoundingBox();
-        itemID = GetNewUniqueID();
+        AddRect(*this->clickPath, rect.X, rect.Y, rect.Width, rect.Height);
+        this->RecomputeBoundingBox();
+        this->itemID = CItem::GetNewUniqueID();
     }
-    ~CParent() override { delete outline; }
+    ~CParentOf() override { delete outline; }
 
     Gdiplus::GraphicsPath* GetItemPath() override { return outline; }
     Gdiplus::RectF GetBounds(bool) override { return itemtest::Bounds(outline); }
@@ -100,6 +108,7 @@ public:
 
     void GetAllChildrenVector(std::vector<CItem*>* children) override
     {
+        auto& lists = this->lists;
         auto lights = lists.find(ITEM_LIGHT_SOURCE);
         if (lights != lists.end())
             children->insert(children->end(), lights->second.begin(), lights->second.end());
@@ -117,13 +126,13 @@ public:
     }
     // The parent's own answer to "holds a selected child" (the slot is built with the point
     // editing of children; these tests need only its rule).
-    bool IsChildSelected() override { return !selectedChildren.empty(); }
+    bool IsChildSelected() override { return !this->selectedChildren.empty(); }
 
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
         ++log.preRenderItems;
         log.lastPreRenderRect = rect;
-        CParentItem::PreRenderItem(live, name, rect);
+        Base::PreRenderItem(live, name, rect);
     }
     // Records the call only (the base version is tested on its own).
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override
@@ -138,25 +147,26 @@ public:
                      UndoRedoTarget target) override
     {
         ++log.reRenders;
-        log.idListedAtReRender = ids != nullptr && std::find(ids->begin(), ids->end(), itemID) != ids->end();
-        CParentItem::ReRenderAll(rect, ids, action, target);
+        log.idListedAtReRender =
+            ids != nullptr && std::find(ids->begin(), ids->end(), this->itemID) != ids->end();
+        Base::ReRenderAll(rect, ids, action, target);
     }
 
     // Appends a child to the list of its kind (which must exist) and returns it.
     template <class T>
     T* Add(T* child)
     {
-        lists.at(child->GetItemType()).push_back(child);
+        this->lists.at(child->GetItemType()).push_back(child);
         return child;
     }
     // Marks the child selected and lists it.
     void Select(CItem* child)
     {
         child->selected = true;
-        selectedChildren.push_back(child);
+        this->selectedChildren.push_back(child);
     }
     // Lists a nested parent as holding the selection.
-    void ListHolder(CItem* nested) { selectedChildren.push_back(nested); }
+    void ListHolder(CItem* nested) { this->selectedChildren.push_back(nested); }
 
     Gdiplus::GraphicsPath* outline;
     bool baseLandmass = false;
@@ -165,6 +175,8 @@ public:
     Gdiplus::RectF lastCombinedRect;
     bool lastCombinedFlag = false;
 };
+
+using CParent = CParentOf<CParentItem>;
 
 inline Gdiplus::RectF R(float x, float y, float w, float h) { return Gdiplus::RectF(x, y, w, h); }
 

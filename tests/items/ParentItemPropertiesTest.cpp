@@ -425,9 +425,7 @@ TEST(ParentPropertiesTest, SelectedTypeQueriesGiveTheCommonTypeOrTheMixedAnswer)
         CNode parent(ITEM_LANDMASS, kArea, {c.kind, ITEM_REGION});
         CLeaf* region = parent.Add(new CLeaf(ITEM_REGION, RectF(0, 0, 5, 5)));
         for (int type : c.types) {
-            CLeaf* child = parent.Add(new CLeaf(c.kind, RectF(0, 0, 5, 5), PATH_KIND_POINT));
-            child->variant = type;
-            parent.Pick(child);
+            parent.Pick(parent.Add(NewTypedLeaf(c.kind, type)));
         }
         parent.Pick(region);  // another kind without a selection of its own does not count
         const int answer = c.kind == ITEM_FEATURE ? parent.GetSelectedFeatureType()
@@ -444,15 +442,13 @@ TEST(ParentPropertiesTest, SelectedTypeQueriesAskANestedParentHoldingTheSelectio
 {
     CNode landmass(ITEM_LANDMASS, RectF(0, 0, 1000, 1000), {ITEM_CLOSED_AREA, ITEM_STAIRS});
     CNode* room = landmass.Add(new CNode(ITEM_CLOSED_AREA, kArea, {ITEM_STAIRS}));
-    CLeaf* spiral = room->Add(new CLeaf(ITEM_STAIRS, RectF(0, 0, 5, 5), PATH_KIND_POINT));
-    spiral->variant = STAIR_TYPE_SPIRAL;
+    CItem* spiral = room->Add(NewTypedLeaf(ITEM_STAIRS, STAIR_TYPE_SPIRAL));
     room->Pick(spiral);
     landmass.PickNested(room);
     EXPECT_EQ(1, landmass.GetSelectedStairsType());
 
     // A stairs item listed after the room compares with the room's answer.
-    CLeaf* platform = landmass.Add(new CLeaf(ITEM_STAIRS, RectF(0, 0, 5, 5), PATH_KIND_POINT));
-    platform->variant = STAIR_TYPE_PLATFORM;
+    CItem* platform = landmass.Add(NewTypedLeaf(ITEM_STAIRS, STAIR_TYPE_PLATFORM));
     landmass.Pick(platform);
     EXPECT_EQ(3, landmass.GetSelectedStairsType());
 

@@ -167,7 +167,7 @@ TEST(ParentDragToChildren, LinksAskTheirLockStatusAndLabelsAskForALabelRender)
 
 TEST(ParentDragToChildren, ALegendJoinsItsSampleLabelsIntoTheResult)
 {
-    CHolder legend(ITEM_LEGEND, R(0, 0, 400, 400), {ITEM_REGION});
+    CLegend legend(R(0, 0, 400, 400), {ITEM_REGION});
     CTestLeaf* sample = legend.Add(new CTestLeaf(ITEM_REGION, R(10, 10, 20, 20)));
     legend.Select(sample);
     legend.legendLabels = R(300, 300, 40, 10);
@@ -530,14 +530,14 @@ TEST(ParentResetAngle, ClearsTheAnglesTheRulesAllowAndKeepsTheGeometry)
     auto parent = MakeParent();
     struct Case {
         const char* name;
-        CTestLeaf* item;
+        CItem* item;
         bool cleared;
     };
     CTestLeaf* region = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
     CTestLeaf* lockedRegion = parent->Add(new CTestLeaf(ITEM_REGION, R(200, 100, 50, 50)));
-    CTestLeaf* lockedPathFeature = parent->Add(new CFeature(R(300, 100, 50, 50), FEATURE_TYPE_PATH));
-    CTestLeaf* fillFeature = parent->Add(new CFeature(R(400, 100, 50, 50), FEATURE_TYPE_FILL));
-    CTestLeaf* singleFeature = parent->Add(new CFeature(R(500, 100, 50, 50), FEATURE_TYPE_SINGLE));
+    CFeature* lockedPathFeature = parent->Add(new CFeature(R(300, 100, 50, 50), FEATURE_TYPE_PATH));
+    CFeature* fillFeature = parent->Add(new CFeature(R(400, 100, 50, 50), FEATURE_TYPE_FILL));
+    CFeature* singleFeature = parent->Add(new CFeature(R(500, 100, 50, 50), FEATURE_TYPE_SINGLE));
     CTestLeaf* label = parent->Add(new CTestLeaf(ITEM_LABEL, R(600, 100, 50, 20), PATH_KIND_POINT));
     lockedRegion->locked = true;
     lockedPathFeature->locked = true;

@@ -12,9 +12,10 @@
 
 #include "archive/AppServices.h"
 #include "archive/Theme.h"
-#include "items/FeatureLabelTypes.h"
+#include "items/BuildingItem.h"
+#include "items/FeatureItem.h"
 #include "items/ParentItem.h"
-#include "items/StairsBuildingTypes.h"
+#include "items/StairsItem.h"
 #include "properties/FeatureProperties.h"
 
 namespace propstest {
@@ -60,18 +61,19 @@ inline bool ApplyRecord(CItem& item, CItemProperties* own, CItemProperties* give
     return true;
 }
 
-// A leaf child.
-class CLeaf : public CItem, public CFeatureTypeSource, public CStairTypeSource, public CBuildingTypeSource
+// A leaf child. Base is CItem, or the class of the kind the fake stands for.
+template <class Base>
+class CLeafOf : public Base
 {
 public:
-    CLeaf(ItemType type, RectF box, PathKind kind = PATH_KIND_CLOSED)
+    CLeafOf(ItemType type, RectF box, PathKind kind = PATH_KIND_CLOSED)
         : bounds(box)
         , rotated(box)
         , record(DefaultRecord(type))
     {
-        itemType = type;
-        pathType = kind;
-        itemID = GetNewUniqueID();
+        this->itemType = type;
+        this->pathType = kind;
+        this->itemID = CItem::GetNewUniqueID();
     }
 
     RectF GetBounds(bool) override { return bounds; }
@@ -87,19 +89,15 @@ public:
             rotated = boundsAfterChange;
         return true;
     }
-    FeatureType GetFeatureType() const override { return static_cast<FeatureType>(variant); }
-    StairType GetStairType() const override { return static_cast<StairType>(variant); }
-    BuildingType GetBuildingType() const override { return static_cast<BuildingType>(variant); }
-
     RectF MovePoints(PointF, PointF, bool dragging) override
     {
-        appData.m_bDragging = dragging;
+        this->appData.m_bDragging = dragging;
         ++movePointsCalls;
         return moveResult;
     }
     RectF MoveSegment(PointF, PointF, bool dragging) override
     {
-        appData.m_bDragging = dragging;
+        this->appData.m_bDragging = dragging;
         ++moveSegmentCalls;
         return moveResult;
     }
@@ -143,7 +141,6 @@ public:
     bool refuse = false;
     int setCalls = 0;
     CItemProperties* lastGiven = nullptr;
-    int variant = 0;  // the feature, stairs or building type
     int movePointsCalls = 0;
     int moveSegmentCalls = 0;
     RectF moveResult{0, 0, 0, 0};
@@ -152,6 +149,30 @@ public:
     RectF* lastDirtyArg = nullptr;
     std::vector<std::string> calls;
 };
+
+using CLeaf = CLeafOf<CItem>;
+
+// A feature, stairs or building child of the given type, of the stand-in class of its kind.
+inline CItem* NewTypedLeaf(ItemType kind, int type, RectF box = RectF(0, 0, 5, 5))
+{
+    switch (kind) {
+    case ITEM_FEATURE: {
+        auto* feature = new CLeafOf<CFeatureItem>(kind, box, PATH_KIND_POINT);
+        feature->SetFeatureType(static_cast<FeatureType>(type));
+        return feature;
+    }
+    case ITEM_STAIRS: {
+        auto* stairs = new CLeafOf<CStairsItem>(kind, box, PATH_KIND_POINT);
+        stairs->SetStairType(static_cast<StairType>(type));
+        return stairs;
+    }
+    default: {
+        auto* building = new CLeafOf<CBuildingItem>(kind, box, PATH_KIND_POINT);
+        building->SetBuildingType(static_cast<BuildingType>(type));
+        return building;
+    }
+    }
+}
 
 // A parent with one owned list per kind it is given. Its children are listed light sources
 // first, then by ascending kind; its nested parents are the children that are parents, in the

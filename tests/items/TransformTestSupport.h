@@ -10,7 +10,8 @@
 #include "ParentCoreTestSupport.h"
 #include "archive/AppServices.h"
 #include "items/LayersItem.h"
-#include "items/ParentItemPending_transform.h"
+#include "items/LakeItem.h"
+#include "items/LegendItem.h"
 
 namespace transformtest {
 
@@ -34,40 +35,42 @@ inline Gdiplus::PointF Centre(CItem* item)
 }
 
 // A leaf that counts its merges (and can be told to merge into nothing), counts its combined pre-renders and selection boxes, and remembers the
-// dragging flag of its context at each pre-render.
-class CTestLeaf : public coretest::CLeaf
+// dragging flag of its context at each pre-render. Base is CItem, or the class of the kind the
+// fake stands for.
+template <class Base>
+class CTestLeafOf : public coretest::CLeafOf<Base>
 {
 public:
-    CTestLeaf(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
-        : CLeaf(type, rect, kind)
+    CTestLeafOf(ItemType type, Gdiplus::RectF rect, PathKind kind = PATH_KIND_CLOSED)
+        : coretest::CLeafOf<Base>(type, rect, kind)
     {
         if (kind == PATH_KIND_CLOSED) {
-            SetClosedRect(itemPath, rect);
-            SetClosedRect(clickPath, rect);
-            Refresh();
+            SetClosedRect(this->itemPath, rect);
+            SetClosedRect(this->clickPath, rect);
+            this->Refresh();
         }
     }
     // A right triangle in place of the rectangle, so that mirror images differ.
     void MakeTriangle(Gdiplus::RectF r)
     {
-        itemPath->Reset();
+        this->itemPath->Reset();
         Gdiplus::PointF p[3] = {{r.X, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height}};
-        itemPath->AddPolygon(p, 3);
-        Refresh();
+        this->itemPath->AddPolygon(p, 3);
+        this->Refresh();
     }
     bool Merge(CItem* other, BooleanPathOperation operation, wxProgressDialog* progress) override
     {
         ++merges;
         if (emptyOnMerge) {
-            itemPath->Reset();
+            this->itemPath->Reset();
             return true;
         }
-        return CItem::Merge(other, operation, progress);
+        return Base::Merge(other, operation, progress);
     }
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
-        draggingAtPreRender.push_back(appData.m_bDragging);
-        CLeaf::PreRenderItem(live, name, rect);
+        draggingAtPreRender.push_back(this->appData.m_bDragging);
+        coretest::CLeafOf<Base>::PreRenderItem(live, name, rect);
     }
     void PreRenderCombined(bool, wxString, Gdiplus::RectF rect, bool) override
     {
@@ -76,7 +79,7 @@ public:
     }
     Gdiplus::RectF GetBoundsWithDangle() override
     {
-        Gdiplus::RectF b = GetBounds(false);
+        Gdiplus::RectF b = this->GetBounds(false);
         b.Inflate(dangle, dangle);
         return b;
     }
@@ -94,48 +97,50 @@ public:
     std::vector<double> boxScales;
 };
 
-// A lake with its river-update flag.
-class CLake : public CTestLeaf, public CLakeRiverUpdate
+using CTestLeaf = CTestLeafOf<CItem>;
+
+// A lake (the stand-in water class) that counts the pre-renders made with its river-update flag
+// set.
+class CLake : public CTestLeafOf<CLakeItem>
 {
 public:
     explicit CLake(Gdiplus::RectF rect)
-        : CTestLeaf(ITEM_WATER, rect)
+        : CTestLeafOf(ITEM_WATER, rect)
     {
     }
-    void SetRiverUpdate(bool on) override { riverUpdate = on; }
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
         if (riverUpdate)
             ++flaggedPreRenders;
-        CTestLeaf::PreRenderItem(live, name, rect);
+        CTestLeafOf::PreRenderItem(live, name, rect);
     }
-    bool riverUpdate = false;
     int flaggedPreRenders = 0;
 };
 
-class CFeature : public CTestLeaf, public CFeatureTypeSource
+// A feature (the stand-in feature class) of the given type.
+class CFeature : public CTestLeafOf<CFeatureItem>
 {
 public:
     CFeature(Gdiplus::RectF rect, FeatureType type)
-        : CTestLeaf(ITEM_FEATURE, rect, PATH_KIND_POINT), featureType(type)
+        : CTestLeafOf(ITEM_FEATURE, rect, PATH_KIND_POINT)
     {
+        featureType = type;
     }
-    FeatureType GetFeatureType() const override { return featureType; }
-    FeatureType featureType;
 };
 
 // A parent that replaces the combined pre-render by a record (as every concrete parent has its
-// own), records the calls of its own item transform, and, as a legend, answers a rectangle of
-// sample labels.
-class CHolder : public coretest::CParent, public CLegendLabelBounds
+// own) and records the calls of its own item transform. Base is CParentItem, or the class of the
+// parent kind the fake stands for.
+template <class Base>
+class CHolderOf : public coretest::CParentOf<Base>
 {
 public:
-    CHolder(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds)
-        : CParent(type, rect, kinds)
+    CHolderOf(ItemType type, Gdiplus::RectF rect, std::vector<ItemType> kinds)
+        : coretest::CParentOf<Base>(type, rect, kinds)
     {
-        SetClosedRect(outline, rect);
-        SetClosedRect(clickPath, rect);
-        RecomputeBoundingBox();
+        SetClosedRect(this->outline, rect);
+        SetClosedRect(this->clickPath, rect);
+        this->RecomputeBoundingBox();
     }
     using CParentItem::Transform;
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override
@@ -145,23 +150,32 @@ public:
     }
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override
     {
-        draggingAtPreRender.push_back(appData.m_bDragging);
-        CParent::PreRenderItem(live, name, rect);
+        draggingAtPreRender.push_back(this->appData.m_bDragging);
+        coretest::CParentOf<Base>::PreRenderItem(live, name, rect);
     }
     void PreRenderCombined(bool, wxString, Gdiplus::RectF rect, bool flag) override
     {
-        ++preRenderCombined;
-        lastCombinedRect = rect;
-        lastCombinedFlag = flag;
-    }
-    void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect) override
-    {
-        if (itemType == ITEM_LEGEND)
-            *rect = legendLabels;
+        ++this->preRenderCombined;
+        this->lastCombinedRect = rect;
+        this->lastCombinedFlag = flag;
     }
 
     std::vector<bool> ownTransformRenders;
     std::vector<bool> draggingAtPreRender;
+};
+
+using CHolder = CHolderOf<CParentItem>;
+
+// A legend (the stand-in legend class) that answers a fixed rectangle of sample labels.
+class CLegend : public CHolderOf<CLegendItem>
+{
+public:
+    CLegend(Gdiplus::RectF rect, std::vector<ItemType> kinds)
+        : CHolderOf(ITEM_LEGEND, rect, kinds)
+    {
+    }
+    void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect) override { *rect = legendLabels; }
+
     Gdiplus::RectF legendLabels;
 };
 
