@@ -215,6 +215,21 @@ void SnapToEnds(const PointF& p, const PointF& p2, const PointF& q, const PointF
         u = 1.0f;
 }
 
+// How far apart two points near a and b may stand and still count as one: a thousandth of a
+// pixel, or a few units in the last place of large coordinates.
+double Hair(const PointF& a, const PointF& b)
+{
+    const double magnitude = std::max({std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X), std::fabs(b.Y)});
+    return 1e-3 + 1e-6 * magnitude;
+}
+
+// Two points that differ only by rounding.
+bool SamePosition(const PointF& a, const PointF& b)
+{
+    const double hair = Hair(a, b);
+    return std::fabs(double(a.X) - b.X) <= hair && std::fabs(double(a.Y) - b.Y) <= hair;
+}
+
 struct Bounds {
     REAL left = 0, top = 0, right = 0, bottom = 0;
 };
@@ -403,9 +418,19 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
         std::vector<BYTE> types;
         std::vector<PointF> points = ReadPoints(*figure, &types);
         figures.push_back(std::move(figure));
+        // The ring of a closed figure ends on its start. A figure that already ends there (within
+        // rounding) has its last point set onto the start exactly; one closed by its flag alone (a
+        // rectangle, a polygon, a curve that ends elsewhere) gets its closing side as a line to a
+        // copy of the start, so that no corner is lost.
+        if (closed && !points.empty()) {
+            if (SamePosition(points.back(), points.front())) {
+                points.back() = points.front();
+            } else {
+                points.push_back(points.front());
+                types.push_back(BYTE(PathPointTypeLine));
+            }
+        }
         const size_t count = points.size();
-        if (closed && count > 0)
-            points.back() = points.front();
 
         auto ring = std::make_unique<CVertexRing>();
         int state = 0;

@@ -10,8 +10,9 @@
 // that stand on companion points, and the crossings, are carried into a second, straight-line
 // result.
 //
-// Use: construct (everything but the walk), call GetMergedPath once, destroy. Closed figures are
-// expected to end with a point at their start position, as the program's paths do.
+// Use: construct (everything but the walk), call GetMergedPath once, destroy. A closed figure may
+// end with a point at its start position, as the program's paths do, or be closed by its flag
+// alone (rectangles, polygons); either way its closing side takes part.
 
 #include <cstdint>
 #include <memory>

@@ -264,6 +264,73 @@ int CountCrossings(const CBooleanPath::Rings& rings)
     return n;
 }
 
+RectF BoundsOf(const GraphicsPath& path)
+{
+    RectF bounds;
+    path.GetBounds(&bounds);
+    return bounds;
+}
+
+// Every figure is free of repeated points and of lines that turn straight back (zero-area spikes).
+std::string NoStrayPoints(const GraphicsPath& path)
+{
+    for (const Figure& f : Figures(path)) {
+        // The on-curve points with the kind of segment that reaches each.
+        std::vector<PointF> nodes{f.points.front()};
+        std::vector<bool> line{true};
+        for (size_t i = 1; i < f.points.size();) {
+            const bool curve = (f.types[i] & 7) == 3 && i + 2 < f.points.size();
+            i += curve ? 3 : 1;
+            nodes.push_back(f.points[i - 1]);
+            line.push_back(!curve);
+        }
+        if (nodes.back() == nodes.front()) {
+            nodes.pop_back();
+            line.front() = line.back();
+            line.pop_back();
+        } else {
+            line.front() = true;   // the closing side
+        }
+        const size_t n = nodes.size();
+        for (size_t k = 0; k < n; ++k) {
+            const PointF& a = nodes[k];
+            const PointF& b = nodes[(k + 1) % n];
+            const PointF& c = nodes[(k + 2) % n];
+            if (line[(k + 1) % n] && a == b)
+                return "repeated point " + std::to_string(a.X) + ", " + std::to_string(a.Y);
+            const double ax = b.X - a.X, ay = b.Y - a.Y, bx = c.X - b.X, by = c.Y - b.Y;
+            if (line[(k + 1) % n] && line[(k + 2) % n] && ax * bx + ay * by < 0 && std::fabs(ax * by - ay * bx) < 1e-3)
+                return "spike at " + std::to_string(b.X) + ", " + std::to_string(b.Y);
+        }
+    }
+    return "";
+}
+
+// The area enclosed by the figures of straight lines, exactly: the sum of each figure's area.
+double PolygonArea(const GraphicsPath& path)
+{
+    double total = 0;
+    for (const Figure& f : Figures(path)) {
+        double twice = 0;
+        for (size_t i = 0; i < f.points.size(); ++i) {
+            const PointF& a = f.points[i];
+            const PointF& b = f.points[(i + 1) % f.points.size()];
+            twice += double(a.X) * b.Y - double(b.X) * a.Y;
+        }
+        total += std::fabs(twice) / 2;
+    }
+    return total;
+}
+
+void ExpectBounds(const GraphicsPath& path, const RectF& expected)
+{
+    const RectF b = BoundsOf(path);
+    EXPECT_NEAR(b.X, expected.X, 0.01);
+    EXPECT_NEAR(b.Y, expected.Y, 0.01);
+    EXPECT_NEAR(b.Width, expected.Width, 0.01);
+    EXPECT_NEAR(b.Height, expected.Height, 0.01);
+}
+
 const char* Name(BooleanPathOperation op)
 {
     return op == BooleanPathUnion ? "union" : op == BooleanPathIntersection ? "intersection" : "difference";
@@ -381,6 +448,172 @@ TEST(BooleanPath, MixedOutlinesWalkedBothWaysKeepTheirTypes)
             const double expected = ExpectedArea(a, b, op);
             EXPECT_NEAR(CUtilities::GetPathArea(&result), expected, expected * 0.005 + 20);
             EXPECT_LT(FarthestFromInputs(result, a, b), 0.2);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- figures closed by their flag alone
+
+TEST(BooleanPath, ClosedFigureRingsEndOnTheirStart)
+{
+    // A rectangle added as such ends on its fourth corner: its ring gets a closing line back to a
+    // copy of the start, so all four corners stay.
+    {
+        GraphicsPath a, b;
+        a.AddRectangle(RectF(0, 0, 100, 100));
+        AddRectangle(b, 0, 0, 100, 100);   // the start repeated
+        CBooleanPath boolean(&a, &b, BooleanPathUnion);
+        for (const CBooleanPath::Rings* rings : {&boolean.GetFirstRings(), &boolean.GetSecondRings()}) {
+            const CVertexRing& ring = *rings->front();
+            ASSERT_EQ(ring.Size(), 5);
+            std::vector<PointF> points;
+            for (const CVertex* v = ring.First(); v; v = v->next)
+                points.push_back(v->point);
+            EXPECT_EQ(points, (std::vector<PointF>{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}));
+            EXPECT_EQ(ring.Last()->type, 1);
+            EXPECT_EQ(ring.Last()->role, 0);
+        }
+    }
+    // A last point off the start by rounding only is set onto it, nothing added.
+    {
+        GraphicsPath a, b;
+        const PointF points[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0.0002f, 0}};
+        const BYTE types[] = {0, 1, 1, 1, 0x81};
+        GraphicsPath figure(points, types, 5);
+        a.AddPath(&figure, FALSE);
+        b.AddRectangle(RectF(300, 0, 10, 10));
+        CBooleanPath boolean(&a, &b, BooleanPathUnion);
+        const CVertexRing& ring = *boolean.GetFirstRings().front();
+        EXPECT_EQ(ring.Size(), 5);
+        EXPECT_EQ(ring.Last()->point, PointF(0, 0));
+    }
+    // A curve that ends away from the start: the closing line follows the curve end, which now
+    // leads into a line.
+    {
+        GraphicsPath a, b;
+        const PointF points[] = {{0, 0}, {100, 0}, {100, 55}, {55, 100}, {0, 100}};
+        const BYTE types[] = {0, 1, 3, 3, 0x83};
+        GraphicsPath figure(points, types, 5);
+        a.AddPath(&figure, FALSE);
+        b.AddRectangle(RectF(300, 0, 10, 10));
+        CBooleanPath boolean(&a, &b, BooleanPathUnion);
+        const CVertexRing& ring = *boolean.GetFirstRings().front();
+        ASSERT_EQ(ring.Size(), 6);
+        EXPECT_EQ(ring.Last()->point, PointF(0, 0));
+        EXPECT_EQ(ring.Last()->type, 1);
+        EXPECT_EQ(ring.Last()->prev->point, PointF(0, 100));
+        EXPECT_EQ(ring.Last()->prev->role, 0);
+        EXPECT_EQ(ring.Last()->prev->curved, 0);
+    }
+}
+
+TEST(BooleanPath, FiguresClosedByTheirFlagAlone)
+{
+    // Rectangles and polygons as GraphicsPath adds them (closed without a point at their start)
+    // and the same shapes with their start repeated give the same results. The second shape's
+    // closing side crosses the first in each pair.
+    struct Shape {
+        std::vector<PointF> corners;
+        bool rectangle;   // added with AddRectangle, else AddPolygon
+    };
+    auto add = [](GraphicsPath& path, const Shape& shape, bool repeatStart) {
+        const std::vector<PointF>& c = shape.corners;
+        if (repeatStart)
+            AddPolygon(path, c);
+        else if (shape.rectangle)
+            path.AddRectangle(RectF(c[0].X, c[0].Y, c[2].X - c[0].X, c[2].Y - c[0].Y));
+        else
+            path.AddPolygon(c.data(), INT(c.size()));
+    };
+    const struct {
+        const char* name;
+        Shape a, b;
+        double area[3];
+        RectF bounds[3];
+    } cases[] = {
+        {"rectangles",
+         {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true},
+         {{{50, 50}, {150, 50}, {150, 150}, {50, 150}}, true},
+         {17500, 2500, 7500},
+         {RectF(0, 0, 150, 150), RectF(50, 50, 50, 50), RectF(0, 0, 100, 100)}},
+        {"L shape and square",
+         {{{0, 0}, {120, 0}, {120, 40}, {40, 40}, {40, 120}, {0, 120}}, false},
+         {{{100, 20}, {160, 20}, {160, 100}, {100, 100}}, false},
+         {12400, 400, 7600},
+         {RectF(0, 0, 160, 120), RectF(100, 20, 20, 20), RectF(0, 0, 120, 120)}},
+        {"triangle and rectangle",
+         {{{0, 0}, {100, 0}, {0, 100}}, false},
+         {{{50, -10}, {150, -10}, {150, 30}, {50, 30}}, true},
+         {7950, 1050, 3950},
+         {RectF(0, -10, 150, 110), RectF(50, 0, 50, 30), RectF(0, 0, 70, 100)}},
+    };
+    for (const auto& c : cases) {
+        for (int closing = 0; closing < 4; ++closing) {
+            const bool repeatA = closing & 1, repeatB = closing & 2;
+            for (BooleanPathOperation op : kOperations) {
+                SCOPED_TRACE(std::string(c.name) + " " + Name(op) + (repeatA ? ", first repeats its start" : "") +
+                             (repeatB ? ", second repeats its start" : ""));
+                GraphicsPath a, b, result;
+                add(a, c.a, repeatA);
+                add(b, c.b, repeatB);
+                Merge(a, b, op, result);
+                EXPECT_EQ(WellFormed(result), "");
+                EXPECT_EQ(NoStrayPoints(result), "");
+                EXPECT_EQ(Figures(result).size(), 1u);
+                EXPECT_NEAR(PolygonArea(result), c.area[op], 0.01);
+                ExpectBounds(result, c.bounds[op]);
+            }
+        }
+    }
+}
+
+TEST(BooleanPath, CurvedFiguresClosedByTheirFlagAlone)
+{
+    // A circle (AddEllipse) against a rectangle that covers its right half: the halves keep their
+    // quarter curves.
+    const double half = kPi * 50 * 50 / 2;
+    {
+        const double area[] = {half + 12000, half, half};
+        const RectF bounds[] = {RectF(0, -10, 150, 120), RectF(50, 0, 50, 100), RectF(0, 0, 50, 100)};
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(Name(op));
+            GraphicsPath a, b, result;
+            a.AddEllipse(0.0f, 0.0f, 100.0f, 100.0f);
+            b.AddRectangle(RectF(50, -10, 100, 120));
+            Merge(a, b, op, result);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_EQ(NoStrayPoints(result), "");
+            EXPECT_EQ(CountBeziers(result), 2);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), area[op], area[op] * 0.003);
+            ExpectBounds(result, bounds[op]);
+            EXPECT_LT(FarthestFromInputs(result, a, b), 0.2);
+        }
+    }
+    // A quarter disc whose curve ends away from its start, closed by its flag: its closing side
+    // crosses a bar. The same figure with its start repeated gives the same result.
+    const double quarter = kPi * 100 * 100 / 4;
+    const double area[] = {quarter + 1000, 1000, quarter - 1000};
+    const RectF bounds[] = {RectF(-50, 0, 150, 100), RectF(0, 40, 50, 20), RectF(0, 0, 100, 100)};
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(Name(op)) + (repeat ? ", start repeated" : ""));
+            std::vector<PointF> points = {{0, 0}, {100, 0}, {100, 55.22847f}, {55.22847f, 100}, {0, 100}};
+            std::vector<BYTE> types = {0, 1, 3, 3, 3};
+            if (repeat) {
+                points.push_back(points.front());
+                types.push_back(1);
+            }
+            types.back() |= 0x80;
+            GraphicsPath a, b, result;
+            GraphicsPath figure(points.data(), types.data(), INT(points.size()));
+            a.AddPath(&figure, FALSE);
+            b.AddRectangle(RectF(-50, 40, 100, 20));
+            Merge(a, b, op, result);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_EQ(NoStrayPoints(result), "");
+            EXPECT_EQ(CountBeziers(result), op == BooleanPathIntersection ? 0 : 1);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), area[op], area[op] * 0.003 + 0.5);
+            ExpectBounds(result, bounds[op]);
         }
     }
 }
