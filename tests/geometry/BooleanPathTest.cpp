@@ -639,6 +639,130 @@ TEST(BooleanPath, SquaresSharingAnEdgeStretch)
     }
 }
 
+TEST(BooleanPath, SquaresOnCommonLinesLeaveNoStrayPoints)
+{
+    // Outlines that run together along a stretch: the walk must not go along the stretch on one
+    // outline and back on the other, and a square cut out against the other's side must not stay
+    // as a hole whose sides lie on the outline. Each result is one figure (or nothing) whose
+    // bounds are those of its area.
+    const RectF none(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        RectF b;
+        double area[3];
+        RectF bounds[3];
+    } cases[] = {
+        {"side by side, whole side", RectF(100, 0, 100, 100), {20000, 0, 10000},
+         {RectF(0, 0, 200, 100), none, RectF(0, 0, 100, 100)}},
+        {"side by side, part of the side", RectF(100, 50, 100, 100), {20000, 0, 10000},
+         {RectF(0, 0, 200, 150), none, RectF(0, 0, 100, 100)}},
+        {"side by side, the longer side", RectF(100, -50, 100, 200), {30000, 0, 10000},
+         {RectF(0, -50, 200, 200), none, RectF(0, 0, 100, 100)}},
+        {"overlapping on the same lines", RectF(50, 0, 100, 100), {15000, 5000, 5000},
+         {RectF(0, 0, 150, 100), RectF(50, 0, 50, 100), RectF(0, 0, 50, 100)}},
+        {"inside, along one side", RectF(0, 0, 50, 100), {10000, 5000, 5000},
+         {RectF(0, 0, 100, 100), RectF(0, 0, 50, 100), RectF(50, 0, 50, 100)}},
+        {"inside, along part of one side", RectF(20, 0, 40, 50), {10000, 2000, 8000},
+         {RectF(0, 0, 100, 100), RectF(20, 0, 40, 50), RectF(0, 0, 100, 100)}},
+        {"identical", RectF(0, 0, 100, 100), {10000, 10000, 0},
+         {RectF(0, 0, 100, 100), RectF(0, 0, 100, 100), none}},
+    };
+    for (const auto& c : cases) {
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            for (BooleanPathOperation op : kOperations) {
+                SCOPED_TRACE(std::string(c.name) + " " + Name(op) + (repeat ? ", starts repeated" : ""));
+                GraphicsPath a, b, result;
+                if (repeat) {
+                    AddRectangle(a, 0, 0, 100, 100);
+                    AddRectangle(b, c.b.X, c.b.Y, c.b.Width, c.b.Height);
+                } else {
+                    a.AddRectangle(RectF(0, 0, 100, 100));
+                    b.AddRectangle(c.b);
+                }
+                Merge(a, b, op, result);
+                EXPECT_EQ(WellFormed(result), "");
+                EXPECT_EQ(NoStrayPoints(result), "");
+                EXPECT_NEAR(CUtilities::GetPathArea(&result), c.area[op], 0.5);
+                EXPECT_NEAR(PolygonArea(result), c.area[op], 0.01);
+                if (c.area[op] == 0) {
+                    EXPECT_EQ(result.GetPointCount(), 0);
+                    continue;
+                }
+                EXPECT_EQ(Figures(result).size(), 1u);
+                ExpectBounds(result, c.bounds[op]);
+            }
+        }
+    }
+}
+
+TEST(BooleanPath, CurvedOutlineAlongAStraightSide)
+{
+    // A rounded room with a square cut out against its top wall, and one set against it from
+    // outside: the cut leaves one figure, and every corner curve stays.
+    GraphicsPath room, inside, outside;
+    AddRoundedRectangle(room, 0, 0, 200, 120, 30);
+    AddRectangle(inside, 60, 0, 80, 40);
+    AddRectangle(outside, 60, -40, 80, 40);
+    const double roomArea = CUtilities::GetPathArea(&room);
+    const struct {
+        GraphicsPath* b;
+        BooleanPathOperation op;
+        double area;
+        RectF bounds;
+    } cases[] = {
+        {&inside, BooleanPathDifference, roomArea - 3200, RectF(0, 0, 200, 120)},
+        {&inside, BooleanPathIntersection, 3200, RectF(60, 0, 80, 40)},
+        {&inside, BooleanPathUnion, roomArea, RectF(0, 0, 200, 120)},
+        {&outside, BooleanPathUnion, roomArea + 3200, RectF(0, -40, 200, 160)},
+        {&outside, BooleanPathDifference, roomArea, RectF(0, 0, 200, 120)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.op)) + (c.b == &inside ? " inside" : " outside"));
+        GraphicsPath result;
+        Merge(room, *c.b, c.op, result);
+        EXPECT_EQ(WellFormed(result), "");
+        EXPECT_EQ(NoStrayPoints(result), "");
+        EXPECT_EQ(Figures(result).size(), 1u);
+        EXPECT_EQ(CountBeziers(result), c.op == BooleanPathIntersection ? 0 : 4);
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), c.area, 1);
+        ExpectBounds(result, c.bounds);
+    }
+}
+
+TEST(BooleanPath, CompanionsFollowTheCleanedFigures)
+{
+    // Rooms whose click paths are their corners: where the result drops a stretch run both ways,
+    // or joins a cut-out square to the room, the companion result does the same, one figure each.
+    const struct {
+        const char* name;
+        RectF b;
+        std::vector<PointF> corners;   // of the companion result
+    } cases[] = {
+        {"overlapping on the same lines", RectF(50, 0, 100, 100), {{0, 0}, {50, 0}, {50, 100}, {0, 100}}},
+        {"inside, along one side", RectF(0, 0, 50, 100), {{50, 0}, {100, 0}, {100, 100}, {50, 100}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath a, b, companionA, companionB;
+        a.AddRectangle(RectF(0, 0, 100, 100));
+        companionA.AddRectangle(RectF(0, 0, 100, 100));
+        b.AddRectangle(c.b);
+        companionB.AddRectangle(c.b);
+        CBooleanPath boolean(&a, &b, BooleanPathDifference, &companionA, &companionB);
+        GraphicsPath result, companion;
+        boolean.GetMergedPath(&result, &companion);
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), 5000, 0.5);
+        const std::vector<Figure> figures = Figures(companion);
+        ASSERT_EQ(figures.size(), 1u);
+        ASSERT_EQ(Figures(result).size(), 1u);
+        std::vector<PointF> points = figures.front().points;
+        EXPECT_EQ(points.size(), c.corners.size());
+        for (const PointF& p : c.corners)
+            EXPECT_NE(std::find(points.begin(), points.end(), p), points.end()) << p.X << ", " << p.Y;
+        EXPECT_EQ(figures.front().types.back(), 0x81);
+    }
+}
+
 TEST(BooleanPath, RoomsSideBySideShareAWall)
 {
     // A corridor drawn against the room's right wall: union is one outline of both, the
@@ -850,25 +974,36 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
 {
     // Rooms, diamonds, rounded rooms, rooms with holes, circles, L shapes and pairs of rooms on a
     // 20-pixel grid, so that corners land on edges and edges overlap, and free blobs of lines and
-    // curves: each result must be well formed, lie on the inputs and cover the area that the
-    // region layer's clipping gives.
+    // curves: each result must be well formed, lie on the inputs, and cover the area that the
+    // region layer's clipping gives within the bounds of that area.
     std::mt19937 random(20260214);
     auto grid = [&](int n) { return REAL(20 * int(random() % unsigned(n))); };
+    // Half the cases add their rooms and polygons closed by the figure flag alone.
+    bool flagOnly = false;
+    auto polygon = [&](GraphicsPath& p, const std::vector<PointF>& points) {
+        if (flagOnly)
+            p.AddPolygon(points.data(), INT(points.size()));
+        else
+            AddPolygon(p, points);
+    };
+    auto rectangle = [&](GraphicsPath& p, REAL x, REAL y, REAL w, REAL h) {
+        polygon(p, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+    };
     auto shape = [&](GraphicsPath& p) {
         const REAL x = grid(6), y = grid(6), w = 20 + grid(6), h = 20 + grid(6);
         switch (random() % 8) {
-        case 0: AddRectangle(p, x, y, w, h); break;
-        case 1: AddPolygon(p, {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}); break;
+        case 0: rectangle(p, x, y, w, h); break;
+        case 1: polygon(p, {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}); break;
         case 2: AddRoundedRectangle(p, x, y, w + 40, h + 40, 20); break;
         case 3:
-            AddRectangle(p, x, y, w + 40, h + 40);
-            AddRectangle(p, x + 20, y + 20, w, h);
+            rectangle(p, x, y, w + 40, h + 40);
+            rectangle(p, x + 20, y + 20, w, h);
             break;
         case 4: AddCircle(p, x + w / 2 + 10, y + w / 2 + 10, w / 2 + 10); break;
-        case 5: AddPolygon(p, {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}); break;
+        case 5: polygon(p, {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}); break;
         case 6:
-            AddRectangle(p, x, y, w, h);
-            AddRectangle(p, x + w + 20, y, 40, 40);
+            rectangle(p, x, y, w, h);
+            rectangle(p, x + w + 20, y, 40, 40);
             break;
         default: {
             // Corners on a circle joined alternately by lines and arcs.
@@ -906,6 +1041,7 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
     int failures = 0;
     for (int i = 0; i < 400 && failures < 5; ++i) {
         GraphicsPath a, b;
+        flagOnly = i % 2 != 0;
         shape(a);
         shape(b);
         for (BooleanPathOperation op : kOperations) {
@@ -916,10 +1052,27 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
             const double expected = ExpectedArea(a, b, op);
             const bool areaOk = std::fabs(area - expected) <= expected * 0.01 + 30;
             const bool onInputs = i % 8 != 0 || FarthestFromInputs(result, a, b) < 0.2;
-            if (!formed.empty() || !areaOk || !onInputs) {
+            // No stray points: the result's bounds are those of the clipped area.
+            Region region(&a);
+            if (op == BooleanPathUnion)
+                region.Union(&b);
+            else if (op == BooleanPathIntersection)
+                region.Intersect(&b);
+            else
+                region.Exclude(&b);
+            std::unique_ptr<GraphicsPath> flat(result.Clone());   // bounds of the curves, not their controls
+            flat->Flatten(nullptr, 0.1f);
+            RectF want, got = BoundsOf(*flat);
+            region.GetBounds(&want, nullptr);
+            const bool boundsOk = region.IsEmpty(nullptr) ? result.GetPointCount() == 0
+                                                          : std::fabs(got.X - want.X) < 1 && std::fabs(got.Y - want.Y) < 1 &&
+                                                                std::fabs(got.Width - want.Width) < 2 &&
+                                                                std::fabs(got.Height - want.Height) < 2;
+            if (!formed.empty() || !areaOk || !onInputs || !boundsOk) {
                 ++failures;
                 ADD_FAILURE() << "case " << i << " " << Name(op) << ": " << formed << " area " << area
-                              << " expected " << expected << (onInputs ? "" : " off the inputs");
+                              << " expected " << expected << (onInputs ? "" : " off the inputs")
+                              << (boundsOk ? "" : " bounds too large");
             }
         }
     }
