@@ -4,7 +4,9 @@
 // vertices; the outlines' crossings, found on flattened copies of the segments, are inserted into
 // both rings as linked pairs and marked alternately as entering or leaving the other outline; the
 // Bezier segments that carry crossings are split exactly there, and the result is walked from
-// crossing to crossing. Figures that cross nothing stay or go by a containment test.
+// crossing to crossing. Figures that cross nothing stay or go by a containment test. Where the
+// outlines run together along a stretch, the result keeps no trace of it: no repeated points,
+// no lines run out and straight back, and figures that meet along it are joined there.
 //
 // Each input may come with a companion path (an item's click path): the vertices of the input
 // that stand on companion points, and the crossings, are carried into a second, straight-line
