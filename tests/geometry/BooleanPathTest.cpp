@@ -891,19 +891,26 @@ TEST(BooleanPath, FiguresThatCrossNothing)
         {"second inside", 25, 25, 50, 10000, 2500, 7500, 1, 2},
         {"first inside", -50, -50, 200, 40000, 10000, 0, 1, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GraphicsPath a, b, unite, meet, cut;
-        AddRectangle(a, 0, 0, 100, 100);
-        AddRectangle(b, c.bx, c.by, c.bw, c.bw);
-        Merge(a, b, BooleanPathUnion, unite);
-        Merge(a, b, BooleanPathIntersection, meet);
-        Merge(a, b, BooleanPathDifference, cut);
-        EXPECT_NEAR(CUtilities::GetPathArea(&unite), c.unite, 1);
-        EXPECT_NEAR(CUtilities::GetPathArea(&meet), c.meet, 1);
-        EXPECT_NEAR(CUtilities::GetPathArea(&cut), c.cut, 1);
-        EXPECT_EQ(Figures(unite).size(), c.uniteFigures);
-        EXPECT_EQ(Figures(cut).size(), c.cutFigures);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (repeat ? ", starts repeated" : ", closed by the flag"));
+            GraphicsPath a, b, unite, meet, cut;
+            if (repeat) {
+                AddRectangle(a, 0, 0, 100, 100);
+                AddRectangle(b, c.bx, c.by, c.bw, c.bw);
+            } else {
+                a.AddRectangle(RectF(0, 0, 100, 100));
+                b.AddRectangle(RectF(c.bx, c.by, c.bw, c.bw));
+            }
+            Merge(a, b, BooleanPathUnion, unite);
+            Merge(a, b, BooleanPathIntersection, meet);
+            Merge(a, b, BooleanPathDifference, cut);
+            EXPECT_NEAR(CUtilities::GetPathArea(&unite), c.unite, 1);
+            EXPECT_NEAR(CUtilities::GetPathArea(&meet), c.meet, 1);
+            EXPECT_NEAR(CUtilities::GetPathArea(&cut), c.cut, 1);
+            EXPECT_EQ(Figures(unite).size(), c.uniteFigures);
+            EXPECT_EQ(Figures(cut).size(), c.cutFigures);
+        }
     }
 
     // A figure that stays is the input's figure unchanged, curves included.
@@ -1084,28 +1091,39 @@ TEST(BooleanPath, CompanionResultFollowsTheFigures)
 {
     // The companions hold the rooms' corners, except one corner of each room. The companion result
     // holds, per figure, the crossings and the companion points met, as a closed polygon without
-    // a repeated first point.
-    GraphicsPath a, b, companionA, companionB;
-    AddRectangle(a, 0, 0, 100, 100);
-    AddRectangle(b, 50, 50, 100, 100);
-    AddPolygon(companionA, {{0, 0}, {100, 0}, {0, 100}});
-    AddPolygon(companionB, {{50, 50}, {150, 50}, {150, 150}});
-    CBooleanPath boolean(&a, &b, BooleanPathUnion, &companionA, &companionB);
-    GraphicsPath result, companion;
-    boolean.GetMergedPath(&result, &companion);
+    // a repeated first point, whether or not the inputs repeat their start.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        SCOPED_TRACE(repeat ? "starts repeated" : "closed by the flag");
+        GraphicsPath a, b, companionA, companionB;
+        if (repeat) {
+            AddRectangle(a, 0, 0, 100, 100);
+            AddRectangle(b, 50, 50, 100, 100);
+            AddPolygon(companionA, {{0, 0}, {100, 0}, {0, 100}});
+            AddPolygon(companionB, {{50, 50}, {150, 50}, {150, 150}});
+        } else {
+            a.AddRectangle(RectF(0, 0, 100, 100));
+            b.AddRectangle(RectF(50, 50, 100, 100));
+            const PointF ca[] = {{0, 0}, {100, 0}, {0, 100}}, cb[] = {{50, 50}, {150, 50}, {150, 150}};
+            companionA.AddPolygon(ca, 3);
+            companionB.AddPolygon(cb, 3);
+        }
+        CBooleanPath boolean(&a, &b, BooleanPathUnion, &companionA, &companionB);
+        GraphicsPath result, companion;
+        boolean.GetMergedPath(&result, &companion);
 
-    EXPECT_NEAR(CUtilities::GetPathArea(&result), 17500, 1);
-    const std::vector<Figure> figures = Figures(companion);
-    ASSERT_EQ(figures.size(), 1u);
-    const Figure& f = figures.front();
-    std::vector<PointF> expected = {{100, 50}, {100, 0}, {0, 0}, {0, 100}, {50, 100}, {150, 150}, {150, 50}};
-    ASSERT_EQ(f.points.size(), expected.size());
-    for (const PointF& p : expected)
-        EXPECT_NE(std::find(f.points.begin(), f.points.end(), p), f.points.end()) << p.X << ", " << p.Y;
-    EXPECT_EQ(f.types.front(), 0);
-    EXPECT_EQ(f.types.back(), 0x81);
-    EXPECT_TRUE(std::all_of(f.types.begin() + 1, f.types.end() - 1, [](BYTE t) { return t == 1; }));
-    EXPECT_NE(f.points.front(), f.points.back());
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), 17500, 1);
+        const std::vector<Figure> figures = Figures(companion);
+        ASSERT_EQ(figures.size(), 1u);
+        const Figure& f = figures.front();
+        std::vector<PointF> expected = {{100, 50}, {100, 0}, {0, 0}, {0, 100}, {50, 100}, {150, 150}, {150, 50}};
+        ASSERT_EQ(f.points.size(), expected.size());
+        for (const PointF& p : expected)
+            EXPECT_NE(std::find(f.points.begin(), f.points.end(), p), f.points.end()) << p.X << ", " << p.Y;
+        EXPECT_EQ(f.types.front(), 0);
+        EXPECT_EQ(f.types.back(), 0x81);
+        EXPECT_TRUE(std::all_of(f.types.begin() + 1, f.types.end() - 1, [](BYTE t) { return t == 1; }));
+        EXPECT_NE(f.points.front(), f.points.back());
+    }
 
     // A figure without crossings carries its companion figure along.
     GraphicsPath c, d, companionC, companionD, result2, companion2;
