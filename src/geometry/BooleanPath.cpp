@@ -215,6 +215,21 @@ void SnapToEnds(const PointF& p, const PointF& p2, const PointF& q, const PointF
         u = 1.0f;
 }
 
+// How far apart two points near a and b may stand and still count as one: a thousandth of a
+// pixel, or a few units in the last place of large coordinates.
+double Hair(const PointF& a, const PointF& b)
+{
+    const double magnitude = std::max({std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X), std::fabs(b.Y)});
+    return 1e-3 + 1e-6 * magnitude;
+}
+
+// Two points that differ only by rounding.
+bool SamePosition(const PointF& a, const PointF& b)
+{
+    const double hair = Hair(a, b);
+    return std::fabs(double(a.X) - b.X) <= hair && std::fabs(double(a.Y) - b.Y) <= hair;
+}
+
 struct Bounds {
     REAL left = 0, top = 0, right = 0, bottom = 0;
 };
@@ -403,9 +418,19 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
         std::vector<BYTE> types;
         std::vector<PointF> points = ReadPoints(*figure, &types);
         figures.push_back(std::move(figure));
+        // The ring of a closed figure ends on its start. A figure that already ends there (within
+        // rounding) has its last point set onto the start exactly; one closed by its flag alone (a
+        // rectangle, a polygon, a curve that ends elsewhere) gets its closing side as a line to a
+        // copy of the start, so that no corner is lost.
+        if (closed && !points.empty()) {
+            if (SamePosition(points.back(), points.front())) {
+                points.back() = points.front();
+            } else {
+                points.push_back(points.front());
+                types.push_back(BYTE(PathPointTypeLine));
+            }
+        }
         const size_t count = points.size();
-        if (closed && count > 0)
-            points.back() = points.front();
 
         auto ring = std::make_unique<CVertexRing>();
         int state = 0;
@@ -925,6 +950,372 @@ void MakeBezierGroupsValid(std::vector<BYTE>& types)
     }
 }
 
+// Where two outlines run together along a stretch, the crossing stands at one end of the stretch,
+// so the walk may go along it on one outline and straight back on the other: a spike of no area
+// whose tip lies outside the result's area. Walks that meet a vertex twice leave repeated points.
+// And a figure that crosses nothing but runs along another figure's outline (a room cut out
+// against the wall of another) leaves that stretch in both. These pieces are taken out of the
+// result; the alternate fill stays as it was, and every curve that encloses something is kept.
+
+// One segment of a closed figure, from its start to the next piece's start.
+struct Piece {
+    PointF start;
+    bool curve = false;
+    PointF c1, c2;   // control points of a curve
+};
+
+using PieceRing = std::vector<Piece>;
+
+bool ZeroLength(const Piece& piece, const PointF& end)
+{
+    return SamePosition(piece.start, end) &&
+           (!piece.curve || (SamePosition(piece.start, piece.c1) && SamePosition(piece.start, piece.c2)));
+}
+
+// Whether the line s-e followed by the line e-f turns straight back.
+bool TurnsBack(const PointF& s, const PointF& e, const PointF& f)
+{
+    const double ax = double(e.X) - s.X, ay = double(e.Y) - s.Y;
+    const double bx = double(f.X) - e.X, by = double(f.Y) - e.Y;
+    if (ax * bx + ay * by >= 0)
+        return false;
+    const double longer = std::max(std::hypot(ax, ay), std::hypot(bx, by));
+    return std::fabs(ax * by - ay * bx) <= Hair(s, f) * longer;
+}
+
+// Whether the curve q runs back along the curve p, which ends where q starts.
+bool RetracesCurve(const Piece& p, const Piece& q, const PointF& qEnd)
+{
+    return p.curve && q.curve && SamePosition(q.c1, p.c2) && SamePosition(q.c2, p.c1) && SamePosition(qEnd, p.start);
+}
+
+PieceRing ToPieces(const std::vector<PointF>& points, const std::vector<BYTE>& types)
+{
+    PieceRing pieces;
+    if (points.empty())
+        return pieces;
+    PointF current = points.front();
+    size_t i = 1;
+    while (i < points.size()) {
+        Piece piece;
+        piece.start = current;
+        if (IsBezierKind(types[i]) && i + 2 < points.size()) {
+            piece.curve = true;
+            piece.c1 = points[i];
+            piece.c2 = points[i + 1];
+            current = points[i + 2];
+            i += 3;
+        } else {
+            current = points[i];
+            ++i;
+        }
+        pieces.push_back(piece);
+    }
+    if (current != points.front()) {
+        Piece closing;   // the closing side, a line back to the start
+        closing.start = current;
+        pieces.push_back(closing);
+    }
+    return pieces;
+}
+
+// The figure's points and types, starting and ending on its first piece's start, closed.
+void FromPieces(const PieceRing& ring, std::vector<PointF>& points, std::vector<BYTE>& types)
+{
+    points.clear();
+    types.clear();
+    if (ring.empty())
+        return;
+    points.push_back(ring.front().start);
+    types.push_back(BYTE(PathPointTypeStart));
+    for (size_t k = 0; k < ring.size(); ++k) {
+        const PointF& end = ring[(k + 1) % ring.size()].start;
+        if (ring[k].curve) {
+            points.insert(points.end(), {ring[k].c1, ring[k].c2, end});
+            types.insert(types.end(), 3, BYTE(PathPointTypeBezier));
+        } else {
+            points.push_back(end);
+            types.push_back(BYTE(PathPointTypeLine));
+        }
+    }
+    types.back() = BYTE(types.back() | PathPointTypeCloseSubpath);
+}
+
+// Whether a figure without spikes can enclose an area: three sides, or a curve.
+bool Encloses(const PieceRing& ring)
+{
+    return ring.size() >= 3 || std::any_of(ring.begin(), ring.end(), [](const Piece& p) { return p.curve; });
+}
+
+// Takes zero-length pieces and spikes out of a closed figure; false when nothing changed.
+bool RemoveSpikes(PieceRing& ring)
+{
+    bool changed = false;
+    for (bool again = true; again;) {
+        again = false;
+        size_t k = 0;
+        while (k < ring.size()) {
+            const size_t m = ring.size();
+            const size_t k1 = (k + 1) % m;
+            const Piece& p = ring[k];
+            const PointF end = ring[k1].start;
+            size_t erase[2];
+            size_t count = 0;
+            if (ZeroLength(p, end)) {
+                erase[count++] = k;
+            } else if (m >= 2) {
+                const Piece& q = ring[k1];
+                const PointF qEnd = ring[(k + 2) % m].start;
+                if (!p.curve && !q.curve && TurnsBack(p.start, end, qEnd)) {
+                    erase[count++] = k1;   // p now leads straight to q's end
+                } else if (RetracesCurve(p, q, qEnd)) {
+                    erase[count++] = k;
+                    erase[count++] = k1;
+                }
+            }
+            if (count == 0) {
+                ++k;
+                continue;
+            }
+            if (count == 2 && erase[0] < erase[1])
+                std::swap(erase[0], erase[1]);
+            for (size_t e = 0; e < count; ++e) {
+                ring.erase(ring.begin() + std::ptrdiff_t(erase[e]));
+                if (erase[e] < k)
+                    --k;
+            }
+            // The piece before the removed ones has a new neighbour: look at it again.
+            if (k > 0)
+                --k;
+            changed = again = true;
+        }
+    }
+    return changed;
+}
+
+// Rewrites a closed figure without its spikes and repeated points (a figure without any stays as
+// it is); false when no area is left.
+bool CleanFigure(std::vector<PointF>& points, std::vector<BYTE>& types)
+{
+    PieceRing ring = ToPieces(points, types);
+    if (!RemoveSpikes(ring))
+        return true;
+    if (!Encloses(ring))
+        return false;
+    FromPieces(ring, points, types);
+    return true;
+}
+
+// The same figure walked the other way round.
+PieceRing Reversed(const PieceRing& ring)
+{
+    const size_t m = ring.size();
+    PieceRing reversed(m);
+    for (size_t k = 0; k < m; ++k) {
+        Piece& r = reversed[m - 1 - k];
+        r.start = ring[(k + 1) % m].start;
+        r.curve = ring[k].curve;
+        r.c1 = ring[k].c2;
+        r.c2 = ring[k].c1;
+    }
+    return reversed;
+}
+
+// Two figures run along the same stretch: pieces p of the one and q of the other, the point x at
+// one end of the stretch that lies on both, and whether they run the same way.
+struct SharedStretch {
+    size_t p = 0, q = 0;
+    PointF x;
+    bool sameWay = false;
+};
+
+bool FindSharedStretch(const PieceRing& a, const PieceRing& b, SharedStretch& shared)
+{
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Piece& p = a[i];
+        const PointF& pEnd = a[(i + 1) % a.size()].start;
+        for (size_t j = 0; j < b.size(); ++j) {
+            const Piece& q = b[j];
+            const PointF& qEnd = b[(j + 1) % b.size()].start;
+            if (p.curve || q.curve) {
+                // A curve is shared only whole, walked either way.
+                if (!p.curve || !q.curve || ZeroLength(p, pEnd))
+                    continue;
+                const bool same = SamePosition(p.start, q.start) && SamePosition(p.c1, q.c1) &&
+                                  SamePosition(p.c2, q.c2) && SamePosition(pEnd, qEnd);
+                const bool back = SamePosition(p.start, qEnd) && SamePosition(p.c1, q.c2) &&
+                                  SamePosition(p.c2, q.c1) && SamePosition(pEnd, q.start);
+                if (same || back) {
+                    shared = {i, j, p.start, same};
+                    return true;
+                }
+                continue;
+            }
+            const double hair = Hair(p.start, pEnd);
+            if (std::min(q.start.X, qEnd.X) > std::max(p.start.X, pEnd.X) + hair ||
+                std::max(q.start.X, qEnd.X) < std::min(p.start.X, pEnd.X) - hair ||
+                std::min(q.start.Y, qEnd.Y) > std::max(p.start.Y, pEnd.Y) + hair ||
+                std::max(q.start.Y, qEnd.Y) < std::min(p.start.Y, pEnd.Y) - hair)
+                continue;
+            const double dx = double(pEnd.X) - p.start.X, dy = double(pEnd.Y) - p.start.Y;
+            const double length = std::hypot(dx, dy);
+            if (length <= hair || SamePosition(q.start, qEnd))
+                continue;
+            const double ux = dx / length, uy = dy / length;
+            auto across = [&](const PointF& r) { return (double(r.X) - p.start.X) * uy - (double(r.Y) - p.start.Y) * ux; };
+            auto along = [&](const PointF& r) { return (double(r.X) - p.start.X) * ux + (double(r.Y) - p.start.Y) * uy; };
+            if (std::fabs(across(q.start)) > hair || std::fabs(across(qEnd)) > hair)
+                continue;
+            const double t0 = along(q.start), t1 = along(qEnd);
+            const double low = std::max(0.0, std::min(t0, t1)), high = std::min(length, std::max(t0, t1));
+            if (high - low <= hair)
+                continue;
+            // The stretch's lower end: p's start, or the end of q that lies there.
+            PointF x = p.start;
+            if (low > 0)
+                x = (t0 < t1) ? q.start : qEnd;
+            shared = {i, j, x, t1 > t0};
+            return true;
+        }
+    }
+    return false;
+}
+
+// Splits the line piece k at x when x is not one of its ends; true when it did.
+bool SplitAt(PieceRing& ring, size_t k, const PointF& x)
+{
+    if (ring[k].curve || SamePosition(ring[k].start, x) || SamePosition(ring[(k + 1) % ring.size()].start, x))
+        return false;
+    Piece piece;
+    piece.start = x;
+    ring.insert(ring.begin() + std::ptrdiff_t(k + 1), piece);
+    return true;
+}
+
+// Joins b into a where they run along the same stretch, walking b so that the stretch is run
+// once each way, and takes the stretch out; false when they share none. Under the alternate fill
+// the joined figure covers what the two did.
+bool JoinAlongStretch(PieceRing& a, PieceRing b)
+{
+    SharedStretch shared;
+    if (!FindSharedStretch(a, b, shared))
+        return false;
+    // In a, the piece that leaves x along the stretch; in b, the piece that arrives at x along it
+    // (once b runs the other way). b goes in just before a's piece, so that the stretch is run
+    // back and forth in a row and drops out as a spike.
+    const size_t leaving = shared.p + (SplitAt(a, shared.p, shared.x) ? 1 : 0);
+    size_t arriving;
+    if (shared.sameWay) {
+        const size_t along = shared.q + (SplitAt(b, shared.q, shared.x) ? 1 : 0);
+        b = Reversed(b);
+        arriving = b.size() - 1 - along;
+    } else {
+        SplitAt(b, shared.q, shared.x);
+        arriving = shared.q;
+    }
+    std::rotate(a.begin(), a.begin() + std::ptrdiff_t(leaving), a.end());
+    std::rotate(b.begin(), b.begin() + std::ptrdiff_t((arriving + 1) % b.size()), b.end());
+    a.insert(a.end(), b.begin(), b.end());
+    RemoveSpikes(a);
+    return true;
+}
+
+// A figure of the result with its companion figure, if it has one, before they go into the
+// result paths.
+struct ResultFigure {
+    enum Source { Walked, FirstInput, SecondInput };
+    Source source = Walked;
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    bool hasCompanion = false;
+    std::vector<PointF> companionPoints;
+    std::vector<BYTE> companionTypes;
+};
+
+ResultFigure ReadFigure(ResultFigure::Source source, GraphicsPath& path, GraphicsPath* companion)
+{
+    ResultFigure figure;
+    figure.source = source;
+    figure.points = ReadPoints(path, &figure.types);
+    if (companion) {
+        figure.companionPoints = ReadPoints(*companion, &figure.companionTypes);
+        figure.hasCompanion = !figure.companionPoints.empty();
+    }
+    return figure;
+}
+
+void AddFigure(GraphicsPath* path, const std::vector<PointF>& points, const std::vector<BYTE>& types)
+{
+    if (points.empty())
+        return;
+    GraphicsPath figure(points.data(), types.data(), INT(points.size()), FillModeAlternate);
+    path->AddPath(&figure, FALSE);
+}
+
+bool BoundsTouch(const std::vector<PointF>& a, const std::vector<PointF>& b)
+{
+    const Bounds p = BoundsOf(a), q = BoundsOf(b);
+    const double hair = Hair(PointF(p.left, p.top), PointF(p.right, p.bottom));
+    return !(q.left > p.right + hair || q.right < p.left - hair || q.top > p.bottom + hair || q.bottom < p.top - hair);
+}
+
+// Joins figures of the result that run along the same stretch, each pair into one figure without
+// that stretch. With companions, a pair is joined only when their companion figures join too, so
+// that each figure keeps its companion. Two figures that both stayed whole from the same input
+// are left as the input had them.
+void JoinAlongStretches(std::vector<ResultFigure>& figures, bool companions)
+{
+    for (size_t i = 0; i < figures.size(); ++i) {
+        for (size_t j = i + 1; j < figures.size();) {
+            ResultFigure& f = figures[i];
+            const ResultFigure& g = figures[j];
+            const bool sameInput = f.source != ResultFigure::Walked && f.source == g.source;
+            const bool closed = !f.types.empty() && !g.types.empty() && (f.types.back() & PathPointTypeCloseSubpath) &&
+                                (g.types.back() & PathPointTypeCloseSubpath);
+            if (sameInput || !closed || (companions && (!f.hasCompanion || !g.hasCompanion)) ||
+                !BoundsTouch(f.points, g.points)) {
+                ++j;
+                continue;
+            }
+            PieceRing joined = ToPieces(f.points, f.types);
+            if (!JoinAlongStretch(joined, ToPieces(g.points, g.types))) {
+                ++j;
+                continue;
+            }
+            PieceRing joinedCompanion;
+            if (companions) {
+                joinedCompanion = ToPieces(f.companionPoints, f.companionTypes);
+                if (!JoinAlongStretch(joinedCompanion, ToPieces(g.companionPoints, g.companionTypes)) ||
+                    !Encloses(joinedCompanion)) {
+                    ++j;
+                    continue;
+                }
+            }
+            figures.erase(figures.begin() + std::ptrdiff_t(j));
+            if (!Encloses(joined)) {
+                // The two covered each other's area exactly: nothing is left of either.
+                figures.erase(figures.begin() + std::ptrdiff_t(i));
+                j = i + 1;
+                if (i >= figures.size())
+                    break;
+                continue;
+            }
+            FromPieces(joined, f.points, f.types);
+            f.source = ResultFigure::Walked;
+            if (companions) {
+                FromPieces(joinedCompanion, f.companionPoints, f.companionTypes);
+                // Companion figures of straight lines carry no repeated first point.
+                if (IsLineKind(f.companionTypes.back())) {
+                    f.companionPoints.pop_back();
+                    f.companionTypes.pop_back();
+                    f.companionTypes.back() = BYTE(f.companionTypes.back() | PathPointTypeCloseSubpath);
+                }
+            }
+            j = i + 1;   // the joined figure may run along one passed over before
+        }
+    }
+}
+
 // The points and types of one result figure.
 class FigureBuilder {
 public:
@@ -942,15 +1333,19 @@ public:
         m_types.push_back(type);
     }
 
-    // Closes the figure and appends it to the path.
-    void Finish(GraphicsPath* result)
+    // Closes the figure and appends it to the path; false when it enclosed nothing and was left
+    // out.
+    bool Finish(GraphicsPath* result)
     {
         if (!BezierGroupsValid(m_types))
             MakeBezierGroupsValid(m_types);
         m_types.front() = 0;
         m_types.back() = BYTE(m_types.back() | 0x80);
+        if (!CleanFigure(m_points, m_types))
+            return false;
         GraphicsPath figure(m_points.data(), m_types.data(), INT(m_points.size()), FillModeAlternate);
         result->AddPath(&figure, FALSE);
+        return true;
     }
 
 private:
@@ -960,6 +1355,14 @@ private:
 
 void AppendCompanionFigure(GraphicsPath* companionResult, std::vector<PointF>& points)
 {
+    // Spikes along shared stretches go as in the main figure; a companion that holds too few
+    // points to enclose anything stays as it is, since its figure does.
+    std::vector<PointF> cleaned = points;
+    std::vector<BYTE> cleanedTypes(cleaned.size(), BYTE(PathPointTypeLine));
+    if (!cleanedTypes.empty())
+        cleanedTypes.front() = BYTE(PathPointTypeStart);
+    if (CleanFigure(cleaned, cleanedTypes))
+        points.swap(cleaned);
     if (points.size() > 1 && points.back() == points.front())
         points.pop_back();
     if (points.empty())
@@ -1041,8 +1444,7 @@ void CBooleanPath::WalkFigure(CVertex* start, CVertexRing* ring, GraphicsPath* r
         ring = reached->twinRing;
     }
 
-    figure.Finish(result);
-    if (companionResult)
+    if (figure.Finish(result) && companionResult)
         AppendCompanionFigure(companionResult, companion);
 }
 
@@ -1095,6 +1497,7 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
 {
     if (!result)
         return;
+    std::vector<ResultFigure> figures;
     for (;;) {
         CVertex* start = nullptr;
         CVertexRing* startRing = nullptr;
@@ -1109,7 +1512,10 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
         }
         if (!start)
             break;
-        WalkFigure(start, startRing, result, companionResult);
+        GraphicsPath walked, walkedCompanion;
+        WalkFigure(start, startRing, &walked, companionResult ? &walkedCompanion : nullptr);
+        if (walked.GetPointCount() > 0)
+            figures.push_back(ReadFigure(ResultFigure::Walked, walked, companionResult ? &walkedCompanion : nullptr));
         if (!start->visited) {
             // A walk that could not come back (a malformed ring): never start there again.
             start->visited = true;
@@ -1137,9 +1543,9 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
             stays = m_operation == BooleanPathIntersection ? inside : !inside;
         if (!stays)
             continue;
-        result->AddPath(m_firstFigures[i].get(), FALSE);
-        if (companionResult && i < m_firstCompanionFigures.size())
-            companionResult->AddPath(m_firstCompanionFigures[i].get(), FALSE);
+        GraphicsPath* companion =
+            companionResult && i < m_firstCompanionFigures.size() ? m_firstCompanionFigures[i].get() : nullptr;
+        figures.push_back(ReadFigure(ResultFigure::FirstInput, *m_firstFigures[i], companion));
     }
     for (size_t i = 0; known && i < m_secondRings.size(); ++i) {
         const CVertexRing& ring = *m_secondRings[i];
@@ -1150,9 +1556,16 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
         const bool stays = (side == 1 || side == -1) && (m_operation == BooleanPathUnion ? !inside : inside);
         if (!stays)
             continue;
-        result->AddPath(m_secondFigures[i].get(), FALSE);
-        if (companionResult && i < m_secondCompanionFigures.size())
-            companionResult->AddPath(m_secondCompanionFigures[i].get(), FALSE);
+        GraphicsPath* companion =
+            companionResult && i < m_secondCompanionFigures.size() ? m_secondCompanionFigures[i].get() : nullptr;
+        figures.push_back(ReadFigure(ResultFigure::SecondInput, *m_secondFigures[i], companion));
+    }
+
+    JoinAlongStretches(figures, companionResult != nullptr);
+    for (const ResultFigure& figure : figures) {
+        AddFigure(result, figure.points, figure.types);
+        if (companionResult && figure.hasCompanion)
+            AddFigure(companionResult, figure.companionPoints, figure.companionTypes);
     }
     SetProgressPercent(100);
 }

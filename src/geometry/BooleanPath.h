@@ -4,14 +4,17 @@
 // vertices; the outlines' crossings, found on flattened copies of the segments, are inserted into
 // both rings as linked pairs and marked alternately as entering or leaving the other outline; the
 // Bezier segments that carry crossings are split exactly there, and the result is walked from
-// crossing to crossing. Figures that cross nothing stay or go by a containment test.
+// crossing to crossing. Figures that cross nothing stay or go by a containment test. Where the
+// outlines run together along a stretch, the result keeps no trace of it: no repeated points,
+// no lines run out and straight back, and figures that meet along it are joined there.
 //
 // Each input may come with a companion path (an item's click path): the vertices of the input
 // that stand on companion points, and the crossings, are carried into a second, straight-line
 // result.
 //
-// Use: construct (everything but the walk), call GetMergedPath once, destroy. Closed figures are
-// expected to end with a point at their start position, as the program's paths do.
+// Use: construct (everything but the walk), call GetMergedPath once, destroy. A closed figure may
+// end with a point at its start position, as the program's paths do, or be closed by its flag
+// alone (rectangles, polygons); either way its closing side takes part.
 
 #include <cstdint>
 #include <memory>

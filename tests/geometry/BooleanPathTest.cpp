@@ -264,6 +264,73 @@ int CountCrossings(const CBooleanPath::Rings& rings)
     return n;
 }
 
+RectF BoundsOf(const GraphicsPath& path)
+{
+    RectF bounds;
+    path.GetBounds(&bounds);
+    return bounds;
+}
+
+// Every figure is free of repeated points and of lines that turn straight back (zero-area spikes).
+std::string NoStrayPoints(const GraphicsPath& path)
+{
+    for (const Figure& f : Figures(path)) {
+        // The on-curve points with the kind of segment that reaches each.
+        std::vector<PointF> nodes{f.points.front()};
+        std::vector<bool> line{true};
+        for (size_t i = 1; i < f.points.size();) {
+            const bool curve = (f.types[i] & 7) == 3 && i + 2 < f.points.size();
+            i += curve ? 3 : 1;
+            nodes.push_back(f.points[i - 1]);
+            line.push_back(!curve);
+        }
+        if (nodes.back() == nodes.front()) {
+            nodes.pop_back();
+            line.front() = line.back();
+            line.pop_back();
+        } else {
+            line.front() = true;   // the closing side
+        }
+        const size_t n = nodes.size();
+        for (size_t k = 0; k < n; ++k) {
+            const PointF& a = nodes[k];
+            const PointF& b = nodes[(k + 1) % n];
+            const PointF& c = nodes[(k + 2) % n];
+            if (line[(k + 1) % n] && a == b)
+                return "repeated point " + std::to_string(a.X) + ", " + std::to_string(a.Y);
+            const double ax = b.X - a.X, ay = b.Y - a.Y, bx = c.X - b.X, by = c.Y - b.Y;
+            if (line[(k + 1) % n] && line[(k + 2) % n] && ax * bx + ay * by < 0 && std::fabs(ax * by - ay * bx) < 1e-3)
+                return "spike at " + std::to_string(b.X) + ", " + std::to_string(b.Y);
+        }
+    }
+    return "";
+}
+
+// The area enclosed by the figures of straight lines, exactly: the sum of each figure's area.
+double PolygonArea(const GraphicsPath& path)
+{
+    double total = 0;
+    for (const Figure& f : Figures(path)) {
+        double twice = 0;
+        for (size_t i = 0; i < f.points.size(); ++i) {
+            const PointF& a = f.points[i];
+            const PointF& b = f.points[(i + 1) % f.points.size()];
+            twice += double(a.X) * b.Y - double(b.X) * a.Y;
+        }
+        total += std::fabs(twice) / 2;
+    }
+    return total;
+}
+
+void ExpectBounds(const GraphicsPath& path, const RectF& expected)
+{
+    const RectF b = BoundsOf(path);
+    EXPECT_NEAR(b.X, expected.X, 0.01);
+    EXPECT_NEAR(b.Y, expected.Y, 0.01);
+    EXPECT_NEAR(b.Width, expected.Width, 0.01);
+    EXPECT_NEAR(b.Height, expected.Height, 0.01);
+}
+
 const char* Name(BooleanPathOperation op)
 {
     return op == BooleanPathUnion ? "union" : op == BooleanPathIntersection ? "intersection" : "difference";
@@ -385,6 +452,172 @@ TEST(BooleanPath, MixedOutlinesWalkedBothWaysKeepTheirTypes)
     }
 }
 
+// ---------------------------------------------------------------- figures closed by their flag alone
+
+TEST(BooleanPath, ClosedFigureRingsEndOnTheirStart)
+{
+    // A rectangle added as such ends on its fourth corner: its ring gets a closing line back to a
+    // copy of the start, so all four corners stay.
+    {
+        GraphicsPath a, b;
+        a.AddRectangle(RectF(0, 0, 100, 100));
+        AddRectangle(b, 0, 0, 100, 100);   // the start repeated
+        CBooleanPath boolean(&a, &b, BooleanPathUnion);
+        for (const CBooleanPath::Rings* rings : {&boolean.GetFirstRings(), &boolean.GetSecondRings()}) {
+            const CVertexRing& ring = *rings->front();
+            ASSERT_EQ(ring.Size(), 5);
+            std::vector<PointF> points;
+            for (const CVertex* v = ring.First(); v; v = v->next)
+                points.push_back(v->point);
+            EXPECT_EQ(points, (std::vector<PointF>{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}));
+            EXPECT_EQ(ring.Last()->type, 1);
+            EXPECT_EQ(ring.Last()->role, 0);
+        }
+    }
+    // A last point off the start by rounding only is set onto it, nothing added.
+    {
+        GraphicsPath a, b;
+        const PointF points[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0.0002f, 0}};
+        const BYTE types[] = {0, 1, 1, 1, 0x81};
+        GraphicsPath figure(points, types, 5);
+        a.AddPath(&figure, FALSE);
+        b.AddRectangle(RectF(300, 0, 10, 10));
+        CBooleanPath boolean(&a, &b, BooleanPathUnion);
+        const CVertexRing& ring = *boolean.GetFirstRings().front();
+        EXPECT_EQ(ring.Size(), 5);
+        EXPECT_EQ(ring.Last()->point, PointF(0, 0));
+    }
+    // A curve that ends away from the start: the closing line follows the curve end, which now
+    // leads into a line.
+    {
+        GraphicsPath a, b;
+        const PointF points[] = {{0, 0}, {100, 0}, {100, 55}, {55, 100}, {0, 100}};
+        const BYTE types[] = {0, 1, 3, 3, 0x83};
+        GraphicsPath figure(points, types, 5);
+        a.AddPath(&figure, FALSE);
+        b.AddRectangle(RectF(300, 0, 10, 10));
+        CBooleanPath boolean(&a, &b, BooleanPathUnion);
+        const CVertexRing& ring = *boolean.GetFirstRings().front();
+        ASSERT_EQ(ring.Size(), 6);
+        EXPECT_EQ(ring.Last()->point, PointF(0, 0));
+        EXPECT_EQ(ring.Last()->type, 1);
+        EXPECT_EQ(ring.Last()->prev->point, PointF(0, 100));
+        EXPECT_EQ(ring.Last()->prev->role, 0);
+        EXPECT_EQ(ring.Last()->prev->curved, 0);
+    }
+}
+
+TEST(BooleanPath, FiguresClosedByTheirFlagAlone)
+{
+    // Rectangles and polygons as GraphicsPath adds them (closed without a point at their start)
+    // and the same shapes with their start repeated give the same results. The second shape's
+    // closing side crosses the first in each pair.
+    struct Shape {
+        std::vector<PointF> corners;
+        bool rectangle;   // added with AddRectangle, else AddPolygon
+    };
+    auto add = [](GraphicsPath& path, const Shape& shape, bool repeatStart) {
+        const std::vector<PointF>& c = shape.corners;
+        if (repeatStart)
+            AddPolygon(path, c);
+        else if (shape.rectangle)
+            path.AddRectangle(RectF(c[0].X, c[0].Y, c[2].X - c[0].X, c[2].Y - c[0].Y));
+        else
+            path.AddPolygon(c.data(), INT(c.size()));
+    };
+    const struct {
+        const char* name;
+        Shape a, b;
+        double area[3];
+        RectF bounds[3];
+    } cases[] = {
+        {"rectangles",
+         {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true},
+         {{{50, 50}, {150, 50}, {150, 150}, {50, 150}}, true},
+         {17500, 2500, 7500},
+         {RectF(0, 0, 150, 150), RectF(50, 50, 50, 50), RectF(0, 0, 100, 100)}},
+        {"L shape and square",
+         {{{0, 0}, {120, 0}, {120, 40}, {40, 40}, {40, 120}, {0, 120}}, false},
+         {{{100, 20}, {160, 20}, {160, 100}, {100, 100}}, false},
+         {12400, 400, 7600},
+         {RectF(0, 0, 160, 120), RectF(100, 20, 20, 20), RectF(0, 0, 120, 120)}},
+        {"triangle and rectangle",
+         {{{0, 0}, {100, 0}, {0, 100}}, false},
+         {{{50, -10}, {150, -10}, {150, 30}, {50, 30}}, true},
+         {7950, 1050, 3950},
+         {RectF(0, -10, 150, 110), RectF(50, 0, 50, 30), RectF(0, 0, 70, 100)}},
+    };
+    for (const auto& c : cases) {
+        for (int closing = 0; closing < 4; ++closing) {
+            const bool repeatA = closing & 1, repeatB = closing & 2;
+            for (BooleanPathOperation op : kOperations) {
+                SCOPED_TRACE(std::string(c.name) + " " + Name(op) + (repeatA ? ", first repeats its start" : "") +
+                             (repeatB ? ", second repeats its start" : ""));
+                GraphicsPath a, b, result;
+                add(a, c.a, repeatA);
+                add(b, c.b, repeatB);
+                Merge(a, b, op, result);
+                EXPECT_EQ(WellFormed(result), "");
+                EXPECT_EQ(NoStrayPoints(result), "");
+                EXPECT_EQ(Figures(result).size(), 1u);
+                EXPECT_NEAR(PolygonArea(result), c.area[op], 0.01);
+                ExpectBounds(result, c.bounds[op]);
+            }
+        }
+    }
+}
+
+TEST(BooleanPath, CurvedFiguresClosedByTheirFlagAlone)
+{
+    // A circle (AddEllipse) against a rectangle that covers its right half: the halves keep their
+    // quarter curves.
+    const double half = kPi * 50 * 50 / 2;
+    {
+        const double area[] = {half + 12000, half, half};
+        const RectF bounds[] = {RectF(0, -10, 150, 120), RectF(50, 0, 50, 100), RectF(0, 0, 50, 100)};
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(Name(op));
+            GraphicsPath a, b, result;
+            a.AddEllipse(0.0f, 0.0f, 100.0f, 100.0f);
+            b.AddRectangle(RectF(50, -10, 100, 120));
+            Merge(a, b, op, result);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_EQ(NoStrayPoints(result), "");
+            EXPECT_EQ(CountBeziers(result), 2);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), area[op], area[op] * 0.003);
+            ExpectBounds(result, bounds[op]);
+            EXPECT_LT(FarthestFromInputs(result, a, b), 0.2);
+        }
+    }
+    // A quarter disc whose curve ends away from its start, closed by its flag: its closing side
+    // crosses a bar. The same figure with its start repeated gives the same result.
+    const double quarter = kPi * 100 * 100 / 4;
+    const double area[] = {quarter + 1000, 1000, quarter - 1000};
+    const RectF bounds[] = {RectF(-50, 0, 150, 100), RectF(0, 40, 50, 20), RectF(0, 0, 100, 100)};
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(Name(op)) + (repeat ? ", start repeated" : ""));
+            std::vector<PointF> points = {{0, 0}, {100, 0}, {100, 55.22847f}, {55.22847f, 100}, {0, 100}};
+            std::vector<BYTE> types = {0, 1, 3, 3, 3};
+            if (repeat) {
+                points.push_back(points.front());
+                types.push_back(1);
+            }
+            types.back() |= 0x80;
+            GraphicsPath a, b, result;
+            GraphicsPath figure(points.data(), types.data(), INT(points.size()));
+            a.AddPath(&figure, FALSE);
+            b.AddRectangle(RectF(-50, 40, 100, 20));
+            Merge(a, b, op, result);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_EQ(NoStrayPoints(result), "");
+            EXPECT_EQ(CountBeziers(result), op == BooleanPathIntersection ? 0 : 1);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), area[op], area[op] * 0.003 + 0.5);
+            ExpectBounds(result, bounds[op]);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- touching and shared edges
 
 TEST(BooleanPath, SquaresSharingAnEdgeStretch)
@@ -403,6 +636,130 @@ TEST(BooleanPath, SquaresSharingAnEdgeStretch)
         boolean.GetMergedPath(&result, nullptr);
         EXPECT_EQ(WellFormed(result), "");
         EXPECT_NEAR(CUtilities::GetPathArea(&result), expected[op], 1);
+    }
+}
+
+TEST(BooleanPath, SquaresOnCommonLinesLeaveNoStrayPoints)
+{
+    // Outlines that run together along a stretch: the walk must not go along the stretch on one
+    // outline and back on the other, and a square cut out against the other's side must not stay
+    // as a hole whose sides lie on the outline. Each result is one figure (or nothing) whose
+    // bounds are those of its area.
+    const RectF none(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        RectF b;
+        double area[3];
+        RectF bounds[3];
+    } cases[] = {
+        {"side by side, whole side", RectF(100, 0, 100, 100), {20000, 0, 10000},
+         {RectF(0, 0, 200, 100), none, RectF(0, 0, 100, 100)}},
+        {"side by side, part of the side", RectF(100, 50, 100, 100), {20000, 0, 10000},
+         {RectF(0, 0, 200, 150), none, RectF(0, 0, 100, 100)}},
+        {"side by side, the longer side", RectF(100, -50, 100, 200), {30000, 0, 10000},
+         {RectF(0, -50, 200, 200), none, RectF(0, 0, 100, 100)}},
+        {"overlapping on the same lines", RectF(50, 0, 100, 100), {15000, 5000, 5000},
+         {RectF(0, 0, 150, 100), RectF(50, 0, 50, 100), RectF(0, 0, 50, 100)}},
+        {"inside, along one side", RectF(0, 0, 50, 100), {10000, 5000, 5000},
+         {RectF(0, 0, 100, 100), RectF(0, 0, 50, 100), RectF(50, 0, 50, 100)}},
+        {"inside, along part of one side", RectF(20, 0, 40, 50), {10000, 2000, 8000},
+         {RectF(0, 0, 100, 100), RectF(20, 0, 40, 50), RectF(0, 0, 100, 100)}},
+        {"identical", RectF(0, 0, 100, 100), {10000, 10000, 0},
+         {RectF(0, 0, 100, 100), RectF(0, 0, 100, 100), none}},
+    };
+    for (const auto& c : cases) {
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            for (BooleanPathOperation op : kOperations) {
+                SCOPED_TRACE(std::string(c.name) + " " + Name(op) + (repeat ? ", starts repeated" : ""));
+                GraphicsPath a, b, result;
+                if (repeat) {
+                    AddRectangle(a, 0, 0, 100, 100);
+                    AddRectangle(b, c.b.X, c.b.Y, c.b.Width, c.b.Height);
+                } else {
+                    a.AddRectangle(RectF(0, 0, 100, 100));
+                    b.AddRectangle(c.b);
+                }
+                Merge(a, b, op, result);
+                EXPECT_EQ(WellFormed(result), "");
+                EXPECT_EQ(NoStrayPoints(result), "");
+                EXPECT_NEAR(CUtilities::GetPathArea(&result), c.area[op], 0.5);
+                EXPECT_NEAR(PolygonArea(result), c.area[op], 0.01);
+                if (c.area[op] == 0) {
+                    EXPECT_EQ(result.GetPointCount(), 0);
+                    continue;
+                }
+                EXPECT_EQ(Figures(result).size(), 1u);
+                ExpectBounds(result, c.bounds[op]);
+            }
+        }
+    }
+}
+
+TEST(BooleanPath, CurvedOutlineAlongAStraightSide)
+{
+    // A rounded room with a square cut out against its top wall, and one set against it from
+    // outside: the cut leaves one figure, and every corner curve stays.
+    GraphicsPath room, inside, outside;
+    AddRoundedRectangle(room, 0, 0, 200, 120, 30);
+    AddRectangle(inside, 60, 0, 80, 40);
+    AddRectangle(outside, 60, -40, 80, 40);
+    const double roomArea = CUtilities::GetPathArea(&room);
+    const struct {
+        GraphicsPath* b;
+        BooleanPathOperation op;
+        double area;
+        RectF bounds;
+    } cases[] = {
+        {&inside, BooleanPathDifference, roomArea - 3200, RectF(0, 0, 200, 120)},
+        {&inside, BooleanPathIntersection, 3200, RectF(60, 0, 80, 40)},
+        {&inside, BooleanPathUnion, roomArea, RectF(0, 0, 200, 120)},
+        {&outside, BooleanPathUnion, roomArea + 3200, RectF(0, -40, 200, 160)},
+        {&outside, BooleanPathDifference, roomArea, RectF(0, 0, 200, 120)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.op)) + (c.b == &inside ? " inside" : " outside"));
+        GraphicsPath result;
+        Merge(room, *c.b, c.op, result);
+        EXPECT_EQ(WellFormed(result), "");
+        EXPECT_EQ(NoStrayPoints(result), "");
+        EXPECT_EQ(Figures(result).size(), 1u);
+        EXPECT_EQ(CountBeziers(result), c.op == BooleanPathIntersection ? 0 : 4);
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), c.area, 1);
+        ExpectBounds(result, c.bounds);
+    }
+}
+
+TEST(BooleanPath, CompanionsFollowTheCleanedFigures)
+{
+    // Rooms whose click paths are their corners: where the result drops a stretch run both ways,
+    // or joins a cut-out square to the room, the companion result does the same, one figure each.
+    const struct {
+        const char* name;
+        RectF b;
+        std::vector<PointF> corners;   // of the companion result
+    } cases[] = {
+        {"overlapping on the same lines", RectF(50, 0, 100, 100), {{0, 0}, {50, 0}, {50, 100}, {0, 100}}},
+        {"inside, along one side", RectF(0, 0, 50, 100), {{50, 0}, {100, 0}, {100, 100}, {50, 100}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath a, b, companionA, companionB;
+        a.AddRectangle(RectF(0, 0, 100, 100));
+        companionA.AddRectangle(RectF(0, 0, 100, 100));
+        b.AddRectangle(c.b);
+        companionB.AddRectangle(c.b);
+        CBooleanPath boolean(&a, &b, BooleanPathDifference, &companionA, &companionB);
+        GraphicsPath result, companion;
+        boolean.GetMergedPath(&result, &companion);
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), 5000, 0.5);
+        const std::vector<Figure> figures = Figures(companion);
+        ASSERT_EQ(figures.size(), 1u);
+        ASSERT_EQ(Figures(result).size(), 1u);
+        std::vector<PointF> points = figures.front().points;
+        EXPECT_EQ(points.size(), c.corners.size());
+        for (const PointF& p : c.corners)
+            EXPECT_NE(std::find(points.begin(), points.end(), p), points.end()) << p.X << ", " << p.Y;
+        EXPECT_EQ(figures.front().types.back(), 0x81);
     }
 }
 
@@ -534,19 +891,26 @@ TEST(BooleanPath, FiguresThatCrossNothing)
         {"second inside", 25, 25, 50, 10000, 2500, 7500, 1, 2},
         {"first inside", -50, -50, 200, 40000, 10000, 0, 1, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GraphicsPath a, b, unite, meet, cut;
-        AddRectangle(a, 0, 0, 100, 100);
-        AddRectangle(b, c.bx, c.by, c.bw, c.bw);
-        Merge(a, b, BooleanPathUnion, unite);
-        Merge(a, b, BooleanPathIntersection, meet);
-        Merge(a, b, BooleanPathDifference, cut);
-        EXPECT_NEAR(CUtilities::GetPathArea(&unite), c.unite, 1);
-        EXPECT_NEAR(CUtilities::GetPathArea(&meet), c.meet, 1);
-        EXPECT_NEAR(CUtilities::GetPathArea(&cut), c.cut, 1);
-        EXPECT_EQ(Figures(unite).size(), c.uniteFigures);
-        EXPECT_EQ(Figures(cut).size(), c.cutFigures);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (repeat ? ", starts repeated" : ", closed by the flag"));
+            GraphicsPath a, b, unite, meet, cut;
+            if (repeat) {
+                AddRectangle(a, 0, 0, 100, 100);
+                AddRectangle(b, c.bx, c.by, c.bw, c.bw);
+            } else {
+                a.AddRectangle(RectF(0, 0, 100, 100));
+                b.AddRectangle(RectF(c.bx, c.by, c.bw, c.bw));
+            }
+            Merge(a, b, BooleanPathUnion, unite);
+            Merge(a, b, BooleanPathIntersection, meet);
+            Merge(a, b, BooleanPathDifference, cut);
+            EXPECT_NEAR(CUtilities::GetPathArea(&unite), c.unite, 1);
+            EXPECT_NEAR(CUtilities::GetPathArea(&meet), c.meet, 1);
+            EXPECT_NEAR(CUtilities::GetPathArea(&cut), c.cut, 1);
+            EXPECT_EQ(Figures(unite).size(), c.uniteFigures);
+            EXPECT_EQ(Figures(cut).size(), c.cutFigures);
+        }
     }
 
     // A figure that stays is the input's figure unchanged, curves included.
@@ -617,25 +981,36 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
 {
     // Rooms, diamonds, rounded rooms, rooms with holes, circles, L shapes and pairs of rooms on a
     // 20-pixel grid, so that corners land on edges and edges overlap, and free blobs of lines and
-    // curves: each result must be well formed, lie on the inputs and cover the area that the
-    // region layer's clipping gives.
+    // curves: each result must be well formed, lie on the inputs, and cover the area that the
+    // region layer's clipping gives within the bounds of that area.
     std::mt19937 random(20260214);
     auto grid = [&](int n) { return REAL(20 * int(random() % unsigned(n))); };
+    // Half the cases add their rooms and polygons closed by the figure flag alone.
+    bool flagOnly = false;
+    auto polygon = [&](GraphicsPath& p, const std::vector<PointF>& points) {
+        if (flagOnly)
+            p.AddPolygon(points.data(), INT(points.size()));
+        else
+            AddPolygon(p, points);
+    };
+    auto rectangle = [&](GraphicsPath& p, REAL x, REAL y, REAL w, REAL h) {
+        polygon(p, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+    };
     auto shape = [&](GraphicsPath& p) {
         const REAL x = grid(6), y = grid(6), w = 20 + grid(6), h = 20 + grid(6);
         switch (random() % 8) {
-        case 0: AddRectangle(p, x, y, w, h); break;
-        case 1: AddPolygon(p, {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}); break;
+        case 0: rectangle(p, x, y, w, h); break;
+        case 1: polygon(p, {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}); break;
         case 2: AddRoundedRectangle(p, x, y, w + 40, h + 40, 20); break;
         case 3:
-            AddRectangle(p, x, y, w + 40, h + 40);
-            AddRectangle(p, x + 20, y + 20, w, h);
+            rectangle(p, x, y, w + 40, h + 40);
+            rectangle(p, x + 20, y + 20, w, h);
             break;
         case 4: AddCircle(p, x + w / 2 + 10, y + w / 2 + 10, w / 2 + 10); break;
-        case 5: AddPolygon(p, {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}); break;
+        case 5: polygon(p, {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}); break;
         case 6:
-            AddRectangle(p, x, y, w, h);
-            AddRectangle(p, x + w + 20, y, 40, 40);
+            rectangle(p, x, y, w, h);
+            rectangle(p, x + w + 20, y, 40, 40);
             break;
         default: {
             // Corners on a circle joined alternately by lines and arcs.
@@ -673,6 +1048,7 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
     int failures = 0;
     for (int i = 0; i < 400 && failures < 5; ++i) {
         GraphicsPath a, b;
+        flagOnly = i % 2 != 0;
         shape(a);
         shape(b);
         for (BooleanPathOperation op : kOperations) {
@@ -683,10 +1059,27 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
             const double expected = ExpectedArea(a, b, op);
             const bool areaOk = std::fabs(area - expected) <= expected * 0.01 + 30;
             const bool onInputs = i % 8 != 0 || FarthestFromInputs(result, a, b) < 0.2;
-            if (!formed.empty() || !areaOk || !onInputs) {
+            // No stray points: the result's bounds are those of the clipped area.
+            Region region(&a);
+            if (op == BooleanPathUnion)
+                region.Union(&b);
+            else if (op == BooleanPathIntersection)
+                region.Intersect(&b);
+            else
+                region.Exclude(&b);
+            std::unique_ptr<GraphicsPath> flat(result.Clone());   // bounds of the curves, not their controls
+            flat->Flatten(nullptr, 0.1f);
+            RectF want, got = BoundsOf(*flat);
+            region.GetBounds(&want, nullptr);
+            const bool boundsOk = region.IsEmpty(nullptr) ? result.GetPointCount() == 0
+                                                          : std::fabs(got.X - want.X) < 1 && std::fabs(got.Y - want.Y) < 1 &&
+                                                                std::fabs(got.Width - want.Width) < 2 &&
+                                                                std::fabs(got.Height - want.Height) < 2;
+            if (!formed.empty() || !areaOk || !onInputs || !boundsOk) {
                 ++failures;
                 ADD_FAILURE() << "case " << i << " " << Name(op) << ": " << formed << " area " << area
-                              << " expected " << expected << (onInputs ? "" : " off the inputs");
+                              << " expected " << expected << (onInputs ? "" : " off the inputs")
+                              << (boundsOk ? "" : " bounds too large");
             }
         }
     }
@@ -698,28 +1091,39 @@ TEST(BooleanPath, CompanionResultFollowsTheFigures)
 {
     // The companions hold the rooms' corners, except one corner of each room. The companion result
     // holds, per figure, the crossings and the companion points met, as a closed polygon without
-    // a repeated first point.
-    GraphicsPath a, b, companionA, companionB;
-    AddRectangle(a, 0, 0, 100, 100);
-    AddRectangle(b, 50, 50, 100, 100);
-    AddPolygon(companionA, {{0, 0}, {100, 0}, {0, 100}});
-    AddPolygon(companionB, {{50, 50}, {150, 50}, {150, 150}});
-    CBooleanPath boolean(&a, &b, BooleanPathUnion, &companionA, &companionB);
-    GraphicsPath result, companion;
-    boolean.GetMergedPath(&result, &companion);
+    // a repeated first point, whether or not the inputs repeat their start.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        SCOPED_TRACE(repeat ? "starts repeated" : "closed by the flag");
+        GraphicsPath a, b, companionA, companionB;
+        if (repeat) {
+            AddRectangle(a, 0, 0, 100, 100);
+            AddRectangle(b, 50, 50, 100, 100);
+            AddPolygon(companionA, {{0, 0}, {100, 0}, {0, 100}});
+            AddPolygon(companionB, {{50, 50}, {150, 50}, {150, 150}});
+        } else {
+            a.AddRectangle(RectF(0, 0, 100, 100));
+            b.AddRectangle(RectF(50, 50, 100, 100));
+            const PointF ca[] = {{0, 0}, {100, 0}, {0, 100}}, cb[] = {{50, 50}, {150, 50}, {150, 150}};
+            companionA.AddPolygon(ca, 3);
+            companionB.AddPolygon(cb, 3);
+        }
+        CBooleanPath boolean(&a, &b, BooleanPathUnion, &companionA, &companionB);
+        GraphicsPath result, companion;
+        boolean.GetMergedPath(&result, &companion);
 
-    EXPECT_NEAR(CUtilities::GetPathArea(&result), 17500, 1);
-    const std::vector<Figure> figures = Figures(companion);
-    ASSERT_EQ(figures.size(), 1u);
-    const Figure& f = figures.front();
-    std::vector<PointF> expected = {{100, 50}, {100, 0}, {0, 0}, {0, 100}, {50, 100}, {150, 150}, {150, 50}};
-    ASSERT_EQ(f.points.size(), expected.size());
-    for (const PointF& p : expected)
-        EXPECT_NE(std::find(f.points.begin(), f.points.end(), p), f.points.end()) << p.X << ", " << p.Y;
-    EXPECT_EQ(f.types.front(), 0);
-    EXPECT_EQ(f.types.back(), 0x81);
-    EXPECT_TRUE(std::all_of(f.types.begin() + 1, f.types.end() - 1, [](BYTE t) { return t == 1; }));
-    EXPECT_NE(f.points.front(), f.points.back());
+        EXPECT_NEAR(CUtilities::GetPathArea(&result), 17500, 1);
+        const std::vector<Figure> figures = Figures(companion);
+        ASSERT_EQ(figures.size(), 1u);
+        const Figure& f = figures.front();
+        std::vector<PointF> expected = {{100, 50}, {100, 0}, {0, 0}, {0, 100}, {50, 100}, {150, 150}, {150, 50}};
+        ASSERT_EQ(f.points.size(), expected.size());
+        for (const PointF& p : expected)
+            EXPECT_NE(std::find(f.points.begin(), f.points.end(), p), f.points.end()) << p.X << ", " << p.Y;
+        EXPECT_EQ(f.types.front(), 0);
+        EXPECT_EQ(f.types.back(), 0x81);
+        EXPECT_TRUE(std::all_of(f.types.begin() + 1, f.types.end() - 1, [](BYTE t) { return t == 1; }));
+        EXPECT_NE(f.points.front(), f.points.back());
+    }
 
     // A figure without crossings carries its companion figure along.
     GraphicsPath c, d, companionC, companionD, result2, companion2;
