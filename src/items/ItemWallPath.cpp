@@ -22,7 +22,6 @@ constexpr double kOutlineShare = 0.15000000596046448;
 constexpr BYTE kTypeMask = 0x07;
 constexpr BYTE kTypeBezier = 3;
 constexpr BYTE kTypeLine = 1;
-constexpr BYTE kCloseFlag = 0x80;
 
 bool SamePoint(const PointF& a, const PointF& b)
 {
@@ -56,32 +55,6 @@ double Distance(const PointF& a, const PointF& b)
     return std::hypot(double(a.X - b.X), double(a.Y - b.Y));
 }
 
-// A copy of the path whose closed figures end on their first point, as the boolean operations
-// expect (a rectangle added as such does not).
-std::unique_ptr<GraphicsPath> WithRepeatedStarts(GraphicsPath* path)
-{
-    std::vector<std::vector<PointF>> figures;
-    std::vector<std::vector<BYTE>> types;
-    CUtilities().GetPathDataFromMultiPath(path, figures, types);
-    std::vector<PointF> points;
-    std::vector<BYTE> kinds;
-    for (size_t f = 0; f < figures.size(); ++f) {
-        std::vector<PointF>& P = figures[f];
-        std::vector<BYTE>& T = types[f];
-        if (P.size() > 1 && (T.back() & kCloseFlag) != 0 && !SamePoint(P.front(), P.back())) {
-            T.back() = static_cast<BYTE>(T.back() & ~kCloseFlag);
-            P.push_back(P.front());
-            T.push_back(static_cast<BYTE>(kTypeLine | kCloseFlag));
-        }
-        points.insert(points.end(), P.begin(), P.end());
-        kinds.insert(kinds.end(), T.begin(), T.end());
-    }
-    if (points.empty())
-        return std::make_unique<GraphicsPath>(path->GetFillMode());
-    return std::make_unique<GraphicsPath>(points.data(), kinds.data(), static_cast<INT>(points.size()),
-                                          path->GetFillMode());
-}
-
 // Replaces path by path minus cut (curves kept); nothing without a cut.
 void Subtract(GraphicsPath* path, GraphicsPath* cut)
 {
@@ -89,9 +62,7 @@ void Subtract(GraphicsPath* path, GraphicsPath* cut)
         return;
     GraphicsPath result(path->GetFillMode());
     {
-        std::unique_ptr<GraphicsPath> first = WithRepeatedStarts(path);
-        std::unique_ptr<GraphicsPath> second = WithRepeatedStarts(cut);
-        CBooleanPath difference(first.get(), second.get(), BooleanPathDifference);
+        CBooleanPath difference(path, cut, BooleanPathDifference);
         difference.GetMergedPath(&result, nullptr);
     }
     path->Reset();
