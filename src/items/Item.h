@@ -607,6 +607,9 @@ protected:
     // CBoundingMagic::Set with the unrotated bounds and tight bounds, the angle, the centroid
     // and the pen width.
     void RecomputeBoundingBox();
+    // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
+    // the cached bounds are marked stale, and the box is computed again.
+    void PathsEdited();
     // The segment walk of the three fractal editing actions (ItemFractal.cpp).
     bool EditFractalSegments(CPointEditToolSettings settings, Gdiplus::RectF* dirty, int operation);
     // Selection shared by SetSelected and SetSelectedOpenPath.

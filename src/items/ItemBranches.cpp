@@ -18,7 +18,6 @@ using namespace itemfigures;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 
 // A junction nearer than this to a node of the segment snaps to the node.
 const double kJunctionSnap = 7.5;
@@ -263,10 +262,7 @@ bool CItem::CreateBranch(PointF point)
     SetPathEndWidths(e1);
     SetBothItemPaths(&newItemPath, newClickPath.GetPointCount() > 0 ? &newClickPath : nullptr);
 
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
     return true;
@@ -328,10 +324,7 @@ bool CItem::JoinBranch(PointF point)
     WriteFigures(clickPath, clicks);
     SetPathStartWidths(starts);
     SetPathEndWidths(ends);
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
     return true;

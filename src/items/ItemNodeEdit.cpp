@@ -18,7 +18,6 @@ using namespace itemfigures;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 const PointF kUnsetPoint(-1.0f, -1.0f);
 
 // An item-path point nearer than this becomes the new control point.
@@ -144,10 +143,7 @@ bool CItem::AddNode(PointF point)
     } else {
         return false;
     }
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     return true;
 }
 
@@ -262,10 +258,7 @@ bool CItem::DeleteControlPoint(PointF point)
         return false;
     WriteAll(clickPath, points, types, remaining);
 
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     return true;
 }
@@ -351,10 +344,7 @@ bool CItem::DeleteIndividualPoint(PointF point)
             WriteFigures(clickPath, clicks);
     }
 
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     return true;
 }
@@ -382,10 +372,7 @@ bool CItem::MakeLine(PointF point, RectF* dirty)
     if (!changed)
         return false;
     WriteFigures(itemPath, items);
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     const RectF after = GetBounds(false);
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
@@ -434,10 +421,7 @@ bool CItem::MakeCurve(PointF point)
     if (!changed)
         return false;
     WriteFigures(itemPath, items);
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
     SelectSegment(point);   // ready to be dragged at once

@@ -14,7 +14,6 @@ using namespace itemfigures;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 const double kDegreesPerRadian = 57.29577951308232;
 
 RectF PathBounds(GraphicsPath* path)
@@ -306,10 +305,7 @@ RectF CItem::MovePoints(PointF from, PointF to, bool dragging)
 
     WriteFigures(itemPath, items);
     WriteFigures(clickPath, clicks);
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    ClearAutoLabelBounds();
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
 
     AddDirtyRect(extent, controlMove ? boundingBox.GetBounds(rotationAngle) : PathBounds(itemPath));
@@ -350,10 +346,7 @@ RectF CItem::MoveSegment(PointF from, PointF to, bool dragging)
     WriteFigures(itemPath, items);
     WriteFigures(clickPath, clicks);
 
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    ClearAutoLabelBounds();
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
 
     AddAutoLabelRect(&extent);
