@@ -351,20 +351,15 @@ bool CItem::DeleteIndividualPoint(PointF point)
 
 // ---------------------------------------------------------------- straightening and bending
 
-bool CItem::MakeLine(PointF point, RectF* dirty)
+bool CItem::EditFigureAt(GraphicsPath* itemPath, PointF point, bool (CItem::*edit)(PointF, GraphicsPath*))
 {
-    ClearPointAndSegmentSelection();
-    GraphicsPath* itemPath = GetItemPath();
-    if (itemPath == nullptr || !PathOutlineContainsPoint(itemPath, point, ClickTolerance()))
-        return false;
-    RectF extent = GetBounds(false);
     std::vector<Figure> items = ReadFigures(itemPath);
     bool changed = false;
     for (Figure& f : items) {
         GraphicsPath subpath(f.points.data(), f.types.data(), f.Count(), FillModeAlternate);
         if (!PathOutlineContainsPoint(&subpath, point, GetPenWidth()))
             continue;
-        changed = MakeLineSubPath(point, &subpath);
+        changed = (this->*edit)(point, &subpath);
         if (changed)
             f = ReadFigure(&subpath);
         break;
@@ -373,6 +368,18 @@ bool CItem::MakeLine(PointF point, RectF* dirty)
         return false;
     WriteFigures(itemPath, items);
     PathsEdited();
+    return true;
+}
+
+bool CItem::MakeLine(PointF point, RectF* dirty)
+{
+    ClearPointAndSegmentSelection();
+    GraphicsPath* itemPath = GetItemPath();
+    if (itemPath == nullptr || !PathOutlineContainsPoint(itemPath, point, ClickTolerance()))
+        return false;
+    RectF extent = GetBounds(false);
+    if (!EditFigureAt(itemPath, point, &CItem::MakeLineSubPath))
+        return false;
     const RectF after = GetBounds(false);
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
@@ -407,21 +414,8 @@ bool CItem::MakeCurve(PointF point)
     GraphicsPath* itemPath = GetItemPath();
     if (itemPath == nullptr || !PathOutlineContainsPoint(itemPath, point, ClickTolerance()))
         return false;
-    std::vector<Figure> items = ReadFigures(itemPath);
-    bool changed = false;
-    for (Figure& f : items) {
-        GraphicsPath subpath(f.points.data(), f.types.data(), f.Count(), FillModeAlternate);
-        if (!PathOutlineContainsPoint(&subpath, point, GetPenWidth()))
-            continue;
-        changed = MakeCurveSubPath(point, &subpath);
-        if (changed)
-            f = ReadFigure(&subpath);
-        break;
-    }
-    if (!changed)
+    if (!EditFigureAt(itemPath, point, &CItem::MakeCurveSubPath))
         return false;
-    WriteFigures(itemPath, items);
-    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
     SelectSegment(point);   // ready to be dragged at once
