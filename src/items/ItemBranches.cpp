@@ -28,16 +28,6 @@ double CurrentZoom()
     return Usable(GlobalGetZoomLevel());
 }
 
-Figure ReadFigure(GraphicsPath* path)
-{
-    Figure all;
-    for (const Figure& f : ReadFigures(path)) {
-        all.points.insert(all.points.end(), f.points.begin(), f.points.end());
-        all.types.insert(all.types.end(), f.types.begin(), f.types.end());
-    }
-    return all;
-}
-
 bool HasPoint(const std::vector<PointF>& points, const PointF& p)
 {
     return std::any_of(points.begin(), points.end(), [&](const PointF& q) { return Same(p, q); });

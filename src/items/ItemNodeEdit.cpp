@@ -29,19 +29,6 @@ double ClickTolerance()
     return 5.0 / Usable(GlobalGetZoomLevel());
 }
 
-void ReadAll(GraphicsPath* path, std::vector<PointF>& points, std::vector<BYTE>& types)
-{
-    points.clear();
-    types.clear();
-    const INT n = path != nullptr ? path->GetPointCount() : 0;
-    if (n <= 0)
-        return;
-    points.resize(static_cast<size_t>(n));
-    types.resize(static_cast<size_t>(n));
-    path->GetPathPoints(points.data(), n);
-    path->GetPathTypes(types.data(), n);
-}
-
 void WriteAll(GraphicsPath* path, const std::vector<PointF>& points, std::vector<BYTE> types, int count)
 {
     const FillMode mode = path->GetFillMode();
@@ -53,28 +40,6 @@ void WriteAll(GraphicsPath* path, const std::vector<PointF>& points, std::vector
             path->AddPath(&rebuilt, FALSE);
     }
     path->SetFillMode(mode);
-}
-
-Figure ReadFigure(GraphicsPath* path)
-{
-    Figure all;
-    ReadAll(path, all.points, all.types);
-    return all;
-}
-
-// Index of the point nearest p by squared distance, the first of equal distances; -1 for none.
-int NearestPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    int best = -1;
-    double bestDistance = 0.0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const double d = SquaredDistance(points[i], p);
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(i);
-            bestDistance = d;
-        }
-    }
-    return best;
 }
 
 int IndexOf(const std::vector<PointF>& points, const PointF& p)

@@ -60,6 +60,44 @@ inline double Usable(double value)
     return std::isfinite(value) && value > 0.0 ? value : 1.0;
 }
 
+// All points and types of a path (both empty for a null or empty path).
+inline void ReadAll(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>& points,
+                    std::vector<Gdiplus::BYTE>& types)
+{
+    points.clear();
+    types.clear();
+    const Gdiplus::INT n = path != nullptr ? path->GetPointCount() : 0;
+    if (n <= 0)
+        return;
+    points.resize(static_cast<size_t>(n));
+    types.resize(static_cast<size_t>(n));
+    path->GetPathPoints(points.data(), n);
+    path->GetPathTypes(types.data(), n);
+}
+
+// All points and types of a path as one figure (empty for a null or empty path).
+inline Figure ReadFigure(Gdiplus::GraphicsPath* path)
+{
+    Figure all;
+    ReadAll(path, all.points, all.types);
+    return all;
+}
+
+// Index of the point nearest p by squared distance, the first of equal distances; -1 for none.
+inline int NearestPoint(const std::vector<Gdiplus::PointF>& points, const Gdiplus::PointF& p)
+{
+    int best = -1;
+    double bestDistance = 0.0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double d = SquaredDistance(points[i], p);
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 // The figures of a path in order (none for a null or empty path).
 inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
 {

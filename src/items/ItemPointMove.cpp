@@ -247,17 +247,6 @@ void CloseIfRing(Figure& item, Figure& click)
         click.types.back() = BYTE(click.types.back() | PathPointTypeCloseSubpath);
 }
 
-Figure ReadFigure(GraphicsPath* path)
-{
-    std::vector<Figure> figures = ReadFigures(path);
-    Figure all;
-    for (const Figure& f : figures) {
-        all.points.insert(all.points.end(), f.points.begin(), f.points.end());
-        all.types.insert(all.types.end(), f.types.begin(), f.types.end());
-    }
-    return all;
-}
-
 } // namespace
 
 RectF CItem::MovePoints(PointF from, PointF to, bool dragging)
