@@ -1,8 +1,10 @@
 #pragma once
 // Figures of a path as point and type arrays, for the point editing operations of CItem
-// (ItemPointSelect.cpp, ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp). A figure starts at
-// a point of type 0; the close flag (0x80) rides on its last point. Walks driven by point types
-// stop at the end of the arrays, so a truncated Bezier run read from a file cannot be overrun.
+// (ItemPointSelect.cpp, ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp), and the point
+// helpers that drawing and fractal segments share (ItemPathBuilding.cpp, ItemFractal.cpp). A
+// figure starts at a point of type 0; the close flag (0x80) rides on its last point. Walks driven
+// by point types stop at the end of the arrays, so a truncated Bezier run read from a file cannot
+// be overrun.
 #include <cmath>
 #include <vector>
 #include "gdiplus/PathTypes.h"
@@ -58,6 +60,40 @@ inline int BezierPosition(const Gdiplus::BYTE* types, int count, int i)
 inline double Usable(double value)
 {
     return std::isfinite(value) && value > 0.0 ? value : 1.0;
+}
+
+// Auto Segment cuts lines and curves into pieces of at most this many map pixels.
+constexpr double kAutoSegmentLength = 100.0;
+
+// Number of pieces of at most kAutoSegmentLength for a length (0 for none or a non-finite one).
+inline int AutoSegmentCount(double length)
+{
+    if (!std::isfinite(length) || length <= 0.0)
+        return 0;
+    const double k = std::ceil(length / kAutoSegmentLength);
+    return k > 1e6 ? 1000000 : int(k);
+}
+
+// The k points a + j (b - a) / k, j = 1 .. k, after a itself; the last is b exactly. a alone
+// when k <= 0.
+inline std::vector<Gdiplus::PointF> CutLine(const Gdiplus::PointF& a, const Gdiplus::PointF& b, int k)
+{
+    std::vector<Gdiplus::PointF> points{a};
+    for (int j = 1; j <= k; ++j) {
+        if (j == k) {
+            points.push_back(b);
+            break;
+        }
+        const double t = double(j) / double(k);
+        points.emplace_back(Gdiplus::REAL(a.X + (double(b.X) - double(a.X)) * t),
+                            Gdiplus::REAL(a.Y + (double(b.Y) - double(a.Y)) * t));
+    }
+    return points;
+}
+
+inline Gdiplus::PointF Scaled(const Gdiplus::PointF& p, double scale)
+{
+    return Gdiplus::PointF(Gdiplus::REAL(double(p.X) * scale), Gdiplus::REAL(double(p.Y) * scale));
 }
 
 // All points and types of a path (both empty for a null or empty path).
