@@ -134,6 +134,23 @@ inline int NearestPoint(const std::vector<Gdiplus::PointF>& points, const Gdiplu
     return best;
 }
 
+// Number of figures of a path (0 for a null or empty path).
+inline int CountFigures(Gdiplus::GraphicsPath* path)
+{
+    if (path == nullptr)
+        return 0;
+    const int count = path->GetPointCount();
+    if (count <= 0)
+        return 0;
+    std::vector<Gdiplus::BYTE> types(static_cast<size_t>(count));
+    path->GetPathTypes(types.data(), count);
+    int figures = 0;
+    for (Gdiplus::BYTE t : types)
+        if (IsStart(t))
+            ++figures;
+    return figures;
+}
+
 // The figures of a path in order (none for a null or empty path).
 inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
 {

@@ -4,39 +4,19 @@
 #include <cmath>
 
 #include "items/Item.h"
+#include "items/ItemPathFigures.h"
 
 using namespace Gdiplus;
+using namespace itemfigures;
 
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
-// A zoom or scale that cannot divide: 1.
-double Usable(double value)
-{
-    return std::isfinite(value) && value > 0.0 ? value : 1.0;
-}
-
 // The zoom of the application's current view (1.0 without a map).
 double CurrentViewZoom()
 {
     return Usable(GlobalGetZoomLevel());
-}
-
-int CountFigures(GraphicsPath* path)
-{
-    if (path == nullptr)
-        return 0;
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return 0;
-    std::vector<BYTE> types(static_cast<size_t>(count));
-    path->GetPathTypes(types.data(), count);
-    int figures = 0;
-    for (BYTE t : types)
-        if ((t & PathPointTypePathTypeMask) == PathPointTypeStart)
-            ++figures;
-    return figures;
 }
 
 bool HasPoints(GraphicsPath* path)

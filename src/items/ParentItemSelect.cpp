@@ -9,6 +9,7 @@
 
 #include "archive/AppServices.h"
 #include "items/DirtyRect.h"
+#include "items/ItemPathFigures.h"
 #include "items/ParentItem.h"
 
 using namespace Gdiplus;
@@ -47,23 +48,6 @@ bool LightSourceCoreContainsPoint(CItem* light, const CAppData& data)
 std::int64_t LocalMilliseconds()
 {
     return static_cast<std::int64_t>(wxGetLocalTimeMillis().GetValue());
-}
-
-// Number of figures of a path.
-int CountSubpaths(GraphicsPath* path)
-{
-    if (path == nullptr)
-        return 0;
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return 0;
-    std::vector<BYTE> types(static_cast<size_t>(count));
-    path->GetPathTypes(types.data(), count);
-    int figures = 0;
-    for (BYTE t : types)
-        if ((t & PathPointTypePathTypeMask) == PathPointTypeStart)
-            ++figures;
-    return figures;
 }
 
 // What the search for the child under a click found.
@@ -342,7 +326,7 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
                     if (part == selectedSegment)
                         selectedSegment = -1;
                     else
-                        selectedSegment = CountSubpaths(GetItemPath()) > 1 ? part : -1;
+                        selectedSegment = itemfigures::CountFigures(GetItemPath()) > 1 ? part : -1;
                 }
             } else {
                 selectedSegment = -1;
