@@ -618,6 +618,9 @@ protected:
                       bool (CItem::*edit)(Gdiplus::PointF, Gdiplus::GraphicsPath*));
     // The segment walk of the three fractal editing actions (ItemFractal.cpp).
     bool EditFractalSegments(CPointEditToolSettings settings, Gdiplus::RectF* dirty, int operation);
+    // Removes the subpath at index from the item path and the click path together, walking both
+    // side by side: subpaths past the last one of the shorter path go too.
+    void RemoveSubpathPair(Gdiplus::GraphicsPath* itemPath, int index);
     // Selection shared by SetSelected and SetSelectedOpenPath.
     void SetSelectedCommon(bool select, Gdiplus::PointF point, const CAppData& data, bool openPath);
 
