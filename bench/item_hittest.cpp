@@ -53,55 +53,42 @@ PointF Probe(bool stacked)
     return stacked ? PointF(503, 502) : PointF(2527, 2523);
 }
 
-void BM_ItemContainsPoint(benchmark::State& state)
+// One timed pass after another over the items of the layout (state.range(0): 1 the stack),
+// counting those for which hit(item, probe) holds.
+template <class Hit>
+void CountHits(benchmark::State& state, Hit hit)
 {
     const bool stacked = state.range(0) != 0;
     const auto& items = Items(stacked);
     const PointF p = Probe(stacked);
-    CAppData data;
     int hits = 0;
     for (auto _ : state) {
         hits = 0;
         for (const auto& item : items)
-            hits += item->ContainsPoint(p, data) ? 1 : 0;
+            hits += hit(*item, p) ? 1 : 0;
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = hits;
     state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void BM_ItemContainsPoint(benchmark::State& state)
+{
+    CAppData data;
+    CountHits(state, [&data](CBenchItem& item, PointF p) { return item.ContainsPoint(p, data); });
 }
 
 void BM_BoundsOnly(benchmark::State& state)
 {
-    const bool stacked = state.range(0) != 0;
-    const auto& items = Items(stacked);
-    const PointF p = Probe(stacked);
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const auto& item : items) {
-            const RectF b = item->GetBounds(false);
-            hits += (b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height) ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-    state.SetItemsProcessed(state.iterations() * kItems);
+    CountHits(state, [](CBenchItem& item, PointF p) {
+        const RectF b = item.GetBounds(false);
+        return b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height;
+    });
 }
 
 void BM_PathIsVisible(benchmark::State& state)
 {
-    const bool stacked = state.range(0) != 0;
-    const auto& items = Items(stacked);
-    const PointF p = Probe(stacked);
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const auto& item : items)
-            hits += item->path.IsVisible(p) ? 1 : 0;
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-    state.SetItemsProcessed(state.iterations() * kItems);
+    CountHits(state, [](CBenchItem& item, PointF p) { return item.path.IsVisible(p) != FALSE; });
 }
 
 BENCHMARK(BM_BoundsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
