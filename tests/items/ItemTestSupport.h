@@ -48,6 +48,29 @@ inline Gdiplus::RectF Bounds(Gdiplus::GraphicsPath* path)
     return b;
 }
 
+// GetAllChildrenVector of a fake parent with one list per kind: the light sources first, then
+// every other list in increasing kind.
+inline void AppendChildrenLightsFirst(std::map<ItemType, std::vector<CItem*>>& lists, std::vector<CItem*>* children)
+{
+    auto lights = lists.find(ITEM_LIGHT_SOURCE);
+    if (lights != lists.end())
+        children->insert(children->end(), lights->second.begin(), lights->second.end());
+    for (auto& [kind, list] : lists)
+        if (kind != ITEM_LIGHT_SOURCE)
+            children->insert(children->end(), list.begin(), list.end());
+}
+
+// GetAllParentsVector of such a parent: those of its children (GetAllChildrenVector) that are
+// parents, in that order.
+inline void AppendChildParents(CItem& parent, std::vector<CParentItem*>* parents)
+{
+    std::vector<CItem*> children;
+    parent.GetAllChildrenVector(&children);
+    for (CItem* child : children)
+        if (auto* nested = dynamic_cast<CParentItem*>(child))
+            parents->push_back(nested);
+}
+
 // The fake leaves and parents destroyed so far, whatever item class they stand on.
 struct CFakeItemCount {
     static inline int destroyed = 0;
