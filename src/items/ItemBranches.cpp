@@ -28,11 +28,6 @@ double CurrentZoom()
     return Usable(GlobalGetZoomLevel());
 }
 
-bool HasPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    return std::any_of(points.begin(), points.end(), [&](const PointF& q) { return Same(p, q); });
-}
-
 // Whether every point of the figure lies on its first (a part without length).
 bool Degenerate(const Figure& f)
 {

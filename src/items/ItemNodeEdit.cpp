@@ -50,11 +50,6 @@ int IndexOf(const std::vector<PointF>& points, const PointF& p)
     return -1;
 }
 
-bool HasPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    return IndexOf(points, p) >= 0;
-}
-
 // Removes point j of a figure keeping its Bezier segments valid (and its close flag on the new
 // last point); false when the point cannot go.
 bool RemoveFromFigure(CUtilities& u, Figure& f, int j)

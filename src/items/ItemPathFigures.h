@@ -21,6 +21,14 @@ struct Figure {
 };
 
 inline bool Same(const Gdiplus::PointF& a, const Gdiplus::PointF& b) { return a.X == b.X && a.Y == b.Y; }
+// Whether a point of the list has exactly p's coordinates.
+inline bool HasPoint(const std::vector<Gdiplus::PointF>& points, const Gdiplus::PointF& p)
+{
+    for (const Gdiplus::PointF& q : points)
+        if (Same(p, q))
+            return true;
+    return false;
+}
 inline Gdiplus::BYTE Kind(Gdiplus::BYTE type) { return static_cast<Gdiplus::BYTE>(type & Gdiplus::PathPointTypePathTypeMask); }
 inline bool IsBezier(Gdiplus::BYTE type) { return Kind(type) == Gdiplus::PathPointTypeBezier; }
 inline bool IsStart(Gdiplus::BYTE type) { return Kind(type) == Gdiplus::PathPointTypeStart; }
