@@ -3,53 +3,24 @@
 // outline's segments (remove fractalization) measured in the same run; a plain build of the
 // outline with straight segments and with fractal segments is measured too. The ratios are
 // printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "ItemBenchSupport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <string>
 #include <vector>
 
-#include "items/Item.h"
-
 using namespace Gdiplus;
+using namespace benchitems;
 
 namespace {
 
 constexpr int kNodes = 1000;
-constexpr double kPi = 3.14159265358979323846;
-
-// A closed item whose item path is its own member; pre-rendering does nothing.
-class COutlineItem : public CItem
-{
-public:
-    COutlineItem() { pathType = PATH_KIND_CLOSED; }
-    GraphicsPath* GetItemPath() override { return &path; }
-    RectF GetBounds(bool) override
-    {
-        RectF r(0, 0, 0, 0);
-        path.GetBounds(&r);
-        return r;
-    }
-    void PreRenderItem(bool, wxString, RectF) override {}
-    GraphicsPath path;
-};
 
 // The nodes of a wavy ring: radius 2,000 map pixels with 37 ripples of 90.
 const std::vector<PointF>& Nodes()
 {
-    static const std::vector<PointF> nodes = [] {
-        std::vector<PointF> n;
-        for (int k = 0; k < kNodes; ++k) {
-            const double a = 2 * kPi * k / kNodes;
-            const double r = 2000 + 90 * std::sin(37 * a);
-            n.emplace_back(REAL(2500 + r * std::cos(a)), REAL(2500 + r * std::sin(a)));
-        }
-        return n;
-    }();
+    static const std::vector<PointF> nodes =
+        Ring(2500, 2500, kNodes, [](double a) { return 2000 + 90 * std::sin(37 * a); });
     return nodes;
 }
 
@@ -155,16 +126,10 @@ BENCHMARK(BM_FractalRebuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("fractal rebuild / straightening rebuild (1,000 nodes)", "BM_FractalRebuild",
-                        "BM_StraightRebuild");
-    reporter.PrintRatio("fractal build / straight build (1,000 nodes)", "BM_FractalOutline", "BM_StraightOutline");
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("fractal rebuild / straightening rebuild (1,000 nodes)", "BM_FractalRebuild",
+                            "BM_StraightRebuild");
+        reporter.PrintRatio("fractal build / straight build (1,000 nodes)", "BM_FractalOutline",
+                            "BM_StraightOutline");
+    });
 }

@@ -4,49 +4,28 @@
 // cost) and a pass of plain GraphicsPath::IsVisible on every item path (the fill test without
 // the item's bounds check). Two layouts: a map-like grid where the point lies in one item, and
 // a stack where every item holds the point. The ratios are printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "ItemBenchSupport.h"
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "items/Item.h"
-
 using namespace Gdiplus;
+using namespace benchitems;
 
 namespace {
 
 constexpr int kItems = 10000;
 constexpr int kPoints = 200;
-constexpr double kPi = 3.14159265358979323846;
 
-// A closed item whose outline is a wavy ring of kPoints points; its bounds are kept as concrete
-// items keep them (computed once).
-class CBenchItem : public CItem
+// A closed item whose outline is a wavy ring of kPoints points.
+class CBenchItem : public CRingItem
 {
 public:
     CBenchItem(float cx, float cy, float radius)
+        : CRingItem(Ring(cx, cy, kPoints, [radius](double a) { return radius * (1 + 0.1 * std::sin(9 * a)); }))
     {
-        itemType = ITEM_REGION;
-        pathType = PATH_KIND_CLOSED;
-        std::vector<PointF> ring;
-        for (int k = 0; k < kPoints; ++k) {
-            const double a = 2 * kPi * k / kPoints;
-            const double r = radius * (1 + 0.1 * std::sin(9 * a));
-            ring.emplace_back(REAL(cx + r * std::cos(a)), REAL(cy + r * std::sin(a)));
-        }
-        path.AddPolygon(ring.data(), kPoints);
-        path.GetBounds(&bounds);
     }
-    GraphicsPath* GetItemPath() override { return &path; }
-    RectF GetBounds(bool) override { return bounds; }
-
-    GraphicsPath path;
-    RectF bounds;
 };
 
 std::vector<std::unique_ptr<CBenchItem>> MakeItems(bool stacked)
@@ -74,55 +53,42 @@ PointF Probe(bool stacked)
     return stacked ? PointF(503, 502) : PointF(2527, 2523);
 }
 
-void BM_ItemContainsPoint(benchmark::State& state)
+// One timed pass after another over the items of the layout (state.range(0): 1 the stack),
+// counting those for which hit(item, probe) holds.
+template <class Hit>
+void CountHits(benchmark::State& state, Hit hit)
 {
     const bool stacked = state.range(0) != 0;
     const auto& items = Items(stacked);
     const PointF p = Probe(stacked);
-    CAppData data;
     int hits = 0;
     for (auto _ : state) {
         hits = 0;
         for (const auto& item : items)
-            hits += item->ContainsPoint(p, data) ? 1 : 0;
+            hits += hit(*item, p) ? 1 : 0;
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = hits;
     state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void BM_ItemContainsPoint(benchmark::State& state)
+{
+    CAppData data;
+    CountHits(state, [&data](CBenchItem& item, PointF p) { return item.ContainsPoint(p, data); });
 }
 
 void BM_BoundsOnly(benchmark::State& state)
 {
-    const bool stacked = state.range(0) != 0;
-    const auto& items = Items(stacked);
-    const PointF p = Probe(stacked);
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const auto& item : items) {
-            const RectF b = item->GetBounds(false);
-            hits += (b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height) ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-    state.SetItemsProcessed(state.iterations() * kItems);
+    CountHits(state, [](CBenchItem& item, PointF p) {
+        const RectF b = item.GetBounds(false);
+        return b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height;
+    });
 }
 
 void BM_PathIsVisible(benchmark::State& state)
 {
-    const bool stacked = state.range(0) != 0;
-    const auto& items = Items(stacked);
-    const PointF p = Probe(stacked);
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const auto& item : items)
-            hits += item->path.IsVisible(p) ? 1 : 0;
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-    state.SetItemsProcessed(state.iterations() * kItems);
+    CountHits(state, [](CBenchItem& item, PointF p) { return item.path.IsVisible(p) != FALSE; });
 }
 
 BENCHMARK(BM_BoundsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -133,20 +99,13 @@ BENCHMARK(BM_ItemContainsPoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("grid (1 hit): ContainsPoint / bounds only", "BM_ItemContainsPoint/0", "BM_BoundsOnly/0");
-    reporter.PrintRatio("grid (1 hit): ContainsPoint / GraphicsPath::IsVisible", "BM_ItemContainsPoint/0",
-                        "BM_PathIsVisible/0");
-    reporter.PrintRatio("stack (10,000 hits): ContainsPoint / bounds only", "BM_ItemContainsPoint/1",
-                        "BM_BoundsOnly/1");
-    reporter.PrintRatio("stack (10,000 hits): ContainsPoint / GraphicsPath::IsVisible", "BM_ItemContainsPoint/1",
-                        "BM_PathIsVisible/1");
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("grid (1 hit): ContainsPoint / bounds only", "BM_ItemContainsPoint/0", "BM_BoundsOnly/0");
+        reporter.PrintRatio("grid (1 hit): ContainsPoint / GraphicsPath::IsVisible", "BM_ItemContainsPoint/0",
+                            "BM_PathIsVisible/0");
+        reporter.PrintRatio("stack (10,000 hits): ContainsPoint / bounds only", "BM_ItemContainsPoint/1",
+                            "BM_BoundsOnly/1");
+        reporter.PrintRatio("stack (10,000 hits): ContainsPoint / GraphicsPath::IsVisible", "BM_ItemContainsPoint/1",
+                            "BM_PathIsVisible/1");
+    });
 }

@@ -4,47 +4,35 @@
 // measured in the same run: setting one point of the 5,000-point path directly (its points read,
 // one changed, the path rebuilt) and a plain copy of the path. The centroid of the box reset is
 // measured alone too, to show its share. The ratios are printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "ItemBenchSupport.h"
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "items/Item.h"
-
 using namespace Gdiplus;
 
 namespace {
 
 constexpr int kNodes = 5000;
-constexpr double kPi = 3.14159265358979323846;
 
 // The nodes of a wavy ring: radius 2,000 map pixels with 61 ripples of 80.
 const std::vector<PointF>& Nodes()
 {
-    static const std::vector<PointF> nodes = [] {
-        std::vector<PointF> n;
-        for (int k = 0; k < kNodes; ++k) {
-            const double a = 2 * kPi * k / kNodes;
-            const double r = 2000 + 80 * std::sin(61 * a);
-            n.emplace_back(REAL(2500 + r * std::cos(a)), REAL(2500 + r * std::sin(a)));
-        }
-        return n;
-    }();
+    static const std::vector<PointF> nodes =
+        benchitems::Ring(2500, 2500, kNodes, [](double a) { return 2000 + 80 * std::sin(61 * a); });
     return nodes;
 }
 
-// A closed item whose item path is its own member (the nodes, the first repeated at the end) and
+// A closed region whose item path is its own member (the nodes, the first repeated at the end) and
 // whose click path holds the nodes; it draws nothing.
-class COutlineItem : public CItem
+class COutlineItem : public benchitems::COutlineItem
 {
 public:
     COutlineItem()
     {
         itemType = ITEM_REGION;
-        pathType = PATH_KIND_CLOSED;
         std::vector<PointF> ring = Nodes();
         ring.push_back(ring.front());
         path.AddLines(ring.data(), INT(ring.size()));
@@ -53,16 +41,7 @@ public:
         clickPath->CloseFigure();
         appData.m_nToolSubType = TOOL_POINTS_EDIT;
     }
-    GraphicsPath* GetItemPath() override { return &path; }
-    RectF GetBounds(bool) override
-    {
-        RectF r(0, 0, 0, 0);
-        path.GetBounds(&r);
-        return r;
-    }
     double GetPenWidth() override { return 3.0; }
-    void PreRenderItem(bool, wxString, RectF) override {}
-    GraphicsPath path;
 };
 
 // One drag step of the node halfway round, alternately out and back so the outline stays put.
@@ -139,19 +118,14 @@ BENCHMARK(BM_PartCentroid)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratios of times (lower is better)\n");
-    reporter.PrintRatio("all-points move / setting one point", "BM_MoveNodeAllPoints", "BM_RefSetOnePoint");
-    reporter.PrintRatio("control-point move / setting one point", "BM_MoveNodeControlPoints", "BM_RefSetOnePoint");
-    reporter.PrintRatio("all-points move / copying the path", "BM_MoveNodeAllPoints", "BM_RefCopyPath");
-    reporter.PrintRatio("control-point move / copying the path", "BM_MoveNodeControlPoints", "BM_RefCopyPath");
-    reporter.PrintRatio("centroid of the box reset / all-points move", "BM_PartCentroid", "BM_MoveNodeAllPoints");
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    return benchitems::RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        std::printf("\nratios of times (lower is better)\n");
+        reporter.PrintRatio("all-points move / setting one point", "BM_MoveNodeAllPoints", "BM_RefSetOnePoint");
+        reporter.PrintRatio("control-point move / setting one point", "BM_MoveNodeControlPoints",
+                            "BM_RefSetOnePoint");
+        reporter.PrintRatio("all-points move / copying the path", "BM_MoveNodeAllPoints", "BM_RefCopyPath");
+        reporter.PrintRatio("control-point move / copying the path", "BM_MoveNodeControlPoints", "BM_RefCopyPath");
+        reporter.PrintRatio("centroid of the box reset / all-points move", "BM_PartCentroid",
+                            "BM_MoveNodeAllPoints");
+    });
 }

@@ -4,26 +4,21 @@
 // kept at its size: clipped, cleared and drawn there). Reference measured in the same run:
 // filling and stroking the same 1,000 paths straight into one map-sized bitmap. The ratios are
 // printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "ItemBenchSupport.h"
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "items/Item.h"
 #include "properties/PropertyOutline.h"
 
 using namespace Gdiplus;
+using namespace benchitems;
 
 namespace {
 
 constexpr int kItems = 1000;
 constexpr int kPoints = 120;
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMapSide = 2000;
 
 CPropertyOutline BenchOutline()
@@ -35,28 +30,17 @@ CPropertyOutline BenchOutline()
 
 // A closed item whose outline is a wavy ring; it fills its path and strokes it with the outline
 // pen, offset to its bitmap's corner, as closed items draw.
-class CBenchItem : public CItem
+class CBenchItem : public CRingItem
 {
 public:
     CBenchItem(float cx, float cy, float radius)
+        : CRingItem(Ring(cx, cy, kPoints, [radius](double a) { return radius * (1 + 0.12 * std::sin(7 * a)); }))
     {
-        itemType = ITEM_REGION;
-        pathType = PATH_KIND_CLOSED;
-        std::vector<PointF> ring;
-        for (int k = 0; k < kPoints; ++k) {
-            const double a = 2 * kPi * k / kPoints;
-            const double r = radius * (1 + 0.12 * std::sin(7 * a));
-            ring.emplace_back(REAL(cx + r * std::cos(a)), REAL(cy + r * std::sin(a)));
-        }
-        path.AddPolygon(ring.data(), kPoints);
-        path.GetBounds(&bounds);
         bounds.Inflate(2.0f, 2.0f);  // the outline's half width
         renderBitmap = &bitmap;
     }
     ~CBenchItem() override { delete bitmap; }
 
-    GraphicsPath* GetItemPath() override { return &path; }
-    RectF GetBounds(bool) override { return bounds; }
     void Draw(Graphics* graphics, bool, bool ownBitmap, double scale) override
     {
         std::unique_ptr<GraphicsPath> copy(path.Clone());
@@ -70,8 +54,6 @@ public:
         DrawItemOutline(graphics, copy.get(), outline, scale, false);
     }
 
-    GraphicsPath path;
-    RectF bounds;
     Bitmap* bitmap = nullptr;
     CPropertyOutline outline = BenchOutline();
 };
@@ -144,16 +126,9 @@ BENCHMARK(BM_PreRenderPart)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("1,000 items: whole re-render / straight drawing", "BM_PreRenderWhole", "BM_DrawStraight");
-    reporter.PrintRatio("1,000 items: part re-render / straight drawing", "BM_PreRenderPart", "BM_DrawStraight");
-    Items().clear();
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("1,000 items: whole re-render / straight drawing", "BM_PreRenderWhole", "BM_DrawStraight");
+        reporter.PrintRatio("1,000 items: part re-render / straight drawing", "BM_PreRenderPart", "BM_DrawStraight");
+        Items().clear();
+    });
 }

@@ -5,13 +5,9 @@
 // pre-render. References measured in the same run: the plain flag-guarded copy
 // (CPathProperties::SetProperties) on 10,000 records, and the items' own SetProperties on the
 // same 10,000 items without the parent's walk. The ratios are printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "ItemBenchSupport.h"
 
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "items/ParentItem.h"
@@ -144,17 +140,11 @@ BENCHMARK(BM_SetChildProperties)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);  // every item owns paths
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("SetChildProperties / guarded copy on the records", "BM_SetChildProperties",
-                        "BM_RecordGuardedCopy");
-    reporter.PrintRatio("SetChildProperties / the items' SetProperties", "BM_SetChildProperties",
-                        "BM_ItemSetProperties");
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    // (GDI+ runs: every item owns paths.)
+    return benchitems::RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("SetChildProperties / guarded copy on the records", "BM_SetChildProperties",
+                            "BM_RecordGuardedCopy");
+        reporter.PrintRatio("SetChildProperties / the items' SetProperties", "BM_SetChildProperties",
+                            "BM_ItemSetProperties");
+    });
 }

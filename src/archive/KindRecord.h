@@ -1,9 +1,77 @@
 #pragma once
-// The property record of an item kind inside a holder of one record per kind (a theme, a preset):
-// calls f with the holder's record of the kind, typed, and says whether the kind has one. The
-// holder names its records m_canvas, m_landmass, ... as CTheme and CPreset do. The guideline (31),
-// features, links, the tool kinds and values out of range have none.
+// One property record per item kind that has presets, as a theme and a preset hold them
+// (CKindRecords), and the record of a kind inside such a holder (VisitKindRecord): it calls f
+// with the holder's record of the kind, typed, and says whether the kind has one. The guideline
+// (31), features, links, the tool kinds and values out of range have none.
 #include "archive/ItemType.h"
+#include "properties/BoundaryProperties.h"
+#include "properties/BridgeProperties.h"
+#include "properties/BuildingProperties.h"
+#include "properties/CanvasProperties.h"
+#include "properties/CaveProperties.h"
+#include "properties/CityWallProperties.h"
+#include "properties/ContourRegionProperties.h"
+#include "properties/CorridorProperties.h"
+#include "properties/DoorWinProperties.h"
+#include "properties/LabelProperties.h"
+#include "properties/LakeProperties.h"
+#include "properties/LandmassProperties.h"
+#include "properties/LegendProperties.h"
+#include "properties/LightSourceProperties.h"
+#include "properties/LineProperties.h"
+#include "properties/PathProperties.h"
+#include "properties/PlotProperties.h"
+#include "properties/PoolProperties.h"
+#include "properties/RailroadProperties.h"
+#include "properties/RegionProperties.h"
+#include "properties/RiverProperties.h"
+#include "properties/RoadProperties.h"
+#include "properties/RoomProperties.h"
+#include "properties/SearouteProperties.h"
+#include "properties/ShapeProperties.h"
+#include "properties/StairsProperties.h"
+#include "properties/StreamProperties.h"
+#include "properties/StructureProperties.h"
+#include "properties/WallProperties.h"
+#include "properties/WallTowerProperties.h"
+#include "properties/WindroseProperties.h"
+#include "properties/ZoneProperties.h"
+
+// Every record at its own defaults; copies are member-wise.
+struct CKindRecords {
+    CLandmassProperties m_landmass;
+    CRegionProperties m_region;
+    CContourRegionProperties m_contourRegion;
+    CBoundaryProperties m_boundary;
+    CLakeProperties m_lake;
+    CRiverProperties m_river;
+    CRoadProperties m_road;
+    CSearouteProperties m_searoute;
+    CRailroadProperties m_railroad;
+    CLineProperties m_line;
+    CShapeProperties m_shape;
+    CLightSourceProperties m_lightSource;
+    CLabelProperties m_label;
+    CWindroseProperties m_windrose;
+    CLegendProperties m_legend;
+    CCorridorProperties m_corridor;
+    CRoomProperties m_room;
+    CCaveProperties m_cave;
+    CPoolProperties m_pool;
+    CWallProperties m_wall;
+    CStructureProperties m_structure;
+    CZoneProperties m_zone;
+    CPathProperties m_path;
+    CStreamProperties m_stream;
+    CStairsProperties m_stairs;
+    CDoorWinProperties m_doorWin;
+    CPlotProperties m_plot;
+    CBuildingProperties m_building;
+    CCityWallProperties m_cityWall;
+    CWallTowerProperties m_wallTower;
+    CBridgeProperties m_bridge;
+    CCanvasProperties m_canvas;
+};
 
 template <class Holder, class F>
 bool VisitKindRecord(Holder& h, ItemType type, F&& f)

@@ -6,42 +6,11 @@
 #include <wx/string.h>
 
 #include "archive/ItemType.h"
-#include "properties/BoundaryProperties.h"
-#include "properties/BridgeProperties.h"
-#include "properties/BuildingProperties.h"
-#include "properties/CanvasProperties.h"
-#include "properties/CaveProperties.h"
-#include "properties/CityWallProperties.h"
-#include "properties/ContourRegionProperties.h"
-#include "properties/CorridorProperties.h"
-#include "properties/DoorWinProperties.h"
-#include "properties/LabelProperties.h"
-#include "properties/LakeProperties.h"
-#include "properties/LandmassProperties.h"
-#include "properties/LegendProperties.h"
-#include "properties/LightSourceProperties.h"
-#include "properties/LineProperties.h"
-#include "properties/PathProperties.h"
-#include "properties/PlotProperties.h"
-#include "properties/PoolProperties.h"
-#include "properties/RailroadProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RiverProperties.h"
-#include "properties/RoadProperties.h"
-#include "properties/RoomProperties.h"
-#include "properties/SearouteProperties.h"
-#include "properties/ShapeProperties.h"
-#include "properties/StairsProperties.h"
-#include "properties/StreamProperties.h"
-#include "properties/StructureProperties.h"
-#include "properties/WallProperties.h"
-#include "properties/WallTowerProperties.h"
-#include "properties/WindroseProperties.h"
-#include "properties/ZoneProperties.h"
+#include "archive/KindRecord.h"
 
 class CItemProperties;
 
-class CPreset
+class CPreset : public CKindRecords
 {
 public:
     // Item type 0, empty strings, every record at its defaults.
@@ -80,39 +49,7 @@ public:
     wxString m_themeName;   // name of the theme folder that holds it
     wxString m_presetName;  // file name without extension, shown to the user
     wxString m_fileName;    // file name with extension
-
-    CLandmassProperties m_landmass;
-    CRegionProperties m_region;
-    CContourRegionProperties m_contourRegion;
-    CBoundaryProperties m_boundary;
-    CLakeProperties m_lake;
-    CRiverProperties m_river;
-    CRoadProperties m_road;
-    CSearouteProperties m_searoute;
-    CRailroadProperties m_railroad;
-    CLineProperties m_line;
-    CShapeProperties m_shape;
-    CLightSourceProperties m_lightSource;
-    CLabelProperties m_label;
-    CWindroseProperties m_windrose;
-    CLegendProperties m_legend;
-    CCorridorProperties m_corridor;
-    CRoomProperties m_room;
-    CCaveProperties m_cave;
-    CPoolProperties m_pool;
-    CWallProperties m_wall;
-    CStructureProperties m_structure;
-    CZoneProperties m_zone;
-    CPathProperties m_path;
-    CStreamProperties m_stream;
-    CStairsProperties m_stairs;
-    CDoorWinProperties m_doorWin;
-    CPlotProperties m_plot;
-    CBuildingProperties m_building;
-    CCityWallProperties m_cityWall;
-    CWallTowerProperties m_wallTower;
-    CBridgeProperties m_bridge;
-    CCanvasProperties m_canvas;
+    // The record of the preset's kind is among the CKindRecords.
 };
 
 // The preset file extension of a kind (".vttlm" for a landmass, ".vltlg" for a legend, ...);

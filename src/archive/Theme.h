@@ -6,46 +6,15 @@
 #include <wx/string.h>
 
 #include "archive/ItemType.h"
+#include "archive/KindRecord.h"
 #include "items/ShorelineOptions.h"
-#include "properties/BoundaryProperties.h"
-#include "properties/BridgeProperties.h"
-#include "properties/BuildingProperties.h"
-#include "properties/CanvasProperties.h"
-#include "properties/CaveProperties.h"
-#include "properties/CityWallProperties.h"
-#include "properties/ContourRegionProperties.h"
-#include "properties/CorridorProperties.h"
-#include "properties/DoorWinProperties.h"
-#include "properties/LabelProperties.h"
-#include "properties/LakeProperties.h"
-#include "properties/LandmassProperties.h"
-#include "properties/LegendProperties.h"
-#include "properties/LightSourceProperties.h"
-#include "properties/LineProperties.h"
 #include "properties/MapProperties.h"
-#include "properties/PathProperties.h"
-#include "properties/PlotProperties.h"
-#include "properties/PoolProperties.h"
-#include "properties/RailroadProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RiverProperties.h"
-#include "properties/RoadProperties.h"
-#include "properties/RoomProperties.h"
-#include "properties/SearouteProperties.h"
-#include "properties/ShapeProperties.h"
-#include "properties/StairsProperties.h"
-#include "properties/StreamProperties.h"
-#include "properties/StructureProperties.h"
-#include "properties/WallProperties.h"
-#include "properties/WallTowerProperties.h"
-#include "properties/WindroseProperties.h"
-#include "properties/ZoneProperties.h"
 
 class CItemProperties;
 class CTileImageList;
 class CXMLArchive;
 
-class CTheme
+class CTheme : public CKindRecords
 {
 public:
     // Every record at its own defaults, an empty name, no texture library.
@@ -93,40 +62,9 @@ private:
     wxString m_name;
 
 public:
-    CCanvasProperties m_canvas;
+    // Besides one record per kind (CKindRecords):
     CMapProperties m_mapProperties;
     CShorelineOptions m_shorelineOptions;
-    CLabelProperties m_label;
-    CLineProperties m_line;
-    CShapeProperties m_shape;
-    CLightSourceProperties m_lightSource;
-    CWindroseProperties m_windrose;
-    CLegendProperties m_legend;
-    CLandmassProperties m_landmass;
-    CRegionProperties m_region;
-    CBoundaryProperties m_boundary;
-    CLakeProperties m_lake;
-    CRiverProperties m_river;
-    CRoadProperties m_road;
-    CSearouteProperties m_searoute;
-    CRailroadProperties m_railroad;
-    CContourRegionProperties m_contourRegion;
-    CCorridorProperties m_corridor;
-    CRoomProperties m_room;
-    CCaveProperties m_cave;
-    CWallProperties m_wall;
-    CStructureProperties m_structure;
-    CZoneProperties m_zone;
-    CPathProperties m_path;
-    CStreamProperties m_stream;
-    CStairsProperties m_stairs;
-    CPoolProperties m_pool;
-    CDoorWinProperties m_doorWin;
-    CPlotProperties m_plot;
-    CBuildingProperties m_building;
-    CCityWallProperties m_cityWall;
-    CWallTowerProperties m_wallTower;
-    CBridgeProperties m_bridge;
 };
 
 // Creates the folder of a new theme under the themes data folder. The name is checked as every

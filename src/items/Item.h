@@ -607,8 +607,20 @@ protected:
     // CBoundingMagic::Set with the unrotated bounds and tight bounds, the angle, the centroid
     // and the pen width.
     void RecomputeBoundingBox();
+    // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
+    // the cached bounds are marked stale, and the box is computed again.
+    void PathsEdited();
+    // The first figure of the item path whose outline holds the point (within the pen width),
+    // handed to edit (MakeLineSubPath, MakeCurveSubPath) as a path of its own; when edit answers
+    // true the figure is written back and PathsEdited runs. False when no figure holds the point
+    // or edit answered false.
+    bool EditFigureAt(Gdiplus::GraphicsPath* itemPath, Gdiplus::PointF point,
+                      bool (CItem::*edit)(Gdiplus::PointF, Gdiplus::GraphicsPath*));
     // The segment walk of the three fractal editing actions (ItemFractal.cpp).
     bool EditFractalSegments(CPointEditToolSettings settings, Gdiplus::RectF* dirty, int operation);
+    // Removes the subpath at index from the item path and the click path together, walking both
+    // side by side: subpaths past the last one of the shorter path go too.
+    void RemoveSubpathPair(Gdiplus::GraphicsPath* itemPath, int index);
     // Selection shared by SetSelected and SetSelectedOpenPath.
     void SetSelectedCommon(bool select, Gdiplus::PointF point, const CAppData& data, bool openPath);
 

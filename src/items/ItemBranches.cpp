@@ -18,7 +18,6 @@ using namespace itemfigures;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 
 // A junction nearer than this to a node of the segment snaps to the node.
 const double kJunctionSnap = 7.5;
@@ -27,21 +26,6 @@ const double kJunctionSnap = 7.5;
 double CurrentZoom()
 {
     return Usable(GlobalGetZoomLevel());
-}
-
-Figure ReadFigure(GraphicsPath* path)
-{
-    Figure all;
-    for (const Figure& f : ReadFigures(path)) {
-        all.points.insert(all.points.end(), f.points.begin(), f.points.end());
-        all.types.insert(all.types.end(), f.types.begin(), f.types.end());
-    }
-    return all;
-}
-
-bool HasPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    return std::any_of(points.begin(), points.end(), [&](const PointF& q) { return Same(p, q); });
 }
 
 // Whether every point of the figure lies on its first (a part without length).
@@ -263,10 +247,7 @@ bool CItem::CreateBranch(PointF point)
     SetPathEndWidths(e1);
     SetBothItemPaths(&newItemPath, newClickPath.GetPointCount() > 0 ? &newClickPath : nullptr);
 
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
     return true;
@@ -328,10 +309,7 @@ bool CItem::JoinBranch(PointF point)
     WriteFigures(clickPath, clicks);
     SetPathStartWidths(starts);
     SetPathEndWidths(ends);
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
     return true;

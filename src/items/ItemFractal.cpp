@@ -3,6 +3,7 @@
 // that renew, deepen or remove the fractal detail of an outline.
 #include "items/Item.h"
 #include "items/DirtyRect.h"
+#include "items/ItemPathFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +13,11 @@
 #include "geometry/FractalClass.h"
 
 using namespace Gdiplus;
+using namespace itemfigures;
 
 namespace {
 
 constexpr int kFractalRingSize = 5;
-// Auto Segment cuts lines and curves into pieces of at most this many map pixels.
-constexpr double kAutoSegmentLength = 100.0;
 // A tension above this draws a fractal segment as a cardinal spline, else as straight lines.
 constexpr double kSplineTensionThreshold = 0.09;
 // Fractalize leaves pieces of at most this length straight.
@@ -25,27 +25,6 @@ constexpr double kFractalizeMinLength = 5.0;
 // Far above the pen panel's largest "Factor" (8); an array holds 2^passes + 1 values, so a
 // factor from a damaged settings record must not be able to exhaust memory.
 constexpr int kMaxFractalPasses = 16;
-
-constexpr BYTE kTypeMask = PathPointTypePathTypeMask;   // 7
-
-bool IsBezierType(BYTE type) { return (type & kTypeMask) == PathPointTypeBezier; }
-bool IsLineType(BYTE type) { return (type & kTypeMask) == PathPointTypeLine; }
-bool IsStartType(BYTE type) { return (type & kTypeMask) == PathPointTypeStart; }
-
-void ReadPath(GraphicsPath* path, std::vector<PointF>& points, std::vector<BYTE>& types)
-{
-    points.clear();
-    types.clear();
-    if (!path)
-        return;
-    const INT count = path->GetPointCount();
-    if (count <= 0)
-        return;
-    points.resize(size_t(count));
-    types.resize(size_t(count));
-    path->GetPathPoints(points.data(), count);
-    path->GetPathTypes(types.data(), count);
-}
 
 // Index of the first point at or after from whose coordinates equal p exactly; -1 when none.
 int FindPointFrom(const std::vector<PointF>& points, const PointF& p, int from)
@@ -60,10 +39,10 @@ int FindPointFrom(const std::vector<PointF>& points, const PointF& p, int from)
 // to: a first control point to the node before it, a second control point to the node after.
 int SnapToAnchor(const std::vector<BYTE>& types, int i)
 {
-    if (i < 0 || size_t(i) >= types.size() || !IsBezierType(types[size_t(i)]))
+    if (i < 0 || size_t(i) >= types.size() || !IsBezier(types[size_t(i)]))
         return i;
     int c = i - 1;
-    while (c > 0 && !IsLineType(types[size_t(c)]) && !IsStartType(types[size_t(c)]))
+    while (c > 0 && !IsLine(types[size_t(c)]) && !IsStart(types[size_t(c)]))
         --c;
     if (c < 0)
         return i;
@@ -73,37 +52,6 @@ int SnapToAnchor(const std::vector<BYTE>& types, int i)
     if (r == 2 && size_t(i + 1) < types.size())
         return i + 1;
     return i;
-}
-
-PointF Scaled(const PointF& p, double scale)
-{
-    return PointF(REAL(double(p.X) * scale), REAL(double(p.Y) * scale));
-}
-
-// The k points a + j (b - a) / k, j = 1 .. k, after a itself; the last is b exactly. a alone
-// when k <= 0.
-std::vector<PointF> CutLine(const PointF& a, const PointF& b, int k)
-{
-    std::vector<PointF> points{a};
-    for (int j = 1; j <= k; ++j) {
-        if (j == k) {
-            points.push_back(b);
-            break;
-        }
-        const double t = double(j) / double(k);
-        points.emplace_back(REAL(a.X + (double(b.X) - double(a.X)) * t),
-                            REAL(a.Y + (double(b.Y) - double(a.Y)) * t));
-    }
-    return points;
-}
-
-// Number of pieces of at most kAutoSegmentLength for a length (0 for none or a non-finite one).
-int AutoSegmentCount(double length)
-{
-    if (!std::isfinite(length) || length <= 0.0)
-        return 0;
-    const double k = std::ceil(length / kAutoSegmentLength);
-    return k > 1e6 ? 1000000 : int(k);
 }
 
 void AppendFractalPoints(GraphicsPath* path, const std::vector<PointF>& points, double tension,
@@ -324,10 +272,10 @@ PointF CItem::FinishBezierFractal(PointF /*point*/, CToolSettings settings)
     if (path) {
         std::vector<PointF> points;
         std::vector<BYTE> types;
-        ReadPath(path, points, types);
+        ReadAll(path, points, types);
         const PointF c2 = bezierPoints[2];
         const PointF p2 = bezierPoints[6], p3 = bezierPoints[7];
-        const bool endsWithBezier = !types.empty() && IsBezierType(types.back());
+        const bool endsWithBezier = !types.empty() && IsBezier(types.back());
 
         if (c2.X != e.X && c2.Y != e.Y) {
             CBezierCurve curve(s, s, c2, e);
@@ -341,8 +289,8 @@ PointF CItem::FinishBezierFractal(PointF /*point*/, CToolSettings settings)
             CreateBezierFractalSegment(path, curve, settings, 0);
         } else {
             const size_t count = points.size();
-            const bool doubledBezierEnd = count > 1 && IsBezierType(types[count - 1]) &&
-                                          IsBezierType(types[count - 2]) &&
+            const bool doubledBezierEnd = count > 1 && IsBezier(types[count - 1]) &&
+                                          IsBezier(types[count - 2]) &&
                                           points[count - 1].X == points[count - 2].X &&
                                           points[count - 1].Y == points[count - 2].Y;
             if (count > 0 && p2.X != p3.X && p2.Y != p3.Y && !doubledBezierEnd) {
@@ -392,14 +340,14 @@ int CItem::RefracterizeSegment(CPointEditToolSettings settings, std::vector<Poin
 
     std::vector<PointF> newPoints;
     std::vector<BYTE> newTypes;
-    ReadPath(&segment, newPoints, newTypes);
+    ReadAll(&segment, newPoints, newTypes);
     const size_t n = newPoints.size();
     if (n > 1) {
         BYTE& endType = (*types)[size_t(s) + 1];
-        if (IsLineType(endType) && newTypes[1] == PathPointTypeBezier)
-            endType = BYTE((endType & 0xF8) | PathPointTypeBezier);
-        else if (!IsLineType(endType) && newTypes[1] == PathPointTypeLine)
-            endType = BYTE((endType & 0xF8) | PathPointTypeLine);
+        if (IsLine(endType) && newTypes[1] == PathPointTypeBezier)
+            endType = WithKind(endType, PathPointTypeBezier);
+        else if (!IsLine(endType) && newTypes[1] == PathPointTypeLine)
+            endType = WithKind(endType, PathPointTypeLine);
         points->insert(points->begin() + s + 1, newPoints.begin() + 1, newPoints.end() - 1);
         types->insert(types->begin() + s + 1, newTypes.begin() + 1, newTypes.end() - 1);
     }
@@ -424,7 +372,7 @@ int CItem::IncreaseFracterzationSegment(CPointEditToolSettings settings, std::ve
         const std::vector<double> v = (*CurrentFractalSet(*this))[0];
         const int n = int(v.size());
 
-        if (IsBezierType(T[size_t(i) + 1])) {
+        if (IsBezier(T[size_t(i) + 1])) {
             if (size_t(i) + 3 >= P.size())
                 break;   // a Bezier run cut short: nothing to read beyond the list
             const CBezierCurve curve(P[size_t(i)], P[size_t(i) + 1], P[size_t(i) + 2], P[size_t(i) + 3]);
@@ -471,7 +419,7 @@ int CItem::IncreaseFracterzationSegment(CPointEditToolSettings settings, std::ve
     // short stopped it earlier: the points not walked stay as they are).
     std::vector<PointF> newPoints;
     std::vector<BYTE> newTypes;
-    ReadPath(&piecePath, newPoints, newTypes);
+    ReadAll(&piecePath, newPoints, newTypes);
     if (i <= a)
         return 0;
     points->erase(points->begin() + a + 1, points->begin() + i);
@@ -512,8 +460,8 @@ bool CItem::EditFractalSegments(CPointEditToolSettings settings, RectF* dirty, i
             P.erase(P.begin() + a + 1, P.begin() + b);
             T.erase(T.begin() + a + 1, T.begin() + b);
             BYTE& endType = T[size_t(a) + 1];
-            if (IsBezierType(endType))
-                endType = BYTE((endType & ~kTypeMask) | PathPointTypeLine);
+            if (IsBezier(endType))
+                endType = WithKind(endType, PathPointTypeLine);
             return 2;
         }
         }
@@ -586,7 +534,7 @@ bool CItem::EditFractalSegments(CPointEditToolSettings settings, RectF* dirty, i
         } else {
             std::vector<PointF> P;
             std::vector<BYTE> T;
-            ReadPath(itemPath, P, T);
+            ReadAll(itemPath, P, T);
             const int count = apply(P, T);
             if (count > 0) {
                 GraphicsPath rebuilt(P.data(), T.data(), INT(P.size()), FillModeAlternate);

@@ -18,7 +18,6 @@ using namespace itemfigures;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 const PointF kUnsetPoint(-1.0f, -1.0f);
 
 // An item-path point nearer than this becomes the new control point.
@@ -28,19 +27,6 @@ const double kControlPointReach = 2.0;
 double ClickTolerance()
 {
     return 5.0 / Usable(GlobalGetZoomLevel());
-}
-
-void ReadAll(GraphicsPath* path, std::vector<PointF>& points, std::vector<BYTE>& types)
-{
-    points.clear();
-    types.clear();
-    const INT n = path != nullptr ? path->GetPointCount() : 0;
-    if (n <= 0)
-        return;
-    points.resize(static_cast<size_t>(n));
-    types.resize(static_cast<size_t>(n));
-    path->GetPathPoints(points.data(), n);
-    path->GetPathTypes(types.data(), n);
 }
 
 void WriteAll(GraphicsPath* path, const std::vector<PointF>& points, std::vector<BYTE> types, int count)
@@ -56,39 +42,12 @@ void WriteAll(GraphicsPath* path, const std::vector<PointF>& points, std::vector
     path->SetFillMode(mode);
 }
 
-Figure ReadFigure(GraphicsPath* path)
-{
-    Figure all;
-    ReadAll(path, all.points, all.types);
-    return all;
-}
-
-// Index of the point nearest p by squared distance, the first of equal distances; -1 for none.
-int NearestPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    int best = -1;
-    double bestDistance = 0.0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const double d = SquaredDistance(points[i], p);
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(i);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 int IndexOf(const std::vector<PointF>& points, const PointF& p)
 {
     for (size_t i = 0; i < points.size(); ++i)
         if (Same(points[i], p))
             return static_cast<int>(i);
     return -1;
-}
-
-bool HasPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    return IndexOf(points, p) >= 0;
 }
 
 // Removes point j of a figure keeping its Bezier segments valid (and its close flag on the new
@@ -144,10 +103,7 @@ bool CItem::AddNode(PointF point)
     } else {
         return false;
     }
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     return true;
 }
 
@@ -262,10 +218,7 @@ bool CItem::DeleteControlPoint(PointF point)
         return false;
     WriteAll(clickPath, points, types, remaining);
 
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     return true;
 }
@@ -351,15 +304,32 @@ bool CItem::DeleteIndividualPoint(PointF point)
             WriteFigures(clickPath, clicks);
     }
 
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     return true;
 }
 
 // ---------------------------------------------------------------- straightening and bending
+
+bool CItem::EditFigureAt(GraphicsPath* itemPath, PointF point, bool (CItem::*edit)(PointF, GraphicsPath*))
+{
+    std::vector<Figure> items = ReadFigures(itemPath);
+    bool changed = false;
+    for (Figure& f : items) {
+        GraphicsPath subpath(f.points.data(), f.types.data(), f.Count(), FillModeAlternate);
+        if (!PathOutlineContainsPoint(&subpath, point, GetPenWidth()))
+            continue;
+        changed = (this->*edit)(point, &subpath);
+        if (changed)
+            f = ReadFigure(&subpath);
+        break;
+    }
+    if (!changed)
+        return false;
+    WriteFigures(itemPath, items);
+    PathsEdited();
+    return true;
+}
 
 bool CItem::MakeLine(PointF point, RectF* dirty)
 {
@@ -368,24 +338,8 @@ bool CItem::MakeLine(PointF point, RectF* dirty)
     if (itemPath == nullptr || !PathOutlineContainsPoint(itemPath, point, ClickTolerance()))
         return false;
     RectF extent = GetBounds(false);
-    std::vector<Figure> items = ReadFigures(itemPath);
-    bool changed = false;
-    for (Figure& f : items) {
-        GraphicsPath subpath(f.points.data(), f.types.data(), f.Count(), FillModeAlternate);
-        if (!PathOutlineContainsPoint(&subpath, point, GetPenWidth()))
-            continue;
-        changed = MakeLineSubPath(point, &subpath);
-        if (changed)
-            f = ReadFigure(&subpath);
-        break;
-    }
-    if (!changed)
+    if (!EditFigureAt(itemPath, point, &CItem::MakeLineSubPath))
         return false;
-    WriteFigures(itemPath, items);
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
     const RectF after = GetBounds(false);
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
@@ -420,24 +374,8 @@ bool CItem::MakeCurve(PointF point)
     GraphicsPath* itemPath = GetItemPath();
     if (itemPath == nullptr || !PathOutlineContainsPoint(itemPath, point, ClickTolerance()))
         return false;
-    std::vector<Figure> items = ReadFigures(itemPath);
-    bool changed = false;
-    for (Figure& f : items) {
-        GraphicsPath subpath(f.points.data(), f.types.data(), f.Count(), FillModeAlternate);
-        if (!PathOutlineContainsPoint(&subpath, point, GetPenWidth()))
-            continue;
-        changed = MakeCurveSubPath(point, &subpath);
-        if (changed)
-            f = ReadFigure(&subpath);
-        break;
-    }
-    if (!changed)
+    if (!EditFigureAt(itemPath, point, &CItem::MakeCurveSubPath))
         return false;
-    WriteFigures(itemPath, items);
-    ClearAutoLabelBounds();
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    RecomputeBoundingBox();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
     SelectSegment(point);   // ready to be dragged at once

@@ -4,6 +4,7 @@
 // small queries the creation tools ask.
 #include "items/Item.h"
 #include "items/DirtyRect.h"
+#include "items/ItemPathFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "geometry/BezierCurve.h"
 
 using namespace Gdiplus;
+using namespace itemfigures;
 
 namespace {
 
@@ -20,7 +22,6 @@ constexpr double kPi = 3.14159265358979323846;
 // A pointer this close to the segment start (in both coordinates) previews nothing; a last point
 // this close to the start point closes the figure without a closing segment.
 constexpr double kSamePointTolerance = 0.5;
-constexpr double kAutoSegmentLength = 100.0;
 // The tolerance the closing simplification uses: the single-precision value 0.6.
 constexpr float kCloseSimplifyTolerance = 0.6f;
 // Diameter of the start-point circle, in screen pixels.
@@ -28,38 +29,14 @@ constexpr double kStartPointDiameter = 8.0;
 // A shape drag must exceed this many units in both directions.
 constexpr double kMinShapeDrag = 5.0;
 
-constexpr BYTE kTypeMask = PathPointTypePathTypeMask;
-
 const PointF kUnsetPoint(-1.0f, -1.0f);
-
-bool IsBezierType(BYTE type) { return (type & kTypeMask) == PathPointTypeBezier; }
 
 // Both coordinates exactly -1.
 bool IsUnsetBoth(const PointF& p) { return p.X == -1.0f && p.Y == -1.0f; }
 // Either coordinate -1.
 bool IsUnsetEither(const PointF& p) { return p.X == -1.0f || p.Y == -1.0f; }
 
-PointF Scaled(const PointF& p, double scale)
-{
-    return PointF(REAL(double(p.X) * scale), REAL(double(p.Y) * scale));
-}
-
 PointF Minus(const PointF& a, const PointF& b) { return PointF(a.X - b.X, a.Y - b.Y); }
-
-void ReadPath(GraphicsPath* path, std::vector<PointF>& points, std::vector<BYTE>& types)
-{
-    points.clear();
-    types.clear();
-    if (!path)
-        return;
-    const INT count = path->GetPointCount();
-    if (count <= 0)
-        return;
-    points.resize(size_t(count));
-    types.resize(size_t(count));
-    path->GetPathPoints(points.data(), count);
-    path->GetPathTypes(types.data(), count);
-}
 
 bool LastPointOf(GraphicsPath* path, PointF& last)
 {
@@ -67,30 +44,6 @@ bool LastPointOf(GraphicsPath* path, PointF& last)
         return false;
     path->GetLastPoint(&last);
     return true;
-}
-
-int AutoSegmentCount(double length)
-{
-    if (!std::isfinite(length) || length <= 0.0)
-        return 0;
-    const double k = std::ceil(length / kAutoSegmentLength);
-    return k > 1e6 ? 1000000 : int(k);
-}
-
-// a followed by a + j (b - a) / k, j = 1 .. k (the last exactly b); a alone when k <= 0.
-std::vector<PointF> CutLine(const PointF& a, const PointF& b, int k)
-{
-    std::vector<PointF> points{a};
-    for (int j = 1; j <= k; ++j) {
-        if (j == k) {
-            points.push_back(b);
-            break;
-        }
-        const double t = double(j) / double(k);
-        points.emplace_back(REAL(a.X + (double(b.X) - double(a.X)) * t),
-                            REAL(a.Y + (double(b.Y) - double(a.Y)) * t));
-    }
-    return points;
 }
 
 // Appends the figures given as points and types to the path, the first one connected to the
@@ -102,7 +55,7 @@ void AppendConnected(GraphicsPath* path, const std::vector<PointF>& points, cons
         return;
     std::vector<PointF> all;
     std::vector<BYTE> allTypes;
-    ReadPath(path, all, allTypes);
+    ReadAll(path, all, allTypes);
     size_t from = 0;
     const bool open = !allTypes.empty() && (allTypes.back() & PathPointTypeCloseSubpath) == 0;
     if (open && all.back().X == points[0].X && all.back().Y == points[0].Y)
@@ -110,9 +63,9 @@ void AppendConnected(GraphicsPath* path, const std::vector<PointF>& points, cons
     for (size_t i = from; i < points.size(); ++i) {
         BYTE type = types[i];
         if (i == 0 && open)
-            type = BYTE((type & ~kTypeMask) | PathPointTypeLine);
+            type = WithKind(type, PathPointTypeLine);
         else if (i == from && !open)
-            type = BYTE(type & ~kTypeMask);   // a new figure starts here
+            type = WithKind(type, PathPointTypeStart);   // a new figure starts here
         all.push_back(points[i]);
         allTypes.push_back(type);
     }
@@ -241,9 +194,9 @@ void CItem::AddBezierSegment(GraphicsPath* path, PointF start, double scale)
     if (GetNumberPoints() >= 2) {
         std::vector<PointF> points;
         std::vector<BYTE> types;
-        ReadPath(path, points, types);
+        ReadAll(path, points, types);
         const size_t n = points.size();
-        if (n >= 2 && IsBezierType(types[n - 1])) {
+        if (n >= 2 && IsBezier(types[n - 1])) {
             // The previous control point mirrored through the joint: a smooth join.
             const PointF l = points[n - 1], q = points[n - 2];
             const PointF r(l.X - (q.X - l.X), l.Y - (q.Y - l.Y));
@@ -470,7 +423,7 @@ void CItem::AddSegment(GraphicsPath* segment, GraphicsPath* clickSegment, bool n
         return;
     std::vector<PointF> points;
     std::vector<BYTE> types;
-    ReadPath(segment, points, types);
+    ReadAll(segment, points, types);
 
     // The line from the start point to the segment; a segment that starts on the start point
     // begins the figure itself.
@@ -483,7 +436,7 @@ void CItem::AddSegment(GraphicsPath* segment, GraphicsPath* clickSegment, bool n
     if (clickSegment) {
         std::vector<PointF> clickPoints;
         std::vector<BYTE> clickTypes;
-        ReadPath(clickSegment, clickPoints, clickTypes);
+        ReadAll(clickSegment, clickPoints, clickTypes);
         AppendConnected(clickPath, clickPoints, clickTypes);
     }
 
@@ -512,9 +465,9 @@ PointF CItem::FinishBezier(PointF)
     if (path) {
         std::vector<PointF> points;
         std::vector<BYTE> types;
-        ReadPath(path, points, types);
+        ReadAll(path, points, types);
         const size_t n = points.size();
-        const bool endsWithBezier = n >= 2 && IsBezierType(types[n - 1]);
+        const bool endsWithBezier = n >= 2 && IsBezier(types[n - 1]);
         const PointF c2 = bezierPoints[2];
         if (c2.X != e.X && c2.Y != e.Y) {
             if (endsWithBezier) {
@@ -524,7 +477,7 @@ PointF CItem::FinishBezier(PointF)
                 path->AddBezier(s, s, c2, e);
             }
         } else {
-            const bool doubledEnd = n > 1 && IsBezierType(types[n - 2]) && points[n - 1].X == points[n - 2].X &&
+            const bool doubledEnd = n > 1 && IsBezier(types[n - 2]) && points[n - 1].X == points[n - 2].X &&
                                     points[n - 1].Y == points[n - 2].Y;
             if (endsWithBezier && !doubledEnd) {
                 const PointF q = points[n - 1], r = points[n - 2];
@@ -616,8 +569,8 @@ RectF CItem::UndoSegment()
     if (itemPath && itemPath->GetPointCount() > 1 && clickPath->GetPointCount() > 1) {
         std::vector<PointF> points, clickPoints;
         std::vector<BYTE> types, clickTypes;
-        ReadPath(itemPath, points, types);
-        ReadPath(clickPath, clickPoints, clickTypes);
+        ReadAll(itemPath, points, types);
+        ReadAll(clickPath, clickPoints, clickTypes);
         const PointF node = clickPoints[clickPoints.size() - 2];
         for (size_t i = points.size(); i-- > 0;) {
             if (points[i].X != node.X || points[i].Y != node.Y)

@@ -1,8 +1,10 @@
 #pragma once
 // Figures of a path as point and type arrays, for the point editing operations of CItem
-// (ItemPointSelect.cpp, ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp). A figure starts at
-// a point of type 0; the close flag (0x80) rides on its last point. Walks driven by point types
-// stop at the end of the arrays, so a truncated Bezier run read from a file cannot be overrun.
+// (ItemPointSelect.cpp, ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp), and the point
+// helpers that drawing and fractal segments share (ItemPathBuilding.cpp, ItemFractal.cpp). A
+// figure starts at a point of type 0; the close flag (0x80) rides on its last point. Walks driven
+// by point types stop at the end of the arrays, so a truncated Bezier run read from a file cannot
+// be overrun.
 #include <cmath>
 #include <vector>
 #include "gdiplus/PathTypes.h"
@@ -19,6 +21,14 @@ struct Figure {
 };
 
 inline bool Same(const Gdiplus::PointF& a, const Gdiplus::PointF& b) { return a.X == b.X && a.Y == b.Y; }
+// Whether a point of the list has exactly p's coordinates.
+inline bool HasPoint(const std::vector<Gdiplus::PointF>& points, const Gdiplus::PointF& p)
+{
+    for (const Gdiplus::PointF& q : points)
+        if (Same(p, q))
+            return true;
+    return false;
+}
 inline Gdiplus::BYTE Kind(Gdiplus::BYTE type) { return static_cast<Gdiplus::BYTE>(type & Gdiplus::PathPointTypePathTypeMask); }
 inline bool IsBezier(Gdiplus::BYTE type) { return Kind(type) == Gdiplus::PathPointTypeBezier; }
 inline bool IsStart(Gdiplus::BYTE type) { return Kind(type) == Gdiplus::PathPointTypeStart; }
@@ -58,6 +68,95 @@ inline int BezierPosition(const Gdiplus::BYTE* types, int count, int i)
 inline double Usable(double value)
 {
     return std::isfinite(value) && value > 0.0 ? value : 1.0;
+}
+
+// Auto Segment cuts lines and curves into pieces of at most this many map pixels.
+constexpr double kAutoSegmentLength = 100.0;
+
+// Number of pieces of at most kAutoSegmentLength for a length (0 for none or a non-finite one).
+inline int AutoSegmentCount(double length)
+{
+    if (!std::isfinite(length) || length <= 0.0)
+        return 0;
+    const double k = std::ceil(length / kAutoSegmentLength);
+    return k > 1e6 ? 1000000 : int(k);
+}
+
+// The k points a + j (b - a) / k, j = 1 .. k, after a itself; the last is b exactly. a alone
+// when k <= 0.
+inline std::vector<Gdiplus::PointF> CutLine(const Gdiplus::PointF& a, const Gdiplus::PointF& b, int k)
+{
+    std::vector<Gdiplus::PointF> points{a};
+    for (int j = 1; j <= k; ++j) {
+        if (j == k) {
+            points.push_back(b);
+            break;
+        }
+        const double t = double(j) / double(k);
+        points.emplace_back(Gdiplus::REAL(a.X + (double(b.X) - double(a.X)) * t),
+                            Gdiplus::REAL(a.Y + (double(b.Y) - double(a.Y)) * t));
+    }
+    return points;
+}
+
+inline Gdiplus::PointF Scaled(const Gdiplus::PointF& p, double scale)
+{
+    return Gdiplus::PointF(Gdiplus::REAL(double(p.X) * scale), Gdiplus::REAL(double(p.Y) * scale));
+}
+
+// All points and types of a path (both empty for a null or empty path).
+inline void ReadAll(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>& points,
+                    std::vector<Gdiplus::BYTE>& types)
+{
+    points.clear();
+    types.clear();
+    const Gdiplus::INT n = path != nullptr ? path->GetPointCount() : 0;
+    if (n <= 0)
+        return;
+    points.resize(static_cast<size_t>(n));
+    types.resize(static_cast<size_t>(n));
+    path->GetPathPoints(points.data(), n);
+    path->GetPathTypes(types.data(), n);
+}
+
+// All points and types of a path as one figure (empty for a null or empty path).
+inline Figure ReadFigure(Gdiplus::GraphicsPath* path)
+{
+    Figure all;
+    ReadAll(path, all.points, all.types);
+    return all;
+}
+
+// Index of the point nearest p by squared distance, the first of equal distances; -1 for none.
+inline int NearestPoint(const std::vector<Gdiplus::PointF>& points, const Gdiplus::PointF& p)
+{
+    int best = -1;
+    double bestDistance = 0.0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double d = SquaredDistance(points[i], p);
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// Number of figures of a path (0 for a null or empty path).
+inline int CountFigures(Gdiplus::GraphicsPath* path)
+{
+    if (path == nullptr)
+        return 0;
+    const int count = path->GetPointCount();
+    if (count <= 0)
+        return 0;
+    std::vector<Gdiplus::BYTE> types(static_cast<size_t>(count));
+    path->GetPathTypes(types.data(), count);
+    int figures = 0;
+    for (Gdiplus::BYTE t : types)
+        if (IsStart(t))
+            ++figures;
+    return figures;
 }
 
 // The figures of a path in order (none for a null or empty path).

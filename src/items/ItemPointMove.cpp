@@ -14,7 +14,6 @@ using namespace itemfigures;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 const double kDegreesPerRadian = 57.29577951308232;
 
 RectF PathBounds(GraphicsPath* path)
@@ -248,17 +247,6 @@ void CloseIfRing(Figure& item, Figure& click)
         click.types.back() = BYTE(click.types.back() | PathPointTypeCloseSubpath);
 }
 
-Figure ReadFigure(GraphicsPath* path)
-{
-    std::vector<Figure> figures = ReadFigures(path);
-    Figure all;
-    for (const Figure& f : figures) {
-        all.points.insert(all.points.end(), f.points.begin(), f.points.end());
-        all.types.insert(all.types.end(), f.types.begin(), f.types.end());
-    }
-    return all;
-}
-
 } // namespace
 
 RectF CItem::MovePoints(PointF from, PointF to, bool dragging)
@@ -306,10 +294,7 @@ RectF CItem::MovePoints(PointF from, PointF to, bool dragging)
 
     WriteFigures(itemPath, items);
     WriteFigures(clickPath, clicks);
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    ClearAutoLabelBounds();
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
 
     AddDirtyRect(extent, controlMove ? boundingBox.GetBounds(rotationAngle) : PathBounds(itemPath));
@@ -350,10 +335,7 @@ RectF CItem::MoveSegment(PointF from, PointF to, bool dragging)
     WriteFigures(itemPath, items);
     WriteFigures(clickPath, clicks);
 
-    geometryDirty = true;
-    cachedBounds = kStaleBounds;
-    ClearAutoLabelBounds();
-    RecomputeBoundingBox();
+    PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
 
     AddAutoLabelRect(&extent);

@@ -47,34 +47,6 @@ std::unique_ptr<GraphicsPath> AsPath(const Figure& f)
     return std::make_unique<GraphicsPath>(f.points.data(), f.types.data(), f.Count(), FillModeAlternate);
 }
 
-// Index of the point nearest p by squared distance, the first of equal distances; -1 for none.
-int NearestPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    int best = -1;
-    double bestDistance = 0.0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const double d = SquaredDistance(points[i], p);
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(i);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
-void ReadAll(GraphicsPath* path, std::vector<PointF>& points, std::vector<BYTE>& types)
-{
-    points.clear();
-    types.clear();
-    const INT n = path != nullptr ? path->GetPointCount() : 0;
-    if (n <= 0)
-        return;
-    points.resize(static_cast<size_t>(n));
-    types.resize(static_cast<size_t>(n));
-    path->GetPathPoints(points.data(), n);
-    path->GetPathTypes(types.data(), n);
-}
-
 } // namespace
 
 bool CItem::IsOverNode(PointF point)

@@ -4,39 +4,19 @@
 #include <cmath>
 
 #include "items/Item.h"
+#include "items/ItemPathFigures.h"
 
 using namespace Gdiplus;
+using namespace itemfigures;
 
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
-// A zoom or scale that cannot divide: 1.
-double Usable(double value)
-{
-    return std::isfinite(value) && value > 0.0 ? value : 1.0;
-}
-
 // The zoom of the application's current view (1.0 without a map).
 double CurrentViewZoom()
 {
     return Usable(GlobalGetZoomLevel());
-}
-
-int CountFigures(GraphicsPath* path)
-{
-    if (path == nullptr)
-        return 0;
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return 0;
-    std::vector<BYTE> types(static_cast<size_t>(count));
-    path->GetPathTypes(types.data(), count);
-    int figures = 0;
-    for (BYTE t : types)
-        if ((t & PathPointTypePathTypeMask) == PathPointTypeStart)
-            ++figures;
-    return figures;
 }
 
 bool HasPoints(GraphicsPath* path)
@@ -136,34 +116,38 @@ void CItem::DeleteSegmentSelected()
     if (selectedSegment == -1 || (pathType != PATH_KIND_OPEN && pathType != PATH_KIND_CLOSED))
         return;
     GraphicsPath* itemPath = GetItemPath();
-    if (itemPath != nullptr) {
-        std::vector<GraphicsPath*> itemFigures, clickFigures;
-        std::vector<bool> unused;
-        SplitSubpaths(itemPath, itemFigures, unused);
-        SplitSubpaths(clickPath, clickFigures, unused);
-        // Walk both paths side by side while both have a further subpath.
-        const size_t pairs = std::min(itemFigures.size(), clickFigures.size());
-        GraphicsPath keptItem(itemPath->GetFillMode());
-        GraphicsPath keptClick(clickPath->GetFillMode());
-        for (size_t i = 0; i < pairs; ++i) {
-            if (static_cast<int>(i) == selectedSegment)
-                continue;
-            keptItem.AddPath(itemFigures[i], FALSE);
-            keptClick.AddPath(clickFigures[i], FALSE);
-        }
-        itemPath->Reset();
-        itemPath->AddPath(&keptItem, FALSE);
-        clickPath->Reset();
-        clickPath->AddPath(&keptClick, FALSE);
-        for (GraphicsPath* f : itemFigures)
-            delete f;
-        for (GraphicsPath* f : clickFigures)
-            delete f;
-    }
+    if (itemPath != nullptr)
+        RemoveSubpathPair(itemPath, selectedSegment);
     geometryDirty = true;
     RecomputeBoundingBox();
     selectedSegment = -1;
     PreRenderItem(false, wxString(), kEmptyRect);
+}
+
+void CItem::RemoveSubpathPair(GraphicsPath* itemPath, int index)
+{
+    std::vector<GraphicsPath*> itemFigures, clickFigures;
+    std::vector<bool> unused;
+    SplitSubpaths(itemPath, itemFigures, unused);
+    SplitSubpaths(clickPath, clickFigures, unused);
+    // Walk both paths side by side while both have a further subpath.
+    const size_t pairs = std::min(itemFigures.size(), clickFigures.size());
+    GraphicsPath keptItem(itemPath->GetFillMode());
+    GraphicsPath keptClick(clickPath->GetFillMode());
+    for (size_t i = 0; i < pairs; ++i) {
+        if (static_cast<int>(i) == index)
+            continue;
+        keptItem.AddPath(itemFigures[i], FALSE);
+        keptClick.AddPath(clickFigures[i], FALSE);
+    }
+    itemPath->Reset();
+    itemPath->AddPath(&keptItem, FALSE);
+    clickPath->Reset();
+    clickPath->AddPath(&keptClick, FALSE);
+    for (GraphicsPath* f : itemFigures)
+        delete f;
+    for (GraphicsPath* f : clickFigures)
+        delete f;
 }
 
 bool CItem::ContainsPoint(PointF point, CAppData data)

@@ -9,8 +9,10 @@
 
 #include "geometry/XorGdi.h"
 #include "items/Item.h"
+#include "items/ItemPathFigures.h"
 
 using namespace Gdiplus;
+using namespace itemfigures;
 
 namespace {
 
@@ -20,27 +22,7 @@ constexpr ARGB kMarkBlack = 0xFF000000;
 constexpr ARGB kGuideGreen = 0xC839FF14;
 constexpr ARGB kPaleWhite = 0x78FFFFFF;
 
-constexpr BYTE kTypeMask = 0x07;
-constexpr BYTE kTypeStart = 0;
-constexpr BYTE kTypeLine = 1;
-constexpr BYTE kTypeBezier = 3;
-
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
-
-BYTE Kind(BYTE type)
-{
-    return static_cast<BYTE>(type & kTypeMask);
-}
-
-bool SamePoint(const PointF& a, const PointF& b)
-{
-    return a.X == b.X && a.Y == b.Y;
-}
-
-PointF Scaled(const PointF& p, double scale)
-{
-    return PointF(static_cast<REAL>(p.X * scale), static_cast<REAL>(p.Y * scale));
-}
 
 // The diamond (x, y - h), (x - h, y), (x, y + h), (x + h, y) as one closed figure.
 void AddDiamond(GraphicsPath& path, const PointF& p, double h)
@@ -75,11 +57,6 @@ void FillAndStroke(Graphics* graphics, GraphicsPath& path, ARGB fill, Pen& outli
     SolidBrush brush{Color(fill)};
     graphics->FillPath(&brush, &path);
     graphics->DrawPath(&outline, &path);
-}
-
-bool HasPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    return std::any_of(points.begin(), points.end(), [&](const PointF& q) { return SamePoint(p, q); });
 }
 
 // The nexus circles: filled guide green, outlined black, anti-aliased for these two calls.
@@ -263,9 +240,9 @@ RectF CItem::DrawItemPoints(Graphics* graphics, PointEditPointType type, double 
             for (size_t i = 0; i < P.size(); ++i)
                 screen[i] = Scaled(P[i], scale);
             const bool segmentHere = segmentSubpath == static_cast<int>(k);
-            auto isBezier = [&](int i) { return i >= 0 && i < n && Kind(T[size_t(i)]) == kTypeBezier; };
-            auto isStart = [&](int i) { return i >= 0 && i < n && Kind(T[size_t(i)]) == kTypeStart; };
-            auto isSelected = [&](int i) { return i >= 0 && i < n && SamePoint(P[size_t(i)], selectedPoint); };
+            auto isBezier = [&](int i) { return i >= 0 && i < n && IsBezier(T[size_t(i)]); };
+            auto isStart = [&](int i) { return i >= 0 && i < n && IsStart(T[size_t(i)]); };
+            auto isSelected = [&](int i) { return i >= 0 && i < n && Same(P[size_t(i)], selectedPoint); };
 
             GraphicsPath squares(FillModeWinding), diamonds(FillModeWinding);
             GraphicsPath hotSquares(FillModeWinding), hotDiamonds(FillModeWinding);
@@ -273,24 +250,24 @@ RectF CItem::DrawItemPoints(Graphics* graphics, PointEditPointType type, double 
             int counter = 0;
             for (int i = 0; i < n; ++i) {
                 const PointF& p = P[size_t(i)];
-                if (i > 0 && SamePoint(p, P[size_t(i - 1)])) {
+                if (i > 0 && Same(p, P[size_t(i - 1)])) {
                     // A repeated point gets no mark.
-                    const bool nextNotLine = i >= n - 2 || Kind(T[size_t(i + 1)]) != kTypeLine;
-                    const bool differsNext = !(i < n - 2) || !SamePoint(p, P[size_t(i + 1)]);
-                    const bool differsTwoBack = !(i > 1) || !SamePoint(p, P[size_t(i - 2)]);
+                    const bool nextNotLine = i >= n - 2 || !IsLine(T[size_t(i + 1)]);
+                    const bool differsNext = !(i < n - 2) || !Same(p, P[size_t(i + 1)]);
+                    const bool differsTwoBack = !(i > 1) || !Same(p, P[size_t(i - 2)]);
                     if (nextNotLine && isBezier(i - 1) && differsNext && differsTwoBack)
                         counter = counter == 1 ? 2 : 0;
                     else
                         counter = 0;
                     continue;
                 }
-                if (i == n - 1 && n > 1 && SamePoint(p, P[0]))
+                if (i == n - 1 && n > 1 && Same(p, P[0]))
                     continue;
 
                 enum { LineNode, CurveNode, FirstHandle, SecondHandle } role;
                 bool asLineNode = false;
                 const BYTE kind = Kind(T[size_t(i)]);
-                if (kind != kTypeBezier) {
+                if (kind != PathPointTypeBezier) {
                     role = LineNode;
                     if (isBezier(i + 1))
                         counter = 2;
@@ -301,13 +278,13 @@ RectF CItem::DrawItemPoints(Graphics* graphics, PointEditPointType type, double 
                     role = SecondHandle;
                     counter = 1;
                     // A second handle lying on its node is marked as a node.
-                    asLineNode = i + 1 < n && SamePoint(p, P[size_t(i + 1)]);
+                    asLineNode = i + 1 < n && Same(p, P[size_t(i + 1)]);
                 } else {
                     role = CurveNode;
                     counter = 2;
                 }
 
-                bool hot = SamePoint(p, selectedPoint);
+                bool hot = Same(p, selectedPoint);
                 if (role == SecondHandle)
                     hot = hot || isSelected(i + 1) || (link && isSelected(i + 2) && isBezier(i + 2));
                 if (role == FirstHandle)
@@ -317,7 +294,7 @@ RectF CItem::DrawItemPoints(Graphics* graphics, PointEditPointType type, double 
 
                 const PointF& s = screen[size_t(i)];
                 if (role == LineNode || asLineNode) {
-                    const bool big = kind == kTypeStart || i == n - 1 || (i == n - 2 && SamePoint(P[size_t(n - 1)], p));
+                    const bool big = kind == PathPointTypeStart || i == n - 1 || (i == n - 2 && Same(P[size_t(n - 1)], p));
                     AddDiamond(hot ? hotDiamonds : diamonds, s, (big ? 5.0 : 4.0) * c);
                 } else if (role == CurveNode) {
                     if (i == n - 1)
@@ -371,14 +348,14 @@ RectF CItem::DrawItemPoints(Graphics* graphics, PointEditPointType type, double 
         GraphicsPath nexus(FillModeWinding), hotNexus(FillModeWinding);
         for (int i = 0; i < n; ++i) {
             const PointF s = Scaled(C[size_t(i)], scale);
-            const bool isHot = SamePoint(C[size_t(i)], selectedPoint);
+            const bool isHot = Same(C[size_t(i)], selectedPoint);
             if (isHot) {
                 const int width = static_cast<int>(2.0 * c);
-                if (i > 0 && Kind(T[size_t(i)]) != kTypeStart)
+                if (i > 0 && !IsStart(T[size_t(i)]))
                     CXorGdi::DrawLine(0, width, graphics, Scaled(C[size_t(i - 1)], scale), s);
                 else if (pathType == PATH_KIND_CLOSED)
                     CXorGdi::DrawLine(0, width, graphics, Scaled(C[size_t(n - 1)], scale), s);
-                if (i < n - 1 && Kind(T[size_t(i + 1)]) != kTypeStart)
+                if (i < n - 1 && !IsStart(T[size_t(i + 1)]))
                     CXorGdi::DrawLine(0, width, graphics, s, Scaled(C[size_t(i + 1)], scale));
                 else if (pathType == PATH_KIND_CLOSED)
                     CXorGdi::DrawLine(0, width, graphics, s, Scaled(C[0], scale));

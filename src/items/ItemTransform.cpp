@@ -94,6 +94,14 @@ void CItem::RecomputeBoundingBox()
     boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
 }
 
+void CItem::PathsEdited()
+{
+    ClearAutoLabelBounds();
+    geometryDirty = true;
+    cachedBounds = kStaleBounds;
+    RecomputeBoundingBox();
+}
+
 RectF CItem::Rotate(PointF from, PointF to, bool dragging)
 {
     appData.m_bDragging = dragging;

@@ -9,30 +9,22 @@
 #include <memory>
 
 #include "items/Item.h"
+#include "items/ItemPathFigures.h"
 #include "items/WallSegments.h"
 #include "properties/WallProperties.h"
 
 using namespace Gdiplus;
+using itemfigures::HasPoint;
+using itemfigures::IsBezier;
+using itemfigures::IsClosing;
+using itemfigures::IsLine;
+using itemfigures::Same;
 
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // The wall outline is 15 percent of the wall size (in single precision).
 constexpr double kOutlineShare = 0.15000000596046448;
-constexpr BYTE kTypeMask = 0x07;
-constexpr BYTE kTypeBezier = 3;
-constexpr BYTE kTypeLine = 1;
-
-bool SamePoint(const PointF& a, const PointF& b)
-{
-    return a.X == b.X && a.Y == b.Y;
-}
-
-bool HasPoint(const std::vector<PointF>& points, const PointF& p)
-{
-    return std::any_of(points.begin(), points.end(), [&](const PointF& q) { return SamePoint(p, q); });
-}
-
 // (colour AND 0x00FFFFFF) OR (trunc(opacity x 255 / 100) << 24).
 Color WithOpacity(const Color& colour, int opacity)
 {
@@ -141,8 +133,8 @@ void CItem::GetColumnAngles(std::vector<std::vector<double>>* angles, GraphicsPa
             double t = 0.0;
             size_t next = h;
             const bool last = m + 1 == h;
-            const bool nextIsLine = !last && (T[m + 1] & kTypeMask) == kTypeLine;
-            if ((T[m] & kTypeMask) == kTypeBezier) {
+            const bool nextIsLine = !last && IsLine(T[m + 1]);
+            if (IsBezier(T[m])) {
                 if (last) {
                     if (h < 4)
                         break;  // a truncated curve: stop at the end of the points
@@ -196,7 +188,7 @@ void CItem::GetWallNotchesSubPath(GraphicsPath* out, GraphicsPath* subpath, std:
     std::vector<PointF>& taken = used != nullptr ? *used : ownUsed;
     for (size_t i = 0; i < points.size(); ++i) {
         const PointF& p = points[i];
-        const bool skip = (pathType != PATH_KIND_CLOSED && HasPoint(taken, p)) || (i > 0 && SamePoint(p, points[i - 1]));
+        const bool skip = (pathType != PATH_KIND_CLOSED && HasPoint(taken, p)) || (i > 0 && Same(p, points[i - 1]));
         if (!skip) {
             std::unique_ptr<GraphicsPath> shape = ColumnShape(p, AngleAt(angles, i), wall, thickness, scale);
             out->AddPath(shape.get(), FALSE);
@@ -237,7 +229,7 @@ void CItem::DrawWallNotchesSubPath(Graphics* graphics, std::vector<PointF>* poin
     std::vector<PointF>& taken = used != nullptr ? *used : ownUsed;
     for (size_t i = 0; i < points->size(); ++i) {
         const PointF& p = (*points)[i];
-        if (HasPoint(taken, p) || (i > 0 && SamePoint(p, (*points)[i - 1])))
+        if (HasPoint(taken, p) || (i > 0 && Same(p, (*points)[i - 1])))
             continue;
         const double angle = AngleAt(angles, i);
         std::unique_ptr<GraphicsPath> shape = ColumnShape(p, angle, wall, thickness, scale);

@@ -127,6 +127,13 @@ protected:
     void RedrawLakesMeeting(const Gdiplus::RectF& rect, const CAppData* give, Gdiplus::RectF* grow);
     // Removes every entry of the child from the selection list.
     void RemoveFromSelection(CItem* child);
+    // The search of SetSelected and SetSelectedOpenPath for the child under the click, topmost
+    // first, passing over the children leftOut names: the first visible child that holds the click
+    // and passes takes; one already selected is deselected instead (toggledOff set) when
+    // Control or Alt is down under the select or transform tool. Without Alt, a child passed over
+    // whose selection lies below gives it up and its bounds join cleared. None when no child is hit.
+    CItem* FindChildUnderClick(Gdiplus::PointF point, const CAppData& data, bool (*leftOut)(CItem*, const CAppData&),
+                               bool (*takes)(CItem*, const CAppData&), bool& toggledOff, Gdiplus::RectF& cleared);
 
     // The selected flag that the last self-selection of a parent left behind; shared by all
     // parents and separate from the single items' flag.

@@ -195,28 +195,7 @@ void CParentItem::DeleteSegmentSelected()
         selectedSegment = -1;
         return;
     }
-    // Keep every pair of subpaths but the selected one, walking both paths side by side.
-    std::vector<GraphicsPath*> itemFigures, clickFigures;
-    std::vector<bool> holes;
-    SplitSubpaths(itemPath, itemFigures, holes);
-    SplitSubpaths(clickPath, clickFigures, holes);
-    const size_t pairs = std::min(itemFigures.size(), clickFigures.size());
-    GraphicsPath keptItem(itemPath->GetFillMode());
-    GraphicsPath keptClick(clickPath->GetFillMode());
-    for (size_t i = 0; i < pairs; ++i) {
-        if (static_cast<int>(i) == selectedSegment)
-            continue;
-        keptItem.AddPath(itemFigures[i], FALSE);
-        keptClick.AddPath(clickFigures[i], FALSE);
-    }
-    for (GraphicsPath* f : itemFigures)
-        delete f;
-    for (GraphicsPath* f : clickFigures)
-        delete f;
-    itemPath->Reset();
-    itemPath->AddPath(&keptItem, FALSE);
-    clickPath->Reset();
-    clickPath->AddPath(&keptClick, FALSE);
+    RemoveSubpathPair(itemPath, selectedSegment);
 
     geometryDirty = true;
     RecomputeBoundingBox();

@@ -18,6 +18,20 @@ bool HoldsSelection(CItem* child)
     return child->IsSelected() || child->IsChildSelected();
 }
 
+// The entry as the nested parent at its parent place reads it: a fresh entry naming the second
+// parent (when there is one) as its parent, with the item's kind and position.
+CLayersItem EntryBelow(const CLayersItem& entry)
+{
+    CLayersItem down;
+    if (entry.GetSecondParentItemType() != ITEM_NONE) {
+        down.SetParentPosition(entry.GetSecondParentPosition());
+        down.SetParentItemType(entry.GetSecondParentItemType());
+    }
+    down.SetItemPosition(entry.GetItemPosition());
+    down.SetItemType(entry.GetItemType());
+    return down;
+}
+
 } // namespace
 
 CItem* CParentItem::GetChildAtPosition(ItemType type, int position)
@@ -39,13 +53,7 @@ RectF CParentItem::SetChildVisibility(CLayersItem entry, int* group)
         if (nested == nullptr)
             return kEmptyRect;
         if (nested->GetChildrenCount() > 0) {
-            CLayersItem down;
-            if (entry.GetSecondParentItemType() != ITEM_NONE) {
-                down.SetParentPosition(entry.GetSecondParentPosition());
-                down.SetParentItemType(entry.GetSecondParentItemType());
-            }
-            down.SetItemPosition(entry.GetItemPosition());
-            down.SetItemType(entry.GetItemType());
+            CLayersItem down = EntryBelow(entry);
             down.SetVisible(entry.GetVisible());
             dirty = nested->SetChildVisibility(down, group);
             if (!HoldsSelection(nested))
@@ -202,14 +210,7 @@ CItem* CParentItem::FindChildFromLayer(CLayersItem entry)
         CItem* nested = GetChildAtPosition(entry.GetParentItemType(), entry.GetParentPosition());
         if (nested == nullptr)
             return nullptr;
-        CLayersItem down;
-        if (entry.GetSecondParentItemType() != ITEM_NONE) {
-            down.SetParentPosition(entry.GetSecondParentPosition());
-            down.SetParentItemType(entry.GetSecondParentItemType());
-        }
-        down.SetItemPosition(entry.GetItemPosition());
-        down.SetItemType(entry.GetItemType());
-        return nested->FindChildFromLayer(down);
+        return nested->FindChildFromLayer(EntryBelow(entry));
     }
     return GetChildAtPosition(entry.GetItemType(), entry.GetItemPosition());
 }

@@ -47,6 +47,24 @@ LabelType LabelTypeOf(CItem* child)
     return label != nullptr ? label->GetLabelType() : LABEL_TYPE_POINT;
 }
 
+// Whether every selected child of the kind, at any depth below the parent, passes the test (true
+// without such children); the walk stops at the first that fails.
+template <class Test>
+bool EverySelectedOfKind(CParentItem* parent, ItemType kind, const Test& passes)
+{
+    for (CItem* child : parent->selectedChildren) {
+        if (child == nullptr)
+            continue;
+        if (CParentItem* holder = HolderOfSelection(child)) {
+            if (!EverySelectedOfKind(holder, kind, passes))
+                return false;
+        } else if (child->GetItemType() == kind && !passes(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 CItem* CParentItem::GetFirstSelectedChild()
@@ -144,32 +162,12 @@ void CParentItem::GetMultiSelectionFeatureTypes(bool* flags)
 
 bool CParentItem::IsMultiSelectionFeatureType(FeatureType type)
 {
-    bool same = true;
-    for (auto it = selectedChildren.begin(); same && it != selectedChildren.end(); ++it) {
-        CItem* child = *it;
-        if (child == nullptr)
-            continue;
-        if (CParentItem* holder = HolderOfSelection(child))
-            same = holder->IsMultiSelectionFeatureType(type);
-        else if (child->GetItemType() == ITEM_FEATURE && FeatureTypeOf(child) != type)
-            same = false;
-    }
-    return same;
+    return EverySelectedOfKind(this, ITEM_FEATURE, [type](CItem* child) { return FeatureTypeOf(child) == type; });
 }
 
 bool CParentItem::IsMultiSelectionLabelType(LabelType type)
 {
-    bool same = true;
-    for (auto it = selectedChildren.begin(); same && it != selectedChildren.end(); ++it) {
-        CItem* child = *it;
-        if (child == nullptr)
-            continue;
-        if (CParentItem* holder = HolderOfSelection(child))
-            same = holder->IsMultiSelectionLabelType(type);
-        else if (child->GetItemType() == ITEM_LABEL && LabelTypeOf(child) != type)
-            same = false;
-    }
-    return same;
+    return EverySelectedOfKind(this, ITEM_LABEL, [type](CItem* child) { return LabelTypeOf(child) == type; });
 }
 
 ItemType CParentItem::GetSelectedChildType()

@@ -9,6 +9,7 @@
 
 #include "archive/AppServices.h"
 #include "items/DirtyRect.h"
+#include "items/ItemPathFigures.h"
 #include "items/ParentItem.h"
 
 using namespace Gdiplus;
@@ -49,21 +50,35 @@ std::int64_t LocalMilliseconds()
     return static_cast<std::int64_t>(wxGetLocalTimeMillis().GetValue());
 }
 
-// Number of figures of a path.
-int CountSubpaths(GraphicsPath* path)
+// The children the points edit tool leaves out of SetSelected's search: leaves that are not open
+// or closed paths, light sources, and every leaf past the branches mode.
+bool LeftOutBySelect(CItem* child, const CAppData& data)
 {
-    if (path == nullptr)
-        return 0;
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return 0;
-    std::vector<BYTE> types(static_cast<size_t>(count));
-    path->GetPathTypes(types.data(), count);
-    int figures = 0;
-    for (BYTE t : types)
-        if ((t & PathPointTypePathTypeMask) == PathPointTypeStart)
-            ++figures;
-    return figures;
+    if (data.GetTool() != TOOL_POINTS_EDIT || child->GetChildrenCount() != 0)
+        return false;
+    const bool takesPart = data.GetPointEditPointType() <= POINT_EDIT_BRANCHES
+                           && (child->GetPathType() == PATH_KIND_OPEN || child->GetPathType() == PATH_KIND_CLOSED)
+                           && child->GetItemType() != ITEM_LIGHT_SOURCE;
+    return !takesPart;
+}
+
+// The same for SetSelectedOpenPath: children that are not open or closed paths, light sources, and
+// every child past the control points mode.
+bool LeftOutByOpenPathSelect(CItem* child, const CAppData& data)
+{
+    return data.GetTool() == TOOL_POINTS_EDIT
+           && (child->GetPathType() > PATH_KIND_CLOSED || child->GetItemType() == ITEM_LIGHT_SOURCE
+               || data.GetPointEditPointType() > POINT_EDIT_CONTROL_POINTS);
+}
+
+bool SelectableChild(CItem* child, const CAppData& data)
+{
+    return Selectable(data, child->GetItemType());
+}
+
+bool AnyChild(CItem*, const CAppData&)
+{
+    return true;
 }
 
 // What the search for the child under a click found.
@@ -117,6 +132,38 @@ void CParentItem::RedrawLakesMeeting(const RectF& rect, const CAppData* give, Re
         if (grow != nullptr)
             AddDirtyRect(*grow, bounds);
     }
+}
+
+CItem* CParentItem::FindChildUnderClick(PointF point, const CAppData& data,
+                                        bool (*leftOut)(CItem*, const CAppData&),
+                                        bool (*takes)(CItem*, const CAppData&), bool& toggledOff, RectF& cleared)
+{
+    const ToolSubType tool = data.GetTool();
+    const bool modifier = data.m_bCtrlDown || data.m_bAltDown;
+    CItem* hit = nullptr;
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CItem* child = *it;
+        if (child == nullptr || leftOut(child, data))
+            continue;
+        if (child->GetVisibility() && child->ContainsPoint(data) && takes(child, data)) {
+            if (hit != nullptr)
+                continue;  // the topmost child only
+            hit = child;
+            if (child->IsSelected() && modifier && IsSelectOrTransform(tool)) {
+                child->SetSelected(false, point, data);
+                RemoveFromSelection(child);
+                toggledOff = true;
+            }
+        } else if (child->IsChildSelected() && !data.m_bAltDown) {
+            // A nested parent whose selection lies elsewhere gives it up.
+            const RectF bounds = child->GetBounds(false);
+            cleared = cleared.Width == 0.0f ? bounds : JoinRects(cleared, bounds);
+            DeselectAllChildren(nullptr);
+        }
+    }
+    return hit;
 }
 
 void CParentItem::AddItemToSelection(CItem* child, PointF point, CAppData data, bool keep)
@@ -281,40 +328,8 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
             }
         }
 
-        if (hit.child == nullptr) {
-            std::vector<CItem*> children;
-            GetAllChildrenVector(&children);
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                CItem* child = *it;
-                if (child == nullptr)
-                    continue;
-                if (tool == TOOL_POINTS_EDIT && child->GetChildrenCount() == 0) {
-                    const bool takesPart = data.GetPointEditPointType() <= POINT_EDIT_BRANCHES
-                                           && (child->GetPathType() == PATH_KIND_OPEN
-                                               || child->GetPathType() == PATH_KIND_CLOSED)
-                                           && child->GetItemType() != ITEM_LIGHT_SOURCE;
-                    if (!takesPart)
-                        continue;
-                }
-                const bool candidate = child->GetVisibility() && child->ContainsPoint(data)
-                                       && Selectable(data, child->GetItemType());
-                if (candidate) {
-                    if (hit.child != nullptr)
-                        continue;  // the topmost child only
-                    hit.child = child;
-                    if (child->IsSelected() && modifier && IsSelectOrTransform(tool)) {
-                        child->SetSelected(false, point, data);
-                        RemoveFromSelection(child);
-                        hit.toggledOff = true;
-                    }
-                } else if (child->IsChildSelected() && !data.m_bAltDown) {
-                    // A nested parent whose selection lies elsewhere gives it up.
-                    const RectF bounds = child->GetBounds(false);
-                    cleared = cleared.Width == 0.0f ? bounds : JoinRects(cleared, bounds);
-                    DeselectAllChildren(nullptr);
-                }
-            }
-        }
+        if (hit.child == nullptr)
+            hit.child = FindChildUnderClick(point, data, LeftOutBySelect, SelectableChild, hit.toggledOff, cleared);
     }
 
     if (hit.child == nullptr) {
@@ -342,7 +357,7 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
                     if (part == selectedSegment)
                         selectedSegment = -1;
                     else
-                        selectedSegment = CountSubpaths(GetItemPath()) > 1 ? part : -1;
+                        selectedSegment = itemfigures::CountFigures(GetItemPath()) > 1 ? part : -1;
                 }
             } else {
                 selectedSegment = -1;
@@ -462,31 +477,7 @@ void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
     const bool modifier = data.m_bCtrlDown || data.m_bAltDown;
     Hit hit;
     RectF cleared = kEmptyRect;
-    std::vector<CItem*> children;
-    GetAllChildrenVector(&children);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        CItem* child = *it;
-        if (child == nullptr)
-            continue;
-        if (tool == TOOL_POINTS_EDIT
-            && (child->GetPathType() > PATH_KIND_CLOSED || child->GetItemType() == ITEM_LIGHT_SOURCE
-                || data.GetPointEditPointType() > POINT_EDIT_CONTROL_POINTS))
-            continue;
-        if (child->GetVisibility() && child->ContainsPoint(data)) {
-            if (hit.child != nullptr)
-                continue;
-            hit.child = child;
-            if (child->IsSelected() && modifier && IsSelectOrTransform(tool)) {
-                child->SetSelected(false, point, data);
-                RemoveFromSelection(child);
-                hit.toggledOff = true;
-            }
-        } else if (child->IsChildSelected() && !data.m_bAltDown) {
-            const RectF bounds = child->GetBounds(false);
-            cleared = cleared.Width == 0.0f ? bounds : JoinRects(cleared, bounds);
-            DeselectAllChildren(nullptr);
-        }
-    }
+    hit.child = FindChildUnderClick(point, data, LeftOutByOpenPathSelect, AnyChild, hit.toggledOff, cleared);
 
     if (hit.child == nullptr) {
         if (data.m_bAltDown)

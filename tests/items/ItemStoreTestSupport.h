@@ -35,16 +35,7 @@ public:
     void Draw(Gdiplus::Graphics* graphics, bool, bool ownBitmap, double scale) override
     {
         ++draws;
-        std::unique_ptr<Gdiplus::GraphicsPath> copy(itemPath->Clone());
-        Gdiplus::Matrix m;
-        m.Scale(static_cast<Gdiplus::REAL>(scale), static_cast<Gdiplus::REAL>(scale));
-        if (ownBitmap) {
-            const Gdiplus::RectF b = GetBounds(false);
-            m.Translate(-b.X, -b.Y);
-        }
-        copy->Transform(&m);
-        Gdiplus::SolidBrush brush(fillColour);
-        graphics->FillPath(&brush, copy.get());
+        itemtest::FillScaled(*this, graphics, itemPath, ownBitmap, scale, fillColour);
     }
 
     int setProperties = 0;

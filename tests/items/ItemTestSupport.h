@@ -48,6 +48,46 @@ inline Gdiplus::RectF Bounds(Gdiplus::GraphicsPath* path)
     return b;
 }
 
+// GetAllChildrenVector of a fake parent with one list per kind: the light sources first, then
+// every other list in increasing kind.
+inline void AppendChildrenLightsFirst(std::map<ItemType, std::vector<CItem*>>& lists, std::vector<CItem*>* children)
+{
+    auto lights = lists.find(ITEM_LIGHT_SOURCE);
+    if (lights != lists.end())
+        children->insert(children->end(), lights->second.begin(), lights->second.end());
+    for (auto& [kind, list] : lists)
+        if (kind != ITEM_LIGHT_SOURCE)
+            children->insert(children->end(), list.begin(), list.end());
+}
+
+// GetAllParentsVector of such a parent: those of its children (GetAllChildrenVector) that are
+// parents, in that order.
+inline void AppendChildParents(CItem& parent, std::vector<CParentItem*>* parents)
+{
+    std::vector<CItem*> children;
+    parent.GetAllChildrenVector(&children);
+    for (CItem* child : children)
+        if (auto* nested = dynamic_cast<CParentItem*>(child))
+            parents->push_back(nested);
+}
+
+// The Draw of the fake items: fills the path in the colour, scaled and, on the item's own
+// bitmap, offset to the corner of its bounds.
+inline void FillScaled(CItem& item, Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, bool ownBitmap,
+                       double scale, const Gdiplus::Color& colour)
+{
+    std::unique_ptr<Gdiplus::GraphicsPath> copy(path->Clone());
+    Gdiplus::Matrix m;
+    m.Scale(static_cast<Gdiplus::REAL>(scale), static_cast<Gdiplus::REAL>(scale));
+    if (ownBitmap) {
+        const Gdiplus::RectF b = item.GetBounds(false);
+        m.Translate(-b.X, -b.Y);
+    }
+    copy->Transform(&m);
+    Gdiplus::SolidBrush brush(colour);
+    graphics->FillPath(&brush, copy.get());
+}
+
 // The fake leaves and parents destroyed so far, whatever item class they stand on.
 struct CFakeItemCount {
     static inline int destroyed = 0;
@@ -141,16 +181,7 @@ public:
     // Fills the item path in opaque red, offset to the bitmap's corner.
     void Draw(Gdiplus::Graphics* graphics, bool, bool ownBitmap, double scale) override
     {
-        std::unique_ptr<Gdiplus::GraphicsPath> copy(itemPath->Clone());
-        Gdiplus::Matrix m;
-        m.Scale(static_cast<Gdiplus::REAL>(scale), static_cast<Gdiplus::REAL>(scale));
-        if (ownBitmap) {
-            const Gdiplus::RectF b = GetBounds(false);
-            m.Translate(-b.X, -b.Y);
-        }
-        copy->Transform(&m);
-        Gdiplus::SolidBrush brush(Gdiplus::Color(255, 255, 0, 0));
-        graphics->FillPath(&brush, copy.get());
+        FillScaled(*this, graphics, itemPath, ownBitmap, scale, Gdiplus::Color(255, 255, 0, 0));
     }
 
     Gdiplus::GraphicsPath* itemPath;

@@ -108,21 +108,11 @@ public:
 
     void GetAllChildrenVector(std::vector<CItem*>* children) override
     {
-        auto& lists = this->lists;
-        auto lights = lists.find(ITEM_LIGHT_SOURCE);
-        if (lights != lists.end())
-            children->insert(children->end(), lights->second.begin(), lights->second.end());
-        for (auto& [kind, list] : lists)
-            if (kind != ITEM_LIGHT_SOURCE)
-                children->insert(children->end(), list.begin(), list.end());
+        itemtest::AppendChildrenLightsFirst(this->lists, children);
     }
     void GetAllParentsVector(std::vector<CParentItem*>* parents) override
     {
-        std::vector<CItem*> children;
-        GetAllChildrenVector(&children);
-        for (CItem* child : children)
-            if (auto* parent = dynamic_cast<CParentItem*>(child))
-                parents->push_back(parent);
+        itemtest::AppendChildParents(*this, parents);
     }
     // The parent's own answer to "holds a selected child" (the slot is built with the point
     // editing of children; these tests need only its rule).

@@ -14,6 +14,7 @@
 #include "archive/Theme.h"
 #include "items/BuildingItem.h"
 #include "items/FeatureItem.h"
+#include "items/ItemTestSupport.h"
 #include "items/ParentItem.h"
 #include "items/StairsItem.h"
 #include "properties/FeatureProperties.h"
@@ -226,19 +227,11 @@ public:
     }
     void GetAllChildrenVector(std::vector<CItem*>* children) override
     {
-        if (auto it = lists.find(ITEM_LIGHT_SOURCE); it != lists.end())
-            children->insert(children->end(), it->second.begin(), it->second.end());
-        for (auto& [kind, list] : lists)
-            if (kind != ITEM_LIGHT_SOURCE)
-                children->insert(children->end(), list.begin(), list.end());
+        itemtest::AppendChildrenLightsFirst(lists, children);
     }
     void GetAllParentsVector(std::vector<CParentItem*>* parents) override
     {
-        std::vector<CItem*> children;
-        GetAllChildrenVector(&children);
-        for (CItem* child : children)
-            if (auto* nested = dynamic_cast<CParentItem*>(child))
-                parents->push_back(nested);
+        itemtest::AppendChildParents(*this, parents);
     }
     int GetChildrenCount() override
     {

@@ -58,12 +58,7 @@ public:
     // Light sources first, then every other list in increasing kind.
     void GetAllChildrenVector(std::vector<CItem*>* children) override
     {
-        auto lights = lists.find(ITEM_LIGHT_SOURCE);
-        if (lights != lists.end())
-            children->insert(children->end(), lights->second.begin(), lights->second.end());
-        for (auto& [kind, list] : lists)
-            if (kind != ITEM_LIGHT_SOURCE)
-                children->insert(children->end(), list.begin(), list.end());
+        itemtest::AppendChildrenLightsFirst(lists, children);
     }
     void GetAllParentsVector(std::vector<CParentItem*>* parents) override
     {
