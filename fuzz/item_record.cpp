@@ -63,11 +63,21 @@ std::vector<std::uint8_t> StorePlain(CFuzzItem& item)
     return RecordFuzzStoreMemory([&](CXMLArchive& ar) { item.Serialize(ar, 0, 27, false); });
 }
 
-void CheckLoaded(const CFuzzItem& item, size_t size)
+// What every load must give, and the item operations that read the loaded values: the notes
+// joined into one document (each note's text as it came from the file) and the turned box.
+void CheckLoaded(CFuzzItem& item, size_t size)
 {
     if (!std::isfinite(item.rotationAngle) || item.rotationAngle < 0.0 || item.rotationAngle >= 360.0)
         std::abort();
     if (item.notes.size() > size)
+        std::abort();
+    const double angle = item.rotationAngle;
+    item.CapRotation();
+    if (item.rotationAngle != angle)
+        std::abort();   // already in the turn
+    item.GetRotationCorners();
+    const wxString combined = item.GetAllNotesCombined();
+    if (item.notes.empty() != combined.empty())
         std::abort();
 }
 
@@ -150,8 +160,16 @@ void WriteSeeds()
         note.m_text = "{\\rtf1 text}";
         noted.AddNote(note);
     }
+    CFuzzItem many;   // room for the fuzzer to grow and shrink the notes list
+    for (int i = 0; i < 40; ++i) {
+        CNotesProperties note;
+        note.m_title = wxString::Format("Note %d", i);
+        note.m_text = i % 2 ? wxString("<?xml version=\"1.0\"?>\n<richtext>\n<paragraph>x</paragraph>\n</richtext>\n")
+                            : wxString(" ");
+        many.AddNote(note);
+    }
     int n = 0;
-    for (CFuzzItem* item : {&plain, &noted}) {
+    for (CFuzzItem* item : {&plain, &noted, &many}) {
         const std::string tag = std::to_string(n++);
         RecordFuzzWriteSeed(folder, "snapshot" + tag,
                             RecordFuzzStoreMemory([&](CXMLArchive& ar) { StoreSnapshot(*item, ar); }));
