@@ -1,8 +1,9 @@
 // Arbitrary bytes as the common record that opens every item's record: in an undo snapshot (with
 // the identity the container reads ahead), in the memory and binary forms without it, and inside
 // an item's group of an XML map file. A loaded angle lies in [0, 360); the notes never outnumber
-// the bytes; whatever was loaded stores again, copies store the same, and the memory form and the
-// second XML round restore it exactly.
+// the bytes; the notes join into one document; whatever was loaded stores again, copies store the
+// same, and the memory form (and the binary file, for what a file gave) and the second XML round
+// restore it exactly. (Parents have no loading path of their own yet: only the common record.)
 #include <cmath>
 #include "RecordFuzzDriver.h"
 #include "items/Item.h"

@@ -1,8 +1,9 @@
 // Arbitrary bytes as a template file (the form its content names, and the binary form forced)
 // and as a snapshot; then the same bytes after the first as the preset file of the kind the first
 // byte names, read alone and as the only preset of a theme folder. Whatever was loaded must save;
-// copies store the same; the memory and binary forms restore it exactly; after one XML round a
-// second round gives the same file. Every folder lies in the private folder.
+// a copy stores the same and an assignment compares equal; the memory form (and the binary file,
+// for what a file gave) restores it exactly; after one XML round a second round gives the same
+// file. Every folder lies in the private folder.
 #include <cstdio>
 #include "RecordFuzzDriver.h"
 #include "archive/Preset.h"

@@ -1,7 +1,8 @@
 // Arbitrary bytes as a theme in an XML map file, a binary map file and an undo snapshot. Whatever
-// was loaded must store in every form; copies store the same bytes; the memory and binary forms
-// restore it exactly; after one XML round (which drops what the XML form cannot keep) a second
-// round gives the same document and an equal theme.
+// was loaded must store in every form; a copy stores the same bytes and an assignment compares
+// equal; each record clones, merges and copies; the memory form (and the binary file, for what a
+// file gave) restores it exactly; after one XML round (which drops what the XML form cannot keep)
+// a second round gives the same document and an equal theme.
 #include "RecordFuzzDriver.h"
 #include <type_traits>
 #include "archive/KindRecord.h"
