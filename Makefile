@@ -35,7 +35,8 @@ bench: configure
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
 	  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$$b" || exit 1; done
 
-# libFuzzer targets with ASan and UBSan, each run for FUZZ_TIME seconds.
+# libFuzzer targets with ASan and UBSan, each run for FUZZ_TIME seconds. Targets that write seed
+# inputs at start-up (VLT_FUZZ_SEEDS) get that folder as a second corpus.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DVLT_FUZZ=ON -DVLT_BENCH=OFF \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -43,10 +44,11 @@ fuzz: deps
 	  -DCMAKE_C_FLAGS="-fsanitize=address,undefined,fuzzer-no-link" > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) $$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$$//; s/^/--target fuzz_/')
 	@for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] || continue; echo "== $$f"; n=$$(basename $$f); \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$n $(FUZZ_BUILD)/artifacts/$$n; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$n $(FUZZ_BUILD)/artifacts/$$n $(FUZZ_BUILD)/seeds/$$n; \
 	  dict=fuzz/$${n#fuzz_}.dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
+	  VLT_FUZZ_SEEDS=$(FUZZ_BUILD)/seeds/$$n \
 	  "$$f" -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=4096 $$dict \
-	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$n/ $(FUZZ_BUILD)/corpus/$$n || exit 1; done
+	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$n/ $(FUZZ_BUILD)/corpus/$$n $(FUZZ_BUILD)/seeds/$$n || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -13,6 +13,14 @@ wxString CutBeforeRootEnd(const wxString& document)
     return document.Left(last > 0 ? last - 1 : 0);
 }
 
+// The same cut made in place: the last "<" lies near the end, so the search costs little.
+void CutBeforeRootEndInPlace(wxString& document)
+{
+    const size_t last = document.rfind('<');
+    if (last != wxString::npos)
+        document.Truncate(last > 0 ? last - 1 : 0);
+}
+
 } // namespace
 
 wxString GetXMLFormatStart()
@@ -91,4 +99,25 @@ wxString MergeCombinedNotes(const wxString& first, const wxString& second)
     if (second.empty())
         return first;
     return CutBeforeRootEnd(first) + RemoveNoteDocumentHead(second);
+}
+
+void AppendNoteToString(wxString& combined, const wxString& heading, const wxString& note)
+{
+    CutBeforeRootEndInPlace(combined);
+    combined += GetParaFormatStart();
+    combined += EscapeNoteHeading(heading);
+    combined += GetParaFormatEnd();
+    combined += RemoveNoteDocumentHead(note);
+}
+
+void MergeCombinedNotesInto(wxString& first, const wxString& second)
+{
+    if (second.empty())
+        return;
+    if (first.empty()) {
+        first = second;
+        return;
+    }
+    CutBeforeRootEndInPlace(first);
+    first += RemoveNoteDocumentHead(second);
 }

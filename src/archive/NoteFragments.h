@@ -33,3 +33,10 @@ wxString AddNoteToString(const wxString& combined, const wxString& heading, cons
 
 // One document holding the paragraphs of both; when one is empty the other is returned unchanged.
 wxString MergeCombinedNotes(const wxString& first, const wxString& second);
+
+// The same two joins made in place on the combined document, for joining many notes or
+// documents in a loop: each join costs the size of what is added, not of the whole document
+// (building a new document per note makes the joining quadratic, and thousands of notes in a
+// file would hang it).
+void AppendNoteToString(wxString& combined, const wxString& heading, const wxString& note);
+void MergeCombinedNotesInto(wxString& first, const wxString& second);

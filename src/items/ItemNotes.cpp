@@ -53,6 +53,6 @@ wxString CItem::GetAllNotesCombined()
         return wxString();
     wxString combined = StartCombinedNotes(notes.front().m_title, NoteAsDocument(notes.front().m_text));
     for (size_t i = 1; i < notes.size(); ++i)
-        combined = AddNoteToString(combined, notes[i].m_title, NoteAsDocument(notes[i].m_text));
+        AppendNoteToString(combined, notes[i].m_title, NoteAsDocument(notes[i].m_text));
     return combined;
 }

@@ -140,7 +140,7 @@ wxString CParentItem::GetAllChildrenNotes()
         const wxString text = child->GetChildrenCount() != 0 ? child->GetAllChildrenNotes() : child->GetAllNotesCombined();
         if (text.empty())
             continue;
-        notesText = notesText.empty() ? text : MergeCombinedNotes(notesText, text);
+        MergeCombinedNotesInto(notesText, text);
     }
     return notesText;
 }

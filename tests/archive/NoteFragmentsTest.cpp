@@ -108,6 +108,24 @@ TEST(NoteFragmentsTest, MalformedDocumentsNeverUnderflowTheCuts)
     EXPECT_EQ("no markupplain", MergeCombinedNotes("no markup", "plain"));
 }
 
+TEST(NoteFragmentsTest, TheInPlaceJoinsGiveWhatTheCopyingJoinsGive)
+{
+    const wxString full = StartCombinedNotes("H", MakeNote("text"));
+    const wxString note = MakeNote("more " + Clef);
+    const wxString documents[] = {"", "no markup", "<richtext>", "<", "a<b", "ab\n</r>", "a>b<c", full, note};
+    for (const wxString& first : documents) {
+        for (const wxString& second : documents) {
+            SCOPED_TRACE(first + " | " + second);
+            wxString appended = first;
+            AppendNoteToString(appended, "T & " + Clef, second);
+            EXPECT_EQ(AddNoteToString(first, "T & " + Clef, second), appended);
+            wxString merged = first;
+            MergeCombinedNotesInto(merged, second);
+            EXPECT_EQ(MergeCombinedNotes(first, second), merged);
+        }
+    }
+}
+
 TEST(NoteFragmentsTest, HeadingsAreEscapedAsCharacterData)
 {
     EXPECT_EQ("\"a &lt;b&gt; &amp; &quot;c&quot; &apos;d&apos; " + Clef + "\"",

@@ -2,12 +2,15 @@
 // root end tag, and a well-formed document whatever the notes and titles hold.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <tinyxml2.h>
 
 #include "ItemStoreTestSupport.h"
 #include "archive/NoteFragments.h"
+#include "archive/XMLArchive.h"
 
 using itemstore::RegionItem;
 
@@ -101,4 +104,45 @@ TEST(ItemNotes, NotesThatAreNoDocumentAndTitlesWithMarkupStayWellFormed)
     EXPECT_EQ(texts[2], "\"</richtext>\"");
     EXPECT_EQ(texts[4], "\"Last\"");
     EXPECT_EQ(texts[5], "end");
+}
+
+TEST(ItemNotes, ThousandsOfNotesFromASnapshotJoinInOneDocument)
+{
+    // The common record of an item holding 20000 empty notes, as a snapshot (found by fuzzing
+    // the record: joining rebuilt the whole document for every note, so such a record hung the
+    // joining). Show, ShowAutoLabel, Locked, LockedProperties, GroupId, Angle, the notes count;
+    // each note: title and text (empty strings), AlignH, Type, then its font: face (empty),
+    // size 12, bold, italic, underlined, colour.
+    const int count = 20000;
+    std::vector<std::uint8_t> bytes = {0, 1, 1, 0, 7, 0, 0, 0};
+    auto put = [&bytes](const void* data, size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+    };
+    const double angle = 0.0, size = 12.0;
+    put(&angle, sizeof angle);
+    put(&count, sizeof count);
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t zeros[5] = {0, 0, 0, 0, 0};
+        const std::uint8_t tail[7] = {0, 0, 0, 0, 0, 0, 0};
+        put(zeros, sizeof zeros);
+        put(&size, sizeof size);
+        put(tail, sizeof tail);
+    }
+    ASSERT_EQ(bytes.size(), 20u + 35u * count);
+
+    auto item = RegionItem();
+    {
+        CXMLArchive ar(bytes, false);
+        item->Serialize(ar, 0, 27, false);
+        EXPECT_TRUE(ar.IsOk());
+        EXPECT_TRUE(ar.IsExhausted());
+    }
+    ASSERT_EQ(item->notes.size(), static_cast<size_t>(count));
+    const wxString all = item->GetAllNotesCombined();
+    EXPECT_EQ(Occurrences(all, wxS("<?xml")), 1);
+    EXPECT_EQ(Occurrences(all, wxS("</richtext>")), 1);
+    EXPECT_EQ(Occurrences(all, wxS("pagebreak=\"1\"")), count);
+    EXPECT_TRUE(all.EndsWith(wxS("</richtext>")));  // an empty note's document ends there
+    EXPECT_EQ(Texts(all).size(), static_cast<size_t>(count));
 }

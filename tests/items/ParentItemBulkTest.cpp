@@ -189,6 +189,25 @@ TEST(ParentBulk, NotesOfTheSubtreeAreMergedIntoOneDocument)
     EXPECT_EQ(1, all.Freq('?') / 2);  // one XML declaration
 }
 
+TEST(ParentBulk, NotesOfThousandsOfChildrenJoinInOneDocument)
+{
+    // Merging rebuilt the whole document for every child with notes, so a map with many noted
+    // items hung the joining; each merge now costs only what it adds.
+    CMergeParent land{ITEM_LANDMASS, R(0, 0, 400, 400), {ITEM_FEATURE}};
+    const int count = 20000;
+    for (int i = 0; i < count; ++i) {
+        CLeaf* leaf = land.Add(new CLeaf(ITEM_FEATURE, R(float(i % 400), 0, 1, 1), PATH_KIND_POINT));
+        leaf->notes.push_back(Note("N", i == count - 1 ? "Last" : "x"));
+    }
+    const wxString all = land.GetAllChildrenNotes();
+    EXPECT_EQ(1, all.Freq('?') / 2);  // one XML declaration
+    int pages = 0;
+    for (size_t at = all.find("pagebreak=\"1\""); at != wxString::npos; at = all.find("pagebreak=\"1\"", at + 1))
+        ++pages;
+    EXPECT_EQ(count, pages);  // one titled page per child
+    EXPECT_TRUE(all.EndsWith("Last</paragraph>\n</richtext>\n"));
+}
+
 TEST(ParentBulk, FullNameOfALayersEntryByKind)
 {
     Tree t;
