@@ -1,0 +1,430 @@
+#include "geometry/OutlineHitTester.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gdiplus/Gdiplus.h"
+#include "geometry/Utilities.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// The library keeps coordinates in 24.8 fixed point, which wraps beyond 2^23; paths or points
+// beyond half of that take the whole-path test.
+constexpr double kCoordinateLimit = 4194304.0;
+// The library's stroke: line width (pen width - 0.5), mitred joins up to a miter limit of 10.
+constexpr double kPenShrink = 0.5;
+constexpr double kMiterLimit = 10.0;
+constexpr double kReachMargin = 1.5;
+// A segment whose points all lie this close to its start may be dropped by the library as
+// degenerate (its fixed point rounds them together).
+constexpr double kTinySegment = 0.05;
+// Directions of two lines that the library may find equal after rounding to fixed point: the
+// sine of the angle between them is within this over each line's length (a rounding moves an end
+// by at most 1/512 px in each coordinate).
+constexpr double kMergeSlack = 0.01;
+constexpr int kMaxCurveSplits = 12;
+
+bool Usable(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < kCoordinateLimit;
+}
+
+double SquareDistanceToSegment(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    double t = 0.0;
+    if (length2 > 0)
+        t = std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0);
+    const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+    return ex * ex + ey * ey;
+}
+
+} // namespace
+
+COutlineHitTester::COutlineHitTester(GraphicsPath* path, float width) : m_path(path), m_width(width)
+{
+    const double half = (double(width) - kPenShrink) / 2;
+    m_reach = std::max(kMiterLimit * half, half) + kReachMargin;
+    m_cell = std::max(16.0, 4 * m_reach);
+    m_indexed = path && std::isfinite(width) && half > 0 && Read();
+    if (!m_indexed) {
+        m_segments.clear();
+        m_figures.clear();
+        m_pieces.clear();
+        m_cells.clear();
+    }
+}
+
+bool COutlineHitTester::Read()
+{
+    const INT count = m_path->GetPointCount();
+    if (count < 0)
+        return false;
+    if (count == 0)
+        return true;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    std::vector<BYTE> types(points.size());
+    if (m_path->GetPathPoints(points.data(), count) != Ok || m_path->GetPathTypes(types.data(), count) != Ok)
+        return false;
+    if ((types[0] & PathPointTypePathTypeMask) != PathPointTypeStart)
+        return false;
+    for (const PointF& p : points)
+        if (!Usable(p.X) || !Usable(p.Y))
+            return false;
+
+    // The drawing steps as the library plots the path: a start point moves, a line point draws a
+    // line, every third Bezier point draws a curve with the two before it (counted across
+    // figures, as the library does), and a close flag closes the figure after its point. A step
+    // after a close starts a new figure at the closed figure's start.
+    bool drawing = false;
+    PointF current, start;
+    PointF bezier[3];
+    int pending = 0;
+    auto draw = [&](const Segment& segment) {
+        if (!drawing) {
+            Figure figure;
+            figure.first = std::uint32_t(m_segments.size());
+            m_figures.push_back(figure);
+            drawing = true;
+        }
+        m_segments.push_back(segment);
+        ++m_figures.back().count;
+    };
+    for (size_t i = 0; i < points.size(); ++i) {
+        const BYTE type = types[i];
+        switch (type & PathPointTypePathTypeMask) {
+        case PathPointTypeStart:
+            drawing = false;
+            current = start = points[i];
+            break;
+        case PathPointTypeLine: {
+            Segment segment;
+            segment.from = current;
+            segment.points[0] = points[i];
+            draw(segment);
+            current = points[i];
+            break;
+        }
+        case PathPointTypeBezier:
+            if (pending < 3)
+                bezier[pending++] = points[i];
+            if (pending == 3) {
+                Segment segment;
+                segment.from = current;
+                std::copy(bezier, bezier + 3, segment.points);
+                segment.curve = true;
+                draw(segment);
+                current = bezier[2];
+                pending = 0;
+            }
+            break;
+        default:
+            return false;   // the library draws nothing for such a path
+        }
+        if (type & PathPointTypeCloseSubpath) {
+            if (drawing)
+                m_figures.back().closed = true;
+            drawing = false;
+            current = start;
+        }
+    }
+
+    for (std::uint32_t f = 0; f < m_figures.size(); ++f) {
+        const Figure& figure = m_figures[f];
+        for (std::uint32_t k = 0; k <= figure.count; ++k) {
+            if (k == figure.count && !figure.closed)
+                break;
+            const std::uint32_t id = std::uint32_t(m_pieces.size());
+            m_pieces.push_back(Piece{f, k});
+            if (k == figure.count) {
+                AddLine(id, m_segments[figure.first + k - 1].curve ? m_segments[figure.first + k - 1].points[2]
+                                                                 : m_segments[figure.first + k - 1].points[0],
+                        m_segments[figure.first].from);
+                continue;
+            }
+            const Segment& s = m_segments[figure.first + k];
+            const PointF hull[4] = {s.from, s.points[0], s.points[1], s.points[2]};
+            AddPiece(id, hull, s.curve ? 4 : 2);
+        }
+    }
+    return true;
+}
+
+std::int64_t COutlineHitTester::CellKey(std::int64_t column, std::int64_t row)
+{
+    return (column << 32) ^ (row & 0xffffffff);
+}
+
+void COutlineHitTester::AddBox(std::uint32_t id, double x0, double y0, double x1, double y1)
+{
+    const auto c0 = std::int64_t(std::floor((x0 - m_reach) / m_cell));
+    const auto c1 = std::int64_t(std::floor((x1 + m_reach) / m_cell));
+    const auto r0 = std::int64_t(std::floor((y0 - m_reach) / m_cell));
+    const auto r1 = std::int64_t(std::floor((y1 + m_reach) / m_cell));
+    for (std::int64_t r = r0; r <= r1; ++r)
+        for (std::int64_t c = c0; c <= c1; ++c) {
+            std::vector<std::uint32_t>& cell = m_cells[CellKey(c, r)];
+            if (cell.empty() || cell.back() != id)
+                cell.push_back(id);
+        }
+}
+
+void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF& b)
+{
+    // Row by row: the part of the line whose y lies within the reach of the row, widened by the
+    // reach, gives the row's cells.
+    double ax = a.X, ay = a.Y, bx = b.X, by = b.Y;
+    if (ay > by) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
+    const auto r0 = std::int64_t(std::floor((ay - m_reach) / m_cell));
+    const auto r1 = std::int64_t(std::floor((by + m_reach) / m_cell));
+    for (std::int64_t r = r0; r <= r1; ++r) {
+        const double low = double(r) * m_cell - m_reach, high = double(r + 1) * m_cell + m_reach;
+        double x0 = std::min(ax, bx), x1 = std::max(ax, bx);
+        if (by > ay) {
+            const double t0 = std::clamp((low - ay) / (by - ay), 0.0, 1.0);
+            const double t1 = std::clamp((high - ay) / (by - ay), 0.0, 1.0);
+            const double xa = ax + t0 * (bx - ax), xb = ax + t1 * (bx - ax);
+            x0 = std::max(x0, std::min(xa, xb) - 1e-6);
+            x1 = std::min(x1, std::max(xa, xb) + 1e-6);
+        }
+        const auto c0 = std::int64_t(std::floor((x0 - m_reach) / m_cell));
+        const auto c1 = std::int64_t(std::floor((x1 + m_reach) / m_cell));
+        for (std::int64_t c = c0; c <= c1; ++c) {
+            std::vector<std::uint32_t>& cell = m_cells[CellKey(c, r)];
+            if (cell.empty() || cell.back() != id)
+                cell.push_back(id);
+        }
+    }
+}
+
+void COutlineHitTester::AddPiece(std::uint32_t id, const PointF* hull, int count)
+{
+    if (count == 2) {
+        AddLine(id, hull[0], hull[1]);
+        return;
+    }
+    // A curve lies within the hull of its control points: split it until the hulls are about a
+    // cell wide and enter each hull's box.
+    struct Part {
+        double x[4], y[4];
+        int depth;
+    };
+    std::vector<Part> parts;
+    Part whole{};
+    for (int i = 0; i < 4; ++i) {
+        whole.x[i] = hull[i].X;
+        whole.y[i] = hull[i].Y;
+    }
+    parts.push_back(whole);
+    while (!parts.empty()) {
+        const Part p = parts.back();
+        parts.pop_back();
+        const double x0 = *std::min_element(p.x, p.x + 4), x1 = *std::max_element(p.x, p.x + 4);
+        const double y0 = *std::min_element(p.y, p.y + 4), y1 = *std::max_element(p.y, p.y + 4);
+        if (std::max(x1 - x0, y1 - y0) <= m_cell || p.depth >= kMaxCurveSplits) {
+            AddBox(id, x0, y0, x1, y1);
+            continue;
+        }
+        Part left{}, right{};
+        left.depth = right.depth = p.depth + 1;
+        auto split = [](const double* v, double* l, double* r) {
+            const double ab = (v[0] + v[1]) / 2, bc = (v[1] + v[2]) / 2, cd = (v[2] + v[3]) / 2;
+            const double abc = (ab + bc) / 2, bcd = (bc + cd) / 2, m = (abc + bcd) / 2;
+            l[0] = v[0], l[1] = ab, l[2] = abc, l[3] = m;
+            r[0] = m, r[1] = bcd, r[2] = cd, r[3] = v[3];
+        };
+        split(p.x, left.x, right.x);
+        split(p.y, left.y, right.y);
+        parts.push_back(left);
+        parts.push_back(right);
+    }
+}
+
+bool COutlineHitTester::Near(const Piece& piece, double x, double y) const
+{
+    const Figure& figure = m_figures[piece.figure];
+    const double r2 = m_reach * m_reach;
+    if (piece.index == figure.count) {
+        const Segment& last = m_segments[figure.first + figure.count - 1];
+        const PointF& a = last.curve ? last.points[2] : last.points[0];
+        const PointF& b = m_segments[figure.first].from;
+        return SquareDistanceToSegment(x, y, a.X, a.Y, b.X, b.Y) <= r2;
+    }
+    const Segment& s = m_segments[figure.first + piece.index];
+    if (!s.curve)
+        return SquareDistanceToSegment(x, y, s.from.X, s.from.Y, s.points[0].X, s.points[0].Y) <= r2;
+    double x0 = s.from.X, x1 = x0, y0 = s.from.Y, y1 = y0;
+    for (const PointF& p : s.points) {
+        x0 = std::min(x0, double(p.X));
+        x1 = std::max(x1, double(p.X));
+        y0 = std::min(y0, double(p.Y));
+        y1 = std::max(y1, double(p.Y));
+    }
+    return x >= x0 - m_reach && x <= x1 + m_reach && y >= y0 - m_reach && y <= y1 + m_reach;
+}
+
+bool COutlineHitTester::Tiny(const Segment& s)
+{
+    const int count = s.curve ? 3 : 1;
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(double(s.points[i].X) - s.from.X) > kTinySegment ||
+            std::fabs(double(s.points[i].Y) - s.from.Y) > kTinySegment)
+            return false;
+    return true;
+}
+
+bool COutlineHitTester::MayMerge(const Segment& a, const Segment& b) const
+{
+    if (a.curve || b.curve)
+        return false;
+    const double ax = double(a.points[0].X) - a.from.X, ay = double(a.points[0].Y) - a.from.Y;
+    const double bx = double(b.points[0].X) - b.from.X, by = double(b.points[0].Y) - b.from.Y;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (la == 0 || lb == 0)
+        return true;
+    if (ax * bx + ay * by <= 0)
+        return false;   // the library never merges lines that turn back
+    const double sine = std::fabs(ax * by - ay * bx) / (la * lb);
+    return sine <= kMergeSlack / la + kMergeSlack / lb;
+}
+
+void COutlineHitTester::ExtendBackward(const Segment* s, std::uint32_t& a, int& reference) const
+{
+    // Tiny segments may be dropped, letting the lines either side merge; with no reference yet
+    // (a run of tiny segments) the first other segment becomes it.
+    while (a > 0) {
+        const Segment& before = s[a - 1];
+        const bool tiny = Tiny(before);
+        if (!tiny && reference >= 0 && !MayMerge(before, s[reference]))
+            break;
+        --a;
+        if (!tiny && reference < 0)
+            reference = int(a);
+    }
+}
+
+void COutlineHitTester::ExtendForward(const Segment* s, std::uint32_t count, std::uint32_t& b, int& reference) const
+{
+    while (b + 1 < count) {
+        const Segment& after = s[b + 1];
+        const bool tiny = Tiny(after);
+        if (!tiny && reference >= 0 && !MayMerge(s[reference], after))
+            break;
+        ++b;
+        if (!tiny && reference < 0)
+            reference = int(b);
+    }
+}
+
+bool COutlineHitTester::Hit(const PointF& point) const
+{
+    if (!m_indexed || !Usable(point.X) || !Usable(point.Y))
+        return CUtilities::PathHitTest(m_path, point, m_width);
+    const double x = point.X, y = point.Y;
+    const auto it = m_cells.find(
+        CellKey(std::int64_t(std::floor(x / m_cell)), std::int64_t(std::floor(y / m_cell))));
+    if (it == m_cells.end())
+        return false;
+    std::vector<Piece> near;
+    for (std::uint32_t id : it->second)
+        if (Near(m_pieces[id], x, y))
+            near.push_back(m_pieces[id]);
+    if (near.empty())
+        return false;
+    std::sort(near.begin(), near.end(), [](const Piece& a, const Piece& b) {
+        return a.figure != b.figure ? a.figure < b.figure : a.index < b.index;
+    });
+
+    // The near segments of each figure in runs of consecutive segments, each run widened over
+    // the segments the library may join to its ends; a closed figure whose start a run reaches is
+    // taken whole, closing join included.
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    auto emit = [&](const Figure& figure, std::uint32_t a, std::uint32_t b, bool close) {
+        const Segment* s = &m_segments[figure.first];
+        points.push_back(s[a].from);
+        types.push_back(PathPointTypeStart);
+        for (std::uint32_t k = a; k <= b; ++k) {
+            const int n = s[k].curve ? 3 : 1;
+            for (int i = 0; i < n; ++i) {
+                points.push_back(s[k].points[i]);
+                types.push_back(s[k].curve ? PathPointTypeBezier : PathPointTypeLine);
+            }
+        }
+        if (close)
+            types.back() |= PathPointTypeCloseSubpath;
+    };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+    for (size_t i = 0; i < near.size();) {
+        const std::uint32_t f = near[i].figure;
+        const Figure& figure = m_figures[f];
+        const Segment* s = &m_segments[figure.first];
+        const std::uint32_t n = figure.count;
+        bool whole = false;
+        runs.clear();
+        for (; i < near.size() && near[i].figure == f; ++i) {
+            const std::uint32_t k = near[i].index;
+            if (k >= n) {
+                whole = true;   // the line back to the start
+                continue;
+            }
+            if (!runs.empty() && runs.back().second + 1 == k)
+                runs.back().second = k;
+            else
+                runs.emplace_back(k, k);
+        }
+        for (auto& [a, b] : runs) {
+            if (whole)
+                break;
+            // Over the lines the library may merge with the run's ends, then over the next
+            // segment (and its merged lines): a mitred join moves the end of the outline's edge
+            // along the segment to the miter tip, so each end of a near segment keeps its join.
+            int reference = -1;
+            for (std::uint32_t k = a; k <= b && reference < 0; ++k)
+                if (!Tiny(s[k]))
+                    reference = int(k);
+            ExtendBackward(s, a, reference);
+            if (a > 0) {
+                --a;
+                reference = Tiny(s[a]) ? -1 : int(a);
+                ExtendBackward(s, a, reference);
+            }
+            reference = -1;
+            for (std::uint32_t k = b + 1; k > a && reference < 0; --k)
+                if (!Tiny(s[k - 1]))
+                    reference = int(k - 1);
+            ExtendForward(s, n, b, reference);
+            if (b + 1 < n) {
+                ++b;
+                reference = Tiny(s[b]) ? -1 : int(b);
+                ExtendForward(s, n, b, reference);
+            }
+            if (figure.closed && (a == 0 || b + 1 == n))
+                whole = true;
+        }
+        if (whole) {
+            emit(figure, 0, n - 1, figure.closed);
+            continue;
+        }
+        std::sort(runs.begin(), runs.end());
+        std::uint32_t a = runs.front().first, b = runs.front().second;
+        for (size_t r = 1; r < runs.size(); ++r) {
+            if (runs[r].first <= b + 1) {
+                b = std::max(b, runs[r].second);
+                continue;
+            }
+            emit(figure, a, b, false);
+            a = runs[r].first;
+            b = runs[r].second;
+        }
+        emit(figure, a, b, false);
+    }
+    GraphicsPath local(points.data(), types.data(), INT(points.size()));
+    return CUtilities::PathHitTest(&local, point, m_width);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// COutlineHitTester: CUtilities::PathHitTest for many points against one path, with the same
+// answers. The library's outline test strokes the whole path for every point, so a test costs
+// time in proportion to the path; this tester reads the path once into a grid of its segments
+// and gives the library only the segments near the point, so a test costs about the same however
+// long the path is. A point that no segment comes near is answered without the library.
+//
+// Why the answers agree: the library strokes the path with its own flattening, joins and fixed
+// point, and the stroke never reaches farther from a segment than the miter limit times half the
+// line width. Segments farther than that (with a margin) contribute nothing at the point, and
+// cutting the path at a vertex that far away changes the stroke only there. The cuts avoid the
+// places where the library would treat the two sides of a vertex as one piece: collinear lines,
+// which it merges, and the start of a closed figure, whose closing join ties its ends together
+// (such a figure is handed over whole). Paths the tester cannot read safely (non-finite or huge
+// coordinates, unknown point types, a pen that strokes nothing) take the library's test on the
+// whole path.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "gdiplus/GdiplusTypes.h"
+
+namespace Gdiplus {
+class GraphicsPath;
+}
+
+class COutlineHitTester {
+public:
+    // The path must stay unchanged while the tester is in use.
+    COutlineHitTester(Gdiplus::GraphicsPath* path, float width);
+    COutlineHitTester(const COutlineHitTester&) = delete;
+    COutlineHitTester& operator=(const COutlineHitTester&) = delete;
+
+    // The answer of CUtilities::PathHitTest(path, point, width).
+    bool Hit(const Gdiplus::PointF& point) const;
+
+    // How far from a segment the library's stroke may reach, with a margin (map pixels).
+    double Reach() const { return m_reach; }
+    // Whether the tests use the grid; false when every test goes to the library with the whole
+    // path.
+    bool Indexed() const { return m_indexed; }
+
+private:
+    // One drawing step as the library hands the path on: a line or a Bezier curve from the
+    // current point.
+    struct Segment {
+        Gdiplus::PointF from;
+        Gdiplus::PointF points[3];   // a line uses points[0]
+        bool curve = false;
+    };
+    // A run of segments drawn without a move in between; a closed figure also draws the line
+    // back to its start.
+    struct Figure {
+        std::uint32_t first = 0;   // index of its first segment
+        std::uint32_t count = 0;
+        bool closed = false;
+    };
+    // A segment of a figure, or (index == count) a closed figure's line back to its start.
+    struct Piece {
+        std::uint32_t figure = 0;
+        std::uint32_t index = 0;
+    };
+
+    bool Read();
+    void AddPiece(std::uint32_t id, const Gdiplus::PointF* hull, int count);
+    void AddBox(std::uint32_t id, double x0, double y0, double x1, double y1);
+    void AddLine(std::uint32_t id, const Gdiplus::PointF& a, const Gdiplus::PointF& b);
+    bool Near(const Piece& piece, double x, double y) const;
+    // Whether the library may draw the two segments (a before b in the figure, nothing but tiny
+    // segments between) as one line.
+    bool MayMerge(const Segment& a, const Segment& b) const;
+    static bool Tiny(const Segment& s);
+    // Widens a run of segments s[a..b] of a figure of count segments over the segments the
+    // library may draw as one with its first (last) one; reference: the run's first (last)
+    // segment that is not tiny, -1 when there is none.
+    void ExtendBackward(const Segment* s, std::uint32_t& a, int& reference) const;
+    void ExtendForward(const Segment* s, std::uint32_t count, std::uint32_t& b, int& reference) const;
+    static std::int64_t CellKey(std::int64_t column, std::int64_t row);
+
+    Gdiplus::GraphicsPath* m_path = nullptr;
+    float m_width = 1.0f;
+    bool m_indexed = false;    // false: every test goes to the library with the whole path
+    double m_reach = 0.0;
+    double m_cell = 16.0;
+    std::vector<Segment> m_segments;
+    std::vector<Figure> m_figures;
+    std::vector<Piece> m_pieces;
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> m_cells;
+};
