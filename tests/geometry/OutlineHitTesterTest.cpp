@@ -407,12 +407,14 @@ TEST(OutlineHitTester, AgreesAlongRingsThatFollowAnotherOutline)
                 const PointF p = f == 0 ? c.P0 : c.BezierPointFromT(double(f) / 16);
                 const bool expected = CUtilities::PathHitTest(&path, p, 1.0f);
                 hits += expected;
-                if (tester.Hit(p) != expected && ++disagreements <= 5)
+                if (tester.Hit(p) != expected && ++disagreements <= 5) {
                     ADD_FAILURE() << "(" << p.X << ", " << p.Y << ") expected " << (expected ? "on" : "off");
+                }
             }
         }
-        if (shift < 0.25)
+        if (shift < 0.25) {
             EXPECT_GT(hits, 100);   // the shared stretch lies on the outline
+        }
     }
 }
 
