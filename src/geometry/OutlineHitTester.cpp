@@ -44,12 +44,23 @@ double SquareDistanceToSegment(double px, double py, double ax, double ay, doubl
 
 } // namespace
 
+COutlineHitTester::~COutlineHitTester() = default;
+
 COutlineHitTester::COutlineHitTester(GraphicsPath* path, float width) : m_path(path), m_width(width)
 {
     const double half = (double(width) - kPenShrink) / 2;
     m_reach = std::max(kMiterLimit * half, half) + kReachMargin;
     m_cell = std::max(16.0, 4 * m_reach);
     m_indexed = path && std::isfinite(width) && half > 0 && Read();
+    if (m_indexed) {
+        // The library's test on a graphics of its own, so that each test does not make and
+        // free one: a fresh graphics has the same state (identity transform, pixel units, the
+        // library's default joins) as the one the test makes without it.
+        m_pen = std::make_unique<Pen>(Color(0xFFFF0000), width);
+        m_canvas = std::make_unique<Bitmap>(1, 1, PixelFormat32bppARGB);
+        m_graphics = std::make_unique<Graphics>(m_canvas.get());
+        m_indexed = m_pen->GetLastStatus() == Ok && m_graphics->GetLastStatus() == Ok;
+    }
     if (!m_indexed) {
         m_segments.clear();
         m_figures.clear();
@@ -285,13 +296,11 @@ bool COutlineHitTester::MayMerge(const Segment& a, const Segment& b) const
         return false;
     const double ax = double(a.points[0].X) - a.from.X, ay = double(a.points[0].Y) - a.from.Y;
     const double bx = double(b.points[0].X) - b.from.X, by = double(b.points[0].Y) - b.from.Y;
-    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-    if (la == 0 || lb == 0)
-        return true;
     if (ax * bx + ay * by <= 0)
-        return false;   // the library never merges lines that turn back
-    const double sine = std::fabs(ax * by - ay * bx) / (la * lb);
-    return sine <= kMergeSlack / la + kMergeSlack / lb;
+        return ax * ax + ay * ay == 0 || bx * bx + by * by == 0;   // the library never merges lines that turn back
+    // The sine of the angle between them within the slack over each length.
+    const double la = std::sqrt(ax * ax + ay * ay), lb = std::sqrt(bx * bx + by * by);
+    return std::fabs(ax * by - ay * bx) <= kMergeSlack * (la + lb);
 }
 
 void COutlineHitTester::ExtendBackward(const Segment* s, std::uint32_t& a, int& reference) const
@@ -322,6 +331,90 @@ void COutlineHitTester::ExtendForward(const Segment* s, std::uint32_t count, std
     }
 }
 
+void COutlineHitTester::Widen(const Segment* s, std::uint32_t count, std::uint32_t& a, std::uint32_t& b) const
+{
+    // Over the lines the library may merge with the run's ends, then over the next segment (and
+    // the lines merged with it): a mitred join moves the end of the outline's edge along the
+    // segment to the miter tip, so each segment near the point keeps the joins at both its ends.
+    int reference = -1;
+    for (std::uint32_t k = a; k <= b && reference < 0; ++k)
+        if (!Tiny(s[k]))
+            reference = int(k);
+    ExtendBackward(s, a, reference);
+    if (a > 0) {
+        --a;
+        reference = Tiny(s[a]) ? -1 : int(a);
+        ExtendBackward(s, a, reference);
+    }
+    reference = -1;
+    for (std::uint32_t k = b + 1; k > a && reference < 0; --k)
+        if (!Tiny(s[k - 1]))
+            reference = int(k - 1);
+    ExtendForward(s, count, b, reference);
+    if (b + 1 < count) {
+        ++b;
+        reference = Tiny(s[b]) ? -1 : int(b);
+        ExtendForward(s, count, b, reference);
+    }
+}
+
+bool COutlineHitTester::Detour(const Segment* s, std::uint32_t count, std::uint32_t front, std::uint32_t back,
+                               double x, double y, std::vector<PointF>& points) const
+{
+    // From the end of the front part out to a circle well beyond both ends, round it and in to
+    // the start of the back part: every leg stays farther from the point than the reach (the
+    // outward and inward legs keep within 40 degrees of the radial direction, and the circle's
+    // chords span at most 45 degrees), and neither end leg may be merged with the segment it
+    // meets.
+    const Segment* frontLine = nullptr;
+    for (std::uint32_t k = front + 1; k > 0 && !frontLine; --k)
+        if (!Tiny(s[k - 1]))
+            frontLine = &s[k - 1];
+    const Segment* backLine = nullptr;
+    for (std::uint32_t k = back; k < count && !backLine; ++k)
+        if (!Tiny(s[k]))
+            backLine = &s[k];
+    const PointF& from = s[front].curve ? s[front].points[2] : s[front].points[0];
+    const PointF& to = s[back].from;
+    const double r1 = std::hypot(from.X - x, from.Y - y), r2 = std::hypot(to.X - x, to.Y - y);
+    if (!(r1 > m_reach && r2 > m_reach))
+        return false;
+    const double radius = 2 * std::max(r1, r2) + 4 * m_reach;
+    constexpr double kTurn = 40 * 3.14159265358979323846 / 180;
+    auto onCircle = [&](double angle) { return PointF(REAL(x + radius * std::cos(angle)), REAL(y + radius * std::sin(angle))); };
+    auto leg = [](const PointF& a, const PointF& b) {
+        Segment line;
+        line.from = a;
+        line.points[0] = b;
+        return line;
+    };
+    double a1 = std::atan2(from.Y - y, from.X - x);
+    if (frontLine && MayMerge(*frontLine, leg(from, onCircle(a1))))
+        a1 += kTurn;
+    double a2 = std::atan2(to.Y - y, to.X - x);
+    if (backLine && MayMerge(leg(onCircle(a2), to), *backLine))
+        a2 += kTurn;
+    double sweep = a2 - a1;
+    while (sweep < 0)
+        sweep += 2 * 3.14159265358979323846;
+    const int steps = int(std::ceil(sweep / (3.14159265358979323846 / 4)));
+    std::vector<PointF> legs;
+    for (int k = 0; k <= steps; ++k)
+        legs.push_back(onCircle(steps ? a1 + sweep * k / steps : a1));
+    legs.push_back(onCircle(a2));
+    legs.push_back(to);
+    PointF previous = from;
+    const double r2min = m_reach * m_reach;
+    for (const PointF& p : legs) {
+        if (!Usable(p.X) || !Usable(p.Y) ||
+            SquareDistanceToSegment(x, y, previous.X, previous.Y, p.X, p.Y) <= r2min)
+            return false;
+        previous = p;
+    }
+    points.insert(points.end(), legs.begin(), legs.end());
+    return true;
+}
+
 bool COutlineHitTester::Hit(const PointF& point) const
 {
     if (!m_indexed || !Usable(point.X) || !Usable(point.Y))
@@ -331,7 +424,8 @@ bool COutlineHitTester::Hit(const PointF& point) const
         CellKey(std::int64_t(std::floor(x / m_cell)), std::int64_t(std::floor(y / m_cell))));
     if (it == m_cells.end())
         return false;
-    std::vector<Piece> near;
+    std::vector<Piece>& near = m_near;
+    near.clear();
     for (std::uint32_t id : it->second)
         if (Near(m_pieces[id], x, y))
             near.push_back(m_pieces[id]);
@@ -342,14 +436,14 @@ bool COutlineHitTester::Hit(const PointF& point) const
     });
 
     // The near segments of each figure in runs of consecutive segments, each run widened over
-    // the segments the library may join to its ends; a closed figure whose start a run reaches is
-    // taken whole, closing join included.
-    std::vector<PointF> points;
-    std::vector<BYTE> types;
-    auto emit = [&](const Figure& figure, std::uint32_t a, std::uint32_t b, bool close) {
-        const Segment* s = &m_segments[figure.first];
-        points.push_back(s[a].from);
-        types.push_back(PathPointTypeStart);
+    // the segments the library may join to its ends. Where a closed figure's runs reach its
+    // start, the figure goes over closed, with its start and closing join, and the part far from
+    // the point replaced by a detour; when no such detour fits, whole.
+    std::vector<PointF>& points = m_points;
+    std::vector<BYTE>& types = m_types;
+    points.clear();
+    types.clear();
+    auto emitOps = [&](const Segment* s, std::uint32_t a, std::uint32_t b) {
         for (std::uint32_t k = a; k <= b; ++k) {
             const int n = s[k].curve ? 3 : 1;
             for (int i = 0; i < n; ++i) {
@@ -357,21 +451,25 @@ bool COutlineHitTester::Hit(const PointF& point) const
                 types.push_back(s[k].curve ? PathPointTypeBezier : PathPointTypeLine);
             }
         }
-        if (close)
-            types.back() |= PathPointTypeCloseSubpath;
     };
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+    auto emitRun = [&](const Segment* s, std::uint32_t a, std::uint32_t b) {
+        points.push_back(s[a].from);
+        types.push_back(PathPointTypeStart);
+        emitOps(s, a, b);
+    };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& runs = m_runs;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& kept = m_kept;
     for (size_t i = 0; i < near.size();) {
         const std::uint32_t f = near[i].figure;
         const Figure& figure = m_figures[f];
         const Segment* s = &m_segments[figure.first];
         const std::uint32_t n = figure.count;
-        bool whole = false;
         runs.clear();
+        bool junction = false;   // a run reaches the start of a closed figure
         for (; i < near.size() && near[i].figure == f; ++i) {
             const std::uint32_t k = near[i].index;
             if (k >= n) {
-                whole = true;   // the line back to the start
+                junction = true;   // the line back to the start
                 continue;
             }
             if (!runs.empty() && runs.back().second + 1 == k)
@@ -379,52 +477,87 @@ bool COutlineHitTester::Hit(const PointF& point) const
             else
                 runs.emplace_back(k, k);
         }
-        for (auto& [a, b] : runs) {
-            if (whole)
-                break;
-            // Over the lines the library may merge with the run's ends, then over the next
-            // segment (and its merged lines): a mitred join moves the end of the outline's edge
-            // along the segment to the miter tip, so each end of a near segment keeps its join.
-            int reference = -1;
-            for (std::uint32_t k = a; k <= b && reference < 0; ++k)
-                if (!Tiny(s[k]))
-                    reference = int(k);
-            ExtendBackward(s, a, reference);
-            if (a > 0) {
-                --a;
-                reference = Tiny(s[a]) ? -1 : int(a);
-                ExtendBackward(s, a, reference);
-            }
-            reference = -1;
-            for (std::uint32_t k = b + 1; k > a && reference < 0; --k)
-                if (!Tiny(s[k - 1]))
-                    reference = int(k - 1);
-            ExtendForward(s, n, b, reference);
-            if (b + 1 < n) {
-                ++b;
-                reference = Tiny(s[b]) ? -1 : int(b);
-                ExtendForward(s, n, b, reference);
-            }
-            if (figure.closed && (a == 0 || b + 1 == n))
-                whole = true;
-        }
-        if (whole) {
-            emit(figure, 0, n - 1, figure.closed);
-            continue;
-        }
-        std::sort(runs.begin(), runs.end());
-        std::uint32_t a = runs.front().first, b = runs.front().second;
-        for (size_t r = 1; r < runs.size(); ++r) {
-            if (runs[r].first <= b + 1) {
-                b = std::max(b, runs[r].second);
+        // The closed figure's junction: the back part runs from segment back to its last
+        // segment, the front part from its first segment to segment front.
+        std::uint32_t back = n - 1, front = 0;
+        bool backDone = false, frontDone = false;   // the parts are widened
+        kept.clear();
+        for (auto [a, b] : runs) {
+            Widen(s, n, a, b);
+            if (figure.closed && (a == 0 || b + 1 == n)) {
+                junction = true;
+                if (b + 1 == n) {
+                    back = std::min(back, a);
+                    backDone = true;
+                }
+                if (a == 0) {
+                    front = std::max(front, b);
+                    frontDone = true;
+                }
                 continue;
             }
-            emit(figure, a, b, false);
-            a = runs[r].first;
-            b = runs[r].second;
+            kept.emplace_back(a, b);
         }
-        emit(figure, a, b, false);
+        bool whole = false;
+        if (junction) {
+            if (!backDone) {
+                std::uint32_t a = back, b = back;
+                Widen(s, n, a, b);
+                back = std::min(back, a);
+            }
+            if (!frontDone) {
+                std::uint32_t a = front, b = front;
+                Widen(s, n, a, b);
+                front = std::max(front, b);
+            }
+            // Runs that meet the junction's parts join them.
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (size_t r = 0; r < kept.size(); ++r) {
+                    if (kept[r].first <= front + 1 || kept[r].second + 1 >= back) {
+                        if (kept[r].first <= front + 1)
+                            front = std::max(front, kept[r].second);
+                        else
+                            back = std::min(back, kept[r].first);
+                        kept.erase(kept.begin() + std::ptrdiff_t(r));
+                        changed = true;
+                        break;
+                    }
+                }
+            }
+            whole = back <= front + 1;
+        }
+        if (!whole) {
+            std::sort(kept.begin(), kept.end());
+            for (size_t r = 0; r < kept.size();) {
+                std::uint32_t a = kept[r].first, b = kept[r].second;
+                for (++r; r < kept.size() && kept[r].first <= b + 1; ++r)
+                    b = std::max(b, kept[r].second);
+                emitRun(s, a, b);
+            }
+        }
+        if (junction && !whole) {
+            const size_t mark = points.size();
+            points.push_back(s[0].from);
+            types.push_back(PathPointTypeStart);
+            emitOps(s, 0, front);
+            const size_t legsAt = points.size();
+            if (Detour(s, n, front, back, x, y, points)) {
+                types.insert(types.end(), points.size() - legsAt, BYTE(PathPointTypeLine));
+                emitOps(s, back, n - 1);
+                types.back() |= PathPointTypeCloseSubpath;
+            } else {
+                points.resize(mark);
+                types.resize(mark);
+                whole = true;
+            }
+        }
+        if (whole) {
+            emitRun(s, 0, n - 1);
+            if (figure.closed)
+                types.back() |= PathPointTypeCloseSubpath;
+        }
     }
     GraphicsPath local(points.data(), types.data(), INT(points.size()));
-    return CUtilities::PathHitTest(&local, point, m_width);
+    return local.IsOutlineVisible(point, m_pen.get(), m_graphics.get()) != 0;
 }

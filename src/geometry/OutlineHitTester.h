@@ -16,19 +16,26 @@
 // whole path.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {
+class Bitmap;
+class Graphics;
 class GraphicsPath;
+class Pen;
 }
 
 class COutlineHitTester {
 public:
-    // The path must stay unchanged while the tester is in use.
+    // The path must stay unchanged while the tester is in use. A tester is used on one thread at
+    // a time.
     COutlineHitTester(Gdiplus::GraphicsPath* path, float width);
+    ~COutlineHitTester();
     COutlineHitTester(const COutlineHitTester&) = delete;
     COutlineHitTester& operator=(const COutlineHitTester&) = delete;
 
@@ -76,6 +83,12 @@ private:
     // segment that is not tiny, -1 when there is none.
     void ExtendBackward(const Segment* s, std::uint32_t& a, int& reference) const;
     void ExtendForward(const Segment* s, std::uint32_t count, std::uint32_t& b, int& reference) const;
+    // Both ways, then over one more segment each way (and what merges with it).
+    void Widen(const Segment* s, std::uint32_t count, std::uint32_t& a, std::uint32_t& b) const;
+    // Appends lines from the end of segment front to the start of segment back of a closed
+    // figure that keep away from (x, y); false when none fits.
+    bool Detour(const Segment* s, std::uint32_t count, std::uint32_t front, std::uint32_t back, double x, double y,
+                std::vector<Gdiplus::PointF>& points) const;
     static std::int64_t CellKey(std::int64_t column, std::int64_t row);
 
     Gdiplus::GraphicsPath* m_path = nullptr;
@@ -87,4 +100,13 @@ private:
     std::vector<Figure> m_figures;
     std::vector<Piece> m_pieces;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> m_cells;
+    std::unique_ptr<Gdiplus::Pen> m_pen;
+    std::unique_ptr<Gdiplus::Bitmap> m_canvas;
+    std::unique_ptr<Gdiplus::Graphics> m_graphics;
+    // Scratch space of Hit, kept between tests.
+    mutable std::vector<Piece> m_near;
+    mutable std::vector<Gdiplus::PointF> m_points;
+    mutable std::vector<Gdiplus::BYTE> m_types;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_runs;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_kept;
 };
