@@ -394,24 +394,27 @@ bool COutlineHitTester::Detour(const Segment* s, std::uint32_t count, std::uint3
     double a2 = std::atan2(to.Y - y, to.X - x);
     if (backLine && MayMerge(leg(onCircle(a2), to), *backLine))
         a2 += kTurn;
+    if ((frontLine && MayMerge(*frontLine, leg(from, onCircle(a1)))) ||
+        (backLine && MayMerge(leg(onCircle(a2), to), *backLine)))
+        return false;
     double sweep = a2 - a1;
     while (sweep < 0)
         sweep += 2 * 3.14159265358979323846;
     const int steps = int(std::ceil(sweep / (3.14159265358979323846 / 4)));
-    std::vector<PointF> legs;
+    const size_t first = points.size();
     for (int k = 0; k <= steps; ++k)
-        legs.push_back(onCircle(steps ? a1 + sweep * k / steps : a1));
-    legs.push_back(onCircle(a2));
-    legs.push_back(to);
+        points.push_back(onCircle(k == steps ? a2 : a1 + sweep * k / steps));
+    points.push_back(to);
     PointF previous = from;
     const double r2min = m_reach * m_reach;
-    for (const PointF& p : legs) {
-        if (!Usable(p.X) || !Usable(p.Y) ||
-            SquareDistanceToSegment(x, y, previous.X, previous.Y, p.X, p.Y) <= r2min)
+    for (size_t k = first; k < points.size(); ++k) {
+        const PointF& p = points[k];
+        if (!Usable(p.X) || !Usable(p.Y) || SquareDistanceToSegment(x, y, previous.X, previous.Y, p.X, p.Y) <= r2min) {
+            points.resize(first);
             return false;
+        }
         previous = p;
     }
-    points.insert(points.end(), legs.begin(), legs.end());
     return true;
 }
 
@@ -527,35 +530,29 @@ bool COutlineHitTester::Hit(const PointF& point) const
             }
             whole = back <= front + 1;
         }
-        if (!whole) {
-            std::sort(kept.begin(), kept.end());
-            for (size_t r = 0; r < kept.size();) {
-                std::uint32_t a = kept[r].first, b = kept[r].second;
-                for (++r; r < kept.size() && kept[r].first <= b + 1; ++r)
-                    b = std::max(b, kept[r].second);
-                emitRun(s, a, b);
-            }
-        }
-        if (junction && !whole) {
-            const size_t mark = points.size();
-            points.push_back(s[0].from);
-            types.push_back(PathPointTypeStart);
-            emitOps(s, 0, front);
-            const size_t legsAt = points.size();
-            if (Detour(s, n, front, back, x, y, points)) {
-                types.insert(types.end(), points.size() - legsAt, BYTE(PathPointTypeLine));
-                emitOps(s, back, n - 1);
-                types.back() |= PathPointTypeCloseSubpath;
-            } else {
-                points.resize(mark);
-                types.resize(mark);
-                whole = true;
-            }
-        }
+        std::vector<PointF>& legs = m_legs;
+        legs.clear();
+        if (junction && !whole)
+            whole = !Detour(s, n, front, back, x, y, legs);
         if (whole) {
             emitRun(s, 0, n - 1);
             if (figure.closed)
                 types.back() |= PathPointTypeCloseSubpath;
+            continue;
+        }
+        std::sort(kept.begin(), kept.end());
+        for (size_t r = 0; r < kept.size();) {
+            std::uint32_t a = kept[r].first, b = kept[r].second;
+            for (++r; r < kept.size() && kept[r].first <= b + 1; ++r)
+                b = std::max(b, kept[r].second);
+            emitRun(s, a, b);
+        }
+        if (junction) {
+            emitRun(s, 0, front);
+            points.insert(points.end(), legs.begin(), legs.end());
+            types.insert(types.end(), legs.size(), BYTE(PathPointTypeLine));
+            emitOps(s, back, n - 1);
+            types.back() |= PathPointTypeCloseSubpath;
         }
     }
     GraphicsPath local(points.data(), types.data(), INT(points.size()));

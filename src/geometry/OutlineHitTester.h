@@ -7,11 +7,13 @@
 //
 // Why the answers agree: the library strokes the path with its own flattening, joins and fixed
 // point, and the stroke never reaches farther from a segment than the miter limit times half the
-// line width. Segments farther than that (with a margin) contribute nothing at the point, and
-// cutting the path at a vertex that far away changes the stroke only there. The cuts avoid the
-// places where the library would treat the two sides of a vertex as one piece: collinear lines,
-// which it merges, and the start of a closed figure, whose closing join ties its ends together
-// (such a figure is handed over whole). Paths the tester cannot read safely (non-finite or huge
+// line width. Segments farther than that (with a margin) add nothing at the point, so the path
+// may be cut at vertices that far away, provided the segments near the point keep everything
+// that shapes their own stroke edges: the segments on either side of each (a mitred join moves
+// the end of an edge, and so the whole edge at fixed-point precision), the collinear lines the
+// library merges with them, and for a closed figure its start with the closing join (such a
+// figure keeps its start and closing side, and the far part between is replaced by a detour that
+// keeps away from the point). Paths the tester cannot read safely (non-finite or huge
 // coordinates, unknown point types, a pen that strokes nothing) take the library's test on the
 // whole path.
 
@@ -85,8 +87,9 @@ private:
     void ExtendForward(const Segment* s, std::uint32_t count, std::uint32_t& b, int& reference) const;
     // Both ways, then over one more segment each way (and what merges with it).
     void Widen(const Segment* s, std::uint32_t count, std::uint32_t& a, std::uint32_t& b) const;
-    // Appends lines from the end of segment front to the start of segment back of a closed
-    // figure that keep away from (x, y); false when none fits.
+    // Appends to points the ends of lines from the end of segment front to the start of segment
+    // back of a closed figure that keep away from (x, y); false (nothing appended) when none
+    // fits.
     bool Detour(const Segment* s, std::uint32_t count, std::uint32_t front, std::uint32_t back, double x, double y,
                 std::vector<Gdiplus::PointF>& points) const;
     static std::int64_t CellKey(std::int64_t column, std::int64_t row);
@@ -109,4 +112,5 @@ private:
     mutable std::vector<Gdiplus::BYTE> m_types;
     mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_runs;
     mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_kept;
+    mutable std::vector<Gdiplus::PointF> m_legs;
 };
