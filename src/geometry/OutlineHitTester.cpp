@@ -46,17 +46,26 @@ double SquareDistanceToSegment(double px, double py, double ax, double ay, doubl
 
 COutlineHitTester::~COutlineHitTester() = default;
 
-COutlineHitTester::COutlineHitTester(GraphicsPath* path, float width) : m_path(path), m_width(width)
+COutlineHitTester::COutlineHitTester(GraphicsPath* path, float width, int directTests)
+    : m_path(path), m_width(width), m_directTests(std::max(directTests, 0))
 {
     const double half = (double(width) - kPenShrink) / 2;
     m_reach = std::max(kMiterLimit * half, half) + kReachMargin;
     m_cell = std::max(16.0, 4 * m_reach);
-    m_indexed = path && std::isfinite(width) && half > 0 && Read();
+    if (m_directTests == 0)
+        Index();
+}
+
+void COutlineHitTester::Index()
+{
+    m_tried = true;
+    const double half = (double(m_width) - kPenShrink) / 2;
+    m_indexed = m_path && std::isfinite(m_width) && half > 0 && Read();
     if (m_indexed) {
         // The library's test on a graphics of its own, so that each test does not make and
         // free one: a fresh graphics has the same state (identity transform, pixel units, the
         // library's default joins) as the one the test makes without it.
-        m_pen = std::make_unique<Pen>(Color(0xFFFF0000), width);
+        m_pen = std::make_unique<Pen>(Color(0xFFFF0000), m_width);
         m_canvas = std::make_unique<Bitmap>(1, 1, PixelFormat32bppARGB);
         m_graphics = std::make_unique<Graphics>(m_canvas.get());
         m_indexed = m_pen->GetLastStatus() == Ok && m_graphics->GetLastStatus() == Ok;
@@ -65,7 +74,10 @@ COutlineHitTester::COutlineHitTester(GraphicsPath* path, float width) : m_path(p
         m_segments.clear();
         m_figures.clear();
         m_pieces.clear();
-        m_cells.clear();
+        m_entries.clear();
+        m_ids.clear();
+        m_offsets.clear();
+        m_keys.clear();
     }
 }
 
@@ -161,12 +173,79 @@ bool COutlineHitTester::Read()
             AddPiece(id, hull, s.curve ? 4 : 2);
         }
     }
+    BuildCells();
     return true;
 }
 
 std::int64_t COutlineHitTester::CellKey(std::int64_t column, std::int64_t row)
 {
     return (column << 32) ^ (row & 0xffffffff);
+}
+
+void COutlineHitTester::BuildCells()
+{
+    // The (cell, piece) entries become lists of pieces per cell: over the cells of the path's
+    // extent when they are not many more than the entries, else per occupied cell, looked up by
+    // a binary search.
+    std::sort(m_entries.begin(), m_entries.end());
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end()), m_entries.end());
+    if (m_entries.empty())
+        return;
+    auto column = [](std::int64_t key) { return key >> 32; };
+    auto row = [](std::int64_t key) { return std::int64_t(std::int32_t(std::uint32_t(key & 0xffffffff))); };
+    std::int64_t c0 = column(m_entries.front().first), c1 = c0, r0 = row(m_entries.front().first), r1 = r0;
+    for (const auto& [key, id] : m_entries) {
+        c0 = std::min(c0, column(key));
+        c1 = std::max(c1, column(key));
+        r0 = std::min(r0, row(key));
+        r1 = std::max(r1, row(key));
+    }
+    const double span = double(c1 - c0 + 1) * double(r1 - r0 + 1);
+    m_dense = span <= 4.0 * double(m_entries.size());
+    m_ids.resize(m_entries.size());
+    if (m_dense) {
+        m_column0 = c0;
+        m_row0 = r0;
+        m_columns = c1 - c0 + 1;
+        m_rows = r1 - r0 + 1;
+        m_offsets.assign(size_t(m_columns * m_rows) + 1, 0);
+        auto slot = [&](std::int64_t key) { return size_t((row(key) - m_row0) * m_columns + (column(key) - m_column0)); };
+        for (const auto& entry : m_entries)
+            ++m_offsets[slot(entry.first) + 1];
+        for (size_t k = 1; k < m_offsets.size(); ++k)
+            m_offsets[k] += m_offsets[k - 1];
+        std::vector<std::uint32_t> cursor(m_offsets.begin(), m_offsets.end() - 1);
+        for (const auto& [key, id] : m_entries)
+            m_ids[cursor[slot(key)]++] = id;
+    } else {
+        for (size_t k = 0; k < m_entries.size(); ++k) {
+            if (m_keys.empty() || m_keys.back() != m_entries[k].first) {
+                m_keys.push_back(m_entries[k].first);
+                m_offsets.push_back(std::uint32_t(k));
+            }
+            m_ids[k] = m_entries[k].second;
+        }
+        m_offsets.push_back(std::uint32_t(m_entries.size()));
+    }
+    m_entries.clear();
+    m_entries.shrink_to_fit();
+}
+
+std::pair<const std::uint32_t*, const std::uint32_t*> COutlineHitTester::Cell(double x, double y) const
+{
+    const auto c = std::int64_t(std::floor(x / m_cell)), r = std::int64_t(std::floor(y / m_cell));
+    size_t slot = 0;
+    if (m_dense) {
+        if (c < m_column0 || c >= m_column0 + m_columns || r < m_row0 || r >= m_row0 + m_rows)
+            return {nullptr, nullptr};
+        slot = size_t((r - m_row0) * m_columns + (c - m_column0));
+    } else {
+        const auto it = std::lower_bound(m_keys.begin(), m_keys.end(), CellKey(c, r));
+        if (it == m_keys.end() || *it != CellKey(c, r))
+            return {nullptr, nullptr};
+        slot = size_t(it - m_keys.begin());
+    }
+    return {m_ids.data() + m_offsets[slot], m_ids.data() + m_offsets[slot + 1]};
 }
 
 void COutlineHitTester::AddBox(std::uint32_t id, double x0, double y0, double x1, double y1)
@@ -176,11 +255,8 @@ void COutlineHitTester::AddBox(std::uint32_t id, double x0, double y0, double x1
     const auto r0 = std::int64_t(std::floor((y0 - m_reach) / m_cell));
     const auto r1 = std::int64_t(std::floor((y1 + m_reach) / m_cell));
     for (std::int64_t r = r0; r <= r1; ++r)
-        for (std::int64_t c = c0; c <= c1; ++c) {
-            std::vector<std::uint32_t>& cell = m_cells[CellKey(c, r)];
-            if (cell.empty() || cell.back() != id)
-                cell.push_back(id);
-        }
+        for (std::int64_t c = c0; c <= c1; ++c)
+            m_entries.emplace_back(CellKey(c, r), id);
 }
 
 void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF& b)
@@ -206,11 +282,8 @@ void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF&
         }
         const auto c0 = std::int64_t(std::floor((x0 - m_reach) / m_cell));
         const auto c1 = std::int64_t(std::floor((x1 + m_reach) / m_cell));
-        for (std::int64_t c = c0; c <= c1; ++c) {
-            std::vector<std::uint32_t>& cell = m_cells[CellKey(c, r)];
-            if (cell.empty() || cell.back() != id)
-                cell.push_back(id);
-        }
+        for (std::int64_t c = c0; c <= c1; ++c)
+            m_entries.emplace_back(CellKey(c, r), id);
     }
 }
 
@@ -226,23 +299,24 @@ void COutlineHitTester::AddPiece(std::uint32_t id, const PointF* hull, int count
         double x[4], y[4];
         int depth;
     };
-    std::vector<Part> parts;
-    Part whole{};
+    Part stack[kMaxCurveSplits + 2];
+    int top = 0;
     for (int i = 0; i < 4; ++i) {
-        whole.x[i] = hull[i].X;
-        whole.y[i] = hull[i].Y;
+        stack[0].x[i] = hull[i].X;
+        stack[0].y[i] = hull[i].Y;
     }
-    parts.push_back(whole);
-    while (!parts.empty()) {
-        const Part p = parts.back();
-        parts.pop_back();
+    stack[0].depth = 0;
+    top = 1;
+    while (top > 0) {
+        const Part p = stack[--top];
         const double x0 = *std::min_element(p.x, p.x + 4), x1 = *std::max_element(p.x, p.x + 4);
         const double y0 = *std::min_element(p.y, p.y + 4), y1 = *std::max_element(p.y, p.y + 4);
         if (std::max(x1 - x0, y1 - y0) <= m_cell || p.depth >= kMaxCurveSplits) {
             AddBox(id, x0, y0, x1, y1);
             continue;
         }
-        Part left{}, right{};
+        Part& left = stack[top++];
+        Part& right = stack[top++];
         left.depth = right.depth = p.depth + 1;
         auto split = [](const double* v, double* l, double* r) {
             const double ab = (v[0] + v[1]) / 2, bc = (v[1] + v[2]) / 2, cd = (v[2] + v[3]) / 2;
@@ -252,8 +326,6 @@ void COutlineHitTester::AddPiece(std::uint32_t id, const PointF* hull, int count
         };
         split(p.x, left.x, right.x);
         split(p.y, left.y, right.y);
-        parts.push_back(left);
-        parts.push_back(right);
     }
 }
 
@@ -418,20 +490,25 @@ bool COutlineHitTester::Detour(const Segment* s, std::uint32_t count, std::uint3
     return true;
 }
 
-bool COutlineHitTester::Hit(const PointF& point) const
+bool COutlineHitTester::Hit(const PointF& point)
 {
+    // The first few tests go to the library with the whole path: reading the path into the grid
+    // costs about as much as several of them, and most callers test a point or two.
+    if (m_calls < m_directTests) {
+        ++m_calls;
+        return CUtilities::PathHitTest(m_path, point, m_width);
+    }
+    if (!m_tried)
+        Index();
     if (!m_indexed || !Usable(point.X) || !Usable(point.Y))
         return CUtilities::PathHitTest(m_path, point, m_width);
     const double x = point.X, y = point.Y;
-    const auto it = m_cells.find(
-        CellKey(std::int64_t(std::floor(x / m_cell)), std::int64_t(std::floor(y / m_cell))));
-    if (it == m_cells.end())
-        return false;
+    const auto [begin, end] = Cell(x, y);
     std::vector<Piece>& near = m_near;
     near.clear();
-    for (std::uint32_t id : it->second)
-        if (Near(m_pieces[id], x, y))
-            near.push_back(m_pieces[id]);
+    for (const std::uint32_t* id = begin; id != end; ++id)
+        if (Near(m_pieces[*id], x, y))
+            near.push_back(m_pieces[*id]);
     if (near.empty())
         return false;
     std::sort(near.begin(), near.end(), [](const Piece& a, const Piece& b) {

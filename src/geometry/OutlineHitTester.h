@@ -19,7 +19,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,19 +34,21 @@ class Pen;
 class COutlineHitTester {
 public:
     // The path must stay unchanged while the tester is in use. A tester is used on one thread at
-    // a time.
-    COutlineHitTester(Gdiplus::GraphicsPath* path, float width);
+    // a time. The first directTests tests go to the library with the whole path, and the grid is
+    // made at the next (0: at once).
+    static constexpr int kDirectTests = 2;
+    COutlineHitTester(Gdiplus::GraphicsPath* path, float width, int directTests = kDirectTests);
     ~COutlineHitTester();
     COutlineHitTester(const COutlineHitTester&) = delete;
     COutlineHitTester& operator=(const COutlineHitTester&) = delete;
 
     // The answer of CUtilities::PathHitTest(path, point, width).
-    bool Hit(const Gdiplus::PointF& point) const;
+    bool Hit(const Gdiplus::PointF& point);
 
     // How far from a segment the library's stroke may reach, with a margin (map pixels).
     double Reach() const { return m_reach; }
-    // Whether the tests use the grid; false when every test goes to the library with the whole
-    // path.
+    // Whether the tests use the grid (once it is made); false when every test goes to the library
+    // with the whole path.
     bool Indexed() const { return m_indexed; }
 
 private:
@@ -71,6 +72,7 @@ private:
         std::uint32_t index = 0;
     };
 
+    void Index();
     bool Read();
     void AddPiece(std::uint32_t id, const Gdiplus::PointF* hull, int count);
     void AddBox(std::uint32_t id, double x0, double y0, double x1, double y1);
@@ -93,24 +95,38 @@ private:
     bool Detour(const Segment* s, std::uint32_t count, std::uint32_t front, std::uint32_t back, double x, double y,
                 std::vector<Gdiplus::PointF>& points) const;
     static std::int64_t CellKey(std::int64_t column, std::int64_t row);
+    void BuildCells();
+    // The pieces listed for the cell of (x, y).
+    std::pair<const std::uint32_t*, const std::uint32_t*> Cell(double x, double y) const;
 
     Gdiplus::GraphicsPath* m_path = nullptr;
     float m_width = 1.0f;
+    int m_directTests = 0;
+    int m_calls = 0;
+    bool m_tried = false;      // the grid has been made (or found impossible)
     bool m_indexed = false;    // false: every test goes to the library with the whole path
     double m_reach = 0.0;
     double m_cell = 16.0;
     std::vector<Segment> m_segments;
     std::vector<Figure> m_figures;
     std::vector<Piece> m_pieces;
-    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> m_cells;
+    // The grid: for each cell, the pieces that come within the reach of it, m_ids[m_offsets[k]]
+    // to m_ids[m_offsets[k + 1]] for cell slot k; the slots cover the path's extent (dense) or
+    // are the occupied cells m_keys.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> m_entries;   // (cell, piece) while reading
+    std::vector<std::uint32_t> m_ids;
+    std::vector<std::uint32_t> m_offsets;
+    std::vector<std::int64_t> m_keys;
+    bool m_dense = false;
+    std::int64_t m_column0 = 0, m_row0 = 0, m_columns = 0, m_rows = 0;
     std::unique_ptr<Gdiplus::Pen> m_pen;
     std::unique_ptr<Gdiplus::Bitmap> m_canvas;
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
     // Scratch space of Hit, kept between tests.
-    mutable std::vector<Piece> m_near;
-    mutable std::vector<Gdiplus::PointF> m_points;
-    mutable std::vector<Gdiplus::BYTE> m_types;
-    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_runs;
-    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_kept;
-    mutable std::vector<Gdiplus::PointF> m_legs;
+    std::vector<Piece> m_near;
+    std::vector<Gdiplus::PointF> m_points;
+    std::vector<Gdiplus::BYTE> m_types;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_runs;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_kept;
+    std::vector<Gdiplus::PointF> m_legs;
 };

@@ -166,7 +166,7 @@ struct Agreement {
 Agreement Compare(GraphicsPath& path, const std::vector<PointF>& probes)
 {
     Agreement result;
-    COutlineHitTester tester(&path, 1.0f);
+    COutlineHitTester tester(&path, 1.0f, 0);
     EXPECT_TRUE(tester.Indexed());
     for (const PointF& p : probes) {
         const bool expected = CUtilities::PathHitTest(&path, p, 1.0f);
@@ -399,7 +399,7 @@ TEST(OutlineHitTester, AgreesAlongRingsThatFollowAnotherOutline)
         ring.Line(ring.points[0].X, ring.points[0].Y);
         ring.Close();
 
-        COutlineHitTester tester(&path, 1.0f);
+        COutlineHitTester tester(&path, 1.0f, 0);
         ASSERT_TRUE(tester.Indexed());
         int hits = 0, disagreements = 0;
         for (const CBezierCurve& c : Segments(ring)) {
@@ -415,6 +415,21 @@ TEST(OutlineHitTester, AgreesAlongRingsThatFollowAnotherOutline)
         if (shift < 0.25) {
             EXPECT_GT(hits, 100);   // the shared stretch lies on the outline
         }
+    }
+}
+
+// By default the first tests go to the library with the whole path and the grid is made at the
+// next; the answers agree throughout.
+TEST(OutlineHitTester, GridMadeAfterTheFirstTests)
+{
+    Outline o;
+    o.Polygon({{0, 0}, {100, 0}, {100, 60}, {0, 60}});
+    GraphicsPath path(o.points.data(), o.types.data(), INT(o.points.size()));
+    COutlineHitTester tester(&path, 1.0f);
+    for (int k = 0; k < 3 * COutlineHitTester::kDirectTests; ++k) {
+        EXPECT_EQ(tester.Indexed(), k > COutlineHitTester::kDirectTests) << k;
+        const PointF p(REAL(7 * k % 100), REAL(k % 3 == 0 ? 0.1 : k % 3 == 1 ? 0.3 : 30));
+        EXPECT_EQ(tester.Hit(p), CUtilities::PathHitTest(&path, p, 1.0f)) << p.X << ", " << p.Y;
     }
 }
 
@@ -436,13 +451,13 @@ TEST(OutlineHitTester, PathsLeftToTheLibrary)
         SCOPED_TRACE(row.name);
         const BYTE types[] = {0, 1, 0x81};
         GraphicsPath path(row.points.data(), types, 3);
-        COutlineHitTester tester(&path, 1.0f);
+        COutlineHitTester tester(&path, 1.0f, 0);
         EXPECT_EQ(tester.Indexed(), row.indexed);
         for (const PointF& p : {PointF(25, 0), PointF(25, 0.2f), PointF(25, 3), PointF(50, 25), PointF(-100, -100)})
             EXPECT_EQ(tester.Hit(p), CUtilities::PathHitTest(&path, p, 1.0f)) << p.X << ", " << p.Y;
     }
     GraphicsPath empty;
-    COutlineHitTester tester(&empty, 1.0f);
+    COutlineHitTester tester(&empty, 1.0f, 0);
     EXPECT_TRUE(tester.Indexed());
     for (const PointF& p : {PointF(0, 0), PointF(1, 1)})
         EXPECT_EQ(tester.Hit(p), CUtilities::PathHitTest(&empty, p, 1.0f));
