@@ -2,10 +2,10 @@
 // the curves, against Clipper's union of the same outlines flattened at 0.25 (through UnionAll),
 // measured in the same run. The ratio of the two times is printed at the end.
 //
-// A second pair: a strip of 500 or 4,000 corners that runs along the jagged side of a larger figure
-// without crossing it (a room drawn against a cave wall). Every point of the shared stretch lies
-// on the other outline, so deciding which figure stays tests the whole stretch against the other
-// outline; against Clipper's union of the same two figures.
+// A second pair: a strip of 500 or 4,000 corners that runs along the jagged side of a larger
+// figure without crossing it (a room drawn against a cave wall). Every point of the shared
+// stretch lies on the other outline, so deciding which figure stays tests the whole stretch
+// against the other outline; against Clipper's union of the same two figures.
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 

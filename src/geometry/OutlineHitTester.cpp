@@ -209,7 +209,9 @@ void COutlineHitTester::BuildCells()
         m_columns = c1 - c0 + 1;
         m_rows = r1 - r0 + 1;
         m_offsets.assign(size_t(m_columns * m_rows) + 1, 0);
-        auto slot = [&](std::int64_t key) { return size_t((row(key) - m_row0) * m_columns + (column(key) - m_column0)); };
+        auto slot = [&](std::int64_t key) {
+            return size_t((row(key) - m_row0) * m_columns + (column(key) - m_column0));
+        };
         for (const auto& entry : m_entries)
             ++m_offsets[slot(entry.first) + 1];
         for (size_t k = 1; k < m_offsets.size(); ++k)
@@ -453,7 +455,9 @@ bool COutlineHitTester::Detour(const Segment* s, std::uint32_t count, std::uint3
         return false;
     const double radius = 2 * std::max(r1, r2) + 4 * m_reach;
     constexpr double kTurn = 40 * 3.14159265358979323846 / 180;
-    auto onCircle = [&](double angle) { return PointF(REAL(x + radius * std::cos(angle)), REAL(y + radius * std::sin(angle))); };
+    auto onCircle = [&](double angle) {
+        return PointF(REAL(x + radius * std::cos(angle)), REAL(y + radius * std::sin(angle)));
+    };
     auto leg = [](const PointF& a, const PointF& b) {
         Segment line;
         line.from = a;
@@ -481,7 +485,8 @@ bool COutlineHitTester::Detour(const Segment* s, std::uint32_t count, std::uint3
     const double r2min = m_reach * m_reach;
     for (size_t k = first; k < points.size(); ++k) {
         const PointF& p = points[k];
-        if (!Usable(p.X) || !Usable(p.Y) || SquareDistanceToSegment(x, y, previous.X, previous.Y, p.X, p.Y) <= r2min) {
+        if (!Usable(p.X) || !Usable(p.Y) ||
+            SquareDistanceToSegment(x, y, previous.X, previous.Y, p.X, p.Y) <= r2min) {
             points.resize(first);
             return false;
         }
