@@ -1,12 +1,18 @@
 // The union of two overlapping outlines of 400 Bezier segments each: CBooleanPath, which keeps
 // the curves, against Clipper's union of the same outlines flattened at 0.25 (through UnionAll),
 // measured in the same run. The ratio of the two times is printed at the end.
+//
+// A second pair: a strip of 500 or 4,000 corners that runs along the jagged side of a larger
+// figure without crossing it (a room drawn against a cave wall). Every point of the shared
+// stretch lies on the other outline, so deciding which figure stays tests the whole stretch
+// against the other outline; against Clipper's union of the same two figures.
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +68,85 @@ const Outlines& Inputs()
     return outlines;
 }
 
+// The jagged side: corners + 1 points from x = 0 to x = 4 corners, alternately at y = 0 and 3.
+std::vector<PointF> JaggedSide(int corners)
+{
+    std::vector<PointF> side;
+    for (int k = 0; k <= corners; ++k)
+        side.emplace_back(REAL(4 * k), REAL(k % 2 ? 3 : 0));
+    return side;
+}
+
+// A closed figure of straight lines whose last point repeats its first, as the program stores it.
+void AddPolygon(GraphicsPath& path, std::vector<PointF> points)
+{
+    points.push_back(points.front());
+    std::vector<BYTE> types(points.size(), 1);
+    types.front() = 0;
+    types.back() = 0x81;
+    GraphicsPath figure(points.data(), types.data(), INT(points.size()));
+    path.AddPath(&figure, FALSE);
+}
+
+// A cave whose top is the jagged side, and a strip inside it along that side.
+struct AlongOutline {
+    GraphicsPath wall, room;
+    explicit AlongOutline(int corners)
+    {
+        const REAL right = REAL(4 * corners);
+        std::vector<PointF> cave = JaggedSide(corners);
+        cave.insert(cave.end(), {{right, 1000}, {0, 1000}});
+        AddPolygon(wall, cave);
+        std::vector<PointF> strip = JaggedSide(corners);
+        strip.insert(strip.end(), {{right, 200}, {0, 200}});
+        AddPolygon(room, strip);
+    }
+};
+
+const AlongOutline& AlongInputs(int corners)
+{
+    static std::map<int, std::unique_ptr<AlongOutline>> inputs;
+    std::unique_ptr<AlongOutline>& made = inputs[corners];
+    if (!made)
+        made = std::make_unique<AlongOutline>(corners);
+    return *made;
+}
+
+void BM_BooleanPathAlongOutline(benchmark::State& state)
+{
+    const AlongOutline& inputs = AlongInputs(int(state.range(0)));
+    GraphicsPath* wall = const_cast<GraphicsPath*>(&inputs.wall);
+    GraphicsPath* room = const_cast<GraphicsPath*>(&inputs.room);
+    size_t points = 0;
+    for (auto _ : state) {
+        GraphicsPath result;
+        CBooleanPath boolean(wall, room, BooleanPathUnion);
+        boolean.GetMergedPath(&result, nullptr);
+        points = size_t(result.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["result points"] = double(points);
+}
+
+void BM_ClipperAlongOutline(benchmark::State& state)
+{
+    const AlongOutline& inputs = AlongInputs(int(state.range(0)));
+    CUtilities utilities;
+    GraphicsPath path;
+    size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        path.Reset();
+        path.AddPath(&inputs.wall, FALSE);
+        path.AddPath(&inputs.room, FALSE);
+        state.ResumeTiming();
+        utilities.UnionAll(&path, 0.25, ClipperLib::pftNonZero, false);
+        points = size_t(path.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["result points"] = double(points);
+}
+
 void BM_BooleanPathUnion(benchmark::State& state)
 {
     GraphicsPath* first = const_cast<GraphicsPath*>(&Inputs().first);
@@ -110,6 +195,8 @@ void BM_ClipperUnion(benchmark::State& state)
 
 BENCHMARK(BM_ClipperUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BooleanPathUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ClipperAlongOutline)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BooleanPathAlongOutline)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
@@ -123,6 +210,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("CBooleanPath union / Clipper union of the flattened outlines", "BM_BooleanPathUnion",
                         "BM_ClipperUnion");
+    reporter.PrintRatio("CBooleanPath / Clipper union, 500 corners along", "BM_BooleanPathAlongOutline/500",
+                        "BM_ClipperAlongOutline/500");
+    reporter.PrintRatio("CBooleanPath / Clipper union, 4,000 corners along", "BM_BooleanPathAlongOutline/4000",
+                        "BM_ClipperAlongOutline/4000");
     benchmark::Shutdown();
     GdiplusShutdown(token);
     return 0;

@@ -7,6 +7,7 @@
 #include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/BezierCurve.h"
+#include "geometry/OutlineHitTester.h"
 #include "geometry/Utilities.h"
 
 using namespace Gdiplus;
@@ -30,11 +31,7 @@ bool IsBezierKind(BYTE type)
     return (type & 7) == 3;
 }
 
-// Whether the point lies on the path's outline under a 1-pixel pen.
-bool OnOutline(GraphicsPath* path, const PointF& point)
-{
-    return path && CUtilities::PathHitTest(path, point, 1.0f);
-}
+constexpr float kOutlinePen = 1.0f;       // pen width of the outline tests
 
 std::vector<PointF> ReadPoints(GraphicsPath& path, std::vector<BYTE>* types = nullptr)
 {
@@ -381,6 +378,20 @@ bool CBooleanPath::InFill(GraphicsPath* path, const PointF& point) const
     if (!region)
         region = std::make_unique<Region>(path);
     return region->IsVisible(point) != 0;
+}
+
+bool CBooleanPath::OnOutline(GraphicsPath* path, const PointF& point) const
+{
+    // The library's test strokes the whole path for each point; the testers give the same
+    // answers from the segments near the point.
+    if (!path)
+        return false;
+    if (path != m_firstPath && path != m_secondPath)
+        return CUtilities::PathHitTest(path, point, kOutlinePen);
+    std::unique_ptr<COutlineHitTester>& tester = path == m_firstPath ? m_firstOutline : m_secondOutline;
+    if (!tester)
+        tester = std::make_unique<COutlineHitTester>(path, kOutlinePen);
+    return tester->Hit(point);
 }
 
 void CBooleanPath::SetProgressPercent(int percent)

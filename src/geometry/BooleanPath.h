@@ -27,6 +27,7 @@ class GraphicsPath;
 class Region;
 }
 class wxProgressDialog;
+class COutlineHitTester;
 
 // What CBooleanPath computes; any other value marks nothing and keeps no figure without crossings.
 enum BooleanPathOperation : std::int32_t {
@@ -131,6 +132,8 @@ private:
                       const Record& record, std::vector<Gdiplus::PointF>& inserted);
     // Whether the point lies inside the fill of one of the two inputs.
     bool InFill(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
+    // Whether the point lies on the outline of one of the two inputs under a 1-pixel pen.
+    bool OnOutline(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
     // With every vertex of the ring on the other outline: a point of the ring off that outline
     // (probe), and the vertex from which the marking starts; null when there is none.
     CVertex* ProbeAlongRing(CVertexRing& ring, Gdiplus::GraphicsPath* other, Gdiplus::PointF& probe) const;
@@ -155,4 +158,7 @@ private:
     // The inputs' areas for the containment tests, made when first needed.
     mutable std::unique_ptr<Gdiplus::Region> m_firstRegion;
     mutable std::unique_ptr<Gdiplus::Region> m_secondRegion;
+    // The inputs' outlines for the 1-pixel outline tests, made when first needed.
+    mutable std::unique_ptr<COutlineHitTester> m_firstOutline;
+    mutable std::unique_ptr<COutlineHitTester> m_secondOutline;
 };

@@ -925,6 +925,45 @@ TEST(BooleanPath, FiguresThatCrossNothing)
     EXPECT_TRUE(std::equal(in[0].types.begin(), in[0].types.end(), out[0].types.begin()));
 }
 
+TEST(BooleanPath, StripAlongAJaggedSideCrossesNothing)
+{
+    // A cave whose top is a jagged line of 120 corners and a strip inside it along that line:
+    // every corner of the shared stretch lies on the other outline and nothing crosses, so each
+    // figure stays or goes whole by where the rest of it lies (the strip inside the cave, the
+    // cave's lower part outside the strip). The difference keeps both, joined along the shared
+    // stretch into the cave's lower part.
+    std::vector<PointF> jagged;
+    for (int k = 0; k <= 120; ++k)
+        jagged.emplace_back(REAL(4 * k), REAL(k % 2 ? 3 : 0));
+    std::vector<PointF> cave = jagged, strip = jagged;
+    cave.insert(cave.end(), {{480, 100}, {0, 100}});
+    strip.insert(strip.end(), {{480, 20}, {0, 20}});
+    GraphicsPath a, b, lower;
+    AddPolygon(a, cave);
+    AddPolygon(b, strip);
+    AddPolygon(lower, {{480, 100}, {0, 100}, {0, 20}, {480, 20}});
+    const struct {
+        BooleanPathOperation op;
+        const GraphicsPath* expected;
+    } cases[] = {
+        {BooleanPathUnion, &a},
+        {BooleanPathIntersection, &b},
+        {BooleanPathDifference, &lower},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.op));
+        GraphicsPath result;
+        CBooleanPath boolean(&a, &b, c.op);
+        EXPECT_EQ(CountCrossings(boolean.GetFirstRings()), 0);
+        boolean.GetMergedPath(&result, nullptr);
+        const std::vector<Figure> out = Figures(result);
+        ASSERT_EQ(out.size(), 1u);
+        const Figure in = Figures(*c.expected).front();
+        EXPECT_EQ(out[0].points, in.points);
+        EXPECT_EQ(out[0].types, in.types);
+    }
+}
+
 TEST(BooleanPath, HoleCrossedByACircle)
 {
     // A square room with a square hole; a circle crosses the hole's edges eight times.
