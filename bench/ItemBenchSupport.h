@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "items/Item.h"
+#include "items/core/Item.h"
 
 namespace benchitems {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/ParentItem.h"
+#include "items/core/ParentItem.h"
 #include "properties/PathProperties.h"
 
 using namespace Gdiplus;

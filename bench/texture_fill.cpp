@@ -12,7 +12,7 @@
 #include <vector>
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
-#include "items/TileImageList.h"
+#include "items/art/TileImageList.h"
 #include "properties/PropertyTexture.h"
 
 using namespace Gdiplus;

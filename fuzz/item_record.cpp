@@ -6,7 +6,7 @@
 // restore it exactly. (Parents have no loading path of their own yet: only the common record.)
 #include <cmath>
 #include "RecordFuzzDriver.h"
-#include "items/Item.h"
+#include "items/core/Item.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "archive/AppServices.h"
 #include <wx/defs.h>
-#include "items/LayersItem.h"
+#include "items/core/LayersItem.h"
 
 int CAppServices::AskQuestion(const wxString&, long)
 {

@@ -5,7 +5,7 @@
 #include <vector>
 #include <wx/string.h>
 #include "archive/Theme.h"
-#include "items/ShorelineOptions.h"
+#include "items/landmass/ShorelineOptions.h"
 #include "properties/AutoLabelOptions.h"
 #include "properties/BorderOptions.h"
 #include "properties/GridOptions.h"

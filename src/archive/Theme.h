@@ -7,7 +7,7 @@
 
 #include "archive/ItemType.h"
 #include "archive/KindRecord.h"
-#include "items/ShorelineOptions.h"
+#include "items/landmass/ShorelineOptions.h"
 #include "properties/MapProperties.h"
 
 class CItemProperties;

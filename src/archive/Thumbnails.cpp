@@ -15,7 +15,7 @@
 #include <vector>
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
-#include "items/GdiPlusBitmap.h"
+#include "items/art/GdiPlusBitmap.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <shared_mutex>
 #include <vector>
 #include "geometry/PatternStrip.h"
-#include "items/TileImage.h"
-#include "items/TileImageList.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
 #include "properties/PropertySolidFill.h"
 #include "properties/PropertyTexture.h"
 

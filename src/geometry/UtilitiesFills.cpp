@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <shared_mutex>
 #include "archive/GlobalFunctions.h"
-#include "items/GdiPlusBitmap.h"
-#include "items/TileImage.h"
-#include "items/TileImageList.h"
+#include "items/art/GdiPlusBitmap.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
 #include "properties/PropertyTexture.h"
 
 using namespace Gdiplus;

@@ -5,7 +5,7 @@
 
 #include "ArchiveTestSupport.h"
 #include "archive/Defaults.h"
-#include "items/ShorelineOptions.h"
+#include "items/landmass/ShorelineOptions.h"
 
 namespace {
 

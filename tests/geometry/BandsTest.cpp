@@ -14,7 +14,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
 #include "items/ItemsTestSupport.h"
-#include "items/TileImageList.h"
+#include "items/art/TileImageList.h"
 #include "properties/PropertySolidFill.h"
 #include "properties/PropertyTexture.h"
 

@@ -13,7 +13,7 @@
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
-#include "items/TileImageList.h"
+#include "items/art/TileImageList.h"
 #include "properties/PropertyTexture.h"
 
 using namespace Gdiplus;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
-#include "items/Item.h"
+#include "items/core/Item.h"
 #include "items/ItemTestSupport.h"
 
 namespace itempath {

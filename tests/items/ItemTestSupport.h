@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/ParentItem.h"
+#include "items/core/ParentItem.h"
 #include "properties/WallProperties.h"
 
 namespace itemtest {

@@ -8,10 +8,10 @@
 
 #include "ParentCoreTestSupport.h"
 #include "archive/AppServices.h"
-#include "items/FeatureItem.h"
-#include "items/LabelItem.h"
-#include "items/LayersItem.h"
-#include "items/LinkItem.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/LayersItem.h"
+#include "items/annotation/LinkItem.h"
 
 namespace mergetest {
 

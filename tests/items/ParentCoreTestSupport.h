@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ItemTestSupport.h"
-#include "items/FeatureItem.h"
-#include "items/LabelItem.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
 
 namespace coretest {
 

@@ -12,11 +12,11 @@
 
 #include "archive/AppServices.h"
 #include "archive/Theme.h"
-#include "items/BuildingItem.h"
-#include "items/FeatureItem.h"
+#include "items/city/BuildingItem.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/ItemTestSupport.h"
-#include "items/ParentItem.h"
-#include "items/StairsItem.h"
+#include "items/core/ParentItem.h"
+#include "items/dungeon/StairsItem.h"
 #include "properties/FeatureProperties.h"
 
 namespace propstest {

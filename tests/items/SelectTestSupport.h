@@ -9,7 +9,7 @@
 
 #include "ItemTestSupport.h"
 #include "archive/AppServices.h"
-#include "items/LayersItem.h"
+#include "items/core/LayersItem.h"
 
 namespace seltest {
 

@@ -9,9 +9,9 @@
 
 #include "ParentCoreTestSupport.h"
 #include "archive/AppServices.h"
-#include "items/LayersItem.h"
-#include "items/LakeItem.h"
-#include "items/LegendItem.h"
+#include "items/core/LayersItem.h"
+#include "items/overland/LakeItem.h"
+#include "items/annotation/LegendItem.h"
 
 namespace transformtest {
 

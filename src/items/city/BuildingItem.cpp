@@ -1,0 +1,25 @@
+// CBuildingItem stand-in: the building type.
+#include "items/city/BuildingItem.h"
+
+CBuildingItem::CBuildingItem()
+    : buildingType(BUILDING_TYPE_RECTANGLE)
+{
+    itemType = ITEM_BUILDING;
+    pathType = PATH_KIND_POINT;
+    lightBlockingCapable = true;
+    segmentEditable = false;
+}
+
+CBuildingItem::CBuildingItem(const CBuildingItem& source)
+    : CItem(source)
+    , buildingType(source.buildingType)
+{
+    itemType = ITEM_BUILDING;
+    selected = source.selected;
+    lightBlockingCapable = true;
+}
+
+CItem* CBuildingItem::Clone()
+{
+    return new CBuildingItem(*this);
+}

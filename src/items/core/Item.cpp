@@ -1,0 +1,313 @@
+// CItem: construction, copies, destruction and the plain accessors.
+#include "items/core/Item.h"
+
+#include "geometry/Angles.h"
+#include "properties/ItemProperties.h"
+
+using namespace Gdiplus;
+
+int g_lastItemID = 0;
+
+bool CItem::prevSelect = false;
+bool CItem::prevSelectOpenPath = false;
+
+namespace {
+
+const PointF kUnsetPoint(-1.0f, -1.0f);
+const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
+
+// A new path holding copies of the source's figures (an empty path for none).
+GraphicsPath* CopyPath(GraphicsPath* source)
+{
+    if (source == nullptr)
+        return new GraphicsPath();
+    return source->Clone();
+}
+
+} // namespace
+
+CItem::CItem()
+    : selectedPoint(kUnsetPoint)
+    , selectedSegmentStart(-1)
+    , selectedSegmentEnd(-1)
+    , subpathSegmentStart(-1)
+    , subpathSegmentEnd(-1)
+    , selectedPointSubpath(-1)
+    , moving(0)
+    , pathType(PATH_KIND_POINT)
+    , itemType(ITEM_NONE)
+    , lightBlockingCapable(false)
+    , segmentEditable(false)
+    , selected(false)
+    , rotationAngle(0.0)
+    , startingPoint(0.0f, 0.0f)
+    , scaleType(SCALE_NONE)
+    , textureImageList(nullptr)
+    , featureImageList(nullptr)
+    , clickPath(new GraphicsPath())
+    , visible(true)
+    , showAutoLabel(true)
+    , previewPoint(kUnsetPoint)
+    , previewSegment(new GraphicsPath())
+    , fractalSetIndex(0)
+    , newestFractalSet(0)
+    , selectedTickCount(0)
+    , locked(false)
+    , propertiesLocked(false)
+    , branchStart(false)
+    , branchItem(nullptr)
+    , groupNumber(-1)
+    , selectedSegment(-1)
+    , geometryDirty(true)
+    , itemID(0)
+    , autoLabelBounds(0.0f, 0.0f, 0.0f, 0.0f)
+    , freehandCount(0)
+    , rotateHandleHeld(false)
+    , rotateHandleHover(false)
+    , cachedBounds(kStaleBounds)
+    , previewBounds(kStaleBounds)
+    , renderBitmap(nullptr)
+    , secondRenderBitmap(nullptr)
+{
+    for (PointF& p : bezierPoints)
+        p = kUnsetPoint;
+    for (PointF& p : freehandPoints)
+        p = PointF(0.0f, 0.0f);
+}
+
+CItem::CItem(const CItem& source)
+    : CUtilities(source)
+    , CFractalClass(source)
+    , selectedPoint(kUnsetPoint)
+    , selectedSegmentStart(-1)
+    , selectedSegmentEnd(-1)
+    , subpathSegmentStart(-1)
+    , subpathSegmentEnd(-1)
+    , selectedPointSubpath(-1)
+    , moving(0)
+    , pathType(source.pathType)
+    , itemType(ITEM_NONE)
+    , lightBlockingCapable(false)
+    , segmentEditable(source.segmentEditable)
+    , selected(false)
+    , rotationAngle(source.rotationAngle)
+    , startingPoint(0.0f, 0.0f)
+    , scaleType(source.scaleType)
+    , textureImageList(nullptr)
+    , featureImageList(nullptr)
+    , clickPath(CopyPath(source.clickPath))
+    , visible(source.visible)
+    , showAutoLabel(true)
+    , previewPoint(0.0f, 0.0f)
+    , previewSegment(CopyPath(source.previewSegment))
+    , fractalSetIndex(0)
+    , newestFractalSet(0)
+    , selectedTickCount(0)
+    , locked(source.locked)
+    , propertiesLocked(source.propertiesLocked)
+    , branchStart(false)
+    , branchItem(nullptr)
+    , groupNumber(source.groupNumber)
+    , selectedSegment(-1)
+    , geometryDirty(true)
+    , notes(source.notes)
+    , itemID(source.itemID)
+    , autoLabelBounds(source.autoLabelBounds)
+    , freehandCount(0)
+    , rotateHandleHeld(false)
+    , rotateHandleHover(false)
+    , cachedBounds(source.cachedBounds)
+    , previewBounds(0.0f, 0.0f, 0.0f, 0.0f)
+    , renderBitmap(source.renderBitmap)
+    , secondRenderBitmap(nullptr)
+{
+    appData = source.appData;
+    boundingBox = source.boundingBox;
+    boundingBox.SetCornerHandlesOnly(pathType == PATH_KIND_POINT);
+    for (PointF& p : bezierPoints)
+        p = kUnsetPoint;
+    for (PointF& p : freehandPoints)
+        p = PointF(0.0f, 0.0f);
+}
+
+CItem& CItem::operator=(const CItem& source)
+{
+    if (this != &source) {
+        delete clickPath;
+        clickPath = CopyPath(source.clickPath);
+        delete previewSegment;
+        previewSegment = CopyPath(source.previewSegment);
+        notes = source.notes;
+        CopyCommon(source);
+    }
+    // As with any assignment, also onto itself: selection indexes released, branch link
+    // cleared, derived geometry to be rebuilt.
+    ClearPointAndSegmentSelection();
+    branchStart = false;
+    branchItem = nullptr;
+    geometryDirty = true;
+    return *this;
+}
+
+void CItem::CopyCommon(const CItem& source)
+{
+    renderBitmap = source.renderBitmap;
+    rotationAngle = source.rotationAngle;
+    boundingBox = source.boundingBox;
+    scaleType = source.scaleType;
+    appData = source.appData;
+    cachedBounds = source.cachedBounds;
+    pathType = source.pathType;
+    segmentEditable = source.segmentEditable;
+    itemID = source.itemID;
+    autoLabelBounds = source.autoLabelBounds;
+    locked = source.locked;
+    propertiesLocked = source.propertiesLocked;
+    groupNumber = source.groupNumber;
+    visible = source.visible;
+    boundingBox.SetCornerHandlesOnly(pathType == PATH_KIND_POINT);
+}
+
+CItem::~CItem()
+{
+    delete clickPath;
+    delete previewSegment;
+}
+
+int CItem::GetNewUniqueID()
+{
+    return ++g_lastItemID;
+}
+
+bool CItem::IsLightBlocking()
+{
+    if (!visible || !lightBlockingCapable)
+        return false;
+    CItemProperties* record = GetProperties();
+    return record != nullptr && record->IsLightBlocking();
+}
+
+void CItem::ClearPointAndSegmentSelection()
+{
+    selectedPoint = kUnsetPoint;
+    selectedSegmentStart = -1;
+    selectedSegmentEnd = -1;
+    subpathSegmentStart = -1;
+    subpathSegmentEnd = -1;
+    selectedPointSubpath = -1;
+}
+
+void CItem::SetPreviewSegment(GraphicsPath* path)
+{
+    previewSegment->Reset();
+    if (path != nullptr)
+        previewSegment->AddPath(path, FALSE);
+}
+
+std::vector<PointF> CItem::GetRotationCorners() const
+{
+    std::vector<PointF> corners;
+    boundingBox.GetCorners(&corners, rotationAngle);
+    return corners;
+}
+
+void CItem::CapRotation()
+{
+    rotationAngle = NormalizeAngle(rotationAngle);
+}
+
+void CItem::ResetPreviousSelection()
+{
+    prevSelect = false;
+    prevSelectOpenPath = false;
+}
+
+// ---------------------------------------------------------------- accessor slots
+
+CItem* CItem::Clone()
+{
+    return nullptr;
+}
+
+bool CItem::IsBaseLandmass()
+{
+    return false;
+}
+
+void CItem::SetPosition(PointF, bool) {}
+
+void CItem::SetPreviewPoint(PointF point)
+{
+    previewPoint = point;
+    previewPoints.clear();
+    previewSegment->Reset();
+}
+
+void CItem::SetPreviewPoint(std::vector<PointF>* points)
+{
+    previewPoints.clear();
+    if (points != nullptr)
+        previewPoints = *points;
+}
+
+bool CItem::IsSelected()
+{
+    return selected;
+}
+
+PointF CItem::GetStartingPoint()
+{
+    return startingPoint;
+}
+
+void CItem::SetStartingPoint(PointF point)
+{
+    startingPoint = point;
+}
+
+GraphicsPath* CItem::GetItemPath()
+{
+    return nullptr;
+}
+
+GraphicsPath* CItem::GetItemClickPath()
+{
+    return clickPath;
+}
+
+void CItem::SetTextureImageList(CTileImageList* list)
+{
+    textureImageList = list;
+}
+
+PointF CItem::GetSelectedPoint()
+{
+    return selectedPoint;
+}
+
+void CItem::Lock(bool lock)
+{
+    if (selected)
+        locked = lock;
+}
+
+void CItem::LockProperties(bool lock)
+{
+    if (selected)
+        propertiesLocked = lock;
+}
+
+bool CItem::GetChildLockStatus()
+{
+    return locked;
+}
+
+bool CItem::GetChildLockPropertiesStatus()
+{
+    return propertiesLocked;
+}
+
+CAppData CItem::GetAppData()
+{
+    return appData;
+}

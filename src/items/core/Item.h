@@ -1,0 +1,634 @@
+#pragma once
+// CItem: the base of every map item. It holds what every item has: identity and kind, path
+// kind, the click path (the points the user placed, one subpath per subpath of the item path),
+// selection state and indexes, rotation angle and rotated bounding box, display and lock flags,
+// group number, notes, the state of a drawing in progress and the slots of the cached bitmaps.
+// The item path itself belongs to the concrete class and is reached through GetItemPath.
+//
+// The virtual operations below are the interface through which the view, the document, parents
+// and property code handle any item; the base answers neutrally wherever only a concrete item
+// or a parent can act. Their order is fixed: new virtual operations go after the last one, in
+// the parent or the concrete class.
+//
+// Items are owned through CItem pointers (parents' child lists, the document) and deleted
+// through them: the destructor is virtual.
+//
+// The members are defined in source files by topic: Item.cpp (construction, copies,
+// accessors), ItemBounds.cpp, ItemSelection.cpp, ItemTransform.cpp, ItemStorage.cpp (common
+// attributes, themes, the stored record), ItemNotes.cpp, ItemRender.cpp (cached bitmaps and the
+// outline pen), ItemAutoLabel.cpp, ItemServices.cpp (the base bodies of the remaining
+// operations), ItemFractal.cpp, ItemPathBuilding.cpp, the point editing (ItemPointSelect.cpp,
+// ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp), ItemSelectionBox.cpp (selection box and
+// point marks), ItemFills.cpp (texture and picture fills) and ItemWallPath.cpp (walls and columns).
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "archive/GlobalFunctions.h"
+#include "archive/ItemType.h"
+#include "gdiplus/Gdiplus.h"
+#include "geometry/BezierCurve.h"
+#include "geometry/BooleanPath.h"
+#include "geometry/BoundingMagic.h"
+#include "geometry/FractalClass.h"
+#include "geometry/SelectedSegment.h"
+#include "geometry/Utilities.h"
+#include "items/core/AppData.h"
+#include "items/core/ItemEnums.h"
+#include "items/core/LayersItem.h"
+#include "items/core/ToolSettings.h"
+#include "properties/NotesProperties.h"
+
+class CItemProperties;
+class CPropertyOutline;
+class CPropertyShadow;
+class CPropertyTexture;
+class CTheme;
+class CTileImageList;
+class CBaseProjection;
+class CWallProperties;
+class CXMLArchive;
+class SvgGraphics;
+class wxProgressDialog;
+
+// The process-wide item id counter; the first id handed out is 1.
+extern int g_lastItemID;
+
+class CItem : public CUtilities, public CFractalClass
+{
+public:
+    // Every field at its default; the two owned paths created empty. The concrete constructor
+    // then sets the kind, the path kind, the light-blocking and segment-editable flags.
+    CItem();
+    // Copies identity, look and geometry (see Item.cpp); the selection indexes and the branch
+    // link start cleared, geometryDirty set.
+    CItem(const CItem& source);
+    CItem& operator=(const CItem& source);
+    virtual ~CItem();
+
+    // ---------------------------------------------------------------- accessors (non-virtual)
+    // Pre-increments the counter and returns the new value.
+    static int GetNewUniqueID();
+    ItemType GetItemType() const { return itemType; }
+    PathKind GetPathType() const { return pathType; }
+    bool IsSegmentEditable() const { return segmentEditable; }
+    bool IsLightBlockingCapable() const { return lightBlockingCapable; }
+    // Visible, light-blocking capable and the record's light blocking set.
+    bool IsLightBlocking();
+    bool IsBranchStart() const { return branchStart; }
+    CItem* GetBranchItem() const { return branchItem; }
+    void SetBranchStart(CItem* from)
+    {
+        branchStart = true;
+        branchItem = from;
+    }
+    bool GetVisibility() const { return visible; }
+    bool IsPointSelected() const { return selectedPoint.X != -1.0f && selectedPoint.Y != -1.0f; }
+    int GetSelectedSegment() const { return selectedSegment; }
+    void ClearPointAndSegmentSelection();
+    void ClearAutoLabelBounds() { autoLabelBounds = Gdiplus::RectF(0, 0, 0, 0); }
+    Gdiplus::PointF GetPreviewPoint() const { return previewPoint; }
+    void SetPreviewSegment(Gdiplus::GraphicsPath* path);
+    Gdiplus::GraphicsPath* GetPreviewSegment() const { return previewSegment; }
+    // The four corners of the box at rotationAngle.
+    std::vector<Gdiplus::PointF> GetRotationCorners() const;
+    // Brings rotationAngle into [0, 360) (NormalizeAngle).
+    void CapRotation();
+    int GetItemID() const { return itemID; }
+    void SetItemID(int id) { itemID = id; }
+    double GetRotationAngle() const { return rotationAngle; }
+    Gdiplus::Bitmap** GetRenderBitmapSlot() const { return renderBitmap; }
+    Gdiplus::Bitmap** GetCombinedBitmapSlot() const { return secondRenderBitmap; }
+
+    // ---------------------------------------------------------------- common attributes
+    std::int64_t GetSelectedTickCount() const { return selectedTickCount; }
+    // The local time in milliseconds when the item is selected, else 0; stored and returned.
+    std::int64_t UpdatedSelectedTickCount();
+    void SetVisibility(bool show) { visible = show; }
+    bool GetAutoLabelVisibility() const { return showAutoLabel; }
+    void SetAutoLabelVisibility(bool show) { showAutoLabel = show; }
+    bool GetLockStatus() const { return locked; }
+    // Always applies (Lock acts on a selected item only).
+    void SetLockStatus(bool lock) { locked = lock; }
+    bool GetLockPropertiesStatus() const { return propertiesLocked; }
+    bool IsPartOfGroup() const { return groupNumber != -1; }
+    int GetGroupNumber() const { return groupNumber; }
+    void SetGroupNumber(int group) { groupNumber = group; }
+    bool IsRotateHandleHeld() const { return rotateHandleHeld; }
+    bool IsRotateHandleHover() const { return rotateHandleHover; }
+    // The record's name becomes name, with the name's flag bit set; nothing without a record.
+    void SetName(const wxString& name);
+
+    // ---------------------------------------------------------------- notes
+    std::vector<CNotesProperties> GetNotesArray() const { return notes; }
+    void AddNote(const CNotesProperties& note) { notes.push_back(note); }
+    // Replaces the note at index; an index outside the list changes nothing.
+    void SetNote(const CNotesProperties& note, int index);
+    void ClearNotesArray() { notes.clear(); }
+
+    // The process-wide "previous selection" flags of SetSelected and SetSelectedOpenPath carry
+    // state from one call to the next (on any item). Tests start from a known state with this.
+    static void ResetPreviousSelection();
+    static bool GetPreviousSelection() { return prevSelect; }
+    static bool GetPreviousSelectionOpenPath() { return prevSelectOpenPath; }
+
+    // ---------------------------------------------------------------- virtual operations
+    /* 0 */ virtual CItem* Clone();
+    /* 1 */ virtual bool IsBaseLandmass();
+    /* 2 */ virtual void SetPosition(Gdiplus::PointF point, bool flag);
+    /* 3 */ virtual Gdiplus::RectF Rotate(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging);
+    /* 4 */ virtual Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF pivot, bool dragging,
+                                          bool aroundPivot);
+    /* 5 */ virtual Gdiplus::RectF Flip(bool horizontal, bool vertical);
+    /* 6 */ virtual Gdiplus::RectF Flip(bool horizontal, bool vertical, Gdiplus::PointF pivot);
+    /* 7 */ virtual Gdiplus::RectF Scale(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions,
+                                         bool dragging, bool withChildren);
+    /* 8 */ virtual Gdiplus::RectF ProcessTransformTool(Gdiplus::PointF from, Gdiplus::PointF to,
+                                                        bool keepProportions, bool dragging, bool withItem,
+                                                        CItem* item);
+    /* 9 */ virtual Gdiplus::RectF ProcessTransformTool(Gdiplus::PointF from, Gdiplus::PointF to,
+                                                        bool keepProportions, bool dragging, bool skipWater,
+                                                        bool withChildren, CItem* item);
+    /* 10 */ virtual Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging);
+    /* 11 */ virtual void SetPreviewPoint(Gdiplus::PointF point);
+    /* 12 */ virtual void SetPreviewPoint(std::vector<Gdiplus::PointF>* points);
+    /* 13 */ virtual void MoveSegmentSubpath(Gdiplus::GraphicsPath* itemSubpath,
+                                             Gdiplus::GraphicsPath* clickSubpath, CSelectedSegment segment,
+                                             Gdiplus::PointF from, Gdiplus::PointF to, bool dragging);
+    /* 14 */ virtual Gdiplus::RectF MoveSegment(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging);
+    /* 15 */ virtual void NewPath();
+    /* 16 */ virtual CItem* PointFollow(Gdiplus::PointF point, ItemType type, CItem* item);
+    /* 17 */ virtual CItem* PointFollowComplex(Gdiplus::PointF point, Gdiplus::PointF second, ItemType type,
+                                               FollowType* follow);
+    /* 18 */ virtual void AddAutoLabelRect(Gdiplus::RectF* rect);
+    /* 19 */ virtual bool ReFracterize(CPointEditToolSettings settings, Gdiplus::RectF* dirty);
+    /* 20 */ virtual bool IncreaseFracterzation(CPointEditToolSettings settings, Gdiplus::RectF* dirty);
+    /* 21 */ virtual bool RemoveFractalization(CPointEditToolSettings settings, Gdiplus::RectF* dirty);
+    /* 22 */ virtual void ClearSelectionList();
+    /* 23 */ virtual void GetAllChildrenVector(std::vector<CItem*>* children);
+    /* 24 */ virtual void FinalizeShapePath();
+    /* 25 */ virtual bool AddSubpath(Gdiplus::GraphicsPath* itemSubpath, Gdiplus::GraphicsPath* clickSubpath,
+                                     Gdiplus::GraphicsPath* newItemPath, Gdiplus::GraphicsPath* newClickPath,
+                                     bool atEnd, bool connect, bool unused, bool* placedBefore,
+                                     bool* reversed);
+    /* 26 */ virtual void SetSelected(bool select, Gdiplus::PointF point, CAppData appData);
+    /* 27 */ virtual void SetSelectedOpenPath(bool select, Gdiplus::PointF point, CAppData appData);
+    /* 28 */ virtual void DeleteSegmentSelected();
+    /* 29 */ virtual CItemProperties* GetSelectedItemProperties(std::vector<int>* ids);
+    /* 30 */ virtual CItemProperties* GetProperties();
+    /* 31 */ virtual int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate);
+    /* 32 */ virtual void AddPoint(Gdiplus::PointF point);
+    /* 33 */ virtual void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale);
+    /* 34 */ virtual void Draw(SvgGraphics* graphics, double scale);
+    /* 35 */ virtual bool ContainsPoint(CAppData appData);
+    /* 36 */ virtual bool ContainsPoint(Gdiplus::PointF point, CAppData appData);
+    /* 37 */ virtual bool Contains(Gdiplus::RectF rect);
+    /* 38 */ virtual bool Contains(Gdiplus::PointF point);
+    /* 39 */ virtual bool IsSelected();
+    /* 40 */ virtual Gdiplus::PointF GetLastPoint();
+    /* 41 */ virtual void RenderItem(Gdiplus::Graphics* graphics);
+    /* 42 */ virtual void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
+                                      UndoRedoTarget target);
+    /* 43 */ virtual Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render);
+    // (matrix, children included, render, through the scaling transform)
+    /* 44 */ virtual Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool withChildren, bool render,
+                                              bool withScale);
+    /* 45 */ virtual Gdiplus::RectF TransformChildren(Gdiplus::Matrix* matrix, bool render, bool scale);
+    /* 46 */ virtual Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool render);
+    /* 47 */ virtual bool SimplifyItemPath(double tolerance, int& before, int& after, Gdiplus::RectF* dirty);
+    /* 48 */ virtual int GetNumberPoints();
+    /* 49 */ virtual Gdiplus::PointF GetStartingPoint();
+    /* 50 */ virtual void SetStartingPoint(Gdiplus::PointF point);
+    /* 51 */ virtual bool Merge(CItem* second, BooleanPathOperation operation, wxProgressDialog* progress);
+    /* 52 */ virtual void MoveChildren(CItem* other);
+    /* 53 */ virtual bool MergePath(Gdiplus::GraphicsPath* otherPath, Gdiplus::GraphicsPath* otherClickPath,
+                                    BooleanPathOperation operation, wxProgressDialog* progress);
+    /* 54 */ virtual void MergeOpenPath(Gdiplus::GraphicsPath* otherPath, Gdiplus::GraphicsPath* otherClickPath,
+                                        std::vector<int> otherStartWidths, std::vector<int> otherEndWidths,
+                                        double otherPenWidth);
+    /* 55 */ virtual Gdiplus::PointF GetCorePoint(Gdiplus::PointF point);
+    /* 56 */ virtual Gdiplus::PointF GetPerimeterPoint(Gdiplus::PointF point);
+    /* 57 */ virtual void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale);
+    /* 58 */ virtual Gdiplus::RectF DrawItemPoints(Gdiplus::Graphics* graphics, PointEditPointType kind,
+                                                  double scale);
+    /* 59 */ virtual Gdiplus::RectF GetBounds(bool unrotated);
+    /* 60 */ virtual Gdiplus::RectF GetRotatedBounds();
+    /* 61 */ virtual Gdiplus::RectF GetTightBounds(bool unrotated);
+    /* 62 */ virtual Gdiplus::RectF GetBoundsWithDangle();
+    /* 63 */ virtual Gdiplus::RectF GetDangle();
+    /* 64 */ virtual double GetPenWidth();
+    /* 65 */ virtual std::vector<int> GetPathStartWidths();
+    /* 66 */ virtual std::vector<int> GetPathEndWidths();
+    /* 67 */ virtual void SetPathStartWidths(std::vector<int> widths);
+    /* 68 */ virtual void SetPathEndWidths(std::vector<int> widths);
+    /* 69 */ virtual bool IsDoorWide();
+    /* 70 */ virtual void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind);
+    /* 71 */ virtual Gdiplus::GraphicsPath* GetItemPath();
+    /* 72 */ virtual Gdiplus::GraphicsPath* GetItemClickPath();
+    /* 73 */ virtual void SetBothItemPaths(Gdiplus::GraphicsPath* itemPath, Gdiplus::GraphicsPath* clickPath);
+    /* 74 */ virtual Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path);
+    /* 75 */ virtual void SetTextureImageList(CTileImageList* list);
+    /* 76 */ virtual int AssignRenderBitmap(Gdiplus::Bitmap** slot);
+    /* 77 */ virtual bool IsOverStartPoint(Gdiplus::PointF point);
+    /* 78 */ virtual void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect);
+    /* 79 */ virtual void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag);
+    /* 80 */ virtual bool ProcessTransformEditLDown(Gdiplus::PointF point);
+    /* 81 */ virtual bool ProcessWireframeEditSelect(Gdiplus::PointF point);
+    /* 82 */ virtual Gdiplus::PointF GetSelectedPoint();
+    /* 83 */ virtual void TransformProjection(CBaseProjection* from, CBaseProjection* to);
+    /* 84 */ virtual void MoveBezier(Gdiplus::PointF point);
+    /* 85 */ virtual void GetPathSegment(Gdiplus::GraphicsPath* first, Gdiplus::GraphicsPath* second,
+                                         Gdiplus::PointF a, Gdiplus::PointF b, Gdiplus::GraphicsPath* third,
+                                         Gdiplus::GraphicsPath* fourth);
+    /* 86 */ virtual int GetChildrenCount();
+    /* 87 */ virtual bool AreAllChildrenVisible();
+    /* 88 */ virtual bool IsChildSelected();
+    /* 89 */ virtual bool IsGrandchildSelected();
+    /* 90 */ virtual CItem* GetFirstSelectedChild();
+    /* 91 */ virtual CItem* GetNextSelectedChild(CItem* child);
+    /* 92 */ virtual CItem* GetLastSelectedChild();
+    /* 93 */ virtual ItemType GetSelectedChildType();
+    /* 94 */ virtual void GetSelectionPath(Gdiplus::GraphicsPath* path);
+    /* 95 */ virtual Gdiplus::RectF GetSelectionRect(bool tight);
+    /* 96 */ virtual bool IsMultiSelection();
+    /* 97 */ virtual bool IsMultitypeSelection();
+    /* 98 */ virtual bool SelectChildren(Gdiplus::RectF rect, Gdiplus::PointF point, bool flag);
+    /* 99 */ virtual void DeselectAllChildren(CItem* except);
+    /* 100 */ virtual bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask,
+                                        bool exportChildren, bool selectedOnly);
+    /* 101 */ virtual bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask,
+                                        bool exportChildren, bool selectedOnly);
+    /* 102 */ virtual int GetIndexFromList(CItem* child);
+    /* 103 */ virtual void GroupChildren(int group);
+    /* 104 */ virtual void UngroupChildren(int group);
+    /* 105 */ virtual void SelectGroupedChildren(int group);
+    /* 106 */ virtual bool IsChildGroupSelected();
+    /* 107 */ virtual bool IsChildGroupLocked();
+    /* 108 */ virtual Gdiplus::RectF ChildPointsEdit(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging);
+    // Answers the kind of the merged children (0 when nothing was selected); the base merges nothing.
+    /* 109 */ virtual ItemType EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
+                                     wxProgressDialog* progress);
+    /* 110 */ virtual Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* dragKind,
+                                                   std::vector<CItem*>* moved,
+                                                   std::vector<CItem*>* landmasses, int landmass,
+                                                   bool reparent);
+    /* 111 */ virtual Gdiplus::RectF AlignChildrenLeft(Gdiplus::RectF rect);
+    /* 112 */ virtual Gdiplus::RectF AlignChildrenHCenter(Gdiplus::RectF rect);
+    /* 113 */ virtual Gdiplus::RectF AlignChildrenRight(Gdiplus::RectF rect);
+    /* 114 */ virtual Gdiplus::RectF AlignChildrenTop(Gdiplus::RectF rect);
+    /* 115 */ virtual Gdiplus::RectF AlignChildrenVCenter(Gdiplus::RectF rect);
+    /* 116 */ virtual Gdiplus::RectF AlignChildrenBottom(Gdiplus::RectF rect);
+    /* 117 */ virtual void CenterChildren(Gdiplus::PointF centre, bool flag);
+    /* 118 */ virtual void CenterChildrenByBounds(Gdiplus::PointF centre, bool flag);
+    /* 119 */ virtual bool IsChildInFront();
+    /* 120 */ virtual Gdiplus::RectF BringChildtoFront();
+    /* 121 */ virtual Gdiplus::RectF BringChildForward();
+    /* 122 */ virtual Gdiplus::RectF SendChildBackward();
+    /* 123 */ virtual bool IsChildInBack();
+    /* 124 */ virtual Gdiplus::RectF SendChildtoBack();
+    /* 125 */ virtual Gdiplus::RectF SetChildVisibility(CLayersItem entry, int* state);
+    /* 126 */ virtual Gdiplus::RectF ChangeChildGroupVisibility(int group, bool visible, CLayersItem entry,
+                                                               std::vector<CLayersItem>* entries);
+    /* 127 */ virtual bool SetSelectedFromLayers(CLayersItem entry);
+    /* 128 */ virtual void SetSelectedTypeFromLayers(CLayersItem entry);
+    /* 129 */ virtual CItem* FindChildFromLayer(CLayersItem entry);
+    /* 130 */ virtual Gdiplus::RectF ChangeOrderOfChildren(int from, ItemType type, int to);
+    /* 131 */ virtual int GetSelectedChildArrayPosition(CItem* child);
+    /* 132 */ virtual int GetSelectedPath(Gdiplus::PointF point);
+    /* 133 */ virtual void ApplyTheme(CTheme* theme);
+    /* 134 */ virtual bool IsOverNode(Gdiplus::PointF point);
+    /* 135 */ virtual wxString GetAllChildrenNotes();
+    /* 136 */ virtual void DrawAutoLabel(Gdiplus::Graphics* graphics, wxString face, Gdiplus::Color colour,
+                                         double size, double opacity, double scale);
+    /* 137 */ virtual void Lock(bool lock);
+    /* 138 */ virtual void LockProperties(bool lock);
+    /* 139 */ virtual bool GetChildLockStatus();
+    /* 140 */ virtual bool GetChildLockPropertiesStatus();
+    /* 141 */ virtual void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo);
+    /* 142 */ virtual CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass);
+    // Answers whether the item was placed in a child list (at any depth); on false the caller
+    // keeps the item and announces nothing. The base takes nothing.
+    /* 143 */ virtual bool AddItemActual(CItem* item);
+    /* 144 */ virtual void CopyChildren(std::vector<CItem*>* out);
+    /* 145 */ virtual Gdiplus::RectF DeleteSelectedChildren(CLayersItem entry, std::vector<CLayersItem>* entries);
+    /* 146 */ virtual bool Intersects(Gdiplus::RectF rect);
+    /* 147 */ virtual bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty);
+    /* 148 */ virtual bool AddNode(Gdiplus::PointF point);
+    /* 149 */ virtual bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty);
+    /* 150 */ virtual bool MakeLineSubPath(Gdiplus::PointF point, Gdiplus::GraphicsPath* subpath);
+    /* 151 */ virtual bool MakeCurve(Gdiplus::PointF point);
+    /* 152 */ virtual bool MakeCurveSubPath(Gdiplus::PointF point, Gdiplus::GraphicsPath* subpath);
+    /* 153 */ virtual bool CreateBranch(Gdiplus::PointF point);
+    /* 154 */ virtual bool JoinBranch(Gdiplus::PointF point);
+    /* 155 */ virtual bool DeleteBranch(Gdiplus::PointF point, Gdiplus::RectF* dirty);
+    /* 156 */ virtual CToolSettings* GetToolSettings();
+    /* 157 */ virtual void SetToolSettings(CToolSettings* settings);
+    /* 158 */ virtual bool SetProperties(CItemProperties* properties);
+    /* 159 */ virtual void SelectNode(PointEditPointType kind, Gdiplus::PointF point);
+    /* 160 */ virtual void SetAppData(CAppData appData);
+    /* 161 */ virtual CAppData GetAppData();
+
+    // ---------------------------------------------------------------- bounds and perimeters
+    // Bounds of the drawing preview with margins; remeasure draws the item into a 1 x 1 bitmap
+    // first so the concrete item records previewBounds.
+    Gdiplus::RectF GetPreviewBounds(bool remeasure);
+    // Offset outlines of the subpaths of path with a pen of penWidth: inner (0), outer (1) or
+    // both (2); holes swap inner and outer.
+    void GetPerimeterPathFromPath(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* out, PerimeterPath kind,
+                                  double penWidth);
+    // The holes (0), outer boundaries (1) or every subpath (2) of path.
+    void GetPerimeterPathFromPath(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* out, PerimeterPath kind);
+    // Each subpath of the item path widened with its own width (widths[i]); a list shorter than
+    // the subpaths continues with its last width, an empty one with the pen's width.
+    void GetPerimeterPathOpenPathMultiWidth(Gdiplus::GraphicsPath* out, PerimeterPath kind, std::vector<int> widths,
+                                            Gdiplus::Pen* pen);
+    // The same with the start widths, all figures united afterwards (end widths not used).
+    void GetPerimeterPathOpenPathMultiWidth(Gdiplus::GraphicsPath* out, PerimeterPath kind,
+                                            std::vector<int> startWidths, std::vector<int> endWidths,
+                                            Gdiplus::Pen* pen);
+    // The wall columns at the nodes of each subpath of nodes (when the record shows notches).
+    void GetWallNotches(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* nodes,
+                        std::vector<std::vector<double>>* angles, CWallProperties wall, double scale,
+                        int firstSubpath);
+    // The columns of one subpath (ItemWallPath.cpp).
+    void GetWallNotchesSubPath(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* subpath,
+                               std::vector<double>* angles, std::vector<Gdiplus::PointF>* used,
+                               CWallProperties wall, double scale, int thickness);
+    // Splits path into its figures (owned by the caller) and marks which are holes: a figure
+    // whose last point lies inside an odd number of the others.
+    static void SplitSubpaths(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::GraphicsPath*>& subpaths,
+                              std::vector<bool>& holes);
+
+    // ---------------------------------------------------------------- selection and hit tests
+    // Whether pt lies within 5 screen pixels of the item path's outline (the current view's zoom).
+    bool OutlineContainsPoint(Gdiplus::PointF point);
+    // Whether pt lies on the handle drawn at node: a square (0) or circle (1) of 8 screen
+    // pixels, a circle of 10 for any further kind.
+    bool IsOverPointEdit(Gdiplus::PointF point, Gdiplus::PointF node, PointEditPointType kind);
+    // The handle under the point, or 8 (none) while a point is selected.
+    ScaleType GetScaleType(Gdiplus::PointF point);
+
+    // ---------------------------------------------------------------- point editing
+    // (ItemPointSelect.cpp, ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp)
+    bool IsClosedPath() const { return pathType == PATH_KIND_CLOSED; }
+    // Both subpath indexes of the selected segment are set.
+    bool IsSegmentSelected() const { return subpathSegmentStart != -1 && subpathSegmentEnd != -1; }
+    bool IsStartingPointValid() const { return startingPoint.X != -1.0f && startingPoint.Y != -1.0f; }
+    // Selects the segment under the point, or clears the segment selection (also when the segment
+    // was selected already).
+    void SelectSegment(Gdiplus::PointF point);
+    // The subpath indexes of the segment of the subpath pair under the point, by point-edit mode.
+    void SelectSegmentSubpath(Gdiplus::GraphicsPath* itemSubpath, Gdiplus::GraphicsPath* clickSubpath,
+                              Gdiplus::PointF point);
+    // Appends every click point whose coordinates also occur in another subpath.
+    void GetNexuses(std::vector<Gdiplus::PointF>* nexuses);
+    // Makes the item-path point under the point a control point; true when one was made.
+    bool AddNodeControl(Gdiplus::PointF point);
+    // Deletes the control point, or the item-path point, under the point; false when refused.
+    bool DeleteControlPoint(Gdiplus::PointF point);
+    bool DeleteIndividualPoint(Gdiplus::PointF point);
+    // Splits the subpath under the point into two groups of subpaths (item and click paths and
+    // width lists each); the outputs stay empty when no subpath lies under the point.
+    void GetOpenPathSegment(Gdiplus::GraphicsPath* itemPath1, Gdiplus::GraphicsPath* itemPath2,
+                            Gdiplus::GraphicsPath* clickPath1, Gdiplus::GraphicsPath* clickPath2,
+                            std::vector<int>* startWidths1, std::vector<int>* startWidths2,
+                            std::vector<int>* endWidths1, std::vector<int>* endWidths2, Gdiplus::PointF point);
+
+    // ---------------------------------------------------------------- fractal segments
+    // Steps through or renews the ring of fractal variants (at most five).
+    void ReRollFractalArray(int factor, FractalRollType roll);
+    // One fractal segment for each pair of neighbouring preview points.
+    void AddFractalSegments(Gdiplus::GraphicsPath* path, CToolSettings settings, double scale);
+    // One fractal segment from the current variant's first array (a new ring rolled first when
+    // the variant holds no array).
+    void AddFractalSegment(Gdiplus::GraphicsPath* path, Gdiplus::PointF from, Gdiplus::PointF to,
+                           CToolSettings settings, double scale);
+    // The fractal segment from a to b drawn from offset array index of the current variant.
+    void AddFractalSegment(Gdiplus::GraphicsPath* path, Gdiplus::PointF a, Gdiplus::PointF b,
+                           CToolSettings settings, int index, double scale);
+    // Replaces the selected segment (selectedSegmentStart to selectedSegmentEnd) of a point list
+    // by a new fractal segment; returns the point count of the new segment.
+    int RefracterizeSegment(CPointEditToolSettings settings, std::vector<Gdiplus::PointF>* points,
+                            std::vector<unsigned char>* types);
+    // Appends 0 and 0, then splits passes times with a halving amplitude.
+    void RollFractalArray(std::vector<double>* array, int passes);
+    // A fractal segment following the Bezier curve, from offset array index of the current variant.
+    void CreateBezierFractalSegment(Gdiplus::GraphicsPath* path, CBezierCurve curve, CToolSettings settings,
+                                    int index);
+    // Finishes the pending Bezier of the fractal Bezier pen on the item path; the end point used,
+    // or (-1, -1) when none was pending (the point is not used).
+    Gdiplus::PointF FinishBezierFractal(Gdiplus::PointF point, CToolSettings settings);
+    // One more level of fractal detail on the selected segment of a point list; returns the
+    // point count of the new segment.
+    int IncreaseFracterzationSegment(CPointEditToolSettings settings, std::vector<Gdiplus::PointF>* points,
+                                     std::vector<unsigned char>* types);
+
+    // ---------------------------------------------------------------- path building
+    // Appends the preview of the next segment to path and draws the pen's guides.
+    void DrawPreviewSegment(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, CToolSettings settings,
+                            double scale, bool useScale, Gdiplus::PointF start);
+    // One polyline through the points multiplied by the scale.
+    void AddLineSegments(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>* points, double scale);
+    // The Bezier being drawn.
+    void AddBezierSegment(Gdiplus::GraphicsPath* path, Gdiplus::PointF start, double scale);
+    // The handle guide of the Bezier being drawn (the point is not used).
+    void DrawBezierGuides(Gdiplus::PointF point, Gdiplus::Graphics* graphics, double scale);
+    // The fractal Bezier being drawn, with its guides.
+    void AddBezierFractalSegment(Gdiplus::GraphicsPath* path, CBezierCurve curve, Gdiplus::PointF start,
+                                 Gdiplus::Graphics* graphics, CToolSettings settings, double scale);
+    // A rectangle, ellipse or regular polygon spanned by two points (ratio: height over width).
+    void AddShapeToPath(Gdiplus::GraphicsPath* path, Gdiplus::PointF p1, Gdiplus::PointF p2, bool open,
+                        CToolSettings settings, double ratio);
+    // Replaces out by the run of points first .. last.
+    void GetPathSegmentFromPoints(Gdiplus::GraphicsPath* out, Gdiplus::PointF* points, unsigned char* types,
+                                  int first, int last, int count);
+    // Appends a drawn segment to the item path and a node to the click path.
+    void AddSegment(Gdiplus::GraphicsPath* segment, Gdiplus::GraphicsPath* clickSegment, bool nodesGiven,
+                    bool last);
+    // Finishes the pending Bezier of the Bezier curve pen; the end point used, or (-1, -1).
+    Gdiplus::PointF FinishBezier(Gdiplus::PointF point);
+    // Closes the item being drawn at its start point and finishes it.
+    void ClosePathItem(Gdiplus::GraphicsPath* path, CToolSettings* settings, bool simplify, bool useControlList);
+    // Removes the last drawn segment; the rectangle to redraw.
+    Gdiplus::RectF UndoSegment();
+    // Whether the item being drawn has something to preview.
+    bool IsPreview(CToolSettings settings);
+    // Whether a shape drag is large enough to make an item.
+    bool ValidateShapeSize();
+    // Joins a newly drawn open-path item of the same kind into this one.
+    void AddOpenPathItem(CItem* other, bool connect, bool flag);
+    // An elliptic arc fitted to the drag rectangle; width and height receive its box size.
+    void AddArcToPath(Gdiplus::GraphicsPath* path, Gdiplus::PointF p1, Gdiplus::PointF p2, double start,
+                      double sweep, bool unused, bool fromCenter, double ratio, double& width, double& height);
+
+    // ---------------------------------------------------------------- cached bitmap and outline
+    // Deletes the bitmaps held in the combined-bitmap slot, then the render-bitmap slot, and
+    // empties the slots (unassigned slots are passed over).
+    void ClearOffScreenBitmaps();
+    // Strokes path with the outline pen: drawn when the outline is shown, while dragging, while
+    // the item is point-edited, or when forced; a hidden outline, a drag or point editing make
+    // it the thin dragging pen.
+    void DrawItemOutline(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const CPropertyOutline& outline,
+                         double scale, bool force);
+    // Width 2 x scale; the outline's stored colour when it is shown, else opaque black.
+    void SetDragingPen(Gdiplus::Pen& pen, double scale, const CPropertyOutline& outline);
+
+    // ---------------------------------------------------------------- marks, fills and walls
+    // (ItemSelectionBox.cpp, ItemFills.cpp, ItemWallPath.cpp)
+    // The start marker of an item being drawn, at point x scale on the window.
+    void DrawStartingPoint(Gdiplus::Graphics* graphics, Gdiplus::PointF point, double scale);
+    // Texture fills of an area: a path (turned by the texture angle about the area's or the
+    // item's centroid), a rectangle or a region (both unturned). A null library draws nothing; a
+    // texture missing from it shows the broken-link hint.
+    void DrawBackgroundImage(bool tint, CTileImageList* library, Gdiplus::PointF offset, double scale,
+                             CPropertyTexture texture, Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* area,
+                             Gdiplus::RectF extent, bool areaPivot);
+    void DrawBackgroundImage(bool tint, CTileImageList* library, Gdiplus::PointF offset, double scale,
+                             CPropertyTexture texture, Gdiplus::Graphics* graphics, Gdiplus::RectF area);
+    void DrawBackgroundImage(bool tint, CTileImageList* library, Gdiplus::PointF offset, double scale,
+                             CPropertyTexture texture, Gdiplus::Graphics* graphics, Gdiplus::Region* area);
+    // A picture file drawn once at the offset, clipped to the area, at the opacity (percent).
+    void DrawBackgroundImage(int opacity, wxString file, Gdiplus::PointF offset, double scale,
+                             Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* area);
+    // The walls of a room, corridor or pool along its outline (closed items) or band (open ones).
+    void DrawWallPath(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* outline, Gdiplus::GraphicsPath* band,
+                      Gdiplus::GraphicsPath* columns, std::vector<std::vector<double>>* angles,
+                      Gdiplus::GraphicsPath* cut, Gdiplus::GraphicsPath* firstShadowCut,
+                      Gdiplus::GraphicsPath* secondShadowCut, CWallProperties wall, CPropertyShadow firstShadow,
+                      CPropertyShadow secondShadow, double scale, Gdiplus::RectF area, bool textureFlag,
+                      bool outlineOnly, bool preRender);
+    // Free-standing walls: each subpath of the wall path is one segment of its own width, the
+    // joints closed by extending segments into their wider partners.
+    void DrawWallPath(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* wallPath, Gdiplus::GraphicsPath* columns,
+                      std::vector<std::vector<double>>* angles, Gdiplus::GraphicsPath* cut,
+                      Gdiplus::GraphicsPath* unused, CWallProperties wall, std::vector<int> widths,
+                      CPropertyShadow shadow, double scale, Gdiplus::RectF area, bool textureFlag, bool outlineOnly,
+                      bool preRender);
+    // Appends one list of column angles (radians) per subpath: the wall's direction at each
+    // control point found in the item path.
+    void GetColumnAngles(std::vector<std::vector<double>>* angles, Gdiplus::GraphicsPath* itemPath,
+                         Gdiplus::GraphicsPath* clickPath);
+    // The columns of free walls: each subpath's own width plus the outline size.
+    void GetWallNotches(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* nodes,
+                        std::vector<std::vector<double>>* angles, CWallProperties wall, std::vector<int> widths,
+                        double scale, int firstSubpath);
+    // Draws the columns of every point list (area walls: wall size plus outline size thick).
+    void DrawWallNotches(Gdiplus::Graphics* graphics, std::vector<std::vector<Gdiplus::PointF>>* points,
+                         std::vector<std::vector<double>>* angles, CWallProperties wall, bool outlineOnly,
+                         double scale);
+    // The same for free walls, each list as thick as its own width plus the outline size.
+    void DrawWallNotches(Gdiplus::Graphics* graphics, std::vector<std::vector<Gdiplus::PointF>>* points,
+                         std::vector<std::vector<double>>* angles, CWallProperties wall, std::vector<int> widths,
+                         bool outlineOnly, double scale);
+    void DrawWallNotchesSubPath(Gdiplus::Graphics* graphics, std::vector<Gdiplus::PointF>* points,
+                                std::vector<double>* angles, std::vector<Gdiplus::PointF>* used,
+                                CWallProperties wall, int thickness, bool outlineOnly, double scale);
+
+    // ---------------------------------------------------------------- other base operations
+    // The notes merged into one rich-text document (empty without notes).
+    wxString GetAllNotesCombined();
+
+    // ---------------------------------------------------------------- rotation and outline hits
+    // Stores the angle brought into [0, 360) (NormalizeAngle) and resets the box.
+    void SetRotationAngle(double angle);
+    // Whether p1 lies on an outline of the item path within 5 screen pixels (the current view's
+    // zoom): on the outer outline that also holds p2, or on an inner one inside it.
+    bool OutlineContainsPointComplex(Gdiplus::PointF p1, Gdiplus::PointF p2);
+
+    // ---------------------------------------------------------------- random landmass fill
+    // One grid cell: land or sea, and the island it belongs to (-1 not labelled yet).
+    struct FillCellEntry {
+        unsigned char land = 0;
+        int label = -1;
+    };
+    // Scatters islands over the drawn outline (the item path): appends each island's outline
+    // and click path, newly allocated and owned by the caller, in label order.
+    void FinishFill(std::vector<Gdiplus::GraphicsPath*>* outlines, std::vector<Gdiplus::GraphicsPath*>* clickPaths,
+                    CToolSettings settings);
+    // Gives label to the unlabelled land cells 4-connected to (i, j) (columns i, rows j).
+    void CheckAndAddFillNeighbor(std::vector<std::vector<FillCellEntry>>* grid, int i, int j, int label);
+
+    // ---------------------------------------------------------------- fields
+    std::vector<Gdiplus::PointF> movedPoints;   // points moved by the last point or segment drag
+    Gdiplus::PointF selectedPoint;               // the selected node; (-1, -1) none
+    int selectedSegmentStart;                    // selected segment, indexes in the whole item path
+    int selectedSegmentEnd;
+    int subpathSegmentStart;                     // the same within the segment's subpath
+    int subpathSegmentEnd;
+    int selectedPointSubpath;                    // subpath of the selected point or segment
+    unsigned char moving;                        // drag kind: 1 move, 2 rotate, 4 scale, 8 points
+    PathKind pathType;                           // set by the concrete constructor
+    ItemType itemType;                           // set by the concrete constructor
+    bool lightBlockingCapable;
+    bool segmentEditable;
+    CAppData appData;                            // the item's own copy of the view context
+    bool selected;
+    double rotationAngle;                        // degrees, kept in [0, 360)
+    CBoundingMagic boundingBox;                  // in the item's unrotated frame
+    Gdiplus::PointF startingPoint;               // start point while the item is drawn
+    ScaleType scaleType;                         // handle dragged by the transform tool; 8 none
+    CTileImageList* textureImageList;            // borrowed
+    CTileImageList* featureImageList;            // borrowed
+    Gdiplus::GraphicsPath* clickPath;            // owned: the points the user placed
+    Gdiplus::PointF bezierPoints[8];             // Bezier pen state; (-1, -1) unset
+    bool visible;
+    bool showAutoLabel;
+    Gdiplus::PointF previewPoint;                // the pointer while the item is drawn
+    std::vector<Gdiplus::PointF> previewPoints;  // intermediate points of the segment drawn
+    Gdiplus::GraphicsPath* previewSegment;       // owned: the segment being drawn
+    std::vector<std::vector<std::vector<double>>> fractalSets;  // ring of at most five variants
+    int fractalSetIndex;                         // the variant in use
+    int newestFractalSet;                        // the variant rolled last
+    std::int64_t selectedTickCount;              // local time of the last selection, ms; 0 none
+    bool locked;
+    bool propertiesLocked;
+    bool branchStart;
+    CItem* branchItem;                           // borrowed
+    int groupNumber;                             // -1 no group
+    int selectedSegment;                         // chosen subpath of a multi-part item; -1 none
+    bool geometryDirty;                          // derived paths must be rebuilt
+    std::vector<CNotesProperties> notes;
+    int itemID;                                  // 0 until the creator assigns one
+    Gdiplus::RectF autoLabelBounds;
+    int freehandCount;
+    Gdiplus::PointF freehandPoints[5];
+    bool rotateHandleHeld;
+    bool rotateHandleHover;
+    Gdiplus::RectF cachedBounds;                 // (-1, -1, 0, 0): not computed or stale
+    Gdiplus::RectF previewBounds;                // measured by the last preview drawing
+    Gdiplus::Bitmap** renderBitmap;              // slot owned by the document
+    Gdiplus::Bitmap** secondRenderBitmap;        // slot owned by the document
+
+protected:
+    // The rectangle of the item for dirty areas: the turned box grown by 1 with the transform
+    // tool, else GetBounds(false).
+    Gdiplus::RectF GetDirtyRectangle();
+    // CBoundingMagic::Set with the unrotated bounds and tight bounds, the angle, the centroid
+    // and the pen width.
+    void RecomputeBoundingBox();
+    // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
+    // the cached bounds are marked stale, and the box is computed again.
+    void PathsEdited();
+    // The first figure of the item path whose outline holds the point (within the pen width),
+    // handed to edit (MakeLineSubPath, MakeCurveSubPath) as a path of its own; when edit answers
+    // true the figure is written back and PathsEdited runs. False when no figure holds the point
+    // or edit answered false.
+    bool EditFigureAt(Gdiplus::GraphicsPath* itemPath, Gdiplus::PointF point,
+                      bool (CItem::*edit)(Gdiplus::PointF, Gdiplus::GraphicsPath*));
+    // The segment walk of the three fractal editing actions (ItemFractal.cpp).
+    bool EditFractalSegments(CPointEditToolSettings settings, Gdiplus::RectF* dirty, int operation);
+    // Removes the subpath at index from the item path and the click path together, walking both
+    // side by side: subpaths past the last one of the shorter path go too.
+    void RemoveSubpathPair(Gdiplus::GraphicsPath* itemPath, int index);
+    // Selection shared by SetSelected and SetSelectedOpenPath.
+    void SetSelectedCommon(bool select, Gdiplus::PointF point, const CAppData& data, bool openPath);
+
+    static bool prevSelect;          // SetSelected: the item was selected before the call
+    static bool prevSelectOpenPath;  // SetSelectedOpenPath: the same
+
+private:
+    // The copy steps shared by the copy constructor and assignment.
+    void CopyCommon(const CItem& source);
+};
+

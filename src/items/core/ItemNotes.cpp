@@ -1,0 +1,58 @@
+// CItem: the item's notes joined into one rich-text document, each note under its title on a
+// page of its own (exported with the notes of the whole map).
+#include "items/core/Item.h"
+#include "archive/NoteFragments.h"
+
+namespace {
+
+const wxString kRootEnd = wxS("</richtext>");
+
+// Whether the text is a rich-text document the joining can cut: the XML declaration and the
+// root start tag (the head that is removed) first, the root end tag last. Anything else (a new
+// note's single blank, plain text) is not.
+bool IsNoteDocument(const wxString& text)
+{
+    const size_t open = text.find('<');
+    if (open == wxString::npos || text.compare(open, 5, wxS("<?xml")) != 0)
+        return false;
+    const size_t first = text.find('>');
+    if (first == wxString::npos)
+        return false;
+    const size_t second = text.find('>', first + 1);
+    if (second == wxString::npos)
+        return false;
+    if (text.Mid(first + 1, second - first).Find(wxS("<richtext")) == wxNOT_FOUND)
+        return false;
+    wxString rest = text.Mid(second + 1);
+    rest.Trim(true);
+    return rest.EndsWith(kRootEnd);
+}
+
+// The note's text as a document: a document as it stands; a blank text as an empty document;
+// other text as one paragraph holding it as character data. So the joined document keeps one
+// root and stays well-formed whatever a note holds.
+wxString NoteAsDocument(const wxString& text)
+{
+    if (IsNoteDocument(text))
+        return text;
+    wxString body = text;
+    body.Trim(true).Trim(false);
+    wxString document = GetXMLFormatStart();
+    if (!body.empty())
+        document += wxS("<paragraphlayout>\n<paragraph>\n<text>") + EscapeNoteHeading(body) +
+                    wxS("</text>\n</paragraph>\n</paragraphlayout>");
+    document += wxS("\n") + kRootEnd;
+    return document;
+}
+
+} // namespace
+
+wxString CItem::GetAllNotesCombined()
+{
+    if (notes.empty())
+        return wxString();
+    wxString combined = StartCombinedNotes(notes.front().m_title, NoteAsDocument(notes.front().m_text));
+    for (size_t i = 1; i < notes.size(); ++i)
+        AppendNoteToString(combined, notes[i].m_title, NoteAsDocument(notes[i].m_text));
+    return combined;
+}

@@ -1,0 +1,142 @@
+// CItem: the cached bitmap every item draws itself into in advance (so the view composes the map
+// from bitmaps), which undo steps make an item draw it again, and the outline pen of closed items
+// with its thin variant for drags and point editing.
+#include <algorithm>
+#include <cmath>
+
+#include "items/core/Item.h"
+#include "items/core/DirtyRect.h"
+#include "properties/PropertyOutline.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+// The largest cached bitmap: the raster surfaces' side limit, and at most 2^28 pixels (1 GiB).
+constexpr double kMaxBitmapSide = 32767.0;
+constexpr double kMaxBitmapPixels = double(1 << 28);
+
+// The bitmap size of bounds (each side rounded up); false when the bounds are not finite or too
+// large to allocate, or have no area.
+bool BitmapSize(const RectF& bounds, INT& width, INT& height)
+{
+    const double w = std::ceil(bounds.Width);  // single precision, as the bounds are
+    const double h = std::ceil(bounds.Height);
+    if (!std::isfinite(w) || !std::isfinite(h) || w < 1.0 || h < 1.0 || w > kMaxBitmapSide || h > kMaxBitmapSide ||
+        w * h > kMaxBitmapPixels)
+        return false;
+    width = static_cast<INT>(w);
+    height = static_cast<INT>(h);
+    return true;
+}
+
+} // namespace
+
+int CItem::AssignRenderBitmap(Bitmap** slot)
+{
+    renderBitmap = slot;
+    itemID = GetNewUniqueID();
+    return itemID;
+}
+
+void CItem::ClearOffScreenBitmaps()
+{
+    for (Bitmap** slot : {secondRenderBitmap, renderBitmap}) {
+        if (slot != nullptr && *slot != nullptr) {
+            delete *slot;
+            *slot = nullptr;
+        }
+    }
+}
+
+void CItem::PreRenderItem(bool live, wxString, RectF rect)
+{
+    if (renderBitmap == nullptr)
+        return;
+    const RectF bounds = GetBounds(false);
+    Bitmap*& bitmap = *renderBitmap;
+    INT width = 0, height = 0;
+    if (!BitmapSize(bounds, width, height)) {
+        // Nothing that could be drawn: no bitmap rather than a failed one.
+        delete bitmap;
+        bitmap = nullptr;
+        return;
+    }
+    // Only a bitmap kept at its size is redrawn in part; a new one is drawn whole.
+    bool partial = false;
+    if (bitmap != nullptr && !IsEmptyRect(rect) && static_cast<INT>(bitmap->GetWidth()) == width &&
+        static_cast<INT>(bitmap->GetHeight()) == height) {
+        partial = true;
+    } else {
+        delete bitmap;
+        bitmap = new Bitmap(width, height, PixelFormat32bppPARGB);
+    }
+
+    Graphics graphics(bitmap);
+    SetGraphicsQuality(&graphics, appData.m_previewQuality);
+    if (partial && bounds.Width > rect.Width && bounds.Height > rect.Height) {
+        const RectF clip(rect.X - std::trunc(bounds.X), rect.Y - std::trunc(bounds.Y), rect.Width, rect.Height);
+        graphics.SetClip(clip, CombineModeReplace);
+        graphics.Clear(Color(0x00FFFFFF));
+    } else {
+        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)), CombineModeReplace);
+        if (partial)
+            graphics.Clear(Color(0x00FFFFFF));
+    }
+    Draw(&graphics, live, true, 1.0);
+}
+
+void CItem::PreRenderCombined(bool, wxString, RectF, bool) {}
+
+void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    const auto fullRender = [&] {
+        geometryDirty = true;
+        PreRenderItem(false, wxString(), rect);
+    };
+    if (ids == nullptr || itemType == ITEM_WATER || (action == UNDO_ACTION_ADD_BRANCH && pathType == PATH_KIND_OPEN)) {
+        fullRender();
+        return;
+    }
+    const bool listed = std::find(ids->begin(), ids->end(), itemID) != ids->end();
+    if (listed) {
+        if (action == UNDO_ACTION_UNGROUP || action == UNDO_ACTION_NOTES_CHANGE ||
+            action == UNDO_ACTION_VISIBILITY_CHANGE)
+            return;
+        if (action != UNDO_ACTION_MOVE) {
+            fullRender();
+            return;
+        }
+    }
+    // A moved door, window or tower changes the walls of every item that receives the call.
+    if (action == UNDO_ACTION_MOVE && (target == UNDO_TARGET_OPENING || target == UNDO_TARGET_WALL_TOWER))
+        PreRenderItem(false, wxString(), rect);
+}
+
+void CItem::DrawItemOutline(Graphics* graphics, GraphicsPath* path, const CPropertyOutline& outline, double scale,
+                            bool force)
+{
+    const bool pointEditing = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    const bool thin = !outline.GetShow() || appData.m_bDragging || pointEditing;
+    if (!(outline.GetShow() || appData.m_bDragging || pointEditing || force) || graphics == nullptr)
+        return;
+    const int alpha = std::clamp(static_cast<int>(outline.GetOpacity() * 255.0 / 100.0), 0, 255);
+    const Color colour((outline.GetColor().GetValue() & 0x00FFFFFFu) | (static_cast<ARGB>(alpha) << 24));
+    Pen pen(colour, static_cast<REAL>(outline.GetSize() * scale));
+    pen.SetDashStyle(static_cast<DashStyle>(outline.GetStyle()));
+    pen.SetStartCap(LineCapRound);
+    pen.SetEndCap(LineCapRound);
+    pen.SetDashCap(DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+    if (thin)
+        SetDragingPen(pen, scale, outline);
+    graphics->DrawPath(&pen, path);
+}
+
+void CItem::SetDragingPen(Pen& pen, double scale, const CPropertyOutline& outline)
+{
+    pen.SetWidth(static_cast<REAL>(2.0 * scale));
+    pen.SetColor(outline.GetShow() ? outline.GetColor() : Color(0xFF000000));
+}

@@ -1,0 +1,298 @@
+// CItem: selecting and deselecting, the choice and removal of one subpath of a multi-part
+// item, the hit tests of the select, transform and points edit tools, and the transform tool's
+// hover feedback.
+#include <cmath>
+
+#include "items/core/Item.h"
+#include "items/core/ItemPathFigures.h"
+
+using namespace Gdiplus;
+using namespace itemfigures;
+
+namespace {
+
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+// The zoom of the application's current view (1.0 without a map).
+double CurrentViewZoom()
+{
+    return Usable(GlobalGetZoomLevel());
+}
+
+bool HasPoints(GraphicsPath* path)
+{
+    return path != nullptr && path->GetPointCount() > 0;
+}
+
+// bounds.x <= p.x < right and bounds.y <= p.y < bottom.
+bool InHalfOpenBounds(const RectF& bounds, const PointF& p)
+{
+    return bounds.X <= p.X && p.X < bounds.X + bounds.Width && bounds.Y <= p.Y && p.Y < bounds.Y + bounds.Height;
+}
+
+bool IsSelectOrTransform(ToolSubType tool)
+{
+    return tool == TOOL_SELECT || tool == TOOL_TRANSFORM;
+}
+
+} // namespace
+
+void CItem::SetSelected(bool select, PointF point, CAppData data)
+{
+    SetSelectedCommon(select, point, data, false);
+}
+
+void CItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
+{
+    SetSelectedCommon(select, point, data, true);
+}
+
+void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, bool openPath)
+{
+    bool& previous = openPath ? prevSelectOpenPath : prevSelect;
+
+    // 1. Hidden items and kinds filtered out by select-by-type cannot be selected.
+    if (!visible || !IsItemTypeSelectable(data.IsSelectByType(), data.GetSelectionMask(), itemType)) {
+        selected = false;
+        appData = data;
+        if (!openPath)
+            ClearPointAndSegmentSelection();
+        return;
+    }
+
+    // 2. Selection renews the box, deselection releases the points.
+    bool preRender = false;
+    if (select && !selected) {
+        RecomputeBoundingBox();
+        preRender = true;
+    } else if (selected && !select) {
+        ClearPointAndSegmentSelection();
+        preRender = true;
+    }
+    if (!openPath)
+        moving = 0;
+
+    // 3. A repeated click on a selected multi-part item chooses (or releases) one subpath.
+    const bool applies = openPath ? pathType == PATH_KIND_OPEN : pathType == PATH_KIND_CLOSED;
+    if (applies) {
+        if (!IsSelectOrTransform(data.GetTool()) || !previous || !selected || !select) {
+            selectedSegment = -1;
+        } else if (!data.m_bLeftDown && !data.m_bRightDown) {
+            const int k = GetSelectedPath(data.m_ptDown);
+            if (k == selectedSegment) {
+                selectedSegment = -1;
+            } else if (!openPath) {
+                selectedSegment = CountFigures(GetItemPath()) >= 2 ? k : -1;
+            } else {
+                const bool multiPart = GetPathStartWidths().size() >= 2 || itemType == ITEM_TRAVEL_ROUTE
+                                       || itemType == ITEM_RAILROAD || itemType == ITEM_LINE;
+                selectedSegment = multiPart ? k : -1;
+            }
+        }
+    }
+
+    // 4. Remember the previous state (process-wide) and take the view context.
+    const ToolSubType oldTool = appData.GetTool();
+    previous = selected;
+    selected = select;
+    appData = data;
+
+    // 5. The tools' own press handling.
+    if (data.GetTool() == TOOL_POINTS_EDIT) {
+        ProcessWireframeEditSelect(point);
+    } else if (data.GetTool() == TOOL_TRANSFORM) {
+        ClearPointAndSegmentSelection();
+        ProcessTransformEditLDown(point);
+        ProcessWireframeEditSelect(point);
+    }
+
+    // 6. The points edit tool shows the points in the cached bitmap.
+    if (preRender && (oldTool == TOOL_POINTS_EDIT || data.GetTool() == TOOL_POINTS_EDIT))
+        PreRenderItem(false, wxString(), kEmptyRect);
+}
+
+void CItem::DeleteSegmentSelected()
+{
+    if (selectedSegment == -1 || (pathType != PATH_KIND_OPEN && pathType != PATH_KIND_CLOSED))
+        return;
+    GraphicsPath* itemPath = GetItemPath();
+    if (itemPath != nullptr)
+        RemoveSubpathPair(itemPath, selectedSegment);
+    geometryDirty = true;
+    RecomputeBoundingBox();
+    selectedSegment = -1;
+    PreRenderItem(false, wxString(), kEmptyRect);
+}
+
+void CItem::RemoveSubpathPair(GraphicsPath* itemPath, int index)
+{
+    std::vector<GraphicsPath*> itemFigures, clickFigures;
+    std::vector<bool> unused;
+    SplitSubpaths(itemPath, itemFigures, unused);
+    SplitSubpaths(clickPath, clickFigures, unused);
+    // Walk both paths side by side while both have a further subpath.
+    const size_t pairs = std::min(itemFigures.size(), clickFigures.size());
+    GraphicsPath keptItem(itemPath->GetFillMode());
+    GraphicsPath keptClick(clickPath->GetFillMode());
+    for (size_t i = 0; i < pairs; ++i) {
+        if (static_cast<int>(i) == index)
+            continue;
+        keptItem.AddPath(itemFigures[i], FALSE);
+        keptClick.AddPath(clickFigures[i], FALSE);
+    }
+    itemPath->Reset();
+    itemPath->AddPath(&keptItem, FALSE);
+    clickPath->Reset();
+    clickPath->AddPath(&keptClick, FALSE);
+    for (GraphicsPath* f : itemFigures)
+        delete f;
+    for (GraphicsPath* f : clickFigures)
+        delete f;
+}
+
+bool CItem::ContainsPoint(PointF point, CAppData data)
+{
+    if (selected && data.GetTool() == TOOL_TRANSFORM)
+        return boundingBox.Contains(point, rotationAngle);
+    CAppData copy = data;
+    copy.m_ptDown = point;
+    return ContainsPoint(copy);
+}
+
+bool CItem::ContainsPoint(CAppData data)
+{
+    const PointF p = data.m_ptDown;
+    GraphicsPath* itemPath = GetItemPath();
+
+    if (selected && data.GetTool() == TOOL_POINTS_EDIT) {
+        if (itemPath != nullptr && PathOutlineContainsPoint(itemPath, p, 5.0 / CurrentViewZoom()))
+            return true;
+        if (pathType == PATH_KIND_CLOSED && itemPath != nullptr && itemPath->IsVisible(p))
+            return true;
+        const PointEditPointType kind = data.GetPointEditPointType();
+        GraphicsPath* nodes = nullptr;
+        if (kind == POINT_EDIT_CONTROL_POINTS)
+            nodes = clickPath;
+        else if (kind == POINT_EDIT_ALL_POINTS)
+            nodes = itemPath;
+        if (nodes == nullptr)
+            return false;
+        const int count = nodes->GetPointCount();
+        if (count <= 0)
+            return false;
+        std::vector<PointF> points(static_cast<size_t>(count));
+        nodes->GetPathPoints(points.data(), count);
+        for (const PointF& node : points)
+            if (IsOverPointEdit(p, node, kind))
+                return true;
+        return false;
+    }
+
+    if (selected && data.GetTool() == TOOL_TRANSFORM) {
+        const bool c = boundingBox.Contains(p, rotationAngle);
+        if (pathType == PATH_KIND_CLOSED && c && selectedSegment != -1 && GetSelectedPath(p) == selectedSegment
+            && data.m_bLeftDown && HasPoints(itemPath))
+            return itemPath->IsVisible(p) != FALSE;
+        return c;
+    }
+
+    if (!InHalfOpenBounds(GetBounds(false), p))
+        return false;
+    if (pathType == PATH_KIND_CLOSED && HasPoints(itemPath) && itemPath->IsVisible(p))
+        return true;
+    GraphicsPath perimeter;
+    GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    if (perimeter.IsVisible(p))
+        return true;
+    return PathOutlineContainsPoint(&perimeter, p, 5.0 / Usable(data.GetZoom()));
+}
+
+bool CItem::Contains(PointF point)
+{
+    if (!InHalfOpenBounds(GetBounds(false), point))
+        return false;
+    GraphicsPath* itemPath = GetItemPath();
+    if (pathType == PATH_KIND_CLOSED && HasPoints(itemPath) && itemPath->IsVisible(point))
+        return true;
+    GraphicsPath perimeter;
+    GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    return perimeter.IsVisible(point) != FALSE;
+}
+
+bool CItem::Contains(RectF rect)
+{
+    const RectF bounds = GetBounds(false);
+    const bool overlap = rect.X + rect.Width > bounds.X && rect.Y + rect.Height > bounds.Y
+                         && bounds.X + bounds.Width > rect.X && bounds.Y + bounds.Height > rect.Y;
+    if (!overlap)
+        return false;
+    GraphicsPath perimeter;
+    GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    Region region(&perimeter);
+    region.Intersect(rect);
+    Bitmap bitmap(1, 1, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    return region.IsEmpty(&graphics) == FALSE;
+}
+
+bool CItem::OutlineContainsPoint(PointF point)
+{
+    GraphicsPath* itemPath = GetItemPath();
+    return itemPath != nullptr && PathOutlineContainsPoint(itemPath, point, 5.0 / CurrentViewZoom());
+}
+
+bool CItem::IsOverPointEdit(PointF point, PointF node, PointEditPointType kind)
+{
+    const double s = Usable(appData.GetContentScale());
+    const double z = Usable(appData.GetZoom());
+    GraphicsPath handle;
+    if (kind == POINT_EDIT_ALL_POINTS || kind == POINT_EDIT_CONTROL_POINTS) {
+        const REAL d = static_cast<REAL>(8.0 * s / z);
+        const RectF box(node.X - d / 2, node.Y - d / 2, d, d);
+        if (kind == POINT_EDIT_ALL_POINTS)
+            handle.AddRectangle(box);
+        else
+            handle.AddEllipse(box);
+    } else {
+        const REAL d = static_cast<REAL>(10.0 * s / z);
+        handle.AddEllipse(RectF(node.X - d / 2, node.Y - d / 2, d, d));
+    }
+    return handle.IsVisible(point) != FALSE;
+}
+
+int CItem::ProcessTransformEditMouseOver(PointF point, bool* overRotate)
+{
+    if (overRotate != nullptr)
+        *overRotate = false;
+    rotateHandleHover = false;
+    if (selectedSegment != -1)
+        return 0;
+    if (IsOverNode(point))
+        return 0;
+    const ScaleType t =
+        boundingBox.GetScaleType(point, rotationAngle, appData.GetZoom(), appData.GetContentScale());
+    if (t >= SCALE_TOP_LEFT && t <= SCALE_BOTTOM_RIGHT) {
+        static const int base[8] = {6, 5, 4, 7, 3, 8, 9, 2};
+        const int q = static_cast<int>(static_cast<unsigned int>(static_cast<int>((360.0 - rotationAngle + 22.5) / 45.0))
+                                       & 0xFFu);
+        int kind = base[t] + q;
+        if (kind > 9)
+            kind -= 8;
+        return kind;
+    }
+    if (boundingBox.IsInRotateHandle(FindCentroid(nullptr), rotationAngle, appData.GetZoom(), point,
+                                     appData.GetContentScale())) {
+        if (overRotate != nullptr)
+            *overRotate = true;
+        rotateHandleHover = true;
+        return 0;
+    }
+    return boundingBox.Contains(point, rotationAngle) ? 1 : 0;
+}
+
+ScaleType CItem::GetScaleType(PointF point)
+{
+    if (IsPointSelected())
+        return SCALE_NONE;
+    return boundingBox.GetScaleType(point, rotationAngle, appData.GetZoom(), appData.GetContentScale());
+}

@@ -1,0 +1,184 @@
+// CItem: the common attributes every item carries (selection time, name, theme, view context,
+// tool settings, the end of a drag) and the common record that opens every item's record in map
+// files and undo snapshots.
+#include <cstdint>
+
+#include <wx/time.h>
+
+#include "items/core/Item.h"
+#include "archive/Theme.h"
+#include "archive/XMLArchive.h"
+#include "geometry/Angles.h"
+#include "properties/ItemProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const PointF kUnsetPoint(-1.0f, -1.0f);
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
+
+// The kinds whose look a theme sets: 1 to 30, 32 and 33. Guidelines, features, links and the
+// tool items keep their own.
+bool IsThemedKind(ItemType type)
+{
+    const int kind = static_cast<int>(type);
+    return (kind >= ITEM_CANVAS && kind <= 30) || kind == 32 || kind == 33;
+}
+
+// A bitmap slot as the number stored in snapshots, and back.
+unsigned long long SlotToNumber(Bitmap** slot)
+{
+    return static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(slot));
+}
+
+Bitmap** NumberToSlot(unsigned long long value)
+{
+    return reinterpret_cast<Bitmap**>(static_cast<std::uintptr_t>(value));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- attributes
+
+std::int64_t CItem::UpdatedSelectedTickCount()
+{
+    selectedTickCount = selected ? static_cast<std::int64_t>(wxGetLocalTimeMillis().GetValue()) : 0;
+    return selectedTickCount;
+}
+
+void CItem::SetName(const wxString& name)
+{
+    if (CItemProperties* record = GetProperties())
+        record->m_name.SetName(name);
+}
+
+void CItem::SetNote(const CNotesProperties& note, int index)
+{
+    if (index >= 0 && static_cast<size_t>(index) < notes.size())
+        notes[static_cast<size_t>(index)] = note;
+}
+
+void CItem::ApplyTheme(CTheme* theme)
+{
+    CItemProperties* record = GetProperties();
+    if (record == nullptr || theme == nullptr || !IsThemedKind(itemType))
+        return;
+    const wxString name = record->m_name.GetName();
+    CItemProperties* themed = theme->GetItemThemeProperty(itemType);
+    if (themed == nullptr)
+        return;
+    SetProperties(themed);
+    // The item's name survives every theme change.
+    if (CItemProperties* after = GetProperties())
+        after->m_name.SetName(name);
+}
+
+void CItem::SetAppData(CAppData data)
+{
+    if (data.m_nToolSubType != appData.m_nToolSubType) {
+        RecomputeBoundingBox();
+        selectedSegment = -1;
+    }
+    appData = data;
+}
+
+void CItem::SetToolSettings(CToolSettings* settings)
+{
+    // A change of pen drops the Bezier being drawn and the freehand points collected; the
+    // freehand pen starts from the item's last point.
+    CToolSettings* own = GetToolSettings();
+    if (own == nullptr || settings == nullptr || own->PenType == settings->PenType)
+        return;
+    for (int i = 0; i < 4; ++i)
+        bezierPoints[i] = kUnsetPoint;
+    freehandCount = 0;
+    if (settings->PenType == PEN_FREEHAND)
+        freehandPoints[0] = GetLastPoint();
+}
+
+RectF CItem::FinishDragging(ToolSubType, unsigned char* dragKind, std::vector<CItem*>*, std::vector<CItem*>*, int,
+                            bool)
+{
+    if (dragKind != nullptr) {
+        if (*dragKind != 0)
+            moving = *dragKind;
+        else
+            *dragKind = moving;
+    }
+    // The tool that decides is the one in the item's own view context.
+    switch (appData.m_nToolSubType) {
+    case TOOL_TRANSFORM:
+        if ((moving & (2 | 4 | 8)) == 0)
+            return kEmptyRect;
+        break;
+    case TOOL_BOX_SELECT:
+    case TOOL_SELECT:
+        if ((moving & 8) == 0)
+            return kEmptyRect;
+        break;
+    default:
+        return kEmptyRect;
+    }
+    PreRenderItem(false, wxString(), kEmptyRect);
+    ClearPointAndSegmentSelection();
+    return GetRotatedBounds();
+}
+
+// ---------------------------------------------------------------- the common record
+
+void CItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    if (ar.IsStoring()) {
+        if (identity) {
+            // Twice: the container reads the first copy ahead to find the item it reloads.
+            ar.AddAttribute(XMLAttributeVLT::ID, itemID);
+            ar.AddAttribute(XMLAttributeVLT::ID, itemID);
+            ar.AddAttribute(XMLAttributeVLT::Pointer, SlotToNumber(renderBitmap));
+            ar.AddAttribute(XMLAttributeVLT::Pointer, SlotToNumber(secondRenderBitmap));
+        }
+        ar.AddAttribute(XMLAttributeVLT::Show, visible);
+        ar.AddAttribute(XMLAttributeVLT::ShowAutoLabel, showAutoLabel);
+        ar.AddAttribute(XMLAttributeVLT::Locked, locked);
+        ar.AddAttribute(XMLAttributeVLT::LockedProperties, propertiesLocked);
+        ar.AddAttribute(XMLAttributeVLT::GroupId, groupNumber);
+        ar.AddAttribute(XMLAttributeVLT::Angle, rotationAngle);
+        ar.AddChildrenCount(static_cast<int>(notes.size()));
+        for (CNotesProperties& note : notes)
+            note.Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
+        return;
+    }
+
+    notes.clear();
+    if (identity) {
+        // The container has read the first id copy already.
+        ar.LoadAttribute(XMLAttributeVLT::ID, itemID);
+        unsigned long long render = SlotToNumber(renderBitmap);
+        unsigned long long combined = SlotToNumber(secondRenderBitmap);
+        ar.LoadAttribute(XMLAttributeVLT::Pointer, render);
+        ar.LoadAttribute(XMLAttributeVLT::Pointer, combined);
+        renderBitmap = NumberToSlot(render);
+        secondRenderBitmap = NumberToSlot(combined);
+    }
+    ar.LoadAttribute(XMLAttributeVLT::Show, visible);
+    ar.LoadAttribute(XMLAttributeVLT::ShowAutoLabel, showAutoLabel);
+    ar.LoadAttribute(XMLAttributeVLT::Locked, locked);
+    ar.LoadAttribute(XMLAttributeVLT::LockedProperties, propertiesLocked);
+    ar.LoadAttribute(XMLAttributeVLT::GroupId, groupNumber);
+    ar.LoadAttribute(XMLAttributeVLT::Angle, rotationAngle);
+    rotationAngle = NormalizeAngle(rotationAngle);
+    int count = 0;
+    ar.LoadChildrenCount(count);
+    // One note at a time while the data lasts: the count alone never sizes anything.
+    for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+        CNotesProperties note;
+        note.Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
+        if (!ar.IsOk())
+            break;
+        notes.push_back(note);
+    }
+    geometryDirty = true;
+    cachedBounds = kStaleBounds;
+    boundingBox.SetValid(false);
+}

@@ -1,0 +1,237 @@
+// CItem: rotation and flipping (about the centroid or a pivot, with the dirty rectangle),
+// moving the points between two map projections, and drawing the cached bitmap.
+#include <cmath>
+
+#include "geometry/Angles.h"
+#include "items/core/BaseProjection.h"
+#include "items/core/Item.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
+constexpr double kPi = 3.14159265358979323846;
+
+// (min x, min y, max right - min x, max bottom - min y).
+RectF PlainUnion(const RectF& a, const RectF& b)
+{
+    RectF out;
+    RectF::Union(out, a, b);
+    return out;
+}
+
+RectF Grown(RectF r)
+{
+    return RectF(r.X - 1.0f, r.Y - 1.0f, r.Width + 2.0f, r.Height + 2.0f);
+}
+
+// Points and types of a path (empty lists for none).
+void ReadPath(GraphicsPath* path, std::vector<PointF>& points, std::vector<unsigned char>& types)
+{
+    points.clear();
+    types.clear();
+    if (path == nullptr)
+        return;
+    const int count = path->GetPointCount();
+    if (count <= 0)
+        return;
+    points.resize(static_cast<size_t>(count));
+    types.resize(static_cast<size_t>(count));
+    path->GetPathPoints(points.data(), count);
+    path->GetPathTypes(types.data(), count);
+}
+
+// The path's points moved from one projection to the other through latitude and longitude;
+// the fix operations of both projections may adjust the lists first.
+void Reproject(GraphicsPath* path, CBaseProjection* from, CBaseProjection* to, bool clickPath,
+               std::vector<PointF>& outPoints, std::vector<unsigned char>& outTypes)
+{
+    outPoints.clear();
+    outTypes.clear();
+    std::vector<PointF> points;
+    std::vector<unsigned char> types;
+    ReadPath(path, points, types);
+    std::vector<double> latitudes, longitudes;
+    auto reverseAll = [&]() {
+        latitudes.clear();
+        longitudes.clear();
+        for (const PointF& p : points) {
+            double lat = 0.0, lon = 0.0;
+            from->Reverse(p, lat, lon);
+            latitudes.push_back(lat);
+            longitudes.push_back(lon);
+        }
+    };
+    reverseAll();
+    from->ReverseFixLatLong(&latitudes, &longitudes, &points, &types, clickPath);
+    reverseAll();
+    to->ForwardFixLatLong(&latitudes, &longitudes, &points, &types, clickPath);
+    reverseAll();
+    for (size_t i = 0; i < latitudes.size(); ++i) {
+        outPoints.push_back(to->Forward(latitudes[i], longitudes[i]));
+        // A fix operation that lengthened the point list without its types: the extra points
+        // continue the figure as lines.
+        if (i < types.size())
+            outTypes.push_back(types[i]);
+        else
+            outTypes.push_back(i == 0 ? PathPointTypeStart : PathPointTypeLine);
+    }
+}
+
+} // namespace
+
+RectF CItem::GetDirtyRectangle()
+{
+    if (appData.GetTool() == TOOL_TRANSFORM)
+        return Grown(boundingBox.GetBounds(rotationAngle));
+    return GetBounds(false);
+}
+
+void CItem::RecomputeBoundingBox()
+{
+    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+}
+
+void CItem::PathsEdited()
+{
+    ClearAutoLabelBounds();
+    geometryDirty = true;
+    cachedBounds = kStaleBounds;
+    RecomputeBoundingBox();
+}
+
+RectF CItem::Rotate(PointF from, PointF to, bool dragging)
+{
+    appData.m_bDragging = dragging;
+    const PointF c = FindCentroid(nullptr);
+    const float a0 = std::atan2(from.Y - c.Y, from.X - c.X) * static_cast<float>(180.0 / kPi);
+    const float a1 = std::atan2(to.Y - c.Y, to.X - c.X) * static_cast<float>(180.0 / kPi);
+    double delta = static_cast<double>(a1) - static_cast<double>(a0);
+    if (!std::isfinite(delta))
+        return kEmptyRect;
+    if (appData.m_bShiftDown) {
+        // Shift turns in whole steps of 15 degrees, towards zero.
+        if (std::fabs(delta) > 15.0)
+            delta = 15.0 * std::trunc(delta / 15.0);
+        else
+            return kEmptyRect;
+    }
+    RectF dirty = Grown(boundingBox.GetBounds(rotationAngle));
+    AddAutoLabelRect(&dirty);
+
+    Matrix turn;
+    turn.Translate(c.X, c.Y);
+    turn.Rotate(static_cast<REAL>(delta));
+    turn.Translate(-c.X, -c.Y);
+    Transform(&turn, false);
+
+    rotationAngle = NormalizeAngle(rotationAngle + delta);
+
+    const PointF c2 = FindCentroid(nullptr);
+    Matrix back;
+    back.Translate(c.X - c2.X, c.Y - c2.Y);
+    Transform(&back, true);
+
+    dirty = PlainUnion(dirty, Grown(boundingBox.GetBounds(rotationAngle)));
+    AddAutoLabelRect(&dirty);
+    return dirty;
+}
+
+RectF CItem::Rotate(double degrees, PointF pivot, bool dragging, bool aroundPivot)
+{
+    RectF dirty = GetDirtyRectangle();
+    AddAutoLabelRect(&dirty);
+    appData.m_bDragging = dragging;
+
+    // The turn taken as its equivalent in [0, 360): a huge angle turns by its remainder, a
+    // non-finite one not at all.
+    const double turnBy = NormalizeAngle(degrees);
+    const PointF centre = aroundPivot ? pivot : FindCentroid(nullptr);
+    Matrix turn;
+    turn.Translate(centre.X, centre.Y);
+    turn.Rotate(static_cast<REAL>(turnBy));
+    turn.Translate(-centre.X, -centre.Y);
+    Transform(&turn, true);
+
+    rotationAngle = NormalizeAngle(rotationAngle + turnBy);
+
+    dirty = PlainUnion(dirty, GetDirtyRectangle());
+    AddAutoLabelRect(&dirty);
+    return dirty;
+}
+
+RectF CItem::Flip(bool horizontal, bool vertical)
+{
+    const PointF c0 = FindCentroid(nullptr);
+    RectF dirty = GetDirtyRectangle();
+    AddAutoLabelRect(&dirty);
+
+    Matrix mirror(horizontal ? -1.0f : 1.0f, 0.0f, 0.0f, vertical ? -1.0f : 1.0f, 0.0f, 0.0f);
+    Transform(&mirror, false);
+
+    const PointF c1 = FindCentroid(nullptr);
+    Matrix back;
+    back.Translate(c0.X - c1.X, c0.Y - c1.Y);
+    Transform(&back, true);
+
+    dirty = PlainUnion(dirty, GetBounds(false));
+    AddAutoLabelRect(&dirty);
+    RecomputeBoundingBox();
+    return dirty;
+}
+
+RectF CItem::Flip(bool horizontal, bool vertical, PointF pivot)
+{
+    const RectF before = GetBounds(false);
+    const PointF c = FindCentroid(nullptr);
+    Matrix move;
+    move.Translate(horizontal ? 2.0f * (pivot.X - c.X) : 0.0f, vertical ? 2.0f * (pivot.Y - c.Y) : 0.0f);
+    Transform(&move, false);
+    return PlainUnion(before, Flip(horizontal, vertical));
+}
+
+void CItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
+{
+    if (from != nullptr && to != nullptr) {
+        std::vector<PointF> itemPoints, clickPoints;
+        std::vector<unsigned char> itemTypes, clickTypes;
+        GraphicsPath* itemPath = GetItemPath();
+        Reproject(itemPath, from, to, false, itemPoints, itemTypes);
+        Reproject(clickPath, from, to, true, clickPoints, clickTypes);
+        if (itemPath != nullptr && !itemPoints.empty() && !clickPoints.empty()) {
+            GraphicsPath newItem(itemPoints.data(), itemTypes.data(), static_cast<INT>(itemPoints.size()),
+                                 FillModeAlternate);
+            GraphicsPath newClick(clickPoints.data(), clickTypes.data(), static_cast<INT>(clickPoints.size()),
+                                  FillModeAlternate);
+            itemPath->Reset();
+            itemPath->SetFillMode(FillModeAlternate);
+            itemPath->AddPath(&newItem, FALSE);
+            clickPath->Reset();
+            clickPath->SetFillMode(FillModeAlternate);
+            clickPath->AddPath(&newClick, FALSE);
+        }
+    }
+    cachedBounds = kStaleBounds;
+    geometryDirty = true;
+    RecomputeBoundingBox();
+}
+
+void CItem::RenderItem(Graphics* graphics)
+{
+    if (!visible || graphics == nullptr)
+        return;
+    const RectF b = GetBounds(false);
+    if (renderBitmap == nullptr || *renderBitmap == nullptr) {
+        cachedBounds = kStaleBounds;
+        geometryDirty = true;
+        PreRenderItem(false, wxString(), kEmptyRect);
+    }
+    if (renderBitmap == nullptr || *renderBitmap == nullptr)
+        return;
+    Bitmap* bitmap = *renderBitmap;
+    const REAL w = static_cast<REAL>(bitmap->GetWidth());
+    const REAL h = static_cast<REAL>(bitmap->GetHeight());
+    graphics->DrawImage(bitmap, RectF(b.X, b.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Tool settings records: plain values copied whole, without virtual operations. Every record
+// begins with the fields of CToolSettings in the same order; code that handles records of any
+// tool receives a CToolSettings* and copies only as many fields as its own record type holds.
+// The records the view context carries (zoom, points edit, select and transform) are here;
+// TODO: the tool bars add the records of the remaining tools on this same base.
+#include <cstdint>
+
+#include "items/core/ItemEnums.h"
+
+class CToolSettings
+{
+public:
+    // The base defaults: a free shape drawn with the line pen; fill size and density 0.
+    CToolSettings() = default;
+
+    bool FocusMap = false;           // the view focuses the map window after applying the record
+    int DrawMode = 0;                // 0 New, 1 Add, 2 Subtract, 3 Fill (landmass tool only)
+    MapPenType PenType = PEN_LINE;   // the pen
+    int FractalAmplitude = 10;       // "Amplitude", map pixels
+    int FractalFactor = 5;           // "Factor", subdivision passes
+    bool AutoAmplitude = true;       // "Auto": the offset scale is the segment's length
+    bool AutoSegment = false;        // "Auto Segment": long segments cut into 100-pixel pieces
+    double FractalTension = 0.5;     // "Tension": above 0.09 fractal segments are splines
+    int ShapeKind = 3;               // 0 rectangle, 1 ellipse, 2 polygon, 3 free shape
+    int PolygonSides = 5;            // "Sides:"
+    bool KeepProportions = false;    // "Fixed Ratio"
+    int ProportionWidth = 1;         // "W:"
+    int ProportionHeight = 1;        // "H:"
+    bool FixedSize = false;          // "Fixed Size"
+    int FixedWidth = 100;
+    int FixedWidthUnit = 0;
+    int FixedHeight = 100;
+    int FixedHeightUnit = 0;
+    bool FromCenter = false;         // "From Center"
+    bool Merge = false;
+    bool SpareFlag = false;          // no tool sets or reads it
+    bool Following = false;
+    bool SnapToEdge = false;
+    int FillMinSize = 0;             // landmass "Min Size"
+    int FillDensity = 0;             // landmass "Density"
+};
+
+// The points edit tool: the base fields (whose fractal fields carry the pen of the fractal
+// editing actions, taken from the factory defaults), then the action and the point display.
+class CPointEditToolSettings : public CToolSettings
+{
+public:
+    // The base fields, then the factory values of the points edit tool.
+    CPointEditToolSettings();
+    // The base defaults only (the factory values are built from it).
+    explicit CPointEditToolSettings(int) {}
+
+    PointEditAction NodeAction = POINT_ACTION_SEL_NODE;
+    PointEditPointType PointDisplay = POINT_EDIT_ALL_POINTS;
+    bool LinkControls = true;
+    bool ShowAllPoints = false;
+};
+
+// The zoom tool: the view's zoom factor (1.0 = 100 %) and whether a zoom rectangle is dragged.
+class CZoomToolSettings : public CToolSettings
+{
+public:
+    CZoomToolSettings() = default;
+
+    bool IsZoomDragging() const { return ZoomDragging; }
+    void SetZoomDragging(bool dragging) { ZoomDragging = dragging; }
+
+    double ZoomFactor = 1.0;
+    bool ZoomDragging = false;
+};
+
+// The box select, select and transform tools: the select-by-type filter and the transform
+// options.
+class CScaleToolSettings : public CToolSettings
+{
+public:
+    CScaleToolSettings() = default;
+
+    bool GetItemSelection() const { return ItemSelection; }
+    void SetItemSelection(bool on) { ItemSelection = on; }
+    std::uint64_t GetSelectionItemTypes() const { return SelectionItemTypes; }
+    void SetSelectionItemTypes(std::uint64_t mask) { SelectionItemTypes = mask; }
+    void SetSelectionSize(double width, double height)
+    {
+        SelectionWidth = width;
+        SelectionHeight = height;
+    }
+
+    bool ItemSelection = false;                    // "Select by Type"
+    std::uint64_t SelectionItemTypes = ~0ULL;      // item-kind layer mask, every bit set
+    bool LockProportions = false;                  // "Lock Proportions"
+    bool ApplyToChildren = true;                   // "Children"
+    bool ApplyToFeatures = false;                  // "Features"
+    bool ScaleWidths = false;                      // "Scale Widths"
+    bool ClearAngle = false;                       // "Clear Angle"
+    double RotationAngle = 0.0;                    // degrees
+    double SelectionWidth = 0.0;
+    double SelectionHeight = 0.0;
+    int WidthUnit = 5;                             // 0 px, 1 in, 2 cm, 3 mm, 4 world, 5 %
+    int HeightUnit = 5;
+};

@@ -1,0 +1,215 @@
+// SVG artwork: document sizes, drawing at odd sizes and aspect ratios (the drawing keeps its
+// aspect ratio and starts at the top left), the colour blend, and files without shapes.
+#include "items/ItemsTestSupport.h"
+
+#include <cmath>
+#include <limits>
+#include "items/art/SVGImage.h"
+
+using namespace Gdiplus;
+using namespace items_test;
+
+namespace {
+
+const char* const kGreen2by1 =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+    "<rect width='20' height='10' fill='#00ff00'/></svg>";
+
+// Four quadrants of a 10 x 10 document: red, green / blue, white.
+const char* const kQuadrants =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+    "<rect x='0' y='0' width='5' height='5' fill='#ff0000'/>"
+    "<rect x='5' y='0' width='5' height='5' fill='#00ff00'/>"
+    "<rect x='0' y='5' width='5' height='5' fill='#0000ff'/>"
+    "<rect x='5' y='5' width='5' height='5' fill='#ffffff'/></svg>";
+
+struct SvgFixture : ::testing::Test {
+    TempFolder folder;
+};
+
+} // namespace
+
+// Writes the fixture and loads it into a new image named var.
+#define LOAD_SVG(var, name, text)                        \
+    WriteText(folder.Path() / (name), (text));           \
+    SVGImage var;                                        \
+    var.Load(folder.Wx(name))
+
+TEST_F(SvgFixture, DocumentSizeFromWidthAndHeightViewBoxOrDrawing)
+{
+    struct Case {
+        const char* svg;
+        double width, height;
+    } cases[] = {
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'/>", 20, 10},
+        // physical units at 96 dots per inch
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='1in' height='25.4mm'/>", 96, 96},
+        // only a view box: its size
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='3 4 30 45'/>", 30, 45},
+        // width and height win over the view box
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='12' height='6' viewBox='0 0 30 15'/>", 12, 6},
+        // neither: the extent of the drawing
+        {"<svg xmlns='http://www.w3.org/2000/svg'><rect x='5' y='6' width='7' height='9'/></svg>", 7, 9},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string name = "size" + std::to_string(i++) + ".svg";
+        LOAD_SVG(image, name, c.svg);
+        EXPECT_TRUE(image.HasShapes()) << c.svg;
+        EXPECT_NEAR(image.GetWidth(), c.width, 1e-3) << c.svg;
+        EXPECT_NEAR(image.GetHeight(), c.height, 1e-3) << c.svg;
+    }
+}
+
+TEST_F(SvgFixture, FileWithoutShapesHasNoSizeAndDrawsNothing)
+{
+    WriteText(folder.Path() / "notsvg.svg", "this is not an svg file");
+    WriteText(folder.Path() / "empty.svg", "");
+    WriteText(folder.Path() / "broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect");
+    for (const char* name : {"notsvg.svg", "empty.svg", "broken.svg", "missing.svg"}) {
+        SVGImage image;
+        image.Load(folder.Wx(name));
+        EXPECT_FALSE(image.HasShapes()) << name;
+        EXPECT_EQ(0.0, image.GetWidth()) << name;
+        EXPECT_EQ(0.0, image.GetHeight()) << name;
+        Canvas canvas(8, 8);
+        image.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(255, 255, 0, 0), 1.0, BLEND_MODE_ALPHA);
+        EXPECT_EQ(0, Alpha(canvas.At(4, 4))) << name;
+    }
+    // a well-formed document of no size draws nothing either
+    LOAD_SVG(empty, "nosize.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
+    Canvas canvas(8, 8);
+    empty.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(255, 255, 0, 0), 1.0, BLEND_MODE_ALPHA);
+    EXPECT_EQ(0, Alpha(canvas.At(4, 4)));
+}
+
+TEST_F(SvgFixture, WideDocumentInSquareFitsWidthAndLeavesLowerPartEmpty)
+{
+    LOAD_SVG(image, "wide.svg", kGreen2by1);
+    Canvas canvas(40, 40);
+    image.RenderSVG(&canvas.graphics, 0, 0, 40, 40, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    EXPECT_TRUE(Near(canvas.At(0, 0), 0xFF00FF00));
+    EXPECT_TRUE(Near(canvas.At(39, 19), 0xFF00FF00));
+    EXPECT_EQ(0, Alpha(canvas.At(20, 21)));
+    EXPECT_EQ(0, Alpha(canvas.At(39, 39)));
+}
+
+TEST_F(SvgFixture, TallAndViewBoxDocumentsStartAtTheLeftNotCentred)
+{
+    LOAD_SVG(tall, "tall.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
+             "<rect width='10' height='20' fill='#0000ff'/></svg>");
+    Canvas canvas(40, 40);
+    tall.RenderSVG(&canvas.graphics, 0, 0, 40, 40, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    EXPECT_TRUE(Near(canvas.At(0, 20), 0xFF0000FF));
+    EXPECT_TRUE(Near(canvas.At(19, 39), 0xFF0000FF));
+    EXPECT_EQ(0, Alpha(canvas.At(21, 20)));
+
+    // only a view box, 1:3, not at the origin: its top left lands at the raster's top left
+    LOAD_SVG(boxed, "boxed.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='50 60 10 30'>"
+             "<rect x='50' y='60' width='10' height='30' fill='#ff0000'/></svg>");
+    Canvas second(30, 30);
+    boxed.RenderSVG(&second.graphics, 0, 0, 30, 30, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    EXPECT_TRUE(Near(second.At(0, 0), 0xFFFF0000));
+    EXPECT_TRUE(Near(second.At(9, 29), 0xFFFF0000));
+    EXPECT_EQ(0, Alpha(second.At(11, 15)));
+}
+
+TEST_F(SvgFixture, OddSizesKeepAspectAndPosition)
+{
+    LOAD_SVG(image, "quadrants.svg", kQuadrants);
+    struct Case {
+        double x, y, width, height;
+    } cases[] = {{0, 0, 33, 17}, {3, 2, 17, 33}, {1.5, 0.5, 21.7, 21.7}, {0, 0, 100.4, 50.6}};
+    for (const Case& c : cases) {
+        Canvas canvas(110, 60);
+        image.RenderSVG(&canvas.graphics, c.x, c.y, c.width, c.height, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+        // the square drawing is the smaller side long, from the rectangle's top left
+        const double side = std::floor(std::min(c.width, c.height));
+        const auto at = [&](double fx, double fy) {
+            return canvas.At(int(c.x + fx * side), int(c.y + fy * side));
+        };
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_TRUE(Near(at(0.25, 0.25), 0xFFFF0000, 4));
+        EXPECT_TRUE(Near(at(0.75, 0.25), 0xFF00FF00, 4));
+        EXPECT_TRUE(Near(at(0.25, 0.75), 0xFF0000FF, 4));
+        EXPECT_TRUE(Near(at(0.75, 0.75), 0xFFFFFFFF, 4));
+        // beyond the square the rectangle stays empty
+        if (c.width > side + 3) {
+            EXPECT_EQ(0, Alpha(canvas.At(int(c.x + side + 2), int(c.y + side / 2))));
+        }
+        if (c.height > side + 3) {
+            EXPECT_EQ(0, Alpha(canvas.At(int(c.x + side / 2), int(c.y + side + 2))));
+        }
+    }
+}
+
+TEST_F(SvgFixture, FractionalSizeRastersTheWholePixelsOnly)
+{
+    // 100.4 x 50.6: a 101 x 51 bitmap of which 100 x 50 pixels are rastered, offset by
+    // (0.2, 0.3); the last bitmap column and row stay empty.
+    LOAD_SVG(image, "wide.svg", kGreen2by1);
+    Canvas canvas(110, 60);
+    image.RenderSVG(&canvas.graphics, 0, 0, 100.4, 50.6, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    EXPECT_GT(Alpha(canvas.At(98, 25)), 240);
+    EXPECT_GT(Alpha(canvas.At(50, 48)), 240);
+    EXPECT_LT(Alpha(canvas.At(101, 25)), 16);
+    EXPECT_LT(Alpha(canvas.At(50, 51)), 16);
+}
+
+TEST_F(SvgFixture, SizeBelowOnePixelOrNotFiniteDrawsNothing)
+{
+    LOAD_SVG(image, "wide.svg", kGreen2by1);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double sizes[][2] = {{0, 0}, {0.5, 0.5}, {10, 0}, {-5, 10}, {nan, 10}, {10, INFINITY}};
+    for (const auto& size : sizes) {
+        Canvas canvas(12, 12);
+        image.RenderSVG(&canvas.graphics, 0, 0, size[0], size[1], Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+        EXPECT_EQ(0, Alpha(canvas.At(0, 0))) << size[0] << " x " << size[1];
+    }
+}
+
+TEST_F(SvgFixture, ColourBlendActsOnPlainColours)
+{
+    // half-transparent red; cairo hands it over premultiplied, drawn made plain without reordering
+    LOAD_SVG(image, "half.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+             "<rect width='4' height='4' fill='#ff0000' fill-opacity='0.5'/></svg>");
+    struct Case {
+        BlendMode mode;
+        ARGB tint;
+        double opacity;
+        ARGB expected;
+    } cases[] = {
+        {BLEND_MODE_4, 0xFF0000FF, 1.0, 0x80FF0000},   // own colours
+        {BLEND_MODE_4, 0xFF0000FF, 0.5, 0x40FF0000},   // opacity scales alpha
+        {BLEND_MODE_ADDITIVE, 0xFF0000FF, 1.0, 0x80FF00FF}, // blue added
+        {BLEND_MODE_ALPHA, 0xFF00FF00, 1.0, 0x8000FF00},    // the colour in the image's shape
+        {BLEND_MODE_ALPHA, 0xFF00FF00, 0.5, 0x4000FF00},
+        {BLEND_MODE_MULTIPLY, 0xFF808080, 1.0, 0x80800000},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(8, 8);
+        image.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(c.tint), c.opacity, c.mode);
+        EXPECT_TRUE(Near(canvas.At(4, 4), c.expected, 4)) << "mode " << int(c.mode) << " opacity " << c.opacity;
+    }
+    // Over an opaque background the added colour must be weighed by the pixel's alpha as on a
+    // plain bitmap: a dark tint stays dark on translucent pixels (added to premultiplied values
+    // it would come out at full strength, here green 0xFF).
+    const struct {
+        BlendMode mode;
+        ARGB tint;
+        ARGB expected;
+    } overWhite[] = {
+        {BLEND_MODE_ALPHA, 0xFF008000, 0xFF7FBF7F},    // half of (0, 128, 0) over white
+        {BLEND_MODE_ADDITIVE, 0xFF004000, 0xFFFF9F7F}, // half of (255, 64, 0) over white
+        {BLEND_MODE_4, 0xFF008000, 0xFFFF7F7F},        // half red over white
+    };
+    for (const auto& c : overWhite) {
+        Canvas canvas(8, 8);
+        canvas.graphics.Clear(Color(255, 255, 255, 255));
+        image.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(c.tint), 1.0, c.mode);
+        EXPECT_TRUE(Near(canvas.At(4, 4), c.expected, 4)) << "over white, mode " << int(c.mode);
+    }
+}

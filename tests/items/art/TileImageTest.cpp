@@ -1,0 +1,251 @@
+// The tile image and its bitmap owner: loading by extension, drawing whole and in sections
+// through the blend's colour matrix, sizes and the traced outlines.
+#include "items/ItemsTestSupport.h"
+
+#include "items/art/GdiPlusBitmap.h"
+#include "items/art/SVGImage.h"
+#include "items/art/TileImage.h"
+
+using namespace Gdiplus;
+using namespace items_test;
+
+namespace {
+
+// Left half half-transparent red, right half opaque blue.
+ARGB HalfAndHalf(int x, int) { return x < 2 ? 0x80FF0000u : 0xFF0000FFu; }
+
+RectF Bounds(GraphicsPath* path)
+{
+    RectF bounds;
+    path->GetBounds(&bounds);
+    return bounds;
+}
+
+// A PNG with an opaque disc of the radius in the middle, on transparent.
+void WriteDiscPng(const std::filesystem::path& file, int w, int h, int radius)
+{
+    std::filesystem::create_directories(file.parent_path());
+    Bitmap bitmap(w, h, PixelFormat32bppARGB);
+    {
+        Graphics graphics(&bitmap);
+        graphics.Clear(Color(0, 0, 0, 0));
+        SolidBrush brush(Color(255, 10, 20, 30));
+        graphics.FillEllipse(&brush, RectF(REAL(w / 2 - radius), REAL(h / 2 - radius), REAL(2 * radius),
+                                           REAL(2 * radius)));
+    }
+    CLSID png;
+    ASSERT_GE(GetEncoderClsid(u"image/png", &png), 0);
+    ASSERT_EQ(Ok, bitmap.Save(ToGdiplusString(wxString(file.string())).c_str(), &png));
+}
+
+} // namespace
+
+TEST(GdiPlusBitmapTest, LoadKeepsAHolderEvenWhenTheFileFails)
+{
+    TempFolder folder;
+    WriteSolidPng(folder.Path() / "a.png", 5, 3, 0xFF112233);
+    CGdiPlusBitmap holder;
+    EXPECT_EQ(nullptr, holder.GetBitmap());
+    ASSERT_TRUE(holder.Load(folder.Wx("a.png")));
+    ASSERT_NE(nullptr, holder.GetBitmap());
+    EXPECT_EQ(5u, holder.GetBitmap()->GetWidth());
+    EXPECT_EQ(3u, holder.GetBitmap()->GetHeight());
+
+    EXPECT_FALSE(holder.Load(folder.Wx("missing.png")));
+    ASSERT_NE(nullptr, holder.GetBitmap());
+    EXPECT_EQ(0u, holder.GetBitmap()->GetWidth());
+    // drawing with the empty holder fails without effect
+    Canvas canvas(4, 4);
+    canvas.graphics.DrawImage(holder.GetBitmap(), 0, 0);
+    EXPECT_EQ(0, Alpha(canvas.At(1, 1)));
+}
+
+TEST(TileImageTest, NeverLoadedImageHasNoSizeDrawsNothingAndHasAnEmptyOutline)
+{
+    CTileImage image;
+    EXPECT_EQ(2, image.GetKind());
+    EXPECT_FALSE(image.IsLoaded());
+    EXPECT_EQ(0.0, image.GetWidth());
+    EXPECT_EQ(0.0, image.GetHeight());
+    Canvas canvas(4, 4);
+    image.Draw(&canvas.graphics, 4, 4, Color(255, 255, 0, 0), 1.0, BLEND_MODE_ALPHA, 0, 0);
+    image.DrawSection(&canvas.graphics, 4, 4, 4, 4, Color(255, 255, 0, 0), 1.0, BLEND_MODE_ALPHA);
+    EXPECT_EQ(0, Alpha(canvas.At(2, 2)));
+    GraphicsPath* outline = image.GetOutlinePath();
+    ASSERT_NE(nullptr, outline);
+    EXPECT_EQ(0, outline->GetPointCount());
+    EXPECT_EQ(outline, image.GetOutlinePath());
+}
+
+TEST(TileImageTest, KindFollowsTheExactLowerCaseSvgExtension)
+{
+    TempFolder folder;
+    const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='6' height='3'>"
+                      "<rect width='6' height='3' fill='#00ff00'/></svg>";
+    WriteText(folder.Path() / "art.svg", svg);
+    WriteText(folder.Path() / "art.SVG", svg);
+
+    CTileImage vector;
+    vector.Load(folder.Wx("art.svg"));
+    EXPECT_TRUE(vector.IsLoaded());
+    EXPECT_EQ(1, vector.GetKind());
+    ASSERT_NE(nullptr, vector.GetVector());
+    EXPECT_EQ(6.0, vector.GetWidth());
+    EXPECT_EQ(3.0, vector.GetHeight());
+
+    // capitals are read as a raster file, which fails: loaded, kind 0, nothing drawn
+    CTileImage capitals;
+    capitals.Load(folder.Wx("art.SVG"));
+    EXPECT_TRUE(capitals.IsLoaded());
+    EXPECT_EQ(0, capitals.GetKind());
+    EXPECT_EQ(nullptr, capitals.GetVector());
+    EXPECT_EQ(0.0, capitals.GetWidth());
+    Canvas canvas(8, 8);
+    capitals.Draw(&canvas.graphics, 8, 8, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4, 0, 0);
+    EXPECT_EQ(0, Alpha(canvas.At(3, 3)));
+    EXPECT_EQ(0, capitals.GetOutlinePath()->GetPointCount());
+}
+
+TEST(TileImageTest, RasterDrawAppliesTheBlendOfEachMode)
+{
+    TempFolder folder;
+    WritePng(folder.Path() / "a.png", 4, 2, HalfAndHalf);
+    CTileImage image;
+    image.Load(folder.Wx("a.png"));
+    ASSERT_EQ(4.0, image.GetWidth());
+    ASSERT_EQ(2.0, image.GetHeight());
+    struct Case {
+        BlendMode mode;
+        ARGB tint;
+        double opacity;
+        ARGB left, right; // straight ARGB of the half-transparent red and the opaque blue half
+    } cases[] = {
+        {BLEND_MODE_MULTIPLY, 0xFF808080, 1.0, 0x80800000, 0xFF000080},
+        {BLEND_MODE_ADDITIVE, 0xFF00FF00, 1.0, 0x80FFFF00, 0xFF00FFFF},
+        {BLEND_MODE_ALPHA, 0xFF00FF00, 1.0, 0x8000FF00, 0xFF00FF00},
+        // mode 3: channels of the tint above one half doubled
+        {BLEND_MODE_3, 0xFFFF4000, 1.0, 0x80FF0000, 0xFF000000},
+        {BLEND_MODE_4, 0xFF00FF00, 0.5, 0x40FF0000, 0x7F0000FF},
+        // the tint's own alpha is not used
+        {BLEND_MODE_ALPHA, 0x2000FF00, 1.0, 0x8000FF00, 0xFF00FF00},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(12, 6);
+        // drawn scaled twice into (2, 1, 8, 4)
+        image.Draw(&canvas.graphics, 8, 4, Color(c.tint), c.opacity, c.mode, 2, 1);
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode));
+        EXPECT_TRUE(Near(canvas.At(3, 2), c.left, 3));
+        EXPECT_TRUE(Near(canvas.At(8, 3), c.right, 3));
+        // the corners of a scaled draw are not faded against transparency
+        EXPECT_TRUE(Near(canvas.At(2, 1), c.left, 3));
+        EXPECT_TRUE(Near(canvas.At(9, 4), c.right, 3));
+        EXPECT_EQ(0, Alpha(canvas.At(1, 2)));
+        EXPECT_EQ(0, Alpha(canvas.At(10, 2)));
+    }
+}
+
+TEST(TileImageTest, SectionTwiceTheWidthShowsTheImageAndItsMirror)
+{
+    TempFolder folder;
+    WritePng(folder.Path() / "a.png", 4, 2, HalfAndHalf);
+    CTileImage image;
+    image.Load(folder.Wx("a.png"));
+    Canvas canvas(8, 2);
+    image.DrawSection(&canvas.graphics, 8, 2, 8, 2, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    const ARGB expected[8] = {0x80FF0000, 0x80FF0000, 0xFF0000FF, 0xFF0000FF,
+                              0xFF0000FF, 0xFF0000FF, 0x80FF0000, 0x80FF0000};
+    for (int x = 0; x < 8; ++x)
+        EXPECT_TRUE(Near(canvas.At(x, 1), expected[x], 3)) << "x " << x;
+
+    // a section of the top-left corner only, scaled up
+    Canvas corner(8, 4);
+    image.DrawSection(&corner.graphics, 8, 4, 2, 1, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    // the edges are not faded against transparency; the right edge is filtered with the
+    // image's own next (blue) pixel
+    EXPECT_TRUE(Near(corner.At(0, 0), 0x80FF0000, 3));
+    EXPECT_TRUE(Near(corner.At(5, 3), 0x80FF0000, 3));
+    EXPECT_GT(Channel(corner.At(7, 3), 0), 0x30);
+}
+
+TEST(TileImageTest, VectorSectionDrawsTheWholeImageAtTheSectionSize)
+{
+    TempFolder folder;
+    WriteText(folder.Path() / "a.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+              "<rect width='2' height='4' fill='#ff0000'/><rect x='2' width='2' height='4' fill='#0000ff'/></svg>");
+    CTileImage image;
+    image.Load(folder.Wx("a.svg"));
+    Canvas canvas(20, 20);
+    image.DrawSection(&canvas.graphics, 16, 16, 2, 2, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    EXPECT_TRUE(Near(canvas.At(3, 8), 0xFFFF0000));
+    EXPECT_TRUE(Near(canvas.At(12, 8), 0xFF0000FF));
+    EXPECT_EQ(0, Alpha(canvas.At(17, 8)));
+
+    Canvas placed(20, 20);
+    image.Draw(&placed.graphics, 8, 8, Color(255, 0, 255, 0), 1.0, BLEND_MODE_ALPHA, 10, 10);
+    EXPECT_TRUE(Near(placed.At(11, 17), 0xFF00FF00));
+    EXPECT_EQ(0, Alpha(placed.At(9, 12)));
+}
+
+TEST(TileImageTest, TightOutlineLeavesOutSoftShadowPixels)
+{
+    TempFolder folder;
+    // an opaque 8 x 8 core inside a ring of alpha 30 reaching 4 pixels further
+    WritePng(folder.Path() / "soft.png", 24, 24, [](int x, int y) -> ARGB {
+        if (x >= 8 && x < 16 && y >= 8 && y < 16)
+            return 0xFF000000;
+        if (x >= 4 && x < 20 && y >= 4 && y < 20)
+            return 0x1E000000;
+        return 0;
+    });
+    CTileImage image;
+    image.Load(folder.Wx("soft.png"));
+    const RectF loose = Bounds(image.GetOutlinePath());
+    const RectF tight = Bounds(image.GetTightOutlinePath());
+    EXPECT_NEAR(loose.X, 4.0, 1.5);
+    EXPECT_NEAR(loose.Width, 16.0, 2.5);
+    EXPECT_NEAR(tight.X, 8.0, 1.5);
+    EXPECT_NEAR(tight.Width, 8.0, 2.5);
+    // made once and kept
+    EXPECT_EQ(image.GetOutlinePath(), image.GetOutlinePath());
+    EXPECT_NE(image.GetOutlinePath(), image.GetTightOutlinePath());
+}
+
+TEST(TileImageTest, OutlineIsTracedBelowOneMillionPixelsElseTheRectangle)
+{
+    TempFolder folder;
+    WriteDiscPng(folder.Path() / "999.png", 999, 1000, 100);
+    WriteDiscPng(folder.Path() / "1000.png", 1000, 1000, 100);
+    CTileImage traced, boxed;
+    traced.Load(folder.Wx("999.png"));
+    boxed.Load(folder.Wx("1000.png"));
+
+    const RectF disc = Bounds(traced.GetOutlinePath());
+    EXPECT_NEAR(disc.Width, 200.0, 4.0);
+    EXPECT_NEAR(disc.Height, 200.0, 4.0);
+    EXPECT_GT(traced.GetOutlinePath()->GetPointCount(), 8);
+
+    GraphicsPath* rectangle = boxed.GetOutlinePath();
+    EXPECT_EQ(4, rectangle->GetPointCount());
+    const RectF whole = Bounds(rectangle);
+    EXPECT_EQ(0.0f, whole.X);
+    EXPECT_EQ(1000.0f, whole.Width);
+    EXPECT_EQ(1000.0f, whole.Height);
+}
+
+TEST(TileImageTest, VectorOutlineIsTracedAtFourTimesAndScaledBack)
+{
+    TempFolder folder;
+    WriteText(folder.Path() / "disc.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+              "<circle cx='20' cy='15' r='10' fill='#ff0000'/></svg>");
+    CTileImage image;
+    image.Load(folder.Wx("disc.svg"));
+    // the tint and blend of drawing play no part: the outline comes from the image's own shape
+    const RectF bounds = Bounds(image.GetOutlinePath());
+    EXPECT_NEAR(bounds.X, 10.0, 0.75);
+    EXPECT_NEAR(bounds.Y, 5.0, 0.75);
+    EXPECT_NEAR(bounds.Width, 20.0, 1.0);
+    EXPECT_NEAR(bounds.Height, 20.0, 1.0);
+    EXPECT_NEAR(Bounds(image.GetTightOutlinePath()).Width, 20.0, 1.0);
+}

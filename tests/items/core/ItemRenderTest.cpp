@@ -1,0 +1,307 @@
+// The cached bitmap of an item: made at the bounds' size, redrawn in part only inside a changed
+// rectangle of a bitmap kept at its size, which undo steps redraw it, dropping it; and the
+// outline pen with its thin dragging form.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "items/ItemStoreTestSupport.h"
+#include "properties/PropertyOutline.h"
+
+using namespace Gdiplus;
+using itemstore::CRecordItem;
+using itemstore::IsAbout;
+using itemstore::Pixel;
+using itemstore::RegionItem;
+
+namespace {
+
+const RectF kEmpty(0, 0, 0, 0);
+
+// A region covering (x, y, w, h), rendering into the given slot.
+std::unique_ptr<CRecordItem> Rendered(Bitmap** slot, float x, float y, float w, float h)
+{
+    auto item = RegionItem();
+    itemtest::AddRect(*item->itemPath, x, y, w, h);
+    item->renderBitmap = slot;
+    return item;
+}
+
+} // namespace
+
+TEST(ItemRender, WithoutASlotNothingIsDrawnButTheFlagStillRises)
+{
+    auto item = RegionItem();
+    itemtest::AddRect(*item->itemPath, 0, 0, 10, 10);
+    item->PreRenderItem(false, wxString(), kEmpty);
+    EXPECT_EQ(item->draws, 0);
+    item->geometryDirty = false;
+    item->ReRenderAll(kEmpty, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    EXPECT_TRUE(item->geometryDirty);
+    EXPECT_EQ(item->draws, 0);
+}
+
+TEST(ItemRender, AnEmptyRectangleMakesANewBitmapOfTheBoundsDrawnWhole)
+{
+    Bitmap* slot = nullptr;
+    auto item = Rendered(&slot, 10.5f, 20.0f, 40.2f, 30.0f);
+    item->PreRenderItem(false, wxString(), kEmpty);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->GetWidth(), 41u);  // ceilf(40.2)
+    EXPECT_EQ(slot->GetHeight(), 30u);
+    EXPECT_EQ(slot->GetPixelFormat(), PixelFormat32bppPARGB);
+    EXPECT_TRUE(IsAbout(Pixel(slot, 1, 1), 255, 0, 0));
+    EXPECT_TRUE(IsAbout(Pixel(slot, 39, 28), 255, 0, 0));
+
+    item->fillColour = Color(255, 0, 0, 255);
+    item->PreRenderItem(false, wxString(), kEmpty);
+    EXPECT_TRUE(IsAbout(Pixel(slot, 1, 1), 0, 0, 255));
+    EXPECT_TRUE(IsAbout(Pixel(slot, 39, 28), 0, 0, 255));
+    item->ClearOffScreenBitmaps();
+    EXPECT_EQ(slot, nullptr);
+}
+
+TEST(ItemRender, AKeptBitmapIsClearedAndRedrawnOnlyInsideTheRectangle)
+{
+    Bitmap* slot = nullptr;
+    auto item = Rendered(&slot, 100.0f, 50.0f, 100.2f, 50.0f);
+    item->PreRenderItem(false, wxString(), kEmpty);
+    ASSERT_NE(slot, nullptr);
+    Bitmap* first = slot;
+
+    // The outline grows to 101 wide: ceilf gives 101 either way, so the bitmap is kept.
+    item->itemPath->Reset();
+    itemtest::AddRect(*item->itemPath, 100.0f, 50.0f, 101.0f, 50.0f);
+    item->fillColour = Color(255, 0, 0, 255);
+    item->PreRenderItem(false, wxString(), RectF(120.7f, 60.0f, 20.0f, 10.0f));
+    EXPECT_EQ(slot, first);
+    EXPECT_EQ(slot->GetWidth(), 101u);
+    // The clip is the rectangle less the bounds' whole corner: (20.7, 10) to (40.7, 20).
+    EXPECT_TRUE(IsAbout(Pixel(slot, 25, 15), 0, 0, 255));
+    EXPECT_TRUE(IsAbout(Pixel(slot, 10, 15), 255, 0, 0));
+    EXPECT_TRUE(IsAbout(Pixel(slot, 60, 40), 255, 0, 0));
+
+    // A part of the outline that is no longer drawn is cleared there.
+    item->itemPath->Reset();
+    itemtest::AddRect(*item->itemPath, 100.0f, 50.0f, 20.0f, 50.0f);
+    itemtest::AddRect(*item->itemPath, 200.5f, 99.5f, 0.5f, 0.5f);  // keeps the bounds
+    item->PreRenderItem(false, wxString(), RectF(150.0f, 60.0f, 20.0f, 20.0f));
+    EXPECT_EQ(Pixel(slot, 55, 15).GetA(), 0);
+    EXPECT_TRUE(IsAbout(Pixel(slot, 85, 15), 255, 0, 0));
+}
+
+TEST(ItemRender, ARectangleAsWideOrAsHighAsTheBoundsRedrawsTheWholeBitmap)
+{
+    for (RectF rect : {RectF(0, 0, 100, 5), RectF(0, 0, 5, 60), RectF(-10, -10, 300, 300)}) {
+        Bitmap* slot = nullptr;
+        auto item = Rendered(&slot, 0.0f, 0.0f, 100.0f, 60.0f);
+        item->PreRenderItem(false, wxString(), kEmpty);
+        Bitmap* first = slot;
+        item->fillColour = Color(255, 0, 0, 255);
+        item->PreRenderItem(false, wxString(), rect);
+        EXPECT_EQ(slot, first);
+        EXPECT_TRUE(IsAbout(Pixel(slot, 90, 50), 0, 0, 255)) << rect.Width << "x" << rect.Height;
+        EXPECT_TRUE(IsAbout(Pixel(slot, 2, 2), 0, 0, 255));
+        item->ClearOffScreenBitmaps();
+    }
+}
+
+TEST(ItemRender, ANewBitmapIsDrawnWholeWhateverTheRectangle)
+{
+    // The size changed: a new bitmap, drawn whole.
+    Bitmap* slot = nullptr;
+    auto item = Rendered(&slot, 0.0f, 0.0f, 100.0f, 60.0f);
+    item->PreRenderItem(false, wxString(), kEmpty);
+    item->itemPath->Reset();
+    itemtest::AddRect(*item->itemPath, 0.0f, 0.0f, 120.0f, 60.0f);
+    item->fillColour = Color(255, 0, 0, 255);
+    item->PreRenderItem(false, wxString(), RectF(10, 10, 5, 5));
+    EXPECT_EQ(slot->GetWidth(), 120u);
+    EXPECT_TRUE(IsAbout(Pixel(slot, 100, 50), 0, 0, 255));
+
+    // No bitmap yet: made and drawn whole too.
+    Bitmap* empty = nullptr;
+    auto fresh = Rendered(&empty, 0.0f, 0.0f, 100.0f, 60.0f);
+    fresh->PreRenderItem(false, wxString(), RectF(10, 10, 5, 5));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(IsAbout(Pixel(empty, 90, 50), 255, 0, 0));
+    fresh->ClearOffScreenBitmaps();
+    item->ClearOffScreenBitmaps();
+}
+
+TEST(ItemRender, BoundsThatCannotBeABitmapLeaveTheSlotEmpty)
+{
+    for (RectF box : {RectF(0, 0, 0, 10), RectF(0, 0, 1e9f, 10), RectF(0, 0, 20000, 20000)}) {
+        Bitmap* slot = new Bitmap(4, 4, PixelFormat32bppPARGB);
+        auto item = RegionItem();
+        item->itemPath->AddLine(box.X, box.Y, box.X + box.Width, box.Y + box.Height);
+        item->renderBitmap = &slot;
+        item->PreRenderItem(false, wxString(), kEmpty);
+        EXPECT_EQ(slot, nullptr) << box.Width;
+        EXPECT_EQ(item->draws, 0);
+    }
+}
+
+TEST(ItemRender, UndoStepsRedrawByTheirActionTargetAndIdList)
+{
+    struct Case {
+        ItemType kind;
+        PathKind path;
+        bool withList;
+        bool listed;
+        UndoRedoAction action;
+        UndoRedoTarget target;
+        int draws;
+        bool flagRaised;
+    } cases[] = {
+        {ITEM_ROAD, PATH_KIND_OPEN, false, false, UNDO_ACTION_VISIBILITY_CHANGE, UNDO_TARGET_NONE, 1, true},
+        {ITEM_WATER, PATH_KIND_CLOSED, true, true, UNDO_ACTION_VISIBILITY_CHANGE, UNDO_TARGET_NONE, 1, true},
+        {ITEM_WATER, PATH_KIND_CLOSED, true, false, UNDO_ACTION_MOVE, UNDO_TARGET_NONE, 1, true},
+        {ITEM_ROAD, PATH_KIND_OPEN, true, false, UNDO_ACTION_ADD_BRANCH, UNDO_TARGET_NONE, 1, true},
+        {ITEM_REGION, PATH_KIND_CLOSED, true, false, UNDO_ACTION_ADD_BRANCH, UNDO_TARGET_NONE, 0, false},
+        {ITEM_REGION, PATH_KIND_CLOSED, true, true, UNDO_ACTION_ADD_BRANCH, UNDO_TARGET_NONE, 1, true},
+        {ITEM_REGION, PATH_KIND_CLOSED, true, true, UNDO_ACTION_UNGROUP, UNDO_TARGET_NONE, 0, false},
+        {ITEM_REGION, PATH_KIND_CLOSED, true, true, UNDO_ACTION_NOTES_CHANGE, UNDO_TARGET_NONE, 0, false},
+        {ITEM_REGION, PATH_KIND_CLOSED, true, true, UNDO_ACTION_VISIBILITY_CHANGE, UNDO_TARGET_OPENING, 0, false},
+        {ITEM_ROAD, PATH_KIND_OPEN, true, true, UNDO_ACTION_MOVE, UNDO_TARGET_NONE, 0, false},
+        {ITEM_ROAD, PATH_KIND_OPEN, true, true, UNDO_ACTION_CHANGE, UNDO_TARGET_NONE, 1, true},
+        {ITEM_ROAD, PATH_KIND_OPEN, true, false, UNDO_ACTION_CHANGE, UNDO_TARGET_NONE, 0, false},
+        {ITEM_WALL, PATH_KIND_OPEN, true, false, UNDO_ACTION_MOVE, UNDO_TARGET_OPENING, 1, false},
+        {ITEM_WALL, PATH_KIND_OPEN, true, true, UNDO_ACTION_MOVE, UNDO_TARGET_WALL_TOWER, 1, false},
+        {ITEM_WALL, PATH_KIND_OPEN, true, false, UNDO_ACTION_CHANGE, UNDO_TARGET_OPENING, 0, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        Bitmap* slot = nullptr;
+        CRecordItem item(c.kind, c.path);
+        itemtest::AddRect(*item.itemPath, 0, 0, 10, 10);
+        item.renderBitmap = &slot;
+        item.itemID = 5;
+        item.geometryDirty = false;
+        std::vector<int> ids = {3, c.listed ? 5 : 4, 6};
+        item.ReRenderAll(kEmpty, c.withList ? &ids : nullptr, c.action, c.target);
+        EXPECT_EQ(item.draws, c.draws) << "row " << row;
+        EXPECT_EQ(item.geometryDirty, c.flagRaised) << "row " << row;
+        item.ClearOffScreenBitmaps();
+        ++row;
+    }
+}
+
+TEST(ItemRender, SlotsIdsAndDroppingTheBitmaps)
+{
+    auto item = RegionItem();
+    Bitmap* render = nullptr;
+    const int first = item->AssignRenderBitmap(&render);
+    const int second = item->AssignRenderBitmap(&render);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(item->GetItemID(), second);
+    EXPECT_EQ(item->GetRenderBitmapSlot(), &render);
+
+    CRecordItem bare(ITEM_REGION, PATH_KIND_CLOSED);
+    bare.ClearOffScreenBitmaps();  // unassigned slots: nothing to do
+
+    Bitmap* combined = new Bitmap(2, 2, PixelFormat32bppPARGB);
+    render = new Bitmap(2, 2, PixelFormat32bppPARGB);
+    item->secondRenderBitmap = &combined;
+    item->ClearOffScreenBitmaps();
+    EXPECT_EQ(render, nullptr);
+    EXPECT_EQ(combined, nullptr);
+    itemtest::AddRect(*item->itemPath, 0, 0, 8, 8);
+    item->PreRenderItem(false, wxString(), RectF(1, 1, 2, 2));
+    EXPECT_NE(render, nullptr);
+    item->ClearOffScreenBitmaps();
+}
+
+// ---------------------------------------------------------------- the outline pen
+
+namespace {
+
+CPropertyOutline Outline(bool show, int size, Color colour, int opacity)
+{
+    CPropertyOutline outline;
+    outline.Set(show, size, OUTLINE_STYLE_SOLID, colour, opacity, wxString(), wxString());
+    return outline;
+}
+
+// The outline of a horizontal line at y = 20 drawn on a white-free transparent bitmap; returns
+// the bitmap (owned by the caller).
+std::unique_ptr<Bitmap> Stroke(CItem& item, const CPropertyOutline& outline, double scale, bool force)
+{
+    auto bitmap = std::make_unique<Bitmap>(60, 40, PixelFormat32bppARGB);
+    Graphics g(bitmap.get());
+    GraphicsPath line;
+    line.AddLine(10.0f, 20.0f, 50.0f, 20.0f);
+    item.DrawItemOutline(&g, &line, outline, scale, force);
+    return bitmap;
+}
+
+// Rows around y = 20 with some alpha at x = 30.
+int InkedRows(Bitmap* bitmap)
+{
+    int rows = 0;
+    for (int y = 0; y < 40; ++y)
+        if (Pixel(bitmap, 30, y).GetA() > 100)
+            ++rows;
+    return rows;
+}
+
+} // namespace
+
+TEST(ItemOutline, AHiddenOutlineIsDrawnOnlyThinAndBlack)
+{
+    auto item = RegionItem();
+    const CPropertyOutline hidden = Outline(false, 8, Color(255, 0, 200, 0), 100);
+    EXPECT_EQ(InkedRows(Stroke(*item, hidden, 1.0, false).get()), 0);
+
+    auto forced = Stroke(*item, hidden, 2.0, true);
+    EXPECT_TRUE(IsAbout(Pixel(forced.get(), 30, 20), 0, 0, 0));
+    EXPECT_GE(InkedRows(forced.get()), 3);  // 2 x scale wide
+    EXPECT_LE(InkedRows(forced.get()), 5);
+
+    item->appData.m_bDragging = true;
+    EXPECT_TRUE(IsAbout(Pixel(Stroke(*item, hidden, 1.0, false).get(), 30, 20), 0, 0, 0));
+    item->appData.m_bDragging = false;
+    item->appData.m_nToolSubType = TOOL_POINTS_EDIT;
+    EXPECT_EQ(InkedRows(Stroke(*item, hidden, 1.0, false).get()), 0);  // not selected
+    item->selected = true;
+    EXPECT_TRUE(IsAbout(Pixel(Stroke(*item, hidden, 1.0, false).get(), 30, 20), 0, 0, 0));
+}
+
+TEST(ItemOutline, AShownOutlineTakesItsOpacityAndGoesThinWhileDragged)
+{
+    auto item = RegionItem();
+    const CPropertyOutline shown = Outline(true, 10, Color(255, 0, 200, 0), 50);
+    auto wide = Stroke(*item, shown, 1.0, false);
+    EXPECT_EQ(Pixel(wide.get(), 30, 20).GetA(), 127);
+    EXPECT_NEAR(Pixel(wide.get(), 30, 20).GetG(), 200, 3);
+    EXPECT_GE(InkedRows(wide.get()), 9);
+
+    // Dragged: 2 x scale wide, the stored colour with its own alpha.
+    item->appData.m_bDragging = true;
+    auto thin = Stroke(*item, shown, 1.0, false);
+    EXPECT_TRUE(IsAbout(Pixel(thin.get(), 30, 20), 0, 200, 0));
+    EXPECT_LE(InkedRows(thin.get()), 3);
+
+    item->appData.m_bDragging = false;
+    auto none = std::make_unique<Bitmap>(10, 10, PixelFormat32bppARGB);
+    Graphics g(none.get());
+    item->DrawItemOutline(&g, nullptr, shown, 1.0, true);  // a null path draws nothing
+    EXPECT_EQ(Pixel(none.get(), 5, 5).GetA(), 0);
+}
+
+TEST(ItemOutline, TheDraggingPenKeepsEverythingButWidthAndColour)
+{
+    auto item = RegionItem();
+    Pen pen(Color(10, 20, 30, 40), 9.0f);
+    pen.SetDashStyle(DashStyleDot);
+    item->SetDragingPen(pen, 1.5, Outline(true, 4, Color(128, 1, 2, 3), 10));
+    EXPECT_FLOAT_EQ(pen.GetWidth(), 3.0f);
+    Color c;
+    pen.GetColor(&c);
+    EXPECT_EQ(c.GetValue(), Color(128, 1, 2, 3).GetValue());
+    EXPECT_EQ(pen.GetDashStyle(), DashStyleDot);
+    item->SetDragingPen(pen, 1.0, Outline(false, 4, Color(128, 1, 2, 3), 10));
+    pen.GetColor(&c);
+    EXPECT_EQ(c.GetValue(), 0xFF000000u);
+}
