@@ -33,12 +33,6 @@ COutlineFinder::~COutlineFinder()
     delete m_mask;
 }
 
-int COutlineFinder::Alpha(int x, int y) const
-{
-    const long long offset = (long long)y * m_stride + (long long)x * 4 + 3;
-    return m_pixels[offset];
-}
-
 void COutlineFinder::Mark(int x, int y)
 {
     unsigned char& b = m_mask->bytes[Index(x, y)];
@@ -53,36 +47,28 @@ void COutlineFinder::BuildMask()
     delete m_mask;
     m_mask = new OutlineMask;
     m_mask->bytes.assign(size_t(m_width) * size_t(m_height), 0);
+    // The row pass and the column pass in one sweep down the rows (marking twice is harmless),
+    // with the opacity of the row above kept for the columns.
+    std::vector<unsigned char> above(size_t(m_width), 0);
     for (int y = 0; y < m_height; ++y) {
+        const unsigned char* alpha = m_pixels + std::ptrdiff_t(y) * m_stride + 3;
         bool previous = false;
         for (int x = 0; x < m_width; ++x) {
-            const bool opaque = Alpha(x, y) >= m_threshold;
-            if (x == 0 && opaque)
-                Mark(0, y);
-            if (x > 0 && !previous && opaque)
-                Mark(x - 1, y);
-            if (x > 0 && previous && !opaque)
-                Mark(x, y);
+            const bool opaque = alpha[4 * std::ptrdiff_t(x)] >= m_threshold;
+            const bool up = above[size_t(x)] != 0;
+            if (x == 0 ? opaque : previous != opaque)
+                Mark(opaque && x > 0 ? x - 1 : x, y);
+            if (y == 0 ? opaque : up != opaque)
+                Mark(x, opaque && y > 0 ? y - 1 : y);
             previous = opaque;
+            above[size_t(x)] = opaque;
         }
-        if (previous && m_width > 0)
+        if (previous)
             Mark(m_width - 1, y);
     }
-    for (int x = 0; x < m_width; ++x) {
-        bool previous = false;
-        for (int y = 0; y < m_height; ++y) {
-            const bool opaque = Alpha(x, y) >= m_threshold;
-            if (y == 0 && opaque)
-                Mark(x, 0);
-            if (y > 0 && !previous && opaque)
-                Mark(x, y - 1);
-            if (y > 0 && previous && !opaque)
-                Mark(x, y);
-            previous = opaque;
-        }
-        if (previous && m_height > 0)
+    for (int x = 0; x < m_width; ++x)
+        if (above[size_t(x)] && m_height > 0)
             Mark(x, m_height - 1);
-    }
 }
 
 bool COutlineFinder::HasNeighbor(int x, int y) const
@@ -385,16 +371,21 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // The reduction works figure by figure, so all of them go through it in one path.
-    GraphicsPath figures;
+    // The reduction works figure by figure, so all of them go through it in one path: each a
+    // start, straight lines, and the last point closing the figure.
+    std::vector<Point> points;
+    std::vector<BYTE> types;
     for (const Contour& c : joined) {
         if (c.size() < 2)
             continue;
-        figures.AddLines(c.data(), INT(c.size()));
-        figures.CloseFigure();
+        points.insert(points.end(), c.begin(), c.end());
+        types.push_back(PathPointTypeStart);
+        types.insert(types.end(), c.size() - 1, PathPointTypeLine);
+        types.back() |= PathPointTypeCloseSubpath;
     }
-    if (figures.GetPointCount() == 0)
+    if (points.empty())
         return;
+    GraphicsPath figures(points.data(), types.data(), INT(points.size()));
     int before = 0, after = 0;
     CUtilities().SimplifyPath(&figures, nullptr, coarse ? 4.0 : 2.0, before, after);
     path->AddPath(&figures, FALSE);

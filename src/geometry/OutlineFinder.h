@@ -59,7 +59,6 @@ private:
     bool IsNone(const Gdiplus::Point& p) const { return p.X == m_none.X && p.Y == m_none.Y; }
     // A neighbour that the walk may step on.
     bool Qualifies(int x, int y) const { return Inside(x, y) && IsMask(x, y) && HasNeighbor(x, y); }
-    int Alpha(int x, int y) const;
     void Mark(int x, int y);
     void BuildMask();
 
