@@ -11,9 +11,6 @@ using namespace Gdiplus;
 
 namespace {
 
-// A contour of this many points or more gives the image rectangle instead.
-constexpr size_t kMaxContourPoints = 7501;
-
 bool Same(const Point& a, const Point& b) { return a.X == b.X && a.Y == b.Y; }
 
 bool AreNeighbours(const Point& a, const Point& b)
@@ -36,12 +33,6 @@ COutlineFinder::~COutlineFinder()
     delete m_mask;
 }
 
-int COutlineFinder::Alpha(int x, int y) const
-{
-    const long long offset = (long long)y * m_stride + (long long)x * 4 + 3;
-    return m_pixels[offset];
-}
-
 void COutlineFinder::Mark(int x, int y)
 {
     unsigned char& b = m_mask->bytes[Index(x, y)];
@@ -56,36 +47,28 @@ void COutlineFinder::BuildMask()
     delete m_mask;
     m_mask = new OutlineMask;
     m_mask->bytes.assign(size_t(m_width) * size_t(m_height), 0);
+    // The row pass and the column pass in one sweep down the rows (marking twice is harmless),
+    // with the opacity of the row above kept for the columns.
+    std::vector<unsigned char> above(size_t(m_width), 0);
     for (int y = 0; y < m_height; ++y) {
+        const unsigned char* alpha = m_pixels + std::ptrdiff_t(y) * m_stride + 3;
         bool previous = false;
         for (int x = 0; x < m_width; ++x) {
-            const bool opaque = Alpha(x, y) >= m_threshold;
-            if (x == 0 && opaque)
-                Mark(0, y);
-            if (x > 0 && !previous && opaque)
-                Mark(x - 1, y);
-            if (x > 0 && previous && !opaque)
-                Mark(x, y);
+            const bool opaque = alpha[4 * std::ptrdiff_t(x)] >= m_threshold;
+            const bool up = above[size_t(x)] != 0;
+            if (x == 0 ? opaque : previous != opaque)
+                Mark(opaque && x > 0 ? x - 1 : x, y);
+            if (y == 0 ? opaque : up != opaque)
+                Mark(x, opaque && y > 0 ? y - 1 : y);
             previous = opaque;
+            above[size_t(x)] = opaque;
         }
-        if (previous && m_width > 0)
+        if (previous)
             Mark(m_width - 1, y);
     }
-    for (int x = 0; x < m_width; ++x) {
-        bool previous = false;
-        for (int y = 0; y < m_height; ++y) {
-            const bool opaque = Alpha(x, y) >= m_threshold;
-            if (y == 0 && opaque)
-                Mark(x, 0);
-            if (y > 0 && !previous && opaque)
-                Mark(x, y - 1);
-            if (y > 0 && previous && !opaque)
-                Mark(x, y);
-            previous = opaque;
-        }
-        if (previous && m_height > 0)
+    for (int x = 0; x < m_width; ++x)
+        if (above[size_t(x)] && m_height > 0)
             Mark(x, m_height - 1);
-    }
 }
 
 bool COutlineFinder::HasNeighbor(int x, int y) const
@@ -149,19 +132,18 @@ Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
     return best;
 }
 
-void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool coarse)
+bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contours)
 {
-    m_keep = keep;
-    if (!bitmap || !path)
-        return;
+    if (!bitmap)
+        return false;
     const int width = int(bitmap->GetWidth());
     const int height = int(bitmap->GetHeight());
     if (width <= 0 || height <= 0)
-        return;
+        return false;
     BitmapData data;
     const Rect whole(0, 0, width, height);
     if (bitmap->LockBits(&whole, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok || !data.Scan0)
-        return;   // nothing locked: nothing read, the bitmap stays as it is
+        return false;   // nothing locked: nothing read, the bitmap stays as it is
     m_stride = data.Stride;
     m_pixels = static_cast<const unsigned char*>(data.Scan0);
     m_width = width;
@@ -176,8 +158,8 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     m_visits = new int[area]();
     std::vector<unsigned char> seen(area, 0);
 
-    std::vector<std::vector<Point>> contours;
     std::vector<Point> touched;
+    Contour contour;   // scratch: each kept contour is copied out at its final size
     size_t cursor = 0;   // the first mask pixel in row order only moves forwards
     while (m_mask->count >= 1) {
         while (cursor < area && m_mask->bytes[cursor] == 0)
@@ -185,7 +167,7 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         if (cursor >= area)
             break;
         const Point start(int(cursor % size_t(m_width)), int(cursor / size_t(m_width)));
-        std::vector<Point> contour{start};
+        contour.assign(1, start);
         touched.assign(1, start);
         bool dropped = false;
         auto visit = [&](const Point& p) {
@@ -244,13 +226,15 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         for (const Point& p : touched)
             m_visits[Index(p.X, p.Y)] = 0;
         if (!dropped)
-            contours.push_back(std::move(contour));
+            contours.emplace_back(contour.begin(), contour.end());
     }
     delete[] m_visits;
     m_visits = nullptr;
+    bitmap->UnlockBits(&data);
+    m_pixels = nullptr;
 
     // Fold traces that went out and came back the same way.
-    for (std::vector<Point>& c : contours) {
+    for (Contour& c : contours) {
         const size_t count = c.size();
         size_t j = 0;
         bool repeated = false;
@@ -278,56 +262,131 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         if (mirrors)
             c.resize(j);
     }
+    return true;
+}
 
-    // Join contours that touch an earlier one.
-    std::vector<std::vector<Point>> joined;
-    for (std::vector<Point>& c : contours) {
-        if (joined.empty()) {
-            joined.push_back(c);
+bool COutlineFinder::JoinContours(std::vector<Contour> contours, int width, int height,
+                                  std::vector<Contour>& joined)
+{
+    joined.clear();
+    if (width <= 0 || height <= 0)
+        return true;
+    const size_t area = size_t(width) * size_t(height);
+    // Every pixel of a joined contour: which contour holds it and how many times (a closed
+    // trace holds its start twice). Traced contours never share a pixel, since each one's
+    // pixels leave the mask before the next is traced; so no contour can equal a joined one,
+    // and the points that can touch a contour's ends are found by looking at the 8 pixels
+    // around each end instead of at every joined point.
+    std::vector<int> owner(area, -1);
+    std::vector<unsigned char> occurrences(area, 0);
+    auto own = [&](const Contour& c, int index) {
+        for (const Point& p : c) {
+            if (p.X < 0 || p.Y < 0 || p.X >= width || p.Y >= height)
+                continue;
+            const size_t at = size_t(p.Y) * size_t(width) + size_t(p.X);
+            owner[at] = index;
+            if (occurrences[at] < 255)
+                ++occurrences[at];
+        }
+    };
+    auto addNew = [&](Contour& c) {
+        own(c, int(joined.size()));
+        joined.push_back(std::move(c));
+        return joined.back().size() < MaxContourPoints;
+    };
+
+    for (Contour& c : contours) {
+        if (joined.empty() || c.empty()) {
+            if (!addNew(c))
+                return false;
             continue;
         }
         const Point first = c.front(), last = c.back();
-        std::vector<Point>* target = nullptr;
-        size_t at = 0;
-        for (std::vector<Point>& k : joined) {
-            if (k.size() == c.size() && std::equal(k.begin(), k.end(), c.begin(), Same))
-                continue;
-            for (size_t j = 0; j < k.size(); ++j) {
-                if (AreNeighbours(k[j], last)) {
-                    std::reverse(c.begin(), c.end());
-                    target = &k;
-                    at = j;
-                } else if (AreNeighbours(k[j], first)) {
-                    target = &k;
-                    at = j;
+        // The pixels around the ends; one beside both ends counts as beside the last.
+        Point around[16];
+        int aroundCount = 0;
+        int lastCount = 0;
+        for (int end = 0; end < 2; ++end) {
+            const Point& e = end == 0 ? last : first;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Point q(e.X + dx, e.Y + dy);
+                    if ((dx | dy) == 0 || q.X < 0 || q.Y < 0 || q.X >= width || q.Y >= height)
+                        continue;
+                    if (end == 1 && AreNeighbours(q, last))
+                        continue;
+                    around[aroundCount++] = q;
                 }
-            }
+            if (end == 0)
+                lastCount = aroundCount;
         }
-        if (target)
-            target->insert(target->begin() + std::ptrdiff_t(at), c.begin(), c.end());
+        int target = -1;
+        size_t lastTouches = 0;
+        for (int i = 0; i < aroundCount; ++i) {
+            const size_t at = size_t(around[i].Y) * size_t(width) + size_t(around[i].X);
+            if (owner[at] < 0)
+                continue;
+            target = std::max(target, owner[at]);
+            if (i < lastCount)
+                lastTouches += occurrences[at];
+        }
+        if (target < 0) {
+            if (!addNew(c))
+                return false;
+            continue;
+        }
+        Contour& k = joined[size_t(target)];
+        size_t at = k.size();   // one past the last point of k beside an end
+        while (at > 0 && !AreNeighbours(k[at - 1], last) && !AreNeighbours(k[at - 1], first))
+            --at;
+        if (at == 0) {
+            // only when the contours shared pixels after all
+            if (!addNew(c))
+                return false;
+            continue;
+        }
+        --at;
+        own(c, target);
+        if (lastTouches % 2 == 1)
+            k.insert(k.begin() + std::ptrdiff_t(at), c.rbegin(), c.rend());
         else
-            joined.push_back(c);
+            k.insert(k.begin() + std::ptrdiff_t(at), c.begin(), c.end());
+        if (k.size() >= MaxContourPoints)
+            return false;
     }
+    return true;
+}
 
-    bool tooLong = false;
-    for (const auto& c : joined)
-        tooLong = tooLong || c.size() >= kMaxContourPoints;
-    if (tooLong) {
+void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool coarse)
+{
+    m_keep = keep;
+    if (!bitmap || !path)
+        return;
+    std::vector<Contour> contours;
+    if (!TraceContours(bitmap, contours))
+        return;
+    std::vector<Contour> joined;
+    if (!JoinContours(std::move(contours), m_width, m_height, joined)) {
         path->AddRectangle(Rect(0, 0, m_width, m_height));
         path->CloseAllFigures();
-    } else {
-        CUtilities utilities;
-        for (const auto& c : joined) {
-            if (c.size() < 2)
-                continue;
-            GraphicsPath figure;
-            figure.AddLines(c.data(), INT(c.size()));
-            figure.CloseFigure();
-            int before = 0, after = 0;
-            utilities.SimplifyPath(&figure, nullptr, coarse ? 4.0 : 2.0, before, after);
-            path->AddPath(&figure, FALSE);
-        }
+        return;
     }
-    bitmap->UnlockBits(&data);
-    m_pixels = nullptr;
+    // The reduction works figure by figure, so all of them go through it in one path: each a
+    // start, straight lines, and the last point closing the figure.
+    std::vector<Point> points;
+    std::vector<BYTE> types;
+    for (const Contour& c : joined) {
+        if (c.size() < 2)
+            continue;
+        points.insert(points.end(), c.begin(), c.end());
+        types.push_back(PathPointTypeStart);
+        types.insert(types.end(), c.size() - 1, PathPointTypeLine);
+        types.back() |= PathPointTypeCloseSubpath;
+    }
+    if (points.empty())
+        return;
+    GraphicsPath figures(points.data(), types.data(), INT(points.size()));
+    int before = 0, after = 0;
+    CUtilities().SimplifyPath(&figures, nullptr, coarse ? 4.0 : 2.0, before, after);
+    path->AddPath(&figures, FALSE);
 }

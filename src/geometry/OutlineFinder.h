@@ -21,6 +21,23 @@ public:
     // image rectangle instead.
     void Find(Gdiplus::Bitmap* bitmap, bool keep, Gdiplus::GraphicsPath* path, bool coarse);
 
+    using Contour = std::vector<Gdiplus::Point>;
+    // A contour of this many points or more makes Find give the image rectangle instead.
+    static constexpr size_t MaxContourPoints = 7501;
+
+    // The first half of Find: locks the bitmap, traces its contours (in row order of their
+    // starts) and folds the traces that went out and came back the same way. False, with
+    // nothing read, when the bitmap cannot be locked.
+    bool TraceContours(Gdiplus::Bitmap* bitmap, std::vector<Contour>& contours);
+    // The join of Find: each contour whose last (else first) point is an 8-neighbour of a point
+    // of an earlier joined contour goes into the last such contour, just before the last such
+    // point, reversed when it touched with its last point an odd number of times; any other
+    // contour starts a new one. The contours must hold pixels of a width x height image, no
+    // pixel in two of them (as traced). False as soon as a joined contour reaches
+    // MaxContourPoints (joined is then incomplete).
+    static bool JoinContours(std::vector<Contour> contours, int width, int height,
+                             std::vector<Contour>& joined);
+
     // Whether the pixel lies on the edge of the mask (above, right, below, left).
     bool HasNeighbor(int x, int y) const;
     // The first untraced edge neighbour, clockwise from north; the none point if there is none.
@@ -42,7 +59,6 @@ private:
     bool IsNone(const Gdiplus::Point& p) const { return p.X == m_none.X && p.Y == m_none.Y; }
     // A neighbour that the walk may step on.
     bool Qualifies(int x, int y) const { return Inside(x, y) && IsMask(x, y) && HasNeighbor(x, y); }
-    int Alpha(int x, int y) const;
     void Mark(int x, int y);
     void BuildMask();
 

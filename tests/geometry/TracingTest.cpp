@@ -1,8 +1,11 @@
-// Outline tracing of small bitmaps drawn by hand, checked by the contour points.
+// Outline tracing of small bitmaps drawn by hand, checked by the contour points, and the join of
+// traced contours against a full scan over seeded random artwork.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -257,4 +260,205 @@ TEST(Tracing, BitmapThatCannotBeLockedIsLeftAlone)
     b.GetPixel(4, 4, &c);
     EXPECT_EQ(c.GetA(), 255);
     EXPECT_EQ(Trace(b).size(), 1u);
+}
+
+namespace {
+
+using Contour = COutlineFinder::Contour;
+
+bool SamePoint(const Point& a, const Point& b) { return a.X == b.X && a.Y == b.Y; }
+
+bool Touch(const Point& a, const Point& b)
+{
+    const int dx = std::abs(a.X - b.X), dy = std::abs(a.Y - b.Y);
+    return dx <= 1 && dy <= 1 && (dx | dy) != 0;
+}
+
+struct JoinCounts {
+    int joins = 0, reversals = 0;
+};
+
+// The join as first written, scanning every point of every joined contour for each contour:
+// the oracle of the indexed join.
+std::vector<Contour> SlowJoin(std::vector<Contour> contours, JoinCounts& counts)
+{
+    std::vector<Contour> joined;
+    for (Contour& c : contours) {
+        if (joined.empty()) {
+            joined.push_back(c);
+            continue;
+        }
+        const Point first = c.front(), last = c.back();
+        Contour* target = nullptr;
+        size_t at = 0;
+        for (Contour& k : joined) {
+            if (k.size() == c.size() && std::equal(k.begin(), k.end(), c.begin(), SamePoint))
+                continue;
+            for (size_t j = 0; j < k.size(); ++j) {
+                if (Touch(k[j], last)) {
+                    std::reverse(c.begin(), c.end());
+                    ++counts.reversals;
+                    target = &k;
+                    at = j;
+                } else if (Touch(k[j], first)) {
+                    target = &k;
+                    at = j;
+                }
+            }
+        }
+        if (target) {
+            ++counts.joins;
+            target->insert(target->begin() + std::ptrdiff_t(at), c.begin(), c.end());
+        } else {
+            joined.push_back(c);
+        }
+    }
+    return joined;
+}
+
+// An image of the alphas, row by row.
+void FillAlpha(Bitmap& b, const std::vector<BYTE>& alpha)
+{
+    const int w = int(b.GetWidth()), h = int(b.GetHeight());
+    const Rect all(0, 0, w, h);
+    BitmapData data;
+    ASSERT_EQ(Ok, b.LockBits(&all, ImageLockModeWrite, PixelFormat32bppARGB, &data));
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+        for (int x = 0; x < w; ++x) {
+            row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 40;
+            row[4 * x + 3] = alpha[size_t(y) * size_t(w) + size_t(x)];
+        }
+    }
+    b.UnlockBits(&data);
+}
+
+// Random artwork: filled and hollow rectangles and discs, holes, lone specks, diagonal pairs
+// that touch only at corners, and noise, at alphas around the threshold.
+std::vector<BYTE> RandomArtwork(std::mt19937& random, int w, int h)
+{
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    auto at = [&](int x, int y) -> BYTE& { return alpha[size_t(y) * size_t(w) + size_t(x)]; };
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const BYTE levels[] = {0, 9, 10, 255};
+    const int shapes = uniform(0, 12);
+    for (int s = 0; s < shapes; ++s) {
+        const int kind = uniform(0, 5);
+        const int x0 = uniform(-3, w - 1), y0 = uniform(-3, h - 1);
+        const int x1 = std::min(w - 1, x0 + uniform(0, w / 2)), y1 = std::min(h - 1, y0 + uniform(0, h / 2));
+        const BYTE value = levels[uniform(0, 3)];
+        const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, r = std::max(1, (x1 - x0) / 2);
+        for (int y = std::max(0, y0); y <= y1; ++y)
+            for (int x = std::max(0, x0); x <= x1; ++x) {
+                const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                switch (kind) {
+                case 0: at(x, y) = value; break;                                    // rectangle
+                case 1: if (d <= r * r) at(x, y) = 255; break;                      // disc
+                case 2: if (d <= r * r && d >= (r / 2) * (r / 2)) at(x, y) = 255; break;   // ring
+                case 3: if (x == x0 || x == x1 || y == y0 || y == y1) at(x, y) = 255; break;
+                case 4: if (uniform(0, 99) < 30) at(x, y) = 255; break;             // noise
+                default: if (d <= r * r) at(x, y) = 0; break;                       // hole
+                }
+            }
+    }
+    const int specks = uniform(0, 40);
+    for (int s = 0; s < specks; ++s) {
+        const int x = uniform(0, w - 1), y = uniform(0, h - 1);
+        at(x, y) = 255;
+        if (uniform(0, 2) == 0 && x + 1 < w && y + 1 < h)
+            at(x + 1, y + 1) = 255;   // touches the first only at a corner
+    }
+    return alpha;
+}
+
+} // namespace
+
+// The indexed join against the scan of every joined point, over seeded random artwork; the
+// contours come from the finder's own trace, so they are what the join meets in use. Find's whole
+// output is checked too, against the oracle's contours reduced one figure at a time.
+TEST(Tracing, JoinMatchesTheFullScanOverRandomArtwork)
+{
+    std::mt19937 random(20261217);
+    JoinCounts counts;
+    int images = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int w = std::uniform_int_distribution<int>(1, 90)(random);
+        const int h = std::uniform_int_distribution<int>(1, 90)(random);
+        Bitmap b(w, h, PixelFormat32bppARGB);
+        FillAlpha(b, RandomArtwork(random, w, h));
+        COutlineFinder finder(10);
+        std::vector<Contour> contours;
+        ASSERT_TRUE(finder.TraceContours(&b, contours));
+        const std::vector<Contour> expected = SlowJoin(contours, counts);
+        std::vector<Contour> joined;
+        const bool fits = COutlineFinder::JoinContours(contours, w, h, joined);
+        bool expectedFits = true;
+        for (const Contour& c : expected)
+            expectedFits = expectedFits && c.size() < COutlineFinder::MaxContourPoints;
+        ASSERT_EQ(expectedFits, fits) << "round " << round;
+
+        // Find's output: each joined contour reduced on its own, as first written.
+        GraphicsPath want, got;
+        if (!expectedFits) {
+            want.AddRectangle(Rect(0, 0, w, h));
+            want.CloseAllFigures();
+        }
+        for (const Contour& c : expected) {
+            if (!expectedFits || c.size() < 2)
+                continue;
+            GraphicsPath figure;
+            figure.AddLines(c.data(), INT(c.size()));
+            figure.CloseFigure();
+            int before = 0, after = 0;
+            CUtilities().SimplifyPath(&figure, nullptr, round % 2 ? 4.0 : 2.0, before, after);
+            want.AddPath(&figure, FALSE);
+        }
+        COutlineFinder(10).Find(&b, false, &got, round % 2 == 1);
+        ASSERT_EQ(want.GetPointCount(), got.GetPointCount()) << "round " << round;
+        const INT n = want.GetPointCount();
+        std::vector<PointF> wantPoints(size_t(n) + 1), gotPoints(size_t(n) + 1);
+        std::vector<BYTE> wantTypes(size_t(n) + 1), gotTypes(size_t(n) + 1);
+        want.GetPathPoints(wantPoints.data(), n);
+        got.GetPathPoints(gotPoints.data(), n);
+        want.GetPathTypes(wantTypes.data(), n);
+        got.GetPathTypes(gotTypes.data(), n);
+        for (INT i = 0; i < n; ++i) {
+            ASSERT_TRUE(wantPoints[size_t(i)].Equals(gotPoints[size_t(i)])) << "round " << round << " point " << i;
+            ASSERT_EQ(wantTypes[size_t(i)], gotTypes[size_t(i)]) << "round " << round << " point " << i;
+        }
+        if (!fits)
+            continue;
+        ++images;
+        ASSERT_EQ(expected.size(), joined.size()) << "round " << round;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(expected[i].size(), joined[i].size()) << "round " << round << " contour " << i;
+            for (size_t j = 0; j < expected[i].size(); ++j)
+                ASSERT_TRUE(SamePoint(expected[i][j], joined[i][j])) << "round " << round << " contour " << i;
+        }
+    }
+    // the inputs exercised what the join does, not only contours that stand alone
+    EXPECT_GT(images, 300);
+    EXPECT_GT(counts.joins, 50);
+    EXPECT_GT(counts.reversals, 20);
+}
+
+// A contour that grows past the cap by joining gives the image rectangle, as one that is traced
+// that long does.
+TEST(Tracing, JoinStopsAtTheCap)
+{
+    std::vector<Contour> contours;
+    Contour row;
+    for (int x = 0; x < 5000; ++x)
+        row.push_back(Point(x, 0));
+    contours.push_back(row);
+    Contour below;
+    for (int x = 4999; x >= 0; --x)
+        below.push_back(Point(x, 1));
+    contours.push_back(below);   // its first point touches the row's last
+    std::vector<Contour> joined;
+    EXPECT_FALSE(COutlineFinder::JoinContours(contours, 5000, 2, joined));
+    contours.pop_back();
+    EXPECT_TRUE(COutlineFinder::JoinContours(contours, 5000, 2, joined));
+    ASSERT_EQ(1u, joined.size());
+    EXPECT_EQ(5000u, joined[0].size());
 }

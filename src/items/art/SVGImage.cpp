@@ -19,6 +19,8 @@ namespace {
 constexpr double kMaxRasterSide = 32767.0;
 constexpr double kMaxRasterPixels = double(1 << 27);
 
+const wchar_t* const kMissingArtHint = L"/Item Hints/link-broken-4x.png";
+
 // Premultiplied blue, green, red, alpha rows made plain in place: each colour c of a pixel with
 // alpha a between 1 and 254 becomes c x 255 / a, rounded (cairo rounds when it premultiplies).
 void UnpremultiplyRows(unsigned char* pixels, int width, int height, int stride)
@@ -48,9 +50,20 @@ SVGImage::~SVGImage()
 void SVGImage::Load(const wxString& path)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    if (m_handle)
+        g_object_unref(m_handle);
+    m_handle = nullptr;
+    m_width = m_height = 0.0f;
+    m_originX = m_originY = 0.0;
+    m_failure.clear();
+    // Until the document is parsed the image is missing: it then shows the missing-artwork hint
+    // at a size of its own instead of vanishing at size 0.
+    m_missing = true;
+    m_width = m_height = float(MissingSide);
+
     wxFFile file;
     {
-        // a missing file is not an error worth a log line: the image simply has no shapes
+        // the tile image reports the failure; the toolkit's own log line would repeat it
         wxLogNull quiet;
         if (!file.Open(path, "rb"))
             return;
@@ -66,10 +79,13 @@ void SVGImage::Load(const wxString& path)
 
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(buffer.data(), gsize(length), &error);
-    if (error)
+    if (error) {
+        m_failure = wxString::FromUTF8(error->message).Trim();
         g_error_free(error);
+    }
     if (!handle)
         return;
+    m_failure.clear();
     rsvg_handle_set_dpi(handle, 96.0);
 
     // The document size in pixels: width and height where they are absolute lengths; else the
@@ -100,8 +116,7 @@ void SVGImage::Load(const wxString& path)
         !std::isfinite(originX) || !std::isfinite(originY))
         width = height = originX = originY = 0.0;
 
-    if (m_handle)
-        g_object_unref(m_handle);
+    m_missing = false;
     m_handle = handle;
     m_width = float(width);
     m_height = float(height);
@@ -113,9 +128,16 @@ void SVGImage::RenderSVG(Graphics* graphics, double x, double y, double width, d
                          const Color& color, double opacity, BlendMode mode)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_handle || !graphics)
+    if (!graphics)
         return;
     if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    if (m_missing) {
+        if (width > 0.0 && height > 0.0)
+            CUtilities::FillPng(graphics, kMissingArtHint, RectF(REAL(x), REAL(y), REAL(width), REAL(height)));
+        return;
+    }
+    if (!m_handle)
         return;
     if (width > kMaxRasterSide || height > kMaxRasterSide || std::ceil(width) * std::ceil(height) > kMaxRasterPixels)
         return;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#include <wx/intl.h>
+#include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/OutlineFinder.h"
 #include "geometry/Utilities.h"
@@ -126,22 +128,36 @@ CTileImage::~CTileImage()
 
 void CTileImage::Load(const wxString& path)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    // a second load replaces what the first one made
-    delete m_raster;
-    m_raster = nullptr;
-    delete m_vector;
-    m_vector = nullptr;
-    if (path.length() >= 4 && path.Right(4) == ".svg") {
-        m_vector = new SVGImage();
-        m_vector->Load(path);
-        m_kind = 1;
-    } else {
-        m_raster = new CGdiPlusBitmap();
-        m_raster->Load(path);
-        m_kind = 0;
+    bool missing = false;
+    wxString failure;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        // a second load replaces what the first one made
+        delete m_raster;
+        m_raster = nullptr;
+        delete m_vector;
+        m_vector = nullptr;
+        if (path.length() >= 4 && path.Right(4) == ".svg") {
+            m_vector = new SVGImage();
+            m_vector->Load(path);
+            m_kind = 1;
+            missing = m_vector->IsMissing();
+            failure = m_vector->GetFailure();
+        } else {
+            m_raster = new CGdiPlusBitmap();
+            m_raster->Load(path);
+            m_kind = 0;
+        }
+        m_loaded = true;
     }
-    m_loaded = true;
+    // Vector artwork that could not be read shows the missing-artwork hint where it is drawn;
+    // the user is told why once, when it is loaded.
+    if (missing) {
+        wxString message = wxString::Format(_("The file \"%s\" could not be read."), path);
+        if (!failure.empty())
+            message << wxS("\n\n") << failure;
+        AppServices().ShowMessage(message);
+    }
 }
 
 void CTileImage::EnsureLoaded()

@@ -21,7 +21,8 @@ public:
 
     void SetFilePath(const wxString& path) { m_filePath = path; }
     // A path ending exactly in ".svg" loads a vector image (kind 1); anything else a raster one
-    // (kind 0), whether or not the file could be read. Sets loaded either way.
+    // (kind 0), whether or not the file could be read. Sets loaded either way. A vector file that
+    // cannot be read or parsed is shown as missing and reported through the message callback.
     void Load(const wxString& path);
     // Loads from the file path unless loaded already (the library's first use of the image).
     void EnsureLoaded();

@@ -1,9 +1,10 @@
 // SVG artwork: document sizes, drawing at odd sizes and aspect ratios (the drawing keeps its
-// aspect ratio and starts at the top left), the colour blend, and files without shapes.
+// aspect ratio and starts at the top left), the colour blend, and files shown as missing.
 #include "items/ItemsTestSupport.h"
 
 #include <cmath>
 #include <limits>
+#include "archive/GlobalFunctions.h"
 #include "items/art/SVGImage.h"
 
 using namespace Gdiplus;
@@ -61,26 +62,66 @@ TEST_F(SvgFixture, DocumentSizeFromWidthAndHeightViewBoxOrDrawing)
     }
 }
 
-TEST_F(SvgFixture, FileWithoutShapesHasNoSizeAndDrawsNothing)
+// Files that cannot be read or that the parser refuses are missing: a stand-in square that
+// shows the missing-artwork hint, with the parser's reason kept for the report.
+TEST_F(SvgFixture, UnreadableOrRefusedFileIsShownAsMissing)
 {
-    WriteText(folder.Path() / "notsvg.svg", "this is not an svg file");
-    WriteText(folder.Path() / "empty.svg", "");
-    WriteText(folder.Path() / "broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect");
-    for (const char* name : {"notsvg.svg", "empty.svg", "broken.svg", "missing.svg"}) {
+    // the hint, tiled from the graphics' origin: 4 x 4, left half transparent, right half green
+    const wxString savedPath = GetApplicationPath();
+    SetApplicationPath(folder.Wx());
+    WritePng(folder.Path() / "Item Hints" / "link-broken-4x.png", 4, 4,
+             [](int x, int) { return x < 2 ? 0u : 0xFF00FF00u; });
+    struct Case {
+        const char* name;
+        const char* text;   // null: no file
+        bool refused;       // the parser gives a reason
+    } cases[] = {
+        {"entity.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><title>Old&nbsp;Mill</title>"
+         "<rect width='10' height='10'/></svg>",
+         true},
+        {"opengroup.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><g><rect width='10' height='10'/></svg>",
+         true},
+        {"broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect", true},
+        {"notsvg.svg", "this is not an svg file", true},
+        {"empty.svg", "", false},
+        {"missing.svg", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        if (c.text)
+            WriteText(folder.Path() / c.name, c.text);
         SVGImage image;
-        image.Load(folder.Wx(name));
-        EXPECT_FALSE(image.HasShapes()) << name;
-        EXPECT_EQ(0.0, image.GetWidth()) << name;
-        EXPECT_EQ(0.0, image.GetHeight()) << name;
-        Canvas canvas(8, 8);
-        image.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(255, 255, 0, 0), 1.0, BLEND_MODE_ALPHA);
-        EXPECT_EQ(0, Alpha(canvas.At(4, 4))) << name;
+        image.Load(folder.Wx(c.name));
+        EXPECT_FALSE(image.HasShapes()) << c.name;
+        EXPECT_TRUE(image.IsMissing()) << c.name;
+        EXPECT_EQ(!c.refused, image.GetFailure().empty()) << c.name << ": " << image.GetFailure();
+        EXPECT_EQ(SVGImage::MissingSide, image.GetWidth()) << c.name;
+        EXPECT_EQ(SVGImage::MissingSide, image.GetHeight()) << c.name;
+        Canvas canvas(12, 12);
+        image.RenderSVG(&canvas.graphics, 2, 2, 8, 8, Color(255, 0, 0, 255), 1.0, BLEND_MODE_ALPHA);
+        EXPECT_TRUE(Near(canvas.At(4, 5), 0xB4FF0000)) << c.name;
+        EXPECT_TRUE(Near(canvas.At(6, 5), 0xFF00FF00)) << c.name;
+        EXPECT_EQ(0, Alpha(canvas.At(1, 5))) << c.name;
+        EXPECT_EQ(0, Alpha(canvas.At(10, 5))) << c.name;
     }
-    // a well-formed document of no size draws nothing either
+    SetApplicationPath(savedPath);
+
+    // a well-formed document of no size is not missing: it draws nothing
     LOAD_SVG(empty, "nosize.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
+    EXPECT_FALSE(empty.IsMissing());
+    EXPECT_EQ(0.0, empty.GetWidth());
     Canvas canvas(8, 8);
     empty.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(255, 255, 0, 0), 1.0, BLEND_MODE_ALPHA);
     EXPECT_EQ(0, Alpha(canvas.At(4, 4)));
+
+    // loading a good file over a refused one leaves nothing of the failure
+    SVGImage reloaded;
+    reloaded.Load(folder.Wx("entity.svg"));
+    WriteText(folder.Path() / "good.svg", kGreen2by1);
+    reloaded.Load(folder.Wx("good.svg"));
+    EXPECT_FALSE(reloaded.IsMissing());
+    EXPECT_TRUE(reloaded.GetFailure().empty());
+    EXPECT_EQ(20.0, reloaded.GetWidth());
 }
 
 TEST_F(SvgFixture, WideDocumentInSquareFitsWidthAndLeavesLowerPartEmpty)

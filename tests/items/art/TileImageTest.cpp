@@ -2,6 +2,8 @@
 // through the blend's colour matrix, sizes and the traced outlines.
 #include "items/ItemsTestSupport.h"
 
+#include "archive/AppServices.h"
+#include "archive/GlobalFunctions.h"
 #include "items/art/GdiPlusBitmap.h"
 #include "items/art/SVGImage.h"
 #include "items/art/TileImage.h"
@@ -248,4 +250,66 @@ TEST(TileImageTest, VectorOutlineIsTracedAtFourTimesAndScaledBack)
     EXPECT_NEAR(bounds.Width, 20.0, 1.0);
     EXPECT_NEAR(bounds.Height, 20.0, 1.0);
     EXPECT_NEAR(Bounds(image.GetTightOutlinePath()).Width, 20.0, 1.0);
+}
+
+namespace {
+
+// Keeps the messages the model shows, for the time of a test.
+class MessageRecorder : public CAppServices
+{
+public:
+    MessageRecorder() { SetAppServices(this); }
+    ~MessageRecorder() override { SetAppServices(nullptr); }
+    void ShowMessage(const wxString& message) override { messages.push_back(message); }
+    std::vector<wxString> messages;
+};
+
+} // namespace
+
+// Vector artwork the parser refuses is reported once, when it is loaded, and drawn as missing
+// at the stand-in size; good vector files and failing raster files report nothing.
+TEST(TileImageTest, RefusedVectorArtworkIsReportedAndDrawnAsMissing)
+{
+    TempFolder folder;
+    const wxString savedPath = GetApplicationPath();
+    SetApplicationPath(folder.Wx());
+    WritePng(folder.Path() / "Item Hints" / "link-broken-4x.png", 4, 4,
+             [](int x, int) { return x < 2 ? 0u : 0xFF00FF00u; });
+    WriteText(folder.Path() / "entity.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><title>Old&nbsp;Mill</title>"
+              "<rect width='10' height='10'/></svg>");
+    WriteText(folder.Path() / "good.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='6' height='3'/>");
+    {
+        MessageRecorder recorder;
+        CTileImage image;
+        image.SetFilePath(folder.Wx("entity.svg"));
+        image.EnsureLoaded();
+        image.EnsureLoaded();   // loaded once, reported once
+        ASSERT_EQ(1u, recorder.messages.size());
+        const wxString& message = recorder.messages[0];
+        EXPECT_NE(wxNOT_FOUND, message.Find(folder.Wx("entity.svg"))) << message;
+        EXPECT_NE(wxNOT_FOUND, message.Find("nbsp")) << message;
+        EXPECT_EQ(1, image.GetKind());
+        EXPECT_EQ(SVGImage::MissingSide, image.GetWidth());
+        EXPECT_EQ(SVGImage::MissingSide, image.GetHeight());
+
+        // drawn where a feature would put it: at its size, the hint fills the rectangle
+        Canvas canvas(80, 80);
+        image.Draw(&canvas.graphics, image.GetWidth(), image.GetHeight(), Color(255, 0, 0, 255), 1.0,
+                   BLEND_MODE_ALPHA, 8, 8);
+        EXPECT_TRUE(Near(canvas.At(9, 40), 0xB4FF0000));
+        EXPECT_TRUE(Near(canvas.At(70, 40), 0xFF00FF00));
+        EXPECT_EQ(0, Alpha(canvas.At(75, 40)));
+        Canvas section(20, 20);
+        image.DrawSection(&section.graphics, 12, 12, 64, 64, Color(255, 0, 0, 255), 1.0, BLEND_MODE_ALPHA);
+        EXPECT_TRUE(Near(section.At(8, 8), 0xB4FF0000));
+        EXPECT_EQ(0, Alpha(section.At(14, 8)));
+
+        CTileImage good;
+        good.Load(folder.Wx("good.svg"));
+        CTileImage raster;
+        raster.Load(folder.Wx("missing.png"));
+        EXPECT_EQ(1u, recorder.messages.size());
+    }
+    SetApplicationPath(savedPath);
 }

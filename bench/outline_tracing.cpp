@@ -1,0 +1,82 @@
+// Outline tracing of 999 x 1,000 artwork, the largest a tile image traces: isolated specks every
+// 4 px (about 62,000 separate contours) against one solid disc filling the image, measured in the
+// same run; the ratio is printed at the end.
+#include <benchmark/benchmark.h>
+#include "RatioReporter.h"
+#include <cstdio>
+#include <memory>
+#include "gdiplus/Gdiplus.h"
+#include "geometry/OutlineFinder.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr int kWidth = 999;
+constexpr int kHeight = 1000;
+
+std::unique_ptr<Bitmap> specks, disc;
+
+// Transparent, with the alpha of the pixels for which opaque says so set to 255.
+template <typename Opaque>
+std::unique_ptr<Bitmap> MakeArtwork(Opaque opaque)
+{
+    auto bitmap = std::make_unique<Bitmap>(kWidth, kHeight, PixelFormat32bppARGB);
+    const Rect all(0, 0, kWidth, kHeight);
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeWrite, PixelFormat32bppARGB, &data) != Ok)
+        return bitmap;
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+        for (int x = 0; x < kWidth; ++x) {
+            row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 60;
+            row[4 * x + 3] = opaque(x, y) ? 255 : 0;
+        }
+    }
+    bitmap->UnlockBits(&data);
+    return bitmap;
+}
+
+void Trace(benchmark::State& state, Bitmap* bitmap)
+{
+    size_t points = 0;
+    for (auto _ : state) {
+        GraphicsPath path;
+        COutlineFinder finder(10);
+        finder.Find(bitmap, true, &path, false);
+        points = size_t(path.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["points"] = double(points);
+}
+
+// The reference: one outline round a disc as large as the image.
+void TraceSolidDisc(benchmark::State& state) { Trace(state, disc.get()); }
+void TraceSpecks(benchmark::State& state) { Trace(state, specks.get()); }
+
+BENCHMARK(TraceSolidDisc)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(TraceSpecks)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ULONG_PTR token = 0;
+    GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+    benchmark::Initialize(&argc, argv);
+    {
+        specks = MakeArtwork([](int x, int y) { return x % 4 == 2 && y % 4 == 2; });
+        disc = MakeArtwork([](int x, int y) {
+            const double dx = x - kWidth / 2.0, dy = y - kHeight / 2.0;
+            return dx * dx + dy * dy <= 495.0 * 495.0;
+        });
+        CRatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatio("TraceSpecks / TraceSolidDisc (aim: 3 or less)", "TraceSpecks", "TraceSolidDisc");
+        specks.reset();
+        disc.reset();
+    }
+    GdiplusShutdown(token);
+    return 0;
+}
