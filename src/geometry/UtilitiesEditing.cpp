@@ -69,6 +69,51 @@ int ClosingIndex(const BYTE* types, int count, int i)
     return -1;
 }
 
+// For each vertex of the flattened figure (m vertices), the array index it stands for: the
+// node it falls on, or the first point of the segment it lies inside. Each segment is flattened
+// on its own, as the whole path is; empty when the counts do not agree.
+std::vector<int> FlattenedPlaces(const PointF* points, const BYTE* types, int count, int m)
+{
+    std::vector<int> places;
+    places.reserve(size_t(m));
+    for (int i = 0; i < count;) {
+        if (IsStartType(types[i]))
+            places.push_back(i);
+        if (i + 3 < count && IsBezierType(types[i + 1]) && IsBezierType(types[i + 2]) && IsBezierType(types[i + 3])
+            && !IsStartType(types[i + 1])) {
+            GraphicsPath curve;
+            curve.AddBezier(points[i], points[i + 1], points[i + 2], points[i + 3]);
+            curve.Flatten(nullptr, 0.03125f);
+            const INT k = curve.GetPointCount();
+            if (k < 2)
+                return {};
+            for (INT j = 1; j + 1 < k; ++j)
+                places.push_back(i);
+            places.push_back(i + 3);
+            i += 3;
+        } else if (i + 1 < count && !IsStartType(types[i + 1])) {
+            places.push_back(i + 1);
+            i += 1;
+        } else {
+            i += 1;
+        }
+    }
+    if (int(places.size()) != m)
+        return {};
+    return places;
+}
+
+// Among the array points exactly as near as points[index] to it (index itself included), the one
+// nearest place in the array, the first of equals.
+int NearestTwin(const PointF* points, int count, int index, int place)
+{
+    int best = index;
+    for (int j = 0; j < count; ++j)
+        if (Same(points[j], points[index]) && std::abs(j - place) < std::abs(best - place))
+            best = j;
+    return best;
+}
+
 bool Listed(const PointF* nodes, int nodeCount, const PointF& p)
 {
     for (int i = 0; i < nodeCount; ++i)
@@ -110,10 +155,15 @@ void CUtilities::FindSelectedSegment(const PointF& point, const PointF* points, 
 
     // Back to the arrays: the array point boxed within 1.0 of a flattened vertex (a listed node
     // when there is a node list), searched forwards (wrapping once) and backwards from the vertex.
+    // Where several array points lie equally near (a figure that comes back to its start, a
+    // doubled node), the one nearest the vertex's own place along the figure is taken.
+    const std::vector<int> places = FlattenedPlaces(points, types, count, m);
     auto pointAt = [&](int v) {
         int index = -1;
         if (!PointInArray(points, count, flat[size_t(v)], &index) || index < 0 || index >= count)
             return -1;
+        if (!places.empty())
+            index = NearestTwin(points, count, index, places[size_t(v)]);
         if (nodes && !Listed(nodes, nodeCount, points[index]))
             return -1;
         return index;

@@ -181,6 +181,21 @@ inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
     return figures;
 }
 
+// The figures of whole-path point and type lists (the first count entries), split at start points.
+inline std::vector<Figure> FiguresOf(const std::vector<Gdiplus::PointF>& points,
+                                     const std::vector<Gdiplus::BYTE>& types, size_t count)
+{
+    std::vector<Figure> figures;
+    count = std::min(count, std::min(points.size(), types.size()));
+    for (size_t i = 0; i < count; ++i) {
+        if (figures.empty() || IsStart(types[i]))
+            figures.emplace_back();
+        figures.back().points.push_back(points[i]);
+        figures.back().types.push_back(types[i]);
+    }
+    return figures;
+}
+
 // Makes every run of Bezier points whole (see Gdiplus::MendBezierRuns).
 inline void MendBezierRuns(std::vector<Gdiplus::BYTE>& types, size_t count)
 {
@@ -205,29 +220,102 @@ inline void Concatenate(const std::vector<Figure>& figures, std::vector<Gdiplus:
     MendBezierRuns(types, types.size());
 }
 
-// Replaces the path's figures by the given ones (empty figures left out), keeping its fill mode.
-inline void WriteFigures(Gdiplus::GraphicsPath* path, const std::vector<Figure>& figures)
+// Builds the figures into out (emptied first), each on its own so that a figure of a single
+// point survives; empty figures are left out. A figure begins with a start point and its Bezier
+// runs are made whole. False when the library rejects a figure: out is then left empty.
+inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode mode, Gdiplus::GraphicsPath& out)
 {
-    if (path == nullptr)
-        return;
-    const Gdiplus::FillMode mode = path->GetFillMode();
-    std::vector<Gdiplus::PointF> points;
-    std::vector<Gdiplus::BYTE> types;
-    Concatenate(figures, points, types);
-    path->Reset();
-    if (!points.empty()) {
-        Gdiplus::GraphicsPath rebuilt(points.data(), types.data(), static_cast<Gdiplus::INT>(points.size()), mode);
-        // (The library fails on adding an empty path.)
-        if (rebuilt.GetPointCount() > 0)
-            path->AddPath(&rebuilt, FALSE);
+    out.Reset();
+    out.SetFillMode(mode);
+    Gdiplus::INT total = 0;
+    for (const Figure& f : figures) {
+        if (f.Empty())
+            continue;
+        std::vector<Gdiplus::BYTE> types(f.types.begin(), f.types.end());
+        types.resize(f.points.size(), static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeLine));
+        types[0] = static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
+        MendBezierRuns(types, types.size());
+        Gdiplus::GraphicsPath figure(f.points.data(), types.data(), static_cast<Gdiplus::INT>(f.points.size()), mode);
+        if (figure.GetPointCount() != static_cast<Gdiplus::INT>(f.points.size())) {
+            out.Reset();
+            return false;
+        }
+        out.AddPath(&figure, FALSE);
+        total += figure.GetPointCount();
     }
-    path->SetFillMode(mode);
+    if (out.GetPointCount() != total) {
+        out.Reset();
+        return false;
+    }
+    out.SetFillMode(mode);
+    return true;
 }
 
-// One figure as a path of its own.
-inline void WriteFigure(Gdiplus::GraphicsPath* path, const Figure& figure)
+// Number of figures of the list that hold points.
+inline int CountFigures(const std::vector<Figure>& figures)
 {
-    WriteFigures(path, std::vector<Figure>{figure});
+    int count = 0;
+    for (const Figure& f : figures)
+        if (!f.Empty())
+            ++count;
+    return count;
+}
+
+// Replaces the path's figures by the given ones (empty figures left out), keeping its fill mode;
+// a set without points empties the path. A set that the library would not take whole never
+// replaces the path: false, and the path stays as it was.
+inline bool WriteFigures(Gdiplus::GraphicsPath* path, const std::vector<Figure>& figures)
+{
+    if (path == nullptr)
+        return false;
+    const Gdiplus::FillMode mode = path->GetFillMode();
+    Gdiplus::GraphicsPath rebuilt(mode);
+    if (!BuildFigures(figures, mode, rebuilt))
+        return false;
+    path->Reset();
+    if (rebuilt.GetPointCount() > 0)
+        path->AddPath(&rebuilt, FALSE);   // (the library fails on adding an empty path)
+    path->SetFillMode(mode);
+    return true;
+}
+
+// Replaces an item's outline and its control points together (either list may be null: that
+// path stays). Nothing is written unless both come back whole, neither is left empty, and, where
+// the item has control points, both hold as many figures: an edit that would break that is
+// refused (false) with both paths as they were.
+inline bool WriteFiguresInStep(Gdiplus::GraphicsPath* itemPath, const std::vector<Figure>* items,
+                               Gdiplus::GraphicsPath* clickPath, const std::vector<Figure>* clicks)
+{
+    if ((items != nullptr && itemPath == nullptr) || (clicks != nullptr && clickPath == nullptr))
+        return false;
+    Gdiplus::GraphicsPath newItems(itemPath != nullptr ? itemPath->GetFillMode() : Gdiplus::FillModeAlternate);
+    Gdiplus::GraphicsPath newClicks(clickPath != nullptr ? clickPath->GetFillMode() : Gdiplus::FillModeAlternate);
+    if (items != nullptr && (!BuildFigures(*items, itemPath->GetFillMode(), newItems) || newItems.GetPointCount() == 0))
+        return false;
+    if (clicks != nullptr &&
+        (!BuildFigures(*clicks, clickPath->GetFillMode(), newClicks) || newClicks.GetPointCount() == 0))
+        return false;
+    const int itemFigures = items != nullptr ? CountFigures(*items) : CountFigures(itemPath);
+    const int clickFigures = clicks != nullptr ? CountFigures(*clicks) : CountFigures(clickPath);
+    if (clickFigures > 0 && itemFigures != clickFigures)
+        return false;
+    auto replace = [](Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath& with) {
+        const Gdiplus::FillMode mode = path->GetFillMode();
+        path->Reset();
+        path->AddPath(&with, FALSE);
+        path->SetFillMode(mode);
+    };
+    if (items != nullptr)
+        replace(itemPath, newItems);
+    if (clicks != nullptr)
+        replace(clickPath, newClicks);
+    return true;
+}
+
+// One figure as a path of its own; false (the path unchanged) when the library would not take it.
+inline bool WriteFigure(Gdiplus::GraphicsPath* path, const Figure& figure)
+{
+    return WriteFigures(path, std::vector<Figure>{figure});
 }
 
 // The figure run backwards: each point ends the segment that ran from it, so it takes the kind of
