@@ -452,8 +452,23 @@ bool CUtilities::AddNodeIndividual(const PointF& point, GraphicsPath* path, bool
 
     if (!added)
         return false;
+    // Figure by figure, so that the library takes each as it stands; a path that would not come
+    // back whole is left as it was.
     const FillMode fillMode = path->GetFillMode();
-    GraphicsPath rebuilt(rebuiltPoints.data(), rebuiltTypes.data(), INT(rebuiltPoints.size()), fillMode);
+    GraphicsPath rebuilt(fillMode);
+    const int total = int(rebuiltPoints.size());
+    for (int first = 0; first < total;) {
+        int end = first + 1;
+        while (end < total && !IsStartType(rebuiltTypes[size_t(end)]))
+            ++end;
+        GraphicsPath figure(rebuiltPoints.data() + first, rebuiltTypes.data() + first, end - first, fillMode);
+        if (figure.GetPointCount() != end - first)
+            return false;
+        rebuilt.AddPath(&figure, false);
+        first = end;
+    }
+    if (rebuilt.GetPointCount() != total)
+        return false;
     path->Reset();
     path->AddPath(&rebuilt, false);
     path->SetFillMode(fillMode);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -228,5 +229,149 @@ TEST(ItemEditIntegrity, TheInputsThatOnceEmptiedAPath)
         c.edit(item);
         EXPECT_TRUE(InStep(item)) << "\n items " << Dump(item.itemPath) << "\n clicks " << Dump(item.clickPath);
         c.check(item, before);
+    }
+}
+
+namespace {
+
+double DistanceToSegment(const PointF& p, const PointF& a, const PointF& b)
+{
+    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((double(p.X) - a.X) * dx + (double(p.Y) - a.Y) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(double(p.X) - (a.X + t * dx), double(p.Y) - (a.Y + t * dy));
+}
+
+double DistanceToPolyline(const PointF& p, const std::vector<PointF>& line)
+{
+    double best = 1e300;
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        best = std::min(best, DistanceToSegment(p, line[i], line[i + 1]));
+    return best;
+}
+
+double Length(const std::vector<PointF>& line)
+{
+    double total = 0;
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        total += std::hypot(double(line[i + 1].X) - line[i].X, double(line[i + 1].Y) - line[i].Y);
+    return total;
+}
+
+} // namespace
+
+TEST(ItemEditIntegrity, ASplitBesideADoubledNodeTracesTheOutline)
+{
+    const std::vector<PointF> river = {PointF(0, 0), PointF(80, 30), PointF(80, 30), PointF(160, -20), PointF(240, 40)};
+    const double along = std::hypot(80.0, 50.0);
+    for (int d = 1; d <= 40; ++d) {
+        SCOPED_TRACE(d);
+        CEditItem item;
+        item.SetPaths({Poly(river)}, {Poly({PointF(0, 0), PointF(80, 30), PointF(160, -20), PointF(240, 40)})});
+        const PointF split(REAL(80 + 80 * d / along), REAL(30 - 50 * d / along));
+        ASSERT_TRUE(item.CreateBranch(split));
+        ASSERT_TRUE(InStep(item));
+        const std::vector<Fig> parts = Figures(item.itemPath);
+        ASSERT_EQ(parts.size(), 2u);
+        // First point, split point, last point; nothing off the river, no corner cut, no spike.
+        EXPECT_TRUE(Near(parts[0].points.front(), PointF(0, 0)));
+        EXPECT_TRUE(Near(parts[0].points.back(), split, 0.01));
+        EXPECT_TRUE(Near(parts[1].points.front(), split, 0.01));
+        EXPECT_TRUE(Near(parts[1].points.back(), PointF(240, 40)));
+        for (const Fig& part : parts)
+            for (const PointF& p : part.points)
+                EXPECT_LT(DistanceToPolyline(p, river), 0.01) << p.X << ", " << p.Y;
+        for (const PointF& p : river)
+            EXPECT_LT(std::min(DistanceToPolyline(p, parts[0].points), DistanceToPolyline(p, parts[1].points)), 0.01)
+                << p.X << ", " << p.Y;
+        EXPECT_NEAR(Length(parts[0].points) + Length(parts[1].points), Length(river), 0.01);
+    }
+}
+
+namespace {
+
+// The outline of each figure as a polyline fine enough to measure shape against.
+std::vector<std::vector<PointF>> Flattened(GraphicsPath* path)
+{
+    std::unique_ptr<GraphicsPath> copy(path->Clone());
+    copy->Flatten(nullptr, 0.05f);
+    std::vector<std::vector<PointF>> out;
+    for (const Fig& f : Figures(copy.get())) {
+        out.push_back(f.points);
+        if (!f.types.empty() && (f.types.back() & C) != 0)
+            out.back().push_back(f.points.front());
+    }
+    return out;
+}
+
+// The largest distance from a point of one outline to the other, both ways.
+double ShapeDistance(GraphicsPath* a, GraphicsPath* b)
+{
+    const std::vector<std::vector<PointF>> fa = Flattened(a), fb = Flattened(b);
+    auto oneWay = [](const std::vector<std::vector<PointF>>& from, const std::vector<std::vector<PointF>>& to) {
+        double worst = 0;
+        for (const std::vector<PointF>& line : from)
+            for (const PointF& p : line) {
+                double best = 1e300;
+                for (const std::vector<PointF>& other : to)
+                    best = std::min(best, DistanceToPolyline(p, other));
+                worst = std::max(worst, best);
+            }
+        return worst;
+    };
+    return std::max(oneWay(fa, fb), oneWay(fb, fa));
+}
+
+} // namespace
+
+TEST(ItemEditIntegrity, AddingANodeAlongTheLastCurveOfAFigureThatRepeatsItsStart)
+{
+    struct Shape {
+        const char* name;
+        PathKind kind;
+        Fig item, controls;
+        int lastCurve;   // index of the last curve's first point
+    };
+    const std::vector<Shape> shapes = {
+        {"closed curves with the closing point repeated", PATH_KIND_CLOSED, CurvedTriangle(),
+         Poly({PointF(0, 0), PointF(100, 0), PointF(50, 100)}, true), 6},
+        {"a ring road drawn back to its start, ending on a doubled point", PATH_KIND_OPEN,
+         WithTypes({PointF(0, 0), PointF(30, -30), PointF(70, -30), PointF(100, 0), PointF(120, 40), PointF(90, 90),
+                    PointF(50, 100), PointF(10, 110), PointF(-20, 40), PointF(0, 0), PointF(0, 0)},
+                   {S, B, B, B, B, B, B, B, B, B, L}),
+         Poly({PointF(0, 0), PointF(100, 0), PointF(50, 100), PointF(0, 0)}), 6},
+        {"a figure-eight through its start", PATH_KIND_CLOSED,
+         WithTypes({PointF(0, 0), PointF(40, -60), PointF(120, -60), PointF(120, 0), PointF(120, 60), PointF(40, 60),
+                    PointF(0, 0), PointF(-40, -60), PointF(-120, -60), PointF(-120, 0), PointF(-120, 60),
+                    PointF(-40, 60), PointF(0, 0)},
+                   {S, B, B, B, B, B, B, B, B, B, B, B, BYTE(B | C)}),
+         Poly({PointF(0, 0), PointF(120, 0), PointF(0, 0), PointF(-120, 0)}, true), 9},
+    };
+    for (const Shape& shape : shapes) {
+        const CBezierCurve last = CurveAt(shape.item, shape.lastCurve);
+        for (int step = 1; step <= 19; ++step) {
+            const double t = step / 20.0;
+            SCOPED_TRACE(std::string(shape.name) + ", t = " + std::to_string(t));
+            const PointF click = PointOn(last, t);
+            CServicesScope scope;
+            CEditItem item(shape.kind, ITEM_ROAD);
+            item.SetPaths({shape.item}, {shape.controls});
+            item.SetMode(POINT_EDIT_ALL_POINTS);
+
+            // The click picks the last curve, whole.
+            item.SelectSegment(click);
+            EXPECT_EQ(item.selectedSegmentStart, shape.lastCurve);
+            EXPECT_EQ(item.selectedSegmentEnd, shape.lastCurve + 3);
+
+            GraphicsPath before;
+            before.AddPath(item.itemPath, FALSE);
+            ASSERT_TRUE(item.AddNode(click));
+            ASSERT_TRUE(InStep(item)) << Dump(item.itemPath);
+            EXPECT_EQ(AllPoints(item.itemPath).size(), shape.item.points.size() + 3);
+            EXPECT_LT(ShapeDistance(&before, item.itemPath), 0.5);
+            // The new node lies on the curve where it was clicked.
+            EXPECT_TRUE(Near(AllPoints(item.itemPath)[size_t(shape.lastCurve) + 3], click, 0.5));
+        }
     }
 }
