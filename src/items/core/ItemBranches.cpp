@@ -456,6 +456,11 @@ bool CItem::AddSubpath(GraphicsPath* itemSubpath, GraphicsPath* clickSubpath, Gr
         outItems.insert(outItems.end(), newItems.begin(), newItems.end());
         outClicks.insert(outClicks.end(), newClicks.begin(), newClicks.end());
     }
+    // Both joined subpaths are written, or neither.
+    GraphicsPath builtItems(itemSubpath->GetFillMode()), builtClicks(clickSubpath->GetFillMode());
+    if (!BuildFigures(outItems, itemSubpath->GetFillMode(), builtItems)
+        || !BuildFigures(outClicks, clickSubpath->GetFillMode(), builtClicks))
+        return false;
     WriteFigures(itemSubpath, outItems);
     WriteFigures(clickSubpath, outClicks);
     return true;

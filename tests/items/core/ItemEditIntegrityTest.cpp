@@ -158,8 +158,18 @@ TEST(ItemEditIntegrity, TheInputsThatOnceEmptiedAPath)
         ASSERT_EQ(item.selectedSegmentEnd, 6);
         ASSERT_TRUE(item.CreateBranch(curve1Middle));
     };
-    auto twoBranches = [](CEditItem& item, const std::vector<Fig>&) {
+    auto twoFigures = [](CEditItem& item, const std::vector<Fig>&) {
         EXPECT_EQ(Figures(item.itemPath).size(), 2u);
+    };
+    // An island whose one control point is its start: the segment round from that point back to
+    // it has no direction, so it is neither rolled anew nor straightened into a point.
+    auto oneControlPointIsland = [&](CEditItem& item) {
+        item.SetPaths({square, FractalIsland(item, PointF(300, 0), PointF(380, 60))},
+                      {square, Poly({PointF(300, 0)}, true)});
+    };
+    auto islandKept = [](CEditItem& item, const std::vector<Fig>& before) {
+        ASSERT_EQ(Figures(item.itemPath).size(), 2u);
+        EXPECT_EQ(Figures(item.itemPath)[1].points, before[1].points);
     };
     RectF dirty;
     const std::vector<Case> cases = {
@@ -175,12 +185,22 @@ TEST(ItemEditIntegrity, TheInputsThatOnceEmptiedAPath)
              EXPECT_EQ(AllPoints(item.clickPath).size(), 5u);
              EXPECT_EQ(Figures(item.clickPath)[0].points.size(), 4u);
          }},
+        {"re-roll an island whose points all coincide", PATH_KIND_CLOSED,
+         [&](CEditItem& item) {
+             item.SetPaths({square, Poly({PointF(300, 0), PointF(300, 0), PointF(300, 0)}, true)},
+                           {square, Poly({PointF(300, 0), PointF(300, 0)}, true)});
+         },
+         [&](CEditItem& item) { item.ReFracterize(EditPen(5, 0.5), &dirty); }, twoFigures},
+        {"re-roll an island with one control point", PATH_KIND_CLOSED, oneControlPointIsland,
+         [&](CEditItem& item) { item.ReFracterize(EditPen(), &dirty); }, islandKept},
+        {"defractalize an island with one control point", PATH_KIND_CLOSED, oneControlPointIsland,
+         [&](CEditItem& item) { item.RemoveFractalization(EditPen(), &dirty); }, islandKept},
         {"re-roll after a branch split the selected road", PATH_KIND_OPEN, branchedRoad,
-         [&](CEditItem& item) { item.ReFracterize(EditPen(), &dirty); }, twoBranches},
+         [&](CEditItem& item) { item.ReFracterize(EditPen(), &dirty); }, twoFigures},
         {"fractalize after a branch split the selected road", PATH_KIND_OPEN, branchedRoad,
-         [&](CEditItem& item) { item.IncreaseFracterzation(EditPen(), &dirty); }, twoBranches},
+         [&](CEditItem& item) { item.IncreaseFracterzation(EditPen(), &dirty); }, twoFigures},
         {"defractalize after a branch split the selected road", PATH_KIND_OPEN, branchedRoad,
-         [&](CEditItem& item) { item.RemoveFractalization(EditPen(), &dirty); }, twoBranches},
+         [&](CEditItem& item) { item.RemoveFractalization(EditPen(), &dirty); }, twoFigures},
         {"add a node near the end of the last curve of a figure that repeats its start", PATH_KIND_CLOSED,
          [](CEditItem& item) {
              item.SetPaths({CurvedTriangle()}, {Poly({PointF(0, 0), PointF(100, 0), PointF(50, 100)}, true)});
@@ -374,4 +394,142 @@ TEST(ItemEditIntegrity, AddingANodeAlongTheLastCurveOfAFigureThatRepeatsItsStart
             EXPECT_TRUE(Near(AllPoints(item.itemPath)[size_t(shape.lastCurve) + 3], click, 0.5));
         }
     }
+}
+
+namespace {
+
+// The items the walk starts from: islands with a fractal coast, a branching road of curves and
+// lines, figures that come back to their start.
+void StartItem(CEditItem& item, int which)
+{
+    const Fig square = Poly({PointF(0, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100)}, true);
+    switch (which % 4) {
+    case 0:
+        item.SetPaths({square, FractalIsland(item, PointF(300, 0), PointF(380, 60))},
+                      {square, Poly({PointF(300, 0), PointF(380, 60)}, true)});
+        break;
+    case 1: {
+        const Fig branch = Poly({PointF(200, 0), PointF(200, 80), PointF(260, 140)});
+        item.SetPaths({Road(), branch},
+                      {Poly({PointF(0, 0), PointF(100, 0), PointF(200, 0), PointF(300, 0)}),
+                       Poly({PointF(200, 0), PointF(200, 80), PointF(260, 140)})});
+        break;
+    }
+    case 2:
+        item.SetPaths({CurvedTriangle()}, {Poly({PointF(0, 0), PointF(100, 0), PointF(50, 100)}, true)});
+        break;
+    default:
+        item.SetPaths({Poly({PointF(0, 0), PointF(80, 30), PointF(80, 30), PointF(160, -20), PointF(240, 40)})},
+                      {Poly({PointF(0, 0), PointF(80, 30), PointF(160, -20), PointF(240, 40)})});
+        break;
+    }
+}
+
+} // namespace
+
+TEST(ItemEditIntegrity, ARandomWalkOfEditsKeepsBothPathsWholeAndInStep)
+{
+    const char* const names[] = {"select node", "select segment", "add node", "delete node", "move point",
+                                 "move segment", "make line", "make curve", "create branch", "join branch",
+                                 "delete branch", "re-roll", "fractalize", "defractalize", "undo"};
+    const PointEditPointType modes[] = {POINT_EDIT_ALL_POINTS, POINT_EDIT_CONTROL_POINTS, POINT_EDIT_BRANCHES};
+    int steps = 0, changes = 0;
+    for (unsigned seed = 1; seed <= 64; ++seed) {
+        std::mt19937 random(seed);
+        std::srand(seed);
+        CServicesScope scope;
+        const bool open = seed % 4 == 1 || seed % 4 == 3;
+        CEditItem item(open ? PATH_KIND_OPEN : PATH_KIND_CLOSED, open ? ITEM_ROAD : ITEM_REGION);
+        StartItem(item, int(seed));
+        ASSERT_TRUE(InStep(item)) << "seed " << seed;
+        std::string log;
+        auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+        // A click on the outline, on a node or handle, or beside either.
+        auto click = [&]() {
+            std::vector<PointF> candidates;
+            if (random() % 3 == 0) {
+                candidates = AllPoints(random() % 2 ? item.itemPath : item.clickPath);
+            } else {
+                for (const std::vector<PointF>& line : Flattened(item.itemPath))
+                    candidates.insert(candidates.end(), line.begin(), line.end());
+            }
+            if (candidates.empty())
+                return PointF(0, 0);
+            const PointF p = candidates[random() % candidates.size()];
+            const double jitter = random() % 2 ? 0.0 : 1.5;
+            return PointF(REAL(p.X + uniform(-jitter, jitter)), REAL(p.Y + uniform(-jitter, jitter)));
+        };
+        for (int step = 0; step < 80; ++step) {
+            item.SetMode(modes[random() % 3]);
+            const int action = int(random() % 15);
+            const PointF at = click();
+            CPointEditToolSettings pen = EditPen(int(1 + random() % 3), random() % 2 ? 0.0 : 0.5);
+            pen.AutoSegment = random() % 4 == 0;
+            const size_t pointsBefore = AllPoints(item.itemPath).size() + AllPoints(item.clickPath).size();
+            const std::string before = Dump(item.itemPath) + " / " + Dump(item.clickPath);
+            RectF dirty;
+            std::ostringstream line;
+            line << step << ": " << names[action] << " at (" << at.X << ", " << at.Y << ") mode "
+                 << int(item.appData.GetPointEditPointType()) << "\n";
+            log += line.str();
+            switch (action) {
+            case 0:
+                item.SelectNode(item.appData.GetPointEditPointType(), at);
+                break;
+            case 1:
+                item.SelectSegment(at);
+                break;
+            case 2:
+                item.AddNode(at);
+                break;
+            case 3:
+                item.DeleteNode(at, &dirty);
+                break;
+            case 4:
+                item.SelectNode(item.appData.GetPointEditPointType(), at);
+                if (item.IsPointSelected())
+                    item.MovePoints(item.selectedPoint, PointF(REAL(at.X + uniform(-30, 30)), REAL(at.Y + uniform(-30, 30))),
+                                    true);
+                break;
+            case 5:
+                item.MoveSegment(at, PointF(REAL(at.X + uniform(-30, 30)), REAL(at.Y + uniform(-30, 30))), true);
+                break;
+            case 6:
+                item.MakeLine(at, &dirty);
+                break;
+            case 7:
+                item.MakeCurve(at);
+                break;
+            case 8:
+                item.CreateBranch(at);
+                break;
+            case 9:
+                item.JoinBranch(at);
+                break;
+            case 10:
+                item.DeleteBranch(at, &dirty);
+                break;
+            case 11:
+                item.ReFracterize(pen, &dirty);
+                break;
+            case 12:
+                if (AllPoints(item.itemPath).size() < 1500)
+                    item.IncreaseFracterzation(pen, &dirty);
+                break;
+            case 13:
+                item.RemoveFractalization(pen, &dirty);
+                break;
+            default:
+                item.UndoSegment();
+                break;
+            }
+            ++steps;
+            if (AllPoints(item.itemPath).size() + AllPoints(item.clickPath).size() != pointsBefore)
+                ++changes;
+            ASSERT_TRUE(InStep(item)) << "seed " << seed << "\n" << log << "before: " << before << "\nafter: "
+                                      << Dump(item.itemPath) << " / " << Dump(item.clickPath);
+        }
+    }
+    // The walk edits for real: most steps that could change the paths did.
+    EXPECT_GT(changes, steps / 4);
 }
