@@ -15,6 +15,8 @@ namespace {
 // Thresholds of the nearest parameter, as single-precision values widened to double.
 const double kSnapNearEnd = double(0.2f);
 const double kTinyT = double(0.00001f);
+// Flatness of the outline the segment under the cursor is measured on.
+const REAL kFlatness = 0.03125f;
 
 bool IsBezierType(BYTE type) { return (type & 0x06) != 0; }
 bool IsStartType(BYTE type) { return (type & PathPointTypePathTypeMask) == PathPointTypeStart; }
@@ -79,11 +81,10 @@ std::vector<int> FlattenedPlaces(const PointF* points, const BYTE* types, int co
     for (int i = 0; i < count;) {
         if (IsStartType(types[i]))
             places.push_back(i);
-        if (i + 3 < count && IsBezierType(types[i + 1]) && IsBezierType(types[i + 2]) && IsBezierType(types[i + 3])
-            && !IsStartType(types[i + 1])) {
+        if (i + 3 < count && IsBezierType(types[i + 1]) && IsBezierType(types[i + 2]) && IsBezierType(types[i + 3])) {
             GraphicsPath curve;
             curve.AddBezier(points[i], points[i + 1], points[i + 2], points[i + 3]);
-            curve.Flatten(nullptr, 0.03125f);
+            curve.Flatten(nullptr, kFlatness);
             const INT k = curve.GetPointCount();
             if (k < 2)
                 return {};
@@ -103,7 +104,16 @@ std::vector<int> FlattenedPlaces(const PointF* points, const BYTE* types, int co
     return places;
 }
 
-// Among the array points exactly as near as points[index] to it (index itself included), the one
+// Whether another array point lies exactly on points[index].
+bool HasTwin(const PointF* points, int count, int index)
+{
+    for (int j = 0; j < count; ++j)
+        if (j != index && Same(points[j], points[index]))
+            return true;
+    return false;
+}
+
+// Among the array points that lie exactly on points[index] (index itself included), the one
 // nearest place in the array, the first of equals.
 int NearestTwin(const PointF* points, int count, int index, int place)
 {
@@ -133,7 +143,7 @@ void CUtilities::FindSelectedSegment(const PointF& point, const PointF* points, 
     GraphicsPath path(points, types, count, FillModeAlternate);
     if (closed)
         path.CloseFigure();
-    path.Flatten(nullptr, 0.03125f);
+    path.Flatten(nullptr, kFlatness);
     const INT m = path.GetPointCount();
     if (m <= 0)
         return;
@@ -157,13 +167,20 @@ void CUtilities::FindSelectedSegment(const PointF& point, const PointF* points, 
     // when there is a node list), searched forwards (wrapping once) and backwards from the vertex.
     // Where several array points lie equally near (a figure that comes back to its start, a
     // doubled node), the one nearest the vertex's own place along the figure is taken.
-    const std::vector<int> places = FlattenedPlaces(points, types, count, m);
+    std::vector<int> places;
+    bool placesMade = false;
     auto pointAt = [&](int v) {
         int index = -1;
         if (!PointInArray(points, count, flat[size_t(v)], &index) || index < 0 || index >= count)
             return -1;
-        if (!places.empty())
-            index = NearestTwin(points, count, index, places[size_t(v)]);
+        if (HasTwin(points, count, index)) {
+            if (!placesMade) {
+                places = FlattenedPlaces(points, types, count, m);
+                placesMade = true;
+            }
+            if (!places.empty())
+                index = NearestTwin(points, count, index, places[size_t(v)]);
+        }
         if (nodes && !Listed(nodes, nodeCount, points[index]))
             return -1;
         return index;

@@ -4,7 +4,10 @@
 // helpers that drawing and fractal segments share (ItemPathBuilding.cpp, ItemFractal.cpp). A
 // figure starts at a point of type 0; the close flag (0x80) rides on its last point. Walks driven
 // by point types stop at the end of the arrays, so a truncated Bezier run read from a file cannot
-// be overrun.
+// be overrun. Edited figures go back through WriteFigures and WriteFiguresInStep: a set the
+// library would not take whole never replaces a path, and an item's outline and its control
+// points keep as many figures each.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include "gdiplus/PathTypes.h"
@@ -202,27 +205,10 @@ inline void MendBezierRuns(std::vector<Gdiplus::BYTE>& types, size_t count)
     Gdiplus::MendBezierRuns(types.data(), std::min(count, types.size()));
 }
 
-// All points and types of the figures one after another.
-inline void Concatenate(const std::vector<Figure>& figures, std::vector<Gdiplus::PointF>& points,
-                        std::vector<Gdiplus::BYTE>& types)
-{
-    points.clear();
-    types.clear();
-    for (const Figure& f : figures) {
-        if (f.Empty())
-            continue;
-        points.insert(points.end(), f.points.begin(), f.points.end());
-        types.insert(types.end(), f.types.begin(), f.types.end());
-        // Every figure begins with a start point, whatever its array held there.
-        types[types.size() - f.points.size()] =
-            static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
-    }
-    MendBezierRuns(types, types.size());
-}
-
 // Builds the figures into out (emptied first), each on its own so that a figure of a single
-// point survives; empty figures are left out. A figure begins with a start point and its Bezier
-// runs are made whole. False when the library rejects a figure: out is then left empty.
+// point survives; empty figures are left out and each figure begins with a start point. False,
+// with out left empty, for a figure the library would reject or reshape: a run of Bezier points
+// that is not whole (a multiple of three after a node).
 inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode mode, Gdiplus::GraphicsPath& out)
 {
     out.Reset();
@@ -234,7 +220,12 @@ inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode m
         std::vector<Gdiplus::BYTE> types(f.types.begin(), f.types.end());
         types.resize(f.points.size(), static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeLine));
         types[0] = static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
-        MendBezierRuns(types, types.size());
+        std::vector<Gdiplus::BYTE> whole = types;
+        MendBezierRuns(whole, whole.size());
+        if (whole != types) {
+            out.Reset();
+            return false;
+        }
         Gdiplus::GraphicsPath figure(f.points.data(), types.data(), static_cast<Gdiplus::INT>(f.points.size()), mode);
         if (figure.GetPointCount() != static_cast<Gdiplus::INT>(f.points.size())) {
             out.Reset();
