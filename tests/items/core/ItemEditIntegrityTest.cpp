@@ -15,6 +15,7 @@
 #include "geometry/BezierCurve.h"
 #include "items/ItemPathTestSupport.h"
 #include "items/ItemPointEditSupport.h"
+#include "items/core/ItemPathFigures.h"
 
 using namespace Gdiplus;
 using namespace pointedit;
@@ -127,8 +128,6 @@ std::string Dump(GraphicsPath* path)
     return out.str();
 }
 
-} // namespace
-
 // A road of two Bezier humps and a line, its control points on the nodes.
 Fig Road()
 {
@@ -136,6 +135,8 @@ Fig Road()
                       PointF(200, 0), PointF(300, 0)},
                      {S, B, B, B, B, B, B, L});
 }
+
+} // namespace
 
 TEST(ItemEditIntegrity, TheInputsThatOnceEmptiedAPath)
 {
@@ -201,6 +202,22 @@ TEST(ItemEditIntegrity, TheInputsThatOnceEmptiedAPath)
          [&](CEditItem& item) { item.IncreaseFracterzation(EditPen(), &dirty); }, twoFigures},
         {"defractalize after a branch split the selected road", PATH_KIND_OPEN, branchedRoad,
          [&](CEditItem& item) { item.RemoveFractalization(EditPen(), &dirty); }, twoFigures},
+        {"fractalize with a selection left across two figures", PATH_KIND_OPEN,
+         [&](CEditItem& item) {
+             item.SetPaths({Road(), Poly({PointF(300, 0), PointF(300, 100)})},
+                           {roadNodes, Poly({PointF(300, 0), PointF(300, 100)})});
+             item.selectedSegmentStart = item.subpathSegmentStart = 7;
+             item.selectedSegmentEnd = item.subpathSegmentEnd = 9;
+             item.selectedPointSubpath = 0;
+         },
+         [&](CEditItem& item) { item.IncreaseFracterzation(EditPen(), &dirty); },
+         [](CEditItem& item, const std::vector<Fig>& before) {
+             const std::vector<Fig> after = Figures(item.itemPath);
+             ASSERT_EQ(after.size(), 2u);
+             EXPECT_EQ(after[0].points, before[0].points);
+             EXPECT_EQ(after[1].points, before[1].points);
+             EXPECT_FALSE(item.IsSegmentSelected());
+         }},
         {"add a node near the end of the last curve of a figure that repeats its start", PATH_KIND_CLOSED,
          [](CEditItem& item) {
              item.SetPaths({CurvedTriangle()}, {Poly({PointF(0, 0), PointF(100, 0), PointF(50, 100)}, true)});
@@ -532,4 +549,41 @@ TEST(ItemEditIntegrity, ARandomWalkOfEditsKeepsBothPathsWholeAndInStep)
     }
     // The walk edits for real: most steps that could change the paths did.
     EXPECT_GT(changes, steps / 4);
+}
+
+TEST(ItemEditIntegrity, WrittenFiguresComeBackWholeOrNotAtAll)
+{
+    using namespace itemfigures;
+    const Fig square = Poly({PointF(0, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100)}, true);
+    GraphicsPath itemPath, clickPath;
+    SetFigures(itemPath, {square, Poly({PointF(300, 0), PointF(380, 60), PointF(300, 0)})});
+    SetFigures(clickPath, {square, Poly({PointF(300, 0), PointF(380, 60)})});
+    const std::vector<PointF> items = AllPoints(&itemPath), clicks = AllPoints(&clickPath);
+    auto figure = [](const Fig& f) {
+        Figure out;
+        out.points = f.points;
+        out.types = f.types;
+        return out;
+    };
+    const Figure whole = figure(square);
+    const Figure brokenCurve = figure(WithTypes({PointF(0, 0), PointF(10, 10), PointF(20, 0)}, {S, B, B}));
+    const Figure onePoint = figure(Poly({PointF(300, 0)}));
+
+    // Refused, both paths as they were: a Bezier run that is not whole, an empty outline, an
+    // outline with another figure count than the control points.
+    const std::vector<Figure> broken{whole, brokenCurve}, none{}, oneFigure{whole};
+    EXPECT_FALSE(WriteFiguresInStep(&itemPath, &broken, &clickPath, nullptr));
+    EXPECT_FALSE(WriteFiguresInStep(&itemPath, &none, &clickPath, nullptr));
+    EXPECT_FALSE(WriteFiguresInStep(&itemPath, &oneFigure, &clickPath, nullptr));
+    EXPECT_FALSE(WriteFiguresInStep(&itemPath, nullptr, &clickPath, &oneFigure));
+    EXPECT_FALSE(WriteFigures(&itemPath, broken));
+    EXPECT_EQ(AllPoints(&itemPath), items);
+    EXPECT_EQ(AllPoints(&clickPath), clicks);
+
+    // Taken: a figure of one control point stays a figure of its own.
+    const std::vector<Figure> withOnePoint{whole, onePoint};
+    EXPECT_TRUE(WriteFiguresInStep(&itemPath, nullptr, &clickPath, &withOnePoint));
+    const std::vector<Fig> written = Figures(&clickPath);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].points, (std::vector<PointF>{PointF(300, 0)}));
 }
