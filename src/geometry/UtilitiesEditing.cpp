@@ -15,6 +15,8 @@ namespace {
 // Thresholds of the nearest parameter, as single-precision values widened to double.
 const double kSnapNearEnd = double(0.2f);
 const double kTinyT = double(0.00001f);
+// Flatness of the outline the segment under the cursor is measured on.
+const REAL kFlatness = 0.03125f;
 
 bool IsBezierType(BYTE type) { return (type & 0x06) != 0; }
 bool IsStartType(BYTE type) { return (type & PathPointTypePathTypeMask) == PathPointTypeStart; }
@@ -69,6 +71,59 @@ int ClosingIndex(const BYTE* types, int count, int i)
     return -1;
 }
 
+// For each vertex of the flattened figure (m vertices), the array index it stands for: the
+// node it falls on, or the first point of the segment it lies inside. Each segment is flattened
+// on its own, as the whole path is; empty when the counts do not agree.
+std::vector<int> FlattenedPlaces(const PointF* points, const BYTE* types, int count, int m)
+{
+    std::vector<int> places;
+    places.reserve(size_t(m));
+    for (int i = 0; i < count;) {
+        if (IsStartType(types[i]))
+            places.push_back(i);
+        if (i + 3 < count && IsBezierType(types[i + 1]) && IsBezierType(types[i + 2]) && IsBezierType(types[i + 3])) {
+            GraphicsPath curve;
+            curve.AddBezier(points[i], points[i + 1], points[i + 2], points[i + 3]);
+            curve.Flatten(nullptr, kFlatness);
+            const INT k = curve.GetPointCount();
+            if (k < 2)
+                return {};
+            for (INT j = 1; j + 1 < k; ++j)
+                places.push_back(i);
+            places.push_back(i + 3);
+            i += 3;
+        } else if (i + 1 < count && !IsStartType(types[i + 1])) {
+            places.push_back(i + 1);
+            i += 1;
+        } else {
+            i += 1;
+        }
+    }
+    if (int(places.size()) != m)
+        return {};
+    return places;
+}
+
+// Whether another array point lies exactly on points[index].
+bool HasTwin(const PointF* points, int count, int index)
+{
+    for (int j = 0; j < count; ++j)
+        if (j != index && Same(points[j], points[index]))
+            return true;
+    return false;
+}
+
+// Among the array points that lie exactly on points[index] (index itself included), the one
+// nearest place in the array, the first of equals.
+int NearestTwin(const PointF* points, int count, int index, int place)
+{
+    int best = index;
+    for (int j = 0; j < count; ++j)
+        if (Same(points[j], points[index]) && std::abs(j - place) < std::abs(best - place))
+            best = j;
+    return best;
+}
+
 bool Listed(const PointF* nodes, int nodeCount, const PointF& p)
 {
     for (int i = 0; i < nodeCount; ++i)
@@ -88,7 +143,7 @@ void CUtilities::FindSelectedSegment(const PointF& point, const PointF* points, 
     GraphicsPath path(points, types, count, FillModeAlternate);
     if (closed)
         path.CloseFigure();
-    path.Flatten(nullptr, 0.03125f);
+    path.Flatten(nullptr, kFlatness);
     const INT m = path.GetPointCount();
     if (m <= 0)
         return;
@@ -110,10 +165,22 @@ void CUtilities::FindSelectedSegment(const PointF& point, const PointF* points, 
 
     // Back to the arrays: the array point boxed within 1.0 of a flattened vertex (a listed node
     // when there is a node list), searched forwards (wrapping once) and backwards from the vertex.
+    // Where several array points lie equally near (a figure that comes back to its start, a
+    // doubled node), the one nearest the vertex's own place along the figure is taken.
+    std::vector<int> places;
+    bool placesMade = false;
     auto pointAt = [&](int v) {
         int index = -1;
         if (!PointInArray(points, count, flat[size_t(v)], &index) || index < 0 || index >= count)
             return -1;
+        if (HasTwin(points, count, index)) {
+            if (!placesMade) {
+                places = FlattenedPlaces(points, types, count, m);
+                placesMade = true;
+            }
+            if (!places.empty())
+                index = NearestTwin(points, count, index, places[size_t(v)]);
+        }
         if (nodes && !Listed(nodes, nodeCount, points[index]))
             return -1;
         return index;
@@ -402,8 +469,23 @@ bool CUtilities::AddNodeIndividual(const PointF& point, GraphicsPath* path, bool
 
     if (!added)
         return false;
+    // Figure by figure, so that the library takes each as it stands; a path that would not come
+    // back whole is left as it was.
     const FillMode fillMode = path->GetFillMode();
-    GraphicsPath rebuilt(rebuiltPoints.data(), rebuiltTypes.data(), INT(rebuiltPoints.size()), fillMode);
+    GraphicsPath rebuilt(fillMode);
+    const int total = int(rebuiltPoints.size());
+    for (int first = 0; first < total;) {
+        int end = first + 1;
+        while (end < total && !IsStartType(rebuiltTypes[size_t(end)]))
+            ++end;
+        GraphicsPath figure(rebuiltPoints.data() + first, rebuiltTypes.data() + first, end - first, fillMode);
+        if (figure.GetPointCount() != end - first)
+            return false;
+        rebuilt.AddPath(&figure, false);
+        first = end;
+    }
+    if (rebuilt.GetPointCount() != total)
+        return false;
     path->Reset();
     path->AddPath(&rebuilt, false);
     path->SetFillMode(fillMode);

@@ -612,8 +612,8 @@ protected:
     void PathsEdited();
     // The first figure of the item path whose outline holds the point (within the pen width),
     // handed to edit (MakeLineSubPath, MakeCurveSubPath) as a path of its own; when edit answers
-    // true the figure is written back and PathsEdited runs. False when no figure holds the point
-    // or edit answered false.
+    // true the figure is written back and PathsEdited runs. False when no figure holds the point,
+    // edit answered false, or the outline would not take the edited figure whole.
     bool EditFigureAt(Gdiplus::GraphicsPath* itemPath, Gdiplus::PointF point,
                       bool (CItem::*edit)(Gdiplus::PointF, Gdiplus::GraphicsPath*));
     // The segment walk of the three fractal editing actions (ItemFractal.cpp).

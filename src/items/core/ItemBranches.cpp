@@ -241,11 +241,18 @@ bool CItem::CreateBranch(PointF point)
     for (GraphicsPath* part : {&click1, &click2})
         if (part->GetPointCount() > 0)
             newClickPath.AddPath(part, FALSE);
+    // Both parts whole, and a control figure for every item figure, or the split is refused.
+    const int itemFigures = CountFigures(&newItemPath);
+    if (itemFigures != CountFigures(&item1) + CountFigures(&item2)
+        || (CountFigures(clickPath) > 0 && CountFigures(&newClickPath) != itemFigures))
+        return false;
     s1.insert(s1.end(), s2.begin(), s2.end());
     e1.insert(e1.end(), e2.begin(), e2.end());
     SetPathStartWidths(s1);
     SetPathEndWidths(e1);
     SetBothItemPaths(&newItemPath, newClickPath.GetPointCount() > 0 ? &newClickPath : nullptr);
+    // The whole-path indexes of a selected segment or point no longer match the figures.
+    ClearPointAndSegmentSelection();
 
     PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
@@ -305,10 +312,11 @@ bool CItem::JoinBranch(PointF point)
     if (static_cast<size_t>(continuing) < ends.size())
         ends.erase(ends.begin() + continuing);
 
-    WriteFigures(itemPath, items);
-    WriteFigures(clickPath, clicks);
+    if (!WriteFiguresInStep(itemPath, &items, clickPath, &clicks))
+        return false;
     SetPathStartWidths(starts);
     SetPathEndWidths(ends);
+    ClearPointAndSegmentSelection();
     PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
     PreRenderCombined(false, wxString(), kEmptyRect, false);
@@ -325,6 +333,7 @@ bool CItem::DeleteBranch(PointF point, RectF* dirty)
     if (selectedSegment == -1)
         return false;   // the branch is picked first in Branches mode
     DeleteSegmentSelected();
+    ClearPointAndSegmentSelection();
     AddDirtyRect(extent, GetBounds(false));
     if (dirty != nullptr)
         *dirty = extent;
@@ -447,6 +456,11 @@ bool CItem::AddSubpath(GraphicsPath* itemSubpath, GraphicsPath* clickSubpath, Gr
         outItems.insert(outItems.end(), newItems.begin(), newItems.end());
         outClicks.insert(outClicks.end(), newClicks.begin(), newClicks.end());
     }
+    // Both joined subpaths are written, or neither.
+    GraphicsPath builtItems(itemSubpath->GetFillMode()), builtClicks(clickSubpath->GetFillMode());
+    if (!BuildFigures(outItems, itemSubpath->GetFillMode(), builtItems)
+        || !BuildFigures(outClicks, clickSubpath->GetFillMode(), builtClicks))
+        return false;
     WriteFigures(itemSubpath, outItems);
     WriteFigures(clickSubpath, outClicks);
     return true;

@@ -468,65 +468,59 @@ bool CItem::EditFractalSegments(CPointEditToolSettings settings, RectF* dirty, i
         return 0;
     };
 
+    // An edit the outline cannot take whole is refused: the outline stays as it was and, as for a
+    // skipped segment, the answer is still true.
     if (itemPath) {
         const bool segmentSelected = subpathSegmentStart != -1 && subpathSegmentEnd != -1;
         if (!segmentSelected) {
-            std::vector<std::vector<PointF>> itemFigures, clickFigures;
-            std::vector<std::vector<BYTE>> itemTypes, clickTypes;
-            GetPathDataFromMultiPath(itemPath, itemFigures, itemTypes);
-            GetPathDataFromMultiPath(GetItemClickPath(), clickFigures, clickTypes);
-
-            GraphicsPath rebuilt(FillModeAlternate);
+            std::vector<Figure> itemFigures = ReadFigures(itemPath);
+            const std::vector<Figure> clickFigures = ReadFigures(GetItemClickPath());
             const size_t figures = std::min(itemFigures.size(), clickFigures.size());
-            for (size_t sp = 0; sp < itemFigures.size(); ++sp) {
-                std::vector<PointF>& P = itemFigures[sp];
-                std::vector<BYTE>& T = itemTypes[sp];
-                if (sp < figures && P.size() == T.size()) {
-                    const std::vector<PointF>& nodes = clickFigures[sp];
-                    auto runOn = [&](int a, int b) {
-                        subpathSegmentStart = a;
-                        subpathSegmentEnd = b;
-                        if (a != b) {
-                            selectedSegmentStart = a;
-                            selectedSegmentEnd = b;
-                            selectedPointSubpath = int(sp);
-                        }
-                        // A node that repeats an earlier position can give an end at or
-                        // before the start: such a pair is skipped.
-                        if (b > a)
-                            apply(P, T);
-                    };
-                    int searchFrom = 0;
-                    for (size_t k = 0; k + 1 < nodes.size(); ++k) {
-                        int a = FindPointFrom(P, nodes[k], searchFrom);
-                        if (a < 0)
-                            continue;   // a node without a point on the outline: skip the pair
-                        a = SnapToAnchor(T, a);
-                        int b = FindPointFrom(P, nodes[k + 1], a);
-                        if (b < 0)
-                            continue;
-                        b = SnapToAnchor(T, b);
-                        runOn(a, b);
-                        searchFrom = a;
+            for (size_t sp = 0; sp < figures; ++sp) {
+                std::vector<PointF>& P = itemFigures[sp].points;
+                std::vector<BYTE>& T = itemFigures[sp].types;
+                const std::vector<PointF>& nodes = clickFigures[sp].points;
+                auto runOn = [&](int a, int b) {
+                    subpathSegmentStart = a;
+                    subpathSegmentEnd = b;
+                    if (a != b) {
+                        selectedSegmentStart = a;
+                        selectedSegmentEnd = b;
+                        selectedPointSubpath = int(sp);
                     }
-                    if (GetPathType() == PATH_KIND_CLOSED && !nodes.empty()) {
-                        int a = FindPointFrom(P, nodes.back(), searchFrom);
-                        if (a >= 0) {
-                            a = SnapToAnchor(T, a);
-                            const int b = int(P.size()) - 1;
-                            if (a != b)
-                                runOn(a, b);
-                        }
-                    }
+                    // A node that repeats an earlier position can give an end at or before the
+                    // start: such a pair is skipped. So is a segment from a node round to the
+                    // same spot (a figure with one control point): it has no direction to
+                    // roll or straighten along, and doing so would fold the figure to a point.
+                    if (b > a && (edit == FractalEdit::Increase || !Same(P[size_t(a)], P[size_t(b)])))
+                        apply(P, T);
+                };
+                int searchFrom = 0;
+                for (size_t k = 0; k + 1 < nodes.size(); ++k) {
+                    int a = FindPointFrom(P, nodes[k], searchFrom);
+                    if (a < 0)
+                        continue;   // a node without a point on the outline: skip the pair
+                    a = SnapToAnchor(T, a);
+                    int b = FindPointFrom(P, nodes[k + 1], a);
+                    if (b < 0)
+                        continue;
+                    b = SnapToAnchor(T, b);
+                    runOn(a, b);
+                    searchFrom = a;
                 }
-                // Figures the click path has no nodes for are kept as they are.
-                if (!P.empty() && P.size() == T.size()) {
-                    GraphicsPath figure(P.data(), T.data(), INT(P.size()), FillModeAlternate);
-                    rebuilt.AddPath(&figure, FALSE);
+                if (GetPathType() == PATH_KIND_CLOSED && !nodes.empty()) {
+                    int a = FindPointFrom(P, nodes.back(), searchFrom);
+                    if (a >= 0) {
+                        a = SnapToAnchor(T, a);
+                        const int b = int(P.size()) - 1;
+                        if (a != b)
+                            runOn(a, b);
+                    }
                 }
             }
-            itemPath->Reset();
-            itemPath->AddPath(&rebuilt, FALSE);
+            // Figures the click path has no nodes for are kept as they are; the new outline
+            // replaces the old one only whole and with a figure for every control figure.
+            WriteFiguresInStep(itemPath, &itemFigures, GetItemClickPath(), nullptr);
             // The walk used the segment indexes as its working state; a selected node stays.
             selectedSegmentStart = selectedSegmentEnd = -1;
             subpathSegmentStart = subpathSegmentEnd = -1;
@@ -535,18 +529,22 @@ bool CItem::EditFractalSegments(CPointEditToolSettings settings, RectF* dirty, i
             std::vector<PointF> P;
             std::vector<BYTE> T;
             ReadAll(itemPath, P, T);
-            const int count = apply(P, T);
-            if (count > 0) {
-                GraphicsPath rebuilt(P.data(), T.data(), INT(P.size()), FillModeAlternate);
-                itemPath->Reset();
-                itemPath->AddPath(&rebuilt, FALSE);
+            // The selected segment must run forward inside one figure of the outline as it is.
+            const int a = selectedSegmentStart, b = selectedSegmentEnd;
+            bool inOneFigure = a >= 0 && b > a && size_t(b) < T.size();
+            for (int i = a + 1; inOneFigure && i <= b; ++i)
+                inOneFigure = !IsStart(T[size_t(i)]);
+            const int count = inOneFigure ? apply(P, T) : 0;
+            const std::vector<Figure> figures = FiguresOf(P, T, P.size());
+            if (count > 0 && WriteFiguresInStep(itemPath, &figures, GetItemClickPath(), nullptr)) {
                 const int span = edit == FractalEdit::Remove ? 1 : count - 1;
                 selectedSegmentEnd = selectedSegmentStart + span;
                 subpathSegmentEnd = subpathSegmentStart + span;
+            } else if (!inOneFigure) {
+                ClearPointAndSegmentSelection();
             }
         }
     }
-
     // Refresh after the path change.
     cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
     geometryDirty = true;

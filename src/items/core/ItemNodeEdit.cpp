@@ -29,19 +29,6 @@ double ClickTolerance()
     return 5.0 / Usable(GlobalGetZoomLevel());
 }
 
-void WriteAll(GraphicsPath* path, const std::vector<PointF>& points, std::vector<BYTE> types, int count)
-{
-    const FillMode mode = path->GetFillMode();
-    path->Reset();
-    if (count > 0) {
-        MendBezierRuns(types, static_cast<size_t>(count));
-        GraphicsPath rebuilt(points.data(), types.data(), count, mode);
-        if (rebuilt.GetPointCount() > 0)
-            path->AddPath(&rebuilt, FALSE);
-    }
-    path->SetFillMode(mode);
-}
-
 int IndexOf(const std::vector<PointF>& points, const PointF& p)
 {
     for (size_t i = 0; i < points.size(); ++i)
@@ -158,8 +145,8 @@ bool CItem::AddNodeControl(PointF point)
         clicks[k] = click;
         succeeded = true;
     }
-    if (succeeded)
-        WriteFigures(clickPath, clicks);
+    if (succeeded && !WriteFiguresInStep(GetItemPath(), nullptr, clickPath, &clicks))
+        return false;
     return succeeded;
 }
 
@@ -216,7 +203,9 @@ bool CItem::DeleteControlPoint(PointF point)
     const int remaining = DeletePointFromArray(points.data(), types.data(), i, n, nullptr);
     if (remaining >= n || remaining < 2)
         return false;
-    WriteAll(clickPath, points, types, remaining);
+    const std::vector<Figure> clicks = FiguresOf(points, types, size_t(remaining));
+    if (!WriteFiguresInStep(GetItemPath(), nullptr, clickPath, &clicks))
+        return false;
 
     PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
@@ -268,10 +257,9 @@ bool CItem::DeleteIndividualPoint(PointF point)
     }
     if (remaining >= n || remaining < 2)
         return false;
-    WriteAll(itemPath, points, types, remaining);
+    const std::vector<Figure> items = FiguresOf(points, types, size_t(remaining));
 
     // The click path follows: the control point on the removed point goes, or takes the new end.
-    const std::vector<Figure> items = ReadFigures(itemPath);
     std::vector<Figure> clicks = ReadFigures(clickPath);
     bool clickChanged = false;
     for (size_t k = 0; k < clicks.size() && !clickChanged; ++k) {
@@ -296,13 +284,12 @@ bool CItem::DeleteIndividualPoint(PointF point)
                 click.points[size_t(j)] = end;
         }
     }
-    if (clickChanged) {
-        size_t total = 0;
-        for (const Figure& f : clicks)
-            total += f.points.size();
-        if (total >= 2)
-            WriteFigures(clickPath, clicks);
-    }
+    size_t total = 0;
+    for (const Figure& f : clicks)
+        total += f.points.size();
+    // Both paths change together or not at all (a figure of one control point stays a figure).
+    if (!WriteFiguresInStep(itemPath, &items, clickPath, clickChanged && total >= 2 ? &clicks : nullptr))
+        return false;
 
     PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
@@ -324,9 +311,8 @@ bool CItem::EditFigureAt(GraphicsPath* itemPath, PointF point, bool (CItem::*edi
             f = ReadFigure(&subpath);
         break;
     }
-    if (!changed)
+    if (!changed || !WriteFiguresInStep(itemPath, &items, clickPath, nullptr))
         return false;
-    WriteFigures(itemPath, items);
     PathsEdited();
     return true;
 }
@@ -364,7 +350,7 @@ bool CItem::MakeLineSubPath(PointF point, GraphicsPath* subpath)
     BYTE& end = f.types[size_t(s) + 1];
     if (IsBezier(end))
         end = WithKind(end, PathPointTypeLine);
-    WriteFigure(subpath, f);
+    WriteFigure(subpath, f);   // a figure the library refuses leaves the subpath as it was
     return true;
 }
 
@@ -398,6 +384,5 @@ bool CItem::MakeCurveSubPath(PointF point, GraphicsPath* subpath)
     f.points.insert(f.points.begin() + s + 1, {third1, third2});
     f.types.insert(f.types.begin() + s + 1, {BYTE(PathPointTypeBezier), BYTE(PathPointTypeBezier)});
     f.types[size_t(s) + 3] = WithKind(f.types[size_t(s) + 3], PathPointTypeBezier);
-    WriteFigure(subpath, f);
-    return true;
+    return WriteFigure(subpath, f);
 }

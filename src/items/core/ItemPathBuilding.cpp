@@ -572,19 +572,19 @@ RectF CItem::UndoSegment()
         ReadAll(itemPath, points, types);
         ReadAll(clickPath, clickPoints, clickTypes);
         const PointF node = clickPoints[clickPoints.size() - 2];
-        for (size_t i = points.size(); i-- > 0;) {
-            if (points[i].X != node.X || points[i].Y != node.Y)
+        const int n = int(points.size());
+        for (int i = n - 1; i >= 0; --i) {
+            // Only a node ends a segment: a Bezier handle lying on the previous node (a curve
+            // whose first handle was left on its start) is passed over.
+            if (points[size_t(i)].X != node.X || points[size_t(i)].Y != node.Y
+                || BezierPosition(types.data(), n, i) != 0)
                 continue;
-            const FillMode mode = itemPath->GetFillMode();
-            GraphicsPath kept(points.data(), types.data(), INT(i + 1), mode);
-            itemPath->Reset();
-            itemPath->SetFillMode(mode);
-            itemPath->AddPath(&kept, FALSE);
-            GraphicsPath keptClick(clickPoints.data(), clickTypes.data(), INT(clickPoints.size() - 1));
-            clickPath->Reset();
-            clickPath->AddPath(&keptClick, FALSE);
-            for (int k = 0; k < 4; ++k)
-                bezierPoints[k] = kUnsetPoint;
+            const std::vector<Figure> kept = FiguresOf(points, types, size_t(i) + 1);
+            const std::vector<Figure> keptClick = FiguresOf(clickPoints, clickTypes, clickPoints.size() - 1);
+            if (WriteFiguresInStep(itemPath, &kept, clickPath, &keptClick)) {
+                for (int k = 0; k < 4; ++k)
+                    bezierPoints[k] = kUnsetPoint;
+            }
             break;
         }
     }

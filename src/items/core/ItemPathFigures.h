@@ -4,7 +4,10 @@
 // helpers that drawing and fractal segments share (ItemPathBuilding.cpp, ItemFractal.cpp). A
 // figure starts at a point of type 0; the close flag (0x80) rides on its last point. Walks driven
 // by point types stop at the end of the arrays, so a truncated Bezier run read from a file cannot
-// be overrun.
+// be overrun. Edited figures go back through WriteFigures and WriteFiguresInStep: a set the
+// library would not take whole never replaces a path, and an item's outline and its control
+// points keep as many figures each.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include "gdiplus/PathTypes.h"
@@ -181,53 +184,129 @@ inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
     return figures;
 }
 
+// The figures of whole-path point and type lists (the first count entries), split at start points.
+inline std::vector<Figure> FiguresOf(const std::vector<Gdiplus::PointF>& points,
+                                     const std::vector<Gdiplus::BYTE>& types, size_t count)
+{
+    std::vector<Figure> figures;
+    count = std::min(count, std::min(points.size(), types.size()));
+    for (size_t i = 0; i < count; ++i) {
+        if (figures.empty() || IsStart(types[i]))
+            figures.emplace_back();
+        figures.back().points.push_back(points[i]);
+        figures.back().types.push_back(types[i]);
+    }
+    return figures;
+}
+
 // Makes every run of Bezier points whole (see Gdiplus::MendBezierRuns).
 inline void MendBezierRuns(std::vector<Gdiplus::BYTE>& types, size_t count)
 {
     Gdiplus::MendBezierRuns(types.data(), std::min(count, types.size()));
 }
 
-// All points and types of the figures one after another.
-inline void Concatenate(const std::vector<Figure>& figures, std::vector<Gdiplus::PointF>& points,
-                        std::vector<Gdiplus::BYTE>& types)
+// Builds the figures into out (emptied first), each on its own so that a figure of a single
+// point survives; empty figures are left out and each figure begins with a start point. False,
+// with out left empty, for a figure the library would reject or reshape: a run of Bezier points
+// that is not whole (a multiple of three after a node).
+inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode mode, Gdiplus::GraphicsPath& out)
 {
-    points.clear();
-    types.clear();
+    out.Reset();
+    out.SetFillMode(mode);
+    Gdiplus::INT total = 0;
     for (const Figure& f : figures) {
         if (f.Empty())
             continue;
-        points.insert(points.end(), f.points.begin(), f.points.end());
-        types.insert(types.end(), f.types.begin(), f.types.end());
-        // Every figure begins with a start point, whatever its array held there.
-        types[types.size() - f.points.size()] =
-            static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
+        std::vector<Gdiplus::BYTE> types(f.types.begin(), f.types.end());
+        types.resize(f.points.size(), static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeLine));
+        types[0] = static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
+        std::vector<Gdiplus::BYTE> whole = types;
+        MendBezierRuns(whole, whole.size());
+        if (whole != types) {
+            out.Reset();
+            return false;
+        }
+        Gdiplus::GraphicsPath figure(f.points.data(), types.data(), static_cast<Gdiplus::INT>(f.points.size()), mode);
+        if (figure.GetPointCount() != static_cast<Gdiplus::INT>(f.points.size())) {
+            out.Reset();
+            return false;
+        }
+        out.AddPath(&figure, FALSE);
+        total += figure.GetPointCount();
     }
-    MendBezierRuns(types, types.size());
+    if (out.GetPointCount() != total) {
+        out.Reset();
+        return false;
+    }
+    out.SetFillMode(mode);
+    return true;
 }
 
-// Replaces the path's figures by the given ones (empty figures left out), keeping its fill mode.
-inline void WriteFigures(Gdiplus::GraphicsPath* path, const std::vector<Figure>& figures)
+// Number of figures of the list that hold points.
+inline int CountFigures(const std::vector<Figure>& figures)
+{
+    int count = 0;
+    for (const Figure& f : figures)
+        if (!f.Empty())
+            ++count;
+    return count;
+}
+
+// Replaces the path's figures by the given ones (empty figures left out), keeping its fill mode;
+// a set without points empties the path. A set that the library would not take whole never
+// replaces the path: false, and the path stays as it was.
+inline bool WriteFigures(Gdiplus::GraphicsPath* path, const std::vector<Figure>& figures)
 {
     if (path == nullptr)
-        return;
+        return false;
     const Gdiplus::FillMode mode = path->GetFillMode();
-    std::vector<Gdiplus::PointF> points;
-    std::vector<Gdiplus::BYTE> types;
-    Concatenate(figures, points, types);
+    Gdiplus::GraphicsPath rebuilt(mode);
+    if (!BuildFigures(figures, mode, rebuilt))
+        return false;
     path->Reset();
-    if (!points.empty()) {
-        Gdiplus::GraphicsPath rebuilt(points.data(), types.data(), static_cast<Gdiplus::INT>(points.size()), mode);
-        // (The library fails on adding an empty path.)
-        if (rebuilt.GetPointCount() > 0)
-            path->AddPath(&rebuilt, FALSE);
-    }
+    if (rebuilt.GetPointCount() > 0)
+        path->AddPath(&rebuilt, FALSE);   // (the library fails on adding an empty path)
     path->SetFillMode(mode);
+    return true;
 }
 
-// One figure as a path of its own.
-inline void WriteFigure(Gdiplus::GraphicsPath* path, const Figure& figure)
+// Replaces an item's outline and its control points together (either list may be null: that
+// path stays). Nothing is written unless both come back whole, neither is left empty, and, where
+// the item has control points, both hold as many figures: an edit that would break that is
+// refused (false) with both paths as they were.
+inline bool WriteFiguresInStep(Gdiplus::GraphicsPath* itemPath, const std::vector<Figure>* items,
+                               Gdiplus::GraphicsPath* clickPath, const std::vector<Figure>* clicks)
 {
-    WriteFigures(path, std::vector<Figure>{figure});
+    if ((items != nullptr && itemPath == nullptr) || (clicks != nullptr && clickPath == nullptr))
+        return false;
+    Gdiplus::GraphicsPath newItems(itemPath != nullptr ? itemPath->GetFillMode() : Gdiplus::FillModeAlternate);
+    Gdiplus::GraphicsPath newClicks(clickPath != nullptr ? clickPath->GetFillMode() : Gdiplus::FillModeAlternate);
+    if (items != nullptr && (!BuildFigures(*items, itemPath->GetFillMode(), newItems) || newItems.GetPointCount() == 0))
+        return false;
+    if (clicks != nullptr &&
+        (!BuildFigures(*clicks, clickPath->GetFillMode(), newClicks) || newClicks.GetPointCount() == 0))
+        return false;
+    const int itemFigures = items != nullptr ? CountFigures(*items) : CountFigures(itemPath);
+    const int clickFigures = clicks != nullptr ? CountFigures(*clicks) : CountFigures(clickPath);
+    if (clickFigures > 0 && itemFigures != clickFigures)
+        return false;
+    auto replace = [](Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath& with) {
+        const Gdiplus::FillMode mode = path->GetFillMode();
+        path->Reset();
+        path->AddPath(&with, FALSE);
+        path->SetFillMode(mode);
+    };
+    if (items != nullptr)
+        replace(itemPath, newItems);
+    if (clicks != nullptr)
+        replace(clickPath, newClicks);
+    return true;
+}
+
+// One figure as a path of its own; false (the path unchanged) when the library would not take it.
+inline bool WriteFigure(Gdiplus::GraphicsPath* path, const Figure& figure)
+{
+    return WriteFigures(path, std::vector<Figure>{figure});
 }
 
 // The figure run backwards: each point ends the segment that ran from it, so it takes the kind of

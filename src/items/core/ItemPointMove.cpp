@@ -292,8 +292,8 @@ RectF CItem::MovePoints(PointF from, PointF to, bool dragging)
         selectedPoint = Plus(selectedPoint, delta);
     }
 
-    WriteFigures(itemPath, items);
-    WriteFigures(clickPath, clicks);
+    // A move the paths cannot take whole leaves both as they were.
+    WriteFiguresInStep(itemPath, &items, clickPath, &clicks);
     PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
 
@@ -332,8 +332,7 @@ RectF CItem::MoveSegment(PointF from, PointF to, bool dragging)
         if (hasClick)
             clicks[k] = ReadFigure(&clickSubpath);
     }
-    WriteFigures(itemPath, items);
-    WriteFigures(clickPath, clicks);
+    WriteFiguresInStep(itemPath, &items, clickPath, &clicks);
 
     PathsEdited();
     PreRenderItem(false, wxString(), kEmptyRect);
@@ -381,6 +380,9 @@ void CItem::MoveSegmentSubpath(GraphicsPath* itemSubpath, GraphicsPath* clickSub
         }
     }
 
+    // The selection follows a straight segment turned into a curve once the subpaths take it.
+    int startShift = 0, endShift = 0;
+
     // 2. A straight segment becomes a Bezier with its handles at the thirds; a curve keeps its
     // neighbours smooth.
     if (appData.GetPointEditPointType() == POINT_EDIT_ALL_POINTS) {
@@ -394,13 +396,10 @@ void CItem::MoveSegmentSubpath(GraphicsPath* itemSubpath, GraphicsPath* clickSub
             item.types[size_t(s) + 3] = WithKind(item.types[size_t(s) + 3], PathPointTypeBezier);
             if (s > 0 && Same(item.points[size_t(s)], item.points[size_t(s) - 1]) && IsBezier(item.types[size_t(s)])
                 && IsBezier(item.types[size_t(s) - 1])) {
-                subpathSegmentStart = s - 1;
-                subpathSegmentEnd = e + 1;
-                selectedSegmentStart -= 1;
-                selectedSegmentEnd += 1;
+                startShift = -1;
+                endShift = 1;
             } else {
-                subpathSegmentEnd += 2;
-                selectedSegmentEnd += 2;
+                endShift = 2;
             }
         } else if (link) {
             if (e + 1 < n && IsBezier(item.types[size_t(e) + 1])) {
@@ -416,12 +415,20 @@ void CItem::MoveSegmentSubpath(GraphicsPath* itemSubpath, GraphicsPath* clickSub
         }
     }
 
-    // 3. Both subpaths replaced when they keep at least two points.
+    // 3. Both subpaths replaced when they keep at least two points, and only both together.
     if (item.Count() < 2 || click.Count() < 2)
         return;
     CloseIfRing(item, click);
+    GraphicsPath newItem(itemSubpath->GetFillMode()), newClick(clickSubpath->GetFillMode());
+    if (!BuildFigures({item}, itemSubpath->GetFillMode(), newItem)
+        || !BuildFigures({click}, clickSubpath->GetFillMode(), newClick))
+        return;
     WriteFigure(itemSubpath, item);
     WriteFigure(clickSubpath, click);
+    subpathSegmentStart += startShift;
+    selectedSegmentStart += startShift;
+    subpathSegmentEnd += endShift;
+    selectedSegmentEnd += endShift;
 }
 
 void CItem::MoveBezier(PointF point)
