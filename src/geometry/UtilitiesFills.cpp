@@ -141,7 +141,8 @@ bool WindowFor(const Matrix& transform, const RectF& area, Rect& window)
 
 bool WindowFits(const Rect& window)
 {
-    return window.Width <= kMaxBitmapSide && window.Height <= kMaxBitmapSide &&
+    // a pixel short of the limit: an image of the full largest side is not drawn by every path
+    return window.Width < kMaxBitmapSide && window.Height < kMaxBitmapSide &&
            double(window.Width) * window.Height <= kMaxWindowPixels;
 }
 

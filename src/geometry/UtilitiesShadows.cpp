@@ -76,8 +76,10 @@ std::vector<ShadePiece> PiecesToDraw(Graphics* graphics, const ShadeLayout& layo
     if (!(x0 < x1) || !(y0 < y1))
         return pieces;
     // the blur's reach on both sides must fit in a window within the library's limit
-    const double reach = std::min(double(layout.radius) + 2.0, (kMaxBitmapSide - 256.0) / 2.0);
-    const double step = std::max(256.0, std::min(kShadePiece, kMaxBitmapSide - 2.0 * reach));
+    // (a window may take a pixel more on each side for rounding, and stays a pixel short of the
+    // limit: an image of the full largest side is not drawn by every library path)
+    const double reach = std::min(double(layout.radius) + 2.0, (kMaxBitmapSide - 264.0) / 2.0);
+    const double step = std::max(256.0, std::min(kShadePiece, kMaxBitmapSide - 5.0 - 2.0 * reach));
     // destination to whole-bitmap source: a shift by (from - destination corner)
     const double toSourceX = double(layout.from) - d.X, toSourceY = double(layout.from) - d.Y;
     for (const auto& [top, bottom] : Runs(y0, y1, step)) {
