@@ -219,39 +219,50 @@ void CUtilities::DrawPathShadow(Graphics* graphics, GraphicsPath* path, const Re
         return;
     if (!IsBitmapSide(rect.Width) || !IsBitmapSide(rect.Height))
         return;
-    Bitmap bitmap(INT(rect.Width), INT(rect.Height), PixelFormat32bppPARGB);
-    if (bitmap.GetLastStatus() != Ok)
+    const PointF place = relative ? PointF(0.0f, 0.0f) : PointF(rect.X, rect.Y);
+    const ShadeLayout layout{INT(rect.Width),
+                             INT(rect.Height),
+                             relative ? 0.0f : -rect.X,
+                             relative ? 0.0f : -rect.Y,
+                             RectF(place.X, place.Y, rect.Width, rect.Height),
+                             0.0f,
+                             0};
+    // the band is made only where the target shows it
+    const std::vector<ShadePiece> pieces = PiecesToDraw(graphics, layout);
+    if (pieces.empty())
         return;
 
-    PointF place(0.0f, 0.0f);
-    {
-        Graphics band(&bitmap);
-        band.SetSmoothingMode(SmoothingModeNone);
-        band.SetInterpolationMode(InterpolationModeHighQualityBicubic);
-        band.SetCompositingMode(CompositingModeSourceCopy);
-        if (!relative) {
-            band.TranslateTransform(-rect.X, -rect.Y);
-            place = PointF(rect.X, rect.Y);
-        }
+    std::vector<PointF> points;
+    std::vector<PointF> normals;
+    GetEquidistantAlongPath(path, points, 1.0, 0.0, true, &normals);
+    const REAL h = REAL(scale * width * 0.5);
+    const size_t k = std::min(points.size(), normals.size());
+    const double step = k > 0 ? 1.0 / double(k) : 0.0;
 
-        std::vector<PointF> points;
-        std::vector<PointF> normals;
-        GetEquidistantAlongPath(path, points, 1.0, 0.0, true, &normals);
-        const REAL h = REAL(scale * width * 0.5);
-        const size_t k = std::min(points.size(), normals.size());
-        const double step = k > 0 ? 1.0 / double(k) : 0.0;
-        double t = 0.0;
-        for (size_t i = 0; i < k; ++i, t += step) {
-            const PointF& p = points[i];
-            const PointF& n = normals[i];
-            const LineF line(PointF(p.X - n.X * h, p.Y - n.Y * h), PointF(p.X + n.X * h, p.Y + n.Y * h));
-            auto mix = [t](BYTE from, BYTE to) { return BYTE(int((1.0 - t) * from + t * to)); };
-            const Color colour(mix(start.GetA(), end.GetA()), mix(start.GetR(), end.GetR()),
-                               mix(start.GetG(), end.GetG()), mix(start.GetB(), end.GetB()));
-            Pen pen(colour, 2.0f);
-            band.DrawLine(&pen, line.P1, line.P2);
+    for (const ShadePiece& piece : pieces) {
+        Bitmap bitmap(piece.window.Width, piece.window.Height, PixelFormat32bppPARGB);
+        if (bitmap.GetLastStatus() != Ok)
+            continue;
+        {
+            Graphics band(&bitmap);
+            band.SetSmoothingMode(SmoothingModeNone);
+            band.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+            band.SetCompositingMode(CompositingModeSourceCopy);
+            band.TranslateTransform(layout.shiftX, layout.shiftY);
+            band.TranslateTransform(REAL(-piece.window.X), REAL(-piece.window.Y), MatrixOrderAppend);
+            double t = 0.0;
+            for (size_t i = 0; i < k; ++i, t += step) {
+                const PointF& p = points[i];
+                const PointF& n = normals[i];
+                const LineF line(PointF(p.X - n.X * h, p.Y - n.Y * h), PointF(p.X + n.X * h, p.Y + n.Y * h));
+                auto mix = [t](BYTE from, BYTE to) { return BYTE(int((1.0 - t) * from + t * to)); };
+                const Color colour(mix(start.GetA(), end.GetA()), mix(start.GetR(), end.GetR()),
+                                   mix(start.GetG(), end.GetG()), mix(start.GetB(), end.GetB()));
+                Pen pen(colour, 2.0f);
+                band.DrawLine(&pen, line.P1, line.P2);
+            }
         }
+        graphics->DrawImage(&bitmap, piece.destination, piece.source.X, piece.source.Y, piece.source.Width,
+                            piece.source.Height, UnitPixel);
     }
-    graphics->DrawImage(&bitmap, RectF(place.X, place.Y, rect.Width, rect.Height), 0.0f, 0.0f, rect.Width,
-                        rect.Height, UnitPixel);
 }

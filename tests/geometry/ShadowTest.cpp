@@ -430,3 +430,25 @@ TEST(ShadowLargeExtent, WallPastTheLargestBitmapDrawsItsShadow)
     EXPECT_EQ(farEnd.At(150, 400), 0);     // inside the wall: the clip path keeps it clear
     EXPECT_EQ(farEnd.At(350, 400), 0);     // beyond the shadow's reach
 }
+
+TEST(ShadowLargeExtent, PathShadowPastTheLargestBitmapDrawsWhereTheTargetShows)
+{
+    // A band 39,800 units long along y = 30, its colour running from opaque black to opaque blue:
+    // column c shows line c - 99 of about 39,800, here near its end, past 32,767.
+    GraphicsPath path;
+    path.AddLine(100.0f, 30.0f, 39900.0f, 30.0f);
+    View view(1000, 60, 38500, 0);
+    CUtilities::DrawPathShadow(&view.graphics, &path, RectF(0, 0, 40000, 60), Color(0xFF000000), Color(0xFF0000FF),
+                               1.0, 10.0, false);
+    const std::vector<std::uint8_t> pixels = view.Pixels();
+    const double lines = 39800.0;
+    for (int x : {0, 1, 333, 800, 999}) {
+        const int c = 38500 + x;
+        const double t = (c - 99) / lines;
+        const auto at = [&](int y, int channel) { return int(pixels[(size_t(y) * 1000 + size_t(x)) * 4 + channel]); };
+        EXPECT_EQ(at(30, 3), 255) << c;
+        EXPECT_NEAR(at(30, 0), int(t * 255), 1) << c;
+        EXPECT_NEAR(at(27, 0), at(30, 0), 1) << c;
+        EXPECT_EQ(at(20, 3), 0) << c;   // beyond the half width
+    }
+}
