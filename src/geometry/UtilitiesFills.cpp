@@ -65,6 +65,7 @@ struct TextureGrid {
 // that is larger (64 MB a bitmap).
 constexpr double kMaxWindowPixels = double(1 << 24);
 constexpr double kChunkSide = 2048.0;
+constexpr double kMaxWindowCells = 65536.0;
 // Pixels around what a fill shows that its brush may sample (filtering).
 constexpr double kWindowMargin = 2.0;
 
@@ -84,9 +85,14 @@ bool FillWithWindow(Graphics* graphics, const TextureGrid& grid, const Matrix& t
             return false;
         CUtilities::SetGraphicsQuality(&cells, quality);
         const auto first = [](INT from, INT size) { return INT(std::floor(double(from) / size)); };
-        for (INT row = first(window.Y, grid.height); double(row) * grid.height < window.GetBottom(); ++row) {
-            for (INT column = first(window.X, grid.width); double(column) * grid.width < window.GetRight();
-                 ++column) {
+        const INT row0 = first(window.Y, grid.height), column0 = first(window.X, grid.width);
+        // a window over very many cells (a long, thin texture) is not worth drawing cell by cell
+        const double count = (double(first(window.GetBottom(), grid.height)) - row0 + 1) *
+                             (double(first(window.GetRight(), grid.width)) - column0 + 1);
+        if (count > kMaxWindowCells)
+            return false;
+        for (INT row = row0; double(row) * grid.height < window.GetBottom(); ++row) {
+            for (INT column = column0; double(column) * grid.width < window.GetRight(); ++column) {
                 const double x = double(column) * grid.width - window.X;
                 const double y = double(row) * grid.height - window.Y;
                 const RectF cell(REAL(x), REAL(y), REAL(grid.width), REAL(grid.height));

@@ -23,6 +23,7 @@ bool IsBitmapSide(double side)
 // Largest side of the part of a shade drawn at once: a screen's worth in one piece, larger
 // destinations (exports, prints) in several.
 constexpr double kShadePiece = 4096.0;
+constexpr int kMaxShadePieces = 1024;
 
 // The shade as a whole: a bitmap of width x height, drawn on with the translation (shiftX,
 // shiftY), blurred with radius, and drawn onto the target's destination rectangle from the
@@ -50,6 +51,8 @@ std::vector<std::pair<double, double>> Runs(double lo, double hi, double step)
     double start = lo;
     while (start < hi) {
         const double end = std::min(hi, std::floor(start) + step);
+        if (!(end > start))
+            break;   // beyond what a double tells apart
         runs.emplace_back(start, end);
         start = end;
     }
@@ -80,6 +83,9 @@ std::vector<ShadePiece> PiecesToDraw(Graphics* graphics, const ShadeLayout& layo
     // limit: an image of the full largest side is not drawn by every library path)
     const double reach = std::min(double(layout.radius) + 2.0, (kMaxBitmapSide - 264.0) / 2.0);
     const double step = std::max(256.0, std::min(kShadePiece, kMaxBitmapSide - 5.0 - 2.0 * reach));
+    // a destination of more than this many pieces (billions of pixels) is not drawn
+    if ((x1 - x0) / step * ((y1 - y0) / step) > double(kMaxShadePieces))
+        return pieces;
     // destination to whole-bitmap source: a shift by (from - destination corner)
     const double toSourceX = double(layout.from) - d.X, toSourceY = double(layout.from) - d.Y;
     for (const auto& [top, bottom] : Runs(y0, y1, step)) {
