@@ -584,30 +584,36 @@ std::pair<int, int> Differences(Canvas& a, Canvas& b)
 
 TEST_F(LargeTextureFill, HighZoomPaintsTheTextureWhereItFalls)
 {
-    // Textures whose scaled tile passes the largest bitmap: every pixel of the 200 x 200 fill is
-    // painted, and where a pixel lies well inside a block of the texture it has that block's
-    // colour. The origin puts a tile's edge (where the texture repeats) inside the fill.
+    // Textures whose scaled tile passes the largest bitmap: every pixel of the fill is painted,
+    // and where a pixel lies well inside a block of the texture it has that block's colour. The
+    // origin puts a tile's edge (where the texture repeats) inside the fill. The last case shows
+    // a 4,800-unit fill shrunk 16 times, more than one bitmap of the visible grid may hold.
     struct Case {
         int side;
         double zoom;
+        int canvas;
+        double shrink;
     };
     const double angle = 0.5;
-    for (const Case& c : {Case{600, 20.0}, Case{1024, 12.0}, Case{2048, 6.0}}) {
-        SCOPED_TRACE(::testing::Message() << c.side << " px at zoom " << c.zoom);
+    for (const Case& c : {Case{600, 20.0, 200, 1}, Case{1024, 12.0, 200, 1}, Case{2048, 6.0, 200, 1},
+                          Case{2048, 6.0, 300, 16}}) {
+        SCOPED_TRACE(::testing::Message() << c.side << " px at zoom " << c.zoom << " shrunk " << c.shrink);
         const double cell = c.side * c.zoom;
-        const PointF origin(REAL(100 - cell + 90), REAL(50 - cell + 60));
-        Canvas canvas(200, 200);
+        const double fill = c.canvas * c.shrink;
+        const PointF origin(REAL(100 - cell + fill * 0.45), REAL(50 - cell + fill * 0.3));
+        Canvas canvas(c.canvas, c.canvas);
+        canvas.graphics.ScaleTransform(REAL(1.0 / c.shrink), REAL(1.0 / c.shrink));
         Fill(canvas, Texture(("big" + std::to_string(c.side) + ".png").c_str(), 100, angle), origin, PointF(100, 50),
-             false, c.zoom);
+             false, c.zoom, REAL(fill), REAL(fill));
         const double r = angle * M_PI / 180.0;
         int opaque = 0, checked = 0, wrong = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 200; ++x) {
+        for (int y = 0; y < c.canvas; ++y)
+            for (int x = 0; x < c.canvas; ++x) {
                 const ARGB pixel = canvas.At(x, y);
                 opaque += Alpha(pixel) == 255 ? 1 : 0;
                 // the texture point at this pixel's centre: turned back about the pivot (0, 0),
                 // less the origin's shift, in texture pixels
-                const double px = x + 0.5, py = y + 0.5;
+                const double px = (x + 0.5) * c.shrink, py = (y + 0.5) * c.shrink;
                 const double bx = std::cos(r) * px + std::sin(r) * py - (origin.X - 100);
                 const double by = -std::sin(r) * px + std::cos(r) * py - (origin.Y - 50);
                 const double u = std::fmod(bx, cell) / c.zoom, v = std::fmod(by, cell) / c.zoom;
@@ -617,8 +623,8 @@ TEST_F(LargeTextureFill, HighZoomPaintsTheTextureWhereItFalls)
                 ++checked;
                 wrong += Near(pixel, BigBlock(int(u), int(v)), 2) ? 0 : 1;
             }
-        EXPECT_EQ(40000, opaque);
-        EXPECT_GT(checked, 2000);
+        EXPECT_EQ(c.canvas * c.canvas, opaque);
+        EXPECT_GT(checked, c.canvas * c.canvas / 20);
         EXPECT_EQ(0, wrong);
     }
 }
