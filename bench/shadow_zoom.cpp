@@ -44,7 +44,11 @@ void ShadowZoomTwentyMiddle(benchmark::State& state) { DrawWallShadow(state, 20.
 void ShadowZoomTwentyFarEnd(benchmark::State& state) { DrawWallShadow(state, 20.0, 32800, 0); }
 
 BENCHMARK(ShadowZoomOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShadowZoomTenMiddle)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ShadowZoomTenMiddle)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(ShadowZoomTwentyMiddle)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -69,7 +73,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("ShadowZoomTwentyMiddle / ShadowZoomOne", "ShadowZoomTwentyMiddle", "ShadowZoomOne");
     reporter.PrintRatio("ShadowZoomTwentyFarEnd / ShadowZoomOne", "ShadowZoomTwentyFarEnd", "ShadowZoomOne");
-    reporter.PrintRatio("ShadowZoomTwentyMiddle / ShadowZoomTenMiddle", "ShadowZoomTwentyMiddle", "ShadowZoomTenMiddle");
+    reporter.PrintRatio("ShadowZoomTwentyMiddle / ShadowZoomTenMiddle", "ShadowZoomTwentyMiddle",
+                        "ShadowZoomTenMiddle");
     delete target;
     GdiplusShutdown(token);
     return 0;
