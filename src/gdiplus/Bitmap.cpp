@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/Graphics.h"
 #include <algorithm>
 #include <cstdlib>
@@ -139,6 +140,9 @@ Bitmap* Bitmap::FromFile(const WCHAR* filename, BOOL useEmbeddedColorManagement)
 Status Bitmap::LockBits(const Rect* rect, UINT flags, PixelFormat format, BitmapData* lockedBitmapData)
 {
     const UINT width = GetWidth(), height = GetHeight();
+    // past the library's largest side the pixels may sit behind a broken surface: refused
+    if (width > UINT(kMaxBitmapSide) || height > UINT(kMaxBitmapSide))
+        return SetStatus(ValueOverflow);
     const UINT bytesPerPixel = GetPixelFormatSize(format) / 8;
     const bool part = rect && lockedBitmapData && !(flags & ImageLockModeUserInputBuf) && bytesPerPixel > 0 &&
                       !(rect->X == 0 && rect->Y == 0 && UINT(rect->Width) == width && UINT(rect->Height) == height);

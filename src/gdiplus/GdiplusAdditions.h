@@ -9,6 +9,16 @@
 
 #include "gdiplus/GdiplusFlat.h"
 
+namespace Gdiplus {
+
+// The largest bitmap side the library can work with: its drawing surfaces stop at 32,767 pixels
+// a side, and a bitmap past that is left broken once a graphics has been made on it (a later lock
+// crashes). The wrappers refuse a graphics on, and a lock of, a larger bitmap with ValueOverflow;
+// code that draws large areas splits its temporary bitmaps to stay within this.
+constexpr INT kMaxBitmapSide = 32767;
+
+} // namespace Gdiplus
+
 extern "C" {
 
 // Makes a fontconfig configuration current: the default initialisation plus the file at `path`

@@ -3,6 +3,7 @@
 #include <vector>
 #include "gdiplus/Brush.h"
 #include "gdiplus/Font.h"
+#include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GraphicsPath.h"
 #include "gdiplus/Image.h"
 #include "gdiplus/ImageAttributes.h"
@@ -21,6 +22,13 @@ Graphics::Graphics(Image* image)
 {
     if (!image) {
         lastResult = InvalidParameter;
+        return;
+    }
+    // A bitmap past the library's largest side is refused before the library makes a surface
+    // that it cannot draw on and that breaks every later lock of the bitmap.
+    if (image->GetType() == ImageTypeBitmap &&
+        (image->GetWidth() > UINT(kMaxBitmapSide) || image->GetHeight() > UINT(kMaxBitmapSide))) {
+        lastResult = ValueOverflow;
         return;
     }
     lastResult = GdipGetImageGraphicsContext(image->nativeImage, &nativeGraphics);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <shared_mutex>
 #include "archive/GlobalFunctions.h"
 #include "items/art/GdiPlusBitmap.h"
@@ -19,9 +22,6 @@ namespace {
 const wchar_t* const kBrokenLinkImage = L"/Item Hints/link-broken-4x.png";
 // Background of missing artwork: translucent red.
 const Color kMissingArtColor(180, 255, 0, 0);
-// A temporary tile beyond these is refused before allocation (512 MB).
-constexpr double kMaxTileSide = 32767.0;
-constexpr double kMaxTilePixels = double(1 << 27);
 
 // The tiling image attributes of the texture brushes: wrap mode 0, border opaque black.
 void SetTiling(ImageAttributes& attributes)
@@ -51,6 +51,151 @@ void FillMissing(Graphics* graphics, const wxString& file, FillShape fill)
     SolidBrush background(kMissingArtColor);
     fill(static_cast<const Brush*>(&background));
     fill(static_cast<const Brush*>(&texture));
+}
+
+// The cells a texture brush repeats: width x height pixels each, drawn by draw onto a graphics
+// whose origin is the cell's top-left corner.
+struct TextureGrid {
+    INT width, height;
+    std::function<void(Graphics*)> draw;
+};
+
+// A cell bitmap at most this large is made whole and repeated by the brush; a fill that would
+// need a larger one makes only the part of the grid it shows, in chunks of the fill when even
+// that is larger (64 MB a bitmap).
+constexpr double kMaxWindowPixels = double(1 << 24);
+constexpr double kChunkSide = 2048.0;
+constexpr double kMaxWindowCells = 65536.0;
+// Pixels around what a fill shows that its brush may sample (filtering).
+constexpr double kWindowMargin = 2.0;
+
+// Makes the window (x, y, width, height) of the endless grid of cells, in grid pixels (each
+// cell drawn where the whole grid has it, clipped to its own cells, so the window holds the
+// grid's very pixels), and fills the rectangle of the graphics with it through the brush
+// transform shifted to the window. false when the window's bitmap cannot be made.
+bool FillWithWindow(Graphics* graphics, const TextureGrid& grid, const Matrix& transform, PreviewQuality quality,
+                    const Rect& window, const RectF& area)
+{
+    Bitmap bitmap(window.Width, window.Height, PixelFormat32bppPARGB);
+    if (bitmap.GetLastStatus() != Ok)
+        return false;
+    {
+        Graphics cells(&bitmap);
+        if (cells.GetLastStatus() != Ok)
+            return false;
+        CUtilities::SetGraphicsQuality(&cells, quality);
+        const auto first = [](INT from, INT size) { return INT(std::floor(double(from) / size)); };
+        const INT row0 = first(window.Y, grid.height), column0 = first(window.X, grid.width);
+        // a window over very many cells (a long, thin texture) is not worth drawing cell by cell
+        const double count = (double(first(window.GetBottom(), grid.height)) - row0 + 1) *
+                             (double(first(window.GetRight(), grid.width)) - column0 + 1);
+        if (count > kMaxWindowCells)
+            return false;
+        for (INT row = row0; double(row) * grid.height < window.GetBottom(); ++row) {
+            for (INT column = column0; double(column) * grid.width < window.GetRight(); ++column) {
+                const double x = double(column) * grid.width - window.X;
+                const double y = double(row) * grid.height - window.Y;
+                const RectF cell(REAL(x), REAL(y), REAL(grid.width), REAL(grid.height));
+                cells.ResetTransform();
+                cells.SetClip(cell);
+                cells.SetClip(RectF(0.0f, 0.0f, REAL(window.Width), REAL(window.Height)), CombineModeIntersect);
+                cells.TranslateTransform(REAL(x), REAL(y));
+                grid.draw(&cells);
+            }
+        }
+    }
+    ImageAttributes attributes;
+    SetTiling(attributes);
+    TextureBrush brush(&bitmap, RectF(0.0f, 0.0f, REAL(window.Width), REAL(window.Height)), &attributes);
+    // composed by the library in double: the brush samples the grid where the whole-cell brush would
+    std::unique_ptr<Matrix> shifted(transform.Clone());
+    if (!shifted)
+        return false;
+    shifted->Translate(REAL(window.X), REAL(window.Y));
+    brush.SetTransform(shifted.get());
+    graphics->FillRectangle(&brush, area);
+    return true;
+}
+
+// The window of the grid (in grid pixels, with the filtering margin) that the rectangle of the
+// graphics shows through the brush transform; false when it is not finite.
+bool WindowFor(const Matrix& transform, const RectF& area, Rect& window)
+{
+    std::unique_ptr<Matrix> inverse(transform.Clone());
+    if (!inverse || inverse->Invert() != Ok)
+        return false;
+    PointF corners[4] = {PointF(area.X, area.Y), PointF(area.GetRight(), area.Y),
+                         PointF(area.GetRight(), area.GetBottom()), PointF(area.X, area.GetBottom())};
+    inverse->TransformPoints(corners, 4);
+    double x0 = corners[0].X, x1 = x0, y0 = corners[0].Y, y1 = y0;
+    for (const PointF& c : corners) {
+        x0 = std::min(x0, double(c.X));
+        x1 = std::max(x1, double(c.X));
+        y0 = std::min(y0, double(c.Y));
+        y1 = std::max(y1, double(c.Y));
+    }
+    x0 = std::floor(x0 - kWindowMargin);
+    y0 = std::floor(y0 - kWindowMargin);
+    x1 = std::ceil(x1 + kWindowMargin);
+    y1 = std::ceil(y1 + kWindowMargin);
+    const double limit = double(INT_MAX) / 4;
+    if (!(x0 > -limit && y0 > -limit && x1 < limit && y1 < limit))
+        return false;
+    window = Rect(INT(x0), INT(y0), INT(x1 - x0), INT(y1 - y0));
+    return true;
+}
+
+bool WindowFits(const Rect& window)
+{
+    // a pixel short of the limit: an image of the full largest side is not drawn by every path
+    return window.Width < kMaxBitmapSide && window.Height < kMaxBitmapSide &&
+           double(window.Width) * window.Height <= kMaxWindowPixels;
+}
+
+// Fills the rectangle of the graphics with the grid repeated through the brush transform. A cell
+// no larger than the part of the grid the fill shows is made once and repeated by the brush; a
+// larger one (a large texture at a high zoom) is made only where the fill's visible part lies.
+void FillWithGrid(Graphics* graphics, const TextureGrid& grid, const Matrix& transform, PreviewQuality quality,
+                  const Rect& fill)
+{
+    if (fill.Width <= 0 || fill.Height <= 0)
+        return;
+    double x0 = fill.X, y0 = fill.Y, x1 = fill.GetRight(), y1 = fill.GetBottom();
+    RectF visible;
+    if (graphics->GetVisibleClipBounds(&visible) == Ok) {
+        x0 = std::max(x0, std::floor(double(visible.X)) - 1.0);
+        y0 = std::max(y0, std::floor(double(visible.Y)) - 1.0);
+        x1 = std::min(x1, std::ceil(double(visible.X) + visible.Width) + 1.0);
+        y1 = std::min(y1, std::ceil(double(visible.Y) + visible.Height) + 1.0);
+    }
+    if (!(x0 < x1) || !(y0 < y1))
+        return;
+    const RectF shown(REAL(x0), REAL(y0), REAL(x1 - x0), REAL(y1 - y0));
+    const Rect cell(0, 0, grid.width, grid.height);
+    Rect window;
+    const bool windowed = WindowFor(transform, shown, window);
+    const double cellPixels = double(grid.width) * grid.height;
+    if (WindowFits(cell) && (!windowed || cellPixels <= double(window.Width) * window.Height)) {
+        FillWithWindow(graphics, grid, transform, quality, cell, RectF(REAL(fill.X), REAL(fill.Y),
+                                                                       REAL(fill.Width), REAL(fill.Height)));
+        return;
+    }
+    if (!windowed)
+        return;
+    if (WindowFits(window)) {
+        FillWithWindow(graphics, grid, transform, quality, window, shown);
+        return;
+    }
+    // even the visible part needs too large a bitmap: in chunks, each with its own window
+    for (double top = y0; top < y1; top += kChunkSide) {
+        for (double left = x0; left < x1; left += kChunkSide) {
+            const RectF chunk(REAL(left), REAL(top), REAL(std::min(kChunkSide, x1 - left)),
+                              REAL(std::min(kChunkSide, y1 - top)));
+            Rect part;
+            if (WindowFor(transform, chunk, part) && WindowFits(part))
+                FillWithWindow(graphics, grid, transform, quality, part, chunk);
+        }
+    }
 }
 
 } // namespace
@@ -130,38 +275,21 @@ void CUtilities::FillWithTexture(Graphics* graphics, CTileImageList* library, co
     const REAL dW = W * 1.4142135623730951f;
     const REAL dH = H * 1.4142135623730951f;
     const bool section = angle == 0.0 && dW <= tw * s && dH <= th * s;
-    int bw = 0, bh = 0;
-    if (section) {
-        const REAL D = std::max(dW, dH);
-        bw = bh = D < kMaxTileSide ? int(D) : 0;
-    } else {
-        const double iw = tw * s, ih = th * s;
-        bw = iw < kMaxTileSide ? int(iw) : 0;
-        bh = ih < kMaxTileSide ? int(ih) : 0;
-    }
-    // a texture scaled below a pixel, or too large to hold, has nothing to tile
-    if (bw <= 0 || bh <= 0 || double(bw) * double(bh) > kMaxTilePixels)
+    const double D = std::max(dW, dH);
+    // the cell the brush repeats: the scaled section or the scaled tile
+    const double cw = section ? D : tw * s, ch = section ? D : th * s;
+    // a texture scaled below a pixel, or beyond any integer, has nothing to tile
+    if (!(cw >= 1.0 && ch >= 1.0 && cw < double(INT_MAX) && ch < double(INT_MAX)))
         return;
-    Bitmap tileBitmap(bw, bh, PixelFormat32bppPARGB);
-    if (tileBitmap.GetLastStatus() != Ok)
-        return;
-    {
-        Graphics tileGraphics(&tileBitmap);
-        SetGraphicsQuality(&tileGraphics, quality);
-        tileGraphics.SetClip(RectF(0.0f, 0.0f, REAL(bw), REAL(bh)));
-        if (section) {
-            const double D = std::max(dW, dH);
-            tile->DrawSection(&tileGraphics, D, D, D / s, D / s, texture.GetColor(), opacity,
-                              texture.GetBlendMode());
-        } else {
-            tile->Draw(&tileGraphics, bw, bh, texture.GetColor(), opacity, texture.GetBlendMode(), 0.0, 0.0);
-        }
-    }
-    tileLock.unlock();
+    const TextureGrid grid{INT(cw), INT(ch), [&](Graphics* cell) {
+                               if (section)
+                                   tile->DrawSection(cell, D, D, D / s, D / s, texture.GetColor(), opacity,
+                                                     texture.GetBlendMode());
+                               else
+                                   tile->Draw(cell, cw, ch, texture.GetColor(), opacity, texture.GetBlendMode(), 0.0,
+                                              0.0);
+                           }};
 
-    ImageAttributes attributes;
-    SetTiling(attributes);
-    TextureBrush brush(&tileBitmap, RectF(0.0f, 0.0f, REAL(bw), REAL(bh)), &attributes);
     const REAL px = pivot.X - pivotFrame.X, py = pivot.Y - pivotFrame.Y;
     Matrix transform;
     transform.Translate(px, py);
@@ -173,8 +301,7 @@ void CUtilities::FillWithTexture(Graphics* graphics, CTileImageList* library, co
         else
             transform.Translate(origin.X - target.X, origin.Y - target.Y);
     }
-    brush.SetTransform(&transform);
-    graphics->FillRectangle(&brush, Rect(0, 0, int(W), int(H)));
+    FillWithGrid(graphics, grid, transform, quality, Rect(0, 0, int(W), int(H)));
 }
 
 void CUtilities::FillPng(Graphics* graphics, const wxString& file, const RectF& rect)

@@ -1,6 +1,7 @@
 // Image, Bitmap and ImageAttributes: memory bitmaps over the caller's pixels, locking, cloning,
 // file round trips through the library's encoders, and images drawn with source rectangles and
 // colour adjustments.
+#include <cstddef>
 #include <cstring>
 #include <vector>
 #include "WrapperTestSupport.h"
@@ -103,6 +104,58 @@ TEST(Bitmap, PartialLockWritesOnlyItsPart)
     BitmapData data;
     Rect beyond(4, 0, 3, 1);
     EXPECT_EQ(InvalidParameter, b.LockBits(&beyond, ImageLockModeWrite, PixelFormat32bppPARGB, &data));
+}
+
+// The library cannot draw on, and after a graphics has been made cannot lock, a bitmap past its
+// largest side: the wrappers refuse both with a status, and everything after goes on without a
+// crash. At the limit itself both work.
+TEST(Bitmap, PastTheLargestSideGraphicsAndLocksAreRefused)
+{
+    struct Case {
+        INT width, height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {kMaxBitmapSide, 3, true},
+        {3, kMaxBitmapSide, true},
+        {kMaxBitmapSide + 1, 3, false},
+        {3, kMaxBitmapSide + 1, false},
+        {40000, 20, false},
+    };
+    Bitmap small(4, 4, PixelFormat32bppPARGB);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        Bitmap b(c.width, c.height, PixelFormat32bppPARGB);
+        ASSERT_EQ(Ok, b.GetLastStatus());
+        {
+            Graphics g(&b);
+            EXPECT_EQ(c.fits ? Ok : ValueOverflow, g.GetLastStatus());
+            SolidBrush red(Color{Red});
+            g.SetClip(RectF(0, 0, 1e6f, 1e6f));
+            g.FillRectangle(&red, 0, 0, c.width, c.height);
+            g.DrawImage(&small, 0, 0);
+            EXPECT_EQ(c.fits ? Ok : InvalidParameter, g.GetLastStatus());
+        }
+        // the bitmap as the source of a draw, which makes the library's surface of it
+        Canvas target(8, 8);
+        target.graphics.DrawImage(&b, 0, 0);
+
+        Rect all(0, 0, c.width, c.height);
+        Rect corner(c.width - 2, c.height - 2, 2, 2);
+        BitmapData data;
+        EXPECT_EQ(c.fits ? Ok : ValueOverflow, b.LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data));
+        if (c.fits) {
+            // the far corner was filled through the graphics
+            const auto* last = reinterpret_cast<const UINT32*>(static_cast<const BYTE*>(data.Scan0) +
+                                                               std::ptrdiff_t(c.height - 1) * data.Stride);
+            EXPECT_EQ(Red, last[c.width - 1]);
+            EXPECT_EQ(Ok, b.UnlockBits(&data));
+        }
+        EXPECT_EQ(c.fits ? Ok : ValueOverflow, b.LockBits(&corner, ImageLockModeWrite, PixelFormat32bppARGB, &data));
+        if (c.fits) {
+            EXPECT_EQ(Ok, b.UnlockBits(&data));
+        }
+    }
 }
 
 TEST(Bitmap, OverTheCallersPixels)

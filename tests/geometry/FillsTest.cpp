@@ -3,13 +3,16 @@
 // missing-artwork fills and the resource image draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <unistd.h>
+#include "items/art/TileImage.h"
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -479,4 +482,188 @@ TEST_F(FillFixture, DrawImageTransformedDrawsTheSourceWhereTheMatrixPutsIt)
     Matrix after;
     scaled.graphics.GetTransform(&after);
     EXPECT_TRUE(after.IsIdentity());
+}
+
+// ---------------------------------------------------------------- large textures at high zoom
+// A texture scaled past what one bitmap can hold is made only where the fill shows it. The
+// oracle is the fill as it was made before: one bitmap of the whole scaled tile (or section)
+// repeated by the brush, possible while that bitmap stays within the library's limits.
+
+namespace {
+
+// 8 x 8 blocks, each of its own colour, opaque.
+ARGB BigBlock(int x, int y)
+{
+    const ARGB bx = ARGB(x / 8), by = ARGB(y / 8);
+    return 0xFF000000u | (((bx * 37u) & 0xFFu) << 16) | (((by * 53u + bx * 11u) & 0xFFu) << 8) | 0x55u;
+}
+
+void WriteBigPng(const std::filesystem::path& file, int side)
+{
+    std::filesystem::create_directories(file.parent_path());
+    Bitmap bitmap(side, side, PixelFormat32bppARGB);
+    Rect all(0, 0, side, side);
+    BitmapData data;
+    ASSERT_EQ(Ok, bitmap.LockBits(&all, ImageLockModeWrite, PixelFormat32bppARGB, &data));
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<ARGB*>(static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride);
+        for (int x = 0; x < side; ++x)
+            row[x] = BigBlock(x, y);
+    }
+    bitmap.UnlockBits(&data);
+    CLSID png;
+    ASSERT_GE(GetEncoderClsid(u"image/png", &png), 0);
+    ASSERT_EQ(Ok, bitmap.Save(ToGdiplusString(wxString(file.string())).c_str(), &png));
+}
+
+class LargeTextureFill : public FillFixture {
+protected:
+    void SetUp() override
+    {
+        FillFixture::SetUp();
+        for (int side : {256, 512, 600, 1024, 2048})
+            WriteBigPng(root_ / "Tex" / "Big" / ("big" + std::to_string(side) + ".png"), side);
+        library.AddTileFolder(wxString((root_ / "Tex" / "Big").string()));
+    }
+
+    // The fill made whole, as before.
+    void FillWhole(Canvas& canvas, const CPropertyTexture& texture, PointF origin, PointF pivot, bool localOrigin,
+                   double zoom)
+    {
+        CTileImage* tile = nullptr;
+        ASSERT_TRUE(library.LoadTileImage(texture.GetTextureName(), wxString(), wxString(), &tile));
+        const RectF target(100, 50, REAL(canvas.bitmap.GetWidth()), REAL(canvas.bitmap.GetHeight()));
+        const double s = texture.GetScale() / 100.0 * zoom, angle = texture.GetAngle();
+        const REAL dW = target.Width * 1.4142135623730951f, dH = target.Height * 1.4142135623730951f;
+        const bool section = angle == 0.0 && dW <= tile->GetWidth() * s && dH <= tile->GetHeight() * s;
+        const REAL D = std::max(dW, dH);
+        const int bw = section ? int(D) : int(tile->GetWidth() * s);
+        const int bh = section ? int(D) : int(tile->GetHeight() * s);
+        Bitmap cell(bw, bh, PixelFormat32bppPARGB);
+        {
+            Graphics g(&cell);
+            ASSERT_EQ(Ok, g.GetLastStatus());
+            CUtilities::SetGraphicsQuality(&g, PREVIEW_QUALITY_3);
+            g.SetClip(RectF(0.0f, 0.0f, REAL(bw), REAL(bh)));
+            if (section)
+                tile->DrawSection(&g, D, D, D / s, D / s, texture.GetColor(), 1.0, texture.GetBlendMode());
+            else
+                tile->Draw(&g, bw, bh, texture.GetColor(), 1.0, texture.GetBlendMode(), 0.0, 0.0);
+        }
+        ImageAttributes attributes;
+        attributes.SetWrapMode(WrapModeTile, Color(255, 0, 0, 0), 0);
+        TextureBrush brush(&cell, RectF(0.0f, 0.0f, REAL(bw), REAL(bh)), &attributes);
+        const REAL px = pivot.X - 100, py = pivot.Y - 50;
+        Matrix transform;
+        transform.Translate(px, py);
+        transform.Rotate(REAL(angle));
+        transform.Translate(-px, -py);
+        if (!section)
+            transform.Translate(localOrigin ? origin.X : origin.X - target.X,
+                                localOrigin ? origin.Y : origin.Y - target.Y);
+        brush.SetTransform(&transform);
+        canvas.graphics.FillRectangle(&brush, Rect(0, 0, int(target.Width), int(target.Height)));
+    }
+};
+
+// The largest channel difference between two canvases, and how many pixels differ at all.
+std::pair<int, int> Differences(Canvas& a, Canvas& b)
+{
+    int most = 0, pixels = 0;
+    for (UINT y = 0; y < a.bitmap.GetHeight(); ++y)
+        for (UINT x = 0; x < a.bitmap.GetWidth(); ++x) {
+            const ARGB p = a.At(int(x), int(y)), q = b.At(int(x), int(y));
+            pixels += p != q ? 1 : 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(most, std::abs(Channel(p, shift) - Channel(q, shift)));
+        }
+    return {most, pixels};
+}
+
+} // namespace
+
+TEST_F(LargeTextureFill, HighZoomPaintsTheTextureWhereItFalls)
+{
+    // Textures whose scaled tile passes the largest bitmap: every pixel of the fill is painted,
+    // and where a pixel lies well inside a block of the texture it has that block's colour. The
+    // origin puts a tile's edge (where the texture repeats) inside the fill. The last case shows
+    // a 4,800-unit fill shrunk 16 times, more than one bitmap of the visible grid may hold.
+    struct Case {
+        int side;
+        double zoom;
+        int canvas;
+        double shrink;
+    };
+    const double angle = 0.5;
+    for (const Case& c : {Case{600, 20.0, 200, 1}, Case{1024, 12.0, 200, 1}, Case{2048, 6.0, 200, 1},
+                          Case{2048, 6.0, 300, 16}}) {
+        SCOPED_TRACE(::testing::Message() << c.side << " px at zoom " << c.zoom << " shrunk " << c.shrink);
+        const double cell = c.side * c.zoom;
+        const double fill = c.canvas * c.shrink;
+        const PointF origin(REAL(100 - cell + fill * 0.45), REAL(50 - cell + fill * 0.3));
+        Canvas canvas(c.canvas, c.canvas);
+        canvas.graphics.ScaleTransform(REAL(1.0 / c.shrink), REAL(1.0 / c.shrink));
+        Fill(canvas, Texture(("big" + std::to_string(c.side) + ".png").c_str(), 100, angle), origin, PointF(100, 50),
+             false, c.zoom, REAL(fill), REAL(fill));
+        const double r = angle * M_PI / 180.0;
+        int opaque = 0, checked = 0, wrong = 0;
+        for (int y = 0; y < c.canvas; ++y)
+            for (int x = 0; x < c.canvas; ++x) {
+                const ARGB pixel = canvas.At(x, y);
+                opaque += Alpha(pixel) == 255 ? 1 : 0;
+                // the texture point at this pixel's centre: turned back about the pivot (0, 0),
+                // less the origin's shift, in texture pixels
+                const double px = (x + 0.5) * c.shrink, py = (y + 0.5) * c.shrink;
+                const double bx = std::cos(r) * px + std::sin(r) * py - (origin.X - 100);
+                const double by = -std::sin(r) * px + std::cos(r) * py - (origin.Y - 50);
+                const double u = std::fmod(bx, cell) / c.zoom, v = std::fmod(by, cell) / c.zoom;
+                const double inX = std::fmod(u, 8.0), inY = std::fmod(v, 8.0);
+                if (inX < 2.5 || inX > 5.5 || inY < 2.5 || inY > 5.5)
+                    continue;
+                ++checked;
+                wrong += Near(pixel, BigBlock(int(u), int(v)), 2) ? 0 : 1;
+            }
+        EXPECT_EQ(c.canvas * c.canvas, opaque);
+        EXPECT_GT(checked, c.canvas * c.canvas / 20);
+        EXPECT_EQ(0, wrong);
+    }
+}
+
+TEST_F(LargeTextureFill, PartsOfTheGridGiveTheWholeTilesPixels)
+{
+    // Fills where the part of the grid the fill shows is smaller than a whole cell: the pixels of
+    // the whole cell repeated (512 px at zoom 20 needed a 10,240-px cell), also for a
+    // turned texture across a tile's edge, a section, and a target whose clip shows part of it.
+    struct Case {
+        const char* name;
+        double zoom, angle;
+        PointF origin;
+        bool localOrigin;
+        RectF clip;
+    };
+    const RectF none(0, 0, 0, 0);
+    const Case cases[] = {
+        {"big512.png", 20.0, 0.5, PointF(100, 50), false, none},
+        {"big256.png", 4.0, 30.0, PointF(-970, -1000), true, none},
+        {"big256.png", 4.0, 30.0, PointF(-970, -1000), true, RectF(30, 40, 50, 70)},
+        {"big2048.png", 1.0, 0.0, PointF(7, 9), false, none},
+        {"big2048.png", 1.0, 0.0, PointF(7, 9), false, RectF(120, 10, 70, 60)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " at zoom " << c.zoom << " angle " << c.angle);
+        Canvas drawn(200, 200), oracle(200, 200);
+        if (c.clip.Width > 0) {
+            drawn.graphics.SetClip(c.clip);
+            oracle.graphics.SetClip(c.clip);
+        }
+        const CPropertyTexture texture = Texture(c.name, 100, c.angle);
+        Fill(drawn, texture, c.origin, PointF(130, 90), c.localOrigin, c.zoom);
+        FillWhole(oracle, texture, c.origin, PointF(130, 90), c.localOrigin, c.zoom);
+        EXPECT_FALSE(oracle.Empty());
+        // the library rounds an image's transform to fixed point, which at another offset can
+        // round a filtered pixel the other way: a level or two, on a fraction of the pixels
+        const auto [most, pixels] = Differences(drawn, oracle);
+        EXPECT_LE(most, 2);
+        EXPECT_LE(pixels, 40000 / 5);
+    }
 }

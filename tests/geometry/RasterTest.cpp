@@ -390,17 +390,23 @@ TEST(RasterBands, StepsOtherThanRowsAndColumnsDoNothing)
 
 TEST(RasterBands, TallAndWideImagesPastSixteenBitCounters)
 {
-    // One column of 70,000 rows and one row of 70,000 columns.
+    // One column of 70,000 rows and one row of 70,000 columns, blurred over raw pixels. The
+    // graphics layer locks no bitmap past 32,767 px a side, so the blur and the mask leave such a
+    // bitmap as it is.
     const std::uint32_t n = 70000;
     for (const auto& [w, h] : { std::pair{ 1u, n }, std::pair{ n, 1u } }) {
         const Bytes pixels = RandomPixels(n, 13);
-        std::unique_ptr<Bitmap> bitmap(MakeBitmap(INT(w), INT(h), pixels));
-        CUtilities::ApplyBlur(bitmap.get(), 3, 0, 0, 0, false);
-        EXPECT_EQ(Alphas(ReadPixels(*bitmap)), ReferenceBlur(Alphas(pixels), int(w), int(h), 3));
+        Bytes blurred = pixels;
+        BlurOneBand(blurred, w, h, 3);
+        EXPECT_EQ(Alphas(blurred), ReferenceBlur(Alphas(pixels), int(w), int(h), 3));
 
-        CUtilities::ApplyAlphaMask(bitmap.get(), 0, Rect(0, 0, 0, 0));
-        const Bytes cleared = ReadPixels(*bitmap);
-        EXPECT_TRUE(std::all_of(cleared.begin(), cleared.end(), [](std::uint8_t b) { return b == 0; }));
+        Bitmap bitmap(INT(w), INT(h), PixelFormat32bppPARGB);
+        ASSERT_EQ(Ok, bitmap.SetPixel(0, 0, Color(0xFF402010)));
+        CUtilities::ApplyBlur(&bitmap, 3, 0, 0, 0, false);
+        CUtilities::ApplyAlphaMask(&bitmap, 0, Rect(0, 0, 0, 0));
+        Color kept;
+        ASSERT_EQ(Ok, bitmap.GetPixel(0, 0, &kept));
+        EXPECT_EQ(0xFF402010u, kept.GetValue());
     }
 
     // The mask job over 2 x 70,000 raw pixels in 3 bands: every row, the last ones included.

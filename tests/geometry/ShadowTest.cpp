@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -272,4 +274,181 @@ TEST(PathShadow, EmptyPathDrawsNothingAndScaleWidensTheBand)
                                10.0, true);
     EXPECT_GT(target.At(30, 41), 50);   // half of 2 x 10 reaches y = 40
     EXPECT_EQ(target.At(30, 38), 0);
+}
+
+// ---------------------------------------------------------------- large extents
+// At high zoom an item's extent passes the largest bitmap the graphics library can work with;
+// the shade is made only for what the target shows. The oracle is the shade made whole, as it
+// was drawn before (origin flag clear): possible while the whole bitmap stays within the limit.
+
+namespace {
+
+void DrawShadowWhole(Graphics* graphics, GraphicsPath* path, GraphicsPath* clipPath, const CPropertyShadow& shadow,
+                     ShadowType type, RectF rect, double zoom)
+{
+    const double size = shadow.GetSize();
+    const bool outer = type == SHADOW_TYPE_OUTER;
+    if (outer)
+        rect = RectF(REAL(rect.X - size), REAL(rect.Y - size), REAL(rect.Width + 2 * size),
+                     REAL(rect.Height + 2 * size));
+    const PointF corner(REAL(rect.X * zoom), REAL(rect.Y * zoom));
+    const SizeF area(REAL(rect.Width * zoom), REAL(rect.Height * zoom));
+    std::unique_ptr<GraphicsPath> outline(path->Clone());
+    Matrix move;
+    move.Translate(-corner.X, -corner.Y);
+    outline->Transform(&move);
+    Pen pen(Color(0xFFFF0000), REAL(size * zoom));
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+    CUtilities().Widen(outline.get(), &pen, true, 0.25);
+    Region band(outline.get());
+    const double half = size * 0.5 * zoom, quarter = size * 0.25 * zoom;
+    Bitmap bitmap(INT(area.Width + half), INT(area.Height + half), PixelFormat32bppPARGB);
+    ASSERT_LE(bitmap.GetWidth(), UINT(kMaxBitmapSide));
+    {
+        Graphics shade(&bitmap);
+        shade.SetSmoothingMode(SmoothingModeAntiAlias);
+        shade.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+        shade.TranslateTransform(REAL(quarter), REAL(quarter));
+        SolidBrush brush(Color(BYTE(shadow.GetOpacity() * 255 / 100), 0, 0, 0));
+        shade.FillRegion(&brush, &band);
+    }
+    const Color colour = shadow.GetColor();
+    CUtilities::ApplyBlur(&bitmap, CUtilities::ClampBlurRadius(half), colour.GetR(), colour.GetG(), colour.GetB(),
+                          true);
+    Region saved;
+    if (clipPath) {
+        graphics->GetClip(&saved);
+        Region clip(clipPath);
+        graphics->SetClip(&clip, outer ? CombineModeExclude : CombineModeIntersect);
+    }
+    const REAL from = REAL(quarter);
+    graphics->DrawImage(&bitmap, RectF(corner.X, corner.Y, area.Width, area.Height), from, from, area.Width,
+                        area.Height, UnitPixel);
+    if (clipPath)
+        graphics->SetClip(&saved, CombineModeReplace);
+}
+
+// A wall: a rectangle of map units, with its outline in zoomed drawing coordinates.
+struct Wall {
+    RectF map;
+    double zoom;
+    GraphicsPath outline;
+    Wall(RectF m, double z) : map(m), zoom(z)
+    {
+        outline.AddRectangle(RectF(REAL(m.X * z), REAL(m.Y * z), REAL(m.Width * z), REAL(m.Height * z)));
+    }
+    void Draw(Target& target, const CPropertyShadow& shadow, ShadowType type, bool withClip)
+    {
+        CUtilities::DrawShadow(&target.graphics, &outline, withClip ? &outline : nullptr, shadow, type, map, zoom,
+                               false, PointF(0, 0), false, true, false);
+    }
+};
+
+// A target showing the drawing coordinates from (x, y) on.
+struct View : Target {
+    View(INT w, INT h, REAL x, REAL y) : Target(w, h) { graphics.TranslateTransform(-x, -y); }
+};
+
+int MaxDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+{
+    int most = a.size() == b.size() ? 0 : 256;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+    return most;
+}
+
+} // namespace
+
+TEST(ShadowLargeExtent, WhatTheTargetShowsIsWhatTheWholeShadeGave)
+{
+    // A 1,600 x 20 wall at zoom 20 still fits the whole shade (32,250 px wide): every view of it
+    // (its ends, its middle, a view with a clip, a destination wider than one piece) and a
+    // fractional zoom give the oracle's pixels.
+    struct Case {
+        RectF map;
+        double zoom;
+        int size;
+        ShadowType type;
+        bool withClip;
+        INT w, h;
+        REAL x, y;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {RectF(10, 10, 1600, 20), 20.0, 5, SHADOW_TYPE_OUTER, false, 1920, 1080, 0, 0, 0},
+        {RectF(10, 10, 1600, 20), 20.0, 5, SHADOW_TYPE_OUTER, false, 1920, 1080, 15000, -200, 0},
+        {RectF(10, 10, 1600, 20), 20.0, 5, SHADOW_TYPE_OUTER, true, 1920, 1080, 31000, 0, 0},
+        {RectF(10, 10, 1600, 20), 20.0, 5, SHADOW_TYPE_INNER, true, 1920, 1080, 30900, 150, 0},
+        {RectF(10, 10, 1600, 20), 20.0, 5, SHADOW_TYPE_OUTER, false, 9000, 700, 12345, 0, 0},
+        {RectF(3.3f, 7.1f, 900, 14), 7.37, 6, SHADOW_TYPE_OUTER, true, 1500, 300, 2400.5f, -10.25f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "view at " << c.x << ", " << c.y << " zoom " << c.zoom);
+        Wall wall(c.map, c.zoom);
+        const CPropertyShadow shadow = Shadow(c.size, 80, 0xFF203040);
+        View drawn(c.w, c.h, c.x, c.y), oracle(c.w, c.h, c.x, c.y);
+        wall.Draw(drawn, shadow, c.type, c.withClip);
+        DrawShadowWhole(&oracle.graphics, &wall.outline, c.withClip ? &wall.outline : nullptr, shadow, c.type, c.map,
+                        c.zoom);
+        const std::vector<std::uint8_t> expected = oracle.Pixels();
+        EXPECT_GT(std::count_if(expected.begin(), expected.end(), [](std::uint8_t v) { return v > 0; }), 1000);
+        EXPECT_LE(MaxDifference(drawn.Pixels(), expected), c.tolerance);
+    }
+}
+
+TEST(ShadowLargeExtent, WallPastTheLargestBitmapDrawsItsShadow)
+{
+    // 1,700 x 20 at zoom 20: 34,000 px long. Along its middle it shades as the 1,600-px wall
+    // does; its far end (past 32,767 px) is the mirror image of its near end.
+    const CPropertyShadow shadow = Shadow(5, 80, 0xFF203040);
+    Wall longWall(RectF(10, 10, 1700, 20), 20.0);
+    Wall shortWall(RectF(10, 10, 1600, 20), 20.0);
+
+    View middle(1920, 700, 15000, 0), oracle(1920, 700, 15000, 0);
+    longWall.Draw(middle, shadow, SHADOW_TYPE_OUTER, false);
+    DrawShadowWhole(&oracle.graphics, &shortWall.outline, nullptr, shadow, SHADOW_TYPE_OUTER, shortWall.map, 20.0);
+    EXPECT_EQ(MaxDifference(middle.Pixels(), oracle.Pixels()), 0);
+
+    // the wall spans x = 200 .. 34,200 and y = 200 .. 600; its shadow reaches 100 px beyond
+    View nearEnd(400, 700, 0, 0), farEnd(400, 700, 34000, 0);
+    longWall.Draw(nearEnd, shadow, SHADOW_TYPE_OUTER, true);
+    longWall.Draw(farEnd, shadow, SHADOW_TYPE_OUTER, true);
+    const std::vector<std::uint8_t> nearPixels = nearEnd.Pixels(), farPixels = farEnd.Pixels();
+    int shaded = 0, worst = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 400; ++x) {
+            // near-end column x mirrors far-end column 34,400 - x, i.e. view column 399 - x
+            const int a = nearPixels[(size_t(y) * 400 + size_t(x)) * 4 + 3];
+            const int b = farPixels[(size_t(y) * 400 + size_t(399 - x)) * 4 + 3];
+            shaded += a > 0 ? 1 : 0;
+            worst = std::max(worst, std::abs(a - b));
+        }
+    EXPECT_GT(shaded, 15000);
+    EXPECT_LE(worst, 1);
+    EXPECT_GT(farEnd.At(250, 400), 50);    // 50 px past the far end
+    EXPECT_EQ(farEnd.At(150, 400), 0);     // inside the wall: the clip path keeps it clear
+    EXPECT_EQ(farEnd.At(350, 400), 0);     // beyond the shadow's reach
+}
+
+TEST(ShadowLargeExtent, PathShadowPastTheLargestBitmapDrawsWhereTheTargetShows)
+{
+    // A band 39,800 units long along y = 30, its colour running from opaque black to opaque blue:
+    // column c shows line c - 99 of about 39,800, here near its end, past 32,767.
+    GraphicsPath path;
+    path.AddLine(100.0f, 30.0f, 39900.0f, 30.0f);
+    View view(1000, 60, 38500, 0);
+    CUtilities::DrawPathShadow(&view.graphics, &path, RectF(0, 0, 40000, 60), Color(0xFF000000), Color(0xFF0000FF),
+                               1.0, 10.0, false);
+    const std::vector<std::uint8_t> pixels = view.Pixels();
+    const double lines = 39800.0;
+    for (int x : {0, 1, 333, 800, 999}) {
+        const int c = 38500 + x;
+        const double t = (c - 99) / lines;
+        const auto at = [&](int y, int channel) { return int(pixels[(size_t(y) * 1000 + size_t(x)) * 4 + channel]); };
+        EXPECT_EQ(at(30, 3), 255) << c;
+        EXPECT_NEAR(at(30, 0), int(t * 255), 1) << c;
+        EXPECT_NEAR(at(27, 0), at(30, 0), 1) << c;
+        EXPECT_EQ(at(20, 3), 0) << c;   // beyond the half width
+    }
 }

@@ -243,7 +243,7 @@ GraphicsPath* CTileImage::MakeOutline(GraphicsPath*& outline, int rasterThreshol
     if (m_kind == 0 && m_raster) {
         if (width * height <= 0.0) {
             // a file that failed to load has no pixels and keeps the empty outline
-        } else if (width * height < kMaxTracedPixels) {
+        } else if (width * height < kMaxTracedPixels && width <= kMaxBitmapSide && height <= kMaxBitmapSide) {
             COutlineFinder finder(rasterThreshold);
             finder.Find(m_raster->GetBitmap(), true, outline, false);
         } else {
@@ -252,8 +252,20 @@ GraphicsPath* CTileImage::MakeOutline(GraphicsPath*& outline, int rasterThreshol
         }
     } else if (m_kind == 1 && m_vector) {
         if (width * height < kMaxTracedPixels) {
-            // traced at four times the size for a finer outline, then scaled back
-            const int bw = int(4.0 * width), bh = int(4.0 * height);
+            // traced at four times the size for a finer outline, then scaled back; artwork too
+            // long for that within the largest bitmap is traced at the largest whole-pixel size
+            // that fits, scaled back by the scale the artwork was drawn at
+            // (one pixel short of it: the artwork's raster, drawn with its wrap, of the full
+            // largest side draws nothing)
+            const double largest = kMaxBitmapSide - 1.0;
+            double drawWidth = 4.0 * width, drawHeight = 4.0 * height, factor = 4.0;
+            if (drawWidth > largest || drawHeight > largest) {
+                const double fits = std::min(largest / width, largest / height);
+                drawWidth = std::floor(fits * width);
+                drawHeight = std::floor(fits * height);
+                factor = std::min(drawWidth / width, drawHeight / height);
+            }
+            const int bw = int(drawWidth), bh = int(drawHeight);
             if (bw > 0 && bh > 0) {
                 Bitmap bitmap(bw, bh, PixelFormat32bppPARGB);
                 if (bitmap.GetLastStatus() == Ok) {
@@ -263,13 +275,13 @@ GraphicsPath* CTileImage::MakeOutline(GraphicsPath*& outline, int rasterThreshol
                         graphics.SetSmoothingMode(SmoothingModeAntiAlias);
                         graphics.SetCompositingQuality(CompositingQualityDefault);
                         graphics.SetInterpolationMode(InterpolationModeHighQualityBicubic);
-                        m_vector->RenderSVG(&graphics, 0.0, 0.0, 4.0 * width, 4.0 * height, Color(255, 0, 0, 0),
-                                            1.0, BLEND_MODE_4);
+                        m_vector->RenderSVG(&graphics, 0.0, 0.0, drawWidth, drawHeight, Color(255, 0, 0, 0), 1.0,
+                                            BLEND_MODE_4);
                     }
                     COutlineFinder finder(10);
                     finder.Find(&bitmap, true, outline, true);
                     Matrix back;
-                    back.Scale(0.25f, 0.25f);
+                    back.Scale(REAL(1.0 / factor), REAL(1.0 / factor));
                     outline->Transform(&back);
                 }
             }

@@ -313,3 +313,41 @@ TEST(TileImageTest, RefusedVectorArtworkIsReportedAndDrawnAsMissing)
     }
     SetApplicationPath(savedPath);
 }
+
+TEST(TileImageTest, VectorOutlineOfArtworkTooLongForFourTimesIsTracedAtTheLargestSizeThatFits)
+{
+    // 8,200 x 100 at four times would be 32,800 px wide, past the largest bitmap: traced a little
+    // smaller instead, both discs (one near each end) found and scaled back to their places.
+    TempFolder folder;
+    WriteText(folder.Path() / "long.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='8200' height='100'>"
+              "<circle cx='50' cy='50' r='30' fill='#000000'/>"
+              "<circle cx='8150' cy='50' r='30' fill='#000000'/></svg>");
+    CTileImage image;
+    image.Load(folder.Wx("long.svg"));
+    ASSERT_EQ(8200.0, image.GetWidth());
+    GraphicsPath* outline = image.GetOutlinePath();
+    GraphicsPathIterator figures(outline);
+    EXPECT_EQ(2, figures.GetSubpathCount());
+    const RectF bounds = Bounds(outline);
+    EXPECT_NEAR(bounds.X, 20.0, 1.0);
+    EXPECT_NEAR(bounds.Y, 20.0, 1.0);
+    EXPECT_NEAR(bounds.GetRight(), 8180.0, 1.0);
+    EXPECT_NEAR(bounds.GetBottom(), 80.0, 1.0);
+}
+
+TEST(TileImageTest, RasterOutlinePastTheLargestBitmapSideIsTheRectangle)
+{
+    // 40,000 x 20 is under a million pixels, but the library cannot lock (nor draw on) a bitmap
+    // that long
+    TempFolder folder;
+    WriteDiscPng(folder.Path() / "long.png", 40000, 20, 5);
+    CTileImage image;
+    image.Load(folder.Wx("long.png"));
+    ASSERT_EQ(40000.0, image.GetWidth());
+    GraphicsPath* outline = image.GetOutlinePath();
+    EXPECT_EQ(4, outline->GetPointCount());
+    const RectF bounds = Bounds(outline);
+    EXPECT_EQ(40000.0f, bounds.Width);
+    EXPECT_EQ(20.0f, bounds.Height);
+}
