@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace visibility_geometry {
@@ -11,6 +13,18 @@ namespace visibility_geometry {
 namespace {
 
 constexpr float kEpsilon = 1.1920929e-7f;   // 2^-23, the float machine epsilon
+// Distances along the ray closer than this (relative) are taken as walls meeting on the ray;
+// the double-precision distances of walls that do meet there differ by far less.
+constexpr double kTie = 1e-10;
+
+double cross_d(double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; }
+
+double turn(const point& a, const point& b, const point& c)
+{
+    return cross_d(double(b.x) - a.x, double(b.y) - a.y, double(c.x) - a.x, double(c.y) - a.y);
+}
+
+int sign(double v) { return (v > 0) - (v < 0); }
 
 } // namespace
 
@@ -36,181 +50,294 @@ bool strictly_greater(float u, float v)
 
 int orientation(const point& a, const point& b, const point& c)
 {
-    const float d = cross(b - a, c - a);
-    if (approx_equal(d, 0.0f))
-        return 0;
-    return strictly_less(0.0f, d) ? 1 : -1;
+    return sign(turn(a, b, c));
 }
 
 bool angle_comparer::operator()(const point& a, const point& b) const
 {
-    const bool aLeft = strictly_less(a.x, vertex.x);
-    const bool bLeft = strictly_less(b.x, vertex.x);
+    const double ax = double(a.x) - vertex.x, ay = double(a.y) - vertex.y;
+    const double bx = double(b.x) - vertex.x, by = double(b.y) - vertex.y;
+    const bool aLeft = ax < 0, bLeft = bx < 0;
     if (aLeft != bLeft)
         return bLeft;
 
-    if (approx_equal(a.x, vertex.x) && approx_equal(b.x, vertex.x)) {
-        if (strictly_less(a.y, vertex.y) && strictly_less(b.y, vertex.y))
-            return strictly_less(a.y, b.y);
-        return strictly_less(b.y, a.y);
+    if (ax == 0 && bx == 0) {
+        if (ay < 0 && by < 0)
+            return ay < by;
+        return by < ay;
     }
 
-    const float d = cross(a - vertex, b - vertex);
-    if (d == 0.0f)
-        return squared_distance(a, vertex) < squared_distance(b, vertex);
-    return d < 0.0f;
+    const double d = cross_d(ax, ay, bx, by);
+    if (d == 0)
+        return ax * ax + ay * ay < bx * bx + by * by;
+    return d < 0;
 }
 
-bool line_segment_dist_comparer::operator()(const segment& x, const segment& y) const
+line_segment_dist_comparer::line_segment_dist_comparer(const point& origin)
+    : m_px(origin.x), m_py(origin.y)
 {
-    point a = x.a, b = x.b;
-    point c = y.a, d = y.b;
-
-    // Bring a shared endpoint, if any, to a and c.
-    if (approx_equal(b, c) || approx_equal(b, d))
-        std::swap(a, b);
-    if (approx_equal(a, d))
-        std::swap(c, d);
-
-    if (approx_equal(a, c)) {
-        if (approx_equal(b, d) || orientation(origin, a, d) != orientation(origin, a, b))
-            return false;
-        return orientation(a, b, d) != orientation(a, b, origin);
-    }
-
-    const int cda = orientation(c, d, a);
-    const int cdb = orientation(c, d, b);
-    if (cda == 0 && cdb == 0)
-        return squared_distance(origin, a) < squared_distance(origin, c);
-
-    const int cdo = orientation(c, d, origin);
-    if (cda == cdb || cda == 0 || cdb == 0)
-        return cdo == cda || cdo == cdb;
-
-    // The line through c and d separates a from b.
-    const int abo = orientation(a, b, origin);
-    const int abc = orientation(a, b, c);
-    if (abo == abc)
-        return false;
-    if (abo != 1)
-        return true;
-    return cdo == cda;
 }
 
-bool ray_intersection(const point& origin, const point& direction, const segment& s, point& out)
+void line_segment_dist_comparer::set_ray(const point& through)
 {
-    const point ab = s.b - s.a;
-    const point ao = origin - s.a;
-    const float det = cross(ab, direction);
+    m_dx = double(through.x) - m_px;
+    m_dy = double(through.y) - m_py;
+}
 
-    if (det == 0.0f) {
-        // Parallel: only a segment on the ray's own line can be met.
-        if (orientation(s.a, s.b, origin) != 0)
-            return false;
-        const float distA = dot(ao, direction);
-        const float distB = dot(origin - s.b, direction);
-        if (distA > 0.0f && distB > 0.0f)
-            return false;
-        if ((distA > 0.0f) != (distB > 0.0f)) {
-            out = origin;
-            return true;
-        }
-        out = distA > distB ? s.a : s.b;
-        return true;
-    }
+double line_segment_dist_comparer::distance(const segment& s) const
+{
+    const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
+    const double den = cross_d(m_dx, m_dy, ex, ey);
+    if (den == 0)
+        return std::numeric_limits<double>::infinity();
+    return cross_d(double(s.a.x) - m_px, double(s.a.y) - m_py, ex, ey) / den;
+}
 
-    const float u = cross(ao, direction) / det;
-    if (strictly_less(u, 0.0f) || strictly_greater(u, 1.0f))
+bool line_segment_dist_comparer::on_ray(const point& p) const
+{
+    const double qx = double(p.x) - m_px, qy = double(p.y) - m_py;
+    return cross_d(m_dx, m_dy, qx, qy) == 0 && m_dx * qx + m_dy * qy > 0;
+}
+
+point line_segment_dist_comparer::hit(const segment& s) const
+{
+    if (on_ray(s.a))
+        return s.a;
+    if (on_ray(s.b))
+        return s.b;
+    const double t = distance(s);
+    if (!std::isfinite(t))
+        return s.a;
+    return point(float(m_px + m_dx * t), float(m_py + m_dy * t));
+}
+
+bool line_segment_dist_comparer::operator()(const sweep_segment& x, const sweep_segment& y) const
+{
+    if (x.id == y.id)
         return false;
-    const float t = -cross(ab, ao) / det;
-    out = origin + direction * t;
-    return true;
+    const double tx = distance(x.seg), ty = distance(y.seg);
+    const double tolerance = kTie * std::max(std::fabs(tx), std::fabs(ty));
+    if (tx < ty - tolerance)
+        return true;
+    if (ty < tx - tolerance)
+        return false;
+
+    // The walls meet on the ray. One that ends here and one that starts here are never in the
+    // set together (ends are handled first): the ending one counts as nearer.
+    const bool xEnds = on_ray(x.seg.b), yEnds = on_ray(y.seg.b);
+    if (xEnds != yEnds && (xEnds ? on_ray(y.seg.a) : on_ray(x.seg.a)))
+        return xEnds;
+
+    // Just past the ray the nearer wall is the one whose direction leans towards the origin
+    // across the other's line; just before it, the other one.
+    const double ux = double(x.seg.b.x) - x.seg.a.x, uy = double(x.seg.b.y) - x.seg.a.y;
+    const double vx = double(y.seg.b.x) - y.seg.a.x, vy = double(y.seg.b.y) - y.seg.a.y;
+    const double lean = cross_d(vx, vy, ux, uy);
+    if (lean != 0) {
+        const double side = cross_d(vx, vy, m_px - y.seg.a.x, m_py - y.seg.a.y);
+        const bool nearerPast = (lean > 0) == (side > 0);
+        return (xEnds || yEnds) ? !nearerPast : nearerPast;
+    }
+    return x.id < y.id;   // parallel: on one line
 }
 
 namespace {
 
-// Stand-in for an intersection that rounding lost: the point of the nearest segment's line on the
-// ray's line, kept within the segment; the segment's end nearer the origin when the lines are
-// parallel. The sweep needs a point there to keep the polygon's shape.
-point nearest_point_towards(const point& origin, const point& direction, const segment& s)
+// Where q lies along the segment a-b (a parameter proportional to the length), for ordering cuts.
+double along(const segment& s, const point& q)
 {
-    const point ab = s.b - s.a;
-    const float det = cross(ab, direction);
-    if (det != 0.0f) {
-        const float u = std::clamp(cross(origin - s.a, direction) / det, 0.0f, 1.0f);
-        return s.a + ab * u;
+    const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
+    return (double(q.x) - s.a.x) * ex + (double(q.y) - s.a.y) * ey;
+}
+
+// q, known to lie on the line of s, lies strictly between its ends.
+bool strictly_inside(const segment& s, const point& q)
+{
+    if (q == s.a || q == s.b)
+        return false;
+    const double t = along(s, q);
+    const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
+    return t > 0 && t < ex * ex + ey * ey;
+}
+
+struct Box
+{
+    float minX, maxX, minY, maxY;
+};
+
+Box box_of(const segment& s)
+{
+    return {std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.y, s.b.y)};
+}
+
+// Records where s and r cut each other.
+void cut_pair(const segment& s, const segment& r, std::vector<point>& cutS, std::vector<point>& cutR)
+{
+    const int o1 = orientation(s.a, s.b, r.a), o2 = orientation(s.a, s.b, r.b);
+    const int o3 = orientation(r.a, r.b, s.a), o4 = orientation(r.a, r.b, s.b);
+    if (o1 == 0 && o2 == 0) {
+        // on one line: each is cut where the other ends inside it
+        for (const point& q : {r.a, r.b})
+            if (strictly_inside(s, q))
+                cutS.push_back(q);
+        for (const point& q : {s.a, s.b})
+            if (strictly_inside(r, q))
+                cutR.push_back(q);
+        return;
     }
-    return squared_distance(origin, s.a) <= squared_distance(origin, s.b) ? s.a : s.b;
+    // an end of one on the other
+    if (o1 == 0 && strictly_inside(s, r.a))
+        cutS.push_back(r.a);
+    if (o2 == 0 && strictly_inside(s, r.b))
+        cutS.push_back(r.b);
+    if (o3 == 0 && strictly_inside(r, s.a))
+        cutR.push_back(s.a);
+    if (o4 == 0 && strictly_inside(r, s.b))
+        cutR.push_back(s.b);
+    if (o1 * o2 < 0 && o3 * o4 < 0) {
+        // a proper crossing: both are cut at the same (rounded) point, which becomes their
+        // shared end
+        const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
+        const double fx = double(r.b.x) - r.a.x, fy = double(r.b.y) - r.a.y;
+        const double t = cross_d(double(r.a.x) - s.a.x, double(r.a.y) - s.a.y, fx, fy) / cross_d(ex, ey, fx, fy);
+        const point x(float(s.a.x + ex * t), float(s.a.y + ey * t));
+        if (x != s.a && x != s.b)
+            cutS.push_back(x);
+        if (x != r.a && x != r.b)
+            cutR.push_back(x);
+    }
 }
 
 } // namespace
 
-std::vector<point> visibility_polygon(const point& light, const std::vector<segment>& segments)
+std::vector<segment> split_at_crossings(const std::vector<segment>& segments)
 {
-    const line_segment_dist_comparer distance(light);
-    std::set<segment, line_segment_dist_comparer> state(distance);
-    std::vector<visibility_event> events;
-    events.reserve(segments.size() * 2);
+    const std::size_t n = segments.size();
+    std::vector<Box> boxes(n);
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        boxes[i] = box_of(segments[i]);
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&boxes](std::size_t i, std::size_t j) {
+        return boxes[i].minX < boxes[j].minX || (boxes[i].minX == boxes[j].minX && i < j);
+    });
 
-    for (const segment& s : segments) {
-        const int turn = orientation(light, s.a, s.b);
-        if (turn == 0)
-            continue;   // on a line through the light: it hides nothing
-        if (turn > 0) {
-            events.emplace_back(visibility_event::start_vertex, segment(s.b, s.a));
-            events.emplace_back(visibility_event::end_vertex, s);
-        } else {
-            events.emplace_back(visibility_event::start_vertex, s);
-            events.emplace_back(visibility_event::end_vertex, segment(s.b, s.a));
+    // pairs whose boxes overlap, found by a sweep over x
+    std::vector<std::vector<point>> cuts(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = order[k];
+        const Box& bi = boxes[i];
+        for (std::size_t m = k + 1; m < n && boxes[order[m]].minX <= bi.maxX; ++m) {
+            const std::size_t j = order[m];
+            const Box& bj = boxes[j];
+            if (bj.maxY < bi.minY || bj.minY > bi.maxY)
+                continue;
+            cut_pair(segments[i], segments[j], cuts[i], cuts[j]);
         }
-
-        // Segments crossing the ray from the light towards +y are in the state when the sweep
-        // begins there.
-        const point& large = s.b.x >= s.a.x ? s.b : s.a;
-        const point& small = s.b.x >= s.a.x ? s.a : s.b;
-        if (cross(large - small, light - small) < 0.0f &&
-            (approx_equal(large.x, light.x) || (small.x < light.x && light.x < large.x)))
-            state.insert(s);
     }
 
-    // A stable merge sort: it stays within the array even where the tolerance rules make the
-    // order less than strict.
+    std::vector<segment> pieces;
+    pieces.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const segment& s = segments[i];
+        std::vector<point>& c = cuts[i];
+        std::sort(c.begin(), c.end(), [&s](const point& p, const point& q) { return along(s, p) < along(s, q); });
+        c.erase(std::unique(c.begin(), c.end()), c.end());
+        point from = s.a;
+        for (const point& q : c) {
+            if (q != from)
+                pieces.emplace_back(from, q);
+            from = q;
+        }
+        if (s.b != from)
+            pieces.emplace_back(from, s.b);
+    }
+
+    // a wall given twice, or both pieces of a collinear overlap, is kept once
+    auto key = [](const segment& s) {
+        const bool swap = std::tie(s.b.x, s.b.y) < std::tie(s.a.x, s.a.y);
+        const point& lo = swap ? s.b : s.a;
+        const point& hi = swap ? s.a : s.b;
+        return std::make_tuple(lo.x, lo.y, hi.x, hi.y);
+    };
+    std::sort(pieces.begin(), pieces.end(), [&key](const segment& p, const segment& q) { return key(p) < key(q); });
+    pieces.erase(std::unique(pieces.begin(), pieces.end(),
+                             [&key](const segment& p, const segment& q) { return key(p) == key(q); }),
+                 pieces.end());
+    return pieces;
+}
+
+std::vector<point> visibility_polygon(const point& light, const std::vector<segment>& segments)
+{
+    // Walls on a line through the light hide nothing.
+    std::vector<segment> blocking;
+    blocking.reserve(segments.size());
+    for (const segment& s : segments)
+        if (orientation(light, s.a, s.b) != 0)
+            blocking.push_back(s);
+    const std::vector<segment> pieces = split_at_crossings(blocking);
+
+    // Each wall in sweep direction, with its start and end events.
+    std::vector<sweep_segment> walls;
+    std::vector<visibility_event> events;
+    walls.reserve(pieces.size());
+    events.reserve(pieces.size() * 2);
+    for (const segment& s : pieces) {
+        const int side = orientation(light, s.a, s.b);
+        if (side == 0)
+            continue;   // a piece of a cut wall that points at the light
+        const std::size_t id = walls.size();
+        walls.emplace_back(side > 0 ? segment(s.b, s.a) : s, id);
+        events.emplace_back(visibility_event::start_vertex, walls.back().seg.a, id);
+        events.emplace_back(visibility_event::end_vertex, walls.back().seg.b, id);
+    }
+
     const angle_comparer byAngle(light);
-    std::stable_sort(events.begin(), events.end(),
-                     [&byAngle](const visibility_event& x, const visibility_event& y) {
-                         if (approx_equal(x.get_point(), y.get_point()))
-                             return x.type == visibility_event::end_vertex &&
-                                    y.type == visibility_event::start_vertex;
-                         return byAngle(x.get_point(), y.get_point());
-                     });
+    std::stable_sort(events.begin(), events.end(), [&byAngle](const visibility_event& x, const visibility_event& y) {
+        if (x.get_point() == y.get_point())
+            return x.type == visibility_event::end_vertex && y.type == visibility_event::start_vertex;
+        return byAngle(x.get_point(), y.get_point());
+    });
+
+    line_segment_dist_comparer nearer(light);
+    auto less = [&nearer, &walls](std::size_t i, std::size_t j) { return nearer(walls[i], walls[j]); };
+    using State = std::set<std::size_t, decltype(less)>;
+    State state(less);
+    // Each wall's place in the set, so that its end removes exactly that wall.
+    std::vector<State::iterator> place(walls.size(), state.end());
+
+    // Walls whose end comes before their start in the sweep cross the ray where it begins.
+    std::vector<std::size_t> startAt(walls.size()), endAt(walls.size());
+    for (std::size_t k = 0; k < events.size(); ++k)
+        (events[k].type == visibility_event::start_vertex ? startAt : endAt)[events[k].id] = k;
+    for (std::size_t i = 0; i < walls.size(); ++i)
+        if (endAt[i] < startAt[i])
+            place[i] = state.insert(i).first;
 
     std::vector<point> vertices;
     for (const visibility_event& event : events) {
-        if (event.type == visibility_event::end_vertex) {
-            const auto it = state.find(event.seg);
-            if (it != state.end())
-                state.erase(it);
+        nearer.set_ray(event.get_point());
+        if (event.type == visibility_event::end_vertex && place[event.id] != state.end()) {
+            state.erase(place[event.id]);
+            place[event.id] = state.end();
         }
 
         if (state.empty()) {
             vertices.push_back(event.get_point());
-        } else if (distance(event.seg, *state.begin())) {
-            const segment& nearest = *state.begin();
-            const point direction = event.get_point() - light;
-            point hit;
-            if (!ray_intersection(light, direction, nearest, hit))
-                hit = nearest_point_towards(light, direction, nearest);
+        } else if (nearer(walls[event.id], walls[*state.begin()])) {
+            const point behind = nearer.hit(walls[*state.begin()].seg);
             if (event.type == visibility_event::start_vertex) {
-                vertices.push_back(hit);
+                vertices.push_back(behind);
                 vertices.push_back(event.get_point());
             } else {
                 vertices.push_back(event.get_point());
-                vertices.push_back(hit);
+                vertices.push_back(behind);
             }
         }
 
         if (event.type == visibility_event::start_vertex)
-            state.insert(event.seg);
+            place[event.id] = state.insert(event.id).first;
     }
 
     // Drop the vertices that lie on the straight line between their neighbours.
