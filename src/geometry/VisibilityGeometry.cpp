@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace visibility_geometry {
@@ -16,12 +17,15 @@ constexpr float kEpsilon = 1.1920929e-7f;   // 2^-23, the float machine epsilon
 // Distances along the ray closer than this (relative) are taken as walls meeting on the ray;
 // the double-precision distances of walls that do meet there differ by far less.
 constexpr double kTie = 1e-10;
+// Crossings closer than this (relative to the largest coordinate) to another crossing or to a wall
+// end are taken as meeting there.
+constexpr double kSnap = 1e-11;
 
 double cross_d(double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; }
 
-double turn(const point& a, const point& b, const point& c)
+double turn(const dpoint& a, const dpoint& b, const dpoint& c)
 {
-    return cross_d(double(b.x) - a.x, double(b.y) - a.y, double(c.x) - a.x, double(c.y) - a.y);
+    return cross_d(b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y);
 }
 
 int sign(double v) { return (v > 0) - (v < 0); }
@@ -50,13 +54,18 @@ bool strictly_greater(float u, float v)
 
 int orientation(const point& a, const point& b, const point& c)
 {
+    return sign(turn(dpoint(a), dpoint(b), dpoint(c)));
+}
+
+int orientation(const dpoint& a, const dpoint& b, const dpoint& c)
+{
     return sign(turn(a, b, c));
 }
 
-bool angle_comparer::operator()(const point& a, const point& b) const
+bool angle_comparer::operator()(const dpoint& a, const dpoint& b) const
 {
-    const double ax = double(a.x) - vertex.x, ay = double(a.y) - vertex.y;
-    const double bx = double(b.x) - vertex.x, by = double(b.y) - vertex.y;
+    const double ax = a.x - vertex.x, ay = a.y - vertex.y;
+    const double bx = b.x - vertex.x, by = b.y - vertex.y;
     const bool aLeft = ax < 0, bLeft = bx < 0;
     if (aLeft != bLeft)
         return bLeft;
@@ -73,33 +82,35 @@ bool angle_comparer::operator()(const point& a, const point& b) const
     return d < 0;
 }
 
-line_segment_dist_comparer::line_segment_dist_comparer(const point& origin)
+line_segment_dist_comparer::line_segment_dist_comparer(const dpoint& origin)
     : m_px(origin.x), m_py(origin.y)
 {
 }
 
-void line_segment_dist_comparer::set_ray(const point& through)
+void line_segment_dist_comparer::set_ray(const dpoint& through)
 {
-    m_dx = double(through.x) - m_px;
-    m_dy = double(through.y) - m_py;
+    m_dx = through.x - m_px;
+    m_dy = through.y - m_py;
 }
 
-double line_segment_dist_comparer::distance(const segment& s) const
+double line_segment_dist_comparer::distance(const dsegment& s) const
 {
-    const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
+    const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
     const double den = cross_d(m_dx, m_dy, ex, ey);
     if (den == 0)
         return std::numeric_limits<double>::infinity();
-    return cross_d(double(s.a.x) - m_px, double(s.a.y) - m_py, ex, ey) / den;
+    return cross_d(s.a.x - m_px, s.a.y - m_py, ex, ey) / den;
 }
 
-bool line_segment_dist_comparer::on_ray(const point& p) const
+bool line_segment_dist_comparer::on_ray(const dpoint& p) const
 {
-    const double qx = double(p.x) - m_px, qy = double(p.y) - m_py;
-    return cross_d(m_dx, m_dy, qx, qy) == 0 && m_dx * qx + m_dy * qy > 0;
+    // within rounding of the ray's line: points where walls were cut are not exact
+    const double qx = p.x - m_px, qy = p.y - m_py;
+    const double size = (std::fabs(m_dx) + std::fabs(m_dy)) * (std::fabs(qx) + std::fabs(qy));
+    return std::fabs(cross_d(m_dx, m_dy, qx, qy)) <= kTie * size && m_dx * qx + m_dy * qy > 0;
 }
 
-point line_segment_dist_comparer::hit(const segment& s) const
+dpoint line_segment_dist_comparer::hit(const dsegment& s) const
 {
     if (on_ray(s.a))
         return s.a;
@@ -108,7 +119,7 @@ point line_segment_dist_comparer::hit(const segment& s) const
     const double t = distance(s);
     if (!std::isfinite(t))
         return s.a;
-    return point(float(m_px + m_dx * t), float(m_py + m_dy * t));
+    return dpoint(m_px + m_dx * t, m_py + m_dy * t);
 }
 
 bool line_segment_dist_comparer::operator()(const sweep_segment& x, const sweep_segment& y) const
@@ -130,8 +141,8 @@ bool line_segment_dist_comparer::operator()(const sweep_segment& x, const sweep_
 
     // Just past the ray the nearer wall is the one whose direction leans towards the origin
     // across the other's line; just before it, the other one.
-    const double ux = double(x.seg.b.x) - x.seg.a.x, uy = double(x.seg.b.y) - x.seg.a.y;
-    const double vx = double(y.seg.b.x) - y.seg.a.x, vy = double(y.seg.b.y) - y.seg.a.y;
+    const double ux = x.seg.b.x - x.seg.a.x, uy = x.seg.b.y - x.seg.a.y;
+    const double vx = y.seg.b.x - y.seg.a.x, vy = y.seg.b.y - y.seg.a.y;
     const double lean = cross_d(vx, vy, ux, uy);
     if (lean != 0) {
         const double side = cross_d(vx, vy, m_px - y.seg.a.x, m_py - y.seg.a.y);
@@ -144,43 +155,95 @@ bool line_segment_dist_comparer::operator()(const sweep_segment& x, const sweep_
 namespace {
 
 // Where q lies along the segment a-b (a parameter proportional to the length), for ordering cuts.
-double along(const segment& s, const point& q)
+double along(const dsegment& s, const dpoint& q)
 {
-    const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
-    return (double(q.x) - s.a.x) * ex + (double(q.y) - s.a.y) * ey;
+    return (q.x - s.a.x) * (s.b.x - s.a.x) + (q.y - s.a.y) * (s.b.y - s.a.y);
 }
 
 // q, known to lie on the line of s, lies strictly between its ends.
-bool strictly_inside(const segment& s, const point& q)
+bool strictly_inside(const dsegment& s, const dpoint& q)
 {
     if (q == s.a || q == s.b)
         return false;
     const double t = along(s, q);
-    const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
+    const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
     return t > 0 && t < ex * ex + ey * ey;
 }
 
 struct Box
 {
-    float minX, maxX, minY, maxY;
+    double minX, maxX, minY, maxY;
 };
 
-Box box_of(const segment& s)
+Box box_of(const dsegment& s)
 {
     return {std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.y, s.b.y)};
 }
 
+// Points closer than a cell in both coordinates are one point: the crossings of three or more
+// walls through one place, computed pair by pair, differ in their last bits, and a wall end lies
+// there or not only up to rounding. Every crossing is moved to the first point found within a
+// cell of it, a wall end before a crossing, so that the pieces meet at exactly shared ends.
+class PointSnap
+{
+public:
+    explicit PointSnap(double cell) : m_cell(cell) {}
+
+    void add_end(const dpoint& p) { m_cells[key(p.x, p.y)].push_back({p, true}); }
+
+    dpoint snap_crossing(const dpoint& p)
+    {
+        const long long cx = cell_of(p.x), cy = cell_of(p.y);
+        const Entry* found = nullptr;
+        for (long long i = cx - 1; i <= cx + 1; ++i)
+            for (long long j = cy - 1; j <= cy + 1; ++j) {
+                const auto it = m_cells.find(Key(i, j));
+                if (it == m_cells.end())
+                    continue;
+                for (const Entry& e : it->second)
+                    if (std::fabs(e.p.x - p.x) <= m_cell && std::fabs(e.p.y - p.y) <= m_cell &&
+                        (!found || (e.end && !found->end)))
+                        found = &e;
+            }
+        if (found)
+            return found->p;
+        m_cells[Key(cx, cy)].push_back({p, false});
+        return p;
+    }
+
+private:
+    struct Entry
+    {
+        dpoint p;
+        bool end;
+    };
+    using Key = std::pair<long long, long long>;
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& k) const
+        {
+            return std::hash<long long>()(k.first * 0x9E3779B97F4A7C15LL ^ k.second);
+        }
+    };
+    long long cell_of(double v) const { return static_cast<long long>(std::floor(v / m_cell)); }
+    Key key(double x, double y) const { return Key(cell_of(x), cell_of(y)); }
+
+    double m_cell;
+    std::unordered_map<Key, std::vector<Entry>, KeyHash> m_cells;
+};
+
 // Records where s and r cut each other.
-void cut_pair(const segment& s, const segment& r, std::vector<point>& cutS, std::vector<point>& cutR)
+void cut_pair(const dsegment& s, const dsegment& r, std::vector<dpoint>& cutS, std::vector<dpoint>& cutR,
+              PointSnap& snap)
 {
     const int o1 = orientation(s.a, s.b, r.a), o2 = orientation(s.a, s.b, r.b);
     const int o3 = orientation(r.a, r.b, s.a), o4 = orientation(r.a, r.b, s.b);
     if (o1 == 0 && o2 == 0) {
         // on one line: each is cut where the other ends inside it
-        for (const point& q : {r.a, r.b})
+        for (const dpoint& q : {r.a, r.b})
             if (strictly_inside(s, q))
                 cutS.push_back(q);
-        for (const point& q : {s.a, s.b})
+        for (const dpoint& q : {s.a, s.b})
             if (strictly_inside(r, q))
                 cutR.push_back(q);
         return;
@@ -195,12 +258,11 @@ void cut_pair(const segment& s, const segment& r, std::vector<point>& cutS, std:
     if (o4 == 0 && strictly_inside(r, s.b))
         cutR.push_back(s.b);
     if (o1 * o2 < 0 && o3 * o4 < 0) {
-        // a proper crossing: both are cut at the same (rounded) point, which becomes their
-        // shared end
-        const double ex = double(s.b.x) - s.a.x, ey = double(s.b.y) - s.a.y;
-        const double fx = double(r.b.x) - r.a.x, fy = double(r.b.y) - r.a.y;
-        const double t = cross_d(double(r.a.x) - s.a.x, double(r.a.y) - s.a.y, fx, fy) / cross_d(ex, ey, fx, fy);
-        const point x(float(s.a.x + ex * t), float(s.a.y + ey * t));
+        // a proper crossing: both are cut at the same point, which becomes their shared end
+        const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
+        const double fx = r.b.x - r.a.x, fy = r.b.y - r.a.y;
+        const double t = cross_d(r.a.x - s.a.x, r.a.y - s.a.y, fx, fy) / cross_d(ex, ey, fx, fy);
+        const dpoint x = snap.snap_crossing(dpoint(s.a.x + ex * t, s.a.y + ey * t));
         if (x != s.a && x != s.b)
             cutS.push_back(x);
         if (x != r.a && x != r.b)
@@ -210,21 +272,29 @@ void cut_pair(const segment& s, const segment& r, std::vector<point>& cutS, std:
 
 } // namespace
 
-std::vector<segment> split_at_crossings(const std::vector<segment>& segments)
+std::vector<dsegment> split_at_crossings(const std::vector<dsegment>& segments)
 {
     const std::size_t n = segments.size();
     std::vector<Box> boxes(n);
     std::vector<std::size_t> order(n);
+    double scale = 1;
     for (std::size_t i = 0; i < n; ++i) {
         boxes[i] = box_of(segments[i]);
         order[i] = i;
+        scale = std::max({scale, std::fabs(boxes[i].minX), std::fabs(boxes[i].maxX), std::fabs(boxes[i].minY),
+                          std::fabs(boxes[i].maxY)});
+    }
+    PointSnap snap(scale * kSnap);
+    for (const dsegment& s : segments) {
+        snap.add_end(s.a);
+        snap.add_end(s.b);
     }
     std::sort(order.begin(), order.end(), [&boxes](std::size_t i, std::size_t j) {
         return boxes[i].minX < boxes[j].minX || (boxes[i].minX == boxes[j].minX && i < j);
     });
 
     // pairs whose boxes overlap, found by a sweep over x
-    std::vector<std::vector<point>> cuts(n);
+    std::vector<std::vector<dpoint>> cuts(n);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = order[k];
         const Box& bi = boxes[i];
@@ -233,19 +303,19 @@ std::vector<segment> split_at_crossings(const std::vector<segment>& segments)
             const Box& bj = boxes[j];
             if (bj.maxY < bi.minY || bj.minY > bi.maxY)
                 continue;
-            cut_pair(segments[i], segments[j], cuts[i], cuts[j]);
+            cut_pair(segments[i], segments[j], cuts[i], cuts[j], snap);
         }
     }
 
-    std::vector<segment> pieces;
+    std::vector<dsegment> pieces;
     pieces.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const segment& s = segments[i];
-        std::vector<point>& c = cuts[i];
-        std::sort(c.begin(), c.end(), [&s](const point& p, const point& q) { return along(s, p) < along(s, q); });
+        const dsegment& s = segments[i];
+        std::vector<dpoint>& c = cuts[i];
+        std::sort(c.begin(), c.end(), [&s](const dpoint& p, const dpoint& q) { return along(s, p) < along(s, q); });
         c.erase(std::unique(c.begin(), c.end()), c.end());
-        point from = s.a;
-        for (const point& q : c) {
+        dpoint from = s.a;
+        for (const dpoint& q : c) {
             if (q != from)
                 pieces.emplace_back(from, q);
             from = q;
@@ -255,15 +325,15 @@ std::vector<segment> split_at_crossings(const std::vector<segment>& segments)
     }
 
     // a wall given twice, or both pieces of a collinear overlap, is kept once
-    auto key = [](const segment& s) {
+    auto key = [](const dsegment& s) {
         const bool swap = std::tie(s.b.x, s.b.y) < std::tie(s.a.x, s.a.y);
-        const point& lo = swap ? s.b : s.a;
-        const point& hi = swap ? s.a : s.b;
+        const dpoint& lo = swap ? s.b : s.a;
+        const dpoint& hi = swap ? s.a : s.b;
         return std::make_tuple(lo.x, lo.y, hi.x, hi.y);
     };
-    std::sort(pieces.begin(), pieces.end(), [&key](const segment& p, const segment& q) { return key(p) < key(q); });
+    std::sort(pieces.begin(), pieces.end(), [&key](const dsegment& p, const dsegment& q) { return key(p) < key(q); });
     pieces.erase(std::unique(pieces.begin(), pieces.end(),
-                             [&key](const segment& p, const segment& q) { return key(p) == key(q); }),
+                             [&key](const dsegment& p, const dsegment& q) { return key(p) == key(q); }),
                  pieces.end());
     return pieces;
 }
@@ -271,24 +341,25 @@ std::vector<segment> split_at_crossings(const std::vector<segment>& segments)
 std::vector<point> visibility_polygon(const point& light, const std::vector<segment>& segments)
 {
     // Walls on a line through the light hide nothing.
-    std::vector<segment> blocking;
+    std::vector<dsegment> blocking;
     blocking.reserve(segments.size());
     for (const segment& s : segments)
         if (orientation(light, s.a, s.b) != 0)
-            blocking.push_back(s);
-    const std::vector<segment> pieces = split_at_crossings(blocking);
+            blocking.emplace_back(s);
+    const std::vector<dsegment> pieces = split_at_crossings(blocking);
+    const dpoint origin(light);
 
     // Each wall in sweep direction, with its start and end events.
     std::vector<sweep_segment> walls;
     std::vector<visibility_event> events;
     walls.reserve(pieces.size());
     events.reserve(pieces.size() * 2);
-    for (const segment& s : pieces) {
-        const int side = orientation(light, s.a, s.b);
+    for (const dsegment& s : pieces) {
+        const int side = orientation(origin, s.a, s.b);
         if (side == 0)
             continue;   // a piece of a cut wall that points at the light
         const std::size_t id = walls.size();
-        walls.emplace_back(side > 0 ? segment(s.b, s.a) : s, id);
+        walls.emplace_back(side > 0 ? dsegment(s.b, s.a) : s, id);
         events.emplace_back(visibility_event::start_vertex, walls.back().seg.a, id);
         events.emplace_back(visibility_event::end_vertex, walls.back().seg.b, id);
     }
@@ -300,9 +371,9 @@ std::vector<point> visibility_polygon(const point& light, const std::vector<segm
         return byAngle(x.get_point(), y.get_point());
     });
 
-    line_segment_dist_comparer nearer(light);
+    line_segment_dist_comparer nearer(origin);
     auto less = [&nearer, &walls](std::size_t i, std::size_t j) { return nearer(walls[i], walls[j]); };
-    using State = std::set<std::size_t, decltype(less)>;
+    using State = std::multiset<std::size_t, decltype(less)>;
     State state(less);
     // Each wall's place in the set, so that its end removes exactly that wall.
     std::vector<State::iterator> place(walls.size(), state.end());
@@ -313,9 +384,9 @@ std::vector<point> visibility_polygon(const point& light, const std::vector<segm
         (events[k].type == visibility_event::start_vertex ? startAt : endAt)[events[k].id] = k;
     for (std::size_t i = 0; i < walls.size(); ++i)
         if (endAt[i] < startAt[i])
-            place[i] = state.insert(i).first;
+            place[i] = state.insert(i);
 
-    std::vector<point> vertices;
+    std::vector<dpoint> vertices;
     for (const visibility_event& event : events) {
         nearer.set_ray(event.get_point());
         if (event.type == visibility_event::end_vertex && place[event.id] != state.end()) {
@@ -326,7 +397,7 @@ std::vector<point> visibility_polygon(const point& light, const std::vector<segm
         if (state.empty()) {
             vertices.push_back(event.get_point());
         } else if (nearer(walls[event.id], walls[*state.begin()])) {
-            const point behind = nearer.hit(walls[*state.begin()].seg);
+            const dpoint behind = nearer.hit(walls[*state.begin()].seg);
             if (event.type == visibility_event::start_vertex) {
                 vertices.push_back(behind);
                 vertices.push_back(event.get_point());
@@ -337,22 +408,27 @@ std::vector<point> visibility_polygon(const point& light, const std::vector<segm
         }
 
         if (event.type == visibility_event::start_vertex)
-            place[event.id] = state.insert(event.id).first;
+            place[event.id] = state.insert(event.id);
     }
 
-    // Drop the vertices that lie on the straight line between their neighbours.
+    // Drop the vertices that lie on the straight line between their neighbours, then those that
+    // single precision makes equal to the one before.
     std::vector<point> result;
     result.reserve(vertices.size());
     if (vertices.empty())
         return result;
-    point previous = vertices.back();
+    dpoint previous = vertices.back();
     for (size_t i = 0; i < vertices.size(); ++i) {
-        const point& next = vertices[(i + 1) % vertices.size()];
+        const dpoint& next = vertices[(i + 1) % vertices.size()];
         if (orientation(previous, vertices[i], next) != 0) {
-            result.push_back(vertices[i]);
+            const point v(vertices[i]);
+            if (result.empty() || v != result.back())
+                result.push_back(v);
             previous = vertices[i];
         }
     }
+    while (result.size() > 1 && result.back() == result.front())
+        result.pop_back();
     return result;
 }
 

@@ -152,8 +152,8 @@ TEST(VisibilityPredicates, WallsOrderedByDistanceAlongTheSweepRay)
          segment(point(-10, 20), point(0, 10)), segment(point(0, 10), point(10, 10)), true, false},
     };
     for (const Case& c : cases) {
-        line_segment_dist_comparer less(c.light);
-        less.set_ray(c.through);
+        line_segment_dist_comparer less{dpoint(c.light)};
+        less.set_ray(dpoint(c.through));
         const sweep_segment x(c.x, 1), y(c.y, 2);
         EXPECT_EQ(less(x, y), c.nearer) << c.what;
         EXPECT_EQ(less(y, x), c.farther) << c.what;
@@ -161,29 +161,30 @@ TEST(VisibilityPredicates, WallsOrderedByDistanceAlongTheSweepRay)
     }
 
     // where the ray meets a wall, and a wall's end exactly on the ray is taken as it stands
-    line_segment_dist_comparer ray(point(0, 0));
-    ray.set_ray(point(1, -1));
-    const point hit = ray.hit(segment(point(-5, -4), point(5, -4)));
-    EXPECT_NEAR(hit.x, 4, 1e-6);
-    EXPECT_NEAR(hit.y, -4, 1e-6);
-    EXPECT_DOUBLE_EQ(ray.distance(segment(point(-5, -4), point(5, -4))), 4.0);
-    ray.set_ray(point(3, 0.1f));
-    EXPECT_EQ(ray.hit(segment(point(6, 0.2f), point(6, 9))), point(6, 0.2f));
+    line_segment_dist_comparer ray(dpoint(0, 0));
+    ray.set_ray(dpoint(1, -1));
+    const dsegment across(dpoint(-5, -4), dpoint(5, -4));
+    const dpoint hit = ray.hit(across);
+    EXPECT_NEAR(hit.x, 4, 1e-12);
+    EXPECT_NEAR(hit.y, -4, 1e-12);
+    EXPECT_DOUBLE_EQ(ray.distance(across), 4.0);
+    ray.set_ray(dpoint(3, 0.1));
+    EXPECT_EQ(ray.hit(dsegment(dpoint(6, 0.2), dpoint(6, 9))), dpoint(6, 0.2));
 }
 
 TEST(VisibilityPredicates, WallsAreCutWhereTheyCrossOrTouch)
 {
-    auto sorted = [](std::vector<segment> v) {
-        for (segment& s : v)
+    auto sorted = [](std::vector<dsegment> v) {
+        for (dsegment& s : v)
             if (std::tie(s.b.x, s.b.y) < std::tie(s.a.x, s.a.y))
                 std::swap(s.a, s.b);
-        std::sort(v.begin(), v.end(), [](const segment& p, const segment& q) {
+        std::sort(v.begin(), v.end(), [](const dsegment& p, const dsegment& q) {
             return std::tie(p.a.x, p.a.y, p.b.x, p.b.y) < std::tie(q.a.x, q.a.y, q.b.x, q.b.y);
         });
         return v;
     };
-    auto same = [&sorted](const std::vector<segment>& actual, const std::vector<segment>& expected) {
-        const std::vector<segment> a = sorted(actual), e = sorted(expected);
+    auto same = [&sorted](const std::vector<dsegment>& actual, const std::vector<dsegment>& expected) {
+        const std::vector<dsegment> a = sorted(actual), e = sorted(expected);
         if (a.size() != e.size())
             return ::testing::AssertionFailure() << a.size() << " pieces, expected " << e.size();
         for (size_t i = 0; i < a.size(); ++i)
@@ -193,22 +194,37 @@ TEST(VisibilityPredicates, WallsAreCutWhereTheyCrossOrTouch)
         return ::testing::AssertionSuccess();
     };
     // a cross
-    EXPECT_TRUE(same(split_at_crossings({segment(point(0, 5), point(10, 5)), segment(point(5, 0), point(5, 10))}),
-                     {segment(point(0, 5), point(5, 5)), segment(point(5, 5), point(10, 5)),
-                      segment(point(5, 0), point(5, 5)), segment(point(5, 5), point(5, 10))}));
+    EXPECT_TRUE(same(split_at_crossings({dsegment(dpoint(0, 5), dpoint(10, 5)), dsegment(dpoint(5, 0), dpoint(5, 10))}),
+                     {dsegment(dpoint(0, 5), dpoint(5, 5)), dsegment(dpoint(5, 5), dpoint(10, 5)),
+                      dsegment(dpoint(5, 0), dpoint(5, 5)), dsegment(dpoint(5, 5), dpoint(5, 10))}));
     // a T: the end of one on the other
-    EXPECT_TRUE(same(split_at_crossings({segment(point(0, 0), point(10, 0)), segment(point(4, 0), point(4, 7))}),
-                     {segment(point(0, 0), point(4, 0)), segment(point(4, 0), point(10, 0)),
-                      segment(point(4, 0), point(4, 7))}));
+    EXPECT_TRUE(same(split_at_crossings({dsegment(dpoint(0, 0), dpoint(10, 0)), dsegment(dpoint(4, 0), dpoint(4, 7))}),
+                     {dsegment(dpoint(0, 0), dpoint(4, 0)), dsegment(dpoint(4, 0), dpoint(10, 0)),
+                      dsegment(dpoint(4, 0), dpoint(4, 7))}));
     // a collinear overlap, a wall given twice (either way round) and one of no length
-    EXPECT_TRUE(same(split_at_crossings({segment(point(20, 60), point(60, 60)), segment(point(40, 60), point(80, 60)),
-                                         segment(point(1, 1), point(2, 2)), segment(point(2, 2), point(1, 1)),
-                                         segment(point(7, 7), point(7, 7))}),
-                     {segment(point(20, 60), point(40, 60)), segment(point(40, 60), point(60, 60)),
-                      segment(point(60, 60), point(80, 60)), segment(point(1, 1), point(2, 2))}));
+    EXPECT_TRUE(same(split_at_crossings({dsegment(dpoint(20, 60), dpoint(60, 60)), dsegment(dpoint(40, 60), dpoint(80, 60)),
+                                         dsegment(dpoint(1, 1), dpoint(2, 2)), dsegment(dpoint(2, 2), dpoint(1, 1)),
+                                         dsegment(dpoint(7, 7), dpoint(7, 7))}),
+                     {dsegment(dpoint(20, 60), dpoint(40, 60)), dsegment(dpoint(40, 60), dpoint(60, 60)),
+                      dsegment(dpoint(60, 60), dpoint(80, 60)), dsegment(dpoint(1, 1), dpoint(2, 2))}));
+    // three walls through one point that no double holds: the pairwise crossings, which differ
+    // in their last bits, become one shared end
+    {
+        const std::vector<dsegment> pieces = split_at_crossings(
+            {dsegment(dpoint(0, 0), dpoint(10, 10)), dsegment(dpoint(0, 10), dpoint(5, 0)), dsegment(dpoint(2.5, 0), dpoint(5, 10))});
+        ASSERT_EQ(pieces.size(), 6u);
+        std::vector<dpoint> inner;
+        for (const dsegment& p : pieces)
+            for (const dpoint& q : {p.a, p.b})
+                if (std::fabs(q.x - 10.0 / 3) < 1e-9 && std::fabs(q.y - 10.0 / 3) < 1e-9)
+                    inner.push_back(q);
+        ASSERT_EQ(inner.size(), 6u);
+        for (const dpoint& q : inner)
+            EXPECT_EQ(q, inner[0]);
+    }
     // walls meeting at a shared end stay whole
-    EXPECT_TRUE(same(split_at_crossings({segment(point(0, 0), point(10, 0)), segment(point(10, 0), point(10, 10))}),
-                     {segment(point(0, 0), point(10, 0)), segment(point(10, 0), point(10, 10))}));
+    EXPECT_TRUE(same(split_at_crossings({dsegment(dpoint(0, 0), dpoint(10, 0)), dsegment(dpoint(10, 0), dpoint(10, 10))}),
+                     {dsegment(dpoint(0, 0), dpoint(10, 0)), dsegment(dpoint(10, 0), dpoint(10, 10))}));
 }
 
 TEST(VisibilitySweep, EmptyRoomGivesItsCornersInSweepOrder)
@@ -389,7 +405,7 @@ TEST(VisibilitySweep, RandomGridMapsMatchDirectSightLines)
     std::string first;
     for (int scene = 0; scene < 1000; ++scene) {
         std::vector<segment> walls;
-        const int count = std::uniform_int_distribution<int>(1, 14)(random);
+        const int count = std::uniform_int_distribution<int>(1, 24)(random);
         for (int i = 0; i < count; ++i) {
             const int kind = std::uniform_int_distribution<int>(0, 5)(random);
             if (kind == 0 && !walls.empty()) {   // a chain: starts where the last one ended
