@@ -6,7 +6,6 @@
 #include <limits>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace visibility_geometry {
@@ -180,61 +179,139 @@ Box box_of(const dsegment& s)
     return {std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.y, s.b.y)};
 }
 
-// Points closer than a cell in both coordinates are one point: the crossings of three or more
+// Points closer than `near` in both coordinates are one point: the crossings of three or more
 // walls through one place, computed pair by pair, differ in their last bits, and a wall end lies
-// there or not only up to rounding. Every crossing is moved to the first point found within a
-// cell of it, a wall end before a crossing, so that the pieces meet at exactly shared ends.
-class PointSnap
+// there or not only up to rounding. Each crossing becomes a wall end near it if there is one,
+// else the first crossing near it (in the order of x, then y).
+void snap_crossings(const std::vector<dsegment>& segments, std::vector<dpoint>& crossings, double near)
+{
+    struct Item
+    {
+        dpoint p;
+        std::size_t crossing;   // index into crossings; none for a wall end
+    };
+    const std::size_t none = crossings.size();
+    std::vector<Item> items;
+    items.reserve(segments.size() * 2 + crossings.size());
+    for (const dsegment& s : segments) {
+        items.push_back({s.a, none});
+        items.push_back({s.b, none});
+    }
+    for (std::size_t k = 0; k < crossings.size(); ++k)
+        items.push_back({crossings[k], k});
+    auto byXY = [](const Item& u, const Item& v) { return u.p.x < v.p.x || (u.p.x == v.p.x && u.p.y < v.p.y); };
+    std::sort(items.begin(), items.end(), byXY);
+
+    std::vector<dpoint> snapped(crossings);
+    std::vector<bool> done(crossings.size(), false);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k].crossing == none)
+            continue;
+        const dpoint& p = items[k].p;
+        const Item* end = nullptr;
+        const Item* earlier = nullptr;
+        // the items within `near` in x, one run of equal x at a time, each searched for y
+        auto first = std::lower_bound(items.begin(), items.end(), Item{dpoint(p.x - near, -HUGE_VAL), none}, byXY);
+        while (first != items.end() && first->p.x <= p.x + near) {
+            const double x = first->p.x;
+            auto last = std::upper_bound(first, items.end(), Item{dpoint(x, HUGE_VAL), none}, byXY);
+            for (auto it = std::lower_bound(first, last, Item{dpoint(x, p.y - near), none}, byXY);
+                 it != last && it->p.y <= p.y + near; ++it) {
+                if (it->crossing == none) {
+                    if (!end)
+                        end = &*it;
+                } else if (done[it->crossing] && !earlier) {
+                    earlier = &*it;
+                }
+            }
+            first = last;
+        }
+        if (end)
+            snapped[items[k].crossing] = end->p;
+        else if (earlier)
+            snapped[items[k].crossing] = snapped[earlier->crossing];
+        done[items[k].crossing] = true;
+    }
+    crossings.swap(snapped);
+}
+
+// A grid of about as many square cells as walls over all of them, for finding the walls that may
+// meet without testing every pair.
+class CellGrid
 {
 public:
-    explicit PointSnap(double cell) : m_cell(cell) {}
-
-    void add_end(const dpoint& p) { m_cells[key(p.x, p.y)].push_back({p, true}); }
-
-    dpoint snap_crossing(const dpoint& p)
+    CellGrid(const std::vector<dsegment>& segments, const std::vector<Box>& boxes)
     {
-        const long long cx = cell_of(p.x), cy = cell_of(p.y);
-        const Entry* found = nullptr;
-        for (long long i = cx - 1; i <= cx + 1; ++i)
-            for (long long j = cy - 1; j <= cy + 1; ++j) {
-                const auto it = m_cells.find(Key(i, j));
-                if (it == m_cells.end())
-                    continue;
-                for (const Entry& e : it->second)
-                    if (std::fabs(e.p.x - p.x) <= m_cell && std::fabs(e.p.y - p.y) <= m_cell &&
-                        (!found || (e.end && !found->end)))
-                        found = &e;
+        if (segments.empty())
+            return;
+        m_minX = boxes[0].minX;
+        m_minY = boxes[0].minY;
+        double maxX = boxes[0].maxX, maxY = boxes[0].maxY;
+        for (const Box& b : boxes) {
+            m_minX = std::min(m_minX, b.minX);
+            m_minY = std::min(m_minY, b.minY);
+            maxX = std::max(maxX, b.maxX);
+            maxY = std::max(maxY, b.maxY);
+        }
+        const double side = std::ceil(std::sqrt(double(segments.size())));
+        m_cell = std::max(maxX - m_minX, maxY - m_minY) / side;
+        if (!(m_cell > 0))
+            m_cell = 1;
+        m_nx = std::size_t((maxX - m_minX) / m_cell) + 1;
+        m_ny = std::size_t((maxY - m_minY) / m_cell) + 1;
+    }
+
+    std::size_t cell_count() const { return m_nx * m_ny; }
+
+    // Calls visit with every cell the wall passes through, widened by a hair so that a point on
+    // a cell's border belongs to the cells on both sides.
+    template <class Visit>
+    void cover(const dsegment& s, Visit&& visit) const
+    {
+        constexpr double hair = 1e-6;   // in cells
+        double x0 = (s.a.x - m_minX) / m_cell, y0 = (s.a.y - m_minY) / m_cell;
+        double x1 = (s.b.x - m_minX) / m_cell, y1 = (s.b.y - m_minY) / m_cell;
+        if (x1 < x0) {
+            std::swap(x0, x1);
+            std::swap(y0, y1);
+        }
+        const std::size_t c0 = clamp(x0 - hair, m_nx), c1 = clamp(x1 + hair, m_nx);
+        for (std::size_t c = c0; c <= c1; ++c) {
+            double ya = y0, yb = y1;
+            if (x1 > x0) {
+                const double xa = std::max(x0, double(c)), xb = std::min(x1, double(c + 1));
+                ya = y0 + (y1 - y0) * (xa - x0) / (x1 - x0);
+                yb = y0 + (y1 - y0) * (xb - x0) / (x1 - x0);
             }
-        if (found)
-            return found->p;
-        m_cells[Key(cx, cy)].push_back({p, false});
-        return p;
+            const std::size_t r0 = clamp(std::min(ya, yb) - hair, m_ny), r1 = clamp(std::max(ya, yb) + hair, m_ny);
+            for (std::size_t r = r0; r <= r1; ++r)
+                visit(r * m_nx + c);
+        }
     }
 
 private:
-    struct Entry
+    static std::size_t clamp(double v, std::size_t count)
     {
-        dpoint p;
-        bool end;
-    };
-    using Key = std::pair<long long, long long>;
-    struct KeyHash
-    {
-        std::size_t operator()(const Key& k) const
-        {
-            return std::hash<long long>()(k.first * 0x9E3779B97F4A7C15LL ^ k.second);
-        }
-    };
-    long long cell_of(double v) const { return static_cast<long long>(std::floor(v / m_cell)); }
-    Key key(double x, double y) const { return Key(cell_of(x), cell_of(y)); }
+        if (!(v > 0))
+            return 0;
+        return std::min(std::size_t(v), count - 1);
+    }
 
-    double m_cell;
-    std::unordered_map<Key, std::vector<Entry>, KeyHash> m_cells;
+    double m_minX = 0, m_minY = 0, m_cell = 1;
+    std::size_t m_nx = 1, m_ny = 1;
 };
 
-// Records where s and r cut each other.
+// The two walls of a proper crossing.
+struct Crossing
+{
+    std::size_t s, r;
+};
+
+// Records where s and r cut each other: where an end of one lies on the other (collinear walls
+// included) at once; a proper crossing is added to crossings, to be cut there once crossings that
+// rounding keeps apart are made one.
 void cut_pair(const dsegment& s, const dsegment& r, std::vector<dpoint>& cutS, std::vector<dpoint>& cutR,
-              PointSnap& snap)
+              std::vector<dpoint>& crossings)
 {
     const int o1 = orientation(s.a, s.b, r.a), o2 = orientation(s.a, s.b, r.b);
     const int o3 = orientation(r.a, r.b, s.a), o4 = orientation(r.a, r.b, s.b);
@@ -258,15 +335,10 @@ void cut_pair(const dsegment& s, const dsegment& r, std::vector<dpoint>& cutS, s
     if (o4 == 0 && strictly_inside(r, s.b))
         cutR.push_back(s.b);
     if (o1 * o2 < 0 && o3 * o4 < 0) {
-        // a proper crossing: both are cut at the same point, which becomes their shared end
         const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
         const double fx = r.b.x - r.a.x, fy = r.b.y - r.a.y;
         const double t = cross_d(r.a.x - s.a.x, r.a.y - s.a.y, fx, fy) / cross_d(ex, ey, fx, fy);
-        const dpoint x = snap.snap_crossing(dpoint(s.a.x + ex * t, s.a.y + ey * t));
-        if (x != s.a && x != s.b)
-            cutS.push_back(x);
-        if (x != r.a && x != r.b)
-            cutR.push_back(x);
+        crossings.emplace_back(s.a.x + ex * t, s.a.y + ey * t);
     }
 }
 
@@ -276,35 +348,47 @@ std::vector<dsegment> split_at_crossings(const std::vector<dsegment>& segments)
 {
     const std::size_t n = segments.size();
     std::vector<Box> boxes(n);
-    std::vector<std::size_t> order(n);
     double scale = 1;
     for (std::size_t i = 0; i < n; ++i) {
         boxes[i] = box_of(segments[i]);
-        order[i] = i;
         scale = std::max({scale, std::fabs(boxes[i].minX), std::fabs(boxes[i].maxX), std::fabs(boxes[i].minY),
                           std::fabs(boxes[i].maxY)});
     }
-    PointSnap snap(scale * kSnap);
-    for (const dsegment& s : segments) {
-        snap.add_end(s.a);
-        snap.add_end(s.b);
-    }
-    std::sort(order.begin(), order.end(), [&boxes](std::size_t i, std::size_t j) {
-        return boxes[i].minX < boxes[j].minX || (boxes[i].minX == boxes[j].minX && i < j);
-    });
 
-    // pairs whose boxes overlap, found by a sweep over x
+    // each pair of walls that pass through a common cell, once
+    const CellGrid grid(segments, boxes);
+    std::vector<std::vector<std::size_t>> cells(grid.cell_count());
+    for (std::size_t i = 0; i < n; ++i)
+        grid.cover(segments[i], [&cells, i](std::size_t c) { cells[c].push_back(i); });
     std::vector<std::vector<dpoint>> cuts(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = order[k];
+    std::vector<dpoint> crossings;
+    std::vector<Crossing> crossingPairs;
+    std::vector<std::size_t> testedWith(n, n);
+    for (std::size_t i = 0; i < n; ++i) {
         const Box& bi = boxes[i];
-        for (std::size_t m = k + 1; m < n && boxes[order[m]].minX <= bi.maxX; ++m) {
-            const std::size_t j = order[m];
-            const Box& bj = boxes[j];
-            if (bj.maxY < bi.minY || bj.minY > bi.maxY)
-                continue;
-            cut_pair(segments[i], segments[j], cuts[i], cuts[j], snap);
-        }
+        grid.cover(segments[i], [&](std::size_t c) {
+            for (const std::size_t j : cells[c]) {
+                if (j <= i || testedWith[j] == i)
+                    continue;
+                testedWith[j] = i;
+                const Box& bj = boxes[j];
+                if (bj.maxX < bi.minX || bj.minX > bi.maxX || bj.maxY < bi.minY || bj.minY > bi.maxY)
+                    continue;
+                const std::size_t before = crossings.size();
+                cut_pair(segments[i], segments[j], cuts[i], cuts[j], crossings);
+                if (crossings.size() > before)
+                    crossingPairs.push_back({i, j});
+            }
+        });
+    }
+
+    // both walls of a crossing are cut at the same point, which becomes their shared end
+    snap_crossings(segments, crossings, scale * kSnap);
+    for (std::size_t k = 0; k < crossings.size(); ++k) {
+        const dpoint& x = crossings[k];
+        for (const std::size_t w : {crossingPairs[k].s, crossingPairs[k].r})
+            if (x != segments[w].a && x != segments[w].b)
+                cuts[w].push_back(x);
     }
 
     std::vector<dsegment> pieces;
