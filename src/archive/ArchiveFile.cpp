@@ -69,8 +69,9 @@ bool CArchiveFileWriter::Open(const std::string& target)
     }
     if (CreateTemporary(folder, exists ? &st : nullptr))
         return true;
-    // the folder takes no new file, but the file itself is writable
-    if (exists && S_ISREG(st.st_mode))
+    // the folder takes no new file, but the file itself is writable (a full disc is no reason to
+    // truncate the file)
+    if (exists && S_ISREG(st.st_mode) && (m_createErrno == EACCES || m_createErrno == EPERM))
         return OpenInPlace();
     return false;
 }
@@ -80,6 +81,7 @@ bool CArchiveFileWriter::CreateTemporary(const std::string& folder, const struct
     // a short name of fixed length, so that a target whose name is as long as the system allows
     // can still be saved
     static std::atomic<unsigned> counter { 0 };
+    m_createErrno = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned long tag = (static_cast<unsigned long>(::getpid()) << 16)
                                   ^ static_cast<unsigned long>(std::time(nullptr)) ^ (++counter * 2654435761u);
@@ -100,6 +102,7 @@ bool CArchiveFileWriter::CreateTemporary(const std::string& folder, const struct
             }
             return true;
         }
+        m_createErrno = errno;
         if (errno != EEXIST)
             return SetError("cannot create the file");
     }

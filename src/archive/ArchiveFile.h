@@ -5,7 +5,7 @@
 // damages the file that was there before. The new file takes the old one's permissions, and its
 // owner and group where the system allows. A target that cannot be opened for writing is refused.
 // The target is written in place (truncated) instead where replacing it would part its hard links,
-// or where its folder takes no new file but the file itself is writable; a failure then can leave
+// or where its folder refuses new files but the file itself is writable; a failure then can leave
 // it incomplete.
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +46,7 @@ private:
     bool OpenInPlace();
     int m_fd = -1;
     bool m_inPlace = false;
+    int m_createErrno = 0;   // why the temporary file could not be made
     std::string m_target;
     std::string m_temp;
     std::string m_error;
