@@ -12,7 +12,6 @@ namespace visibility_geometry {
 
 namespace {
 
-constexpr float kEpsilon = 1.1920929e-7f;   // 2^-23, the float machine epsilon
 // Distances along the ray closer than this (relative) are taken as walls meeting on the ray;
 // the double-precision distances of walls that do meet there differ by far less.
 constexpr double kTie = 1e-10;
@@ -30,26 +29,6 @@ double turn(const dpoint& a, const dpoint& b, const dpoint& c)
 int sign(double v) { return (v > 0) - (v < 0); }
 
 } // namespace
-
-bool approx_equal(float u, float v)
-{
-    return std::fabs(u - v) <= std::max(std::fabs(u), std::fabs(v)) * kEpsilon;
-}
-
-bool approx_equal(const point& u, const point& v)
-{
-    return approx_equal(u.x, v.x) && approx_equal(u.y, v.y);
-}
-
-bool strictly_less(float u, float v)
-{
-    return (v - u) > std::max(std::fabs(u), std::fabs(v)) * kEpsilon;
-}
-
-bool strictly_greater(float u, float v)
-{
-    return strictly_less(v, u);
-}
 
 int orientation(const point& a, const point& b, const point& c)
 {

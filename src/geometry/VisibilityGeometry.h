@@ -62,12 +62,6 @@ using segment = line_segment<point>;
 using dpoint = vector2<double>;
 using dsegment = line_segment<dpoint>;
 
-// Tolerance predicates with epsilon = 2^-23 relative to the larger magnitude.
-bool approx_equal(float u, float v);
-bool approx_equal(const point& u, const point& v);
-bool strictly_less(float u, float v);
-bool strictly_greater(float u, float v);
-
 // +1 left turn, -1 right turn, 0 collinear: the sign of cross(b - a, c - a), computed in double
 // precision, where the products of single-precision differences are exact.
 int orientation(const point& a, const point& b, const point& c);

@@ -93,15 +93,8 @@ double SweepAngle(const point& light, const point& v)
     return ::testing::AssertionSuccess();
 }
 
-TEST(VisibilityPredicates, ToleranceIsRelativeToTheLargerMagnitude)
+TEST(VisibilityPredicates, OrientationIsTheExactSign)
 {
-    EXPECT_TRUE(approx_equal(1.0f, 1.0f));
-    EXPECT_TRUE(approx_equal(1.0e6f, std::nextafter(1.0e6f, 2.0e6f)));
-    EXPECT_FALSE(approx_equal(1.0f, 1.0f + 4 * 1.1920929e-7f));
-    EXPECT_FALSE(strictly_less(1.0e6f, std::nextafter(1.0e6f, 2.0e6f)));
-    EXPECT_TRUE(strictly_less(1.0f, 1.001f));
-    EXPECT_TRUE(strictly_greater(1.001f, 1.0f));
-    EXPECT_FALSE(strictly_less(0.0f, 0.0f));
     // the sign of the cross product is exact: only an exact zero is collinear
     EXPECT_EQ(orientation(point(0, 0), point(10, 0), point(5, 1)), 1);
     EXPECT_EQ(orientation(point(0, 0), point(10, 0), point(5, -1)), -1);
