@@ -292,8 +292,13 @@ std::string RunUnprivileged(const std::function<void(std::ostream& wrong)>& body
         std::ostringstream wrong;
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
             wrong << "cannot become nobody";
-        else
-            body(wrong);
+        else {
+            try {
+                body(wrong);
+            } catch (const std::exception& e) {
+                wrong << "the child failed: " << e.what();
+            }
+        }
         const std::string text = wrong.str();
         std::size_t done = 0;
         while (done < text.size()) {
