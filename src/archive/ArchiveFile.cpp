@@ -40,6 +40,7 @@ bool CArchiveFileWriter::Open(const std::string& target)
 {
     Discard();
     m_error.clear();
+    m_inPlace = false;
     m_target = target;
     struct stat st;
     if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -49,31 +50,74 @@ bool CArchiveFileWriter::Open(const std::string& target)
         }
     }
     const std::string folder = Folder(m_target);
-    const std::string base = BaseName(m_target);
-    if (base.empty()) {
+    if (BaseName(m_target).empty()) {
         errno = EISDIR;
         return SetError("cannot create the file");
     }
+
+    const bool exists = ::stat(m_target.c_str(), &st) == 0;
+    if (exists) {
+        // a file the user may not write is not replaced behind its back; opening it for writing
+        // without truncating changes nothing
+        const int probe = ::open(m_target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (probe < 0)
+            return SetError("cannot open the file for writing");
+        ::close(probe);
+        // a new file in its place would part it from its other names
+        if (S_ISREG(st.st_mode) && st.st_nlink > 1)
+            return OpenInPlace();
+    }
+    if (CreateTemporary(folder, exists ? &st : nullptr))
+        return true;
+    // the folder takes no new file, but the file itself is writable (a full disc is no reason to
+    // truncate the file)
+    if (exists && S_ISREG(st.st_mode) && (m_createErrno == EACCES || m_createErrno == EPERM))
+        return OpenInPlace();
+    return false;
+}
+
+bool CArchiveFileWriter::CreateTemporary(const std::string& folder, const struct stat* original)
+{
+    // a short name of fixed length, so that a target whose name is as long as the system allows
+    // can still be saved
     static std::atomic<unsigned> counter { 0 };
+    m_createErrno = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned long tag = (static_cast<unsigned long>(::getpid()) << 16)
                                   ^ static_cast<unsigned long>(std::time(nullptr)) ^ (++counter * 2654435761u);
-        char suffix[32];
-        std::snprintf(suffix, sizeof(suffix), ".%08lx.tmp", tag & 0xffffffffUL);
-        std::string temp = (folder == "/" ? std::string("/") : folder + "/") + "." + base + suffix;
+        char name[32];
+        std::snprintf(name, sizeof(name), ".vlt-%08lx.tmp", tag & 0xffffffffUL);
+        std::string temp = (folder == "/" ? std::string("/") : folder + "/") + name;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
             m_temp = std::move(temp);
-            // the new file takes the permissions of the one it replaces
-            if (::stat(m_target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                (void)::fchmod(m_fd, st.st_mode & 07777);
+            if (original && S_ISREG(original->st_mode)) {
+                // the new file takes the owner, group and permissions of the one it replaces, as
+                // far as the system allows (changing the owner clears the set-id bits, so the
+                // permissions come last)
+                if (::fchown(m_fd, original->st_uid, original->st_gid) != 0)
+                    (void)::fchown(m_fd, static_cast<uid_t>(-1), original->st_gid);
+                (void)::fchmod(m_fd, original->st_mode & 07777);
+            }
             return true;
         }
+        m_createErrno = errno;
         if (errno != EEXIST)
             return SetError("cannot create the file");
     }
     return SetError("cannot create the file");
+}
+
+bool CArchiveFileWriter::OpenInPlace()
+{
+    const int fd = ::open(m_target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return SetError("cannot open the file for writing");
+    m_fd = fd;
+    m_inPlace = true;
+    m_error.clear();
+    return true;
 }
 
 bool CArchiveFileWriter::Write(const void* data, std::size_t size)
@@ -113,10 +157,13 @@ bool CArchiveFileWriter::Commit()
     m_fd = -1;
     if (::close(fd) != 0) {
         SetError("cannot close the file");
-        ::unlink(m_temp.c_str());
+        if (!m_temp.empty())
+            ::unlink(m_temp.c_str());
         m_temp.clear();
         return false;
     }
+    if (m_inPlace)
+        return true;
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         SetError("cannot replace the file");
         ::unlink(m_temp.c_str());

@@ -385,13 +385,16 @@ void CXMLArchive::Fail(const wxString& reason)
     }
 }
 
-void CXMLArchive::ReportStoreFailure()
+void CXMLArchive::ReportStoreFailure(bool writtenInPlace)
 {
     if (m_reported || m_memory)
         return;
     m_reported = true;
-    wxString message = wxString::Format(
-        _("The file \"%s\" could not be saved. A file that was there before is left unchanged."), m_path);
+    wxString message = writtenInPlace
+        ? wxString::Format(_("The file \"%s\" could not be saved completely: it was written in place and may be "
+                             "incomplete."), m_path)
+        : wxString::Format(_("The file \"%s\" could not be saved. A file that was there before is left unchanged."),
+                           m_path);
     if (!m_failure.empty())
         message << wxS("\n\n") << m_failure;
     AppServices().ShowMessage(message);
@@ -454,7 +457,7 @@ bool CXMLArchive::CommitBinaryFile()
     std::vector<std::uint8_t>().swap(m_ownBuffer);
     m_closed = true;
     if (m_failed)
-        ReportStoreFailure();
+        ReportStoreFailure(m_writer.IsInPlace());
     return !m_failed;
 }
 
@@ -476,11 +479,13 @@ bool CXMLArchive::ReadPastEnd()
 
 bool CXMLArchive::WriteXmlFile()
 {
+    bool inPlace = false;
     if (!m_failed) {
         CArchiveFileWriter writer;
         if (!writer.Open(NativePath(m_path))) {
             Fail(writer.GetError());
         } else {
+            inPlace = writer.IsInPlace();
             ArchiveXmlPrinter printer(writer);
             m_doc->Print(&printer);
             if (!printer.Finish() || !writer.Commit())
@@ -488,7 +493,7 @@ bool CXMLArchive::WriteXmlFile()
         }
     }
     if (m_failed)
-        ReportStoreFailure();
+        ReportStoreFailure(inPlace);
     return !m_failed;
 }
 

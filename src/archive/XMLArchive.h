@@ -17,7 +17,9 @@
 // once through AppServices().ShowMessage: a load failure when it happens, a store failure when
 // the archive is closed (or destroyed). A stored file is written to a hidden temporary file in
 // the same folder and renamed over the target only when everything was written, so a failed save
-// leaves the previous file as it was.
+// leaves the previous file as it was; a target that cannot be opened for writing is refused, and
+// one with several hard links, or in a folder that takes no new file, is written in place
+// (see ArchiveFile.h).
 //
 // Numbers are written and parsed in the C locale, whatever the interface language. Non-finite
 // numbers read from a file ("nan", "inf", or such bit patterns in a binary file) are refused: the
@@ -220,7 +222,8 @@ private:
     bool CommitBinaryFile();
     // Records the first failure; a loading file archive shows it to the user at once.
     void Fail(const wxString& reason = wxString());
-    void ReportStoreFailure();
+    // writtenInPlace: the target itself was truncated and written, so it may now be incomplete
+    void ReportStoreFailure(bool writtenInPlace = false);
 
     // texts of the XML document being stored (declared before the document, so they outlive it)
     static constexpr std::size_t TextBlockSize = 64 * 1024;

@@ -160,15 +160,18 @@ int CUtilities::PathOutlineContainsPointComplex(GraphicsPath* path, const PointF
         outermost[f] = containing == 0;
     }
 
-    // The first outermost figure that holds the point on its outline or in its fill. The outline is
-    // asked first: a point on the outer outline is on it even where the fill covers it too.
+    // The first outermost figure that holds the point in its fill or on its outline. The fill is
+    // asked first, on the figure's curves: the outline test flattens the copy it is given, and the
+    // chords would leave out the sliver between curve and chord. Whether the point is also on the
+    // outline is needed either way.
     int island = -1;
     bool onIslandOutline = false;
     for (size_t f = 0; f < figures.size() && island < 0; ++f) {
         if (!outermost[f])
             continue;
+        const bool inFill = figures[f]->IsVisible(point, nullptr) != FALSE;
         const bool onOutline = PathOutlineContainsPointSubPath(figures[f].get(), point, tolerance, false);
-        if (onOutline || figures[f]->IsVisible(point, nullptr)) {
+        if (inFill || onOutline) {
             island = int(f);
             onIslandOutline = onOutline;
         }

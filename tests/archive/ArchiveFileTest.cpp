@@ -1,8 +1,14 @@
 // Files: sniffing their kind, choosing the form, the life cycle of a stored file and its failures.
 #include "ArchiveTestSupport.h"
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -235,4 +241,238 @@ TEST(ArchiveFile, MemoryArchiveNeedsNoCloseAndNeverShowsMessages)
         EXPECT_TRUE(ar.GetFilePath().empty());
     }
     EXPECT_TRUE(services.messages.empty());
+}
+
+namespace {
+
+// Stores one value to the file and closes the archive; the result of Close.
+bool SaveLevel(const wxString& file, int level)
+{
+    CXMLArchive ar(file, VLT_FILE_XML, true);
+    ar.AddAttribute(A::Level, level);
+    return ar.Close();
+}
+
+// The value SaveLevel stored, or -1.
+int LoadLevel(const std::string& path)
+{
+    const wxString file = wxString::FromUTF8(path);
+    CXMLArchive ar(file, GetVLTFileType(file), false);
+    int level = -1;
+    ar.LoadAttribute(A::Level, level);
+    return ar.IsOk() ? level : -1;
+}
+
+ino_t Inode(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Runs body in a forked child, as the user nobody when the tests run as root (root is not held
+// back by file modes). The child writes what went wrong into the stream; the result is that text,
+// empty when all went well.
+std::string RunUnprivileged(const std::function<void(std::ostream& wrong)>& body)
+{
+    uid_t uid = 65534;
+    gid_t gid = 65534;
+    if (const passwd* nobody = ::getpwnam("nobody")) {
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return "no fork";
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::ostringstream wrong;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            wrong << "cannot become nobody";
+        else {
+            try {
+                body(wrong);
+            } catch (const std::exception& e) {
+                wrong << "the child failed: " << e.what();
+            }
+        }
+        const std::string text = wrong.str();
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::write(fds[1], text.data() + done, text.size() - done);
+            if (n <= 0)
+                break;
+            done += std::size_t(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof(buffer))) > 0)
+        text.append(buffer, std::size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        text += " (the child did not finish)";
+    return text;
+}
+
+} // namespace
+
+TEST(ArchiveFile, LongFileNamesSave)
+{
+    // The temporary file beside the target has a short name of its own, so a name as long as the
+    // system allows still saves.
+    std::string cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += "\xe5\x9c\xb0";   // one letter, three bytes
+    const std::string names[] = {
+        std::string(238, 'm') + ".vlt",    // 242 bytes
+        cjk + ".vlt",                       // 244 bytes
+        cjk + std::string(10, 'x') + ".vltx",   // 255 bytes
+        std::string(251, 'm') + ".vlt",    // 255 bytes
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        ArchiveTempDir dir;
+        ArchiveRecordingServices services;
+        ASSERT_TRUE(SaveLevel(dir.File(name), 7));
+        EXPECT_EQ((std::vector<std::string> { name }), dir.Entries());
+        EXPECT_EQ(7, LoadLevel(dir.Path(name)));
+        // and saving over it again
+        ASSERT_TRUE(SaveLevel(dir.File(name), 8));
+        EXPECT_EQ(8, LoadLevel(dir.Path(name)));
+        EXPECT_TRUE(services.messages.empty());
+    }
+}
+
+TEST(ArchiveFile, PermissionsOfTheTargetAndItsFolder)
+{
+    struct Case {
+        const char* what;
+        mode_t fileMode;     // 0: no file there
+        mode_t folderMode;
+        bool saved;          // Close succeeds and the file holds the new value
+    };
+    const Case cases[] = {
+        { "a write-protected map in a writable folder is refused", 0444, 0755, false },
+        { "a writable map in a folder closed to new files is written in place", 0644, 0555, true },
+        { "no map in a folder closed to new files cannot be created", 0, 0555, false },
+        { "a writable map in a writable folder is replaced", 0644, 0755, true },
+    };
+    for (const Case& c : cases) {
+        for (const char* name : { "map.vlt", "map.vltx" }) {
+            SCOPED_TRACE(std::string(c.what) + ", " + name);
+            const std::string wrong = RunUnprivileged([&c, name](std::ostream& wrong) {
+                ArchiveTempDir dir;
+                ArchiveRecordingServices services;
+                const std::string path = dir.Path(name);
+                if (c.fileMode) {
+                    ArchiveWriteText(path, "previous");
+                    ::chmod(path.c_str(), c.fileMode);
+                }
+                const ino_t before = Inode(path);
+                ::chmod(dir.Dir().c_str(), c.folderMode);
+                const bool closed = SaveLevel(dir.File(name), 5);
+                ::chmod(dir.Dir().c_str(), 0755);
+
+                if (closed != c.saved)
+                    wrong << "Close gave " << closed << "; ";
+                const std::vector<std::string> expected = c.fileMode || c.saved ? std::vector<std::string> { name }
+                                                                                : std::vector<std::string> {};
+                if (dir.Entries() != expected)
+                    wrong << dir.Entries().size() << " files in the folder; ";
+                if (c.saved) {
+                    if (LoadLevel(path) != 5)
+                        wrong << "the new value is not in the file; ";
+                    if (!services.messages.empty())
+                        wrong << "a message; ";
+                    struct stat st;
+                    if (::stat(path.c_str(), &st) != 0 || (st.st_mode & 07777) != c.fileMode)
+                        wrong << "the mode changed; ";
+                    if (c.folderMode == 0555 && Inode(path) != before)
+                        wrong << "not written in place; ";
+                } else {
+                    if (c.fileMode && ArchiveReadText(path) != "previous")
+                        wrong << "the previous file changed; ";
+                    if (services.messages.size() != 1 || services.messages[0].find(dir.File(name)) == wxString::npos)
+                        wrong << services.messages.size() << " messages; ";
+                }
+                ::chmod(path.c_str(), 0644);
+            });
+            EXPECT_EQ("", wrong);
+        }
+    }
+}
+
+TEST(ArchiveFile, HardLinkedMapIsWrittenInPlace)
+{
+    for (const char* name : { "map.vlt", "map.vltx" }) {
+        SCOPED_TRACE(name);
+        ArchiveTempDir dir;
+        ArchiveWriteText(dir.Path(name), "previous");
+        ASSERT_EQ(0, ::link(dir.Path(name).c_str(), dir.Path("other name").c_str()));
+        const ino_t before = Inode(dir.Path(name));
+        ASSERT_TRUE(SaveLevel(dir.File(name), 9));
+        EXPECT_EQ(before, Inode(dir.Path(name)));
+        EXPECT_EQ(before, Inode(dir.Path("other name")));
+        EXPECT_EQ(9, LoadLevel(dir.Path("other name")));
+        EXPECT_EQ(2u, dir.Entries().size());
+    }
+}
+
+TEST(ArchiveFile, FailureWhileWritingInPlaceIsReported)
+{
+    // a file size limit makes the writes fail part way, as a full disc would
+    ArchiveTempDir dir;
+    struct rlimit old;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &old));
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const char* name : { "map.vlt", "map.vltx" }) {
+        SCOPED_TRACE(name);
+        ArchiveWriteText(dir.Path(name), "previous");
+        ASSERT_EQ(0, ::link(dir.Path(name).c_str(), dir.Path(std::string(name) + ".link").c_str()));
+        ArchiveRecordingServices services;
+        struct rlimit limit = old;
+        limit.rlim_cur = 4096;
+        ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
+        bool ok = true, closed = true;
+        {
+            CXMLArchive ar(dir.File(name), VLT_FILE_XML, true);
+            for (int i = 0; i < 400000; ++i)
+                ar.AddAttribute(A::Level, i);
+            closed = ar.Close();
+            ok = ar.IsOk();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(closed);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(1u, services.messages.size());
+        EXPECT_NE(wxString::npos, services.messages[0].find(dir.File(name)));
+        EXPECT_NE(wxString::npos, services.messages[0].find(wxS("in place")));
+    }
+    std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST(ArchiveFile, ReplacedMapKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the map another owner";
+    ArchiveTempDir dir;
+    ArchiveWriteText(dir.Path("map.vltx"), "previous");
+    ASSERT_EQ(0, ::chown(dir.Path("map.vltx").c_str(), 65534, 65534));
+    ASSERT_EQ(0, ::chmod(dir.Path("map.vltx").c_str(), 02640));
+    ASSERT_TRUE(SaveLevel(dir.File("map.vltx"), 4));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(dir.Path("map.vltx").c_str(), &st));
+    EXPECT_EQ(65534u, st.st_uid);
+    EXPECT_EQ(65534u, st.st_gid);
+    EXPECT_EQ(02640u, st.st_mode & 07777);
+    EXPECT_EQ(4, LoadLevel(dir.Path("map.vltx")));
 }

@@ -2,6 +2,8 @@
 // with an open path and point reduction.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "geometry/Utilities.h"
@@ -128,6 +130,56 @@ TEST(OutlinesComplex, TheSecondPointMustBeOnTheSameIsland)
     EXPECT_EQ(u.PathOutlineContainsPointComplex(&two, PointF(250, 0), PointF(300, 50), 4), 0);
     GraphicsPath empty;
     EXPECT_EQ(u.PathOutlineContainsPointComplex(&empty, PointF(0, 0), PointF(0, 0), 4), 2);
+}
+
+// A point just inside a curved outline, between the curve and the chord that the outline test
+// flattens it to, is inside the island; the caller's figure keeps its curves.
+TEST(OutlinesComplex, PointBetweenCurveAndChordIsInside)
+{
+    CUtilities u;
+    for (const REAL radius : {500.0f, 2000.0f}) {
+        SCOPED_TRACE(radius);
+        GraphicsPath circle;
+        circle.AddEllipse(-radius, -radius, 2 * radius, 2 * radius);
+        const INT count = circle.GetPointCount();
+        std::vector<PointF> bezier(static_cast<size_t>(count));
+        circle.GetPathPoints(bezier.data(), count);
+        ASSERT_EQ(count, 13);
+
+        // The first chord of the figure flattened as the outline test does it.
+        std::unique_ptr<GraphicsPath> flat(circle.Clone());
+        flat->Flatten(nullptr, 2.0f);
+        std::vector<PointF> chords(static_cast<size_t>(flat->GetPointCount()));
+        flat->GetPathPoints(chords.data(), INT(chords.size()));
+        ASSERT_GT(chords.size(), 13u);
+        const PointF middle((chords[0].X + chords[1].X) / 2, (chords[0].Y + chords[1].Y) / 2);
+
+        // The curve's point on the ray from the centre through the chord's middle, found on the
+        // first Bezier; then 0.15 inwards from it.
+        const double angle = std::atan2(double(middle.Y), double(middle.X));
+        PointF onCurve;
+        double best = 10;
+        for (int i = 0; i <= 200000; ++i) {
+            const double t = i / 200000.0, s = 1 - t;
+            const double x = s * s * s * bezier[0].X + 3 * s * s * t * bezier[1].X + 3 * s * t * t * bezier[2].X +
+                             t * t * t * bezier[3].X;
+            const double y = s * s * s * bezier[0].Y + 3 * s * s * t * bezier[1].Y + 3 * s * t * t * bezier[2].Y +
+                             t * t * t * bezier[3].Y;
+            const double off = std::fabs(std::atan2(y, x) - angle);
+            if (off < best) {
+                best = off;
+                onCurve = PointF(REAL(x), REAL(y));
+            }
+        }
+        const double length = std::hypot(double(onCurve.X), double(onCurve.Y));
+        const PointF p(REAL(onCurve.X * (1 - 0.15 / length)), REAL(onCurve.Y * (1 - 0.15 / length)));
+        // the premise: p lies outside the chords and off the outline
+        ASSERT_FALSE(flat->IsVisible(p));
+        ASSERT_FALSE(u.PathOutlineContainsPointSubPath(&circle, p, 0.25, true));
+
+        EXPECT_EQ(u.PathOutlineContainsPointComplex(&circle, p, bezier[0], 0.25), 3);
+        EXPECT_EQ(circle.GetPointCount(), count);   // not flattened
+    }
 }
 
 TEST(OutlinesMultiPath, OneVectorPerFigureWithItsTypes)
