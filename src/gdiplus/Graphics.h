@@ -259,6 +259,8 @@ private:
     void SaveClipState(GraphicsState state);
     void RestoreClipState(GraphicsState state);
     void FreeClipState();
+    Status DrawImageNearest(Image* image, const PointF* destPoints, const RectF& source,
+                            const ImageAttributes* imageAttributes);
 };
 
 } // namespace Gdiplus

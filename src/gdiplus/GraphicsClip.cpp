@@ -584,6 +584,11 @@ Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const F
 {
     if (!string || !font || regionCount < 0 || (regionCount > 0 && !regions))
         return SetStatus(InvalidParameter);
+    // -1: the string runs to its terminating null, as for MeasureString and DrawString (the
+    // library refuses -1 here).
+    if (length == -1)
+        for (length = 0; string[length]; ++length) {
+        }
     std::vector<GpRegion*> native(regionCount, nullptr);
     Status s = Ok;
     for (INT i = 0; i < regionCount && s == Ok; ++i)
