@@ -404,8 +404,9 @@ Status Graphics::Restore(GraphicsState gstate)
 GraphicsContainer Graphics::BeginContainer(const RectF& dstrect, const RectF& srcrect, Unit unit)
 {
     GraphicsContainer state = 0;
+    PrepareContainerClipState();
     Status s = GdipBeginContainer(nativeGraphics, &dstrect, &srcrect, unit, &state);
-    SaveClipState(state);
+    SaveClipState(state, true);
     if (s == Ok && (srcrect.Width == 0 || srcrect.Height == 0))
         s = InvalidParameter;
     if (s == Ok) {
@@ -426,8 +427,9 @@ GraphicsContainer Graphics::BeginContainer(const Rect& dstrect, const Rect& srcr
 GraphicsContainer Graphics::BeginContainer()
 {
     GraphicsContainer state = 0;
+    PrepareContainerClipState();
     SetStatus(GdipBeginContainer2(nativeGraphics, &state));
-    SaveClipState(state);
+    SaveClipState(state, true);
     return state;
 }
 

@@ -39,32 +39,7 @@
 
 namespace Gdiplus {
 
-struct Graphics::ClipState {
-    RegionGeometry clip;                                          // device space
-    std::vector<std::pair<GraphicsState, RegionGeometry>> saved;   // by Save and BeginContainer
-    bool applied = true;                                          // the library's clip matches
-    double appliedFx = 1, appliedFy = 1;                          // under this page unit
-    bool haveSurface = false;
-    RectF surface;                                                // device rectangle drawn on
-
-    static ClipState& Of(Graphics& g)
-    {
-        if (!g.clipState)
-            g.clipState = new ClipState();
-        return *g.clipState;
-    }
-    static Status Combine(Graphics& g, const RegionGeometry& deviceGeometry, CombineMode mode);
-    static RectF SurfaceBounds(const Graphics& g);
-    static RegionGeometry VisibleDeviceClip(const Graphics& g);
-    static const RegionGeometry& Geometry(const Region& r) { return r.Geometry(); }
-    static void SetGeometry(Region& r, const RegionGeometry& g) { r.SetGeometry(g); }
-};
-
 namespace {
-
-// Beyond this (device px) geometry is cut before it reaches cairo, whose fixed-point
-// coordinates end near 8 million.
-constexpr REAL kDeviceLimit = 4194304.0f;
 
 struct Affine {
     double m[6] = { 1, 0, 0, 1, 0, 0 };
@@ -91,7 +66,65 @@ struct Affine {
         for (int i = 0; i < 6; ++i)
             e[i] = REAL(m[i]);
     }
+    bool IsIdentity() const { return m[0] == 1 && m[1] == 0 && m[2] == 0 && m[3] == 1 && m[4] == 0 && m[5] == 0; }
+    // this after inner: p -> this(inner(p))
+    Affine After(const Affine& inner) const
+    {
+        Affine r;
+        r.m[0] = m[0] * inner.m[0] + m[2] * inner.m[1];
+        r.m[1] = m[1] * inner.m[0] + m[3] * inner.m[1];
+        r.m[2] = m[0] * inner.m[2] + m[2] * inner.m[3];
+        r.m[3] = m[1] * inner.m[2] + m[3] * inner.m[3];
+        r.m[4] = m[0] * inner.m[4] + m[2] * inner.m[5] + m[4];
+        r.m[5] = m[1] * inner.m[4] + m[3] * inner.m[5] + m[5];
+        return r;
+    }
 };
+
+} // namespace
+
+struct Graphics::ClipState {
+    struct Saved {
+        GraphicsState state;
+        RegionGeometry clip;
+        Affine base;
+    };
+    RegionGeometry clip;                                          // device space
+    std::vector<Saved> saved;                                     // by Save and BeginContainer
+    // Inside containers the library maps what it draws by the transform in force when they began,
+    // and reports none of it: page space of the container to device. Identity outside.
+    Affine base, nextBase;
+    bool applied = true;                                          // the library's clip matches
+    double appliedFx = 1, appliedFy = 1;                          // under this page unit
+    bool haveSurface = false;
+    RectF surface;                                                // device rectangle drawn on
+
+    static ClipState& Of(Graphics& g)
+    {
+        if (!g.clipState)
+            g.clipState = new ClipState();
+        return *g.clipState;
+    }
+    static Status Combine(Graphics& g, const RegionGeometry& deviceGeometry, CombineMode mode);
+    static Affine Device(const Graphics& g);
+    static Affine Base(const Graphics& g) { return g.clipState ? g.clipState->base : Affine(); }
+    static RectF SurfaceBounds(const Graphics& g);
+    static RegionGeometry VisibleDeviceClip(const Graphics& g);
+    static const RegionGeometry& DeviceGeometry(const Region& r, const Affine& toDevice)
+    {
+        return r.DeviceGeometry(toDevice.m);
+    }
+    static void SetGeometry(Region& r, const RegionGeometry& g, const Affine* map = nullptr)
+    {
+        r.SetGeometry(g, map ? map->m : nullptr);
+    }
+};
+
+namespace {
+
+// Beyond this (device px) geometry is cut before it reaches cairo, whose fixed-point
+// coordinates end near 8 million.
+constexpr REAL kDeviceLimit = 4194304.0f;
 
 RegionGeometry Transformed(RegionGeometry g, const Affine& a)
 {
@@ -116,9 +149,7 @@ RegionGeometry PathGeometry(const GraphicsPath* path, const Affine& toDevice)
         path->GetPathTypes(types.data(), count);
     }
     // Affine maps carry Bezier control points exactly: transform first, flatten in device space.
-    for (PointF& p : points)
-        p = toDevice.Apply(p);
-    return RegionGeometry::FromPath(points.data(), types.data(), count, path->GetFillMode());
+    return RegionGeometry::FromPath(points.data(), types.data(), count, path->GetFillMode(), toDevice.m);
 }
 
 // A libgdiplus path of the geometry's polygons (null when there are none).
@@ -157,8 +188,9 @@ static void UnitScale(GpGraphics* graphics, double& fx, double& fy)
     }
 }
 
-// World to device: the native world transform (which holds the page scale), then the page unit.
-static Affine DeviceTransform(GpGraphics* graphics)
+// World to the library's page space: the native world transform (which holds the page scale),
+// then the page unit.
+static Affine PageTransform(GpGraphics* graphics)
 {
     Affine a;
     GpMatrix* world = nullptr;
@@ -176,6 +208,19 @@ static Affine DeviceTransform(GpGraphics* graphics)
         a.m[i + 1] *= fy;
     }
     return a;
+}
+
+// World to device: to page space, then by the transform hidden by enclosing containers.
+Affine Graphics::ClipState::Device(const Graphics& g)
+{
+    Affine page = PageTransform(g.nativeGraphics);
+    return g.clipState ? g.clipState->base.After(page) : page;
+}
+
+void Graphics::DeviceMatrix(double m[6]) const
+{
+    Affine a = ClipState::Device(*this);
+    std::copy(a.m, a.m + 6, m);
 }
 
 // Runs f with the library's smoothing mode at none, then puts the mode back. Clips and region
@@ -218,10 +263,13 @@ static Status WithIdentityWorld(GpGraphics* graphics, F f)
 // whenever the world transform changes or a saved state comes back. So the geometry is divided
 // by the page unit here, handed over again when the page unit changes, and re-clipped without
 // antialiasing after the other changes (ReclipWithoutAntialiasing).
-static void SetLibraryClip(GpGraphics* graphics, const RegionGeometry& device)
+static void SetLibraryClip(GpGraphics* graphics, const RegionGeometry& device, const Affine& base)
 {
     RegionGeometry g = device;
     g.Combine(DeviceLimit(), CombineModeIntersect);
+    Affine fromDevice;
+    if (!base.IsIdentity() && base.Invert(fromDevice))
+        g = Transformed(std::move(g), fromDevice);
     double fx, fy;
     UnitScale(graphics, fx, fy);
     if (fx != 1 || fy != 1) {
@@ -273,16 +321,40 @@ void Graphics::ReapplyClip()
     if (clipState->clip.IsInfinite())
         GdipResetClip(nativeGraphics);
     else
-        SetLibraryClip(nativeGraphics, clipState->clip);
+        SetLibraryClip(nativeGraphics, clipState->clip, clipState->base);
 }
 
 // The library saves and restores its own clip with its state, and a container keeps the clip of
 // the state it was begun in: ours is recorded alongside, and the library only re-clipped.
-void Graphics::SaveClipState(GraphicsState state)
+void Graphics::SaveClipState(GraphicsState state, bool container)
 {
     ClipState& c = ClipState::Of(*this);
-    c.saved.emplace_back(state, c.clip);
+    c.saved.push_back({ state, c.clip, c.base });
+    if (container)
+        c.base = c.nextBase;
     ReapplyClip();
+}
+
+// The transform a container about to begin will hide: the world transform in force then (its
+// translation in the page unit, as the library measures it), after the base already hidden.
+void Graphics::PrepareContainerClipState()
+{
+    ClipState& c = ClipState::Of(*this);
+    ClipState::SurfaceBounds(*this);   // asked while the library still answers in device space
+    Affine outer;
+    GpMatrix* world = nullptr;
+    if (GdipCreateMatrix(&world) == Ok) {
+        REAL e[6];
+        if (GdipGetWorldTransform(nativeGraphics, world) == Ok && GdipGetMatrixElements(world, e) == Ok)
+            for (int i = 0; i < 6; ++i)
+                outer.m[i] = e[i];
+        GdipDeleteMatrix(world);
+    }
+    double fx, fy;
+    UnitScale(nativeGraphics, fx, fy);
+    outer.m[4] *= fx;
+    outer.m[5] *= fy;
+    c.nextBase = c.base.After(outer);
 }
 
 void Graphics::RestoreClipState(GraphicsState state)
@@ -291,9 +363,10 @@ void Graphics::RestoreClipState(GraphicsState state)
         return;
     auto& saved = clipState->saved;
     for (size_t i = saved.size(); i-- > 0;) {
-        if (saved[i].first != state)
+        if (saved[i].state != state)
             continue;
-        clipState->clip = std::move(saved[i].second);
+        clipState->clip = std::move(saved[i].clip);
+        clipState->base = saved[i].base;
         saved.erase(saved.begin() + std::ptrdiff_t(i), saved.end());
         break;
     }
@@ -312,6 +385,8 @@ Status Graphics::ClipState::Combine(Graphics& g, const RegionGeometry& deviceGeo
 {
     if (mode < CombineModeReplace || mode > CombineModeComplement)
         return g.SetStatus(InvalidParameter);
+    if (deviceGeometry.Overflowed())
+        return g.SetStatus(ValueOverflow);
     ClipState& c = Of(g);
     try {
         RegionGeometry combined = c.clip;
@@ -335,8 +410,7 @@ Status Graphics::SetClip(const Graphics* g, CombineMode combineMode)
 
 Status Graphics::SetClip(const RectF& rect, CombineMode combineMode)
 {
-    return ClipState::Combine(*this, Transformed(RegionGeometry::FromRect(rect), DeviceTransform(nativeGraphics)),
-                             combineMode);
+    return ClipState::Combine(*this, RegionGeometry::FromRect(rect, ClipState::Device(*this).m), combineMode);
 }
 
 Status Graphics::SetClip(const Rect& rect, CombineMode combineMode)
@@ -348,15 +422,20 @@ Status Graphics::SetClip(const GraphicsPath* path, CombineMode combineMode)
 {
     if (!path)
         return SetStatus(InvalidParameter);
-    return ClipState::Combine(*this, PathGeometry(path, DeviceTransform(nativeGraphics)), combineMode);
+    return ClipState::Combine(*this, PathGeometry(path, ClipState::Device(*this)), combineMode);
 }
 
 Status Graphics::SetClip(const Region* region, CombineMode combineMode)
 {
     if (!region)
         return SetStatus(InvalidParameter);
-    return ClipState::Combine(*this, Transformed(ClipState::Geometry(*region), DeviceTransform(nativeGraphics)),
-                             combineMode);
+    RegionGeometry device;
+    try {
+        device = ClipState::DeviceGeometry(*region, ClipState::Device(*this));
+    } catch (...) {
+        return SetStatus(GenericError);
+    }
+    return ClipState::Combine(*this, device, combineMode);
 }
 
 Status Graphics::IntersectClip(const RectF& rect) { return SetClip(rect, CombineModeIntersect); }
@@ -377,7 +456,7 @@ Status Graphics::TranslateClip(REAL dx, REAL dy)
         return SetStatus(InvalidParameter);
     if (!clipState || clipState->clip.GetKind() != RegionGeometry::Kind::Polygons)
         return Ok;
-    Affine a = DeviceTransform(nativeGraphics);
+    Affine a = ClipState::Device(*this);
     clipState->clip.Translate(REAL(a.m[0] * dx + a.m[2] * dy), REAL(a.m[1] * dx + a.m[3] * dy));
     clipState->applied = false;
     ReapplyClip();
@@ -392,14 +471,14 @@ Status Graphics::TranslateClip(INT dx, INT dy)
 // ------------------------------------------------------------------ reading the clip
 
 // The clip, or the clip within the drawing surface, in world coordinates.
-static Status WorldClip(GpGraphics* graphics, const RegionGeometry& deviceClip, RegionGeometry& out)
+static Status WorldClip(const Affine& toDevice, const RegionGeometry& deviceClip, RegionGeometry& out)
 {
     if (deviceClip.IsInfinite() || deviceClip.IsEmpty()) {
         out = deviceClip;
         return Ok;
     }
     Affine inverse;
-    if (!DeviceTransform(graphics).Invert(inverse))
+    if (!toDevice.Invert(inverse))
         return InvalidParameter;
     out = Transformed(deviceClip, inverse);
     return Ok;
@@ -443,15 +522,21 @@ RegionGeometry Graphics::ClipState::VisibleDeviceClip(const Graphics& g)
     return visible;
 }
 
+// The region keeps the device clip and the map back to world coordinates, so it is exact again
+// when used under this transform.
 Status Graphics::GetClip(Region* region) const
 {
     if (!region)
         return SetStatus(InvalidParameter);
-    RegionGeometry world;
-    Status s = WorldClip(nativeGraphics, clipState ? clipState->clip : RegionGeometry::Infinite(), world);
-    if (s != Ok)
-        return SetStatus(s);
-    ClipState::SetGeometry(*region, world);
+    RegionGeometry device = clipState ? clipState->clip : RegionGeometry::Infinite();
+    if (device.IsInfinite() || device.IsEmpty()) {
+        ClipState::SetGeometry(*region, device);
+        return Ok;
+    }
+    Affine inverse;
+    if (!ClipState::Device(*this).Invert(inverse))
+        return SetStatus(InvalidParameter);
+    ClipState::SetGeometry(*region, device, &inverse);
     return Ok;
 }
 
@@ -460,7 +545,7 @@ Status Graphics::GetClipBounds(RectF* rect) const
     if (!rect)
         return SetStatus(InvalidParameter);
     RegionGeometry world;
-    Status s = WorldClip(nativeGraphics, clipState ? clipState->clip : RegionGeometry::Infinite(), world);
+    Status s = WorldClip(ClipState::Device(*this), clipState ? clipState->clip : RegionGeometry::Infinite(), world);
     if (s != Ok)
         return SetStatus(s);
     *rect = world.GetBounds();
@@ -490,7 +575,7 @@ Status Graphics::GetVisibleClipBounds(RectF* rect) const
     if (!rect)
         return SetStatus(InvalidParameter);
     RegionGeometry world;
-    Status s = WorldClip(nativeGraphics, ClipState::VisibleDeviceClip(*this), world);
+    Status s = WorldClip(ClipState::Device(*this), ClipState::VisibleDeviceClip(*this), world);
     if (s != Ok)
         return SetStatus(s);
     *rect = world.GetBounds();
@@ -520,7 +605,7 @@ BOOL Graphics::IsVisibleClipEmpty() const
 
 BOOL Graphics::IsVisible(REAL x, REAL y) const
 {
-    PointF d = DeviceTransform(nativeGraphics).Apply(PointF(x, y));
+    PointF d = ClipState::Device(*this).Apply(PointF(x, y));
     if (!RegionGeometry::FromRect(ClipState::SurfaceBounds(*this)).IsVisible(d.X, d.Y))
         return FALSE;
     return !clipState || clipState->clip.IsVisible(d.X, d.Y);
@@ -534,7 +619,7 @@ BOOL Graphics::IsVisible(const RectF& rect) const
 {
     if (!(rect.Width > 0 && rect.Height > 0))
         return FALSE;
-    RegionGeometry r = Transformed(RegionGeometry::FromRect(rect), DeviceTransform(nativeGraphics));
+    RegionGeometry r = RegionGeometry::FromRect(rect, ClipState::Device(*this).m);
     r.Combine(ClipState::VisibleDeviceClip(*this), CombineModeIntersect);
     return !r.IsEmpty();
 }
@@ -551,13 +636,19 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
 {
     if (!brush || !region)
         return SetStatus(InvalidParameter);
-    const RegionGeometry& geometry = ClipState::Geometry(*region);
-    if (geometry.IsEmpty())
+    if (region->Geometry().IsEmpty())
         return Ok;
-    Affine toDevice = DeviceTransform(nativeGraphics), toWorld;
+    Affine toDevice = ClipState::Device(*this), toWorld;
     if (!toDevice.Invert(toWorld))
         return Ok;   // a collapsed transform draws nothing
-    RegionGeometry area = Transformed(geometry, toDevice);
+    RegionGeometry area;
+    try {
+        area = ClipState::DeviceGeometry(*region, toDevice);
+    } catch (...) {
+        return SetStatus(GenericError);
+    }
+    if (area.Overflowed())
+        return SetStatus(ValueOverflow);
     try {
         area.Combine(ClipState::VisibleDeviceClip(*this), CombineModeIntersect);
     } catch (...) {
@@ -565,12 +656,50 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     }
     if (area.IsEmpty())
         return Ok;
-    SetLibraryClip(nativeGraphics, area);
+    SetLibraryClip(nativeGraphics, area, ClipState::Base(*this));
+    // The cover: the world rectangle around the area's corners, widened to the next float so
+    // that it still covers far from the origin, where floats are coarse.
     RectF b = area.GetBounds();
     b.Inflate(2, 2);
-    PointF cover[4] = { toWorld.Apply(PointF(b.X, b.Y)), toWorld.Apply(PointF(b.GetRight(), b.Y)),
-                        toWorld.Apply(PointF(b.GetRight(), b.GetBottom())), toWorld.Apply(PointF(b.X, b.GetBottom())) };
-    Status s = GdipFillPolygon(nativeGraphics, brush->nativeBrush, cover, 4, FillModeAlternate);
+    const PointF corners[4] = { PointF(b.X, b.Y), PointF(b.GetRight(), b.Y), PointF(b.GetRight(), b.GetBottom()),
+                                PointF(b.X, b.GetBottom()) };
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const PointF& c : corners) {
+        double x = toWorld.m[0] * c.X + toWorld.m[2] * c.Y + toWorld.m[4];
+        double y = toWorld.m[1] * c.X + toWorld.m[3] * c.Y + toWorld.m[5];
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    auto below = [](double v) { return std::nextafter(REAL(v), -HUGE_VALF); };
+    auto above = [](double v) { return std::nextafter(REAL(v), HUGE_VALF); };
+    PointF cover[4] = { PointF(below(x0), below(y0)), PointF(above(x1), below(y0)), PointF(above(x1), above(y1)),
+                        PointF(below(x0), above(y1)) };
+    BrushType type = BrushTypeSolidColor;
+    GdipGetBrushType(brush->nativeBrush, &type);
+    Status s;
+    if (type == BrushTypeSolidColor) {
+        // A plain colour has no placement to keep: its cover is filled in page space under an
+        // identity world transform, exact however far the world lies from its origin.
+        Affine fromDevice;
+        ClipState::Base(*this).Invert(fromDevice);
+        double fx, fy;
+        UnitScale(nativeGraphics, fx, fy);
+        PointF page[4];
+        for (int i = 0; i < 4; ++i) {
+            PointF p = fromDevice.Apply(corners[i]);
+            page[i] = PointF(REAL(p.X / fx), REAL(p.Y / fy));
+        }
+        // (The library clips again when the world transform changes: without antialiasing.)
+        s = WithoutAntialiasing(nativeGraphics, [&] {
+            return WithIdentityWorld(nativeGraphics, [&] {
+                return GdipFillPolygon(nativeGraphics, brush->nativeBrush, page, 4, FillModeAlternate);
+            });
+        });
+    } else {
+        s = GdipFillPolygon(nativeGraphics, brush->nativeBrush, cover, 4, FillModeAlternate);
+    }
     ClipState& c = ClipState::Of(*this);
     c.applied = false;
     ReapplyClip();
