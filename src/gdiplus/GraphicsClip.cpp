@@ -114,6 +114,11 @@ struct Graphics::ClipState {
     {
         return r.DeviceGeometry(toDevice.m);
     }
+    static const std::vector<Rect>& DeviceScans(const Region& r, const Affine& toDevice, const Rect& window)
+    {
+        return r.DeviceScans(toDevice.m, window);
+    }
+    static Status FillScans(Graphics& g, const Brush& brush, const Region& region, const Affine& toDevice);
     static void SetGeometry(Region& r, const RegionGeometry& g, const Affine* map = nullptr)
     {
         r.SetGeometry(g, map ? map->m : nullptr);
@@ -649,6 +654,14 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     }
     if (area.Overflowed())
         return SetStatus(ValueOverflow);
+    BrushType type = BrushTypeSolidColor;
+    GdipGetBrushType(brush->nativeBrush, &type);
+    const Affine base = ClipState::Base(*this);
+    double fx, fy;
+    UnitScale(nativeGraphics, fx, fy);
+    if (type == BrushTypeSolidColor && fx == 1 && fy == 1 && base.m[0] == 1 && base.m[1] == 0 && base.m[2] == 0 &&
+        base.m[3] == 1 && base.m[4] == std::floor(base.m[4]) && base.m[5] == std::floor(base.m[5]))
+        return ClipState::FillScans(*this, *brush, *region, toDevice);
     try {
         area.Combine(ClipState::VisibleDeviceClip(*this), CombineModeIntersect);
     } catch (...) {
@@ -676,8 +689,6 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     auto above = [](double v) { return std::nextafter(REAL(v), HUGE_VALF); };
     PointF cover[4] = { PointF(below(x0), below(y0)), PointF(above(x1), below(y0)), PointF(above(x1), above(y1)),
                         PointF(below(x0), above(y1)) };
-    BrushType type = BrushTypeSolidColor;
-    GdipGetBrushType(brush->nativeBrush, &type);
     Status s;
     if (type == BrushTypeSolidColor) {
         // A plain colour has no placement to keep: its cover is filled in page space under an
@@ -704,6 +715,45 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     c.applied = false;
     ReapplyClip();
     return SetStatus(s);
+}
+
+// A plain colour in pixel units: the region's scans within the visible part of the surface,
+// filled as whole-pixel rectangles under an identity world transform, which the library fills
+// exactly, through the clip it holds. The scans are kept with the region for the next fill at the
+// same transform.
+Status Graphics::ClipState::FillScans(Graphics& g, const Brush& brush, const Region& region, const Affine& toDevice)
+{
+    RegionGeometry visible = RegionGeometry::FromRect(SurfaceBounds(g));
+    RectF bounds = visible.GetBounds();
+    if (g.clipState && !g.clipState->clip.IsInfinite()) {
+        RectF clip = g.clipState->clip.GetBounds();
+        if (!bounds.Intersect(clip))
+            return Ok;
+    }
+    const double x0 = std::floor(bounds.X), y0 = std::floor(bounds.Y);
+    const double x1 = std::ceil(double(bounds.X) + bounds.Width), y1 = std::ceil(double(bounds.Y) + bounds.Height);
+    if (!(x1 > x0 && y1 > y0))
+        return Ok;
+    const Rect window(INT(x0), INT(y0), INT(x1 - x0), INT(y1 - y0));
+    const Affine base = Base(g);
+    std::vector<RectF> rects;
+    try {
+        const std::vector<Rect>& scans = DeviceScans(region, toDevice, window);
+        rects.reserve(scans.size());
+        for (const Rect& r : scans)
+            rects.emplace_back(REAL(r.X - base.m[4]), REAL(r.Y - base.m[5]), REAL(r.Width), REAL(r.Height));
+    } catch (...) {
+        return g.SetStatus(GenericError);
+    }
+    if (rects.empty())
+        return Ok;
+    // (The library clips again when the world transform changes: without antialiasing.)
+    Status s = WithoutAntialiasing(g.nativeGraphics, [&] {
+        return WithIdentityWorld(g.nativeGraphics, [&] {
+            return GdipFillRectangles(g.nativeGraphics, brush.nativeBrush, rects.data(), INT(rects.size()));
+        });
+    });
+    return g.SetStatus(s);
 }
 
 // ------------------------------------------------------------------ character ranges

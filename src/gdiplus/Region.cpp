@@ -35,6 +35,10 @@ struct Region::DeviceCache {
     std::vector<Rect> scans;
     bool haveWorldScans = false;   // of the world geometry
     std::vector<Rect> worldScans;
+    bool haveWindowScans = false;  // of the device geometry (or the world one) within a window
+    bool windowOfWorld = false;
+    Rect window;
+    std::vector<Rect> windowScans;
 };
 
 namespace {
@@ -249,6 +253,7 @@ void Region::Changed()
     if (deviceCache) {
         deviceCache->valid = false;
         deviceCache->haveWorldScans = false;
+        deviceCache->haveWindowScans = false;
     }
 }
 
@@ -277,8 +282,24 @@ const RegionGeometry& Region::DeviceGeometry(const double map[6]) const
         std::copy(map, map + 6, deviceCache->map);
         deviceCache->valid = true;
         deviceCache->haveScans = false;
+        if (!deviceCache->windowOfWorld)
+            deviceCache->haveWindowScans = false;
     }
     return deviceCache->geometry;
+}
+
+const std::vector<Rect>& Region::DeviceScans(const double map[6], const Rect& window) const
+{
+    const RegionGeometry& g = DeviceGeometry(map);
+    const bool world = IsIdentity(map);
+    DeviceCache& c = *(deviceCache ? deviceCache : (deviceCache = new DeviceCache()));
+    if (!c.haveWindowScans || c.windowOfWorld != world || !c.window.Equals(window)) {
+        c.windowScans = g.GetScans(window);
+        c.window = window;
+        c.windowOfWorld = world;
+        c.haveWindowScans = true;
+    }
+    return c.windowScans;
 }
 
 // ------------------------------------------------------------------ combining
@@ -298,6 +319,8 @@ Status Region::Combine(const ShapePtr& other, const RegionGeometry& otherWorld, 
             deviceCache->geometry.Combine(device, mode);
             deviceCache->haveScans = false;
         }
+        if (deviceCache)
+            deviceCache->haveWindowScans = false;
     } catch (...) {   // Clipper reports trouble by exceptions; keep the region as it was
         if (deviceCache)
             deviceCache->valid = false;

@@ -113,6 +113,8 @@ private:
     // The region made under the map device = map(world) (six elements as a Matrix holds them);
     // the last one asked for is kept.
     const RegionGeometry& DeviceGeometry(const double map[6]) const;
+    // The scans of that geometry within a device window; the last ones asked for are kept.
+    const std::vector<Rect>& DeviceScans(const double map[6], const Rect& window) const;
     // The region becomes the geometry `g` mapped by `map` (null: as it is).
     void SetGeometry(const RegionGeometry& g, const double map[6] = nullptr);
     Status Combine(const ShapePtr& other, const RegionGeometry& otherWorld, CombineMode mode);

@@ -432,11 +432,21 @@ double RegionGeometry::GetArea() const
 
 std::vector<Rect> RegionGeometry::GetScans() const
 {
+    return GetScans(Rect(INT(InfiniteOrigin), INT(InfiniteOrigin), INT(InfiniteSize), INT(InfiniteSize)));
+}
+
+std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
+{
     std::vector<Rect> scans;
-    if (kind == Kind::Empty)
+    const long long infiniteLo = (long long)InfiniteOrigin, infiniteHi = (long long)(InfiniteOrigin + InfiniteSize);
+    const long long colLimitLo = std::max<long long>(window.X, infiniteLo);
+    const long long colLimitHi = std::min<long long>((long long)window.X + window.Width, infiniteHi);
+    const long long rowLimitLo = std::max<long long>(window.Y, infiniteLo);
+    const long long rowLimitHi = std::min<long long>((long long)window.Y + window.Height, infiniteHi);
+    if (kind == Kind::Empty || colLimitHi <= colLimitLo || rowLimitHi <= rowLimitLo)
         return scans;
     if (kind == Kind::Infinite) {
-        scans.emplace_back(INT(InfiniteOrigin), INT(InfiniteOrigin), INT(InfiniteSize), INT(InfiniteSize));
+        scans.emplace_back(INT(colLimitLo), INT(rowLimitLo), INT(colLimitHi - colLimitLo), INT(rowLimitHi - rowLimitLo));
         return scans;
     }
 
@@ -463,8 +473,6 @@ std::vector<Rect> RegionGeometry::GetScans() const
         return scans;
     std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.yTop < r.yTop; });
 
-    const long long rowLimitLo = (long long)InfiniteOrigin;
-    const long long rowLimitHi = (long long)(InfiniteOrigin + InfiniteSize);
     auto sampleY = [](long long row) { return cInt(row) * cInt(kScale) + kHalfPixel; };
     // First row whose sample line lies at or below y.
     auto rowAtOrBelow = [](cInt y) { return FirstPixelAtOrAfter(double(y)); };
@@ -511,8 +519,8 @@ std::vector<Rect> RegionGeometry::GetScans() const
             if (before == 0 && winding != 0) {
                 start = c.first;
             } else if (before != 0 && winding == 0) {
-                long long c0 = std::clamp(FirstPixelAtOrAfter(start), rowLimitLo, rowLimitHi);
-                long long c1 = std::clamp(FirstPixelAtOrAfter(c.first), rowLimitLo, rowLimitHi);
+                long long c0 = std::clamp(FirstPixelAtOrAfter(start), colLimitLo, colLimitHi);
+                long long c1 = std::clamp(FirstPixelAtOrAfter(c.first), colLimitLo, colLimitHi);
                 if (c1 <= c0)
                     continue;
                 if (!spans.empty() && spans.back().second >= c0)

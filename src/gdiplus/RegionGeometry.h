@@ -85,6 +85,8 @@ public:
     // merge into one rectangle band; bands run top to bottom, spans left to right. The scans are
     // limited to the infinite bounds.
     std::vector<Rect> GetScans() const;
+    // The scans within a window (rows and columns outside it left out).
+    std::vector<Rect> GetScans(const Rect& window) const;
 
     // The area in px^2 (infinite: the infinite extent's area).
     double GetArea() const;
