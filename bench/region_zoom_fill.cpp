@@ -21,6 +21,8 @@ struct Scene {
     Bitmap bitmap{ kWidth, kHeight, PixelFormat32bppPARGB };
     Graphics graphics{ &bitmap };
     SolidBrush brush{ Color(255, 60, 120, 40) };
+    Bitmap grass{ 64, 64, PixelFormat32bppARGB };
+    TextureBrush* texture = nullptr;
     GraphicsPath coast;
     Region* region = nullptr;
 
@@ -37,13 +39,22 @@ struct Scene {
             points.emplace_back(REAL(100 + 95 * r * std::cos(a)), REAL(60 + 55 * r * std::sin(a)));
         }
         coast.AddClosedCurve(points.data(), kPoints);
+        for (INT y = 0; y < 64; ++y)
+            for (INT x = 0; x < 64; ++x)
+                grass.SetPixel(x, y, Color(255, BYTE(40 + (x * 7 + y * 3) % 60), BYTE(110 + (x ^ y) % 50), 40));
+        texture = new TextureBrush(&grass);
+        texture->ScaleTransform(0.05f, 0.05f);   // about 3 units a tile: 64 px at zoom 20
         // The middle of the coastline's left shore fills the target.
         graphics.TranslateTransform(REAL(kWidth / 2), REAL(kHeight / 2));
         graphics.ScaleTransform(kZoom, kZoom);
         graphics.TranslateTransform(-20, -60);
         region = new Region(&coast);
     }
-    ~Scene() { delete region; }
+    ~Scene()
+    {
+        delete region;
+        delete texture;
+    }
 };
 
 Scene* scene = nullptr;
@@ -61,6 +72,19 @@ void FillCoastRegion(benchmark::State& state)
         scene->graphics.FillRegion(&scene->brush, scene->region);
 }
 
+// The same with a texture, as land is filled.
+void FillCoastPathTexture(benchmark::State& state)
+{
+    for (auto _ : state)
+        scene->graphics.FillPath(scene->texture, &scene->coast);
+}
+
+void FillCoastRegionTexture(benchmark::State& state)
+{
+    for (auto _ : state)
+        scene->graphics.FillRegion(scene->texture, scene->region);
+}
+
 // A new region each time: made and flattened at the drawing scale, the cost of a change of zoom.
 void MakeAndFillCoastRegion(benchmark::State& state)
 {
@@ -73,6 +97,8 @@ void MakeAndFillCoastRegion(benchmark::State& state)
 // The machine is shared: medians of a few repetitions steady the ratios.
 BENCHMARK(FillCoastPath)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(FillCoastRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FillCoastPathTexture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FillCoastRegionTexture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(MakeAndFillCoastRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -88,6 +114,8 @@ int main(int argc, char** argv)
         CRatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("FillCoastRegion / FillCoastPath", "FillCoastRegion", "FillCoastPath");
+        reporter.PrintRatio("FillCoastRegionTexture / FillCoastPathTexture", "FillCoastRegionTexture",
+                            "FillCoastPathTexture");
         reporter.PrintRatio("MakeAndFillCoastRegion / FillCoastPath", "MakeAndFillCoastRegion", "FillCoastPath");
         delete scene;
     }

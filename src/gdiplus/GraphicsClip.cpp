@@ -118,7 +118,8 @@ struct Graphics::ClipState {
     {
         return r.DeviceScans(toDevice.m, window);
     }
-    static Status FillScans(Graphics& g, const Brush& brush, const Region& region, const Affine& toDevice);
+    static Status FillScans(Graphics& g, const Brush& brush, BrushType type, const Region& region,
+                            const Affine& toDevice);
     static void SetGeometry(Region& r, const RegionGeometry& g, const Affine* map = nullptr)
     {
         r.SetGeometry(g, map ? map->m : nullptr);
@@ -659,9 +660,9 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     const Affine base = ClipState::Base(*this);
     double fx, fy;
     UnitScale(nativeGraphics, fx, fy);
-    if (type == BrushTypeSolidColor && fx == 1 && fy == 1 && base.m[0] == 1 && base.m[1] == 0 && base.m[2] == 0 &&
+    if (type != BrushTypeHatchFill && fx == 1 && fy == 1 && base.m[0] == 1 && base.m[1] == 0 && base.m[2] == 0 &&
         base.m[3] == 1 && base.m[4] == std::floor(base.m[4]) && base.m[5] == std::floor(base.m[5]))
-        return ClipState::FillScans(*this, *brush, *region, toDevice);
+        return ClipState::FillScans(*this, *brush, type, *region, toDevice);
     try {
         area.Combine(ClipState::VisibleDeviceClip(*this), CombineModeIntersect);
     } catch (...) {
@@ -717,11 +718,13 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     return SetStatus(s);
 }
 
-// A plain colour in pixel units: the region's scans within the visible part of the surface,
-// filled as whole-pixel rectangles under an identity world transform, which the library fills
-// exactly, through the clip it holds. The scans are kept with the region for the next fill at the
-// same transform.
-Status Graphics::ClipState::FillScans(Graphics& g, const Brush& brush, const Region& region, const Affine& toDevice)
+// In pixel units, with a plain colour, a texture or a gradient: the region's scans within the
+// visible part of the surface, filled as whole-pixel rectangles under an identity world transform
+// (which the library fills exactly) through the clip it holds. A brush with a placement gets a
+// copy whose transform carries the world-to-device map, so the pattern lies where the world
+// transform puts it. The scans are kept with the region for the next fill at the same transform.
+Status Graphics::ClipState::FillScans(Graphics& g, const Brush& brush, BrushType type, const Region& region,
+                                      const Affine& toDevice)
 {
     RegionGeometry visible = RegionGeometry::FromRect(SurfaceBounds(g));
     RectF bounds = visible.GetBounds();
@@ -747,12 +750,40 @@ Status Graphics::ClipState::FillScans(Graphics& g, const Brush& brush, const Reg
     }
     if (rects.empty())
         return Ok;
+    GpBrush* fill = brush.nativeBrush;
+    GpBrush* placed = nullptr;
+    Status s = Ok;
+    if (type != BrushTypeSolidColor) {
+        Affine toPage = toDevice;   // the library's page space: device less the container's offset
+        toPage.m[4] -= base.m[4];
+        toPage.m[5] -= base.m[5];
+        GpMatrix* map = nullptr;
+        s = GdipCloneBrush(fill, &placed);
+        if (s == Ok)
+            s = GdipCreateMatrix2(REAL(toPage.m[0]), REAL(toPage.m[1]), REAL(toPage.m[2]), REAL(toPage.m[3]),
+                                  REAL(toPage.m[4]), REAL(toPage.m[5]), &map);
+        if (s == Ok) {
+            if (type == BrushTypeTextureFill)
+                s = GdipMultiplyTextureTransform(reinterpret_cast<GpTexture*>(placed), map, MatrixOrderAppend);
+            else if (type == BrushTypeLinearGradient)
+                s = GdipMultiplyLineTransform(reinterpret_cast<GpLineGradient*>(placed), map, MatrixOrderAppend);
+            else
+                s = GdipMultiplyPathGradientTransform(reinterpret_cast<GpPathGradient*>(placed), map,
+                                                      MatrixOrderAppend);
+        }
+        if (map)
+            GdipDeleteMatrix(map);
+        fill = placed;
+    }
     // (The library clips again when the world transform changes: without antialiasing.)
-    Status s = WithoutAntialiasing(g.nativeGraphics, [&] {
-        return WithIdentityWorld(g.nativeGraphics, [&] {
-            return GdipFillRectangles(g.nativeGraphics, brush.nativeBrush, rects.data(), INT(rects.size()));
+    if (s == Ok)
+        s = WithoutAntialiasing(g.nativeGraphics, [&] {
+            return WithIdentityWorld(g.nativeGraphics, [&] {
+                return GdipFillRectangles(g.nativeGraphics, fill, rects.data(), INT(rects.size()));
+            });
         });
-    });
+    if (placed)
+        GdipDeleteBrush(placed);
     return g.SetStatus(s);
 }
 
