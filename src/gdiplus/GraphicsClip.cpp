@@ -642,7 +642,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
 {
     if (!brush || !region)
         return SetStatus(InvalidParameter);
-    if (region->Geometry().IsEmpty())
+    if (region->Geometry().HasNoFigures())
         return Ok;
     Affine toDevice = ClipState::Device(*this), toWorld;
     if (!toDevice.Invert(toWorld))

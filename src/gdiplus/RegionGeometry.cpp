@@ -171,15 +171,25 @@ RegionGeometry RegionGeometry::FromPath(const PointF* points, const BYTE* types,
     endFigure();
 
     RegionGeometry g;
-    g.SetPolygons(Execute(figures, nullptr, ClipperLib::ctUnion,
-                          fillMode == FillModeWinding ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd));
+    g.SetPolygons(std::move(figures));
+    g.raw = g.kind == Kind::Polygons;
+    g.evenOdd = fillMode != FillModeWinding;
     g.overflow = overflow;
     return g;
+}
+
+void RegionGeometry::NormaliseFigures() const
+{
+    raw = false;
+    polygons = Execute(polygons, nullptr, ClipperLib::ctUnion,
+                       evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero);
+    kind = polygons.empty() ? Kind::Empty : Kind::Polygons;
 }
 
 void RegionGeometry::MakeEmpty()
 {
     kind = Kind::Empty;
+    raw = false;
     overflow = false;
     polygons.clear();
 }
@@ -187,12 +197,14 @@ void RegionGeometry::MakeEmpty()
 void RegionGeometry::MakeInfinite()
 {
     kind = Kind::Infinite;
+    raw = false;
     overflow = false;
     polygons.clear();
 }
 
 void RegionGeometry::SetPolygons(Paths&& result)
 {
+    raw = false;
     polygons = std::move(result);
     kind = polygons.empty() ? Kind::Empty : Kind::Polygons;
 }
@@ -205,6 +217,7 @@ Paths RegionGeometry::InfinitePolygons()
 
 const Paths& RegionGeometry::PolygonsOrInfinite(Paths& scratch) const
 {
+    Normalise();
     if (kind != Kind::Infinite)
         return polygons;
     scratch = InfinitePolygons();
@@ -231,6 +244,8 @@ void RegionGeometry::Combine(const RegionGeometry& other, CombineMode mode)
 
 void RegionGeometry::CombineOperands(const RegionGeometry& other, CombineMode mode)
 {
+    Normalise();
+    other.Normalise();
     Paths a, b;
     switch (mode) {
     case CombineModeReplace:
@@ -313,10 +328,12 @@ void RegionGeometry::Transform(const double m[6])
             double x = double(q.X) / kScale, y = double(q.Y) / kScale;
             q = ToFixed(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5], overflow);
         }
-    // Rounding may fold thin parts over; a reflection turns every contour. Normalise again.
-    bool kept = overflow;
-    SetPolygons(Execute(polygons, nullptr, ClipperLib::ctUnion));
-    overflow = kept;
+    // Rounding may fold thin parts over; a reflection turns every contour. Normalise again
+    // (figures still to be normalised are filled by their rule whatever their orientation).
+    if (!raw)
+        polygons = Execute(polygons, nullptr, ClipperLib::ctUnion);
+    if (polygons.empty())
+        kind = Kind::Empty;
 }
 
 void RegionGeometry::Translate(REAL dx, REAL dy)
@@ -339,6 +356,7 @@ void RegionGeometry::Translate(REAL dx, REAL dy)
 
 RectF RegionGeometry::GetBounds() const
 {
+    Normalise();
     if (kind == Kind::Empty)
         return RectF(0, 0, 0, 0);
     if (kind == Kind::Infinite)
@@ -366,6 +384,8 @@ bool RegionGeometry::BeyondInfinite() const
 
 bool RegionGeometry::Equals(const RegionGeometry& other) const
 {
+    Normalise();
+    other.Normalise();
     if (kind != Kind::Polygons || other.kind != Kind::Polygons) {
         if (kind == other.kind)
             return true;
@@ -402,11 +422,12 @@ bool RegionGeometry::IsVisible(REAL x, REAL y) const
                 winding += dir;
         }
     }
-    return winding != 0;
+    return Inside(winding);
 }
 
 bool RegionGeometry::IsVisible(const RectF& rect) const
 {
+    Normalise();
     if (!(rect.Width > 0 && rect.Height > 0) || kind == Kind::Empty)
         return false;
     if (kind == Kind::Infinite)
@@ -418,6 +439,7 @@ bool RegionGeometry::IsVisible(const RectF& rect) const
 
 double RegionGeometry::GetArea() const
 {
+    Normalise();
     if (kind == Kind::Empty)
         return 0;
     if (kind == Kind::Infinite)
@@ -514,11 +536,12 @@ std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
         int winding = 0;
         double start = 0;
         for (const auto& c : crossings) {
-            int before = winding;
+            bool before = Inside(winding);
             winding += c.second;
-            if (before == 0 && winding != 0) {
+            bool after = Inside(winding);
+            if (!before && after) {
                 start = c.first;
-            } else if (before != 0 && winding == 0) {
+            } else if (before && !after) {
                 long long c0 = std::clamp(FirstPixelAtOrAfter(start), colLimitLo, colLimitHi);
                 long long c1 = std::clamp(FirstPixelAtOrAfter(c.first), colLimitLo, colLimitHi);
                 if (c1 <= c0)
@@ -559,6 +582,7 @@ std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
 
 void RegionGeometry::GetPathData(std::vector<PointF>& points, std::vector<BYTE>& types) const
 {
+    Normalise();
     points.clear();
     types.clear();
     Paths scratch;

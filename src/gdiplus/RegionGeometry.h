@@ -13,8 +13,12 @@
 // precision before curves are flattened and coordinates rounded, so the geometry is exact to the
 // flattening tolerance at the scale of the map's output.
 //
-// The polygons are always kept normalised (Clipper's output: no overlaps, outer contours and
-// holes in opposite orientations), so even-odd and non-zero filling of them agree.
+// The polygons are kept normalised (Clipper's output: no overlaps, outer contours and holes in
+// opposite orientations), so even-odd and non-zero filling of them agree - except just after a
+// path was made into a geometry: its figures are kept as they are, with their fill rule, until
+// something needs them normalised (combining, area, path data, exact emptiness or bounds). Scans,
+// point tests and transforms work on the figures directly, so a path filled at a new scale is
+// never sent through Clipper.
 
 #include <vector>
 #include <polyclipping/clipper.hpp>
@@ -50,13 +54,19 @@ public:
     static RegionGeometry FromPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode,
                                    const double map[6], REAL flatness = DefaultFlatness);
 
-    Kind GetKind() const { return kind; }
+    Kind GetKind() const
+    {
+        Normalise();
+        return kind;
+    }
     // A coordinate went beyond +-2^40 px (or was not finite) and was clamped.
     bool Overflowed() const { return overflow; }
     // Any part beyond the bounds of the infinite region.
     bool BeyondInfinite() const;
-    bool IsEmpty() const { return kind == Kind::Empty; }
+    bool IsEmpty() const { return GetKind() == Kind::Empty; }
     bool IsInfinite() const { return kind == Kind::Infinite; }
+    // Without figures at all (no normalising: figures may still cover nothing).
+    bool HasNoFigures() const { return kind == Kind::Empty; }
 
     void MakeEmpty();
     void MakeInfinite();
@@ -94,7 +104,11 @@ public:
     // The region as path data: every polygon a closed figure; fill it with either fill mode.
     void GetPathData(std::vector<PointF>& points, std::vector<BYTE>& types) const;
 
-    const ClipperLib::Paths& GetPolygons() const { return polygons; }
+    const ClipperLib::Paths& GetPolygons() const
+    {
+        Normalise();
+        return polygons;
+    }
 
 private:
     static ClipperLib::Paths InfinitePolygons();
@@ -102,9 +116,20 @@ private:
     void SetPolygons(ClipperLib::Paths&& result);
     void CombineOperands(const RegionGeometry& other, CombineMode mode);
 
-    Kind kind = Kind::Infinite;
+    // Figures as made from a path become normalised polygons.
+    void Normalise() const
+    {
+        if (raw)
+            NormaliseFigures();
+    }
+    void NormaliseFigures() const;
+    bool Inside(int winding) const { return raw && evenOdd ? (winding & 1) != 0 : winding != 0; }
+
+    mutable Kind kind = Kind::Infinite;
     bool overflow = false;
-    ClipperLib::Paths polygons;   // meaningful for Kind::Polygons only
+    mutable bool raw = false;         // polygons are a path's figures, filled by the rule below
+    bool evenOdd = false;
+    mutable ClipperLib::Paths polygons;   // meaningful for Kind::Polygons only
 };
 
 } // namespace Gdiplus
