@@ -493,7 +493,23 @@ BOOL Region::IsVisible(REAL x, REAL y, const Graphics* g) const
 
 BOOL Region::IsVisible(const Point& point, const Graphics* g) const { return IsVisible(REAL(point.X), REAL(point.Y), g); }
 BOOL Region::IsVisible(INT x, INT y, const Graphics* g) const { return IsVisible(REAL(x), REAL(y), g); }
-BOOL Region::IsVisible(const RectF& rect, const Graphics*) const { return geometry->IsVisible(rect); }
+BOOL Region::IsVisible(const RectF& rect, const Graphics* g) const
+{
+    if (!g)
+        return geometry->IsVisible(rect);
+    if (!(rect.Width > 0 && rect.Height > 0))
+        return FALSE;
+    double m[6];
+    g->DeviceMatrix(m);
+    try {
+        RegionGeometry r = RegionGeometry::FromRect(rect, m);
+        r.Combine(DeviceGeometry(m), CombineModeIntersect);
+        return !r.IsEmpty();
+    } catch (...) {
+        SetStatus(GenericError);
+        return FALSE;
+    }
+}
 BOOL Region::IsVisible(REAL x, REAL y, REAL width, REAL height, const Graphics* g) const
 {
     return IsVisible(RectF(x, y, width, height), g);

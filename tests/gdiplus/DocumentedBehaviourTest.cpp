@@ -128,6 +128,10 @@ const Row rows[] = {
           SmallCircle(circle);
           Region region(&circle);
           int wrong = 0;
+          // a 1 x 1 px square just inside the rim at the top, and one just outside
+          const REAL px = 1 / 200.0f;
+          wrong += !region.IsVisible(RectF(0.5f, 0.05f + 1.5f * px, px, px), &canvas.graphics);
+          wrong += region.IsVisible(RectF(0.5f, 0.05f - 2.5f * px, px, px), &canvas.graphics);
           for (int i = 0; i < 360; i += 3) {
               double a = i * M_PI / 180;
               // 1.5 device px inside and outside the rim, in world units
@@ -277,6 +281,22 @@ const Row rows[] = {
           Status s = canvas.graphics.FillRegion(&black, &region);
           if (s != Ok)
               return Fail() << "status " << s;
+          return WrongPixels(OffRect(canvas, 20, 20, Rect(0, 0, 10, 10)));
+      } },
+    { "a region beyond the range of world coordinates answers ValueOverflow, and fills where brought back",
+      [] {
+          Region region(RectF(2e12f, 0, 10, 10));
+          Status made = region.GetLastStatus();
+          RectF bounds;
+          Status s = region.GetBounds(&bounds, nullptr);
+          if (made != ValueOverflow || s != ValueOverflow)
+              return Fail() << "made " << made << ", bounds " << s;
+          Canvas canvas(20, 20);
+          canvas.graphics.TranslateTransform(-2e12f, 0);
+          SolidBrush black(Color{Black});
+          Status filled = canvas.graphics.FillRegion(&black, &region);
+          if (filled != Ok)
+              return Fail() << "filled " << filled;
           return WrongPixels(OffRect(canvas, 20, 20, Rect(0, 0, 10, 10)));
       } },
     { "scans of a region beyond the infinite region's range answer ValueOverflow",
