@@ -17,12 +17,18 @@
 // - a zero-size rectangle clip clips everything away;
 // - Save/Restore save and restore the library's clip; a container starts with no clip of its
 //   own and clips by the enclosing one. So the clip is recorded here alongside each saved state
-//   and container and not handed over again on entering or leaving them. Inside a container the
-//   library also applies the enclosing world transform without reporting it; a clip set there
-//   is in the container's coordinates, exact for containers begun under an identity transform.
+//   and container and not handed over again on entering or leaving them;
+// - inside a container the library reports an identity world transform and the display unit,
+//   but maps all it draws and clips to by the world transform in force when the container began
+//   (its translation converted by the page unit of then, its scale not). That hidden map is kept
+//   here (ClipState::base): device = base after the container's own world and page unit, and a
+//   geometry handed to the library is mapped back by it first.
+//
+// Regions are made again under the device transform where they are used (Region keeps how it
+// was made), so a clip or fill of a curved region is exact at any zoom.
 //
 // Clips and region fills are not antialiased, as in GDI+: a pixel is painted when its centre is
-// inside, the rule of the region's scans. FillRegion fills through the clip (see there).
+// inside, the rule of the region's scans. FillRegion paints the scans (see there).
 
 #include "gdiplus/Graphics.h"
 
@@ -634,10 +640,13 @@ BOOL Graphics::IsVisible(const Rect& rect) const { return IsVisible(RectF(rect))
 
 // ------------------------------------------------------------------ filling a region
 
-// The region is filled through the clip: the library clips to the part of the region inside the
-// clip and the surface, and a polygon covering it is filled under the world transform (so the
-// brush keeps its world placement). Then the clip is handed back. The library's own path fill
-// without antialiasing paints a pixel more on the right and bottom; its clip is exact.
+// The library's own path fill without antialiasing paints a pixel more on the right and bottom;
+// its clip and its fill of whole-pixel rectangles are exact. So in pixel units (and containers
+// moved by whole pixels) a region is filled as its scans (FillScans). Otherwise, and for hatch
+// brushes, which have no transform to carry their placement, it is filled through the clip: the
+// library clips to the part of the region inside the clip and the surface, and a polygon
+// covering it is filled (under the world transform, so the brush keeps its world placement).
+// Then the clip is handed back.
 Status Graphics::FillRegion(const Brush* brush, const Region* region)
 {
     if (!brush || !region)
@@ -647,13 +656,13 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     Affine toDevice = ClipState::Device(*this), toWorld;
     if (!toDevice.Invert(toWorld))
         return Ok;   // a collapsed transform draws nothing
-    RegionGeometry area;
+    const RegionGeometry* device = nullptr;
     try {
-        area = ClipState::DeviceGeometry(*region, toDevice);
+        device = &ClipState::DeviceGeometry(*region, toDevice);
     } catch (...) {
         return SetStatus(GenericError);
     }
-    if (area.Overflowed())
+    if (device->Overflowed())
         return SetStatus(ValueOverflow);
     BrushType type = BrushTypeSolidColor;
     GdipGetBrushType(brush->nativeBrush, &type);
@@ -663,6 +672,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     if (type != BrushTypeHatchFill && fx == 1 && fy == 1 && base.m[0] == 1 && base.m[1] == 0 && base.m[2] == 0 &&
         base.m[3] == 1 && base.m[4] == std::floor(base.m[4]) && base.m[5] == std::floor(base.m[5]))
         return ClipState::FillScans(*this, *brush, type, *region, toDevice);
+    RegionGeometry area = *device;
     try {
         area.Combine(ClipState::VisibleDeviceClip(*this), CombineModeIntersect);
     } catch (...) {
