@@ -477,6 +477,11 @@ std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
         double xTop, slope;   // x at yTop; dx per unit of y
         int dir;
     };
+    auto sampleY = [](long long row) { return cInt(row) * cInt(kScale) + kHalfPixel; };
+    // Only edges crossing a sample line of the window's rows count, and of those only the ones
+    // not wholly right of the window's last pixel centre (spans still open there end with it).
+    const cInt firstSample = sampleY(rowLimitLo), lastSample = sampleY(rowLimitHi - 1);
+    const cInt rightmost = cInt(colLimitHi - 1) * cInt(kScale) + kHalfPixel;
     std::vector<Edge> edges;
     for (const Path& p : polygons) {
         size_t n = p.size();
@@ -487,6 +492,8 @@ std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
                 continue;
             const IntPoint& top = a.Y < b.Y ? a : b;
             const IntPoint& bottom = a.Y < b.Y ? b : a;
+            if (bottom.Y <= firstSample || top.Y > lastSample || std::min(a.X, b.X) > rightmost)
+                continue;
             edges.push_back({ top.Y, bottom.Y, double(top.X),
                               double(bottom.X - top.X) / double(bottom.Y - top.Y), a.Y < b.Y ? 1 : -1 });
         }
@@ -495,7 +502,6 @@ std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
         return scans;
     std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.yTop < r.yTop; });
 
-    auto sampleY = [](long long row) { return cInt(row) * cInt(kScale) + kHalfPixel; };
     // First row whose sample line lies at or below y.
     auto rowAtOrBelow = [](cInt y) { return FirstPixelAtOrAfter(double(y)); };
 
@@ -535,6 +541,16 @@ std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
         spans.clear();
         int winding = 0;
         double start = 0;
+        auto addSpan = [&](double from, long long end) {
+            long long c0 = std::clamp(FirstPixelAtOrAfter(from), colLimitLo, colLimitHi);
+            long long c1 = std::clamp(end, colLimitLo, colLimitHi);
+            if (c1 <= c0)
+                return;
+            if (!spans.empty() && spans.back().second >= c0)
+                spans.back().second = INT(std::max<long long>(spans.back().second, c1));
+            else
+                spans.emplace_back(INT(c0), INT(c1));
+        };
         for (const auto& c : crossings) {
             bool before = Inside(winding);
             winding += c.second;
@@ -542,16 +558,11 @@ std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
             if (!before && after) {
                 start = c.first;
             } else if (before && !after) {
-                long long c0 = std::clamp(FirstPixelAtOrAfter(start), colLimitLo, colLimitHi);
-                long long c1 = std::clamp(FirstPixelAtOrAfter(c.first), colLimitLo, colLimitHi);
-                if (c1 <= c0)
-                    continue;
-                if (!spans.empty() && spans.back().second >= c0)
-                    spans.back().second = INT(std::max<long long>(spans.back().second, c1));
-                else
-                    spans.emplace_back(INT(c0), INT(c1));
+                addSpan(start, FirstPixelAtOrAfter(c.first));
             }
         }
+        if (Inside(winding))   // closed by an edge right of the window
+            addSpan(start, colLimitHi);
 
         // With only vertical edges the spans hold until the next edge starts or ends.
         long long rows = 1;

@@ -328,7 +328,7 @@ TEST(RegionGeometry, ScansAgreeWithPointVisibility)
 // them normalised: the answers must be those of the normalised polygons. Seeded random figures on
 // a coarse grid, so that they cross themselves and each other, share endpoints, run collinear and
 // overlap, repeat points and carry points on other figures' edges; both fill rules, with and
-// without a map. Normalising rounds crossings to the fixed-point grid and so may move an edge by a
+// without a map; scans within random windows besides. Normalising rounds crossings to the fixed-point grid and so may move an edge by a
 // thousandth of a pixel: a pixel whose centre lies that close to an edge may go either way.
 TEST(RegionGeometry, FiguresAsMadeAnswerAsNormalised)
 {
@@ -383,6 +383,12 @@ TEST(RegionGeometry, FiguresAsMadeAnswerAsNormalised)
             for (INT x = -10; x < 70; ++x)
                 if (covered(a, x, y) != covered(b, x, y) && nearEdge(x + 0.5, y + 0.5) >= 1e-3)
                     ++mismatches;
+        // Scans within a window are the scans within it, and nothing outside.
+        const Rect window(next(50) - 5, next(50) - 5, 1 + next(30), 1 + next(30));
+        const std::vector<Rect> part = made.GetScans(window);
+        for (INT y = -10; y < 70; ++y)
+            for (INT x = -10; x < 70; ++x)
+                mismatches += covered(part, x, y) != (window.Contains(x, y) && covered(a, x, y));
         for (int y = -4; y < 48; ++y)
             for (int x = -4; x < 48; ++x)
                 if (made.IsVisible(x + 0.37f, y + 0.61f) != normalised.IsVisible(x + 0.37f, y + 0.61f) &&
