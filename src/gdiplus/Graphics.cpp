@@ -1,4 +1,5 @@
 #include "gdiplus/Graphics.h"
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include "gdiplus/Brush.h"
@@ -411,8 +412,9 @@ Status Graphics::Restore(GraphicsState gstate)
 GraphicsContainer Graphics::BeginContainer(const RectF& dstrect, const RectF& srcrect, Unit unit)
 {
     GraphicsContainer state = 0;
+    PrepareContainerClipState();
     Status s = GdipBeginContainer(nativeGraphics, &dstrect, &srcrect, unit, &state);
-    SaveClipState(state);
+    SaveClipState(state, true);
     if (s == Ok && (srcrect.Width == 0 || srcrect.Height == 0))
         s = InvalidParameter;
     if (s == Ok) {
@@ -433,8 +435,9 @@ GraphicsContainer Graphics::BeginContainer(const Rect& dstrect, const Rect& srcr
 GraphicsContainer Graphics::BeginContainer()
 {
     GraphicsContainer state = 0;
+    PrepareContainerClipState();
     SetStatus(GdipBeginContainer2(nativeGraphics, &state));
-    SaveClipState(state);
+    SaveClipState(state, true);
     return state;
 }
 
@@ -449,8 +452,50 @@ Status Graphics::EndContainer(GraphicsContainer state)
 
 #define PEN_ (pen ? pen->nativePen : nullptr)
 
+namespace {
+
+// libgdiplus places lines by the page unit but draws a pen's width as if the unit were the pixel
+// (the world transform and page scale do apply to it). For the time of one draw the native width
+// is multiplied by the size of the page unit, and with it the dash offset, which the library
+// keeps as a length alongside the width; both are put back after.
+class PenInPageUnits {
+public:
+    PenInPageUnits(GpGraphics* graphics, GpPen* pen) : pen(pen)
+    {
+        Unit unit = UnitPixel;
+        REAL dpi = 96;
+        if (!pen || GdipGetPageUnit(graphics, &unit) != Ok || GdipGetDpiX(graphics, &dpi) != Ok)
+            return;
+        factor = PixelsPerUnit(unit, dpi);
+        if (factor == 1 || GdipGetPenWidth(pen, &width) != Ok || GdipGetPenDashOffset(pen, &offset) != Ok) {
+            factor = 1;
+            return;
+        }
+        GdipSetPenWidth(pen, width * factor);
+        if (offset != 0)
+            GdipSetPenDashOffset(pen, offset * factor);
+    }
+    ~PenInPageUnits()
+    {
+        if (factor == 1)
+            return;
+        GdipSetPenWidth(pen, width);
+        if (offset != 0)
+            GdipSetPenDashOffset(pen, offset);
+    }
+    PenInPageUnits(const PenInPageUnits&) = delete;
+    PenInPageUnits& operator=(const PenInPageUnits&) = delete;
+
+private:
+    GpPen* pen;
+    REAL factor = 1, width = 0, offset = 0;
+};
+
+} // namespace
+
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawLine(nativeGraphics, PEN_, x1, y1, x2, y2));
 }
 
@@ -461,11 +506,13 @@ Status Graphics::DrawLine(const Pen* pen, const PointF& pt1, const PointF& pt2)
 
 Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawLines(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawLineI(nativeGraphics, PEN_, x1, y1, x2, y2));
 }
 
@@ -476,11 +523,13 @@ Status Graphics::DrawLine(const Pen* pen, const Point& pt1, const Point& pt2)
 
 Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawLinesI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawArc(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -491,6 +540,7 @@ Status Graphics::DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REA
 
 Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawArcI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -501,6 +551,7 @@ Status Graphics::DrawArc(const Pen* pen, const Rect& rect, REAL startAngle, REAL
 
 Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawBezier(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
 }
 
@@ -512,11 +563,13 @@ Status Graphics::DrawBezier(const Pen* pen, const PointF& pt1, const PointF& pt2
 
 Status Graphics::DrawBeziers(const Pen* pen, const PointF* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawBeziers(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawBezier(const Pen* pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawBezierI(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
 }
 
@@ -527,6 +580,7 @@ Status Graphics::DrawBezier(const Pen* pen, const Point& pt1, const Point& pt2, 
 
 Status Graphics::DrawBeziers(const Pen* pen, const Point* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawBeziersI(nativeGraphics, PEN_, points, count));
 }
 
@@ -537,11 +591,13 @@ Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect)
 
 Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawRectangle(nativeGraphics, PEN_, x, y, width, height));
 }
 
 Status Graphics::DrawRectangles(const Pen* pen, const RectF* rects, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawRectangles(nativeGraphics, PEN_, rects, count));
 }
 
@@ -552,11 +608,13 @@ Status Graphics::DrawRectangle(const Pen* pen, const Rect& rect)
 
 Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT width, INT height)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawRectangleI(nativeGraphics, PEN_, x, y, width, height));
 }
 
 Status Graphics::DrawRectangles(const Pen* pen, const Rect* rects, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawRectanglesI(nativeGraphics, PEN_, rects, count));
 }
 
@@ -567,6 +625,7 @@ Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect)
 
 Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawEllipse(nativeGraphics, PEN_, x, y, width, height));
 }
 
@@ -577,6 +636,7 @@ Status Graphics::DrawEllipse(const Pen* pen, const Rect& rect)
 
 Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawEllipseI(nativeGraphics, PEN_, x, y, width, height));
 }
 
@@ -587,6 +647,7 @@ Status Graphics::DrawPie(const Pen* pen, const RectF& rect, REAL startAngle, REA
 
 Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawPie(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -597,73 +658,87 @@ Status Graphics::DrawPie(const Pen* pen, const Rect& rect, REAL startAngle, REAL
 
 Status Graphics::DrawPie(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawPieI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawPolygon(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawPolygonI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawPath(nativeGraphics, PEN_, path ? path->nativePath : nullptr));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawCurve(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawCurve2(nativeGraphics, PEN_, points, count, tension));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, INT offset, INT numberOfSegments,
                            REAL tension)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawCurve3(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawCurveI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawCurve2I(nativeGraphics, PEN_, points, count, tension));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, INT offset, INT numberOfSegments,
                            REAL tension)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawCurve3I(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawClosedCurve(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawClosedCurve2(nativeGraphics, PEN_, points, count, tension));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawClosedCurveI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count, REAL tension)
 {
+    const PenInPageUnits units(nativeGraphics, PEN_);
     return SetStatus(GdipDrawClosedCurve2I(nativeGraphics, PEN_, points, count, tension));
 }
 
@@ -909,11 +984,18 @@ Status Graphics::DrawImage(Image* image, INT x, INT y, INT width, INT height)
 
 Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count)
 {
+    if (image && destPoints && count == 3 && GetInterpolationMode() == InterpolationModeNearestNeighbor)
+        return DrawImageNearest(image, destPoints, RectF(0, 0, REAL(image->GetWidth()), REAL(image->GetHeight())),
+                                nullptr);
     return SetStatus(GdipDrawImagePoints(nativeGraphics, IMAGE_, destPoints, count));
 }
 
 Status Graphics::DrawImage(Image* image, const Point* destPoints, INT count)
 {
+    if (destPoints && count == 3) {
+        const PointF points[3] = { PointF(destPoints[0]), PointF(destPoints[1]), PointF(destPoints[2]) };
+        return DrawImage(image, points, count);
+    }
     return SetStatus(GdipDrawImagePointsI(nativeGraphics, IMAGE_, destPoints, count));
 }
 
@@ -931,26 +1013,90 @@ bool SameDrawSize(REAL a, REAL b)
     return std::fabs(a - b) < 0.001f;
 }
 
+bool Whole(REAL v)
+{
+    return std::isfinite(v) && v == std::floor(v);
+}
+
 } // namespace
+
+// A draw with a source rectangle goes through a path of libgdiplus that samples bilinearly
+// whatever the interpolation mode; only a whole-image draw honours nearest-neighbour. So a
+// nearest-neighbour draw copies the source rectangle 1:1 (through the image attributes) into a
+// bitmap of its own when it is not the whole image or has attributes, then draws the image or
+// the copy whole under the transform that maps it onto the destination parallelogram.
+Status Graphics::DrawImageNearest(Image* image, const PointF* destPoints, const RectF& source,
+                                  const ImageAttributes* imageAttributes)
+{
+    const bool whole = !imageAttributes && source.X == 0 && source.Y == 0 &&
+                       source.Width == REAL(image->GetWidth()) && source.Height == REAL(image->GetHeight());
+    GpImage* drawn = image->nativeImage;
+    GpBitmap* bitmap = nullptr;
+    GpImage* copy = nullptr;
+    Status s = Ok;
+    if (!whole) {
+        s = GdipCreateBitmapFromScan0(INT(source.Width), INT(source.Height), 0, PixelFormat32bppPARGB, nullptr, &bitmap);
+        copy = reinterpret_cast<GpImage*>(bitmap);   // a bitmap is an image in the flat API
+        GpGraphics* copier = nullptr;
+        if (s == Ok)
+            s = GdipGetImageGraphicsContext(copy, &copier);
+        if (s == Ok) {
+            GdipSetCompositingMode(copier, CompositingModeSourceCopy);
+            s = GdipDrawImageRectRect(copier, image->nativeImage, 0, 0, source.Width, source.Height, source.X,
+                                      source.Y, source.Width, source.Height, UnitPixel, ATTRIBUTES_, nullptr, nullptr);
+            GdipDeleteGraphics(copier);
+        }
+        drawn = copy;
+    }
+    Matrix map(RectF(0, 0, source.Width, source.Height), destPoints);
+    Matrix saved;
+    if (s == Ok)
+        s = map.GetLastStatus();
+    if (s == Ok)
+        s = GetTransform(&saved);
+    if (s == Ok) {
+        s = MultiplyTransform(&map);
+        if (s == Ok)
+            s = GdipDrawImageRect(nativeGraphics, drawn, 0, 0, source.Width, source.Height);
+        Status back = SetTransform(&saved);
+        if (s == Ok)
+            s = back;
+    }
+    if (copy)
+        GdipDisposeImage(copy);
+    return SetStatus(s);
+}
 
 // libgdiplus does not scale a rectangle-to-rectangle draw at all when only one side changes size
 // (a 136 x 68 source onto 68 x 68 is drawn at its natural size). Such a draw is made here as a
-// same-size draw under a scaling transform.
+// same-size draw under a scaling transform. A negative source size mirrors the image, as a
+// negative destination size does: the source is turned positive and the destination mirrored.
 Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth,
                            REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
                            DrawImageAbort callback, void* callbackData)
 {
-    const bool oneSideScaled =
-        SameDrawSize(srcwidth, destRect.Width) != SameDrawSize(srcheight, destRect.Height);
-    if (image && srcUnit == UnitPixel && oneSideScaled && srcwidth > 0 && srcheight > 0) {
-        const PointF corners[3] = {PointF(destRect.X, destRect.Y), PointF(destRect.X + destRect.Width, destRect.Y),
-                                   PointF(destRect.X, destRect.Y + destRect.Height)};
+    RectF dest = destRect;
+    if (srcwidth < 0) {
+        srcx += srcwidth;
+        srcwidth = -srcwidth;
+        dest.X += dest.Width;
+        dest.Width = -dest.Width;
+    }
+    if (srcheight < 0) {
+        srcy += srcheight;
+        srcheight = -srcheight;
+        dest.Y += dest.Height;
+        dest.Height = -dest.Height;
+    }
+    const PointF corners[3] = {PointF(dest.X, dest.Y), PointF(dest.X + dest.Width, dest.Y),
+                               PointF(dest.X, dest.Y + dest.Height)};
+    const bool oneSideScaled = SameDrawSize(srcwidth, dest.Width) != SameDrawSize(srcheight, dest.Height);
+    if (image && srcUnit == UnitPixel && srcwidth > 0 && srcheight > 0 &&
+        (oneSideScaled || GetInterpolationMode() == InterpolationModeNearestNeighbor))
         return DrawImage(image, corners, 3, srcx, srcy, srcwidth, srcheight, srcUnit, imageAttributes, callback,
                          callbackData);
-    }
-    return SetStatus(GdipDrawImageRectRect(nativeGraphics, IMAGE_, destRect.X, destRect.Y, destRect.Width,
-                                           destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit, ATTRIBUTES_,
-                                           callback, callbackData));
+    return SetStatus(GdipDrawImageRectRect(nativeGraphics, IMAGE_, dest.X, dest.Y, dest.Width, dest.Height, srcx,
+                                           srcy, srcwidth, srcheight, srcUnit, ATTRIBUTES_, callback, callbackData));
 }
 
 Status Graphics::DrawImage(Image* image, const RectF& destRect, const RectF& sourceRect, Unit srcUnit,
@@ -961,14 +1107,37 @@ Status Graphics::DrawImage(Image* image, const RectF& destRect, const RectF& sou
 }
 
 // libgdiplus scales the source rectangle of a parallelogram draw by the whole image's size. The
-// parallelogram is applied here as a transform around a plain rectangle-to-rectangle draw.
+// parallelogram is applied here as a transform around a plain rectangle-to-rectangle draw. A
+// negative source size mirrors the parallelogram instead.
 Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, REAL srcx, REAL srcy, REAL srcwidth,
                            REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
                            DrawImageAbort callback, void* callbackData)
 {
+    PointF dest[3];
+    if (image && destPoints && count == 3) {
+        std::copy(destPoints, destPoints + 3, dest);
+        if (srcwidth < 0) {
+            srcx += srcwidth;
+            srcwidth = -srcwidth;
+            PointF across(dest[1].X - dest[0].X, dest[1].Y - dest[0].Y);
+            std::swap(dest[0], dest[1]);
+            dest[2] = PointF(dest[2].X + across.X, dest[2].Y + across.Y);
+        }
+        if (srcheight < 0) {
+            srcy += srcheight;
+            srcheight = -srcheight;
+            PointF down(dest[2].X - dest[0].X, dest[2].Y - dest[0].Y);
+            std::swap(dest[0], dest[2]);
+            dest[1] = PointF(dest[1].X + down.X, dest[1].Y + down.Y);
+        }
+        destPoints = dest;
+    }
     if (!image || !destPoints || count != 3 || srcwidth <= 0 || srcheight <= 0)
         return SetStatus(GdipDrawImagePointsRect(nativeGraphics, IMAGE_, destPoints, count, srcx, srcy, srcwidth,
                                                  srcheight, srcUnit, ATTRIBUTES_, callback, callbackData));
+    if (srcUnit == UnitPixel && GetInterpolationMode() == InterpolationModeNearestNeighbor && Whole(srcx) &&
+        Whole(srcy) && Whole(srcwidth) && Whole(srcheight))
+        return DrawImageNearest(image, destPoints, RectF(srcx, srcy, srcwidth, srcheight), imageAttributes);
     Matrix map(RectF(srcx, srcy, srcwidth, srcheight), destPoints);
     Matrix saved;
     Status s = map.GetLastStatus();
@@ -994,7 +1163,8 @@ Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT src
                            Unit srcUnit, const ImageAttributes* imageAttributes, DrawImageAbort callback,
                            void* callbackData)
 {
-    if ((srcwidth == destRect.Width) != (srcheight == destRect.Height))
+    if ((srcwidth == destRect.Width) != (srcheight == destRect.Height) || srcwidth < 0 || srcheight < 0 ||
+        GetInterpolationMode() == InterpolationModeNearestNeighbor)
         return DrawImage(image, RectF(REAL(destRect.X), REAL(destRect.Y), REAL(destRect.Width), REAL(destRect.Height)),
                          REAL(srcx), REAL(srcy), REAL(srcwidth), REAL(srcheight), srcUnit, imageAttributes, callback,
                          callbackData);

@@ -256,9 +256,14 @@ private:
     struct ClipState;                      // defined in GraphicsClip.cpp
     ClipState* clipState = nullptr;
     void ReapplyClip();                    // after any change of world transform, page unit or page scale
-    void SaveClipState(GraphicsState state);
+    void SaveClipState(GraphicsState state, bool container = false);
     void RestoreClipState(GraphicsState state);
     void FreeClipState();
+    void PrepareContainerClipState();      // just before the library opens a container
+    // World to device as drawing places it (the transform hidden by enclosing containers included).
+    void DeviceMatrix(double m[6]) const;
+    Status DrawImageNearest(Image* image, const PointF* destPoints, const RectF& source,
+                            const ImageAttributes* imageAttributes);
 };
 
 } // namespace Gdiplus

@@ -5,9 +5,18 @@
 // keeps its status as the last status, as GDI+ does.
 //
 // Pixel rule: a point is in the region when the region contains the points just right of and
-// below it; a pixel (scans) is in it when its centre is. The Graphics arguments of the queries are
-// accepted for the standard signatures; the answers do not depend on them.
+// below it; a pixel (scans) is in it when its centre is.
+//
+// Precision: a region keeps how it was made (its rectangles, paths and combinations, a small tree
+// shared between clones) beside its geometry in world units. Where it is used at another scale -
+// filled, set as a clip, tested with a Graphics, scanned under a matrix - it is made again under
+// that transform, so curves are flattened and coordinates rounded at the device scale: the result
+// stays within a pixel of the exact shape at any zoom.
+//
+// Coordinates beyond +-2^40 units, and scans beyond the bounds of the infinite region
+// (+-4,194,304), are answered with ValueOverflow.
 
+#include <memory>
 #include <vector>
 #include "gdiplus/GdiplusBase.h"
 #include "gdiplus/GdiplusTypes.h"
@@ -93,19 +102,32 @@ public:
     // gives the rectangle of the infinite bounds, an empty one an empty path.
     Status GetPath(GraphicsPath* path) const;
 
+    // How a region was made (Region.cpp); named here only for the helpers there.
+    struct Shape;
+    using ShapePtr = std::shared_ptr<const Shape>;
+
 private:
     friend class Graphics;
+    void Changed();   // after the world geometry changed: drops what was made from it
     const RegionGeometry& Geometry() const { return *geometry; }
-    void SetGeometry(const RegionGeometry& g);
-    Status CombineGeometry(const RegionGeometry& other, CombineMode mode);
+    // The region made under the map device = map(world) (six elements as a Matrix holds them);
+    // the last one asked for is kept.
+    const RegionGeometry& DeviceGeometry(const double map[6]) const;
+    // The scans of that geometry within a device window; the last ones asked for are kept.
+    const std::vector<Rect>& DeviceScans(const double map[6], const Rect& window) const;
+    // The region becomes the geometry `g` mapped by `map` (null: as it is).
+    void SetGeometry(const RegionGeometry& g, const double map[6] = nullptr);
+    Status Combine(const ShapePtr& other, const RegionGeometry& otherWorld, CombineMode mode);
+    Status CombineRect(const RectF& rect, CombineMode mode);
     Status CombinePath(const GraphicsPath* path, CombineMode mode);
     Status CombineRegion(const Region* region, CombineMode mode);
-    const std::vector<Rect>& Scans(const Matrix* matrix) const;
+    Status Scans(const Matrix* matrix, const std::vector<Rect>*& scans) const;
     Status SetStatus(Status s) const;
 
-    RegionGeometry* geometry;
-    struct ScanCache;
-    mutable ScanCache* scanCache = nullptr;   // the scans of the last matrix asked for
+    RegionGeometry* geometry;                 // in world units
+    ShapePtr shape;                           // how the region was made
+    struct DeviceCache;
+    mutable DeviceCache* deviceCache = nullptr;   // the geometry and scans of the last map asked for
     mutable Status lastResult = Ok;
 };
 

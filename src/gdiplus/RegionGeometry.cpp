@@ -14,26 +14,41 @@ using ClipperLib::Paths;
 namespace {
 
 constexpr double kScale = RegionGeometry::Scale;
-constexpr double kMaxCoordinate = 2147483648.0;   // px; keeps Clipper well inside its range
+constexpr double kMaxCoordinate = 1099511627776.0;   // 2^40 px; 2^50 in fixed point, well in Clipper's range
 constexpr cInt kHalfPixel = cInt(kScale / 2);
 
-cInt ToFixed(double v)
+// Fixed point of v; a value beyond the range (or not finite) is clamped and sets `overflow`.
+cInt ToFixed(double v, bool& overflow)
 {
-    if (!std::isfinite(v))
+    if (!std::isfinite(v)) {
+        overflow = true;
         v = std::isnan(v) ? 0.0 : (v > 0 ? kMaxCoordinate : -kMaxCoordinate);
+    } else if (std::fabs(v) > kMaxCoordinate) {
+        overflow = true;
+    }
     v = std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
     return cInt(std::llround(v * kScale));
 }
 
-IntPoint ToFixed(double x, double y) { return IntPoint(ToFixed(x), ToFixed(y)); }
+IntPoint ToFixed(double x, double y, bool& overflow) { return IntPoint(ToFixed(x, overflow), ToFixed(y, overflow)); }
 
-Paths RectPolygons(double x, double y, double w, double h)
+struct DPoint {
+    double x, y;
+};
+
+DPoint Map(const double* m, double x, double y)
+{
+    if (!m)
+        return { x, y };
+    return { m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5] };
+}
+
+Paths RectPolygons(double x, double y, double w, double h, bool& overflow, const double* m = nullptr)
 {
     Path p;
-    p.push_back(ToFixed(x, y));
-    p.push_back(ToFixed(x + w, y));
-    p.push_back(ToFixed(x + w, y + h));
-    p.push_back(ToFixed(x, y + h));
+    const DPoint corners[4] = { Map(m, x, y), Map(m, x + w, y), Map(m, x + w, y + h), Map(m, x, y + h) };
+    for (const DPoint& c : corners)
+        p.push_back(ToFixed(c.x, c.y, overflow));
     return Paths{ p };
 }
 
@@ -53,22 +68,22 @@ Paths Execute(const Paths& subject, const Paths* clip, ClipperLib::ClipType type
 // Appends the flattened cubic Bezier p0..p3 (without p0) to `out`. The number of equal
 // parameter steps bounds the distance between curve and chords by the tolerance:
 // error <= 3/4 * max |second difference| / n^2.
-void FlattenBezier(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3,
-                   double tolerance, Path& out)
+void FlattenBezier(const DPoint& p0, const DPoint& p1, const DPoint& p2, const DPoint& p3, double tolerance,
+                   Path& out, bool& overflow)
 {
-    double ax = double(p0.X) - 2.0 * p1.X + p2.X, ay = double(p0.Y) - 2.0 * p1.Y + p2.Y;
-    double bx = double(p1.X) - 2.0 * p2.X + p3.X, by = double(p1.Y) - 2.0 * p2.Y + p3.Y;
+    double ax = p0.x - 2.0 * p1.x + p2.x, ay = p0.y - 2.0 * p1.y + p2.y;
+    double bx = p1.x - 2.0 * p2.x + p3.x, by = p1.y - 2.0 * p2.y + p3.y;
     double l = std::max(std::hypot(ax, ay), std::hypot(bx, by));
     int n = 1;
     if (std::isfinite(l) && l > 0)
-        n = int(std::clamp(std::ceil(std::sqrt(0.75 * l / tolerance)), 1.0, 4096.0));
+        n = int(std::clamp(std::ceil(std::sqrt(0.75 * l / tolerance)), 1.0, 65536.0));
     for (int i = 1; i < n; ++i) {
         double t = double(i) / n, u = 1.0 - t;
         double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
-        out.push_back(ToFixed(b0 * p0.X + b1 * p1.X + b2 * p2.X + b3 * p3.X,
-                              b0 * p0.Y + b1 * p1.Y + b2 * p2.Y + b3 * p3.Y));
+        out.push_back(ToFixed(b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x,
+                              b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y, overflow));
     }
-    out.push_back(ToFixed(p3.X, p3.Y));
+    out.push_back(ToFixed(p3.x, p3.y, overflow));
 }
 
 // Ceiling of a / kScale - 1/2: the first pixel index whose centre lies at or right of (below)
@@ -96,40 +111,59 @@ RegionGeometry RegionGeometry::Infinite()
 
 RegionGeometry RegionGeometry::FromRect(const RectF& rect)
 {
+    return FromRect(rect, nullptr);
+}
+
+RegionGeometry RegionGeometry::FromRect(const RectF& rect, const double map[6])
+{
     RegionGeometry g;
     if (!(rect.Width > 0 && rect.Height > 0)) {   // also refuses NaN sizes
         g.kind = Kind::Empty;
         return g;
     }
-    g.SetPolygons(RectPolygons(rect.X, rect.Y, rect.Width, rect.Height));
+    bool overflow = false;
+    Paths p = RectPolygons(rect.X, rect.Y, rect.Width, rect.Height, overflow, map);
+    // A map may mirror the corners: normalise.
+    g.SetPolygons(map ? Execute(p, nullptr, ClipperLib::ctUnion) : std::move(p));
+    g.overflow = overflow;
     return g;
 }
 
 RegionGeometry RegionGeometry::FromPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode,
                                         REAL flatness)
 {
+    return FromPath(points, types, count, fillMode, nullptr, flatness);
+}
+
+RegionGeometry RegionGeometry::FromPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode,
+                                        const double map[6], REAL flatness)
+{
     Paths figures;
     Path figure;
+    bool overflow = false;
     double tolerance = (flatness > 0 && std::isfinite(flatness)) ? flatness : DefaultFlatness;
     auto endFigure = [&] {
         if (figure.size() >= 3)
             figures.push_back(std::move(figure));
         figure.clear();
     };
+    auto at = [&](INT i) { return Map(map, points[i].X, points[i].Y); };
     bool newFigure = true;
     for (INT i = 0; points && types && i < count; ++i) {
         BYTE type = types[i] & PathPointTypePathTypeMask;
         if (newFigure || type == PathPointTypeStart || figure.empty()) {
             endFigure();
-            figure.push_back(ToFixed(points[i].X, points[i].Y));
+            DPoint p = at(i);
+            figure.push_back(ToFixed(p.x, p.y, overflow));
             newFigure = false;
         } else if (type == PathPointTypeBezier && i + 2 < count
                    && (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeBezier
                    && (types[i + 2] & PathPointTypePathTypeMask) == PathPointTypeBezier) {
-            FlattenBezier(points[i - 1], points[i], points[i + 1], points[i + 2], tolerance, figure);
+            FlattenBezier(at(i - 1), at(i), at(i + 1), at(i + 2), tolerance, figure, overflow);
             i += 2;
         } else {
-            figure.push_back(ToFixed(points[i].X, points[i].Y));
+            DPoint p = at(i);
+            figure.push_back(ToFixed(p.x, p.y, overflow));
         }
         if (types[i] & PathPointTypeCloseSubpath)
             newFigure = true;
@@ -137,36 +171,53 @@ RegionGeometry RegionGeometry::FromPath(const PointF* points, const BYTE* types,
     endFigure();
 
     RegionGeometry g;
-    g.SetPolygons(Execute(figures, nullptr, ClipperLib::ctUnion,
-                          fillMode == FillModeWinding ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd));
+    g.SetPolygons(std::move(figures));
+    g.raw = g.kind == Kind::Polygons;
+    g.evenOdd = fillMode != FillModeWinding;
+    g.overflow = overflow;
     return g;
+}
+
+void RegionGeometry::NormaliseFigures() const
+{
+    raw = false;
+    polygons = Execute(polygons, nullptr, ClipperLib::ctUnion,
+                       evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero);
+    kind = polygons.empty() ? Kind::Empty : Kind::Polygons;
 }
 
 void RegionGeometry::MakeEmpty()
 {
     kind = Kind::Empty;
+    raw = false;
+    overflow = false;
     polygons.clear();
 }
 
 void RegionGeometry::MakeInfinite()
 {
     kind = Kind::Infinite;
+    raw = false;
+    overflow = false;
     polygons.clear();
 }
 
 void RegionGeometry::SetPolygons(Paths&& result)
 {
+    raw = false;
     polygons = std::move(result);
     kind = polygons.empty() ? Kind::Empty : Kind::Polygons;
 }
 
 Paths RegionGeometry::InfinitePolygons()
 {
-    return RectPolygons(InfiniteOrigin, InfiniteOrigin, InfiniteSize, InfiniteSize);
+    bool overflow = false;
+    return RectPolygons(InfiniteOrigin, InfiniteOrigin, InfiniteSize, InfiniteSize, overflow);
 }
 
 const Paths& RegionGeometry::PolygonsOrInfinite(Paths& scratch) const
 {
+    Normalise();
     if (kind != Kind::Infinite)
         return polygons;
     scratch = InfinitePolygons();
@@ -182,6 +233,19 @@ void RegionGeometry::Combine(const RegionGeometry& other, CombineMode mode)
         Combine(copy, mode);
         return;
     }
+    if (mode != CombineModeReplace) {
+        bool either = overflow || other.overflow;
+        CombineOperands(other, mode);
+        overflow = either;
+        return;
+    }
+    *this = other;
+}
+
+void RegionGeometry::CombineOperands(const RegionGeometry& other, CombineMode mode)
+{
+    Normalise();
+    other.Normalise();
     Paths a, b;
     switch (mode) {
     case CombineModeReplace:
@@ -246,32 +310,45 @@ void RegionGeometry::Combine(const RegionGeometry& other, CombineMode mode)
 
 void RegionGeometry::Transform(const REAL m[6])
 {
+    const double d[6] = { m[0], m[1], m[2], m[3], m[4], m[5] };
+    Transform(d);
+}
+
+void RegionGeometry::Transform(const double m[6])
+{
     if (kind != Kind::Polygons)
         return;
     bool translation = m[0] == 1 && m[1] == 0 && m[2] == 0 && m[3] == 1;
     if (translation) {
-        Translate(m[4], m[5]);
+        Translate(REAL(m[4]), REAL(m[5]));
         return;
     }
     for (Path& p : polygons)
         for (IntPoint& q : p) {
             double x = double(q.X) / kScale, y = double(q.Y) / kScale;
-            q = ToFixed(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]);
+            q = ToFixed(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5], overflow);
         }
-    // Rounding may fold thin parts over; a reflection turns every contour. Normalise again.
-    SetPolygons(Execute(polygons, nullptr, ClipperLib::ctUnion));
+    // Rounding may fold thin parts over; a reflection turns every contour. Normalise again
+    // (figures still to be normalised are filled by their rule whatever their orientation).
+    if (!raw)
+        polygons = Execute(polygons, nullptr, ClipperLib::ctUnion);
+    if (polygons.empty())
+        kind = Kind::Empty;
 }
 
 void RegionGeometry::Translate(REAL dx, REAL dy)
 {
     if (kind != Kind::Polygons)
         return;
-    cInt fx = ToFixed(dx), fy = ToFixed(dy);
+    cInt fx = ToFixed(dx, overflow), fy = ToFixed(dy, overflow);
     constexpr cInt limit = cInt(kMaxCoordinate * kScale);
     for (Path& p : polygons)
         for (IntPoint& q : p) {
-            q.X = std::clamp(q.X + fx, -limit, limit);
-            q.Y = std::clamp(q.Y + fy, -limit, limit);
+            cInt x = q.X + fx, y = q.Y + fy;
+            if (x < -limit || x > limit || y < -limit || y > limit)
+                overflow = true;
+            q.X = std::clamp(x, -limit, limit);
+            q.Y = std::clamp(y, -limit, limit);
         }
 }
 
@@ -279,6 +356,7 @@ void RegionGeometry::Translate(REAL dx, REAL dy)
 
 RectF RegionGeometry::GetBounds() const
 {
+    Normalise();
     if (kind == Kind::Empty)
         return RectF(0, 0, 0, 0);
     if (kind == Kind::Infinite)
@@ -294,8 +372,20 @@ RectF RegionGeometry::GetBounds() const
     return RectF(REAL(x0 / kScale), REAL(y0 / kScale), REAL((x1 - x0) / kScale), REAL((y1 - y0) / kScale));
 }
 
+bool RegionGeometry::BeyondInfinite() const
+{
+    if (kind != Kind::Polygons)
+        return false;
+    RectF b = GetBounds();
+    return double(b.X) < InfiniteOrigin || double(b.Y) < InfiniteOrigin ||
+           double(b.X) + b.Width > double(InfiniteOrigin) + InfiniteSize ||
+           double(b.Y) + b.Height > double(InfiniteOrigin) + InfiniteSize;
+}
+
 bool RegionGeometry::Equals(const RegionGeometry& other) const
 {
+    Normalise();
+    other.Normalise();
     if (kind != Kind::Polygons || other.kind != Kind::Polygons) {
         if (kind == other.kind)
             return true;
@@ -332,21 +422,24 @@ bool RegionGeometry::IsVisible(REAL x, REAL y) const
                 winding += dir;
         }
     }
-    return winding != 0;
+    return Inside(winding);
 }
 
 bool RegionGeometry::IsVisible(const RectF& rect) const
 {
+    Normalise();
     if (!(rect.Width > 0 && rect.Height > 0) || kind == Kind::Empty)
         return false;
     if (kind == Kind::Infinite)
         return true;
-    Paths r = RectPolygons(rect.X, rect.Y, rect.Width, rect.Height);
+    bool overflow = false;
+    Paths r = RectPolygons(rect.X, rect.Y, rect.Width, rect.Height, overflow);
     return !Execute(polygons, &r, ClipperLib::ctIntersection).empty();
 }
 
 double RegionGeometry::GetArea() const
 {
+    Normalise();
     if (kind == Kind::Empty)
         return 0;
     if (kind == Kind::Infinite)
@@ -361,11 +454,21 @@ double RegionGeometry::GetArea() const
 
 std::vector<Rect> RegionGeometry::GetScans() const
 {
+    return GetScans(Rect(INT(InfiniteOrigin), INT(InfiniteOrigin), INT(InfiniteSize), INT(InfiniteSize)));
+}
+
+std::vector<Rect> RegionGeometry::GetScans(const Rect& window) const
+{
     std::vector<Rect> scans;
-    if (kind == Kind::Empty)
+    const long long infiniteLo = (long long)InfiniteOrigin, infiniteHi = (long long)(InfiniteOrigin + InfiniteSize);
+    const long long colLimitLo = std::max<long long>(window.X, infiniteLo);
+    const long long colLimitHi = std::min<long long>((long long)window.X + window.Width, infiniteHi);
+    const long long rowLimitLo = std::max<long long>(window.Y, infiniteLo);
+    const long long rowLimitHi = std::min<long long>((long long)window.Y + window.Height, infiniteHi);
+    if (kind == Kind::Empty || colLimitHi <= colLimitLo || rowLimitHi <= rowLimitLo)
         return scans;
     if (kind == Kind::Infinite) {
-        scans.emplace_back(INT(InfiniteOrigin), INT(InfiniteOrigin), INT(InfiniteSize), INT(InfiniteSize));
+        scans.emplace_back(INT(colLimitLo), INT(rowLimitLo), INT(colLimitHi - colLimitLo), INT(rowLimitHi - rowLimitLo));
         return scans;
     }
 
@@ -374,6 +477,11 @@ std::vector<Rect> RegionGeometry::GetScans() const
         double xTop, slope;   // x at yTop; dx per unit of y
         int dir;
     };
+    auto sampleY = [](long long row) { return cInt(row) * cInt(kScale) + kHalfPixel; };
+    // Only edges crossing a sample line of the window's rows count, and of those only the ones
+    // not wholly right of the window's last pixel centre (spans still open there end with it).
+    const cInt firstSample = sampleY(rowLimitLo), lastSample = sampleY(rowLimitHi - 1);
+    const cInt rightmost = cInt(colLimitHi - 1) * cInt(kScale) + kHalfPixel;
     std::vector<Edge> edges;
     for (const Path& p : polygons) {
         size_t n = p.size();
@@ -384,6 +492,8 @@ std::vector<Rect> RegionGeometry::GetScans() const
                 continue;
             const IntPoint& top = a.Y < b.Y ? a : b;
             const IntPoint& bottom = a.Y < b.Y ? b : a;
+            if (bottom.Y <= firstSample || top.Y > lastSample || std::min(a.X, b.X) > rightmost)
+                continue;
             edges.push_back({ top.Y, bottom.Y, double(top.X),
                               double(bottom.X - top.X) / double(bottom.Y - top.Y), a.Y < b.Y ? 1 : -1 });
         }
@@ -392,9 +502,6 @@ std::vector<Rect> RegionGeometry::GetScans() const
         return scans;
     std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.yTop < r.yTop; });
 
-    const long long rowLimitLo = (long long)InfiniteOrigin;
-    const long long rowLimitHi = (long long)(InfiniteOrigin + InfiniteSize);
-    auto sampleY = [](long long row) { return cInt(row) * cInt(kScale) + kHalfPixel; };
     // First row whose sample line lies at or below y.
     auto rowAtOrBelow = [](cInt y) { return FirstPixelAtOrAfter(double(y)); };
 
@@ -434,22 +541,28 @@ std::vector<Rect> RegionGeometry::GetScans() const
         spans.clear();
         int winding = 0;
         double start = 0;
+        auto addSpan = [&](double from, long long end) {
+            long long c0 = std::clamp(FirstPixelAtOrAfter(from), colLimitLo, colLimitHi);
+            long long c1 = std::clamp(end, colLimitLo, colLimitHi);
+            if (c1 <= c0)
+                return;
+            if (!spans.empty() && spans.back().second >= c0)
+                spans.back().second = INT(std::max<long long>(spans.back().second, c1));
+            else
+                spans.emplace_back(INT(c0), INT(c1));
+        };
         for (const auto& c : crossings) {
-            int before = winding;
+            bool before = Inside(winding);
             winding += c.second;
-            if (before == 0 && winding != 0) {
+            bool after = Inside(winding);
+            if (!before && after) {
                 start = c.first;
-            } else if (before != 0 && winding == 0) {
-                long long c0 = std::clamp(FirstPixelAtOrAfter(start), rowLimitLo, rowLimitHi);
-                long long c1 = std::clamp(FirstPixelAtOrAfter(c.first), rowLimitLo, rowLimitHi);
-                if (c1 <= c0)
-                    continue;
-                if (!spans.empty() && spans.back().second >= c0)
-                    spans.back().second = INT(std::max<long long>(spans.back().second, c1));
-                else
-                    spans.emplace_back(INT(c0), INT(c1));
+            } else if (before && !after) {
+                addSpan(start, FirstPixelAtOrAfter(c.first));
             }
         }
+        if (Inside(winding))   // closed by an edge right of the window
+            addSpan(start, colLimitHi);
 
         // With only vertical edges the spans hold until the next edge starts or ends.
         long long rows = 1;
@@ -480,6 +593,7 @@ std::vector<Rect> RegionGeometry::GetScans() const
 
 void RegionGeometry::GetPathData(std::vector<PointF>& points, std::vector<BYTE>& types) const
 {
+    Normalise();
     points.clear();
     types.clear();
     Paths scratch;

@@ -6,10 +6,19 @@
 //
 // Coordinates are stored as integers in units of 1/1024 px (RegionGeometry::Scale): sub-pixel
 // precision, and +-2^20 px stays within Clipper's fast integer range (beyond it Clipper switches
-// to 128-bit products by itself). Input coordinates are clamped to +-2^31 px.
+// to 128-bit products by itself). Input coordinates are clamped to +-2^40 px; a geometry that had
+// a coordinate clamped (or not finite) is marked as overflowed, and stays so through combining.
 //
-// The polygons are always kept normalised (Clipper's output: no overlaps, outer contours and
-// holes in opposite orientations), so even-odd and non-zero filling of them agree.
+// Shapes can be made under an affine map (device = map(world)): the map is applied in double
+// precision before curves are flattened and coordinates rounded, so the geometry is exact to the
+// flattening tolerance at the scale of the map's output.
+//
+// The polygons are kept normalised (Clipper's output: no overlaps, outer contours and holes in
+// opposite orientations), so even-odd and non-zero filling of them agree - except just after a
+// path was made into a geometry: its figures are kept as they are, with their fill rule, until
+// something needs them normalised (combining, area, path data, exact emptiness or bounds). Scans,
+// point tests and transforms work on the figures directly, so a path filled at a new scale is
+// never sent through Clipper.
 
 #include <vector>
 #include <polyclipping/clipper.hpp>
@@ -35,15 +44,29 @@ public:
     static RegionGeometry Empty();
     static RegionGeometry Infinite();
     static RegionGeometry FromRect(const RectF& rect);
+    // The rectangle under the map x' = m[0] x + m[2] y + m[4], y' = m[1] x + m[3] y + m[5].
+    static RegionGeometry FromRect(const RectF& rect, const double map[6]);
     // A path given by its points and types: Bezier parts are flattened to `flatness`, each
     // figure is closed, and the fill mode decides the inside (alternate = even-odd,
-    // winding = non-zero).
+    // winding = non-zero). With a map, the points are mapped first and flattened after.
     static RegionGeometry FromPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode,
                                    REAL flatness = DefaultFlatness);
+    static RegionGeometry FromPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode,
+                                   const double map[6], REAL flatness = DefaultFlatness);
 
-    Kind GetKind() const { return kind; }
-    bool IsEmpty() const { return kind == Kind::Empty; }
+    Kind GetKind() const
+    {
+        Normalise();
+        return kind;
+    }
+    // A coordinate went beyond +-2^40 px (or was not finite) and was clamped.
+    bool Overflowed() const { return overflow; }
+    // Any part beyond the bounds of the infinite region.
+    bool BeyondInfinite() const;
+    bool IsEmpty() const { return GetKind() == Kind::Empty; }
     bool IsInfinite() const { return kind == Kind::Infinite; }
+    // Without figures at all (no normalising: figures may still cover nothing).
+    bool HasNoFigures() const { return kind == Kind::Empty; }
 
     void MakeEmpty();
     void MakeInfinite();
@@ -53,6 +76,7 @@ public:
 
     // x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy. An infinite geometry stays infinite.
     void Transform(const REAL elements[6]);
+    void Transform(const double elements[6]);
     void Translate(REAL dx, REAL dy);
 
     // Empty: (0, 0, 0, 0); infinite: the infinite bounds.
@@ -71,6 +95,8 @@ public:
     // merge into one rectangle band; bands run top to bottom, spans left to right. The scans are
     // limited to the infinite bounds.
     std::vector<Rect> GetScans() const;
+    // The scans within a window (rows and columns outside it left out).
+    std::vector<Rect> GetScans(const Rect& window) const;
 
     // The area in px^2 (infinite: the infinite extent's area).
     double GetArea() const;
@@ -78,15 +104,32 @@ public:
     // The region as path data: every polygon a closed figure; fill it with either fill mode.
     void GetPathData(std::vector<PointF>& points, std::vector<BYTE>& types) const;
 
-    const ClipperLib::Paths& GetPolygons() const { return polygons; }
+    const ClipperLib::Paths& GetPolygons() const
+    {
+        Normalise();
+        return polygons;
+    }
 
 private:
     static ClipperLib::Paths InfinitePolygons();
     const ClipperLib::Paths& PolygonsOrInfinite(ClipperLib::Paths& scratch) const;
     void SetPolygons(ClipperLib::Paths&& result);
+    void CombineOperands(const RegionGeometry& other, CombineMode mode);
 
-    Kind kind = Kind::Infinite;
-    ClipperLib::Paths polygons;   // meaningful for Kind::Polygons only
+    // Figures as made from a path become normalised polygons.
+    void Normalise() const
+    {
+        if (raw)
+            NormaliseFigures();
+    }
+    void NormaliseFigures() const;
+    bool Inside(int winding) const { return raw && evenOdd ? (winding & 1) != 0 : winding != 0; }
+
+    mutable Kind kind = Kind::Infinite;
+    bool overflow = false;
+    mutable bool raw = false;         // polygons are a path's figures, filled by the rule below
+    bool evenOdd = false;
+    mutable ClipperLib::Paths polygons;   // meaningful for Kind::Polygons only
 };
 
 } // namespace Gdiplus

@@ -338,10 +338,10 @@ TEST(Graphics, DrawImageForms)
     EXPECT_EQ(Ok, g.GetLastStatus());
 }
 
-// libgdiplus 6.1 draws a scaled source rectangle bilinearly whatever the interpolation mode: a
-// boundary between two source pixels becomes a ramp, even with nearest-neighbour interpolation
-// (a whole image drawn into a rectangle does honour the mode).
-TEST(GraphicsPinned, DrawImageIsAlwaysBilinear)
+// libgdiplus 6.1 draws a scaled source rectangle bilinearly whatever the interpolation mode; the
+// layer honours nearest-neighbour for it: a boundary between two source pixels stays a step.
+// Bilinear interpolation still makes it a ramp.
+TEST(Graphics, DrawImageHonoursNearestNeighbourWithASourceRectangle)
 {
     Bitmap halves(8, 8, PixelFormat32bppPARGB);
     PaintHalves(halves);
@@ -357,9 +357,12 @@ TEST(GraphicsPinned, DrawImageIsAlwaysBilinear)
         return n;
     };
     c.graphics.DrawImage(&halves, RectF(0, 0, 40, 40), 0, 0, 8, 8, UnitPixel);
-    EXPECT_GE(blended(), 2);
+    EXPECT_EQ(0, blended());
     c.graphics.DrawImage(&halves, RectF(0, 0, 40, 40));
     EXPECT_EQ(0, blended());
+    c.graphics.SetInterpolationMode(InterpolationModeBilinear);
+    c.graphics.DrawImage(&halves, RectF(0, 0, 40, 40), 0, 0, 8, 8, UnitPixel);
+    EXPECT_GE(blended(), 2);
 }
 
 TEST(ImageAttributes, ColourMatrixKeysAndGamma)

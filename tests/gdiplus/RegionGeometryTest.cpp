@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -321,4 +322,78 @@ TEST(RegionGeometry, ScansAgreeWithPointVisibility)
         EXPECT_EQ(0, mismatches) << round;
         EXPECT_NEAR(r.GetArea(), ScansArea(scans), 0.05 * r.GetArea() + 30);
     }
+}
+
+// A path's figures are scanned and tested as they are, by their fill rule, until something needs
+// them normalised: the answers must be those of the normalised polygons. Seeded random figures on
+// a coarse grid, so that they cross themselves and each other, share endpoints, run collinear and
+// overlap, repeat points and carry points on other figures' edges; both fill rules, with and
+// without a map; scans within random windows besides. Normalising rounds crossings to the fixed-point grid and so may move an edge by a
+// thousandth of a pixel: a pixel whose centre lies that close to an edge may go either way.
+TEST(RegionGeometry, FiguresAsMadeAnswerAsNormalised)
+{
+    unsigned state = 15;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % unsigned(n));
+    };
+    const double maps[2][6] = { { 1, 0, 0, 1, 0, 0 }, { 2.5, 0.5, -0.75, 1.5, 3.25, -1 } };
+    int mismatches = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        std::vector<std::pair<size_t, size_t>> figures;   // first point, count
+        const int count = 1 + next(3);
+        for (int f = 0; f < count; ++f) {
+            const int n = 3 + next(7);
+            figures.emplace_back(points.size(), n);
+            for (int i = 0; i < n; ++i) {
+                points.emplace_back(REAL(next(9) * 2), REAL(next(9) * 2));
+                types.push_back(i == 0 ? BYTE(PathPointTypeStart) : BYTE(PathPointTypeLine));
+            }
+            types.back() |= PathPointTypeCloseSubpath;
+        }
+        const FillMode mode = next(2) ? FillModeAlternate : FillModeWinding;
+        const double* m = maps[next(2)];
+        RegionGeometry made = RegionGeometry::FromPath(points.data(), types.data(), INT(points.size()), mode, m);
+        RegionGeometry normalised = made;
+        normalised.GetArea();   // normalises this copy only
+
+        // Distance from a point to the nearest edge of the figures, in device px.
+        auto nearEdge = [&](double px, double py) {
+            double best = HUGE_VAL;
+            for (const auto& [first, n] : figures)
+                for (size_t i = 0; i < n; ++i) {
+                    const PointF& a = points[first + i];
+                    const PointF& b = points[first + (i + 1) % n];
+                    double ax = m[0] * a.X + m[2] * a.Y + m[4], ay = m[1] * a.X + m[3] * a.Y + m[5];
+                    double bx = m[0] * b.X + m[2] * b.Y + m[4], by = m[1] * b.X + m[3] * b.Y + m[5];
+                    double dx = bx - ax, dy = by - ay, l = dx * dx + dy * dy;
+                    double t = l > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l, 0.0, 1.0) : 0.0;
+                    best = std::min(best, std::hypot(px - ax - t * dx, py - ay - t * dy));
+                }
+            return best;
+        };
+        const std::vector<Rect> a = made.GetScans(Rect(-10, -10, 80, 80));
+        const std::vector<Rect> b = normalised.GetScans(Rect(-10, -10, 80, 80));
+        auto covered = [](const std::vector<Rect>& scans, INT x, INT y) {
+            return std::any_of(scans.begin(), scans.end(), [&](const Rect& r) { return r.Contains(x, y) != 0; });
+        };
+        for (INT y = -10; y < 70; ++y)
+            for (INT x = -10; x < 70; ++x)
+                if (covered(a, x, y) != covered(b, x, y) && nearEdge(x + 0.5, y + 0.5) >= 1e-3)
+                    ++mismatches;
+        // Scans within a window are the scans within it, and nothing outside.
+        const Rect window(next(50) - 5, next(50) - 5, 1 + next(30), 1 + next(30));
+        const std::vector<Rect> part = made.GetScans(window);
+        for (INT y = -10; y < 70; ++y)
+            for (INT x = -10; x < 70; ++x)
+                mismatches += covered(part, x, y) != (window.Contains(x, y) && covered(a, x, y));
+        for (int y = -4; y < 48; ++y)
+            for (int x = -4; x < 48; ++x)
+                if (made.IsVisible(x + 0.37f, y + 0.61f) != normalised.IsVisible(x + 0.37f, y + 0.61f) &&
+                    nearEdge(x + 0.37, y + 0.61) >= 1e-3)
+                    ++mismatches;
+    }
+    EXPECT_EQ(0, mismatches);
 }

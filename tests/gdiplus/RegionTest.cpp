@@ -316,6 +316,48 @@ TEST(Region, FillRegionFollowsTheWorldTransform)
     EXPECT_EQ(InvalidParameter, c.graphics.FillRegion(&red, nullptr));
 }
 
+// A region filled with a texture or a gradient under a world transform shows the pattern where a
+// plain fill of the same rectangle shows it (the region is painted in device space; the brush
+// keeps its world placement), also inside a container begun under a translation.
+TEST(Region, FillRegionKeepsTheBrushPlacement)
+{
+    Bitmap checker(2, 2, PixelFormat32bppARGB);
+    checker.SetPixel(0, 0, Color{Red});
+    checker.SetPixel(1, 1, Color{Red});
+    checker.SetPixel(1, 0, Color{Blue});
+    checker.SetPixel(0, 1, Color{Blue});
+    TextureBrush texture(&checker);
+    LinearGradientBrush gradient(PointF(0, 0), PointF(7, 3), Color{Red}, Color{Blue});
+    const Brush* brushes[] = { &texture, &gradient };
+    for (const Brush* brush : brushes) {
+        for (bool container : { false, true }) {
+            SCOPED_TRACE(brush == &texture ? "texture" : "gradient");
+            SCOPED_TRACE(container ? "in a container" : "");
+            Canvas byRegion(80, 80), byRect(80, 80);
+            for (Canvas* c : { &byRegion, &byRect }) {
+                c->graphics.SetInterpolationMode(InterpolationModeNearestNeighbor);
+                c->graphics.TranslateTransform(3, 7);
+                GraphicsContainer box = container ? c->graphics.BeginContainer() : 0;
+                c->graphics.ScaleTransform(10, 10);
+                const RectF area(0.5f, 0.5f, 6, 5);
+                if (c == &byRegion) {
+                    Region region(area);
+                    EXPECT_EQ(Ok, c->graphics.FillRegion(brush, &region));
+                } else {
+                    c->graphics.FillRectangle(brush, area);
+                }
+                if (container)
+                    c->graphics.EndContainer(box);
+            }
+            int differ = 0;
+            for (INT y = 0; y < 80; ++y)
+                for (INT x = 0; x < 80; ++x)
+                    differ += !ColorNear("", "", "", byRegion.At(x, y), byRect.At(x, y), 24);
+            EXPECT_EQ(0, differ);
+        }
+    }
+}
+
 // Region fills and clips are not antialiased: the pixels painted are exactly the region's scans
 // (pixels whose centres are inside), whatever the smoothing mode.
 TEST(Region, FillAndClipPaintTheScans)
