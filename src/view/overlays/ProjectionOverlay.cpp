@@ -288,9 +288,12 @@ void CProjectionOverlay::BuildTransverse(Graticule& out, int W, int H, int mx, d
             out.meridians.push_back(std::move(north));
         }
         if (showLabels && lon != -180) {
-            // The meridian's label sits where it crosses 45 degrees north: a latitude of -180,
-            // beyond the range, has no image on the sphere.
-            const PointF anchor = projection.Forward(-45.0, lon);
+            // The meridian's label sits where it crosses the equator (a latitude of -180, beyond
+            // the range, has no image on the sphere); meridians 90 degrees from the centre
+            // cross it at infinity and take their crossing with 45 degrees north.
+            PointF anchor = projection.Forward(0.0, lon);
+            if (!IsFinitePoint(anchor))
+                anchor = projection.Forward(-45.0, lon);
             const double angle = lon == 0 || lon == 180 ? 0.0 : lon > 0 ? 90.0 : 270.0;
             if (IsFinitePoint(anchor))
                 out.labels.push_back(Rotated(lon, anchor, angle, false));
