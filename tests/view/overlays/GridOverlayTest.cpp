@@ -452,3 +452,20 @@ TEST(GridOverlay, TilePaths)
     EXPECT_NEAR(100, c.GetA(), 1);
     EXPECT_EQ(0, Alpha(target, 250, 50));
 }
+
+TEST(GridOverlay, BitmapsTooLargeAreRefusedBeforeAllocation)
+{
+    CGridOverlay overlay;
+    overlay.SetAllGridOverlayOptions({Grid(GRID_TYPE_RECTANGLE, 100, 100), Grid(GRID_TYPE_HEX, 100, 100)});
+    overlay.PreRenderGrid(wxSize(40000, 40000), 1, 1);
+    ASSERT_EQ(2u, overlay.GetBitmaps().size());  // one place per grid, left empty
+    EXPECT_EQ(nullptr, overlay.GetBitmaps()[0]);
+    Bitmap target(10, 10, PixelFormat32bppPARGB);
+    Graphics graphics(&target);
+    overlay.RenderGrid(&graphics, wxSize(40000, 40000));
+    // a grid whose own area is beyond a bitmap's reach draws nothing, also when exact
+    CGridOptions huge = Grid(GRID_TYPE_DOT, 30000, 30000);
+    overlay.SetAllGridOverlayOptions({huge});
+    overlay.DrawGridOverlay(&graphics, wxSize(10, 10), PointF(0, 0), 1.0, 2.0, 0, true);
+    EXPECT_EQ(0, MaxAlpha(target, 0, 0, 10, 10));
+}

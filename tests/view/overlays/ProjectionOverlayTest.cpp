@@ -246,3 +246,14 @@ TEST(ProjectionOverlay, OptionsAreTakenFieldByField)
     EXPECT_TRUE(overlay.GetProjectionOverlayOptions() == options);
     EXPECT_TRUE(overlay.GetVisible());
 }
+
+TEST(ProjectionOverlay, BitmapsTooLargeAreRefusedBeforeAllocation)
+{
+    CProjectionOverlay overlay;
+    overlay.PreRenderProjectionOverlay(wxSize(100000, 50), 1, 1);
+    EXPECT_EQ(nullptr, overlay.GetBitmap());
+    Bitmap target(10, 10, PixelFormat32bppPARGB);
+    Graphics graphics(&target);
+    overlay.DrawProjectionOverlay(&graphics, wxSize(40000, 40000), 0.0f, 1.0, false);
+    EXPECT_EQ(0, MaxAlpha(target, 0, 0, 10, 10));
+}
