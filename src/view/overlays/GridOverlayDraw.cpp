@@ -456,18 +456,18 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
         pen.SetStartCap(LineCapRound);
         pen.SetEndCap(LineCapRound);
     }
-    if (drawing.clipToArea)
-        lineGraphics.SetClip(drawing.clip, exact ? CombineModeReplace : CombineModeIntersect);
+    // vertical hexes: the clip becomes the grid area for the lines, and is restored after them
+    Region saved;
+    if (drawing.clipToArea) {
+        lineGraphics.GetClip(&saved);
+        lineGraphics.SetClip(drawing.clip, CombineModeReplace);
+    }
     for (const GridLine& line : drawing.lines) {
         pen.SetDashOffset(line.dashOffset);
         lineGraphics.DrawLine(&pen, line.from, line.to);
     }
-    if (drawing.clipToArea) {
-        if (exact)
-            lineGraphics.ResetClip();
-        else
-            lineGraphics.SetClip(target, CombineModeReplace);
-    }
+    if (drawing.clipToArea)
+        lineGraphics.SetClip(&saved, CombineModeReplace);
     if (!drawing.dots.empty()) {
         const double d = grid.dotSize * scale;
         const double hs = grid.horSpace * scale;

@@ -52,7 +52,68 @@ struct CornerLibrary {
     ~CornerLibrary() { std::filesystem::remove_all(folder.parent_path().parent_path()); }
 };
 
+// A library of one solid tile in the given art folder (".../Set/Category/name").
+struct TileLibrary {
+    std::filesystem::path root = TempFile("x").parent_path();
+    CTileImageList library;
+    TileLibrary(const std::string& category, const std::string& name, int w, int h, Color colour)
+    {
+        const auto folder = root / "Set" / category;
+        std::filesystem::create_directories(folder);
+        Bitmap image(w, h, PixelFormat32bppARGB);
+        {
+            Graphics graphics(&image);
+            graphics.Clear(colour);
+        }
+        CLSID png;
+        GetEncoderClsid(u"image/png", &png);
+        image.Save(ToGdiplusString(wxString((folder / name).string())).c_str(), &png);
+        library.AddTileFolder(wxString(folder.string()));
+    }
+    ~TileLibrary() { std::filesystem::remove_all(root); }
+};
+
 } // namespace
+
+TEST(BordersOverlay, FrameArtworkAndTexturedLines)
+{
+    // a frame image 16 high: a band 16 deep along the edges, in the image's colour
+    TileLibrary frames("Frames", "frame.png", 40, 16, Color(255, 0, 0, 255));
+    CBordersOverlay overlay;
+    CBorderOptions o;
+    o.SetShowBorderLine(false);
+    o.SetShowFrameImage(true);
+    o.SetFrameImageName("frame.png");
+    overlay.SetBorderOverlayOptions(o);
+    overlay.SetImageList(&frames.library, nullptr);
+    EXPECT_DOUBLE_EQ(16.0, overlay.GetBorderThickness());
+    auto framed = Drawn(overlay, 400, 300);
+    Color c;
+    framed->GetPixel(8, 150, &c);
+    EXPECT_GT(c.GetA(), 200);
+    EXPECT_GT(c.GetB(), 200);
+    EXPECT_EQ(0, Alpha(*framed, 24, 150));
+    EXPECT_EQ(0, Alpha(*framed, 200, 150));
+
+    // the line's texture over a ground of the line colour; without a texture library, the pen
+    TileLibrary textures("Cartography", "Dots.png", 16, 16, Color(255, 0, 255, 0));
+    CBordersOverlay lined;
+    CBorderOptions t;
+    CPropertyTexture texture = t.GetBorderLineTexture();
+    texture.SetShow(true);
+    t.SetBorderLineTexture(texture);
+    lined.SetBorderOverlayOptions(t);
+    auto plain = Drawn(lined, 400, 300);
+    plain->GetPixel(5, 150, &c);
+    EXPECT_EQ(0, c.GetG());
+    EXPECT_EQ(255, c.GetA());
+    lined.SetImageList(nullptr, &textures.library);
+    auto textured = Drawn(lined, 400, 300);
+    textured->GetPixel(5, 150, &c);
+    EXPECT_GT(c.GetA(), 200);
+    EXPECT_GT(c.GetG(), 40);
+    EXPECT_EQ(0, Alpha(*textured, 14, 150));
+}
 
 TEST(BordersOverlay, ThicknessOfEveryStyleAndOfTheArtwork)
 {
