@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <tuple>
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/OverlayBitmap.h"
 
@@ -253,7 +252,7 @@ void BuildHex(GridDrawing& out, const CGridOptions& grid, double scale, double l
 // grids: y - x * slope = k * c and y + x * slope = k * c, within (0, 0)-(Xr, Yr); with cellClip
 // clear the lines run on to the enlarged extent and the working bitmap cuts them.
 void BuildSlanted(GridDrawing& out, const CGridOptions& grid, double lw, double c, double slope, double Xr, double Yr,
-                  double stepX, double stepY, double edge)
+                  double edge)
 {
     const bool dashed = Dashed(grid);
     const float offset = dashed ? float(CGridOverlay::DashOffset(grid.outlineStyle, edge, lw)) : 0.0f;
@@ -266,10 +265,6 @@ void BuildSlanted(GridDrawing& out, const CGridOptions& grid, double lw, double 
             double x0 = 0.0, y0 = k * c, x1 = reachX, y1 = sign * reachX * slope + k * c;
             if (!ClipToRect(x0, y0, x1, y1, reachX, reachY))
                 continue;
-            if (family == 1 && x0 > x1) {
-                std::swap(x0, x1);
-                std::swap(y0, y1);
-            }
             // draw from the upper end downwards
             if (y1 < y0) {
                 std::swap(x0, x1);
@@ -284,8 +279,6 @@ void BuildSlanted(GridDrawing& out, const CGridOptions& grid, double lw, double 
                 const int n = int(std::lround(length / edge));
                 AddRuns(out, PointF(float(x0), float(y0)), ux * edge, uy * edge, n, offset);
             }
-            (void)stepX;
-            (void)stepY;
         }
 }
 
@@ -302,7 +295,7 @@ void BuildDiamond(GridDrawing& out, const CGridOptions& grid, double scale, doub
     if (Xd > W)
         Xd -= c / 2;
     const double Yd = ny * c / 2;
-    BuildSlanted(out, grid, lw, c, 1.0, Xd, Yd, c / 2, c / 2, c / 2 * std::sqrt(2.0));
+    BuildSlanted(out, grid, lw, c, 1.0, Xd, Yd, c / 2 * std::sqrt(2.0));
 
     const int Wi = int(W), Hi = int(H);
     const double ew = grid.cellClip ? Wi : int(Wi + 2 * c), eh = grid.cellClip ? Hi : int(Hi + 2 * c);
@@ -329,7 +322,7 @@ void BuildIsometric(GridDrawing& out, const CGridOptions& grid, double scale, do
         return;
     const double nx = grid.cellClip ? std::floor(W / (w / 2)) : std::ceil(W / (w / 2));
     const double Xi = nx * w / 2, Yi = std::floor(H / (c / 2)) * c / 2;
-    BuildSlanted(out, grid, lw, c, 1.0 / kSqrt3, Xi, Yi, w / 2, c / 2, c);
+    BuildSlanted(out, grid, lw, c, 1.0 / kSqrt3, Xi, Yi, c);
     if (grid.isoVert) {
         const bool dashed = Dashed(grid);
         for (double x = 0; x < W; x += w / 2) {

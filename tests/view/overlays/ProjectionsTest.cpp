@@ -114,6 +114,10 @@ TEST(Projections, AzimuthalFitIgnoresTheBoundsAndClampsTheDateLine)
         EXPECT_EQ(a.Forward(20, 179.999).X, a.Forward(20, 180).X);
         EXPECT_EQ(a.Forward(20, -179.999).X, a.Forward(20, -180).X);
         EXPECT_EQ(a.Forward(20, -179.999).Y, a.Forward(20, -200).Y);
+        // the centre reverses to the pole at its centre
+        double lat = 0, lon = 7;
+        a.Reverse(centre, lat, lon);
+        EXPECT_NEAR(north ? -90.0 : 90.0, lat, 1e-2);
     }
 }
 
@@ -367,8 +371,12 @@ TEST(Projections, SphericalMercatorPullsValuesInsideTheWorld)
     std::vector<double> lat {-95, 90, 10}, lon {-180, 200, 10};
     std::vector<PointF> points(3, PointF(1, 2));
     std::vector<unsigned char> types {0, 1, 1};
+    // the poles have no finite image; the pulled latitudes have
+    EXPECT_FALSE(std::isfinite(p.Forward(-90, 0).Y) && std::fabs(p.Forward(-90, 0).Y) < 1e6);
     p.ForwardFixLatLong(&lat, &lon, &points, &types, true);
     EXPECT_EQ((std::vector<double> {-89.99999, 89.99999, 10}), lat);
+    EXPECT_TRUE(std::isfinite(p.Forward(lat[0], lon[0]).Y));
+    EXPECT_TRUE(std::isfinite(p.Forward(lat[1], lon[1]).Y));
     EXPECT_EQ((std::vector<double> {-179.99999, 179.99999, 10}), lon);
     EXPECT_EQ(3u, points.size());
 }
