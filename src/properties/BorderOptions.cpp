@@ -50,7 +50,7 @@ bool CBorderOptions::operator==(const CBorderOptions& other) const
 void CBorderOptions::Serialize(CXMLArchive& ar, int major, int minor)
 {
     using A = XMLAttributeVLT;
-    ArchiveValue(ar, A::Opacity, m_opacity);
+    ArchiveValueInRange(ar, A::Opacity, m_opacity, 0, 100);
     ArchiveString(ar, A::Text, m_frameImageName, 0);
     ArchiveString(ar, A::Text, m_cornerImageName, 1);
     ArchiveString(ar, A::Text, m_spareName, 2);
@@ -58,16 +58,17 @@ void CBorderOptions::Serialize(CXMLArchive& ar, int major, int minor)
     ArchiveValue(ar, A::BorderShowFrame, m_showFrameImage);
     ArchiveValue(ar, A::BorderShowCorner, m_showCornerImage);
     ArchiveValue(ar, A::BorderSoftEdge, m_softEdge);
-    ArchiveValue(ar, A::BorderSoftEdgeSpread, m_softEdgeSpread);
-    ArchiveValue(ar, A::BorderFrameScale, m_frameImageScale);
-    ArchiveValue(ar, A::BorderCornerScale, m_cornerImageScale);
-    ArchiveValue(ar, A::BorderLineSize, m_borderLineSize);
+    ArchiveValueInRange(ar, A::BorderSoftEdgeSpread, m_softEdgeSpread, 0, kMaxLineSize);
+    // the band's depth follows these: out of range they keep their defaults
+    ArchiveValueInRange(ar, A::BorderFrameScale, m_frameImageScale, 1, kMaxScale);
+    ArchiveValueInRange(ar, A::BorderCornerScale, m_cornerImageScale, 1, kMaxScale);
+    ArchiveValueInRange(ar, A::BorderLineSize, m_borderLineSize, 0, kMaxLineSize);
     ArchiveValue(ar, A::Color, m_borderLineColor);
     ArchiveEnum(ar, A::BorderLineStyle, m_borderStyle, BORDER_LINE_STYLE_SINGLE);
     const bool margins = IsFileVersionAtLeast(major, minor, 23);
     ArchiveValue(ar, A::BorderShowMargin, m_showMargin, margins);
-    ArchiveValue(ar, A::BorderMargin, m_xMargin, margins);
-    ArchiveValue(ar, A::BorderMargin, m_yMargin, margins);
+    ArchiveValueInRange(ar, A::BorderMargin, m_xMargin, 0, kMaxMargin, margins);
+    ArchiveValueInRange(ar, A::BorderMargin, m_yMargin, 0, kMaxMargin, margins);
     const bool outline = IsFileVersionAtLeast(major, minor, 24);
     ArchiveValue(ar, A::BorderShowOutline, m_showBorderOutline, outline);
     ArchiveValue(ar, A::Color, m_borderOutlineColor, outline);

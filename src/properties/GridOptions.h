@@ -2,8 +2,6 @@
 // CGridOptions: the settings of one grid drawn over a map (rectangles, hexagons, diamonds,
 // isometric cells or dots). Lengths are in map pixels. A plain record copied by value; the map
 // document, its undo variables and map templates keep lists of them.
-// TODO: the grid overlay that draws and snaps to these grids, and the grid options dialog, come
-// with the map view; this record is complete for storage and comparison.
 #include <wx/gdicmn.h>
 #include "gdiplus/GdiplusTypes.h"
 #include "properties/PropertyEnums.h"
@@ -45,7 +43,12 @@ public:
     // "LabelOpacity", "SizeUnit" (read from 0.20), "GridLabelSeparator" (0.22),
     // "GridAntiAliasing" (0.23), "GridCellClip", "GridLabelXStartValue", "GridLabelYStartValue"
     // (0.25), then the font's group.
+    // Loaded lengths outside their range (spacings and unit heights 1 to kMaxLength, line and
+    // dot sizes up to kMaxLineSize, opacities 0 to 100) keep the value the record held.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor);
+
+    static constexpr int kMaxLength = 32767;
+    static constexpr int kMaxLineSize = 1000;
 
     SizeUnit sizeUnit = SIZE_UNIT_PIXELS;
     int horSpace = 100;

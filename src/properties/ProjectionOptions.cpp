@@ -25,19 +25,20 @@ void CProjectionOptions::Serialize(CXMLArchive& ar, int major, int minor)
 {
     using A = XMLAttributeVLT;
     ArchiveValue(ar, A::Color, lineColor);
-    ArchiveValue(ar, A::Size, lineWidth);
-    ArchiveValue(ar, A::Opacity, lineOpacity);
+    ArchiveValueInRange(ar, A::Size, lineWidth, 0, kMaxLineWidth);
+    ArchiveValueInRange(ar, A::Opacity, lineOpacity, 0, 100);
     ArchiveEnum(ar, A::OutlineStyle, lineStyle, OUTLINE_STYLE_SOLID);
     ArchiveEnum(ar, A::Type, projectionType, PROJECTION_TYPE_EQUIRECTANGULAR);
-    ArchiveValue(ar, A::LatTop, latTop);
-    ArchiveValue(ar, A::LatBottom, latBottom);
-    ArchiveValue(ar, A::LatInterval, latInterval);
-    ArchiveValue(ar, A::LongLeft, lonLeft);
-    ArchiveValue(ar, A::LongRight, lonRight);
-    ArchiveValue(ar, A::LongInterval, lonInterval);
-    ArchiveValue(ar, A::Width, projWidth);
+    // the graticule steps by the intervals through these ranges: each must be a real range
+    ArchiveValueInRange(ar, A::LatTop, latTop, -90, 90);
+    ArchiveValueInRange(ar, A::LatBottom, latBottom, -90, 90);
+    ArchiveValueInRange(ar, A::LatInterval, latInterval, 1, 180);
+    ArchiveValueInRange(ar, A::LongLeft, lonLeft, -180, 180);
+    ArchiveValueInRange(ar, A::LongRight, lonRight, -180, 180);
+    ArchiveValueInRange(ar, A::LongInterval, lonInterval, 1, 360);
+    ArchiveValueInRange(ar, A::Width, projWidth, 1, kMaxWidth);
     // the two names are swapped in map files
-    ArchiveValue(ar, A::LabelShow, labelOpacity);
+    ArchiveValueInRange(ar, A::LabelShow, labelOpacity, 0, 100);
     ArchiveValue(ar, A::LabelOpacity, showLabels);
     labelFont.Serialize(ar, major, minor);
 }

@@ -2,9 +2,8 @@
 // CProjectionOptions: the settings of a map's projection graticule: which projection, the window
 // of latitudes and longitudes, the spacing of parallels and meridians, the width of the
 // projection area and the look of lines and labels. Lengths in map pixels. A plain record copied
-// by value; the projection dialog validates values before they reach it.
-// TODO: the projections and the projection overlay that draws the graticule come with the map
-// view; this record is complete for storage and comparison.
+// by value; the projection dialog validates values before they reach it, and loading keeps the
+// defaults of values out of range.
 #include "gdiplus/GdiplusTypes.h"
 #include "properties/PropertyEnums.h"
 #include "properties/PropertyFont.h"
@@ -28,7 +27,13 @@ public:
     // "Size", "Opacity", "OutlineStyle", "Type", "LatTop", "LatBottom", "LatInterval",
     // "LongLeft", "LongRight", "LongInterval", "Width", the label opacity under "LabelShow" and
     // the show-labels flag under "LabelOpacity" (map files have them so), then the font's group.
+    // Loaded values outside their range keep what the record held: latitudes -90 to 90,
+    // longitudes -180 to 180, intervals from 1 degree, the width 1 to kMaxWidth, line widths up
+    // to kMaxLineWidth, opacities 0 to 100.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor);
+
+    static constexpr int kMaxWidth = 32767;
+    static constexpr int kMaxLineWidth = 1000;
 
     int lineWidth = 2;
     int lineOpacity = 80;

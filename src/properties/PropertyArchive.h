@@ -21,6 +21,21 @@ inline void ArchiveValue(CXMLArchive& ar, XMLAttributeVLT id, T& value, bool loa
         ar.LoadAttribute(id, value);
 }
 
+// An int that must lie in [low, high]: a loaded value outside keeps what the field held (the
+// default in a record being built), so that spacings, sizes and ranges read from files,
+// templates and snapshots never reach the drawing unchecked.
+inline void ArchiveValueInRange(CXMLArchive& ar, XMLAttributeVLT id, int& value, int low, int high, bool load = true)
+{
+    if (ar.IsStoring()) {
+        ar.AddAttribute(id, value);
+    } else if (load) {
+        int loaded = value;
+        ar.LoadAttribute(id, loaded);
+        if (loaded >= low && loaded <= high)
+            value = loaded;
+    }
+}
+
 // A string; the index only names the XML element ("Text0", "Text1").
 inline void ArchiveString(CXMLArchive& ar, XMLAttributeVLT id, wxString& value, int index, bool load = true)
 {

@@ -238,3 +238,79 @@ TEST(OverlayOptionsTest, EnumerationsOutOfRangeTakeTheirDefaults)
     LoadXmlText(borderText, Load(borderBack));
     EXPECT_EQ(BORDER_LINE_STYLE_SINGLE, borderBack.m_borderStyle);
 }
+
+TEST(OverlayOptionsTest, LoadedValuesOutOfRangeKeepTheirDefaults)
+{
+    // element, value written in its place; every one would loop forever, divide by zero or make
+    // a huge bitmap if it reached the drawing
+    const auto replaced = [](std::string text, const char* element, const char* value) {
+        return std::regex_replace(text, std::regex(std::string("<") + element + ">[^<]*<"),
+                                  std::string("<") + element + ">" + value + "<", std::regex_constants::format_first_only);
+    };
+    const struct {
+        const char* element;
+        const char* value;
+    } gridCases[] = {{"HorSpace", "0"}, {"VertSpace", "-5"}, {"UnitHeight", "0"}, {"DotSize", "-1"},
+                     {"Width", "2000000000"}, {"Height", "-3"}, {"Size", "99999"}, {"Opacity", "101"}};
+    const CGridOptions fresh;
+    CGridOptions grid;
+    grid.width = 640;
+    grid.height = 480;
+    const std::string gridText = StoreXmlText(Store(grid));
+    for (const auto& c : gridCases) {
+        SCOPED_TRACE(c.element);
+        CGridOptions back;
+        LoadXmlText(replaced(gridText, c.element, c.value), Load(back));
+        const std::string name = c.element;
+        EXPECT_EQ(fresh.horSpace, back.horSpace);
+        EXPECT_EQ(fresh.vertSpace, back.vertSpace);
+        EXPECT_EQ(fresh.unitHeight, back.unitHeight);
+        EXPECT_EQ(fresh.dotSize, back.dotSize);
+        EXPECT_EQ(fresh.lineSize, back.lineSize);
+        EXPECT_EQ(fresh.opacity, back.opacity);
+        EXPECT_EQ(name == "Width" ? fresh.width : 640, back.width);
+        EXPECT_EQ(name == "Height" ? fresh.height : 480, back.height);
+    }
+
+    const struct {
+        const char* element;
+        const char* value;
+    } projectionCases[] = {{"LatInterval", "0"}, {"LongInterval", "-15"}, {"LatTop", "2000000000"},
+                           {"LatBottom", "-91"}, {"LongLeft", "-181"}, {"LongRight", "900"}, {"Width", "0"},
+                           {"Width", "100000"}};
+    CProjectionOptions projection;
+    projection.latInterval = 10;
+    projection.lonInterval = 30;
+    projection.projWidth = 1200;
+    const std::string projectionText = StoreXmlText(Store(projection));
+    const CProjectionOptions plain;
+    for (const auto& c : projectionCases) {
+        SCOPED_TRACE(std::string(c.element) + "=" + c.value);
+        CProjectionOptions back;
+        LoadXmlText(replaced(projectionText, c.element, c.value), Load(back));
+        const std::string name = c.element;
+        EXPECT_EQ(name == "LatInterval" ? plain.latInterval : 10, back.latInterval);
+        EXPECT_EQ(name == "LongInterval" ? plain.lonInterval : 30, back.lonInterval);
+        EXPECT_EQ(name == "Width" ? plain.projWidth : 1200, back.projWidth);
+        EXPECT_EQ(plain.latTop, back.latTop);
+        EXPECT_EQ(plain.latBottom, back.latBottom);
+        EXPECT_EQ(plain.lonLeft, back.lonLeft);
+        EXPECT_EQ(plain.lonRight, back.lonRight);
+    }
+
+    CBorderOptions border;
+    border.m_showMargin = true;
+    border.m_xMargin = 30;
+    border.m_borderLineSize = 12;
+    const std::string borderText = StoreXmlText(Store(border));
+    for (const char* element : {"BorderLineSize", "BorderFrameScale", "BorderCornerScale", "BorderMargin"}) {
+        SCOPED_TRACE(element);
+        CBorderOptions back;
+        LoadXmlText(replaced(borderText, element, "-7"), Load(back));
+        const std::string name = element;
+        EXPECT_EQ(name == "BorderLineSize" ? 10 : 12, back.m_borderLineSize);
+        EXPECT_EQ(name == "BorderMargin" ? 0 : 30, back.m_xMargin);
+        EXPECT_EQ(100, back.m_frameImageScale);
+        EXPECT_EQ(100, back.m_cornerImageScale);
+    }
+}

@@ -1,19 +1,15 @@
 #include "items/core/BaseProjection.h"
 
-// TODO: the map view's projections derive from this base and give the real mappings.
+#include <cmath>
 
 void CBaseProjection::SetLatLongBounds(int, int, int, int) {}
 
-Gdiplus::PointF CBaseProjection::Forward(double latitude, double longitude)
+Gdiplus::PointF CBaseProjection::Forward(double, double)
 {
-    return Gdiplus::PointF(static_cast<float>(longitude), static_cast<float>(latitude));
+    return Gdiplus::PointF(0.0f, 0.0f);
 }
 
-void CBaseProjection::Reverse(Gdiplus::PointF point, double& latitude, double& longitude)
-{
-    latitude = point.Y;
-    longitude = point.X;
-}
+void CBaseProjection::Reverse(Gdiplus::PointF, double&, double&) {}
 
 void CBaseProjection::ForwardFixLatLong(std::vector<double>*, std::vector<double>*,
                                         std::vector<Gdiplus::PointF>*, std::vector<unsigned char>*,
@@ -25,4 +21,20 @@ void CBaseProjection::ReverseFixLatLong(std::vector<double>*, std::vector<double
                                         std::vector<Gdiplus::PointF>*, std::vector<unsigned char>*,
                                         bool)
 {
+}
+
+void CBaseProjection::RemovePointsNearLatitude(std::vector<double>& latitudes, std::vector<double>& longitudes,
+                                               std::vector<Gdiplus::PointF>& points,
+                                               std::vector<unsigned char>& types, double latitude)
+{
+    RemovePoints(latitudes, longitudes, points, types,
+                 [latitude](double lat) { return std::fabs(lat - latitude) <= 0.4; });
+}
+
+void CBaseProjection::RemovePointsNearPoles(std::vector<double>& latitudes, std::vector<double>& longitudes,
+                                            std::vector<Gdiplus::PointF>& points,
+                                            std::vector<unsigned char>& types)
+{
+    RemovePoints(latitudes, longitudes, points, types,
+                 [](double lat) { return std::fabs(lat + 90.0) <= 0.4 || std::fabs(lat - 90.0) <= 0.4; });
 }

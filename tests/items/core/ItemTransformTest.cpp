@@ -197,8 +197,23 @@ TEST(ItemTransform, FlippingAboutAPivot)
 
 namespace {
 
+// Takes map points to "latitude" y and "longitude" x and back, one to one.
+class CIdentity : public CBaseProjection
+{
+public:
+    PointF Forward(double latitude, double longitude) override
+    {
+        return PointF(static_cast<float>(longitude), static_cast<float>(latitude));
+    }
+    void Reverse(PointF point, double& latitude, double& longitude) override
+    {
+        latitude = point.Y;
+        longitude = point.X;
+    }
+};
+
 // Doubles every coordinate going forward.
-class CDoubling : public CBaseProjection
+class CDoubling : public CIdentity
 {
 public:
     PointF Forward(double latitude, double longitude) override
@@ -208,7 +223,7 @@ public:
 };
 
 // Adds one point without a type while fixing (a projection splitting an edge).
-class CSplitting : public CBaseProjection
+class CSplitting : public CIdentity
 {
 public:
     void ReverseFixLatLong(std::vector<double>*, std::vector<double>*, std::vector<PointF>* points,
@@ -231,7 +246,7 @@ TEST(ItemTransform, ReprojectionMapsEveryPointAndKeepsTheTypes)
     item->geometryDirty = false;
     item->cachedBounds = RectF(0, 0, 60, 20);
 
-    CBaseProjection same;
+    CIdentity same;
     item->TransformProjection(&same, &same);
     ExpectPointsNear(itemtest::Points(item->itemPath), points, 1e-4f);
     EXPECT_EQ(itemtest::Types(item->itemPath), types);

@@ -246,8 +246,23 @@ TEST(ParentChildren, HoverBoxOfTheUnselectedChildOfAKindUnderThePointer)
 
 namespace {
 
+// Map points as "latitude" y and "longitude" x, one to one.
+class CIdentityProjection : public CBaseProjection
+{
+public:
+    Gdiplus::PointF Forward(double latitude, double longitude) override
+    {
+        return PointF(static_cast<float>(longitude), static_cast<float>(latitude));
+    }
+    void Reverse(Gdiplus::PointF point, double& latitude, double& longitude) override
+    {
+        latitude = point.Y;
+        longitude = point.X;
+    }
+};
+
 // Moves every point by (dx, dy) on the way out.
-class CShiftProjection : public CBaseProjection
+class CShiftProjection : public CIdentityProjection
 {
 public:
     Gdiplus::PointF Forward(double latitude, double longitude) override
@@ -263,7 +278,7 @@ TEST(ParentChildren, ProjectionMovesTheParentAndEveryDescendantWithTheParentsCon
     World w;
     auto* pool = w.room->Add(new CLeaf(ITEM_POOL, R(150, 150, 20, 20)));
     w.landmass.appData.m_nToolSubType = TOOL_TRANSFORM;
-    CBaseProjection from;
+    CIdentityProjection from;
     CShiftProjection to;
     w.landmass.TransformProjection(&from, &to);
     EXPECT_TRUE(w.landmass.GetBounds(false).Equals(R(10, 20, 1000, 1000)));

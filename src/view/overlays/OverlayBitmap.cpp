@@ -1,0 +1,21 @@
+#include "view/overlays/OverlayBitmap.h"
+
+#include "gdiplus/Gdiplus.h"
+
+bool IsOverlayBitmapSizeAllowed(long long width, long long height)
+{
+    return width >= 1 && height >= 1 && width <= kMaxOverlayBitmapSide && height <= kMaxOverlayBitmapSide &&
+           width * height <= kMaxOverlayBitmapPixels;
+}
+
+Gdiplus::Bitmap* NewOverlayBitmap(long long width, long long height)
+{
+    if (!IsOverlayBitmapSizeAllowed(width, height))
+        return nullptr;
+    auto* bitmap = new Gdiplus::Bitmap(int(width), int(height), PixelFormat32bppPARGB);
+    if (bitmap->GetLastStatus() != Gdiplus::Ok) {
+        delete bitmap;
+        return nullptr;
+    }
+    return bitmap;
+}
