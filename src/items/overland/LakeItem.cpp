@@ -1,5 +1,6 @@
 // CLakeItem stand-in: the river-update flag.
 #include "items/overland/LakeItem.h"
+#include "items/core/ItemRecord.h"
 
 CLakeItem::CLakeItem()
     : riverUpdate(false)
@@ -26,4 +27,9 @@ CLakeItem& CLakeItem::operator=(const CLakeItem& source)
 CItem* CLakeItem::Clone()
 {
     return new CLakeItem(*this);
+}
+
+void CLakeItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
 }

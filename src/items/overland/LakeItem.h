@@ -19,6 +19,9 @@ public:
     ~CLakeItem() override = default;
 
     CItem* Clone() override;
+    // The kind's object group with the common record and the click path.
+    // TODO: the kind's own record follows the common one.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
 
     // While set, the lake's drawing leaves out the part of its region work that depends on its
     // rivers.

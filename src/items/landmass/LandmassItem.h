@@ -1,0 +1,146 @@
+#pragma once
+// CLandmassItem: the root of a map's item tree. A map holds a list of landmasses; the first is the
+// base landmass that spans the canvas, every further one an island drawn as a closed outline.
+// Every other item lives in one of the landmass's child lists (one per kind it holds) or in a
+// nested parent (cave, corridor, closed area, wall, city wall, legend) held in one of them.
+//
+// Sources by topic: LandmassItem.cpp (lists, copies, accessors), LandmassBounds.cpp,
+// LandmassStorage.cpp (the stored record and the in-place reload of undo snapshots),
+// LandmassLookups.cpp, LandmassAdd.cpp (adding children), LandmassDraw.cpp and
+// LandmassPrerender.cpp (the combined bitmap).
+#include <vector>
+
+#include <wx/gdicmn.h>
+
+#include "items/core/ParentItem.h"
+#include "properties/AutoLabelOptions.h"
+#include "properties/LandmassProperties.h"
+
+class CTileImageList;
+
+class CLandmassItem : public CParentItem
+{
+public:
+    // An empty landmass: no outline, start point unset, not the base one, shoreline shown.
+    CLandmassItem();
+    // Copied with the assignment below (the shoreline flag of the new one stays shown).
+    CLandmassItem(const CLandmassItem& other);
+    // Deep copy: the children are cloned, the outline copied; the shoreline flag is kept.
+    CLandmassItem& operator=(const CLandmassItem& other);
+    // Destroys every child of every list.
+    ~CLandmassItem() override;
+
+    // Whether a landmass keeps a list of this kind (every kind from region to link but canvas,
+    // landmass, door/window, wall tower, guideline, measure tool and partition).
+    static bool HoldsKind(ItemType type);
+
+    // ---------------------------------------------------------------- lists
+    std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
+    // Every direct child, in the fixed drawing-independent order (legends are not listed); the
+    // vector is not cleared first.
+    void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Caves, corridors, closed areas, walls, city walls, legends; not cleared first.
+    void GetAllParentsVector(std::vector<CParentItem*>* parents) override;
+    // The list of the kind asked when item is a direct child, else null.
+    std::vector<CItem*>* GetItemArray(CItem* item, ItemType type);
+
+    // ---------------------------------------------------------------- accessors
+    bool IsBaseLandmass() override { return baseLandmass; }
+    void SetBaseLandmassSize(wxSize size) { baseSize = size; }
+    wxSize GetBaseLandmassSize() const { return baseSize; }
+    // Both slots (the combined one first) and a new id.
+    int AssignRenderBitmap(Gdiplus::Bitmap** combinedSlot, Gdiplus::Bitmap** renderSlot);
+    // The base landmass: the combined slot only, the canvas size, a new id.
+    int AssignRenderBitmap(Gdiplus::Bitmap** combinedSlot, wxSize size);
+    using CItem::AssignRenderBitmap;
+    void SetImageLists(CTileImageList* features, CTileImageList* textures);
+    Gdiplus::GraphicsPath* GetItemPath() override { return outline; }
+    void SetBothItemPaths(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* click) override;
+    int GetNumberPoints() override;
+    CItemProperties* GetProperties() override { return &properties; }
+    CLandmassProperties GetLandmassProperties() const { return properties; }
+    double GetPenWidth() override;
+    // Start point unset, outline and click path emptied, not base, drawing state cleared, slots
+    // cleared; the children stay.
+    void Reset();
+    void SetShorelineVisibility(bool show) { shorelineVisible = show; }
+    bool GetShorelineVisibility() const { return shorelineVisible; }
+    CAutoLabelOptions GetAutoLabelOptions() const { return autoLabelOptions; }
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    void SetToolSettings(CToolSettings* settings) override
+    {
+        if (settings != nullptr)
+            toolSettings = *settings;
+    }
+
+    // ---------------------------------------------------------------- creation
+    // The base landmass of a new map, of the map's size; its combined bitmap rendered.
+    void CreateLandmass(CTileImageList* features, CTileImageList* textures, Gdiplus::Bitmap** combinedSlot,
+                        wxSize size);
+
+    // ---------------------------------------------------------------- bounds
+    // The outline's bounds grown by the outline width when shown, cut to whole pixels (left and
+    // top down, right and bottom up); the base landmass: its canvas.
+    Gdiplus::RectF GetBounds(bool rotated) override;
+    // Bounds joined with the children that may stand beyond the coast (not for the base one).
+    Gdiplus::RectF GetBoundsWithDangle() override;
+    Gdiplus::RectF GetBoundsWithShoreline(double reach);
+    Gdiplus::RectF GetRotatedBoundsWithShoreline(double reach);
+    Gdiplus::RectF GetSelectionRectWithShoreline(double reach);
+
+    // ---------------------------------------------------------------- storage
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // ---------------------------------------------------------------- lookups
+    bool SetSelectedFromLayers(CLayersItem entry) override;
+    bool IsGrandchildSelected() override;
+    bool IsSelectedLabelPathLabel();
+    CItem* GetDoorWinParent(Gdiplus::PointF point);
+    CItem* GetWallTowerParent(Gdiplus::PointF point);
+    void SetAutoLabelOptions(CAutoLabelOptions options, bool rerender);
+
+    // ---------------------------------------------------------------- adding children
+    // Stores a copy of the item: in a nested parent under it, joined into touching open paths of
+    // its kind (Merge), or appended to its own list; the caller keeps the item it passed.
+    CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass) override;
+    CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddFeature(CItem* item, CAppData appData, Gdiplus::RectF* dirty, FeaturePlacement placement,
+                      bool rerender) override;
+    CItem* AddLink(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddWindrose(CItem* item, CAppData appData, Gdiplus::RectF* dirty);
+
+    // ---------------------------------------------------------------- drawing
+    // Fill, texture and inner shadow inside the outline, then the outline; the base landmass
+    // paints nothing.
+    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // Rebuilds the combined bitmap of the landmass and its children, whole or inside dirty.
+    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF dirty, bool flag) override;
+    // The rectangle the combined pre-render gathered while the main frame was dragging.
+    const int* GetAccumulatedChangeRect() const { return dragRenderRect; }
+
+    // ---------------------------------------------------------------- fields
+    // Lists indexed by kind; a kind without a list keeps an empty, unused vector.
+    static constexpr int kKindCount = 38;
+    std::vector<CItem*> lists[kKindCount];
+    Gdiplus::GraphicsPath* outline;  // owned: the coastline as drawn
+    CAutoLabelOptions autoLabelOptions;
+    bool baseLandmass;
+    wxSize baseSize;
+    CToolSettings toolSettings;
+    CLandmassProperties properties;
+    bool shorelineVisible;
+
+private:
+    // The child list for the given position in the stored order, or null when the version reads
+    // no such list.
+    void SerializeChildList(CXMLArchive& ar, ItemType type, int major, int minor, bool identity);
+    // The join of a new open path into the touching children of its kind; the result is whether
+    // any child took it.
+    bool JoinOpenPath(CItem* copy, Gdiplus::RectF& rect, int landmass);
+    // Grows rect by the automatic label the new child would get, when that kind's label is on.
+    void AddNewChildAutoLabel(CItem* child, Gdiplus::RectF& rect);
+    // Common tail of the point kinds: store in a nested parent that takes the kind under anchor,
+    // else a clone in this landmass's list; answers the stored child.
+    CItem* AddPointKind(CItem* item, CAppData appData, Gdiplus::RectF* dirty, Gdiplus::PointF anchor);
+};
