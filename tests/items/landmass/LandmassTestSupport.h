@@ -135,6 +135,11 @@ inline std::vector<std::uint8_t> Snapshot(CLandmassItem& land, int minor = 27, b
 inline bool Reload(CLandmassItem& land, std::vector<std::uint8_t>& buffer, int minor = 27, bool identity = true)
 {
     CXMLArchive ar(buffer, false);
+    if (identity) {
+        // The document reads the first id copy of each landmass itself.
+        int id = -1;
+        ar.PeakID(id);
+    }
     land.Serialize(ar, 0, minor, identity);
     return ar.IsOk();
 }
