@@ -24,6 +24,7 @@ CKindStandInItem::CKindStandInItem(const CKindStandInItem& source)
     segmentEditable = source.segmentEditable;
     lightBlockingCapable = source.lightBlockingCapable;
     selected = source.selected;
+    toolSettings = source.toolSettings;
 }
 
 CKindStandInItem& CKindStandInItem::operator=(const CKindStandInItem& source)
@@ -35,6 +36,7 @@ CKindStandInItem& CKindStandInItem::operator=(const CKindStandInItem& source)
     pathType = source.pathType;
     segmentEditable = source.segmentEditable;
     lightBlockingCapable = source.lightBlockingCapable;
+    toolSettings = source.toolSettings;
     delete itemPath;
     itemPath = source.itemPath->Clone();
     return *this;

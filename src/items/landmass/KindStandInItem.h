@@ -30,6 +30,13 @@ public:
     bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+    // The settings of the tool that drew it (its Merge flag and pen are read when it is added).
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    void SetToolSettings(CToolSettings* settings) override
+    {
+        if (settings != nullptr)
+            toolSettings = *settings;
+    }
     Gdiplus::PointF GetStartingPoint() override;
 
     // The join of the open-path kinds: the other's path appended end to end, then a whole
@@ -42,5 +49,6 @@ public:
     static constexpr double kLineWidth = 4.0;
 
 private:
+    CToolSettings toolSettings;
     Gdiplus::GraphicsPath* itemPath;  // owned
 };

@@ -32,6 +32,7 @@ CNestedParentStandIn::CNestedParentStandIn(const CNestedParentStandIn& source)
     segmentEditable = source.segmentEditable;
     lightBlockingCapable = source.lightBlockingCapable;
     selected = source.selected;
+    toolSettings = source.toolSettings;
     for (size_t i = 0; i < kinds.size(); ++i)
         CopyChildArray(&lists[i], &source.lists[i], 0);
 }
@@ -44,6 +45,7 @@ CNestedParentStandIn& CNestedParentStandIn::operator=(const CNestedParentStandIn
     itemType = source.itemType;
     pathType = source.pathType;
     lightBlockingCapable = source.lightBlockingCapable;
+    toolSettings = source.toolSettings;
     for (std::vector<CItem*>& list : lists)
         DeleteChildrenArray(&list);
     kinds = source.kinds;

@@ -35,6 +35,13 @@ public:
     // TODO: the real nested parents compose their children into their combined bitmap.
     void RenderItem(Gdiplus::Graphics* graphics) override;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+    // The settings of the tool that drew it (its Merge flag and pen are read when it is added).
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    void SetToolSettings(CToolSettings* settings) override
+    {
+        if (settings != nullptr)
+            toolSettings = *settings;
+    }
 
     std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
     void GetAllChildrenVector(std::vector<CItem*>* children) override;
@@ -61,6 +68,7 @@ public:
     void SetPolyline(const std::vector<Gdiplus::PointF>& points);
 
 private:
+    CToolSettings toolSettings;
     // A clone of the item appended to the list of its kind; null when this parent has none. The
     // dirty rectangle, when given, receives the clone's bounds.
     CItem* StoreCopy(CItem* item, Gdiplus::RectF* dirty);
