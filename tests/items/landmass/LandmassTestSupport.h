@@ -100,6 +100,8 @@ public:
     }
     void ForgetItem(CItem* item) override { forgotten.push_back(item); }
     bool IsDragging() const override { return dragging; }
+    // The dragging flag lives in the main frame: it counts only when there is one.
+    bool HasMainFrame() const override { return dragging; }
 
     std::vector<CLayersItem> deleted;
     std::vector<CLayersItem> refilled;
