@@ -9,6 +9,14 @@
 
 using namespace Gdiplus;
 
+namespace {
+
+// The largest ring bitmap: the raster surfaces' side limit and 2^28 pixels (1 GiB).
+constexpr double kMaxBitmapSide = 32767.0;
+constexpr double kMaxBitmapPixels = double(1 << 28);
+
+} // namespace
+
 void CShoreline::SetParent(wxEvtHandler* handler)
 {
     std::lock_guard<std::recursive_mutex> guard(handOverLock);
@@ -91,7 +99,8 @@ void CShoreline::DoShorelineWork()
         if (workingDirty.Width == 0.0f || ringBitmap == nullptr) {
             delete ringBitmap;
             ringBitmap = nullptr;
-            if (workingSize.GetWidth() > 0 && workingSize.GetHeight() > 0) {
+            const double w = workingSize.GetWidth(), h = workingSize.GetHeight();
+            if (w > 0 && h > 0 && w <= kMaxBitmapSide && h <= kMaxBitmapSide && w * h <= kMaxBitmapPixels) {
                 ringBitmap = new Bitmap(workingSize.GetWidth(), workingSize.GetHeight(), PixelFormat32bppPARGB);
                 if (ringBitmap->GetLastStatus() != Ok) {
                     // A map-size bitmap can fail on very large maps: no rings rather than a

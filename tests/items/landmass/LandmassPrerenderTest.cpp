@@ -172,3 +172,19 @@ TEST(LandmassPrerender, DragsGatherTheirRectangles)
     EXPECT_EQ(acc[2], 31);
     EXPECT_EQ(acc[3], 40);
 }
+
+TEST(LandmassPrerender, ALandmassTooLargeForABitmapIsLeftOut)
+{
+    landtest::Slots slots;
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 60000, 60000));
+    land.AssignRenderBitmap(slots.Make(), slots.Make());
+    land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_EQ(*land.GetCombinedBitmapSlot(), nullptr);
+    Bitmap screen(20, 20, PixelFormat32bppPARGB);
+    Graphics graphics(&screen);
+    land.RenderItem(&graphics);  // composes nothing rather than a broken bitmap
+    Color c;
+    screen.GetPixel(5, 5, &c);
+    EXPECT_EQ(c.GetA(), 0);
+}

@@ -276,3 +276,21 @@ TEST(ShorelineWorker, StopsAndJoinsWhenItsDocumentCloses)
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(window.count, delivered);
 }
+
+TEST(ShorelineWorker, AMapTooLargeForARingBitmapDrawsNoRings)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = Square(50, 50, 100);
+    CShoreline shoreline;
+    shoreline.SetAllShorelineOptions({Style(EDGE_TYPE_OUTLINE, 2, 30, 0)});
+    shoreline.PreRenderShoreline(wxSize(100000, 100000), {base.get(), island.get()}, 1.0, PREVIEW_QUALITY_0, RectF(),
+                                 false);
+    EXPECT_EQ(shoreline.GetRenderCount(), 1);
+    EXPECT_EQ(shoreline.CopyRingBitmap(), nullptr);
+    Bitmap screen(50, 50, PixelFormat32bppPARGB);
+    Graphics graphics(&screen);
+    shoreline.RenderShorelines(&graphics, wxSize(50, 50));  // nothing to draw, and no failure
+    Color c;
+    screen.GetPixel(10, 10, &c);
+    EXPECT_EQ(c.GetA(), 0);
+}
