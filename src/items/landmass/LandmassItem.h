@@ -114,6 +114,13 @@ public:
     // Fill, texture and inner shadow inside the outline, then the outline; the base landmass
     // paints nothing.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // The children in the map's layer order, filtered by the item-kind mask (parents of kinds
+    // left out still draw their children with exportChildren); the landmass's own children stay
+    // inside its coast, rivers stop short of lakes. True when anything was drawn.
+    bool DrawLandmassChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                              bool selectedOnly);
+    // Every shown item of the kind held by the nested parents (the one-layer exports).
+    bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
     // Rebuilds the combined bitmap of the landmass and its children, whole or inside dirty.
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF dirty, bool flag) override;
     // The rectangle the combined pre-render gathered while the main frame was dragging.

@@ -4,6 +4,7 @@
 
 #include "archive/GlobalFunctions.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/overland/LakeItem.h"
 #include "properties/CorridorProperties.h"
 #include "properties/RoomProperties.h"
 
@@ -158,19 +159,19 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     Region landRegion(outline);
     landRegion.Intersect(&stepClip);
     Region* landClip = baseLandmass ? &stepClip : &landRegion;
-    // Rivers are composed inside the landmass's bounds.
-    // TODO: minus the shrunk path of every composed lake (CLakeItem::GetLakeShrunkPath), so that
-    // rivers stop short of drawn lakes, once lakes keep their shrunk paths.
+    // Rivers are composed inside the landmass's bounds, minus the lakes composed before them.
     Region riverClip(b);
-    if (!baseLandmass)
-        riverClip.Intersect(&landRegion);
-    else if (!whole)
-        riverClip.Intersect(pixelDirty);
 
     const auto takesPart = [&](CItem* child, ItemType kind) {
         return whole || StrictOverlap(BoundsForStep(child, kind), dirty);
     };
     for (const ComposeStep& step : kUnderSteps) {
+        if (step.kind == ITEM_RIVER) {
+            if (!baseLandmass)
+                riverClip.Intersect(&landRegion);
+            else if (!whole)
+                riverClip.Intersect(pixelDirty);
+        }
         graphics.SetClip(step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip,
                          CombineModeReplace);
         for (CItem* child : lists[step.kind]) {
@@ -179,6 +180,11 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
             if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && MergesWalls(child))
                 continue;
             child->RenderItem(&graphics);
+            if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && appData.m_bDragging)) {
+                auto* lake = dynamic_cast<CLakeItem*>(child);
+                if (GraphicsPath* shrunk = lake != nullptr ? lake->GetLakeShrunkPath() : nullptr)
+                    riverClip.Exclude(shrunk);
+            }
         }
     }
     graphics.SetClip(&stepClip, CombineModeReplace);

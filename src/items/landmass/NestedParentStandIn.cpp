@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "archive/GlobalFunctions.h"
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
 #include "items/landmass/ChildFactory.h"
@@ -153,6 +154,23 @@ void CNestedParentStandIn::Draw(Graphics* graphics, bool, bool ownBitmap, double
 void CNestedParentStandIn::RenderItem(Graphics* graphics)
 {
     CItem::RenderItem(graphics);
+}
+
+bool CNestedParentStandIn::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool,
+                                        bool selectedOnly)
+{
+    bool drawn = false;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (!IsItemTypeSelectable(true, mask, kinds[k]))
+            continue;
+        for (CItem* child : lists[k]) {
+            if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+                continue;
+            child->Draw(graphics, false, false, scale);
+            drawn = true;
+        }
+    }
+    return drawn;
 }
 
 void CNestedParentStandIn::Serialize(CXMLArchive& ar, int major, int minor, bool identity)

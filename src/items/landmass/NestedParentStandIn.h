@@ -34,6 +34,9 @@ public:
     // Composes its own bitmap only.
     // TODO: the real nested parents compose their children into their combined bitmap.
     void RenderItem(Gdiplus::Graphics* graphics) override;
+    // Its shown children whose kind bit is set (only the selected ones with selectedOnly).
+    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
     // The settings of the tool that drew it (its Merge flag and pen are read when it is added).
     CToolSettings* GetToolSettings() override { return &toolSettings; }

@@ -188,3 +188,14 @@ TEST(LandmassPrerender, ALandmassTooLargeForABitmapIsLeftOut)
     screen.GetPixel(5, 5, &c);
     EXPECT_EQ(c.GetA(), 0);
 }
+
+TEST(LandmassPrerender, RiversStopAtComposedLakes)
+{
+    Rendered r;
+    r.Add(ITEM_WATER, RectF(80, 80, 40, 40));
+    r.Add(ITEM_RIVER, RectF(40, 100, 150, 0));
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_TRUE(Near(r.At(60, 100), Kind(ITEM_RIVER)));
+    EXPECT_TRUE(Near(r.At(100, 100), Color(CLakeItem::kWaterColour)));
+    EXPECT_TRUE(Near(r.At(150, 100), Kind(ITEM_RIVER)));
+}

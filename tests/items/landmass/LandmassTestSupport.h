@@ -15,6 +15,7 @@
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"
+#include "items/overland/LakeItem.h"
 
 namespace landtest {
 
@@ -61,6 +62,8 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             parent->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
         else
             parent->SetRect(rect);
+    } else if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
+        lake->SetRect(rect);
     } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {
         feature->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
         feature->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
