@@ -2,11 +2,25 @@
 
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
+#include "items/landmass/SelectedRecords.h"
 
 using namespace Gdiplus;
 
+namespace {
+
+std::unique_ptr<CItemProperties> DefaultRecord(ItemType type)
+{
+    CSelectedRecords defaults;
+    std::unique_ptr<CItemProperties> made;
+    VisitSelectedRecord(defaults, type, [&](auto& record) { made.reset(record.Clone()); });
+    return made;
+}
+
+} // namespace
+
 CKindStandInItem::CKindStandInItem(ItemType type)
     : itemPath(new GraphicsPath())
+    , record(DefaultRecord(type))
 {
     itemType = type;
     pathType = PathKindOf(type);
@@ -18,6 +32,7 @@ CKindStandInItem::CKindStandInItem(ItemType type)
 CKindStandInItem::CKindStandInItem(const CKindStandInItem& source)
     : CItem(source)
     , itemPath(source.itemPath->Clone())
+    , record(source.record ? source.record->Clone() : nullptr)
 {
     itemType = source.itemType;
     pathType = source.pathType;
@@ -39,6 +54,7 @@ CKindStandInItem& CKindStandInItem::operator=(const CKindStandInItem& source)
     toolSettings = source.toolSettings;
     delete itemPath;
     itemPath = source.itemPath->Clone();
+    record.reset(source.record ? source.record->Clone() : nullptr);
     return *this;
 }
 
@@ -180,4 +196,13 @@ void CKindStandInItem::SetPolyline(const std::vector<PointF>& points)
     if (!points.empty())
         startingPoint = points.front();
     RecomputeBoundingBox();
+}
+
+bool CKindStandInItem::SetProperties(CItemProperties* properties)
+{
+    if (properties == nullptr || record == nullptr || propertiesLocked || properties->GetItemType() != itemType)
+        return false;
+    record->SetProperties(properties);
+    PreRenderItem(false, wxString(), RectF());
+    return true;
 }

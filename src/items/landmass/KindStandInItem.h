@@ -6,7 +6,10 @@
 //
 // TODO: each kind's own class (CRegionItem, CRiverItem, CRoadItem, ...) replaces this stand-in in
 // the landmass's child factory, with its record, tool settings, drawing and storage.
+#include <memory>
+
 #include "items/core/Item.h"
+#include "properties/ItemProperties.h"
 
 class CKindStandInItem : public CItem
 {
@@ -30,6 +33,10 @@ public:
     bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+    // The record of its kind with the kind's defaults.
+    CItemProperties* GetProperties() override { return record.get(); }
+    // A record of its kind is taken (flag-guarded) unless the properties are locked.
+    bool SetProperties(CItemProperties* properties) override;
     // The settings of the tool that drew it (its Merge flag and pen are read when it is added).
     CToolSettings* GetToolSettings() override { return &toolSettings; }
     void SetToolSettings(CToolSettings* settings) override
@@ -51,4 +58,5 @@ public:
 private:
     CToolSettings toolSettings;
     Gdiplus::GraphicsPath* itemPath;  // owned
+    std::unique_ptr<CItemProperties> record;  // null for kinds without a record
 };

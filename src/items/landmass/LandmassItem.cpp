@@ -1,5 +1,6 @@
 // CLandmassItem: construction, copies, the child lists and the small accessors.
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/SelectedRecords.h"
 
 #include <algorithm>
 
@@ -41,6 +42,7 @@ CLandmassItem::CLandmassItem()
     , baseLandmass(false)
     , baseSize(0, 0)
     , shorelineVisible(true)
+    , mergedRecords(std::make_unique<CSelectedRecords>())
 {
     itemType = ITEM_LANDMASS;
     pathType = PATH_KIND_CLOSED;
@@ -75,6 +77,7 @@ CLandmassItem& CLandmassItem::operator=(const CLandmassItem& other)
     baseLandmass = other.baseLandmass;
     baseSize = other.baseSize;
     autoLabelOptions = other.autoLabelOptions;
+    *mergedRecords = *other.mergedRecords;
     featureImageList = other.featureImageList;
     textureImageList = other.textureImageList;
     renderBitmap = other.renderBitmap;

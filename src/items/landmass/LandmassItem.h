@@ -8,6 +8,7 @@
 // LandmassStorage.cpp (the stored record and the in-place reload of undo snapshots),
 // LandmassLookups.cpp, LandmassAdd.cpp (adding children), LandmassDraw.cpp and
 // LandmassPrerender.cpp (the combined bitmap).
+#include <memory>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -17,6 +18,7 @@
 #include "properties/LandmassProperties.h"
 
 class CTileImageList;
+struct CSelectedRecords;
 
 class CLandmassItem : public CParentItem
 {
@@ -88,6 +90,67 @@ public:
     Gdiplus::RectF GetRotatedBoundsWithShoreline(double reach);
     Gdiplus::RectF GetSelectionRectWithShoreline(double reach);
 
+    // ---------------------------------------------------------------- hit tests and selection
+    // The base landmass holds every rectangle and point.
+    bool Contains(Gdiplus::RectF rect) override;
+    using CItem::Contains;
+    // The landmass (by its own view context and tool) or one of the children that may stand
+    // beyond its coast.
+    bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
+    using CItem::ContainsPoint;
+    bool OutlineContainsPoint(Gdiplus::PointF point);
+    bool RiverContainsPoint(Gdiplus::PointF point, CAppData appData, CItemProperties* unused);
+    // The topmost visible child under the point (selectable by the filter when asked).
+    bool ChildContainsPoint(Gdiplus::PointF point, CAppData appData, ItemType* kind, bool selectableOnly);
+    // A visible nested parent under the point that may hold the kind.
+    bool ParentContainsPoint(Gdiplus::PointF point, CAppData appData, ItemType kind);
+    // A click goes to the last nested parent under it first.
+    bool SelectChildren(Gdiplus::RectF box, Gdiplus::PointF point, bool boxSelection) override;
+    Gdiplus::RectF GetSelectionRect(bool tight) override;
+    int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
+    // The points-edit cursor from the keys held and the point-edit action.
+    CursorType ProcessPointsEditMouseOver(Gdiplus::PointF point);
+    int ProcessSegmentEditMouseOver(Gdiplus::PointF) { return 0; }
+    // The landmass's own box (not the base one's), then every selected child's.
+    void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind);
+    using CParentItem::DrawSelectionBox;
+
+    // ---------------------------------------------------------------- editing
+    // Moves the outline's centroid onto the point (children along).
+    void SetPosition(Gdiplus::PointF centre, bool flag) override;
+    // Scales the landmass and its children about the map origin; the landmass ends unselected.
+    void LandmassScaleByFactor(double factor);
+    // The selected landmass with all its children, else its selected children; the base
+    // landmass gathers the rectangles of its drag steps until a step re-renders.
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool withChildren, bool render, bool third) override;
+    using CParentItem::Transform;
+    void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // Merges the selected children of the last selected one's kind into the first of them.
+    ItemType EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
+                       wxProgressDialog* progress) override;
+    // Re-renders what a drag left stale and hands the labels and features that left the
+    // landmass to the caller through moved.
+    Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
+                                  std::vector<CItem*>* landmasses, int landmass, bool reparent) override;
+
+    // ---------------------------------------------------------------- properties
+    // The landmass's own record (equal or locked: refused; a new name alone re-renders only the
+    // combined bitmap), or the fill, outline and textures of a canvas, region, zone, cave,
+    // closed-area or corridor record.
+    bool SetProperties(CItemProperties* record) override;
+    // The record to the selected children of the kind whose ids are listed, else to the nested
+    // parents holding a selection; dirty receives the area to redraw.
+    bool SetChildProperties(CItemProperties* record, ItemType kind, Gdiplus::RectF* dirty, bool* onlyName,
+                            std::vector<int>* ids) override;
+    bool SetFeatureProperties(CFeatureProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                              std::vector<int>* ids) override;
+    bool SetLabelProperties(CLabelProperties record, Gdiplus::RectF* dirty, std::vector<int>* ids) override;
+    bool SetLinkProperties(CLinkProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                           std::vector<int>* ids) override;
+    // The landmass's record, a single child's own, or the merge of the selected children of the
+    // first one's kind (valid until the next call); ids receives the ids taken.
+    CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
+
     // ---------------------------------------------------------------- storage
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
 
@@ -137,8 +200,16 @@ public:
     CToolSettings toolSettings;
     CLandmassProperties properties;
     bool shorelineVisible;
+    // The merged records of the selection, one per child kind.
+    std::unique_ptr<CSelectedRecords> mergedRecords;
 
 private:
+    // Assigns the record (flags set again), rebuilds the box when the outline's width or show
+    // changed, and re-renders both bitmaps.
+    bool ApplyLandmassRecord(const CLandmassProperties& record);
+    // The feature, label and link setters.
+    bool SetPointKindProperties(ItemType kind, CItemProperties* record, Gdiplus::RectF* dirty, bool* onlyName,
+                                std::vector<int>* ids);
     // The child list for the given position in the stored order, or null when the version reads
     // no such list.
     void SerializeChildList(CXMLArchive& ar, ItemType type, int major, int minor, bool identity);

@@ -103,13 +103,13 @@ public:
     }
     void ForgetItem(CItem* item) override { forgotten.push_back(item); }
     bool IsDragging() const override { return dragging; }
-    // The dragging flag lives in the main frame: it counts only when there is one.
-    bool HasMainFrame() const override { return dragging; }
+    bool HasMainFrame() const override { return mainFrame; }
 
     std::vector<CLayersItem> deleted;
     std::vector<CLayersItem> refilled;
     std::vector<CItem*> forgotten;
     bool dragging = false;
+    bool mainFrame = true;
 };
 
 // Bitmap slots that outlive the items pointing at them.
