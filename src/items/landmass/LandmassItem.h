@@ -161,6 +161,8 @@ public:
     CItem* GetDoorWinParent(Gdiplus::PointF point);
     CItem* GetWallTowerParent(Gdiplus::PointF point);
     void SetAutoLabelOptions(CAutoLabelOptions options, bool rerender);
+    // One artwork entry replaced by another in every feature, nested ones included.
+    Gdiplus::RectF RelinkFeatures(CFeatureListEntry oldEntry, CFeatureListEntry newEntry, std::vector<int>* ids);
 
     // ---------------------------------------------------------------- adding children
     // Stores a copy of the item: in a nested parent under it, joined into touching open paths of

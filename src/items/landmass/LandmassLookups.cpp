@@ -2,6 +2,8 @@
 // grandchildren and path labels, the parent of a new door, window or wall tower) and the
 // automatic-label options.
 #include "items/annotation/LabelItem.h"
+#include "items/core/DirtyRect.h"
+#include "properties/FeatureListEntry.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -125,4 +127,20 @@ void CLandmassItem::SetAutoLabelOptions(CAutoLabelOptions options, bool rerender
     autoLabelOptions = options;
     if (rerender)
         PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
+}
+
+RectF CLandmassItem::RelinkFeatures(CFeatureListEntry oldEntry, CFeatureListEntry newEntry, std::vector<int>* ids)
+{
+    RectF dirty(0.0f, 0.0f, 0.0f, 0.0f);
+    if (!lists[ITEM_FEATURE].empty())
+        dirty = CParentItem::RelinkFeatures(oldEntry, newEntry, ids);
+    std::vector<CParentItem*> parents;
+    GetAllParentsVector(&parents);
+    for (CParentItem* parent : parents) {
+        std::vector<CItem*>* features = parent->GetItemArrayForItem(ITEM_FEATURE);
+        if (features != nullptr && !features->empty())
+            AddDirtyRect(dirty, parent->RelinkFeatures(oldEntry, newEntry, ids));
+    }
+    PreRenderCombined(false, wxString(), dirty, false);
+    return dirty;
 }
