@@ -69,13 +69,26 @@ public:
     bool GetShorelineVisibility() const { return shorelineVisible; }
     CAutoLabelOptions GetAutoLabelOptions() const { return autoLabelOptions; }
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    void SetToolSettings(CToolSettings* settings) override
-    {
-        if (settings != nullptr)
-            toolSettings = *settings;
-    }
+    // A change of pen clears the pending Bezier and restarts the freehand buffer.
+    void SetToolSettings(CToolSettings* settings) override;
+
+    // ---------------------------------------------------------------- drawing the outline
+    // The next point of the coastline being drawn, shaped by the tool's pen.
+    void AddPoint(Gdiplus::PointF point) override;
+    // One fractal piece from the first array of the current fractal set (the integer and the
+    // flag have no effect).
+    void AddFractalSegment(Gdiplus::GraphicsPath* path, Gdiplus::PointF from, Gdiplus::PointF to, int unused,
+                           double scale, bool unusedFlag);
+    using CItem::AddFractalSegment;
+    // The stretch between a and b of this outline, else of a child's, else of the nested parents'.
+    void GetPathSegment(Gdiplus::GraphicsPath* first, Gdiplus::GraphicsPath* second, Gdiplus::PointF a,
+                        Gdiplus::PointF b, Gdiplus::GraphicsPath* third, Gdiplus::GraphicsPath* fourth) override;
 
     // ---------------------------------------------------------------- creation
+    // Finishes a landmass drawn with the tool: closes it from its last point to its start in the
+    // manner of the pen, optionally reduces its points, and renders both bitmaps.
+    void CreateLandmass(CTileImageList* features, CTileImageList* textures, Gdiplus::Bitmap** combinedSlot,
+                        Gdiplus::Bitmap** renderSlot, bool reduce, double reduceRange, bool follow);
     // The base landmass of a new map, of the map's size; its combined bitmap rendered.
     void CreateLandmass(CTileImageList* features, CTileImageList* textures, Gdiplus::Bitmap** combinedSlot,
                         wxSize size);
