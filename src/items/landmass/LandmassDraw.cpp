@@ -66,3 +66,48 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
         DrawStartingPoint(graphics, startingPoint, scale);
     delete p;
 }
+
+void CLandmassItem::DrawAutoLabels(Graphics* graphics, double scale, unsigned long long mask, bool selectedOnly,
+                                   bool evenWhenHidden)
+{
+    if (graphics == nullptr || (!visible && !evenWhenHidden))
+        return;
+    struct LabelKind {
+        CAutoLabelOptions::Member member;
+        unsigned long long bit;
+        ItemType kind;  // ITEM_LANDMASS: the landmass itself
+    };
+    static constexpr LabelKind kinds[] = {
+        {CAutoLabelOptions::MEMBER_LANDMASS, 0x1, ITEM_LANDMASS},
+        {CAutoLabelOptions::MEMBER_REGION, 0x2, ITEM_REGION},
+        {CAutoLabelOptions::MEMBER_BOUNDARY, 0x20, ITEM_BOUNDARY},
+        {CAutoLabelOptions::MEMBER_WATER, 0x4, ITEM_WATER},
+        {CAutoLabelOptions::MEMBER_FEATURE, 0x10, ITEM_FEATURE},
+        {CAutoLabelOptions::MEMBER_ROAD, 0x40, ITEM_ROAD},
+        {CAutoLabelOptions::MEMBER_RAILROAD, 0x2000000, ITEM_RAILROAD},
+        {CAutoLabelOptions::MEMBER_TRAVEL_ROUTE, 0x80, ITEM_TRAVEL_ROUTE},
+        {CAutoLabelOptions::MEMBER_RIVER, 0x8, ITEM_RIVER}};
+    for (const LabelKind& k : kinds) {
+        const CAutoLabelOptions::Label& label = autoLabelOptions.m_labels[k.member];
+        const bool drawn = (mask & k.bit) != 0 && label.show;
+        if (!drawn) {
+            if (k.kind == ITEM_FEATURE)
+                for (CItem* feature : lists[ITEM_FEATURE])
+                    feature->ClearAutoLabelBounds();
+            continue;
+        }
+        const auto draw = [&](CItem* item) {
+            if (selectedOnly && !item->IsSelected())
+                return;
+            item->DrawAutoLabel(graphics, label.font.GetFace(), label.font.GetColor(), label.font.GetSize(),
+                                static_cast<double>(label.opacity), scale);
+        };
+        if (k.kind == ITEM_LANDMASS) {
+            if (!baseLandmass)
+                draw(this);
+            continue;
+        }
+        for (CItem* item : lists[k.kind])
+            draw(item);
+    }
+}

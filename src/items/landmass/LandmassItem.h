@@ -199,6 +199,14 @@ public:
                               bool selectedOnly);
     // Every shown item of the kind held by the nested parents (the one-layer exports).
     bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
+    // The automatic labels of the landmass and of the kinds it holds directly, by the options.
+    void DrawAutoLabels(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool selectedOnly,
+                        bool evenWhenHidden);
+    // The clip of one light in target pixels: its visibility polygon against the light-blocking
+    // children near it, within confine (the coast, or the caller's clip). composing applies the
+    // combined bitmap's rule for features.
+    void BuildLightClip(CItem* light, double scale, bool composing, const Gdiplus::Region* confine,
+                        Gdiplus::Region& clip);
     // Rebuilds the combined bitmap of the landmass and its children, whole or inside dirty.
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF dirty, bool flag) override;
     // The rectangle the combined pre-render gathered while the main frame was dragging.

@@ -8,6 +8,7 @@
 #include "items/core/ItemRecord.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
+#include "items/landmass/SelectedRecords.h"
 
 using namespace Gdiplus;
 
@@ -15,6 +16,7 @@ CNestedParentStandIn::CNestedParentStandIn(ItemType type)
     : kinds(AcceptedKinds(type))
     , lists(kinds.size())
     , itemPath(new GraphicsPath())
+    , record(MakeDefaultRecord(type))
 {
     itemType = type;
     pathType = CKindStandInItem::PathKindOf(type);
@@ -27,6 +29,7 @@ CNestedParentStandIn::CNestedParentStandIn(const CNestedParentStandIn& source)
     , kinds(source.kinds)
     , lists(source.kinds.size())
     , itemPath(source.itemPath->Clone())
+    , record(source.record ? source.record->Clone() : nullptr)
 {
     itemType = source.itemType;
     pathType = source.pathType;
@@ -55,6 +58,7 @@ CNestedParentStandIn& CNestedParentStandIn::operator=(const CNestedParentStandIn
         CopyChildArray(&lists[i], &source.lists[i], 0);
     delete itemPath;
     itemPath = source.itemPath->Clone();
+    record.reset(source.record ? source.record->Clone() : nullptr);
     UpdateSelectionList();
     return *this;
 }
@@ -302,4 +306,13 @@ void CNestedParentStandIn::SetPolyline(const std::vector<PointF>& points)
     if (!points.empty())
         startingPoint = points.front();
     RecomputeBoundingBox();
+}
+
+bool CNestedParentStandIn::SetProperties(CItemProperties* properties)
+{
+    if (properties == nullptr || record == nullptr || propertiesLocked || properties->GetItemType() != itemType)
+        return false;
+    record->SetProperties(properties);
+    PreRenderItem(false, wxString(), RectF());
+    return true;
 }
