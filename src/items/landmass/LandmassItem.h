@@ -138,6 +138,10 @@ public:
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool withChildren, bool render, bool third) override;
     using CParentItem::Transform;
     void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // Drags the selected point or segment of the landmass, else of its last selected child; the
+    // area that changed (grown by 10 while a drag goes on).
+    Gdiplus::RectF ProcessPointsEditDrag(Gdiplus::PointF from, Gdiplus::PointF to, CPointEditToolSettings settings,
+                                         bool dragging);
     // Merges the selected children of the last selected one's kind into the first of them.
     ItemType EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
                        wxProgressDialog* progress) override;

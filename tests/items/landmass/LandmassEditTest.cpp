@@ -247,3 +247,25 @@ TEST(LandmassProperties, SelectedChildrenTakeAndMergeRecords)
     std::vector<int> none;
     EXPECT_FALSE(island.land.SetChildProperties(&red, ITEM_REGION, &dirty, &onlyName, &none));
 }
+
+TEST(LandmassEdit, DraggingAPointOfTheCoast)
+{
+    Island island;
+    island.land.selected = true;
+    island.land.selectedPoint = PointF(300, 300);
+    CPointEditToolSettings settings;
+    settings.PointDisplay = POINT_EDIT_ALL_POINTS;
+    // The first step (no drag yet): the outline's bounds before and after.
+    const RectF first = island.land.ProcessPointsEditDrag(PointF(300, 300), PointF(320, 330), settings, true);
+    EXPECT_FLOAT_EQ(first.X, 100.0f);
+    EXPECT_FLOAT_EQ(first.X + first.Width, 320.0f);
+    EXPECT_FLOAT_EQ(first.Y + first.Height, 330.0f);
+    // While dragging: only the area that changed, grown by 10.
+    const RectF next = island.land.ProcessPointsEditDrag(PointF(320, 330), PointF(330, 340), settings, true);
+    EXPECT_NEAR(next.X + next.Width, 350.0f, 3.0f);
+    EXPECT_NEAR(next.Y + next.Height, 350.0f, 3.0f);
+    // Nothing selected: nothing moves.
+    island.land.selected = false;
+    const RectF none = island.land.ProcessPointsEditDrag(PointF(0, 0), PointF(5, 5), settings, false);
+    EXPECT_EQ(none.Width, 0.0f);
+}
