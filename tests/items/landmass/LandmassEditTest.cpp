@@ -260,10 +260,10 @@ TEST(LandmassEdit, DraggingAPointOfTheCoast)
     EXPECT_FLOAT_EQ(first.X, 100.0f);
     EXPECT_FLOAT_EQ(first.X + first.Width, 320.0f);
     EXPECT_FLOAT_EQ(first.Y + first.Height, 330.0f);
-    // While dragging: only the area that changed, grown by 10.
+    // While dragging: the area that changed (with the moved points grown by 2.5), grown by 10.
     const RectF next = island.land.ProcessPointsEditDrag(PointF(320, 330), PointF(330, 340), settings, true);
-    EXPECT_NEAR(next.X + next.Width, 350.0f, 3.0f);
-    EXPECT_NEAR(next.Y + next.Height, 350.0f, 3.0f);
+    EXPECT_NEAR(next.X + next.Width, 330.0f + 2.5f + 10.0f, 0.5f);
+    EXPECT_NEAR(next.Y + next.Height, 340.0f + 2.5f + 10.0f, 0.5f);
     // Nothing selected: nothing moves.
     island.land.selected = false;
     const RectF none = island.land.ProcessPointsEditDrag(PointF(0, 0), PointF(5, 5), settings, false);
