@@ -234,6 +234,11 @@ private:
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.
     bool ApplyLandmassRecord(const CLandmassProperties& record);
+    // Leaves the coast band unpainted where rivers cross it (the clip becomes saved minus that).
+    void CutRiverMouths(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* coast, bool ownBitmap,
+                        const Gdiplus::RectF& bounds, double scale, const Gdiplus::Region& savedClip);
+    // The piece of coastline from the last point to the mouse while the landmass is drawn.
+    void AppendPieceUnderMouse(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double scale);
     // The feature, label and link setters.
     bool SetPointKindProperties(ItemType kind, CItemProperties* record, Gdiplus::RectF* dirty, bool* onlyName,
                                 std::vector<int>* ids);
