@@ -219,3 +219,18 @@ TEST(LandmassStorage, DamagedCountStopsAtTheEndOfTheData)
     loaded.GetAllChildrenVector(&all);
     EXPECT_LT(all.size(), 30u);
 }
+
+TEST(LandmassStorage, NewChildrenOfTexturedKindsGetTheTextureLibrary)
+{
+    CLandmassItem source;
+    FillIsland(source);
+    std::vector<std::uint8_t> bytes = landtest::Snapshot(source, 27, false);
+    CLandmassItem loaded;
+    auto* library = reinterpret_cast<CTileImageList*>(&bytes);  // only compared, never used
+    loaded.SetImageLists(nullptr, library);
+    ASSERT_TRUE(landtest::Reload(loaded, bytes, 27, false));
+    EXPECT_EQ(loaded.lists[ITEM_REGION][0]->textureImageList, library);
+    EXPECT_EQ(loaded.lists[ITEM_CONTOUR_REGION][0]->textureImageList, library);
+    EXPECT_EQ(loaded.lists[ITEM_LABEL][0]->textureImageList, nullptr);
+    EXPECT_EQ(loaded.lists[ITEM_CAVE][0]->textureImageList, nullptr);
+}

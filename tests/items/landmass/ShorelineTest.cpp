@@ -294,3 +294,25 @@ TEST(ShorelineWorker, AMapTooLargeForARingBitmapDrawsNoRings)
     screen.GetPixel(10, 10, &c);
     EXPECT_EQ(c.GetA(), 0);
 }
+
+TEST(ShorelineWorker, HandOversWaitingTogetherAreRenderedOnceOverTheirUnion)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = std::make_unique<CLandmassItem>();
+    landtest::SetFractalCoast(*island, 100, 100, 1500);
+    CShoreline shoreline;
+    shoreline.SetAllShorelineOptions({Style(EDGE_TYPE_SHADELINE, CShoreline::kMaxLevel, 300, 20)});
+    const std::vector<CLandmassItem*> landmasses{base.get(), island.get()};
+    // A long render keeps the worker busy while the next two hand-overs wait together.
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_2, RectF(), true);
+    ASSERT_TRUE(WaitFor([&] { return !shoreline.IsPending(); }));
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_2, RectF(0, 0, 10, 10), true);
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_2, RectF(20, 20, 10, 10), true);
+    ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() >= 2 && !shoreline.IsPending(); }));
+    ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() == 2; }));
+    const RectF done = shoreline.GetWorkingDirty();
+    EXPECT_EQ(done.X, 0.0f);
+    EXPECT_EQ(done.Y, 0.0f);
+    EXPECT_EQ(done.Width, 30.0f);
+    EXPECT_EQ(done.Height, 30.0f);
+}
