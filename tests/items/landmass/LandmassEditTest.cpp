@@ -269,3 +269,45 @@ TEST(LandmassEdit, DraggingAPointOfTheCoast)
     const RectF none = island.land.ProcessPointsEditDrag(PointF(0, 0), PointF(5, 5), settings, false);
     EXPECT_EQ(none.Width, 0.0f);
 }
+
+TEST(LandmassEdit, EndOfADragRerendersAndHandsOverLabelsThatLeft)
+{
+    Island island;
+    island.land.dragRenderRect[0] = 1;
+    island.land.dragRenderRect[2] = 5;
+    island.land.dragRenderRect[3] = 5;
+    unsigned char action = 1;
+    std::vector<CItem*> moved;
+    EXPECT_EQ(island.land.FinishDragging(TOOL_ZOOM, &action, &moved, nullptr, 0, false).Width, 0.0f);
+    EXPECT_EQ(island.land.dragRenderRect[2], 0);  // cleared whatever the tool
+
+    CItem* label = island.Add(ITEM_LABEL, RectF(500, 500, 20, 10), true);
+    CItem* stays = island.Add(ITEM_LABEL, RectF(150, 150, 20, 10), true);
+    const RectF dirty = island.land.FinishDragging(TOOL_TRANSFORM, &action, &moved, nullptr, 0, false);
+    EXPECT_EQ(moved, std::vector<CItem*>{label});
+    EXPECT_EQ(island.land.lists[ITEM_LABEL], std::vector<CItem*>{stays});
+    EXPECT_GE(dirty.X + dirty.Width, 520.0f);
+    delete label;
+}
+
+TEST(LandmassAdd, AnEditedLabelIsWrittenBackInPlace)
+{
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 400, 400));
+    CItem* first = MakeChild(ITEM_LABEL, RectF(10, 10, 20, 5));
+    CItem* second = MakeChild(ITEM_LABEL, RectF(50, 10, 20, 5));
+    first->selected = second->selected = true;
+    land.lists[ITEM_LABEL] = {first, second};
+    land.UpdateSelectionList();
+    std::unique_ptr<CItem> edited(MakeChild(ITEM_LABEL, RectF(10, 10, 40, 5)));
+    static_cast<CLabelItem*>(edited.get())->SetText(wxS("Harbour"));
+    RectF dirty;
+    EXPECT_EQ(land.AddItem(edited.get(), CAppData(), &dirty, 0), nullptr);
+    ASSERT_EQ(land.lists[ITEM_LABEL].size(), 2u);
+    EXPECT_EQ(land.lists[ITEM_LABEL][0], first);  // same object, new content
+    EXPECT_EQ(static_cast<CLabelItem*>(first)->GetText(), wxS("Harbour"));
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_EQ(land.selectedChildren, std::list<CItem*>{second});
+    EXPECT_FLOAT_EQ(dirty.Width, 40.0f);
+}
