@@ -6,8 +6,13 @@
 //
 // Sources by topic: LandmassItem.cpp (lists, copies, accessors), LandmassBounds.cpp,
 // LandmassStorage.cpp (the stored record and the in-place reload of undo snapshots),
-// LandmassLookups.cpp, LandmassAdd.cpp (adding children), LandmassDraw.cpp and
-// LandmassPrerender.cpp (the combined bitmap).
+// LandmassLookups.cpp, LandmassAdd.cpp and LandmassPointItems.cpp (adding children),
+// LandmassOutline.cpp (drawing a new coastline, finishing it), LandmassDraw.cpp (the landmass
+// itself, its automatic labels), LandmassDrawChildren.cpp (children in layer order),
+// LandmassLights.cpp (shadow clips), LandmassPrerender.cpp (the combined bitmap),
+// LandmassHitTest.cpp, LandmassEditing.cpp and LandmassPropertyEdits.cpp.
+//
+// Note: the two-slot AssignRenderBitmap takes the combined slot first, unlike the parent's form.
 #include <memory>
 #include <vector>
 
