@@ -5,6 +5,7 @@
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/BoundaryProperties.h"
 #include "properties/RegionProperties.h"
+#include "properties/RoadProperties.h"
 #include "properties/RoomProperties.h"
 
 using namespace Gdiplus;
@@ -310,4 +311,45 @@ TEST(LandmassAdd, AnEditedLabelIsWrittenBackInPlace)
     EXPECT_TRUE(second->IsSelected());
     EXPECT_EQ(land.selectedChildren, std::list<CItem*>{second});
     EXPECT_FLOAT_EQ(dirty.Width, 40.0f);
+}
+
+namespace {
+
+// A road with a width per sub-path.
+class CWideRoad : public CKindStandInItem
+{
+public:
+    explicit CWideRoad(std::vector<int> widths) : CKindStandInItem(ITEM_ROAD), widths(std::move(widths)) {}
+    std::vector<int> GetPathStartWidths() override { return widths; }
+    std::vector<int> widths;
+};
+
+} // namespace
+
+TEST(LandmassProperties, PathLikeRecordsShowTheSubpathWidth)
+{
+    struct Case {
+        std::vector<int> widths;
+        int selectedSubpath;
+        bool uniform;
+        int size;  // -1: the record's own
+    };
+    const Case cases[] = {{{3, 7}, 1, true, 7}, {{9}, -1, true, 9}, {{3, 7}, -1, false, -1}, {{5, 5}, -1, true, -1}};
+    for (const Case& c : cases) {
+        Island island;
+        auto* road = new CWideRoad(c.widths);
+        road->SetPolyline({{110, 110}, {200, 110}});
+        road->selected = true;
+        road->selectedSegment = c.selectedSubpath;
+        auto* other = new CWideRoad({1});
+        other->SetPolyline({{110, 150}, {200, 150}});
+        other->selected = true;
+        island.land.lists[ITEM_ROAD] = {road, other};
+        island.land.selectedChildren = {road, other};
+        const int own = static_cast<CRoadProperties*>(road->GetProperties())->m_size;
+        auto* merged = dynamic_cast<CRoadProperties*>(island.land.GetSelectedItemProperties(nullptr));
+        ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(merged->m_uniformSize, c.uniform) << c.widths.size();
+        EXPECT_EQ(merged->m_size, c.size == -1 ? own : c.size) << c.widths.size();
+    }
 }
