@@ -316,3 +316,30 @@ TEST(ShorelineWorker, HandOversWaitingTogetherAreRenderedOnceOverTheirUnion)
     EXPECT_EQ(done.Width, 30.0f);
     EXPECT_EQ(done.Height, 30.0f);
 }
+
+TEST(Shoreline, ShadesDarkenTowardsTheCoastAndStrokesGlowOutside)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = Square(100, 100, 100);
+    const auto alphaAt = [&](EdgeType type, int level, int x) {
+        CShoreline shoreline;
+        shoreline.SetAllShorelineOptions({Style(type, level, 40, 0)});
+        Bitmap bitmap(400, 400, PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&bitmap);
+            shoreline.DrawShoreline(&graphics, wxSize(400, 400), {base.get(), island.get()}, 1.0, PREVIEW_QUALITY_0);
+        }
+        Color c;
+        bitmap.GetPixel(x, 150, &c);
+        return static_cast<int>(c.GetA());
+    };
+    // Shade: every ring covers the sea next to the coast; the outermost band only once.
+    const int nearCoast = alphaAt(EDGE_TYPE_SHADE, 3, 95);
+    const int farOut = alphaAt(EDGE_TYPE_SHADE, 3, 65);
+    EXPECT_GT(nearCoast, farOut);
+    EXPECT_GT(farOut, 0);
+    EXPECT_EQ(alphaAt(EDGE_TYPE_SHADE, 3, 50), 0);  // beyond the reach
+    // Stroke: a soft band outside the coast.
+    EXPECT_GT(alphaAt(EDGE_TYPE_STROKE, 1, 92), 0);
+    EXPECT_EQ(alphaAt(EDGE_TYPE_STROKE, 1, 20), 0);
+}
