@@ -86,6 +86,10 @@ public:
     // The top-level item (a landmass or another root) whose child lists hold the item in the
     // current view. Neutral: none.
     virtual CItem* GetItemParent(CItem* /*item*/) { return nullptr; }
+    // The item is about to be freed by the model outside any command the view started (an
+    // entry dropped while an undo snapshot reloads in place): the view's selection, hover and
+    // drag pointers and the layers tree forget it. Neutral: nothing.
+    virtual void ForgetItem(CItem* /*item*/) {}
 
     // ---- layers events of merged children
     // TODO: the interface tier posts the event to its main frame (AddPendingEvent) here.

@@ -1,5 +1,6 @@
 // CFeatureItem stand-in: the box, the record and the combined set that parents use.
 #include "items/annotation/FeatureItem.h"
+#include "items/core/ItemRecord.h"
 
 #include <algorithm>
 #include <memory>
@@ -141,4 +142,9 @@ void CFeatureItem::RebuildPath()
                       PointF(position.X + width / 2.0f, position.Y + height / 2.0f));
         itemPath->Transform(&turn);
     }
+}
+
+void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
 }

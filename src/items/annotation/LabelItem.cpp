@@ -1,5 +1,6 @@
 // CLabelItem stand-in: kind, text, editing flag and box.
 #include "items/annotation/LabelItem.h"
+#include "items/core/ItemRecord.h"
 
 using namespace Gdiplus;
 
@@ -89,4 +90,9 @@ void CLabelItem::SetSize(PointF size)
     width = size.X;
     height = size.Y;
     RecomputeBoundingBox();
+}
+
+void CLabelItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
 }

@@ -26,6 +26,9 @@ public:
     ~CLabelItem() override;
 
     CItem* Clone() override;
+    // The kind's object group with the common record and the click path.
+    // TODO: the kind's own record follows the common one.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
     // Moves the box's top-left corner to the point and rebuilds the rotated box.
     void SetPosition(Gdiplus::PointF point, bool flag) override;
     CItemProperties* GetProperties() override;

@@ -1,5 +1,6 @@
 // CLegendItem stand-in: the rectangle of the selected samples' texts.
 #include "items/annotation/LegendItem.h"
+#include "items/core/ItemRecord.h"
 
 CLegendItem::CLegendItem()
 {
@@ -36,4 +37,9 @@ void CLegendItem::AddAllSelectedItemLabelBounds(Gdiplus::RectF*)
 {
     // TODO: the legend unites the text boxes of its selected samples into the rectangle when its
     // texts are shown and a sample is selected.
+}
+
+void CLegendItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
 }

@@ -18,6 +18,9 @@ public:
     ~CLegendItem() override = default;
 
     CItem* Clone() override;
+    // The kind's object group with the common record and the click path.
+    // TODO: the kind's own record follows the common one.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
 
     // Grows the rectangle by the text boxes of the selected samples.
     virtual void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect);

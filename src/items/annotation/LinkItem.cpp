@@ -1,5 +1,6 @@
 // CLinkItem stand-in: the record.
 #include "items/annotation/LinkItem.h"
+#include "items/core/ItemRecord.h"
 
 CLinkItem::CLinkItem()
 {
@@ -22,4 +23,9 @@ CItem* CLinkItem::Clone()
 CItemProperties* CLinkItem::GetProperties()
 {
     return &properties;
+}
+
+void CLinkItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
 }

@@ -17,6 +17,9 @@ public:
     ~CLinkItem() override = default;
 
     CItem* Clone() override;
+    // The kind's object group with the common record and the click path.
+    // TODO: the kind's own record follows the common one.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
     CItemProperties* GetProperties() override;
 
     CLinkProperties properties;

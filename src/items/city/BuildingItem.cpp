@@ -1,5 +1,6 @@
 // CBuildingItem stand-in: the building type.
 #include "items/city/BuildingItem.h"
+#include "items/core/ItemRecord.h"
 
 CBuildingItem::CBuildingItem()
     : buildingType(BUILDING_TYPE_RECTANGLE)
@@ -22,4 +23,9 @@ CBuildingItem::CBuildingItem(const CBuildingItem& source)
 CItem* CBuildingItem::Clone()
 {
     return new CBuildingItem(*this);
+}
+
+void CBuildingItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
 }

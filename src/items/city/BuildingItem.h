@@ -18,6 +18,9 @@ public:
     ~CBuildingItem() override = default;
 
     CItem* Clone() override;
+    // The kind's object group with the common record and the click path.
+    // TODO: the kind's own record follows the common one.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
 
     BuildingType GetBuildingType() const { return buildingType; }
     void SetBuildingType(BuildingType type) { buildingType = type; }

@@ -1,5 +1,6 @@
 // CStairsItem stand-in: the stair type.
 #include "items/dungeon/StairsItem.h"
+#include "items/core/ItemRecord.h"
 
 CStairsItem::CStairsItem()
     : stairType(STAIR_TYPE_SEGMENT)
@@ -19,4 +20,9 @@ CStairsItem::CStairsItem(const CStairsItem& source)
 CItem* CStairsItem::Clone()
 {
     return new CStairsItem(*this);
+}
+
+void CStairsItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
 }

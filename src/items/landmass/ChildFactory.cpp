@@ -1,0 +1,38 @@
+#include "items/landmass/ChildFactory.h"
+
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/annotation/LegendItem.h"
+#include "items/annotation/LinkItem.h"
+#include "items/city/BuildingItem.h"
+#include "items/dungeon/StairsItem.h"
+#include "items/landmass/KindStandInItem.h"
+#include "items/landmass/NestedParentStandIn.h"
+#include "items/overland/LakeItem.h"
+
+CItem* CreateChildOfKind(ItemType type)
+{
+    switch (type) {
+    case ITEM_WATER:
+        return new CLakeItem();
+    case ITEM_STAIRS:
+        return new CStairsItem();
+    case ITEM_BUILDING:
+        return new CBuildingItem();
+    case ITEM_LEGEND:
+        return new CLegendItem();
+    case ITEM_LABEL:
+        return new CLabelItem();
+    case ITEM_FEATURE:
+        return new CFeatureItem();
+    case ITEM_LINK:
+        return new CLinkItem();
+    default:
+        break;
+    }
+    if (CNestedParentStandIn::IsNestedParentKind(type))
+        return new CNestedParentStandIn(type);
+    if (type >= ITEM_REGION && type <= ITEM_LINK && type != ITEM_GUIDELINE)
+        return new CKindStandInItem(type);
+    return nullptr;
+}

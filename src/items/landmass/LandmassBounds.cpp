@@ -1,0 +1,103 @@
+// CLandmassItem: its rectangles (the outline's, with the shoreline's reach, with the children
+// that stand beyond the coast) and the cache of the outline's bounds.
+#include <cmath>
+
+#include "items/core/DirtyRect.h"
+#include "items/landmass/LandmassItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// The kinds that may stand beyond the coast, in the order their bounds are joined.
+constexpr ItemType kOutlyingKinds[] = {ITEM_FEATURE,  ITEM_LABEL,    ITEM_BOUNDARY, ITEM_BRIDGE,      ITEM_CITY_WALL,
+                                       ITEM_RAILROAD, ITEM_BUILDING, ITEM_WALL,     ITEM_TRAVEL_ROUTE};
+
+// Whole pixels that hold the rectangle: left and top down, right and bottom up.
+RectF WholePixels(const RectF& r)
+{
+    const double left = std::floor(static_cast<double>(r.X));
+    const double top = std::floor(static_cast<double>(r.Y));
+    const double right = std::ceil(static_cast<double>(r.X) + r.Width);
+    const double bottom = std::ceil(static_cast<double>(r.Y) + r.Height);
+    return RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(right - left),
+                 static_cast<REAL>(bottom - top));
+}
+
+RectF Grow(const RectF& r, double by)
+{
+    const REAL d = static_cast<REAL>(by);
+    return RectF(r.X - d, r.Y - d, r.Width + 2 * d, r.Height + 2 * d);
+}
+
+} // namespace
+
+RectF CLandmassItem::GetBounds(bool rotated)
+{
+    if (baseLandmass) {
+        cachedBounds = RectF(0.0f, 0.0f, static_cast<REAL>(baseSize.GetWidth()), static_cast<REAL>(baseSize.GetHeight()));
+        return cachedBounds;
+    }
+    const bool cacheValid = cachedBounds.X != -1.0f && cachedBounds.Y != -1.0f;
+    if (cacheValid && !rotated)
+        return WholePixels(cachedBounds);
+    const double w = properties.m_outline.GetShow() ? properties.m_outline.GetSize() : 0.0;
+    GraphicsPath* flat = outline->Clone();
+    flat->Flatten(nullptr, 0.25f);
+    RectF result;
+    if (!cacheValid) {
+        RectF plain;
+        flat->GetBounds(&plain);
+        cachedBounds = Grow(plain, w);
+        result = cachedBounds;
+    }
+    if (rotated) {
+        if (rotationAngle != 0.0) {
+            Matrix turn;
+            turn.RotateAt(static_cast<REAL>(-rotationAngle), FindCentroid(nullptr));
+            flat->Transform(&turn);
+        }
+        RectF turned;
+        flat->GetBounds(&turned);
+        result = Grow(turned, w);
+    }
+    delete flat;
+    return WholePixels(result);
+}
+
+RectF CLandmassItem::GetBoundsWithDangle()
+{
+    RectF result = GetBounds(false);
+    if (baseLandmass)
+        return result;
+    for (ItemType kind : kOutlyingKinds)
+        for (CItem* child : lists[kind])
+            result = JoinRects(result, child->GetRotatedBounds());
+    return result;
+}
+
+RectF CLandmassItem::GetBoundsWithShoreline(double reach)
+{
+    RectF result = GetRotatedBounds();
+    if (reach > 0.0)
+        result = Grow(result, reach);
+    for (ItemType kind : kOutlyingKinds)
+        for (CItem* child : lists[kind])
+            result = JoinRects(result, child->GetRotatedBounds());
+    return result;
+}
+
+RectF CLandmassItem::GetRotatedBoundsWithShoreline(double reach)
+{
+    const RectF box = boundingBox.GetBounds(rotationAngle);
+    return Grow(box, reach > 0.0 ? std::trunc(reach) : 1.0);
+}
+
+RectF CLandmassItem::GetSelectionRectWithShoreline(double reach)
+{
+    if (selected)
+        return GetBoundsWithShoreline(reach);
+    if (IsChildSelected())
+        return GetSelectionRect(false);
+    return RectF(0.0f, 0.0f, 0.0f, 0.0f);
+}

@@ -1,0 +1,167 @@
+// CLandmassItem: drawing the items it holds in the map's fixed layer order, filtered by the
+// item-kind layer mask, with the coast, river and light clips.
+#include <bit>
+
+#include "archive/GlobalFunctions.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/overland/LakeItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+enum class Way { Plain, Parent };
+
+struct DrawStep {
+    ItemType kind;
+    Way way;
+    bool nestedPass;
+};
+
+constexpr DrawStep kDrawSteps[] = {
+    {ITEM_REGION, Way::Plain, false},     {ITEM_CONTOUR_REGION, Way::Plain, false}, {ITEM_PLOT, Way::Plain, false},
+    {ITEM_WATER, Way::Plain, false},      {ITEM_RIVER, Way::Plain, false},          {ITEM_ZONE, Way::Plain, true},
+    {ITEM_STREAM, Way::Plain, true},      {ITEM_PATH, Way::Plain, true},            {ITEM_CAVE, Way::Parent, false},
+    {ITEM_CORRIDOR, Way::Parent, false},  {ITEM_CLOSED_AREA, Way::Parent, false},   {ITEM_POOL, Way::Plain, true},
+    {ITEM_STRUCTURE, Way::Plain, true},   {ITEM_STAIRS, Way::Plain, true},          {ITEM_WALL, Way::Parent, true},
+    {ITEM_ROAD, Way::Plain, false},       {ITEM_RAILROAD, Way::Plain, false},       {ITEM_TRAVEL_ROUTE, Way::Plain, false},
+    {ITEM_BUILDING, Way::Plain, false},   {ITEM_CITY_WALL, Way::Parent, true},      {ITEM_BRIDGE, Way::Plain, false},
+    {ITEM_BOUNDARY, Way::Plain, false},   {ITEM_SHAPE, Way::Plain, false},          {ITEM_LINE, Way::Plain, false},
+    {ITEM_FEATURE, Way::Plain, true},     {ITEM_LIGHT_SOURCE, Way::Plain, true},    {ITEM_LABEL, Way::Plain, true},
+    {ITEM_WINDROSE, Way::Plain, false},   {ITEM_LEGEND, Way::Parent, false}};
+
+// The step's kind has its bit in the mask.
+bool HasBit(unsigned long long mask, ItemType kind)
+{
+    return IsItemTypeSelectable(true, mask, kind);
+}
+
+// The mask is exactly the kind's bit.
+bool IsOnlyBit(unsigned long long mask, ItemType kind)
+{
+    return std::popcount(mask) == 1 && HasBit(mask, kind);
+}
+
+// The parent way of a step: the parent and its children, or only its children.
+bool DrawParentStep(std::vector<CItem*>& list, Graphics* graphics, double scale, unsigned long long mask, bool kindOn,
+                    bool exportChildren, bool selectedOnly)
+{
+    bool drawn = false;
+    for (CItem* parent : list) {
+        if (!parent->GetVisibility())
+            continue;
+        if (kindOn) {
+            if (!selectedOnly || parent->IsSelected()) {
+                parent->Draw(graphics, false, false, scale);
+                drawn = true;
+                if (parent->GetChildrenCount() > 0)
+                    parent->DrawChildren(graphics, scale, mask, exportChildren, false);
+            } else if (parent->IsChildSelected()) {
+                drawn |= parent->DrawChildren(graphics, scale, mask, exportChildren, true);
+            }
+            continue;
+        }
+        if (!exportChildren || parent->GetChildrenCount() <= 0)
+            continue;
+        if (!selectedOnly || parent->IsSelected())
+            drawn |= parent->DrawChildren(graphics, scale, mask, true, false);
+        else if (parent->IsChildSelected())
+            drawn |= parent->DrawChildren(graphics, scale, mask, true, true);
+    }
+    return drawn;
+}
+
+} // namespace
+
+bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, Graphics* graphics, double scale)
+{
+    bool drawn = false;
+    std::vector<CParentItem*> parents;
+    GetAllParentsVector(&parents);
+    for (CParentItem* parent : parents) {
+        std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
+        if (list == nullptr)
+            continue;
+        for (CItem* child : *list) {
+            if (!child->GetVisibility())
+                continue;
+            child->Draw(graphics, false, false, scale);
+            drawn = true;
+        }
+    }
+    return drawn;
+}
+
+bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsigned long long mask,
+                                         bool exportChildren, bool selectedOnly)
+{
+    if (graphics == nullptr)
+        return false;
+    bool drawn = false;
+    Region entryClip;
+    graphics->GetClip(&entryClip);
+    Matrix m;
+    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    GraphicsPath* scaledOutline = outline->Clone();
+    scaledOutline->Transform(&m);
+    Region landRegion(scaledOutline);
+    if (!baseLandmass)
+        graphics->SetClip(&landRegion, CombineModeReplace);
+    const RectF b = GetBounds(false);
+    const REAL s = static_cast<REAL>(scale);
+    Region riverClip(RectF(b.X * s, b.Y * s, b.Width * s, b.Height * s));
+
+    for (const DrawStep& step : kDrawSteps) {
+        std::vector<CItem*>& list = lists[step.kind];
+        const bool kindOn = HasBit(mask, step.kind);
+        Region kept;
+        if (step.kind == ITEM_RIVER) {
+            graphics->GetClip(&kept);
+            if (!baseLandmass)
+                riverClip.Intersect(&landRegion);
+            graphics->SetClip(&riverClip, CombineModeReplace);
+        }
+        if (step.way == Way::Parent) {
+            drawn |= DrawParentStep(list, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
+        } else if (kindOn) {
+            Region stepClip;
+            if (step.kind == ITEM_LIGHT_SOURCE)
+                graphics->GetClip(&stepClip);
+            for (CItem* child : list) {
+                if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+                    continue;
+                if (step.kind == ITEM_LIGHT_SOURCE) {
+                    // Each light through its own shadow clip, the step clip back after it.
+                    Region lightClip;
+                    BuildLightClip(child, scale, false, baseLandmass ? &stepClip : &landRegion, lightClip);
+                    graphics->SetClip(&lightClip, CombineModeReplace);
+                    child->Draw(graphics, false, false, scale);
+                    graphics->SetClip(&stepClip, CombineModeReplace);
+                    drawn = true;
+                    continue;
+                }
+                child->Draw(graphics, false, false, scale);
+                drawn = true;
+                if (step.kind == ITEM_WATER && child->GetItemPath() != nullptr) {
+                    // Rivers stop short of every lake drawn: its outline grown by 0.75 pixels.
+                    GraphicsPath* lake = child->GetItemPath()->Clone();
+                    lake->Transform(&m);
+                    GraphicsPath cut;
+                    GetPerimeterPathFromPath(lake, &cut, PERIMETER_OUTER, 1.5);
+                    riverClip.Exclude(&cut);
+                    riverClip.Exclude(lake);
+                    delete lake;
+                }
+            }
+        }
+        if (step.kind == ITEM_RIVER)
+            graphics->SetClip(&kept, CombineModeReplace);
+        if (step.kind == ITEM_STAIRS)
+            graphics->SetClip(&entryClip, CombineModeReplace);
+        if (step.nestedPass && IsOnlyBit(mask, step.kind))
+            drawn |= DrawLandmassChildrenOfChildren(step.kind, graphics, scale);
+    }
+    graphics->SetClip(&entryClip, CombineModeReplace);
+    delete scaledOutline;
+    return drawn;
+}

@@ -1,0 +1,362 @@
+// CLandmassItem: moving, scaling and re-projecting the landmass or its selected children,
+// merging selected children of one kind, and what the end of a drag re-renders and re-parents.
+#include "archive/AppServices.h"
+#include "items/core/DirtyRect.h"
+#include "items/landmass/LandmassItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+
+// The base landmass's drag steps without re-render, gathered until the step that re-renders.
+RectF g_baseDragRect = kEmpty;
+
+bool Overlap(const RectF& a, const RectF& b)
+{
+    return a.X + a.Width > b.X && a.Y + a.Height > b.Y && b.X + b.Width > a.X && b.Y + b.Height > a.Y;
+}
+
+void PostLayers(bool deleteItem, int landmass, ItemType kind, int position)
+{
+    if (!AppServices().HasMainFrame())
+        return;
+    auto* entry = new CLayersItem();
+    entry->SetLandmassPosition(landmass);
+    if (deleteItem) {
+        entry->SetItemType(kind);
+        entry->SetItemPosition(position);
+        AppServices().PostLayersDeleteItem(entry);
+    } else {
+        entry->SetParentItemType(kind);
+        entry->SetParentPosition(position);
+        AppServices().PostLayersAddChildren(entry);
+    }
+}
+
+} // namespace
+
+void CLandmassItem::SetPosition(PointF centre, bool)
+{
+    const PointF c = FindCentroid(nullptr);
+    Matrix move;
+    move.Translate(centre.X - c.X, centre.Y - c.Y);
+    Transform(&move, true, false, false);
+}
+
+void CLandmassItem::LandmassScaleByFactor(double factor)
+{
+    if (baseLandmass)
+        return;
+    if (!selected) {
+        selected = true;
+        UpdatedSelectedTickCount();
+    }
+    Matrix scale;
+    scale.Scale(static_cast<REAL>(factor), static_cast<REAL>(factor));
+    Transform(&scale, true, true, true);
+    selected = false;
+    selectedTickCount = 0;
+}
+
+RectF CLandmassItem::Transform(Matrix* matrix, bool withChildren, bool render, bool third)
+{
+    RectF result = kEmpty;
+    if (matrix == nullptr)
+        return result;
+    if (withChildren) {
+        if (selected) {
+            TransformChildren(matrix, render, third);
+        } else {
+            for (CItem* child : selectedChildren) {
+                if (child->GetLockStatus() && !child->IsChildSelected())
+                    continue;
+                child->SetAppData(appData);
+                AddDirtyRect(result, child->Transform(matrix, true, render, third));
+            }
+        }
+    }
+    if (selected && !baseLandmass)
+        result = CItem::Transform(matrix, render);
+    if (baseLandmass) {
+        if (render) {
+            if (!IsEmptyRect(g_baseDragRect))
+                result = JoinRects(result, g_baseDragRect);
+            g_baseDragRect = kEmpty;
+        } else {
+            AddDirtyRect(g_baseDragRect, result);
+        }
+    }
+    if (render || !selected)
+        PreRenderCombined(false, wxString(), result, true);
+    return result;
+}
+
+void CLandmassItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
+{
+    CItem::TransformProjection(from, to);
+    std::vector<CItem*> all;
+    GetAllChildrenVector(&all);
+    for (CItem* child : all) {
+        child->SetAppData(appData);
+        child->TransformProjection(from, to);
+    }
+}
+
+ItemType CLandmassItem::EditMerge(RectF* dirty, BooleanPathOperation operation, int landmass,
+                                  wxProgressDialog* progress)
+{
+    RectF rect = kEmpty;
+    if (selectedChildren.empty()) {
+        if (dirty != nullptr)
+            *dirty = kEmpty;
+        return ITEM_NONE;
+    }
+    CItem* last = selectedChildren.back();
+    if (last->IsChildSelected()) {
+        const ItemType merged = last->EditMerge(&rect, operation, landmass, progress);
+        PreRenderCombined(false, wxString(), rect, false);
+        if (dirty != nullptr)
+            *dirty = rect;
+        return merged;
+    }
+    const ItemType kind = last->GetItemType();
+    std::vector<CItem*>* list = GetItemArrayForItem(kind);
+    if (list == nullptr) {
+        if (dirty != nullptr)
+            *dirty = kEmpty;
+        return ITEM_NONE;
+    }
+    const auto nextSelected = [list](size_t from) {
+        size_t i = from;
+        while (i < list->size() && !(*list)[i]->IsSelected())
+            ++i;
+        return i;
+    };
+    size_t t = nextSelected(0);
+    while (t < list->size()) {
+        const size_t j = nextSelected(t + 1);
+        if (j >= list->size())
+            break;
+        CItem* target = (*list)[t];
+        CItem* other = (*list)[j];
+        rect = JoinRects(target->GetBounds(false), other->GetBounds(false));
+        if (!target->Merge(other, operation, progress))
+            break;
+        target->SetGroupNumber(-1);
+        if (operation == BooleanPathIntersection) {
+            if (auto* parent = dynamic_cast<CParentItem*>(target)) {
+                CLayersItem entry;
+                entry.SetLandmassPosition(landmass);
+                entry.SetParentPosition(static_cast<int>(t));
+                entry.SetParentItemType(kind);
+                parent->DeleteChildrenOutsideOutline(entry);
+            }
+        }
+        RemoveFromSelection(other);
+        delete other;
+        list->erase(list->begin() + static_cast<std::ptrdiff_t>(j));
+        PostLayers(true, landmass, kind, static_cast<int>(j));
+        selectedChildren.clear();
+        GraphicsPath* path = target->GetItemPath();
+        if (path != nullptr && path->GetPointCount() > 0) {
+            selectedChildren.push_back(target);
+            if (target->GetChildrenCount() > 0)
+                PostLayers(false, landmass, kind, static_cast<int>(t));
+            continue;
+        }
+        // Nothing left of the target: it goes too, and the pass goes on with the next selected
+        // item (never with an unselected one that moved up into its place).
+        delete target;
+        list->erase(list->begin() + static_cast<std::ptrdiff_t>(t));
+        PostLayers(true, landmass, kind, static_cast<int>(t));
+        t = nextSelected(t);
+    }
+    PreRenderCombined(false, wxString(), rect, false);
+    if (dirty != nullptr)
+        *dirty = rect;
+    return kind;
+}
+
+RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
+                                    std::vector<CItem*>* landmasses, int landmass, bool reparent)
+{
+    const ToolSubType before = appData.m_nToolSubType;
+    appData.m_nToolSubType = tool;
+    appData.m_bDragging = false;
+    RectF dirty = kEmpty;
+    const auto clearLightRect = [this] {
+        for (int& v : dragRenderRect)
+            v = 0;
+    };
+    if (selectedChildren.empty()) {
+        if (action != nullptr) {
+            if (*action != 0)
+                moving = *action;
+            else
+                *action = moving;
+        }
+        const bool edited = (tool == TOOL_TRANSFORM && (moving & (2 | 4 | 8)) != 0) ||
+                            ((tool == TOOL_SELECT || tool == TOOL_BOX_SELECT) && (moving & 8) != 0);
+        if (edited) {
+            ReRenderAll(kEmpty, nullptr, static_cast<UndoRedoAction>(42), static_cast<UndoRedoTarget>(41));
+            PreRenderItem(false, wxString(), kEmpty);
+            PreRenderCombined(false, wxString(), kEmpty, false);
+            ClearPointAndSegmentSelection();
+        }
+        clearLightRect();
+        return dirty;
+    }
+    if (action != nullptr)
+        moving = *action;
+    const bool acts = tool == TOOL_TRANSFORM || ((tool == TOOL_SELECT || tool == TOOL_BOX_SELECT) && (moving & 8) != 0);
+    if (!acts) {
+        clearLightRect();
+        return dirty;
+    }
+    bool riverRendered = false, labelsMoved = false, ownRendered = false;
+    std::vector<CItem*> children(selectedChildren.begin(), selectedChildren.end());
+    for (CItem* child : children) {
+        child->SetAppData(appData);
+        if (child->IsChildSelected()) {
+            AddDirtyRect(dirty, child->FinishDragging(tool, action, moved, nullptr, landmass, reparent));
+            if (!child->IsChildSelected())
+                RemoveFromSelection(child);
+            continue;
+        }
+        if (child->GetLockStatus() && before != TOOL_POINTS_EDIT)
+            continue;
+        RectF r = child->FinishDragging(tool, action, moved, landmasses, landmass, reparent);
+        if (child->GetItemType() == ITEM_RIVER) {
+            r = child->GetRotatedBounds();
+            child->PreRenderItem(false, wxString(), kEmpty);
+            riverRendered = true;
+        }
+        AddDirtyRect(dirty, r);
+        if (child->GetItemType() == ITEM_LABEL || child->GetItemType() == ITEM_FEATURE)
+            labelsMoved = true;
+    }
+    if (riverRendered) {
+        for (CItem* lake : lists[ITEM_WATER]) {
+            if (!Overlap(lake->GetBounds(false), dirty))
+                continue;
+            lake->SetAppData(appData);
+            lake->PreRenderItem(false, wxString(), kEmpty);
+            AddDirtyRect(dirty, lake->GetBounds(false));
+        }
+        if (Overlap(GetBounds(false), dirty)) {
+            PreRenderItem(false, wxString(), kEmpty);
+            ownRendered = true;
+        }
+    }
+    if (labelsMoved) {
+        for (ItemType kind : {ITEM_LABEL, ITEM_FEATURE}) {
+            std::vector<CItem*>& list = lists[kind];
+            for (size_t i = 0; i < list.size();) {
+                CItem* item = list[i];
+                RectF r = kEmpty;
+                if (item->IsSelected() && AddItemToChangeParentArray(moved, landmasses, item, landmass, &r, reparent)) {
+                    AddDirtyRect(dirty, r);
+                    continue;  // the item left the list; the next one moved up
+                }
+                ++i;
+            }
+        }
+    }
+    if (dragRenderRect[2] != 0 && dragRenderRect[3] != 0) {
+        const RectF pending(static_cast<REAL>(dragRenderRect[0]), static_cast<REAL>(dragRenderRect[1]),
+                            static_cast<REAL>(dragRenderRect[2]), static_cast<REAL>(dragRenderRect[3]));
+        for (CItem* light : lists[ITEM_LIGHT_SOURCE])
+            if (light->GetVisibility() && Overlap(light->GetBounds(false), pending))
+                AddDirtyRect(dirty, light->GetBounds(false));
+        AddLightSourceUpdate(&dirty);
+    }
+    if (dirty.Width != 0.0f || dirty.Height != 0.0f) {
+        if (moved != nullptr && !moved->empty()) {
+            cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+            RecomputeBoundingBox();
+        }
+        PreRenderCombined(false, wxString(), riverRendered ? kEmpty : dirty, ownRendered);
+    }
+    clearLightRect();
+    return dirty;
+}
+
+RectF CLandmassItem::ProcessPointsEditDrag(PointF from, PointF to, CPointEditToolSettings settings, bool dragging)
+{
+    const bool wasDragging = appData.m_bDragging;
+    appData.m_bDragging = dragging;
+    if (selected && !locked) {
+        const bool pointMove = IsPointSelected();
+        const bool segmentMove = !pointMove && selectedSegmentStart != -1;
+        if (!pointMove && !segmentMove)
+            return kEmpty;
+        Bitmap scratch(1, 1, PixelFormat32bppARGB);
+        Graphics measure(&scratch);
+        Region changed(outline);
+        RectF before;
+        changed.GetBounds(&before, &measure);
+        const RectF moved = pointMove ? MovePoints(from, to, dragging) : MoveSegment(from, to, dragging);
+        RectF after;
+        outline->GetBounds(&after);
+        const bool allPoints = settings.PointDisplay == POINT_EDIT_ALL_POINTS;
+        if (wasDragging) {
+            Region now(outline);
+            changed.Xor(&now);
+            const size_t enough = pointMove ? 1 : 2;
+            if (allPoints && movedPoints.size() > enough) {
+                GraphicsPath trail;
+                trail.AddLines(movedPoints.data(), static_cast<INT>(movedPoints.size()));
+                RectF t;
+                trail.GetBounds(&t);
+                changed.Union(RectF(t.X - 2.5f, t.Y - 2.5f, t.Width + 5.0f, t.Height + 5.0f));
+            }
+            RectF area;
+            changed.GetBounds(&area, &measure);
+            const RectF result(area.X - 10.0f, area.Y - 10.0f, area.Width + 20.0f, area.Height + 20.0f);
+            PreRenderCombined(false, wxString(), result, true);
+            return result;
+        }
+        RectF result;
+        if (pointMove)
+            result = allPoints ? JoinRects(before, after) : moved;
+        else
+            result = JoinRects(before, settings.PointDisplay == POINT_EDIT_CONTROL_POINTS ? GetBounds(false) : after);
+        PreRenderCombined(false, wxString(), kEmpty, false);
+        return result;
+    }
+    if (selectedChildren.empty())
+        return kEmpty;
+    CItem* child = selectedChildren.back();
+    RectF result = kEmpty;
+    if (child->GetPathType() == PATH_KIND_POINT)
+        return kEmpty;
+    if (child->IsChildSelected())
+        result = child->ChildPointsEdit(from, to, dragging);
+    else if (!child->GetLockStatus() && child->IsPointSelected())
+        result = child->MovePoints(from, to, dragging);
+    else if (!child->GetLockStatus() && child->selectedSegmentStart != -1)
+        result = child->MoveSegment(from, to, dragging);
+    else
+        return kEmpty;
+    if (!wasDragging && child->GetItemType() == ITEM_RIVER) {
+        for (CItem* lake : lists[ITEM_WATER]) {
+            if (!Overlap(lake->GetBounds(false), result))
+                continue;
+            CAppData still = appData;
+            still.m_bDragging = false;
+            lake->SetAppData(still);
+            lake->PreRenderItem(false, wxString(), kEmpty);
+        }
+        if (Overlap(GetBounds(false), result)) {
+            const bool keep = appData.m_bDragging;
+            appData.m_bDragging = false;
+            PreRenderItem(false, wxString(), result);
+            appData.m_bDragging = keep;
+        }
+    }
+    if (result.Width != 0.0f && result.Height != 0.0f)
+        PreRenderCombined(false, wxString(), result, false);
+    return result;
+}

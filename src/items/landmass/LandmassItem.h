@@ -1,0 +1,261 @@
+#pragma once
+// CLandmassItem: the root of a map's item tree. A map holds a list of landmasses; the first is the
+// base landmass that spans the canvas, every further one an island drawn as a closed outline.
+// Every other item lives in one of the landmass's child lists (one per kind it holds) or in a
+// nested parent (cave, corridor, closed area, wall, city wall, legend) held in one of them.
+//
+// Sources by topic: LandmassItem.cpp (lists, copies, accessors), LandmassBounds.cpp,
+// LandmassStorage.cpp (the stored record and the in-place reload of undo snapshots),
+// LandmassLookups.cpp, LandmassAdd.cpp and LandmassPointItems.cpp (adding children),
+// LandmassOutline.cpp (drawing a new coastline, finishing it), LandmassDraw.cpp (the landmass
+// itself, its automatic labels), LandmassDrawChildren.cpp (children in layer order),
+// LandmassLights.cpp (shadow clips), LandmassPrerender.cpp (the combined bitmap),
+// LandmassHitTest.cpp, LandmassEditing.cpp and LandmassPropertyEdits.cpp.
+//
+// Note: the two-slot AssignRenderBitmap takes the combined slot first, unlike the parent's form.
+#include <memory>
+#include <vector>
+
+#include <wx/gdicmn.h>
+
+#include "items/core/ParentItem.h"
+#include "properties/AutoLabelOptions.h"
+#include "properties/LandmassProperties.h"
+
+class CTileImageList;
+struct CSelectedRecords;
+
+class CLandmassItem : public CParentItem
+{
+public:
+    // An empty landmass: no outline, start point unset, not the base one, shoreline shown.
+    CLandmassItem();
+    // Copied with the assignment below (the shoreline flag of the new one stays shown).
+    CLandmassItem(const CLandmassItem& other);
+    // Deep copy: the children are cloned, the outline copied; the shoreline flag is kept.
+    CLandmassItem& operator=(const CLandmassItem& other);
+    // Destroys every child of every list.
+    ~CLandmassItem() override;
+
+    // Whether a landmass keeps a list of this kind (every kind from region to link but canvas,
+    // landmass, door/window, wall tower, guideline, measure tool and partition).
+    static bool HoldsKind(ItemType type);
+
+    // ---------------------------------------------------------------- lists
+    std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
+    // Every direct child, in the fixed drawing-independent order (legends are not listed); the
+    // vector is not cleared first.
+    void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Caves, corridors, closed areas, walls, city walls, legends; not cleared first.
+    void GetAllParentsVector(std::vector<CParentItem*>* parents) override;
+    // The list of the kind asked when item is a direct child, else null.
+    std::vector<CItem*>* GetItemArray(CItem* item, ItemType type);
+
+    // ---------------------------------------------------------------- accessors
+    bool IsBaseLandmass() override { return baseLandmass; }
+    void SetBaseLandmassSize(wxSize size) { baseSize = size; }
+    wxSize GetBaseLandmassSize() const { return baseSize; }
+    // Both slots (the combined one first) and a new id.
+    int AssignRenderBitmap(Gdiplus::Bitmap** combinedSlot, Gdiplus::Bitmap** renderSlot);
+    // The base landmass: the combined slot only, the canvas size, a new id.
+    int AssignRenderBitmap(Gdiplus::Bitmap** combinedSlot, wxSize size);
+    using CItem::AssignRenderBitmap;
+    void SetImageLists(CTileImageList* features, CTileImageList* textures);
+    Gdiplus::GraphicsPath* GetItemPath() override { return outline; }
+    void SetBothItemPaths(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* click) override;
+    int GetNumberPoints() override;
+    CItemProperties* GetProperties() override { return &properties; }
+    CLandmassProperties GetLandmassProperties() const { return properties; }
+    double GetPenWidth() override;
+    // Start point unset, outline and click path emptied, not base, drawing state cleared, slots
+    // cleared; the children stay.
+    void Reset();
+    void SetShorelineVisibility(bool show) { shorelineVisible = show; }
+    bool GetShorelineVisibility() const { return shorelineVisible; }
+    CAutoLabelOptions GetAutoLabelOptions() const { return autoLabelOptions; }
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    // A change of pen clears the pending Bezier and restarts the freehand buffer.
+    void SetToolSettings(CToolSettings* settings) override;
+
+    // ---------------------------------------------------------------- drawing the outline
+    // The next point of the coastline being drawn, shaped by the tool's pen.
+    void AddPoint(Gdiplus::PointF point) override;
+    // One fractal piece from the first array of the current fractal set (the integer and the
+    // flag have no effect).
+    void AddFractalSegment(Gdiplus::GraphicsPath* path, Gdiplus::PointF from, Gdiplus::PointF to, int unused,
+                           double scale, bool unusedFlag);
+    using CItem::AddFractalSegment;
+    // The stretch between a and b of this outline, else of a child's, else of the nested parents'.
+    void GetPathSegment(Gdiplus::GraphicsPath* first, Gdiplus::GraphicsPath* second, Gdiplus::PointF a,
+                        Gdiplus::PointF b, Gdiplus::GraphicsPath* third, Gdiplus::GraphicsPath* fourth) override;
+
+    // ---------------------------------------------------------------- creation
+    // Finishes a landmass drawn with the tool: closes it from its last point to its start in the
+    // manner of the pen, optionally reduces its points, and renders both bitmaps.
+    void CreateLandmass(CTileImageList* features, CTileImageList* textures, Gdiplus::Bitmap** combinedSlot,
+                        Gdiplus::Bitmap** renderSlot, bool reduce, double reduceRange, bool follow);
+    // The base landmass of a new map, of the map's size; its combined bitmap rendered.
+    void CreateLandmass(CTileImageList* features, CTileImageList* textures, Gdiplus::Bitmap** combinedSlot,
+                        wxSize size);
+
+    // ---------------------------------------------------------------- bounds
+    // The outline's bounds grown by the outline width when shown, cut to whole pixels (left and
+    // top down, right and bottom up); the base landmass: its canvas.
+    Gdiplus::RectF GetBounds(bool rotated) override;
+    // Bounds joined with the children that may stand beyond the coast (not for the base one).
+    Gdiplus::RectF GetBoundsWithDangle() override;
+    Gdiplus::RectF GetBoundsWithShoreline(double reach);
+    Gdiplus::RectF GetRotatedBoundsWithShoreline(double reach);
+    Gdiplus::RectF GetSelectionRectWithShoreline(double reach);
+
+    // ---------------------------------------------------------------- hit tests and selection
+    // The base landmass holds every rectangle and point.
+    bool Contains(Gdiplus::RectF rect) override;
+    using CItem::Contains;
+    // The landmass (by its own view context and tool) or one of the children that may stand
+    // beyond its coast.
+    bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
+    using CItem::ContainsPoint;
+    bool OutlineContainsPoint(Gdiplus::PointF point);
+    bool RiverContainsPoint(Gdiplus::PointF point, CAppData appData, CItemProperties* unused);
+    // The topmost visible child under the point (selectable by the filter when asked).
+    bool ChildContainsPoint(Gdiplus::PointF point, CAppData appData, ItemType* kind, bool selectableOnly);
+    // A visible nested parent under the point that may hold the kind.
+    bool ParentContainsPoint(Gdiplus::PointF point, CAppData appData, ItemType kind);
+    // A click goes to the last nested parent under it first.
+    bool SelectChildren(Gdiplus::RectF box, Gdiplus::PointF point, bool boxSelection) override;
+    Gdiplus::RectF GetSelectionRect(bool tight) override;
+    int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
+    // The points-edit cursor from the keys held and the point-edit action.
+    CursorType ProcessPointsEditMouseOver(Gdiplus::PointF point);
+    int ProcessSegmentEditMouseOver(Gdiplus::PointF) { return 0; }
+    // The landmass's own box (not the base one's), then every selected child's.
+    void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind);
+    using CParentItem::DrawSelectionBox;
+
+    // ---------------------------------------------------------------- editing
+    // Moves the outline's centroid onto the point (children along).
+    void SetPosition(Gdiplus::PointF centre, bool flag) override;
+    // Scales the landmass and its children about the map origin; the landmass ends unselected.
+    void LandmassScaleByFactor(double factor);
+    // The selected landmass with all its children, else its selected children; the base
+    // landmass gathers the rectangles of its drag steps until a step re-renders.
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool withChildren, bool render, bool third) override;
+    using CParentItem::Transform;
+    void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // Drags the selected point or segment of the landmass, else of its last selected child; the
+    // area that changed (grown by 10 while a drag goes on).
+    Gdiplus::RectF ProcessPointsEditDrag(Gdiplus::PointF from, Gdiplus::PointF to, CPointEditToolSettings settings,
+                                         bool dragging);
+    // Merges the selected children of the last selected one's kind into the first of them.
+    ItemType EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
+                       wxProgressDialog* progress) override;
+    // Re-renders what a drag left stale and hands the labels and features that left the
+    // landmass to the caller through moved.
+    Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
+                                  std::vector<CItem*>* landmasses, int landmass, bool reparent) override;
+
+    // ---------------------------------------------------------------- properties
+    // The landmass's own record (equal or locked: refused; a new name alone re-renders only the
+    // combined bitmap), or the fill, outline and textures of a canvas, region, zone, cave,
+    // closed-area or corridor record.
+    bool SetProperties(CItemProperties* record) override;
+    // The record to the selected children of the kind whose ids are listed, else to the nested
+    // parents holding a selection; dirty receives the area to redraw.
+    bool SetChildProperties(CItemProperties* record, ItemType kind, Gdiplus::RectF* dirty, bool* onlyName,
+                            std::vector<int>* ids) override;
+    bool SetFeatureProperties(CFeatureProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                              std::vector<int>* ids) override;
+    bool SetLabelProperties(CLabelProperties record, Gdiplus::RectF* dirty, std::vector<int>* ids) override;
+    bool SetLinkProperties(CLinkProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                           std::vector<int>* ids) override;
+    // The landmass's record, a single child's own, or the merge of the selected children of the
+    // first one's kind (valid until the next call); ids receives the ids taken.
+    CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
+
+    // ---------------------------------------------------------------- storage
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // ---------------------------------------------------------------- lookups
+    bool SetSelectedFromLayers(CLayersItem entry) override;
+    bool IsGrandchildSelected() override;
+    bool IsSelectedLabelPathLabel();
+    CItem* GetDoorWinParent(Gdiplus::PointF point);
+    CItem* GetWallTowerParent(Gdiplus::PointF point);
+    void SetAutoLabelOptions(CAutoLabelOptions options, bool rerender);
+    // One artwork entry replaced by another in every feature, nested ones included.
+    Gdiplus::RectF RelinkFeatures(CFeatureListEntry oldEntry, CFeatureListEntry newEntry, std::vector<int>* ids);
+
+    // ---------------------------------------------------------------- adding children
+    // Stores a copy of the item: in a nested parent under it, joined into touching open paths of
+    // its kind (Merge), or appended to its own list; the caller keeps the item it passed.
+    CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass) override;
+    CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddFeature(CItem* item, CAppData appData, Gdiplus::RectF* dirty, FeaturePlacement placement,
+                      bool rerender) override;
+    CItem* AddLink(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddWindrose(CItem* item, CAppData appData, Gdiplus::RectF* dirty);
+
+    // ---------------------------------------------------------------- drawing
+    // Fill, texture and inner shadow inside the outline, then the outline; the base landmass
+    // paints nothing.
+    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // The children in the map's layer order, filtered by the item-kind mask (parents of kinds
+    // left out still draw their children with exportChildren); the landmass's own children stay
+    // inside its coast, rivers stop short of lakes. True when anything was drawn.
+    bool DrawLandmassChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                              bool selectedOnly);
+    // Every shown item of the kind held by the nested parents (the one-layer exports).
+    bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
+    // The automatic labels of the landmass and of the kinds it holds directly, by the options.
+    void DrawAutoLabels(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool selectedOnly,
+                        bool evenWhenHidden);
+    // The clip of one light in target pixels: its visibility polygon against the light-blocking
+    // children near it, within confine (the coast, or the caller's clip). composing applies the
+    // combined bitmap's rule for features.
+    void BuildLightClip(CItem* light, double scale, bool composing, const Gdiplus::Region* confine,
+                        Gdiplus::Region& clip);
+    // Rebuilds the combined bitmap of the landmass and its children, whole or inside dirty.
+    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF dirty, bool flag) override;
+    // The rectangle the combined pre-render gathered while the main frame was dragging.
+    const int* GetAccumulatedChangeRect() const { return dragRenderRect; }
+
+    // ---------------------------------------------------------------- fields
+    // Lists indexed by kind; a kind without a list keeps an empty, unused vector.
+    static constexpr int kKindCount = 38;
+    std::vector<CItem*> lists[kKindCount];
+    Gdiplus::GraphicsPath* outline;  // owned: the coastline as drawn
+    CAutoLabelOptions autoLabelOptions;
+    bool baseLandmass;
+    wxSize baseSize;
+    CToolSettings toolSettings;
+    CLandmassProperties properties;
+    bool shorelineVisible;
+    // The merged records of the selection, one per child kind.
+    std::unique_ptr<CSelectedRecords> mergedRecords;
+
+private:
+    // Assigns the record (flags set again), rebuilds the box when the outline's width or show
+    // changed, and re-renders both bitmaps.
+    bool ApplyLandmassRecord(const CLandmassProperties& record);
+    // Leaves the coast band unpainted where rivers cross it (the clip becomes saved minus that).
+    void CutRiverMouths(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* coast, bool ownBitmap,
+                        const Gdiplus::RectF& bounds, double scale, const Gdiplus::Region& savedClip);
+    // The piece of coastline from the last point to the mouse while the landmass is drawn.
+    void AppendPieceUnderMouse(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double scale);
+    // The feature, label and link setters.
+    bool SetPointKindProperties(ItemType kind, CItemProperties* record, Gdiplus::RectF* dirty, bool* onlyName,
+                                std::vector<int>* ids);
+    // The child list for the given position in the stored order, or null when the version reads
+    // no such list.
+    void SerializeChildList(CXMLArchive& ar, ItemType type, int major, int minor, bool identity);
+    // The join of a new open path into the touching children of its kind; the result is whether
+    // any child took it.
+    bool JoinOpenPath(CItem* copy, Gdiplus::RectF& rect, int landmass);
+    // Grows rect by the automatic label the new child would get, when that kind's label is on.
+    void AddNewChildAutoLabel(CItem* child, Gdiplus::RectF& rect);
+    // Common tail of the point kinds: store in a nested parent that takes the kind under anchor,
+    // else a clone in this landmass's list; answers the stored child.
+    CItem* AddPointKind(CItem* item, CAppData appData, Gdiplus::RectF* dirty, Gdiplus::PointF anchor);
+};

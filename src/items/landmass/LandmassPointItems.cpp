@@ -1,0 +1,213 @@
+// CLandmassItem: adding labels, light sources, wind roses, links and features, which a nested
+// parent under them may take; features find their place in the drawing order.
+#include <algorithm>
+
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/DirtyRect.h"
+#include "items/landmass/LandmassItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+
+// The last nested parent (walking from the end) that accepts the kind, is visible and holds the
+// anchor (or the second point when one is given).
+CParentItem* FindTakingParent(CLandmassItem& landmass, ItemType kind, PointF anchor, const PointF* second,
+                              const CAppData& data)
+{
+    std::vector<CParentItem*> parents;
+    landmass.GetAllParentsVector(&parents);
+    for (size_t n = parents.size(); n-- > 0;) {
+        CParentItem* parent = parents[n];
+        if (!parent->IsItemTypeChild(kind) || !parent->GetVisibility())
+            continue;
+        if (parent->ContainsPoint(anchor, data) || (second != nullptr && parent->ContainsPoint(*second, data)))
+            return parent;
+    }
+    return nullptr;
+}
+
+bool StrictOverlap(const RectF& b, const RectF& e)
+{
+    return b.X + b.Width > e.X && b.Y + b.Height > e.Y && e.X + e.Width > b.X && e.Y + e.Height > b.Y;
+}
+
+// Bubble passes that move only f: by left edge, then by bottom edge; ties never swap.
+void MoveOnly(std::vector<CItem*>& order, CItem* f, float (*key)(CItem*))
+{
+    const size_t count = order.size();
+    for (size_t p = 1; p < count; ++p) {
+        bool swapped = false;
+        for (size_t k = 0; k + p < count; ++k) {
+            if (order[k] != f && order[k + 1] != f)
+                continue;
+            if (key(order[k]) > key(order[k + 1])) {
+                std::swap(order[k], order[k + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped)
+            break;
+    }
+}
+
+} // namespace
+
+CItem* CLandmassItem::AddPointKind(CItem* item, CAppData data, RectF* dirty, PointF anchor)
+{
+    (void)dirty;
+    const ItemType kind = item->GetItemType();
+    CItem* result = nullptr;
+    if (CParentItem* parent = FindTakingParent(*this, kind, anchor, nullptr, appData)) {
+        result = kind == ITEM_LIGHT_SOURCE ? parent->AddLightSource(item, data, dirty) : parent->AddLink(item, data, dirty);
+    } else {
+        result = item->Clone();
+        lists[kind].push_back(result);
+    }
+    PreRenderCombined(false, wxString(), result != nullptr ? result->GetBounds(false) : kEmpty, false);
+    return result;
+}
+
+CItem* CLandmassItem::AddLightSource(CItem* item, CAppData data, RectF* dirty)
+{
+    if (item == nullptr)
+        return nullptr;
+    return AddPointKind(item, data, dirty, item->GetStartingPoint());
+}
+
+CItem* CLandmassItem::AddLink(CItem* item, CAppData data, RectF* dirty)
+{
+    if (item == nullptr)
+        return nullptr;
+    // TODO: the link's own position (CLinkItem::GetPosition) once the link item keeps one.
+    return AddPointKind(item, data, dirty, item->GetStartingPoint());
+}
+
+CItem* CLandmassItem::AddWindrose(CItem* item, CAppData, RectF* dirty)
+{
+    if (item == nullptr)
+        return nullptr;
+    CItem* child = item->Clone();
+    lists[ITEM_WINDROSE].push_back(child);
+    const RectF rect = item->GetBounds(false);
+    PreRenderCombined(false, wxString(), rect, false);
+    if (dirty != nullptr)
+        *dirty = rect;
+    return child;
+}
+
+CItem* CLandmassItem::AddLabel(CItem* item, CAppData data, RectF* dirty)
+{
+    auto* label = dynamic_cast<CLabelItem*>(item);
+    if (label == nullptr)
+        return nullptr;
+    const RectF bounds = label->GetBounds(false);
+    const PointF anchor = label->GetLabelType() == LABEL_TYPE_PATH ? PointF(bounds.X, bounds.Y) : label->position;
+    const PointF start = label->GetStartingPoint();
+    if (CParentItem* parent = FindTakingParent(*this, ITEM_LABEL, anchor, label->IsEditing() ? nullptr : &start,
+                                               appData)) {
+        CItem* result = parent->AddLabel(item, data, dirty);
+        PreRenderCombined(false, wxString(), kEmpty, false);
+        return result;
+    }
+    for (CItem* child : lists[ITEM_LABEL]) {
+        if (!child->IsSelected())
+            continue;
+        // The label edited in place takes the new content and keeps its object.
+        auto* edited = static_cast<CLabelItem*>(child);
+        *edited = *label;
+        // TODO: CLabelItem::FinishEditing (bounds measured anew, deselected, re-rendered).
+        edited->SetEditing(false);
+        edited->selected = false;
+        const RectF rect = edited->GetBounds(false);
+        if (dirty != nullptr)
+            *dirty = rect;
+        RemoveFromSelection(edited);
+        PreRenderCombined(false, wxString(), rect, false);
+        return nullptr;
+    }
+    auto* added = new CLabelItem();
+    *added = *label;
+    lists[ITEM_LABEL].push_back(added);
+    added->SetSelected(false, PointF(0.0f, 0.0f), appData);
+    if (dirty != nullptr)
+        *dirty = kEmpty;
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return added;
+}
+
+CItem* CLandmassItem::AddFeature(CItem* item, CAppData data, RectF* dirty, FeaturePlacement placement, bool rerender)
+{
+    auto* feature = dynamic_cast<CFeatureItem*>(item);
+    if (feature == nullptr)
+        return nullptr;
+    const FeatureType type = feature->GetFeatureType();
+    PointF anchor = feature->GetStartingPoint();
+    if (type == FEATURE_TYPE_COMBINED)
+        anchor = feature->GetPosition();
+    else if (type == FEATURE_TYPE_SINGLE)
+        anchor = feature->FindCentroid(nullptr);
+    if (CParentItem* parent = FindTakingParent(*this, ITEM_FEATURE, anchor, nullptr, appData)) {
+        CItem* result = parent->AddFeature(item, data, dirty, placement, true);
+        const RectF rect = dirty != nullptr ? *dirty : kEmpty;
+        if (rerender)
+            PreRenderCombined(false, wxString(), rect, false);
+        return result;
+    }
+
+    std::vector<CItem*>& features = lists[ITEM_FEATURE];
+    auto* added = new CFeatureItem();
+    *added = *feature;
+    if (placement == FEATURE_PLACEMENT_TOP || type != FEATURE_TYPE_SINGLE) {
+        features.push_back(added);
+    } else if (placement == FEATURE_PLACEMENT_BOTTOM) {
+        features.insert(features.begin(), added);
+    } else {
+        const RectF b = feature->GetBounds(false);
+        std::vector<CItem*> order;
+        for (CItem* other : features)
+            if (StrictOverlap(b, other->GetBounds(false)))
+                order.push_back(other);
+        if (order.empty()) {
+            features.push_back(added);
+        } else {
+            order.push_back(feature);
+            MoveOnly(order, feature, [](CItem* i) { return i->GetBounds(false).X; });
+            MoveOnly(order, feature, [](CItem* i) {
+                const RectF r = i->GetBounds(false);
+                return r.Y + r.Height;
+            });
+            const auto at = std::find(order.begin(), order.end(), static_cast<CItem*>(feature));
+            if (at + 1 == order.end()) {
+                features.push_back(added);
+            } else {
+                const auto successor = std::find(features.begin(), features.end(), *(at + 1));
+                features.insert(successor, added);
+            }
+        }
+    }
+
+    RectF rect = feature->GetRotatedBounds();
+    if (type == FEATURE_TYPE_COMBINED)
+        AddItemToSelection(added, PointF(0.0f, 0.0f), appData, false);
+    if (type == FEATURE_TYPE_SINGLE) {
+        const CAutoLabelOptions::Label& label = autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_FEATURE];
+        if (label.show) {
+            Bitmap scratch(1, 1, PixelFormat32bppARGB);
+            Graphics graphics(&scratch);
+            feature->DrawAutoLabel(&graphics, label.font.GetFace(), label.font.GetColor(), label.font.GetSize(),
+                                   label.opacity, 1.0);
+            feature->AddAutoLabelRect(&rect);
+        }
+    }
+    if (feature->IsLightBlockingCapable())
+        AddLightSourceUpdate(&rect);
+    if (rerender)
+        PreRenderCombined(false, wxString(), rect, false);
+    if (dirty != nullptr)
+        *dirty = rect;
+    return added;
+}

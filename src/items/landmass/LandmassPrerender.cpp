@@ -1,0 +1,223 @@
+// CLandmassItem: the combined bitmap of a landmass and everything it holds, composed from the
+// children's cached bitmaps in the map's layer order, whole or inside a changed rectangle.
+#include <cmath>
+
+#include "archive/GlobalFunctions.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/overland/LakeItem.h"
+#include "properties/CorridorProperties.h"
+#include "properties/RoomProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// The clip a layer of children is composed under.
+enum class Layer { Land, River, Step };
+
+struct ComposeStep {
+    ItemType kind;
+    Layer clip;
+};
+
+// Steps before the light sources; the later steps are written out below.
+constexpr ComposeStep kUnderSteps[] = {
+    {ITEM_REGION, Layer::Land},   {ITEM_CONTOUR_REGION, Layer::Land}, {ITEM_PLOT, Layer::Land},
+    {ITEM_WATER, Layer::Land},    {ITEM_RIVER, Layer::River},         {ITEM_ZONE, Layer::Land},
+    {ITEM_STREAM, Layer::Land},   {ITEM_PATH, Layer::Land},           {ITEM_CAVE, Layer::Land},
+    {ITEM_CORRIDOR, Layer::Land}, {ITEM_CLOSED_AREA, Layer::Land},    {ITEM_POOL, Layer::Land},
+    {ITEM_STRUCTURE, Layer::Land}, {ITEM_STAIRS, Layer::Land},        {ITEM_WALL, Layer::Step},
+    {ITEM_ROAD, Layer::Step},     {ITEM_RAILROAD, Layer::Step},       {ITEM_TRAVEL_ROUTE, Layer::Step},
+    {ITEM_BUILDING, Layer::Step}, {ITEM_CITY_WALL, Layer::Step},       {ITEM_BRIDGE, Layer::Step},
+    {ITEM_BOUNDARY, Layer::Step}, {ITEM_SHAPE, Layer::Step},          {ITEM_LINE, Layer::Step},
+    {ITEM_FEATURE, Layer::Step}};
+
+// The largest combined bitmap: the raster surfaces' side limit and 2^28 pixels.
+constexpr double kMaxSide = 32767.0;
+constexpr double kMaxPixels = double(1 << 28);
+
+bool StrictOverlap(const RectF& b, const RectF& d)
+{
+    return b.X < d.X + d.Width && b.Y < d.Y + d.Height && d.X < b.X + b.Width && d.Y < b.Y + b.Height;
+}
+
+// Closed areas and corridors that merge their walls stay out of the combined bitmap.
+bool MergesWalls(CItem* child)
+{
+    CItemProperties* record = child->GetProperties();
+    if (auto* room = dynamic_cast<CRoomProperties*>(record))
+        return room->m_mergeWalls;
+    if (auto* corridor = dynamic_cast<CCorridorProperties*>(record))
+        return corridor->m_mergeWalls;
+    return false;
+}
+
+RectF BoundsForStep(CItem* child, ItemType kind)
+{
+    if (kind == ITEM_CORRIDOR || kind == ITEM_CLOSED_AREA)
+        return child->GetBoundsWithDangle();
+    if (kind == ITEM_FEATURE || kind == ITEM_LABEL)
+        return child->GetRotatedBounds();
+    return child->GetBounds(false);
+}
+
+} // namespace
+
+void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
+{
+    if (secondRenderBitmap == nullptr)
+        return;
+    // Whole pixels that hold the changed rectangle (left and top down, right and bottom up), so
+    // that no pixel it touches is left out of the recomposed area.
+    const bool emptyDirty = dirty.Width == 0.0f || dirty.Height == 0.0f;
+    const int x0 = static_cast<int>(std::floor(dirty.X));
+    const int y0 = static_cast<int>(std::floor(dirty.Y));
+    int w = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.X) + dirty.Width)) - x0;
+    int h = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.Y) + dirty.Height)) - y0;
+    const RectF b = GetBounds(false);
+    const RectF d = GetBoundsWithDangle();
+    const double wd = std::ceil(static_cast<double>(d.Width));
+    const double hd = std::ceil(static_cast<double>(d.Height));
+
+    if (GlobalIsDragging()) {
+        int* acc = dragRenderRect;
+        if (acc[2] == 0 || acc[3] == 0) {
+            acc[0] = x0; acc[1] = y0; acc[2] = w; acc[3] = h;
+        } else {
+            const int left = std::min(acc[0], x0), top = std::min(acc[1], y0);
+            const int right = std::max(acc[0] + acc[2], x0 + w), bottom = std::max(acc[1] + acc[3], y0 + h);
+            acc[0] = left; acc[1] = top; acc[2] = right - left; acc[3] = bottom - top;
+        }
+    }
+
+    Bitmap*& bitmap = *secondRenderBitmap;
+    // A bitmap that cannot exist (no area, not finite, too large for the raster surfaces) is not
+    // made: the landmass is left out of the screen rather than drawn through a null bitmap.
+    if (!std::isfinite(wd) || !std::isfinite(hd) || wd < 1.0 || hd < 1.0 || wd > kMaxSide || hd > kMaxSide ||
+        wd * hd > kMaxPixels) {
+        delete bitmap;
+        bitmap = nullptr;
+        return;
+    }
+    const INT W = static_cast<INT>(wd);
+    const INT H = static_cast<INT>(hd);
+    bool fresh = false;
+    if (bitmap == nullptr) {
+        fresh = true;
+    } else if (w == 0 || h == 0) {
+        delete bitmap;
+        bitmap = nullptr;
+        fresh = true;
+    } else if (static_cast<INT>(bitmap->GetWidth()) != W || static_cast<INT>(bitmap->GetHeight()) != H) {
+        delete bitmap;
+        bitmap = nullptr;
+        fresh = true;
+        w = h = 0;
+    }
+    if (fresh) {
+        bitmap = new Bitmap(W, H, PixelFormat32bppPARGB);
+        if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != static_cast<UINT>(W)) {
+            delete bitmap;
+            bitmap = nullptr;
+            return;
+        }
+    }
+
+    const REAL tBx = std::trunc(b.X), tBy = std::trunc(b.Y);
+    const REAL tDx = std::trunc(d.X), tDy = std::trunc(d.Y);
+    bool whole = w == 0 || h == 0 || fresh;
+    if ((tDx < tBx && tDx + W > tBx + std::trunc(std::ceil(b.Width))) ||
+        (tDy < tBy && tDy + H > tBy + std::trunc(std::ceil(b.Height))))
+        whole = true;
+    if (whole)
+        w = h = 0;
+    const RectF pixelDirty(static_cast<REAL>(x0), static_cast<REAL>(y0), static_cast<REAL>(w), static_cast<REAL>(h));
+
+    Graphics graphics(bitmap);
+    SetGraphicsQuality(&graphics, appData.m_previewQuality);
+    // Map pixels from here on; the bitmap's pixel (0, 0) is (trunc D.x, trunc D.y).
+    graphics.TranslateTransform(-tDx, -tDy);
+    Region stepClip;  // infinite for a whole update
+    if (!whole) {
+        stepClip.Intersect(pixelDirty);
+        graphics.SetClip(&stepClip, CombineModeReplace);
+    }
+
+    // Base layer: the landmass's own bitmap (none for the base landmass).
+    if (!baseLandmass || !fresh)
+        graphics.Clear(Color(0x00FFFFFF));
+    if (!baseLandmass && renderBitmap != nullptr) {
+        if (*renderBitmap == nullptr)
+            PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
+        if (Bitmap* own = *renderBitmap) {
+            const REAL ow = static_cast<REAL>(own->GetWidth()), oh = static_cast<REAL>(own->GetHeight());
+            graphics.DrawImage(own, RectF(tBx, tBy, ow, oh), 0.0f, 0.0f, ow, oh, UnitPixel);
+        }
+    }
+
+    // The landmass region: its outline within the step clip (the base landmass is not cut to it).
+    Region landRegion(outline);
+    landRegion.Intersect(&stepClip);
+    Region* landClip = baseLandmass ? &stepClip : &landRegion;
+    // Rivers are composed inside the landmass's bounds, minus the lakes composed before them.
+    Region riverClip(b);
+
+    const auto takesPart = [&](CItem* child, ItemType kind) {
+        return whole || StrictOverlap(BoundsForStep(child, kind), dirty);
+    };
+    for (const ComposeStep& step : kUnderSteps) {
+        if (step.kind == ITEM_RIVER) {
+            if (!baseLandmass)
+                riverClip.Intersect(&landRegion);
+            else if (!whole)
+                riverClip.Intersect(pixelDirty);
+        }
+        graphics.SetClip(step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip,
+                         CombineModeReplace);
+        for (CItem* child : lists[step.kind]) {
+            if (!takesPart(child, step.kind))
+                continue;
+            if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && MergesWalls(child))
+                continue;
+            child->RenderItem(&graphics);
+            if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && appData.m_bDragging)) {
+                auto* lake = dynamic_cast<CLakeItem*>(child);
+                if (GraphicsPath* shrunk = lake != nullptr ? lake->GetLakeShrunkPath() : nullptr)
+                    riverClip.Exclude(shrunk);
+            }
+        }
+    }
+    graphics.SetClip(&stepClip, CombineModeReplace);
+    for (CItem* light : lists[ITEM_LIGHT_SOURCE]) {
+        if (!((whole && light->GetVisibility()) || (!whole && StrictOverlap(light->GetBounds(false), dirty))))
+            continue;
+        if (!appData.m_bDragging) {
+            // Its shadow clip in map pixels, within the coast (the base landmass: the step clip).
+            Region lightClip;
+            BuildLightClip(light, 1.0, true, baseLandmass ? &stepClip : &landRegion, lightClip);
+            graphics.SetClip(&lightClip, CombineModeReplace);
+        }
+        light->RenderItem(&graphics);
+    }
+    graphics.SetClip(&stepClip, CombineModeReplace);
+    for (CItem* label : lists[ITEM_LABEL])
+        if (takesPart(label, ITEM_LABEL))
+            label->RenderItem(&graphics);
+    for (ItemType kind : {ITEM_LINK, ITEM_WINDROSE})
+        for (CItem* child : lists[kind])
+            if (takesPart(child, kind) && child->GetVisibility())
+                child->Draw(&graphics, false, false, 1.0);
+    if (baseLandmass)
+        for (CItem* legend : lists[ITEM_LEGEND])
+            if (takesPart(legend, ITEM_LEGEND))
+                legend->RenderItem(&graphics);
+    DrawAutoLabels(&graphics, 1.0, ~0ULL, false, true);
+
+    graphics.ResetClip();
+    if (properties.m_opacity != 100) {
+        const BYTE alpha = static_cast<BYTE>(std::clamp(static_cast<int>(properties.m_opacity / 100.0 * 255.0), 0, 255));
+        const Rect area = whole ? Rect(0, 0, 0, 0)
+                                : Rect(x0 - static_cast<INT>(tDx), y0 - static_cast<INT>(tDy), w, h);
+        ApplyAlphaMask(bitmap, alpha, area);
+    }
+}

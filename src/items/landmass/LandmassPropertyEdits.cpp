@@ -1,0 +1,318 @@
+// CLandmassItem: applying a property record to the landmass (its own record, or the look of an
+// area record) or to its selected children of one kind, and the record the property panel shows
+// for the selection.
+#include <algorithm>
+#include <type_traits>
+
+#include "items/core/DirtyRect.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/SelectedRecords.h"
+#include "properties/CanvasProperties.h"
+#include "properties/CaveProperties.h"
+#include "properties/CorridorProperties.h"
+#include "properties/FeatureProperties.h"
+#include "properties/LabelProperties.h"
+#include "properties/LinkProperties.h"
+#include "properties/RegionProperties.h"
+#include "properties/RoomProperties.h"
+#include "properties/ZoneProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+
+bool Overlap(const RectF& a, const RectF& b)
+{
+    return a.X + a.Width > b.X && a.Y + a.Height > b.Y && b.X + b.Width > a.X && b.Y + b.Height > a.Y;
+}
+
+bool Listed(const std::vector<int>* ids, CItem* item)
+{
+    return ids != nullptr && std::find(ids->begin(), ids->end(), item->GetItemID()) != ids->end();
+}
+
+RectF Grow(RectF r, float by)
+{
+    return RectF(r.X - by, r.Y - by, r.Width + 2 * by, r.Height + 2 * by);
+}
+
+// The path-like kinds whose record's size is one width of several sub-paths.
+bool HasSubpathWidths(ItemType kind)
+{
+    return kind == ITEM_ROAD || kind == ITEM_CORRIDOR || kind == ITEM_WALL || kind == ITEM_PATH ||
+           kind == ITEM_CITY_WALL || kind == ITEM_BRIDGE;
+}
+
+// The size the panel shows for a path-like item: the selected sub-path's width, else the only
+// width (both uniform); with several widths and none selected, whether they are all equal.
+void TakeSubpathWidth(CItem* item, bool& uniform, int& size)
+{
+    const std::vector<int> widths = item->GetPathStartWidths();
+    const int chosen = item->GetSelectedSegment();
+    if (chosen >= 0 && chosen < static_cast<int>(widths.size())) {
+        size = widths[static_cast<size_t>(chosen)];
+        uniform = true;
+    } else if (widths.size() == 1) {
+        size = widths.front();
+        uniform = true;
+    } else if (widths.size() > 1) {
+        uniform = std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.front(); });
+    }
+}
+
+} // namespace
+
+bool CLandmassItem::ApplyLandmassRecord(const CLandmassProperties& record)
+{
+    const bool outlineChanged = record.m_outline.GetSize() != properties.m_outline.GetSize() ||
+                                record.m_outline.GetShow() != properties.m_outline.GetShow();
+    properties = record;
+    properties.ResetFlags();
+    if (outlineChanged) {
+        cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+        RecomputeBoundingBox();
+    }
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return true;
+}
+
+bool CLandmassItem::SetProperties(CItemProperties* record)
+{
+    if (record == nullptr)
+        return false;
+    if (auto* own = dynamic_cast<CLandmassProperties*>(record)) {
+        const CLandmassProperties copy = *own;
+        if (copy == properties || propertiesLocked)
+            return false;
+        if (properties.IsOnlyNameDif(copy)) {
+            properties = copy;
+            properties.ResetFlags();
+            PreRenderCombined(false, wxString(), kEmpty, false);
+            return true;
+        }
+        return ApplyLandmassRecord(copy);
+    }
+    // Another kind's look, each value only where the given record's flag bit is set.
+    CLandmassProperties look = properties;
+    if (auto* canvas = dynamic_cast<CCanvasProperties*>(record)) {
+        look.m_fill = canvas->m_fill;
+        look.m_texture = canvas->m_texture;
+        look.m_image = canvas->m_image;
+    } else if (auto* area = dynamic_cast<CRegionZoneProperties*>(record)) {
+        look.m_fill = area->m_fill;
+        look.m_outline = area->m_outline;
+        look.m_texture = area->m_texture;
+    } else if (auto* cave = dynamic_cast<CCaveProperties*>(record)) {
+        look.m_fill = cave->m_fill;
+        look.m_outline = cave->m_outline;
+        look.m_texture = cave->m_texture;
+    } else if (auto* room = dynamic_cast<CRoomProperties*>(record)) {
+        look.m_fill = room->m_fill;
+        look.m_outline = room->m_walls.m_outline;
+        look.m_texture = room->m_texture;
+    } else if (auto* corridor = dynamic_cast<CCorridorProperties*>(record)) {
+        look.m_fill = corridor->m_fill;
+        look.m_outline = corridor->m_walls.m_outline;
+        look.m_texture = corridor->m_texture;
+    } else {
+        return false;
+    }
+    return ApplyLandmassRecord(look);
+}
+
+bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, RectF* dirty, bool* onlyName,
+                                       std::vector<int>* ids)
+{
+    RectF rect = kEmpty;
+    bool changed = false;
+    bool ownRendered = false;
+    if (std::vector<CItem*>* list = GetItemArrayForItem(kind)) {
+        for (CItem* child : *list) {
+            if (!child->IsSelected() || !Listed(ids, child))
+                continue;
+            if (onlyName != nullptr && !*onlyName && record != nullptr && record->GetItemType() == kind)
+                if (CItemProperties* own = child->GetProperties())
+                    *onlyName = own->IsOnlyNameDif(record);
+            RectF r = child->GetRotatedBounds();
+            if (kind == ITEM_FEATURE) {
+                r = Grow(r, 1.0f);
+                child->AddAutoLabelRect(&r);
+            }
+            if (!child->SetProperties(record))
+                continue;
+            RectF after = child->GetRotatedBounds();
+            if (kind == ITEM_FEATURE) {
+                after = Grow(after, 1.0f);
+                child->AddAutoLabelRect(&after);
+            }
+            r = JoinRects(r, after);
+            if (child->IsLightBlockingCapable() && child->GetVisibility())
+                AddLightSourceUpdate(&r);
+            AddDirtyRect(rect, r);
+            changed = true;
+            if (kind == ITEM_RIVER) {
+                for (CItem* lake : lists[ITEM_WATER]) {
+                    if (!Overlap(lake->GetBounds(false), r))
+                        continue;
+                    CAppData still = appData;
+                    still.m_bDragging = false;
+                    lake->SetAppData(still);
+                    lake->PreRenderItem(false, wxString(), kEmpty);
+                    AddDirtyRect(rect, lake->GetBounds(false));
+                }
+                if (Overlap(GetBounds(false), r)) {
+                    PreRenderItem(false, wxString(), kEmpty);
+                    ownRendered = true;
+                }
+            }
+        }
+    }
+    if (!changed) {
+        std::vector<CParentItem*> parents;
+        GetAllParentsVector(&parents);
+        for (CParentItem* parent : parents) {
+            if (!parent->IsChildSelected())
+                continue;
+            RectF r = kEmpty;
+            if (parent->SetChildProperties(record, kind, &r, onlyName, ids)) {
+                changed = true;
+                if (kind == ITEM_DOOR_WINDOW)
+                    AddLightSourceUpdate(&r);
+            }
+            AddDirtyRect(rect, r);
+        }
+    }
+    if (changed) {
+        if (kind == ITEM_WATER)
+            for (CItem* lake : lists[ITEM_WATER])
+                if (!lake->IsSelected() && Overlap(lake->GetBounds(false), rect))
+                    lake->PreRenderItem(false, wxString(), kEmpty);
+        PreRenderCombined(false, wxString(), rect, ownRendered);
+    }
+    if (dirty != nullptr)
+        *dirty = rect;
+    return changed;
+}
+
+bool CLandmassItem::SetFeatureProperties(CFeatureProperties record, RectF* dirty, bool* onlyName, std::vector<int>* ids)
+{
+    return SetPointKindProperties(ITEM_FEATURE, &record, dirty, onlyName, ids);
+}
+
+bool CLandmassItem::SetLabelProperties(CLabelProperties record, RectF* dirty, std::vector<int>* ids)
+{
+    return SetPointKindProperties(ITEM_LABEL, &record, dirty, nullptr, ids);
+}
+
+bool CLandmassItem::SetLinkProperties(CLinkProperties record, RectF* dirty, bool* onlyName, std::vector<int>* ids)
+{
+    return SetPointKindProperties(ITEM_LINK, &record, dirty, onlyName, ids);
+}
+
+bool CLandmassItem::SetPointKindProperties(ItemType kind, CItemProperties* record, RectF* dirty, bool* onlyName,
+                                           std::vector<int>* ids)
+{
+    RectF rect = kEmpty;
+    bool changed = false;
+    const float labelGrow = static_cast<float>(4.0 * appData.GetZoom() + 1.0);
+    for (CItem* child : lists[kind]) {
+        if (!child->IsSelected() || !Listed(ids, child))
+            continue;
+        if (onlyName != nullptr && !*onlyName)
+            if (CItemProperties* own = child->GetProperties())
+                *onlyName = own->IsOnlyNameDif(record);
+        const RectF before = child->GetRotatedBounds();
+        const bool did = child->SetProperties(record);
+        switch (kind) {
+        case ITEM_FEATURE:
+            AddDirtyRect(rect, before);
+            if (did)
+                AddDirtyRect(rect, child->GetRotatedBounds());
+            break;
+        case ITEM_LABEL:
+            AddDirtyRect(rect, Grow(before, labelGrow));
+            AddDirtyRect(rect, Grow(child->GetRotatedBounds(), labelGrow));
+            break;
+        default:
+            if (did)
+                AddDirtyRect(rect, child->GetBounds(false));
+            break;
+        }
+        changed |= did;
+    }
+    if (!changed) {
+        std::vector<CParentItem*> parents;
+        GetAllParentsVector(&parents);
+        for (CParentItem* parent : parents) {
+            RectF r = kEmpty;
+            bool did = false;
+            if (kind == ITEM_FEATURE)
+                did = parent->SetFeatureProperties(*static_cast<CFeatureProperties*>(record), &r, onlyName, ids);
+            else if (kind == ITEM_LABEL)
+                did = parent->SetLabelProperties(*static_cast<CLabelProperties*>(record), &r, ids);
+            else
+                did = parent->SetLinkProperties(*static_cast<CLinkProperties*>(record), &r, onlyName, ids);
+            AddDirtyRect(rect, r);
+            if (did) {
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (changed)
+        PreRenderCombined(false, wxString(), rect, false);
+    if (dirty != nullptr)
+        *dirty = rect;
+    return changed;
+}
+
+CItemProperties* CLandmassItem::GetSelectedItemProperties(std::vector<int>* ids)
+{
+    if (selectedChildren.empty())
+        return &properties;
+    CItem* first = selectedChildren.front();
+    if (selectedChildren.size() == 1) {
+        if (first->IsChildSelected())
+            return first->GetSelectedItemProperties(ids);
+        if (ids != nullptr)
+            ids->push_back(first->GetItemID());
+        return first->GetProperties();
+    }
+    const ItemType kind = first->GetItemType();
+    CItemProperties* firstRecord = first->GetProperties();
+    if (firstRecord == nullptr)
+        return nullptr;
+    // TODO: rivers and streams build their records from the item (CRiverItem::GetRiverProperties,
+    // CStreamItem::GetItemProperties) once those classes exist.
+    CItemProperties* result = nullptr;
+    VisitSelectedRecord(*mergedRecords, kind, [&](auto& merged) {
+        using Record = std::decay_t<decltype(merged)>;
+        auto* source = dynamic_cast<Record*>(firstRecord);
+        if (source == nullptr)
+            return;
+        merged.ResetFlags();
+        merged = *source;
+        if constexpr (requires(Record& r) {
+                          r.m_uniformSize = true;
+                          r.m_size = 0;
+                      }) {
+            if (HasSubpathWidths(kind))
+                TakeSubpathWidth(first, merged.m_uniformSize, merged.m_size);
+        }
+        for (CItem* child : selectedChildren) {
+            if (child->GetItemType() != kind)
+                continue;
+            if (ids != nullptr)
+                ids->push_back(child->GetItemID());
+            if constexpr (requires(Record& a, Record& b) { a + b; }) {
+                if (auto* record = dynamic_cast<Record*>(child->GetProperties()))
+                    merged = merged + *record;
+            }
+        }
+        result = &merged;
+    });
+    return result;
+}

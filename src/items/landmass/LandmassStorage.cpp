@@ -1,0 +1,103 @@
+// CLandmassItem: the stored record (common record, outline, flags, properties, then the child
+// lists) and its in-place reload, which keeps the objects of children that an undo snapshot
+// still names.
+#include "archive/AppServices.h"
+#include "archive/XMLArchive.h"
+#include "items/core/ItemRecord.h"
+#include "items/landmass/ChildListStorage.h"
+#include "items/landmass/LandmassItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+struct StoredList {
+    ItemType kind;
+    int sinceMinor;  // first minor version (of major 0) that holds the list
+};
+
+// The order of the lists in the record.
+constexpr StoredList kStoredLists[] = {
+    {ITEM_REGION, 0},        {ITEM_BOUNDARY, 0},   {ITEM_WATER, 0},      {ITEM_RIVER, 0},
+    {ITEM_ROAD, 0},          {ITEM_RAILROAD, 0},   {ITEM_TRAVEL_ROUTE, 0}, {ITEM_LABEL, 0},
+    {ITEM_FEATURE, 0},       {ITEM_LINK, 0},       {ITEM_CAVE, 0},       {ITEM_CORRIDOR, 0},
+    {ITEM_CLOSED_AREA, 0},   {ITEM_STRUCTURE, 0},  {ITEM_STAIRS, 0},     {ITEM_WALL, 0},
+    {ITEM_POOL, 0},          {ITEM_ZONE, 0},       {ITEM_PATH, 0},       {ITEM_STREAM, 0},
+    {ITEM_SHAPE, 0},         {ITEM_LINE, 0},       {ITEM_PLOT, 0},       {ITEM_BUILDING, 0},
+    {ITEM_CITY_WALL, 0},     {ITEM_BRIDGE, 0},     {ITEM_LIGHT_SOURCE, 22}, {ITEM_CONTOUR_REGION, 22},
+    {ITEM_WINDROSE, 24},     {ITEM_LEGEND, 27}};
+
+bool HasVersion(int major, int minor, int sinceMinor)
+{
+    return major > 0 || minor >= sinceMinor;
+}
+
+// The kinds whose new children are handed the landmass's texture library before they load.
+bool TakesTextures(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_REGION: case ITEM_BOUNDARY: case ITEM_WATER: case ITEM_RIVER: case ITEM_ROAD: case ITEM_RAILROAD:
+    case ITEM_STRUCTURE: case ITEM_STAIRS: case ITEM_WALL: case ITEM_POOL: case ITEM_ZONE: case ITEM_PATH:
+    case ITEM_STREAM: case ITEM_SHAPE: case ITEM_PLOT: case ITEM_BUILDING: case ITEM_CITY_WALL: case ITEM_BRIDGE:
+    case ITEM_CONTOUR_REGION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CLandmassItem::Serialize(CXMLArchive& ar, int major, int minor, bool identity)
+{
+    ar.StartObjectGroup(ITEM_LANDMASS);
+    CItem::Serialize(ar, major, minor, identity);
+    if (ar.IsStoring()) {
+        ar.AddAttribute(XMLAttributeVLT::Base, baseLandmass);
+        SerializeOwnedPath(ar, &outline);
+        SerializeOwnedPath(ar, &clickPath);
+        // The same version gates as loading, so that a record written for an older version
+        // reads back whole (the program itself writes the current one).
+        if (HasVersion(major, minor, 22))
+            ar.AddAttribute(XMLAttributeVLT::IsShorelineVisible, shorelineVisible);
+        properties.Serialize(ar);
+        for (const StoredList& stored : kStoredLists)
+            if (HasVersion(major, minor, stored.sinceMinor))
+                SerializeChildList(ar, stored.kind, major, minor, identity);
+        ar.EndObjectGroup();
+        return;
+    }
+
+    cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+    ar.LoadAttribute(XMLAttributeVLT::Base, baseLandmass);
+    SerializeOwnedPath(ar, &outline);
+    outline->SetFillMode(FillModeAlternate);
+    SerializeOwnedPath(ar, &clickPath);
+    if (HasVersion(major, minor, 22))
+        ar.LoadAttribute(XMLAttributeVLT::IsShorelineVisible, shorelineVisible);
+    properties.Serialize(ar);
+    for (const StoredList& stored : kStoredLists) {
+        if (!ar.IsOk())
+            break;
+        if (HasVersion(major, minor, stored.sinceMinor))
+            SerializeChildList(ar, stored.kind, major, minor, identity);
+    }
+    // Entries dropped above may have been listed as selected.
+    selectedChildren.clear();
+    UpdateSelectionList();
+    cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+    RecomputeBoundingBox();
+    ar.EndObjectGroup();
+}
+
+void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major, int minor, bool identity)
+{
+    // Frees an entry no longer listed; the view and the layers tree forget it first.
+    const auto drop = [this](CItem* entry) {
+        RemoveFromSelection(entry);
+        AppServices().ForgetItem(entry);
+        delete entry;
+    };
+    ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, TakesTextures(kind) ? textureImageList : nullptr,
+                         drop);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// CNestedParentStandIn: a cave, corridor, closed area, free-standing wall or city wall, the kinds
+// whose own classes are not built yet but that hold children of their own inside a landmass. It
+// keeps a path like CKindStandInItem, one child list per kind it accepts (areas: the dungeon
+// fixtures, labels, features and links, closed areas and corridors also doors and windows;
+// walls: doors and windows; city walls: wall towers), stores a clone of what its add hooks
+// receive, and stores its lists after its common record.
+//
+// TODO: CCaveItem, CCorridorItem, CRoomItem, CWallItem and CCityWallItem replace this stand-in in
+// the landmass's child factory, with their records, wall drawing, joins and own combined bitmaps.
+#include <memory>
+#include <vector>
+
+#include "items/core/ParentItem.h"
+
+class CNestedParentStandIn : public CParentItem
+{
+public:
+    explicit CNestedParentStandIn(ItemType type = ITEM_CLOSED_AREA);
+    CNestedParentStandIn(const CNestedParentStandIn& source);
+    CNestedParentStandIn& operator=(const CNestedParentStandIn& source);
+    ~CNestedParentStandIn() override;
+
+    // The kinds a nested parent of the kind accepts (empty for other kinds).
+    static std::vector<ItemType> AcceptedKinds(ItemType type);
+    static bool IsNestedParentKind(ItemType type);
+
+    CItem* Clone() override;
+    Gdiplus::GraphicsPath* GetItemPath() override { return itemPath; }
+    Gdiplus::RectF GetBounds(bool unrotated) override;
+    double GetPenWidth() override;
+    bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
+    Gdiplus::PointF GetStartingPoint() override;
+    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // The record of its kind with the kind's defaults.
+    CItemProperties* GetProperties() override { return record.get(); }
+    // A record of its kind is taken (flag-guarded) unless the properties are locked.
+    bool SetProperties(CItemProperties* properties) override;
+    // Composes its own bitmap only.
+    // TODO: the real nested parents compose their children into their combined bitmap.
+    void RenderItem(Gdiplus::Graphics* graphics) override;
+    // Its shown children whose kind bit is set (only the selected ones with selectedOnly).
+    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+    // The settings of the tool that drew it (its Merge flag and pen are read when it is added).
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    void SetToolSettings(CToolSettings* settings) override
+    {
+        if (settings != nullptr)
+            toolSettings = *settings;
+    }
+
+    std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
+    void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    void GetAllParentsVector(std::vector<CParentItem*>* parents) override;
+
+    CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddFeature(CItem* item, CAppData appData, Gdiplus::RectF* dirty, FeaturePlacement placement,
+                      bool flag) override;
+    CItem* AddLink(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddWall(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass, int parent) override;
+    CItem* AddPool(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddStructure(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddZone(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddPath(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass, int parent) override;
+    CItem* AddStream(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass, int parent) override;
+    CItem* AddStairs(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddDoorWin(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddWallTower(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+
+    // The join of the open kinds (walls, city walls) and of corridors.
+    void Join(CItem* other);
+    void SetRect(Gdiplus::RectF rect);
+    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
+
+private:
+    CToolSettings toolSettings;
+    // A clone of the item appended to the list of its kind; null when this parent has none. The
+    // dirty rectangle, when given, receives the clone's bounds.
+    CItem* StoreCopy(CItem* item, Gdiplus::RectF* dirty);
+
+    std::vector<ItemType> kinds;
+    std::vector<std::vector<CItem*>> lists;  // parallel to kinds
+    Gdiplus::GraphicsPath* itemPath;          // owned
+    std::unique_ptr<CItemProperties> record;  // null for kinds without a record
+};

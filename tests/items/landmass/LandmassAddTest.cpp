@@ -1,0 +1,218 @@
+// Adding children to a landmass: hand-over to nested parents, joins of open paths with the
+// layers events they post, the dirty rectangles, and the point kinds.
+#include <gtest/gtest.h>
+
+#include "items/landmass/LandmassTestSupport.h"
+
+using namespace Gdiplus;
+using landtest::MakeChild;
+
+namespace {
+
+struct Island {
+    Island() { landtest::SetRectCoast(land, RectF(0, 0, 400, 400)); }
+    CParentItem* AddRoom(RectF rect, bool visible = true)
+    {
+        CItem* room = MakeChild(ITEM_CLOSED_AREA, rect);
+        room->SetVisibility(visible);
+        land.lists[ITEM_CLOSED_AREA].push_back(room);
+        return static_cast<CParentItem*>(room);
+    }
+    CLandmassItem land;
+};
+
+std::unique_ptr<CItem> Item(ItemType kind, RectF rect)
+{
+    return std::unique_ptr<CItem>(MakeChild(kind, rect));
+}
+
+} // namespace
+
+TEST(LandmassAdd, APoolGoesToTheLastVisibleRoomUnderItsStart)
+{
+    Island island;
+    CParentItem* lower = island.AddRoom(RectF(10, 10, 100, 100));
+    CParentItem* upper = island.AddRoom(RectF(50, 50, 100, 100));
+    CParentItem* hidden = island.AddRoom(RectF(50, 50, 100, 100), false);
+    auto pool = Item(ITEM_POOL, RectF(60, 60, 5, 5));
+    RectF dirty(1, 2, 3, 4);
+    CItem* stored = island.land.AddItem(pool.get(), CAppData(), &dirty, 1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NE(stored, pool.get());
+    EXPECT_EQ(upper->GetItemArrayForItem(ITEM_POOL)->size(), 1u);
+    EXPECT_EQ(lower->GetItemArrayForItem(ITEM_POOL)->size(), 0u);
+    EXPECT_EQ(hidden->GetItemArrayForItem(ITEM_POOL)->size(), 0u);
+    EXPECT_TRUE(island.land.lists[ITEM_POOL].empty());
+
+    // Outside every visible room the landmass keeps it; the caller's rectangle is not written.
+    auto outside = Item(ITEM_POOL, RectF(300, 300, 5, 5));
+    dirty = RectF(0, 0, 0, 0);
+    stored = island.land.AddItem(outside.get(), CAppData(), &dirty, 1);
+    ASSERT_EQ(island.land.lists[ITEM_POOL].size(), 1u);
+    EXPECT_EQ(island.land.lists[ITEM_POOL][0], stored);
+    EXPECT_EQ(dirty.Width, 0.0f);
+}
+
+TEST(LandmassAdd, DirtyRectanglesByKind)
+{
+    Island island;
+    island.AddRoom(RectF(10, 10, 100, 100));
+    struct Case {
+        ItemType kind;
+        RectF rect;
+        bool handedOver;
+        RectF expected;
+    };
+    const Case cases[] = {
+        {ITEM_REGION, RectF(200, 200, 20, 10), false, RectF(200, 200, 20, 10)},
+        {ITEM_ZONE, RectF(20, 20, 10, 10), true, RectF(20, 20, 10, 10)},   // the copy's, also when handed over
+        {ITEM_PLOT, RectF(20, 20, 10, 10), false, RectF(20, 20, 10, 10)},  // rooms take no plots
+        {ITEM_WALL, RectF(20, 20, 10, 10), true, RectF(18, 18, 14, 14)},   // what the room's hook wrote
+        {ITEM_ROAD, RectF(300, 300, 10, 10), false, RectF(298, 298, 14, 14)},
+    };
+    for (const Case& c : cases) {
+        auto item = Item(c.kind, c.rect);
+        RectF dirty(-9, -9, 1, 1);
+        CItem* stored = island.land.AddItem(item.get(), CAppData(), &dirty, 0);
+        ASSERT_NE(stored, nullptr) << c.kind;
+        const bool inLandmass = std::find(island.land.lists[c.kind].begin(), island.land.lists[c.kind].end(),
+                                          stored) != island.land.lists[c.kind].end();
+        EXPECT_EQ(inLandmass, !c.handedOver) << c.kind;
+        EXPECT_FLOAT_EQ(dirty.X, c.expected.X) << c.kind;
+        EXPECT_FLOAT_EQ(dirty.Width, c.expected.Width) << c.kind;
+    }
+}
+
+TEST(LandmassAdd, DoorsWithoutAParentAreDroppedAndUnhandledKindsRefused)
+{
+    Island island;
+    CParentItem* room = island.AddRoom(RectF(10, 10, 50, 50));
+    auto door = Item(ITEM_DOOR_WINDOW, RectF(300, 300, 4, 4));
+    RectF dirty(7, 7, 7, 7);
+    EXPECT_EQ(island.land.AddItem(door.get(), CAppData(), &dirty, 0), nullptr);
+    EXPECT_FLOAT_EQ(dirty.X, 7.0f);
+    for (ItemType kind : {ITEM_LANDMASS, ITEM_CANVAS, ITEM_MEASURE_TOOL, ITEM_PARTITION}) {
+        CKindStandInItem odd(kind);
+        EXPECT_EQ(island.land.AddItem(&odd, CAppData(), &dirty, 0), nullptr);
+    }
+    // A door inside the room goes to it; the dirty rectangle is the room's.
+    auto inside = Item(ITEM_DOOR_WINDOW, RectF(20, 20, 4, 4));
+    CItem* stored = island.land.AddItem(inside.get(), CAppData(), &dirty, 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(room->GetItemArrayForItem(ITEM_DOOR_WINDOW)->size(), 1u);
+    EXPECT_FLOAT_EQ(dirty.X, 10.0f);
+    EXPECT_FLOAT_EQ(dirty.Width, 50.0f);
+}
+
+TEST(LandmassAdd, ARiverBetweenTwoRiversJoinsThemAndTellsTheLayersTree)
+{
+    landtest::CRecordingServices services;
+    Island island;
+    auto* a = new CKindStandInItem(ITEM_RIVER);
+    a->SetPolyline({{10, 10}, {100, 10}});
+    auto* b = new CKindStandInItem(ITEM_RIVER);
+    b->SetPolyline({{200, 10}, {300, 10}});
+    auto* far = new CKindStandInItem(ITEM_RIVER);
+    far->SetPolyline({{10, 300}, {50, 300}});
+    island.land.lists[ITEM_RIVER] = {far, a, b};
+    CKindStandInItem drawn(ITEM_RIVER);
+    drawn.SetPolyline({{100, 10}, {150, 10}, {200, 10}});
+
+    // Without Merge it is simply appended.
+    RectF dirty;
+    CItem* appended = island.land.AddItem(&drawn, CAppData(), &dirty, 2);
+    ASSERT_NE(appended, nullptr);
+    EXPECT_EQ(island.land.lists[ITEM_RIVER].size(), 4u);
+    delete appended;
+    island.land.lists[ITEM_RIVER].pop_back();
+
+    drawn.GetToolSettings()->Merge = true;
+    EXPECT_EQ(island.land.AddItem(&drawn, CAppData(), &dirty, 2), nullptr);
+    ASSERT_EQ(island.land.lists[ITEM_RIVER].size(), 2u);
+    EXPECT_EQ(island.land.lists[ITEM_RIVER][0], far);
+    EXPECT_EQ(island.land.lists[ITEM_RIVER][1], b);
+    // The rectangle is the first river's after the join: it reaches to the second's start.
+    EXPECT_FLOAT_EQ(dirty.X, 8.0f);
+    EXPECT_FLOAT_EQ(dirty.X + dirty.Width, 202.0f);
+    ASSERT_EQ(services.deleted.size(), 1u);
+    EXPECT_EQ(services.deleted[0].GetLandmassPosition(), 2);
+    EXPECT_EQ(services.deleted[0].GetItemType(), ITEM_RIVER);
+    EXPECT_EQ(services.deleted[0].GetItemPosition(), 1);
+    EXPECT_TRUE(services.refilled.empty());
+    // B now runs from A's start to its own end.
+    const RectF joined = b->GetBounds(false);
+    EXPECT_FLOAT_EQ(joined.X, 8.0f);
+    EXPECT_FLOAT_EQ(joined.X + joined.Width, 302.0f);
+}
+
+TEST(LandmassAdd, FeaturesTakeTheirPlaceInTheDrawingOrder)
+{
+    Island island;
+    auto& features = island.land.lists[ITEM_FEATURE];
+    features.push_back(MakeChild(ITEM_FEATURE, RectF(100, 100, 40, 40)));  // E
+    features.push_back(MakeChild(ITEM_FEATURE, RectF(300, 300, 10, 10)));
+    CItem* e = features[0];
+
+    auto top = Item(ITEM_FEATURE, RectF(10, 10, 5, 5));
+    CItem* added = island.land.AddFeature(top.get(), CAppData(), nullptr, FEATURE_PLACEMENT_TOP, false);
+    EXPECT_EQ(features.back(), added);
+    auto bottom = Item(ITEM_FEATURE, RectF(10, 10, 5, 5));
+    added = island.land.AddFeature(bottom.get(), CAppData(), nullptr, FEATURE_PLACEMENT_BOTTOM, false);
+    EXPECT_EQ(features.front(), added);
+
+    // Automatic order: left of E with its bottom above E's goes directly below E.
+    auto below = Item(ITEM_FEATURE, RectF(90, 90, 20, 20));
+    RectF dirty;
+    added = island.land.AddFeature(below.get(), CAppData(), &dirty, FEATURE_PLACEMENT_AUTO, false);
+    auto at = std::find(features.begin(), features.end(), added);
+    ASSERT_NE(at, features.end());
+    EXPECT_EQ(*(at + 1), e);
+    EXPECT_FLOAT_EQ(dirty.X, 90.0f);
+    // Its bottom lower than E's: it stays on top.
+    auto lower = Item(ITEM_FEATURE, RectF(90, 130, 20, 20));
+    added = island.land.AddFeature(lower.get(), CAppData(), nullptr, FEATURE_PLACEMENT_AUTO, false);
+    EXPECT_EQ(features.back(), added);
+    // No overlap: appended.
+    auto alone = Item(ITEM_FEATURE, RectF(200, 10, 5, 5));
+    added = island.land.AddFeature(alone.get(), CAppData(), nullptr, FEATURE_PLACEMENT_AUTO, false);
+    EXPECT_EQ(features.back(), added);
+}
+
+TEST(LandmassAdd, PointKindsGoToRoomsOrTheLandmass)
+{
+    Island island;
+    CParentItem* room = island.AddRoom(RectF(10, 10, 100, 100));
+    auto label = Item(ITEM_LABEL, RectF(20, 20, 10, 5));
+    RectF dirty(5, 5, 5, 5);
+    island.land.AddItem(label.get(), CAppData(), &dirty, 0);
+    EXPECT_EQ(room->GetItemArrayForItem(ITEM_LABEL)->size(), 1u);
+
+    auto sea = Item(ITEM_LABEL, RectF(300, 300, 10, 5));
+    CItem* added = island.land.AddItem(sea.get(), CAppData(), &dirty, 0);
+    ASSERT_EQ(island.land.lists[ITEM_LABEL].size(), 1u);
+    EXPECT_EQ(island.land.lists[ITEM_LABEL][0], added);
+    EXPECT_FALSE(added->IsSelected());
+    EXPECT_EQ(dirty.Width, 0.0f);
+
+    // A wind rose drawn inside the room stays with the landmass.
+    auto rose = Item(ITEM_WINDROSE, RectF(20, 20, 10, 10));
+    added = island.land.AddItem(rose.get(), CAppData(), &dirty, 0);
+    ASSERT_EQ(island.land.lists[ITEM_WINDROSE].size(), 1u);
+    EXPECT_FLOAT_EQ(dirty.X, 20.0f);
+}
+
+TEST(LandmassAdd, NewLightBlockingChildrenWakeTheLightsTheyMeet)
+{
+    Island island;
+    CItem* light = MakeChild(ITEM_LIGHT_SOURCE, RectF(100, 100, 100, 100));
+    island.land.lists[ITEM_LIGHT_SOURCE].push_back(light);
+    auto room = Item(ITEM_CLOSED_AREA, RectF(150, 150, 10, 10));
+    RectF dirty;
+    ASSERT_NE(island.land.AddItem(room.get(), CAppData(), &dirty, 0), nullptr);
+    // The rectangle grows to the light's bounds.
+    EXPECT_FLOAT_EQ(dirty.X, 100.0f);
+    EXPECT_FLOAT_EQ(dirty.Width, 100.0f);
+    auto plot = Item(ITEM_PLOT, RectF(150, 150, 10, 10));
+    island.land.AddItem(plot.get(), CAppData(), &dirty, 0);
+    EXPECT_FLOAT_EQ(dirty.X, 150.0f);
+}

@@ -1,0 +1,169 @@
+// Drawing a landmass and its children in layer order: the coast clip, rivers short of lakes,
+// the layer mask with its nested pass, and selected-only drawing.
+#include <gtest/gtest.h>
+
+#include "items/landmass/LandmassTestSupport.h"
+
+using namespace Gdiplus;
+using landtest::MakeChild;
+
+namespace {
+
+constexpr unsigned long long kAll = ~0ULL;
+constexpr unsigned long long kWallBit = 0x4000;
+constexpr unsigned long long kPoolBit = 0x10000;
+
+struct Canvas {
+    Canvas() : bitmap(400, 400, PixelFormat32bppPARGB), graphics(&bitmap) {}
+    Color At(int x, int y)
+    {
+        Color c;
+        bitmap.GetPixel(x, y, &c);
+        return c;
+    }
+    bool Painted(int x, int y) { return At(x, y).GetA() > 0; }
+    Bitmap bitmap;
+    Graphics graphics;
+};
+
+struct Island {
+    Island() { landtest::SetRectCoast(land, RectF(50, 50, 200, 200)); }
+    CItem* Add(ItemType kind, RectF rect)
+    {
+        CItem* child = MakeChild(kind, rect);
+        land.lists[kind].push_back(child);
+        return child;
+    }
+    CLandmassItem land;
+};
+
+} // namespace
+
+TEST(LandmassDraw, CoastClipsAreasNotRoutesAndRiversStopAtLakes)
+{
+    Island island;
+    island.Add(ITEM_REGION, RectF(200, 60, 100, 20));
+    island.Add(ITEM_ROAD, RectF(200, 100, 100, 0));
+    island.Add(ITEM_WATER, RectF(100, 150, 40, 40));
+    island.Add(ITEM_RIVER, RectF(60, 170, 180, 0));  // runs through the lake
+    Canvas canvas;
+    EXPECT_TRUE(island.land.DrawLandmassChildren(&canvas.graphics, 1.0, kAll, false, false));
+    EXPECT_TRUE(canvas.Painted(220, 70));
+    EXPECT_FALSE(canvas.Painted(280, 70));  // the region stops at the coast
+    EXPECT_TRUE(canvas.Painted(280, 100));  // the road does not
+    EXPECT_TRUE(canvas.Painted(80, 170));   // river before the lake
+    EXPECT_TRUE(canvas.Painted(200, 170));  // and after it
+    Color inLake = canvas.At(120, 170);
+    EXPECT_EQ(inLake.GetValue() | 0u, Color(CLakeItem::kWaterColour).GetValue());  // no river over the lake
+    // The caller's clip is back.
+    Region clip;
+    canvas.graphics.GetClip(&clip);
+    EXPECT_TRUE(clip.IsInfinite(&canvas.graphics));
+}
+
+TEST(LandmassDraw, MaskNestedPassAndSelection)
+{
+    Island island;
+    auto* room = static_cast<CParentItem*>(island.Add(ITEM_CLOSED_AREA, RectF(60, 60, 100, 100)));
+    std::unique_ptr<CItem> wall(MakeChild(ITEM_WALL, RectF(70, 70, 50, 0)));
+    std::unique_ptr<CItem> pool(MakeChild(ITEM_POOL, RectF(130, 130, 10, 10)));
+    room->AddWall(wall.get(), CAppData(), nullptr, 0, 0);
+    CItem* storedPool = room->AddPool(pool.get(), CAppData(), nullptr);
+    room->SetVisibility(false);
+
+    Canvas none;
+    EXPECT_FALSE(island.land.DrawLandmassChildren(&none.graphics, 1.0, 0, true, false));
+    EXPECT_FALSE(none.Painted(90, 70));
+
+    // Exactly the walls: the room's wall too, although the room is hidden and holds it.
+    Canvas walls;
+    EXPECT_TRUE(island.land.DrawLandmassChildren(&walls.graphics, 1.0, kWallBit, false, false));
+    EXPECT_TRUE(walls.Painted(90, 70));
+    EXPECT_FALSE(walls.Painted(100, 100));  // the room itself is not drawn
+
+    // Selected only: an unselected room with one selected pool draws only the pool.
+    room->SetVisibility(true);
+    storedPool->selected = true;
+    room->UpdateSelectionList();
+    Canvas selected;
+    EXPECT_TRUE(island.land.DrawLandmassChildren(&selected.graphics, 1.0, kAll, true, true));
+    EXPECT_TRUE(selected.Painted(135, 135));
+    EXPECT_FALSE(selected.Painted(100, 100));
+    EXPECT_FALSE(selected.Painted(90, 70));
+
+    // Without the room's bit, exportChildren still draws its children; without it nothing.
+    Canvas children;
+    EXPECT_TRUE(island.land.DrawLandmassChildren(&children.graphics, 1.0, kPoolBit | kWallBit, true, false));
+    EXPECT_TRUE(children.Painted(135, 135));
+    Canvas bare;
+    island.land.DrawLandmassChildren(&bare.graphics, 1.0, kPoolBit | kWallBit, false, false);
+    EXPECT_FALSE(bare.Painted(135, 135));
+}
+
+TEST(LandmassDraw, TheLandmassPaintsFillAndOutlineButTheBaseNothing)
+{
+    Island island;
+    island.land.properties.m_fill.SetShow(true);
+    island.land.properties.m_fill.SetColor(Color(0xFF102030));
+    island.land.properties.m_fill.SetOpacity(100);
+    island.land.properties.m_outline.SetShow(true);
+    island.land.properties.m_outline.SetSize(4);
+    island.land.properties.m_outline.SetColor(Color(0xFFFF0000));
+    island.land.properties.m_outline.SetOpacity(100);
+    island.land.properties.m_texture.SetShow(false);
+    island.land.properties.m_shadow.SetShow(false);
+    Canvas canvas;
+    island.land.Draw(&canvas.graphics, false, false, 1.0);
+    EXPECT_EQ(canvas.At(150, 150).GetValue(), 0xFF102030u);
+    EXPECT_EQ(canvas.At(50, 150).GetR(), 255);
+    EXPECT_FALSE(canvas.Painted(20, 20));
+
+    CLandmassItem base;
+    base.AssignRenderBitmap(static_cast<Bitmap**>(nullptr), wxSize(400, 400));
+    base.properties = island.land.properties;
+    Canvas empty;
+    base.Draw(&empty.graphics, false, false, 1.0);
+    EXPECT_FALSE(empty.Painted(150, 150));
+}
+
+TEST(LandmassDraw, RiversCutTheCoastWhereTheyMeetTheSea)
+{
+    Island island;
+    island.land.properties.m_fill.SetShow(true);
+    island.land.properties.m_fill.SetColor(Color(0xFF102030));
+    island.land.properties.m_fill.SetOpacity(100);
+    island.land.properties.m_outline.SetShow(true);
+    island.land.properties.m_outline.SetSize(4);
+    island.land.properties.m_outline.SetColor(Color(0xFFFF0000));
+    island.land.properties.m_outline.SetOpacity(100);
+    island.land.properties.m_texture.SetShow(false);
+    island.land.properties.m_shadow.SetShow(false);
+    island.Add(ITEM_RIVER, RectF(150, 150, 150, 0));  // crosses the coast at x = 250
+    Canvas canvas;
+    island.land.Draw(&canvas.graphics, false, false, 1.0);
+    EXPECT_FALSE(canvas.Painted(250, 150));  // the mouth
+    EXPECT_EQ(canvas.At(250, 100).GetR(), 255);
+    EXPECT_EQ(canvas.At(200, 150).GetValue(), 0xFF102030u);
+    // While dragging the coast is drawn whole.
+    island.land.appData.m_bDragging = true;
+    Canvas dragged;
+    island.land.Draw(&dragged.graphics, false, false, 1.0);
+    EXPECT_TRUE(dragged.Painted(250, 150));
+}
+
+TEST(LandmassDraw, TheLandmassBeingDrawnShowsThePieceUnderTheMouse)
+{
+    CLandmassItem land;
+    land.properties.m_outline.SetShow(false);
+    CToolSettings pen;
+    pen.PenType = PEN_LINE;
+    land.SetToolSettings(&pen);
+    land.AddPoint(PointF(10, 10));
+    land.AddPoint(PointF(100, 10));
+    land.SetPreviewPoint(PointF(100, 100));
+    Canvas canvas;
+    land.Draw(&canvas.graphics, true, false, 1.0);
+    EXPECT_EQ(canvas.At(50, 10).GetValue(), 0xFF000000u);   // hidden outline: black, 2 pixels
+    EXPECT_EQ(canvas.At(100, 60).GetValue(), 0xFF000000u);  // the piece to the mouse
+    EXPECT_FALSE(canvas.Painted(60, 60));
+}

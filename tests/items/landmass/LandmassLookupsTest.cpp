@@ -1,0 +1,100 @@
+// Lookups of a landmass: selecting through layers-tree entries, the parent of a new door or
+// tower, selected path labels and relinking artwork.
+#include <gtest/gtest.h>
+
+#include "items/landmass/LandmassTestSupport.h"
+#include "properties/FeatureListEntry.h"
+
+using namespace Gdiplus;
+using landtest::MakeChild;
+
+namespace {
+
+struct Island {
+    Island() { landtest::SetRectCoast(land, RectF(0, 0, 400, 400)); }
+    template <class T = CItem>
+    T* Add(ItemType kind, RectF rect)
+    {
+        CItem* child = MakeChild(kind, rect);
+        land.lists[kind].push_back(child);
+        return static_cast<T*>(child);
+    }
+    CLandmassItem land;
+};
+
+CLayersItem Entry(ItemType item, ItemType parent = ITEM_NONE, int parentPosition = -1, int itemPosition = 0)
+{
+    CLayersItem entry;
+    entry.SetItemType(item);
+    entry.SetParentItemType(parent);
+    entry.SetParentPosition(parentPosition);
+    entry.SetItemPosition(itemPosition);
+    return entry;
+}
+
+} // namespace
+
+TEST(LandmassLookups, SelectingThroughLayersEntries)
+{
+    Island island;
+    EXPECT_FALSE(island.land.SetSelectedFromLayers(Entry(ITEM_LANDMASS)));
+    EXPECT_TRUE(island.land.IsSelected());
+
+    CLandmassItem base;
+    base.AssignRenderBitmap(static_cast<Bitmap**>(nullptr), wxSize(10, 10));
+    base.SetSelectedFromLayers(Entry(ITEM_LANDMASS));
+    EXPECT_FALSE(base.IsSelected());
+
+    island.land.selected = false;
+    auto* room = island.Add<CParentItem>(ITEM_CLOSED_AREA, RectF(10, 10, 100, 100));
+    std::unique_ptr<CItem> pool(MakeChild(ITEM_POOL, RectF(20, 20, 5, 5)));
+    CItem* stored = room->AddPool(pool.get(), CAppData(), nullptr);
+    EXPECT_FALSE(island.land.SetSelectedFromLayers(Entry(ITEM_POOL, ITEM_CLOSED_AREA, 3)));  // no such room
+    island.land.SetSelectedFromLayers(Entry(ITEM_POOL, ITEM_CLOSED_AREA, 0));  // answers the room's result
+    EXPECT_TRUE(stored->IsSelected());
+    EXPECT_TRUE(island.land.IsGrandchildSelected());
+    EXPECT_EQ(island.land.selectedChildren, std::list<CItem*>{room});
+}
+
+TEST(LandmassLookups, TheParentOfANewDoorOrTower)
+{
+    Island island;
+    auto* room = island.Add<CParentItem>(ITEM_CLOSED_AREA, RectF(100, 100, 100, 100));
+    std::unique_ptr<CItem> inner(MakeChild(ITEM_WALL, RectF(120, 150, 60, 0)));
+    CItem* roomWall = room->AddWall(inner.get(), CAppData(), nullptr, 0, 0);
+    // On the room's own outline: the room; in its middle: nothing; on its wall: the wall.
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(150, 101)), room);
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(130, 180)), nullptr);
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(150, 150)), roomWall);
+    // A landmass-level wall comes before the room.
+    CItem* wall = island.Add(ITEM_WALL, RectF(140, 150, 40, 0));
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(150, 150)), wall);
+    wall->SetVisibility(false);
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(150, 150)), roomWall);
+    // A cave's floor is no parent, its walls are.
+    auto* cave = island.Add<CParentItem>(ITEM_CAVE, RectF(250, 250, 100, 100));
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(300, 320)), nullptr);
+    std::unique_ptr<CItem> caveWall(MakeChild(ITEM_WALL, RectF(260, 300, 60, 0)));
+    CItem* storedCaveWall = cave->AddWall(caveWall.get(), CAppData(), nullptr, 0, 0);
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(300, 300)), storedCaveWall);
+
+    CItem* cityWall = island.Add(ITEM_CITY_WALL, RectF(20, 380, 200, 0));
+    EXPECT_EQ(island.land.GetWallTowerParent(PointF(100, 380)), cityWall);
+    cityWall->SetVisibility(false);
+    EXPECT_EQ(island.land.GetWallTowerParent(PointF(100, 380)), nullptr);
+}
+
+TEST(LandmassLookups, PathLabelsAndRelinkingWithoutFeatures)
+{
+    Island island;
+    auto* label = island.Add<CLabelItem>(ITEM_LABEL, RectF(10, 10, 20, 5));
+    label->selected = true;
+    EXPECT_FALSE(island.land.IsSelectedLabelPathLabel());
+    label->labelType = LABEL_TYPE_PATH;
+    EXPECT_TRUE(island.land.IsSelectedLabelPathLabel());
+
+    std::vector<int> ids;
+    const RectF dirty = island.land.RelinkFeatures(CFeatureListEntry(), CFeatureListEntry(), &ids);
+    EXPECT_EQ(dirty.Width, 0.0f);
+    EXPECT_TRUE(ids.empty());
+}

@@ -1,0 +1,214 @@
+// The combined bitmap of a landmass: layer clips (regions cut at the coast, roads not), partial
+// updates that match the whole render inside their rectangle, opacity applied once, and the
+// base landmass.
+#include <gtest/gtest.h>
+
+#include "items/landmass/LandmassTestSupport.h"
+#include "properties/RoomProperties.h"
+
+using namespace Gdiplus;
+using landtest::MakeChild;
+
+namespace {
+
+constexpr ARGB kLand = 0xFF20A040;
+
+struct Rendered {
+    Rendered(bool base = false)
+    {
+        land.properties.m_outline.SetShow(false);
+        land.properties.m_fill.SetShow(true);
+        land.properties.m_fill.SetColor(Color(kLand));
+        land.properties.m_fill.SetOpacity(100);
+        land.properties.m_shadow.SetShow(false);
+        land.properties.m_texture.SetShow(false);
+        if (base) {
+            land.AssignRenderBitmap(slots.Make(), wxSize(300, 300));
+        } else {
+            landtest::SetRectCoast(land, RectF(20, 20, 200, 200));
+            land.AssignRenderBitmap(slots.Make(), slots.Make());
+        }
+    }
+    CItem* Add(ItemType kind, RectF rect)
+    {
+        CItem* child = MakeChild(kind, rect);
+        child->AssignRenderBitmap(slots.Make());
+        land.lists[kind].push_back(child);
+        return child;
+    }
+    Bitmap* Combined() { return *land.GetCombinedBitmapSlot(); }
+    // The colour at a map point.
+    Color At(float x, float y)
+    {
+        const RectF d = land.GetBoundsWithDangle();
+        Color c;
+        Combined()->GetPixel(static_cast<INT>(x - std::trunc(d.X)), static_cast<INT>(y - std::trunc(d.Y)), &c);
+        return c;
+    }
+
+    landtest::Slots slots;
+    CLandmassItem land;
+};
+
+bool Near(const Color& a, const Color& b, int tolerance = 3)
+{
+    return std::abs(a.GetA() - b.GetA()) <= tolerance && std::abs(a.GetR() - b.GetR()) <= tolerance &&
+           std::abs(a.GetG() - b.GetG()) <= tolerance && std::abs(a.GetB() - b.GetB()) <= tolerance;
+}
+
+Color Kind(ItemType kind)
+{
+    return Color(CKindStandInItem::ColourOf(kind));
+}
+
+} // namespace
+
+TEST(LandmassPrerender, NothingWithoutASlot)
+{
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 50, 50));
+    land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_EQ(land.GetCombinedBitmapSlot(), nullptr);
+}
+
+TEST(LandmassPrerender, RegionsStopAtTheCoastRoadsDoNot)
+{
+    Rendered r;
+    r.Add(ITEM_REGION, RectF(180, 60, 80, 20));  // reaches 40 px into the sea
+    r.Add(ITEM_ROAD, RectF(180, 150, 80, 0));    // a horizontal line crossing the coast
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    ASSERT_NE(r.Combined(), nullptr);
+    // The road stands beyond the coast? Roads are not outlying children: the bitmap is the coast's.
+    EXPECT_EQ(r.Combined()->GetWidth(), 200u);
+    EXPECT_TRUE(Near(r.At(100, 100), Color(kLand)));
+    EXPECT_TRUE(Near(r.At(200, 70), Kind(ITEM_REGION)));
+    EXPECT_TRUE(Near(r.At(210, 150), Kind(ITEM_ROAD)));
+    EXPECT_TRUE(Near(r.At(30, 30), Color(kLand)));
+
+    // A bridge may stand beyond the coast: the bitmap grows and the bridge is not cut.
+    r.Add(ITEM_BRIDGE, RectF(200, 100, 60, 0));
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_GT(r.Combined()->GetWidth(), 200u);
+    EXPECT_TRUE(Near(r.At(250, 100), Kind(ITEM_BRIDGE)));
+    EXPECT_EQ(r.At(250, 70).GetA(), 0);  // the region still stops at the coast
+}
+
+TEST(LandmassPrerender, APartialUpdateEqualsTheWholeRenderInsideItsRectangle)
+{
+    Rendered r;
+    r.Add(ITEM_REGION, RectF(40, 40, 60, 60));
+    r.Add(ITEM_ROAD, RectF(30, 120, 150, 40));
+    r.Add(ITEM_LABEL, RectF(100, 30, 30, 10));
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    std::unique_ptr<Bitmap> before(r.Combined()->Clone(Rect(0, 0, 200, 200), PixelFormat32bppPARGB));
+
+    // A new region; only a rectangle around it is recomposed.
+    r.Add(ITEM_ZONE, RectF(60, 60, 70, 70));
+    const RectF dirty(55.5f, 55.5f, 80.0f, 80.0f);
+    r.land.PreRenderCombined(false, wxString(), dirty, false);
+    std::unique_ptr<Bitmap> partial(r.Combined()->Clone(Rect(0, 0, 200, 200), PixelFormat32bppPARGB));
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    Bitmap* whole = r.Combined();
+
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 200; y += 3)
+        for (int x = 0; x < 200; x += 3) {
+            const float mx = static_cast<float>(x + 20), my = static_cast<float>(y + 20);
+            Color p, w, b;
+            partial->GetPixel(x, y, &p);
+            whole->GetPixel(x, y, &w);
+            before->GetPixel(x, y, &b);
+            const bool in = mx >= 55 && mx < 136 && my >= 55 && my < 136;
+            if (in) {
+                ++inside;
+                EXPECT_TRUE(Near(p, w)) << x << "," << y;
+            } else {
+                ++outside;
+                EXPECT_TRUE(Near(p, b)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(outside, 100);
+    EXPECT_TRUE(Near(r.At(100, 100), Kind(ITEM_ZONE)));
+}
+
+TEST(LandmassPrerender, OpacityIsAppliedOnceToWhatWasRecomposed)
+{
+    Rendered r;
+    r.land.properties.m_opacity = 50;
+    r.Add(ITEM_LABEL, RectF(0, 0, 10, 10));  // stands beyond the top left corner of the coast
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_EQ(r.At(100, 100).GetA(), 127);
+    const RectF dirty(90, 90, 20, 20);
+    r.land.PreRenderCombined(false, wxString(), dirty, false);
+    r.land.PreRenderCombined(false, wxString(), dirty, false);
+    EXPECT_EQ(r.At(100, 100).GetA(), 127);
+    EXPECT_EQ(r.At(150, 150).GetA(), 127);
+}
+
+TEST(LandmassPrerender, TheBaseLandmassComposesLegendsAndDoesNotCutRegions)
+{
+    Rendered r(true);
+    r.Add(ITEM_REGION, RectF(250, 250, 40, 40));
+    CItem* legend = MakeChild(ITEM_LEGEND, RectF(10, 10, 30, 30));
+    legend->AssignRenderBitmap(r.slots.Make());
+    r.land.lists[ITEM_LEGEND].push_back(legend);
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    ASSERT_NE(r.Combined(), nullptr);
+    EXPECT_EQ(r.Combined()->GetWidth(), 300u);
+    EXPECT_TRUE(Near(r.At(270, 270), Kind(ITEM_REGION)));
+    EXPECT_EQ(r.At(150, 150).GetA(), 0);  // the base landmass paints nothing of its own
+}
+
+TEST(LandmassPrerender, DragsGatherTheirRectangles)
+{
+    landtest::CRecordingServices services;
+    services.dragging = true;
+    Rendered r;
+    r.land.PreRenderCombined(false, wxString(), RectF(30, 30, 10, 10), false);
+    r.land.PreRenderCombined(false, wxString(), RectF(50.5f, 60, 10, 10), false);
+    const int* acc = r.land.GetAccumulatedChangeRect();
+    EXPECT_EQ(acc[0], 30);
+    EXPECT_EQ(acc[1], 30);
+    EXPECT_EQ(acc[2], 31);
+    EXPECT_EQ(acc[3], 40);
+}
+
+TEST(LandmassPrerender, ALandmassTooLargeForABitmapIsLeftOut)
+{
+    landtest::Slots slots;
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 60000, 60000));
+    land.AssignRenderBitmap(slots.Make(), slots.Make());
+    land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_EQ(*land.GetCombinedBitmapSlot(), nullptr);
+    Bitmap screen(20, 20, PixelFormat32bppPARGB);
+    Graphics graphics(&screen);
+    land.RenderItem(&graphics);  // composes nothing rather than a broken bitmap
+    Color c;
+    screen.GetPixel(5, 5, &c);
+    EXPECT_EQ(c.GetA(), 0);
+}
+
+TEST(LandmassPrerender, RiversStopAtComposedLakes)
+{
+    Rendered r;
+    r.Add(ITEM_WATER, RectF(80, 80, 40, 40));
+    r.Add(ITEM_RIVER, RectF(40, 100, 150, 0));
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_TRUE(Near(r.At(60, 100), Kind(ITEM_RIVER)));
+    EXPECT_TRUE(Near(r.At(100, 100), Color(CLakeItem::kWaterColour)));
+    EXPECT_TRUE(Near(r.At(150, 100), Kind(ITEM_RIVER)));
+}
+
+TEST(LandmassPrerender, RoomsThatMergeTheirWallsStayOut)
+{
+    Rendered r;
+    CItem* room = r.Add(ITEM_CLOSED_AREA, RectF(50, 50, 40, 40));
+    CItem* other = r.Add(ITEM_CLOSED_AREA, RectF(150, 50, 40, 40));
+    static_cast<CRoomProperties*>(room->GetProperties())->m_mergeWalls = true;
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_TRUE(Near(r.At(70, 70), Color(kLand)));
+    EXPECT_TRUE(Near(r.At(170, 70), Kind(ITEM_CLOSED_AREA)));
+    (void)other;
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Landmasses for the tests: an island with a fractal coastline, children of every kind (the
+// stand-ins of kinds built later), bitmap slots kept by the fixture, and a services fake that
+// records what the model posts and forgets.
+#include <memory>
+#include <vector>
+
+#include "archive/AppServices.h"
+#include "archive/XMLArchive.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/LayersItem.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/KindStandInItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/NestedParentStandIn.h"
+#include "items/overland/LakeItem.h"
+
+namespace landtest {
+
+// An island whose coastline is a fractal square (x, y, side).
+inline void SetFractalCoast(CLandmassItem& land, float x, float y, float side)
+{
+    CToolSettings settings;
+    settings.PenType = PEN_FRACTAL;
+    settings.FractalFactor = 4;
+    settings.FractalAmplitude = 6;
+    const Gdiplus::PointF corners[] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}, {x, y}};
+    land.ReRollFractalArray(4, FRACTAL_ROLL_NEW);
+    Gdiplus::GraphicsPath coast, click;
+    for (int i = 0; i < 4; ++i)
+        land.AddFractalSegment(&coast, corners[i], corners[i + 1], settings, 1.0);
+    coast.CloseFigure();
+    click.AddLines(corners, 4);
+    click.CloseFigure();
+    land.SetBothItemPaths(&coast, &click);
+    land.startingPoint = corners[0];
+}
+
+// A plain rectangle coastline.
+inline void SetRectCoast(CLandmassItem& land, Gdiplus::RectF rect)
+{
+    Gdiplus::GraphicsPath coast, click;
+    coast.AddRectangle(rect);
+    click.AddRectangle(rect);
+    land.SetBothItemPaths(&coast, &click);
+    land.startingPoint = Gdiplus::PointF(rect.X, rect.Y);
+}
+
+// A new child of the kind at the rectangle (lines run along its diagonal), given a fresh id.
+inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
+{
+    CItem* child = CreateChildOfKind(kind);
+    if (auto* leaf = dynamic_cast<CKindStandInItem*>(child)) {
+        if (leaf->GetPathType() == PATH_KIND_OPEN)
+            leaf->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+        else
+            leaf->SetRect(rect);
+    } else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(child)) {
+        if (parent->GetPathType() == PATH_KIND_OPEN)
+            parent->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+        else
+            parent->SetRect(rect);
+    } else if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
+        lake->SetRect(rect);
+    } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {
+        feature->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
+        feature->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
+    } else if (auto* label = dynamic_cast<CLabelItem*>(child)) {
+        label->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
+        label->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
+    }
+    child->SetItemID(CItem::GetNewUniqueID());
+    return child;
+}
+
+// Every kind a landmass holds, in kind order.
+inline std::vector<ItemType> HeldKinds()
+{
+    std::vector<ItemType> kinds;
+    for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+        if (CLandmassItem::HoldsKind(static_cast<ItemType>(k)))
+            kinds.push_back(static_cast<ItemType>(k));
+    return kinds;
+}
+
+// Services that record the posted layers entries and the forgotten items.
+class CRecordingServices : public CAppServices
+{
+public:
+    CRecordingServices() { SetAppServices(this); }
+    ~CRecordingServices() override { SetAppServices(nullptr); }
+    void PostLayersDeleteItem(CLayersItem* entry) override
+    {
+        deleted.push_back(*entry);
+        delete entry;
+    }
+    void PostLayersAddChildren(CLayersItem* entry) override
+    {
+        refilled.push_back(*entry);
+        delete entry;
+    }
+    void ForgetItem(CItem* item) override { forgotten.push_back(item); }
+    bool IsDragging() const override { return dragging; }
+    bool HasMainFrame() const override { return mainFrame; }
+
+    std::vector<CLayersItem> deleted;
+    std::vector<CLayersItem> refilled;
+    std::vector<CItem*> forgotten;
+    bool dragging = false;
+    bool mainFrame = true;
+};
+
+// Bitmap slots that outlive the items pointing at them.
+struct Slots {
+    ~Slots()
+    {
+        for (auto& slot : slots)
+            delete *slot;
+    }
+    Gdiplus::Bitmap** Make()
+    {
+        slots.push_back(std::make_unique<Gdiplus::Bitmap*>(nullptr));
+        return slots.back().get();
+    }
+    std::vector<std::unique_ptr<Gdiplus::Bitmap*>> slots;
+};
+
+// Stores the landmass into a memory snapshot (identity) and returns the bytes.
+inline std::vector<std::uint8_t> Snapshot(CLandmassItem& land, int minor = 27, bool identity = true)
+{
+    std::vector<std::uint8_t> buffer;
+    CXMLArchive ar(buffer, true);
+    land.Serialize(ar, 0, minor, identity);
+    ar.Close();
+    return buffer;
+}
+
+inline bool Reload(CLandmassItem& land, std::vector<std::uint8_t>& buffer, int minor = 27, bool identity = true)
+{
+    CXMLArchive ar(buffer, false);
+    if (identity) {
+        // The document reads the first id copy of each landmass itself.
+        int id = -1;
+        ar.PeakID(id);
+    }
+    land.Serialize(ar, 0, minor, identity);
+    return ar.IsOk();
+}
+
+} // namespace landtest
