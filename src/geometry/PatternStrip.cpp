@@ -5,9 +5,7 @@
 #include <agg_basics.h>
 #include <agg_color_gray.h>
 #include <agg_color_rgba.h>
-#include <agg_conv_transform.h>
 #include <agg_path_storage.h>
-#include <agg_pattern_filters_rgba.h>
 #include <agg_pixfmt_gray.h>
 #include <agg_pixfmt_rgba.h>
 #include <agg_rasterizer_outline_aa.h>
@@ -17,12 +15,12 @@
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_p.h>
-#include <agg_trans_affine.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -30,35 +28,9 @@ using RowAccessor = agg::row_accessor<agg::int8u>;
 // Plain colours blended into a premultiplied buffer, bytes blue, green, red, alpha.
 using BandFormat = agg::pixfmt_alpha_blend_rgba<agg::blender_rgba<agg::rgba8, agg::order_bgra>, RowAccessor>;
 using BaseRenderer = agg::renderer_base<BandFormat>;
-using PatternFilter = agg::pattern_filter_bilinear_rgba8;
-using Pattern = agg::line_image_pattern<PatternFilter>;
-using ImageRenderer = agg::renderer_outline_image<BaseRenderer, Pattern>;
 
 using MaskFormat = agg::pixfmt_alpha_blend_gray<agg::blender_gray8, RowAccessor>;
 
-// The image renderer with its start offset kept within one pattern width before every segment.
-// The renderer adds each segment's length to a fixed-point int (pixels x 256), which overflows
-// along long paths; the pattern repeats with that width, so the picture is the same.
-class WrappingImageRenderer : public ImageRenderer
-{
-public:
-    using ImageRenderer::ImageRenderer;
-
-    void line3(const agg::line_parameters& lp, int sx, int sy, int ex, int ey)
-    {
-        const long long width = pattern_width();
-        if (width > 0) {
-            long long start = std::llround(start_x() * double(agg::line_subpixel_scale)) % width;
-            if (start < 0)
-                start += width;
-            start_x(double(start) / double(agg::line_subpixel_scale));
-        }
-        ImageRenderer::line3(lp, sx, sy, ex, ey);
-    }
-};
-
-// Coordinates are saturated where they are made fixed-point, so far-away points cannot overflow.
-using OutlineRasterizer = agg::rasterizer_outline_aa<WrappingImageRenderer, agg::line_coord_sat>;
 using MaskRasterizer = agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_int_sat>;
 
 bool IsUsable(const CPatternStrip::Pixels& pixels)
@@ -99,119 +71,487 @@ void AddToPath(agg::path_storage& path, const CPatternStrip::Point* points, std:
         path.close_polygon();
 }
 
-// Largest strip the renderer's fixed-point offsets hold: the interpolator starts each line at
-// (half the line width + 3) pattern widths, to which the start and up to 2^28 x 2.83 of segment
-// length are added, all in an int of pixels x 256.
-bool FitsFixedPoint(double width, double height)
-{
-    const double widthHr = width * double(agg::line_subpixel_scale);
-    const double extent = height / 2.0 + 8.0;
-    return widthHr * extent <= double(std::uint64_t(1) << 30);
-}
-
-// The image-pattern renderer reaches at most 64 pixel steps to either side of the line (its
-// interpolator keeps fixed arrays): a strip taller than about 90 pixels would be cut off, on
-// diagonal lines soonest. Taller strips are laid at a reduced resolution and scaled up.
-constexpr std::uint32_t kMaxPatternHeight = 84;
-
-// The strip seen at 1 / reduction of its size: each pixel the alpha-weighted average of the
-// strip pixels its area covers (sampled on a grid), wrapping along the strip; rows past the
-// strip's height are transparent. Its width may be fractional: the pattern repeats with it.
-class ReducedStrip
+// The strip as the pattern of a band, read straight from its locked memory. It samples like AGG's
+// line_image_pattern with the bilinear filter: pattern x along the line, repeating every strip
+// width; pattern y across it, 0 on the centre line; rows beyond the strip are transparent.
+class StripPattern
 {
 public:
     using color_type = agg::rgba8;
 
-    ReducedStrip(const BandFormat& strip, double reduction)
-        : m_strip(strip), m_reduction(reduction), m_samples(int(std::ceil(reduction)))
+    explicit StripPattern(const CPatternStrip::Pixels& strip)
+        : m_strip(strip),
+          m_widthHr(int(strip.width) * agg::line_subpixel_scale),
+          m_halfHeightHr(int(strip.height) * agg::line_subpixel_scale / 2 + agg::line_subpixel_scale / 2),
+          m_offsetYHr(int(strip.height) * agg::line_subpixel_scale / 2 - agg::line_subpixel_scale / 2)
     {
     }
-    double width() const { return m_strip.width() / m_reduction; }
-    double height() const { return m_strip.height() / m_reduction; }
+    int pattern_width() const { return m_widthHr; }
+    int line_width() const { return m_halfHeightHr; }
 
-    agg::rgba8 pixel(int x, int y) const
+    void pixel(color_type* p, int x, int y) const
     {
-        const long long w = m_strip.width(), h = m_strip.height();
-        unsigned long long a = 0, r = 0, g = 0, b = 0;
-        for (int j = 0; j < m_samples; ++j) {
-            const long long sy = (long long)((y + (j + 0.5) / m_samples) * m_reduction);
-            if (sy < 0 || sy >= h)
-                continue;
-            for (int i = 0; i < m_samples; ++i) {
-                const long long sx = (long long)((x + (i + 0.5) / m_samples) * m_reduction) % w;
-                const agg::rgba8 c = m_strip.pixel(int(sx), int(sy));
-                a += c.a;
-                r += unsigned(c.r) * c.a;
-                g += unsigned(c.g) * c.a;
-                b += unsigned(c.b) * c.a;
-            }
-        }
-        const unsigned long long n = (unsigned long long)(m_samples) * m_samples;
-        if (a == 0)
-            return agg::rgba8(0, 0, 0, 0);
-        return agg::rgba8(unsigned(r / a), unsigned(g / a), unsigned(b / a), unsigned(a / n));
+        int along = x % m_widthHr;
+        if (along < 0)
+            along += m_widthHr;
+        const int across = y + m_offsetYHr;
+        const unsigned fx = unsigned(along) & agg::line_subpixel_mask;
+        const unsigned fy = unsigned(across) & agg::line_subpixel_mask;
+        const std::uint32_t x0 = std::uint32_t(along >> agg::line_subpixel_shift);
+        const std::uint32_t x1 = x0 + 1 == m_strip.width ? 0 : x0 + 1;
+        const int y0 = across >> agg::line_subpixel_shift;
+        const unsigned scale = agg::line_subpixel_scale;
+        unsigned sum[4] = {0, 0, 0, 0};
+        AddRow(sum, y0, x0, x1, (scale - fx) * (scale - fy), fx * (scale - fy));
+        AddRow(sum, y0 + 1, x0, x1, (scale - fx) * fy, fx * fy);
+        // memory is blue, green, red, alpha
+        p->b = agg::int8u(color_type::downshift(sum[0], agg::line_subpixel_shift * 2));
+        p->g = agg::int8u(color_type::downshift(sum[1], agg::line_subpixel_shift * 2));
+        p->r = agg::int8u(color_type::downshift(sum[2], agg::line_subpixel_shift * 2));
+        p->a = agg::int8u(color_type::downshift(sum[3], agg::line_subpixel_shift * 2));
     }
 
 private:
-    const BandFormat& m_strip;
-    double m_reduction;
-    int m_samples;
+    void AddRow(unsigned* sum, int row, std::uint32_t x0, std::uint32_t x1, unsigned w0, unsigned w1) const
+    {
+        if (row < 0 || std::uint32_t(row) >= m_strip.height)
+            return;
+        const std::uint8_t* line = Row(m_strip, std::uint32_t(row));
+        const std::uint8_t* a = line + std::size_t(x0) * 4;
+        const std::uint8_t* b = line + std::size_t(x1) * 4;
+        for (int c = 0; c < 4; ++c)
+            sum[c] += w0 * a[c] + w1 * b[c];
+    }
+
+    CPatternStrip::Pixels m_strip;
+    int m_widthHr;
+    int m_halfHeightHr;
+    int m_offsetYHr;
 };
 
-// Lays the pattern along the polylines into the rows, the polylines and starts scaled down by
-// the reduction. period is the strip's width at full size.
-void LayBand(Pattern& pattern, RowAccessor& rows, std::vector<agg::path_storage>& paths,
-             const std::vector<double>& starts, std::uint32_t period, double reduction)
+// ---------------------------------------------------------------------------------------------
+// The image line interpolator and renderer below follow AGG's line_interpolator_image and
+// renderer_outline_image step for step, so a band within AGG's reach is the same to the pixel.
+// AGG keeps the perpendicular distances and colours of one step across the line in fixed arrays
+// of 64 steps to either side, which cuts a band off at about 90 rows on diagonal lines; here they
+// are sized for the pattern's height, so a band of any width is laid at full resolution. The
+// pattern reads its x modulo the strip width, so the start needs no extra whole repeats to stay
+// positive, and the start is kept within one repeat before every line (it would otherwise
+// overflow its fixed-point int along long paths).
+//
+// Derived from Anti-Grain Geometry - Version 2.4
+// Copyright (C) 2002-2005 Maxim Shemanarev (http://www.antigrain.com)
+// Permission to copy, use, modify, sell and distribute this software is granted provided this
+// copyright notice appears in all copies. This software is provided "as is" without express or
+// implied warranty, and with no claim as to its suitability for any purpose.
+
+// Steps across the line that a half band of the pattern's half height needs: each step moves at
+// least 1 / sqrt(2) pixel away from the line; never fewer than AGG's 64.
+int HalfWidthSteps(int subpixelWidth)
+{
+    const int stop = subpixelWidth + agg::line_subpixel_scale * 2;
+    return std::max(64, stop / 181 + 4);
+}
+
+template <class Renderer>
+class WideLineInterpolator
+{
+public:
+    using color_type = typename Renderer::color_type;
+
+    WideLineInterpolator(Renderer& ren, const agg::line_parameters& lp, int sx, int sy, int ex, int ey,
+                         int pattern_start, int* distPos, color_type* colors, int maxHalfWidth)
+        : m_lp(lp),
+          m_li(lp.vertical ? agg::line_dbl_hr(lp.x2 - lp.x1) : agg::line_dbl_hr(lp.y2 - lp.y1),
+               lp.vertical ? std::abs(lp.y2 - lp.y1) : std::abs(lp.x2 - lp.x1) + 1),
+          m_di(lp.x1, lp.y1, lp.x2, lp.y2, sx, sy, ex, ey, lp.len, 1.0, lp.x1 & ~agg::line_subpixel_mask,
+               lp.y1 & ~agg::line_subpixel_mask),
+          m_ren(ren),
+          m_x(lp.x1 >> agg::line_subpixel_shift),
+          m_y(lp.y1 >> agg::line_subpixel_shift),
+          m_old_x(m_x),
+          m_old_y(m_y),
+          m_count((lp.vertical ? std::abs((lp.y2 >> agg::line_subpixel_shift) - m_y)
+                               : std::abs((lp.x2 >> agg::line_subpixel_shift) - m_x))),
+          m_width(ren.subpixel_width()),
+          m_max_extent((m_width + agg::line_subpixel_scale) >> agg::line_subpixel_shift),
+          m_start(pattern_start),
+          m_step(0),
+          m_dist_pos(distPos),
+          m_colors(colors),
+          m_max_half_width(maxHalfWidth)
+    {
+        agg::dda2_line_interpolator li(
+            0, lp.vertical ? (lp.dy * agg::line_subpixel_scale) : (lp.dx * agg::line_subpixel_scale), lp.len);
+
+        int i;
+        const int stop = m_width + agg::line_subpixel_scale * 2;
+        for (i = 0; i < m_max_half_width; ++i) {
+            m_dist_pos[i] = li.y();
+            if (m_dist_pos[i] >= stop)
+                break;
+            ++li;
+        }
+        m_dist_pos[i] = 0x7FFF0000;
+
+        int dist1_start;
+        int dist2_start;
+        int npix = 1;
+
+        if (lp.vertical) {
+            do {
+                --m_li;
+                m_y -= lp.inc;
+                m_x = (m_lp.x1 + m_li.y()) >> agg::line_subpixel_shift;
+
+                if (lp.inc > 0)
+                    m_di.dec_y(m_x - m_old_x);
+                else
+                    m_di.inc_y(m_x - m_old_x);
+
+                m_old_x = m_x;
+
+                dist1_start = dist2_start = m_di.dist_start();
+
+                int dx = 0;
+                if (dist1_start < 0)
+                    ++npix;
+                do {
+                    dist1_start += m_di.dy_start();
+                    dist2_start -= m_di.dy_start();
+                    if (dist1_start < 0)
+                        ++npix;
+                    if (dist2_start < 0)
+                        ++npix;
+                    ++dx;
+                } while (m_dist_pos[dx] <= m_width);
+                if (npix == 0)
+                    break;
+
+                npix = 0;
+            } while (--m_step >= -m_max_extent);
+        } else {
+            do {
+                --m_li;
+
+                m_x -= lp.inc;
+                m_y = (m_lp.y1 + m_li.y()) >> agg::line_subpixel_shift;
+
+                if (lp.inc > 0)
+                    m_di.dec_x(m_y - m_old_y);
+                else
+                    m_di.inc_x(m_y - m_old_y);
+
+                m_old_y = m_y;
+
+                dist1_start = dist2_start = m_di.dist_start();
+
+                int dy = 0;
+                if (dist1_start < 0)
+                    ++npix;
+                do {
+                    dist1_start -= m_di.dx_start();
+                    dist2_start += m_di.dx_start();
+                    if (dist1_start < 0)
+                        ++npix;
+                    if (dist2_start < 0)
+                        ++npix;
+                    ++dy;
+                } while (m_dist_pos[dy] <= m_width);
+                if (npix == 0)
+                    break;
+
+                npix = 0;
+            } while (--m_step >= -m_max_extent);
+        }
+        m_li.adjust_forward();
+        m_step -= m_max_extent;
+    }
+    WideLineInterpolator(const WideLineInterpolator&) = delete;
+    WideLineInterpolator& operator=(const WideLineInterpolator&) = delete;
+
+    bool step_hor()
+    {
+        ++m_li;
+        m_x += m_lp.inc;
+        m_y = (m_lp.y1 + m_li.y()) >> agg::line_subpixel_shift;
+
+        if (m_lp.inc > 0)
+            m_di.inc_x(m_y - m_old_y);
+        else
+            m_di.dec_x(m_y - m_old_y);
+
+        m_old_y = m_y;
+
+        int s1 = m_di.dist() / m_lp.len;
+        int s2 = -s1;
+
+        if (m_lp.inc < 0)
+            s1 = -s1;
+
+        int dist_start;
+        int dist_pict;
+        int dist_end;
+        int dy;
+        int dist;
+
+        dist_start = m_di.dist_start();
+        dist_pict = m_di.dist_pict() + m_start;
+        dist_end = m_di.dist_end();
+        color_type* p0 = m_colors + m_max_half_width + 2;
+        color_type* p1 = p0;
+
+        int npix = 0;
+        p1->clear();
+        if (dist_end > 0) {
+            if (dist_start <= 0)
+                m_ren.pixel(p1, dist_pict, s2);
+            ++npix;
+        }
+        ++p1;
+
+        dy = 1;
+        while ((dist = m_dist_pos[dy]) - s1 <= m_width) {
+            dist_start -= m_di.dx_start();
+            dist_pict -= m_di.dx_pict();
+            dist_end -= m_di.dx_end();
+            p1->clear();
+            if (dist_end > 0 && dist_start <= 0) {
+                if (m_lp.inc > 0)
+                    dist = -dist;
+                m_ren.pixel(p1, dist_pict, s2 - dist);
+                ++npix;
+            }
+            ++p1;
+            ++dy;
+        }
+
+        dy = 1;
+        dist_start = m_di.dist_start();
+        dist_pict = m_di.dist_pict() + m_start;
+        dist_end = m_di.dist_end();
+        while ((dist = m_dist_pos[dy]) + s1 <= m_width) {
+            dist_start += m_di.dx_start();
+            dist_pict += m_di.dx_pict();
+            dist_end += m_di.dx_end();
+            --p0;
+            p0->clear();
+            if (dist_end > 0 && dist_start <= 0) {
+                if (m_lp.inc > 0)
+                    dist = -dist;
+                m_ren.pixel(p0, dist_pict, s2 + dist);
+                ++npix;
+            }
+            ++dy;
+        }
+        m_ren.blend_color_vspan(m_x, m_y - dy + 1, unsigned(p1 - p0), p0);
+        return npix && ++m_step < m_count;
+    }
+
+    bool step_ver()
+    {
+        ++m_li;
+        m_y += m_lp.inc;
+        m_x = (m_lp.x1 + m_li.y()) >> agg::line_subpixel_shift;
+
+        if (m_lp.inc > 0)
+            m_di.inc_y(m_x - m_old_x);
+        else
+            m_di.dec_y(m_x - m_old_x);
+
+        m_old_x = m_x;
+
+        int s1 = m_di.dist() / m_lp.len;
+        int s2 = -s1;
+
+        if (m_lp.inc > 0)
+            s1 = -s1;
+
+        int dist_start;
+        int dist_pict;
+        int dist_end;
+        int dist;
+        int dx;
+
+        dist_start = m_di.dist_start();
+        dist_pict = m_di.dist_pict() + m_start;
+        dist_end = m_di.dist_end();
+        color_type* p0 = m_colors + m_max_half_width + 2;
+        color_type* p1 = p0;
+
+        int npix = 0;
+        p1->clear();
+        if (dist_end > 0) {
+            if (dist_start <= 0)
+                m_ren.pixel(p1, dist_pict, s2);
+            ++npix;
+        }
+        ++p1;
+
+        dx = 1;
+        while ((dist = m_dist_pos[dx]) - s1 <= m_width) {
+            dist_start += m_di.dy_start();
+            dist_pict += m_di.dy_pict();
+            dist_end += m_di.dy_end();
+            p1->clear();
+            if (dist_end > 0 && dist_start <= 0) {
+                if (m_lp.inc > 0)
+                    dist = -dist;
+                m_ren.pixel(p1, dist_pict, s2 + dist);
+                ++npix;
+            }
+            ++p1;
+            ++dx;
+        }
+
+        dx = 1;
+        dist_start = m_di.dist_start();
+        dist_pict = m_di.dist_pict() + m_start;
+        dist_end = m_di.dist_end();
+        while ((dist = m_dist_pos[dx]) + s1 <= m_width) {
+            dist_start -= m_di.dy_start();
+            dist_pict -= m_di.dy_pict();
+            dist_end -= m_di.dy_end();
+            --p0;
+            p0->clear();
+            if (dist_end > 0 && dist_start <= 0) {
+                if (m_lp.inc > 0)
+                    dist = -dist;
+                m_ren.pixel(p0, dist_pict, s2 - dist);
+                ++npix;
+            }
+            ++dx;
+        }
+        m_ren.blend_color_hspan(m_x - dx + 1, m_y, unsigned(p1 - p0), p0);
+        return npix && ++m_step < m_count;
+    }
+
+    bool vertical() const { return m_lp.vertical; }
+
+private:
+    const agg::line_parameters& m_lp;
+    agg::dda2_line_interpolator m_li;
+    agg::distance_interpolator4 m_di;
+    Renderer& m_ren;
+    int m_x;
+    int m_y;
+    int m_old_x;
+    int m_old_y;
+    int m_count;
+    int m_width;
+    int m_max_extent;
+    int m_start;
+    int m_step;
+    int* m_dist_pos;
+    color_type* m_colors;
+    int m_max_half_width;
+};
+
+// Lays the pattern along the lines the outline rasterizer hands over (accurate joins only, no
+// caps, no clipping: the base renderer clips each span), horizontal scale 1.
+class WideImageRenderer
+{
+public:
+    using color_type = agg::rgba8;
+
+    WideImageRenderer(BaseRenderer& ren, const StripPattern& pattern)
+        : m_ren(&ren), m_pattern(&pattern), m_maxHalfWidth(HalfWidthSteps(pattern.line_width())),
+          m_distPos(std::size_t(m_maxHalfWidth) + 1), m_colors(std::size_t(m_maxHalfWidth) * 2 + 4)
+    {
+    }
+
+    void start_x(double s) { m_start = agg::iround(s * double(agg::line_subpixel_scale)); }
+    int subpixel_width() const { return m_pattern->line_width(); }
+    int pattern_width() const { return m_pattern->pattern_width(); }
+    void pixel(color_type* p, int x, int y) const { m_pattern->pixel(p, x, y); }
+    void blend_color_hspan(int x, int y, unsigned len, const color_type* colors)
+    {
+        m_ren->blend_color_hspan(x, y, len, colors, nullptr);
+    }
+    void blend_color_vspan(int x, int y, unsigned len, const color_type* colors)
+    {
+        m_ren->blend_color_vspan(x, y, len, colors, nullptr);
+    }
+
+    static bool accurate_join_only() { return true; }
+    template <class Cmp>
+    void semidot(Cmp, int, int, int, int)
+    {
+    }
+    void pie(int, int, int, int, int, int) {}
+    void line0(const agg::line_parameters&) {}
+    void line1(const agg::line_parameters&, int, int) {}
+    void line2(const agg::line_parameters&, int, int) {}
+
+    void line3(const agg::line_parameters& lp, int sx, int sy, int ex, int ey)
+    {
+        if (lp.len > agg::line_max_length) {
+            agg::line_parameters lp1, lp2;
+            lp.divide(lp1, lp2);
+            const int mx = lp1.x2 + (lp1.y2 - lp1.y1);
+            const int my = lp1.y2 - (lp1.x2 - lp1.x1);
+            line3(lp1, (lp.x1 + sx) >> 1, (lp.y1 + sy) >> 1, mx, my);
+            line3(lp2, mx, my, (lp.x2 + ex) >> 1, (lp.y2 + ey) >> 1);
+            return;
+        }
+        // the pattern repeats every strip width: the start is kept within one repeat
+        m_start %= pattern_width();
+        if (m_start < 0)
+            m_start += pattern_width();
+
+        agg::fix_degenerate_bisectrix_start(lp, &sx, &sy);
+        agg::fix_degenerate_bisectrix_end(lp, &ex, &ey);
+        WideLineInterpolator<WideImageRenderer> li(*this, lp, sx, sy, ex, ey, m_start, m_distPos.data(),
+                                                   m_colors.data(), m_maxHalfWidth);
+        if (li.vertical()) {
+            while (li.step_ver()) {
+            }
+        } else {
+            while (li.step_hor()) {
+            }
+        }
+        m_start += agg::uround(lp.len);
+    }
+
+private:
+    BaseRenderer* m_ren;
+    const StripPattern* m_pattern;
+    int m_start = 0;
+    int m_maxHalfWidth;
+    std::vector<int> m_distPos;
+    std::vector<color_type> m_colors;
+};
+
+// Coordinates are saturated where they are made fixed-point, so far-away points cannot overflow.
+using OutlineRasterizer = agg::rasterizer_outline_aa<WideImageRenderer, agg::line_coord_sat>;
+
+// The pattern x (the start, within one repeat, plus up to 1,024 pixels of line and the band's
+// extent) is an int of pixels x 256, and the distances to the bisectors grow by up to a line's
+// length (pixels x 256) for every pixel across the band.
+bool FitsFixedPoint(std::uint32_t width, std::uint32_t height)
+{
+    return width <= CPatternStrip::kMaxStripWidth && height <= CPatternStrip::kMaxStripHeight;
+}
+
+// Lays the pattern along the polylines into the rows. period is the strip's width.
+void LayBand(const StripPattern& pattern, RowAccessor& rows, std::vector<agg::path_storage>& paths,
+             const std::vector<double>& starts, std::uint32_t period)
 {
     BandFormat format(rows);
     BaseRenderer base(format);
-    WrappingImageRenderer renderer(base, pattern);
-    renderer.scale_x(1.0);
+    WideImageRenderer renderer(base, pattern);
     renderer.start_x(0.0);
     OutlineRasterizer rasterizer(renderer);
     rasterizer.line_join(agg::outline_miter_accurate_join);
     rasterizer.round_cap(false);
-    agg::trans_affine scaling = agg::trans_affine_scaling(1.0 / reduction);
 
     for (std::size_t i = 0; i < paths.size(); ++i) {
         // the pattern repeats every strip width: a start is taken modulo it, which keeps a large
         // start within the renderer's fixed-point range
         if (i < starts.size())
-            renderer.start_x(std::isfinite(starts[i]) ? std::fmod(starts[i], double(period)) / reduction : 0.0);
+            renderer.start_x(std::isfinite(starts[i]) ? std::fmod(starts[i], double(period)) : 0.0);
         // add_path rewinds the polyline, adds its vertices and renders without forcing a close
-        if (reduction == 1.0) {
-            rasterizer.add_path(paths[i]);
-        } else {
-            agg::conv_transform<agg::path_storage> scaled(paths[i], scaling);
-            rasterizer.add_path(scaled);
-        }
-    }
-}
-
-// Scales the reduced band (premultiplied, packed rows) up into the target, bilinearly.
-void ScaleUp(const std::uint8_t* reduced, std::uint32_t width, std::uint32_t height,
-             const CPatternStrip::Pixels& target, double reduction)
-{
-    auto at = [&](long long x, long long y, int c) -> double {
-        if (x < 0 || y < 0 || x >= width || y >= height)
-            return 0.0;
-        return reduced[(std::size_t(y) * width + std::size_t(x)) * 4 + c];
-    };
-    for (std::uint32_t y = 0; y < target.height; ++y) {
-        std::uint8_t* p = Row(target, y);
-        const double v = (y + 0.5) / reduction - 0.5;
-        const long long y0 = (long long)std::floor(v);
-        const double fy = v - y0;
-        for (std::uint32_t x = 0; x < target.width; ++x, p += 4) {
-            const double u = (x + 0.5) / reduction - 0.5;
-            const long long x0 = (long long)std::floor(u);
-            const double fx = u - x0;
-            for (int c = 0; c < 4; ++c) {
-                const double top = at(x0, y0, c) * (1.0 - fx) + at(x0 + 1, y0, c) * fx;
-                const double bottom = at(x0, y0 + 1, c) * (1.0 - fx) + at(x0 + 1, y0 + 1, c) * fx;
-                p[c] = std::uint8_t(std::lround(top * (1.0 - fy) + bottom * fy));
-            }
-        }
+        rasterizer.add_path(paths[i]);
     }
 }
 
@@ -243,46 +583,14 @@ std::size_t CPatternStrip::GetPolylineCount() const
 
 bool CPatternStrip::Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const
 {
-    if (!IsUsable(strip) || !IsUsable(target))
+    if (!IsUsable(strip) || !IsUsable(target) || !FitsFixedPoint(strip.width, strip.height))
         return false;
-    // a strip taller than the renderer reaches is laid at a reduced resolution, then scaled up
-    const double reduction = strip.height > kMaxPatternHeight ? double(strip.height) / kMaxPatternHeight : 1.0;
-    if (!FitsFixedPoint(double(strip.width) / reduction, double(strip.height) / reduction))
-        return false;
-
-    RowAccessor stripRows;
-    Attach(stripRows, strip);
-    BandFormat stripFormat(stripRows);
-    PatternFilter filter;
-    Pattern pattern(filter);
-    try {
-        if (reduction > 1.0)
-            pattern.create(ReducedStrip(stripFormat, reduction));
-        else
-            pattern.create(stripFormat);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-
-    if (reduction == 1.0) {
-        for (std::uint32_t y = 0; y < target.height; ++y)
-            std::memset(Row(target, y), 0, std::size_t(target.width) * 4);
-        RowAccessor targetRows;
-        Attach(targetRows, target);
-        LayBand(pattern, targetRows, m_polylines->paths, starts, strip.width, 1.0);
-        return true;
-    }
-
-    // the reduced band, one pixel of margin beyond the target's far edges
-    const std::uint32_t width = std::uint32_t(std::ceil(target.width / reduction)) + 2;
-    const std::uint32_t height = std::uint32_t(std::ceil(target.height / reduction)) + 2;
-    std::unique_ptr<std::uint8_t[]> reduced(new (std::nothrow) std::uint8_t[std::size_t(width) * height * 4]);
-    if (!reduced)
-        return false;
-    std::memset(reduced.get(), 0, std::size_t(width) * height * 4);
-    RowAccessor reducedRows(reduced.get(), width, height, int(width * 4));
-    LayBand(pattern, reducedRows, m_polylines->paths, starts, strip.width, reduction);
-    ScaleUp(reduced.get(), width, height, target, reduction);
+    const StripPattern pattern(strip);
+    for (std::uint32_t y = 0; y < target.height; ++y)
+        std::memset(Row(target, y), 0, std::size_t(target.width) * 4);
+    RowAccessor targetRows;
+    Attach(targetRows, target);
+    LayBand(pattern, targetRows, m_polylines->paths, starts, strip.width);
     return true;
 }
 

@@ -45,14 +45,17 @@ public:
     void AddPolyline(const Point* points, std::size_t count, bool closed);
     std::size_t GetPolylineCount() const;
 
+    // Largest strip Render takes: its fixed-point arithmetic holds pattern positions in an int of
+    // pixels x 256, and distances across the band that grow by up to a line's length per pixel.
+    static constexpr std::uint32_t kMaxStripWidth = 1u << 22;
+    static constexpr std::uint32_t kMaxStripHeight = 8192;
+
     // Clears every row of the target, then renders the polylines in order with the strip as the
-    // pattern. The renderer reaches about 45 pixels to either side of a line: a strip taller than
-    // 84 rows is laid at the reduced resolution that fits and scaled up, so the band keeps its
-    // full width (a little softer). starts[i], when present, is the start offset (pixels along the path) set before
-    // polyline i; a polyline beyond the list continues the picture where the previous one ended.
-    // Returns false and leaves the target untouched when either image is missing or empty, or
-    // when the strip is too large for the renderer's fixed-point arithmetic (about 2^30 / 256
-    // pixels of strip width times half the strip height) or cannot be copied into the pattern.
+    // pattern, at full resolution whatever the strip's height. starts[i], when present, is the
+    // start offset (pixels along the path) set before polyline i; a polyline beyond the list
+    // continues the picture where the previous one ended. Returns false and leaves the target
+    // untouched when either image is missing or empty, or when the strip is larger than
+    // kMaxStripWidth x kMaxStripHeight.
     bool Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const;
 
     // Every pixel with alpha a: 255 stays; 0 gets blue, green and red 0; otherwise each of blue,

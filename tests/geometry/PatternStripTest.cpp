@@ -1,11 +1,21 @@
 // The band renderer on raw pixel buffers: which side of the path the strip's rows go, the repeat
 // and start offsets along the path, closed and open polylines, the alpha fix-up, the cut-out mask,
-// bottom-up memory, images wider than 65,535 pixels, and what it refuses.
+// bottom-up memory, images wider than 65,535 pixels, what it refuses, and the same picture as
+// AGG's own image-pattern renderer where that reaches, also for bands too wide for it.
 #include <gtest/gtest.h>
 
+#include <agg_path_storage.h>
+#include <agg_pattern_filters_rgba.h>
+#include <agg_pixfmt_rgba.h>
+#include <agg_rasterizer_outline_aa.h>
+#include <agg_renderer_base.h>
+#include <agg_renderer_outline_image.h>
+#include <agg_rendering_buffer.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 #include "geometry/PatternStrip.h"
 
@@ -84,7 +94,172 @@ Image RenderLines(const std::vector<std::vector<Point>>& lines, const std::vecto
     return target;
 }
 
+struct Polyline
+{
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+// The band as AGG's own image-pattern outline renderer lays it (the oracle): bilinear pattern,
+// accurate miter joins, no caps, starts taken modulo the strip width.
+void PlainRenderer(Image& strip, Image& target, const std::vector<Polyline>& lines, const std::vector<double>& starts)
+{
+    using Rows = agg::row_accessor<agg::int8u>;
+    using Format = agg::pixfmt_alpha_blend_rgba<agg::blender_rgba<agg::rgba8, agg::order_bgra>, Rows>;
+    using Base = agg::renderer_base<Format>;
+    using Pattern = agg::line_image_pattern<agg::pattern_filter_bilinear_rgba8>;
+    using Renderer = agg::renderer_outline_image<Base, Pattern>;
+    Rows stripRows(strip.bytes.data(), strip.width, strip.height, int(strip.width * 4));
+    Format stripFormat(stripRows);
+    agg::pattern_filter_bilinear_rgba8 filter;
+    Pattern pattern(filter);
+    pattern.create(stripFormat);
+    std::fill(target.bytes.begin(), target.bytes.end(), std::uint8_t(0));
+    Rows targetRows(target.bytes.data(), target.width, target.height, int(target.width * 4));
+    Format format(targetRows);
+    Base base(format);
+    Renderer renderer(base, pattern);
+    renderer.scale_x(1.0);
+    renderer.start_x(0.0);
+    agg::rasterizer_outline_aa<Renderer, agg::line_coord_sat> rasterizer(renderer);
+    rasterizer.line_join(agg::outline_miter_accurate_join);
+    rasterizer.round_cap(false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        agg::path_storage path;
+        path.move_to(lines[i].points[0].x, lines[i].points[0].y);
+        for (std::size_t k = 1; k < lines[i].points.size(); ++k)
+            path.line_to(lines[i].points[k].x, lines[i].points[k].y);
+        if (lines[i].closed)
+            path.close_polygon();
+        if (i < starts.size())
+            renderer.start_x(std::fmod(starts[i], double(strip.width)));
+        rasterizer.add_path(path);
+    }
+}
+
+void Render(Image& strip, Image& target, const std::vector<Polyline>& lines, const std::vector<double>& starts)
+{
+    CPatternStrip band;
+    for (const Polyline& line : lines)
+        band.AddPolyline(line.points.data(), line.points.size(), line.closed);
+    ASSERT_TRUE(band.Render(strip.Pixels(), target.Pixels(), starts));
+}
+
+// A strip of 4-pixel checks in random colours, some of them translucent.
+Image CheckerStrip(std::uint32_t w, std::uint32_t h, std::mt19937& random)
+{
+    std::vector<std::uint8_t> palette(64 * 4);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = std::uint8_t(random());
+    for (std::size_t i = 3; i < palette.size(); i += 8)
+        palette[i] = 255;
+    Image strip(w, h);
+    for (std::uint32_t y = 0; y < h; ++y)
+        for (std::uint32_t x = 0; x < w; ++x) {
+            const std::size_t check = ((x / 4) * 7 + (y / 4) * 3) % 64;
+            std::copy(&palette[check * 4], &palette[check * 4] + 4, strip.At(x, y));
+        }
+    return strip;
+}
+
+double MeanError(const Image& a, const Image& b)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.bytes.size(); ++i)
+        sum += std::abs(int(a.bytes[i]) - int(b.bytes[i]));
+    return sum / double(a.bytes.size());
+}
+
 } // namespace
+
+TEST(PatternStrip, SameAsThePlainRendererWhereItReaches)
+{
+    // seeded random polylines (short and long segments, sharp turns, repeated and collinear
+    // points, points off the target, closed and open) and start offsets, strips up to 84 rows
+    std::mt19937 random(1337);
+    auto coordinate = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    for (int round = 0; round < 60; ++round) {
+        const std::uint32_t heights[] = {2, 3, 8, 17, 32, 63, 84};
+        const std::uint32_t h = heights[round % 7];
+        const std::uint32_t w = 3 + random() % 60;
+        Image strip = CheckerStrip(w, h, random);
+        std::vector<Polyline> lines(1 + random() % 3);
+        for (Polyline& line : lines) {
+            line.closed = random() % 2 == 0;
+            const int count = 2 + int(random() % 6);
+            for (int k = 0; k < count; ++k) {
+                Point p{coordinate(-40.0, 240.0), coordinate(-40.0, 200.0)};
+                const unsigned kind = random() % 8;
+                if (kind == 0 && k > 0)
+                    p = line.points.back();  // repeated point
+                else if (kind == 1 && k > 0)
+                    p = {line.points.back().x + coordinate(-2.0, 2.0), line.points.back().y};  // tiny step
+                else if (kind == 2 && k > 1)  // collinear with the last two
+                    p = {2 * line.points.back().x - line.points[k - 2].x, 2 * line.points.back().y - line.points[k - 2].y};
+                line.points.push_back(p);
+            }
+        }
+        std::vector<double> starts;
+        if (random() % 2)
+            starts.assign(lines.size(), 0.0);
+        for (std::size_t i = 0; i < lines.size() && random() % 2; ++i)
+            starts.resize(i + 1, coordinate(-3.0 * w, 3.0 * w));
+        Image mine(200, 160), plain(200, 160);
+        Render(strip, mine, lines, starts);
+        PlainRenderer(strip, plain, lines, starts);
+        ASSERT_TRUE(mine.bytes == plain.bytes) << "round " << round << ", strip " << w << " x " << h;
+    }
+}
+
+TEST(PatternStrip, WideBandOnAStraightPathMatchesThePlainRendererRowForRow)
+{
+    // Along a horizontal or vertical line at whole pixels, each row of the band samples one row of
+    // the strip: the plain renderer gives a row of a band too wide for it by laying a 64-row (63
+    // for odd heights) slice of the strip that holds the row well inside, along the line moved by
+    // the slice's offset. The error against that at 200 rows is no worse than at 84.
+    std::mt19937 random(7);
+    double errorAt84 = -1.0;
+    for (std::uint32_t h : {84u, 131u, 200u, 300u}) {
+        Image strip = CheckerStrip(37, h, random);
+        const std::uint32_t slice = h % 2 ? 63 : 64;
+        for (bool vertical : {false, true}) {
+            const std::uint32_t across = h + 40, along = 150;
+            Image mine(vertical ? across : along, vertical ? along : across);
+            Image oracle(mine.width, mine.height);
+            const double centre = 20.0 + h / 2.0;
+            auto line = [&](double offset) {
+                // left to right puts the strip's first rows above; downwards puts them on the right
+                Polyline l;
+                if (vertical)
+                    l.points = {{centre - offset, 5.0}, {centre - offset, along - 5.0}};
+                else
+                    l.points = {{5.0, centre + offset}, {along - 5.0, centre + offset}};
+                return l;
+            };
+            Render(strip, mine, {line(0.0)}, {3.0});
+            for (std::uint32_t i = 0; i < across; ++i) {
+                // the strip row that row (column) i samples, and the slice holding it inside
+                const long row = vertical ? long(20 + h - 1) - long(i) : long(i) - 20;
+                const long first = std::clamp(row - long(slice / 2), 0L, long(h - slice));
+                Image part(strip.width, slice);
+                std::copy(strip.At(0, std::uint32_t(first)), strip.At(0, std::uint32_t(first)) + part.bytes.size(),
+                          part.bytes.data());
+                Image plain(mine.width, mine.height);
+                const double offset = double(first) + slice / 2.0 - h / 2.0;
+                PlainRenderer(part, plain, {line(offset)}, {3.0});
+                for (std::uint32_t j = 0; j < along; ++j) {
+                    const std::uint32_t x = vertical ? i : j, y = vertical ? j : i;
+                    std::copy(plain.At(x, y), plain.At(x, y) + 4, oracle.At(x, y));
+                }
+            }
+            const double error = MeanError(mine, oracle);
+            if (h == 84 && !vertical)
+                errorAt84 = error;
+            EXPECT_LE(error, std::max(errorAt84, 0.0)) << h << " rows, vertical " << vertical;
+            EXPECT_TRUE(mine.bytes == oracle.bytes) << h << " rows, vertical " << vertical;
+        }
+    }
+}
 
 TEST(PatternStrip, FirstRowsOfTheStripLieLeftOfTheDirectionOfTravel)
 {
