@@ -420,10 +420,66 @@ TEST_F(BandFixture, TargetRectangleAwayFromTheOriginKeepsTheBandOnThePath)
     }
 }
 
-TEST_F(BandFixture, TargetThatCannotBeAllocatedDrawsNothing)
+TEST_F(BandFixture, TargetsFarFromTheOriginDrawWhatTheDestinationShows)
 {
-    // far from the origin the target grows past what can be allocated (or locked): the canvas
-    // is left as it was and the paths unchanged
+    // the target area grows with its distance from the origin (|X| + W), past what the graphics
+    // library can make into one bitmap; only the part the destination shows is rendered, each
+    // pixel where the whole area's bitmap puts it: the same as the band drawn near the origin
+    auto pixels = [](Canvas& canvas) {
+        std::vector<ARGB> all;
+        for (INT y = 0; y < INT(canvas.bitmap.GetHeight()); ++y)
+            for (INT x = 0; x < INT(canvas.bitmap.GetWidth()); ++x)
+                all.push_back(canvas.At(x, y));
+        return all;
+    };
+    auto draw = [&](Canvas& canvas, double x, double y, const RectF& rect, bool local) {
+        GraphicsPath path, cut;
+        path.AddLine(REAL(x + 10.25), REAL(y + 24.5), REAL(x + 80.0), REAL(y + 30.0));
+        path.AddLine(REAL(x + 80.0), REAL(y + 30.0), REAL(x + 150.5), REAL(y + 24.5));
+        cut.AddRectangle(RectF(REAL(x + 100.0), REAL(y + 20.0), 20.5f, 20.0f));
+        CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, &cut, Texture("marked.png"),
+                                         Fill(false), PREVIEW_QUALITY_0, 16.0, 1.0, false, 0, rect, false, local,
+                                         false);
+        GraphicsPath second;
+        second.AddLine(REAL(x + 5.0), REAL(y + 8.0), REAL(x + 155.0), REAL(y + 9.5));
+        CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &second, "stripes.png", PREVIEW_QUALITY_0, 0.75,
+                                       0.3, rect, false, local);
+    };
+    Canvas reference(160, 48);
+    draw(reference, 0.0, 0.0, RectF(0.0f, 0.0f, 200.0f, 48.0f), true);
+    const std::vector<ARGB> expected = pixels(reference);
+    int painted = 0;
+    for (ARGB p : expected)
+        painted += Alpha(p) > 0;
+    ASSERT_GT(painted, 1000);
+
+    struct Case
+    {
+        double x, y;
+        RectF rect;
+        bool local;
+    };
+    const Case cases[] = {
+        {32000.0, 0.0, RectF(32000.0f, 0.0f, 200.0f, 48.0f), false},  // a target 32,200 wide
+        {33000.0, 0.0, RectF(33000.0f, 0.0f, 200.0f, 48.0f), false},  // 33,200: past the library's limit
+        {-33000.0, 0.0, RectF(-33000.0f, 0.0f, 200.0f, 48.0f), false},
+        {0.0, 70000.0, RectF(0.0f, 70000.0f, 200.0f, 48.0f), false},
+        {100000.0, -50000.0, RectF(100000.0f, -50000.0f, 200.0f, 48.0f), false},
+        {0.0, 0.0, RectF(0.0f, 0.0f, 3.0e9f, 48.0f), true},           // a local target 3 billion wide
+        {0.0, 0.0, RectF(-30000.0f, -30000.0f, 30200.0f, 30048.0f), false},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(160, 48);
+        canvas.graphics.TranslateTransform(REAL(-c.x), REAL(-c.y));
+        draw(canvas, c.x, c.y, c.rect, c.local);
+        EXPECT_TRUE(pixels(canvas) == expected) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(BandFixture, TargetThatCannotBeMadeDrawsNothing)
+{
+    // a target area that is not a number or too large to address; a band width or scale that is
+    // not a finite number: the canvas is left as it was and the paths unchanged
     Canvas canvas(40, 40);
     Line path(5, 20, 35, 20);
     GraphicsPath cut;
@@ -434,12 +490,11 @@ TEST_F(BandFixture, TargetThatCannotBeAllocatedDrawsNothing)
         bool local;
     };
     const Case cases[] = {
-        {RectF(-6.0e8f, 0.0f, 100.0f, 20.0f), false},       // a row too long for the library's stride
-        {RectF(-5.0e8f, 0.0f, 100.0f, 20.0f), false},       // 40 GB
-        {RectF(-30000.0f, -30000.0f, 100.0f, 100.0f), false}, // 3.6 GB
-        {RectF(0.0f, 0.0f, 3.0e9f, 10.0f), true},
         {RectF(0.0f, 0.0f, NAN, 10.0f), true},
         {RectF(NAN, 0.0f, 100.0f, 10.0f), false},
+        {RectF(0.0f, 0.0f, 100.0f, INFINITY), true},
+        {RectF(-4.0e12f, 0.0f, 100.0f, 20.0f), false},
+        {RectF(0.0f, 0.0f, 0.5f, 20.0f), true},
     };
     for (const Case& c : cases) {
         CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, &cut, Texture("marked.png"), Fill(false),
@@ -447,14 +502,20 @@ TEST_F(BandFixture, TargetThatCannotBeAllocatedDrawsNothing)
         CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &path, "marked.png", PREVIEW_QUALITY_0, 1.0, 0.0,
                                        c.rect, false, c.local);
     }
-    EXPECT_TRUE(IsClear(canvas));
-    EXPECT_EQ(PointsOf(path)[0].X, 5.0f);
-    // non-finite widths and scales draw nothing either
     CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, nullptr, Texture("marked.png"), Fill(true),
                                      PREVIEW_QUALITY_0, NAN, 1.0, false, 0, RectF(0, 0, 40, 40), false, true, false);
     CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, nullptr, Texture("marked.png"), Fill(true),
                                      PREVIEW_QUALITY_0, 16.0, INFINITY, false, 0, RectF(0, 0, 40, 40), false, true, false);
     EXPECT_TRUE(IsClear(canvas));
+    EXPECT_EQ(PointsOf(path)[0].X, 5.0f);
+
+    // so far away that the path moved into the target loses its place in single precision: drawn
+    // where the whole target would have put it, and the caller's path comes back unchanged
+    CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, &cut, Texture("marked.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 16.0, 1.0, false, 0, RectF(-6.0e8f, 0.0f, 100.0f, 20.0f), false,
+                                     false, false);
+    EXPECT_EQ(PointsOf(path)[0].X, 5.0f);
+    EXPECT_EQ(PointsOf(path)[1].X, 35.0f);
 }
 
 TEST_F(BandFixture, ImageAlongPathContinuesAcrossSubpathsFromItsPhase)
