@@ -46,8 +46,10 @@ INT PixelCount(double value)
 // Largest target area and strip taken, in pixels a side and in pixels: beyond, nothing is drawn.
 constexpr double kMaxTargetSide = double(1LL << 40);
 constexpr std::uint64_t kMaxStripPixels = std::uint64_t(1) << 28;
-// Pixels of one target tile: a larger visible area is rendered tile by tile.
+// Pixels of one target tile, and pixels a side: a larger visible area is rendered tile by tile.
+// A scaled draw of an image close to the library's limit draws nothing, so tiles stay well within.
 constexpr long long kMaxTilePixels = 1LL << 26;
+constexpr long long kMaxTileSide = std::min(16384, kMaxBitmapSide);
 
 // The area that receives the band: the size of its whole bitmap, where that is drawn and how
 // path points are moved into it.
@@ -97,17 +99,25 @@ struct Span
     long long height = 0;
 };
 
+// The subpaths of a path as point lists in the target's coordinates (moved as the graphics
+// library would move the path: in single precision), each with its own close flag.
+struct Subpath
+{
+    std::vector<CPatternStrip::Point> points;
+    bool closed = false;
+};
+
 // The part of the whole target that can reach the destination: the graphics' visible clip in the
-// target's pixels, widened by what the image filter of the final draw may read (two pixels of
-// the device), within the target. False when none of it can.
-bool ReachableSpan(Graphics* graphics, const BandTarget& target, Span& span)
+// target's pixels, within the reach of the band (at a join, the renderer starts up to half the
+// strip's height back along the line and lays pixels up to about 0.71 x its height across: within
+// 1.25 x the height of the polylines' bounds), both widened by what the image filter of the final
+// draw may read (two pixels of the device), within the target. Pixels outside it are transparent
+// or never seen. False when there are none.
+bool ReachableSpan(Graphics* graphics, const BandTarget& target, const std::vector<Subpath>& subpaths,
+                   double stripHeight, Span& span)
 {
     RectF visible;
-    if (graphics->GetVisibleClipBounds(&visible) != Ok) {
-        span = {0, 0, target.width, target.height};
-        return true;
-    }
-    if (!(visible.Width > 0.0f) || !(visible.Height > 0.0f))
+    if (graphics->GetVisibleClipBounds(&visible) != Ok || !(visible.Width > 0.0f) || !(visible.Height > 0.0f))
         return false;
     PointF device[3] = {PointF(0.0f, 0.0f), PointF(1.0f, 0.0f), PointF(0.0f, 1.0f)};
     double pixel = 1.0;
@@ -118,28 +128,36 @@ bool ReachableSpan(Graphics* graphics, const BandTarget& target, Span& span)
             pixel = 1.0;
     }
     const double margin = 2.0 + 2.0 * pixel;
+    double x0 = double(visible.X) - target.drawX - margin;
+    double y0 = double(visible.Y) - target.drawY - margin;
+    double x1 = double(visible.X) + double(visible.Width) - target.drawX + margin;
+    double y1 = double(visible.Y) + double(visible.Height) - target.drawY + margin;
+
+    double bx0 = INFINITY, by0 = INFINITY, bx1 = -INFINITY, by1 = -INFINITY;
+    for (const Subpath& subpath : subpaths)
+        for (const CPatternStrip::Point& p : subpath.points)
+            if (std::isfinite(p.x) && std::isfinite(p.y)) {
+                bx0 = std::min(bx0, p.x);
+                by0 = std::min(by0, p.y);
+                bx1 = std::max(bx1, p.x);
+                by1 = std::max(by1, p.y);
+            }
+    const double reach = 1.25 * stripHeight + 4.0 + margin;
+    x0 = std::max(x0, std::floor(bx0 - reach));
+    y0 = std::max(y0, std::floor(by0 - reach));
+    x1 = std::min(x1, std::ceil(bx1 + reach));
+    y1 = std::min(y1, std::ceil(by1 + reach));
+
     auto clamp = [](double value, long long size) {
         if (!(value > 0.0))
             return 0LL;
         return value >= double(size) ? size : static_cast<long long>(value);
     };
-    const long long left = clamp(std::floor(double(visible.X) - target.drawX - margin), target.width);
-    const long long top = clamp(std::floor(double(visible.Y) - target.drawY - margin), target.height);
-    const long long right =
-        clamp(std::ceil(double(visible.X) + double(visible.Width) - target.drawX + margin), target.width);
-    const long long bottom =
-        clamp(std::ceil(double(visible.Y) + double(visible.Height) - target.drawY + margin), target.height);
+    const long long left = clamp(std::floor(x0), target.width), top = clamp(std::floor(y0), target.height);
+    const long long right = clamp(std::ceil(x1), target.width), bottom = clamp(std::ceil(y1), target.height);
     span = {left, top, right - left, bottom - top};
     return span.width > 0 && span.height > 0;
 }
-
-// The subpaths of a path as point lists in the target's coordinates (moved as the graphics
-// library would move the path: in single precision), each with its own close flag.
-struct Subpath
-{
-    std::vector<CPatternStrip::Point> points;
-    bool closed = false;
-};
 
 std::vector<Subpath> ReadSubpaths(GraphicsPath* path, const BandTarget& target)
 {
@@ -282,15 +300,16 @@ private:
 // and draws it where the whole target bitmap would have put its pixels. makePolylines(x, y) gives
 // the polylines moved by (-x, -y); finish(pixels, x, y) works on the tile from (x, y).
 template <typename MakePolylines, typename Finish>
-void DrawBand(Graphics* graphics, const BandTarget& target, StripImage& strip, const std::vector<double>& starts,
-              MakePolylines makePolylines, Finish finish, const ImageAttributes* attributes)
+void DrawBand(Graphics* graphics, const BandTarget& target, const std::vector<Subpath>& subpaths, StripImage& strip,
+              const std::vector<double>& starts, MakePolylines makePolylines, Finish finish,
+              const ImageAttributes* attributes)
 {
     Span span;
-    if (!ReachableSpan(graphics, target, span))
+    if (!ReachableSpan(graphics, target, subpaths, double(strip.GetPixels().height), span))
         return;
-    const long long tileWidth = std::min<long long>(span.width, kMaxBitmapSide);
+    const long long tileWidth = std::min<long long>(span.width, kMaxTileSide);
     const long long tileHeight =
-        std::min<long long>({span.height, kMaxBitmapSide, std::max(1LL, kMaxTilePixels / tileWidth)});
+        std::min<long long>({span.height, kMaxTileSide, std::max(1LL, kMaxTilePixels / tileWidth)});
     for (long long y = span.y; y < span.y + span.height; y += tileHeight)
         for (long long x = span.x; x < span.x + span.width; x += tileWidth) {
             const INT width = INT(std::min(tileWidth, span.x + span.width - x));
@@ -545,7 +564,7 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
     ImageAttributes attributes;
     attributes.SetWrapMode(WrapModeTileFlipXY);
     DrawBand(
-        graphics, target, strip, starts, [&](double x, double y) { return MakePolylines(subpaths, x, y); },
+        graphics, target, subpaths, strip, starts, [&](double x, double y) { return MakePolylines(subpaths, x, y); },
         [&](const CPatternStrip::Pixels& pixels, double x, double y) {
             CPatternStrip::FixAlpha(pixels);
             if (!cutOut)
@@ -602,6 +621,6 @@ void CUtilities::DrawImageAlongPath(Graphics* graphics, CTileImageList* library,
     // set once: every further subpath continues the picture where the previous one ended
     const std::vector<double> starts{double(strip.GetWidth()) * phase};
     DrawBand(
-        graphics, target, strip, starts, [&](double x, double y) { return MakePolylines(subpaths, x, y, &closed); },
+        graphics, target, subpaths, strip, starts, [&](double x, double y) { return MakePolylines(subpaths, x, y, &closed); },
         [](const CPatternStrip::Pixels&, double, double) { return true; }, nullptr);
 }

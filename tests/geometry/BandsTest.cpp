@@ -12,6 +12,7 @@
 #include <vector>
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
+#include "geometry/PatternStrip.h"
 #include "geometry/Utilities.h"
 #include "items/ItemsTestSupport.h"
 #include "items/art/TileImageList.h"
@@ -53,6 +54,8 @@ protected:
         });
         // 1 x 16: rows 0-1 red, the rest blue
         WritePng(dir / "thin.png", 1, 16, [](int, int y) { return y < 2 ? kRed : kBlue; });
+        // 2,048 x 4 in blocks of 48 columns, red and blue in turn: 32,768 pixels long at scale 16
+        WritePng(dir / "long.png", 2048, 4, [](int x, int) { return (x / 48) % 2 ? kBlue : kRed; });
         // 16 x 16 light grey
         WritePng(dir / "grey.png", 16, 16, [](int, int) { return 0xFFC0C0C0; });
         library_.AddTileFolder(folder_.Wx("Art/Tex"));
@@ -474,6 +477,99 @@ TEST_F(BandFixture, TargetsFarFromTheOriginDrawWhatTheDestinationShows)
         draw(canvas, c.x, c.y, c.rect, c.local);
         EXPECT_TRUE(pixels(canvas) == expected) << c.x << ", " << c.y;
     }
+}
+
+TEST_F(BandFixture, StripLongerThanTheBitmapLimitIsDrawnInPieces)
+{
+    // a 2,048-pixel texture at scale 16 repeats every 32,768 pixels: one more than a bitmap side
+    // can hold. The strip is drawn in two pieces of 16,384; the picture runs on across the place
+    // where they meet (in block 21 of 768 pixels, 16,128 to 16,896) to the change of colour from
+    // blue to red at 16,896. The texture band is 24 rows wide, the image 64 (its height x 16).
+    const double origin = 16200.0;
+    auto check = [&](Canvas& canvas, std::initializer_list<INT> rows, double change, ARGB before, ARGB after,
+                     double blur, const char* what) {
+        for (INT x = 0; x < INT(canvas.bitmap.GetWidth()); ++x) {
+            const double at = origin + x + 0.5;
+            if (std::fabs(at - change) < blur)
+                continue;
+            for (INT y : rows)
+                ASSERT_TRUE(Near(canvas.At(x, y), at < change ? before : after, 4)) << what << " at " << at << "," << y;
+        }
+    };
+    Line path(0.0f, 20.5f, 17100.0f, 20.5f);
+    const RectF rect(0.0f, 0.0f, 17100.0f, 40.0f);
+    auto canvas = [&]() {
+        auto made = std::make_unique<Canvas>(860, 40);
+        made->graphics.TranslateTransform(REAL(-origin), 0.0f);
+        return made;
+    };
+
+    auto texture = canvas();
+    CUtilities::DrawTextureAlongPath(&texture->graphics, &library_, &path, nullptr, Texture("long.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 24.0, 16.0, false, 0, rect, false, true, false);
+    check(*texture, {10, 20, 30}, 16896.0, kBlue, kRed, 16.0, "texture");
+    EXPECT_EQ(Alpha(texture->At(100, 6)), 0);
+
+    auto image = canvas();
+    CUtilities::DrawImageAlongPath(&image->graphics, &library_, &path, "long.png", PREVIEW_QUALITY_0, 16.0, 0.0, rect,
+                                   false, true);
+    check(*image, {1, 20, 39}, 16896.0, kBlue, kRed, 16.0, "image");
+
+    // mirrored, the tile is drawn into a bitmap of its own for a brush: at half size (it does not
+    // fit whole) and scaled back up by the brush. The lower half runs on one pixel along, the
+    // upper half is turned over: its column x is the tile's column 32,768 - x
+    auto mirrored = canvas();
+    CUtilities::DrawTextureAlongPath(&mirrored->graphics, &library_, &path, nullptr, Texture("long.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 24.0, 16.0, false, 0, rect, false, true, true);
+    check(*mirrored, {24, 30}, 16897.0, kBlue, kRed, 32.0, "mirrored, lower half");
+    check(*mirrored, {10, 16}, 32768.0 - 16128.0, kBlue, kRed, 32.0, "mirrored, upper half");
+}
+
+TEST_F(BandFixture, VisibleAreaWiderThanTheBitmapLimitIsDrawnInTiles)
+{
+    // squeezed a thousand times across, the 64-pixel canvas shows 64,000 pixels of the target:
+    // rendered in two tiles, the whole band is there
+    Canvas canvas(64, 40);
+    canvas.graphics.ScaleTransform(0.001f, 1.0f);
+    Line path(0.0f, 20.0f, 64000.0f, 20.0f);
+    CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, nullptr, Texture("grey.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 16.0, 1.0, false, 0, RectF(0.0f, 0.0f, 64000.0f, 40.0f), false,
+                                     true, false);
+    for (INT x = 1; x < 63; ++x) {
+        EXPECT_TRUE(Near(canvas.At(x, 20), 0xFFC0C0C0, 4)) << x;
+        EXPECT_EQ(Alpha(canvas.At(x, 6)), 0) << x;
+    }
+}
+
+TEST_F(BandFixture, BandKeepsAllThatTheRendererLaysAtSharpCorners)
+{
+    // only the part of the target near the path is rendered: at sharp corners the joins reach far
+    // beyond the band's half width; every pixel the renderer lays on the whole target is there
+    // (the strip of the light grey texture is one opaque colour, so the band's alpha is the
+    // renderer's own)
+    const std::vector<PointF> zigzag = {{20.0f, 150.0f}, {60.0f, 40.0f}, {95.0f, 160.0f}, {120.0f, 30.0f},
+                                        {180.0f, 170.0f}, {70.0f, 100.0f}};
+    GraphicsPath path;
+    path.AddLines(zigzag.data(), INT(zigzag.size()));
+    Canvas canvas(200, 200);
+    Draw(canvas, path, Texture("grey.png"), 40.0);
+
+    std::vector<std::uint8_t> strip(16 * 40 * 4, 0xFF), target(200 * 200 * 4);
+    CPatternStrip::Pixels stripPixels{strip.data(), 16, 40, 16 * 4}, targetPixels{target.data(), 200, 200, 200 * 4};
+    std::vector<CPatternStrip::Point> points;
+    for (const PointF& p : zigzag)
+        points.push_back({p.X, p.Y});
+    CPatternStrip band;
+    band.AddPolyline(points.data(), points.size(), false);
+    ASSERT_TRUE(band.Render(stripPixels, targetPixels, {0.0}));
+    int laid = 0;
+    for (INT y = 0; y < 200; ++y)
+        for (INT x = 0; x < 200; ++x) {
+            const int alpha = target[(size_t(y) * 200 + size_t(x)) * 4 + 3];
+            laid += alpha > 0;
+            ASSERT_EQ(int(Alpha(canvas.At(x, y))), alpha) << x << "," << y;
+        }
+    EXPECT_GT(laid, 10000);
 }
 
 TEST_F(BandFixture, TargetThatCannotBeMadeDrawsNothing)
