@@ -456,6 +456,8 @@ public:
 
     WideImageRenderer(BaseRenderer& ren, const StripPattern& pattern)
         : m_ren(&ren), m_pattern(&pattern), m_maxHalfWidth(HalfWidthSteps(pattern.line_width())),
+          m_maxBisector(std::min(1.48e6, double(1 << 30) / (2.5 * pattern.line_width() /
+                                                                double(agg::line_subpixel_scale) + 8.0))),
           m_distPos(std::size_t(m_maxHalfWidth) + 1), m_colors(std::size_t(m_maxHalfWidth) * 2 + 4)
     {
     }
@@ -501,6 +503,8 @@ public:
 
         agg::fix_degenerate_bisectrix_start(lp, &sx, &sy);
         agg::fix_degenerate_bisectrix_end(lp, &ex, &ey);
+        Shorten(lp.x1, lp.y1, sx, sy);
+        Shorten(lp.x2, lp.y2, ex, ey);
         WideLineInterpolator<WideImageRenderer> li(*this, lp, sx, sy, ex, ey, m_start, m_distPos.data(),
                                                    m_colors.data(), m_maxHalfWidth);
         if (li.vertical()) {
@@ -514,10 +518,26 @@ public:
     }
 
 private:
+    // The distances to a join's bisector are ints: they start at the pixel's distance from the
+    // line's end times the bisector vector (whose length is up to twice the next segment's) and
+    // grow by the vector for every pixel across and back along the band. A vector long enough to
+    // overflow them is shortened, keeping its direction: past about 5,800 pixels (where the plain
+    // renderer's own arithmetic overflows), or less for a band that wide.
+    void Shorten(int x, int y, int& bx, int& by) const
+    {
+        const double dx = double(bx) - x, dy = double(by) - y;
+        const double length = std::hypot(dx, dy);
+        if (length <= m_maxBisector)
+            return;
+        bx = x + agg::iround(dx * m_maxBisector / length);
+        by = y + agg::iround(dy * m_maxBisector / length);
+    }
+
     BaseRenderer* m_ren;
     const StripPattern* m_pattern;
     int m_start = 0;
     int m_maxHalfWidth;
+    double m_maxBisector;
     std::vector<int> m_distPos;
     std::vector<color_type> m_colors;
 };
@@ -526,8 +546,8 @@ private:
 using OutlineRasterizer = agg::rasterizer_outline_aa<WideImageRenderer, agg::line_coord_sat>;
 
 // The pattern x (the start, within one repeat, plus up to 1,024 pixels of line and the band's
-// extent) is an int of pixels x 256, and the distances to the bisectors grow by up to a line's
-// length (pixels x 256) for every pixel across the band.
+// extent) is an int of pixels x 256; the distances to the joins hold bisectors shortened for the
+// band's height (WideImageRenderer::Shorten) down to about 50 pixels at the tallest strip.
 bool FitsFixedPoint(std::uint32_t width, std::uint32_t height)
 {
     return width <= CPatternStrip::kMaxStripWidth && height <= CPatternStrip::kMaxStripHeight;

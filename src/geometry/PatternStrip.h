@@ -46,9 +46,10 @@ public:
     std::size_t GetPolylineCount() const;
 
     // Largest strip Render takes: its fixed-point arithmetic holds pattern positions in an int of
-    // pixels x 256, and distances across the band that grow by up to a line's length per pixel.
+    // pixels x 256, and distances to the joins across the band in an int (for a taller band the
+    // joins could no longer be kept to the pixel).
     static constexpr std::uint32_t kMaxStripWidth = 1u << 22;
-    static constexpr std::uint32_t kMaxStripHeight = 8192;
+    static constexpr std::uint32_t kMaxStripHeight = 1u << 15;
 
     // Clears every row of the target, then renders the polylines in order with the strip as the
     // pattern, at full resolution whatever the strip's height. starts[i], when present, is the

@@ -261,6 +261,40 @@ TEST(PatternStrip, WideBandOnAStraightPathMatchesThePlainRendererRowForRow)
     }
 }
 
+TEST(PatternStrip, JoinsHoldBesideLongSegmentsAndAcrossVeryWideBands)
+{
+    // A right-angle turn to the left at (c, c) from (0, c), the second side running up far beyond
+    // the target: the distances to the join's bisector (a vector as long as the second side) would
+    // overflow without shortening, the more so across a band thousands of rows wide. The band of
+    // an opaque strip h rows high covers x <= c + h/2 and y <= c + h/2 but not x, y < c - h/2 (the
+    // inner corner), from x = 0 (the open start).
+    struct Case
+    {
+        std::uint32_t rows;
+        double corner, end;
+    };
+    for (const Case& c : {Case{40, 300.0, -20000.0}, Case{3000, 1700.0, -20000.0}}) {
+        Image strip(16, c.rows, 0xFF);
+        const std::uint32_t size = std::uint32_t(c.corner + c.rows / 2.0 + 200.0);
+        Image target(size, size);
+        Render(strip, target, {{{{0.0, c.corner}, {c.corner, c.corner}, {c.corner, c.end}}, false}}, {0.0});
+        const double outer = c.corner + c.rows / 2.0, inner = c.corner - c.rows / 2.0;
+        auto inside = [&](double x, double y) { return x <= outer && y <= outer && (x >= inner || y >= inner); };
+        const std::uint32_t step = c.rows > 100 ? 37 : 3;
+        for (std::uint32_t y = 1; y < size; y += step)
+            for (std::uint32_t x = 1; x < size; x += step) {
+                const double cx = x + 0.5, cy = y + 0.5;
+                bool near = false;
+                for (double dx : {-1.5, 1.5})
+                    for (double dy : {-1.5, 1.5})
+                        near = near || inside(cx + dx, cy + dy) != inside(cx, cy);
+                if (!near) {
+                    ASSERT_EQ(target.Alpha(x, y), inside(cx, cy) ? 255 : 0) << c.rows << " rows: " << x << "," << y;
+                }
+            }
+    }
+}
+
 TEST(PatternStrip, FirstRowsOfTheStripLieLeftOfTheDirectionOfTravel)
 {
     // left to right: the strip's first rows above the line (y grows downwards), centred on it
