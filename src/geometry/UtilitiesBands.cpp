@@ -45,7 +45,7 @@ INT PixelCount(double value)
 
 // Largest target area and strip taken, in pixels a side and in pixels: beyond, nothing is drawn.
 constexpr double kMaxTargetSide = double(1LL << 40);
-constexpr std::uint64_t kMaxStripPixels = std::uint64_t(1) << 28;
+constexpr std::uint64_t kMaxStripPixels = std::uint64_t(1) << 27;
 // Pixels of one target tile, and pixels a side: a larger visible area is rendered tile by tile.
 // A scaled draw of an image close to the library's limit draws nothing, so tiles stay well within.
 constexpr long long kMaxTilePixels = 1LL << 26;

@@ -479,6 +479,31 @@ TEST_F(BandFixture, TargetsFarFromTheOriginDrawWhatTheDestinationShows)
     }
 }
 
+TEST_F(BandFixture, MapBorderAtZoom20IsDrawn)
+{
+    // the border image along the edge of a map of 1,500 or 1,700 x 200 at zoom 20 (30,000 or
+    // 34,000 x 4,000 pixels), its top-left corner in view or the view scrolled to its bottom-right
+    // corner (at 300, 200 of the view): the band is there along both edges in view
+    for (const double mapWidth : {1500.0, 1700.0})
+        for (const bool scrolled : {false, true}) {
+            const double w = mapWidth * 20.0, h = 200.0 * 20.0;
+            const double x = scrolled ? 300.0 - w : 0.0, y = scrolled ? 200.0 - h : 0.0;
+            GraphicsPath border;
+            border.AddRectangle(RectF(REAL(x + 8.0), REAL(y + 8.0), REAL(w - 16.0), REAL(h - 16.0)));
+            Canvas canvas(400, 300);
+            CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &border, "grey.png", PREVIEW_QUALITY_0, 1.0,
+                                           0.0, RectF(REAL(x), REAL(y), REAL(w), REAL(h)), true, false);
+            const INT edgeX = scrolled ? 292 : 8, edgeY = scrolled ? 192 : 8;
+            const INT alongX = scrolled ? 100 : 200, alongY = scrolled ? 80 : 150;
+            EXPECT_TRUE(Near(canvas.At(edgeX, alongY), 0xFFC0C0C0, 3)) << mapWidth << " " << scrolled;
+            EXPECT_TRUE(Near(canvas.At(alongX, edgeY), 0xFFC0C0C0, 3)) << mapWidth << " " << scrolled;
+            // inside the map, and beyond it
+            EXPECT_EQ(Alpha(canvas.At(150, 100)), 0) << mapWidth << " " << scrolled;
+            if (scrolled)
+                EXPECT_EQ(Alpha(canvas.At(350, 250)), 0) << mapWidth;
+        }
+}
+
 TEST_F(BandFixture, StripLongerThanTheBitmapLimitIsDrawnInPieces)
 {
     // a 2,048-pixel texture at scale 16 repeats every 32,768 pixels: one more than a bitmap side
