@@ -499,8 +499,9 @@ TEST_F(BandFixture, MapBorderAtZoom20IsDrawn)
             EXPECT_TRUE(Near(canvas.At(alongX, edgeY), 0xFFC0C0C0, 3)) << mapWidth << " " << scrolled;
             // inside the map, and beyond it
             EXPECT_EQ(Alpha(canvas.At(150, 100)), 0) << mapWidth << " " << scrolled;
-            if (scrolled)
+            if (scrolled) {
                 EXPECT_EQ(Alpha(canvas.At(350, 250)), 0) << mapWidth;
+            }
         }
 }
 
