@@ -500,6 +500,11 @@ public:
         m_start %= pattern_width();
         if (m_start < 0)
             m_start += pattern_width();
+        // a line whose pixels all fall outside the target only moves the start on
+        if (OutsideTarget(lp)) {
+            m_start += lp.len;
+            return;
+        }
 
         agg::fix_degenerate_bisectrix_start(lp, &sx, &sy);
         agg::fix_degenerate_bisectrix_end(lp, &ex, &ey);
@@ -531,6 +536,19 @@ private:
             return;
         bx = x + agg::iround(dx * m_maxBisector / length);
         by = y + agg::iround(dy * m_maxBisector / length);
+    }
+
+    // The renderer lays pixels up to half the pattern's height back along the line from its start
+    // and up to about 0.71 x the height across it: never more than 1.25 x the height (and a few
+    // pixels) beyond the line's bounds.
+    bool OutsideTarget(const agg::line_parameters& lp) const
+    {
+        const long long reach = 5LL * m_pattern->line_width() / 2 + 4LL * agg::line_subpixel_scale;
+        const long long scale = agg::line_subpixel_scale;
+        return std::max(lp.x1, lp.x2) + reach < m_ren->xmin() * scale ||
+               std::min(lp.x1, lp.x2) - reach > (m_ren->xmax() + 1LL) * scale ||
+               std::max(lp.y1, lp.y2) + reach < m_ren->ymin() * scale ||
+               std::min(lp.y1, lp.y2) - reach > (m_ren->ymax() + 1LL) * scale;
     }
 
     BaseRenderer* m_ren;

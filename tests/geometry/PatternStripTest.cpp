@@ -175,10 +175,11 @@ double MeanError(const Image& a, const Image& b)
 TEST(PatternStrip, SameAsThePlainRendererWhereItReaches)
 {
     // seeded random polylines (short and long segments, sharp turns, repeated and collinear
-    // points, points off the target, closed and open) and start offsets, strips up to 84 rows
+    // points, points off the target and whole sides far from it, closed and open) and start
+    // offsets, strips up to 84 rows
     std::mt19937 random(1337);
     auto coordinate = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 120; ++round) {
         const std::uint32_t heights[] = {2, 3, 8, 17, 32, 63, 84};
         const std::uint32_t h = heights[round % 7];
         const std::uint32_t w = 3 + random() % 60;
@@ -188,7 +189,8 @@ TEST(PatternStrip, SameAsThePlainRendererWhereItReaches)
             line.closed = random() % 2 == 0;
             const int count = 2 + int(random() % 6);
             for (int k = 0; k < count; ++k) {
-                Point p{coordinate(-40.0, 240.0), coordinate(-40.0, 200.0)};
+                const double far = round % 2 ? 400.0 : 40.0;
+                Point p{coordinate(-far, 200.0 + far), coordinate(-far, 160.0 + far)};
                 const unsigned kind = random() % 8;
                 if (kind == 0 && k > 0)
                     p = line.points.back();  // repeated point
