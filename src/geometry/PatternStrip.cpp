@@ -448,7 +448,8 @@ private:
 };
 
 // Lays the pattern along the lines the outline rasterizer hands over (accurate joins only, no
-// caps, no clipping: the base renderer clips each span), horizontal scale 1.
+// caps, horizontal scale 1). A line is not clipped (that would move its pixels): one wholly
+// outside the target is passed over, and the base renderer clips the spans of the others.
 class WideImageRenderer
 {
 public:
