@@ -1,7 +1,9 @@
 // Textures and artwork images along paths, checked by pixels on small bitmaps: the side of the
 // path each part of the picture lies on, the narrow line, the four strip cases with mirroring and
 // rotation, start factors, closed and open subpaths, the alpha fix-up, the cut-out, the broken-link
-// hint, target placement, targets that cannot be allocated, and threads sharing one library.
+// hint, target placement, target areas far from the origin or larger than a bitmap can be (only
+// what the destination shows is rendered, in tiles), strips longer than a bitmap can be, targets
+// that cannot be made, and threads sharing one library.
 #include <gtest/gtest.h>
 
 #include <atomic>
