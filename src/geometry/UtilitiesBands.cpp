@@ -362,8 +362,8 @@ bool IsWhite(const Color& color)
 }
 
 // The tile drawn at pw x ph into a bitmap for a texture brush. A tile larger than the graphics
-// library takes is drawn smaller, by the whole factor that makes it fit, and the brush scales it
-// back up (ScaleBrush).
+// library takes (or than the strip's memory limit) is drawn smaller, by the whole factor that
+// makes it fit, and the brush scales it back up (ScaleBrush).
 struct TileBitmap
 {
     std::unique_ptr<Bitmap> bitmap;
@@ -377,8 +377,10 @@ TileBitmap MakeTileBitmap(CTileImage* tile, INT pw, INT ph, PreviewQuality quali
                           double opacity, BlendMode mode, bool clip)
 {
     TileBitmap made;
-    const INT reduction =
-        std::max((pw + kMaxBitmapSide - 1) / kMaxBitmapSide, (ph + kMaxBitmapSide - 1) / kMaxBitmapSide);
+    INT reduction = std::max((pw + kMaxBitmapSide - 1) / kMaxBitmapSide, (ph + kMaxBitmapSide - 1) / kMaxBitmapSide);
+    while (std::uint64_t((pw + reduction - 1) / reduction) * std::uint64_t((ph + reduction - 1) / reduction) >
+           kMaxStripPixels)
+        ++reduction;
     made.width = reduction > 1 ? (pw + reduction - 1) / reduction : pw;
     made.height = reduction > 1 ? (ph + reduction - 1) / reduction : ph;
     if (reduction > 1) {
@@ -621,6 +623,7 @@ void CUtilities::DrawImageAlongPath(Graphics* graphics, CTileImageList* library,
     // set once: every further subpath continues the picture where the previous one ended
     const std::vector<double> starts{double(strip.GetWidth()) * phase};
     DrawBand(
-        graphics, target, subpaths, strip, starts, [&](double x, double y) { return MakePolylines(subpaths, x, y, &closed); },
+        graphics, target, subpaths, strip, starts,
+        [&](double x, double y) { return MakePolylines(subpaths, x, y, &closed); },
         [](const CPatternStrip::Pixels&, double, double) { return true; }, nullptr);
 }

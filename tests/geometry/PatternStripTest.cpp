@@ -197,7 +197,8 @@ TEST(PatternStrip, SameAsThePlainRendererWhereItReaches)
                 else if (kind == 1 && k > 0)
                     p = {line.points.back().x + coordinate(-2.0, 2.0), line.points.back().y};  // tiny step
                 else if (kind == 2 && k > 1)  // collinear with the last two
-                    p = {2 * line.points.back().x - line.points[k - 2].x, 2 * line.points.back().y - line.points[k - 2].y};
+                    p = {2 * line.points.back().x - line.points[k - 2].x,
+                         2 * line.points.back().y - line.points[k - 2].y};
                 line.points.push_back(p);
             }
         }
