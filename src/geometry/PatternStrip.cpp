@@ -16,6 +16,7 @@
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_p.h>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,8 @@ using BaseRenderer = agg::renderer_base<BandFormat>;
 using MaskFormat = agg::pixfmt_alpha_blend_gray<agg::blender_gray8, RowAccessor>;
 
 using MaskRasterizer = agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_int_sat>;
+
+using Point = CPatternStrip::Point;
 
 bool IsUsable(const CPatternStrip::Pixels& pixels)
 {
@@ -52,7 +55,7 @@ void Attach(RowAccessor& rows, const CPatternStrip::Pixels& pixels)
     rows.attach(first, pixels.width, pixels.height, pixels.stride);
 }
 
-bool AllFinite(const CPatternStrip::Point* points, std::size_t count)
+bool AllFinite(const Point* points, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
         if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y))
@@ -60,7 +63,7 @@ bool AllFinite(const CPatternStrip::Point* points, std::size_t count)
     return true;
 }
 
-void AddToPath(agg::path_storage& path, const CPatternStrip::Point* points, std::size_t count, bool closed)
+void AddToPath(agg::path_storage& path, const Point* points, std::size_t count, bool closed)
 {
     if (count == 0 || !AllFinite(points, count))
         return;
@@ -71,19 +74,52 @@ void AddToPath(agg::path_storage& path, const CPatternStrip::Point* points, std:
         path.close_polygon();
 }
 
-// The strip as the pattern of a band, read straight from its locked memory. It samples like AGG's
-// line_image_pattern with the bilinear filter: pattern x along the line, repeating every strip
-// width; pattern y across it, 0 on the centre line; rows beyond the strip are transparent.
+// Rows the image-pattern renderer lays in full to both sides of a line in every direction (it
+// keeps its steps across a line in arrays of 64, which reach about 90 rows on a diagonal). A
+// taller strip is laid in slices of at most kSliceRows rows.
+constexpr std::uint32_t kMaxRendererRows = 84;
+constexpr std::uint32_t kSliceRows = 64;
+
+// Neighbouring slices both take the pixels within this much (1/256 pixel) of the row between
+// them, so that rounding of their parallel lines leaves no gap.
+constexpr int kSeamOverlap = 2;
+
+// Longest side handed to the renderer whole: its int distances to the joins overflow on sides of
+// a few thousand pixels. A longer side is cut into pieces of kPieceLength where it can reach the
+// target (with a piece more on either side); its stretches far from the target stay whole, and
+// the renderer passes over them.
+constexpr double kMaxSide = 4096.0;
+constexpr double kPieceLength = 1024.0;
+
+// A joint turning back so sharply (1 + cos of the turn below this) has its miter too far out to
+// be followed by a slice's parallel: the parallel is broken there.
+constexpr double kMinMiter = 0.02;
+
+// Points closer than this (in pixels) are merged, as the outline rasterizer merges them.
+constexpr double kMergeDistance = 1.5;
+
+using Coord = agg::line_coord_sat;
+constexpr int kScale = agg::line_subpixel_scale;
+
+// Rows of the strip as the pattern of a band, read straight from its locked memory. It samples
+// like AGG's line_image_pattern with the bilinear filter: pattern x along the line, repeating
+// every strip width; pattern y across it, 0 on the line the rows are centred on; rows beyond the
+// strip are transparent. A slice (rows [first, first + rows)) leaves the pixels beyond its edge
+// on the side of a neighbouring slice to that one, and reads the strip's own rows past its edges,
+// so the band of all slices is the band of the whole strip.
 class StripPattern
 {
 public:
     using color_type = agg::rgba8;
 
-    explicit StripPattern(const CPatternStrip::Pixels& strip)
+    StripPattern(const CPatternStrip::Pixels& strip, std::uint32_t first, std::uint32_t rows)
         : m_strip(strip),
-          m_widthHr(int(strip.width) * agg::line_subpixel_scale),
-          m_halfHeightHr(int(strip.height) * agg::line_subpixel_scale / 2 + agg::line_subpixel_scale / 2),
-          m_offsetYHr(int(strip.height) * agg::line_subpixel_scale / 2 - agg::line_subpixel_scale / 2)
+          m_widthHr(int(strip.width) * kScale),
+          m_halfHeightHr(int(rows) * kScale / 2 + kScale / 2),
+          m_offsetYHr(int(rows) * kScale / 2 - kScale / 2),
+          m_firstHr(int(first) * kScale),
+          m_ownFrom(first > 0 ? -kScale / 2 - kSeamOverlap : INT_MIN),
+          m_ownTo(first + rows < strip.height ? int(rows) * kScale - kScale / 2 + kSeamOverlap : INT_MAX)
     {
     }
     int pattern_width() const { return m_widthHr; }
@@ -91,16 +127,21 @@ public:
 
     void pixel(color_type* p, int x, int y) const
     {
+        const int local = y + m_offsetYHr;
+        if (local < m_ownFrom || local >= m_ownTo) {
+            p->clear();
+            return;
+        }
         int along = x % m_widthHr;
         if (along < 0)
             along += m_widthHr;
-        const int across = y + m_offsetYHr;
+        const int across = local + m_firstHr;
         const unsigned fx = unsigned(along) & agg::line_subpixel_mask;
         const unsigned fy = unsigned(across) & agg::line_subpixel_mask;
         const std::uint32_t x0 = std::uint32_t(along >> agg::line_subpixel_shift);
         const std::uint32_t x1 = x0 + 1 == m_strip.width ? 0 : x0 + 1;
         const int y0 = across >> agg::line_subpixel_shift;
-        const unsigned scale = agg::line_subpixel_scale;
+        const unsigned scale = kScale;
         unsigned sum[4] = {0, 0, 0, 0};
         AddRow(sum, y0, x0, x1, (scale - fx) * (scale - fy), fx * (scale - fy));
         AddRow(sum, y0 + 1, x0, x1, (scale - fx) * fy, fx * fy);
@@ -127,478 +168,339 @@ private:
     int m_widthHr;
     int m_halfHeightHr;
     int m_offsetYHr;
+    int m_firstHr;
+    int m_ownFrom;
+    int m_ownTo;
 };
 
-// ---------------------------------------------------------------------------------------------
-// The image line interpolator and renderer below follow AGG's line_interpolator_image and
-// renderer_outline_image step for step, so a band within AGG's reach is the same to the pixel.
-// AGG keeps the perpendicular distances and colours of one step across the line in fixed arrays
-// of 64 steps to either side, which cuts a band off at about 90 rows on diagonal lines; here they
-// are sized for the pattern's height, so a band of any width is laid at full resolution. The
-// pattern reads its x modulo the strip width, so the start needs no extra whole repeats to stay
-// positive, and the start is kept within one repeat before every line (it would otherwise
-// overflow its fixed-point int along long paths).
-//
-// Derived from Anti-Grain Geometry - Version 2.4
-// Copyright (C) 2002-2005 Maxim Shemanarev (http://www.antigrain.com)
-// Permission to copy, use, modify, sell and distribute this software is granted provided this
-// copyright notice appears in all copies. This software is provided "as is" without express or
-// implied warranty, and with no claim as to its suitability for any purpose.
+using ImageRenderer = agg::renderer_outline_image<BaseRenderer, StripPattern>;
 
-// Steps across the line that a half band of the pattern's half height needs: each step moves at
-// least 1 / sqrt(2) pixel away from the line; never fewer than AGG's 64.
-int HalfWidthSteps(int subpixelWidth)
+// Where the picture starts on the line from a point (subpixel coordinates as the rasterizer
+// makes them).
+struct LineStart
 {
-    const int stop = subpixelWidth + agg::line_subpixel_scale * 2;
-    return std::max(64, stop / 181 + 4);
-}
-
-template <class Renderer>
-class WideLineInterpolator
-{
-public:
-    using color_type = typename Renderer::color_type;
-
-    WideLineInterpolator(Renderer& ren, const agg::line_parameters& lp, int sx, int sy, int ex, int ey,
-                         int pattern_start, int* distPos, color_type* colors, int maxHalfWidth)
-        : m_lp(lp),
-          m_li(lp.vertical ? agg::line_dbl_hr(lp.x2 - lp.x1) : agg::line_dbl_hr(lp.y2 - lp.y1),
-               lp.vertical ? std::abs(lp.y2 - lp.y1) : std::abs(lp.x2 - lp.x1) + 1),
-          m_di(lp.x1, lp.y1, lp.x2, lp.y2, sx, sy, ex, ey, lp.len, 1.0, lp.x1 & ~agg::line_subpixel_mask,
-               lp.y1 & ~agg::line_subpixel_mask),
-          m_ren(ren),
-          m_x(lp.x1 >> agg::line_subpixel_shift),
-          m_y(lp.y1 >> agg::line_subpixel_shift),
-          m_old_x(m_x),
-          m_old_y(m_y),
-          m_count((lp.vertical ? std::abs((lp.y2 >> agg::line_subpixel_shift) - m_y)
-                               : std::abs((lp.x2 >> agg::line_subpixel_shift) - m_x))),
-          m_width(ren.subpixel_width()),
-          m_max_extent((m_width + agg::line_subpixel_scale) >> agg::line_subpixel_shift),
-          m_start(pattern_start),
-          m_step(0),
-          m_dist_pos(distPos),
-          m_colors(colors),
-          m_max_half_width(maxHalfWidth)
-    {
-        agg::dda2_line_interpolator li(
-            0, lp.vertical ? (lp.dy * agg::line_subpixel_scale) : (lp.dx * agg::line_subpixel_scale), lp.len);
-
-        int i;
-        const int stop = m_width + agg::line_subpixel_scale * 2;
-        for (i = 0; i < m_max_half_width; ++i) {
-            m_dist_pos[i] = li.y();
-            if (m_dist_pos[i] >= stop)
-                break;
-            ++li;
-        }
-        m_dist_pos[i] = 0x7FFF0000;
-
-        int dist1_start;
-        int dist2_start;
-        int npix = 1;
-
-        if (lp.vertical) {
-            do {
-                --m_li;
-                m_y -= lp.inc;
-                m_x = (m_lp.x1 + m_li.y()) >> agg::line_subpixel_shift;
-
-                if (lp.inc > 0)
-                    m_di.dec_y(m_x - m_old_x);
-                else
-                    m_di.inc_y(m_x - m_old_x);
-
-                m_old_x = m_x;
-
-                dist1_start = dist2_start = m_di.dist_start();
-
-                int dx = 0;
-                if (dist1_start < 0)
-                    ++npix;
-                do {
-                    dist1_start += m_di.dy_start();
-                    dist2_start -= m_di.dy_start();
-                    if (dist1_start < 0)
-                        ++npix;
-                    if (dist2_start < 0)
-                        ++npix;
-                    ++dx;
-                } while (m_dist_pos[dx] <= m_width);
-                if (npix == 0)
-                    break;
-
-                npix = 0;
-            } while (--m_step >= -m_max_extent);
-        } else {
-            do {
-                --m_li;
-
-                m_x -= lp.inc;
-                m_y = (m_lp.y1 + m_li.y()) >> agg::line_subpixel_shift;
-
-                if (lp.inc > 0)
-                    m_di.dec_x(m_y - m_old_y);
-                else
-                    m_di.inc_x(m_y - m_old_y);
-
-                m_old_y = m_y;
-
-                dist1_start = dist2_start = m_di.dist_start();
-
-                int dy = 0;
-                if (dist1_start < 0)
-                    ++npix;
-                do {
-                    dist1_start -= m_di.dx_start();
-                    dist2_start += m_di.dx_start();
-                    if (dist1_start < 0)
-                        ++npix;
-                    if (dist2_start < 0)
-                        ++npix;
-                    ++dy;
-                } while (m_dist_pos[dy] <= m_width);
-                if (npix == 0)
-                    break;
-
-                npix = 0;
-            } while (--m_step >= -m_max_extent);
-        }
-        m_li.adjust_forward();
-        m_step -= m_max_extent;
-    }
-    WideLineInterpolator(const WideLineInterpolator&) = delete;
-    WideLineInterpolator& operator=(const WideLineInterpolator&) = delete;
-
-    bool step_hor()
-    {
-        ++m_li;
-        m_x += m_lp.inc;
-        m_y = (m_lp.y1 + m_li.y()) >> agg::line_subpixel_shift;
-
-        if (m_lp.inc > 0)
-            m_di.inc_x(m_y - m_old_y);
-        else
-            m_di.dec_x(m_y - m_old_y);
-
-        m_old_y = m_y;
-
-        int s1 = m_di.dist() / m_lp.len;
-        int s2 = -s1;
-
-        if (m_lp.inc < 0)
-            s1 = -s1;
-
-        int dist_start;
-        int dist_pict;
-        int dist_end;
-        int dy;
-        int dist;
-
-        dist_start = m_di.dist_start();
-        dist_pict = m_di.dist_pict() + m_start;
-        dist_end = m_di.dist_end();
-        color_type* p0 = m_colors + m_max_half_width + 2;
-        color_type* p1 = p0;
-
-        int npix = 0;
-        p1->clear();
-        if (dist_end > 0) {
-            if (dist_start <= 0)
-                m_ren.pixel(p1, dist_pict, s2);
-            ++npix;
-        }
-        ++p1;
-
-        dy = 1;
-        while ((dist = m_dist_pos[dy]) - s1 <= m_width) {
-            dist_start -= m_di.dx_start();
-            dist_pict -= m_di.dx_pict();
-            dist_end -= m_di.dx_end();
-            p1->clear();
-            if (dist_end > 0 && dist_start <= 0) {
-                if (m_lp.inc > 0)
-                    dist = -dist;
-                m_ren.pixel(p1, dist_pict, s2 - dist);
-                ++npix;
-            }
-            ++p1;
-            ++dy;
-        }
-
-        dy = 1;
-        dist_start = m_di.dist_start();
-        dist_pict = m_di.dist_pict() + m_start;
-        dist_end = m_di.dist_end();
-        while ((dist = m_dist_pos[dy]) + s1 <= m_width) {
-            dist_start += m_di.dx_start();
-            dist_pict += m_di.dx_pict();
-            dist_end += m_di.dx_end();
-            --p0;
-            p0->clear();
-            if (dist_end > 0 && dist_start <= 0) {
-                if (m_lp.inc > 0)
-                    dist = -dist;
-                m_ren.pixel(p0, dist_pict, s2 + dist);
-                ++npix;
-            }
-            ++dy;
-        }
-        m_ren.blend_color_vspan(m_x, m_y - dy + 1, unsigned(p1 - p0), p0);
-        return npix && ++m_step < m_count;
-    }
-
-    bool step_ver()
-    {
-        ++m_li;
-        m_y += m_lp.inc;
-        m_x = (m_lp.x1 + m_li.y()) >> agg::line_subpixel_shift;
-
-        if (m_lp.inc > 0)
-            m_di.inc_y(m_x - m_old_x);
-        else
-            m_di.dec_y(m_x - m_old_x);
-
-        m_old_x = m_x;
-
-        int s1 = m_di.dist() / m_lp.len;
-        int s2 = -s1;
-
-        if (m_lp.inc > 0)
-            s1 = -s1;
-
-        int dist_start;
-        int dist_pict;
-        int dist_end;
-        int dist;
-        int dx;
-
-        dist_start = m_di.dist_start();
-        dist_pict = m_di.dist_pict() + m_start;
-        dist_end = m_di.dist_end();
-        color_type* p0 = m_colors + m_max_half_width + 2;
-        color_type* p1 = p0;
-
-        int npix = 0;
-        p1->clear();
-        if (dist_end > 0) {
-            if (dist_start <= 0)
-                m_ren.pixel(p1, dist_pict, s2);
-            ++npix;
-        }
-        ++p1;
-
-        dx = 1;
-        while ((dist = m_dist_pos[dx]) - s1 <= m_width) {
-            dist_start += m_di.dy_start();
-            dist_pict += m_di.dy_pict();
-            dist_end += m_di.dy_end();
-            p1->clear();
-            if (dist_end > 0 && dist_start <= 0) {
-                if (m_lp.inc > 0)
-                    dist = -dist;
-                m_ren.pixel(p1, dist_pict, s2 + dist);
-                ++npix;
-            }
-            ++p1;
-            ++dx;
-        }
-
-        dx = 1;
-        dist_start = m_di.dist_start();
-        dist_pict = m_di.dist_pict() + m_start;
-        dist_end = m_di.dist_end();
-        while ((dist = m_dist_pos[dx]) + s1 <= m_width) {
-            dist_start -= m_di.dy_start();
-            dist_pict -= m_di.dy_pict();
-            dist_end -= m_di.dy_end();
-            --p0;
-            p0->clear();
-            if (dist_end > 0 && dist_start <= 0) {
-                if (m_lp.inc > 0)
-                    dist = -dist;
-                m_ren.pixel(p0, dist_pict, s2 - dist);
-                ++npix;
-            }
-            ++dx;
-        }
-        m_ren.blend_color_hspan(m_x - dx + 1, m_y, unsigned(p1 - p0), p0);
-        return npix && ++m_step < m_count;
-    }
-
-    bool vertical() const { return m_lp.vertical; }
-
-private:
-    const agg::line_parameters& m_lp;
-    agg::dda2_line_interpolator m_li;
-    agg::distance_interpolator4 m_di;
-    Renderer& m_ren;
-    int m_x;
-    int m_y;
-    int m_old_x;
-    int m_old_y;
-    int m_count;
-    int m_width;
-    int m_max_extent;
-    int m_start;
-    int m_step;
-    int* m_dist_pos;
-    color_type* m_colors;
-    int m_max_half_width;
+    int x = 0;
+    int y = 0;
+    double start = 0.0;
 };
 
-// Lays the pattern along the lines the outline rasterizer hands over (accurate joins only, no
-// caps, horizontal scale 1). A line is not clipped (that would move its pixels): one wholly
-// outside the target is passed over, and the base renderer clips the spans of the others.
-class WideImageRenderer
+// AGG's image renderer with three things done before each line it is handed: the start is set
+// from a table of line starts when one is given (the parallels of a sliced band start where the
+// band's centre line does); the start is kept within one repeat (the renderer adds every line's
+// length to an int of pixels x 256, which overflows along long paths; the pattern repeats, so the
+// picture is the same); and a line whose pixels all fall outside the target only moves the start
+// on, by the length the renderer would have added.
+class BandRenderer : public ImageRenderer
 {
 public:
-    using color_type = agg::rgba8;
-
-    WideImageRenderer(BaseRenderer& ren, const StripPattern& pattern)
-        : m_ren(&ren), m_pattern(&pattern), m_maxHalfWidth(HalfWidthSteps(pattern.line_width())),
-          m_maxBisector(std::min(1.48e6, double(1 << 30) / (2.5 * pattern.line_width() /
-                                                                double(agg::line_subpixel_scale) + 8.0))),
-          m_distPos(std::size_t(m_maxHalfWidth) + 1), m_colors(std::size_t(m_maxHalfWidth) * 2 + 4)
+    BandRenderer(BaseRenderer& base, StripPattern& pattern)
+        : ImageRenderer(base, pattern),
+          m_left((long long)(base.xmin()) * kScale),
+          m_top((long long)(base.ymin()) * kScale),
+          m_right((long long)(base.xmax() + 1) * kScale),
+          m_bottom((long long)(base.ymax() + 1) * kScale),
+          // lines lay pixels up to the pattern's half height and a few pixels beyond, along and
+          // across (about 1.42 x that on a diagonal)
+          m_reach(3LL * pattern.line_width() + 8LL * kScale)
     {
+        scale_x(1.0);
+        start_x(0.0);
     }
 
-    void start_x(double s) { m_start = agg::iround(s * double(agg::line_subpixel_scale)); }
-    int subpixel_width() const { return m_pattern->line_width(); }
-    int pattern_width() const { return m_pattern->pattern_width(); }
-    void pixel(color_type* p, int x, int y) const { m_pattern->pixel(p, x, y); }
-    void blend_color_hspan(int x, int y, unsigned len, const color_type* colors)
+    // Starts of the lines from the points of the polyline about to be laid, in its order; null:
+    // the picture runs on from line to line.
+    void SetLineStarts(const std::vector<LineStart>* starts)
     {
-        m_ren->blend_color_hspan(x, y, len, colors, nullptr);
+        m_lineStarts = starts;
+        m_nextStart = 0;
     }
-    void blend_color_vspan(int x, int y, unsigned len, const color_type* colors)
-    {
-        m_ren->blend_color_vspan(x, y, len, colors, nullptr);
-    }
-
-    static bool accurate_join_only() { return true; }
-    template <class Cmp>
-    void semidot(Cmp, int, int, int, int)
-    {
-    }
-    void pie(int, int, int, int, int, int) {}
-    void line0(const agg::line_parameters&) {}
-    void line1(const agg::line_parameters&, int, int) {}
-    void line2(const agg::line_parameters&, int, int) {}
 
     void line3(const agg::line_parameters& lp, int sx, int sy, int ex, int ey)
     {
-        if (lp.len > agg::line_max_length) {
-            agg::line_parameters lp1, lp2;
-            lp.divide(lp1, lp2);
-            const int mx = lp1.x2 + (lp1.y2 - lp1.y1);
-            const int my = lp1.y2 - (lp1.x2 - lp1.x1);
-            line3(lp1, (lp.x1 + sx) >> 1, (lp.y1 + sy) >> 1, mx, my);
-            line3(lp2, mx, my, (lp.x2 + ex) >> 1, (lp.y2 + ey) >> 1);
-            return;
-        }
-        // the pattern repeats every strip width: the start is kept within one repeat
-        m_start %= pattern_width();
-        if (m_start < 0)
-            m_start += pattern_width();
-        // a line whose pixels all fall outside the target only moves the start on
+        if (m_lineStarts)
+            for (std::size_t i = m_nextStart; i < m_lineStarts->size(); ++i) {
+                const LineStart& s = (*m_lineStarts)[i];
+                if (s.x == lp.x1 && s.y == lp.y1) {
+                    start_x(std::fmod(s.start, double(pattern_width()) / kScale));
+                    m_nextStart = i + 1;
+                    break;
+                }
+            }
+        const long long width = pattern_width();
+        long long start = std::llround(start_x() * kScale) % width;
+        if (start < 0)
+            start += width;
         if (OutsideTarget(lp)) {
-            m_start += lp.len;
+            start_x(double(start + Advance(lp.len)) / kScale);
             return;
         }
-
-        agg::fix_degenerate_bisectrix_start(lp, &sx, &sy);
-        agg::fix_degenerate_bisectrix_end(lp, &ex, &ey);
-        Shorten(lp.x1, lp.y1, sx, sy);
-        Shorten(lp.x2, lp.y2, ex, ey);
-        WideLineInterpolator<WideImageRenderer> li(*this, lp, sx, sy, ex, ey, m_start, m_distPos.data(),
-                                                   m_colors.data(), m_maxHalfWidth);
-        if (li.vertical()) {
-            while (li.step_ver()) {
-            }
-        } else {
-            while (li.step_hor()) {
-            }
-        }
-        m_start += agg::uround(lp.len);
+        start_x(double(start) / kScale);
+        ImageRenderer::line3(lp, sx, sy, ex, ey);
     }
 
 private:
-    // The distances to a join's bisector are ints: they start at the pixel's distance from the
-    // line's end times the bisector vector (whose length is up to twice the next segment's) and
-    // grow by the vector for every pixel across and back along the band. A vector long enough to
-    // overflow them is shortened, keeping its direction: past about 5,800 pixels (where the plain
-    // renderer's own arithmetic overflows), or less for a band that wide.
-    void Shorten(int x, int y, int& bx, int& by) const
+    // What the renderer adds to the start for a line: one longer than it takes whole is halved,
+    // each half as long as half the line's length rounded down, until the parts are short enough.
+    static long long Advance(int length)
     {
-        const double dx = double(bx) - x, dy = double(by) - y;
-        const double length = std::hypot(dx, dy);
-        if (length <= m_maxBisector)
-            return;
-        bx = x + agg::iround(dx * m_maxBisector / length);
-        by = y + agg::iround(dy * m_maxBisector / length);
+        return length > agg::line_max_length ? 2 * Advance(length >> 1) : length;
     }
 
-    // The renderer lays pixels up to half the pattern's height back along the line from its start
-    // and up to about 0.71 x the height across it: never more than 1.25 x the height (and a few
-    // pixels) beyond the line's bounds.
     bool OutsideTarget(const agg::line_parameters& lp) const
     {
-        const long long reach = 5LL * m_pattern->line_width() / 2 + 4LL * agg::line_subpixel_scale;
-        const long long scale = agg::line_subpixel_scale;
-        return std::max(lp.x1, lp.x2) + reach < m_ren->xmin() * scale ||
-               std::min(lp.x1, lp.x2) - reach > (m_ren->xmax() + 1LL) * scale ||
-               std::max(lp.y1, lp.y2) + reach < m_ren->ymin() * scale ||
-               std::min(lp.y1, lp.y2) - reach > (m_ren->ymax() + 1LL) * scale;
+        return std::max(lp.x1, lp.x2) + m_reach < m_left || std::min(lp.x1, lp.x2) - m_reach > m_right ||
+               std::max(lp.y1, lp.y2) + m_reach < m_top || std::min(lp.y1, lp.y2) - m_reach > m_bottom;
     }
 
-    BaseRenderer* m_ren;
-    const StripPattern* m_pattern;
-    int m_start = 0;
-    int m_maxHalfWidth;
-    double m_maxBisector;
-    std::vector<int> m_distPos;
-    std::vector<color_type> m_colors;
+    long long m_left, m_top, m_right, m_bottom, m_reach;
+    const std::vector<LineStart>* m_lineStarts = nullptr;
+    std::size_t m_nextStart = 0;
 };
 
 // Coordinates are saturated where they are made fixed-point, so far-away points cannot overflow.
-using OutlineRasterizer = agg::rasterizer_outline_aa<WideImageRenderer, agg::line_coord_sat>;
+using OutlineRasterizer = agg::rasterizer_outline_aa<BandRenderer, Coord>;
 
-// The pattern x (the start, within one repeat, plus up to 1,024 pixels of line and the band's
-// extent) is an int of pixels x 256; the distances to the joins hold bisectors shortened for the
-// band's height (WideImageRenderer::Shorten) down to about 50 pixels at the tallest strip.
-bool FitsFixedPoint(std::uint32_t width, std::uint32_t height)
+void SetUp(OutlineRasterizer& rasterizer)
 {
-    return width <= CPatternStrip::kMaxStripWidth && height <= CPatternStrip::kMaxStripHeight;
-}
-
-// Lays the pattern along the polylines into the rows. period is the strip's width.
-void LayBand(const StripPattern& pattern, RowAccessor& rows, std::vector<agg::path_storage>& paths,
-             const std::vector<double>& starts, std::uint32_t period)
-{
-    BandFormat format(rows);
-    BaseRenderer base(format);
-    WideImageRenderer renderer(base, pattern);
-    renderer.start_x(0.0);
-    OutlineRasterizer rasterizer(renderer);
     rasterizer.line_join(agg::outline_miter_accurate_join);
     rasterizer.round_cap(false);
+}
 
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        // the pattern repeats every strip width: a start is taken modulo it, which keeps a large
-        // start within the renderer's fixed-point range
-        if (i < starts.size())
-            renderer.start_x(std::isfinite(starts[i]) ? std::fmod(starts[i], double(period)) : 0.0);
-        // add_path rewinds the polyline, adds its vertices and renders without forcing a close
-        rasterizer.add_path(paths[i]);
+// The pattern x (the start, within one repeat, and some repeats more that the renderer adds to
+// keep it positive across the band, plus a side's length) is an int of pixels x 256.
+bool FitsFixedPoint(std::uint32_t width, std::uint32_t rows)
+{
+    return double(width) * kScale * (rows / 2.0 + 5.0) <= double(1 << 30);
+}
+
+// The area a side can reach pixels of the target from.
+struct Box
+{
+    double left, top, right, bottom;
+};
+
+// Appends the side from a (already added) to b: whole when it is short, else cut into pieces of
+// at most kPieceLength where it comes within the box, and a piece more at either end of that
+// stretch and of the side, so that no piece the renderer lays has a long neighbour.
+void AddSide(std::vector<Point>& out, const Point& a, const Point& b, const Box& near)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > kMaxSide) || !std::isfinite(length)) {
+        out.push_back(b);
+        return;
     }
+    // the stretch within the box, as parameters 0 to 1 (Liang-Barsky)
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - near.left, near.right - a.x, a.y - near.top, near.bottom - a.y};
+    for (int i = 0; i < 4 && t0 <= t1; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                t1 = -1.0;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    std::vector<double> cuts = {kPieceLength, length - kPieceLength};
+    if (t0 <= t1) {
+        const double from = std::max(0.0, t0 * length - kPieceLength);
+        const double to = std::min(length, t1 * length + kPieceLength);
+        for (double t = from; t < to; t += kPieceLength)
+            cuts.push_back(t);
+        cuts.push_back(to);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    double last = 0.0;
+    for (double t : cuts)
+        if (t > last + 1.0 && t < length - 1.0) {
+            out.push_back({a.x + dx * (t / length), a.y + dy * (t / length)});
+            last = t;
+        }
+    out.push_back(b);
+}
+
+// The polyline with its long sides cut (AddSide); a closed one's closing side too, its last
+// point then the closing side's last cut.
+std::vector<Point> CutLongSides(const std::vector<Point>& points, bool closed, const Box& near)
+{
+    std::vector<Point> out;
+    if (points.empty())
+        return out;
+    out.push_back(points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        AddSide(out, points[i - 1], points[i], near);
+    if (closed && points.size() > 2) {
+        AddSide(out, points.back(), points[0], near);
+        out.pop_back();
+    }
+    return out;
+}
+
+double Distance(const Point& a, const Point& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The polyline with points that close to their neighbours merged, as the outline rasterizer
+// merges them (a later point takes the place of one too close to the point before it).
+std::vector<Point> MergeClosePoints(const std::vector<Point>& points, bool closed)
+{
+    std::vector<Point> kept;
+    for (const Point& p : points) {
+        if (kept.size() > 1 && Distance(kept[kept.size() - 2], kept.back()) <= kMergeDistance)
+            kept.pop_back();
+        kept.push_back(p);
+    }
+    while (kept.size() > 1 && Distance(kept[kept.size() - 2], kept.back()) <= kMergeDistance) {
+        const Point last = kept.back();
+        kept.pop_back();
+        kept.back() = last;
+    }
+    if (closed)
+        while (kept.size() > 1 && Distance(kept.back(), kept[0]) <= kMergeDistance)
+            kept.pop_back();
+    return kept;
+}
+
+// One run of a slice's parallel: its points and the start of the line from each.
+struct Run
+{
+    std::vector<Point> points;
+    std::vector<double> starts;
+    bool closed = false;
+};
+
+// The centre line of a band: its points, the direction, left normal (the side the strip's last
+// rows go) and length of each side, and where the picture starts on each.
+struct CentreLine
+{
+    std::vector<Point> points;
+    bool closed = false;
+    std::vector<Point> direction;
+    std::vector<Point> normal;
+    std::vector<double> starts;
+    double length = 0.0;
+
+    CentreLine(std::vector<Point> vertices, bool isClosed, double start) : points(std::move(vertices)), closed(isClosed)
+    {
+        const std::size_t n = points.size();
+        const std::size_t sides = n < 2 || (closed && n < 3) ? 0 : (closed ? n : n - 1);
+        for (std::size_t k = 0; k < sides; ++k) {
+            const Point& a = points[k];
+            const Point& b = points[(k + 1) % n];
+            const double l = Distance(a, b);
+            direction.push_back({(b.x - a.x) / l, (b.y - a.y) / l});
+            normal.push_back({-direction.back().y, direction.back().x});
+            starts.push_back(start + length);
+            length += l;
+        }
+    }
+    std::size_t Sides() const { return direction.size(); }
+};
+
+// The parallel of the centre line at the offset (pixels along the normals), in runs. Each point
+// lies on the bisector of the centre line's joint (its accurate miter), so the parallel's joints
+// cut the band where the centre line's do, and each line starts the picture where the centre
+// line has it at that bisector. Where a side of the parallel turns back (inside a turn, closer
+// than the offset) it is left out, and at a joint turning back almost on itself the parallel is
+// broken: the runs end there.
+std::vector<Run> Parallel(const CentreLine& line, double offset)
+{
+    std::vector<Run> runs;
+    const std::size_t sides = line.Sides(), n = line.points.size();
+    if (sides == 0)
+        return runs;
+    auto add = [](const Point& p, const Point& v, double f) { return Point{p.x + v.x * f, p.y + v.y * f}; };
+    // the joint at point k: -1 none (an open end), 0 broken, 1 mitred
+    std::vector<int> joint(n, 1);
+    std::vector<Point> miter(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!line.closed && (k == 0 || k == n - 1)) {
+            joint[k] = -1;
+            continue;
+        }
+        const Point& before = line.normal[(k + sides - 1) % sides];
+        const Point& after = line.normal[k % sides];
+        const double denominator = 1.0 + before.x * after.x + before.y * after.y;
+        if (denominator < kMinMiter) {
+            joint[k] = 0;
+            continue;
+        }
+        miter[k] = add(line.points[k], {before.x + after.x, before.y + after.y}, offset / denominator);
+    }
+    auto first = [&](std::size_t k) {
+        return joint[k] == 1 ? miter[k] : add(line.points[k], line.normal[k], offset);
+    };
+    auto last = [&](std::size_t k) {
+        const std::size_t end = (k + 1) % n;
+        return joint[end] == 1 ? miter[end] : add(line.points[end], line.normal[k], offset);
+    };
+    auto left = [&](std::size_t k) {
+        const Point a = first(k), b = last(k);
+        return (b.x - a.x) * line.direction[k].x + (b.y - a.y) * line.direction[k].y <= 0.0;
+    };
+    auto startOf = [&](std::size_t k, const Point& p) {
+        const Point& v = line.points[k];
+        return line.starts[k] + (p.x - v.x) * line.direction[k].x + (p.y - v.y) * line.direction[k].y;
+    };
+
+    // where to begin: a closed line that is broken somewhere begins after a break
+    std::size_t begin = 0;
+    bool whole = line.closed;
+    if (line.closed)
+        for (std::size_t k = 0; k < sides && whole; ++k)
+            if (left(k) || joint[(k + 1) % n] != 1) {
+                whole = false;
+                begin = (k + 1) % sides;
+            }
+    Run run;
+    auto flush = [&]() {
+        if (run.points.size() > 1)
+            runs.push_back(std::move(run));
+        run = Run();
+    };
+    for (std::size_t i = 0; i < sides; ++i) {
+        const std::size_t k = (begin + i) % sides;
+        if (left(k)) {
+            flush();
+            continue;
+        }
+        const Point a = first(k);
+        if (run.points.empty()) {
+            run.points.push_back(a);
+            run.starts.push_back(0.0);
+        }
+        run.starts.back() = startOf(k, a);
+        run.points.push_back(last(k));
+        run.starts.push_back(0.0);
+        if (joint[(k + 1) % n] != 1)
+            flush();
+    }
+    if (whole && run.points.size() == sides + 1) {
+        // the closing side is drawn by the closed run itself
+        run.points.pop_back();
+        run.starts.pop_back();
+        run.closed = true;
+    }
+    flush();
+    return runs;
 }
 
 } // namespace
 
 struct CPatternStrip::Polylines
 {
-    std::vector<agg::path_storage> paths;
+    struct Polyline
+    {
+        std::vector<Point> points;
+        bool closed = false;
+    };
+    std::vector<Polyline> lines;
 };
 
 CPatternStrip::CPatternStrip() : m_polylines(std::make_unique<Polylines>())
@@ -611,25 +513,87 @@ CPatternStrip& CPatternStrip::operator=(CPatternStrip&&) noexcept = default;
 
 void CPatternStrip::AddPolyline(const Point* points, std::size_t count, bool closed)
 {
-    m_polylines->paths.emplace_back();
-    AddToPath(m_polylines->paths.back(), points, count, closed);
+    m_polylines->lines.emplace_back();
+    if (count == 0 || !AllFinite(points, count))
+        return;
+    m_polylines->lines.back().points.assign(points, points + count);
+    m_polylines->lines.back().closed = closed;
 }
 
 std::size_t CPatternStrip::GetPolylineCount() const
 {
-    return m_polylines->paths.size();
+    return m_polylines->lines.size();
 }
 
 bool CPatternStrip::Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const
 {
-    if (!IsUsable(strip) || !IsUsable(target) || !FitsFixedPoint(strip.width, strip.height))
+    if (!IsUsable(strip) || !IsUsable(target) || strip.height > kMaxStripHeight)
         return false;
-    const StripPattern pattern(strip);
+    const bool sliced = strip.height > kMaxRendererRows;
+    if (!FitsFixedPoint(strip.width, sliced ? kSliceRows : strip.height))
+        return false;
+
     for (std::uint32_t y = 0; y < target.height; ++y)
         std::memset(Row(target, y), 0, std::size_t(target.width) * 4);
     RowAccessor targetRows;
     Attach(targetRows, target);
-    LayBand(pattern, targetRows, m_polylines->paths, starts, strip.width);
+    BandFormat format(targetRows);
+    BaseRenderer base(format);
+    const double period = strip.width;
+    // where a side can reach the target from: the band's half height and a few pixels, about
+    // 1.42 x that on a diagonal, and beyond a side's ends
+    const double reach = 1.5 * strip.height + 12.0;
+    const Box near{-reach, -reach, target.width + reach, target.height + reach};
+
+    if (!sliced) {
+        StripPattern pattern(strip, 0, strip.height);
+        BandRenderer renderer(base, pattern);
+        OutlineRasterizer rasterizer(renderer);
+        SetUp(rasterizer);
+        for (std::size_t i = 0; i < m_polylines->lines.size(); ++i) {
+            const Polylines::Polyline& line = m_polylines->lines[i];
+            // the pattern repeats every strip width: a start is taken modulo it
+            if (i < starts.size())
+                renderer.start_x(std::isfinite(starts[i]) ? std::fmod(starts[i], period) : 0.0);
+            agg::path_storage path;
+            const std::vector<Point> points = CutLongSides(line.points, line.closed, near);
+            AddToPath(path, points.data(), points.size(), line.closed);
+            // add_path rewinds the polyline, adds its vertices and renders without forcing a close
+            rasterizer.add_path(path);
+        }
+        return true;
+    }
+
+    // slices of at most kSliceRows rows, each along the parallel of the centre line through the
+    // slice's middle
+    const std::uint32_t slices = (strip.height + kSliceRows - 1) / kSliceRows;
+    double start = 0.0;
+    std::vector<LineStart> lineStarts;
+    for (std::size_t i = 0; i < m_polylines->lines.size(); ++i) {
+        const Polylines::Polyline& line = m_polylines->lines[i];
+        if (i < starts.size())
+            start = std::isfinite(starts[i]) ? std::fmod(starts[i], period) : 0.0;
+        const CentreLine centre(CutLongSides(MergeClosePoints(line.points, line.closed), line.closed, near),
+                                line.closed, start);
+        start = std::fmod(start + centre.length, period);
+        for (std::uint32_t s = 0; s < slices; ++s) {
+            const std::uint32_t first = std::uint32_t(std::uint64_t(s) * strip.height / slices);
+            const std::uint32_t end = std::uint32_t(std::uint64_t(s + 1) * strip.height / slices);
+            StripPattern pattern(strip, first, end - first);
+            BandRenderer renderer(base, pattern);
+            OutlineRasterizer rasterizer(renderer);
+            SetUp(rasterizer);
+            for (const Run& run : Parallel(centre, (first + end) / 2.0 - strip.height / 2.0)) {
+                lineStarts.clear();
+                for (std::size_t k = 0; k < run.points.size(); ++k)
+                    lineStarts.push_back({Coord::conv(run.points[k].x), Coord::conv(run.points[k].y), run.starts[k]});
+                renderer.SetLineStarts(&lineStarts);
+                agg::path_storage path;
+                AddToPath(path, run.points.data(), run.points.size(), run.closed);
+                rasterizer.add_path(path);
+            }
+        }
+    }
     return true;
 }
 

@@ -3,8 +3,10 @@
 // along each polyline and repeats; its vertical axis spans the band across the line, centred on
 // it. The band is rendered by AGG's image-pattern outline renderer (bilinear pattern filter,
 // accurate miter joins, no end caps), always anti-aliased, into 32-bit pixels (bytes blue, green,
-// red, alpha), blending the strip's plain colours into the premultiplied form; FixAlpha turns the
-// result back into plain colours and CutOut erases the band under an anti-aliased mask.
+// red, alpha), blending the strip's plain colours into the premultiplied form; a strip taller than
+// that renderer reaches across a line is laid in horizontal slices, each along its own parallel
+// of the path. FixAlpha turns the result back into plain colours and CutOut erases the band
+// under an anti-aliased mask.
 //
 // Pixel counters and scanline spans are 32-bit and row offsets are computed in the width of a
 // pointer, so images wider or taller than 65,535 pixels are walked in full.
@@ -45,18 +47,16 @@ public:
     void AddPolyline(const Point* points, std::size_t count, bool closed);
     std::size_t GetPolylineCount() const;
 
-    // Largest strip Render takes: its fixed-point arithmetic holds pattern positions in an int of
-    // pixels x 256, and distances to the joins across the band in an int (for a taller band the
-    // joins could no longer be kept to the pixel).
-    static constexpr std::uint32_t kMaxStripWidth = 1u << 22;
+    // Tallest strip Render takes (a taller band is laid in many slices).
     static constexpr std::uint32_t kMaxStripHeight = 1u << 15;
 
     // Clears every row of the target, then renders the polylines in order with the strip as the
     // pattern, at full resolution whatever the strip's height. starts[i], when present, is the
     // start offset (pixels along the path) set before polyline i; a polyline beyond the list
     // continues the picture where the previous one ended. Returns false and leaves the target
-    // untouched when either image is missing or empty, or when the strip is larger than
-    // kMaxStripWidth x kMaxStripHeight.
+    // untouched when either image is missing or empty, when the strip is taller than
+    // kMaxStripHeight, or when it is so long that the renderer's fixed-point pattern positions
+    // (an int of pixels x 256, some dozens of repeats) would overflow: about 80,000 pixels.
     bool Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const;
 
     // Every pixel with alpha a: 255 stays; 0 gets blue, green and red 0; otherwise each of blue,
