@@ -80,8 +80,14 @@ void AddToPath(agg::path_storage& path, const Point* points, std::size_t count, 
 constexpr std::uint32_t kMaxRendererRows = 84;
 constexpr std::uint32_t kSliceRows = 64;
 
-// Neighbouring slices both take the pixels within this much (1/256 pixel) of the row between
-// them, so that rounding of their parallel lines leaves no gap.
+// Where neighbouring slices meet: a quarter row before the first row of the later slice (within
+// what either slice's lines reach across), so that
+// the pixels of a path at whole or half pixels never fall on it (their centres lie on whole or
+// half rows of the strip). Both slices take the pixels within kSeamOverlap (1/256 pixel) of it:
+// each measures its distance to a pixel from its own parallel, to the nearest 1/256 pixel or so,
+// and a pixel left out by both would be a hole in the band; one laid by both is a little darker
+// where the strip is translucent.
+constexpr int kSeamShift = -agg::line_subpixel_scale / 4;
 constexpr int kSeamOverlap = 2;
 
 // Longest side handed to the renderer whole: its int distances to the joins overflow on sides of
@@ -118,8 +124,8 @@ public:
           m_halfHeightHr(int(rows) * kScale / 2 + kScale / 2),
           m_offsetYHr(int(rows) * kScale / 2 - kScale / 2),
           m_firstHr(int(first) * kScale),
-          m_ownFrom(first > 0 ? -kScale / 2 - kSeamOverlap : INT_MIN),
-          m_ownTo(first + rows < strip.height ? int(rows) * kScale - kScale / 2 + kSeamOverlap : INT_MAX)
+          m_ownFrom(first > 0 ? kSeamShift - kSeamOverlap : INT_MIN),
+          m_ownTo(first + rows < strip.height ? int(rows) * kScale + kSeamShift + kSeamOverlap : INT_MAX)
     {
     }
     int pattern_width() const { return m_widthHr; }

@@ -264,6 +264,84 @@ TEST(PatternStrip, WideBandOnAStraightPathMatchesThePlainRendererRowForRow)
     }
 }
 
+TEST(PatternStrip, SlicedBandTurnsCornersAsThePlainRendererDoes)
+{
+    // On sides along the axes the plain renderer reaches about 123 rows, so there it is the oracle
+    // for a sliced band's joints: the slices' parallels turn at the bisectors of the centre line's
+    // corners and start the picture where the centre line has it there. Seeded random paths of
+    // horizontal and vertical sides (left and right turns, sides of many lengths, open and closed)
+    // with a band of 85 to 120 rows, the sides longer than the band is wide. Where a path crosses
+    // itself the slices overlap the band's earlier sides in another order, and a few pixels on
+    // the slices' seams are laid twice: the pictures differ in a few pixels at most.
+    std::mt19937 random(2024);
+    for (int round = 0; round < 24; ++round) {
+        const std::uint32_t h = 85 + random() % 36;
+        Image strip = CheckerStrip(5 + random() % 50, h, random);
+        Polyline line;
+        line.closed = round % 3 == 0;
+        Point p{250.0 + random() % 100 + 0.25 * (random() % 4), 250.0 + random() % 100 + 0.25 * (random() % 4)};
+        line.points.push_back(p);
+        const int sides = line.closed ? 3 : 2 + int(random() % 4);
+        const double width = (h + 10.0 + random() % 150) * (random() % 2 ? 1 : -1);
+        const double height = (h + 10.0 + random() % 150) * (random() % 2 ? 1 : -1);
+        for (int k = 0; k < sides; ++k) {
+            const double length = (h + 10.0 + random() % 150) * (random() % 2 ? 1 : -1);
+            if (line.closed)
+                p = k == 0 ? Point{p.x + width, p.y} : k == 1 ? Point{p.x, p.y + height} : Point{p.x - width, p.y};
+            else if (k % 2)
+                p.y += length;
+            else
+                p.x += length;
+            line.points.push_back(p);
+        }
+        const std::vector<double> starts{double(random() % 40)};
+        Image mine(600, 600), plain(600, 600);
+        Render(strip, mine, {line}, starts);
+        PlainRenderer(strip, plain, {line}, starts);
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < mine.bytes.size(); ++i)
+            off += std::abs(int(mine.bytes[i]) - int(plain.bytes[i])) > 2;
+        EXPECT_LT(MeanError(mine, plain), 0.25) << "round " << round;
+        EXPECT_LT(double(off) / double(mine.bytes.size()), 0.005) << "round " << round;
+    }
+}
+
+TEST(PatternStrip, SlicesMeetWithoutGapOrOverlapAtEveryAngle)
+{
+    // A translucent strip of one colour, 150 to 200 rows, along lines at many angles and sub-pixel
+    // positions: every pixel well inside the band has the strip's alpha once (a pixel left out
+    // between two slices would be clear, one laid by both darker).
+    std::mt19937 random(99);
+    for (int round = 0; round < 40; ++round) {
+        const std::uint32_t h = 150 + random() % 51;
+        Image strip(8, h);
+        for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t x = 0; x < 8; ++x) {
+                const std::uint8_t c[4] = {200, 100, 50, 128};
+                std::copy(c, c + 4, strip.At(x, y));
+            }
+        const double angle = round * 0.157 + 0.01 * (random() % 10);
+        const double cx = 200.0 + (random() % 256) / 256.0, cy = 200.0 + (random() % 256) / 256.0;
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        Image target(400, 400);
+        Render(strip, target, {{{{cx - 190.0 * dx, cy - 190.0 * dy}, {cx + 190.0 * dx, cy + 190.0 * dy}}, false}},
+               {0.0});
+        int inside = 0, holes = 0, doubled = 0;
+        for (std::uint32_t y = 0; y < 400; ++y)
+            for (std::uint32_t x = 0; x < 400; ++x) {
+                const double px = x + 0.5 - cx, py = y + 0.5 - cy;
+                const double along = px * dx + py * dy, across = -px * dy + py * dx;
+                if (std::abs(along) < 150.0 && std::abs(across) < h / 2.0 - 2.0) {
+                    ++inside;
+                    holes += target.Alpha(x, y) < 127;
+                    doubled += target.Alpha(x, y) > 129;
+                }
+            }
+        EXPECT_EQ(holes, 0) << "round " << round << ", " << h << " rows, angle " << angle;
+        EXPECT_LT(doubled, inside / 1000) << "round " << round << ", " << h << " rows, angle " << angle;
+    }
+}
+
 TEST(PatternStrip, JoinsHoldBesideLongSegmentsAndAcrossVeryWideBands)
 {
     // A right-angle turn to the left at (c, c) from (0, c), the second side running up far beyond
