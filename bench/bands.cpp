@@ -1,9 +1,10 @@
 // Bands along paths into a 1,920 x 1,080 destination, measured in the same run; the ratios are
 // printed at the end. The border image along the edge of a 1,700 x 200 map at zoom 20 (the view
 // scrolled to its bottom-right corner) against the same map at zoom 1: only what the view shows
-// is rendered, so the cost follows the destination rather than the zoom (the renderer still walks
-// the whole path). A texture band 200 pixels wide against one 84 wide along the same path: full
-// resolution at both widths, the cost growing with the band's area.
+// is rendered, the long sides are cut where they come near it and the renderer passes over the
+// pieces off it, so the cost follows the destination rather than the zoom. A texture band 200 pixels wide (laid in
+// slices) against one 84 wide (laid whole) along the same path: full resolution at both widths,
+// the cost growing with the band's area.
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 #include <cstdio>

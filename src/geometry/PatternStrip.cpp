@@ -546,9 +546,7 @@ bool CPatternStrip::Render(const Pixels& strip, const Pixels& target, const std:
     BandFormat format(targetRows);
     BaseRenderer base(format);
     const double period = strip.width;
-    // where a side can reach the target from: the band's half height and a few pixels, about
-    // 1.42 x that on a diagonal, and beyond a side's ends
-    const double reach = 1.5 * strip.height + 12.0;
+    const double reach = GetReach(strip.height);
     const Box near{-reach, -reach, target.width + reach, target.height + reach};
 
     if (!sliced) {
@@ -601,6 +599,16 @@ bool CPatternStrip::Render(const Pixels& strip, const Pixels& target, const std:
         }
     }
     return true;
+}
+
+double CPatternStrip::GetReach(std::uint32_t stripHeight)
+{
+    // a line lays pixels up to its half height and a few pixels beyond, along and across (about
+    // 1.42 x that on a diagonal); a slice's parallel is up to half the band's height from the
+    // centre line, times the longest miter (sqrt(2 / kMinMiter) = 10) at a sharp joint
+    if (stripHeight <= kMaxRendererRows)
+        return 1.5 * stripHeight + 12.0;
+    return std::sqrt(2.0 / kMinMiter) * stripHeight / 2.0 + 1.5 * kSliceRows + 12.0;
 }
 
 void CPatternStrip::FixAlpha(const Pixels& target)

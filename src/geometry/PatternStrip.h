@@ -59,6 +59,10 @@ public:
     // (an int of pixels x 256, some dozens of repeats) would overflow: about 80,000 pixels.
     bool Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const;
 
+    // How far from the points of its polylines a band of a strip this many rows high lays pixels
+    // (beyond a line's ends and, on a slice's parallel, out to the miter of a sharp joint).
+    static double GetReach(std::uint32_t stripHeight);
+
     // Every pixel with alpha a: 255 stays; 0 gets blue, green and red 0; otherwise each of blue,
     // green and red becomes min(255, c x 255 / a).
     static void FixAlpha(const Pixels& target);

@@ -108,11 +108,9 @@ struct Subpath
 };
 
 // The part of the whole target that can reach the destination: the graphics' visible clip in the
-// target's pixels, within the reach of the band (at a join, the renderer starts up to half the
-// strip's height back along the line and lays pixels up to about 0.71 x its height across: within
-// 1.25 x the height of the polylines' bounds), both widened by what the image filter of the final
-// draw may read (two pixels of the device), within the target. Pixels outside it are transparent
-// or never seen. False when there are none.
+// target's pixels, within the reach of the band around the polylines' bounds (GetReach), both
+// widened by what the image filter of the final draw may read (two pixels of the device), within
+// the target. Pixels outside it are transparent or never seen. False when there are none.
 bool ReachableSpan(Graphics* graphics, const BandTarget& target, const std::vector<Subpath>& subpaths,
                    double stripHeight, Span& span)
 {
@@ -142,7 +140,7 @@ bool ReachableSpan(Graphics* graphics, const BandTarget& target, const std::vect
                 bx1 = std::max(bx1, p.x);
                 by1 = std::max(by1, p.y);
             }
-    const double reach = 1.25 * stripHeight + 4.0 + margin;
+    const double reach = CPatternStrip::GetReach(std::uint32_t(stripHeight)) + margin;
     x0 = std::max(x0, std::floor(bx0 - reach));
     y0 = std::max(y0, std::floor(by0 - reach));
     x1 = std::min(x1, std::ceil(bx1 + reach));
