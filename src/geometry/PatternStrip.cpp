@@ -96,6 +96,7 @@ constexpr int kSeamOverlap = 2;
 // the renderer passes over them.
 constexpr double kMaxSide = 4096.0;
 constexpr double kPieceLength = 1024.0;
+constexpr double kMaxPieces = 1 << 20;
 
 // A joint turning back so sharply (1 + cos of the turn below this) has its miter too far out to
 // be followed by a slice's parallel: the parallel is broken there.
@@ -316,8 +317,10 @@ void AddSide(std::vector<Point>& out, const Point& a, const Point& b, const Box&
     if (t0 <= t1) {
         const double from = std::max(0.0, t0 * length - kPieceLength);
         const double to = std::min(length, t1 * length + kPieceLength);
-        for (double t = from; t < to; t += kPieceLength)
-            cuts.push_back(t);
+        // the stretch lies within the box: its pieces are as many as the box holds
+        const double pieces = std::ceil((to - from) / kPieceLength);
+        for (double i = 0.0; i < pieces && i < kMaxPieces; ++i)
+            cuts.push_back(from + i * kPieceLength);
         cuts.push_back(to);
     }
     std::sort(cuts.begin(), cuts.end());

@@ -344,21 +344,24 @@ TEST(PatternStrip, SlicesMeetWithoutGapOrOverlapAtEveryAngle)
 
 TEST(PatternStrip, JoinsHoldBesideLongSegmentsAndAcrossVeryWideBands)
 {
-    // A right-angle turn to the left at (c, c) from (0, c), the second side running up far beyond
-    // the target: the distances to the join's bisector (a vector as long as the second side) would
-    // overflow without shortening, the more so across a band thousands of rows wide. The band of
-    // an opaque strip h rows high covers x <= c + h/2 and y <= c + h/2 but not x, y < c - h/2 (the
-    // inner corner), from x = 0 (the open start).
+    // A right-angle turn to the left at (c, c) from (begin, c), the second side running up far
+    // beyond the target: the renderer's int distances to the join's bisector (a vector as long as
+    // the second side) would overflow were the side handed over whole, the more so across a band
+    // thousands of rows wide, and the first side may start far off the target too. The band of an
+    // opaque strip h rows high covers x <= c + h/2 and y <= c + h/2 but not x, y < c - h/2 (the
+    // inner corner), from x = begin (the open start).
     struct Case
     {
         std::uint32_t rows;
-        double corner, end;
+        double begin, corner, end;
     };
-    for (const Case& c : {Case{40, 300.0, -20000.0}, Case{3000, 1700.0, -20000.0}}) {
+    for (const Case& c : {Case{40, 0.0, 300.0, -20000.0}, Case{3000, 0.0, 1700.0, -20000.0},
+                          Case{40, -5.0e5, 300.0, -1.0e6}, Case{200, -5.0e5, 400.0, -1.0e6},
+                          Case{84, -3.0e4, 300.0, -7000.0}}) {
         Image strip(16, c.rows, 0xFF);
         const std::uint32_t size = std::uint32_t(c.corner + c.rows / 2.0 + 200.0);
         Image target(size, size);
-        Render(strip, target, {{{{0.0, c.corner}, {c.corner, c.corner}, {c.corner, c.end}}, false}}, {0.0});
+        Render(strip, target, {{{{c.begin, c.corner}, {c.corner, c.corner}, {c.corner, c.end}}, false}}, {0.0});
         const double outer = c.corner + c.rows / 2.0, inner = c.corner - c.rows / 2.0;
         auto inside = [&](double x, double y) { return x <= outer && y <= outer && (x >= inner || y >= inner); };
         const std::uint32_t step = c.rows > 100 ? 37 : 3;
