@@ -1,5 +1,6 @@
-// Bands along polylines with AGG's image-pattern outline renderer, the alpha fix-up that turns the
-// blended result into plain colours, and the anti-aliased cut-out mask.
+// Bands along polylines with AGG's image-pattern outline renderer (in slices along parallels of the
+// path where the strip is taller than it reaches), the alpha fix-up that turns the blended result
+// into plain colours, and the anti-aliased cut-out mask.
 #include "geometry/PatternStrip.h"
 
 #include <agg_basics.h>
@@ -81,12 +82,11 @@ constexpr std::uint32_t kMaxRendererRows = 84;
 constexpr std::uint32_t kSliceRows = 64;
 
 // Where neighbouring slices meet: a quarter row before the first row of the later slice (within
-// what either slice's lines reach across), so that
-// the pixels of a path at whole or half pixels never fall on it (their centres lie on whole or
-// half rows of the strip). Both slices take the pixels within kSeamOverlap (1/256 pixel) of it:
-// each measures its distance to a pixel from its own parallel, to the nearest 1/256 pixel or so,
-// and a pixel left out by both would be a hole in the band; one laid by both is a little darker
-// where the strip is translucent.
+// what the lines of either slice reach across), so that the pixels of a path at whole or half
+// pixels never fall on it (their centres lie on whole or half rows of the strip). Both slices
+// take the pixels within kSeamOverlap (1/256 pixel) of it: each measures its distance to a pixel
+// from its own parallel, to about 1/256 pixel, and a pixel left out by both would be a hole in
+// the band; one laid by both is a little darker where the strip is translucent.
 constexpr int kSeamShift = -agg::line_subpixel_scale / 4;
 constexpr int kSeamOverlap = 2;
 
@@ -384,8 +384,9 @@ struct Run
     bool closed = false;
 };
 
-// The centre line of a band: its points, the direction, left normal (the side the strip's last
-// rows go) and length of each side, and where the picture starts on each.
+// The centre line of a band: its points, the direction and normal of each side (the normal
+// points to where the strip's last rows go: right of the direction of travel, y growing
+// downwards), its length, and where the picture starts on each side.
 struct CentreLine
 {
     std::vector<Point> points;

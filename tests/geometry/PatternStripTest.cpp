@@ -1,7 +1,9 @@
 // The band renderer on raw pixel buffers: which side of the path the strip's rows go, the repeat
 // and start offsets along the path, closed and open polylines, the alpha fix-up, the cut-out mask,
-// bottom-up memory, images wider than 65,535 pixels, what it refuses, and the same picture as
-// AGG's own image-pattern renderer where that reaches, also for bands too wide for it.
+// bottom-up memory, images wider than 65,535 pixels, what it refuses, the same picture as AGG's
+// own image-pattern renderer where that reaches, and for bands too wide for it the slices laid by
+// that renderer: row for row on straight paths, at corners of paths along the axes (where it
+// reaches further), seams without holes at every angle, and long sides far off the target.
 #include <gtest/gtest.h>
 
 #include <agg_path_storage.h>
