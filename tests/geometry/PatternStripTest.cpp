@@ -344,6 +344,56 @@ TEST(PatternStrip, SlicesMeetWithoutGapOrOverlapAtEveryAngle)
     }
 }
 
+TEST(PatternStrip, SlicedBandCoversItsPathThroughSharpTurnsAndShortSides)
+{
+    // A hairpin, a corner turning back on itself and a zigzag of sides shorter than the band is
+    // wide, with an opaque strip of 150 rows: the pixels closer than 73 to a side (their foot on
+    // it, 2 pixels or more from its ends) are covered, and nothing lies beyond the band's reach.
+    // The renderer walks only about half the band's width past the end of a line, as it does for
+    // a band it lays whole: between the zigzag's short sides a few such pixels stay clear.
+    struct Case
+    {
+        std::vector<Point> path;
+        double clear;  // largest share of those pixels left clear
+    };
+    const std::uint32_t h = 150;
+    Image strip(16, h, 0xFF);
+    const Case cases[] = {
+        {{{60, 250}, {400, 250}, {60, 262}}, 0.0},
+        {{{250, 60}, {250, 300}, {256, 60}}, 0.0},
+        {{{40, 300}, {200, 300}, {215, 280}, {230, 300}, {245, 280}, {400, 280}}, 0.002},
+    };
+    for (const Case& c : cases) {
+        Image target(500, 500);
+        Render(strip, target, {{c.path, false}}, {0.0});
+        const double reach = CPatternStrip::GetReach(h);
+        int near = 0, uncovered = 0, stray = 0;
+        for (std::uint32_t y = 0; y < 500; ++y)
+            for (std::uint32_t x = 0; x < 500; ++x) {
+                const Point p{x + 0.5, y + 0.5};
+                double nearest = 1e9, nearestPoint = 1e9;
+                for (std::size_t k = 0; k + 1 < c.path.size(); ++k) {
+                    const Point& a = c.path[k];
+                    const Point& b = c.path[k + 1];
+                    const double l = std::hypot(b.x - a.x, b.y - a.y);
+                    const double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l;
+                    if (t >= 2.0 && t <= l - 2.0)
+                        nearest = std::min(nearest, std::abs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / l);
+                }
+                for (const Point& v : c.path)
+                    nearestPoint = std::min(nearestPoint, std::hypot(p.x - v.x, p.y - v.y));
+                if (nearest < h / 2.0 - 2.0) {
+                    ++near;
+                    uncovered += target.Alpha(x, y) != 255;
+                }
+                if (nearestPoint > reach && nearest > reach && target.Alpha(x, y) != 0)
+                    ++stray;
+            }
+        EXPECT_LE(uncovered, c.clear * near) << c.path.size() << " points";
+        EXPECT_EQ(stray, 0) << c.path.size() << " points";
+    }
+}
+
 TEST(PatternStrip, JoinsHoldBesideLongSegmentsAndAcrossVeryWideBands)
 {
     // A right-angle turn to the left at (c, c) from (begin, c), the second side running up far
