@@ -2,8 +2,9 @@
 // path each part of the picture lies on, the narrow line, the four strip cases with mirroring and
 // rotation, start factors, closed and open subpaths, the alpha fix-up, the cut-out, the broken-link
 // hint, target placement, target areas far from the origin or larger than a bitmap can be (only
-// what the destination shows is rendered, in tiles), strips longer than a bitmap can be, targets
-// that cannot be made, and threads sharing one library.
+// what the destination shows is rendered, in tiles), strips longer than a bitmap can be, bands
+// wider than the renderer reaches at full resolution, targets that cannot be made, and threads
+// sharing one library.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -60,6 +61,8 @@ protected:
         WritePng(dir / "long.png", 2048, 4, [](int x, int) { return (x / 48) % 2 ? kBlue : kRed; });
         // 16 x 16 light grey
         WritePng(dir / "grey.png", 16, 16, [](int, int) { return 0xFFC0C0C0; });
+        // 64 x 200 in checks of 4 pixels, black and white
+        WritePng(dir / "checker.png", 64, 200, [](int x, int y) { return (x / 4 + y / 4) % 2 ? 0xFFFFFFFF : kBlack; });
         library_.AddTileFolder(folder_.Wx("Art/Tex"));
     }
     void TearDown() override { SetApplicationPath(savedPath_); }
@@ -730,6 +733,33 @@ TEST_F(BandFixture, WideBandKeepsItsFullWidthOnADiagonal)
     EXPECT_TRUE(Near(canvas.At(150 - in, 150 + in), 0xFFC0C0C0, 6));
     EXPECT_EQ(Alpha(canvas.At(150 + out, 150 - out)), 0);
     EXPECT_EQ(Alpha(canvas.At(150 - out, 150 + out)), 0);
+}
+
+TEST_F(BandFixture, BorderImageTallerThanTheRendererReachesKeepsFullResolution)
+{
+    // a 200-pixel-high frame image of 4-pixel checks along a line across and one down the canvas,
+    // at whole pixels: inside the band every pixel is black or white (no check blurred into
+    // grey), both occur, and the rows beside the band stay clear
+    for (bool down : {false, true}) {
+        Canvas canvas(400, 400);
+        Line path = down ? Line(200.0f, 0.5f, 200.0f, 399.5f) : Line(0.5f, 200.0f, 399.5f, 200.0f);
+        CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &path, "checker.png", PREVIEW_QUALITY_0, 1.0, 0.0,
+                                       RectF(0.0f, 0.0f, 400.0f, 400.0f), false, true);
+        int black = 0, white = 0, grey = 0;
+        for (INT along = 10; along < 390; ++along) {
+            for (INT across = 100; across < 300; ++across) {
+                const ARGB pixel = down ? canvas.At(across, along) : canvas.At(along, across);
+                black += Near(pixel, kBlack, 2);
+                white += Near(pixel, 0xFFFFFFFF, 2);
+                grey += !Near(pixel, kBlack, 2) && !Near(pixel, 0xFFFFFFFF, 2);
+            }
+            for (INT across : {99, 300})
+                EXPECT_EQ(Alpha(down ? canvas.At(across, along) : canvas.At(along, across)), 0) << down;
+        }
+        EXPECT_EQ(grey, 0) << down;
+        EXPECT_GT(black, 30000) << down;
+        EXPECT_GT(white, 30000) << down;
+    }
 }
 
 namespace {
