@@ -56,7 +56,8 @@ public:
     // continues the picture where the previous one ended. Returns false and leaves the target
     // untouched when either image is missing or empty, when the strip is taller than
     // kMaxStripHeight, or when it is so long that the renderer's fixed-point pattern positions
-    // (an int of pixels x 256, some dozens of repeats) would overflow: about 80,000 pixels.
+    // (an int of pixels x 256, up to about half the rows it lays at once in repeats) would
+    // overflow: beyond some 89,000 pixels for 84 rows, more for fewer rows or for slices.
     bool Render(const Pixels& strip, const Pixels& target, const std::vector<double>& starts) const;
 
     // How far from the points of its polylines a band of a strip this many rows high lays pixels
