@@ -59,3 +59,7 @@ Gdiplus::Status GdipCreateWindowGraphics(void* cairoContext, Gdiplus::INT origin
 // the graphics is handed out.
 Gdiplus::Status GdipDeleteWindowGraphics(GpGraphics* graphics);
 }
+
+namespace Gdiplus {
+inline constexpr int kMaxBitmapSide = 32767; // libgdiplus (cairo) cannot work past this many pixels a side
+}

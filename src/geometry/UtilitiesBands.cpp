@@ -1,12 +1,21 @@
 // Textures and artwork images laid as bands along paths: the picture is scaled once into a strip
 // of one repeat, and AGG's image-pattern outline renderer lays the strip along every subpath into
 // a bitmap of the target area, which is then drawn onto the caller's graphics.
+//
+// The graphics library cannot work on bitmaps past kMaxBitmapSide pixels a side, and the target
+// area grows with the zoom: the target bitmap covers only the part of the target area that can
+// reach the destination (its visible clip), split into tiles where even that is too large, each
+// pixel where the bitmap of the whole area would have put it; a strip too long for one bitmap is
+// drawn in pieces.
 #include "geometry/Utilities.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -34,27 +43,42 @@ INT PixelCount(double value)
     return INT(value);
 }
 
-// The bitmap that receives the band: its size, where it is drawn and how path points are moved
-// into it.
+// Largest target area and strip taken, in pixels a side and in pixels: beyond, nothing is drawn.
+constexpr double kMaxTargetSide = double(1LL << 40);
+constexpr std::uint64_t kMaxStripPixels = std::uint64_t(1) << 27;
+// Pixels of one target tile, and pixels a side: a larger visible area is rendered tile by tile.
+// A scaled draw of an image close to the library's limit draws nothing, so tiles stay well within.
+constexpr long long kMaxTilePixels = 1LL << 26;
+constexpr long long kMaxTileSide = std::min(16384, kMaxBitmapSide);
+
+// The area that receives the band: the size of its whole bitmap, where that is drawn and how
+// path points are moved into it.
 struct BandTarget
 {
-    INT width = 0;
-    INT height = 0;
+    long long width = 0;
+    long long height = 0;
     REAL drawX = 0.0f;
     REAL drawY = 0.0f;
     double offsetX = 0.0;
     double offsetY = 0.0;
 };
 
+long long TargetSide(double value)
+{
+    if (!std::isfinite(value) || value < 1.0 || value >= kMaxTargetSide)
+        return 0;
+    return static_cast<long long>(value);
+}
+
 // False when the rectangle gives no bitmap of at least one pixel.
 bool MakeTarget(const RectF& rect, bool local, BandTarget& target)
 {
     if (local) {
-        target.width = PixelCount(rect.Width);
-        target.height = PixelCount(rect.Height);
+        target.width = TargetSide(rect.Width);
+        target.height = TargetSide(rect.Height);
     } else {
-        target.width = PixelCount(std::fabs(double(rect.X)) + rect.Width);
-        target.height = PixelCount(std::fabs(double(rect.Y)) + rect.Height);
+        target.width = TargetSide(std::fabs(double(rect.X)) + rect.Width);
+        target.height = TargetSide(std::fabs(double(rect.Y)) + rect.Height);
         // drawn at the rectangle's origin in whole pixels
         if (!std::isfinite(rect.X) || !std::isfinite(rect.Y))
             return false;
@@ -66,6 +90,15 @@ bool MakeTarget(const RectF& rect, bool local, BandTarget& target)
     return target.width > 0 && target.height > 0;
 }
 
+// Pixels of the whole target bitmap, from (x, y).
+struct Span
+{
+    long long x = 0;
+    long long y = 0;
+    long long width = 0;
+    long long height = 0;
+};
+
 // The subpaths of a path as point lists in the target's coordinates (moved as the graphics
 // library would move the path: in single precision), each with its own close flag.
 struct Subpath
@@ -73,6 +106,56 @@ struct Subpath
     std::vector<CPatternStrip::Point> points;
     bool closed = false;
 };
+
+// The part of the whole target that can reach the destination: the graphics' visible clip in the
+// target's pixels, within the reach of the band around the polylines' bounds (GetReach), both
+// widened by what the image filter of the final draw may read (two pixels of the device), within
+// the target. Pixels outside it are transparent or never seen. False when there are none.
+bool ReachableSpan(Graphics* graphics, const BandTarget& target, const std::vector<Subpath>& subpaths,
+                   double stripHeight, Span& span)
+{
+    RectF visible;
+    if (graphics->GetVisibleClipBounds(&visible) != Ok || !(visible.Width > 0.0f) || !(visible.Height > 0.0f))
+        return false;
+    PointF device[3] = {PointF(0.0f, 0.0f), PointF(1.0f, 0.0f), PointF(0.0f, 1.0f)};
+    double pixel = 1.0;
+    if (graphics->TransformPoints(CoordinateSpaceWorld, CoordinateSpaceDevice, device, 3) == Ok) {
+        pixel = std::max(std::hypot(double(device[1].X - device[0].X), double(device[1].Y - device[0].Y)),
+                         std::hypot(double(device[2].X - device[0].X), double(device[2].Y - device[0].Y)));
+        if (!std::isfinite(pixel))
+            pixel = 1.0;
+    }
+    const double margin = 2.0 + 2.0 * pixel;
+    double x0 = double(visible.X) - target.drawX - margin;
+    double y0 = double(visible.Y) - target.drawY - margin;
+    double x1 = double(visible.X) + double(visible.Width) - target.drawX + margin;
+    double y1 = double(visible.Y) + double(visible.Height) - target.drawY + margin;
+
+    double bx0 = INFINITY, by0 = INFINITY, bx1 = -INFINITY, by1 = -INFINITY;
+    for (const Subpath& subpath : subpaths)
+        for (const CPatternStrip::Point& p : subpath.points)
+            if (std::isfinite(p.x) && std::isfinite(p.y)) {
+                bx0 = std::min(bx0, p.x);
+                by0 = std::min(by0, p.y);
+                bx1 = std::max(bx1, p.x);
+                by1 = std::max(by1, p.y);
+            }
+    const double reach = CPatternStrip::GetReach(std::uint32_t(stripHeight)) + margin;
+    x0 = std::max(x0, std::floor(bx0 - reach));
+    y0 = std::max(y0, std::floor(by0 - reach));
+    x1 = std::min(x1, std::ceil(bx1 + reach));
+    y1 = std::min(y1, std::ceil(by1 + reach));
+
+    auto clamp = [](double value, long long size) {
+        if (!(value > 0.0))
+            return 0LL;
+        return value >= double(size) ? size : static_cast<long long>(value);
+    };
+    const long long left = clamp(std::floor(x0), target.width), top = clamp(std::floor(y0), target.height);
+    const long long right = clamp(std::ceil(x1), target.width), bottom = clamp(std::ceil(y1), target.height);
+    span = {left, top, right - left, bottom - top};
+    return span.width > 0 && span.height > 0;
+}
 
 std::vector<Subpath> ReadSubpaths(GraphicsPath* path, const BandTarget& target)
 {
@@ -148,30 +231,103 @@ private:
     bool m_ok = false;
 };
 
-// Renders the band of the strip along the polylines into a new target bitmap, runs the finish
-// (alpha fix-up and cut-out) on the locked target, and returns the target; null when a bitmap
-// cannot be made or locked, or the band cannot be rendered (nothing is then to be drawn).
-template <typename Finish>
-std::unique_ptr<Bitmap> RenderBand(Bitmap* strip, const BandTarget& target, const CPatternStrip& polylines,
-                                   const std::vector<double>& starts, Finish finish)
+// The strip picture in plain memory (32-bit ARGB, not premultiplied), drawn by a callback that
+// works in strip coordinates; a strip larger than the graphics library takes is drawn in pieces.
+class StripImage
 {
-    auto bitmap = std::make_unique<Bitmap>(target.width, target.height, PixelFormat32bppARGB);
-    if (bitmap->GetLastStatus() != Ok)
-        return nullptr;
-    BitmapLock stripLock(strip, ImageLockModeRead, PixelFormat32bppARGB);
-    if (!stripLock.IsOk())
-        return nullptr;
-    BitmapLock targetLock(bitmap.get(), ImageLockModeWrite, PixelFormat32bppARGB);
-    if (!targetLock.IsOk())
-        return nullptr;
-    const CPatternStrip::Pixels pixels = targetLock.GetPixels();
-    if (!polylines.Render(stripLock.GetPixels(), pixels, starts))
-        return nullptr;
-    if (!finish(pixels))
-        return nullptr;
-    stripLock.Release();
-    targetLock.Release();
-    return bitmap;
+public:
+    // False when the strip is too large or a piece cannot be made or read.
+    bool Make(INT width, INT height, PixelFormat format, const std::function<void(Graphics&)>& draw)
+    {
+        if (width <= 0 || height <= 0 || std::uint64_t(width) * std::uint64_t(height) > kMaxStripPixels)
+            return false;
+        m_width = width;
+        m_height = height;
+        m_bytes.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+        const INT across = (width + kMaxBitmapSide - 1) / kMaxBitmapSide;
+        const INT down = (height + kMaxBitmapSide - 1) / kMaxBitmapSide;
+        const INT pieceWidth = (width + across - 1) / across, pieceHeight = (height + down - 1) / down;
+        for (INT y = 0; y < height; y += pieceHeight)
+            for (INT x = 0; x < width; x += pieceWidth)
+                if (!MakePiece(x, y, std::min(pieceWidth, width - x), std::min(pieceHeight, height - y), format,
+                               draw))
+                    return false;
+        return true;
+    }
+    CPatternStrip::Pixels GetPixels()
+    {
+        CPatternStrip::Pixels pixels;
+        pixels.scan0 = m_bytes.data();
+        pixels.width = std::uint32_t(m_width);
+        pixels.height = std::uint32_t(m_height);
+        pixels.stride = m_width * 4;
+        return pixels;
+    }
+    INT GetWidth() const { return m_width; }
+
+private:
+    bool MakePiece(INT x, INT y, INT width, INT height, PixelFormat format,
+                   const std::function<void(Graphics&)>& draw)
+    {
+        Bitmap piece(width, height, format);
+        if (piece.GetLastStatus() != Ok)
+            return false;
+        {
+            Graphics graphics(&piece);
+            if (x != 0 || y != 0)
+                graphics.TranslateTransform(REAL(-x), REAL(-y));
+            draw(graphics);
+        }
+        BitmapLock lock(&piece, ImageLockModeRead, PixelFormat32bppARGB);
+        if (!lock.IsOk())
+            return false;
+        const CPatternStrip::Pixels pixels = lock.GetPixels();
+        for (INT row = 0; row < height; ++row)
+            std::memcpy(&m_bytes[(std::size_t(y + row) * std::size_t(m_width) + std::size_t(x)) * 4],
+                        pixels.scan0 + std::ptrdiff_t(row) * pixels.stride, std::size_t(width) * 4);
+        return true;
+    }
+
+    INT m_width = 0;
+    INT m_height = 0;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// Renders the band of the strip along the polylines over the part of the target that can reach
+// the destination, tile by tile, runs the finish (alpha fix-up and cut-out) on each locked tile
+// and draws it where the whole target bitmap would have put its pixels. makePolylines(x, y) gives
+// the polylines moved by (-x, -y); finish(pixels, x, y) works on the tile from (x, y).
+template <typename MakePolylines, typename Finish>
+void DrawBand(Graphics* graphics, const BandTarget& target, const std::vector<Subpath>& subpaths, StripImage& strip,
+              const std::vector<double>& starts, MakePolylines makePolylines, Finish finish,
+              const ImageAttributes* attributes)
+{
+    Span span;
+    if (!ReachableSpan(graphics, target, subpaths, double(strip.GetPixels().height), span))
+        return;
+    const long long tileWidth = std::min<long long>(span.width, kMaxTileSide);
+    const long long tileHeight =
+        std::min<long long>({span.height, kMaxTileSide, std::max(1LL, kMaxTilePixels / tileWidth)});
+    for (long long y = span.y; y < span.y + span.height; y += tileHeight)
+        for (long long x = span.x; x < span.x + span.width; x += tileWidth) {
+            const INT width = INT(std::min(tileWidth, span.x + span.width - x));
+            const INT height = INT(std::min(tileHeight, span.y + span.height - y));
+            Bitmap tile(width, height, PixelFormat32bppARGB);
+            if (tile.GetLastStatus() != Ok)
+                return;
+            {
+                BitmapLock lock(&tile, ImageLockModeWrite, PixelFormat32bppARGB);
+                if (!lock.IsOk())
+                    return;
+                const CPatternStrip::Pixels pixels = lock.GetPixels();
+                const CPatternStrip polylines = makePolylines(double(x), double(y));
+                if (!polylines.Render(strip.GetPixels(), pixels, starts) || !finish(pixels, double(x), double(y)))
+                    return;
+            }
+            const RectF place(REAL(double(target.drawX) + double(x)), REAL(double(target.drawY) + double(y)),
+                              REAL(width), REAL(height));
+            graphics->DrawImage(&tile, place, 0.0f, 0.0f, REAL(width), REAL(height), UnitPixel, attributes);
+        }
 }
 
 // The tile of a library, looked up and held for drawing: the library's use lock keeps the image
@@ -203,17 +359,46 @@ bool IsWhite(const Color& color)
     return color.GetR() == 255 && color.GetG() == 255 && color.GetB() == 255;
 }
 
-// The tile drawn at pw x ph into a bitmap of that size, for a texture brush.
-std::unique_ptr<Bitmap> MakeTileBitmap(CTileImage* tile, INT pw, INT ph, PreviewQuality quality, const Color& color,
-                                       double opacity, BlendMode mode, bool clip)
+// The tile drawn at pw x ph into a bitmap for a texture brush. A tile larger than the graphics
+// library takes (or than the strip's memory limit) is drawn smaller, by the whole factor that
+// makes it fit, and the brush scales it back up (ScaleBrush).
+struct TileBitmap
 {
-    auto bitmap = std::make_unique<Bitmap>(pw, ph, PixelFormat32bppPARGB);
-    Graphics graphics(bitmap.get());
+    std::unique_ptr<Bitmap> bitmap;
+    INT width = 0;
+    INT height = 0;
+    REAL scaleX = 1.0f;
+    REAL scaleY = 1.0f;
+};
+
+TileBitmap MakeTileBitmap(CTileImage* tile, INT pw, INT ph, PreviewQuality quality, const Color& color,
+                          double opacity, BlendMode mode, bool clip)
+{
+    TileBitmap made;
+    INT reduction = std::max((pw + kMaxBitmapSide - 1) / kMaxBitmapSide, (ph + kMaxBitmapSide - 1) / kMaxBitmapSide);
+    while (std::uint64_t((pw + reduction - 1) / reduction) * std::uint64_t((ph + reduction - 1) / reduction) >
+           kMaxStripPixels)
+        ++reduction;
+    made.width = reduction > 1 ? (pw + reduction - 1) / reduction : pw;
+    made.height = reduction > 1 ? (ph + reduction - 1) / reduction : ph;
+    if (reduction > 1) {
+        made.scaleX = REAL(double(pw) / made.width);
+        made.scaleY = REAL(double(ph) / made.height);
+    }
+    made.bitmap = std::make_unique<Bitmap>(made.width, made.height, PixelFormat32bppPARGB);
+    Graphics graphics(made.bitmap.get());
     CUtilities::SetGraphicsQuality(&graphics, quality);
     if (clip)
-        graphics.SetClip(Rect(0, 0, pw, ph));
-    tile->Draw(&graphics, pw, ph, color, opacity, mode, 0.0, 0.0);
-    return bitmap;
+        graphics.SetClip(Rect(0, 0, made.width, made.height));
+    tile->Draw(&graphics, made.width, made.height, color, opacity, mode, 0.0, 0.0);
+    return made;
+}
+
+// The brush's tile back at pw x ph when it was drawn smaller: the scale goes first.
+void ScaleBrush(TextureBrush& brush, const TileBitmap& tile)
+{
+    if (tile.scaleX != 1.0f || tile.scaleY != 1.0f)
+        brush.ScaleTransform(tile.scaleX, tile.scaleY);
 }
 
 // Draws the picture of a found texture onto the strip (pw x trunc(d)), one of four cases.
@@ -235,21 +420,24 @@ void DrawTextureStrip(Graphics& strip, CTileImage* tile, const CPropertyTexture&
             return;
         }
         // turned about the strip's centre
-        auto tileBitmap = MakeTileBitmap(tile, pw, ph, quality, texture.GetColor(), o, mode, true);
-        TextureBrush brush(tileBitmap.get(), RectF(0.0f, 0.0f, REAL(pw), REAL(ph)), &attributes);
+        const TileBitmap tileBitmap = MakeTileBitmap(tile, pw, ph, quality, texture.GetColor(), o, mode, true);
+        TextureBrush brush(tileBitmap.bitmap.get(), RectF(0.0f, 0.0f, REAL(tileBitmap.width), REAL(tileBitmap.height)),
+                           &attributes);
         Matrix matrix;
         matrix.Translate(halfW, band / 2.0f);
         matrix.Rotate(REAL(angle));
         matrix.Translate(-halfW, -band / 2.0f);
         brush.SetTransform(&matrix);
+        ScaleBrush(brush, tileBitmap);
         strip.FillRectangle(&brush, RectF(-0.5f, 0.0f, REAL(pw) + 0.5f, band));
         return;
     }
 
     // a white colour would wash the picture out: it is drawn black
     const Color color = IsWhite(texture.GetColor()) ? Color(255, 0, 0, 0) : texture.GetColor();
-    auto tileBitmap = MakeTileBitmap(tile, pw, ph, quality, color, o, mode, false);
-    TextureBrush brush(tileBitmap.get(), RectF(0.0f, 0.0f, REAL(pw), REAL(ph)), &attributes);
+    const TileBitmap tileBitmap = MakeTileBitmap(tile, pw, ph, quality, color, o, mode, false);
+    TextureBrush brush(tileBitmap.bitmap.get(), RectF(0.0f, 0.0f, REAL(tileBitmap.width), REAL(tileBitmap.height)),
+                       &attributes);
 
     if (mirror) {
         // upper half: turned by 180 degrees plus the angle, so the picture runs outwards from the
@@ -260,9 +448,11 @@ void DrawTextureStrip(Graphics& strip, CTileImage* tile, const CPropertyTexture&
         upper.Translate(-halfW, -halfH);
         upper.Translate(0.0f, -band / 2.0f);
         brush.SetTransform(&upper);
+        ScaleBrush(brush, tileBitmap);
         strip.FillRectangle(&brush, RectF(-0.5f, 0.0f, REAL(pw) + 0.5f, band / 2.0f));
         brush.ResetTransform();
         brush.TranslateTransform(1.0f, band / 2.0f);
+        ScaleBrush(brush, tileBitmap);
         strip.FillRectangle(&brush, RectF(-0.5f, band / 2.0f, REAL(pw) + 0.5f, band / 2.0f));
         return;
     }
@@ -275,24 +465,22 @@ void DrawTextureStrip(Graphics& strip, CTileImage* tile, const CPropertyTexture&
         matrix.Translate(-halfW, -halfH);
         brush.SetTransform(&matrix);
     }
+    ScaleBrush(brush, tileBitmap);
     strip.FillRectangle(&brush, RectF(-0.5f, 0.0f, REAL(pw) + 0.5f, band));
 }
 
-// Every subpath closed or open by its own close flag.
-CPatternStrip MakePolylines(const std::vector<Subpath>& subpaths)
+// The subpaths moved by (-x, -y), every one closed or open by its own close flag, or by the one
+// flag closed when that is given.
+CPatternStrip MakePolylines(const std::vector<Subpath>& subpaths, double x, double y, const bool* closed = nullptr)
 {
     CPatternStrip polylines;
-    for (const Subpath& subpath : subpaths)
-        polylines.AddPolyline(subpath.points.data(), subpath.points.size(), subpath.closed);
-    return polylines;
-}
-
-// Every subpath closed or open by the one flag, whatever its own close flag says.
-CPatternStrip MakePolylines(const std::vector<Subpath>& subpaths, bool closed)
-{
-    CPatternStrip polylines;
-    for (const Subpath& subpath : subpaths)
-        polylines.AddPolyline(subpath.points.data(), subpath.points.size(), closed);
+    std::vector<CPatternStrip::Point> moved;
+    for (const Subpath& subpath : subpaths) {
+        moved.clear();
+        for (const CPatternStrip::Point& p : subpath.points)
+            moved.push_back({p.x - x, p.y - y});
+        polylines.AddPolyline(moved.data(), moved.size(), closed ? *closed : subpath.closed);
+    }
     return polylines;
 }
 
@@ -324,8 +512,7 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
         return;
     const std::vector<Subpath> subpaths = ReadSubpaths(path, target);
 
-    std::unique_ptr<Bitmap> strip;
-    INT pw = 32;
+    StripImage strip;
     {
         HeldTile held(library, texture.GetTextureName(), texture.GetCategoryName());
         CTileImage* tile = held.Get();
@@ -334,7 +521,7 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
         // an image that holds no picture has no size: it is shown as missing
         if (!(tw > 0.0) || !(th > 0.0))
             tile = nullptr;
-        INT ph = 32;
+        INT pw = 32, ph = 32;
         if (tile) {
             if (tw * s < 2.0)
                 s = 2.0 / tw;
@@ -342,24 +529,23 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
             ph = PixelCount(th * s);
         }
         const INT stripHeight = PixelCount(d);
-        if (pw <= 0 || stripHeight <= 0)
-            return;
-        strip = std::make_unique<Bitmap>(pw, stripHeight, PixelFormat32bppARGB);
-        if (strip->GetLastStatus() != Ok)
-            return;
-        Graphics stripGraphics(strip.get());
-        stripGraphics.Clear(Color(0, 0, 0, 0));
-        if (!tile) {
-            DrawPng(&stripGraphics, kBrokenLinkHint, PointF(0.0f, 0.0f), false, 1.0);
-        } else {
+        const bool made = strip.Make(pw, stripHeight, PixelFormat32bppARGB, [&](Graphics& stripGraphics) {
+            stripGraphics.Clear(Color(0, 0, 0, 0));
+            if (!tile) {
+                DrawPng(&stripGraphics, kBrokenLinkHint, PointF(0.0f, 0.0f), false, 1.0);
+                return;
+            }
             if (fill.GetShow()) {
                 SolidBrush background(fill.GetColorWithAlpha());
                 stripGraphics.FillRectangle(&background, 0, 0, pw, stripHeight);
             }
             SetGraphicsQuality(&stripGraphics, quality);
             DrawTextureStrip(stripGraphics, tile, texture, quality, pw, ph, d, th * s, mirror);
-        }
+        });
+        if (!made)
+            return;
     }
+    const INT pw = strip.GetWidth();
 
     std::vector<double> starts(subpaths.size(), 0.0);
     if (varyStart) {
@@ -371,24 +557,27 @@ void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* librar
         }
     }
 
-    std::vector<std::vector<CPatternStrip::Point>> cutOutPolygons;
+    std::vector<Subpath> cutOutPolygons;
     if (cutOut)
-        for (Subpath& subpath : ReadSubpaths(cutOut, target))
-            cutOutPolygons.push_back(std::move(subpath.points));
-
-    const CPatternStrip polylines = MakePolylines(subpaths);
-    std::unique_ptr<Bitmap> band =
-        RenderBand(strip.get(), target, polylines, starts, [&](const CPatternStrip::Pixels& pixels) {
-            CPatternStrip::FixAlpha(pixels);
-            return !cutOut || CPatternStrip::CutOut(pixels, cutOutPolygons);
-        });
-    if (!band)
-        return;
+        cutOutPolygons = ReadSubpaths(cutOut, target);
 
     ImageAttributes attributes;
     attributes.SetWrapMode(WrapModeTileFlipXY);
-    graphics->DrawImage(band.get(), RectF(target.drawX, target.drawY, REAL(target.width), REAL(target.height)), 0.0f,
-                        0.0f, REAL(target.width), REAL(target.height), UnitPixel, &attributes);
+    DrawBand(
+        graphics, target, subpaths, strip, starts, [&](double x, double y) { return MakePolylines(subpaths, x, y); },
+        [&](const CPatternStrip::Pixels& pixels, double x, double y) {
+            CPatternStrip::FixAlpha(pixels);
+            if (!cutOut)
+                return true;
+            std::vector<std::vector<CPatternStrip::Point>> polygons;
+            for (const Subpath& polygon : cutOutPolygons) {
+                polygons.emplace_back();
+                for (const CPatternStrip::Point& p : polygon.points)
+                    polygons.back().push_back({p.x - x, p.y - y});
+            }
+            return CPatternStrip::CutOut(pixels, polygons);
+        },
+        &attributes);
 }
 
 void CUtilities::DrawImageAlongPath(Graphics* graphics, CTileImageList* library, GraphicsPath* path,
@@ -404,7 +593,7 @@ void CUtilities::DrawImageAlongPath(Graphics* graphics, CTileImageList* library,
         return;
     const std::vector<Subpath> subpaths = ReadSubpaths(path, target);
 
-    std::unique_ptr<Bitmap> strip;
+    StripImage strip;
     {
         HeldTile held(library, name, wxString());
         CTileImage* tile = held.Get();
@@ -416,27 +605,23 @@ void CUtilities::DrawImageAlongPath(Graphics* graphics, CTileImageList* library,
             // an image that holds no picture has no size: it is shown as missing
             tile = nullptr;
         }
-        const INT stripWidth = PixelCount(w * s), stripHeight = PixelCount(h * s);
-        if (stripWidth <= 0 || stripHeight <= 0)
+        const bool made = strip.Make(PixelCount(w * s), PixelCount(h * s), PixelFormat32bppPARGB,
+                                     [&](Graphics& stripGraphics) {
+                                         SetGraphicsQuality(&stripGraphics, quality);
+                                         if (tile)
+                                             tile->Draw(&stripGraphics, w * s, h * s, Color(255, 0, 0, 0), 1.0,
+                                                        BLEND_MODE_4, 0.0, 0.0);
+                                         else
+                                             DrawPng(&stripGraphics, kBrokenLinkHint, PointF(0.0f, 0.0f), false, 1.0);
+                                     });
+        if (!made)
             return;
-        strip = std::make_unique<Bitmap>(stripWidth, stripHeight, PixelFormat32bppPARGB);
-        if (strip->GetLastStatus() != Ok)
-            return;
-        Graphics stripGraphics(strip.get());
-        SetGraphicsQuality(&stripGraphics, quality);
-        if (tile)
-            tile->Draw(&stripGraphics, w * s, h * s, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4, 0.0, 0.0);
-        else
-            DrawPng(&stripGraphics, kBrokenLinkHint, PointF(0.0f, 0.0f), false, 1.0);
     }
 
     // set once: every further subpath continues the picture where the previous one ended
-    const std::vector<double> starts{double(strip->GetWidth()) * phase};
-    const CPatternStrip polylines = MakePolylines(subpaths, closed);
-    std::unique_ptr<Bitmap> band =
-        RenderBand(strip.get(), target, polylines, starts, [](const CPatternStrip::Pixels&) { return true; });
-    if (!band)
-        return;
-    graphics->DrawImage(band.get(), RectF(target.drawX, target.drawY, REAL(target.width), REAL(target.height)), 0.0f,
-                        0.0f, REAL(target.width), REAL(target.height), UnitPixel);
+    const std::vector<double> starts{double(strip.GetWidth()) * phase};
+    DrawBand(
+        graphics, target, subpaths, strip, starts,
+        [&](double x, double y) { return MakePolylines(subpaths, x, y, &closed); },
+        [](const CPatternStrip::Pixels&, double, double) { return true; }, nullptr);
 }

@@ -1,7 +1,10 @@
 // Textures and artwork images along paths, checked by pixels on small bitmaps: the side of the
 // path each part of the picture lies on, the narrow line, the four strip cases with mirroring and
 // rotation, start factors, closed and open subpaths, the alpha fix-up, the cut-out, the broken-link
-// hint, target placement, targets that cannot be allocated, and threads sharing one library.
+// hint, target placement, target areas far from the origin or larger than a bitmap can be (only
+// what the destination shows is rendered, in tiles), strips longer than a bitmap can be, bands
+// wider than the renderer reaches at full resolution, targets that cannot be made, and threads
+// sharing one library.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +15,7 @@
 #include <vector>
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/Gdiplus.h"
+#include "geometry/PatternStrip.h"
 #include "geometry/Utilities.h"
 #include "items/ItemsTestSupport.h"
 #include "items/art/TileImageList.h"
@@ -53,8 +57,12 @@ protected:
         });
         // 1 x 16: rows 0-1 red, the rest blue
         WritePng(dir / "thin.png", 1, 16, [](int, int y) { return y < 2 ? kRed : kBlue; });
+        // 2,048 x 4 in blocks of 48 columns, red and blue in turn: 32,768 pixels long at scale 16
+        WritePng(dir / "long.png", 2048, 4, [](int x, int) { return (x / 48) % 2 ? kBlue : kRed; });
         // 16 x 16 light grey
         WritePng(dir / "grey.png", 16, 16, [](int, int) { return 0xFFC0C0C0; });
+        // 64 x 200 in checks of 4 pixels, black and white
+        WritePng(dir / "checker.png", 64, 200, [](int x, int y) { return (x / 4 + y / 4) % 2 ? 0xFFFFFFFF : kBlack; });
         library_.AddTileFolder(folder_.Wx("Art/Tex"));
     }
     void TearDown() override { SetApplicationPath(savedPath_); }
@@ -420,10 +428,185 @@ TEST_F(BandFixture, TargetRectangleAwayFromTheOriginKeepsTheBandOnThePath)
     }
 }
 
-TEST_F(BandFixture, TargetThatCannotBeAllocatedDrawsNothing)
+TEST_F(BandFixture, TargetsFarFromTheOriginDrawWhatTheDestinationShows)
 {
-    // far from the origin the target grows past what can be allocated (or locked): the canvas
-    // is left as it was and the paths unchanged
+    // the target area grows with its distance from the origin (|X| + W), past what the graphics
+    // library can make into one bitmap; only the part the destination shows is rendered, each
+    // pixel where the whole area's bitmap puts it: the same as the band drawn near the origin
+    auto pixels = [](Canvas& canvas) {
+        std::vector<ARGB> all;
+        for (INT y = 0; y < INT(canvas.bitmap.GetHeight()); ++y)
+            for (INT x = 0; x < INT(canvas.bitmap.GetWidth()); ++x)
+                all.push_back(canvas.At(x, y));
+        return all;
+    };
+    auto draw = [&](Canvas& canvas, double x, double y, const RectF& rect, bool local) {
+        GraphicsPath path, cut;
+        path.AddLine(REAL(x + 10.25), REAL(y + 24.5), REAL(x + 80.0), REAL(y + 30.0));
+        path.AddLine(REAL(x + 80.0), REAL(y + 30.0), REAL(x + 150.5), REAL(y + 24.5));
+        cut.AddRectangle(RectF(REAL(x + 100.0), REAL(y + 20.0), 20.5f, 20.0f));
+        CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, &cut, Texture("marked.png"),
+                                         Fill(false), PREVIEW_QUALITY_0, 16.0, 1.0, false, 0, rect, false, local,
+                                         false);
+        GraphicsPath second;
+        second.AddLine(REAL(x + 5.0), REAL(y + 8.0), REAL(x + 155.0), REAL(y + 9.5));
+        CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &second, "stripes.png", PREVIEW_QUALITY_0, 0.75,
+                                       0.3, rect, false, local);
+    };
+    Canvas reference(160, 48);
+    draw(reference, 0.0, 0.0, RectF(0.0f, 0.0f, 200.0f, 48.0f), true);
+    const std::vector<ARGB> expected = pixels(reference);
+    int painted = 0;
+    for (ARGB p : expected)
+        painted += Alpha(p) > 0;
+    ASSERT_GT(painted, 1000);
+
+    struct Case
+    {
+        double x, y;
+        RectF rect;
+        bool local;
+    };
+    const Case cases[] = {
+        {32000.0, 0.0, RectF(32000.0f, 0.0f, 200.0f, 48.0f), false},  // a target 32,200 wide
+        {33000.0, 0.0, RectF(33000.0f, 0.0f, 200.0f, 48.0f), false},  // 33,200: past the library's limit
+        {-33000.0, 0.0, RectF(-33000.0f, 0.0f, 200.0f, 48.0f), false},
+        {0.0, 70000.0, RectF(0.0f, 70000.0f, 200.0f, 48.0f), false},
+        {100000.0, -50000.0, RectF(100000.0f, -50000.0f, 200.0f, 48.0f), false},
+        {0.0, 0.0, RectF(0.0f, 0.0f, 3.0e9f, 48.0f), true},           // a local target 3 billion wide
+        {0.0, 0.0, RectF(-30000.0f, -30000.0f, 30200.0f, 30048.0f), false},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(160, 48);
+        canvas.graphics.TranslateTransform(REAL(-c.x), REAL(-c.y));
+        draw(canvas, c.x, c.y, c.rect, c.local);
+        EXPECT_TRUE(pixels(canvas) == expected) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(BandFixture, MapBorderAtZoom20IsDrawn)
+{
+    // the border image along the edge of a map of 1,500 or 1,700 x 200 at zoom 20 (30,000 or
+    // 34,000 x 4,000 pixels), its top-left corner in view or the view scrolled to its bottom-right
+    // corner (at 300, 200 of the view): the band is there along both edges in view
+    for (const double mapWidth : {1500.0, 1700.0})
+        for (const bool scrolled : {false, true}) {
+            const double w = mapWidth * 20.0, h = 200.0 * 20.0;
+            const double x = scrolled ? 300.0 - w : 0.0, y = scrolled ? 200.0 - h : 0.0;
+            GraphicsPath border;
+            border.AddRectangle(RectF(REAL(x + 8.0), REAL(y + 8.0), REAL(w - 16.0), REAL(h - 16.0)));
+            Canvas canvas(400, 300);
+            CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &border, "grey.png", PREVIEW_QUALITY_0, 1.0,
+                                           0.0, RectF(REAL(x), REAL(y), REAL(w), REAL(h)), true, false);
+            const INT edgeX = scrolled ? 292 : 8, edgeY = scrolled ? 192 : 8;
+            const INT alongX = scrolled ? 100 : 200, alongY = scrolled ? 80 : 150;
+            EXPECT_TRUE(Near(canvas.At(edgeX, alongY), 0xFFC0C0C0, 3)) << mapWidth << " " << scrolled;
+            EXPECT_TRUE(Near(canvas.At(alongX, edgeY), 0xFFC0C0C0, 3)) << mapWidth << " " << scrolled;
+            // inside the map, and beyond it
+            EXPECT_EQ(Alpha(canvas.At(150, 100)), 0) << mapWidth << " " << scrolled;
+            if (scrolled) {
+                EXPECT_EQ(Alpha(canvas.At(350, 250)), 0) << mapWidth;
+            }
+        }
+}
+
+TEST_F(BandFixture, StripLongerThanTheBitmapLimitIsDrawnInPieces)
+{
+    // a 2,048-pixel texture at scale 16 repeats every 32,768 pixels: one more than a bitmap side
+    // can hold. The strip is drawn in two pieces of 16,384; the picture runs on across the place
+    // where they meet (in block 21 of 768 pixels, 16,128 to 16,896) to the change of colour from
+    // blue to red at 16,896. The texture band is 24 rows wide, the image 64 (its height x 16).
+    const double origin = 16200.0;
+    auto check = [&](Canvas& canvas, std::initializer_list<INT> rows, double change, ARGB before, ARGB after,
+                     double blur, const char* what) {
+        for (INT x = 0; x < INT(canvas.bitmap.GetWidth()); ++x) {
+            const double at = origin + x + 0.5;
+            if (std::fabs(at - change) < blur)
+                continue;
+            for (INT y : rows)
+                ASSERT_TRUE(Near(canvas.At(x, y), at < change ? before : after, 4)) << what << " at " << at << "," << y;
+        }
+    };
+    Line path(0.0f, 20.5f, 17100.0f, 20.5f);
+    const RectF rect(0.0f, 0.0f, 17100.0f, 40.0f);
+    auto canvas = [&]() {
+        auto made = std::make_unique<Canvas>(860, 40);
+        made->graphics.TranslateTransform(REAL(-origin), 0.0f);
+        return made;
+    };
+
+    auto texture = canvas();
+    CUtilities::DrawTextureAlongPath(&texture->graphics, &library_, &path, nullptr, Texture("long.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 24.0, 16.0, false, 0, rect, false, true, false);
+    check(*texture, {10, 20, 30}, 16896.0, kBlue, kRed, 16.0, "texture");
+    EXPECT_EQ(Alpha(texture->At(100, 6)), 0);
+
+    auto image = canvas();
+    CUtilities::DrawImageAlongPath(&image->graphics, &library_, &path, "long.png", PREVIEW_QUALITY_0, 16.0, 0.0, rect,
+                                   false, true);
+    check(*image, {1, 20, 39}, 16896.0, kBlue, kRed, 16.0, "image");
+
+    // mirrored, the tile is drawn into a bitmap of its own for a brush: at half size (it does not
+    // fit whole) and scaled back up by the brush. The lower half runs on one pixel along, the
+    // upper half is turned over: its column x is the tile's column 32,768 - x
+    auto mirrored = canvas();
+    CUtilities::DrawTextureAlongPath(&mirrored->graphics, &library_, &path, nullptr, Texture("long.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 24.0, 16.0, false, 0, rect, false, true, true);
+    check(*mirrored, {24, 30}, 16897.0, kBlue, kRed, 32.0, "mirrored, lower half");
+    check(*mirrored, {10, 16}, 32768.0 - 16128.0, kBlue, kRed, 32.0, "mirrored, upper half");
+}
+
+TEST_F(BandFixture, VisibleAreaWiderThanTheBitmapLimitIsDrawnInTiles)
+{
+    // squeezed a thousand times across, the 64-pixel canvas shows 64,000 pixels of the target:
+    // rendered in two tiles, the whole band is there
+    Canvas canvas(64, 40);
+    canvas.graphics.ScaleTransform(0.001f, 1.0f);
+    Line path(0.0f, 20.0f, 64000.0f, 20.0f);
+    CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, nullptr, Texture("grey.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 16.0, 1.0, false, 0, RectF(0.0f, 0.0f, 64000.0f, 40.0f), false,
+                                     true, false);
+    for (INT x = 1; x < 63; ++x) {
+        EXPECT_TRUE(Near(canvas.At(x, 20), 0xFFC0C0C0, 4)) << x;
+        EXPECT_EQ(Alpha(canvas.At(x, 6)), 0) << x;
+    }
+}
+
+TEST_F(BandFixture, BandKeepsAllThatTheRendererLaysAtSharpCorners)
+{
+    // only the part of the target near the path is rendered: at sharp corners the joins reach far
+    // beyond the band's half width; every pixel the renderer lays on the whole target is there
+    // (the strip of the light grey texture is one opaque colour, so the band's alpha is the
+    // renderer's own)
+    const std::vector<PointF> zigzag = {{20.0f, 150.0f}, {60.0f, 40.0f}, {95.0f, 160.0f}, {120.0f, 30.0f},
+                                        {180.0f, 170.0f}, {70.0f, 100.0f}};
+    GraphicsPath path;
+    path.AddLines(zigzag.data(), INT(zigzag.size()));
+    Canvas canvas(200, 200);
+    Draw(canvas, path, Texture("grey.png"), 40.0);
+
+    std::vector<std::uint8_t> strip(16 * 40 * 4, 0xFF), target(200 * 200 * 4);
+    CPatternStrip::Pixels stripPixels{strip.data(), 16, 40, 16 * 4}, targetPixels{target.data(), 200, 200, 200 * 4};
+    std::vector<CPatternStrip::Point> points;
+    for (const PointF& p : zigzag)
+        points.push_back({p.X, p.Y});
+    CPatternStrip band;
+    band.AddPolyline(points.data(), points.size(), false);
+    ASSERT_TRUE(band.Render(stripPixels, targetPixels, {0.0}));
+    int laid = 0;
+    for (INT y = 0; y < 200; ++y)
+        for (INT x = 0; x < 200; ++x) {
+            const int alpha = target[(size_t(y) * 200 + size_t(x)) * 4 + 3];
+            laid += alpha > 0;
+            ASSERT_EQ(int(Alpha(canvas.At(x, y))), alpha) << x << "," << y;
+        }
+    EXPECT_GT(laid, 10000);
+}
+
+TEST_F(BandFixture, TargetThatCannotBeMadeDrawsNothing)
+{
+    // a target area that is not a number or too large to address; a band width or scale that is
+    // not a finite number: the canvas is left as it was and the paths unchanged
     Canvas canvas(40, 40);
     Line path(5, 20, 35, 20);
     GraphicsPath cut;
@@ -434,12 +617,11 @@ TEST_F(BandFixture, TargetThatCannotBeAllocatedDrawsNothing)
         bool local;
     };
     const Case cases[] = {
-        {RectF(-6.0e8f, 0.0f, 100.0f, 20.0f), false},       // a row too long for the library's stride
-        {RectF(-5.0e8f, 0.0f, 100.0f, 20.0f), false},       // 40 GB
-        {RectF(-30000.0f, -30000.0f, 100.0f, 100.0f), false}, // 3.6 GB
-        {RectF(0.0f, 0.0f, 3.0e9f, 10.0f), true},
         {RectF(0.0f, 0.0f, NAN, 10.0f), true},
         {RectF(NAN, 0.0f, 100.0f, 10.0f), false},
+        {RectF(0.0f, 0.0f, 100.0f, INFINITY), true},
+        {RectF(-4.0e12f, 0.0f, 100.0f, 20.0f), false},
+        {RectF(0.0f, 0.0f, 0.5f, 20.0f), true},
     };
     for (const Case& c : cases) {
         CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, &cut, Texture("marked.png"), Fill(false),
@@ -447,14 +629,20 @@ TEST_F(BandFixture, TargetThatCannotBeAllocatedDrawsNothing)
         CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &path, "marked.png", PREVIEW_QUALITY_0, 1.0, 0.0,
                                        c.rect, false, c.local);
     }
-    EXPECT_TRUE(IsClear(canvas));
-    EXPECT_EQ(PointsOf(path)[0].X, 5.0f);
-    // non-finite widths and scales draw nothing either
     CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, nullptr, Texture("marked.png"), Fill(true),
                                      PREVIEW_QUALITY_0, NAN, 1.0, false, 0, RectF(0, 0, 40, 40), false, true, false);
     CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, nullptr, Texture("marked.png"), Fill(true),
                                      PREVIEW_QUALITY_0, 16.0, INFINITY, false, 0, RectF(0, 0, 40, 40), false, true, false);
     EXPECT_TRUE(IsClear(canvas));
+    EXPECT_EQ(PointsOf(path)[0].X, 5.0f);
+
+    // so far away that the path moved into the target loses its place in single precision: drawn
+    // where the whole target would have put it, and the caller's path comes back unchanged
+    CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, &cut, Texture("marked.png"), Fill(false),
+                                     PREVIEW_QUALITY_0, 16.0, 1.0, false, 0, RectF(-6.0e8f, 0.0f, 100.0f, 20.0f), false,
+                                     false, false);
+    EXPECT_EQ(PointsOf(path)[0].X, 5.0f);
+    EXPECT_EQ(PointsOf(path)[1].X, 35.0f);
 }
 
 TEST_F(BandFixture, ImageAlongPathContinuesAcrossSubpathsFromItsPhase)
@@ -545,6 +733,33 @@ TEST_F(BandFixture, WideBandKeepsItsFullWidthOnADiagonal)
     EXPECT_TRUE(Near(canvas.At(150 - in, 150 + in), 0xFFC0C0C0, 6));
     EXPECT_EQ(Alpha(canvas.At(150 + out, 150 - out)), 0);
     EXPECT_EQ(Alpha(canvas.At(150 - out, 150 + out)), 0);
+}
+
+TEST_F(BandFixture, BorderImageTallerThanTheRendererReachesKeepsFullResolution)
+{
+    // a 200-pixel-high frame image of 4-pixel checks along a line across and one down the canvas,
+    // at whole pixels: inside the band every pixel is black or white (no check blurred into
+    // grey), both occur, and the rows beside the band stay clear
+    for (bool down : {false, true}) {
+        Canvas canvas(400, 400);
+        Line path = down ? Line(200.0f, 0.5f, 200.0f, 399.5f) : Line(0.5f, 200.0f, 399.5f, 200.0f);
+        CUtilities::DrawImageAlongPath(&canvas.graphics, &library_, &path, "checker.png", PREVIEW_QUALITY_0, 1.0, 0.0,
+                                       RectF(0.0f, 0.0f, 400.0f, 400.0f), false, true);
+        int black = 0, white = 0, grey = 0;
+        for (INT along = 10; along < 390; ++along) {
+            for (INT across = 100; across < 300; ++across) {
+                const ARGB pixel = down ? canvas.At(across, along) : canvas.At(along, across);
+                black += Near(pixel, kBlack, 2);
+                white += Near(pixel, 0xFFFFFFFF, 2);
+                grey += !Near(pixel, kBlack, 2) && !Near(pixel, 0xFFFFFFFF, 2);
+            }
+            for (INT across : {99, 300})
+                EXPECT_EQ(Alpha(down ? canvas.At(across, along) : canvas.At(along, across)), 0) << down;
+        }
+        EXPECT_EQ(grey, 0) << down;
+        EXPECT_GT(black, 30000) << down;
+        EXPECT_GT(white, 30000) << down;
+    }
 }
 
 namespace {

@@ -1,11 +1,23 @@
 // The band renderer on raw pixel buffers: which side of the path the strip's rows go, the repeat
 // and start offsets along the path, closed and open polylines, the alpha fix-up, the cut-out mask,
-// bottom-up memory, images wider than 65,535 pixels, and what it refuses.
+// bottom-up memory, images wider than 65,535 pixels, what it refuses, the same picture as AGG's
+// own image-pattern renderer where that reaches, and for bands too wide for it the slices laid by
+// that renderer: row for row on straight paths, at corners of paths along the axes (where it
+// reaches further), seams without holes at every angle, and long sides far off the target.
 #include <gtest/gtest.h>
 
+#include <agg_path_storage.h>
+#include <agg_pattern_filters_rgba.h>
+#include <agg_pixfmt_rgba.h>
+#include <agg_rasterizer_outline_aa.h>
+#include <agg_renderer_base.h>
+#include <agg_renderer_outline_image.h>
+#include <agg_rendering_buffer.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 #include "geometry/PatternStrip.h"
 
@@ -84,7 +96,340 @@ Image RenderLines(const std::vector<std::vector<Point>>& lines, const std::vecto
     return target;
 }
 
+struct Polyline
+{
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+// The band as AGG's own image-pattern outline renderer lays it (the oracle): bilinear pattern,
+// accurate miter joins, no caps, starts taken modulo the strip width.
+void PlainRenderer(Image& strip, Image& target, const std::vector<Polyline>& lines, const std::vector<double>& starts)
+{
+    using Rows = agg::row_accessor<agg::int8u>;
+    using Format = agg::pixfmt_alpha_blend_rgba<agg::blender_rgba<agg::rgba8, agg::order_bgra>, Rows>;
+    using Base = agg::renderer_base<Format>;
+    using Pattern = agg::line_image_pattern<agg::pattern_filter_bilinear_rgba8>;
+    using Renderer = agg::renderer_outline_image<Base, Pattern>;
+    Rows stripRows(strip.bytes.data(), strip.width, strip.height, int(strip.width * 4));
+    Format stripFormat(stripRows);
+    agg::pattern_filter_bilinear_rgba8 filter;
+    Pattern pattern(filter);
+    pattern.create(stripFormat);
+    std::fill(target.bytes.begin(), target.bytes.end(), std::uint8_t(0));
+    Rows targetRows(target.bytes.data(), target.width, target.height, int(target.width * 4));
+    Format format(targetRows);
+    Base base(format);
+    Renderer renderer(base, pattern);
+    renderer.scale_x(1.0);
+    renderer.start_x(0.0);
+    agg::rasterizer_outline_aa<Renderer, agg::line_coord_sat> rasterizer(renderer);
+    rasterizer.line_join(agg::outline_miter_accurate_join);
+    rasterizer.round_cap(false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        agg::path_storage path;
+        path.move_to(lines[i].points[0].x, lines[i].points[0].y);
+        for (std::size_t k = 1; k < lines[i].points.size(); ++k)
+            path.line_to(lines[i].points[k].x, lines[i].points[k].y);
+        if (lines[i].closed)
+            path.close_polygon();
+        if (i < starts.size())
+            renderer.start_x(std::fmod(starts[i], double(strip.width)));
+        rasterizer.add_path(path);
+    }
+}
+
+void Render(Image& strip, Image& target, const std::vector<Polyline>& lines, const std::vector<double>& starts)
+{
+    CPatternStrip band;
+    for (const Polyline& line : lines)
+        band.AddPolyline(line.points.data(), line.points.size(), line.closed);
+    ASSERT_TRUE(band.Render(strip.Pixels(), target.Pixels(), starts));
+}
+
+// A strip of 4-pixel checks in random colours, some of them translucent.
+Image CheckerStrip(std::uint32_t w, std::uint32_t h, std::mt19937& random)
+{
+    std::vector<std::uint8_t> palette(64 * 4);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = std::uint8_t(random());
+    for (std::size_t i = 3; i < palette.size(); i += 8)
+        palette[i] = 255;
+    Image strip(w, h);
+    for (std::uint32_t y = 0; y < h; ++y)
+        for (std::uint32_t x = 0; x < w; ++x) {
+            const std::size_t check = ((x / 4) * 7 + (y / 4) * 3) % 64;
+            std::copy(&palette[check * 4], &palette[check * 4] + 4, strip.At(x, y));
+        }
+    return strip;
+}
+
+double MeanError(const Image& a, const Image& b)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.bytes.size(); ++i)
+        sum += std::abs(int(a.bytes[i]) - int(b.bytes[i]));
+    return sum / double(a.bytes.size());
+}
+
 } // namespace
+
+TEST(PatternStrip, SameAsThePlainRendererWhereItReaches)
+{
+    // seeded random polylines (short and long segments, sharp turns, repeated and collinear
+    // points, points off the target and whole sides far from it, closed and open) and start
+    // offsets, strips up to 84 rows
+    std::mt19937 random(1337);
+    auto coordinate = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    for (int round = 0; round < 120; ++round) {
+        const std::uint32_t heights[] = {2, 3, 8, 17, 32, 63, 84};
+        const std::uint32_t h = heights[round % 7];
+        const std::uint32_t w = 3 + random() % 60;
+        Image strip = CheckerStrip(w, h, random);
+        std::vector<Polyline> lines(1 + random() % 3);
+        for (Polyline& line : lines) {
+            line.closed = random() % 2 == 0;
+            const int count = 2 + int(random() % 6);
+            for (int k = 0; k < count; ++k) {
+                const double far = round % 2 ? 400.0 : 40.0;
+                Point p{coordinate(-far, 200.0 + far), coordinate(-far, 160.0 + far)};
+                const unsigned kind = random() % 8;
+                if (kind == 0 && k > 0)
+                    p = line.points.back();  // repeated point
+                else if (kind == 1 && k > 0)
+                    p = {line.points.back().x + coordinate(-2.0, 2.0), line.points.back().y};  // tiny step
+                else if (kind == 2 && k > 1)  // collinear with the last two
+                    p = {2 * line.points.back().x - line.points[k - 2].x,
+                         2 * line.points.back().y - line.points[k - 2].y};
+                line.points.push_back(p);
+            }
+        }
+        std::vector<double> starts;
+        if (random() % 2)
+            starts.assign(lines.size(), 0.0);
+        for (std::size_t i = 0; i < lines.size() && random() % 2; ++i)
+            starts.resize(i + 1, coordinate(-3.0 * w, 3.0 * w));
+        Image mine(200, 160), plain(200, 160);
+        Render(strip, mine, lines, starts);
+        PlainRenderer(strip, plain, lines, starts);
+        ASSERT_TRUE(mine.bytes == plain.bytes) << "round " << round << ", strip " << w << " x " << h;
+    }
+}
+
+TEST(PatternStrip, WideBandOnAStraightPathMatchesThePlainRendererRowForRow)
+{
+    // Along a horizontal or vertical line at whole pixels, each row of the band samples one row of
+    // the strip: the plain renderer gives a row of a band too wide for it by laying a 64-row (63
+    // for odd heights) slice of the strip that holds the row well inside, along the line moved by
+    // the slice's offset. The error against that at 200 rows is no worse than at 84.
+    std::mt19937 random(7);
+    double errorAt84 = -1.0;
+    for (std::uint32_t h : {84u, 131u, 200u, 300u}) {
+        Image strip = CheckerStrip(37, h, random);
+        const std::uint32_t slice = h % 2 ? 63 : 64;
+        for (bool vertical : {false, true}) {
+            const std::uint32_t across = h + 40, along = 150;
+            Image mine(vertical ? across : along, vertical ? along : across);
+            Image oracle(mine.width, mine.height);
+            const double centre = 20.0 + h / 2.0;
+            auto line = [&](double offset) {
+                // left to right puts the strip's first rows above; downwards puts them on the right
+                Polyline l;
+                if (vertical)
+                    l.points = {{centre - offset, 5.0}, {centre - offset, along - 5.0}};
+                else
+                    l.points = {{5.0, centre + offset}, {along - 5.0, centre + offset}};
+                return l;
+            };
+            Render(strip, mine, {line(0.0)}, {3.0});
+            for (std::uint32_t i = 0; i < across; ++i) {
+                // the strip row that row (column) i samples, and the slice holding it inside
+                const long row = vertical ? long(20 + h - 1) - long(i) : long(i) - 20;
+                const long first = std::clamp(row - long(slice / 2), 0L, long(h - slice));
+                Image part(strip.width, slice);
+                std::copy(strip.At(0, std::uint32_t(first)), strip.At(0, std::uint32_t(first)) + part.bytes.size(),
+                          part.bytes.data());
+                Image plain(mine.width, mine.height);
+                const double offset = double(first) + slice / 2.0 - h / 2.0;
+                PlainRenderer(part, plain, {line(offset)}, {3.0});
+                for (std::uint32_t j = 0; j < along; ++j) {
+                    const std::uint32_t x = vertical ? i : j, y = vertical ? j : i;
+                    std::copy(plain.At(x, y), plain.At(x, y) + 4, oracle.At(x, y));
+                }
+            }
+            const double error = MeanError(mine, oracle);
+            if (h == 84 && !vertical)
+                errorAt84 = error;
+            EXPECT_LE(error, std::max(errorAt84, 0.0)) << h << " rows, vertical " << vertical;
+            EXPECT_TRUE(mine.bytes == oracle.bytes) << h << " rows, vertical " << vertical;
+        }
+    }
+}
+
+TEST(PatternStrip, SlicedBandTurnsCornersAsThePlainRendererDoes)
+{
+    // On sides along the axes the plain renderer reaches about 123 rows, so there it is the oracle
+    // for a sliced band's joints: the slices' parallels turn at the bisectors of the centre line's
+    // corners and start the picture where the centre line has it there. Seeded random paths of
+    // horizontal and vertical sides (left and right turns, sides of many lengths, open and closed)
+    // with a band of 85 to 120 rows, the sides longer than the band is wide. Where a path crosses
+    // itself the slices overlap the band's earlier sides in another order, and a few pixels on
+    // the slices' seams are laid twice: the pictures differ in a few pixels at most.
+    std::mt19937 random(2024);
+    for (int round = 0; round < 24; ++round) {
+        const std::uint32_t h = 85 + random() % 36;
+        Image strip = CheckerStrip(5 + random() % 50, h, random);
+        Polyline line;
+        line.closed = round % 3 == 0;
+        Point p{250.0 + random() % 100 + 0.25 * (random() % 4), 250.0 + random() % 100 + 0.25 * (random() % 4)};
+        line.points.push_back(p);
+        const int sides = line.closed ? 3 : 2 + int(random() % 4);
+        const double width = (h + 10.0 + random() % 150) * (random() % 2 ? 1 : -1);
+        const double height = (h + 10.0 + random() % 150) * (random() % 2 ? 1 : -1);
+        for (int k = 0; k < sides; ++k) {
+            const double length = (h + 10.0 + random() % 150) * (random() % 2 ? 1 : -1);
+            if (line.closed)
+                p = k == 0 ? Point{p.x + width, p.y} : k == 1 ? Point{p.x, p.y + height} : Point{p.x - width, p.y};
+            else if (k % 2)
+                p.y += length;
+            else
+                p.x += length;
+            line.points.push_back(p);
+        }
+        const std::vector<double> starts{double(random() % 40)};
+        Image mine(600, 600), plain(600, 600);
+        Render(strip, mine, {line}, starts);
+        PlainRenderer(strip, plain, {line}, starts);
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < mine.bytes.size(); ++i)
+            off += std::abs(int(mine.bytes[i]) - int(plain.bytes[i])) > 2;
+        EXPECT_LT(MeanError(mine, plain), 0.25) << "round " << round;
+        EXPECT_LT(double(off) / double(mine.bytes.size()), 0.005) << "round " << round;
+    }
+}
+
+TEST(PatternStrip, SlicesMeetWithoutGapOrOverlapAtEveryAngle)
+{
+    // A translucent strip of one colour, 150 to 200 rows, along lines at many angles and sub-pixel
+    // positions: every pixel well inside the band has the strip's alpha once (a pixel left out
+    // between two slices would be clear, one laid by both darker).
+    std::mt19937 random(99);
+    for (int round = 0; round < 40; ++round) {
+        const std::uint32_t h = 150 + random() % 51;
+        Image strip(8, h);
+        for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t x = 0; x < 8; ++x) {
+                const std::uint8_t c[4] = {200, 100, 50, 128};
+                std::copy(c, c + 4, strip.At(x, y));
+            }
+        const double angle = round * 0.157 + 0.01 * (random() % 10);
+        const double cx = 200.0 + (random() % 256) / 256.0, cy = 200.0 + (random() % 256) / 256.0;
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        Image target(400, 400);
+        Render(strip, target, {{{{cx - 190.0 * dx, cy - 190.0 * dy}, {cx + 190.0 * dx, cy + 190.0 * dy}}, false}},
+               {0.0});
+        int inside = 0, holes = 0, doubled = 0;
+        for (std::uint32_t y = 0; y < 400; ++y)
+            for (std::uint32_t x = 0; x < 400; ++x) {
+                const double px = x + 0.5 - cx, py = y + 0.5 - cy;
+                const double along = px * dx + py * dy, across = -px * dy + py * dx;
+                if (std::abs(along) < 150.0 && std::abs(across) < h / 2.0 - 2.0) {
+                    ++inside;
+                    holes += target.Alpha(x, y) < 127;
+                    doubled += target.Alpha(x, y) > 129;
+                }
+            }
+        EXPECT_EQ(holes, 0) << "round " << round << ", " << h << " rows, angle " << angle;
+        EXPECT_LT(doubled, inside / 1000) << "round " << round << ", " << h << " rows, angle " << angle;
+    }
+}
+
+TEST(PatternStrip, SlicedBandCoversItsPathThroughSharpTurnsAndShortSides)
+{
+    // A hairpin, a corner turning back on itself and a zigzag of sides shorter than the band is
+    // wide, with an opaque strip of 150 rows: the pixels closer than 73 to a side (their foot on
+    // it, 2 pixels or more from its ends) are covered, and nothing lies beyond the band's reach.
+    // The renderer walks only about half the band's width past the end of a line, as it does for
+    // a band it lays whole: between the zigzag's short sides a few such pixels stay clear.
+    struct Case
+    {
+        std::vector<Point> path;
+        double clear;  // largest share of those pixels left clear
+    };
+    const std::uint32_t h = 150;
+    Image strip(16, h, 0xFF);
+    const Case cases[] = {
+        {{{60, 250}, {400, 250}, {60, 262}}, 0.0},
+        {{{250, 60}, {250, 300}, {256, 60}}, 0.0},
+        {{{40, 300}, {200, 300}, {215, 280}, {230, 300}, {245, 280}, {400, 280}}, 0.002},
+    };
+    for (const Case& c : cases) {
+        Image target(500, 500);
+        Render(strip, target, {{c.path, false}}, {0.0});
+        const double reach = CPatternStrip::GetReach(h);
+        int near = 0, uncovered = 0, stray = 0;
+        for (std::uint32_t y = 0; y < 500; ++y)
+            for (std::uint32_t x = 0; x < 500; ++x) {
+                const Point p{x + 0.5, y + 0.5};
+                double nearest = 1e9, nearestPoint = 1e9;
+                for (std::size_t k = 0; k + 1 < c.path.size(); ++k) {
+                    const Point& a = c.path[k];
+                    const Point& b = c.path[k + 1];
+                    const double l = std::hypot(b.x - a.x, b.y - a.y);
+                    const double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l;
+                    if (t >= 2.0 && t <= l - 2.0)
+                        nearest = std::min(nearest, std::abs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / l);
+                }
+                for (const Point& v : c.path)
+                    nearestPoint = std::min(nearestPoint, std::hypot(p.x - v.x, p.y - v.y));
+                if (nearest < h / 2.0 - 2.0) {
+                    ++near;
+                    uncovered += target.Alpha(x, y) != 255;
+                }
+                if (nearestPoint > reach && nearest > reach && target.Alpha(x, y) != 0)
+                    ++stray;
+            }
+        EXPECT_LE(uncovered, c.clear * near) << c.path.size() << " points";
+        EXPECT_EQ(stray, 0) << c.path.size() << " points";
+    }
+}
+
+TEST(PatternStrip, JoinsHoldBesideLongSegmentsAndAcrossVeryWideBands)
+{
+    // A right-angle turn to the left at (c, c) from (begin, c), the second side running up far
+    // beyond the target: the renderer's int distances to the join's bisector (a vector as long as
+    // the second side) would overflow were the side handed over whole, the more so across a band
+    // thousands of rows wide, and the first side may start far off the target too. The band of an
+    // opaque strip h rows high covers x <= c + h/2 and y <= c + h/2 but not x, y < c - h/2 (the
+    // inner corner), from x = begin (the open start).
+    struct Case
+    {
+        std::uint32_t rows;
+        double begin, corner, end;
+    };
+    for (const Case& c : {Case{40, 0.0, 300.0, -20000.0}, Case{3000, 0.0, 1700.0, -20000.0},
+                          Case{40, -5.0e5, 300.0, -1.0e6}, Case{200, -5.0e5, 400.0, -1.0e6},
+                          Case{84, -3.0e4, 300.0, -7000.0}}) {
+        Image strip(16, c.rows, 0xFF);
+        const std::uint32_t size = std::uint32_t(c.corner + c.rows / 2.0 + 200.0);
+        Image target(size, size);
+        Render(strip, target, {{{{c.begin, c.corner}, {c.corner, c.corner}, {c.corner, c.end}}, false}}, {0.0});
+        const double outer = c.corner + c.rows / 2.0, inner = c.corner - c.rows / 2.0;
+        auto inside = [&](double x, double y) { return x <= outer && y <= outer && (x >= inner || y >= inner); };
+        const std::uint32_t step = c.rows > 100 ? 37 : 3;
+        for (std::uint32_t y = 1; y < size; y += step)
+            for (std::uint32_t x = 1; x < size; x += step) {
+                const double cx = x + 0.5, cy = y + 0.5;
+                bool near = false;
+                for (double dx : {-1.5, 1.5})
+                    for (double dy : {-1.5, 1.5})
+                        near = near || inside(cx + dx, cy + dy) != inside(cx, cy);
+                if (!near) {
+                    ASSERT_EQ(target.Alpha(x, y), inside(cx, cy) ? 255 : 0) << c.rows << " rows: " << x << "," << y;
+                }
+            }
+    }
+}
 
 TEST(PatternStrip, FirstRowsOfTheStripLieLeftOfTheDirectionOfTravel)
 {
