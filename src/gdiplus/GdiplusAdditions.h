@@ -60,6 +60,3 @@ Gdiplus::Status GdipCreateWindowGraphics(void* cairoContext, Gdiplus::INT origin
 Gdiplus::Status GdipDeleteWindowGraphics(GpGraphics* graphics);
 }
 
-namespace Gdiplus {
-inline constexpr int kMaxBitmapSide = 32767; // libgdiplus (cairo) cannot work past this many pixels a side
-}
