@@ -94,15 +94,20 @@ void ReadPathArrays(GraphicsPath* path, PathArrays& arrays)
     path->GetPathPoints(arrays.points.data(), count);
     path->GetPathTypes(arrays.types.data(), count);
 
-    GraphicsPathIterator iterator(path);
-    const INT figures = iterator.GetSubpathCount();
-    arrays.figures.reserve(static_cast<size_t>(std::max(figures, 0)));
-    for (INT f = 0; f < figures; ++f) {
-        INT start = 0, end = 0;
-        BOOL closed = false;
-        if (iterator.NextSubpath(&start, &end, &closed) <= 0 || start < 0 || end >= count || end < start)
-            break;
-        arrays.figures.emplace_back(size_t(start), size_t(end) + 1);
+    // Split as the path's iterator splits it, without the copy of the path an iterator makes: a
+    // figure runs from where the previous one ended to the next plain start type; there are as
+    // many figures as plain start types.
+    const std::vector<BYTE>& types = arrays.types;
+    const size_t n = types.size();
+    const size_t figures = size_t(std::count(types.begin(), types.end(), BYTE(PathPointTypeStart)));
+    arrays.figures.reserve(figures);
+    size_t start = 0;
+    for (size_t f = 0; f < figures && start < n; ++f) {
+        size_t end = start + 1;
+        while (end < n && types[end] != PathPointTypeStart)
+            ++end;
+        arrays.figures.emplace_back(start, end);
+        start = end;
     }
 }
 

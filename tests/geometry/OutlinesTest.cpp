@@ -352,12 +352,27 @@ bool SimplifyByFigureCopies(GraphicsPath* path, GraphicsPath* keep, double toler
     if (!path)
         return false;
     before = path->GetPointCount();
-    CUtilities u;
+    // each figure copied out as the path's iterator delimits it
+    const auto split = [](GraphicsPath* from, std::vector<std::vector<PointF>>& points,
+                          std::vector<std::vector<BYTE>>& types) {
+        const FigureData all = Read(*from);
+        GraphicsPathIterator iterator(from);
+        const INT figures = iterator.GetSubpathCount();
+        for (INT f = 0; f < figures; ++f) {
+            INT start = 0, end = 0;
+            BOOL closed = false;
+            if (iterator.NextSubpath(&start, &end, &closed) <= 0 || start < 0 || end >= INT(all.points.size()) ||
+                end < start)
+                break;
+            points.emplace_back(all.points.begin() + start, all.points.begin() + end + 1);
+            types.emplace_back(all.types.begin() + start, all.types.begin() + end + 1);
+        }
+    };
     std::vector<std::vector<PointF>> figurePoints, keepFigures;
-    std::vector<std::vector<BYTE>> figureTypes;
-    u.GetPathDataFromMultiPath(path, figurePoints, figureTypes);
+    std::vector<std::vector<BYTE>> figureTypes, keepTypes;
+    split(path, figurePoints, figureTypes);
     if (keep)
-        u.GetPointsFromMultiPath(keep, keepFigures);
+        split(keep, keepFigures, keepTypes);
     std::vector<PointF> outPoints;
     std::vector<BYTE> outTypes;
     for (size_t f = 0; f < figurePoints.size(); ++f) {
@@ -419,7 +434,8 @@ bool SimplifyByFigureCopies(GraphicsPath* path, GraphicsPath* keep, double toler
 
 // Seeded random paths of several figures (lines and Beziers in short steps on a quarter-unit grid,
 // so that points repeat, controls sit on nodes and keep points match; figures of one or two
-// points; closed and open) with and without keep paths: the same result as the oracle.
+// points; closed and open; marker flags) with and without keep paths: the same result as the
+// oracle, which splits the figures with the path's own iterator.
 TEST(OutlinesSimplify, SameAsFigureByFigureReductionOverRandomPaths)
 {
     std::mt19937 random(20261217);
@@ -427,10 +443,11 @@ TEST(OutlinesSimplify, SameAsFigureByFigureReductionOverRandomPaths)
         return from + REAL(std::uniform_int_distribution<int>(-8, 8)(random)) * 0.25f;
     };
     const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
-    int reduced = 0, kept = 0;
+    int reduced = 0, kept = 0, markedStarts = 0;
     for (int round = 0; round < 400; ++round) {
-        GraphicsPath path(chance(50) ? FillModeAlternate : FillModeWinding);
+        const FillMode fillMode = chance(50) ? FillModeAlternate : FillModeWinding;
         std::vector<std::vector<PointF>> figures;
+        FigureData all;   // made in one piece: the types stay as given
         const int figureCount = std::uniform_int_distribution<int>(1, 6)(random);
         for (int f = 0; f < figureCount; ++f) {
             std::vector<PointF> points{PointF(coordinate(REAL(10 * f)), coordinate(0))};
@@ -452,9 +469,15 @@ TEST(OutlinesSimplify, SameAsFigureByFigureReductionOverRandomPaths)
             }
             if (chance(50))
                 types.back() |= C;
-            Append(path, points, types);
+            // marker flags, now and then also on a start (it no longer counts as a figure start)
+            for (BYTE& type : types)
+                if (chance(3))
+                    type |= PathPointTypePathMarker;
+            all.points.insert(all.points.end(), points.begin(), points.end());
+            all.types.insert(all.types.end(), types.begin(), types.end());
             figures.push_back(points);
         }
+        GraphicsPath path(all.points.data(), all.types.data(), INT(all.points.size()), fillMode);
         GraphicsPath keep;
         const bool withKeep = chance(60);
         if (withKeep) {
@@ -473,6 +496,8 @@ TEST(OutlinesSimplify, SameAsFigureByFigureReductionOverRandomPaths)
             }
         }
         const double tolerance = std::array<double, 4>{0.5, 1.0, 2.0, 4.0}[size_t(round % 4)];
+        for (BYTE type : Read(path).types)
+            markedStarts += type == (S | PathPointTypePathMarker);
         std::unique_ptr<GraphicsPath> expected(path.Clone());
         int beforeExpected = -1, afterExpected = -1, before = -1, after = -1;
         const bool changedExpected =
@@ -492,4 +517,5 @@ TEST(OutlinesSimplify, SameAsFigureByFigureReductionOverRandomPaths)
     // the inputs exercise the reduction, also with keep paths
     EXPECT_GT(reduced, 100);
     EXPECT_GT(kept, 30);
+    EXPECT_GT(markedStarts, 5);
 }
