@@ -26,7 +26,7 @@ constexpr double kMaxPiecePixels = double(1 << 27);
 // Where even the part the target shows is larger, it is made in tiles of this side.
 constexpr int kTileSide = 4096;
 constexpr double kMaxTiles = 4096.0;
-// Raster pixels around what the target shows that the drawn image's filtering may sample.
+// Target pixels around what the target shows that the drawn image's filtering may sample.
 constexpr double kFilterMargin = 2.0;
 
 const wchar_t* const kMissingArtHint = L"/Item Hints/link-broken-4x.png";
@@ -254,10 +254,25 @@ void SVGImage::RenderSVG(Graphics* graphics, double x, double y, double width, d
     double c0 = 0.0, r0 = 0.0, c1 = bw, r1 = bh;
     RectF visible;
     if (graphics->GetVisibleClipBounds(&visible) == Ok) {
-        c0 = std::max(c0, std::floor((double(visible.X) - x) / sx) - kFilterMargin);
-        r0 = std::max(r0, std::floor((double(visible.Y) - y) / sy) - kFilterMargin);
-        c1 = std::min(c1, std::ceil((double(visible.X) + visible.Width - x) / sx) + kFilterMargin);
-        r1 = std::min(r1, std::ceil((double(visible.Y) + visible.Height - y) / sy) + kFilterMargin);
+        // A shrinking world transform filters over as many raster pixels as one target pixel
+        // covers: the margin grows with that.
+        double reachX = 1.0, reachY = 1.0;
+        Matrix world;
+        REAL m[6] = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+        if (graphics->GetTransform(&world) == Ok)
+            world.GetElements(m);
+        const double det = double(m[0]) * m[3] - double(m[1]) * m[2];
+        const double page = graphics->GetPageScale();
+        if (det != 0.0 && std::isfinite(det) && page > 0.0 && std::isfinite(page)) {
+            const double scale = std::fabs(det) * page;
+            reachX = std::max(1.0, (std::fabs(double(m[3])) + std::fabs(double(m[2]))) / scale);
+            reachY = std::max(1.0, (std::fabs(double(m[1])) + std::fabs(double(m[0]))) / scale);
+        }
+        const double marginX = kFilterMargin * reachX / sx, marginY = kFilterMargin * reachY / sy;
+        c0 = std::max(c0, std::floor((double(visible.X) - x) / sx - marginX));
+        r0 = std::max(r0, std::floor((double(visible.Y) - y) / sy - marginY));
+        c1 = std::min(c1, std::ceil((double(visible.X) + visible.Width - x) / sx + marginX));
+        r1 = std::min(r1, std::ceil((double(visible.Y) + visible.Height - y) / sy + marginY));
     }
     if (!(c0 < c1) || !(r0 < r1))
         return;

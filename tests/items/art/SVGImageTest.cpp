@@ -280,6 +280,7 @@ TEST_F(SvgFixture, ClippedDrawingMatchesTheWholeRaster)
         {"corner", 0, 0, 190, 140, 1.0, 0.0, 0.0, 0.0, Rect(150, 100, 40, 40), BLEND_MODE_ADDITIVE, 0},
         {"scaled", 2, 1, 110.4, 80.7, 1.7, 0.0, 4.5, 3.25, Rect(70, 30, 45, 60), BLEND_MODE_ALPHA, 0},
         {"shrunk", 0, 0, 380.3, 290, 0.5, 0.0, 1.0, 1.0, Rect(20, 80, 150, 20), BLEND_MODE_MULTIPLY, 2},
+        {"far out", 0, 0, 950, 700, 0.2, 0.0, 3.0, 2.0, Rect(60, 40, 50, 35), BLEND_MODE_4, 4},
         {"rotated", 0, 0, 100, 80, 1.0, 15.0, 40.0, 0.0, Rect(40, 30, 50, 40), BLEND_MODE_4, 6},
     };
     for (const Case& c : cases) {
