@@ -5,7 +5,10 @@
 #include <cmath>
 #include <limits>
 #include "archive/GlobalFunctions.h"
+#include "geometry/Utilities.h"
 #include "items/art/SVGImage.h"
+#include "items/art/TileImageList.h"
+#include "properties/PropertyTexture.h"
 
 using namespace Gdiplus;
 using namespace items_test;
@@ -361,4 +364,32 @@ TEST_F(SvgFixture, VisiblePartBeyondTheLimitIsDrawnInTilesWithoutSeams)
             wrong += !Near(canvas.At(x, y), expected[(x / 300) % 3], 2);
         }
     EXPECT_EQ(0, wrong);
+}
+
+// An SVG texture filled at a zoom that scales its tile past the largest bitmap: the fill shows
+// the tile's own colours where the tile has them, as it does at a zoom that fits.
+TEST_F(SvgFixture, TextureFillPastTheBitmapLimitShowsTheArtwork)
+{
+    WriteText(folder.Path() / "Tex" / "quadrants.svg", kQuadrants);
+    CTileImageList library;
+    library.AddTileFolder(folder.Wx("Tex"));
+    struct Case {
+        double zoom;   // the 10-unit tile at this zoom
+    } cases[] = {{100.0}, {4000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        const double side = 10.0 * c.zoom;
+        CPropertyTexture texture;
+        // a slight angle: the whole tile is repeated by the brush
+        texture.Set(true, 100, 100, "quadrants.svg", "", Color(0xFF000000u), 0.5, true, BLEND_MODE_ADDITIVE);
+        // the tile's middle, where its quadrants meet, shifted onto the canvas pixel (32, 32)
+        const REAL shift = REAL(32.0 - side / 2);
+        Canvas canvas(64, 64);
+        CUtilities::FillWithTexture(&canvas.graphics, &library, RectF(0, 0, 64, 64), texture, PREVIEW_QUALITY_3,
+                                    PointF(shift, shift), c.zoom, PointF(32, 32), RectF(0, 0, 0, 0), true);
+        EXPECT_TRUE(Near(canvas.At(16, 16), 0xFFFF0000, 4));
+        EXPECT_TRUE(Near(canvas.At(48, 16), 0xFF00FF00, 4));
+        EXPECT_TRUE(Near(canvas.At(16, 48), 0xFF0000FF, 4));
+        EXPECT_TRUE(Near(canvas.At(48, 48), 0xFFFFFFFF, 4));
+    }
 }
