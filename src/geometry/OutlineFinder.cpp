@@ -3,7 +3,9 @@
 #include "geometry/OutlineFinder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "geometry/Utilities.h"
 
@@ -92,7 +94,7 @@ Point COutlineFinder::GetNextPoint(const Point& p) const
 {
     for (const auto& d : kForward) {
         const int x = p.X + d[0], y = p.Y + d[1];
-        if (Qualifies(x, y) && m_visits[Index(x, y)] == 0)
+        if (Inside(x, y) && IsMask(x, y) && m_visits[Index(x, y)] == 0 && OnEdge(x, y))
             return Point(x, y);
     }
     return m_none;
@@ -162,7 +164,15 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contour
     Contour contour;   // scratch: each kept contour is copied out at its final size
     size_t cursor = 0;   // the first mask pixel in row order only moves forwards
     while (m_mask->count >= 1) {
-        while (cursor < area && m_mask->bytes[cursor] == 0)
+        const unsigned char* bytes = m_mask->bytes.data();
+        while (cursor + 8 <= area) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + cursor, 8);
+            if (word)
+                break;
+            cursor += 8;
+        }
+        while (cursor < area && bytes[cursor] == 0)
             ++cursor;
         if (cursor >= area)
             break;
@@ -277,6 +287,7 @@ bool COutlineFinder::JoinContours(std::vector<Contour> contours, int width, int 
     // pixels leave the mask before the next is traced; so no contour can equal a joined one,
     // and the points that can touch a contour's ends are found by looking at the 8 pixels
     // around each end instead of at every joined point.
+    joined.reserve(contours.size());
     std::vector<int> owner(area, -1);
     std::vector<unsigned char> occurrences(area, 0);
     auto own = [&](const Contour& c, int index) {
@@ -372,19 +383,27 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         return;
     }
     // The reduction works figure by figure, so all of them go through it in one path: each a
-    // start, straight lines, and the last point closing the figure.
-    std::vector<Point> points;
+    // start, straight lines, and the last point closing the figure. The arrays are made at their
+    // final size, in the path's own point type.
+    size_t total = 0;
+    for (const Contour& c : joined)
+        if (c.size() >= 2)
+            total += c.size();
+    if (total == 0)
+        return;
+    std::vector<PointF> points;
     std::vector<BYTE> types;
+    points.reserve(total);
+    types.reserve(total);
     for (const Contour& c : joined) {
         if (c.size() < 2)
             continue;
-        points.insert(points.end(), c.begin(), c.end());
+        for (const Point& p : c)
+            points.emplace_back(REAL(p.X), REAL(p.Y));
         types.push_back(PathPointTypeStart);
         types.insert(types.end(), c.size() - 1, PathPointTypeLine);
         types.back() |= PathPointTypeCloseSubpath;
     }
-    if (points.empty())
-        return;
     GraphicsPath figures(points.data(), types.data(), INT(points.size()));
     int before = 0, after = 0;
     CUtilities().SimplifyPath(&figures, nullptr, coarse ? 4.0 : 2.0, before, after);

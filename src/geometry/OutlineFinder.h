@@ -4,6 +4,7 @@
 // transparent pixels beside an opaque one (4-neighbours) and opaque pixels on the image border.
 // Made for one Find call.
 
+#include <cstddef>
 #include <vector>
 #include "gdiplus/Gdiplus.h"
 
@@ -58,7 +59,15 @@ private:
     int Visits(const Gdiplus::Point& p) const { return m_visits[Index(p.X, p.Y)]; }
     bool IsNone(const Gdiplus::Point& p) const { return p.X == m_none.X && p.Y == m_none.Y; }
     // A neighbour that the walk may step on.
-    bool Qualifies(int x, int y) const { return Inside(x, y) && IsMask(x, y) && HasNeighbor(x, y); }
+    bool Qualifies(int x, int y) const { return Inside(x, y) && IsMask(x, y) && OnEdge(x, y); }
+    // HasNeighbor of a mask pixel inside the image.
+    bool OnEdge(int x, int y) const
+    {
+        if (x == 0 || y == 0 || x == m_width - 1 || y == m_height - 1)
+            return true;
+        const unsigned char* at = m_mask->bytes.data() + Index(x, y);
+        return !at[-std::ptrdiff_t(m_width)] || !at[1] || !at[m_width] || !at[-1];
+    }
     void Mark(int x, int y);
     void BuildMask();
 

@@ -2,8 +2,10 @@
 // overlap of point lists with an open path, and point reduction.
 #include "geometry/Utilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace Gdiplus;
 
@@ -58,16 +60,6 @@ double Distance(const PointF& a, const PointF& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool Contains(const std::vector<PointF>* list, const PointF& p)
-{
-    if (!list)
-        return false;
-    for (const PointF& q : *list)
-        if (q.X == p.X && q.Y == p.Y)
-            return true;
-    return false;
-}
-
 // The figures of a path as separate paths, in order.
 std::vector<std::unique_ptr<GraphicsPath>> CopyFigures(GraphicsPath* path)
 {
@@ -82,6 +74,49 @@ std::vector<std::unique_ptr<GraphicsPath>> CopyFigures(GraphicsPath* path)
         figures.push_back(std::move(figure));
     }
     return figures;
+}
+
+// A path's points and types read once, with its figures (as the path's iterator splits them)
+// as ranges [start, end) of the two arrays.
+struct PathArrays {
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    std::vector<std::pair<size_t, size_t>> figures;
+};
+
+void ReadPathArrays(GraphicsPath* path, PathArrays& arrays)
+{
+    const INT count = path->GetPointCount();
+    if (count <= 0)
+        return;
+    arrays.points.resize(static_cast<size_t>(count));
+    arrays.types.resize(static_cast<size_t>(count));
+    path->GetPathPoints(arrays.points.data(), count);
+    path->GetPathTypes(arrays.types.data(), count);
+
+    // Split as the path's iterator splits it, without the copy of the path an iterator makes: a
+    // figure runs from where the previous one ended to the next plain start type; there are as
+    // many figures as plain start types.
+    const std::vector<BYTE>& types = arrays.types;
+    const size_t n = types.size();
+    const size_t figures = size_t(std::count(types.begin(), types.end(), BYTE(PathPointTypeStart)));
+    arrays.figures.reserve(figures);
+    size_t start = 0;
+    for (size_t f = 0; f < figures && start < n; ++f) {
+        size_t end = start + 1;
+        while (end < n && types[end] != PathPointTypeStart)
+            ++end;
+        arrays.figures.emplace_back(start, end);
+        start = end;
+    }
+}
+
+bool Contains(const PointF* first, const PointF* last, const PointF& p)
+{
+    for (; first != last; ++first)
+        if (first->X == p.X && first->Y == p.Y)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -203,23 +238,11 @@ void CUtilities::GetPathDataFromMultiPath(GraphicsPath* path, std::vector<std::v
 {
     if (!path)
         return;
-    const INT count = path->GetPointCount();
-    if (count <= 0)
-        return;
-    std::vector<PointF> allPoints(static_cast<size_t>(count));
-    std::vector<BYTE> allTypes(static_cast<size_t>(count));
-    path->GetPathPoints(allPoints.data(), count);
-    path->GetPathTypes(allTypes.data(), count);
-
-    GraphicsPathIterator iterator(path);
-    const INT figures = iterator.GetSubpathCount();
-    for (INT f = 0; f < figures; ++f) {
-        INT start = 0, end = 0;
-        BOOL closed = false;
-        if (iterator.NextSubpath(&start, &end, &closed) <= 0 || start < 0 || end >= count || end < start)
-            break;
-        points.emplace_back(allPoints.begin() + start, allPoints.begin() + end + 1);
-        types.emplace_back(allTypes.begin() + start, allTypes.begin() + end + 1);
+    PathArrays arrays;
+    ReadPathArrays(path, arrays);
+    for (const auto& [start, end] : arrays.figures) {
+        points.emplace_back(arrays.points.begin() + std::ptrdiff_t(start), arrays.points.begin() + std::ptrdiff_t(end));
+        types.emplace_back(arrays.types.begin() + std::ptrdiff_t(start), arrays.types.begin() + std::ptrdiff_t(end));
     }
 }
 
@@ -268,25 +291,34 @@ bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tol
         return false;
     before = path->GetPointCount();
 
-    std::vector<std::vector<PointF>> figurePoints, keepFigures;
-    std::vector<std::vector<BYTE>> figureTypes;
-    GetPathDataFromMultiPath(path, figurePoints, figureTypes);
+    // The whole point and type arrays, each figure a range of them (a traced outline has tens of
+    // thousands of small figures: no copy per figure).
+    PathArrays arrays, kept;
+    ReadPathArrays(path, arrays);
     if (keep)
-        GetPointsFromMultiPath(keep, keepFigures);
+        ReadPathArrays(keep, kept);
+    const std::vector<PointF>& pts = arrays.points;
+    const std::vector<BYTE>& types = arrays.types;
 
     std::vector<PointF> outPoints;
     std::vector<BYTE> outTypes;
-    for (size_t f = 0; f < figurePoints.size(); ++f) {
-        const std::vector<PointF>& pts = figurePoints[f];
-        const std::vector<BYTE>& types = figureTypes[f];
-        const size_t n = pts.size();
-        const std::vector<PointF>* keepList =
-            f < keepFigures.size() && !keepFigures[f].empty() ? &keepFigures[f] : nullptr;
+    outPoints.reserve(pts.size());
+    outTypes.reserve(pts.size());
+    for (size_t f = 0; f < arrays.figures.size(); ++f) {
+        const size_t first = arrays.figures[f].first, end = arrays.figures[f].second;
+        // the keep figure of the same index, if it has points
+        const PointF* keepFirst = nullptr;
+        const PointF* keepLast = nullptr;
+        if (f < kept.figures.size()) {
+            keepFirst = kept.points.data() + kept.figures[f].first;
+            keepLast = kept.points.data() + kept.figures[f].second;
+        }
+        const auto isKept = [&](const PointF& p) { return Contains(keepFirst, keepLast, p); };
 
-        PointF lastKept = pts[0];
-        size_t runStart = 0;          // the start or straight point that the current Bezier run follows
+        PointF lastKept = pts[first];
+        size_t runStart = first;       // the start or straight point that the current Bezier run follows
         bool skipFirstControl = false; // the first control point of a Bezier merged into the one before
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = first; i < end; ++i) {
             const BYTE type = types[i];
             const bool bezier = IsBezierType(type);
             if (!bezier)
@@ -299,13 +331,13 @@ bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tol
 
             bool drop = false;
             if (!(type & PathPointTypeCloseSubpath)) {
-                if (!bezier && Kind(type) == PathPointTypeLine && i > 0 && i + 1 < n &&
+                if (!bezier && Kind(type) == PathPointTypeLine && i > first && i + 1 < end &&
                     Kind(types[i - 1]) == PathPointTypeLine && Kind(types[i + 1]) == PathPointTypeLine &&
-                    Distance(pts[i], lastKept) < tolerance && !Contains(keepList, pts[i])) {
+                    Distance(pts[i], lastKept) < tolerance && !isKept(pts[i])) {
                     drop = true;
-                } else if (bezier && position == 0 && i >= 2 && IsBezierType(types[i - 2]) && i + 1 < n &&
+                } else if (bezier && position == 0 && i >= first + 2 && IsBezierType(types[i - 2]) && i + 1 < end &&
                            IsBezierType(types[i + 1]) && Distance(pts[i], lastKept) < tolerance &&
-                           !Contains(keepList, pts[i])) {
+                           !isKept(pts[i])) {
                     // The two Beziers become one with the outer control points: the second control
                     // point already output and the next first control point go with the node.
                     drop = true;
@@ -320,7 +352,7 @@ bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tol
             outPoints.push_back(pts[i]);
             outTypes.push_back(type);
             const bool node = !bezier || position == 0;
-            const bool controlOnNode = bezier && position == 2 && i + 1 < n && pts[i] == pts[i + 1];
+            const bool controlOnNode = bezier && position == 2 && i + 1 < end && pts[i] == pts[i + 1];
             if (node || controlOnNode)
                 lastKept = pts[i];
         }

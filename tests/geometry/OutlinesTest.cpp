@@ -2,8 +2,10 @@
 // with an open path and point reduction.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "geometry/Utilities.h"
@@ -325,4 +327,195 @@ TEST(OutlinesSimplify, NothingToReduce)
     const FigureData d = Read(path);
     EXPECT_EQ(d.points, (std::vector<PointF>{{0, 0}, {0.1f, 0}, {0.4f, 0}, {0.5f, 0}, {0.6f, 0}}));
     EXPECT_EQ(d.types, (std::vector<BYTE>{S, L, L, S, L}));
+}
+
+namespace {
+
+// The reduction as it was first written, figure by figure on copies of each figure's points:
+// the oracle for the one that works on the whole arrays.
+bool SimplifyByFigureCopies(GraphicsPath* path, GraphicsPath* keep, double tolerance, int& before, int& after)
+{
+    const auto isBezier = [](BYTE type) { return (type & 0x06) != 0; };
+    const auto kind = [](BYTE type) { return BYTE(type & PathPointTypePathTypeMask); };
+    const auto distance = [](const PointF& a, const PointF& b) {
+        const double dx = double(a.X - b.X), dy = double(a.Y - b.Y);
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    const auto contains = [](const std::vector<PointF>* list, const PointF& p) {
+        if (!list)
+            return false;
+        for (const PointF& q : *list)
+            if (q.X == p.X && q.Y == p.Y)
+                return true;
+        return false;
+    };
+    if (!path)
+        return false;
+    before = path->GetPointCount();
+    // each figure copied out as the path's iterator delimits it
+    const auto split = [](GraphicsPath* from, std::vector<std::vector<PointF>>& points,
+                          std::vector<std::vector<BYTE>>& types) {
+        const FigureData all = Read(*from);
+        GraphicsPathIterator iterator(from);
+        const INT figures = iterator.GetSubpathCount();
+        for (INT f = 0; f < figures; ++f) {
+            INT start = 0, end = 0;
+            BOOL closed = false;
+            if (iterator.NextSubpath(&start, &end, &closed) <= 0 || start < 0 || end >= INT(all.points.size()) ||
+                end < start)
+                break;
+            points.emplace_back(all.points.begin() + start, all.points.begin() + end + 1);
+            types.emplace_back(all.types.begin() + start, all.types.begin() + end + 1);
+        }
+    };
+    std::vector<std::vector<PointF>> figurePoints, keepFigures;
+    std::vector<std::vector<BYTE>> figureTypes, keepTypes;
+    split(path, figurePoints, figureTypes);
+    if (keep)
+        split(keep, keepFigures, keepTypes);
+    std::vector<PointF> outPoints;
+    std::vector<BYTE> outTypes;
+    for (size_t f = 0; f < figurePoints.size(); ++f) {
+        const std::vector<PointF>& pts = figurePoints[f];
+        const std::vector<BYTE>& types = figureTypes[f];
+        const size_t n = pts.size();
+        const std::vector<PointF>* keepList =
+            f < keepFigures.size() && !keepFigures[f].empty() ? &keepFigures[f] : nullptr;
+        PointF lastKept = pts[0];
+        size_t runStart = 0;
+        bool skipFirstControl = false;
+        for (size_t i = 0; i < n; ++i) {
+            const BYTE type = types[i];
+            const bool bezier = isBezier(type);
+            if (!bezier)
+                runStart = i;
+            const size_t position = bezier ? (i - runStart) % 3 : 3;
+            if (skipFirstControl) {
+                skipFirstControl = false;
+                continue;
+            }
+            bool drop = false;
+            if (!(type & PathPointTypeCloseSubpath)) {
+                if (!bezier && kind(type) == PathPointTypeLine && i > 0 && i + 1 < n &&
+                    kind(types[i - 1]) == PathPointTypeLine && kind(types[i + 1]) == PathPointTypeLine &&
+                    distance(pts[i], lastKept) < tolerance && !contains(keepList, pts[i])) {
+                    drop = true;
+                } else if (bezier && position == 0 && i >= 2 && isBezier(types[i - 2]) && i + 1 < n &&
+                           isBezier(types[i + 1]) && distance(pts[i], lastKept) < tolerance &&
+                           !contains(keepList, pts[i])) {
+                    drop = true;
+                    outPoints.pop_back();
+                    outTypes.pop_back();
+                    skipFirstControl = true;
+                }
+            }
+            if (drop)
+                continue;
+            outPoints.push_back(pts[i]);
+            outTypes.push_back(type);
+            const bool node = !bezier || position == 0;
+            const bool controlOnNode = bezier && position == 2 && i + 1 < n && pts[i] == pts[i + 1];
+            if (node || controlOnNode)
+                lastKept = pts[i];
+        }
+    }
+    if (outPoints.empty())
+        return false;
+    after = int(outPoints.size());
+    const FillMode fillMode = path->GetFillMode();
+    GraphicsPath reduced(outPoints.data(), outTypes.data(), INT(outPoints.size()), fillMode);
+    path->Reset();
+    path->AddPath(&reduced, false);
+    path->SetFillMode(fillMode);
+    return before != after;
+}
+
+} // namespace
+
+// Seeded random paths of several figures (lines and Beziers in short steps on a quarter-unit grid,
+// so that points repeat, controls sit on nodes and keep points match; figures of one or two
+// points; closed and open; marker flags) with and without keep paths: the same result as the
+// oracle, which splits the figures with the path's own iterator.
+TEST(OutlinesSimplify, SameAsFigureByFigureReductionOverRandomPaths)
+{
+    std::mt19937 random(20261217);
+    const auto coordinate = [&](REAL from) {
+        return from + REAL(std::uniform_int_distribution<int>(-8, 8)(random)) * 0.25f;
+    };
+    const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    int reduced = 0, kept = 0, markedStarts = 0;
+    for (int round = 0; round < 400; ++round) {
+        const FillMode fillMode = chance(50) ? FillModeAlternate : FillModeWinding;
+        std::vector<std::vector<PointF>> figures;
+        FigureData all;   // made in one piece: the types stay as given
+        const int figureCount = std::uniform_int_distribution<int>(1, 6)(random);
+        for (int f = 0; f < figureCount; ++f) {
+            std::vector<PointF> points{PointF(coordinate(REAL(10 * f)), coordinate(0))};
+            std::vector<BYTE> types{S};
+            const int segments = std::uniform_int_distribution<int>(0, 12)(random);
+            for (int k = 0; k < segments; ++k) {
+                const PointF at = points.back();
+                if (chance(40)) {
+                    // a Bezier; its second control point sometimes on its end node
+                    const PointF c1(coordinate(at.X), coordinate(at.Y));
+                    const PointF end(coordinate(at.X), coordinate(at.Y));
+                    const PointF c2 = chance(25) ? end : PointF(coordinate(end.X), coordinate(end.Y));
+                    points.insert(points.end(), {c1, c2, end});
+                    types.insert(types.end(), {B, B, B});
+                } else {
+                    points.push_back(chance(10) ? at : PointF(coordinate(at.X), coordinate(at.Y)));
+                    types.push_back(L);
+                }
+            }
+            if (chance(50))
+                types.back() |= C;
+            // marker flags, now and then also on a start (it no longer counts as a figure start)
+            for (BYTE& type : types)
+                if (chance(3))
+                    type |= PathPointTypePathMarker;
+            all.points.insert(all.points.end(), points.begin(), points.end());
+            all.types.insert(all.types.end(), types.begin(), types.end());
+            figures.push_back(points);
+        }
+        GraphicsPath path(all.points.data(), all.types.data(), INT(all.points.size()), fillMode);
+        GraphicsPath keep;
+        const bool withKeep = chance(60);
+        if (withKeep) {
+            // fewer, as many or more keep figures than path figures, with points of the path
+            const int keepCount = std::uniform_int_distribution<int>(0, figureCount + 1)(random);
+            for (int f = 0; f < keepCount; ++f) {
+                std::vector<PointF> points;
+                if (size_t(f) < figures.size())
+                    for (const PointF& p : figures[size_t(f)])
+                        if (chance(30))
+                            points.push_back(p);
+                points.push_back(PointF(coordinate(0), coordinate(0)));
+                std::vector<BYTE> types(points.size(), L);
+                types[0] = S;
+                Append(keep, points, types);
+            }
+        }
+        const double tolerance = std::array<double, 4>{0.5, 1.0, 2.0, 4.0}[size_t(round % 4)];
+        for (BYTE type : Read(path).types)
+            markedStarts += type == (S | PathPointTypePathMarker);
+        std::unique_ptr<GraphicsPath> expected(path.Clone());
+        int beforeExpected = -1, afterExpected = -1, before = -1, after = -1;
+        const bool changedExpected =
+            SimplifyByFigureCopies(expected.get(), withKeep ? &keep : nullptr, tolerance, beforeExpected, afterExpected);
+        const bool changed = CUtilities().SimplifyPath(&path, withKeep ? &keep : nullptr, tolerance, before, after);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        EXPECT_EQ(changedExpected, changed);
+        EXPECT_EQ(beforeExpected, before);
+        EXPECT_EQ(afterExpected, after);
+        const FigureData want = Read(*expected), got = Read(path);
+        EXPECT_EQ(want.points, got.points);
+        EXPECT_EQ(want.types, got.types);
+        EXPECT_EQ(expected->GetFillMode(), path.GetFillMode());
+        reduced += changed;
+        kept += withKeep && changed;
+    }
+    // the inputs exercise the reduction, also with keep paths
+    EXPECT_GT(reduced, 100);
+    EXPECT_GT(kept, 30);
+    EXPECT_GT(markedStarts, 5);
 }

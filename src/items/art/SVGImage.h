@@ -1,6 +1,8 @@
 #pragma once
 // SVGImage: one ".svg" artwork file, parsed once on load and rasterised anew at the drawn size
-// for every drawing, then drawn through the colour matrix of the item's blend.
+// for every drawing, then drawn through the colour matrix of the item's blend. Only the part of
+// the raster the target's visible clip can show is made (in tiles where even that is larger
+// than one bitmap may be), so the drawn size is not bounded by the largest bitmap.
 
 #include <mutex>
 #include <wx/string.h>
@@ -31,7 +33,7 @@ public:
 
     // Draws the image into (x, y, width, height) of the graphics with the blend mode, colour and
     // opacity (0 to 1); a missing image fills the rectangle with the missing-artwork hint. An
-    // image without shapes, or a size below one pixel, draws nothing.
+    // image without shapes, a size below one pixel or beyond 4,194,304 units draws nothing.
     void RenderSVG(Gdiplus::Graphics* graphics, double x, double y, double width, double height,
                    const Gdiplus::Color& color, double opacity, BlendMode mode);
 

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <limits>
 #include "archive/GlobalFunctions.h"
+#include "geometry/Utilities.h"
 #include "items/art/SVGImage.h"
+#include "items/art/TileImageList.h"
+#include "properties/PropertyTexture.h"
 
 using namespace Gdiplus;
 using namespace items_test;
@@ -252,5 +255,141 @@ TEST_F(SvgFixture, ColourBlendActsOnPlainColours)
         canvas.graphics.Clear(Color(255, 255, 255, 255));
         image.RenderSVG(&canvas.graphics, 0, 0, 8, 8, Color(c.tint), 1.0, c.mode);
         EXPECT_TRUE(Near(canvas.At(4, 4), c.expected, 4)) << "over white, mode " << int(c.mode);
+    }
+}
+
+// Only the part of the raster the target can show is made: drawn through a clip (and a world
+// transform), every pixel the clip lets through is the one the whole raster gives.
+TEST_F(SvgFixture, ClippedDrawingMatchesTheWholeRaster)
+{
+    LOAD_SVG(image, "mixed.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+             "<circle cx='14' cy='13' r='11' fill='#c03060'/>"
+             "<path d='M2 28 C 10 2, 30 2, 38 28' stroke='#2040f0' stroke-width='1.5' fill='none'/>"
+             "<rect x='22' y='4' width='15' height='9' fill='#30c040' fill-opacity='0.6' "
+             "transform='rotate(12 30 8)'/></svg>");
+    struct Case {
+        const char* name;
+        double x, y, width, height;
+        double scale, angle, dx, dy;   // world transform: translated, rotated, scaled
+        Rect clip;                     // device pixels
+        BlendMode mode;
+        // Exact where the drawn image's sampling is axis-aligned and magnified; shrunk or rotated,
+        // the image library rounds its fixed-point sampling positions relative to the bitmap's
+        // size, which moves a sample by a fraction of 1/65,536 pixel: a few levels on steep edges.
+        int tolerance;
+    } cases[] = {
+        {"plain", 3, 2, 180.6, 140.3, 1.0, 0.0, 0.0, 0.0, Rect(50, 40, 60, 30), BLEND_MODE_4, 0},
+        {"corner", 0, 0, 190, 140, 1.0, 0.0, 0.0, 0.0, Rect(150, 100, 40, 40), BLEND_MODE_ADDITIVE, 0},
+        {"scaled", 2, 1, 110.4, 80.7, 1.7, 0.0, 4.5, 3.25, Rect(70, 30, 45, 60), BLEND_MODE_ALPHA, 0},
+        {"shrunk", 0, 0, 380.3, 290, 0.5, 0.0, 1.0, 1.0, Rect(20, 80, 150, 20), BLEND_MODE_MULTIPLY, 2},
+        {"far out", 0, 0, 950, 700, 0.2, 0.0, 3.0, 2.0, Rect(60, 40, 50, 35), BLEND_MODE_4, 4},
+        {"rotated", 0, 0, 100, 80, 1.0, 15.0, 40.0, 0.0, Rect(40, 30, 50, 40), BLEND_MODE_4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](Canvas& canvas) {
+            canvas.graphics.TranslateTransform(REAL(c.dx), REAL(c.dy));
+            canvas.graphics.RotateTransform(REAL(c.angle));
+            canvas.graphics.ScaleTransform(REAL(c.scale), REAL(c.scale));
+            image.RenderSVG(&canvas.graphics, c.x, c.y, c.width, c.height, Color(255, 40, 90, 200), 0.8, c.mode);
+        };
+        Canvas whole(200, 150), clipped(200, 150);
+        draw(whole);
+        clipped.graphics.SetClip(c.clip);
+        draw(clipped);
+        int differing = 0, painted = 0;
+        for (int y = c.clip.Y; y < c.clip.GetBottom(); ++y)
+            for (int x = c.clip.X; x < c.clip.GetRight(); ++x) {
+                differing += !Near(clipped.At(x, y), whole.At(x, y), c.tolerance);
+                painted += Alpha(whole.At(x, y)) > 0;
+            }
+        EXPECT_EQ(0, differing);
+        EXPECT_GT(painted, 0);
+        // nothing outside the clip
+        EXPECT_EQ(0, Alpha(clipped.At(c.clip.X - 1, c.clip.Y + 5)));
+    }
+}
+
+// Zoomed in far past the largest bitmap the library can make: the pixels the target shows are
+// drawn with the document's colours where the document has them.
+TEST_F(SvgFixture, DestinationPastTheBitmapLimitDrawsWhatTheTargetShows)
+{
+    LOAD_SVG(image, "quadrants.svg", kQuadrants);
+    // each destination puts the quadrants' meeting point on the canvas pixel (32, 32)
+    const double sizes[] = {40000.0, 2000000.0};
+    for (double size : sizes) {
+        SCOPED_TRACE(size);
+        const double corner = 32.0 - size / 2;
+        Canvas canvas(64, 64);
+        image.RenderSVG(&canvas.graphics, corner, corner, size, size, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+        EXPECT_TRUE(Near(canvas.At(16, 16), 0xFFFF0000));
+        EXPECT_TRUE(Near(canvas.At(48, 16), 0xFF00FF00));
+        EXPECT_TRUE(Near(canvas.At(16, 48), 0xFF0000FF));
+        EXPECT_TRUE(Near(canvas.At(48, 48), 0xFFFFFFFF));
+        EXPECT_TRUE(Near(canvas.At(31, 31), 0xFFFF0000));
+        EXPECT_TRUE(Near(canvas.At(32, 32), 0xFFFFFFFF));
+        // through a tinted draw, as a texture cell at a high zoom is drawn: translated and clipped
+        Canvas tinted(64, 64);
+        tinted.graphics.SetClip(Rect(8, 8, 48, 48));
+        tinted.graphics.TranslateTransform(REAL(corner), REAL(corner));
+        image.RenderSVG(&tinted.graphics, 0, 0, size, size, Color(255, 0, 0, 255), 0.5, BLEND_MODE_ALPHA);
+        EXPECT_TRUE(Near(tinted.At(16, 48), 0x7F0000FF));
+        EXPECT_TRUE(Near(tinted.At(48, 16), 0x7F0000FF));
+        EXPECT_EQ(0, Alpha(tinted.At(4, 4)));
+    }
+}
+
+// A target that shows more of the raster than one bitmap can hold (here through a world
+// transform that shrinks it) gets it in tiles, with no seam between them.
+TEST_F(SvgFixture, VisiblePartBeyondTheLimitIsDrawnInTilesWithoutSeams)
+{
+    // seven stripes, 15 wide each: red, green, blue, red, ...
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='105' height='2'>";
+    const char* colours[] = {"#ff0000", "#00ff00", "#0000ff"};
+    for (int i = 0; i < 7; ++i)
+        svg += "<rect x='" + std::to_string(15 * i) + "' width='15' height='2' fill='" + colours[i % 3] + "'/>";
+    svg += "</svg>";
+    LOAD_SVG(image, "stripes.svg", svg);
+    // 33,600 x 640 units at 1/16: 2,100 x 40 pixels, each stripe 300 pixels wide
+    Canvas canvas(2100, 40);
+    canvas.graphics.ScaleTransform(1.0f / 16, 1.0f / 16);
+    image.RenderSVG(&canvas.graphics, 0, 0, 33600, 640, Color(255, 0, 0, 0), 1.0, BLEND_MODE_4);
+    const ARGB expected[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    int wrong = 0;
+    for (int y : {1, 20, 38})
+        for (int x = 0; x < 2100; ++x) {
+            if (x % 300 < 2 || x % 300 >= 298)
+                continue;   // the stripes' own edges
+            wrong += !Near(canvas.At(x, y), expected[(x / 300) % 3], 2);
+        }
+    EXPECT_EQ(0, wrong);
+}
+
+// An SVG texture filled at a zoom that scales its tile past the largest bitmap: the fill shows
+// the tile's own colours where the tile has them, as it does at a zoom that fits.
+TEST_F(SvgFixture, TextureFillPastTheBitmapLimitShowsTheArtwork)
+{
+    WriteText(folder.Path() / "Tex" / "quadrants.svg", kQuadrants);
+    CTileImageList library;
+    library.AddTileFolder(folder.Wx("Tex"));
+    struct Case {
+        double zoom;   // the 10-unit tile at this zoom
+    } cases[] = {{100.0}, {4000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        const double side = 10.0 * c.zoom;
+        CPropertyTexture texture;
+        // a slight angle: the whole tile is repeated by the brush
+        texture.Set(true, 100, 100, "quadrants.svg", "", Color(0xFF000000u), 0.5, true, BLEND_MODE_ADDITIVE);
+        // the tile's middle, where its quadrants meet, shifted onto the canvas pixel (32, 32)
+        const REAL shift = REAL(32.0 - side / 2);
+        Canvas canvas(64, 64);
+        CUtilities::FillWithTexture(&canvas.graphics, &library, RectF(0, 0, 64, 64), texture, PREVIEW_QUALITY_3,
+                                    PointF(shift, shift), c.zoom, PointF(32, 32), RectF(0, 0, 0, 0), true);
+        EXPECT_TRUE(Near(canvas.At(16, 16), 0xFFFF0000, 4));
+        EXPECT_TRUE(Near(canvas.At(48, 16), 0xFF00FF00, 4));
+        EXPECT_TRUE(Near(canvas.At(16, 48), 0xFF0000FF, 4));
+        EXPECT_TRUE(Near(canvas.At(48, 48), 0xFFFFFFFF, 4));
     }
 }
