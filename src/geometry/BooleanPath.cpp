@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
@@ -252,6 +251,9 @@ bool Overlap(const Bounds& a, const Bounds& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+// Whether a closed figure encloses any area (defined with the traversal's figure cleaning).
+bool EnclosesArea(const std::vector<PointF>& points, const std::vector<BYTE>& types);
+
 } // namespace
 
 // ---------------------------------------------------------------- ring
@@ -444,6 +446,12 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
         const size_t count = points.size();
 
         auto ring = std::make_unique<CVertexRing>();
+        // A figure without area (a closed line, a figure drawn out and back) covers nothing: its
+        // ring stays empty, so it crosses nothing and never stays in a result.
+        if (!EnclosesArea(points, types)) {
+            rings.push_back(std::move(ring));
+            continue;
+        }
         int state = 0;
         for (size_t i = 0; i < count; ++i) {
             const bool hasNext = i + 1 < count;
@@ -557,8 +565,6 @@ void CBooleanPath::FindCrossings()
                 segments.push_back({ring.get(), b, BoundsOf(b->approximation)});
 
     std::vector<Record> records;
-    // Per pair of rings, the crossings inserted so far.
-    std::map<std::pair<const CVertexRing*, const CVertexRing*>, std::vector<PointF>> inserted;
     for (auto& firstRing : m_firstRings) {
         for (CVertex* a = firstRing->First(); a; a = NextSearched(a)) {
             if (m_progress) {
@@ -618,59 +624,119 @@ void CBooleanPath::FindCrossings()
                 if (records.empty())
                     continue;
                 for (const Record& r : records)
-                    InsertRecord(*firstRing, a, *s.ring, b, r, inserted[{firstRing.get(), s.ring}]);
+                    InsertRecord(*firstRing, a, *s.ring, b, r);
             }
         }
     }
 }
 
-void CBooleanPath::InsertRecord(CVertexRing& firstRing, CVertex* a, CVertexRing& secondRing, CVertex* b,
-                                const Record& record, std::vector<PointF>& inserted)
-{
-    // A crossing met from two segments (a vertex of one outline on an edge of the other, or on a
-    // joint of a flattened curve) is inserted once: two vertices in one ring against one in the
-    // other would break the alternation of the marks.
-    if (std::find(inserted.begin(), inserted.end(), record.point) != inserted.end())
-        return;
+namespace {
 
+// The vertices of one pass of a ring through v's point: v and its neighbours either way that
+// stand on the same point (a closed ring's last and first vertices, crossings inserted there).
+void PassOf(const CVertexRing& ring, CVertex* v, std::vector<CVertex*>& pass)
+{
+    pass.assign(1, v);
+    const int limit = ring.Size();
+    CVertex* w = ring.Next(v);
+    for (int guard = 0; guard < limit && w != v && w->point == v->point; ++guard, w = ring.Next(w))
+        pass.push_back(w);
+    if (w == v)
+        return;   // the whole ring stands on the point
+    w = ring.Prev(v);
+    for (int guard = 0; guard < limit && w->point == v->point; ++guard, w = ring.Prev(w))
+        pass.push_back(w);
+}
+
+bool InPass(const std::vector<CVertex*>& pass, const CVertex* v)
+{
+    return std::find(pass.begin(), pass.end(), v) != pass.end();
+}
+
+} // namespace
+
+CVertex* CBooleanPath::SecondCrossingAt(CVertexRing& ring, CVertex* v)
+{
+    // A crossing inserted on a segment gets a partner right after it, on the same segment.
+    CVertex copy;
+    copy.point = v->point;
+    copy.crossing = true;
+    if (v->crossing && !v->onVertex) {
+        copy.type = v->type;
+        copy.role = v->role;
+        copy.curved = v->curved;
+        copy.parameter = v->parameter;
+        return ring.InsertAfter(v, copy);
+    }
+    // On a vertex of the input: just inside the line that starts there, or the line that ends
+    // there, so that every Bezier keeps its points together.
+    copy.type = 1;
+    if (!v->curved && v != ring.Last()) {
+        copy.parameter = 1e-9;   // before any later crossing on that line
+        return ring.InsertAfter(v, copy);
+    }
+    CVertex* before = ring.Prev(v);
+    if (v != ring.First() && before->role != 1 && !before->curved) {
+        copy.parameter = 1.0 - 1e-9;
+        return ring.InsertBefore(v, copy);
+    }
+    return nullptr;
+}
+
+void CBooleanPath::InsertRecord(CVertexRing& firstRing, CVertex* a, CVertexRing& secondRing, CVertex* b,
+                                const Record& record)
+{
+    // One crossing for each pair of passes of the two rings through the point: a crossing met
+    // from two segments (a vertex of one outline on an edge of the other, or on a joint of a
+    // flattened curve) is inserted once, while a ring that passes the point twice (a figure
+    // touching itself there) gets one for each pass, so that the marks alternate round both.
     CVertex crossing;
     crossing.point = record.point;
     crossing.crossing = true;
 
-    // Note what each ring held before, so that a crossing that collapses onto a vertex already
-    // linked in one ring is not left single in the other.
     const int firstSize = firstRing.Size();
     crossing.parameter = record.t;
     CVertex* va = AddPathIntersection(firstRing, a, firstRing.Last(), crossing);
     const bool firstNew = firstRing.Size() != firstSize;
-    const bool firstLinked = va->twin != nullptr;
 
     const int secondSize = secondRing.Size();
     crossing.parameter = record.u;
     CVertex* vb = AddPathIntersection(secondRing, b, secondRing.Last(), crossing);
     const bool secondNew = secondRing.Size() != secondSize;
-    const bool secondLinked = vb->twin != nullptr;
 
-    if (firstLinked || secondLinked) {
-        if (firstLinked && secondLinked)
-            return;
-        // One side already stands for another crossing: undo the other side.
-        CVertexRing& ring = firstLinked ? secondRing : firstRing;
-        CVertex* v = firstLinked ? vb : va;
-        if (firstLinked ? secondNew : firstNew) {
-            ring.Remove(v);
-        } else if (!v->twin) {
-            v->crossing = false;
-            v->onVertex = false;
-            v->parameter = 0;
-        }
+    std::vector<CVertex*> passA, passB;
+    PassOf(firstRing, va, passA);
+    PassOf(secondRing, vb, passB);
+    bool known = false;
+    for (const CVertex* v : passA)
+        known = known || (v->twin && v->twinRing == &secondRing && InPass(passB, v->twin));
+
+    // The vertex that stands for the crossing in each ring, a new one beside it when it already
+    // stands for a crossing with another pass.
+    CVertex* ua = known ? nullptr : va->twin ? SecondCrossingAt(firstRing, va) : va;
+    CVertex* ub = !ua ? nullptr : vb->twin ? SecondCrossingAt(secondRing, vb) : vb;
+    if (!ua || !ub) {
+        // Nothing new to link: undo what this record added.
+        if (ua && ua != va)
+            firstRing.Remove(ua);
+        auto undo = [](CVertexRing& ring, CVertex* v, bool added) {
+            if (v->twin)
+                return;
+            if (added) {
+                ring.Remove(v);
+            } else {
+                v->crossing = v->onVertex = false;
+                v->parameter = 0;
+            }
+        };
+        undo(firstRing, va, firstNew);
+        undo(secondRing, vb, secondNew);
         return;
     }
-    va->twin = vb;
-    va->twinRing = &secondRing;
-    vb->twin = va;
-    vb->twinRing = &firstRing;
-    inserted.push_back(record.point);
+    ua->twin = ub;
+    ua->twinRing = &secondRing;
+    ub->twin = ua;
+    ub->twinRing = &firstRing;
 }
 
 CVertex* CBooleanPath::AddPathIntersection(CVertexRing& ring, CVertex* start, CVertex* /*end*/,
@@ -718,6 +784,8 @@ CVertex* CBooleanPath::AddPathIntersection(CVertexRing& ring, CVertex* start, CV
     }
     CVertex* next = ring.Next(start);
     if (c.point == next->point) {
+        if (next->crossing && !next->onVertex)
+            return next;   // a crossing inserted there before stays one
         CVertex* target = OnVertexTarget(ring, next);
         MarkOnVertex(target, c.parameter);
         return target;
@@ -1102,6 +1170,40 @@ bool RemoveSpikes(PieceRing& ring)
         }
     }
     return changed;
+}
+
+bool EnclosesArea(const std::vector<PointF>& points, const std::vector<BYTE>& types)
+{
+    if (points.size() < 3)
+        return false;
+    // All points (control points too) on one line: no curve through them encloses anything.
+    size_t far = 0;
+    double farthest = 0;
+    for (size_t k = 1; k < points.size(); ++k) {
+        const double d = std::hypot(double(points[k].X) - points[0].X, double(points[k].Y) - points[0].Y);
+        if (d > farthest) {
+            farthest = d;
+            far = k;
+        }
+    }
+    if (farthest <= Hair(points[0], points[0]))
+        return false;
+    const double ux = (double(points[far].X) - points[0].X) / farthest;
+    const double uy = (double(points[far].Y) - points[0].Y) / farthest;
+    const double hair = Hair(points[0], points[far]);
+    bool collinear = true;
+    for (const PointF& p : points) {
+        if (std::fabs((double(p.X) - points[0].X) * uy - (double(p.Y) - points[0].Y) * ux) > hair) {
+            collinear = false;
+            break;
+        }
+    }
+    if (collinear)
+        return false;
+    // Lines drawn out and straight back enclose nothing either.
+    PieceRing ring = ToPieces(points, types);
+    RemoveSpikes(ring);
+    return Encloses(ring);
 }
 
 // Rewrites a closed figure without its spikes and repeated points (a figure without any stays as

@@ -129,7 +129,10 @@ private:
                       const CVertexRing& secondRing, const CVertex* b, size_t j, float u,
                       const Gdiplus::PointF& x) const;
     void InsertRecord(CVertexRing& firstRing, CVertex* a, CVertexRing& secondRing, CVertex* b,
-                      const Record& record, std::vector<Gdiplus::PointF>& inserted);
+                      const Record& record);
+    // A second crossing vertex at v's point, for another pass of the other input through it;
+    // null where none fits (both segments at a vertex are Bezier segments).
+    static CVertex* SecondCrossingAt(CVertexRing& ring, CVertex* v);
     // Whether the point lies inside the fill of one of the two inputs.
     bool InFill(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
     // Whether the point lies on the outline of one of the two inputs under a 1-pixel pen.

@@ -877,6 +877,73 @@ TEST(BooleanPath, IdenticalInputs)
     }
 }
 
+TEST(BooleanPath, DegenerateFiguresUsersMake)
+{
+    // Inputs as a user's items give them: an item merged with its duplicate (a polygon of 2,500
+    // corners), a figure that touches itself at a point of the other's outline (a triangle
+    // outside the square and a strip inside it meeting at (100, 50)), and a first figure without
+    // area (a closed line across the box), which adds no area to any operation.
+    std::vector<PointF> many;
+    for (int k = 0; k < 2500; ++k) {
+        const double a = 2 * kPi * k / 2500;
+        many.emplace_back(REAL(1000 + 900 * std::cos(a)), REAL(1000 + 900 * std::sin(a)));
+    }
+    double manyArea = 0;
+    for (size_t k = 0; k < many.size(); ++k) {
+        const PointF& p = many[k];
+        const PointF& q = many[(k + 1) % many.size()];
+        manyArea += (double(p.X) * q.Y - double(q.X) * p.Y) / 2;
+    }
+    const struct {
+        const char* name;
+        std::vector<PointF> a, b;
+        double unite, meet, cut;
+    } cases[] = {
+        {"identical polygons", many, many, manyArea, manyArea, 0},
+        {"figure touching itself on the other's edge",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 50}, {50, 60}, {100, 60}},
+         12500, 500, 9500},
+        {"figure touching itself on the other's edge, away from shared sides",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 40}, {50, 60}},
+         12500, 500, 9500},
+        {"the same, the square second",
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 40}, {50, 60}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         12500, 500, 2500},
+        {"self-touching figure starting inside",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{50, 50}, {50, 60}, {100, 60}, {100, 50}, {150, 0}, {150, 100}, {100, 50}},
+         12500, 500, 9500},
+        {"first figure without area", {{0, 50}, {100, 50}, {200, 50}}, {{50, 0}, {150, 0}, {150, 100}, {50, 100}},
+         10000, 0, 0},
+        {"second figure without area", {{50, 0}, {150, 0}, {150, 100}, {50, 100}}, {{0, 50}, {100, 50}, {200, 50}},
+         10000, 0, 10000},
+        {"figure without area along an edge", {{50, 0}, {100, 0}, {150, 0}}, {{50, 0}, {150, 0}, {150, 100}, {50, 100}},
+         10000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        GraphicsPath a, b;
+        AddPolygon(a, c.a);
+        AddPolygon(b, c.b);
+        const double expected[] = {c.unite, c.meet, c.cut};
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(c.name) + ", " + Name(op));
+            GraphicsPath result;
+            CBooleanPath boolean(&a, &b, op);
+            ExpectLinkedAndAlternating(boolean.GetFirstRings());
+            ExpectLinkedAndAlternating(boolean.GetSecondRings());
+            boolean.GetMergedPath(&result, nullptr);
+            EXPECT_EQ(WellFormed(result), "");
+            // The region's area counts whole pixels along slanted sides.
+            const double area = CUtilities::GetPathArea(&result);
+            EXPECT_NEAR(area, expected[op], 0.002 * expected[op] + 60);
+            EXPECT_NEAR(area, ExpectedArea(a, b, op), 2);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- nesting, holes, disjoint figures
 
 TEST(BooleanPath, FiguresThatCrossNothing)
