@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
@@ -322,6 +324,151 @@ void CVertexRing::Remove(CVertex* vertex)
     delete vertex;
 }
 
+// ---------------------------------------------------------------- search helpers
+
+namespace {
+
+// The second input's segments by the cells of a grid that their bounds cover, so that the
+// crossing search compares each segment with the segments near it only.
+class SegmentGrid {
+public:
+    template <typename Segments>
+    explicit SegmentGrid(const Segments& segments)
+    {
+        if (segments.empty())
+            return;
+        double extent = 0;
+        for (const auto& s : segments)
+            extent += std::max(double(s.bounds.right) - s.bounds.left, double(s.bounds.bottom) - s.bounds.top);
+        m_cell = std::max(2 * extent / double(segments.size()), 1e-3);
+        for (std::uint32_t k = 0; k < std::uint32_t(segments.size()); ++k) {
+            const Bounds& b = segments[k].bounds;
+            const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
+            if (!std::isfinite(b.left) || !std::isfinite(b.right) || !std::isfinite(b.top) ||
+                !std::isfinite(b.bottom) || (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCells) {
+                m_everywhere.push_back(k);
+                continue;
+            }
+            for (std::int64_t r = r0; r <= r1; ++r)
+                for (std::int64_t c = c0; c <= c1; ++c)
+                    m_cells[Key(c, r)].push_back(k);
+        }
+    }
+
+    // The segments whose cells the bounds meet, in ascending order, each once.
+    void Near(const Bounds& b, std::vector<std::uint32_t>& out) const
+    {
+        out = m_everywhere;
+        const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
+        if (!std::isfinite(b.left) || !std::isfinite(b.right) || !std::isfinite(b.top) || !std::isfinite(b.bottom) ||
+            (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCells) {
+            for (const auto& [key, list] : m_cells)
+                out.insert(out.end(), list.begin(), list.end());
+        } else {
+            for (std::int64_t r = r0; r <= r1; ++r) {
+                for (std::int64_t c = c0; c <= c1; ++c) {
+                    const auto it = m_cells.find(Key(c, r));
+                    if (it != m_cells.end())
+                        out.insert(out.end(), it->second.begin(), it->second.end());
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+private:
+    static constexpr std::int64_t kMaxCells = 4096;
+    std::int64_t Column(REAL v) const
+    {
+        const double c = std::floor(double(v) / m_cell);
+        return std::int64_t(std::clamp(c, -1e15, 1e15));
+    }
+    static std::uint64_t Key(std::int64_t c, std::int64_t r)
+    {
+        return (std::uint64_t(c) << 32) ^ (std::uint64_t(r) & 0xffffffffu);
+    }
+    double m_cell = 1;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
+    std::vector<std::uint32_t> m_everywhere;
+};
+
+} // namespace
+
+// Stretches of each segment's approximation that run along a segment of the other input, as
+// found by the crossing search: per vertex, intervals of the polyline's parameter (the index of
+// its segment plus the parameter within it).
+struct CBooleanPath::Coverage {
+    struct Intervals {
+        std::vector<std::pair<double, double>> list;
+        bool merged = true;
+    };
+    std::unordered_map<const CVertex*, Intervals> intervals;
+
+    void Add(const CVertex* v, double low, double high)
+    {
+        Intervals& entry = intervals[v];
+        entry.list.emplace_back(low, high);
+        entry.merged = false;
+    }
+    // The vertex's intervals, sorted and joined.
+    const std::vector<std::pair<double, double>>* Of(const CVertex* v)
+    {
+        const auto it = intervals.find(v);
+        if (it == intervals.end())
+            return nullptr;
+        std::vector<std::pair<double, double>>& list = it->second.list;
+        if (!it->second.merged) {
+            std::sort(list.begin(), list.end());
+            size_t n = 0;
+            for (const auto& interval : list) {
+                if (n > 0 && interval.first <= list[n - 1].second + 1e-9)
+                    list[n - 1].second = std::max(list[n - 1].second, interval.second);
+                else
+                    list[n++] = interval;
+            }
+            list.resize(n);
+            it->second.merged = true;
+        }
+        return &list;
+    }
+    // Whether [low, high] runs along the other outline throughout.
+    bool Covers(const CVertex* v, double low, double high)
+    {
+        const auto* list = Of(v);
+        if (!list)
+            return false;
+        for (const auto& interval : *list)
+            if (interval.first <= low + 1e-9 && interval.second >= high - 1e-9)
+                return true;
+        return false;
+    }
+    // The longest part of [low, high] that no interval covers; false when all of it is covered.
+    bool LongestGap(const CVertex* v, double low, double high, double& gapLow, double& gapHigh)
+    {
+        gapLow = gapHigh = low;
+        double from = low;
+        if (const auto* list = Of(v)) {
+            for (const auto& interval : *list) {
+                if (interval.second <= from)
+                    continue;
+                if (interval.first >= high)
+                    break;
+                if (interval.first > from && interval.first - from > gapHigh - gapLow) {
+                    gapLow = from;
+                    gapHigh = interval.first;
+                }
+                from = std::max(from, interval.second);
+            }
+        }
+        if (high > from && high - from > gapHigh - gapLow) {
+            gapLow = from;
+            gapHigh = high;
+        }
+        return gapHigh - gapLow > 1e-9;
+    }
+};
+
 // ---------------------------------------------------------------- construction
 
 struct CBooleanPath::Record {
@@ -332,7 +479,8 @@ struct CBooleanPath::Record {
 
 CBooleanPath::CBooleanPath(GraphicsPath* first, GraphicsPath* second, BooleanPathOperation operation,
                            GraphicsPath* firstCompanion, GraphicsPath* secondCompanion, wxProgressDialog* progress)
-    : m_firstPath(first), m_secondPath(second), m_operation(operation), m_progress(progress)
+    : m_firstPath(first), m_secondPath(second), m_operation(operation), m_progress(progress),
+      m_coverage(std::make_unique<Coverage>())
 {
     SetProgressPercent(0);
     ParseGraphicsPath(first, firstCompanion, m_firstRings, m_firstFigures, m_firstCompanionFigures);
@@ -563,8 +711,11 @@ void CBooleanPath::FindCrossings()
         for (CVertex* b = ring->First(); b; b = NextSearched(b))
             if (HasApproximation(b))
                 segments.push_back({ring.get(), b, BoundsOf(b->approximation)});
+    const SegmentGrid grid(segments);
+    m_coverage->intervals.reserve(size_t(total) + segments.size());
 
     std::vector<Record> records;
+    std::vector<std::uint32_t> candidates;
     for (auto& firstRing : m_firstRings) {
         for (CVertex* a = firstRing->First(); a; a = NextSearched(a)) {
             if (m_progress) {
@@ -580,7 +731,10 @@ void CBooleanPath::FindCrossings()
             if (!HasApproximation(a))
                 continue;
             const Bounds aBounds = BoundsOf(a->approximation);
-            for (const Segment& s : segments) {
+            // The second's segments near this one, in search order.
+            grid.Near(aBounds, candidates);
+            for (const std::uint32_t index : candidates) {
+                const Segment& s = segments[index];
                 if (!Overlap(aBounds, s.bounds))
                     continue;
                 CVertex* b = s.vertex;
@@ -596,6 +750,7 @@ void CBooleanPath::FindCrossings()
                         const PointF& q2 = B[j + 1];
                         const REAL sx = q2.X - q.X, sy = q2.Y - q.Y;
                         const REAL den = ry * sx - rx * sy;
+                        RecordOverlap(a, i, p, p2, b, j, q, q2);
                         REAL t = ((q.Y - p.Y) * sx + (p.X - q.X) * sy) / den;
                         if (!std::isfinite(t))
                             continue;
@@ -628,6 +783,35 @@ void CBooleanPath::FindCrossings()
             }
         }
     }
+}
+
+void CBooleanPath::RecordOverlap(const CVertex* a, size_t i, const PointF& p, const PointF& p2, const CVertex* b,
+                                 size_t j, const PointF& q, const PointF& q2)
+{
+    // Two segments on one line that overlap along a stretch: the stretch lies on both outlines.
+    const double rx = double(p2.X) - p.X, ry = double(p2.Y) - p.Y;
+    const double sx = double(q2.X) - q.X, sy = double(q2.Y) - q.Y;
+    const double r2 = rx * rx + ry * ry, s2 = sx * sx + sy * sy;
+    if (r2 == 0 || s2 == 0)
+        return;
+    const double hair = Hair(p, p2);
+    const double rl = std::sqrt(r2), sl = std::sqrt(s2);
+    if (rl <= hair || sl <= hair || std::fabs(rx * sy - ry * sx) > hair * (rl + sl))
+        return;
+    auto across = [&](const PointF& v) { return std::fabs((double(v.X) - p.X) * ry - (double(v.Y) - p.Y) * rx) / rl; };
+    if (across(q) > hair || across(q2) > hair)
+        return;
+    auto along = [](const PointF& v, const PointF& from, double dx, double dy, double length2) {
+        return ((double(v.X) - from.X) * dx + (double(v.Y) - from.Y) * dy) / length2;
+    };
+    const double tq = along(q, p, rx, ry, r2), tq2 = along(q2, p, rx, ry, r2);
+    const double lowA = std::max(0.0, std::min(tq, tq2)), highA = std::min(1.0, std::max(tq, tq2));
+    if ((highA - lowA) * rl <= hair)
+        return;
+    const double up = along(p, q, sx, sy, s2), up2 = along(p2, q, sx, sy, s2);
+    const double lowB = std::max(0.0, std::min(up, up2)), highB = std::min(1.0, std::max(up, up2));
+    m_coverage->Add(a, double(i) + lowA, double(i) + highA);
+    m_coverage->Add(b, double(j) + lowB, double(j) + highB);
 }
 
 namespace {
@@ -850,12 +1034,28 @@ bool CBooleanPath::TouchCrosses(const CVertexRing& firstRing, const CVertex* a, 
     return otherInSector != sectorInside;
 }
 
+bool CBooleanPath::KnownOnOther(const CVertexRing& ring, const CVertex* v) const
+{
+    if (!HasApproximation(v))
+        return false;
+    if (m_coverage->Covers(v, 0, 1e-6))
+        return true;   // a stretch along the other starts here
+    const CVertex* previous = PrevApproximated(ring, v);
+    if (previous == v || previous->approximation.back() != v->point)
+        return false;
+    const double end = double(previous->approximation.size() - 1);
+    return m_coverage->Covers(previous, end - 1e-6, end);   // or ends here
+}
+
 CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, PointF& probe) const
 {
     // The ring between consecutive vertices of its outline (its own on-curve vertices and the
     // crossings inserted so far, which on a curve follow its control points in the order of their
     // parameter): a probe off the other outline gives the state up to the piece's end, where the
-    // marking then starts. A line is probed first 1.5 map pixels from its start.
+    // marking then starts. A piece that the crossing search found running along the other
+    // outline throughout needs no probe. A line is probed 1.5 map pixels from its start (or in
+    // the middle of its longest part beside the other outline), and when that lies on the other
+    // outline, once more at its middle.
     auto found = [&](const PointF& p) {
         if (OnOutline(other, p))
             return false;
@@ -867,20 +1067,31 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
             continue;
         if (!s->curved) {
             CVertex* from = s;
+            double low = 0;
             for (int guard = ring.Size(); guard > 0; --guard) {
                 CVertex* to = ring.Next(from);
+                const bool inserted = to->crossing && !to->onVertex;
+                const double high = inserted ? std::clamp(to->parameter, low, 1.0) : 1.0;
                 const double length = CUtilities::GetLineLength(from->point, to->point);
-                if (length > 0) {
-                    if (from == s &&
-                        found(CUtilities::GetPointAlongLine(from->point, to->point, std::min(kProbeDistance, length / 2))))
-                        return to;
-                    for (int f = 1; f < kRingSamples; ++f)
-                        if (found(CUtilities::GetPointAlongLine(from->point, to->point, length * f / kRingSamples)))
+                double gapLow = low, gapHigh = high;
+                if (length > 0 && m_coverage->LongestGap(s, low, high, gapLow, gapHigh)) {
+                    if (gapLow > low + 1e-9 || gapHigh < high - 1e-9) {
+                        // Partly along the other outline: the middle of the longest part beside it.
+                        const double at = (gapLow + gapHigh) / 2;
+                        const PointF p(REAL(s->point.X + at * (double(s->approximation[1].X) - s->point.X)),
+                                       REAL(s->point.Y + at * (double(s->approximation[1].Y) - s->point.Y)));
+                        if (found(p))
                             return to;
+                    } else if (found(CUtilities::GetPointAlongLine(from->point, to->point, std::min(kProbeDistance, length / 2))) ||
+                               (length > 2 * kProbeDistance &&
+                                found(CUtilities::GetPointAlongLine(from->point, to->point, length / 2)))) {
+                        return to;
+                    }
                 }
-                if (!to->crossing || to->onVertex)
+                if (!inserted)
                     break;
                 from = to;
+                low = high;
             }
             continue;
         }
@@ -888,6 +1099,10 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
         CVertex* c2 = ring.Next(c1);
         if (c1->role != 1 || c2->role != 1)
             continue;
+        double gapLow = 0, gapHigh = 0;
+        if (HasApproximation(s) &&
+            !m_coverage->LongestGap(s, 0, double(s->approximation.size() - 1), gapLow, gapHigh))
+            continue;   // the same curve is part of the other outline
         const CBezierCurve curve(s->point, c1->point, c2->point, NextOriginal(ring, c2)->point);
         double low = 0;
         CVertex* to = ring.Next(c2);
@@ -908,16 +1123,19 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
 
 void CBooleanPath::MarkIntersections(Rings& rings, GraphicsPath* other, bool invert)
 {
-    for (auto& ring : rings) {
+    std::vector<int>& sides = &rings == &m_firstRings ? m_firstSides : m_secondSides;
+    sides.assign(rings.size(), 0);
+    for (size_t r = 0; r < rings.size(); ++r) {
+        CVertexRing* ring = rings[r].get();
         if (!ring->First())
             continue;
         CVertex* start = nullptr;
-        bool state = false;
+        bool inside = false;
         for (CVertex* v = ring->First(); v; v = v->next) {
-            if (v->role == 1 || OnOutline(other, v->point))
+            if (v->role == 1 || KnownOnOther(*ring, v) || OnOutline(other, v->point))
                 continue;
             start = v;
-            state = !InFill(other, v->point) != invert;
+            inside = InFill(other, v->point);
             break;
         }
         if (!start) {
@@ -925,9 +1143,12 @@ void CBooleanPath::MarkIntersections(Rings& rings, GraphicsPath* other, bool inv
             PointF probe;
             start = ProbeAlongRing(*ring, other, probe);
             if (start)
-                state = !InFill(other, probe) != invert;
+                inside = InFill(other, probe);
         }
-        if (!start) {
+        bool state = !inside != invert;
+        if (start) {
+            sides[r] = inside ? 1 : -1;
+        } else {
             // The whole ring runs along the other outline.
             start = ring->First();
             state = !invert;
@@ -1561,37 +1782,21 @@ void CBooleanPath::WalkFigure(CVertex* start, CVertexRing* ring, GraphicsPath* r
         AppendCompanionFigure(companionResult, companion);
 }
 
-int CBooleanPath::RingSide(const CVertexRing& ring, GraphicsPath* own, GraphicsPath* other) const
+int CBooleanPath::SideAlong(const CVertexRing& ring, GraphicsPath* own, GraphicsPath* other) const
 {
-    // The ring's last vertex decides, unless it stands on the other outline (a room drawn inside
-    // another against its wall): then another point of the ring that does not.
-    const PointF& last = ring.Last()->point;
-    if (!OnOutline(other, last))
-        return InFill(other, last) ? 1 : -1;
-
-    // The ring's segments, a line a-b as the curve (a, a, b, b).
-    std::vector<CBezierCurve> segments;
+    // Do the two inputs lie on the same side of the ring? Probe across the middle of a segment,
+    // on the side of the ring's own input.
     for (const CVertex* v = ring.First(); v; v = NextSearched(v)) {
         const CVertex* c1 = ring.Next(v);
+        CBezierCurve segment;
         if (v->curved) {
             const CVertex* c2 = ring.Next(c1);
-            segments.emplace_back(v->point, c1->point, c2->point, ring.Next(c2)->point);
+            segment = CBezierCurve(v->point, c1->point, c2->point, ring.Next(c2)->point);
         } else if (c1->point != v->point) {
-            segments.emplace_back(v->point, v->point, c1->point, c1->point);
+            segment = CBezierCurve(v->point, v->point, c1->point, c1->point);
+        } else {
+            continue;
         }
-    }
-    for (const CBezierCurve& segment : segments) {
-        // A stretch shared with the other outline may end anywhere along the segment.
-        for (int f = 0; f < kRingSamples; ++f) {
-            const PointF sample = f == 0 ? segment.P0 : segment.BezierPointFromT(double(f) / kRingSamples);
-            if (!OnOutline(other, sample))
-                return InFill(other, sample) ? 1 : -1;
-        }
-    }
-
-    // The ring runs along the other outline throughout: do the two inputs lie on the same side of
-    // it? Probe across the middle of a segment, on the side of the ring's own input.
-    for (const CBezierCurve& segment : segments) {
         const PointF normal = segment.Normal(0.5);
         if (normal.X == 0 && normal.Y == 0)
             continue;
@@ -1645,7 +1850,9 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
         const CVertexRing& ring = *m_firstRings[i];
         if (!ring.Last() || HasCrossing(ring))
             continue;
-        const int side = RingSide(ring, m_firstPath, m_secondPath);
+        int side = i < m_firstSides.size() ? m_firstSides[i] : 0;
+        if (side == 0)
+            side = SideAlong(ring, m_firstPath, m_secondPath);
         const bool inside = side > 0;
         bool stays;
         if (side == 0)          // the same figure bounds both inputs on the same side: one copy
@@ -1664,7 +1871,9 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
         const CVertexRing& ring = *m_secondRings[i];
         if (!ring.Last() || HasCrossing(ring))
             continue;
-        const int side = RingSide(ring, m_secondPath, m_firstPath);
+        int side = i < m_secondSides.size() ? m_secondSides[i] : 0;
+        if (side == 0)
+            side = SideAlong(ring, m_secondPath, m_firstPath);
         const bool inside = side > 0;
         const bool stays = (side == 1 || side == -1) && (m_operation == BooleanPathUnion ? !inside : inside);
         if (!stays)

@@ -124,7 +124,14 @@ public:
 
 private:
     struct Record;
+    struct Coverage;
     void FindCrossings();
+    // Notes where the segment i of a's approximation and segment j of b's run along each other.
+    void RecordOverlap(const CVertex* a, size_t i, const Gdiplus::PointF& p, const Gdiplus::PointF& p2,
+                       const CVertex* b, size_t j, const Gdiplus::PointF& q, const Gdiplus::PointF& q2);
+    // Whether the on-curve vertex is known, from the crossing search, to lie on a segment of the
+    // other input (a stretch the two run along starts or ends there).
+    bool KnownOnOther(const CVertexRing& ring, const CVertex* v) const;
     bool TouchCrosses(const CVertexRing& firstRing, const CVertex* a, size_t i, float t,
                       const CVertexRing& secondRing, const CVertex* b, size_t j, float u,
                       const Gdiplus::PointF& x) const;
@@ -140,10 +147,9 @@ private:
     // With every vertex of the ring on the other outline: a point of the ring off that outline
     // (probe), and the vertex from which the marking starts; null when there is none.
     CVertex* ProbeAlongRing(CVertexRing& ring, Gdiplus::GraphicsPath* other, Gdiplus::PointF& probe) const;
-    // Where a ring without crossings lies against the other input: 1 inside, -1 outside; when it
-    // runs along the other's outline throughout, 0 when both inputs lie on the same side of it
-    // and 2 when they lie on either side.
-    int RingSide(const CVertexRing& ring, Gdiplus::GraphicsPath* own, Gdiplus::GraphicsPath* other) const;
+    // For a ring that runs along the other's outline throughout: 0 when both inputs lie on the
+    // same side of it, 2 when they lie on either side.
+    int SideAlong(const CVertexRing& ring, Gdiplus::GraphicsPath* own, Gdiplus::GraphicsPath* other) const;
     void WalkFigure(CVertex* start, CVertexRing* ring, Gdiplus::GraphicsPath* result,
                     Gdiplus::GraphicsPath* companionResult);
 
@@ -164,4 +170,9 @@ private:
     // The inputs' outlines for the 1-pixel outline tests, made when first needed.
     mutable std::unique_ptr<COutlineHitTester> m_firstOutline;
     mutable std::unique_ptr<COutlineHitTester> m_secondOutline;
+    std::unique_ptr<Coverage> m_coverage;
+    // Where each ring lies against the other input, as the marking found it: 1 inside, -1
+    // outside, 0 along its outline throughout.
+    std::vector<int> m_firstSides;
+    std::vector<int> m_secondSides;
 };
