@@ -550,6 +550,125 @@ void CBooleanPath::SetProgressPercent(int percent)
         AppServices().UpdateProgress(m_progress, percent);
 }
 
+namespace {
+
+bool PointLess(const PointF& a, const PointF& b)
+{
+    return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+}
+
+// The ring of one figure's points and types, its last point standing on its first when closed;
+// companion: the companion figure's points, sorted.
+std::unique_ptr<CVertexRing> BuildRing(const std::vector<PointF>& points, const std::vector<BYTE>& types,
+                                       const std::vector<PointF>& companion)
+{
+    auto ring = std::make_unique<CVertexRing>();
+    const size_t count = points.size();
+    int state = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const bool hasNext = i + 1 < count;
+        const BYTE nextType = hasNext ? types[i + 1] : BYTE(1);   // after the last point: a line
+        const bool nextLine = IsLineKind(nextType), nextBezier = IsBezierKind(nextType);
+        CVertex v;
+        v.point = points[i];
+        switch (types[i] & 7) {
+        case 0:
+            v.role = 0;
+            if (nextBezier)
+                state = 2;
+            v.type = nextLine ? 1 : 3;
+            break;
+        case 1:
+            v.role = 0;
+            if (nextBezier)
+                state = 2;
+            v.type = 1;
+            break;
+        case 3:
+            v.type = 3;
+            if (state == 2) {           // first control point
+                v.role = 1;
+                state = 0;
+            } else if (state == 0) {    // second control point
+                v.role = 1;
+                state = 1;
+                if (hasNext && points[i] == points[i + 1] && !nextBezier) {
+                    if (i + 2 < count && points[i + 2] == points[i])
+                        v.role = state = 1;
+                    else
+                        v.role = state = (i + 2 < count && (types[i] & 7) == (types[i + 2] & 7)) ? 1 : 0;
+                }
+            } else {                    // curve end
+                v.role = state = nextLine ? 0 : 2;
+                if (i > 0 && points[i] == points[i - 1] && !nextBezier)
+                    v.role = state = 0;
+            }
+            break;
+        default:
+            v.role = 0;
+            v.type = BYTE(types[i] & 7);
+            break;
+        }
+        v.curved = (state == 2 || v.role != 0) ? 1 : 0;
+        if (v.role != 1)
+            v.inCompanion = std::binary_search(companion.begin(), companion.end(), v.point, PointLess);
+        ring->Append(v);
+    }
+    return ring;
+}
+
+struct Loop {
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+};
+
+// A closed figure (its last point on its first) that passes twice through one of its on-curve
+// points is cut there into two loops, each closed, and each of those likewise: under the
+// alternate fill they cover what the figure did, and every ring then passes each point once, so
+// that the crossings there alternate round it whichever input it belongs to.
+void SplitLoops(Loop loop, std::vector<Loop>& loops)
+{
+    const std::vector<PointF>& p = loop.points;
+    const std::vector<BYTE>& t = loop.types;
+    std::vector<size_t> on{0};
+    for (size_t i = 1; i < p.size();) {
+        i += IsBezierKind(t[i]) && i + 2 < p.size() ? 3 : 1;
+        on.push_back(i - 1);
+    }
+    on.pop_back();   // the last point stands on the first
+    std::vector<size_t> order(on.size());
+    for (size_t k = 0; k < on.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return PointLess(p[on[a]], p[on[b]]); });
+    for (size_t k = 1; k < order.size(); ++k) {
+        const size_t m = std::min(order[k], order[k - 1]), n = std::max(order[k], order[k - 1]);
+        // Repeated points in a row (segments of no length) are no second pass.
+        if (p[on[m]] != p[on[n]] || n == m + 1 || (m == 0 && n + 1 == on.size()))
+            continue;
+        bool between = false;
+        for (size_t r = m + 1; r < n && !between; ++r)
+            between = p[on[r]] != p[on[m]];
+        if (!between)
+            continue;
+        const size_t i = on[m], j = on[n];
+        Loop inner, outer;
+        inner.points.assign(p.begin() + std::ptrdiff_t(i), p.begin() + std::ptrdiff_t(j) + 1);
+        inner.types.assign(t.begin() + std::ptrdiff_t(i), t.begin() + std::ptrdiff_t(j) + 1);
+        inner.types.front() = BYTE(PathPointTypeStart);
+        outer.points.assign(p.begin(), p.begin() + std::ptrdiff_t(i) + 1);
+        outer.points.insert(outer.points.end(), p.begin() + std::ptrdiff_t(j) + 1, p.end());
+        outer.types.assign(t.begin(), t.begin() + std::ptrdiff_t(i) + 1);
+        outer.types.insert(outer.types.end(), t.begin() + std::ptrdiff_t(j) + 1, t.end());
+        outer.types.front() = BYTE(PathPointTypeStart);
+        SplitLoops(std::move(outer), loops);
+        SplitLoops(std::move(inner), loops);
+        return;
+    }
+    loops.push_back(std::move(loop));
+}
+
+} // namespace
+
 void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion, Rings& rings, Figures& figures,
                                      Figures& companionFigures)
 {
@@ -573,12 +692,14 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
             if (companionIterator->NextSubpath(companionFigure.get(), &companionClosed) <= 0)
                 break;
             companionPoints = ReadPoints(*companionFigure);
+            std::sort(companionPoints.begin(), companionPoints.end(), PointLess);
             companionFigures.push_back(std::move(companionFigure));
         }
 
-        std::vector<BYTE> types;
-        std::vector<PointF> points = ReadPoints(*figure, &types);
-        figures.push_back(std::move(figure));
+        Loop whole;
+        whole.points = ReadPoints(*figure, &whole.types);
+        std::vector<PointF>& points = whole.points;
+        std::vector<BYTE>& types = whole.types;
         // The ring of a closed figure ends on its start. A figure that already ends there (within
         // rounding) has its last point set onto the start exactly; one closed by its flag alone (a
         // rectangle, a polygon, a curve that ends elsewhere) gets its closing side as a line to a
@@ -591,67 +712,32 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
                 types.push_back(BYTE(PathPointTypeLine));
             }
         }
-        const size_t count = points.size();
-
-        auto ring = std::make_unique<CVertexRing>();
-        // A figure without area (a closed line, a figure drawn out and back) covers nothing: its
-        // ring stays empty, so it crosses nothing and never stays in a result.
-        if (!EnclosesArea(points, types)) {
-            rings.push_back(std::move(ring));
-            continue;
-        }
-        int state = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const bool hasNext = i + 1 < count;
-            const BYTE nextType = hasNext ? types[i + 1] : BYTE(1);   // after the last point: a line
-            const bool nextLine = IsLineKind(nextType), nextBezier = IsBezierKind(nextType);
-            CVertex v;
-            v.point = points[i];
-            switch (types[i] & 7) {
-            case 0:
-                v.role = 0;
-                if (nextBezier)
-                    state = 2;
-                v.type = nextLine ? 1 : 3;
-                break;
-            case 1:
-                v.role = 0;
-                if (nextBezier)
-                    state = 2;
-                v.type = 1;
-                break;
-            case 3:
-                v.type = 3;
-                if (state == 2) {           // first control point
-                    v.role = 1;
-                    state = 0;
-                } else if (state == 0) {    // second control point
-                    v.role = 1;
-                    state = 1;
-                    if (hasNext && points[i] == points[i + 1] && !nextBezier) {
-                        if (i + 2 < count && points[i + 2] == points[i])
-                            v.role = state = 1;
-                        else
-                            v.role = state = (i + 2 < count && (types[i] & 7) == (types[i + 2] & 7)) ? 1 : 0;
-                    }
-                } else {                    // curve end
-                    v.role = state = nextLine ? 0 : 2;
-                    if (i > 0 && points[i] == points[i - 1] && !nextBezier)
-                        v.role = state = 0;
-                }
-                break;
-            default:
-                v.role = 0;
-                v.type = BYTE(types[i] & 7);
-                break;
+        std::vector<Loop> loops;
+        if (points.size() >= 4 && points.back() == points.front())
+            SplitLoops(whole, loops);
+        if (loops.size() <= 1) {
+            loops.assign(1, std::move(whole));
+            figures.push_back(std::move(figure));
+        } else {
+            // Each loop stands as a figure of its own; the companion figure goes with the first.
+            for (size_t l = 0; l < loops.size(); ++l) {
+                std::vector<BYTE> closedTypes = loops[l].types;
+                closedTypes.back() = BYTE(closedTypes.back() | PathPointTypeCloseSubpath);
+                figures.push_back(std::make_unique<GraphicsPath>(loops[l].points.data(), closedTypes.data(),
+                                                                 INT(loops[l].points.size()), FillModeAlternate));
+                if (l > 0 && companionIterator)
+                    companionFigures.push_back(std::make_unique<GraphicsPath>());
             }
-            v.curved = (state == 2 || v.role != 0) ? 1 : 0;
-            if (v.role != 1)
-                v.inCompanion = std::find(companionPoints.begin(), companionPoints.end(), v.point) !=
-                                companionPoints.end();
-            ring->Append(v);
         }
-        rings.push_back(std::move(ring));
+
+        for (const Loop& loop : loops) {
+            // A figure without area (a closed line, a figure drawn out and back) covers nothing:
+            // its ring stays empty, so it crosses nothing and never stays in a result.
+            if (!EnclosesArea(loop.points, loop.types))
+                rings.push_back(std::make_unique<CVertexRing>());
+            else
+                rings.push_back(BuildRing(loop.points, loop.types, companionPoints));
+        }
     }
 }
 

@@ -904,11 +904,15 @@ TEST(BooleanPath, DegenerateFiguresUsersMake)
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
          {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 50}, {50, 60}, {100, 60}},
          12500, 500, 9500},
+        {"the same, the square second",
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 50}, {50, 60}, {100, 60}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         12500, 500, 2500},
         {"figure touching itself on the other's edge, away from shared sides",
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
          {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 40}, {50, 60}},
          12500, 500, 9500},
-        {"the same, the square second",
+        {"the same, away from shared sides, the square second",
          {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 40}, {50, 60}},
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
          12500, 500, 2500},
@@ -1186,6 +1190,86 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
                 ADD_FAILURE() << "case " << i << " " << Name(op) << ": " << formed << " area " << area
                               << " expected " << expected << (onInputs ? "" : " off the inputs")
                               << (boundsOk ? "" : " bounds too large");
+            }
+        }
+    }
+}
+
+TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
+{
+    // The degenerate inputs users make, on a 20-pixel grid so that corners land on edges and edges
+    // overlap: an item merged with its copy (the same figure, or drawn from another corner or the
+    // other way round), figures that touch themselves at a corner, and figures without area (a
+    // closed line) beside the others. Each result must be well formed, its crossings paired and
+    // alternating, and its area that of the region layer's clipping.
+    std::mt19937 random(20261217);
+    auto grid = [&](int n) { return REAL(20 * int(random() % unsigned(n))); };
+    auto corners = [&]() {
+        const REAL x = grid(6), y = grid(6), w = 20 + grid(5), h = 20 + grid(5);
+        std::vector<PointF> p;
+        switch (random() % 4) {
+        case 0: p = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; break;
+        case 1: p = {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}; break;
+        case 2: p = {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}; break;
+        default: {
+            // Two lobes that meet at one corner, drawn as one figure through it twice.
+            const REAL cx = x + 40, cy = y + 40, a = 20 + grid(3), b = 20 + grid(3);
+            const bool opposite = random() % 2 != 0;
+            p = {{cx, cy}, {cx + a, cy}, {cx + a, cy + b}, {cx, cy}};
+            if (opposite)
+                p.insert(p.end(), {{cx - b, cy}, {cx - b, cy - a}});
+            else
+                p.insert(p.end(), {{cx, cy + b}, {cx - a, cy + b}});
+            break;
+        }
+        }
+        return p;
+    };
+    int failures = 0;
+    for (int i = 0; i < 1000 && failures < 5; ++i) {
+        GraphicsPath a, b;
+        const std::vector<PointF> first = corners();
+        AddPolygon(a, first);
+        std::vector<PointF> second = first;
+        switch (random() % 4) {
+        case 0: break;   // the same figure
+        case 1: std::rotate(second.begin(), second.begin() + 1 + std::ptrdiff_t(random() % (second.size() - 1)), second.end()); break;
+        case 2: std::reverse(second.begin(), second.end()); break;
+        default: second = corners(); break;
+        }
+        AddPolygon(b, second);
+        if (random() % 3 == 0) {
+            // A closed line across the grid, in one input or the other.
+            const REAL y = grid(8);
+            AddPolygon(random() % 2 ? a : b, {{grid(4), y}, {60 + grid(4), y}, {140 + grid(4), y}});
+        }
+        for (BooleanPathOperation op : kOperations) {
+            GraphicsPath result;
+            CBooleanPath boolean(&a, &b, op);
+            int unpaired = 0;
+            for (const auto* rings : {&boolean.GetFirstRings(), &boolean.GetSecondRings()}) {
+                for (const auto& ring : *rings) {
+                    int count = 0;
+                    bool previous = false, alternating = true;
+                    for (const CVertex* v = ring->First(); v; v = v->next) {
+                        if (!v->crossing)
+                            continue;
+                        unpaired += !v->twin || v->twin->twin != v;
+                        alternating = alternating && (count == 0 || v->entering != previous);
+                        previous = v->entering;
+                        ++count;
+                    }
+                    unpaired += count % 2 != 0 || !alternating;
+                }
+            }
+            boolean.GetMergedPath(&result, nullptr);
+            const std::string formed = WellFormed(result);
+            const double area = CUtilities::GetPathArea(&result);
+            const double expected = ExpectedArea(a, b, op);
+            if (!formed.empty() || unpaired != 0 || std::fabs(area - expected) > expected * 0.01 + 30) {
+                ++failures;
+                ADD_FAILURE() << "case " << i << " " << Name(op) << ": " << formed << " area " << area << " expected "
+                              << expected << (unpaired ? " crossings not paired and alternating" : "");
             }
         }
     }
