@@ -341,14 +341,15 @@ public:
         for (const auto& s : segments)
             extent += std::max(double(s.bounds.right) - s.bounds.left, double(s.bounds.bottom) - s.bounds.top);
         m_cell = std::max(2 * extent / double(segments.size()), 1e-3);
+        if (!std::isfinite(m_cell))
+            m_cell = 1;
         for (std::uint32_t k = 0; k < std::uint32_t(segments.size()); ++k) {
             const Bounds& b = segments[k].bounds;
-            const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
-            if (!std::isfinite(b.left) || !std::isfinite(b.right) || !std::isfinite(b.top) ||
-                !std::isfinite(b.bottom) || (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCells) {
+            if (!Small(b)) {
                 m_everywhere.push_back(k);
                 continue;
             }
+            const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
             for (std::int64_t r = r0; r <= r1; ++r)
                 for (std::int64_t c = c0; c <= c1; ++c)
                     m_cells[Key(c, r)].push_back(k);
@@ -359,12 +360,11 @@ public:
     void Near(const Bounds& b, std::vector<std::uint32_t>& out) const
     {
         out = m_everywhere;
-        const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
-        if (!std::isfinite(b.left) || !std::isfinite(b.right) || !std::isfinite(b.top) || !std::isfinite(b.bottom) ||
-            (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCells) {
+        if (!Small(b)) {
             for (const auto& [key, list] : m_cells)
                 out.insert(out.end(), list.begin(), list.end());
         } else {
+            const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
             for (std::int64_t r = r0; r <= r1; ++r) {
                 for (std::int64_t c = c0; c <= c1; ++c) {
                     const auto it = m_cells.find(Key(c, r));
@@ -378,12 +378,16 @@ public:
     }
 
 private:
-    static constexpr std::int64_t kMaxCells = 4096;
-    std::int64_t Column(REAL v) const
+    static constexpr double kMaxCells = 4096;
+    // Finite bounds over a few cells only.
+    bool Small(const Bounds& b) const
     {
-        const double c = std::floor(double(v) / m_cell);
-        return std::int64_t(std::clamp(c, -1e15, 1e15));
+        const double columns = std::floor(double(b.right) / m_cell) - std::floor(double(b.left) / m_cell) + 1;
+        const double rows = std::floor(double(b.bottom) / m_cell) - std::floor(double(b.top) / m_cell) + 1;
+        return std::isfinite(columns) && std::isfinite(rows) && columns * rows <= kMaxCells &&
+               std::fabs(double(b.left)) < 1e12 && std::fabs(double(b.top)) < 1e12;
     }
+    std::int64_t Column(REAL v) const { return std::int64_t(std::floor(double(v) / m_cell)); }
     static std::uint64_t Key(std::int64_t c, std::int64_t r)
     {
         return (std::uint64_t(c) << 32) ^ (std::uint64_t(r) & 0xffffffffu);
@@ -395,79 +399,58 @@ private:
 
 } // namespace
 
-// Stretches of each segment's approximation that run along a segment of the other input, as
-// found by the crossing search: per vertex, intervals of the polyline's parameter (the index of
-// its segment plus the parameter within it).
-struct CBooleanPath::Coverage {
-    struct Intervals {
-        std::vector<std::pair<double, double>> list;
-        bool merged = true;
-    };
-    std::unordered_map<const CVertex*, Intervals> intervals;
+namespace {
 
-    void Add(const CVertex* v, double low, double high)
-    {
-        Intervals& entry = intervals[v];
-        entry.list.emplace_back(low, high);
-        entry.merged = false;
+// Sorts and joins the stretches a vertex runs along the other outline.
+void JoinStretches(CVertex* v)
+{
+    std::vector<std::pair<double, double>>& list = v->along;
+    if (list.size() < 2)
+        return;
+    std::sort(list.begin(), list.end());
+    size_t n = 0;
+    for (const auto& interval : list) {
+        if (n > 0 && interval.first <= list[n - 1].second + 1e-9)
+            list[n - 1].second = std::max(list[n - 1].second, interval.second);
+        else
+            list[n++] = interval;
     }
-    // The vertex's intervals, sorted and joined.
-    const std::vector<std::pair<double, double>>* Of(const CVertex* v)
-    {
-        const auto it = intervals.find(v);
-        if (it == intervals.end())
-            return nullptr;
-        std::vector<std::pair<double, double>>& list = it->second.list;
-        if (!it->second.merged) {
-            std::sort(list.begin(), list.end());
-            size_t n = 0;
-            for (const auto& interval : list) {
-                if (n > 0 && interval.first <= list[n - 1].second + 1e-9)
-                    list[n - 1].second = std::max(list[n - 1].second, interval.second);
-                else
-                    list[n++] = interval;
-            }
-            list.resize(n);
-            it->second.merged = true;
-        }
-        return &list;
-    }
-    // Whether [low, high] runs along the other outline throughout.
-    bool Covers(const CVertex* v, double low, double high)
-    {
-        const auto* list = Of(v);
-        if (!list)
-            return false;
-        for (const auto& interval : *list)
-            if (interval.first <= low + 1e-9 && interval.second >= high - 1e-9)
-                return true;
-        return false;
-    }
-    // The longest part of [low, high] that no interval covers; false when all of it is covered.
-    bool LongestGap(const CVertex* v, double low, double high, double& gapLow, double& gapHigh)
-    {
-        gapLow = gapHigh = low;
-        double from = low;
-        if (const auto* list = Of(v)) {
-            for (const auto& interval : *list) {
-                if (interval.second <= from)
-                    continue;
-                if (interval.first >= high)
-                    break;
-                if (interval.first > from && interval.first - from > gapHigh - gapLow) {
-                    gapLow = from;
-                    gapHigh = interval.first;
-                }
-                from = std::max(from, interval.second);
-            }
-        }
-        if (high > from && high - from > gapHigh - gapLow) {
+    list.resize(n);
+}
+
+// Whether [low, high] of the vertex's approximation runs along the other outline throughout.
+bool Covers(const CVertex* v, double low, double high)
+{
+    for (const auto& interval : v->along)
+        if (interval.first <= low + 1e-9 && interval.second >= high - 1e-9)
+            return true;
+    return false;
+}
+
+// The longest part of [low, high] that runs beside the other outline; false when none does.
+bool LongestGap(const CVertex* v, double low, double high, double& gapLow, double& gapHigh)
+{
+    gapLow = gapHigh = low;
+    double from = low;
+    for (const auto& interval : v->along) {
+        if (interval.second <= from)
+            continue;
+        if (interval.first >= high)
+            break;
+        if (interval.first > from && interval.first - from > gapHigh - gapLow) {
             gapLow = from;
-            gapHigh = high;
+            gapHigh = interval.first;
         }
-        return gapHigh - gapLow > 1e-9;
+        from = std::max(from, interval.second);
     }
-};
+    if (high > from && high - from > gapHigh - gapLow) {
+        gapLow = from;
+        gapHigh = high;
+    }
+    return gapHigh - gapLow > 1e-9;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- construction
 
@@ -479,8 +462,7 @@ struct CBooleanPath::Record {
 
 CBooleanPath::CBooleanPath(GraphicsPath* first, GraphicsPath* second, BooleanPathOperation operation,
                            GraphicsPath* firstCompanion, GraphicsPath* secondCompanion, wxProgressDialog* progress)
-    : m_firstPath(first), m_secondPath(second), m_operation(operation), m_progress(progress),
-      m_coverage(std::make_unique<Coverage>())
+    : m_firstPath(first), m_secondPath(second), m_operation(operation), m_progress(progress)
 {
     SetProgressPercent(0);
     ParseGraphicsPath(first, firstCompanion, m_firstRings, m_firstFigures, m_firstCompanionFigures);
@@ -798,7 +780,6 @@ void CBooleanPath::FindCrossings()
             if (HasApproximation(b))
                 segments.push_back({ring.get(), b, BoundsOf(b->approximation)});
     const SegmentGrid grid(segments);
-    m_coverage->intervals.reserve(size_t(total) + segments.size());
 
     std::vector<Record> records;
     std::vector<std::uint32_t> candidates;
@@ -869,10 +850,14 @@ void CBooleanPath::FindCrossings()
             }
         }
     }
+    for (Rings* rings : {&m_firstRings, &m_secondRings})
+        for (auto& ring : *rings)
+            for (CVertex* v = ring->First(); v; v = v->next)
+                JoinStretches(v);
 }
 
-void CBooleanPath::RecordOverlap(const CVertex* a, size_t i, const PointF& p, const PointF& p2, const CVertex* b,
-                                 size_t j, const PointF& q, const PointF& q2)
+void CBooleanPath::RecordOverlap(CVertex* a, size_t i, const PointF& p, const PointF& p2, CVertex* b, size_t j,
+                                 const PointF& q, const PointF& q2)
 {
     // Two segments on one line that overlap along a stretch: the stretch lies on both outlines.
     const double rx = double(p2.X) - p.X, ry = double(p2.Y) - p.Y;
@@ -896,8 +881,8 @@ void CBooleanPath::RecordOverlap(const CVertex* a, size_t i, const PointF& p, co
         return;
     const double up = along(p, q, sx, sy, s2), up2 = along(p2, q, sx, sy, s2);
     const double lowB = std::max(0.0, std::min(up, up2)), highB = std::min(1.0, std::max(up, up2));
-    m_coverage->Add(a, double(i) + lowA, double(i) + highA);
-    m_coverage->Add(b, double(j) + lowB, double(j) + highB);
+    a->along.emplace_back(double(i) + lowA, double(i) + highA);
+    b->along.emplace_back(double(j) + lowB, double(j) + highB);
 }
 
 namespace {
@@ -1124,13 +1109,13 @@ bool CBooleanPath::KnownOnOther(const CVertexRing& ring, const CVertex* v) const
 {
     if (!HasApproximation(v))
         return false;
-    if (m_coverage->Covers(v, 0, 1e-6))
+    if (Covers(v, 0, 1e-6))
         return true;   // a stretch along the other starts here
     const CVertex* previous = PrevApproximated(ring, v);
     if (previous == v || previous->approximation.back() != v->point)
         return false;
     const double end = double(previous->approximation.size() - 1);
-    return m_coverage->Covers(previous, end - 1e-6, end);   // or ends here
+    return Covers(previous, end - 1e-6, end);   // or ends here
 }
 
 CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, PointF& probe) const
@@ -1160,7 +1145,7 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
                 const double high = inserted ? std::clamp(to->parameter, low, 1.0) : 1.0;
                 const double length = CUtilities::GetLineLength(from->point, to->point);
                 double gapLow = low, gapHigh = high;
-                if (length > 0 && m_coverage->LongestGap(s, low, high, gapLow, gapHigh)) {
+                if (length > 0 && LongestGap(s, low, high, gapLow, gapHigh)) {
                     if (gapLow > low + 1e-9 || gapHigh < high - 1e-9) {
                         // Partly along the other outline: the middle of the longest part beside it.
                         const double at = (gapLow + gapHigh) / 2;
@@ -1187,7 +1172,7 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
             continue;
         double gapLow = 0, gapHigh = 0;
         if (HasApproximation(s) &&
-            !m_coverage->LongestGap(s, 0, double(s->approximation.size() - 1), gapLow, gapHigh))
+            !LongestGap(s, 0, double(s->approximation.size() - 1), gapLow, gapHigh))
             continue;   // the same curve is part of the other outline
         const CBezierCurve curve(s->point, c1->point, c2->point, NextOriginal(ring, c2)->point);
         double low = 0;

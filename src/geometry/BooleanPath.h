@@ -4,7 +4,9 @@
 // vertices; the outlines' crossings, found on flattened copies of the segments, are inserted into
 // both rings as linked pairs and marked alternately as entering or leaving the other outline; the
 // Bezier segments that carry crossings are split exactly there, and the result is walked from
-// crossing to crossing. Figures that cross nothing stay or go by a containment test. Where the
+// crossing to crossing. Figures that cross nothing stay or go by a containment test. A figure
+// that passes twice through one of its corners becomes two loops (one ring each), and a figure
+// without area (a closed line) an empty ring: it adds no area to any result. Where the
 // outlines run together along a stretch, the result keeps no trace of it: no repeated points,
 // no lines run out and straight back, and figures that meet along it are joined there.
 //
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "gdiplus/GdiplusTypes.h"
@@ -57,6 +60,9 @@ struct CVertex {
     bool visited = false;
     double parameter = 0.0;          // position of a crossing along its segment
     bool inCompanion = false;        // the point is one of the companion figure's points
+    // Stretches of the approximation that run along a segment of the other input, as the
+    // crossing search found them: segment index plus the parameter within it, sorted, joined.
+    std::vector<std::pair<double, double>> along;
 
     // Ring links (null at the ends; the ring wraps).
     CVertex* next = nullptr;
@@ -124,11 +130,10 @@ public:
 
 private:
     struct Record;
-    struct Coverage;
     void FindCrossings();
     // Notes where the segment i of a's approximation and segment j of b's run along each other.
-    void RecordOverlap(const CVertex* a, size_t i, const Gdiplus::PointF& p, const Gdiplus::PointF& p2,
-                       const CVertex* b, size_t j, const Gdiplus::PointF& q, const Gdiplus::PointF& q2);
+    static void RecordOverlap(CVertex* a, size_t i, const Gdiplus::PointF& p, const Gdiplus::PointF& p2, CVertex* b,
+                              size_t j, const Gdiplus::PointF& q, const Gdiplus::PointF& q2);
     // Whether the on-curve vertex is known, from the crossing search, to lie on a segment of the
     // other input (a stretch the two run along starts or ends there).
     bool KnownOnOther(const CVertexRing& ring, const CVertex* v) const;
@@ -170,7 +175,6 @@ private:
     // The inputs' outlines for the 1-pixel outline tests, made when first needed.
     mutable std::unique_ptr<COutlineHitTester> m_firstOutline;
     mutable std::unique_ptr<COutlineHitTester> m_secondOutline;
-    std::unique_ptr<Coverage> m_coverage;
     // Where each ring lies against the other input, as the marking found it: 1 inside, -1
     // outside, 0 along its outline throughout.
     std::vector<int> m_firstSides;
