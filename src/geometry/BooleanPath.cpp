@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 #include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
@@ -343,6 +342,10 @@ public:
         m_cell = std::max(2 * extent / double(segments.size()), 1e-3);
         if (!std::isfinite(m_cell))
             m_cell = 1;
+        // The cells each segment covers; segments over many cells are met everywhere.
+        std::vector<std::pair<std::int64_t, std::int64_t>> cells;   // (column, row)
+        std::vector<std::uint32_t> owners;
+        bool any = false;
         for (std::uint32_t k = 0; k < std::uint32_t(segments.size()); ++k) {
             const Bounds& b = segments[k].bounds;
             if (!Small(b)) {
@@ -350,9 +353,43 @@ public:
                 continue;
             }
             const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
-            for (std::int64_t r = r0; r <= r1; ++r)
-                for (std::int64_t c = c0; c <= c1; ++c)
-                    m_cells[Key(c, r)].push_back(k);
+            if (!any) {
+                m_column0 = c0, m_columns = c1, m_row0 = r0, m_rows = r1;
+                any = true;
+            }
+            m_column0 = std::min(m_column0, c0);
+            m_columns = std::max(m_columns, c1);
+            m_row0 = std::min(m_row0, r0);
+            m_rows = std::max(m_rows, r1);
+            for (std::int64_t r = r0; r <= r1; ++r) {
+                for (std::int64_t c = c0; c <= c1; ++c) {
+                    cells.emplace_back(c, r);
+                    owners.push_back(k);
+                }
+            }
+        }
+        if (!any)
+            return;
+        m_columns = m_columns - m_column0 + 1;
+        m_rows = m_rows - m_row0 + 1;
+        // Lists per cell over the covered extent when it holds not many more cells than entries,
+        // else per occupied cell, found by a binary search.
+        m_dense = double(m_columns) * double(m_rows) <= 4.0 * double(cells.size()) + 1024;
+        if (m_dense) {
+            m_offsets.assign(size_t(m_columns * m_rows) + 1, 0);
+            for (const auto& [c, r] : cells)
+                ++m_offsets[Slot(c, r) + 1];
+            for (size_t k = 1; k < m_offsets.size(); ++k)
+                m_offsets[k] += m_offsets[k - 1];
+            m_ids.resize(cells.size());
+            std::vector<std::uint32_t> cursor(m_offsets.begin(), m_offsets.end() - 1);
+            for (size_t k = 0; k < cells.size(); ++k)
+                m_ids[cursor[Slot(cells[k].first, cells[k].second)]++] = owners[k];
+        } else {
+            m_sparse.reserve(cells.size());
+            for (size_t k = 0; k < cells.size(); ++k)
+                m_sparse.emplace_back(Key(cells[k].first, cells[k].second), owners[k]);
+            std::sort(m_sparse.begin(), m_sparse.end());
         }
     }
 
@@ -361,20 +398,31 @@ public:
     {
         out = m_everywhere;
         if (!Small(b)) {
-            for (const auto& [key, list] : m_cells)
-                out.insert(out.end(), list.begin(), list.end());
+            out.insert(out.end(), m_ids.begin(), m_ids.end());
+            for (const auto& entry : m_sparse)
+                out.push_back(entry.second);
         } else {
             const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
             for (std::int64_t r = r0; r <= r1; ++r) {
                 for (std::int64_t c = c0; c <= c1; ++c) {
-                    const auto it = m_cells.find(Key(c, r));
-                    if (it != m_cells.end())
-                        out.insert(out.end(), it->second.begin(), it->second.end());
+                    if (m_dense) {
+                        if (c < m_column0 || c >= m_column0 + m_columns || r < m_row0 || r >= m_row0 + m_rows)
+                            continue;
+                        const size_t slot = Slot(c, r);
+                        out.insert(out.end(), m_ids.begin() + m_offsets[slot], m_ids.begin() + m_offsets[slot + 1]);
+                        continue;
+                    }
+                    const std::uint64_t key = Key(c, r);
+                    auto it = std::lower_bound(m_sparse.begin(), m_sparse.end(), std::make_pair(key, std::uint32_t(0)));
+                    for (; it != m_sparse.end() && it->first == key; ++it)
+                        out.push_back(it->second);
                 }
             }
         }
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        if (out.size() > 1) {
+            std::sort(out.begin(), out.end());
+            out.erase(std::unique(out.begin(), out.end()), out.end());
+        }
     }
 
 private:
@@ -388,12 +436,17 @@ private:
                std::fabs(double(b.left)) < 1e12 && std::fabs(double(b.top)) < 1e12;
     }
     std::int64_t Column(REAL v) const { return std::int64_t(std::floor(double(v) / m_cell)); }
+    size_t Slot(std::int64_t c, std::int64_t r) const { return size_t((r - m_row0) * m_columns + (c - m_column0)); }
     static std::uint64_t Key(std::int64_t c, std::int64_t r)
     {
         return (std::uint64_t(c) << 32) ^ (std::uint64_t(r) & 0xffffffffu);
     }
     double m_cell = 1;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
+    bool m_dense = false;
+    std::int64_t m_column0 = 0, m_columns = 0, m_row0 = 0, m_rows = 0;
+    std::vector<std::uint32_t> m_offsets;   // dense: segments of cell slot k are m_ids[offsets[k]..]
+    std::vector<std::uint32_t> m_ids;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_sparse;   // sparse: (cell, segment), sorted
     std::vector<std::uint32_t> m_everywhere;
 };
 
@@ -604,6 +657,73 @@ struct Loop {
     std::vector<BYTE> types;
 };
 
+// Where a corner of a closed figure lies on one of its own straight sides (not a side that meets
+// it), that side gets a point there, so that the figure passes the point twice at corners.
+void AddCornersOnOwnSides(Loop& loop)
+{
+    const std::vector<PointF>& p = loop.points;
+    const std::vector<BYTE>& t = loop.types;
+    struct Side {
+        size_t end;   // index of the side's end point; it starts at the on-curve point before
+        size_t start;
+        Bounds bounds;
+    };
+    std::vector<Side> sides;
+    std::vector<size_t> on{0};
+    for (size_t i = 1; i < p.size();) {
+        const bool curve = IsBezierKind(t[i]) && i + 2 < p.size();
+        const size_t end = i + (curve ? 2 : 0);
+        if (!curve && p[on.back()] != p[end]) {
+            const PointF& a = p[on.back()];
+            const PointF& b = p[end];
+            sides.push_back({end, on.back(),
+                             Bounds{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}});
+        }
+        on.push_back(end);
+        i = end + 1;
+    }
+    if (sides.size() < 3)
+        return;
+    const SegmentGrid grid(sides);
+    std::vector<std::uint32_t> near;
+    std::vector<std::pair<size_t, std::pair<double, PointF>>> added;   // side end, (parameter, point)
+    for (size_t k = 0; k + 1 < on.size(); ++k) {
+        const PointF& x = p[on[k]];
+        grid.Near(Bounds{x.X, x.Y, x.X, x.Y}, near);
+        for (const std::uint32_t index : near) {
+            const Side& side = sides[index];
+            const PointF& a = p[side.start];
+            const PointF& b = p[side.end];
+            if (x == a || x == b || x.X < side.bounds.left || x.X > side.bounds.right || x.Y < side.bounds.top ||
+                x.Y > side.bounds.bottom)
+                continue;
+            const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, length = std::hypot(dx, dy);
+            const double across = ((double(x.X) - a.X) * dy - (double(x.Y) - a.Y) * dx) / length;
+            const double along = ((double(x.X) - a.X) * dx + (double(x.Y) - a.Y) * dy) / (length * length);
+            const double hair = Hair(a, b);
+            if (std::fabs(across) > hair || along * length <= hair || (1 - along) * length <= hair)
+                continue;
+            added.push_back({side.end, {along, x}});
+        }
+    }
+    if (added.empty())
+        return;
+    std::sort(added.begin(), added.end(), [](const auto& l, const auto& r) {
+        return l.first != r.first ? l.first < r.first : l.second.first < r.second.first;
+    });
+    Loop out;
+    size_t next = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        for (; next < added.size() && added[next].first == i; ++next) {
+            out.points.push_back(added[next].second.second);
+            out.types.push_back(BYTE(PathPointTypeLine));
+        }
+        out.points.push_back(p[i]);
+        out.types.push_back(t[i]);
+    }
+    loop = std::move(out);
+}
+
 // A closed figure (its last point on its first) that passes twice through one of its on-curve
 // points is cut there into two loops, each closed, and each of those likewise: under the
 // alternate fill they cover what the figure did, and every ring then passes each point once, so
@@ -695,8 +815,10 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
             }
         }
         std::vector<Loop> loops;
-        if (points.size() >= 4 && points.back() == points.front())
+        if (points.size() >= 4 && points.back() == points.front()) {
+            AddCornersOnOwnSides(whole);
             SplitLoops(whole, loops);
+        }
         if (loops.size() <= 1) {
             loops.assign(1, std::move(whole));
             figures.push_back(std::move(figure));

@@ -920,6 +920,22 @@ TEST(BooleanPath, DegenerateFiguresUsersMake)
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
          {{50, 50}, {50, 60}, {100, 60}, {100, 50}, {150, 0}, {150, 100}, {100, 50}},
          12500, 500, 9500},
+        {"corner of a figure on its own side, on the other's edge",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{100, 20}, {100, 80}, {60, 80}, {100, 50}, {150, 20}},
+         10750, 600, 9400},
+        {"corner on its own side, on the edge, the square second",
+         {{100, 20}, {100, 80}, {60, 80}, {100, 50}, {150, 20}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         10750, 600, 750},
+        {"corner of a figure on its own side, crossing the other's edge",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{80, 50}, {120, 50}, {120, 90}, {100, 50}, {80, 90}},
+         10400, 400, 9600},
+        {"corner on its own side, crossing, the square second",
+         {{80, 50}, {120, 50}, {120, 90}, {100, 50}, {80, 90}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         10400, 400, 400},
         {"first figure without area", {{0, 50}, {100, 50}, {200, 50}}, {{50, 0}, {150, 0}, {150, 100}, {50, 100}},
          10000, 0, 0},
         {"second figure without area", {{50, 0}, {150, 0}, {150, 100}, {50, 100}}, {{0, 50}, {100, 50}, {200, 50}},
@@ -1199,18 +1215,25 @@ TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
 {
     // The degenerate inputs users make, on a 20-pixel grid so that corners land on edges and edges
     // overlap: an item merged with its copy (the same figure, or drawn from another corner or the
-    // other way round), figures that touch themselves at a corner, and figures without area (a
-    // closed line) beside the others. Each result must be well formed, its crossings paired and
-    // alternating, and its area that of the region layer's clipping.
+    // other way round), figures that touch themselves at a corner or with a corner on their own
+    // side, and figures without area (a closed line) beside the others. Each result must be well
+    // formed, its crossings paired and alternating, and its area that of the region layer's
+    // clipping.
     std::mt19937 random(20261217);
     auto grid = [&](int n) { return REAL(20 * int(random() % unsigned(n))); };
     auto corners = [&]() {
         const REAL x = grid(6), y = grid(6), w = 20 + grid(5), h = 20 + grid(5);
         std::vector<PointF> p;
-        switch (random() % 4) {
+        switch (random() % 5) {
         case 0: p = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; break;
         case 1: p = {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}; break;
         case 2: p = {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}; break;
+        case 3: {
+            // Two lobes, one with its corner on the other's side.
+            const REAL cx = x + 40, cy = y + 40, a = 20 + grid(2), b = 20 + grid(3);
+            p = {{cx, cy - a}, {cx, cy + a}, {cx - b, cy + a}, {cx, cy}, {cx + b, cy - a}};
+            break;
+        }
         default: {
             // Two lobes that meet at one corner, drawn as one figure through it twice.
             const REAL cx = x + 40, cy = y + 40, a = 20 + grid(3), b = 20 + grid(3);
