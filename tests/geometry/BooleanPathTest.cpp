@@ -1211,6 +1211,38 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
     }
 }
 
+TEST(BooleanPath, TwoFiguresCrossingAnEdgeAtOnePoint)
+{
+    // Two triangles of one input meet at their tips on the square's edge (at a corner of the
+    // square's outline or between its corners) and both cross it there: the square's ring gets a
+    // crossing for each of them at that point.
+    const double expected[2][3] = {{11600, 1600, 8400}, {11600, 1600, 1600}};
+    for (int test = 0; test < 4; ++test) {
+        const int swap = test % 2;
+        GraphicsPath square, triangles;
+        if (test < 2)
+            AddPolygon(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        else
+            AddPolygon(square, {{0, 0}, {100, 0}, {100, 50}, {100, 100}, {0, 100}});
+        AddPolygon(triangles, {{100, 50}, {140, 10}, {60, 10}});
+        AddPolygon(triangles, {{100, 50}, {60, 90}, {140, 90}});
+        GraphicsPath& a = swap ? triangles : square;
+        GraphicsPath& b = swap ? square : triangles;
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(Name(op)) + (swap ? ", the square second" : "") + (test < 2 ? "" : ", corner"));
+            GraphicsPath result;
+            CBooleanPath boolean(&a, &b, op);
+            EXPECT_EQ(CountCrossings(boolean.GetFirstRings()), 4);
+            ExpectLinkedAndAlternating(boolean.GetFirstRings());
+            ExpectLinkedAndAlternating(boolean.GetSecondRings());
+            boolean.GetMergedPath(&result, nullptr);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), expected[swap][op], 0.002 * expected[swap][op] + 60);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), ExpectedArea(a, b, op), 2);
+        }
+    }
+}
+
 TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
 {
     // The degenerate inputs users make, on a 20-pixel grid so that corners land on edges and edges
