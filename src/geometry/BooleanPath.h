@@ -5,8 +5,9 @@
 // both rings as linked pairs and marked alternately as entering or leaving the other outline; the
 // Bezier segments that carry crossings are split exactly there, and the result is walked from
 // crossing to crossing. Figures that cross nothing stay or go by a containment test. A figure
-// that passes twice through one of its corners becomes two loops (one ring each), and a figure
-// without area (a closed line) an empty ring: it adds no area to any result. Where the
+// that passes twice through one of its corners (or has a corner on one of its own sides) becomes
+// two loops, one ring each, and a figure without area (a closed line) an empty ring: it adds no
+// area to any result. Where the
 // outlines run together along a stretch, the result keeps no trace of it: no repeated points,
 // no lines run out and straight back, and figures that meet along it are joined there.
 //
@@ -143,14 +144,17 @@ private:
     void InsertRecord(CVertexRing& firstRing, CVertex* a, CVertexRing& secondRing, CVertex* b,
                       const Record& record);
     // A second crossing vertex at v's point, for another pass of the other input through it;
-    // null where none fits (both segments at a vertex are Bezier segments).
+    // null where none fits (a Bezier on both sides of the vertex, or one starting at the figure's
+    // start).
     static CVertex* SecondCrossingAt(CVertexRing& ring, CVertex* v);
     // Whether the point lies inside the fill of one of the two inputs.
     bool InFill(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
     // Whether the point lies on the outline of one of the two inputs under a 1-pixel pen.
     bool OnOutline(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
     // With every vertex of the ring on the other outline: a point of the ring off that outline
-    // (probe), and the vertex from which the marking starts; null when there is none.
+    // (probe), and the vertex from which the marking starts; null when there is none. A piece
+    // found running along the other outline throughout takes no probe, a line one (two when the
+    // first lies on the other outline), so the cost grows with the ring's length.
     CVertex* ProbeAlongRing(CVertexRing& ring, Gdiplus::GraphicsPath* other, Gdiplus::PointF& probe) const;
     // For a ring that runs along the other's outline throughout: 0 when both inputs lie on the
     // same side of it, 2 when they lie on either side.
