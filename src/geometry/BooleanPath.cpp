@@ -20,6 +20,7 @@ constexpr double kProbeDistance = 1.5;   // marking probe along a line, in map p
 constexpr double kAngleTolerance = 1e-4;  // radians: directions closer than this coincide
 constexpr int kRingSamples = 16;          // samples per segment when a ring runs along the other outline
 constexpr double kAcrossDistance = 0.4;   // probe across a shared outline, beyond the regions' flattening
+constexpr double kBesideLength = 0.02;    // shortest part of a line beside the other outline that tells its side
 
 bool IsLineKind(BYTE type)
 {
@@ -939,7 +940,10 @@ void CBooleanPath::FindCrossings()
                         const PointF& q2 = B[j + 1];
                         const REAL sx = q2.X - q.X, sy = q2.Y - q.Y;
                         const REAL den = ry * sx - rx * sy;
-                        RecordOverlap(a, i, p, p2, b, j, q, q2);
+                        // Segments on one line meet only at their ends, found from the segments
+                        // that go on from there; rounding must not make them cross.
+                        if (RecordOverlap(a, i, p, p2, b, j, q, q2))
+                            continue;
                         REAL t = ((q.Y - p.Y) * sx + (p.X - q.X) * sy) / den;
                         if (!std::isfinite(t))
                             continue;
@@ -978,7 +982,7 @@ void CBooleanPath::FindCrossings()
                 JoinStretches(v);
 }
 
-void CBooleanPath::RecordOverlap(CVertex* a, size_t i, const PointF& p, const PointF& p2, CVertex* b, size_t j,
+bool CBooleanPath::RecordOverlap(CVertex* a, size_t i, const PointF& p, const PointF& p2, CVertex* b, size_t j,
                                  const PointF& q, const PointF& q2)
 {
     // Two segments on one line that overlap along a stretch: the stretch lies on both outlines.
@@ -986,25 +990,26 @@ void CBooleanPath::RecordOverlap(CVertex* a, size_t i, const PointF& p, const Po
     const double sx = double(q2.X) - q.X, sy = double(q2.Y) - q.Y;
     const double r2 = rx * rx + ry * ry, s2 = sx * sx + sy * sy;
     if (r2 == 0 || s2 == 0)
-        return;
+        return false;
     const double hair = Hair(p, p2);
     const double rl = std::sqrt(r2), sl = std::sqrt(s2);
     if (rl <= hair || sl <= hair || std::fabs(rx * sy - ry * sx) > hair * (rl + sl))
-        return;
+        return false;
     auto across = [&](const PointF& v) { return std::fabs((double(v.X) - p.X) * ry - (double(v.Y) - p.Y) * rx) / rl; };
     if (across(q) > hair || across(q2) > hair)
-        return;
+        return false;
     auto along = [](const PointF& v, const PointF& from, double dx, double dy, double length2) {
         return ((double(v.X) - from.X) * dx + (double(v.Y) - from.Y) * dy) / length2;
     };
     const double tq = along(q, p, rx, ry, r2), tq2 = along(q2, p, rx, ry, r2);
     const double lowA = std::max(0.0, std::min(tq, tq2)), highA = std::min(1.0, std::max(tq, tq2));
     if ((highA - lowA) * rl <= hair)
-        return;
+        return true;
     const double up = along(p, q, sx, sy, s2), up2 = along(p2, q, sx, sy, s2);
     const double lowB = std::max(0.0, std::min(up, up2)), highB = std::min(1.0, std::max(up, up2));
     a->along.emplace_back(double(i) + lowA, double(i) + highA);
     b->along.emplace_back(double(j) + lowB, double(j) + highB);
+    return true;
 }
 
 namespace {
@@ -1227,6 +1232,45 @@ bool CBooleanPath::TouchCrosses(const CVertexRing& firstRing, const CVertex* a, 
     return otherInSector != sectorInside;
 }
 
+namespace {
+
+bool HasCrossing(const CVertexRing& ring);
+
+// A point of a line piece of the ring (between consecutive vertices, crossings included) that
+// does not run along the other outline, in the middle of the longest part beside it, and the
+// vertex that ends the piece; null when there is none.
+CVertex* LineBeside(const CVertexRing& ring, PointF& point)
+{
+    for (CVertex* v = ring.First(); v && v != ring.Last(); v = v->next) {
+        if (v->role == 1 || v->curved)
+            continue;
+        CVertex* to = ring.Next(v);
+        if (to->role == 1)
+            continue;
+        // The piece's parameters on the line that holds it.
+        const CVertex* owner = v;
+        for (int guard = ring.Size(); guard > 0 && owner->crossing && !owner->onVertex; --guard)
+            owner = ring.Prev(owner);
+        if (owner->curved || !HasApproximation(owner))
+            continue;
+        const double low = owner == v ? 0.0 : v->parameter;
+        const double high = to->crossing && !to->onVertex ? to->parameter : 1.0;
+        double gapLow = low, gapHigh = high;
+        if (high <= low || !LongestGap(owner, low, high, gapLow, gapHigh))
+            continue;
+        const PointF& a = owner->approximation[0];
+        const PointF& b = owner->approximation[1];
+        if ((gapHigh - gapLow) * CUtilities::GetLineLength(a, b) < kBesideLength)
+            continue;   // a part left by rounding
+        const double at = (gapLow + gapHigh) / 2;
+        point = PointF(REAL(a.X + at * (double(b.X) - a.X)), REAL(a.Y + at * (double(b.Y) - a.Y)));
+        return to;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool CBooleanPath::KnownOnOther(const CVertexRing& ring, const CVertex* v) const
 {
     if (!HasApproximation(v))
@@ -1341,6 +1385,12 @@ void CBooleanPath::MarkIntersections(Rings& rings, GraphicsPath* other, bool inv
         bool state = !inside != invert;
         if (start) {
             sides[r] = inside ? 1 : -1;
+        } else if (PointF beside; HasCrossing(*ring) && (start = LineBeside(*ring, beside)) != nullptr) {
+            // The ring keeps within the pen of the other outline but crosses it (a copy moved by
+            // a fraction of a pixel): a point of a line beside the other outline tells, by the
+            // exact area, which side the ring is on there.
+            inside = InFill(other, beside);
+            state = !inside != invert;
         } else {
             // The whole ring runs along the other outline.
             start = ring->First();

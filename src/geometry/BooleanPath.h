@@ -132,8 +132,9 @@ public:
 private:
     struct Record;
     void FindCrossings();
-    // Notes where the segment i of a's approximation and segment j of b's run along each other.
-    static void RecordOverlap(CVertex* a, size_t i, const Gdiplus::PointF& p, const Gdiplus::PointF& p2, CVertex* b,
+    // Notes where the segment i of a's approximation and segment j of b's run along each other;
+    // true when the two lie on one line.
+    static bool RecordOverlap(CVertex* a, size_t i, const Gdiplus::PointF& p, const Gdiplus::PointF& p2, CVertex* b,
                               size_t j, const Gdiplus::PointF& q, const Gdiplus::PointF& q2);
     // Whether the on-curve vertex is known, from the crossing search, to lie on a segment of the
     // other input (a stretch the two run along starts or ends there).

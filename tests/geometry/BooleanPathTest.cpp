@@ -1246,8 +1246,8 @@ TEST(BooleanPath, TwoFiguresCrossingAnEdgeAtOnePoint)
 TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
 {
     // The degenerate inputs users make, on a 20-pixel grid so that corners land on edges and edges
-    // overlap: an item merged with its copy (the same figure, or drawn from another corner or the
-    // other way round), figures that touch themselves at a corner or with a corner on their own
+    // overlap: an item merged with its copy (the same figure, drawn from another corner or the
+    // other way round, or moved by a fraction of a pixel), figures that touch themselves at a corner or with a corner on their own
     // side, and figures without area (a closed line) beside the others. Each result must be well
     // formed, its crossings paired and alternating, and its area that of the region layer's
     // clipping.
@@ -1281,15 +1281,20 @@ TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
         return p;
     };
     int failures = 0;
-    for (int i = 0; i < 1000 && failures < 5; ++i) {
+    for (int i = 0; i < 2000 && failures < 5; ++i) {
         GraphicsPath a, b;
         const std::vector<PointF> first = corners();
         AddPolygon(a, first);
         std::vector<PointF> second = first;
-        switch (random() % 4) {
+        switch (random() % 5) {
         case 0: break;   // the same figure
         case 1: std::rotate(second.begin(), second.begin() + 1 + std::ptrdiff_t(random() % (second.size() - 1)), second.end()); break;
         case 2: std::reverse(second.begin(), second.end()); break;
+        case 3:
+            // Moved by a fraction of a pixel: every corner within the pen of the other outline.
+            for (PointF& p : second)
+                p = PointF(p.X + 0.25f, p.Y + (random() % 2 ? 0.1f : 0.0f));
+            break;
         default: second = corners(); break;
         }
         AddPolygon(b, second);
