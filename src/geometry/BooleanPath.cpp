@@ -1319,10 +1319,12 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
                                        REAL(s->point.Y + at * (double(s->approximation[1].Y) - s->point.Y)));
                         if (found(p))
                             return to;
-                    } else if (found(CUtilities::GetPointAlongLine(from->point, to->point, std::min(kProbeDistance, length / 2))) ||
-                               (length > 2 * kProbeDistance &&
-                                found(CUtilities::GetPointAlongLine(from->point, to->point, length / 2)))) {
-                        return to;
+                    } else {
+                        const double first = std::min(kProbeDistance, length / 2);
+                        if (found(CUtilities::GetPointAlongLine(from->point, to->point, first)) ||
+                            (length > 2 * kProbeDistance &&
+                             found(CUtilities::GetPointAlongLine(from->point, to->point, length / 2))))
+                            return to;
                     }
                 }
                 if (!inserted)

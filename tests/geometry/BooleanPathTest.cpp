@@ -1247,10 +1247,10 @@ TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
 {
     // The degenerate inputs users make, on a 20-pixel grid so that corners land on edges and edges
     // overlap: an item merged with its copy (the same figure, drawn from another corner or the
-    // other way round, or moved by a fraction of a pixel), figures that touch themselves at a corner or with a corner on their own
-    // side, and figures without area (a closed line) beside the others. Each result must be well
-    // formed, its crossings paired and alternating, and its area that of the region layer's
-    // clipping.
+    // other way round, or moved by a fraction of a pixel), figures that touch themselves at a
+    // corner or with a corner on their own side, and figures without area (a closed line) beside
+    // the others. Each result must be well formed, its crossings paired and alternating, and its
+    // area that of the region layer's clipping.
     std::mt19937 random(20261217);
     auto grid = [&](int n) { return REAL(20 * int(random() % unsigned(n))); };
     auto corners = [&]() {
@@ -1259,7 +1259,9 @@ TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
         switch (random() % 5) {
         case 0: p = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; break;
         case 1: p = {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}; break;
-        case 2: p = {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}}; break;
+        case 2:
+            p = {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}};
+            break;
         case 3: {
             // Two lobes, one with its corner on the other's side.
             const REAL cx = x + 40, cy = y + 40, a = 20 + grid(2), b = 20 + grid(3);
@@ -1288,7 +1290,10 @@ TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
         std::vector<PointF> second = first;
         switch (random() % 5) {
         case 0: break;   // the same figure
-        case 1: std::rotate(second.begin(), second.begin() + 1 + std::ptrdiff_t(random() % (second.size() - 1)), second.end()); break;
+        case 1:
+            std::rotate(second.begin(), second.begin() + 1 + std::ptrdiff_t(random() % (second.size() - 1)),
+                        second.end());
+            break;
         case 2: std::reverse(second.begin(), second.end()); break;
         case 3:
             // Moved by a fraction of a pixel: every corner within the pen of the other outline.
