@@ -1227,9 +1227,70 @@ bool CBooleanPath::TouchCrosses(const CVertexRing& firstRing, const CVertex* a, 
     const double reach = std::min(CUtilities::GetLineLength(x, a1), CUtilities::GetLineLength(x, a2));
     const double distance = std::min(0.5, reach / 4);
     const PointF probe(REAL(x.X + distance * std::cos(mid)), REAL(x.Y + distance * std::sin(mid)));
-    const bool sectorInside = InFill(m_firstPath, probe);
+    bool sectorInside = InFill(m_firstPath, probe);
+    // Another figure of the first input with a corner at x (two rooms meeting at a corner) may
+    // cover part of the probed sector: its share is taken out, by the side its own outline
+    // turns to there, so that the sector is judged against this figure alone.
+    const double towards = mid >= kTwoPi ? mid - kTwoPi : mid;   // the probe's direction
+    for (const auto& [ring, v] : FiguresAt(x)) {
+        if (ring == &firstRing)
+            continue;
+        PointF earlier, later;
+        Neighbours(*ring, v, 0, 0.0f, x, earlier, later);
+        if (earlier == x || later == x)
+            continue;
+        const double d1 = Direction(x, earlier), d2 = Direction(x, later);
+        if (SameDirection(d1, d2) || SameDirection(towards, d1) || SameDirection(towards, d2))
+            continue;
+        const bool inside = RingArea(*ring) > 0 ? InSector(towards, d2, d1) : InSector(towards, d1, d2);
+        sectorInside = sectorInside != inside;
+    }
     const bool otherInSector = InSector(other, common, rest);
     return otherInSector != sectorInside;
+}
+
+std::vector<std::pair<const CVertexRing*, const CVertex*>> CBooleanPath::FiguresAt(const PointF& x) const
+{
+    if (!m_cornersMade) {
+        m_cornersMade = true;
+        for (const auto& ring : m_firstRings)
+            for (const CVertex* v = ring->First(); v; v = v->next)
+                if (HasApproximation(v))
+                    m_corners.push_back({v->point, {ring.get(), v}});
+        std::sort(m_corners.begin(), m_corners.end(),
+                  [](const auto& a, const auto& b) { return PointLess(a.first, b.first); });
+    }
+    std::vector<std::pair<const CVertexRing*, const CVertex*>> found;
+    auto it = std::lower_bound(m_corners.begin(), m_corners.end(), x,
+                               [](const auto& entry, const PointF& p) { return PointLess(entry.first, p); });
+    for (; it != m_corners.end() && it->first == x; ++it)
+        if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.first == it->second.first; }))
+            found.push_back(it->second);
+    return found;
+}
+
+double CBooleanPath::RingArea(const CVertexRing& ring) const
+{
+    size_t index = 0;
+    while (index < m_firstRings.size() && m_firstRings[index].get() != &ring)
+        ++index;
+    if (m_firstAreas.size() != m_firstRings.size())
+        m_firstAreas.assign(m_firstRings.size(), std::nan(""));
+    if (index < m_firstAreas.size() && !std::isnan(m_firstAreas[index]))
+        return m_firstAreas[index];
+    double twice = 0;
+    for (const CVertex* v = ring.First(); v; v = v->next) {
+        if (!HasApproximation(v))
+            continue;
+        for (size_t k = 0; k + 1 < v->approximation.size(); ++k) {
+            const PointF& a = v->approximation[k];
+            const PointF& b = v->approximation[k + 1];
+            twice += double(a.X) * b.Y - double(b.X) * a.Y;
+        }
+    }
+    if (index < m_firstAreas.size())
+        m_firstAreas[index] = twice / 2;
+    return twice / 2;
 }
 
 namespace {

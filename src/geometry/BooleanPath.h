@@ -148,6 +148,10 @@ private:
     // null where none fits (a Bezier on both sides of the vertex, or one starting at the figure's
     // start).
     static CVertex* SecondCrossingAt(CVertexRing& ring, CVertex* v);
+    // The figures of the first input with a corner at x, each once, with the vertex there.
+    std::vector<std::pair<const CVertexRing*, const CVertex*>> FiguresAt(const Gdiplus::PointF& x) const;
+    // The ring's signed area (from its approximations), made once.
+    double RingArea(const CVertexRing& ring) const;
     // Whether the point lies inside the fill of one of the two inputs.
     bool InFill(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
     // Whether the point lies on the outline of one of the two inputs under a 1-pixel pen.
@@ -184,4 +188,9 @@ private:
     // outside, 0 along its outline throughout.
     std::vector<int> m_firstSides;
     std::vector<int> m_secondSides;
+    // The first input's corners by position, and its rings' signed areas, made when first needed
+    // by the touch decision.
+    mutable bool m_cornersMade = false;
+    mutable std::vector<std::pair<Gdiplus::PointF, std::pair<const CVertexRing*, const CVertex*>>> m_corners;
+    mutable std::vector<double> m_firstAreas;   // per ring of the first input; NaN until made
 };
