@@ -6,6 +6,11 @@
 // figure without crossing it (a room drawn against a cave wall). Every point of the shared
 // stretch lies on the other outline, so deciding which figure stays tests the whole stretch
 // against the other outline; against Clipper's union of the same two figures.
+//
+// A third pair: an outline of 10,000, 20,000 or 100,000 straight sides united with an identical
+// copy (an item merged with its duplicate). Nothing crosses and every point of either lies on the
+// other outline; against Clipper's union of the same outlines, and 100,000 against 10,000 sides
+// to show the growth (near 10 when the cost grows with the number of sides).
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 
@@ -147,6 +152,67 @@ void BM_ClipperAlongOutline(benchmark::State& state)
     state.counters["result points"] = double(points);
 }
 
+// A closed polygon of n sides around (2,000, 2,000): radius 1,500 with 37 ripples of 200, so
+// that no two neighbouring sides are collinear.
+struct IdenticalOutlines {
+    GraphicsPath first, second;
+    explicit IdenticalOutlines(int n)
+    {
+        std::vector<PointF> points;
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * kPi * k / n;
+            const double r = 1500 + 200 * std::sin(37 * a);
+            points.emplace_back(REAL(2000 + r * std::cos(a)), REAL(2000 + r * std::sin(a)));
+        }
+        AddPolygon(first, points);
+        AddPolygon(second, points);
+    }
+};
+
+const IdenticalOutlines& IdenticalInputs(int n)
+{
+    static std::map<int, std::unique_ptr<IdenticalOutlines>> inputs;
+    std::unique_ptr<IdenticalOutlines>& made = inputs[n];
+    if (!made)
+        made = std::make_unique<IdenticalOutlines>(n);
+    return *made;
+}
+
+void BM_BooleanPathIdentical(benchmark::State& state)
+{
+    const IdenticalOutlines& inputs = IdenticalInputs(int(state.range(0)));
+    GraphicsPath* first = const_cast<GraphicsPath*>(&inputs.first);
+    GraphicsPath* second = const_cast<GraphicsPath*>(&inputs.second);
+    size_t points = 0;
+    for (auto _ : state) {
+        GraphicsPath result;
+        CBooleanPath boolean(first, second, BooleanPathUnion);
+        boolean.GetMergedPath(&result, nullptr);
+        points = size_t(result.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["result points"] = double(points);
+}
+
+void BM_ClipperIdentical(benchmark::State& state)
+{
+    const IdenticalOutlines& inputs = IdenticalInputs(int(state.range(0)));
+    CUtilities utilities;
+    GraphicsPath path;
+    size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        path.Reset();
+        path.AddPath(&inputs.first, FALSE);
+        path.AddPath(&inputs.second, FALSE);
+        state.ResumeTiming();
+        utilities.UnionAll(&path, 0.25, ClipperLib::pftNonZero, false);
+        points = size_t(path.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["result points"] = double(points);
+}
+
 void BM_BooleanPathUnion(benchmark::State& state)
 {
     GraphicsPath* first = const_cast<GraphicsPath*>(&Inputs().first);
@@ -197,6 +263,8 @@ BENCHMARK(BM_ClipperUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BooleanPathUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ClipperAlongOutline)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BooleanPathAlongOutline)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ClipperIdentical)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BooleanPathIdentical)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
@@ -214,6 +282,12 @@ int main(int argc, char** argv)
                         "BM_ClipperAlongOutline/500");
     reporter.PrintRatio("CBooleanPath / Clipper union, 4,000 corners along", "BM_BooleanPathAlongOutline/4000",
                         "BM_ClipperAlongOutline/4000");
+    reporter.PrintRatio("CBooleanPath / Clipper union, identical 20,000 sides", "BM_BooleanPathIdentical/20000",
+                        "BM_ClipperIdentical/20000");
+    reporter.PrintRatio("CBooleanPath identical union, 100,000 / 10,000 sides", "BM_BooleanPathIdentical/100000",
+                        "BM_BooleanPathIdentical/10000");
+    reporter.PrintRatio("Clipper identical union, 100,000 / 10,000 sides", "BM_ClipperIdentical/100000",
+                        "BM_ClipperIdentical/10000");
     benchmark::Shutdown();
     GdiplusShutdown(token);
     return 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
 
 #include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
@@ -20,6 +20,7 @@ constexpr double kProbeDistance = 1.5;   // marking probe along a line, in map p
 constexpr double kAngleTolerance = 1e-4;  // radians: directions closer than this coincide
 constexpr int kRingSamples = 16;          // samples per segment when a ring runs along the other outline
 constexpr double kAcrossDistance = 0.4;   // probe across a shared outline, beyond the regions' flattening
+constexpr double kBesideLength = 0.02;    // shortest part of a line beside the other outline that tells its side
 
 bool IsLineKind(BYTE type)
 {
@@ -252,6 +253,9 @@ bool Overlap(const Bounds& a, const Bounds& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+// Whether a closed figure encloses any area (defined with the traversal's figure cleaning).
+bool EnclosesArea(const std::vector<PointF>& points, const std::vector<BYTE>& types);
+
 } // namespace
 
 // ---------------------------------------------------------------- ring
@@ -319,6 +323,188 @@ void CVertexRing::Remove(CVertex* vertex)
     --m_size;
     delete vertex;
 }
+
+// ---------------------------------------------------------------- search helpers
+
+namespace {
+
+// The second input's segments by the cells of a grid that their bounds cover, so that the
+// crossing search compares each segment with the segments near it only.
+class SegmentGrid {
+public:
+    template <typename Segments>
+    explicit SegmentGrid(const Segments& segments)
+    {
+        if (segments.empty())
+            return;
+        double extent = 0;
+        for (const auto& s : segments)
+            extent += std::max(double(s.bounds.right) - s.bounds.left, double(s.bounds.bottom) - s.bounds.top);
+        m_cell = std::max(2 * extent / double(segments.size()), 1e-3);
+        if (!std::isfinite(m_cell))
+            m_cell = 1;
+        // The cells each segment covers; segments over many cells are met everywhere.
+        std::vector<std::pair<std::int64_t, std::int64_t>> cells;   // (column, row)
+        std::vector<std::uint32_t> owners;
+        bool any = false;
+        for (std::uint32_t k = 0; k < std::uint32_t(segments.size()); ++k) {
+            const Bounds& b = segments[k].bounds;
+            if (!Small(b)) {
+                m_everywhere.push_back(k);
+                continue;
+            }
+            const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
+            if (!any) {
+                m_column0 = c0, m_columns = c1, m_row0 = r0, m_rows = r1;
+                any = true;
+            }
+            m_column0 = std::min(m_column0, c0);
+            m_columns = std::max(m_columns, c1);
+            m_row0 = std::min(m_row0, r0);
+            m_rows = std::max(m_rows, r1);
+            for (std::int64_t r = r0; r <= r1; ++r) {
+                for (std::int64_t c = c0; c <= c1; ++c) {
+                    cells.emplace_back(c, r);
+                    owners.push_back(k);
+                }
+            }
+        }
+        if (!any)
+            return;
+        m_columns = m_columns - m_column0 + 1;
+        m_rows = m_rows - m_row0 + 1;
+        // Lists per cell over the covered extent when it holds not many more cells than entries,
+        // else per occupied cell, found by a binary search.
+        m_dense = double(m_columns) * double(m_rows) <= 4.0 * double(cells.size()) + 1024;
+        if (m_dense) {
+            m_offsets.assign(size_t(m_columns * m_rows) + 1, 0);
+            for (const auto& [c, r] : cells)
+                ++m_offsets[Slot(c, r) + 1];
+            for (size_t k = 1; k < m_offsets.size(); ++k)
+                m_offsets[k] += m_offsets[k - 1];
+            m_ids.resize(cells.size());
+            std::vector<std::uint32_t> cursor(m_offsets.begin(), m_offsets.end() - 1);
+            for (size_t k = 0; k < cells.size(); ++k)
+                m_ids[cursor[Slot(cells[k].first, cells[k].second)]++] = owners[k];
+        } else {
+            m_sparse.reserve(cells.size());
+            for (size_t k = 0; k < cells.size(); ++k)
+                m_sparse.emplace_back(Key(cells[k].first, cells[k].second), owners[k]);
+            std::sort(m_sparse.begin(), m_sparse.end());
+        }
+    }
+
+    // The segments whose cells the bounds meet, in ascending order, each once.
+    void Near(const Bounds& b, std::vector<std::uint32_t>& out) const
+    {
+        out = m_everywhere;
+        if (!Small(b)) {
+            out.insert(out.end(), m_ids.begin(), m_ids.end());
+            for (const auto& entry : m_sparse)
+                out.push_back(entry.second);
+        } else {
+            const std::int64_t c0 = Column(b.left), c1 = Column(b.right), r0 = Column(b.top), r1 = Column(b.bottom);
+            for (std::int64_t r = r0; r <= r1; ++r) {
+                for (std::int64_t c = c0; c <= c1; ++c) {
+                    if (m_dense) {
+                        if (c < m_column0 || c >= m_column0 + m_columns || r < m_row0 || r >= m_row0 + m_rows)
+                            continue;
+                        const size_t slot = Slot(c, r);
+                        out.insert(out.end(), m_ids.begin() + m_offsets[slot], m_ids.begin() + m_offsets[slot + 1]);
+                        continue;
+                    }
+                    const std::uint64_t key = Key(c, r);
+                    auto it = std::lower_bound(m_sparse.begin(), m_sparse.end(), std::make_pair(key, std::uint32_t(0)));
+                    for (; it != m_sparse.end() && it->first == key; ++it)
+                        out.push_back(it->second);
+                }
+            }
+        }
+        if (out.size() > 1) {
+            std::sort(out.begin(), out.end());
+            out.erase(std::unique(out.begin(), out.end()), out.end());
+        }
+    }
+
+private:
+    static constexpr double kMaxCells = 4096;
+    // Finite bounds over a few cells only.
+    bool Small(const Bounds& b) const
+    {
+        const double columns = std::floor(double(b.right) / m_cell) - std::floor(double(b.left) / m_cell) + 1;
+        const double rows = std::floor(double(b.bottom) / m_cell) - std::floor(double(b.top) / m_cell) + 1;
+        return std::isfinite(columns) && std::isfinite(rows) && columns * rows <= kMaxCells &&
+               std::fabs(double(b.left)) < 1e12 && std::fabs(double(b.top)) < 1e12;
+    }
+    std::int64_t Column(REAL v) const { return std::int64_t(std::floor(double(v) / m_cell)); }
+    size_t Slot(std::int64_t c, std::int64_t r) const { return size_t((r - m_row0) * m_columns + (c - m_column0)); }
+    static std::uint64_t Key(std::int64_t c, std::int64_t r)
+    {
+        return (std::uint64_t(c) << 32) ^ (std::uint64_t(r) & 0xffffffffu);
+    }
+    double m_cell = 1;
+    bool m_dense = false;
+    std::int64_t m_column0 = 0, m_columns = 0, m_row0 = 0, m_rows = 0;
+    std::vector<std::uint32_t> m_offsets;   // dense: segments of cell slot k are m_ids[offsets[k]..]
+    std::vector<std::uint32_t> m_ids;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_sparse;   // sparse: (cell, segment), sorted
+    std::vector<std::uint32_t> m_everywhere;
+};
+
+} // namespace
+
+namespace {
+
+// Sorts and joins the stretches a vertex runs along the other outline.
+void JoinStretches(CVertex* v)
+{
+    std::vector<std::pair<double, double>>& list = v->along;
+    if (list.size() < 2)
+        return;
+    std::sort(list.begin(), list.end());
+    size_t n = 0;
+    for (const auto& interval : list) {
+        if (n > 0 && interval.first <= list[n - 1].second + 1e-9)
+            list[n - 1].second = std::max(list[n - 1].second, interval.second);
+        else
+            list[n++] = interval;
+    }
+    list.resize(n);
+}
+
+// Whether [low, high] of the vertex's approximation runs along the other outline throughout.
+bool Covers(const CVertex* v, double low, double high)
+{
+    for (const auto& interval : v->along)
+        if (interval.first <= low + 1e-9 && interval.second >= high - 1e-9)
+            return true;
+    return false;
+}
+
+// The longest part of [low, high] that runs beside the other outline; false when none does.
+bool LongestGap(const CVertex* v, double low, double high, double& gapLow, double& gapHigh)
+{
+    gapLow = gapHigh = low;
+    double from = low;
+    for (const auto& interval : v->along) {
+        if (interval.second <= from)
+            continue;
+        if (interval.first >= high)
+            break;
+        if (interval.first > from && interval.first - from > gapHigh - gapLow) {
+            gapLow = from;
+            gapHigh = interval.first;
+        }
+        from = std::max(from, interval.second);
+    }
+    if (high > from && high - from > gapHigh - gapLow) {
+        gapLow = from;
+        gapHigh = high;
+    }
+    return gapHigh - gapLow > 1e-9;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- construction
 
@@ -400,6 +586,192 @@ void CBooleanPath::SetProgressPercent(int percent)
         AppServices().UpdateProgress(m_progress, percent);
 }
 
+namespace {
+
+bool PointLess(const PointF& a, const PointF& b)
+{
+    return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+}
+
+// The ring of one figure's points and types, its last point standing on its first when closed;
+// companion: the companion figure's points, sorted.
+std::unique_ptr<CVertexRing> BuildRing(const std::vector<PointF>& points, const std::vector<BYTE>& types,
+                                       const std::vector<PointF>& companion)
+{
+    auto ring = std::make_unique<CVertexRing>();
+    const size_t count = points.size();
+    int state = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const bool hasNext = i + 1 < count;
+        const BYTE nextType = hasNext ? types[i + 1] : BYTE(1);   // after the last point: a line
+        const bool nextLine = IsLineKind(nextType), nextBezier = IsBezierKind(nextType);
+        CVertex v;
+        v.point = points[i];
+        switch (types[i] & 7) {
+        case 0:
+            v.role = 0;
+            if (nextBezier)
+                state = 2;
+            v.type = nextLine ? 1 : 3;
+            break;
+        case 1:
+            v.role = 0;
+            if (nextBezier)
+                state = 2;
+            v.type = 1;
+            break;
+        case 3:
+            v.type = 3;
+            if (state == 2) {           // first control point
+                v.role = 1;
+                state = 0;
+            } else if (state == 0) {    // second control point
+                v.role = 1;
+                state = 1;
+                if (hasNext && points[i] == points[i + 1] && !nextBezier) {
+                    if (i + 2 < count && points[i + 2] == points[i])
+                        v.role = state = 1;
+                    else
+                        v.role = state = (i + 2 < count && (types[i] & 7) == (types[i + 2] & 7)) ? 1 : 0;
+                }
+            } else {                    // curve end
+                v.role = state = nextLine ? 0 : 2;
+                if (i > 0 && points[i] == points[i - 1] && !nextBezier)
+                    v.role = state = 0;
+            }
+            break;
+        default:
+            v.role = 0;
+            v.type = BYTE(types[i] & 7);
+            break;
+        }
+        v.curved = (state == 2 || v.role != 0) ? 1 : 0;
+        if (v.role != 1)
+            v.inCompanion = std::binary_search(companion.begin(), companion.end(), v.point, PointLess);
+        ring->Append(v);
+    }
+    return ring;
+}
+
+struct Loop {
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+};
+
+// Where a corner of a closed figure lies on one of its own straight sides (not a side that meets
+// it), that side gets a point there, so that the figure passes the point twice at corners.
+void AddCornersOnOwnSides(Loop& loop)
+{
+    const std::vector<PointF>& p = loop.points;
+    const std::vector<BYTE>& t = loop.types;
+    struct Side {
+        size_t end;   // index of the side's end point; it starts at the on-curve point before
+        size_t start;
+        Bounds bounds;
+    };
+    std::vector<Side> sides;
+    std::vector<size_t> on{0};
+    for (size_t i = 1; i < p.size();) {
+        const bool curve = IsBezierKind(t[i]) && i + 2 < p.size();
+        const size_t end = i + (curve ? 2 : 0);
+        if (!curve && p[on.back()] != p[end]) {
+            const PointF& a = p[on.back()];
+            const PointF& b = p[end];
+            sides.push_back({end, on.back(),
+                             Bounds{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}});
+        }
+        on.push_back(end);
+        i = end + 1;
+    }
+    if (sides.size() < 3)
+        return;
+    const SegmentGrid grid(sides);
+    std::vector<std::uint32_t> near;
+    std::vector<std::pair<size_t, std::pair<double, PointF>>> added;   // side end, (parameter, point)
+    for (size_t k = 0; k + 1 < on.size(); ++k) {
+        const PointF& x = p[on[k]];
+        grid.Near(Bounds{x.X, x.Y, x.X, x.Y}, near);
+        for (const std::uint32_t index : near) {
+            const Side& side = sides[index];
+            const PointF& a = p[side.start];
+            const PointF& b = p[side.end];
+            if (x == a || x == b || x.X < side.bounds.left || x.X > side.bounds.right || x.Y < side.bounds.top ||
+                x.Y > side.bounds.bottom)
+                continue;
+            const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, length = std::hypot(dx, dy);
+            const double across = ((double(x.X) - a.X) * dy - (double(x.Y) - a.Y) * dx) / length;
+            const double along = ((double(x.X) - a.X) * dx + (double(x.Y) - a.Y) * dy) / (length * length);
+            const double hair = Hair(a, b);
+            if (std::fabs(across) > hair || along * length <= hair || (1 - along) * length <= hair)
+                continue;
+            added.push_back({side.end, {along, x}});
+        }
+    }
+    if (added.empty())
+        return;
+    std::sort(added.begin(), added.end(), [](const auto& l, const auto& r) {
+        return l.first != r.first ? l.first < r.first : l.second.first < r.second.first;
+    });
+    Loop out;
+    size_t next = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        for (; next < added.size() && added[next].first == i; ++next) {
+            out.points.push_back(added[next].second.second);
+            out.types.push_back(BYTE(PathPointTypeLine));
+        }
+        out.points.push_back(p[i]);
+        out.types.push_back(t[i]);
+    }
+    loop = std::move(out);
+}
+
+// A closed figure (its last point on its first) that passes twice through one of its on-curve
+// points is cut there into two loops, each closed, and each of those likewise: under the
+// alternate fill they cover what the figure did, and every ring then passes each point once, so
+// that the crossings there alternate round it whichever input it belongs to.
+void SplitLoops(Loop loop, std::vector<Loop>& loops)
+{
+    const std::vector<PointF>& p = loop.points;
+    const std::vector<BYTE>& t = loop.types;
+    std::vector<size_t> on{0};
+    for (size_t i = 1; i < p.size();) {
+        i += IsBezierKind(t[i]) && i + 2 < p.size() ? 3 : 1;
+        on.push_back(i - 1);
+    }
+    on.pop_back();   // the last point stands on the first
+    std::vector<size_t> order(on.size());
+    for (size_t k = 0; k < on.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return PointLess(p[on[a]], p[on[b]]); });
+    for (size_t k = 1; k < order.size(); ++k) {
+        const size_t m = std::min(order[k], order[k - 1]), n = std::max(order[k], order[k - 1]);
+        // Repeated points in a row (segments of no length) are no second pass.
+        if (p[on[m]] != p[on[n]] || n == m + 1 || (m == 0 && n + 1 == on.size()))
+            continue;
+        bool between = false;
+        for (size_t r = m + 1; r < n && !between; ++r)
+            between = p[on[r]] != p[on[m]];
+        if (!between)
+            continue;
+        const size_t i = on[m], j = on[n];
+        Loop inner, outer;
+        inner.points.assign(p.begin() + std::ptrdiff_t(i), p.begin() + std::ptrdiff_t(j) + 1);
+        inner.types.assign(t.begin() + std::ptrdiff_t(i), t.begin() + std::ptrdiff_t(j) + 1);
+        inner.types.front() = BYTE(PathPointTypeStart);
+        outer.points.assign(p.begin(), p.begin() + std::ptrdiff_t(i) + 1);
+        outer.points.insert(outer.points.end(), p.begin() + std::ptrdiff_t(j) + 1, p.end());
+        outer.types.assign(t.begin(), t.begin() + std::ptrdiff_t(i) + 1);
+        outer.types.insert(outer.types.end(), t.begin() + std::ptrdiff_t(j) + 1, t.end());
+        outer.types.front() = BYTE(PathPointTypeStart);
+        SplitLoops(std::move(outer), loops);
+        SplitLoops(std::move(inner), loops);
+        return;
+    }
+    loops.push_back(std::move(loop));
+}
+
+} // namespace
+
 void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion, Rings& rings, Figures& figures,
                                      Figures& companionFigures)
 {
@@ -423,12 +795,14 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
             if (companionIterator->NextSubpath(companionFigure.get(), &companionClosed) <= 0)
                 break;
             companionPoints = ReadPoints(*companionFigure);
+            std::sort(companionPoints.begin(), companionPoints.end(), PointLess);
             companionFigures.push_back(std::move(companionFigure));
         }
 
-        std::vector<BYTE> types;
-        std::vector<PointF> points = ReadPoints(*figure, &types);
-        figures.push_back(std::move(figure));
+        Loop whole;
+        whole.points = ReadPoints(*figure, &whole.types);
+        std::vector<PointF>& points = whole.points;
+        std::vector<BYTE>& types = whole.types;
         // The ring of a closed figure ends on its start. A figure that already ends there (within
         // rounding) has its last point set onto the start exactly; one closed by its flag alone (a
         // rectangle, a polygon, a curve that ends elsewhere) gets its closing side as a line to a
@@ -441,61 +815,34 @@ void CBooleanPath::ParseGraphicsPath(GraphicsPath* path, GraphicsPath* companion
                 types.push_back(BYTE(PathPointTypeLine));
             }
         }
-        const size_t count = points.size();
-
-        auto ring = std::make_unique<CVertexRing>();
-        int state = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const bool hasNext = i + 1 < count;
-            const BYTE nextType = hasNext ? types[i + 1] : BYTE(1);   // after the last point: a line
-            const bool nextLine = IsLineKind(nextType), nextBezier = IsBezierKind(nextType);
-            CVertex v;
-            v.point = points[i];
-            switch (types[i] & 7) {
-            case 0:
-                v.role = 0;
-                if (nextBezier)
-                    state = 2;
-                v.type = nextLine ? 1 : 3;
-                break;
-            case 1:
-                v.role = 0;
-                if (nextBezier)
-                    state = 2;
-                v.type = 1;
-                break;
-            case 3:
-                v.type = 3;
-                if (state == 2) {           // first control point
-                    v.role = 1;
-                    state = 0;
-                } else if (state == 0) {    // second control point
-                    v.role = 1;
-                    state = 1;
-                    if (hasNext && points[i] == points[i + 1] && !nextBezier) {
-                        if (i + 2 < count && points[i + 2] == points[i])
-                            v.role = state = 1;
-                        else
-                            v.role = state = (i + 2 < count && (types[i] & 7) == (types[i + 2] & 7)) ? 1 : 0;
-                    }
-                } else {                    // curve end
-                    v.role = state = nextLine ? 0 : 2;
-                    if (i > 0 && points[i] == points[i - 1] && !nextBezier)
-                        v.role = state = 0;
-                }
-                break;
-            default:
-                v.role = 0;
-                v.type = BYTE(types[i] & 7);
-                break;
-            }
-            v.curved = (state == 2 || v.role != 0) ? 1 : 0;
-            if (v.role != 1)
-                v.inCompanion = std::find(companionPoints.begin(), companionPoints.end(), v.point) !=
-                                companionPoints.end();
-            ring->Append(v);
+        std::vector<Loop> loops;
+        if (points.size() >= 4 && points.back() == points.front()) {
+            AddCornersOnOwnSides(whole);
+            SplitLoops(whole, loops);
         }
-        rings.push_back(std::move(ring));
+        if (loops.size() <= 1) {
+            loops.assign(1, std::move(whole));
+            figures.push_back(std::move(figure));
+        } else {
+            // Each loop stands as a figure of its own; the companion figure goes with the first.
+            for (size_t l = 0; l < loops.size(); ++l) {
+                std::vector<BYTE> closedTypes = loops[l].types;
+                closedTypes.back() = BYTE(closedTypes.back() | PathPointTypeCloseSubpath);
+                figures.push_back(std::make_unique<GraphicsPath>(loops[l].points.data(), closedTypes.data(),
+                                                                 INT(loops[l].points.size()), FillModeAlternate));
+                if (l > 0 && companionIterator)
+                    companionFigures.push_back(std::make_unique<GraphicsPath>());
+            }
+        }
+
+        for (const Loop& loop : loops) {
+            // A figure without area (a closed line, a figure drawn out and back) covers nothing:
+            // its ring stays empty, so it crosses nothing and never stays in a result.
+            if (!EnclosesArea(loop.points, loop.types))
+                rings.push_back(std::make_unique<CVertexRing>());
+            else
+                rings.push_back(BuildRing(loop.points, loop.types, companionPoints));
+        }
     }
 }
 
@@ -555,10 +902,10 @@ void CBooleanPath::FindCrossings()
         for (CVertex* b = ring->First(); b; b = NextSearched(b))
             if (HasApproximation(b))
                 segments.push_back({ring.get(), b, BoundsOf(b->approximation)});
+    const SegmentGrid grid(segments);
 
     std::vector<Record> records;
-    // Per pair of rings, the crossings inserted so far.
-    std::map<std::pair<const CVertexRing*, const CVertexRing*>, std::vector<PointF>> inserted;
+    std::vector<std::uint32_t> candidates;
     for (auto& firstRing : m_firstRings) {
         for (CVertex* a = firstRing->First(); a; a = NextSearched(a)) {
             if (m_progress) {
@@ -574,7 +921,10 @@ void CBooleanPath::FindCrossings()
             if (!HasApproximation(a))
                 continue;
             const Bounds aBounds = BoundsOf(a->approximation);
-            for (const Segment& s : segments) {
+            // The second's segments near this one, in search order.
+            grid.Near(aBounds, candidates);
+            for (const std::uint32_t index : candidates) {
+                const Segment& s = segments[index];
                 if (!Overlap(aBounds, s.bounds))
                     continue;
                 CVertex* b = s.vertex;
@@ -590,6 +940,10 @@ void CBooleanPath::FindCrossings()
                         const PointF& q2 = B[j + 1];
                         const REAL sx = q2.X - q.X, sy = q2.Y - q.Y;
                         const REAL den = ry * sx - rx * sy;
+                        // Segments on one line meet only at their ends, found from the segments
+                        // that go on from there; rounding must not make them cross.
+                        if (RecordOverlap(a, i, p, p2, b, j, q, q2))
+                            continue;
                         REAL t = ((q.Y - p.Y) * sx + (p.X - q.X) * sy) / den;
                         if (!std::isfinite(t))
                             continue;
@@ -618,59 +972,153 @@ void CBooleanPath::FindCrossings()
                 if (records.empty())
                     continue;
                 for (const Record& r : records)
-                    InsertRecord(*firstRing, a, *s.ring, b, r, inserted[{firstRing.get(), s.ring}]);
+                    InsertRecord(*firstRing, a, *s.ring, b, r);
             }
         }
     }
+    for (Rings* rings : {&m_firstRings, &m_secondRings})
+        for (auto& ring : *rings)
+            for (CVertex* v = ring->First(); v; v = v->next)
+                JoinStretches(v);
+}
+
+bool CBooleanPath::RecordOverlap(CVertex* a, size_t i, const PointF& p, const PointF& p2, CVertex* b, size_t j,
+                                 const PointF& q, const PointF& q2)
+{
+    // Two segments on one line that overlap along a stretch: the stretch lies on both outlines.
+    const double rx = double(p2.X) - p.X, ry = double(p2.Y) - p.Y;
+    const double sx = double(q2.X) - q.X, sy = double(q2.Y) - q.Y;
+    const double r2 = rx * rx + ry * ry, s2 = sx * sx + sy * sy;
+    if (r2 == 0 || s2 == 0)
+        return false;
+    const double hair = Hair(p, p2);
+    const double rl = std::sqrt(r2), sl = std::sqrt(s2);
+    if (rl <= hair || sl <= hair || std::fabs(rx * sy - ry * sx) > hair * (rl + sl))
+        return false;
+    auto across = [&](const PointF& v) { return std::fabs((double(v.X) - p.X) * ry - (double(v.Y) - p.Y) * rx) / rl; };
+    if (across(q) > hair || across(q2) > hair)
+        return false;
+    auto along = [](const PointF& v, const PointF& from, double dx, double dy, double length2) {
+        return ((double(v.X) - from.X) * dx + (double(v.Y) - from.Y) * dy) / length2;
+    };
+    const double tq = along(q, p, rx, ry, r2), tq2 = along(q2, p, rx, ry, r2);
+    const double lowA = std::max(0.0, std::min(tq, tq2)), highA = std::min(1.0, std::max(tq, tq2));
+    if ((highA - lowA) * rl <= hair)
+        return true;
+    const double up = along(p, q, sx, sy, s2), up2 = along(p2, q, sx, sy, s2);
+    const double lowB = std::max(0.0, std::min(up, up2)), highB = std::min(1.0, std::max(up, up2));
+    a->along.emplace_back(double(i) + lowA, double(i) + highA);
+    b->along.emplace_back(double(j) + lowB, double(j) + highB);
+    return true;
+}
+
+namespace {
+
+// The vertices of one pass of a ring through v's point: v and its neighbours either way that
+// stand on the same point (a closed ring's last and first vertices, crossings inserted there).
+void PassOf(const CVertexRing& ring, CVertex* v, std::vector<CVertex*>& pass)
+{
+    pass.assign(1, v);
+    const int limit = ring.Size();
+    CVertex* w = ring.Next(v);
+    for (int guard = 0; guard < limit && w != v && w->point == v->point; ++guard, w = ring.Next(w))
+        pass.push_back(w);
+    if (w == v)
+        return;   // the whole ring stands on the point
+    w = ring.Prev(v);
+    for (int guard = 0; guard < limit && w->point == v->point; ++guard, w = ring.Prev(w))
+        pass.push_back(w);
+}
+
+bool InPass(const std::vector<CVertex*>& pass, const CVertex* v)
+{
+    return std::find(pass.begin(), pass.end(), v) != pass.end();
+}
+
+} // namespace
+
+CVertex* CBooleanPath::SecondCrossingAt(CVertexRing& ring, CVertex* v)
+{
+    // A crossing inserted on a segment gets a partner right after it, on the same segment.
+    CVertex copy;
+    copy.point = v->point;
+    copy.crossing = true;
+    if (v->crossing && !v->onVertex) {
+        copy.type = v->type;
+        copy.role = v->role;
+        copy.curved = v->curved;
+        copy.parameter = v->parameter;
+        return ring.InsertAfter(v, copy);
+    }
+    // On a vertex of the input: just inside the line that starts there, or the line that ends
+    // there, so that every Bezier keeps its points together.
+    copy.type = 1;
+    if (!v->curved && v != ring.Last()) {
+        copy.parameter = 1e-9;   // before any later crossing on that line
+        return ring.InsertAfter(v, copy);
+    }
+    CVertex* before = ring.Prev(v);
+    if (v != ring.First() && before->role != 1 && !before->curved) {
+        copy.parameter = 1.0 - 1e-9;
+        return ring.InsertBefore(v, copy);
+    }
+    return nullptr;
 }
 
 void CBooleanPath::InsertRecord(CVertexRing& firstRing, CVertex* a, CVertexRing& secondRing, CVertex* b,
-                                const Record& record, std::vector<PointF>& inserted)
+                                const Record& record)
 {
-    // A crossing met from two segments (a vertex of one outline on an edge of the other, or on a
-    // joint of a flattened curve) is inserted once: two vertices in one ring against one in the
-    // other would break the alternation of the marks.
-    if (std::find(inserted.begin(), inserted.end(), record.point) != inserted.end())
-        return;
-
+    // One crossing for each pair of passes of the two rings through the point: a crossing met
+    // from two segments (a vertex of one outline on an edge of the other, or on a joint of a
+    // flattened curve) is inserted once, while a ring that passes the point twice (a figure
+    // touching itself there) gets one for each pass, so that the marks alternate round both.
     CVertex crossing;
     crossing.point = record.point;
     crossing.crossing = true;
 
-    // Note what each ring held before, so that a crossing that collapses onto a vertex already
-    // linked in one ring is not left single in the other.
     const int firstSize = firstRing.Size();
     crossing.parameter = record.t;
     CVertex* va = AddPathIntersection(firstRing, a, firstRing.Last(), crossing);
     const bool firstNew = firstRing.Size() != firstSize;
-    const bool firstLinked = va->twin != nullptr;
 
     const int secondSize = secondRing.Size();
     crossing.parameter = record.u;
     CVertex* vb = AddPathIntersection(secondRing, b, secondRing.Last(), crossing);
     const bool secondNew = secondRing.Size() != secondSize;
-    const bool secondLinked = vb->twin != nullptr;
 
-    if (firstLinked || secondLinked) {
-        if (firstLinked && secondLinked)
-            return;
-        // One side already stands for another crossing: undo the other side.
-        CVertexRing& ring = firstLinked ? secondRing : firstRing;
-        CVertex* v = firstLinked ? vb : va;
-        if (firstLinked ? secondNew : firstNew) {
-            ring.Remove(v);
-        } else if (!v->twin) {
-            v->crossing = false;
-            v->onVertex = false;
-            v->parameter = 0;
-        }
+    std::vector<CVertex*> passA, passB;
+    PassOf(firstRing, va, passA);
+    PassOf(secondRing, vb, passB);
+    bool known = false;
+    for (const CVertex* v : passA)
+        known = known || (v->twin && v->twinRing == &secondRing && InPass(passB, v->twin));
+
+    // The vertex that stands for the crossing in each ring, a new one beside it when it already
+    // stands for a crossing with another pass.
+    CVertex* ua = known ? nullptr : va->twin ? SecondCrossingAt(firstRing, va) : va;
+    CVertex* ub = !ua ? nullptr : vb->twin ? SecondCrossingAt(secondRing, vb) : vb;
+    if (!ua || !ub) {
+        // Nothing new to link: undo what this record added.
+        if (ua && ua != va)
+            firstRing.Remove(ua);
+        auto undo = [](CVertexRing& ring, CVertex* v, bool added) {
+            if (v->twin)
+                return;
+            if (added) {
+                ring.Remove(v);
+            } else {
+                v->crossing = v->onVertex = false;
+                v->parameter = 0;
+            }
+        };
+        undo(firstRing, va, firstNew);
+        undo(secondRing, vb, secondNew);
         return;
     }
-    va->twin = vb;
-    va->twinRing = &secondRing;
-    vb->twin = va;
-    vb->twinRing = &firstRing;
-    inserted.push_back(record.point);
+    ua->twin = ub;
+    ua->twinRing = &secondRing;
+    ub->twin = ua;
+    ub->twinRing = &firstRing;
 }
 
 CVertex* CBooleanPath::AddPathIntersection(CVertexRing& ring, CVertex* start, CVertex* /*end*/,
@@ -718,6 +1166,8 @@ CVertex* CBooleanPath::AddPathIntersection(CVertexRing& ring, CVertex* start, CV
     }
     CVertex* next = ring.Next(start);
     if (c.point == next->point) {
+        if (next->crossing && !next->onVertex)
+            return next;   // a crossing inserted there before stays one
         CVertex* target = OnVertexTarget(ring, next);
         MarkOnVertex(target, c.parameter);
         return target;
@@ -777,9 +1227,122 @@ bool CBooleanPath::TouchCrosses(const CVertexRing& firstRing, const CVertex* a, 
     const double reach = std::min(CUtilities::GetLineLength(x, a1), CUtilities::GetLineLength(x, a2));
     const double distance = std::min(0.5, reach / 4);
     const PointF probe(REAL(x.X + distance * std::cos(mid)), REAL(x.Y + distance * std::sin(mid)));
-    const bool sectorInside = InFill(m_firstPath, probe);
+    bool sectorInside = InFill(m_firstPath, probe);
+    // Another figure of the first input with a corner at x (two rooms meeting at a corner) may
+    // cover part of the probed sector: its share is taken out, by the side its own outline
+    // turns to there, so that the sector is judged against this figure alone.
+    const double towards = mid >= kTwoPi ? mid - kTwoPi : mid;   // the probe's direction
+    for (const auto& [ring, v] : FiguresAt(x)) {
+        if (ring == &firstRing)
+            continue;
+        PointF earlier, later;
+        Neighbours(*ring, v, 0, 0.0f, x, earlier, later);
+        if (earlier == x || later == x)
+            continue;
+        const double d1 = Direction(x, earlier), d2 = Direction(x, later);
+        if (SameDirection(d1, d2) || SameDirection(towards, d1) || SameDirection(towards, d2))
+            continue;
+        const bool inside = RingArea(*ring) > 0 ? InSector(towards, d2, d1) : InSector(towards, d1, d2);
+        sectorInside = sectorInside != inside;
+    }
     const bool otherInSector = InSector(other, common, rest);
     return otherInSector != sectorInside;
+}
+
+std::vector<std::pair<const CVertexRing*, const CVertex*>> CBooleanPath::FiguresAt(const PointF& x) const
+{
+    if (!m_cornersMade) {
+        m_cornersMade = true;
+        for (const auto& ring : m_firstRings)
+            for (const CVertex* v = ring->First(); v; v = v->next)
+                if (HasApproximation(v))
+                    m_corners.push_back({v->point, {ring.get(), v}});
+        std::sort(m_corners.begin(), m_corners.end(),
+                  [](const auto& a, const auto& b) { return PointLess(a.first, b.first); });
+    }
+    std::vector<std::pair<const CVertexRing*, const CVertex*>> found;
+    auto it = std::lower_bound(m_corners.begin(), m_corners.end(), x,
+                               [](const auto& entry, const PointF& p) { return PointLess(entry.first, p); });
+    for (; it != m_corners.end() && it->first == x; ++it)
+        if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.first == it->second.first; }))
+            found.push_back(it->second);
+    return found;
+}
+
+double CBooleanPath::RingArea(const CVertexRing& ring) const
+{
+    size_t index = 0;
+    while (index < m_firstRings.size() && m_firstRings[index].get() != &ring)
+        ++index;
+    if (m_firstAreas.size() != m_firstRings.size())
+        m_firstAreas.assign(m_firstRings.size(), std::nan(""));
+    if (index < m_firstAreas.size() && !std::isnan(m_firstAreas[index]))
+        return m_firstAreas[index];
+    double twice = 0;
+    for (const CVertex* v = ring.First(); v; v = v->next) {
+        if (!HasApproximation(v))
+            continue;
+        for (size_t k = 0; k + 1 < v->approximation.size(); ++k) {
+            const PointF& a = v->approximation[k];
+            const PointF& b = v->approximation[k + 1];
+            twice += double(a.X) * b.Y - double(b.X) * a.Y;
+        }
+    }
+    if (index < m_firstAreas.size())
+        m_firstAreas[index] = twice / 2;
+    return twice / 2;
+}
+
+namespace {
+
+bool HasCrossing(const CVertexRing& ring);
+
+// A point of a line piece of the ring (between consecutive vertices, crossings included) that
+// does not run along the other outline, in the middle of the longest part beside it, and the
+// vertex that ends the piece; null when there is none.
+CVertex* LineBeside(const CVertexRing& ring, PointF& point)
+{
+    for (CVertex* v = ring.First(); v && v != ring.Last(); v = v->next) {
+        if (v->role == 1 || v->curved)
+            continue;
+        CVertex* to = ring.Next(v);
+        if (to->role == 1)
+            continue;
+        // The piece's parameters on the line that holds it.
+        const CVertex* owner = v;
+        for (int guard = ring.Size(); guard > 0 && owner->crossing && !owner->onVertex; --guard)
+            owner = ring.Prev(owner);
+        if (owner->curved || !HasApproximation(owner))
+            continue;
+        const double low = owner == v ? 0.0 : v->parameter;
+        const double high = to->crossing && !to->onVertex ? to->parameter : 1.0;
+        double gapLow = low, gapHigh = high;
+        if (high <= low || !LongestGap(owner, low, high, gapLow, gapHigh))
+            continue;
+        const PointF& a = owner->approximation[0];
+        const PointF& b = owner->approximation[1];
+        if ((gapHigh - gapLow) * CUtilities::GetLineLength(a, b) < kBesideLength)
+            continue;   // a part left by rounding
+        const double at = (gapLow + gapHigh) / 2;
+        point = PointF(REAL(a.X + at * (double(b.X) - a.X)), REAL(a.Y + at * (double(b.Y) - a.Y)));
+        return to;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool CBooleanPath::KnownOnOther(const CVertexRing& ring, const CVertex* v) const
+{
+    if (!HasApproximation(v))
+        return false;
+    if (Covers(v, 0, 1e-6))
+        return true;   // a stretch along the other starts here
+    const CVertex* previous = PrevApproximated(ring, v);
+    if (previous == v || previous->approximation.back() != v->point)
+        return false;
+    const double end = double(previous->approximation.size() - 1);
+    return Covers(previous, end - 1e-6, end);   // or ends here
 }
 
 CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, PointF& probe) const
@@ -787,7 +1350,10 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
     // The ring between consecutive vertices of its outline (its own on-curve vertices and the
     // crossings inserted so far, which on a curve follow its control points in the order of their
     // parameter): a probe off the other outline gives the state up to the piece's end, where the
-    // marking then starts. A line is probed first 1.5 map pixels from its start.
+    // marking then starts. A piece that the crossing search found running along the other
+    // outline throughout needs no probe. A line is probed 1.5 map pixels from its start (or in
+    // the middle of its longest part beside the other outline), and when that lies on the other
+    // outline, once more at its middle.
     auto found = [&](const PointF& p) {
         if (OnOutline(other, p))
             return false;
@@ -799,20 +1365,33 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
             continue;
         if (!s->curved) {
             CVertex* from = s;
+            double low = 0;
             for (int guard = ring.Size(); guard > 0; --guard) {
                 CVertex* to = ring.Next(from);
+                const bool inserted = to->crossing && !to->onVertex;
+                const double high = inserted ? std::clamp(to->parameter, low, 1.0) : 1.0;
                 const double length = CUtilities::GetLineLength(from->point, to->point);
-                if (length > 0) {
-                    if (from == s &&
-                        found(CUtilities::GetPointAlongLine(from->point, to->point, std::min(kProbeDistance, length / 2))))
-                        return to;
-                    for (int f = 1; f < kRingSamples; ++f)
-                        if (found(CUtilities::GetPointAlongLine(from->point, to->point, length * f / kRingSamples)))
+                double gapLow = low, gapHigh = high;
+                if (length > 0 && LongestGap(s, low, high, gapLow, gapHigh)) {
+                    if (gapLow > low + 1e-9 || gapHigh < high - 1e-9) {
+                        // Partly along the other outline: the middle of the longest part beside it.
+                        const double at = (gapLow + gapHigh) / 2;
+                        const PointF p(REAL(s->point.X + at * (double(s->approximation[1].X) - s->point.X)),
+                                       REAL(s->point.Y + at * (double(s->approximation[1].Y) - s->point.Y)));
+                        if (found(p))
                             return to;
+                    } else {
+                        const double first = std::min(kProbeDistance, length / 2);
+                        if (found(CUtilities::GetPointAlongLine(from->point, to->point, first)) ||
+                            (length > 2 * kProbeDistance &&
+                             found(CUtilities::GetPointAlongLine(from->point, to->point, length / 2))))
+                            return to;
+                    }
                 }
-                if (!to->crossing || to->onVertex)
+                if (!inserted)
                     break;
                 from = to;
+                low = high;
             }
             continue;
         }
@@ -820,6 +1399,10 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
         CVertex* c2 = ring.Next(c1);
         if (c1->role != 1 || c2->role != 1)
             continue;
+        double gapLow = 0, gapHigh = 0;
+        if (HasApproximation(s) &&
+            !LongestGap(s, 0, double(s->approximation.size() - 1), gapLow, gapHigh))
+            continue;   // the same curve is part of the other outline
         const CBezierCurve curve(s->point, c1->point, c2->point, NextOriginal(ring, c2)->point);
         double low = 0;
         CVertex* to = ring.Next(c2);
@@ -840,16 +1423,19 @@ CVertex* CBooleanPath::ProbeAlongRing(CVertexRing& ring, GraphicsPath* other, Po
 
 void CBooleanPath::MarkIntersections(Rings& rings, GraphicsPath* other, bool invert)
 {
-    for (auto& ring : rings) {
+    std::vector<int>& sides = &rings == &m_firstRings ? m_firstSides : m_secondSides;
+    sides.assign(rings.size(), 0);
+    for (size_t r = 0; r < rings.size(); ++r) {
+        CVertexRing* ring = rings[r].get();
         if (!ring->First())
             continue;
         CVertex* start = nullptr;
-        bool state = false;
+        bool inside = false;
         for (CVertex* v = ring->First(); v; v = v->next) {
-            if (v->role == 1 || OnOutline(other, v->point))
+            if (v->role == 1 || KnownOnOther(*ring, v) || OnOutline(other, v->point))
                 continue;
             start = v;
-            state = !InFill(other, v->point) != invert;
+            inside = InFill(other, v->point);
             break;
         }
         if (!start) {
@@ -857,9 +1443,18 @@ void CBooleanPath::MarkIntersections(Rings& rings, GraphicsPath* other, bool inv
             PointF probe;
             start = ProbeAlongRing(*ring, other, probe);
             if (start)
-                state = !InFill(other, probe) != invert;
+                inside = InFill(other, probe);
         }
-        if (!start) {
+        bool state = !inside != invert;
+        if (start) {
+            sides[r] = inside ? 1 : -1;
+        } else if (PointF beside; HasCrossing(*ring) && (start = LineBeside(*ring, beside)) != nullptr) {
+            // The ring keeps within the pen of the other outline but crosses it (a copy moved by
+            // a fraction of a pixel): a point of a line beside the other outline tells, by the
+            // exact area, which side the ring is on there.
+            inside = InFill(other, beside);
+            state = !inside != invert;
+        } else {
             // The whole ring runs along the other outline.
             start = ring->First();
             state = !invert;
@@ -1102,6 +1697,40 @@ bool RemoveSpikes(PieceRing& ring)
         }
     }
     return changed;
+}
+
+bool EnclosesArea(const std::vector<PointF>& points, const std::vector<BYTE>& types)
+{
+    if (points.size() < 3)
+        return false;
+    // All points (control points too) on one line: no curve through them encloses anything.
+    size_t far = 0;
+    double farthest = 0;
+    for (size_t k = 1; k < points.size(); ++k) {
+        const double d = std::hypot(double(points[k].X) - points[0].X, double(points[k].Y) - points[0].Y);
+        if (d > farthest) {
+            farthest = d;
+            far = k;
+        }
+    }
+    if (farthest <= Hair(points[0], points[0]))
+        return false;
+    const double ux = (double(points[far].X) - points[0].X) / farthest;
+    const double uy = (double(points[far].Y) - points[0].Y) / farthest;
+    const double hair = Hair(points[0], points[far]);
+    bool collinear = true;
+    for (const PointF& p : points) {
+        if (std::fabs((double(p.X) - points[0].X) * uy - (double(p.Y) - points[0].Y) * ux) > hair) {
+            collinear = false;
+            break;
+        }
+    }
+    if (collinear)
+        return false;
+    // Lines drawn out and straight back enclose nothing either.
+    PieceRing ring = ToPieces(points, types);
+    RemoveSpikes(ring);
+    return Encloses(ring);
 }
 
 // Rewrites a closed figure without its spikes and repeated points (a figure without any stays as
@@ -1459,37 +2088,21 @@ void CBooleanPath::WalkFigure(CVertex* start, CVertexRing* ring, GraphicsPath* r
         AppendCompanionFigure(companionResult, companion);
 }
 
-int CBooleanPath::RingSide(const CVertexRing& ring, GraphicsPath* own, GraphicsPath* other) const
+int CBooleanPath::SideAlong(const CVertexRing& ring, GraphicsPath* own, GraphicsPath* other) const
 {
-    // The ring's last vertex decides, unless it stands on the other outline (a room drawn inside
-    // another against its wall): then another point of the ring that does not.
-    const PointF& last = ring.Last()->point;
-    if (!OnOutline(other, last))
-        return InFill(other, last) ? 1 : -1;
-
-    // The ring's segments, a line a-b as the curve (a, a, b, b).
-    std::vector<CBezierCurve> segments;
+    // Do the two inputs lie on the same side of the ring? Probe across the middle of a segment,
+    // on the side of the ring's own input.
     for (const CVertex* v = ring.First(); v; v = NextSearched(v)) {
         const CVertex* c1 = ring.Next(v);
+        CBezierCurve segment;
         if (v->curved) {
             const CVertex* c2 = ring.Next(c1);
-            segments.emplace_back(v->point, c1->point, c2->point, ring.Next(c2)->point);
+            segment = CBezierCurve(v->point, c1->point, c2->point, ring.Next(c2)->point);
         } else if (c1->point != v->point) {
-            segments.emplace_back(v->point, v->point, c1->point, c1->point);
+            segment = CBezierCurve(v->point, v->point, c1->point, c1->point);
+        } else {
+            continue;
         }
-    }
-    for (const CBezierCurve& segment : segments) {
-        // A stretch shared with the other outline may end anywhere along the segment.
-        for (int f = 0; f < kRingSamples; ++f) {
-            const PointF sample = f == 0 ? segment.P0 : segment.BezierPointFromT(double(f) / kRingSamples);
-            if (!OnOutline(other, sample))
-                return InFill(other, sample) ? 1 : -1;
-        }
-    }
-
-    // The ring runs along the other outline throughout: do the two inputs lie on the same side of
-    // it? Probe across the middle of a segment, on the side of the ring's own input.
-    for (const CBezierCurve& segment : segments) {
         const PointF normal = segment.Normal(0.5);
         if (normal.X == 0 && normal.Y == 0)
             continue;
@@ -1543,7 +2156,9 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
         const CVertexRing& ring = *m_firstRings[i];
         if (!ring.Last() || HasCrossing(ring))
             continue;
-        const int side = RingSide(ring, m_firstPath, m_secondPath);
+        int side = i < m_firstSides.size() ? m_firstSides[i] : 0;
+        if (side == 0)
+            side = SideAlong(ring, m_firstPath, m_secondPath);
         const bool inside = side > 0;
         bool stays;
         if (side == 0)          // the same figure bounds both inputs on the same side: one copy
@@ -1562,7 +2177,9 @@ void CBooleanPath::GetMergedPath(GraphicsPath* result, GraphicsPath* companionRe
         const CVertexRing& ring = *m_secondRings[i];
         if (!ring.Last() || HasCrossing(ring))
             continue;
-        const int side = RingSide(ring, m_secondPath, m_firstPath);
+        int side = i < m_secondSides.size() ? m_secondSides[i] : 0;
+        if (side == 0)
+            side = SideAlong(ring, m_secondPath, m_firstPath);
         const bool inside = side > 0;
         const bool stays = (side == 1 || side == -1) && (m_operation == BooleanPathUnion ? !inside : inside);
         if (!stays)

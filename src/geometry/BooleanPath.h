@@ -4,7 +4,10 @@
 // vertices; the outlines' crossings, found on flattened copies of the segments, are inserted into
 // both rings as linked pairs and marked alternately as entering or leaving the other outline; the
 // Bezier segments that carry crossings are split exactly there, and the result is walked from
-// crossing to crossing. Figures that cross nothing stay or go by a containment test. Where the
+// crossing to crossing. Figures that cross nothing stay or go by a containment test. A figure
+// that passes twice through one of its corners (or has a corner on one of its own sides) becomes
+// two loops, one ring each, and a figure without area (a closed line) an empty ring: it adds no
+// area to any result. Where the
 // outlines run together along a stretch, the result keeps no trace of it: no repeated points,
 // no lines run out and straight back, and figures that meet along it are joined there.
 //
@@ -18,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "gdiplus/GdiplusTypes.h"
@@ -57,6 +61,9 @@ struct CVertex {
     bool visited = false;
     double parameter = 0.0;          // position of a crossing along its segment
     bool inCompanion = false;        // the point is one of the companion figure's points
+    // Stretches of the approximation that run along a segment of the other input, as the
+    // crossing search found them: segment index plus the parameter within it, sorted, joined.
+    std::vector<std::pair<double, double>> along;
 
     // Ring links (null at the ends; the ring wraps).
     CVertex* next = nullptr;
@@ -125,22 +132,38 @@ public:
 private:
     struct Record;
     void FindCrossings();
+    // Notes where the segment i of a's approximation and segment j of b's run along each other;
+    // true when the two lie on one line.
+    static bool RecordOverlap(CVertex* a, size_t i, const Gdiplus::PointF& p, const Gdiplus::PointF& p2, CVertex* b,
+                              size_t j, const Gdiplus::PointF& q, const Gdiplus::PointF& q2);
+    // Whether the on-curve vertex is known, from the crossing search, to lie on a segment of the
+    // other input (a stretch the two run along starts or ends there).
+    bool KnownOnOther(const CVertexRing& ring, const CVertex* v) const;
     bool TouchCrosses(const CVertexRing& firstRing, const CVertex* a, size_t i, float t,
                       const CVertexRing& secondRing, const CVertex* b, size_t j, float u,
                       const Gdiplus::PointF& x) const;
     void InsertRecord(CVertexRing& firstRing, CVertex* a, CVertexRing& secondRing, CVertex* b,
-                      const Record& record, std::vector<Gdiplus::PointF>& inserted);
+                      const Record& record);
+    // A second crossing vertex at v's point, for another pass of the other input through it;
+    // null where none fits (a Bezier on both sides of the vertex, or one starting at the figure's
+    // start).
+    static CVertex* SecondCrossingAt(CVertexRing& ring, CVertex* v);
+    // The figures of the first input with a corner at x, each once, with the vertex there.
+    std::vector<std::pair<const CVertexRing*, const CVertex*>> FiguresAt(const Gdiplus::PointF& x) const;
+    // The ring's signed area (from its approximations), made once.
+    double RingArea(const CVertexRing& ring) const;
     // Whether the point lies inside the fill of one of the two inputs.
     bool InFill(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
     // Whether the point lies on the outline of one of the two inputs under a 1-pixel pen.
     bool OnOutline(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point) const;
     // With every vertex of the ring on the other outline: a point of the ring off that outline
-    // (probe), and the vertex from which the marking starts; null when there is none.
+    // (probe), and the vertex from which the marking starts; null when there is none. A piece
+    // found running along the other outline throughout takes no probe, a line one (two when the
+    // first lies on the other outline), so the cost grows with the ring's length.
     CVertex* ProbeAlongRing(CVertexRing& ring, Gdiplus::GraphicsPath* other, Gdiplus::PointF& probe) const;
-    // Where a ring without crossings lies against the other input: 1 inside, -1 outside; when it
-    // runs along the other's outline throughout, 0 when both inputs lie on the same side of it
-    // and 2 when they lie on either side.
-    int RingSide(const CVertexRing& ring, Gdiplus::GraphicsPath* own, Gdiplus::GraphicsPath* other) const;
+    // For a ring that runs along the other's outline throughout: 0 when both inputs lie on the
+    // same side of it, 2 when they lie on either side.
+    int SideAlong(const CVertexRing& ring, Gdiplus::GraphicsPath* own, Gdiplus::GraphicsPath* other) const;
     void WalkFigure(CVertex* start, CVertexRing* ring, Gdiplus::GraphicsPath* result,
                     Gdiplus::GraphicsPath* companionResult);
 
@@ -161,4 +184,13 @@ private:
     // The inputs' outlines for the 1-pixel outline tests, made when first needed.
     mutable std::unique_ptr<COutlineHitTester> m_firstOutline;
     mutable std::unique_ptr<COutlineHitTester> m_secondOutline;
+    // Where each ring lies against the other input, as the marking found it: 1 inside, -1
+    // outside, 0 along its outline throughout.
+    std::vector<int> m_firstSides;
+    std::vector<int> m_secondSides;
+    // The first input's corners by position, and its rings' signed areas, made when first needed
+    // by the touch decision.
+    mutable bool m_cornersMade = false;
+    mutable std::vector<std::pair<Gdiplus::PointF, std::pair<const CVertexRing*, const CVertex*>>> m_corners;
+    mutable std::vector<double> m_firstAreas;   // per ring of the first input; NaN until made
 };

@@ -877,6 +877,93 @@ TEST(BooleanPath, IdenticalInputs)
     }
 }
 
+TEST(BooleanPath, DegenerateFiguresUsersMake)
+{
+    // Inputs as a user's items give them: an item merged with its duplicate (a polygon of 2,500
+    // corners), a figure that touches itself at a point of the other's outline (a triangle
+    // outside the square and a strip inside it meeting at (100, 50)), and a first figure without
+    // area (a closed line across the box), which adds no area to any operation.
+    std::vector<PointF> many;
+    for (int k = 0; k < 2500; ++k) {
+        const double a = 2 * kPi * k / 2500;
+        many.emplace_back(REAL(1000 + 900 * std::cos(a)), REAL(1000 + 900 * std::sin(a)));
+    }
+    double manyArea = 0;
+    for (size_t k = 0; k < many.size(); ++k) {
+        const PointF& p = many[k];
+        const PointF& q = many[(k + 1) % many.size()];
+        manyArea += (double(p.X) * q.Y - double(q.X) * p.Y) / 2;
+    }
+    const struct {
+        const char* name;
+        std::vector<PointF> a, b;
+        double unite, meet, cut;
+    } cases[] = {
+        {"identical polygons", many, many, manyArea, manyArea, 0},
+        {"figure touching itself on the other's edge",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 50}, {50, 60}, {100, 60}},
+         12500, 500, 9500},
+        {"the same, the square second",
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 50}, {50, 60}, {100, 60}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         12500, 500, 2500},
+        {"figure touching itself on the other's edge, away from shared sides",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 40}, {50, 60}},
+         12500, 500, 9500},
+        {"the same, away from shared sides, the square second",
+         {{100, 50}, {150, 0}, {150, 100}, {100, 50}, {50, 40}, {50, 60}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         12500, 500, 2500},
+        {"self-touching figure starting inside",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{50, 50}, {50, 60}, {100, 60}, {100, 50}, {150, 0}, {150, 100}, {100, 50}},
+         12500, 500, 9500},
+        {"corner of a figure on its own side, on the other's edge",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{100, 20}, {100, 80}, {60, 80}, {100, 50}, {150, 20}},
+         10750, 600, 9400},
+        {"corner on its own side, on the edge, the square second",
+         {{100, 20}, {100, 80}, {60, 80}, {100, 50}, {150, 20}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         10750, 600, 750},
+        {"corner of a figure on its own side, crossing the other's edge",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{80, 50}, {120, 50}, {120, 90}, {100, 50}, {80, 90}},
+         10400, 400, 9600},
+        {"corner on its own side, crossing, the square second",
+         {{80, 50}, {120, 50}, {120, 90}, {100, 50}, {80, 90}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         10400, 400, 400},
+        {"first figure without area", {{0, 50}, {100, 50}, {200, 50}}, {{50, 0}, {150, 0}, {150, 100}, {50, 100}},
+         10000, 0, 0},
+        {"second figure without area", {{50, 0}, {150, 0}, {150, 100}, {50, 100}}, {{0, 50}, {100, 50}, {200, 50}},
+         10000, 0, 10000},
+        {"figure without area along an edge", {{50, 0}, {100, 0}, {150, 0}}, {{50, 0}, {150, 0}, {150, 100}, {50, 100}},
+         10000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        GraphicsPath a, b;
+        AddPolygon(a, c.a);
+        AddPolygon(b, c.b);
+        const double expected[] = {c.unite, c.meet, c.cut};
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(c.name) + ", " + Name(op));
+            GraphicsPath result;
+            CBooleanPath boolean(&a, &b, op);
+            ExpectLinkedAndAlternating(boolean.GetFirstRings());
+            ExpectLinkedAndAlternating(boolean.GetSecondRings());
+            boolean.GetMergedPath(&result, nullptr);
+            EXPECT_EQ(WellFormed(result), "");
+            // The region's area counts whole pixels along slanted sides.
+            const double area = CUtilities::GetPathArea(&result);
+            EXPECT_NEAR(area, expected[op], 0.002 * expected[op] + 60);
+            EXPECT_NEAR(area, ExpectedArea(a, b, op), 2);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- nesting, holes, disjoint figures
 
 TEST(BooleanPath, FiguresThatCrossNothing)
@@ -1119,6 +1206,135 @@ TEST(BooleanPath, RandomOutlinesAgainstPolygonClipping)
                 ADD_FAILURE() << "case " << i << " " << Name(op) << ": " << formed << " area " << area
                               << " expected " << expected << (onInputs ? "" : " off the inputs")
                               << (boundsOk ? "" : " bounds too large");
+            }
+        }
+    }
+}
+
+TEST(BooleanPath, TwoFiguresCrossingAnEdgeAtOnePoint)
+{
+    // Two triangles of one input meet at their tips on the square's edge (at a corner of the
+    // square's outline or between its corners) and both cross it there: the square's ring gets a
+    // crossing for each of them at that point.
+    const double expected[2][3] = {{11600, 1600, 8400}, {11600, 1600, 1600}};
+    for (int test = 0; test < 4; ++test) {
+        const int swap = test % 2;
+        GraphicsPath square, triangles;
+        if (test < 2)
+            AddPolygon(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        else
+            AddPolygon(square, {{0, 0}, {100, 0}, {100, 50}, {100, 100}, {0, 100}});
+        AddPolygon(triangles, {{100, 50}, {140, 10}, {60, 10}});
+        AddPolygon(triangles, {{100, 50}, {60, 90}, {140, 90}});
+        GraphicsPath& a = swap ? triangles : square;
+        GraphicsPath& b = swap ? square : triangles;
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(std::string(Name(op)) + (swap ? ", the square second" : "") + (test < 2 ? "" : ", corner"));
+            GraphicsPath result;
+            CBooleanPath boolean(&a, &b, op);
+            EXPECT_EQ(CountCrossings(boolean.GetFirstRings()), 4);
+            ExpectLinkedAndAlternating(boolean.GetFirstRings());
+            ExpectLinkedAndAlternating(boolean.GetSecondRings());
+            boolean.GetMergedPath(&result, nullptr);
+            EXPECT_EQ(WellFormed(result), "");
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), expected[swap][op], 0.002 * expected[swap][op] + 60);
+            EXPECT_NEAR(CUtilities::GetPathArea(&result), ExpectedArea(a, b, op), 2);
+        }
+    }
+}
+
+TEST(BooleanPath, RandomDegenerateOutlinesAgainstPolygonClipping)
+{
+    // The degenerate inputs users make, on a 20-pixel grid so that corners land on edges and edges
+    // overlap: an item merged with its copy (the same figure, drawn from another corner or the
+    // other way round, or moved by a fraction of a pixel), figures that touch themselves at a
+    // corner or with a corner on their own side, and figures without area (a closed line) beside
+    // the others. Each result must be well formed, its crossings paired and alternating, and its
+    // area that of the region layer's clipping.
+    std::mt19937 random(20261217);
+    auto grid = [&](int n) { return REAL(20 * int(random() % unsigned(n))); };
+    auto corners = [&]() {
+        const REAL x = grid(6), y = grid(6), w = 20 + grid(5), h = 20 + grid(5);
+        std::vector<PointF> p;
+        switch (random() % 5) {
+        case 0: p = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; break;
+        case 1: p = {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}; break;
+        case 2:
+            p = {{x, y}, {x + w, y}, {x + w, y + 20}, {x + 20, y + 20}, {x + 20, y + h + 20}, {x, y + h + 20}};
+            break;
+        case 3: {
+            // Two lobes, one with its corner on the other's side.
+            const REAL cx = x + 40, cy = y + 40, a = 20 + grid(2), b = 20 + grid(3);
+            p = {{cx, cy - a}, {cx, cy + a}, {cx - b, cy + a}, {cx, cy}, {cx + b, cy - a}};
+            break;
+        }
+        default: {
+            // Two lobes that meet at one corner, drawn as one figure through it twice.
+            const REAL cx = x + 40, cy = y + 40, a = 20 + grid(3), b = 20 + grid(3);
+            const bool opposite = random() % 2 != 0;
+            p = {{cx, cy}, {cx + a, cy}, {cx + a, cy + b}, {cx, cy}};
+            if (opposite)
+                p.insert(p.end(), {{cx - b, cy}, {cx - b, cy - a}});
+            else
+                p.insert(p.end(), {{cx, cy + b}, {cx - a, cy + b}});
+            break;
+        }
+        }
+        return p;
+    };
+    int failures = 0;
+    for (int i = 0; i < 2000 && failures < 5; ++i) {
+        GraphicsPath a, b;
+        const std::vector<PointF> first = corners();
+        AddPolygon(a, first);
+        std::vector<PointF> second = first;
+        switch (random() % 5) {
+        case 0: break;   // the same figure
+        case 1:
+            std::rotate(second.begin(), second.begin() + 1 + std::ptrdiff_t(random() % (second.size() - 1)),
+                        second.end());
+            break;
+        case 2: std::reverse(second.begin(), second.end()); break;
+        case 3:
+            // Moved by a fraction of a pixel: every corner within the pen of the other outline.
+            for (PointF& p : second)
+                p = PointF(p.X + 0.25f, p.Y + (random() % 2 ? 0.1f : 0.0f));
+            break;
+        default: second = corners(); break;
+        }
+        AddPolygon(b, second);
+        if (random() % 3 == 0) {
+            // A closed line across the grid, in one input or the other.
+            const REAL y = grid(8);
+            AddPolygon(random() % 2 ? a : b, {{grid(4), y}, {60 + grid(4), y}, {140 + grid(4), y}});
+        }
+        for (BooleanPathOperation op : kOperations) {
+            GraphicsPath result;
+            CBooleanPath boolean(&a, &b, op);
+            int unpaired = 0;
+            for (const auto* rings : {&boolean.GetFirstRings(), &boolean.GetSecondRings()}) {
+                for (const auto& ring : *rings) {
+                    int count = 0;
+                    bool previous = false, alternating = true;
+                    for (const CVertex* v = ring->First(); v; v = v->next) {
+                        if (!v->crossing)
+                            continue;
+                        unpaired += !v->twin || v->twin->twin != v;
+                        alternating = alternating && (count == 0 || v->entering != previous);
+                        previous = v->entering;
+                        ++count;
+                    }
+                    unpaired += count % 2 != 0 || !alternating;
+                }
+            }
+            boolean.GetMergedPath(&result, nullptr);
+            const std::string formed = WellFormed(result);
+            const double area = CUtilities::GetPathArea(&result);
+            const double expected = ExpectedArea(a, b, op);
+            if (!formed.empty() || unpaired != 0 || std::fabs(area - expected) > expected * 0.01 + 30) {
+                ++failures;
+                ADD_FAILURE() << "case " << i << " " << Name(op) << ": " << formed << " area " << area << " expected "
+                              << expected << (unpaired ? " crossings not paired and alternating" : "");
             }
         }
     }
