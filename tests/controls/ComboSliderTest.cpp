@@ -80,10 +80,39 @@ TEST_F(ComboSliderTest, SliderMoveWritesNumberBlankAndUnits)
     EXPECT_EQ(m_combo, texts.LastObject());
 
     m_combo->SetUnits("");
-    MoveSlider(35);
+    m_combo->ChangeValue("");
+    MoveSlider(42);
     PumpEvents();
-    EXPECT_EQ("35 ", m_combo->GetValue());
-    EXPECT_EQ(35, Slider()->GetValue());
+    EXPECT_EQ("42 ", m_combo->GetValue());
+    EXPECT_EQ(42, Slider()->GetValue());
+}
+
+TEST_F(ComboSliderTest, RealDragOfTheShownSliderWritesItsValue)
+{
+    EventCounter texts(m_frame, wxEVT_TEXT);
+    m_combo->SetUnits("px");
+    m_combo->DropHideSlider(false);
+    PumpEvents(100);
+    // the thumb starts at the left end (value 0): drag it to the right end
+    const wxRect slider = Slider()->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(wxPoint(slider.x + 8, slider.y + slider.height / 2));
+    PumpEvents();
+    sim.MouseDown();
+    PumpEvents();
+    sim.MouseMove(wxPoint(slider.x + slider.width / 2, slider.y + slider.height / 2));
+    PumpEvents();
+    sim.MouseMove(wxPoint(slider.GetRight() - 2, slider.y + slider.height / 2));
+    PumpEvents();
+    sim.MouseUp();
+    PumpEvents(150);
+    const int value = Slider()->GetValue();
+    EXPECT_GT(value, 50);
+    EXPECT_EQ(wxString::Format("%d px", value), m_combo->GetValue());
+    EXPECT_GE(texts.Count(), 1);
+    EXPECT_EQ(501, texts.LastId());
+    m_combo->DropHideSlider(true);
+    PumpEvents();
 }
 
 TEST_F(ComboSliderTest, TypedTextMovesTheSlider)
