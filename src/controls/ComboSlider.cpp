@@ -112,6 +112,18 @@ void wxComboSlider::OnButtonClick()
     DropHideSlider(false);
 }
 
+void wxComboSlider::ShowPopup()
+{
+    if (!m_shown)
+        DropHideSlider(false);
+}
+
+void wxComboSlider::HidePopup(bool)
+{
+    if (m_shown)
+        DropHideSlider(true);
+}
+
 void wxComboSlider::DoSetPopupControl(wxComboPopup*)
 {
 }

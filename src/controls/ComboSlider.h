@@ -30,6 +30,10 @@ public:
     bool SetBackgroundColour(const wxColour& colour) override;
     bool SetForegroundColour(const wxColour& colour) override;
     void OnButtonClick() override;
+    // The combo's own popup calls (Popup, ShowPopup, Dismiss, HidePopup) open and close the
+    // slider instead: the toolkit's popup is never made, and its calls would dereference it.
+    void ShowPopup() override;
+    void HidePopup(bool generateEvent = false) override;
 
     // The leading base-10 integer of a text after leading blanks (saturated to the int range),
     // 0 when the text does not begin with a number.

@@ -272,3 +272,28 @@ TEST_F(ComboSliderTest, ColoursReachThePopupAndItsSlider)
     EXPECT_EQ(wxColour(241, 241, 241), Slider()->GetForegroundColour());
     EXPECT_EQ(wxColour(37, 37, 38), m_combo->GetBackgroundColour());
 }
+
+TEST_F(ComboSliderTest, ComboPopupCallsAndKeysWorkTheSlider)
+{
+    // the toolkit's popup is never made: its calls must not reach for it
+    m_combo->Popup();
+    EXPECT_TRUE(m_combo->IsSliderShown());
+    m_combo->Popup();
+    EXPECT_TRUE(m_combo->IsSliderShown());
+    m_combo->Dismiss();
+    EXPECT_FALSE(m_combo->IsSliderShown());
+    m_combo->ShowPopup();
+    m_combo->HidePopup();
+    EXPECT_FALSE(m_combo->GetSliderPopup()->IsShown());
+
+    wxUIActionSimulator sim;
+    sim.MouseMove(m_combo->GetTextCtrl()->GetScreenRect().GetPosition() + wxPoint(10, 8));
+    PumpEvents();
+    sim.MouseClick();
+    PumpEvents();
+    sim.Char(WXK_DOWN, wxMOD_ALT);
+    PumpEvents(60);
+    EXPECT_TRUE(m_combo->IsSliderShown());
+    m_combo->DropHideSlider(true);
+    PumpEvents();
+}
