@@ -150,7 +150,7 @@ wxSize wxCollapsibleSleak::DoGetBestSize() const
 
 void wxCollapsibleSleak::Collapse(bool collapse)
 {
-    if (IsCollapsed() == collapse)
+    if (!m_pane || IsCollapsed() == collapse)
         return;
     InvalidateBestSize();
     const int h = GetHeaderHeight();

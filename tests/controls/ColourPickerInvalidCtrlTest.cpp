@@ -262,3 +262,22 @@ TEST_F(ColourButtonTest, WithoutAMainFrameTheDialogStartsEmpty)
     EXPECT_EQ("", shown);
     EXPECT_EQ(1, m_changes);
 }
+
+TEST_F(ColourButtonTest, PaletteDialogStandInShowsItsPalettesAndField)
+{
+    CColorPaletteDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, m_frame, 16899, "Color Palette", wxDefaultPosition,
+                            wxSize(400, 300));
+    dialog.SetPalettes(m_services.palettes, m_services.names);
+    dialog.SetCurrentPalette("Autumn");
+    EXPECT_EQ("Autumn", dialog.GetCurrentPalette());
+    dialog.SetCurrentColor(0xFF20A040);
+    EXPECT_EQ(0xFF20A040u, dialog.GetNewColor());
+    EXPECT_FALSE(dialog.IsPaletteChange());
+    dialog.AddPalette("Fresh");
+    EXPECT_TRUE(dialog.IsPaletteChange());
+    EXPECT_EQ("Fresh", dialog.GetCurrentPalette());
+    dialog.Show();
+    PumpEvents(100);
+    SaveShot(&dialog, "palette-dialog-stand-in");
+    dialog.Hide();
+}

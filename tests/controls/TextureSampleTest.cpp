@@ -162,6 +162,7 @@ TEST_F(TextureSampleTest, ClickPostsOneButtonEventWithTheSwatchId)
     PumpEvents();
     sim.MouseClick();
     PumpEvents(80);
+    SaveShot(m_swatch, "texture-swatch-under-pointer");
     EXPECT_EQ(1, buttons.Count());
     EXPECT_EQ(4321, buttons.LastId());
     EXPECT_EQ(nullptr, buttons.LastObject());
