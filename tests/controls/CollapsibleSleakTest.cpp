@@ -40,14 +40,7 @@ protected:
         PumpEvents();
     }
 
-    void ClickAt(const wxPoint& client)
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(m_section->ClientToScreen(client));
-        PumpEvents();
-        sim.MouseClick();
-        PumpEvents(80);
-    }
+    void ClickAt(const wxPoint& client) { ASSERT_TRUE(ClickAndWait(m_section, m_section->ClientToScreen(client))); }
     wxPoint CheckboxCentre() const
     {
         const wxRect r = m_section->GetCheckboxRect();

@@ -133,22 +133,21 @@ TEST_F(ColorControlTest, DragFarRightGivesHueOneAndStoresTheClampedPoint)
     EventCounter updates(m_frame, wxEVT_COLOR_UPDATED);
     m_control->SetColor(wxColour(0, 0, 255));
     wxUIActionSimulator sim;
-    sim.MouseMove(Screen(60, 100));
-    PumpEvents();
+    MovePointerTo(Screen(60, 100));
     sim.MouseDown();
-    PumpEvents();
-    EXPECT_TRUE(m_control->IsFieldDragging());
+    EXPECT_TRUE(PumpUntil([&] { return m_control->IsFieldDragging(); }));
     EXPECT_DOUBLE_EQ(50 / 250.0, m_control->GetHue());
     EXPECT_DOUBLE_EQ(1 - 90 / 180.0, m_control->GetSaturation());
     sim.MouseMove(Screen(200, 100));
-    PumpEvents();
+    PumpUntil([&] { return m_control->GetLastMousePoint() == wxPoint(200, 100); });
     sim.MouseMove(Screen(700, 100));   // far right of the window, past the bar
-    PumpEvents();
+    PumpUntil([&] { return m_control->GetLastMousePoint().x != 200; });
     EXPECT_EQ(1.0, m_control->GetHue());
     EXPECT_EQ(wxPoint(260, 100), m_control->GetLastMousePoint());
     EXPECT_DOUBLE_EQ(0.5, m_control->GetLightness());   // the bar is not touched
     sim.MouseUp();
-    PumpEvents(60);
+    PumpUntil([&] { return !m_control->HasCapture(); });
+    PumpEvents(40);
     EXPECT_FALSE(m_control->IsFieldDragging());
     EXPECT_FALSE(m_control->HasCapture());
     ASSERT_GE(updates.Count(), 3);
@@ -162,21 +161,20 @@ TEST_F(ColorControlTest, PressOnThePointerRightOfTheBarStartsALightnessDrag)
     m_control->SetColor(wxColour(255, 0, 0));   // lightness 0.5: pointer at y 100
     EventCounter updates(m_frame, wxEVT_COLOR_UPDATED);
     wxUIActionSimulator sim;
-    sim.MouseMove(Screen(287, 100));   // right of the bar (265..284), inside the pointer's rectangle
-    PumpEvents();
+    MovePointerTo(Screen(287, 100));   // right of the bar (265..284), inside the pointer's rectangle
     sim.MouseDown();
-    PumpEvents();
-    EXPECT_TRUE(m_control->IsBarDragging());
+    EXPECT_TRUE(PumpUntil([&] { return m_control->IsBarDragging(); }));
     EXPECT_FALSE(m_control->IsFieldDragging());
     EXPECT_EQ(wxPoint(285, 100), m_control->GetLastMousePoint());   // clamped to the bar
     EXPECT_DOUBLE_EQ(0.5, m_control->GetLightness());
     sim.MouseMove(Screen(287, 145));
-    PumpEvents();
+    PumpUntil([&] { return m_control->GetLastMousePoint().y == 145; });
     EXPECT_DOUBLE_EQ(0.25, m_control->GetLightness());
     EXPECT_DOUBLE_EQ(0.0, m_control->GetHue());
     EXPECT_DOUBLE_EQ(1.0, m_control->GetSaturation());
     sim.MouseUp();
-    PumpEvents(60);
+    PumpUntil([&] { return !m_control->HasCapture(); });
+    PumpEvents(40);
     EXPECT_FALSE(m_control->IsBarDragging());
     EXPECT_EQ(static_cast<int>(wxColorControl::HLStoRGB_ONE(0, 0.25, 1)), updates.LastInt());
 }
@@ -185,11 +183,9 @@ TEST_F(ColorControlTest, PressOutsideBothAreasPostsTheUnchangedColour)
 {
     m_control->SetColor(wxColour(0, 255, 0));
     EventCounter updates(m_frame, wxEVT_COLOR_UPDATED);
-    wxUIActionSimulator sim;
-    sim.MouseMove(Screen(4, 195));
-    PumpEvents();
-    sim.MouseClick();
-    PumpEvents(60);
+    ASSERT_TRUE(ClickAndWait(m_control, Screen(4, 195)));
+    PumpUntil([&] { return updates.Count() >= 1; });
+    PumpEvents(40);
     EXPECT_EQ(1, updates.Count());
     EXPECT_EQ(0x0000FF00, updates.LastInt());
     EXPECT_FALSE(m_control->IsFieldDragging());

@@ -65,14 +65,7 @@ protected:
         SetAppServices(nullptr);
         ShownFrameTest::TearDown();
     }
-    void Click()
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(m_button->ClientToScreen(wxPoint(40, 15)));
-        PumpEvents();
-        sim.MouseClick();
-        PumpEvents(100);
-    }
+    void Click() { ASSERT_TRUE(ClickAndWait(m_button, m_button->ClientToScreen(wxPoint(40, 15)))); }
     wxImage Swatch() const { return m_button->GetSwatch().ConvertToImage(); }
 
     PaletteServices m_services;

@@ -96,16 +96,14 @@ TEST_F(ComboSliderTest, RealDragOfTheShownSliderWritesItsValue)
     // the thumb starts at the left end (value 0): drag it to the right end
     const wxRect slider = Slider()->GetScreenRect();
     wxUIActionSimulator sim;
-    sim.MouseMove(wxPoint(slider.x + 8, slider.y + slider.height / 2));
-    PumpEvents();
+    MovePointerTo(wxPoint(slider.x + 8, slider.y + slider.height / 2));
     sim.MouseDown();
     PumpEvents();
-    sim.MouseMove(wxPoint(slider.x + slider.width / 2, slider.y + slider.height / 2));
-    PumpEvents();
-    sim.MouseMove(wxPoint(slider.GetRight() - 2, slider.y + slider.height / 2));
-    PumpEvents();
+    MovePointerTo(wxPoint(slider.x + slider.width / 2, slider.y + slider.height / 2));
+    MovePointerTo(wxPoint(slider.GetRight() - 2, slider.y + slider.height / 2));
     sim.MouseUp();
-    PumpEvents(150);
+    PumpUntil([&] { return Slider()->GetValue() > 50 && m_combo->GetValue().EndsWith("px"); });
+    PumpEvents(60);
     const int value = Slider()->GetValue();
     EXPECT_GT(value, 50);
     EXPECT_EQ(wxString::Format("%d px", value), m_combo->GetValue());
@@ -119,17 +117,15 @@ TEST_F(ComboSliderTest, TypedTextMovesTheSlider)
 {
     EventCounter texts(m_frame, wxEVT_TEXT);
     wxUIActionSimulator sim;
-    sim.MouseMove(m_combo->GetTextCtrl()->GetScreenRect().GetPosition() + wxPoint(10, 8));
-    PumpEvents();
-    sim.MouseClick();
-    PumpEvents();
+    ClickAndWait(m_combo->GetTextCtrl(), m_combo->GetTextCtrl()->GetScreenRect().GetPosition() + wxPoint(10, 8));
     const struct { const char* typed; int value; } cases[] = {{"17px", 17}, {"abc", 0}, {" 8", 8}};
     for (const auto& c : cases) {
         m_combo->ChangeValue("");
         Slider()->SetValue(50);
         const int before = texts.Count();
         sim.Text(c.typed);
-        PumpEvents(60);
+        PumpUntil([&] { return m_combo->GetValue() == c.typed; });
+        PumpEvents(40);
         EXPECT_EQ(c.typed, m_combo->GetValue());
         EXPECT_EQ(c.value, Slider()->GetValue()) << c.typed;
         EXPECT_EQ(static_cast<int>(strlen(c.typed)), texts.Count() - before) << "one event per keystroke";
@@ -197,11 +193,9 @@ TEST_F(ComboSliderTest, DropButtonClickOpensThePopup)
 {
     wxUIActionSimulator sim;
     const wxRect rect = m_combo->GetScreenRect();
-    sim.MouseMove(wxPoint(rect.GetRight() - 6, rect.y + rect.height / 2));
-    PumpEvents();
+    MovePointerTo(wxPoint(rect.GetRight() - 6, rect.y + rect.height / 2));
     sim.MouseClick();
-    PumpEvents(100);
-    EXPECT_TRUE(m_combo->IsSliderShown());
+    EXPECT_TRUE(PumpUntil([&] { return m_combo->IsSliderShown(); }));
     EXPECT_TRUE(m_combo->GetSliderPopup()->IsShown());
     m_combo->DropHideSlider(true);
     PumpEvents();
@@ -287,13 +281,9 @@ TEST_F(ComboSliderTest, ComboPopupCallsAndKeysWorkTheSlider)
     EXPECT_FALSE(m_combo->GetSliderPopup()->IsShown());
 
     wxUIActionSimulator sim;
-    sim.MouseMove(m_combo->GetTextCtrl()->GetScreenRect().GetPosition() + wxPoint(10, 8));
-    PumpEvents();
-    sim.MouseClick();
-    PumpEvents();
+    ClickAndWait(m_combo->GetTextCtrl(), m_combo->GetTextCtrl()->GetScreenRect().GetPosition() + wxPoint(10, 8));
     sim.Char(WXK_DOWN, wxMOD_ALT);
-    PumpEvents(60);
-    EXPECT_TRUE(m_combo->IsSliderShown());
+    EXPECT_TRUE(PumpUntil([&] { return m_combo->IsSliderShown(); }));
     m_combo->DropHideSlider(true);
     PumpEvents();
 }

@@ -10,15 +10,16 @@
 
 namespace {
 
-// Runs an action once, from the event loop of whatever is modal at the time (a popup menu).
-class OneShot : public wxTimer
+// Runs an action on every tick, from the event loop of whatever is modal at the time (a popup
+// menu).
+class Ticker : public wxTimer
 {
 public:
-    explicit OneShot(std::function<void()> action) : m_action(std::move(action)) {}
-    void Notify() override { m_action(); }
+    explicit Ticker(std::function<void(Ticker&)> action) : m_action(std::move(action)) {}
+    void Notify() override { m_action(*this); }
 
 private:
-    std::function<void()> m_action;
+    std::function<void(Ticker&)> m_action;
 };
 
 struct Report
@@ -50,20 +51,35 @@ protected:
     wxPoint OnMain() const { return m_button->ClientToScreen(wxPoint(40, 16)); }
     wxPoint OnDropDown() const { return m_button->ClientToScreen(wxPoint(150, 16)); }
 
-    // Presses on the drop-down part; while the menu is up, the keys are typed into it.
+    // Presses on the drop-down part; once the menu has been up for a while, the keys are typed
+    // into it from a timer. Should the menu still be up a second later, Escape closes it, so a
+    // lost key fails the test instead of hanging it.
     void PressDropDown(const std::vector<int>& keys)
     {
-        wxUIActionSimulator sim;
-        sim.MouseMove(OnDropDown());
-        PumpEvents();
-        OneShot typing([&] {
+        MovePointerTo(OnDropDown());
+        int ticksUp = 0;
+        bool typed = false;
+        Ticker typing([&](Ticker& self) {
+            if (m_button->GetDropDownState() != wxCONTROL_PRESSED) {
+                if (typed)
+                    self.Stop();
+                return;
+            }
+            ++ticksUp;
             wxUIActionSimulator keyboard;
-            for (int key : keys)
-                keyboard.Char(key);
+            if (ticksUp == 3) {
+                for (int key : keys)
+                    keyboard.Char(key);
+                typed = true;
+            } else if (ticksUp > 13) {
+                keyboard.Char(WXK_ESCAPE);
+            }
         });
-        typing.StartOnce(300);
+        typing.Start(100);
+        wxUIActionSimulator sim;
         sim.MouseDown();
-        PumpEvents(500);
+        PumpUntil([&] { return typed && m_button->GetDropDownState() != wxCONTROL_PRESSED; }, 5000);
+        typing.Stop();
         sim.MouseUp();   // a release on the drop-down part reports nothing
         PumpEvents(100);
     }
@@ -86,11 +102,8 @@ TEST_F(SplitButtonTest, ChosenMenuItemIsReportedOnceAfterTheHandlerReturns)
     EXPECT_EQ(3, m_button->GetMenuResult());
 
     // a click on the main part then reports with menu result 0
-    wxUIActionSimulator sim;
-    sim.MouseMove(OnMain());
-    PumpEvents();
-    sim.MouseClick();
-    PumpEvents(100);
+    ASSERT_TRUE(ClickAndWait(m_button, OnMain()));
+    PumpUntil([&] { return m_report.count >= 2; });
     EXPECT_EQ(2, m_report.count);
     EXPECT_EQ(0, m_report.menuResult);
 }

@@ -157,11 +157,9 @@ TEST_F(TextureSampleTest, DisabledShowsFaceAndStoresTheTextureUntilEnabled)
 TEST_F(TextureSampleTest, ClickPostsOneButtonEventWithTheSwatchId)
 {
     EventCounter buttons(m_frame, wxEVT_BUTTON);
-    wxUIActionSimulator sim;
-    sim.MouseMove(m_swatch->ClientToScreen(wxPoint(20, 15)));
-    PumpEvents();
-    sim.MouseClick();
-    PumpEvents(80);
+    ASSERT_TRUE(ClickAndWait(m_swatch, m_swatch->ClientToScreen(wxPoint(20, 15))));
+    PumpUntil([&] { return buttons.Count() >= 1; });
+    PumpEvents(40);
     SaveShot(m_swatch, "texture-swatch-under-pointer");
     EXPECT_EQ(1, buttons.Count());
     EXPECT_EQ(4321, buttons.LastId());

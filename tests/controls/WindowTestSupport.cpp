@@ -34,11 +34,40 @@ void SaveShot(wxWindow* window, const wxString& name)
         .SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    wxStopWatch watch;
+    while (!done()) {
+        if (watch.Time() > timeoutMs)
+            return false;
+        PumpEvents(5);
+    }
+    return true;
+}
+
 void MovePointerTo(const wxPoint& screenPoint)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(screenPoint);
+    PumpUntil([&] { return wxGetMousePosition() == screenPoint; });
     PumpEvents();
+}
+
+bool ClickAndWait(wxWindow* target, const wxPoint& screenPoint)
+{
+    bool released = false;
+    auto onRelease = [&](wxMouseEvent& event) {
+        released = true;
+        event.Skip();
+    };
+    target->Bind(wxEVT_LEFT_UP, onRelease);
+    MovePointerTo(screenPoint);
+    wxUIActionSimulator sim;
+    sim.MouseClick();
+    const bool arrived = PumpUntil([&] { return released; });
+    target->Unbind(wxEVT_LEFT_UP, onRelease);
+    PumpEvents(40);
+    return arrived;
 }
 
 namespace {

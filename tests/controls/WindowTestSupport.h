@@ -24,8 +24,15 @@ wxImage GrabClientArea(wxWindow* window);
 // the looks can be checked by eye; nothing otherwise.
 void SaveShot(wxWindow* window, const wxString& name);
 
-// Moves the real pointer to a screen point (and lets the toolkit see it).
+// Pumps events until done() holds or the time is up; returns done().
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+
+// Moves the real pointer to a screen point and waits until it is there.
 void MovePointerTo(const wxPoint& screenPoint);
+
+// A real left click at a screen point: waits until the release has reached the target window,
+// then lets queued work run. False when the release never arrived.
+bool ClickAndWait(wxWindow* target, const wxPoint& screenPoint);
 
 // Fixture: a shown top-level frame holding the controls under test; toolkit asserts fail the
 // test.
