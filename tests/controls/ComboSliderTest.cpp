@@ -59,6 +59,18 @@ TEST(ComboSliderRules, PageSizeLeadingNumberAndPlacement)
 
 TEST_F(ComboSliderTest, SetRangeReachesTheSlider)
 {
+    wxSliderFrame* popup = m_combo->GetSliderPopup();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(15999, popup->GetId());
+    EXPECT_EQ(16000, Slider()->GetId());
+    EXPECT_EQ(m_combo, popup->GetParent());
+    EXPECT_EQ("wxSliderFrame", popup->GetTitle());
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(0, Slider()->GetMin());
+    EXPECT_EQ(100, Slider()->GetMax());
+    EXPECT_EQ(0, popup->GetPos());
+    popup->SetPos(12);
+    EXPECT_EQ(12, Slider()->GetValue());
     m_combo->SetRange(0, 5);
     EXPECT_EQ(0, Slider()->GetMin());
     EXPECT_EQ(5, Slider()->GetMax());
