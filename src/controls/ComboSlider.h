@@ -1,0 +1,61 @@
+#pragma once
+// The number field of the panels, tool bars and dialogs: a text field with a drop button whose
+// drop-down is a slider (wxSliderFrame). Moving the slider writes the number, a blank and the
+// units into the field; typing a number moves the slider; every text change reaches the parent
+// as one wxEVT_TEXT with the combo's own id and the combo as object.
+#include <wx/combo.h>
+
+class wxSliderFrame;
+
+class wxComboSlider : public wxComboCtrl
+{
+public:
+    wxComboSlider() = default;   // dynamic creation: no popup
+    wxComboSlider(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                  const wxValidator& validator = wxDefaultValidator,
+                  const wxString& name = wxASCII_STR(wxComboBoxNameStr));
+    ~wxComboSlider() override;
+
+    void SetRange(int min, int max);
+    void SetUnits(const wxString& units) { m_units = units; }
+    const wxString& GetUnits() const { return m_units; }
+    // hide false toggles the popup; hide true always closes it and focuses the field.
+    void DropHideSlider(bool hide);
+    bool IsSliderShown() const { return m_shown; }
+    wxSliderFrame* GetSliderPopup() const { return m_popup; }
+
+    void SetValue(const wxString& value) override;
+    void ChangeValue(const wxString& value) override;
+    bool SetBackgroundColour(const wxColour& colour) override;
+    bool SetForegroundColour(const wxColour& colour) override;
+    void OnButtonClick() override;
+    // The combo's own popup calls (Popup, ShowPopup, Dismiss, HidePopup) open and close the
+    // slider instead: the toolkit's popup is never made, and its calls would dereference it.
+    void ShowPopup() override;
+    void HidePopup(bool generateEvent = false) override;
+
+    // The leading base-10 integer of a text after leading blanks (saturated to the int range),
+    // 0 when the text does not begin with a number.
+    static int ParseLeadingInteger(const wxString& text);
+    // Where the popup goes: its right edge 2 pixels inside the combo's, overlapping the combo's
+    // last pixel row.
+    static wxPoint PopupPosition(const wxPoint& clientScreenOrigin, const wxSize& clientSize, int popupClientWidth);
+
+protected:
+    // The toolkit's own popup mechanism never takes part.
+    void DoSetPopupControl(wxComboPopup* popup) override;
+
+private:
+    void SetSliderFromText(const wxString& text);
+    void OnTextUpdated(wxCommandEvent& event);
+    void OnSliderScroll(wxScrollEvent& event);
+    void OnHideSlider(wxCommandEvent& event);
+
+    wxSliderFrame* m_popup = nullptr;
+    bool m_shown = false;
+    wxString m_units;
+
+    wxDECLARE_DYNAMIC_CLASS(wxComboSlider);
+    wxDECLARE_EVENT_TABLE();
+};
