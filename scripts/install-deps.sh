@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolkit, graphics, fonts
   libwxgtk3.2-dev libgdiplus libfontconfig-dev libcairo2-dev
+  # window tests read the screen back through Xlib
+  libx11-dev
   # model libraries
   libpolyclipping-dev libtinyxml2-dev libexpat1-dev libagg-dev
   libgeographiclib-dev libshp-dev uuid-dev librsvg2-dev
