@@ -15,7 +15,6 @@ namespace {
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
 // The largest cached bitmap: the raster surfaces' side limit, and at most 2^28 pixels (1 GiB).
-constexpr double kMaxBitmapSide = 32767.0;
 constexpr double kMaxBitmapPixels = double(1 << 28);
 
 // The bitmap size of bounds (each side rounded up); false when the bounds are not finite or too

@@ -12,7 +12,6 @@ using namespace Gdiplus;
 namespace {
 
 // The largest ring bitmap: the raster surfaces' side limit and 2^28 pixels (1 GiB).
-constexpr double kMaxBitmapSide = 32767.0;
 constexpr double kMaxBitmapPixels = double(1 << 28);
 
 } // namespace
