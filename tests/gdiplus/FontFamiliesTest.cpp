@@ -71,6 +71,7 @@ TEST(FontFamiliesTest, MonospaceFollowsTheFontsSpacing)
     EXPECT_TRUE(mono["Liberation Mono"]);
     EXPECT_FALSE(mono["Liberation Sans"]);
     EXPECT_FALSE(mono["Liberation Serif"]);
-    if (mono.count("DejaVu Sans Mono"))
+    if (mono.count("DejaVu Sans Mono")) {
         EXPECT_TRUE(mono["DejaVu Sans Mono"]);
+    }
 }
