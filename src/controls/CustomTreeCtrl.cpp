@@ -11,6 +11,7 @@ wxBEGIN_EVENT_TABLE(CCustomTreeCtrl, wxTreeCheckCtrl)
     EVT_TREE_KEY_DOWN(wxID_ANY, CCustomTreeCtrl::OnTreeKeyDown)
     EVT_TREE_DELETE_ITEM(wxID_ANY, CCustomTreeCtrl::OnDeleteItem)
     EVT_LEFT_DOWN(CCustomTreeCtrl::OnLMouseDown)
+    EVT_LEFT_UP(CCustomTreeCtrl::OnLMouseUp)
     EVT_RIGHT_DOWN(CCustomTreeCtrl::OnRMouseDown)
     EVT_MOTION(CCustomTreeCtrl::OnMouseMove)
     EVT_ENTER_WINDOW(CCustomTreeCtrl::OnEnterWindow)
@@ -360,6 +361,23 @@ void CCustomTreeCtrl::SetExpandedState(const std::vector<bool>& state)
 // ---------------------------------------------------------------- mouse and keys
 
 void CCustomTreeCtrl::OnLMouseDown(wxMouseEvent& event)
+{
+    event.Skip(false);
+    HandleLeftDown(event);
+    // The toolkit's tree would act on the release of a press it never saw as on a plain click
+    // on the item (selecting it alone): the release of a consumed press is consumed too.
+    m_consumedLeftDown = !event.GetSkipped();
+}
+
+void CCustomTreeCtrl::OnLMouseUp(wxMouseEvent& event)
+{
+    if (m_consumedLeftDown)
+        m_consumedLeftDown = false;
+    else
+        event.Skip();
+}
+
+void CCustomTreeCtrl::HandleLeftDown(wxMouseEvent& event)
 {
     int flags = 0;
     const wxTreeItemId hit = HitTest(event.GetPosition(), flags);

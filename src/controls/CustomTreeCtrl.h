@@ -75,6 +75,8 @@ public:
 private:
     void OnTreeKeyDown(wxTreeEvent& event);
     void OnLMouseDown(wxMouseEvent& event);
+    void OnLMouseUp(wxMouseEvent& event);
+    void HandleLeftDown(wxMouseEvent& event);
     void OnRMouseDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnEnterWindow(wxMouseEvent& event);
@@ -104,6 +106,7 @@ private:
     std::vector<wxTreeItemId> m_selectionList;
     std::vector<wxTreeItemId> m_dragList;
     bool m_dragging = false;
+    bool m_consumedLeftDown = false;  // the last left press was handled here alone
     AutoScrollTimer* m_autoScrollTimer = nullptr;
 
     wxDECLARE_EVENT_TABLE();
