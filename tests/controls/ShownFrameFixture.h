@@ -59,7 +59,8 @@ protected:
     // A screenshot of the window's area on the screen, saved as PNG for looking at it.
     static void SaveScreenshot(wxWindow* window, const wxString& file)
     {
-        window->GetParent()->Refresh();
+        if (window->GetParent())
+            window->GetParent()->Refresh();
         window->Refresh();
         window->Update();
         Pump(20);
