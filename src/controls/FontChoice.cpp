@@ -10,6 +10,10 @@
 #include "gdiplus/GdiplusString.h"
 #include "geometry/Utilities.h"
 
+wxBEGIN_EVENT_TABLE(wxFontChoice, wxOwnerDrawnComboBox)
+    EVT_COMBOBOX(wxID_ANY, wxFontChoice::OnSelectionChanged)
+wxEND_EVENT_TABLE()
+
 namespace {
 
 constexpr int kRowHeight = 30;
@@ -43,6 +47,15 @@ void wxFontChoice::SetSelection(int n)
         wxOwnerDrawnComboBox::SetSelection(wxNOT_FOUND);
     else
         wxOwnerDrawnComboBox::SetSelection(n < 0 ? 0 : n);
+}
+
+void wxFontChoice::OnSelectionChanged(wxCommandEvent& event)
+{
+    if (m_noSelection) {
+        m_noSelection = false;
+        Refresh();
+    }
+    event.Skip();
 }
 
 void wxFontChoice::SelectFont(const wxString& name)

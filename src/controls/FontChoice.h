@@ -2,7 +2,7 @@
 // wxFontChoice: a read-only drop-down list of the font families, each name in the open list drawn
 // in its own typeface (through GDI+, as maps draw text), the chosen name in the closed control in
 // the control's own font. SetSelection with a negative index shows an empty control, for a
-// selection of items that do not share one font. The owner constructs it as the toolkit's
+// selection of items that do not share one font, until the user picks a name. The owner constructs it as the toolkit's
 // owner-drawn combo box and fills it once with LoadFontNames.
 #include <wx/arrstr.h>
 #include <wx/odcombo.h>
@@ -35,7 +35,13 @@ protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
 
 private:
+    // A pick from the list ends the empty look (as in the line style combo); the event goes on
+    // to the owner.
+    void OnSelectionChanged(wxCommandEvent& event);
+
     bool m_trueTypeOnly = false;
     bool m_noSelection = false;
     wxArrayString m_fontNames;
+
+    wxDECLARE_EVENT_TABLE();
 };

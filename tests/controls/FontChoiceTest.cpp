@@ -22,6 +22,7 @@ public:
     }
     using wxFontChoice::OnDrawItem;
     using wxFontChoice::OnMeasureItem;
+    using wxFontChoice::GetVListBoxComboPopup;
 
 protected:
     wxArrayString QueryFaceNames() const override { return m_names; }
@@ -135,6 +136,31 @@ TEST_F(FontChoiceTest, SelectionByIndexAndByName)
     EXPECT_GT(DarkInRows(shown, 0, 24), 20);
     choice->SelectFont("Papyrus");
     EXPECT_EQ("Arial", choice->GetSelectedFont());
+}
+
+TEST_F(FontChoiceTest, APickEndsTheEmptyLook)
+{
+    auto* choice = new ListedFontChoice(m_panel, Names({"Liberation Serif", "Liberation Sans", "Liberation Mono"}));
+    choice->SetBackgroundColour(*wxWHITE);
+    choice->SetForegroundColour(*wxBLACK);
+    choice->LoadFontNames();
+    std::vector<wxString> picks;
+    m_panel->Bind(wxEVT_COMBOBOX, [&](wxCommandEvent&) { picks.push_back(choice->GetSelectedFont()); });
+    choice->SetSelection(-1);
+    Pump();
+    choice->Popup();
+    Pump(20);
+    wxVListBoxComboPopup* popup = choice->GetVListBoxComboPopup();
+    ASSERT_TRUE(popup && popup->IsShownOnScreen());
+    const wxRect row = popup->GetItemRect(2);
+    wxUIActionSimulator sim;
+    sim.MouseMove(popup->ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
+    Pump(6);
+    sim.MouseClick();
+    Pump(20);
+    EXPECT_EQ(std::vector<wxString>({"Liberation Serif"}), picks);
+    EXPECT_FALSE(choice->HasNoSelection());
+    EXPECT_GT(DarkInRows(Draw(*choice, 2, wxODCB_PAINTING_CONTROL, wxSize(150, 24)), 0, 24), 20);
 }
 
 TEST_F(FontChoiceTest, AnEmptyListSelectsNothing)
