@@ -129,6 +129,9 @@ TEST_F(FontChoiceTest, SelectionByIndexAndByName)
     EXPECT_EQ(0, DarkInRows(closed, 0, 24));
     EXPECT_EQ(wxColour(255, 0, 255), wxColour(closed.GetRed(75, 12), closed.GetGreen(75, 12), closed.GetBlue(75, 12)));
 
+    choice->SelectFont("arial");
+    EXPECT_EQ("Arial", choice->GetSelectedFont());
+    EXPECT_EQ(0, choice->GetSelection());
     choice->SelectFont("courier new");
     EXPECT_EQ("Courier New", choice->GetSelectedFont());
     EXPECT_FALSE(choice->HasNoSelection());
