@@ -1,0 +1,621 @@
+#include "controls/CustomTreeCtrl.h"
+
+#include <algorithm>
+#include <wx/app.h>
+
+#include "archive/InterfaceGlobals.h"
+#include "frame/DeselectAllEvent.h"
+#include "windows/LayersTreeEvents.h"
+
+wxBEGIN_EVENT_TABLE(CCustomTreeCtrl, wxTreeCheckCtrl)
+    EVT_TREE_KEY_DOWN(wxID_ANY, CCustomTreeCtrl::OnTreeKeyDown)
+    EVT_TREE_DELETE_ITEM(wxID_ANY, CCustomTreeCtrl::OnDeleteItem)
+    EVT_LEFT_DOWN(CCustomTreeCtrl::OnLMouseDown)
+    EVT_LEFT_UP(CCustomTreeCtrl::OnLMouseUp)
+    EVT_RIGHT_DOWN(CCustomTreeCtrl::OnRMouseDown)
+    EVT_MOTION(CCustomTreeCtrl::OnMouseMove)
+    EVT_ENTER_WINDOW(CCustomTreeCtrl::OnEnterWindow)
+    EVT_LEAVE_WINDOW(CCustomTreeCtrl::OnLeaveWindow)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// A click counts as one on an item when it hits its expand button, label or state image.
+constexpr int kQualifyingHit = wxTREE_HITTEST_ONITEMBUTTON | wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMSTATEICON;
+constexpr int kEdgeZone = 5;
+constexpr int kScrollInterval = 50;  // ms
+
+} // namespace
+
+void AutoScrollTimer::Notify()
+{
+    if (m_tree && m_tree->HasCapture())
+        m_tree->ScrollLines(m_direction);
+    else
+        Stop();
+}
+
+CCustomTreeCtrl::CCustomTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxTreeCheckCtrl(parent, id, pos, size, style)
+{
+}
+
+CCustomTreeCtrl::~CCustomTreeCtrl()
+{
+    StopAutoScroll();
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool CCustomTreeCtrl::HasChildren(const wxTreeItemId& item) const
+{
+    return item.IsOk() && GetChildrenCount(item, false) > 0;
+}
+
+bool CCustomTreeCtrl::IsGroupItem(const wxTreeItemId& item) const
+{
+    if (!item.IsOk())
+        return false;
+    int depth = 0;
+    for (wxTreeItemId p = GetItemParent(item); p.IsOk(); p = GetItemParent(p))
+        ++depth;
+    return depth == 2 || depth == 4;
+}
+
+wxTreeItemId CCustomTreeCtrl::GetGrandparent(const wxTreeItemId& item) const
+{
+    if (!item.IsOk())
+        return wxTreeItemId();
+    const wxTreeItemId parent = GetItemParent(item);
+    return parent.IsOk() ? GetItemParent(parent) : wxTreeItemId();
+}
+
+bool CCustomTreeCtrl::IsListed(const wxTreeItemId& item) const
+{
+    return std::find(m_selectionList.begin(), m_selectionList.end(), item) != m_selectionList.end();
+}
+
+void CCustomTreeCtrl::RemoveFromList(const wxTreeItemId& item)
+{
+    m_selectionList.erase(std::remove(m_selectionList.begin(), m_selectionList.end(), item), m_selectionList.end());
+}
+
+void CCustomTreeCtrl::SetSelected(const wxTreeItemId& item, bool select)
+{
+    if (item.IsOk() && IsSelected(item) != select)
+        SelectItem(item, select);
+}
+
+void CCustomTreeCtrl::DeselectListedParents()
+{
+    const wxTreeItemId root = GetRootItem();
+    for (const wxTreeItemId& item : m_selectionList) {
+        if (!item.IsOk())
+            continue;
+        const wxTreeItemId parent = GetItemParent(item);
+        if (parent.IsOk() && parent != root && IsSelected(parent))
+            SelectItem(parent, false);
+    }
+}
+
+void CCustomTreeCtrl::DropMultiSelection()
+{
+    SetCurSelectListItemStates(false);
+    DeselectListedParents();
+    m_selectionList.clear();
+}
+
+bool CCustomTreeCtrl::GroupReset(const wxTreeItemId& clicked)
+{
+    if (m_selectionList.empty() || GetGrandparent(m_selectionList.front()) == GetGrandparent(clicked))
+        return false;
+    for (const wxTreeItemId& item : m_selectionList)
+        SetSelected(item, false);
+    m_selectionList.clear();
+    m_anchor.Unset();
+    return true;
+}
+
+void CCustomTreeCtrl::PostUpdateSelection()
+{
+    if (wxWindow* parent = GetParent()) {
+        wxCommandEvent event(UWM_TREE_UPDATE_SELECTION, 0);
+        parent->GetEventHandler()->AddPendingEvent(event);
+    }
+}
+
+void CCustomTreeCtrl::PostDeselectAll()
+{
+    if (wxTheApp) {
+        if (wxWindow* top = wxTheApp->GetTopWindow()) {
+            wxCommandEvent event(UWM_DESELECT_ALL, 0);
+            event.SetInt(1);
+            top->GetEventHandler()->AddPendingEvent(event);
+        }
+    }
+    PostSelectionChangeEvent(false);
+}
+
+void CCustomTreeCtrl::StopAutoScroll()
+{
+    delete m_autoScrollTimer;  // stops it
+    m_autoScrollTimer = nullptr;
+}
+
+// ---------------------------------------------------------------- lists
+
+void CCustomTreeCtrl::AddToSelectionList(wxTreeItemId item)
+{
+    if (!item.IsOk())
+        return;
+    if (!IsListed(item)) {
+        if (m_selectionList.empty()) {
+            m_selectionList.push_back(item);
+        } else if (!GetItemParent(item).IsOk() || !GetPrevSibling(item).IsOk()) {
+            m_selectionList.insert(m_selectionList.begin(), item);
+        } else {
+            wxTreeItemId selected;
+            for (wxTreeItemId s = GetPrevSibling(item); s.IsOk(); s = GetPrevSibling(s)) {
+                if (IsSelected(s)) {
+                    selected = s;
+                    break;
+                }
+            }
+            if (!selected.IsOk()) {
+                m_selectionList.insert(m_selectionList.begin(), item);
+            } else {
+                const auto at = std::find(m_selectionList.begin(), m_selectionList.end(), selected);
+                if (at != m_selectionList.end())
+                    m_selectionList.insert(at + 1, item);
+                else
+                    m_selectionList.push_back(item);
+            }
+        }
+    }
+    const wxTreeItemId parent = GetItemParent(item);
+    if (parent.IsOk())
+        RemoveFromList(parent);
+}
+
+void CCustomTreeCtrl::LoadCurSelectListItems()
+{
+    m_selectionList.clear();
+    for (wxTreeItemId item = GetRootItem(); item.IsOk(); item = GetNext(item)) {
+        if (IsSelected(item))
+            AddToSelectionList(item);
+    }
+}
+
+void CCustomTreeCtrl::SetCurSelectListItemStates(bool select)
+{
+    // Selecting sends the toolkit's notices, whose handlers may touch the list: walk a copy.
+    const std::vector<wxTreeItemId> listed = m_selectionList;
+    for (const wxTreeItemId& item : listed) {
+        if (!item.IsOk())
+            continue;
+        SetSelected(item, select);
+        if (IsGroupItem(item)) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextSibling(child))
+                SetSelected(child, select);
+        }
+    }
+}
+
+void CCustomTreeCtrl::ClearSelection()
+{
+    for (wxTreeItemId item = GetRootItem(); item.IsOk(); item = GetNext(item))
+        SetSelected(item, false);
+}
+
+void CCustomTreeCtrl::SelectItems(wxTreeItemId from, wxTreeItemId to)
+{
+    m_selectionList.clear();
+    wxTreeItemId start;
+    for (wxTreeItemId item = GetRootItem(); item.IsOk(); item = GetNext(item)) {
+        SetSelected(item, false);
+        if (item == from || item == to) {
+            start = item;
+            break;
+        }
+    }
+    if (start.IsOk()) {
+        const wxTreeItemId end = start == from ? to : from;
+        SetSelected(end, true);
+        AddToSelectionList(end);
+        bool passed = false;
+        for (wxTreeItemId item = start; item.IsOk() && !passed; item = GetNextSibling(item)) {
+            if (item == end) {
+                passed = true;
+                continue;
+            }
+            if (!IsGroupItem(item) && !IsListed(item)) {
+                SetSelected(item, true);
+                AddToSelectionList(item);
+            }
+        }
+    }
+    m_anchor.Unset();
+}
+
+void CCustomTreeCtrl::ClearList(bool deselect)
+{
+    if (deselect) {
+        SetCurSelectListItemStates(false);
+        DeselectListedParents();
+    }
+    m_selectionList.clear();
+    m_dragList.clear();
+}
+
+void CCustomTreeCtrl::SetItemDragging(bool dragging)
+{
+    m_dragging = dragging;
+    m_dragList = m_selectionList;
+    if (!dragging)
+        ClearList(true);
+}
+
+// ---------------------------------------------------------------- walking
+
+wxTreeItemId CCustomTreeCtrl::GetParentsNextSibling(wxTreeItemId item) const
+{
+    if (!item.IsOk())
+        return wxTreeItemId();
+    const wxTreeItemId root = GetRootItem();
+    for (wxTreeItemId ancestor = GetItemParent(item); ancestor.IsOk() && ancestor != root;
+         ancestor = GetItemParent(ancestor)) {
+        const wxTreeItemId sibling = GetNextSibling(ancestor);
+        if (sibling.IsOk())
+            return sibling;
+    }
+    return wxTreeItemId();
+}
+
+wxTreeItemId CCustomTreeCtrl::GetLastChildOfItem(wxTreeItemId item) const
+{
+    if (!HasChildren(item))
+        return wxTreeItemId();
+    wxTreeItemId last = GetLastChild(item);
+    while (HasChildren(last))
+        last = GetLastChild(last);
+    return last;
+}
+
+wxTreeItemId CCustomTreeCtrl::GetNext(wxTreeItemId item) const
+{
+    if (!item.IsOk())
+        return wxTreeItemId();
+    if (HasChildren(item)) {
+        wxTreeItemIdValue cookie;
+        return GetFirstChild(item, cookie);
+    }
+    const wxTreeItemId sibling = GetNextSibling(item);
+    return sibling.IsOk() ? sibling : GetParentsNextSibling(item);
+}
+
+// ---------------------------------------------------------------- expanded state
+
+void CCustomTreeCtrl::AppendExpandedState(const wxTreeItemId& item, std::vector<bool>& state) const
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextSibling(child)) {
+        if (HasChildren(child)) {
+            state.push_back(IsExpanded(child));
+            AppendExpandedState(child, state);
+        } else {
+            state.push_back(false);
+        }
+    }
+}
+
+std::vector<bool> CCustomTreeCtrl::GetExpandedState() const
+{
+    wxTreeItemId start = GetRootItem();
+    if (start.IsOk() && HasFlag(wxTR_HIDE_ROOT)) {
+        wxTreeItemIdValue cookie;
+        start = GetFirstChild(start, cookie);
+    }
+    if (!HasChildren(start))
+        return {false};
+    std::vector<bool> state {IsExpanded(start)};
+    AppendExpandedState(start, state);
+    return state;
+}
+
+void CCustomTreeCtrl::ApplyExpandedState(const wxTreeItemId& item, const std::vector<bool>& state, size_t& index)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextSibling(child)) {
+        if (HasChildren(child) && index < state.size()) {
+            if (state[index++])
+                Expand(child);
+            else
+                Collapse(child);
+            ApplyExpandedState(child, state, index);
+        } else {
+            ++index;
+        }
+    }
+}
+
+void CCustomTreeCtrl::SetExpandedState(const std::vector<bool>& state)
+{
+    if (state.empty())
+        return;
+    wxTreeItemId start = GetRootItem();
+    if (start.IsOk() && HasFlag(wxTR_HIDE_ROOT)) {
+        wxTreeItemIdValue cookie;
+        start = GetFirstChild(start, cookie);
+    }
+    if (!HasChildren(start))
+        return;
+    if (state[0])
+        Expand(start);
+    else
+        Collapse(start);
+    size_t index = 1;
+    ApplyExpandedState(start, state, index);
+}
+
+// ---------------------------------------------------------------- mouse and keys
+
+void CCustomTreeCtrl::OnLMouseDown(wxMouseEvent& event)
+{
+    event.Skip(false);
+    HandleLeftDown(event);
+    // The toolkit's tree would act on the release of a press it never saw as on a plain click
+    // on the item (selecting it alone): the release of a consumed press is consumed too.
+    m_consumedLeftDown = !event.GetSkipped();
+}
+
+void CCustomTreeCtrl::OnLMouseUp(wxMouseEvent& event)
+{
+    if (m_consumedLeftDown)
+        m_consumedLeftDown = false;
+    else
+        event.Skip();
+}
+
+void CCustomTreeCtrl::HandleLeftDown(wxMouseEvent& event)
+{
+    int flags = 0;
+    const wxTreeItemId hit = HitTest(event.GetPosition(), flags);
+    const int modifiers = event.GetModifiers();
+
+    if (modifiers == wxMOD_ALT) {
+        if (!hit.IsOk()) {
+            event.Skip();
+            return;
+        }
+        LoadCurSelectListItems();
+        RemoveFromList(hit);
+        SetSelected(hit, false);
+        m_anchor.Unset();
+        PostUpdateSelection();
+        return;
+    }
+
+    if (modifiers == wxMOD_SHIFT) {
+        if (!hit.IsOk()) {
+            m_anchor.Unset();
+            DropMultiSelection();
+            UnselectAll();
+            PostUpdateSelection();
+            return;
+        }
+        GroupReset(hit);
+        if (!m_anchor.IsOk())
+            m_anchor = GetFocusedItem();
+        if (!m_anchor.IsOk()) {
+            event.Skip();
+            return;
+        }
+        if (GetItemParent(m_anchor) != GetItemParent(hit)) {
+            m_anchor.Unset();
+            DropMultiSelection();
+            UnselectAll();
+            SelectItem(hit, true);
+            return;
+        }
+        const wxTreeItemId anchor = m_anchor;
+        SetCurSelectListItemStates(false);
+        SelectItems(anchor, hit);
+        m_anchor = anchor;
+        PostUpdateSelection();
+        return;
+    }
+
+    if (modifiers == wxMOD_CONTROL) {
+        if (!hit.IsOk()) {
+            event.Skip();
+            return;
+        }
+        bool removed = false;
+        if (!m_selectionList.empty()) {
+            const bool wasListed = IsListed(hit);
+            LoadCurSelectListItems();
+            if (wasListed) {
+                RemoveFromList(hit);
+                SetSelected(hit, false);
+                removed = true;
+            }
+        } else {
+            LoadCurSelectListItems();
+        }
+        if (!removed) {
+            if (m_selectionList.empty())
+                AddToSelectionList(hit);
+            else if (!GroupReset(hit))
+                AddToSelectionList(hit);
+            SetCurSelectListItemStates(true);
+        }
+        m_anchor.Unset();
+        PostUpdateSelection();
+        return;
+    }
+
+    // A plain click.
+    if (hit.IsOk() && (flags & kQualifyingHit)) {
+        if (!IsSelected(hit)) {
+            DropMultiSelection();
+            m_anchor = hit;
+            UnselectAll();
+        }
+        event.Skip();
+        return;
+    }
+    DropMultiSelection();
+    m_anchor.Unset();
+    PostDeselectAll();
+}
+
+void CCustomTreeCtrl::OnRMouseDown(wxMouseEvent& event)
+{
+    int flags = 0;
+    const wxTreeItemId hit = HitTest(event.GetPosition(), flags);
+    const int modifiers = event.GetModifiers();
+
+    if (modifiers == wxMOD_SHIFT) {
+        if (!hit.IsOk()) {
+            event.Skip();
+            return;
+        }
+        GroupReset(hit);
+        if (!m_anchor.IsOk())
+            m_anchor = GetFocusedItem();
+        if (!m_anchor.IsOk()) {
+            event.Skip();
+            return;
+        }
+        if (GetItemParent(m_anchor) != GetItemParent(hit)) {
+            m_anchor.Unset();
+            DropMultiSelection();
+            UnselectAll();
+            SelectItem(hit, true);
+            return;
+        }
+        const wxTreeItemId anchor = m_anchor;
+        SelectItems(anchor, hit);
+        m_anchor = anchor;
+        PostUpdateSelection();
+        event.Skip();
+        return;
+    }
+
+    if (modifiers == wxMOD_CONTROL) {
+        if (!hit.IsOk()) {
+            event.Skip();
+            return;
+        }
+        LoadCurSelectListItems();
+        GroupReset(hit);
+        SetCurSelectListItemStates(true);
+        m_anchor.Unset();
+        return;
+    }
+
+    // A plain click (Alt included).
+    if (hit.IsOk() && (flags & kQualifyingHit)) {
+        if (!IsSelected(hit)) {
+            DropMultiSelection();
+            m_anchor.Unset();
+            UnselectAll();
+            SelectItem(hit, true);
+        }
+    } else {
+        DropMultiSelection();
+        m_anchor.Unset();
+        PostDeselectAll();
+    }
+    event.Skip();
+}
+
+void CCustomTreeCtrl::OnTreeKeyDown(wxTreeEvent& event)
+{
+    // Consumed whatever the key: the toolkit's own key handling of the tree never runs.
+    const wxKeyEvent& key = event.GetKeyEvent();
+    const int code = key.GetKeyCode();
+    if (key.GetModifiers() != wxMOD_SHIFT || (code != WXK_UP && code != WXK_DOWN))
+        return;
+
+    if (!m_anchor.IsOk() && m_selectionList.empty()) {
+        m_anchor = GetFocusedItem();
+        if (!m_anchor.IsOk())
+            return;
+        AddToSelectionList(m_anchor);
+        ClearSelection();
+    }
+    if (m_selectionList.empty())
+        return;
+    const wxTreeItemId last = m_selectionList.back();
+    wxTreeItemId target;
+    if (code == WXK_UP) {
+        target = GetPrevSibling(last);
+        if (!target.IsOk()) {
+            const wxTreeItemId parent = GetItemParent(last);
+            const wxTreeItemId before = parent.IsOk() ? GetPrevSibling(parent) : wxTreeItemId();
+            if (before.IsOk())
+                target = HasChildren(before) ? GetLastChildOfItem(before) : before;
+        }
+    } else if (HasChildren(last)) {
+        wxTreeItemIdValue cookie;
+        target = GetFirstChild(last, cookie);
+    } else {
+        target = GetNextSibling(last);
+        if (!target.IsOk())
+            target = GetParentsNextSibling(last);
+    }
+    if (!target.IsOk())
+        return;
+    const size_t count = m_selectionList.size();
+    const wxTreeItemId previous = count > 1 ? m_selectionList[count - 2] : m_selectionList[0];
+    if (target == previous) {
+        m_selectionList.pop_back();
+        ClearSelection();
+    } else {
+        AddToSelectionList(target);
+    }
+    SetCurSelectListItemStates(true);
+}
+
+void CCustomTreeCtrl::OnMouseMove(wxMouseEvent& event)
+{
+    int direction = 0;
+    if (m_dragging) {
+        const int y = event.GetPosition().y;
+        if (y < kEdgeZone)
+            direction = -1;
+        else if (y > GetClientSize().y - kEdgeZone)
+            direction = 1;
+    }
+    StopAutoScroll();
+    if (direction != 0 && HasScrollbar(wxVERTICAL)) {
+        m_autoScrollTimer = new AutoScrollTimer(this, direction);
+        m_autoScrollTimer->Start(kScrollInterval, wxTIMER_CONTINUOUS);
+    }
+    event.Skip();
+}
+
+void CCustomTreeCtrl::OnEnterWindow(wxMouseEvent& event)
+{
+    StopAutoScroll();
+    event.Skip();
+}
+
+void CCustomTreeCtrl::OnLeaveWindow(wxMouseEvent& event)
+{
+    StopAutoScroll();
+    event.Skip();
+}
+
+void CCustomTreeCtrl::OnDeleteItem(wxTreeEvent& event)
+{
+    // The owner deletes and rebuilds branches: forget the item so that no later step reads it.
+    const wxTreeItemId item = event.GetItem();
+    RemoveFromList(item);
+    m_dragList.erase(std::remove(m_dragList.begin(), m_dragList.end(), item), m_dragList.end());
+    if (m_anchor == item)
+        m_anchor.Unset();
+    event.Skip();
+}

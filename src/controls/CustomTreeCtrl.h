@@ -1,0 +1,113 @@
+#pragma once
+// CCustomTreeCtrl: the layers tree. Beside the toolkit's selection it keeps its own ordered
+// multi-selection list and applies the layers window's selection rules: Ctrl-click toggles an
+// item, Shift-click selects a run of siblings, Alt-click removes an item, Shift+Up and
+// Shift+Down grow or shrink the run, a click on empty space deselects everything in the map.
+// It keeps a copy of the list while items are dragged, scrolls while a drag holds the mouse at
+// the top or bottom edge, and turns the expanded state of its branches into bits and back.
+//
+// Items at depth 2 or 4 (the root at depth 0) are group items: listing or unlisting one selects
+// or deselects its direct children too, and range selection passes over them.
+#include <vector>
+#include <wx/timer.h>
+#include "controls/TreeCheckCtrl.h"
+
+class CCustomTreeCtrl;
+
+// Scrolls the tree one line per tick while it holds the mouse capture; stops itself otherwise.
+class AutoScrollTimer : public wxTimer
+{
+public:
+    AutoScrollTimer(CCustomTreeCtrl* tree, int direction) : m_tree(tree), m_direction(direction) {}
+    ~AutoScrollTimer() override = default;
+    void Notify() override;
+    int GetDirection() const { return m_direction; }
+
+private:
+    CCustomTreeCtrl* m_tree;
+    int m_direction;  // -1 up, 1 down
+};
+
+class CCustomTreeCtrl : public wxTreeCheckCtrl
+{
+public:
+    CCustomTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                    const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE);
+    ~CCustomTreeCtrl() override;
+
+    // Lists the item, keeping siblings in tree order, and unlists its parent.
+    void AddToSelectionList(wxTreeItemId item);
+    // Lists every item the toolkit reports selected, in pre-order.
+    void LoadCurSelectListItems();
+    // Selects or deselects each listed item, with the direct children of listed group items.
+    void SetCurSelectListItemStates(bool select);
+    // Deselects every selected item.
+    void ClearSelection();
+    // Selects the siblings from the earlier of the two items (in tree order) to the later one,
+    // passing over group items; the later item is always selected. Clears the anchor.
+    void SelectItems(wxTreeItemId from, wxTreeItemId to);
+    // Empties the selection and drag lists, first deselecting the listed items (and their
+    // selected parents below the root) when asked. The anchor stays.
+    void ClearList(bool deselect);
+    std::vector<wxTreeItemId> GetSelectionList() const { return m_selectionList; }
+    std::vector<wxTreeItemId> GetDraggingList() const { return m_dragList; }
+    bool IsItemDragging() const { return m_dragging; }
+    // Sets the flag and copies the selection list into the drag list; ending a drag then
+    // deselects and empties both lists.
+    void SetItemDragging(bool dragging);
+    // The expanded flags of the start item (the root, or its first child when the root is hidden)
+    // and its descendants in pre-order; [false] when the start item is missing or childless.
+    std::vector<bool> GetExpandedState() const;
+    // Restores such flags; items beyond the vector's end keep their state.
+    void SetExpandedState(const std::vector<bool>& state);
+    // The next sibling of the nearest ancestor that has one, below the root; invalid otherwise.
+    wxTreeItemId GetParentsNextSibling(wxTreeItemId item) const;
+    // The last descendant along last children; invalid for an item without children.
+    wxTreeItemId GetLastChildOfItem(wxTreeItemId item) const;
+    // The pre-order successor.
+    wxTreeItemId GetNext(wxTreeItemId item) const;
+
+    // The anchor of the next Shift range (invalid when none).
+    wxTreeItemId GetAnchor() const { return m_anchor; }
+    // The running auto-scroll timer, null when none.
+    const AutoScrollTimer* GetAutoScrollTimer() const { return m_autoScrollTimer; }
+
+private:
+    void OnTreeKeyDown(wxTreeEvent& event);
+    void OnLMouseDown(wxMouseEvent& event);
+    void OnLMouseUp(wxMouseEvent& event);
+    void HandleLeftDown(wxMouseEvent& event);
+    void OnRMouseDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnEnterWindow(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnDeleteItem(wxTreeEvent& event);
+
+    bool HasChildren(const wxTreeItemId& item) const;
+    bool IsGroupItem(const wxTreeItemId& item) const;
+    wxTreeItemId GetGrandparent(const wxTreeItemId& item) const;
+    bool IsListed(const wxTreeItemId& item) const;
+    void RemoveFromList(const wxTreeItemId& item);
+    void SetSelected(const wxTreeItemId& item, bool select);
+    // Deselects the selected parents (below the root) of the listed items.
+    void DeselectListedParents();
+    // Deselects the listed items and their selected parents and empties the selection list.
+    void DropMultiSelection();
+    // When the clicked item lies under another grandparent than the first listed item:
+    // deselects and unlists everything and clears the anchor. True when that happened.
+    bool GroupReset(const wxTreeItemId& clicked);
+    void PostUpdateSelection();
+    void PostDeselectAll();
+    void StopAutoScroll();
+    void AppendExpandedState(const wxTreeItemId& item, std::vector<bool>& state) const;
+    void ApplyExpandedState(const wxTreeItemId& item, const std::vector<bool>& state, size_t& index);
+
+    wxTreeItemId m_anchor;
+    std::vector<wxTreeItemId> m_selectionList;
+    std::vector<wxTreeItemId> m_dragList;
+    bool m_dragging = false;
+    bool m_consumedLeftDown = false;  // the last left press was handled here alone
+    AutoScrollTimer* m_autoScrollTimer = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

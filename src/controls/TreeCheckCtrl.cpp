@@ -1,0 +1,125 @@
+#include "controls/TreeCheckCtrl.h"
+
+#include <algorithm>
+#include <wx/bmpbndl.h>
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/imaglist.h>
+#include <wx/renderer.h>
+
+#include "archive/GlobalFunctions.h"
+
+wxBEGIN_EVENT_TABLE(wxTreeCheckCtrl, wxTreeCtrl)
+    EVT_TREE_STATE_IMAGE_CLICK(wxID_ANY, wxTreeCheckCtrl::OnItemStateClick)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// One button image of the resources, an SVG source rendered at the given size; invalid when the
+// file is missing or cannot be read.
+// TODO: the main frame's shared loader of button images (colour sets and interface sizes)
+// replaces this once the main frame exists.
+wxBitmap LoadButtonImage(const wxString& name, const wxSize& size)
+{
+    const wxString path = GetApplicationPath() + name + ".svg";
+    if (!wxFileExists(path))
+        return wxBitmap();
+    const wxBitmapBundle bundle = wxBitmapBundle::FromSVGFile(path, size);
+    return bundle.IsOk() ? bundle.GetBitmap(size) : wxBitmap();
+}
+
+} // namespace
+
+wxTreeCheckCtrl::wxTreeCheckCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxTreeCtrl(parent, id, pos, size, style, wxDefaultValidator, "treeCtrl")
+{
+    Init();
+}
+
+void wxTreeCheckCtrl::Init()
+{
+    const wxSize size = wxRendererNative::Get().GetCheckBoxSize(this, 0);
+    const int w = std::max(1, size.x), h = std::max(1, size.y);
+    auto* images = new wxImageList(w, h, true, 1);
+    for (int flags : {0, static_cast<int>(wxCONTROL_CHECKED)}) {
+        wxBitmap bitmap(w, h);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(GetBackgroundColour()));
+            dc.Clear();
+            wxRendererNative::Get().DrawCheckBox(this, dc, wxRect(0, 0, w, h), flags);
+        }
+        images->Add(bitmap);
+    }
+    AssignStateImageList(images);
+}
+
+void wxTreeCheckCtrl::UseEyeCheckBox(AppColorTemp temperature)
+{
+    const wxString set = temperature != APP_COLOR_COOL ? "/Dialog Buttons/Orange/" : "/Dialog Buttons/Blue/";
+    // The eyes take the size of the check boxes they stand in for, so rows keep their height.
+    const wxSize size = wxRendererNative::Get().GetCheckBoxSize(this, 0);
+    const wxSize side(std::max(16, size.x), std::max(16, size.y));
+    const wxBitmap closed = LoadButtonImage(set + "NoeyeLayer", side);
+    const wxBitmap open = LoadButtonImage(set + "EyeLayer", side);
+    if (!closed.IsOk() || !open.IsOk())
+        return;
+    auto* images = new wxImageList(closed.GetWidth(), closed.GetHeight(), true, 1);
+    images->Add(closed);
+    images->Add(open);
+    AssignStateImageList(images);
+    Refresh();
+}
+
+void wxTreeCheckCtrl::SetCheck(const wxTreeItemId& item, TreeState state)
+{
+    if (!item.IsOk())
+        return;
+    if ((state == TREE_STATE_UNCHECKED || state == TREE_STATE_CHECKED) && GetItemState(item) != state)
+        SetItemState(item, state);
+}
+
+int wxTreeCheckCtrl::GetCheck(const wxTreeItemId& item) const
+{
+    return item.IsOk() ? GetItemState(item) : wxTREE_ITEMSTATE_NONE;
+}
+
+bool wxTreeCheckCtrl::EnableCheckBox(const wxTreeItemId& item, bool)
+{
+    if (!item.IsOk())
+        return false;
+    SetItemState(item, TREE_STATE_UNCHECKED);
+    return true;
+}
+
+int wxTreeCheckCtrl::GetCheckCount() const
+{
+    int count = 0;
+    // From the root, or the first item below it that is shown (a hidden root, a scrolled tree):
+    // the toolkit walks the visible order only from a visible item.
+    for (wxTreeItemId item = GetFirstVisibleItem(); item.IsOk(); item = GetNextVisible(item)) {
+        const int state = GetItemState(item);
+        if (state == TREE_STATE_UNCHECKED || state == TREE_STATE_CHECKED)
+            ++count;
+    }
+    return count;
+}
+
+wxTreeItemId wxTreeCheckCtrl::FindItemFromText(const wxTreeItemId& parent, const wxString& text) const
+{
+    if (!parent.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextSibling(child)) {
+        if (GetItemText(child) == text)
+            return child;
+    }
+    return wxTreeItemId();
+}
+
+void wxTreeCheckCtrl::OnItemStateClick(wxTreeEvent& event)
+{
+    if (event.GetItem().IsOk())
+        SetItemState(event.GetItem(), wxTREE_ITEMSTATE_NEXT);
+    event.Skip();
+}

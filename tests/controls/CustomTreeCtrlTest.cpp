@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "ShownFrameFixture.h"
+#include "archive/AppServices.h"
+#include "controls/CustomTreeCtrl.h"
+#include "frame/DeselectAllEvent.h"
+#include "windows/LayersTreeEvents.h"
+
+namespace {
+
+// Counts the selection notices the tree sends through the model's services.
+class CountingServices : public CAppServices
+{
+public:
+    bool HasMainFrame() const override { return true; }
+    void PostItemSelection(bool layersUpdated) override { notices.push_back(layersUpdated); }
+    std::vector<bool> notices;
+};
+
+// Layers of a map: a hidden root, landmasses (depth 1), kind groups (depth 2) and items.
+class CustomTreeCtrlTest : public ShownFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShownFrameFixture::SetUp();
+        SetAppServices(&m_services);
+        m_tree = new CCustomTreeCtrl(m_panel, 11600, wxPoint(0, 0), wxSize(300, 320), 0x829);
+        m_root = m_tree->AddRoot("root");
+        m_land = m_tree->AppendItem(m_root, "Landmass");
+        m_regions = m_tree->AppendItem(m_land, "Regions");
+        m_a = m_tree->AppendItem(m_regions, "A");
+        m_b = m_tree->AppendItem(m_regions, "B");
+        m_c = m_tree->AppendItem(m_regions, "C");
+        m_roads = m_tree->AppendItem(m_land, "Roads");
+        m_d = m_tree->AppendItem(m_roads, "D");
+        m_e = m_tree->AppendItem(m_roads, "E");
+        m_land2 = m_tree->AppendItem(m_root, "Landmass 2");
+        m_regions2 = m_tree->AppendItem(m_land2, "Regions");
+        m_f = m_tree->AppendItem(m_regions2, "F");
+        m_tree->ExpandAll();
+        m_panel->Bind(UWM_TREE_UPDATE_SELECTION, [this](wxCommandEvent&) { ++m_updates; });
+        m_frame->Bind(UWM_DESELECT_ALL, [this](wxCommandEvent& e) { m_deselects.push_back(e.GetInt()); });
+        Pump();
+    }
+    void TearDown() override
+    {
+        SetAppServices(nullptr);
+        ShownFrameFixture::TearDown();
+    }
+
+    wxPoint LabelPoint(const wxTreeItemId& item)
+    {
+        wxRect r;
+        m_tree->GetBoundingRect(item, r, true);
+        return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    std::vector<wxTreeItemId> Selected()
+    {
+        wxArrayTreeItemIds ids;
+        m_tree->GetSelections(ids);
+        std::vector<wxTreeItemId> result(ids.begin(), ids.end());
+        std::sort(result.begin(), result.end(), [this](const wxTreeItemId& x, const wxTreeItemId& y) {
+            return Order(x) < Order(y);
+        });
+        return result;
+    }
+    int Order(const wxTreeItemId& item)
+    {
+        int n = 0;
+        for (wxTreeItemId i = m_root; i.IsOk(); i = m_tree->GetNext(i), ++n)
+            if (i == item)
+                return n;
+        return -1;
+    }
+    using Ids = std::vector<wxTreeItemId>;
+
+    CountingServices m_services;
+    CCustomTreeCtrl* m_tree = nullptr;
+    wxTreeItemId m_root, m_land, m_regions, m_a, m_b, m_c, m_roads, m_d, m_e, m_land2, m_regions2, m_f;
+    int m_updates = 0;
+    std::vector<int> m_deselects;
+};
+
+} // namespace
+
+TEST_F(CustomTreeCtrlTest, AddingKeepsSiblingOrderAndDropsTheListedParent)
+{
+    m_tree->AddToSelectionList(m_regions);
+    m_tree->AddToSelectionList(m_a);
+    EXPECT_EQ(Ids({m_a}), m_tree->GetSelectionList());  // the parent left the list
+    m_tree->AddToSelectionList(m_a);
+    EXPECT_EQ(Ids({m_a}), m_tree->GetSelectionList());
+
+    m_tree->SelectItem(m_a);
+    m_tree->SelectItem(m_c);
+    m_tree->AddToSelectionList(m_c);
+    m_tree->AddToSelectionList(m_b);
+    EXPECT_EQ(Ids({m_a, m_b, m_c}), m_tree->GetSelectionList());
+
+    // A first sibling goes first; an item after an unlisted selected sibling goes last.
+    m_tree->ClearList(true);
+    m_tree->SelectItem(m_d);
+    m_tree->AddToSelectionList(m_b);
+    m_tree->AddToSelectionList(m_e);
+    m_tree->AddToSelectionList(m_a);
+    EXPECT_EQ(Ids({m_a, m_b, m_e}), m_tree->GetSelectionList());
+}
+
+TEST_F(CustomTreeCtrlTest, RangeSelectionIsSymmetricAndPassesOverGroups)
+{
+    // Items before the range are deselected on the way; F, after it, keeps its state.
+    m_tree->SelectItem(m_land);
+    m_tree->SelectItem(m_f);
+    m_tree->SelectItems(m_a, m_c);
+    const Ids forward = m_tree->GetSelectionList();
+    EXPECT_EQ(Ids({m_a, m_b, m_c}), forward);
+    EXPECT_EQ(Ids({m_a, m_b, m_c, m_f}), Selected());
+    m_tree->SelectItem(m_land);
+    m_tree->SelectItems(m_c, m_a);
+    EXPECT_EQ(forward, m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_a, m_b, m_c, m_f}), Selected());
+    EXPECT_FALSE(m_tree->GetAnchor().IsOk());
+
+    m_tree->ClearSelection();
+    m_tree->SelectItems(m_roads, m_regions);
+    EXPECT_EQ(Ids({m_roads}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_roads}), Selected());
+}
+
+TEST_F(CustomTreeCtrlTest, ControlClicksToggleAndAnotherGrandparentEmptiesTheList)
+{
+    Click(m_tree, LabelPoint(m_a), wxMOD_CONTROL);
+    Click(m_tree, LabelPoint(m_c), wxMOD_CONTROL);
+    EXPECT_EQ(Ids({m_a, m_c}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_a, m_c}), Selected());
+    Click(m_tree, LabelPoint(m_a), wxMOD_CONTROL);
+    EXPECT_EQ(Ids({m_c}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_c}), Selected());
+    EXPECT_EQ(3, m_updates);
+
+    Click(m_tree, LabelPoint(m_f), wxMOD_CONTROL);
+    EXPECT_TRUE(m_tree->GetSelectionList().empty());
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_FALSE(m_tree->GetAnchor().IsOk());
+}
+
+TEST_F(CustomTreeCtrlTest, ShiftClicksSelectRunsOfSiblings)
+{
+    Click(m_tree, LabelPoint(m_a));
+    EXPECT_EQ(m_a, m_tree->GetAnchor());
+    m_updates = 0;
+    Click(m_tree, LabelPoint(m_c), wxMOD_SHIFT);
+    EXPECT_EQ(Ids({m_a, m_b, m_c}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_a, m_b, m_c}), Selected());
+    EXPECT_EQ(m_a, m_tree->GetAnchor());
+    EXPECT_EQ(1, m_updates);
+    Click(m_tree, LabelPoint(m_b), wxMOD_SHIFT);  // shrinks from the same anchor
+    EXPECT_EQ(Ids({m_a, m_b}), Selected());
+
+    // An anchor under another parent: only the clicked item stays selected.
+    Click(m_tree, LabelPoint(m_e), wxMOD_SHIFT);
+    EXPECT_EQ(Ids({m_e}), Selected());
+    EXPECT_TRUE(m_tree->GetSelectionList().empty());
+    EXPECT_FALSE(m_tree->GetAnchor().IsOk());
+}
+
+TEST_F(CustomTreeCtrlTest, AltClickRemovesOneItem)
+{
+    m_tree->SelectItems(m_a, m_c);
+    Click(m_tree, LabelPoint(m_b), wxMOD_ALT);
+    EXPECT_EQ(Ids({m_a, m_c}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_a, m_c}), Selected());
+    EXPECT_EQ(1, m_updates);
+}
+
+TEST_F(CustomTreeCtrlTest, AClickOffTheLabelsDeselectsTheMap)
+{
+    m_tree->SelectItems(m_a, m_b);
+    // The indentation of an item's row, then the empty space below the items.
+    wxRect row;
+    m_tree->GetBoundingRect(m_b, row, true);
+    int flags = 0;
+    ASSERT_EQ(m_b, m_tree->HitTest(wxPoint(3, row.y + row.height / 2), flags));
+    ASSERT_TRUE(flags & wxTREE_HITTEST_ONITEMINDENT);
+    Click(m_tree, wxPoint(3, row.y + row.height / 2));
+    EXPECT_EQ(std::vector<int>({1}), m_deselects);
+    EXPECT_EQ(std::vector<bool>({false}), m_services.notices);
+    EXPECT_TRUE(m_tree->GetSelectionList().empty());
+    EXPECT_TRUE(Selected().empty());
+
+    Click(m_tree, wxPoint(150, 300));
+    EXPECT_EQ(std::vector<int>({1, 1}), m_deselects);
+    EXPECT_EQ(2u, m_services.notices.size());
+    EXPECT_EQ(0, m_updates);
+}
+
+TEST_F(CustomTreeCtrlTest, ShiftUpGrowsThenShrinksTheRun)
+{
+    Click(m_tree, LabelPoint(m_b));
+    m_tree->AddToSelectionList(m_b);  // as the layers window does on the toolkit's notice
+    m_tree->SetFocus();
+    Pump();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_UP, wxMOD_SHIFT);
+    Pump(10);
+    EXPECT_EQ(Ids({m_a, m_b}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_a, m_b}), Selected());
+    sim.Char(WXK_UP, wxMOD_SHIFT);
+    Pump(10);
+    EXPECT_EQ(Ids({m_a}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_a}), Selected());
+    // A plain arrow key does not move the toolkit's selection.
+    sim.Char(WXK_DOWN);
+    Pump(10);
+    EXPECT_EQ(Ids({m_a}), Selected());
+}
+
+TEST_F(CustomTreeCtrlTest, RightClicksFollowTheSameRules)
+{
+    m_tree->SelectItems(m_a, m_b);
+    Click(m_tree, LabelPoint(m_d), wxMOD_NONE, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(Ids({m_d}), Selected());
+    EXPECT_TRUE(m_tree->GetSelectionList().empty());
+    Click(m_tree, LabelPoint(m_d), wxMOD_NONE, wxMOUSE_BTN_RIGHT);  // a selected item: kept
+    EXPECT_EQ(Ids({m_d}), Selected());
+    EXPECT_TRUE(m_deselects.empty());
+}
+
+TEST_F(CustomTreeCtrlTest, DraggingKeepsACopyUntilItEnds)
+{
+    m_tree->SelectItems(m_a, m_b);
+    m_tree->SetItemDragging(true);
+    EXPECT_TRUE(m_tree->IsItemDragging());
+    EXPECT_EQ(Ids({m_a, m_b}), m_tree->GetDraggingList());
+    m_tree->SetItemDragging(false);
+    EXPECT_FALSE(m_tree->IsItemDragging());
+    EXPECT_TRUE(m_tree->GetDraggingList().empty());
+    EXPECT_TRUE(m_tree->GetSelectionList().empty());
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(CustomTreeCtrlTest, ExpandedStateCoversTheFirstBranchOnly)
+{
+    m_tree->Collapse(m_roads);
+    const std::vector<bool> state = m_tree->GetExpandedState();
+    //                   Landmass Regions A  B      C      Roads  D      E
+    EXPECT_EQ(std::vector<bool>({true, true, false, false, false, false, false, false}), state);
+
+    m_tree->CollapseAll();
+    m_tree->SetExpandedState({true, true});  // shorter: Roads stays collapsed
+    EXPECT_TRUE(m_tree->IsExpanded(m_land));
+    EXPECT_TRUE(m_tree->IsExpanded(m_regions));
+    EXPECT_FALSE(m_tree->IsExpanded(m_roads));
+    m_tree->SetExpandedState(state);
+    EXPECT_EQ(state, m_tree->GetExpandedState());
+    m_tree->SetExpandedState({});
+    EXPECT_EQ(state, m_tree->GetExpandedState());
+}
+
+TEST_F(CustomTreeCtrlTest, AChildlessFirstBranchGivesOneFalse)
+{
+    m_tree->DeleteAllItems();
+    const wxTreeItemId root = m_tree->AddRoot("root");
+    const wxTreeItemId only = m_tree->AppendItem(root, "Landmass");
+    const wxTreeItemId second = m_tree->AppendItem(root, "Landmass 2");
+    m_tree->AppendItem(second, "Regions");
+    m_tree->Expand(second);
+    EXPECT_EQ(std::vector<bool>({false}), m_tree->GetExpandedState());
+    m_tree->SetExpandedState({false});
+    EXPECT_TRUE(m_tree->IsExpanded(second));
+    EXPECT_FALSE(m_tree->ItemHasChildren(only));
+}
+
+TEST_F(CustomTreeCtrlTest, WalkingHelpers)
+{
+    EXPECT_EQ(m_roads, m_tree->GetParentsNextSibling(m_c));
+    EXPECT_EQ(m_land2, m_tree->GetParentsNextSibling(m_e));
+    EXPECT_FALSE(m_tree->GetParentsNextSibling(m_f).IsOk());
+    EXPECT_EQ(m_e, m_tree->GetLastChildOfItem(m_land));
+    EXPECT_FALSE(m_tree->GetLastChildOfItem(m_a).IsOk());
+    EXPECT_EQ(m_regions, m_tree->GetNext(m_land));
+    EXPECT_EQ(m_roads, m_tree->GetNext(m_c));
+    EXPECT_FALSE(m_tree->GetNext(m_f).IsOk());
+}
+
+TEST_F(CustomTreeCtrlTest, DeletedItemsLeaveTheListsAndTheAnchor)
+{
+    Click(m_tree, LabelPoint(m_a));
+    ASSERT_EQ(m_a, m_tree->GetAnchor());
+    m_tree->AddToSelectionList(m_a);
+    m_tree->AddToSelectionList(m_d);
+    m_tree->SetItemDragging(true);
+    // The layers window rebuilds the Regions branch.
+    m_tree->DeleteChildren(m_regions);
+    const wxTreeItemId g = m_tree->AppendItem(m_regions, "G");
+    const wxTreeItemId h = m_tree->AppendItem(m_regions, "H");
+    Pump();
+    EXPECT_FALSE(m_tree->GetAnchor().IsOk());
+    EXPECT_EQ(Ids({m_d}), m_tree->GetSelectionList());
+    EXPECT_EQ(Ids({m_d}), m_tree->GetDraggingList());
+    m_tree->SetItemDragging(false);
+
+    // The next Shift-click starts from the focused item, not from the deleted anchor.
+    m_tree->SetFocusedItem(g);
+    Click(m_tree, LabelPoint(h), wxMOD_SHIFT);
+    EXPECT_EQ(Ids({g, h}), Selected());
+    EXPECT_EQ(g, m_tree->GetAnchor());
+}
+
+TEST_F(CustomTreeCtrlTest, AutoScrollRunsOnlyWhileADragHoldsTheEdge)
+{
+    for (int i = 0; i < 40; ++i)
+        m_tree->AppendItem(m_roads, wxString::Format("item %d", i));
+    m_tree->ExpandAll();
+    m_tree->SetSize(wxSize(300, 120));
+    Pump();
+    ASSERT_TRUE(m_tree->HasScrollbar(wxVERTICAL));
+    auto move = [this](int y) {
+        wxMouseEvent event(wxEVT_MOTION);
+        event.SetPosition(wxPoint(50, y));
+        event.SetEventObject(m_tree);
+        m_tree->ProcessWindowEvent(event);
+    };
+    move(m_tree->GetClientSize().y - 2);
+    EXPECT_EQ(nullptr, m_tree->GetAutoScrollTimer());  // not dragging
+    m_tree->SetItemDragging(true);
+    move(m_tree->GetClientSize().y - 2);
+    ASSERT_NE(nullptr, m_tree->GetAutoScrollTimer());
+    EXPECT_EQ(1, m_tree->GetAutoScrollTimer()->GetDirection());
+    move(2);
+    ASSERT_NE(nullptr, m_tree->GetAutoScrollTimer());
+    EXPECT_EQ(-1, m_tree->GetAutoScrollTimer()->GetDirection());
+    move(60);
+    EXPECT_EQ(nullptr, m_tree->GetAutoScrollTimer());
+
+    // With the mouse captured the tree scrolls down tick by tick.
+    m_tree->CaptureMouse();
+    move(m_tree->GetClientSize().y - 2);
+    const int before = m_tree->GetViewStart().y;
+    for (int i = 0; i < 30 && m_tree->GetViewStart().y == before; ++i)
+        Pump(4);
+    EXPECT_GT(m_tree->GetViewStart().y, before);
+    m_tree->ReleaseMouse();
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    m_tree->ProcessWindowEvent(leave);
+    EXPECT_EQ(nullptr, m_tree->GetAutoScrollTimer());
+    m_tree->SetItemDragging(false);
+}
