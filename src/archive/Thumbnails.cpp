@@ -21,7 +21,6 @@ namespace {
 
 constexpr int HintSize = 32;   // side of the broken-link image in a cell
 constexpr int LargeTexture = 800;
-constexpr int MaxBitmapSide = 32767;
 
 } // namespace
 
@@ -200,7 +199,7 @@ wxBitmap LoadDIPImage(const wxBitmap& source, double scale)
     const double width = std::trunc(image.GetWidth() * scale);
     const double height = std::trunc(image.GetHeight() * scale);
     // at least one pixel; no side beyond what a toolkit bitmap can hold
-    const int w = static_cast<int>(std::clamp(width, 1.0, double(MaxBitmapSide)));
-    const int h = static_cast<int>(std::clamp(height, 1.0, double(MaxBitmapSide)));
+    const int w = static_cast<int>(std::clamp(width, 1.0, double(Gdiplus::kMaxBitmapSide)));
+    const int h = static_cast<int>(std::clamp(height, 1.0, double(Gdiplus::kMaxBitmapSide)));
     return wxBitmap(image.Scale(w, h, wxIMAGE_QUALITY_NEAREST), -1, 1.0);
 }

@@ -17,6 +17,15 @@ namespace Gdiplus {
 // code that draws large areas splits its temporary bitmaps to stay within this.
 constexpr INT kMaxBitmapSide = 32767;
 
+// Whether a bitmap of width x height pixels may be made: both sides at least 1 and at most
+// kMaxBitmapSide, and no more than maxPixels pixels (each caller's memory budget). Sides that are
+// not numbers or infinite do not fit.
+constexpr bool BitmapSizeFits(double width, double height, double maxPixels)
+{
+    return width >= 1.0 && height >= 1.0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
+           width * height <= maxPixels;
+}
+
 } // namespace Gdiplus
 
 extern "C" {

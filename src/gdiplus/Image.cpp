@@ -114,7 +114,28 @@ PixelFormat Image::GetPixelFormat() const
 
 Status Image::RotateFlip(RotateFlipType rotateFlipType)
 {
-    return SetStatus(GdipImageRotateFlip(nativeImage, rotateFlipType));
+    // The library turns and mirrors correctly only an image no graphics or drawing has made a
+    // drawing surface for. Once there is one, a turn frees the old pixel buffer and then reads it
+    // again (a double free follows), and a mirror of a 32bpp ARGB bitmap works on pixels the
+    // surface no longer matches (later drawing is lost, or two mirrors cancel out). A fresh copy
+    // has no surface: it is turned and then replaces the image, so no graphics made on the image
+    // may outlive this call.
+    if (!nativeImage || int(rotateFlipType) < 0 || int(rotateFlipType) > 7)
+        return SetStatus(InvalidParameter);
+    if (rotateFlipType == RotateNoneFlipNone)
+        return Ok;
+    GpImage* copy = nullptr;
+    Status s = SetStatus(GdipCloneImage(nativeImage, &copy));
+    if (s != Ok)
+        return s;
+    s = SetStatus(GdipImageRotateFlip(copy, rotateFlipType));
+    if (s != Ok) {
+        GdipDisposeImage(copy);
+        return s;
+    }
+    GdipDisposeImage(nativeImage);
+    nativeImage = copy;
+    return Ok;
 }
 
 Status Image::GetLastStatus() const

@@ -155,15 +155,48 @@ bool CUtilities::PathOutlineContainsPointSubPath(GraphicsPath* path, const Point
             return false;
         work = copy.get();
     }
+    // Which figures are closed, read before flattening: the library's flattening drops the close
+    // flag from a figure that has curves.
+    std::vector<bool> closedFigures;
+    if (const INT n = work->GetPointCount(); n > 0) {
+        std::vector<BYTE> types(static_cast<size_t>(n));
+        work->GetPathTypes(types.data(), n);
+        for (size_t i = 0; i < types.size(); ++i) {
+            if (Kind(types[i]) == PathPointTypeStart)
+                closedFigures.push_back(false);
+            if ((types[i] & PathPointTypeCloseSubpath) != 0 && !closedFigures.empty())
+                closedFigures.back() = true;
+        }
+    }
+
     work->Flatten(nullptr, 2.0f);
     const INT count = work->GetPointCount();
     if (count < 2)
         return false;
-    std::vector<PointF> points(static_cast<size_t>(count));
-    work->GetPathPoints(points.data(), count);
+    std::vector<PointF> flat(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    work->GetPathPoints(flat.data(), count);
+    work->GetPathTypes(types.data(), count);
+
+    // A closed figure also has the edge from its last point back to its start: the start is
+    // repeated after the figure's last point. A figure whose last point already equals its start
+    // gets a zero-length chord, which changes nothing.
+    std::vector<PointF> points;
+    points.reserve(flat.size() + closedFigures.size());
+    size_t figure = 0, figureStart = 0;
+    for (size_t i = 0; i < flat.size(); ++i) {
+        if (i > 0 && Kind(types[i]) == PathPointTypeStart) {
+            ++figure;
+            figureStart = i;
+        }
+        points.push_back(flat[i]);
+        const bool figureEnds = i + 1 == flat.size() || Kind(types[i + 1]) == PathPointTypeStart;
+        if (figureEnds && i > figureStart && figure < closedFigures.size() && closedFigures[figure])
+            points.push_back(flat[figureStart]);
+    }
 
     double squared = 0;
-    const int chord = NearestChord(*this, points.data(), count, point, &squared);
+    const int chord = NearestChord(*this, points.data(), int(points.size()), point, &squared);
     const PointF& a = points[size_t(chord)];
     const PointF& b = points[size_t(chord) + 1];
     const double t = FootParameter(a, b, point);

@@ -77,6 +77,68 @@ TEST(OutlinesSubPath, DegenerateInputAnswersFalse)
     EXPECT_FALSE(u.PathOutlineContainsPointSubPath(&dot, PointF(5, 10), 4, true));
 }
 
+TEST(OutlinesSubPath, ClosedFiguresTestTheirClosingEdge)
+{
+    // Each figure runs clockwise from its top-left corner; the left edge (or, for the curve, the
+    // straight bottom) is the edge from the last point back to the first.
+    enum Figure { ClosedByFlag, LastEqualsFirst, Open, ClosedCurve, OpenCurve };
+    auto build = [](Figure figure, GraphicsPath& path) {
+        switch (figure) {
+        case ClosedByFlag:
+            path.AddRectangle(RectF(10, 20, 100, 60));
+            break;
+        case LastEqualsFirst:
+            Append(path, {{10, 20}, {110, 20}, {110, 80}, {10, 80}, {10, 20}}, {S, L, L, L, L});
+            break;
+        case Open:
+            Append(path, {{10, 20}, {110, 20}, {110, 80}, {10, 80}}, {S, L, L, L});
+            break;
+        case ClosedCurve:
+            Append(path, {{10, 80}, {10, 0}, {110, 0}, {110, 80}}, {S, B, B, BYTE(B | C)});
+            break;
+        case OpenCurve:
+            Append(path, {{10, 80}, {10, 0}, {110, 0}, {110, 80}}, {S, B, B, B});
+            break;
+        }
+    };
+    struct Case {
+        Figure figure;
+        PointF point;
+        bool expected;
+    };
+    const Case cases[] = {
+        // A point on each of the four edges, with a vertex and a point just inside the tolerance.
+        {ClosedByFlag, {60, 20}, true},        {ClosedByFlag, {110, 50}, true},
+        {ClosedByFlag, {60, 80}, true},        {ClosedByFlag, {10, 50}, true},
+        {ClosedByFlag, {10, 20}, true},        {ClosedByFlag, {11.5f, 50}, true},
+        {ClosedByFlag, {7, 50}, false},        {ClosedByFlag, {60, 50}, false},
+        {LastEqualsFirst, {60, 20}, true},     {LastEqualsFirst, {110, 50}, true},
+        {LastEqualsFirst, {60, 80}, true},     {LastEqualsFirst, {10, 50}, true},
+        // An open figure has no edge between its ends.
+        {Open, {60, 20}, true},                {Open, {110, 50}, true},
+        {Open, {60, 80}, true},                {Open, {10, 50}, false},
+        {Open, {7, 80}, true},
+        // A closed curve gets the straight edge between its ends; the open one does not.
+        {ClosedCurve, {60, 80}, true},         {ClosedCurve, {30, 80}, true},
+        {ClosedCurve, {60, 20}, true},         {ClosedCurve, {60, 50}, false},
+        {OpenCurve, {60, 80}, false},          {OpenCurve, {60, 20}, true},
+    };
+    CUtilities u;
+    for (const Case& c : cases) {
+        for (bool copyFirst : {true, false}) {
+            GraphicsPath path;
+            build(c.figure, path);
+            EXPECT_EQ(u.PathOutlineContainsPointSubPath(&path, c.point, 4, copyFirst), c.expected)
+                << "figure " << c.figure << " at " << c.point.X << "," << c.point.Y << " copy " << copyFirst;
+        }
+    }
+    // Through the whole-path test, a rectangle among other figures.
+    GraphicsPath several;
+    several.AddLine(200.0f, 200.0f, 300.0f, 200.0f);
+    several.AddRectangle(RectF(10, 20, 100, 60));
+    EXPECT_TRUE(u.PathOutlineContainsPoint(&several, PointF(10, 50), 4));
+}
+
 TEST(OutlinesContainsPoint, AnyFigureWithinTheToleranceAndTheBoundsFirst)
 {
     CUtilities u;

@@ -20,15 +20,15 @@ namespace {
 
 const wchar_t* const kMissingArtHint = L"/Item Hints/link-broken-4x.png";
 
-// Scratch tiles beyond these are refused before allocation.
-constexpr double kMaxTileSide = 32767.0;
+// Scratch tiles with more pixels than this, or a side at the graphics library's largest, are
+// refused before allocation.
 constexpr double kMaxTilePixels = double(1 << 27);
 
 // A tile side from its size in drawing pixels, truncated towards zero; 0 when it cannot be
 // made (below one pixel, too large or not a number).
 int TileSide(double size)
 {
-    if (!std::isfinite(size) || size < 1.0 || size >= kMaxTileSide)
+    if (!std::isfinite(size) || size < 1.0 || size >= kMaxBitmapSide)
         return 0;
     return static_cast<int>(size);
 }

@@ -23,8 +23,7 @@ bool BitmapSize(const RectF& bounds, INT& width, INT& height)
 {
     const double w = std::ceil(bounds.Width);  // single precision, as the bounds are
     const double h = std::ceil(bounds.Height);
-    if (!std::isfinite(w) || !std::isfinite(h) || w < 1.0 || h < 1.0 || w > kMaxBitmapSide || h > kMaxBitmapSide ||
-        w * h > kMaxBitmapPixels)
+    if (!BitmapSizeFits(w, h, kMaxBitmapPixels))
         return false;
     width = static_cast<INT>(w);
     height = static_cast<INT>(h);

@@ -33,7 +33,6 @@ constexpr ComposeStep kUnderSteps[] = {
     {ITEM_FEATURE, Layer::Step}};
 
 // The largest combined bitmap: the raster surfaces' side limit and 2^28 pixels.
-constexpr double kMaxSide = 32767.0;
 constexpr double kMaxPixels = double(1 << 28);
 
 bool StrictOverlap(const RectF& b, const RectF& d)
@@ -93,8 +92,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     Bitmap*& bitmap = *secondRenderBitmap;
     // A bitmap that cannot exist (no area, not finite, too large for the raster surfaces) is not
     // made: the landmass is left out of the screen rather than drawn through a null bitmap.
-    if (!std::isfinite(wd) || !std::isfinite(hd) || wd < 1.0 || hd < 1.0 || wd > kMaxSide || hd > kMaxSide ||
-        wd * hd > kMaxPixels) {
+    if (!BitmapSizeFits(wd, hd, kMaxPixels)) {
         delete bitmap;
         bitmap = nullptr;
         return;

@@ -99,7 +99,7 @@ void CShoreline::DoShorelineWork()
             delete ringBitmap;
             ringBitmap = nullptr;
             const double w = workingSize.GetWidth(), h = workingSize.GetHeight();
-            if (w > 0 && h > 0 && w <= kMaxBitmapSide && h <= kMaxBitmapSide && w * h <= kMaxBitmapPixels) {
+            if (BitmapSizeFits(w, h, kMaxBitmapPixels)) {
                 ringBitmap = new Bitmap(workingSize.GetWidth(), workingSize.GetHeight(), PixelFormat32bppPARGB);
                 if (ringBitmap->GetLastStatus() != Ok) {
                     // A map-size bitmap can fail on very large maps: no rings rather than a

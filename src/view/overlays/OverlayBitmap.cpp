@@ -4,8 +4,7 @@
 
 bool IsOverlayBitmapSizeAllowed(long long width, long long height)
 {
-    return width >= 1 && height >= 1 && width <= kMaxOverlayBitmapSide && height <= kMaxOverlayBitmapSide &&
-           width * height <= kMaxOverlayBitmapPixels;
+    return Gdiplus::BitmapSizeFits(double(width), double(height), double(kMaxOverlayBitmapPixels));
 }
 
 Gdiplus::Bitmap* NewOverlayBitmap(long long width, long long height)

@@ -5,11 +5,11 @@ namespace Gdiplus {
 class Bitmap;
 }
 
-// Largest side and largest pixel count of an overlay bitmap (1 GiB of 32-bit pixels).
-inline constexpr long long kMaxOverlayBitmapSide = 32767;
+// Largest pixel count of an overlay bitmap (1 GiB of 32-bit pixels).
 inline constexpr long long kMaxOverlayBitmapPixels = 1LL << 28;
 
-// Whether a bitmap of that size may be made (both sides at least 1).
+// Whether a bitmap of that size may be made (both sides at least 1, at most the graphics
+// library's largest side).
 bool IsOverlayBitmapSizeAllowed(long long width, long long height);
 // A transparent 32-bit premultiplied ARGB bitmap, or null when the size is not allowed or the
 // graphics library could not make it.
