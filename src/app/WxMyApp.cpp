@@ -99,6 +99,14 @@ wxString CWxMyApp::CutDataPath(const wxString& userData)
     return at == wxNOT_FOUND ? userData : userData.Mid(static_cast<size_t>(at));
 }
 
+void CWxMyApp::UseXdgConfiguration()
+{
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    const wxString folder = wxStandardPaths::Get().GetUserConfigDir();
+    if (!wxFileName::DirExists(folder))
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+}
+
 void CWxMyApp::CreateDataFolders()
 {
     const wxString folders[] = {
@@ -147,8 +155,7 @@ bool CWxMyApp::OnInit()
     wxInitAllImageHandlers();
     SetVendorName("Ferrowyn Software");
     SetAppName("Veltrana");
-    // The configuration file in the XDG place (~/.config/Veltrana.conf), apart from the data.
-    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    UseXdgConfiguration();
     SetExitOnFrameDelete(true);
 
     // 9. GDI+

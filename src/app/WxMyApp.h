@@ -56,6 +56,9 @@ public:
     void CreateDocManager();
     // The user data folder cut from its first "/Library" on, whole without one.
     static wxString CutDataPath(const wxString& userData);
+    // The configuration file in the XDG place (~/.config/Veltrana.conf, apart from the data
+    // folder), its folder made when missing: call before the configuration is first used.
+    static void UseXdgConfiguration();
     // Creates the data folders that are missing, parents first.
     static void CreateDataFolders();
 
