@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/docview.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include "AppTestSupport.h"
@@ -148,5 +149,40 @@ TEST(LoadedMap, ThemeGoesToTheDefaultRecordsAndMapPropertiesOnlyOnRequest)
     doc->SetNonDefaultMapProperties(other);
     EXPECT_EQ(doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit, "other");
     EXPECT_EQ(doc->DocVarsGetPointer()->m_mapProperties.m_orientation, before.m_orientation);
+    CloseAllDocuments();
+}
+
+TEST(LoadedMap, MissingBackgroundsAreLookedForBesideTheMap)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    const wxString maps = TestHome() + "/new/maps";
+    wxFileName::Mkdir(maps + "/art", 0700, wxPATH_MKDIR_FULL);
+    const auto setCanvasImage = [doc](const wxString& path) {
+        CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+        canvas.m_image.SetShow(true);
+        canvas.m_image.SetFileName(path);
+        doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+    };
+    const auto canvasImage = [doc] { return doc->DocVarsGetPointer()->m_canvas.GetProperties().m_image.GetFileName(); };
+    const auto touch = [](const wxString& path) { wxFile().Create(path, true); };
+
+    touch(maps + "/art/sand.png");
+    setCanvasImage("/old/place/maps/art/sand.png");
+    doc->VerifyBackgroundLoad(maps + "/coast.vlt");
+    EXPECT_EQ(canvasImage(), maps + "/art/sand.png");
+
+    touch(maps + "/sand.png");
+    setCanvasImage("/old/place/maps/art/sand.png");
+    doc->VerifyBackgroundLoad(maps + "/coast.vlt");
+    EXPECT_EQ(canvasImage(), maps + "/sand.png");
+
+    // found nowhere: the user is asked, and saying no keeps the name
+    setCanvasImage("/old/place/maps/art/rock.png");
+    {
+        CDialogAnswerer answers(wxID_NO);
+        doc->VerifyBackgroundLoad(maps + "/coast.vlt");
+        EXPECT_EQ(answers.messages.size(), 1u);
+    }
+    EXPECT_EQ(canvasImage(), "/old/place/maps/art/rock.png");
     CloseAllDocuments();
 }

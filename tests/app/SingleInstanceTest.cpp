@@ -149,9 +149,14 @@ TEST(SingleInstance, SecondInstanceHandsItsFileOverAndEnds)
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     // the server's socket is no TCP socket
     const std::set<std::string> tcp = TcpInodes();
-    for (const std::string& inode : OwnSocketInodes())
-        if (before.count(inode) == 0)
+    int added = 0;
+    for (const std::string& inode : OwnSocketInodes()) {
+        if (before.count(inode) == 0) {
+            ++added;
             EXPECT_EQ(tcp.count(inode), 0u) << "socket " << inode << " is a TCP socket";
+        }
+    }
+    EXPECT_GE(added, 1) << "the server holds a socket";
 
     const wxString folder = TestHome() + "/handover";
     wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
