@@ -107,6 +107,17 @@ void CWxMyApp::UseXdgConfiguration()
         wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
 }
 
+bool CWxMyApp::CheckResourcesFolder(const wxString& resources)
+{
+    if (wxFileName::DirExists(resources))
+        return true;
+    ShowAppMessage(wxString::Format(_("The program's resources folder %s is missing; images, fonts and translations "
+                                      "will not be found."),
+                                    resources),
+                   wxOK | wxICON_ERROR);
+    return false;
+}
+
 void CWxMyApp::CreateDataFolders()
 {
     const wxString folders[] = {
@@ -169,11 +180,7 @@ bool CWxMyApp::OnInit()
     // 11. to 13. folders and the fonts configuration
     const wxString resources = wxStandardPaths::Get().GetResourcesDir();
     const wxString userData = wxStandardPaths::Get().GetUserDataDir();
-    if (!wxFileName::DirExists(resources))
-        ShowAppMessage(wxString::Format(_("The program's resources folder %s is missing; images, fonts and "
-                                          "translations will not be found."),
-                                        resources),
-                       wxOK | wxICON_ERROR);
+    CheckResourcesFolder(resources);
     GdiplusLoadFontConfig((resources + "/etc/fonts/fonts.conf").utf8_str());
     SetApplicationPath(resources);
     SetUserDataPath(userData);
@@ -272,7 +279,7 @@ std::vector<wxString> CWxMyApp::ReadExcludedFolderNames()
 wxWindow* CWxMyApp::CreateChildFrame(wxView* view, bool)
 {
     auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(GetTopWindow());
-    if (parent == nullptr || view == nullptr)
+    if (parent == nullptr || parent->IsBeingDeleted() || view == nullptr)
         return nullptr;
     using ChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
     return new ChildFrame(view->GetDocument(), view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300),

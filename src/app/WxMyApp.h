@@ -59,6 +59,9 @@ public:
     // The configuration file in the XDG place (~/.config/Veltrana.conf, apart from the data
     // folder), its folder made when missing: call before the configuration is first used.
     static void UseXdgConfiguration();
+    // Tells the user when the resources folder is missing (images, fonts and translations come
+    // from it); true when it exists.
+    static bool CheckResourcesFolder(const wxString& resources);
     // Creates the data folders that are missing, parents first.
     static void CreateDataFolders();
 

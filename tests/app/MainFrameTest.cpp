@@ -51,10 +51,14 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
     frame->Close(true);
     for (int i = 0; i < 10; ++i)
         wxYield();
+    wxTheApp->ProcessIdle();   // the frame is deleted at an idle moment
     files.clear();
     wxDir::GetAllFiles(recovery->GetAutosavePath(), &files, wxEmptyString, wxDIR_FILES);
     EXPECT_EQ(files.size(), 0u);
     EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/Autosave"));
     EXPECT_EQ(manager->GetDocumentsVector().size(), 0u);
     wxTheApp->SetTopWindow(nullptr);
+    // closing the frame cleared the manager's templates as at exit: a fresh manager for the rest
+    delete manager;
+    GetVltApp()->CreateDocManager();
 }

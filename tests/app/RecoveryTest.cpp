@@ -270,3 +270,33 @@ TEST(RecoveryCrash, KilledProcessIsRecoveredAndNormalExitLeavesNothing)
     EXPECT_EQ(FilesIn(next.GetAutosavePath()).size(), 0u);
     CloseAllDocuments();
 }
+
+TEST_F(Recovery, UnsavedMapsAreListedByTheirCleanedTitle)
+{
+    struct Case { const char* title; const char* listName; };
+    for (const Case c : {Case{"Untitled 1", "Untitled 1.vlt"}, Case{"Map v1.2", "Map v1.2.vlt"},
+                         Case{"C:/maps\\x\ty", "C:mapsxy.vlt"}}) {
+        CVizOdirazaDoc* doc = MakeNewMap();
+        doc->SetTitle(c.title);
+        EXPECT_EQ(recovery->GetDocumentListName(doc), c.listName) << c.title;
+        CloseAllDocuments();
+    }
+    // a title with a colon is no saved map's path: recovered as unsaved with its own title
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Sea: north");
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    recovery->AutosaveDocumentInfo(doc, 1);
+    recovery->SaveOpenDocumentList();
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    CDialogAnswerer answers(wxID_YES);
+    next.RestoreAutosavedDocuments();
+    auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0]->GetTitle(), "Sea: north [Recovered]");
+    EXPECT_FALSE(docs[0]->GetDocumentSaved());
+    next.DeleteAllAutosavedFiles();
+}

@@ -135,3 +135,15 @@ TEST(Startup, EnglishSetsNoLocale)
     EXPECT_TRUE(App().ApplyLanguage(0, VLT_RESOURCES_DIR));
     EXPECT_TRUE(App().ApplyLanguage(4, VLT_RESOURCES_DIR));
 }
+
+TEST(Startup, ResourcesFolderOfTheBuildTreeAndAMissingOne)
+{
+    // the test main points the toolkit at the source tree's resources, as `make run` does
+    EXPECT_EQ(wxStandardPaths::Get().GetResourcesDir(), VLT_RESOURCES_DIR);
+    EXPECT_TRUE(wxFileExists(wxStandardPaths::Get().GetResourcesDir() + "/etc/fonts/fonts.conf"));
+    CDialogAnswerer answers;
+    EXPECT_TRUE(CWxMyApp::CheckResourcesFolder(VLT_RESOURCES_DIR));
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(CWxMyApp::CheckResourcesFolder(TestHome() + "/no-resources"));
+    EXPECT_EQ(answers.messages.size(), 1u);
+}
