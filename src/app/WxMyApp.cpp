@@ -1,5 +1,7 @@
 #include "app/WxMyApp.h"
 
+#include <pthread.h>
+#include <csignal>
 #include <wx/aui/tabmdi.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
@@ -10,6 +12,7 @@
 #include <wx/log.h>
 #include <wx/snglinst.h>
 #include <wx/stdpaths.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include "app/AppMessages.h"
 #include "app/CrossProcess.h"
@@ -37,6 +40,32 @@ int GetAppUndoDepth()
 {
     CWxMyApp* app = GetVltApp();
     return app ? app->GetAdvancedSettings().undoRedoDepth : CUpdateMgr::kDefaultDepth;
+}
+
+namespace {
+// The system asks the program to end (logout, shutdown): the signal only raises a flag, and a
+// timer on the interface thread closes the main frame as the user closes it.
+volatile std::sig_atomic_t g_terminateRequested = 0;
+
+void OnTerminateSignal(int)
+{
+    g_terminateRequested = 1;
+}
+
+class CTerminateWatch : public wxTimer
+{
+public:
+    void Notify() override
+    {
+        if (!g_terminateRequested)
+            return;
+        g_terminateRequested = 0;
+        if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+            top->Close(false);
+        else if (wxTheApp)
+            wxTheApp->ExitMainLoop();
+    }
+};
 }
 
 CWxMyApp::CWxMyApp() = default;
@@ -203,6 +232,14 @@ bool CWxMyApp::OnInit()
     m_mainFrame->SetDoubleClickOpen(!m_inputFiles.empty());
     SetTopWindow(m_mainFrame);
     m_mainFrame->Show();
+    // a parent may have left the signal blocked
+    sigset_t terminate;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &terminate, nullptr);
+    std::signal(SIGTERM, OnTerminateSignal);
+    m_terminateWatch = std::make_unique<CTerminateWatch>();
+    m_terminateWatch->Start(250);
     m_mainFrame->StartUp();
     return true;
 }
@@ -219,6 +256,7 @@ int CWxMyApp::OnExit()
         delete m_docManager;
         m_docManager = nullptr;
     }
+    m_terminateWatch.reset();
     m_checker.reset();
     m_server.reset();
     m_recovery.reset();

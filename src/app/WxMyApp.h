@@ -16,6 +16,7 @@ class CVizOdirazaDocManager;
 class wxCmdLineParser;
 class wxConfigBase;
 class wxSingleInstanceChecker;
+class wxTimer;
 class wxView;
 
 class CWxMyApp : public wxApp
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> m_checker;
     std::unique_ptr<CrossProcessServer> m_server;
     std::unique_ptr<wxLocale> m_locale;
+    std::unique_ptr<wxTimer> m_terminateWatch;   // closes the program after SIGTERM
     unsigned m_recoveryOptions = kRecoveryOptions;
     int m_autosaveInterval = kInitialAutosaveMs;
     bool m_triedRecovery = false;
