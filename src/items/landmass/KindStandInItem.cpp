@@ -6,21 +6,10 @@
 
 using namespace Gdiplus;
 
-namespace {
-
-std::unique_ptr<CItemProperties> DefaultRecord(ItemType type)
-{
-    CSelectedRecords defaults;
-    std::unique_ptr<CItemProperties> made;
-    VisitSelectedRecord(defaults, type, [&](auto& record) { made.reset(record.Clone()); });
-    return made;
-}
-
-} // namespace
 
 CKindStandInItem::CKindStandInItem(ItemType type)
     : itemPath(new GraphicsPath())
-    , record(DefaultRecord(type))
+    , record(MakeDefaultRecord(type))
 {
     itemType = type;
     pathType = PathKindOf(type);

@@ -19,14 +19,18 @@ Color WithOpacity(Color colour, int opacity)
 
 void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale)
 {
-    if (graphics == nullptr || baseLandmass)
+    if (graphics == nullptr)
         return;
+    Region savedClip;
+    graphics->GetClip(&savedClip);
     GraphicsPath* p = outline->Clone();
     const RectF b = GetBounds(false);
+    Matrix m1;
+    m1.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     Matrix m;
     if (ownBitmap)
         m.Translate(-b.X, -b.Y);
-    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale), MatrixOrderAppend);
+    m.Multiply(&m1, MatrixOrderAppend);
     p->Transform(&m);
     RectF w;
     p->GetBounds(&w);
@@ -34,35 +38,210 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
     const bool pointEditing = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
     if (dragging && ownBitmap)
         SetGraphicsQuality(graphics, 0);
-    // TODO: river mouths: the coast band is cut where the rivers' built shapes cross it, once
-    // rivers keep their shapes.
 
-    if (!live && !dragging && !pointEditing) {
-        if (properties.m_fill.GetShow()) {
-            SolidBrush brush(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()));
-            graphics->FillPath(&brush, p);
+    if (!dragging && !lists[ITEM_RIVER].empty())
+        CutRiverMouths(graphics, p, ownBitmap, b, scale, savedClip);
+
+    if (!baseLandmass) {
+        if (!live && !dragging && !pointEditing) {
+            if (properties.m_fill.GetShow()) {
+                SolidBrush brush(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()));
+                graphics->FillPath(&brush, p);
+            }
+            const CPropertyImage& image = properties.m_image;
+            if (image.GetShow() && !image.GetFileName().IsEmpty())
+                DrawBackgroundImage(image.GetOpacity(), image.GetFileName(),
+                                    PointF(static_cast<REAL>(w.X + image.GetXOffset() * scale),
+                                           static_cast<REAL>(w.Y + image.GetYOffset() * scale)),
+                                    image.GetScale() / 100.0 * scale, graphics, p);
+            if (properties.m_texture.GetShow() && textureImageList != nullptr)
+                DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), scale, properties.m_texture, graphics, p,
+                                    w, false);
+            if (properties.m_shadow.GetShow())
+                DrawShadow(graphics, p, p, properties.m_shadow, SHADOW_TYPE_INNER, b, scale, ownBitmap,
+                           PointF(0.0f, 0.0f), false, true, false);
         }
-        // TODO: the background image (DrawBackgroundImage, image form) once the image record is
-        // read here.
-        if (properties.m_texture.GetShow() && textureImageList != nullptr)
-            DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), scale, properties.m_texture, graphics, p, w,
-                                false);
-        if (properties.m_shadow.GetShow())
-            DrawShadow(graphics, p, p, properties.m_shadow, SHADOW_TYPE_INNER, b, scale, ownBitmap,
-                       PointF(0.0f, 0.0f), false, true, false);
-    }
-    if (properties.m_outline.GetShow() || live || dragging || pointEditing) {
-        const CPropertyOutline& line = properties.m_outline;
-        // TODO: while the creation tool draws the landmass (no own bitmap slot), the piece under
-        // the mouse is appended and a hidden outline is stroked black, 2 pixels wide.
-        Pen pen(WithOpacity(line.GetColor(), line.GetOpacity()), static_cast<REAL>(line.GetSize() * scale));
-        pen.SetStartCap(LineCapRound);
-        pen.SetEndCap(LineCapRound);
-        pen.SetDashCap(DashCapRound);
-        pen.SetLineJoin(LineJoinRound);
-        graphics->DrawPath(&pen, p);
+        if (properties.m_outline.GetShow() || live || dragging || pointEditing) {
+            const CPropertyOutline& line = properties.m_outline;
+            Pen pen(WithOpacity(line.GetColor(), line.GetOpacity()), static_cast<REAL>(line.GetSize() * scale));
+            if (renderBitmap == nullptr) {
+                // The landmass being drawn: the piece that still follows the mouse joins the outline.
+                AppendPieceUnderMouse(graphics, p, scale);
+                if (!line.GetShow()) {
+                    pen.SetColor(Color(0xFF000000));
+                    pen.SetWidth(static_cast<REAL>(2.0 * scale));
+                }
+                if (startingPoint.X == -1.0f || startingPoint.Y == -1.0f)
+                    previewBounds = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+                else
+                    p->GetBounds(&previewBounds);
+            }
+            pen.SetStartCap(LineCapRound);
+            pen.SetEndCap(LineCapRound);
+            pen.SetDashCap(DashCapRound);
+            pen.SetLineJoin(LineJoinRound);
+            graphics->DrawPath(&pen, p);
+        }
     }
     if (renderBitmap == nullptr && live)
         DrawStartingPoint(graphics, startingPoint, scale);
+    graphics->SetClip(&savedClip, CombineModeReplace);
     delete p;
+}
+
+void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool ownBitmap, const RectF& b,
+                                   double scale, const Region& savedClip)
+{
+    GraphicsPath band;
+    band.AddPath(coast, FALSE);
+    Pen black(Color(0xFF000000), static_cast<REAL>((properties.m_outline.GetSize() + 2) * scale));
+    Widen(&band, &black, false, 0.25);
+    Region mouths(&band);
+    Region rivers;
+    rivers.MakeEmpty();
+    Matrix m1;
+    m1.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    for (CItem* river : lists[ITEM_RIVER]) {
+        if (!river->GetVisibility())
+            continue;
+        if (appData.m_nToolSubType == TOOL_POINTS_EDIT && river->appData.m_bLeftDown)
+            continue;
+        if (river->IsSelected() && river->appData.m_bDragging)
+            continue;
+        // TODO: the river's built shape (CRiverItem::BuildRiverPath); the stand-ins' line widened
+        // by its pen until then.
+        GraphicsPath* shape = river->GetItemPath() != nullptr ? river->GetItemPath()->Clone() : nullptr;
+        if (shape == nullptr)
+            continue;
+        if (river->GetPathType() == PATH_KIND_OPEN) {
+            Pen width(Color(0xFF000000), static_cast<REAL>(std::max(1.0, river->GetPenWidth())));
+            Widen(shape, &width, false, 0.25);
+        }
+        Region region(shape);
+        if (ownBitmap)
+            region.Translate(-b.X, -b.Y);
+        region.Transform(&m1);
+        rivers.Union(&region);
+        delete shape;
+    }
+    mouths.Intersect(&rivers);
+    Region* clip = savedClip.Clone();
+    clip->Exclude(&mouths);
+    graphics->SetClip(clip, CombineModeReplace);
+    delete clip;
+}
+
+void CLandmassItem::AppendPieceUnderMouse(Graphics* graphics, GraphicsPath* p, double scale)
+{
+    if (GraphicsPath* preview = GetPreviewSegment(); preview != nullptr && preview->GetPointCount() > 0) {
+        GraphicsPath* copy = preview->Clone();
+        Matrix m1;
+        m1.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+        copy->Transform(&m1);
+        p->AddPath(copy, TRUE);
+        delete copy;
+        return;
+    }
+    const bool unsetMouse = previewPoint.X == -1.0f || previewPoint.Y == -1.0f;
+    if ((unsetMouse && previewPoints.empty()) || fractalSets.empty() || fractalSets[0].empty())
+        return;
+    const REAL s = static_cast<REAL>(scale);
+    PointF last;
+    if (GetNumberPoints() == 1)
+        last = PointF(startingPoint.X * s, startingPoint.Y * s);
+    else
+        p->GetLastPoint(&last);
+    const PointF mouse(previewPoint.X * s, previewPoint.Y * s);
+    const double lx = last.X, ly = last.Y;
+    if (lx - 0.5 <= mouse.X && mouse.X <= lx + 0.5 && ly - 0.5 <= mouse.Y && mouse.Y <= ly + 0.5)
+        return;
+    if (toolSettings.DrawMode == 3) {
+        if (toolSettings.ShapeKind == 3) {
+            if (!previewPoints.empty())
+                AddLineSegments(p, &previewPoints, scale);
+            else
+                p->AddLine(last, mouse);
+        } else {
+            AddShapeToPath(p, mouse, PointF(startingPoint.X * s, startingPoint.Y * s), false, toolSettings, 1.0);
+        }
+        return;
+    }
+    switch (toolSettings.PenType) {
+    case PEN_FRACTAL:
+        if (!previewPoints.empty()) {
+            AddFractalSegments(p, toolSettings, scale);
+        } else if (toolSettings.AutoSegment) {
+            const PointF u(last.X / s, last.Y / s);
+            const double dx = static_cast<double>(previewPoint.X) - u.X, dy = static_cast<double>(previewPoint.Y) - u.Y;
+            const int n = std::max(1, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) / 100.0)));
+            previewPoints = {u};
+            for (int k = 1; k <= n; ++k)
+                previewPoints.emplace_back(static_cast<REAL>(u.X + k * dx / n), static_cast<REAL>(u.Y + k * dy / n));
+            AddFractalSegments(p, toolSettings, scale);
+        } else {
+            AddFractalSegment(p, last, mouse, 0, scale, false);
+        }
+        break;
+    case PEN_BEZIER:
+        AddBezierSegment(p, last, scale);
+        DrawBezierGuides(last, graphics, scale);
+        break;
+    case PEN_BEZIER_FRACTAL:
+        AddBezierFractalSegment(p, CBezierCurve(bezierPoints[0], bezierPoints[1], bezierPoints[2], bezierPoints[3]),
+                                last, graphics, toolSettings, scale);
+        break;
+    case PEN_LINE:
+        if (!previewPoints.empty())
+            AddLineSegments(p, &previewPoints, scale);
+        else
+            p->AddLine(last, mouse);
+        break;
+    default:
+        break;
+    }
+}
+
+void CLandmassItem::DrawAutoLabels(Graphics* graphics, double scale, unsigned long long mask, bool selectedOnly,
+                                   bool evenWhenHidden)
+{
+    if (graphics == nullptr || (!visible && !evenWhenHidden))
+        return;
+    struct LabelKind {
+        CAutoLabelOptions::Member member;
+        unsigned long long bit;
+        ItemType kind;  // ITEM_LANDMASS: the landmass itself
+    };
+    static constexpr LabelKind kinds[] = {
+        {CAutoLabelOptions::MEMBER_LANDMASS, 0x1, ITEM_LANDMASS},
+        {CAutoLabelOptions::MEMBER_REGION, 0x2, ITEM_REGION},
+        {CAutoLabelOptions::MEMBER_BOUNDARY, 0x20, ITEM_BOUNDARY},
+        {CAutoLabelOptions::MEMBER_WATER, 0x4, ITEM_WATER},
+        {CAutoLabelOptions::MEMBER_FEATURE, 0x10, ITEM_FEATURE},
+        {CAutoLabelOptions::MEMBER_ROAD, 0x40, ITEM_ROAD},
+        {CAutoLabelOptions::MEMBER_RAILROAD, 0x2000000, ITEM_RAILROAD},
+        {CAutoLabelOptions::MEMBER_TRAVEL_ROUTE, 0x80, ITEM_TRAVEL_ROUTE},
+        {CAutoLabelOptions::MEMBER_RIVER, 0x8, ITEM_RIVER}};
+    for (const LabelKind& k : kinds) {
+        const CAutoLabelOptions::Label& label = autoLabelOptions.m_labels[k.member];
+        const bool drawn = (mask & k.bit) != 0 && label.show;
+        if (!drawn) {
+            if (k.kind == ITEM_FEATURE)
+                for (CItem* feature : lists[ITEM_FEATURE])
+                    feature->ClearAutoLabelBounds();
+            continue;
+        }
+        const auto draw = [&](CItem* item) {
+            if (selectedOnly && !item->IsSelected())
+                return;
+            item->DrawAutoLabel(graphics, label.font.GetFace(), label.font.GetColor(), label.font.GetSize(),
+                                static_cast<double>(label.opacity), scale);
+        };
+        if (k.kind == ITEM_LANDMASS) {
+            if (!baseLandmass)
+                draw(this);
+            continue;
+        }
+        for (CItem* item : lists[k.kind])
+            draw(item);
+    }
 }

@@ -124,11 +124,22 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
         if (step.way == Way::Parent) {
             drawn |= DrawParentStep(list, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (kindOn) {
+            Region stepClip;
+            if (step.kind == ITEM_LIGHT_SOURCE)
+                graphics->GetClip(&stepClip);
             for (CItem* child : list) {
                 if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
                     continue;
-                // TODO: each light source is drawn through its shadow mask (the visibility region
-                // of its centre against the light-blocking children) once light sources exist.
+                if (step.kind == ITEM_LIGHT_SOURCE) {
+                    // Each light through its own shadow clip, the step clip back after it.
+                    Region lightClip;
+                    BuildLightClip(child, scale, false, baseLandmass ? &stepClip : &landRegion, lightClip);
+                    graphics->SetClip(&lightClip, CombineModeReplace);
+                    child->Draw(graphics, false, false, scale);
+                    graphics->SetClip(&stepClip, CombineModeReplace);
+                    drawn = true;
+                    continue;
+                }
                 child->Draw(graphics, false, false, scale);
                 drawn = true;
                 if (step.kind == ITEM_WATER && child->GetItemPath() != nullptr) {

@@ -282,3 +282,81 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     clearLightRect();
     return dirty;
 }
+
+RectF CLandmassItem::ProcessPointsEditDrag(PointF from, PointF to, CPointEditToolSettings settings, bool dragging)
+{
+    const bool wasDragging = appData.m_bDragging;
+    appData.m_bDragging = dragging;
+    if (selected && !locked) {
+        const bool pointMove = IsPointSelected();
+        const bool segmentMove = !pointMove && selectedSegmentStart != -1;
+        if (!pointMove && !segmentMove)
+            return kEmpty;
+        Bitmap scratch(1, 1, PixelFormat32bppARGB);
+        Graphics measure(&scratch);
+        Region changed(outline);
+        RectF before;
+        changed.GetBounds(&before, &measure);
+        const RectF moved = pointMove ? MovePoints(from, to, dragging) : MoveSegment(from, to, dragging);
+        RectF after;
+        outline->GetBounds(&after);
+        const bool allPoints = settings.PointDisplay == POINT_EDIT_ALL_POINTS;
+        if (wasDragging) {
+            Region now(outline);
+            changed.Xor(&now);
+            const size_t enough = pointMove ? 1 : 2;
+            if (allPoints && movedPoints.size() > enough) {
+                GraphicsPath trail;
+                trail.AddLines(movedPoints.data(), static_cast<INT>(movedPoints.size()));
+                RectF t;
+                trail.GetBounds(&t);
+                changed.Union(RectF(t.X - 2.5f, t.Y - 2.5f, t.Width + 5.0f, t.Height + 5.0f));
+            }
+            RectF area;
+            changed.GetBounds(&area, &measure);
+            const RectF result(area.X - 10.0f, area.Y - 10.0f, area.Width + 20.0f, area.Height + 20.0f);
+            PreRenderCombined(false, wxString(), result, true);
+            return result;
+        }
+        RectF result;
+        if (pointMove)
+            result = allPoints ? JoinRects(before, after) : moved;
+        else
+            result = JoinRects(before, settings.PointDisplay == POINT_EDIT_CONTROL_POINTS ? GetBounds(false) : after);
+        PreRenderCombined(false, wxString(), kEmpty, false);
+        return result;
+    }
+    if (selectedChildren.empty())
+        return kEmpty;
+    CItem* child = selectedChildren.back();
+    RectF result = kEmpty;
+    if (child->GetPathType() == PATH_KIND_POINT)
+        return kEmpty;
+    if (child->IsChildSelected())
+        result = child->ChildPointsEdit(from, to, dragging);
+    else if (!child->GetLockStatus() && child->IsPointSelected())
+        result = child->MovePoints(from, to, dragging);
+    else if (!child->GetLockStatus() && child->selectedSegmentStart != -1)
+        result = child->MoveSegment(from, to, dragging);
+    else
+        return kEmpty;
+    if (!wasDragging && child->GetItemType() == ITEM_RIVER) {
+        for (CItem* lake : lists[ITEM_WATER]) {
+            if (!Overlap(lake->GetBounds(false), result))
+                continue;
+            CAppData still = appData;
+            still.m_bDragging = false;
+            lake->SetAppData(still);
+            lake->PreRenderItem(false, wxString(), kEmpty);
+        }
+        if (Overlap(GetBounds(false), result)) {
+            const bool keep = appData.m_bDragging;
+            appData.m_bDragging = false;
+            PreRenderItem(false, wxString(), result);
+            appData.m_bDragging = keep;
+        }
+    }
+    if (result.Width != 0.0f && result.Height != 0.0f)
+        PreRenderCombined(false, wxString(), result, false);
+    return result;
+}

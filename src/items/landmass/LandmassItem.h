@@ -6,8 +6,13 @@
 //
 // Sources by topic: LandmassItem.cpp (lists, copies, accessors), LandmassBounds.cpp,
 // LandmassStorage.cpp (the stored record and the in-place reload of undo snapshots),
-// LandmassLookups.cpp, LandmassAdd.cpp (adding children), LandmassDraw.cpp and
-// LandmassPrerender.cpp (the combined bitmap).
+// LandmassLookups.cpp, LandmassAdd.cpp and LandmassPointItems.cpp (adding children),
+// LandmassOutline.cpp (drawing a new coastline, finishing it), LandmassDraw.cpp (the landmass
+// itself, its automatic labels), LandmassDrawChildren.cpp (children in layer order),
+// LandmassLights.cpp (shadow clips), LandmassPrerender.cpp (the combined bitmap),
+// LandmassHitTest.cpp, LandmassEditing.cpp and LandmassPropertyEdits.cpp.
+//
+// Note: the two-slot AssignRenderBitmap takes the combined slot first, unlike the parent's form.
 #include <memory>
 #include <vector>
 
@@ -138,6 +143,10 @@ public:
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool withChildren, bool render, bool third) override;
     using CParentItem::Transform;
     void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // Drags the selected point or segment of the landmass, else of its last selected child; the
+    // area that changed (grown by 10 while a drag goes on).
+    Gdiplus::RectF ProcessPointsEditDrag(Gdiplus::PointF from, Gdiplus::PointF to, CPointEditToolSettings settings,
+                                         bool dragging);
     // Merges the selected children of the last selected one's kind into the first of them.
     ItemType EditMerge(Gdiplus::RectF* dirty, BooleanPathOperation operation, int landmass,
                        wxProgressDialog* progress) override;
@@ -199,6 +208,14 @@ public:
                               bool selectedOnly);
     // Every shown item of the kind held by the nested parents (the one-layer exports).
     bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
+    // The automatic labels of the landmass and of the kinds it holds directly, by the options.
+    void DrawAutoLabels(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool selectedOnly,
+                        bool evenWhenHidden);
+    // The clip of one light in target pixels: its visibility polygon against the light-blocking
+    // children near it, within confine (the coast, or the caller's clip). composing applies the
+    // combined bitmap's rule for features.
+    void BuildLightClip(CItem* light, double scale, bool composing, const Gdiplus::Region* confine,
+                        Gdiplus::Region& clip);
     // Rebuilds the combined bitmap of the landmass and its children, whole or inside dirty.
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF dirty, bool flag) override;
     // The rectangle the combined pre-render gathered while the main frame was dragging.
@@ -222,6 +239,11 @@ private:
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.
     bool ApplyLandmassRecord(const CLandmassProperties& record);
+    // Leaves the coast band unpainted where rivers cross it (the clip becomes saved minus that).
+    void CutRiverMouths(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* coast, bool ownBitmap,
+                        const Gdiplus::RectF& bounds, double scale, const Gdiplus::Region& savedClip);
+    // The piece of coastline from the last point to the mouse while the landmass is drawn.
+    void AppendPieceUnderMouse(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double scale);
     // The feature, label and link setters.
     bool SetPointKindProperties(ItemType kind, CItemProperties* record, Gdiplus::RectF* dirty, bool* onlyName,
                                 std::vector<int>* ids);

@@ -188,11 +188,18 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         }
     }
     graphics.SetClip(&stepClip, CombineModeReplace);
-    // TODO: each light is composed through its shadow clip (the visibility region of its centre
-    // against the light-blocking children) once light sources and their obstacles exist.
-    for (CItem* light : lists[ITEM_LIGHT_SOURCE])
-        if ((whole && light->GetVisibility()) || (!whole && StrictOverlap(light->GetBounds(false), dirty)))
-            light->RenderItem(&graphics);
+    for (CItem* light : lists[ITEM_LIGHT_SOURCE]) {
+        if (!((whole && light->GetVisibility()) || (!whole && StrictOverlap(light->GetBounds(false), dirty))))
+            continue;
+        if (!appData.m_bDragging) {
+            // Its shadow clip in map pixels, within the coast (the base landmass: the step clip).
+            Region lightClip;
+            BuildLightClip(light, 1.0, true, baseLandmass ? &stepClip : &landRegion, lightClip);
+            graphics.SetClip(&lightClip, CombineModeReplace);
+        }
+        light->RenderItem(&graphics);
+    }
+    graphics.SetClip(&stepClip, CombineModeReplace);
     for (CItem* label : lists[ITEM_LABEL])
         if (takesPart(label, ITEM_LABEL))
             label->RenderItem(&graphics);
@@ -204,7 +211,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         for (CItem* legend : lists[ITEM_LEGEND])
             if (takesPart(legend, ITEM_LEGEND))
                 legend->RenderItem(&graphics);
-    // TODO: the landmass's automatic labels are drawn on top here (DrawAutoLabels).
+    DrawAutoLabels(&graphics, 1.0, ~0ULL, false, true);
 
     graphics.ResetClip();
     if (properties.m_opacity != 100) {

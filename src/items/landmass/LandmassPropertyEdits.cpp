@@ -38,6 +38,30 @@ RectF Grow(RectF r, float by)
     return RectF(r.X - by, r.Y - by, r.Width + 2 * by, r.Height + 2 * by);
 }
 
+// The path-like kinds whose record's size is one width of several sub-paths.
+bool HasSubpathWidths(ItemType kind)
+{
+    return kind == ITEM_ROAD || kind == ITEM_CORRIDOR || kind == ITEM_WALL || kind == ITEM_PATH ||
+           kind == ITEM_CITY_WALL || kind == ITEM_BRIDGE;
+}
+
+// The size the panel shows for a path-like item: the selected sub-path's width, else the only
+// width (both uniform); with several widths and none selected, whether they are all equal.
+void TakeSubpathWidth(CItem* item, bool& uniform, int& size)
+{
+    const std::vector<int> widths = item->GetPathStartWidths();
+    const int chosen = item->GetSelectedSegment();
+    if (chosen >= 0 && chosen < static_cast<int>(widths.size())) {
+        size = widths[static_cast<size_t>(chosen)];
+        uniform = true;
+    } else if (widths.size() == 1) {
+        size = widths.front();
+        uniform = true;
+    } else if (widths.size() > 1) {
+        uniform = std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.front(); });
+    }
+}
+
 } // namespace
 
 bool CLandmassItem::ApplyLandmassRecord(const CLandmassProperties& record)
@@ -261,8 +285,8 @@ CItemProperties* CLandmassItem::GetSelectedItemProperties(std::vector<int>* ids)
     CItemProperties* firstRecord = first->GetProperties();
     if (firstRecord == nullptr)
         return nullptr;
-    // TODO: rivers and streams build their records from the item; the path-like kinds take their
-    // size from the selected sub-path's width (the item classes provide both).
+    // TODO: rivers and streams build their records from the item (CRiverItem::GetRiverProperties,
+    // CStreamItem::GetItemProperties) once those classes exist.
     CItemProperties* result = nullptr;
     VisitSelectedRecord(*mergedRecords, kind, [&](auto& merged) {
         using Record = std::decay_t<decltype(merged)>;
@@ -271,6 +295,13 @@ CItemProperties* CLandmassItem::GetSelectedItemProperties(std::vector<int>* ids)
             return;
         merged.ResetFlags();
         merged = *source;
+        if constexpr (requires(Record& r) {
+                          r.m_uniformSize = true;
+                          r.m_size = 0;
+                      }) {
+            if (HasSubpathWidths(kind))
+                TakeSubpathWidth(first, merged.m_uniformSize, merged.m_size);
+        }
         for (CItem* child : selectedChildren) {
             if (child->GetItemType() != kind)
                 continue;

@@ -1,12 +1,10 @@
 // CLandmassItem: the stored record (common record, outline, flags, properties, then the child
 // lists) and its in-place reload, which keeps the objects of children that an undo snapshot
 // still names.
-#include <algorithm>
-
 #include "archive/AppServices.h"
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
-#include "items/landmass/ChildFactory.h"
+#include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -94,55 +92,12 @@ void CLandmassItem::Serialize(CXMLArchive& ar, int major, int minor, bool identi
 
 void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major, int minor, bool identity)
 {
-    std::vector<CItem*>& list = lists[kind];
-    if (ar.IsStoring()) {
-        ar.AddChildrenCount(static_cast<int>(list.size()));
-        for (CItem* child : list)
-            child->Serialize(ar, major, minor, identity);
-        return;
-    }
-
     // Frees an entry no longer listed; the view and the layers tree forget it first.
     const auto drop = [this](CItem* entry) {
         RemoveFromSelection(entry);
         AppServices().ForgetItem(entry);
         delete entry;
     };
-
-    int count = 0;
-    ar.LoadChildrenCount(count);
-    // The count alone never sizes anything: children are read while the data lasts.
-    size_t i = 0;
-    for (; static_cast<int>(i) < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
-        int id = -1;
-        if (identity)
-            ar.PeakID(id);
-        if (i < list.size() && list[i]->GetItemID() == id) {
-            list[i]->Serialize(ar, major, minor, identity);
-            continue;
-        }
-        if (i + 1 < list.size() && list[i + 1]->GetItemID() == id) {
-            drop(list[i]);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            list[i]->Serialize(ar, major, minor, identity);
-            continue;
-        }
-        CItem* child = CreateChildOfKind(kind);
-        if (child == nullptr)
-            break;
-        if (TakesTextures(kind))
-            child->SetTextureImageList(textureImageList);
-        child->Serialize(ar, major, minor, identity);
-        if (!ar.IsOk()) {
-            delete child;
-            break;
-        }
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(i, list.size())), child);
-    }
-    if (!ar.IsOk())
-        return;  // a broken record: keep what the list holds rather than cut by a bad count
-    while (list.size() > i) {
-        drop(list.back());
-        list.pop_back();
-    }
+    ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, TakesTextures(kind) ? textureImageList : nullptr,
+                         drop);
 }

@@ -6,8 +6,10 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
-#include "items/landmass/ChildFactory.h"
+#include "archive/AppServices.h"
+#include "items/landmass/ChildListStorage.h"
 #include "items/landmass/KindStandInItem.h"
+#include "items/landmass/SelectedRecords.h"
 
 using namespace Gdiplus;
 
@@ -15,6 +17,7 @@ CNestedParentStandIn::CNestedParentStandIn(ItemType type)
     : kinds(AcceptedKinds(type))
     , lists(kinds.size())
     , itemPath(new GraphicsPath())
+    , record(MakeDefaultRecord(type))
 {
     itemType = type;
     pathType = CKindStandInItem::PathKindOf(type);
@@ -27,6 +30,7 @@ CNestedParentStandIn::CNestedParentStandIn(const CNestedParentStandIn& source)
     , kinds(source.kinds)
     , lists(source.kinds.size())
     , itemPath(source.itemPath->Clone())
+    , record(source.record ? source.record->Clone() : nullptr)
 {
     itemType = source.itemType;
     pathType = source.pathType;
@@ -55,6 +59,7 @@ CNestedParentStandIn& CNestedParentStandIn::operator=(const CNestedParentStandIn
         CopyChildArray(&lists[i], &source.lists[i], 0);
     delete itemPath;
     itemPath = source.itemPath->Clone();
+    record.reset(source.record ? source.record->Clone() : nullptr);
     UpdateSelectionList();
     return *this;
 }
@@ -179,35 +184,21 @@ void CNestedParentStandIn::Serialize(CXMLArchive& ar, int major, int minor, bool
     CItem::Serialize(ar, major, minor, identity);
     SerializeOwnedPath(ar, &itemPath);
     SerializeOwnedPath(ar, &clickPath);
+    const auto drop = [this](CItem* entry) {
+        RemoveFromSelection(entry);
+        AppServices().ForgetItem(entry);
+        delete entry;
+    };
     for (size_t k = 0; k < kinds.size(); ++k) {
-        std::vector<CItem*>& list = lists[k];
-        if (ar.IsStoring()) {
-            ar.AddChildrenCount(static_cast<int>(list.size()));
-            for (CItem* child : list)
-                child->Serialize(ar, major, minor, identity);
-            continue;
-        }
-        int count = 0;
-        ar.LoadChildrenCount(count);
-        DeleteChildrenArray(&list);
-        list.clear();
-        for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
-            if (identity) {
-                int id = -1;
-                ar.PeakID(id);
-            }
-            CItem* child = CreateChildOfKind(kinds[k]);
-            if (child == nullptr)
-                break;
-            child->SetTextureImageList(textureImageList);
-            child->Serialize(ar, major, minor, identity);
-            list.push_back(child);
-        }
+        if (!ar.IsStoring() && !ar.IsOk())
+            break;
+        SerializeChildList(ar, lists[k], kinds[k], major, minor, identity, textureImageList, drop);
     }
     ar.EndObjectGroup();
     if (!ar.IsStoring()) {
         cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
         selectedChildren.clear();
+        UpdateSelectionList();
         RecomputeBoundingBox();
     }
 }
@@ -302,4 +293,13 @@ void CNestedParentStandIn::SetPolyline(const std::vector<PointF>& points)
     if (!points.empty())
         startingPoint = points.front();
     RecomputeBoundingBox();
+}
+
+bool CNestedParentStandIn::SetProperties(CItemProperties* properties)
+{
+    if (properties == nullptr || record == nullptr || propertiesLocked || properties->GetItemType() != itemType)
+        return false;
+    record->SetProperties(properties);
+    PreRenderItem(false, wxString(), RectF());
+    return true;
 }

@@ -8,6 +8,7 @@
 //
 // TODO: CCaveItem, CCorridorItem, CRoomItem, CWallItem and CCityWallItem replace this stand-in in
 // the landmass's child factory, with their records, wall drawing, joins and own combined bitmaps.
+#include <memory>
 #include <vector>
 
 #include "items/core/ParentItem.h"
@@ -31,6 +32,10 @@ public:
     bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
     Gdiplus::PointF GetStartingPoint() override;
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // The record of its kind with the kind's defaults.
+    CItemProperties* GetProperties() override { return record.get(); }
+    // A record of its kind is taken (flag-guarded) unless the properties are locked.
+    bool SetProperties(CItemProperties* properties) override;
     // Composes its own bitmap only.
     // TODO: the real nested parents compose their children into their combined bitmap.
     void RenderItem(Gdiplus::Graphics* graphics) override;
@@ -79,4 +84,5 @@ private:
     std::vector<ItemType> kinds;
     std::vector<std::vector<CItem*>> lists;  // parallel to kinds
     Gdiplus::GraphicsPath* itemPath;          // owned
+    std::unique_ptr<CItemProperties> record;  // null for kinds without a record
 };

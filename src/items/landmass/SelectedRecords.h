@@ -1,6 +1,7 @@
 #pragma once
 // The merged records of a landmass's selected children: one record per kind it may hold (those
 // of themes and presets, plus features and links), and the visit of the record of a kind.
+#include <memory>
 #include <utility>
 
 #include "archive/KindRecord.h"
@@ -25,4 +26,13 @@ bool VisitSelectedRecord(CSelectedRecords& records, ItemType type, F&& f)
         return true;
     }
     return VisitKindRecord(records, type, std::forward<F>(f));
+}
+
+// A new record of the kind with the kind's defaults; null for a kind without one.
+inline std::unique_ptr<CItemProperties> MakeDefaultRecord(ItemType type)
+{
+    CSelectedRecords defaults;
+    std::unique_ptr<CItemProperties> made;
+    VisitSelectedRecord(defaults, type, [&](auto& record) { made.reset(record.Clone()); });
+    return made;
 }

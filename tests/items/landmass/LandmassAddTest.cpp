@@ -200,3 +200,19 @@ TEST(LandmassAdd, PointKindsGoToRoomsOrTheLandmass)
     ASSERT_EQ(island.land.lists[ITEM_WINDROSE].size(), 1u);
     EXPECT_FLOAT_EQ(dirty.X, 20.0f);
 }
+
+TEST(LandmassAdd, NewLightBlockingChildrenWakeTheLightsTheyMeet)
+{
+    Island island;
+    CItem* light = MakeChild(ITEM_LIGHT_SOURCE, RectF(100, 100, 100, 100));
+    island.land.lists[ITEM_LIGHT_SOURCE].push_back(light);
+    auto room = Item(ITEM_CLOSED_AREA, RectF(150, 150, 10, 10));
+    RectF dirty;
+    ASSERT_NE(island.land.AddItem(room.get(), CAppData(), &dirty, 0), nullptr);
+    // The rectangle grows to the light's bounds.
+    EXPECT_FLOAT_EQ(dirty.X, 100.0f);
+    EXPECT_FLOAT_EQ(dirty.Width, 100.0f);
+    auto plot = Item(ITEM_PLOT, RectF(150, 150, 10, 10));
+    island.land.AddItem(plot.get(), CAppData(), &dirty, 0);
+    EXPECT_FLOAT_EQ(dirty.X, 150.0f);
+}

@@ -125,3 +125,45 @@ TEST(LandmassDraw, TheLandmassPaintsFillAndOutlineButTheBaseNothing)
     base.Draw(&empty.graphics, false, false, 1.0);
     EXPECT_FALSE(empty.Painted(150, 150));
 }
+
+TEST(LandmassDraw, RiversCutTheCoastWhereTheyMeetTheSea)
+{
+    Island island;
+    island.land.properties.m_fill.SetShow(true);
+    island.land.properties.m_fill.SetColor(Color(0xFF102030));
+    island.land.properties.m_fill.SetOpacity(100);
+    island.land.properties.m_outline.SetShow(true);
+    island.land.properties.m_outline.SetSize(4);
+    island.land.properties.m_outline.SetColor(Color(0xFFFF0000));
+    island.land.properties.m_outline.SetOpacity(100);
+    island.land.properties.m_texture.SetShow(false);
+    island.land.properties.m_shadow.SetShow(false);
+    island.Add(ITEM_RIVER, RectF(150, 150, 150, 0));  // crosses the coast at x = 250
+    Canvas canvas;
+    island.land.Draw(&canvas.graphics, false, false, 1.0);
+    EXPECT_FALSE(canvas.Painted(250, 150));  // the mouth
+    EXPECT_EQ(canvas.At(250, 100).GetR(), 255);
+    EXPECT_EQ(canvas.At(200, 150).GetValue(), 0xFF102030u);
+    // While dragging the coast is drawn whole.
+    island.land.appData.m_bDragging = true;
+    Canvas dragged;
+    island.land.Draw(&dragged.graphics, false, false, 1.0);
+    EXPECT_TRUE(dragged.Painted(250, 150));
+}
+
+TEST(LandmassDraw, TheLandmassBeingDrawnShowsThePieceUnderTheMouse)
+{
+    CLandmassItem land;
+    land.properties.m_outline.SetShow(false);
+    CToolSettings pen;
+    pen.PenType = PEN_LINE;
+    land.SetToolSettings(&pen);
+    land.AddPoint(PointF(10, 10));
+    land.AddPoint(PointF(100, 10));
+    land.SetPreviewPoint(PointF(100, 100));
+    Canvas canvas;
+    land.Draw(&canvas.graphics, true, false, 1.0);
+    EXPECT_EQ(canvas.At(50, 10).GetValue(), 0xFF000000u);   // hidden outline: black, 2 pixels
+    EXPECT_EQ(canvas.At(100, 60).GetValue(), 0xFF000000u);  // the piece to the mouse
+    EXPECT_FALSE(canvas.Painted(60, 60));
+}

@@ -5,6 +5,7 @@
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/BoundaryProperties.h"
 #include "properties/RegionProperties.h"
+#include "properties/RoadProperties.h"
 #include "properties/RoomProperties.h"
 
 using namespace Gdiplus;
@@ -246,4 +247,109 @@ TEST(LandmassProperties, SelectedChildrenTakeAndMergeRecords)
     EXPECT_FLOAT_EQ(dirty.X, 110.0f);
     std::vector<int> none;
     EXPECT_FALSE(island.land.SetChildProperties(&red, ITEM_REGION, &dirty, &onlyName, &none));
+}
+
+TEST(LandmassEdit, DraggingAPointOfTheCoast)
+{
+    Island island;
+    island.land.selected = true;
+    island.land.selectedPoint = PointF(300, 300);
+    CPointEditToolSettings settings;
+    settings.PointDisplay = POINT_EDIT_ALL_POINTS;
+    // The first step (no drag yet): the outline's bounds before and after.
+    const RectF first = island.land.ProcessPointsEditDrag(PointF(300, 300), PointF(320, 330), settings, true);
+    EXPECT_FLOAT_EQ(first.X, 100.0f);
+    EXPECT_FLOAT_EQ(first.X + first.Width, 320.0f);
+    EXPECT_FLOAT_EQ(first.Y + first.Height, 330.0f);
+    // While dragging: the area that changed (with the moved points grown by 2.5), grown by 10.
+    const RectF next = island.land.ProcessPointsEditDrag(PointF(320, 330), PointF(330, 340), settings, true);
+    EXPECT_NEAR(next.X + next.Width, 330.0f + 2.5f + 10.0f, 0.5f);
+    EXPECT_NEAR(next.Y + next.Height, 340.0f + 2.5f + 10.0f, 0.5f);
+    // Nothing selected: nothing moves.
+    island.land.selected = false;
+    const RectF none = island.land.ProcessPointsEditDrag(PointF(0, 0), PointF(5, 5), settings, false);
+    EXPECT_EQ(none.Width, 0.0f);
+}
+
+TEST(LandmassEdit, EndOfADragRerendersAndHandsOverLabelsThatLeft)
+{
+    Island island;
+    island.land.dragRenderRect[0] = 1;
+    island.land.dragRenderRect[2] = 5;
+    island.land.dragRenderRect[3] = 5;
+    unsigned char action = 1;
+    std::vector<CItem*> moved;
+    EXPECT_EQ(island.land.FinishDragging(TOOL_ZOOM, &action, &moved, nullptr, 0, false).Width, 0.0f);
+    EXPECT_EQ(island.land.dragRenderRect[2], 0);  // cleared whatever the tool
+
+    CItem* label = island.Add(ITEM_LABEL, RectF(500, 500, 20, 10), true);
+    CItem* stays = island.Add(ITEM_LABEL, RectF(150, 150, 20, 10), true);
+    const RectF dirty = island.land.FinishDragging(TOOL_TRANSFORM, &action, &moved, nullptr, 0, false);
+    EXPECT_EQ(moved, std::vector<CItem*>{label});
+    EXPECT_EQ(island.land.lists[ITEM_LABEL], std::vector<CItem*>{stays});
+    EXPECT_GE(dirty.X + dirty.Width, 520.0f);
+    delete label;
+}
+
+TEST(LandmassAdd, AnEditedLabelIsWrittenBackInPlace)
+{
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 400, 400));
+    CItem* first = MakeChild(ITEM_LABEL, RectF(10, 10, 20, 5));
+    CItem* second = MakeChild(ITEM_LABEL, RectF(50, 10, 20, 5));
+    first->selected = second->selected = true;
+    land.lists[ITEM_LABEL] = {first, second};
+    land.UpdateSelectionList();
+    std::unique_ptr<CItem> edited(MakeChild(ITEM_LABEL, RectF(10, 10, 40, 5)));
+    static_cast<CLabelItem*>(edited.get())->SetText(wxS("Harbour"));
+    RectF dirty;
+    EXPECT_EQ(land.AddItem(edited.get(), CAppData(), &dirty, 0), nullptr);
+    ASSERT_EQ(land.lists[ITEM_LABEL].size(), 2u);
+    EXPECT_EQ(land.lists[ITEM_LABEL][0], first);  // same object, new content
+    EXPECT_EQ(static_cast<CLabelItem*>(first)->GetText(), wxS("Harbour"));
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_EQ(land.selectedChildren, std::list<CItem*>{second});
+    EXPECT_FLOAT_EQ(dirty.Width, 40.0f);
+}
+
+namespace {
+
+// A road with a width per sub-path.
+class CWideRoad : public CKindStandInItem
+{
+public:
+    explicit CWideRoad(std::vector<int> widths) : CKindStandInItem(ITEM_ROAD), widths(std::move(widths)) {}
+    std::vector<int> GetPathStartWidths() override { return widths; }
+    std::vector<int> widths;
+};
+
+} // namespace
+
+TEST(LandmassProperties, PathLikeRecordsShowTheSubpathWidth)
+{
+    struct Case {
+        std::vector<int> widths;
+        int selectedSubpath;
+        bool uniform;
+        int size;  // -1: the record's own
+    };
+    const Case cases[] = {{{3, 7}, 1, true, 7}, {{9}, -1, true, 9}, {{3, 7}, -1, false, -1}, {{5, 5}, -1, true, -1}};
+    for (const Case& c : cases) {
+        Island island;
+        auto* road = new CWideRoad(c.widths);
+        road->SetPolyline({{110, 110}, {200, 110}});
+        road->selected = true;
+        road->selectedSegment = c.selectedSubpath;
+        auto* other = new CWideRoad({1});
+        other->SetPolyline({{110, 150}, {200, 150}});
+        other->selected = true;
+        island.land.lists[ITEM_ROAD] = {road, other};
+        island.land.selectedChildren = {road, other};
+        const int own = static_cast<CRoadProperties*>(road->GetProperties())->m_size;
+        auto* merged = dynamic_cast<CRoadProperties*>(island.land.GetSelectedItemProperties(nullptr));
+        ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(merged->m_uniformSize, c.uniform) << c.widths.size();
+        EXPECT_EQ(merged->m_size, c.size == -1 ? own : c.size) << c.widths.size();
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "items/landmass/LandmassTestSupport.h"
+#include "properties/RoomProperties.h"
 
 using namespace Gdiplus;
 using landtest::MakeChild;
@@ -198,4 +199,16 @@ TEST(LandmassPrerender, RiversStopAtComposedLakes)
     EXPECT_TRUE(Near(r.At(60, 100), Kind(ITEM_RIVER)));
     EXPECT_TRUE(Near(r.At(100, 100), Color(CLakeItem::kWaterColour)));
     EXPECT_TRUE(Near(r.At(150, 100), Kind(ITEM_RIVER)));
+}
+
+TEST(LandmassPrerender, RoomsThatMergeTheirWallsStayOut)
+{
+    Rendered r;
+    CItem* room = r.Add(ITEM_CLOSED_AREA, RectF(50, 50, 40, 40));
+    CItem* other = r.Add(ITEM_CLOSED_AREA, RectF(150, 50, 40, 40));
+    static_cast<CRoomProperties*>(room->GetProperties())->m_mergeWalls = true;
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_TRUE(Near(r.At(70, 70), Color(kLand)));
+    EXPECT_TRUE(Near(r.At(170, 70), Kind(ITEM_CLOSED_AREA)));
+    (void)other;
 }

@@ -146,6 +146,8 @@ TEST(LandmassStorage, UndoReloadKeepsTheObjectsOfExistingChildren)
     FillIsland(land);
     std::vector<CItem*> before;
     land.GetAllChildrenVector(&before);
+    auto* room = static_cast<CParentItem*>(land.lists[ITEM_CLOSED_AREA][0]);
+    CItem* pool = room->GetItemArrayForItem(ITEM_POOL)->front();
     std::vector<std::uint8_t> snapshot = landtest::Snapshot(land);
 
     // A road inserted in front after the snapshot: undo takes it out, the rest reload in place.
@@ -159,6 +161,7 @@ TEST(LandmassStorage, UndoReloadKeepsTheObjectsOfExistingChildren)
     std::vector<CItem*> after;
     land.GetAllChildrenVector(&after);
     EXPECT_EQ(after, before);
+    EXPECT_EQ(room->GetItemArrayForItem(ITEM_POOL)->front(), pool);  // nested children too
     EXPECT_FLOAT_EQ(land.lists[ITEM_REGION][0]->GetBounds(false).X, 30.0f);
     EXPECT_EQ(services.forgotten, std::vector<CItem*>{inserted});
     EXPECT_TRUE(land.selectedChildren.empty());
@@ -218,4 +221,19 @@ TEST(LandmassStorage, DamagedCountStopsAtTheEndOfTheData)
     std::vector<CItem*> all;
     loaded.GetAllChildrenVector(&all);
     EXPECT_LT(all.size(), 30u);
+}
+
+TEST(LandmassStorage, NewChildrenOfTexturedKindsGetTheTextureLibrary)
+{
+    CLandmassItem source;
+    FillIsland(source);
+    std::vector<std::uint8_t> bytes = landtest::Snapshot(source, 27, false);
+    CLandmassItem loaded;
+    auto* library = reinterpret_cast<CTileImageList*>(&bytes);  // only compared, never used
+    loaded.SetImageLists(nullptr, library);
+    ASSERT_TRUE(landtest::Reload(loaded, bytes, 27, false));
+    EXPECT_EQ(loaded.lists[ITEM_REGION][0]->textureImageList, library);
+    EXPECT_EQ(loaded.lists[ITEM_CONTOUR_REGION][0]->textureImageList, library);
+    EXPECT_EQ(loaded.lists[ITEM_LABEL][0]->textureImageList, nullptr);
+    EXPECT_EQ(loaded.lists[ITEM_CAVE][0]->textureImageList, nullptr);
 }

@@ -294,3 +294,92 @@ TEST(ShorelineWorker, AMapTooLargeForARingBitmapDrawsNoRings)
     screen.GetPixel(10, 10, &c);
     EXPECT_EQ(c.GetA(), 0);
 }
+
+TEST(ShorelineWorker, HandOversWaitingTogetherAreRenderedOnceOverTheirUnion)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = std::make_unique<CLandmassItem>();
+    landtest::SetFractalCoast(*island, 100, 100, 1500);
+    CShoreline shoreline;
+    shoreline.SetAllShorelineOptions({Style(EDGE_TYPE_SHADELINE, CShoreline::kMaxLevel, 300, 20)});
+    const std::vector<CLandmassItem*> landmasses{base.get(), island.get()};
+    // A long render keeps the worker busy while the next two hand-overs wait together.
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_2, RectF(), true);
+    ASSERT_TRUE(WaitFor([&] { return !shoreline.IsPending(); }));
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_2, RectF(0, 0, 10, 10), true);
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_2, RectF(20, 20, 10, 10), true);
+    ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() >= 2 && !shoreline.IsPending(); }));
+    ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() == 2; }));
+    const RectF done = shoreline.GetWorkingDirty();
+    EXPECT_EQ(done.X, 0.0f);
+    EXPECT_EQ(done.Y, 0.0f);
+    EXPECT_EQ(done.Width, 30.0f);
+    EXPECT_EQ(done.Height, 30.0f);
+}
+
+TEST(Shoreline, ShadesDarkenTowardsTheCoastAndStrokesGlowOutside)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = Square(100, 100, 100);
+    const auto alphaAt = [&](EdgeType type, int level, int x) {
+        CShoreline shoreline;
+        shoreline.SetAllShorelineOptions({Style(type, level, 40, 0)});
+        Bitmap bitmap(400, 400, PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&bitmap);
+            shoreline.DrawShoreline(&graphics, wxSize(400, 400), {base.get(), island.get()}, 1.0, PREVIEW_QUALITY_0);
+        }
+        Color c;
+        bitmap.GetPixel(x, 150, &c);
+        return static_cast<int>(c.GetA());
+    };
+    // Shade: every ring covers the sea next to the coast; the outermost band only once.
+    const int nearCoast = alphaAt(EDGE_TYPE_SHADE, 3, 95);
+    const int farOut = alphaAt(EDGE_TYPE_SHADE, 3, 65);
+    EXPECT_GT(nearCoast, farOut);
+    EXPECT_GT(farOut, 0);
+    EXPECT_EQ(alphaAt(EDGE_TYPE_SHADE, 3, 50), 0);  // beyond the reach
+    // Stroke: a soft band outside the coast.
+    EXPECT_GT(alphaAt(EDGE_TYPE_STROKE, 1, 92), 0);
+    EXPECT_EQ(alphaAt(EDGE_TYPE_STROKE, 1, 20), 0);
+}
+
+TEST(ShorelineWorker, TheScreenLeavesTheRingsOutWhileARenderRuns)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = std::make_unique<CLandmassItem>();
+    landtest::SetFractalCoast(*island, 100, 100, 1500);
+    const std::vector<CLandmassItem*> landmasses{base.get(), island.get()};
+    CShoreline shoreline;
+    shoreline.SetAllShorelineOptions({Style(EDGE_TYPE_SHADE, 1, 30, 0)});
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_0, RectF(), true);
+    ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() == 1 && !shoreline.IsPending(); }));
+    const auto ringsShown = [&] {
+        Bitmap screen(200, 200, PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&screen);
+            graphics.TranslateTransform(-20, -20);  // the sea just off the coast's corner at (100, 100)
+            shoreline.RenderShorelines(&graphics, wxSize(200, 200));
+        }
+        int painted = 0;
+        for (int y = 0; y < 200; y += 5)
+            for (int x = 0; x < 200; x += 5) {
+                Color c;
+                screen.GetPixel(x, y, &c);
+                painted += c.GetA() > 0 ? 1 : 0;
+            }
+        return painted > 0;
+    };
+    EXPECT_TRUE(ringsShown());
+
+    // A long render holds the ring bitmap: the screen goes on without the rings meanwhile.
+    shoreline.SetAllShorelineOptions({Style(EDGE_TYPE_SHADELINE, CShoreline::kMaxLevel, 300, 20)});
+    shoreline.PreRenderShoreline(wxSize(2000, 2000), landmasses, 1.0, PREVIEW_QUALITY_2, RectF(), true);
+    ASSERT_TRUE(WaitFor([&] { return !shoreline.IsPending(); }));
+    const bool shownDuringRender = ringsShown();
+    if (shoreline.GetRenderCount() == 1) {  // the render was still running when the screen asked
+        EXPECT_FALSE(shownDuringRender);
+    }
+    ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() == 2; }));
+    EXPECT_TRUE(ringsShown());
+}

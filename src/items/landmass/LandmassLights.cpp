@@ -1,0 +1,94 @@
+// CLandmassItem: the clip a light source is drawn through: its visibility polygon against the
+// light-blocking children near it (features, closed areas, corridors, walls, city walls,
+// buildings), confined to the coast.
+#include "items/annotation/FeatureItem.h"
+#include "items/city/BuildingItem.h"
+#include "items/landmass/LandmassItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+struct ObstacleKind {
+    ItemType kind;
+    int perimeter;  // the perimeter kind asked of the item
+    ClipperLib::PolyFillType fill;
+};
+
+constexpr ObstacleKind kObstacles[] = {{ITEM_FEATURE, 1, ClipperLib::pftEvenOdd},
+                                       {ITEM_CLOSED_AREA, 2, ClipperLib::pftPositive},
+                                       {ITEM_CORRIDOR, 2, ClipperLib::pftPositive},
+                                       {ITEM_WALL, 1, ClipperLib::pftPositive},
+                                       {ITEM_CITY_WALL, 1, ClipperLib::pftPositive},
+                                       {ITEM_BUILDING, 1, ClipperLib::pftPositive}};
+
+constexpr int kCourtyardBuilding = 8;
+
+bool StrictOverlap(const RectF& c, const RectF& light)
+{
+    return c.X + c.Width > light.X && light.Y + light.Height > c.Y && light.X + light.Width > c.X &&
+           c.Y + c.Height > light.Y;
+}
+
+// Whether the candidate stands over the light's centroid (a courtyard building by its inner
+// perimeter, so that a light in the courtyard is outside it).
+bool CoversCentroid(CItem* candidate, PointF centroid)
+{
+    if (auto* building = dynamic_cast<CBuildingItem*>(candidate)) {
+        if (static_cast<int>(building->GetBuildingType()) == kCourtyardBuilding) {
+            GraphicsPath perimeter;
+            building->GetPerimeterPath(&perimeter, static_cast<PerimeterPath>(1));
+            return perimeter.IsVisible(centroid) != FALSE;
+        }
+    }
+    return candidate->Contains(centroid);
+}
+
+} // namespace
+
+void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, const Region* confine, Region& clip)
+{
+    const RectF lightBounds = light->GetBounds(false);
+    RectF area = GetBounds(false);
+    RectF::Union(area, area, lightBounds);
+    const PointF centroid = light->FindCentroid(nullptr);
+    // TODO: the light source's stored centre (CLightSourceItem), once light sources are built;
+    // the stand-in's centroid until then.
+    const PointF centre = centroid;
+    GraphicsPath obstacles;
+    for (const ObstacleKind& obstacle : kObstacles) {
+        for (CItem* candidate : lists[obstacle.kind]) {
+            if (!candidate->IsLightBlocking())
+                continue;
+            const RectF b = candidate->GetBounds(false);
+            if (!StrictOverlap(b, lightBounds))
+                continue;
+            if (composing && obstacle.kind == ITEM_FEATURE) {
+                // In the combined bitmap features count by their type.
+                const auto* feature = dynamic_cast<CFeatureItem*>(candidate);
+                const FeatureType type = feature != nullptr ? feature->GetFeatureType() : FEATURE_TYPE_SINGLE;
+                if (type == FEATURE_TYPE_COMBINED || (type == FEATURE_TYPE_SINGLE && candidate->Contains(centroid)))
+                    continue;
+            } else if (CoversCentroid(candidate, centroid)) {
+                continue;
+            }
+            GraphicsPath outline;
+            candidate->GetPerimeterPath(&outline, static_cast<PerimeterPath>(obstacle.perimeter));
+            // TODO: a corridor's wall notches, a city wall's tower perimeters and the light gaps,
+            // blocks and clip areas of doors and windows join here once those kinds are built.
+            UnionAll(&outline, 1.0, obstacle.fill, false);
+            obstacles.AddPath(&outline, FALSE);
+            RectF::Union(area, area, b);
+        }
+    }
+    if (obstacles.GetPointCount() > 0) {
+        UnionAll(&obstacles, 1.0, ClipperLib::pftPositive, false);
+        UnionAll(&obstacles, 1.0, ClipperLib::pftEvenOdd, false);
+    }
+    GraphicsPath mask;
+    GetVisibilityMask(centre, area, obstacles.GetPointCount() > 0 ? &obstacles : nullptr, &mask, scale);
+    clip.MakeEmpty();
+    clip.Union(&mask);
+    if (confine != nullptr)
+        clip.Intersect(confine);
+}

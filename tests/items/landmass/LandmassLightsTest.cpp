@@ -1,0 +1,118 @@
+// Light sources drawn through their shadow clips, and the automatic labels of a landmass.
+#include <gtest/gtest.h>
+
+#include "items/landmass/LandmassTestSupport.h"
+
+using namespace Gdiplus;
+using landtest::MakeChild;
+
+namespace {
+
+struct LitIsland {
+    LitIsland()
+    {
+        landtest::SetRectCoast(land, RectF(0, 0, 400, 400));
+        light = MakeChild(ITEM_LIGHT_SOURCE, RectF(50, 50, 300, 300));  // centroid (200, 200)
+        land.lists[ITEM_LIGHT_SOURCE].push_back(light);
+    }
+    CItem* AddRoom(RectF rect, bool blocking)
+    {
+        CItem* room = MakeChild(ITEM_CLOSED_AREA, rect);
+        room->GetProperties()->SetLightBlocking(blocking);
+        land.lists[ITEM_CLOSED_AREA].push_back(room);
+        return room;
+    }
+    CLandmassItem land;
+    CItem* light = nullptr;
+};
+
+bool Lit(Bitmap& bitmap, int x, int y)
+{
+    Color c;
+    bitmap.GetPixel(x, y, &c);
+    return c.GetValue() == CKindStandInItem::ColourOf(ITEM_LIGHT_SOURCE);
+}
+
+// Counts the automatic labels asked of it.
+class CLabelled : public CKindStandInItem
+{
+public:
+    explicit CLabelled(ItemType kind) : CKindStandInItem(kind) {}
+    void DrawAutoLabel(Graphics*, wxString, Color, double, double, double) override { ++labels; }
+    int labels = 0;
+};
+
+} // namespace
+
+TEST(LandmassLights, LightingStopsBehindBlockingRooms)
+{
+    LitIsland island;
+    island.AddRoom(RectF(260, 150, 20, 100), true);
+    island.AddRoom(RectF(120, 150, 20, 100), false);  // casts no shadow
+    Bitmap bitmap(400, 400, PixelFormat32bppPARGB);
+    Graphics graphics(&bitmap);
+    island.land.DrawLandmassChildren(&graphics, 1.0, 0x200000000ULL, false, false);
+    EXPECT_TRUE(Lit(bitmap, 230, 200));
+    EXPECT_FALSE(Lit(bitmap, 320, 200));  // behind the blocking room
+    EXPECT_TRUE(Lit(bitmap, 320, 60));     // past its corner
+    EXPECT_TRUE(Lit(bitmap, 80, 200));     // behind the room that blocks nothing
+
+    // A room around the light casts no shadow on it.
+    LitIsland inside;
+    inside.AddRoom(RectF(150, 150, 100, 100), true);
+    Bitmap open(400, 400, PixelFormat32bppPARGB);
+    Graphics openGraphics(&open);
+    inside.land.DrawLandmassChildren(&openGraphics, 1.0, 0x200000000ULL, false, false);
+    EXPECT_TRUE(Lit(open, 320, 200));
+}
+
+TEST(LandmassLights, TheCombinedBitmapComposesLightsThroughTheirClips)
+{
+    landtest::Slots slots;
+    LitIsland island;
+    island.land.properties.m_fill.SetShow(false);
+    island.land.properties.m_outline.SetShow(false);
+    island.land.AssignRenderBitmap(slots.Make(), slots.Make());
+    island.light->AssignRenderBitmap(slots.Make());
+    CItem* room = island.AddRoom(RectF(260, 150, 20, 100), true);
+    room->AssignRenderBitmap(slots.Make());
+    island.land.PreRenderCombined(false, wxString(), RectF(), false);
+    Bitmap* combined = *island.land.GetCombinedBitmapSlot();
+    ASSERT_NE(combined, nullptr);
+    EXPECT_TRUE(Lit(*combined, 230, 200));
+    EXPECT_FALSE(Lit(*combined, 320, 200));
+}
+
+TEST(LandmassLabels, KindsMaskHiddenAndBase)
+{
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 100, 100));
+    auto* river = new CLabelled(ITEM_RIVER);
+    auto* road = new CLabelled(ITEM_ROAD);
+    land.lists[ITEM_RIVER].push_back(river);
+    land.lists[ITEM_ROAD].push_back(road);
+    CItem* feature = MakeChild(ITEM_FEATURE, RectF(10, 10, 5, 5));
+    land.lists[ITEM_FEATURE].push_back(feature);
+    CAutoLabelOptions options;
+    for (auto& label : options.m_labels)
+        label.show = true;
+    options.m_labels[CAutoLabelOptions::MEMBER_FEATURE].show = false;
+    land.SetAutoLabelOptions(options, false);
+    Bitmap bitmap(10, 10, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+
+    feature->autoLabelBounds = RectF(1, 2, 3, 4);
+    land.DrawAutoLabels(&graphics, 1.0, ~0ULL & ~0x8ULL, false, false);  // no river bit
+    EXPECT_EQ(river->labels, 0);
+    EXPECT_EQ(road->labels, 1);
+    EXPECT_EQ(feature->autoLabelBounds.Width, 0.0f);  // feature labels off: their rectangles cleared
+
+    land.SetVisibility(false);
+    land.DrawAutoLabels(&graphics, 1.0, ~0ULL, false, false);
+    EXPECT_EQ(road->labels, 1);
+    land.DrawAutoLabels(&graphics, 1.0, ~0ULL, false, true);
+    EXPECT_EQ(road->labels, 2);
+    EXPECT_EQ(river->labels, 1);
+    land.DrawAutoLabels(&graphics, 1.0, ~0ULL, true, true);  // nothing selected
+    EXPECT_EQ(road->labels, 2);
+}
