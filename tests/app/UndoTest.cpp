@@ -204,8 +204,8 @@ TEST(DocVarsSnapshot, OlderVersionsHoldOneGridRecord)
     }
     CDocVars loaded;
     CXMLArchive ar(buffer, false);
-    // (only the grid records are looked at: the other records store the current form whatever
-    // version they are handed, so a 0.26 memory store is not read back whole)
+    // (only the grid records are looked at: the theme stores the current form whatever version it
+    // is handed, so a 0.26 memory store is not read back whole)
     loaded.Serialize(ar, 0, 26, nullptr, nullptr, true);
     ASSERT_EQ(loaded.m_gridOptions.size(), 1u);
     EXPECT_EQ(loaded.m_gridOptions[0].lineSize, 9);
