@@ -43,8 +43,9 @@ TEST(Program, StartsReadsSettingsAndEndsCleanly)
     for (std::string& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string exe = VLT_APP_EXE;
-    char* argv[] = {exe.data(), nullptr};
+    // the restart option is accepted (and has no effect)
+    std::string exe = VLT_APP_EXE, restart = "--RestartByRestartManager=1";
+    char* argv[] = {exe.data(), restart.data(), nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, VLT_APP_EXE, nullptr, nullptr, argv, envp.data()), 0);
 
