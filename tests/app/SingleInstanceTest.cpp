@@ -12,7 +12,9 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/timer.h>
 #include <wx/filename.h>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
@@ -177,4 +179,22 @@ TEST(SingleInstance, SecondInstanceHandsItsFileOverAndEnds)
     EXPECT_EQ(RunSecondInstance({}, folder), 255);
     EXPECT_EQ(OpenCount(), 1u);
     CloseAllDocuments();
+}
+
+TEST(SingleInstance, NoAnswerWhileAModalDialogIsOpenOrWithoutAServer)
+{
+    CrossProcessServer server;
+    wxDialog dialog(nullptr, wxID_ANY, "modal");
+    wxConnectionBase* duringModal = reinterpret_cast<wxConnectionBase*>(1);
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        duringModal = server.OnAcceptConnection("Veltrana");
+        dialog.EndModal(wxID_OK);
+    });
+    timer.StartOnce(50);
+    dialog.ShowModal();
+    EXPECT_EQ(duringModal, nullptr) << "a running instance with a modal dialog refuses";
+
+    // nobody listens on the socket: the second instance reports that nothing answers
+    EXPECT_FALSE(SendPathToRunningInstance("/some/map.vlt"));
 }
