@@ -152,9 +152,14 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     ar.GetFileSpecVersion(&major, &minor);
     const bool versionOk = !(major > kFileMajor || minor < kOldestMinor || minor > kFileMinor);
     const bool loaded = Serialize(ar);
-    const bool complete = ar.Close() && loaded;
+    const bool archiveOk = ar.Close();
+    const bool complete = archiveOk && loaded;
     if (!versionOk)
         ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
+                       wxOK | wxICON_ERROR);
+    else if (archiveOk && !loaded)
+        // a part the archive read well but the map cannot take (guidelines, for now)
+        ShowAppMessage(_("The file you selected could not be read completely and was not opened."),
                        wxOK | wxICON_ERROR);
     // A damaged or truncated file was reported by the archive; it is refused, so that a later
     // save cannot replace the original by half a map.
