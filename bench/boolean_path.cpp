@@ -11,8 +11,7 @@
 // copy (an item merged with its duplicate). Nothing crosses and every point of either lies on the
 // other outline; against Clipper's union of the same outlines, and 100,000 against 10,000 sides
 // to show the growth (near 10 when the cost grows with the number of sides).
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 
 #include <cmath>
 #include <cstdio>
@@ -270,25 +269,18 @@ BENCHMARK(BM_BooleanPathIdentical)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(be
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("CBooleanPath union / Clipper union of the flattened outlines", "BM_BooleanPathUnion",
-                        "BM_ClipperUnion");
-    reporter.PrintRatio("CBooleanPath / Clipper union, 500 corners along", "BM_BooleanPathAlongOutline/500",
-                        "BM_ClipperAlongOutline/500");
-    reporter.PrintRatio("CBooleanPath / Clipper union, 4,000 corners along", "BM_BooleanPathAlongOutline/4000",
-                        "BM_ClipperAlongOutline/4000");
-    reporter.PrintRatio("CBooleanPath / Clipper union, identical 20,000 sides", "BM_BooleanPathIdentical/20000",
-                        "BM_ClipperIdentical/20000");
-    reporter.PrintRatio("CBooleanPath identical union, 100,000 / 10,000 sides", "BM_BooleanPathIdentical/100000",
-                        "BM_BooleanPathIdentical/10000");
-    reporter.PrintRatio("Clipper identical union, 100,000 / 10,000 sides", "BM_ClipperIdentical/100000",
-                        "BM_ClipperIdentical/10000");
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("CBooleanPath union / Clipper union of the flattened outlines", "BM_BooleanPathUnion",
+                            "BM_ClipperUnion");
+        reporter.PrintRatio("CBooleanPath / Clipper union, 500 corners along", "BM_BooleanPathAlongOutline/500",
+                            "BM_ClipperAlongOutline/500");
+        reporter.PrintRatio("CBooleanPath / Clipper union, 4,000 corners along", "BM_BooleanPathAlongOutline/4000",
+                            "BM_ClipperAlongOutline/4000");
+        reporter.PrintRatio("CBooleanPath / Clipper union, identical 20,000 sides", "BM_BooleanPathIdentical/20000",
+                            "BM_ClipperIdentical/20000");
+        reporter.PrintRatio("CBooleanPath identical union, 100,000 / 10,000 sides", "BM_BooleanPathIdentical/100000",
+                            "BM_BooleanPathIdentical/10000");
+        reporter.PrintRatio("Clipper identical union, 100,000 / 10,000 sides", "BM_ClipperIdentical/100000",
+                            "BM_ClipperIdentical/10000");
+    });
 }
