@@ -18,11 +18,6 @@ CKindStandInItem::CKindStandInItem(ItemType type)
 CKindStandInItem::CKindStandInItem(const CKindStandInItem& source)
     : CStandInShape<CItem>(source)
 {
-    itemType = source.itemType;
-    pathType = source.pathType;
-    segmentEditable = source.segmentEditable;
-    lightBlockingCapable = source.lightBlockingCapable;
-    selected = source.selected;
 }
 
 CKindStandInItem& CKindStandInItem::operator=(const CKindStandInItem& source)
@@ -30,10 +25,7 @@ CKindStandInItem& CKindStandInItem::operator=(const CKindStandInItem& source)
     if (this == &source)
         return *this;
     CStandInShape<CItem>::operator=(source);
-    itemType = source.itemType;
-    pathType = source.pathType;
     segmentEditable = source.segmentEditable;
-    lightBlockingCapable = source.lightBlockingCapable;
     return *this;
 }
 

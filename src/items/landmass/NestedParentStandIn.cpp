@@ -27,11 +27,6 @@ CNestedParentStandIn::CNestedParentStandIn(const CNestedParentStandIn& source)
     , kinds(source.kinds)
     , lists(source.kinds.size())
 {
-    itemType = source.itemType;
-    pathType = source.pathType;
-    segmentEditable = source.segmentEditable;
-    lightBlockingCapable = source.lightBlockingCapable;
-    selected = source.selected;
     for (size_t i = 0; i < kinds.size(); ++i)
         CopyChildArray(&lists[i], &source.lists[i], 0);
 }
@@ -41,9 +36,6 @@ CNestedParentStandIn& CNestedParentStandIn::operator=(const CNestedParentStandIn
     if (this == &source)
         return *this;
     CStandInShape<CParentItem>::operator=(source);
-    itemType = source.itemType;
-    pathType = source.pathType;
-    lightBlockingCapable = source.lightBlockingCapable;
     for (std::vector<CItem*>& list : lists)
         DeleteChildrenArray(&list);
     kinds = source.kinds;

@@ -21,6 +21,11 @@ CStandInShape<Base>::CStandInShape(const CStandInShape& source)
     , itemPath(source.itemPath->Clone())
     , record(source.record ? source.record->Clone() : nullptr)
 {
+    this->itemType = source.itemType;
+    this->pathType = source.pathType;
+    this->segmentEditable = source.segmentEditable;
+    this->lightBlockingCapable = source.lightBlockingCapable;
+    this->selected = source.selected;
 }
 
 template <class Base>
@@ -29,6 +34,9 @@ CStandInShape<Base>& CStandInShape<Base>::operator=(const CStandInShape& source)
     if (this == &source)
         return *this;
     Base::operator=(source);
+    this->itemType = source.itemType;
+    this->pathType = source.pathType;
+    this->lightBlockingCapable = source.lightBlockingCapable;
     toolSettings = source.toolSettings;
     delete itemPath;
     itemPath = source.itemPath->Clone();

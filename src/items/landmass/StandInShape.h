@@ -16,6 +16,8 @@ class CStandInShape : public Base
 {
 public:
     explicit CStandInShape(ItemType type);
+    // A copy takes the path, record and tool settings, the kind, path kind and light-blocking
+    // flag; the copy constructor also the segment-editable flag and the selection.
     CStandInShape(const CStandInShape& source);
     CStandInShape& operator=(const CStandInShape& source);
     ~CStandInShape() override;
