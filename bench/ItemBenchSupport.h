@@ -1,8 +1,8 @@
 #pragma once
-// What the item benchmarks share: the GDI+ start-up around a run whose ratios main prints, the
-// wavy rings their outlines are made of, and two closed items that hold their own item path.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+// What the item benchmarks share: the GDI+ start-up around a run whose ratios main prints
+// (BenchMain.h), the wavy rings their outlines are made of, and two closed items that hold their
+// own item path.
+#include "BenchMain.h"
 
 #include <cmath>
 #include <vector>
@@ -26,23 +26,8 @@ std::vector<Gdiplus::PointF> Ring(double cx, double cy, int count, Radius radius
     return ring;
 }
 
-// Starts GDI+, runs the benchmarks the command line selects through a ratio reporter, hands the
-// reporter to ratios (which prints the ratios and frees what must go before the shut-down), then
-// shuts both down.
-template <class Ratios>
-int RunWithGdiplus(int argc, char** argv, Ratios ratios)
-{
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    ratios(reporter);
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
-}
+// The start-up of BenchMain.h, also under this namespace.
+using ::RunWithGdiplus;
 
 // A closed region whose outline is the given ring; its bounds are kept as concrete items keep
 // them (computed once).

@@ -5,8 +5,7 @@
 // pieces off it, so the cost follows the destination rather than the zoom. A texture band 200 pixels wide (laid in
 // slices) against one 84 wide (laid whole) along the same path: full resolution at both widths,
 // the cost growing with the band's area.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -89,30 +88,28 @@ BENCHMARK(Band200)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vlt-bench-bands-" + std::to_string(::getpid()));
-    int rc = 0;
-    if (!WriteImage(folder / "Art" / "Stone" / "stone.png", 64, 64) ||
-        !WriteImage(folder / "Art" / "Stone" / "frame.png", 48, 16)) {
-        std::fprintf(stderr, "cannot write the images\n");
-        rc = 1;
-    } else {
-        library = new CTileImageList();
-        library->AddTileFolder(wxString((folder / "Art" / "Stone").string()));
-        target = new Bitmap(kWidth, kHeight, PixelFormat32bppPARGB);
-        CRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("BorderZoom20 / BorderZoom1", "BorderZoom20", "BorderZoom1");
-        reporter.PrintRatio("Band200 / Band84", "Band200", "Band84");
-        delete target;
-        delete library;
-    }
+    const int rc = RunWithGdiplus(
+        argc, argv,
+        [&] {
+            if (!WriteImage(folder / "Art" / "Stone" / "stone.png", 64, 64) ||
+                !WriteImage(folder / "Art" / "Stone" / "frame.png", 48, 16)) {
+                std::fprintf(stderr, "cannot write the images\n");
+                return false;
+            }
+            library = new CTileImageList();
+            library->AddTileFolder(wxString((folder / "Art" / "Stone").string()));
+            target = new Bitmap(kWidth, kHeight, PixelFormat32bppPARGB);
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("BorderZoom20 / BorderZoom1", "BorderZoom20", "BorderZoom1");
+            reporter.PrintRatio("Band200 / Band84", "Band200", "Band84");
+            delete target;
+            delete library;
+        });
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    GdiplusShutdown(token);
     return rc;
 }

@@ -11,8 +11,7 @@
 // copy (an item merged with its duplicate). Nothing crosses and every point of either lies on the
 // other outline; against Clipper's union of the same outlines, and 100,000 against 10,000 sides
 // to show the growth (near 10 when the cost grows with the number of sides).
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 
 #include <cmath>
 #include <cstdio>
@@ -93,6 +92,52 @@ void AddPolygon(GraphicsPath& path, std::vector<PointF> points)
     path.AddPath(&figure, FALSE);
 }
 
+// The inputs of a size, made on first use and kept for the run.
+template <class Pair>
+const Pair& InputsOfSize(int size)
+{
+    static std::map<int, std::unique_ptr<Pair>> inputs;
+    std::unique_ptr<Pair>& made = inputs[size];
+    if (!made)
+        made = std::make_unique<Pair>(size);
+    return *made;
+}
+
+// The timed loop of CBooleanPath's union of the two outlines, with the result's point count.
+void TimeBooleanPathUnion(benchmark::State& state, const GraphicsPath& a, const GraphicsPath& b)
+{
+    GraphicsPath* first = const_cast<GraphicsPath*>(&a);
+    GraphicsPath* second = const_cast<GraphicsPath*>(&b);
+    size_t points = 0;
+    for (auto _ : state) {
+        GraphicsPath result;
+        CBooleanPath boolean(first, second, BooleanPathUnion);
+        boolean.GetMergedPath(&result, nullptr);
+        points = size_t(result.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["result points"] = double(points);
+}
+
+// The timed loop of Clipper's union (UnionAll) of the two outlines copied into path, the copying
+// untimed, with the result's point count; path keeps the last union.
+void TimeClipperUnion(benchmark::State& state, const GraphicsPath& a, const GraphicsPath& b, GraphicsPath& path)
+{
+    CUtilities utilities;
+    size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        path.Reset();
+        path.AddPath(&a, FALSE);
+        path.AddPath(&b, FALSE);
+        state.ResumeTiming();
+        utilities.UnionAll(&path, 0.25, ClipperLib::pftNonZero, false);
+        points = size_t(path.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["result points"] = double(points);
+}
+
 // A cave whose top is the jagged side, and a strip inside it along that side.
 struct AlongOutline {
     GraphicsPath wall, room;
@@ -108,48 +153,17 @@ struct AlongOutline {
     }
 };
 
-const AlongOutline& AlongInputs(int corners)
-{
-    static std::map<int, std::unique_ptr<AlongOutline>> inputs;
-    std::unique_ptr<AlongOutline>& made = inputs[corners];
-    if (!made)
-        made = std::make_unique<AlongOutline>(corners);
-    return *made;
-}
-
 void BM_BooleanPathAlongOutline(benchmark::State& state)
 {
-    const AlongOutline& inputs = AlongInputs(int(state.range(0)));
-    GraphicsPath* wall = const_cast<GraphicsPath*>(&inputs.wall);
-    GraphicsPath* room = const_cast<GraphicsPath*>(&inputs.room);
-    size_t points = 0;
-    for (auto _ : state) {
-        GraphicsPath result;
-        CBooleanPath boolean(wall, room, BooleanPathUnion);
-        boolean.GetMergedPath(&result, nullptr);
-        points = size_t(result.GetPointCount());
-        benchmark::DoNotOptimize(points);
-    }
-    state.counters["result points"] = double(points);
+    const AlongOutline& inputs = InputsOfSize<AlongOutline>(int(state.range(0)));
+    TimeBooleanPathUnion(state, inputs.wall, inputs.room);
 }
 
 void BM_ClipperAlongOutline(benchmark::State& state)
 {
-    const AlongOutline& inputs = AlongInputs(int(state.range(0)));
-    CUtilities utilities;
+    const AlongOutline& inputs = InputsOfSize<AlongOutline>(int(state.range(0)));
     GraphicsPath path;
-    size_t points = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        path.Reset();
-        path.AddPath(&inputs.wall, FALSE);
-        path.AddPath(&inputs.room, FALSE);
-        state.ResumeTiming();
-        utilities.UnionAll(&path, 0.25, ClipperLib::pftNonZero, false);
-        points = size_t(path.GetPointCount());
-        benchmark::DoNotOptimize(points);
-    }
-    state.counters["result points"] = double(points);
+    TimeClipperUnion(state, inputs.wall, inputs.room, path);
 }
 
 // A closed polygon of n sides around (2,000, 2,000): radius 1,500 with 37 ripples of 200, so
@@ -169,94 +183,42 @@ struct IdenticalOutlines {
     }
 };
 
-const IdenticalOutlines& IdenticalInputs(int n)
-{
-    static std::map<int, std::unique_ptr<IdenticalOutlines>> inputs;
-    std::unique_ptr<IdenticalOutlines>& made = inputs[n];
-    if (!made)
-        made = std::make_unique<IdenticalOutlines>(n);
-    return *made;
-}
-
 void BM_BooleanPathIdentical(benchmark::State& state)
 {
-    const IdenticalOutlines& inputs = IdenticalInputs(int(state.range(0)));
-    GraphicsPath* first = const_cast<GraphicsPath*>(&inputs.first);
-    GraphicsPath* second = const_cast<GraphicsPath*>(&inputs.second);
-    size_t points = 0;
-    for (auto _ : state) {
-        GraphicsPath result;
-        CBooleanPath boolean(first, second, BooleanPathUnion);
-        boolean.GetMergedPath(&result, nullptr);
-        points = size_t(result.GetPointCount());
-        benchmark::DoNotOptimize(points);
-    }
-    state.counters["result points"] = double(points);
+    const IdenticalOutlines& inputs = InputsOfSize<IdenticalOutlines>(int(state.range(0)));
+    TimeBooleanPathUnion(state, inputs.first, inputs.second);
 }
 
 void BM_ClipperIdentical(benchmark::State& state)
 {
-    const IdenticalOutlines& inputs = IdenticalInputs(int(state.range(0)));
-    CUtilities utilities;
+    const IdenticalOutlines& inputs = InputsOfSize<IdenticalOutlines>(int(state.range(0)));
     GraphicsPath path;
-    size_t points = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        path.Reset();
-        path.AddPath(&inputs.first, FALSE);
-        path.AddPath(&inputs.second, FALSE);
-        state.ResumeTiming();
-        utilities.UnionAll(&path, 0.25, ClipperLib::pftNonZero, false);
-        points = size_t(path.GetPointCount());
-        benchmark::DoNotOptimize(points);
-    }
-    state.counters["result points"] = double(points);
+    TimeClipperUnion(state, inputs.first, inputs.second, path);
 }
 
 void BM_BooleanPathUnion(benchmark::State& state)
 {
+    TimeBooleanPathUnion(state, Inputs().first, Inputs().second);
     GraphicsPath* first = const_cast<GraphicsPath*>(&Inputs().first);
     GraphicsPath* second = const_cast<GraphicsPath*>(&Inputs().second);
-    size_t points = 0, beziers = 0;
-    for (auto _ : state) {
-        GraphicsPath result;
-        CBooleanPath boolean(first, second, BooleanPathUnion);
-        boolean.GetMergedPath(&result, nullptr);
-        points = size_t(result.GetPointCount());
-        benchmark::DoNotOptimize(points);
-    }
-    {
-        GraphicsPath result;
-        CBooleanPath boolean(first, second, BooleanPathUnion);
-        boolean.GetMergedPath(&result, nullptr);
-        std::vector<BYTE> types(size_t(result.GetPointCount()));
-        if (!types.empty())
-            result.GetPathTypes(types.data(), INT(types.size()));
-        for (BYTE t : types)
-            beziers += (t & 7) == 3;
-        state.counters["area"] = CUtilities::GetPathArea(&result);
-    }
-    state.counters["result points"] = double(points);
+    GraphicsPath result;
+    CBooleanPath boolean(first, second, BooleanPathUnion);
+    boolean.GetMergedPath(&result, nullptr);
+    std::vector<BYTE> types(size_t(result.GetPointCount()));
+    if (!types.empty())
+        result.GetPathTypes(types.data(), INT(types.size()));
+    size_t beziers = 0;
+    for (BYTE t : types)
+        beziers += (t & 7) == 3;
+    state.counters["area"] = CUtilities::GetPathArea(&result);
     state.counters["result Beziers"] = double(beziers / 3);
 }
 
 void BM_ClipperUnion(benchmark::State& state)
 {
-    CUtilities utilities;
     GraphicsPath path;
-    size_t points = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        path.Reset();
-        path.AddPath(&Inputs().first, FALSE);
-        path.AddPath(&Inputs().second, FALSE);
-        state.ResumeTiming();
-        utilities.UnionAll(&path, 0.25, ClipperLib::pftNonZero, false);
-        points = size_t(path.GetPointCount());
-        benchmark::DoNotOptimize(points);
-    }
+    TimeClipperUnion(state, Inputs().first, Inputs().second, path);
     state.counters["area"] = CUtilities::GetPathArea(&path);
-    state.counters["result points"] = double(points);
 }
 
 BENCHMARK(BM_ClipperUnion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -270,25 +232,18 @@ BENCHMARK(BM_BooleanPathIdentical)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(be
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("CBooleanPath union / Clipper union of the flattened outlines", "BM_BooleanPathUnion",
-                        "BM_ClipperUnion");
-    reporter.PrintRatio("CBooleanPath / Clipper union, 500 corners along", "BM_BooleanPathAlongOutline/500",
-                        "BM_ClipperAlongOutline/500");
-    reporter.PrintRatio("CBooleanPath / Clipper union, 4,000 corners along", "BM_BooleanPathAlongOutline/4000",
-                        "BM_ClipperAlongOutline/4000");
-    reporter.PrintRatio("CBooleanPath / Clipper union, identical 20,000 sides", "BM_BooleanPathIdentical/20000",
-                        "BM_ClipperIdentical/20000");
-    reporter.PrintRatio("CBooleanPath identical union, 100,000 / 10,000 sides", "BM_BooleanPathIdentical/100000",
-                        "BM_BooleanPathIdentical/10000");
-    reporter.PrintRatio("Clipper identical union, 100,000 / 10,000 sides", "BM_ClipperIdentical/100000",
-                        "BM_ClipperIdentical/10000");
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("CBooleanPath union / Clipper union of the flattened outlines", "BM_BooleanPathUnion",
+                            "BM_ClipperUnion");
+        reporter.PrintRatio("CBooleanPath / Clipper union, 500 corners along", "BM_BooleanPathAlongOutline/500",
+                            "BM_ClipperAlongOutline/500");
+        reporter.PrintRatio("CBooleanPath / Clipper union, 4,000 corners along", "BM_BooleanPathAlongOutline/4000",
+                            "BM_ClipperAlongOutline/4000");
+        reporter.PrintRatio("CBooleanPath / Clipper union, identical 20,000 sides", "BM_BooleanPathIdentical/20000",
+                            "BM_ClipperIdentical/20000");
+        reporter.PrintRatio("CBooleanPath identical union, 100,000 / 10,000 sides", "BM_BooleanPathIdentical/100000",
+                            "BM_BooleanPathIdentical/10000");
+        reporter.PrintRatio("Clipper identical union, 100,000 / 10,000 sides", "BM_ClipperIdentical/100000",
+                            "BM_ClipperIdentical/10000");
+    });
 }

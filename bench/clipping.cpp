@@ -1,8 +1,7 @@
 // UnionAll of 2,000 overlapping random polygons against Clipper called directly on the same
 // polygons (in Clipper's integer units at the same scale of 100), measured in the same run. The
 // ratio of the two times is printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 
 #include <cmath>
 #include <cstdio>
@@ -98,14 +97,7 @@ BENCHMARK(BM_UnionAll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("UnionAll / Clipper direct (target at most 1.2)", "BM_UnionAll", "BM_ClipperDirect");
-    benchmark::Shutdown();
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("UnionAll / Clipper direct (target at most 1.2)", "BM_UnionAll", "BM_ClipperDirect");
+    });
 }

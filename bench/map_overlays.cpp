@@ -2,8 +2,7 @@
 // dashed, labelled) and a graticule (equirectangular and transverse Mercator, every 15 degrees),
 // each against a solid fill of a bitmap of the same size measured in the same run; the ratios
 // are printed at the end. Needs close to 1 GB (the grid's bitmap and its two working bitmaps).
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/ProjectionOverlay.h"
@@ -58,16 +57,10 @@ BENCHMARK(Graticule)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("HexGrid (lines) / SolidFill", "HexGrid/0", "SolidFill");
-    reporter.PrintRatio("HexGrid (lines and labels) / SolidFill", "HexGrid/1", "SolidFill");
-    reporter.PrintRatio("Graticule equirectangular / SolidFill", "Graticule/0", "SolidFill");
-    reporter.PrintRatio("Graticule transverse Mercator / SolidFill", "Graticule/2", "SolidFill");
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("HexGrid (lines) / SolidFill", "HexGrid/0", "SolidFill");
+        reporter.PrintRatio("HexGrid (lines and labels) / SolidFill", "HexGrid/1", "SolidFill");
+        reporter.PrintRatio("Graticule equirectangular / SolidFill", "Graticule/0", "SolidFill");
+        reporter.PrintRatio("Graticule transverse Mercator / SolidFill", "Graticule/2", "SolidFill");
+    });
 }

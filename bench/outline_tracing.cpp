@@ -1,8 +1,7 @@
 // Outline tracing of 999 x 1,000 artwork, the largest a tile image traces: isolated specks every
 // 4 px (about 62,000 separate contours) against one solid disc filling the image, measured in the
 // same run; the ratio is printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include <cstdio>
 #include <memory>
 #include "gdiplus/Gdiplus.h"
@@ -61,22 +60,19 @@ BENCHMARK(TraceSpecks)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAgg
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    {
-        specks = MakeArtwork([](int x, int y) { return x % 4 == 2 && y % 4 == 2; });
-        disc = MakeArtwork([](int x, int y) {
-            const double dx = x - kWidth / 2.0, dy = y - kHeight / 2.0;
-            return dx * dx + dy * dy <= 495.0 * 495.0;
+    return RunWithGdiplus(
+        argc, argv,
+        [] {
+            specks = MakeArtwork([](int x, int y) { return x % 4 == 2 && y % 4 == 2; });
+            disc = MakeArtwork([](int x, int y) {
+                const double dx = x - kWidth / 2.0, dy = y - kHeight / 2.0;
+                return dx * dx + dy * dy <= 495.0 * 495.0;
+            });
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("TraceSpecks / TraceSolidDisc (aim: 3 or less)", "TraceSpecks", "TraceSolidDisc");
+            specks.reset();
+            disc.reset();
         });
-        CRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("TraceSpecks / TraceSolidDisc (aim: 3 or less)", "TraceSpecks", "TraceSolidDisc");
-        specks.reset();
-        disc.reset();
-    }
-    GdiplusShutdown(token);
-    return 0;
 }

@@ -1,8 +1,7 @@
 // Filling a 6,000 x 6,000 ring made as a region (a path excluded from a path) against filling the
 // same ring as one two-figure path, measured in the same run; the ratios to the path fill are
 // printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include <cstdio>
 #include <map>
 #include <string>
@@ -70,19 +69,15 @@ BENCHMARK(MakeAndFillRingRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    int rc = 0;
-    {
-        scene = new Scene();
-        CRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("FillRingRegion / FillRingPath", "FillRingRegion", "FillRingPath");
-        reporter.PrintRatio("MakeAndFillRingRegion / FillRingPath", "MakeAndFillRingRegion", "FillRingPath");
-        delete scene;
-    }
-    GdiplusShutdown(token);
-    return rc;
+    return RunWithGdiplus(
+        argc, argv,
+        [] {
+            scene = new Scene();
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("FillRingRegion / FillRingPath", "FillRingRegion", "FillRingPath");
+            reporter.PrintRatio("MakeAndFillRingRegion / FillRingPath", "MakeAndFillRingRegion", "FillRingPath");
+            delete scene;
+        });
 }

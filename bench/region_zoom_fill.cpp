@@ -2,8 +2,7 @@
 // run: a closed curve through 2,000 points of a seeded, wandering coastline, about 190 x 110 units,
 // drawn at zoom 20 into a 1,920 x 1,080 target (so the target sees the middle of it). The region
 // is made again at the scale it is drawn at; the ratios to the path fill are printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include <cmath>
 #include <random>
 #include <vector>
@@ -105,20 +104,17 @@ BENCHMARK(MakeAndFillCoastRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    {
-        scene = new Scene();
-        CRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("FillCoastRegion / FillCoastPath", "FillCoastRegion", "FillCoastPath");
-        reporter.PrintRatio("FillCoastRegionTexture / FillCoastPathTexture", "FillCoastRegionTexture",
-                            "FillCoastPathTexture");
-        reporter.PrintRatio("MakeAndFillCoastRegion / FillCoastPath", "MakeAndFillCoastRegion", "FillCoastPath");
-        delete scene;
-    }
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(
+        argc, argv,
+        [] {
+            scene = new Scene();
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("FillCoastRegion / FillCoastPath", "FillCoastRegion", "FillCoastPath");
+            reporter.PrintRatio("FillCoastRegionTexture / FillCoastPathTexture", "FillCoastRegionTexture",
+                                "FillCoastPathTexture");
+            reporter.PrintRatio("MakeAndFillCoastRegion / FillCoastPath", "MakeAndFillCoastRegion", "FillCoastPath");
+            delete scene;
+        });
 }

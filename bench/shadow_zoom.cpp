@@ -3,8 +3,7 @@
 // zoom 1, where all of it fits the destination, and at zoom 10 (a band half as tall across the
 // view). Measured in the same run; the ratios are printed at the end: the cost should follow
 // the part of the destination the shadow covers, not the zoom.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include <cstdio>
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -64,18 +63,17 @@ BENCHMARK(ShadowZoomTwentyFarEnd)
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    target = new Bitmap(kWidth, kHeight, PixelFormat32bppPARGB);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("ShadowZoomTwentyMiddle / ShadowZoomOne", "ShadowZoomTwentyMiddle", "ShadowZoomOne");
-    reporter.PrintRatio("ShadowZoomTwentyFarEnd / ShadowZoomOne", "ShadowZoomTwentyFarEnd", "ShadowZoomOne");
-    reporter.PrintRatio("ShadowZoomTwentyMiddle / ShadowZoomTenMiddle", "ShadowZoomTwentyMiddle",
-                        "ShadowZoomTenMiddle");
-    delete target;
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(
+        argc, argv,
+        [] {
+            target = new Bitmap(kWidth, kHeight, PixelFormat32bppPARGB);
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("ShadowZoomTwentyMiddle / ShadowZoomOne", "ShadowZoomTwentyMiddle", "ShadowZoomOne");
+            reporter.PrintRatio("ShadowZoomTwentyFarEnd / ShadowZoomOne", "ShadowZoomTwentyFarEnd", "ShadowZoomOne");
+            reporter.PrintRatio("ShadowZoomTwentyMiddle / ShadowZoomTenMiddle", "ShadowZoomTwentyMiddle",
+                                "ShadowZoomTenMiddle");
+            delete target;
+        });
 }

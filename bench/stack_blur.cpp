@@ -1,8 +1,7 @@
 // Stack Blur of radius 20 on a 4,096 x 4,096 premultiplied bitmap: ApplyBlur split in bands over
 // all processors against the same blur run as one band on the calling thread, measured in the
 // same run; the speed-up is printed at the end.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include <cstdio>
 #include <map>
 #include <random>
@@ -85,24 +84,21 @@ BENCHMARK(BlurAllProcessors)
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
-    {
-        bitmap = new Bitmap(kSize, kSize, PixelFormat32bppPARGB);
-        FillRandomAlpha(bitmap);
-        CRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        const int processors = wxThread::GetCPUCount();
-        std::printf("processors: %d, bands: %d\n", processors,
-                    CUtilities::GetBandCount(std::uint64_t(kSize) * kSize, processors));
-        reporter.PrintRatio("speed-up BlurOneBand / BlurAllProcessors", "BlurOneBand", "BlurAllProcessors");
-        if (reporter.RealTime("BlurAllProcessors") > 0)
-            std::printf("processors obtained by BlurAllProcessors (process time / real time) = %.2f\n",
-                        reporter.CpuTime("BlurAllProcessors") / reporter.RealTime("BlurAllProcessors"));
-        delete bitmap;
-    }
-    GdiplusShutdown(token);
-    return 0;
+    return RunWithGdiplus(
+        argc, argv,
+        [] {
+            bitmap = new Bitmap(kSize, kSize, PixelFormat32bppPARGB);
+            FillRandomAlpha(bitmap);
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            const int processors = wxThread::GetCPUCount();
+            std::printf("processors: %d, bands: %d\n", processors,
+                        CUtilities::GetBandCount(std::uint64_t(kSize) * kSize, processors));
+            reporter.PrintRatio("speed-up BlurOneBand / BlurAllProcessors", "BlurOneBand", "BlurAllProcessors");
+            if (reporter.RealTime("BlurAllProcessors") > 0)
+                std::printf("processors obtained by BlurAllProcessors (process time / real time) = %.2f\n",
+                            reporter.CpuTime("BlurAllProcessors") / reporter.RealTime("BlurAllProcessors"));
+            delete bitmap;
+        });
 }

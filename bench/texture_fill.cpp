@@ -2,8 +2,7 @@
 // the same turned by 30 degrees) against a solid fill of the same area, measured in the same
 // run; the ratios are printed at the end. The turned fill is also set against the bare fill of a
 // turned texture brush over a ready 384 x 384 tile, the graphics library's own share of it.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -104,31 +103,29 @@ BENCHMARK(TurnedBrushOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Repeti
 
 int main(int argc, char** argv)
 {
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    benchmark::Initialize(&argc, argv);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vlt-bench-texture-" + std::to_string(::getpid()));
-    int rc = 0;
-    if (!WriteTexture(folder / "Textures" / "Stone" / "stone.png")) {
-        std::fprintf(stderr, "cannot write the texture\n");
-        rc = 1;
-    } else {
-        library = new CTileImageList();
-        library->AddTileFolder(wxString((folder / "Textures" / "Stone").string()));
-        target = new Bitmap(kSize, kSize, PixelFormat32bppPARGB);
-        CRatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("TextureFill / SolidFill", "TextureFill", "SolidFill");
-        reporter.PrintRatio("TextureFillTurned / SolidFill", "TextureFillTurned", "SolidFill");
-        reporter.PrintRatio("TurnedBrushOnly / SolidFill", "TurnedBrushOnly", "SolidFill");
-        reporter.PrintRatio("TextureFillTurned / TurnedBrushOnly", "TextureFillTurned", "TurnedBrushOnly");
-        delete target;
-        delete library;
-    }
+    const int rc = RunWithGdiplus(
+        argc, argv,
+        [&] {
+            if (!WriteTexture(folder / "Textures" / "Stone" / "stone.png")) {
+                std::fprintf(stderr, "cannot write the texture\n");
+                return false;
+            }
+            library = new CTileImageList();
+            library->AddTileFolder(wxString((folder / "Textures" / "Stone").string()));
+            target = new Bitmap(kSize, kSize, PixelFormat32bppPARGB);
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("TextureFill / SolidFill", "TextureFill", "SolidFill");
+            reporter.PrintRatio("TextureFillTurned / SolidFill", "TextureFillTurned", "SolidFill");
+            reporter.PrintRatio("TurnedBrushOnly / SolidFill", "TurnedBrushOnly", "SolidFill");
+            reporter.PrintRatio("TextureFillTurned / TurnedBrushOnly", "TextureFillTurned", "TurnedBrushOnly");
+            delete target;
+            delete library;
+        });
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    GdiplusShutdown(token);
     return rc;
 }

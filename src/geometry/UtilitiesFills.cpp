@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <shared_mutex>
+#include "geometry/VisibleClip.h"
 #include "archive/GlobalFunctions.h"
 #include "items/art/GdiPlusBitmap.h"
 #include "items/art/TileImage.h"
@@ -161,13 +162,7 @@ void FillWithGrid(Graphics* graphics, const TextureGrid& grid, const Matrix& tra
     if (fill.Width <= 0 || fill.Height <= 0)
         return;
     double x0 = fill.X, y0 = fill.Y, x1 = fill.GetRight(), y1 = fill.GetBottom();
-    RectF visible;
-    if (graphics->GetVisibleClipBounds(&visible) == Ok) {
-        x0 = std::max(x0, std::floor(double(visible.X)) - 1.0);
-        y0 = std::max(y0, std::floor(double(visible.Y)) - 1.0);
-        x1 = std::min(x1, std::ceil(double(visible.X) + visible.Width) + 1.0);
-        y1 = std::min(y1, std::ceil(double(visible.Y) + visible.Height) + 1.0);
-    }
+    CutToVisibleClip(graphics, x0, y0, x1, y1);
     if (!(x0 < x1) || !(y0 < y1))
         return;
     const RectF shown(REAL(x0), REAL(y0), REAL(x1 - x0), REAL(y1 - y0));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 #include "properties/PropertyShadow.h"
+#include "geometry/VisibleClip.h"
 
 using namespace Gdiplus;
 
@@ -68,13 +69,7 @@ std::vector<ShadePiece> PiecesToDraw(Graphics* graphics, const ShadeLayout& layo
 {
     const RectF& d = layout.destination;
     double x0 = d.X, y0 = d.Y, x1 = double(d.X) + d.Width, y1 = double(d.Y) + d.Height;
-    RectF visible;
-    if (graphics->GetVisibleClipBounds(&visible) == Ok) {
-        x0 = std::max(x0, std::floor(double(visible.X)) - 1.0);
-        y0 = std::max(y0, std::floor(double(visible.Y)) - 1.0);
-        x1 = std::min(x1, std::ceil(double(visible.X) + visible.Width) + 1.0);
-        y1 = std::min(y1, std::ceil(double(visible.Y) + visible.Height) + 1.0);
-    }
+    CutToVisibleClip(graphics, x0, y0, x1, y1);
     std::vector<ShadePiece> pieces;
     if (!(x0 < x1) || !(y0 < y1))
         return pieces;

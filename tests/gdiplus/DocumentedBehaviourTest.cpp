@@ -50,6 +50,19 @@ Check WrongPixels(int wrong)
     return wrong == 0 ? Pass() : Fail() << wrong << " wrong pixels";
 }
 
+// The region filled on a 20 x 20 canvas whose transform moves it back by dx: black exactly on
+// (0, 0)-(10, 10).
+Check FillsBackAtOrigin(Region& region, REAL dx)
+{
+    Canvas canvas(20, 20);
+    canvas.graphics.TranslateTransform(-dx, 0);
+    SolidBrush black(Color{Black});
+    Status filled = canvas.graphics.FillRegion(&black, &region);
+    if (filled != Ok)
+        return Fail() << "filled " << filled;
+    return WrongPixels(OffRect(canvas, 20, 20, Rect(0, 0, 10, 10)));
+}
+
 // A circle 0.9 units across, centred on (0.5, 0.5).
 void SmallCircle(GraphicsPath& path) { path.AddEllipse(0.05f, 0.05f, 0.9f, 0.9f); }
 
@@ -275,13 +288,7 @@ const Row rows[] = {
           region.GetBounds(&bounds, nullptr);
           if (bounds.X != 3e9f || bounds.Width != 10 || bounds.Height != 10)
               return Fail() << "bounds " << bounds.X << ", " << bounds.Width << " x " << bounds.Height;
-          Canvas canvas(20, 20);
-          canvas.graphics.TranslateTransform(-3e9f, 0);
-          SolidBrush black(Color{Black});
-          Status s = canvas.graphics.FillRegion(&black, &region);
-          if (s != Ok)
-              return Fail() << "status " << s;
-          return WrongPixels(OffRect(canvas, 20, 20, Rect(0, 0, 10, 10)));
+          return FillsBackAtOrigin(region, 3e9f);
       } },
     { "a region beyond the range of world coordinates answers ValueOverflow, and fills where brought back",
       [] {
@@ -291,13 +298,7 @@ const Row rows[] = {
           Status s = region.GetBounds(&bounds, nullptr);
           if (made != ValueOverflow || s != ValueOverflow)
               return Fail() << "made " << made << ", bounds " << s;
-          Canvas canvas(20, 20);
-          canvas.graphics.TranslateTransform(-2e12f, 0);
-          SolidBrush black(Color{Black});
-          Status filled = canvas.graphics.FillRegion(&black, &region);
-          if (filled != Ok)
-              return Fail() << "filled " << filled;
-          return WrongPixels(OffRect(canvas, 20, 20, Rect(0, 0, 10, 10)));
+          return FillsBackAtOrigin(region, 2e12f);
       } },
     { "scans of a region beyond the infinite region's range answer ValueOverflow",
       [] {

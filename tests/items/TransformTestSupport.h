@@ -17,6 +17,12 @@ namespace transformtest {
 
 using coretest::R;
 
+// The bounds of the item's path.
+inline Gdiplus::RectF PathBounds(CItem* item)
+{
+    return itemtest::Bounds(item->GetItemPath());
+}
+
 // A closed rectangle figure whose last point repeats its first, as the program's closed paths
 // (and the boolean path operations) have them.
 inline void SetClosedRect(Gdiplus::GraphicsPath* path, Gdiplus::RectF r)

@@ -134,37 +134,27 @@ void CItem::GetColumnAngles(std::vector<std::vector<double>>* angles, GraphicsPa
             size_t next = h;
             const bool last = m + 1 == h;
             const bool nextIsLine = !last && IsLine(T[m + 1]);
-            if (IsBezier(T[m])) {
-                if (last) {
+            if (last) {
+                if (IsBezier(T[m])) {
                     if (h < 4)
                         break;  // a truncated curve: stop at the end of the points
                     curve = CBezierCurve(P[h - 4], P[h - 3], P[h - 2], P[h - 1]);
                     t = Distance(P[h - 2], P[h - 1]) > 5.0 ? 1.0 : 0.98;
-                } else if (nextIsLine) {
-                    curve = CBezierCurve(P[m], P[m], P[m + 1], P[m + 1]);
-                    next = m + 1;
                 } else {
-                    if (m + 3 >= h)
-                        break;
-                    curve = CBezierCurve(P[m], P[m + 1], P[m + 2], P[m + 3]);
-                    next = m + 3;
-                }
-            } else {
-                if (last) {
                     if (h < 2)
                         break;
                     curve = CBezierCurve(P[h - 2], P[h - 2], P[m], P[m]);
-                } else if (nextIsLine) {
-                    curve = CBezierCurve(P[m], P[m], P[m + 1], P[m + 1]);
-                    next = m + 1;
-                } else {
-                    if (m + 3 >= h)
-                        break;
-                    curve = CBezierCurve(P[m], P[m + 1], P[m + 2], P[m + 3]);
-                    next = m + 3;
-                    if (m == 0 && Distance(P[0], P[1]) <= 1.0)
-                        t = 0.02;
                 }
+            } else if (nextIsLine) {
+                curve = CBezierCurve(P[m], P[m], P[m + 1], P[m + 1]);
+                next = m + 1;
+            } else {
+                if (m + 3 >= h)
+                    break;
+                curve = CBezierCurve(P[m], P[m + 1], P[m + 2], P[m + 3]);
+                next = m + 3;
+                if (!IsBezier(T[m]) && m == 0 && Distance(P[0], P[1]) <= 1.0)
+                    t = 0.02;
             }
             list.push_back(curve.Angle(t));
             m = next;

@@ -87,6 +87,28 @@ struct Hit {
     bool toggledOff = false;  // already selected, clicked with Control or Alt: deselected instead
 };
 
+// What a points-edit selection of a child redraws: the parent's bounds when the parent itself
+// was deselected by the click, else the child's, grown by the bounds of the child selected first.
+RectF PointsEditArea(CItem* parent, CItem* child, CItem* first, bool parentDeselected)
+{
+    RectF area = parentDeselected ? parent->GetBounds(false) : child->GetBounds(false);
+    if (first != nullptr)
+        AddDirtyRect(area, first->GetBounds(false));
+    return area;
+}
+
+// The combined bitmaps over the area: the parent's (with the flag given, set after a river), then,
+// below the landmass, its holder's.
+void RedrawCombinedUp(CItem* parent, const RectF& area, bool flag)
+{
+    parent->PreRenderCombined(false, wxString(), area, flag);
+    if (parent->GetItemType() != ITEM_LANDMASS) {
+        CItem* holder = AppServices().GetItemParent(parent);
+        if (holder != nullptr)
+            holder->PreRenderCombined(false, wxString(), area, false);
+    }
+}
+
 } // namespace
 
 void CParentItem::ResetPreviousSelection()
@@ -427,9 +449,7 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
             DeselectAllChildren(child);
 
         if (tool == TOOL_POINTS_EDIT) {
-            RectF area = deselectedHere ? GetBounds(false) : child->GetBounds(false);
-            if (first != nullptr)
-                AddDirtyRect(area, first->GetBounds(false));
+            RectF area = PointsEditArea(this, child, first, deselectedHere);
             const bool river = child->GetItemType() == ITEM_RIVER;
             if (river) {
                 const RectF riverRect = area;
@@ -438,12 +458,7 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
             }
             if (!IsEmptyRect(cleared))
                 AddDirtyRect(area, cleared);
-            PreRenderCombined(false, wxString(), area, river);
-            if (itemType != ITEM_LANDMASS) {
-                CItem* holder = AppServices().GetItemParent(this);
-                if (holder != nullptr)
-                    holder->PreRenderCombined(false, wxString(), area, false);
-            }
+            RedrawCombinedUp(this, area, river);
         }
     }
 
@@ -520,17 +535,8 @@ void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
         AddItemToSelection(child, point, data, false);
         if (child->IsChildSelected() && first != child)
             DeselectAllChildren(child);
-        if (tool == TOOL_POINTS_EDIT) {
-            RectF area = deselectedHere ? GetBounds(false) : child->GetBounds(false);
-            if (first != nullptr)
-                AddDirtyRect(area, first->GetBounds(false));
-            PreRenderCombined(false, wxString(), area, false);
-            if (itemType != ITEM_LANDMASS) {
-                CItem* holder = AppServices().GetItemParent(this);
-                if (holder != nullptr)
-                    holder->PreRenderCombined(false, wxString(), area, false);
-            }
-        }
+        if (tool == TOOL_POINTS_EDIT)
+            RedrawCombinedUp(this, PointsEditArea(this, child, first, deselectedHere), false);
     }
 
     if (child->groupNumber != -1)

@@ -2,14 +2,11 @@
 
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
-#include "items/landmass/SelectedRecords.h"
 
 using namespace Gdiplus;
 
-
 CKindStandInItem::CKindStandInItem(ItemType type)
-    : itemPath(new GraphicsPath())
-    , record(MakeDefaultRecord(type))
+    : CStandInShape<CItem>(type)
 {
     itemType = type;
     pathType = PathKindOf(type);
@@ -19,38 +16,20 @@ CKindStandInItem::CKindStandInItem(ItemType type)
 }
 
 CKindStandInItem::CKindStandInItem(const CKindStandInItem& source)
-    : CItem(source)
-    , itemPath(source.itemPath->Clone())
-    , record(source.record ? source.record->Clone() : nullptr)
+    : CStandInShape<CItem>(source)
 {
-    itemType = source.itemType;
-    pathType = source.pathType;
-    segmentEditable = source.segmentEditable;
-    lightBlockingCapable = source.lightBlockingCapable;
-    selected = source.selected;
-    toolSettings = source.toolSettings;
 }
 
 CKindStandInItem& CKindStandInItem::operator=(const CKindStandInItem& source)
 {
     if (this == &source)
         return *this;
-    CItem::operator=(source);
-    itemType = source.itemType;
-    pathType = source.pathType;
+    CStandInShape<CItem>::operator=(source);
     segmentEditable = source.segmentEditable;
-    lightBlockingCapable = source.lightBlockingCapable;
-    toolSettings = source.toolSettings;
-    delete itemPath;
-    itemPath = source.itemPath->Clone();
-    record.reset(source.record ? source.record->Clone() : nullptr);
     return *this;
 }
 
-CKindStandInItem::~CKindStandInItem()
-{
-    delete itemPath;
-}
+CKindStandInItem::~CKindStandInItem() = default;
 
 PathKind CKindStandInItem::PathKindOf(ItemType type)
 {
@@ -81,70 +60,9 @@ PathKind CKindStandInItem::PathKindOf(ItemType type)
     }
 }
 
-ARGB CKindStandInItem::ColourOf(ItemType type)
-{
-    // Spread the kinds over the hue circle so that neighbouring kinds differ.
-    const unsigned k = static_cast<unsigned>(type);
-    const unsigned r = (k * 97u) % 256u, g = (k * 53u + 80u) % 256u, b = (k * 181u + 40u) % 256u;
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
-
 CItem* CKindStandInItem::Clone()
 {
     return new CKindStandInItem(*this);
-}
-
-RectF CKindStandInItem::GetBounds(bool)
-{
-    RectF b;
-    itemPath->GetBounds(&b);
-    if (pathType == PATH_KIND_OPEN) {
-        const REAL h = static_cast<REAL>(kLineWidth / 2.0);
-        b = RectF(b.X - h, b.Y - h, b.Width + 2 * h, b.Height + 2 * h);
-    }
-    return b;
-}
-
-bool CKindStandInItem::ContainsPoint(PointF point, CAppData)
-{
-    if (itemPath->GetPointCount() == 0)
-        return false;
-    if (pathType == PATH_KIND_OPEN)
-        return PathOutlineContainsPoint(itemPath, point, kLineWidth);
-    return itemPath->IsVisible(point) != FALSE;
-}
-
-PointF CKindStandInItem::GetStartingPoint()
-{
-    if (itemPath->GetPointCount() > 0) {
-        std::vector<PointF> points(static_cast<size_t>(itemPath->GetPointCount()));
-        itemPath->GetPathPoints(points.data(), static_cast<INT>(points.size()));
-        return points.front();
-    }
-    return startingPoint;
-}
-
-void CKindStandInItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
-{
-    if (graphics == nullptr || itemPath->GetPointCount() == 0)
-        return;
-    GraphicsPath* p = itemPath->Clone();
-    Matrix m;
-    if (ownBitmap) {
-        const RectF b = GetBounds(false);
-        m.Translate(-std::trunc(b.X), -std::trunc(b.Y));
-    }
-    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale), MatrixOrderAppend);
-    p->Transform(&m);
-    const Color colour(ColourOf(itemType));
-    if (pathType == PATH_KIND_OPEN) {
-        Pen pen(colour, static_cast<REAL>(kLineWidth * scale));
-        graphics->DrawPath(&pen, p);
-    } else {
-        SolidBrush brush(colour);
-        graphics->FillPath(&brush, p);
-    }
-    delete p;
 }
 
 void CKindStandInItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
@@ -154,44 +72,4 @@ void CKindStandInItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int file
         cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
         RecomputeBoundingBox();
     }
-}
-
-void CKindStandInItem::Join(CItem* other)
-{
-    AddOpenPathItem(other, true, false);
-    cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
-    RecomputeBoundingBox();
-    PreRenderItem(false, wxString(), RectF());
-}
-
-void CKindStandInItem::SetRect(RectF rect)
-{
-    itemPath->Reset();
-    itemPath->AddRectangle(rect);
-    clickPath->Reset();
-    clickPath->AddRectangle(rect);
-    startingPoint = PointF(rect.X, rect.Y);
-    RecomputeBoundingBox();
-}
-
-void CKindStandInItem::SetPolyline(const std::vector<PointF>& points)
-{
-    itemPath->Reset();
-    clickPath->Reset();
-    if (points.size() >= 2) {
-        itemPath->AddLines(points.data(), static_cast<INT>(points.size()));
-        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
-    }
-    if (!points.empty())
-        startingPoint = points.front();
-    RecomputeBoundingBox();
-}
-
-bool CKindStandInItem::SetProperties(CItemProperties* properties)
-{
-    if (properties == nullptr || record == nullptr || propertiesLocked || properties->GetItemType() != itemType)
-        return false;
-    record->SetProperties(properties);
-    PreRenderItem(false, wxString(), RectF());
-    return true;
 }

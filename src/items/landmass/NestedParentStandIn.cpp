@@ -1,7 +1,6 @@
 #include "items/landmass/NestedParentStandIn.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "archive/GlobalFunctions.h"
 #include "archive/XMLArchive.h"
@@ -9,15 +8,13 @@
 #include "archive/AppServices.h"
 #include "items/landmass/ChildListStorage.h"
 #include "items/landmass/KindStandInItem.h"
-#include "items/landmass/SelectedRecords.h"
 
 using namespace Gdiplus;
 
 CNestedParentStandIn::CNestedParentStandIn(ItemType type)
-    : kinds(AcceptedKinds(type))
+    : CStandInShape<CParentItem>(type)
+    , kinds(AcceptedKinds(type))
     , lists(kinds.size())
-    , itemPath(new GraphicsPath())
-    , record(MakeDefaultRecord(type))
 {
     itemType = type;
     pathType = CKindStandInItem::PathKindOf(type);
@@ -26,18 +23,10 @@ CNestedParentStandIn::CNestedParentStandIn(ItemType type)
 }
 
 CNestedParentStandIn::CNestedParentStandIn(const CNestedParentStandIn& source)
-    : CParentItem(source)
+    : CStandInShape<CParentItem>(source)
     , kinds(source.kinds)
     , lists(source.kinds.size())
-    , itemPath(source.itemPath->Clone())
-    , record(source.record ? source.record->Clone() : nullptr)
 {
-    itemType = source.itemType;
-    pathType = source.pathType;
-    segmentEditable = source.segmentEditable;
-    lightBlockingCapable = source.lightBlockingCapable;
-    selected = source.selected;
-    toolSettings = source.toolSettings;
     for (size_t i = 0; i < kinds.size(); ++i)
         CopyChildArray(&lists[i], &source.lists[i], 0);
 }
@@ -46,20 +35,13 @@ CNestedParentStandIn& CNestedParentStandIn::operator=(const CNestedParentStandIn
 {
     if (this == &source)
         return *this;
-    CParentItem::operator=(source);
-    itemType = source.itemType;
-    pathType = source.pathType;
-    lightBlockingCapable = source.lightBlockingCapable;
-    toolSettings = source.toolSettings;
+    CStandInShape<CParentItem>::operator=(source);
     for (std::vector<CItem*>& list : lists)
         DeleteChildrenArray(&list);
     kinds = source.kinds;
     lists.assign(kinds.size(), {});
     for (size_t i = 0; i < kinds.size(); ++i)
         CopyChildArray(&lists[i], &source.lists[i], 0);
-    delete itemPath;
-    itemPath = source.itemPath->Clone();
-    record.reset(source.record ? source.record->Clone() : nullptr);
     UpdateSelectionList();
     return *this;
 }
@@ -68,7 +50,6 @@ CNestedParentStandIn::~CNestedParentStandIn()
 {
     for (std::vector<CItem*>& list : lists)
         DeleteChildrenArray(&list);
-    delete itemPath;
 }
 
 bool CNestedParentStandIn::IsNestedParentKind(ItemType type)
@@ -99,61 +80,6 @@ std::vector<ItemType> CNestedParentStandIn::AcceptedKinds(ItemType type)
 CItem* CNestedParentStandIn::Clone()
 {
     return new CNestedParentStandIn(*this);
-}
-
-RectF CNestedParentStandIn::GetBounds(bool)
-{
-    RectF b;
-    itemPath->GetBounds(&b);
-    const REAL h = static_cast<REAL>(GetPenWidth() / 2.0);
-    return RectF(b.X - h, b.Y - h, b.Width + 2 * h, b.Height + 2 * h);
-}
-
-double CNestedParentStandIn::GetPenWidth()
-{
-    return pathType == PATH_KIND_OPEN ? CKindStandInItem::kLineWidth : 0.0;
-}
-
-bool CNestedParentStandIn::ContainsPoint(PointF point, CAppData)
-{
-    if (itemPath->GetPointCount() == 0)
-        return false;
-    if (pathType == PATH_KIND_OPEN)
-        return PathOutlineContainsPoint(itemPath, point, CKindStandInItem::kLineWidth);
-    return itemPath->IsVisible(point) != FALSE;
-}
-
-PointF CNestedParentStandIn::GetStartingPoint()
-{
-    if (itemPath->GetPointCount() > 0) {
-        std::vector<PointF> points(static_cast<size_t>(itemPath->GetPointCount()));
-        itemPath->GetPathPoints(points.data(), static_cast<INT>(points.size()));
-        return points.front();
-    }
-    return startingPoint;
-}
-
-void CNestedParentStandIn::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
-{
-    if (graphics == nullptr || itemPath->GetPointCount() == 0)
-        return;
-    GraphicsPath* p = itemPath->Clone();
-    Matrix m;
-    if (ownBitmap) {
-        const RectF b = GetBounds(false);
-        m.Translate(-std::trunc(b.X), -std::trunc(b.Y));
-    }
-    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale), MatrixOrderAppend);
-    p->Transform(&m);
-    const Color colour(CKindStandInItem::ColourOf(itemType));
-    if (pathType == PATH_KIND_OPEN) {
-        Pen pen(colour, static_cast<REAL>(CKindStandInItem::kLineWidth * scale));
-        graphics->DrawPath(&pen, p);
-    } else {
-        SolidBrush brush(colour);
-        graphics->FillPath(&brush, p);
-    }
-    delete p;
 }
 
 void CNestedParentStandIn::RenderItem(Graphics* graphics)
@@ -263,43 +189,3 @@ CItem* CNestedParentStandIn::AddStairs(CItem* item, CAppData, RectF* dirty) { re
 CItem* CNestedParentStandIn::AddDoorWin(CItem* item, CAppData, RectF* dirty) { return StoreCopy(item, dirty); }
 CItem* CNestedParentStandIn::AddWallTower(CItem* item, CAppData, RectF* dirty) { return StoreCopy(item, dirty); }
 CItem* CNestedParentStandIn::AddLightSource(CItem* item, CAppData, RectF* dirty) { return StoreCopy(item, dirty); }
-
-void CNestedParentStandIn::Join(CItem* other)
-{
-    AddOpenPathItem(other, true, false);
-    cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
-    RecomputeBoundingBox();
-    PreRenderItem(false, wxString(), RectF());
-}
-
-void CNestedParentStandIn::SetRect(RectF rect)
-{
-    itemPath->Reset();
-    itemPath->AddRectangle(rect);
-    clickPath->Reset();
-    clickPath->AddRectangle(rect);
-    startingPoint = PointF(rect.X, rect.Y);
-    RecomputeBoundingBox();
-}
-
-void CNestedParentStandIn::SetPolyline(const std::vector<PointF>& points)
-{
-    itemPath->Reset();
-    clickPath->Reset();
-    if (points.size() >= 2) {
-        itemPath->AddLines(points.data(), static_cast<INT>(points.size()));
-        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
-    }
-    if (!points.empty())
-        startingPoint = points.front();
-    RecomputeBoundingBox();
-}
-
-bool CNestedParentStandIn::SetProperties(CItemProperties* properties)
-{
-    if (properties == nullptr || record == nullptr || propertiesLocked || properties->GetItemType() != itemType)
-        return false;
-    record->SetProperties(properties);
-    PreRenderItem(false, wxString(), RectF());
-    return true;
-}

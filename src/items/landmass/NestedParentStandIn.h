@@ -8,12 +8,14 @@
 //
 // TODO: CCaveItem, CCorridorItem, CRoomItem, CWallItem and CCityWallItem replace this stand-in in
 // the landmass's child factory, with their records, wall drawing, joins and own combined bitmaps.
-#include <memory>
 #include <vector>
 
 #include "items/core/ParentItem.h"
+#include "items/landmass/StandInShape.h"
 
-class CNestedParentStandIn : public CParentItem
+extern template class CStandInShape<CParentItem>;
+
+class CNestedParentStandIn : public CStandInShape<CParentItem>
 {
 public:
     explicit CNestedParentStandIn(ItemType type = ITEM_CLOSED_AREA);
@@ -25,17 +27,9 @@ public:
     static std::vector<ItemType> AcceptedKinds(ItemType type);
     static bool IsNestedParentKind(ItemType type);
 
+    // Its path, record, tool settings, drawing, hit tests and path edits (Join of the open kinds
+    // and of corridors, SetRect, SetPolyline) are the shared stand-in shape's.
     CItem* Clone() override;
-    Gdiplus::GraphicsPath* GetItemPath() override { return itemPath; }
-    Gdiplus::RectF GetBounds(bool unrotated) override;
-    double GetPenWidth() override;
-    bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
-    Gdiplus::PointF GetStartingPoint() override;
-    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
-    // The record of its kind with the kind's defaults.
-    CItemProperties* GetProperties() override { return record.get(); }
-    // A record of its kind is taken (flag-guarded) unless the properties are locked.
-    bool SetProperties(CItemProperties* properties) override;
     // Composes its own bitmap only.
     // TODO: the real nested parents compose their children into their combined bitmap.
     void RenderItem(Gdiplus::Graphics* graphics) override;
@@ -43,13 +37,6 @@ public:
     bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
                       bool selectedOnly) override;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
-    // The settings of the tool that drew it (its Merge flag and pen are read when it is added).
-    CToolSettings* GetToolSettings() override { return &toolSettings; }
-    void SetToolSettings(CToolSettings* settings) override
-    {
-        if (settings != nullptr)
-            toolSettings = *settings;
-    }
 
     std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
     void GetAllChildrenVector(std::vector<CItem*>* children) override;
@@ -70,19 +57,11 @@ public:
     CItem* AddWallTower(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
 
-    // The join of the open kinds (walls, city walls) and of corridors.
-    void Join(CItem* other);
-    void SetRect(Gdiplus::RectF rect);
-    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
-
 private:
-    CToolSettings toolSettings;
     // A clone of the item appended to the list of its kind; null when this parent has none. The
     // dirty rectangle, when given, receives the clone's bounds.
     CItem* StoreCopy(CItem* item, Gdiplus::RectF* dirty);
 
     std::vector<ItemType> kinds;
     std::vector<std::vector<CItem*>> lists;  // parallel to kinds
-    Gdiplus::GraphicsPath* itemPath;          // owned
-    std::unique_ptr<CItemProperties> record;  // null for kinds without a record
 };

@@ -282,6 +282,25 @@ void BuildSlanted(GridDrawing& out, const CGridOptions& grid, double lw, double 
         }
 }
 
+// The counts of a grid whose columns are staggered by half a cell (diamond, isometric), then the
+// labels of its inner cells: column i centred at i column steps, odd columns' rows at whole cells
+// of height c, even columns' half a cell higher.
+void AddStaggeredLabels(GridDrawing& out, const CGridOptions& grid, int Cn, int Rn, double columnStep, double c,
+                        const std::function<double(const wxString&)>& textWidth)
+{
+    out.columns = Cn;
+    out.rows = Rn;
+    if (!grid.labelShow || Cn < 3 || Rn < 3)
+        return;
+    for (int i = 1; i <= Cn - 2; ++i)
+        for (int j = 1; j <= Rn - 2; ++j) {
+            const wxString text = LabelText(grid, Cn, Rn, grid.xLabelStart + i - 1, grid.yLabelStart + j - 1);
+            const int x = int(i * columnStep - textWidth(text) / 2);
+            const int y = i % 2 == 1 ? int(j * c) : int(j * c - c / 2);
+            out.labels.push_back({text, PointF(float(x), float(y))});
+        }
+}
+
 void BuildDiamond(GridDrawing& out, const CGridOptions& grid, double scale, double lw,
                   const std::function<double(const wxString&)>& textWidth)
 {
@@ -300,17 +319,7 @@ void BuildDiamond(GridDrawing& out, const CGridOptions& grid, double scale, doub
     const int Wi = int(W), Hi = int(H);
     const double ew = grid.cellClip ? Wi : int(Wi + 2 * c), eh = grid.cellClip ? Hi : int(Hi + 2 * c);
     const int Cn = ew >= 0 ? int(std::floor(ew / (c / 2))) + 1 : 0, Rn = eh >= 0 ? int(std::floor(eh / (c / 2))) + 1 : 0;
-    out.columns = Cn;
-    out.rows = Rn;
-    if (!grid.labelShow || Cn < 3 || Rn < 3)
-        return;
-    for (int i = 1; i <= Cn - 2; ++i)
-        for (int j = 1; j <= Rn - 2; ++j) {
-            const wxString text = LabelText(grid, Cn, Rn, grid.xLabelStart + i - 1, grid.yLabelStart + j - 1);
-            const int x = int(i * (c / 2) - textWidth(text) / 2);
-            const int y = i % 2 == 1 ? int(j * c) : int(j * c - c / 2);
-            out.labels.push_back({text, PointF(float(x), float(y))});
-        }
+    AddStaggeredLabels(out, grid, Cn, Rn, c / 2, c, textWidth);
 }
 
 void BuildIsometric(GridDrawing& out, const CGridOptions& grid, double scale, double lw,
@@ -336,17 +345,7 @@ void BuildIsometric(GridDrawing& out, const CGridOptions& grid, double scale, do
     const int Wi = int(W), Hi = int(H);
     const double ew = grid.cellClip ? Wi : Wi + w / 2, eh = grid.cellClip ? Hi : Hi + c / 2;
     const int Cn = ew > 0 ? int(std::ceil(ew / (w / 2))) : 0, Rn = eh > 0 ? int(std::ceil(eh / (c / 2))) : 0;
-    out.columns = Cn;
-    out.rows = Rn;
-    if (!grid.labelShow || Cn < 3 || Rn < 3)
-        return;
-    for (int i = 1; i <= Cn - 2; ++i)
-        for (int j = 1; j <= Rn - 2; ++j) {
-            const wxString text = LabelText(grid, Cn, Rn, grid.xLabelStart + i - 1, grid.yLabelStart + j - 1);
-            const int x = int(i * (w / 2) - textWidth(text) / 2);
-            const int y = i % 2 == 1 ? int(j * c) : int(j * c - c / 2);
-            out.labels.push_back({text, PointF(float(x), float(y))});
-        }
+    AddStaggeredLabels(out, grid, Cn, Rn, w / 2, c, textWidth);
 }
 
 void BuildDots(GridDrawing& out, const CGridOptions& grid, double scale)

@@ -1,19 +1,9 @@
 #include <gtest/gtest.h>
+#include "items/ExpectRect.h"
 #include "items/core/DirtyRect.h"
 
 using Gdiplus::RectF;
-
-namespace {
-
-void ExpectRect(const RectF& r, float x, float y, float w, float h)
-{
-    EXPECT_FLOAT_EQ(r.X, x);
-    EXPECT_FLOAT_EQ(r.Y, y);
-    EXPECT_FLOAT_EQ(r.Width, w);
-    EXPECT_FLOAT_EQ(r.Height, h);
-}
-
-} // namespace
+using itemtest::ExpectRect;
 
 TEST(DirtyRect, GatheringFollowsTheUnionRule)
 {

@@ -13,11 +13,6 @@ using namespace transformtest;
 
 namespace {
 
-RectF PathBounds(CItem* item)
-{
-    return itemtest::Bounds(item->GetItemPath());
-}
-
 std::unique_ptr<CHolder> MakeParent(ItemType kind, RectF rect)
 {
     return std::make_unique<CHolder>(kind, rect,

@@ -17,11 +17,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-RectF PathBounds(CItem* item)
-{
-    return itemtest::Bounds(item->GetItemPath());
-}
-
 // A parent (0, 0, 1000, 1000) of the kind, taking every kind the tests use.
 std::unique_ptr<CHolder> MakeParent(ItemType kind = ITEM_CAVE)
 {

@@ -34,6 +34,19 @@ struct Island {
         land.lists[kind].push_back(child);
         return child;
     }
+    // An opaque fill of 0xFF102030 and a 4-pixel red outline; no texture, no shadow.
+    void ShowFillAndOutline()
+    {
+        land.properties.m_fill.SetShow(true);
+        land.properties.m_fill.SetColor(Color(0xFF102030));
+        land.properties.m_fill.SetOpacity(100);
+        land.properties.m_outline.SetShow(true);
+        land.properties.m_outline.SetSize(4);
+        land.properties.m_outline.SetColor(Color(0xFFFF0000));
+        land.properties.m_outline.SetOpacity(100);
+        land.properties.m_texture.SetShow(false);
+        land.properties.m_shadow.SetShow(false);
+    }
     CLandmassItem land;
 };
 
@@ -103,15 +116,7 @@ TEST(LandmassDraw, MaskNestedPassAndSelection)
 TEST(LandmassDraw, TheLandmassPaintsFillAndOutlineButTheBaseNothing)
 {
     Island island;
-    island.land.properties.m_fill.SetShow(true);
-    island.land.properties.m_fill.SetColor(Color(0xFF102030));
-    island.land.properties.m_fill.SetOpacity(100);
-    island.land.properties.m_outline.SetShow(true);
-    island.land.properties.m_outline.SetSize(4);
-    island.land.properties.m_outline.SetColor(Color(0xFFFF0000));
-    island.land.properties.m_outline.SetOpacity(100);
-    island.land.properties.m_texture.SetShow(false);
-    island.land.properties.m_shadow.SetShow(false);
+    island.ShowFillAndOutline();
     Canvas canvas;
     island.land.Draw(&canvas.graphics, false, false, 1.0);
     EXPECT_EQ(canvas.At(150, 150).GetValue(), 0xFF102030u);
@@ -129,15 +134,7 @@ TEST(LandmassDraw, TheLandmassPaintsFillAndOutlineButTheBaseNothing)
 TEST(LandmassDraw, RiversCutTheCoastWhereTheyMeetTheSea)
 {
     Island island;
-    island.land.properties.m_fill.SetShow(true);
-    island.land.properties.m_fill.SetColor(Color(0xFF102030));
-    island.land.properties.m_fill.SetOpacity(100);
-    island.land.properties.m_outline.SetShow(true);
-    island.land.properties.m_outline.SetSize(4);
-    island.land.properties.m_outline.SetColor(Color(0xFFFF0000));
-    island.land.properties.m_outline.SetOpacity(100);
-    island.land.properties.m_texture.SetShow(false);
-    island.land.properties.m_shadow.SetShow(false);
+    island.ShowFillAndOutline();
     island.Add(ITEM_RIVER, RectF(150, 150, 150, 0));  // crosses the coast at x = 250
     Canvas canvas;
     island.land.Draw(&canvas.graphics, false, false, 1.0);

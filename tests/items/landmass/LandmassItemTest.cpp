@@ -3,23 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "items/ExpectRect.h"
 #include "items/annotation/LegendItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
+using itemtest::ExpectRect;
 using landtest::MakeChild;
-
-namespace {
-
-void ExpectRect(const RectF& r, float x, float y, float w, float h)
-{
-    EXPECT_FLOAT_EQ(r.X, x);
-    EXPECT_FLOAT_EQ(r.Y, y);
-    EXPECT_FLOAT_EQ(r.Width, w);
-    EXPECT_FLOAT_EQ(r.Height, h);
-}
-
-} // namespace
 
 TEST(LandmassLists, ListsExistExactlyForTheHeldKinds)
 {
