@@ -25,6 +25,16 @@ constexpr double kTinySegment = 0.05;
 // by at most 1/512 px in each coordinate).
 constexpr double kMergeSlack = 0.01;
 constexpr int kMaxCurveSplits = 12;
+// Answers from the geometry keep this far (px) from the edge of a band or wedge: the library
+// rounds the ends of each line and the corners of its stroke to 1/256 px.
+constexpr double kSureMargin = 1.0 / 64;
+// How far the rounding may move one end of a line against the other (px); over the line's length
+// it bounds the change of the line's direction (radians).
+constexpr double kRoundingShift = 0.006;
+// Lines shorter than this (px) are left to the library.
+constexpr double kShortLine = 1.0 / 16;
+// Pieces without length skipped when looking for the line round a corner.
+constexpr int kMaxEmptyRun = 16;
 
 bool Usable(double v)
 {
@@ -354,6 +364,128 @@ bool COutlineHitTester::Near(const Piece& piece, double x, double y) const
     return x >= x0 - m_reach && x <= x1 + m_reach && y >= y0 - m_reach && y <= y1 + m_reach;
 }
 
+COutlineHitTester::LineKind COutlineHitTester::LineEnds(const Piece& piece, double ends[4]) const
+{
+    const Figure& figure = m_figures[piece.figure];
+    const PointF* a;
+    const PointF* b;
+    if (piece.index == figure.count) {
+        const Segment& last = m_segments[figure.first + figure.count - 1];
+        a = last.curve ? &last.points[2] : &last.points[0];
+        b = &m_segments[figure.first].from;
+    } else {
+        const Segment& s = m_segments[figure.first + piece.index];
+        if (s.curve)
+            return LineKind::Curve;
+        a = &s.from;
+        b = &s.points[0];
+    }
+    ends[0] = a->X;
+    ends[1] = a->Y;
+    ends[2] = b->X;
+    ends[3] = b->Y;
+    if (a->X == b->X && a->Y == b->Y)
+        return LineKind::Empty;
+    return std::hypot(ends[2] - ends[0], ends[3] - ends[1]) < kShortLine ? LineKind::Short : LineKind::Line;
+}
+
+COutlineHitTester::LineKind COutlineHitTester::Next(const Piece& piece, double ends[4]) const
+{
+    const Figure& figure = m_figures[piece.figure];
+    const std::uint32_t total = figure.count + (figure.closed ? 1 : 0);
+    std::uint32_t k = piece.index;
+    for (int step = 0; step < kMaxEmptyRun; ++step) {
+        if (k + 1 < total)
+            ++k;
+        else if (figure.closed)
+            k = 0;
+        else
+            return LineKind::Empty;
+        if (k == piece.index)
+            return LineKind::Empty;   // round the whole figure: nothing else has length
+        const LineKind kind = LineEnds(Piece{piece.figure, k}, ends);
+        if (kind != LineKind::Empty)
+            return kind;
+    }
+    return LineKind::Short;
+}
+
+COutlineHitTester::Verdict COutlineHitTester::Decide(double x, double y) const
+{
+    // The stroke of straight lines: a band of half width h about each line (flat ends), and at
+    // each corner the wedge on its outer side, cut by the bevel line or (when the sides meet at
+    // more than the miter limit allows) closed by the miter tip. The point is on the outline
+    // when it lies well inside one of them, off it when well clear of all of them.
+    const double h = (double(m_width) - kPenShrink) / 2;
+    bool clear = true;
+    double ends[4], next[4];
+    for (const Piece& piece : m_near) {
+        const LineKind kind = LineEnds(piece, ends);
+        if (kind == LineKind::Empty)
+            continue;
+        if (kind != LineKind::Line)
+            return Verdict::Unsure;
+        const double length = std::hypot(ends[2] - ends[0], ends[3] - ends[1]);
+        const double ux = (ends[2] - ends[0]) / length, uy = (ends[3] - ends[1]) / length;
+        const double margin = kSureMargin + h * kRoundingShift / length;
+        const double along = (x - ends[0]) * ux + (y - ends[1]) * uy;
+        const double across = std::fabs((x - ends[0]) * uy - (y - ends[1]) * ux);
+        if (along >= margin && along <= length - margin && across <= h - margin)
+            return Verdict::Hit;
+        if (SquareDistanceToSegment(x, y, ends[0], ends[1], ends[2], ends[3]) < (h + margin) * (h + margin))
+            clear = false;
+
+        // The corner at the line's end (the one at its start is the previous line's end: that
+        // line is near too whenever the corner can reach the point).
+        const LineKind after = Next(piece, next);
+        if (after == LineKind::Empty)
+            continue;   // the open end of a figure: flat
+        const double wx = ends[2], wy = ends[3];
+        const double toCorner = std::hypot(x - wx, y - wy);
+        if (after != LineKind::Line) {
+            if (toCorner <= kMiterLimit * h + kSureMargin)
+                return Verdict::Unsure;
+            continue;
+        }
+        const double length2 = std::hypot(next[2] - next[0], next[3] - next[1]);
+        const double vx = (next[2] - next[0]) / length2, vy = (next[3] - next[1]) / length2;
+        const double slack = kRoundingShift / std::min(length, length2);   // direction error
+        const double dot = ux * vx + uy * vy, cross = ux * vy - uy * vx;
+        // The sine of half the angle between the sides; the miter tip lies h / s from the corner.
+        const double s = std::sqrt(std::max(0.0, (1 + dot) / 2));
+        const bool miterSure = s > 1 / kMiterLimit + slack;
+        const bool miterPossible = s >= 1 / kMiterLimit - slack;
+        const double cornerMargin = kSureMargin + h * slack * (2 + 1 / std::max(s * s, 0.005));
+        // A disc about the corner lies in the stroke: radius h with a miter, h s with a bevel (the
+        // sides' bands cover it wherever the wedge does not, when the sides are long enough).
+        const double disc = miterSure ? h : h * s;
+        if (std::min(length, length2) >= disc && toCorner <= disc - cornerMargin)
+            return Verdict::Hit;
+        if (!miterPossible)
+            continue;   // a bevel keeps within h of the corner: inside the bands' reach
+        if (std::fabs(cross) <= 2 * slack) {
+            // Nearly straight or turning back: the outer side is unknown.
+            if (dot <= 0) {
+                if (toCorner <= kMiterLimit * h + kSureMargin)
+                    return Verdict::Unsure;
+                continue;
+            }
+            if (toCorner < h / s + cornerMargin)
+                clear = false;
+            continue;
+        }
+        const double side = cross > 0 ? 1.0 : -1.0;
+        const double px = x - wx, py = y - wy;
+        const double a = px * ux + py * uy, b = px * vx + py * vy;
+        const double p1 = side * (px * uy - py * ux), p2 = side * (px * vy - py * vx);
+        if (miterSure && a >= cornerMargin && b <= -cornerMargin && p1 <= h - cornerMargin && p2 <= h - cornerMargin)
+            return Verdict::Hit;
+        if (!(a < -cornerMargin || b > cornerMargin || p1 > h + cornerMargin || p2 > h + cornerMargin))
+            clear = false;
+    }
+    return clear ? Verdict::Miss : Verdict::Unsure;
+}
+
 bool COutlineHitTester::Tiny(const Segment& s)
 {
     const int count = s.curve ? 3 : 1;
@@ -516,6 +648,11 @@ bool COutlineHitTester::Hit(const PointF& point)
             near.push_back(m_pieces[*id]);
     if (near.empty())
         return false;
+    const Verdict verdict = Decide(x, y);
+    if (verdict != Verdict::Unsure) {
+        ++m_geometric;
+        return verdict == Verdict::Hit;
+    }
     std::sort(near.begin(), near.end(), [](const Piece& a, const Piece& b) {
         return a.figure != b.figure ? a.figure < b.figure : a.index < b.index;
     });

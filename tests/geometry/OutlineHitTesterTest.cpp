@@ -418,6 +418,86 @@ TEST(OutlineHitTester, AgreesAlongRingsThatFollowAnotherOutline)
     }
 }
 
+// Most answers come from the lines' geometry without the library: straight outlines of every
+// kind (many short sides, sharp corners about the miter limit, open ends, lines turning back,
+// repeated points) at several pen widths, probed densely about the stroke's edges, the corners'
+// wedges and miter tips and the open ends; each answer must be the library's on the whole path.
+TEST(OutlineHitTester, GeometricAnswersAgreeWithTheLibrary)
+{
+    int geometric = 0, tests = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        Outline o;
+        // A circle of many short sides with random radius and centre off the pixel grid.
+        const double cx = Random(random, 50, 60), cy = Random(random, 50, 60), r = Random(random, 20, 45);
+        const int sides = 100 + int(random() % 300);
+        std::vector<PointF> circle;
+        for (int k = 0; k < sides; ++k)
+            circle.emplace_back(REAL(cx + r * std::cos(2 * kPi * k / sides)), REAL(cy + r * std::sin(2 * kPi * k / sides)));
+        o.Polygon(circle);
+        // A random polygon: corners of any angle, some sharper than the miter limit allows.
+        std::vector<PointF> corners;
+        for (int k = 0; k < 30; ++k)
+            corners.emplace_back(REAL(Random(random, 120, 220)), REAL(Random(random, 0, 100)));
+        o.Polygon(corners, seed % 2 == 0);
+        // An open polyline with repeated points, a line turning back on itself, and spikes.
+        o.Start(0, 130);
+        for (int k = 1; k <= 40; ++k) {
+            const PointF& last = o.points.back();
+            const int shape = int(random() % 6);
+            if (shape == 0)
+                o.Line(last.X, last.Y);
+            else if (shape == 1)
+                o.Line(last.X - Random(random, 1, 4), last.Y + Random(random, -0.01, 0.01));
+            else
+                o.Line(last.X + Random(random, 0.5, 8), last.Y + Random(random, -6, 6));
+        }
+        GraphicsPath path(o.points.data(), o.types.data(), INT(o.points.size()));
+
+        for (const float width : {1.0f, 1.7f, 3.0f}) {
+            SCOPED_TRACE("width " + std::to_string(width));
+            const double h = (width - 0.5) / 2;
+            std::vector<PointF> probes;
+            const std::vector<CBezierCurve> segments = Segments(o);
+            for (const CBezierCurve& c : segments) {
+                const double dx = c.P3.X - c.P0.X, dy = c.P3.Y - c.P0.Y, length = std::hypot(dx, dy);
+                if (length == 0)
+                    continue;
+                const double ux = dx / length, uy = dy / length;
+                for (int k = 0; k < 4; ++k) {
+                    // About the band's edge and beyond the line's ends.
+                    const double t = Random(random, -0.2, 1.2) * length;
+                    const double d = (random() % 3 == 0 ? Random(random, -3, 3) : h + Random(random, -0.1, 0.1)) *
+                                     (random() % 2 ? 1 : -1);
+                    probes.emplace_back(REAL(c.P0.X + t * ux - d * uy), REAL(c.P0.Y + t * uy + d * ux));
+                }
+                // About the corner at the end: its disc, its wedge and the miter tip's reach.
+                for (int k = 0; k < 4; ++k) {
+                    const double a = Random(random, 0, 2 * kPi), d = Random(random, 0, 1.2) * h * (k == 0 ? 10 : 1.3);
+                    probes.emplace_back(REAL(c.P3.X + d * std::cos(a)), REAL(c.P3.Y + d * std::sin(a)));
+                }
+            }
+            COutlineHitTester tester(&path, width, 0);
+            ASSERT_TRUE(tester.Indexed());
+            int disagreements = 0, hits = 0;
+            for (const PointF& p : probes) {
+                const bool expected = CUtilities::PathHitTest(&path, p, width);
+                hits += expected;
+                if (tester.Hit(p) != expected && ++disagreements <= 5) {
+                    ADD_FAILURE() << "(" << p.X << ", " << p.Y << ") expected " << (expected ? "on" : "off");
+                }
+            }
+            EXPECT_GT(hits, int(probes.size()) / 5);
+            EXPECT_LT(hits, int(probes.size()) * 4 / 5);
+            geometric += int(tester.GeometricAnswers());
+            tests += int(probes.size());
+        }
+    }
+    // The comparison covers the geometric answers, not only the library's.
+    EXPECT_GT(geometric, tests * 3 / 4) << geometric << " of " << tests;
+}
+
 // By default the first tests go to the library with the whole path and the grid is made at the
 // next; the answers agree throughout.
 TEST(OutlineHitTester, GridMadeAfterTheFirstTests)
