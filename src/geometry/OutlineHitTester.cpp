@@ -52,6 +52,24 @@ double SquareDistanceToSegment(double px, double py, double ax, double ay, doubl
     return ex * ex + ey * ey;
 }
 
+// Whether (x, y) lies inside the band of half width h about the line ends[0..3] (of the given
+// length, more than zero) by more than the margin, which grows for short lines, whose direction
+// the library's rounding changes the most.
+bool InBand(const double ends[4], double length, double x, double y, double h)
+{
+    const double ux = (ends[2] - ends[0]) / length, uy = (ends[3] - ends[1]) / length;
+    const double margin = kSureMargin + h * kRoundingShift / length;
+    const double along = (x - ends[0]) * ux + (y - ends[1]) * uy;
+    const double across = std::fabs((x - ends[0]) * uy - (y - ends[1]) * ux);
+    return along >= margin && along <= length - margin && across <= h - margin;
+}
+
+double Length(const double ends[4])
+{
+    const double dx = ends[2] - ends[0], dy = ends[3] - ends[1];
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 } // namespace
 
 COutlineHitTester::~COutlineHitTester() = default;
@@ -88,6 +106,7 @@ void COutlineHitTester::Index()
         m_ids.clear();
         m_offsets.clear();
         m_keys.clear();
+        m_bands.clear();
     }
 }
 
@@ -184,7 +203,51 @@ bool COutlineHitTester::Read()
         }
     }
     BuildCells();
+    BuildBands();
     return true;
+}
+
+void COutlineHitTester::BuildBands()
+{
+    // Cells about as wide as the lines are long (at least the band's width), so that a cell lists
+    // a few lines however densely the path is drawn.
+    const double h = (double(m_width) - kPenShrink) / 2;
+    double total = 0;
+    size_t lines = 0;
+    double ends[4];
+    for (const Piece& piece : m_pieces)
+        if (LineEnds(piece, ends) == LineKind::Line) {
+            total += Length(ends);
+            ++lines;
+        }
+    if (lines == 0)
+        return;
+    m_bandCell = std::clamp(total / double(lines), 2 * h, m_cell);
+    for (std::uint32_t id = 0; id < m_pieces.size(); ++id)
+        if (LineEnds(m_pieces[id], ends) == LineKind::Line)
+            AddLineCells(id, PointF(REAL(ends[0]), REAL(ends[1])), PointF(REAL(ends[2]), REAL(ends[3])), h, m_bandCell,
+                         m_bands);
+    std::sort(m_bands.begin(), m_bands.end());
+    m_bands.erase(std::unique(m_bands.begin(), m_bands.end()), m_bands.end());
+}
+
+bool COutlineHitTester::InSomeBand(double x, double y) const
+{
+    // A band belongs to the stroke whatever else the path holds: the library's stroke of each
+    // line winds the same way about its band, so overlaps add up.
+    if (m_bands.empty())
+        return false;
+    const double h = (double(m_width) - kPenShrink) / 2;
+    const std::int64_t key =
+        CellKey(std::int64_t(std::floor(x / m_bandCell)), std::int64_t(std::floor(y / m_bandCell)));
+    auto it = std::lower_bound(m_bands.begin(), m_bands.end(), std::make_pair(key, std::uint32_t(0)));
+    double ends[4];
+    for (; it != m_bands.end() && it->first == key; ++it) {
+        LineEnds(m_pieces[it->second], ends);
+        if (InBand(ends, Length(ends), x, y, h))
+            return true;
+    }
+    return false;
 }
 
 std::int64_t COutlineHitTester::CellKey(std::int64_t column, std::int64_t row)
@@ -273,6 +336,12 @@ void COutlineHitTester::AddBox(std::uint32_t id, double x0, double y0, double x1
 
 void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF& b)
 {
+    AddLineCells(id, a, b, m_reach, m_cell, m_entries);
+}
+
+void COutlineHitTester::AddLineCells(std::uint32_t id, const PointF& a, const PointF& b, double reach, double cell,
+                                     std::vector<std::pair<std::int64_t, std::uint32_t>>& entries)
+{
     // Row by row: the part of the line whose y lies within the reach of the row, widened by the
     // reach, gives the row's cells.
     double ax = a.X, ay = a.Y, bx = b.X, by = b.Y;
@@ -280,10 +349,10 @@ void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF&
         std::swap(ax, bx);
         std::swap(ay, by);
     }
-    const auto r0 = std::int64_t(std::floor((ay - m_reach) / m_cell));
-    const auto r1 = std::int64_t(std::floor((by + m_reach) / m_cell));
+    const auto r0 = std::int64_t(std::floor((ay - reach) / cell));
+    const auto r1 = std::int64_t(std::floor((by + reach) / cell));
     for (std::int64_t r = r0; r <= r1; ++r) {
-        const double low = double(r) * m_cell - m_reach, high = double(r + 1) * m_cell + m_reach;
+        const double low = double(r) * cell - reach, high = double(r + 1) * cell + reach;
         double x0 = std::min(ax, bx), x1 = std::max(ax, bx);
         if (by > ay) {
             const double t0 = std::clamp((low - ay) / (by - ay), 0.0, 1.0);
@@ -292,10 +361,10 @@ void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF&
             x0 = std::max(x0, std::min(xa, xb) - 1e-6);
             x1 = std::min(x1, std::max(xa, xb) + 1e-6);
         }
-        const auto c0 = std::int64_t(std::floor((x0 - m_reach) / m_cell));
-        const auto c1 = std::int64_t(std::floor((x1 + m_reach) / m_cell));
+        const auto c0 = std::int64_t(std::floor((x0 - reach) / cell));
+        const auto c1 = std::int64_t(std::floor((x1 + reach) / cell));
         for (std::int64_t c = c0; c <= c1; ++c)
-            m_entries.emplace_back(CellKey(c, r), id);
+            entries.emplace_back(CellKey(c, r), id);
     }
 }
 
@@ -386,7 +455,7 @@ COutlineHitTester::LineKind COutlineHitTester::LineEnds(const Piece& piece, doub
     ends[3] = b->Y;
     if (a->X == b->X && a->Y == b->Y)
         return LineKind::Empty;
-    return std::hypot(ends[2] - ends[0], ends[3] - ends[1]) < kShortLine ? LineKind::Short : LineKind::Line;
+    return Length(ends) < kShortLine ? LineKind::Short : LineKind::Line;
 }
 
 COutlineHitTester::LineKind COutlineHitTester::Next(const Piece& piece, double ends[4]) const
@@ -425,13 +494,11 @@ COutlineHitTester::Verdict COutlineHitTester::Decide(double x, double y) const
             continue;
         if (kind != LineKind::Line)
             return Verdict::Unsure;
-        const double length = std::hypot(ends[2] - ends[0], ends[3] - ends[1]);
+        const double length = Length(ends);
+        if (InBand(ends, length, x, y, h))
+            return Verdict::Hit;
         const double ux = (ends[2] - ends[0]) / length, uy = (ends[3] - ends[1]) / length;
         const double margin = kSureMargin + h * kRoundingShift / length;
-        const double along = (x - ends[0]) * ux + (y - ends[1]) * uy;
-        const double across = std::fabs((x - ends[0]) * uy - (y - ends[1]) * ux);
-        if (along >= margin && along <= length - margin && across <= h - margin)
-            return Verdict::Hit;
         if (SquareDistanceToSegment(x, y, ends[0], ends[1], ends[2], ends[3]) < (h + margin) * (h + margin))
             clear = false;
 
@@ -441,13 +508,13 @@ COutlineHitTester::Verdict COutlineHitTester::Decide(double x, double y) const
         if (after == LineKind::Empty)
             continue;   // the open end of a figure: flat
         const double wx = ends[2], wy = ends[3];
-        const double toCorner = std::hypot(x - wx, y - wy);
+        const double toCorner = std::sqrt((x - wx) * (x - wx) + (y - wy) * (y - wy));
         if (after != LineKind::Line) {
             if (toCorner <= kMiterLimit * h + kSureMargin)
                 return Verdict::Unsure;
             continue;
         }
-        const double length2 = std::hypot(next[2] - next[0], next[3] - next[1]);
+        const double length2 = Length(next);
         const double vx = (next[2] - next[0]) / length2, vy = (next[3] - next[1]) / length2;
         const double slack = kRoundingShift / std::min(length, length2);   // direction error
         const double dot = ux * vx + uy * vy, cross = ux * vy - uy * vx;
@@ -640,6 +707,10 @@ bool COutlineHitTester::Hit(const PointF& point)
     if (!m_indexed || !Usable(point.X) || !Usable(point.Y))
         return CUtilities::PathHitTest(m_path, point, m_width);
     const double x = point.X, y = point.Y;
+    if (InSomeBand(x, y)) {
+        ++m_geometric;
+        return true;
+    }
     const auto [begin, end] = Cell(x, y);
     std::vector<Piece>& near = m_near;
     near.clear();

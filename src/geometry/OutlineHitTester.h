@@ -91,11 +91,18 @@ private:
     LineKind Next(const Piece& piece, double ends[4]) const;
     // The answer from the geometry of the pieces in m_near, or Unsure.
     Verdict Decide(double x, double y) const;
+    // The grid of the lines' bands: each line with length listed in the cells its band meets.
+    void BuildBands();
+    // Whether the point lies well inside the band of some line (then it is on the outline).
+    bool InSomeBand(double x, double y) const;
     void Index();
     bool Read();
     void AddPiece(std::uint32_t id, const Gdiplus::PointF* hull, int count);
     void AddBox(std::uint32_t id, double x0, double y0, double x1, double y1);
     void AddLine(std::uint32_t id, const Gdiplus::PointF& a, const Gdiplus::PointF& b);
+    // Enters the line in the cells (of the given size) that come within reach of it.
+    static void AddLineCells(std::uint32_t id, const Gdiplus::PointF& a, const Gdiplus::PointF& b, double reach,
+                             double cell, std::vector<std::pair<std::int64_t, std::uint32_t>>& entries);
     bool Near(const Piece& piece, double x, double y) const;
     // Whether the library may draw the two segments (a before b in the figure, nothing but tiny
     // segments between) as one line.
@@ -138,6 +145,9 @@ private:
     std::vector<std::uint32_t> m_offsets;
     std::vector<std::int64_t> m_keys;
     bool m_dense = false;
+    // The bands' grid: sorted (cell, piece) pairs over cells of m_bandCell.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> m_bands;
+    double m_bandCell = 1.0;
     std::int64_t m_column0 = 0, m_row0 = 0, m_columns = 0, m_rows = 0;
     std::unique_ptr<Gdiplus::Pen> m_pen;
     std::unique_ptr<Gdiplus::Bitmap> m_canvas;
