@@ -421,7 +421,8 @@ TEST(OutlineHitTester, AgreesAlongRingsThatFollowAnotherOutline)
 // Most answers come from the lines' geometry without the library: straight outlines of every
 // kind (many short sides, sharp corners about the miter limit, open ends, lines turning back,
 // repeated points) at several pen widths, probed densely about the stroke's edges, the corners'
-// wedges and miter tips and the open ends; each answer must be the library's on the whole path.
+// wedges and miter tips, the open ends, and along a copy of the circle moved by a fraction of a
+// pixel; each answer must be the library's on the whole path.
 TEST(OutlineHitTester, GeometricAnswersAgreeWithTheLibrary)
 {
     int geometric = 0, tests = 0;
@@ -477,6 +478,15 @@ TEST(OutlineHitTester, GeometricAnswersAgreeWithTheLibrary)
                     const double a = Random(random, 0, 2 * kPi), d = Random(random, 0, 1.2) * h * (k == 0 ? 10 : 1.3);
                     probes.emplace_back(REAL(c.P3.X + d * std::cos(a)), REAL(c.P3.Y + d * std::sin(a)));
                 }
+            }
+            // The corners and side midpoints of a copy of the circle moved by a fraction of a
+            // pixel, as the boolean operation probes outlines that nearly overlap.
+            const double mx = Random(random, -0.5, 0.5) * h, my = Random(random, -0.5, 0.5) * h;
+            for (size_t k = 0; k < circle.size(); ++k) {
+                const PointF& a = circle[k];
+                const PointF& b = circle[(k + 1) % circle.size()];
+                probes.emplace_back(REAL(a.X + mx), REAL(a.Y + my));
+                probes.emplace_back(REAL((a.X + b.X) / 2 + mx), REAL((a.Y + b.Y) / 2 + my));
             }
             COutlineHitTester tester(&path, width, 0);
             ASSERT_TRUE(tester.Indexed());
