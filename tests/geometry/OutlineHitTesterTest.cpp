@@ -426,7 +426,7 @@ TEST(OutlineHitTester, AgreesAlongRingsThatFollowAnotherOutline)
 TEST(OutlineHitTester, GeometricAnswersAgreeWithTheLibrary)
 {
     int geometric = 0, tests = 0;
-    for (unsigned seed = 1; seed <= 8; ++seed) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         Outline o;
@@ -456,7 +456,7 @@ TEST(OutlineHitTester, GeometricAnswersAgreeWithTheLibrary)
         }
         GraphicsPath path(o.points.data(), o.types.data(), INT(o.points.size()));
 
-        for (const float width : {1.0f, 1.7f, 3.0f}) {
+        for (const float width : {0.75f, 1.0f, 3.0f, 8.0f}) {
             SCOPED_TRACE("width " + std::to_string(width));
             const double h = (width - 0.5) / 2;
             std::vector<PointF> probes;
