@@ -70,6 +70,19 @@ double Length(const double ends[4])
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// A coordinate in the library's fixed point (1/256 px, rounded to nearest); false when it lies
+// so near halfway between two steps that the rounding could go either way.
+bool ToFixed(double v, std::int64_t& fixed)
+{
+    const double scaled = v * 256;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) < 1e-3)
+        return false;
+    fixed = std::int64_t(fraction < 0.5 ? below : below + 1);
+    return true;
+}
+
 } // namespace
 
 COutlineHitTester::~COutlineHitTester() = default;
@@ -567,6 +580,18 @@ bool COutlineHitTester::MayMerge(const Segment& a, const Segment& b) const
 {
     if (a.curve || b.curve)
         return false;
+    // The library merges a line into the one before when their ends, rounded to its fixed point,
+    // give exactly parallel directions the same way round, and drops lines that round to no
+    // length. Where a rounding could go either way, the slack below decides.
+    std::int64_t f[8];
+    if (ToFixed(a.from.X, f[0]) && ToFixed(a.from.Y, f[1]) && ToFixed(a.points[0].X, f[2]) &&
+        ToFixed(a.points[0].Y, f[3]) && ToFixed(b.from.X, f[4]) && ToFixed(b.from.Y, f[5]) &&
+        ToFixed(b.points[0].X, f[6]) && ToFixed(b.points[0].Y, f[7])) {
+        const std::int64_t ax = f[2] - f[0], ay = f[3] - f[1], bx = f[6] - f[4], by = f[7] - f[5];
+        if ((ax == 0 && ay == 0) || (bx == 0 && by == 0))
+            return true;
+        return ax * by == ay * bx && __int128(ax) * bx + __int128(ay) * by > 0;
+    }
     const double ax = double(a.points[0].X) - a.from.X, ay = double(a.points[0].Y) - a.from.Y;
     const double bx = double(b.points[0].X) - b.from.X, by = double(b.points[0].Y) - b.from.Y;
     if (ax * bx + ay * by <= 0)

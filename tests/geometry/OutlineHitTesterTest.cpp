@@ -555,4 +555,54 @@ TEST(OutlineHitTester, PathsLeftToTheLibrary)
     EXPECT_EQ(tester.Hit(nan), CUtilities::PathHitTest(&empty, nan, 1.0f));
 }
 
+// Lines cut into pieces that lie exactly on one line in the library's fixed point (1/256 px),
+// which the library draws as one line, and runs of them meeting at corners; probed about the
+// stroke's edge, where the tester must hand the library the merged pieces whole.
+TEST(OutlineHitTester, AgreesWhereTheLibraryMergesCollinearPieces)
+{
+    int disagreements = 0, hits = 0, tests = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        std::mt19937 random(seed);
+        Outline o;
+        // Starting on the fixed-point grid, near the origin and a few thousand pixels away.
+        double x = 10 + (seed % 3) * 1500 + double(random() % 256) / 256;
+        double y = 10 + (seed % 5) * 900 + double(random() % 256) / 256;
+        o.Start(x, y);
+        for (int run = 0; run < 12; ++run) {
+            const int dx = int(random() % 40) - 20, dy = int(random() % 40) - 20;
+            if (dx == 0 && dy == 0)
+                continue;
+            for (int k = 2 + int(random() % 8); k > 0; --k) {
+                const int steps = 1 + int(random() % 6);
+                x += steps * dx / 64.0;
+                y += steps * dy / 64.0;
+                o.Line(x, y);
+            }
+        }
+        if (seed % 2)
+            o.Close();
+        GraphicsPath path(o.points.data(), o.types.data(), INT(o.points.size()));
+        COutlineHitTester tester(&path, 1.0f, 0);
+        for (const CBezierCurve& c : Segments(o)) {
+            const double dx = c.P3.X - c.P0.X, dy = c.P3.Y - c.P0.Y, length = std::hypot(dx, dy);
+            if (length == 0)
+                continue;
+            for (int k = 0; k < 40; ++k) {
+                const double t = Random(random, -0.1, 1.1) * length;
+                const double d = (0.25 + Random(random, -1.0 / 64, 1.0 / 64)) * (random() % 2 ? 1 : -1);
+                const PointF p(REAL(c.P0.X + (t * dx - d * dy) / length), REAL(c.P0.Y + (t * dy + d * dx) / length));
+                const bool expected = CUtilities::PathHitTest(&path, p, 1.0f);
+                hits += expected;
+                ++tests;
+                if (tester.Hit(p) != expected && ++disagreements <= 5) {
+                    ADD_FAILURE() << "seed " << seed << " (" << p.X << ", " << p.Y << ") expected "
+                                  << (expected ? "on" : "off");
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, tests / 5);
+    EXPECT_LT(hits, tests * 4 / 5);
+}
+
 } // namespace
