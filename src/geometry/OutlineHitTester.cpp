@@ -20,9 +20,9 @@ constexpr double kReachMargin = 1.5;
 // A segment whose points all lie this close to its start may be dropped by the library as
 // degenerate (its fixed point rounds them together).
 constexpr double kTinySegment = 0.05;
-// Directions of two lines that the library may find equal after rounding to fixed point: the
-// sine of the angle between them is within this over each line's length (a rounding moves an end
-// by at most 1/512 px in each coordinate).
+// Where a rounding to fixed point could go either way, directions of two lines that the library
+// may find equal: the sine of the angle between them is within this over each line's length (a
+// rounding moves an end by at most 1/512 px in each coordinate).
 constexpr double kMergeSlack = 0.01;
 constexpr int kMaxCurveSplits = 12;
 // Answers from the geometry keep this far (px) from the edge of a band or wedge: the library
