@@ -11,6 +11,11 @@
 // copy (an item merged with its duplicate). Nothing crosses and every point of either lies on the
 // other outline; against Clipper's union of the same outlines, and 100,000 against 10,000 sides
 // to show the growth (near 10 when the cost grows with the number of sides).
+//
+// A fourth pair: a circle of 2,500 or 10,000 straight sides united with a copy moved 0.1 px
+// (outlines that nearly overlap without lying on the same lines, so that almost every point of
+// either is within the outline test's pen of the other); against Clipper's union of the same
+// outlines, and 10,000 against 2,500 sides to show the growth (near 4 when linear).
 #include "BenchMain.h"
 
 #include <cmath>
@@ -196,6 +201,73 @@ void BM_ClipperIdentical(benchmark::State& state)
     TimeClipperUnion(state, inputs.first, inputs.second, path);
 }
 
+// A circle of n sides around (2,000, 2,000) of radius 1,500, and the same moved 0.1 px right.
+struct ShiftedCircles {
+    GraphicsPath first, second;
+    explicit ShiftedCircles(int n)
+    {
+        std::vector<PointF> points, moved;
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * kPi * k / n;
+            const double x = 2000 + 1500 * std::cos(a), y = 2000 + 1500 * std::sin(a);
+            points.emplace_back(REAL(x), REAL(y));
+            moved.emplace_back(REAL(x + 0.1), REAL(y));
+        }
+        AddPolygon(first, points);
+        AddPolygon(second, moved);
+    }
+};
+
+const ShiftedCircles& ShiftedInputs(int n)
+{
+    static std::map<int, std::unique_ptr<ShiftedCircles>> inputs;
+    std::unique_ptr<ShiftedCircles>& made = inputs[n];
+    if (!made)
+        made = std::make_unique<ShiftedCircles>(n);
+    return *made;
+}
+
+void BM_BooleanPathShifted(benchmark::State& state)
+{
+    const ShiftedCircles& inputs = ShiftedInputs(int(state.range(0)));
+    GraphicsPath* first = const_cast<GraphicsPath*>(&inputs.first);
+    GraphicsPath* second = const_cast<GraphicsPath*>(&inputs.second);
+    size_t points = 0;
+    double area = 0;
+    for (auto _ : state) {
+        GraphicsPath result;
+        CBooleanPath boolean(first, second, BooleanPathUnion);
+        boolean.GetMergedPath(&result, nullptr);
+        points = size_t(result.GetPointCount());
+        benchmark::DoNotOptimize(points);
+        state.PauseTiming();
+        area = CUtilities::GetPathArea(&result);
+        state.ResumeTiming();
+    }
+    state.counters["area"] = area;
+    state.counters["result points"] = double(points);
+}
+
+void BM_ClipperShifted(benchmark::State& state)
+{
+    const ShiftedCircles& inputs = ShiftedInputs(int(state.range(0)));
+    CUtilities utilities;
+    GraphicsPath path;
+    size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        path.Reset();
+        path.AddPath(&inputs.first, FALSE);
+        path.AddPath(&inputs.second, FALSE);
+        state.ResumeTiming();
+        utilities.UnionAll(&path, 0.25, ClipperLib::pftNonZero, false);
+        points = size_t(path.GetPointCount());
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["area"] = CUtilities::GetPathArea(&path);
+    state.counters["result points"] = double(points);
+}
+
 void BM_BooleanPathUnion(benchmark::State& state)
 {
     TimeBooleanPathUnion(state, Inputs().first, Inputs().second);
@@ -227,6 +299,8 @@ BENCHMARK(BM_ClipperAlongOutline)->Arg(500)->Arg(4000)->Unit(benchmark::kMillise
 BENCHMARK(BM_BooleanPathAlongOutline)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ClipperIdentical)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BooleanPathIdentical)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ClipperShifted)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BooleanPathShifted)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
@@ -245,5 +319,11 @@ int main(int argc, char** argv)
                             "BM_BooleanPathIdentical/10000");
         reporter.PrintRatio("Clipper identical union, 100,000 / 10,000 sides", "BM_ClipperIdentical/100000",
                             "BM_ClipperIdentical/10000");
+        reporter.PrintRatio("CBooleanPath / Clipper union, circle of 10,000 sides and a copy moved 0.1 px",
+                            "BM_BooleanPathShifted/10000", "BM_ClipperShifted/10000");
+        reporter.PrintRatio("CBooleanPath union of a circle and its moved copy, 10,000 / 2,500 sides",
+                            "BM_BooleanPathShifted/10000", "BM_BooleanPathShifted/2500");
+        reporter.PrintRatio("Clipper union of a circle and its moved copy, 10,000 / 2,500 sides",
+                            "BM_ClipperShifted/10000", "BM_ClipperShifted/2500");
     });
 }

@@ -20,11 +20,21 @@ constexpr double kReachMargin = 1.5;
 // A segment whose points all lie this close to its start may be dropped by the library as
 // degenerate (its fixed point rounds them together).
 constexpr double kTinySegment = 0.05;
-// Directions of two lines that the library may find equal after rounding to fixed point: the
-// sine of the angle between them is within this over each line's length (a rounding moves an end
-// by at most 1/512 px in each coordinate).
+// Where a rounding to fixed point could go either way, directions of two lines that the library
+// may find equal: the sine of the angle between them is within this over each line's length (a
+// rounding moves an end by at most 1/512 px in each coordinate).
 constexpr double kMergeSlack = 0.01;
 constexpr int kMaxCurveSplits = 12;
+// Answers from the geometry keep this far (px) from the edge of a band or wedge: the library
+// rounds the ends of each line and the corners of its stroke to 1/256 px.
+constexpr double kSureMargin = 1.0 / 64;
+// How far the rounding may move one end of a line against the other (px); over the line's length
+// it bounds the change of the line's direction (radians).
+constexpr double kRoundingShift = 0.006;
+// Lines shorter than this (px) are left to the library.
+constexpr double kShortLine = 1.0 / 16;
+// Pieces without length skipped when looking for the line round a corner.
+constexpr int kMaxEmptyRun = 16;
 
 bool Usable(double v)
 {
@@ -40,6 +50,37 @@ double SquareDistanceToSegment(double px, double py, double ax, double ay, doubl
         t = std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0);
     const double ex = ax + t * dx - px, ey = ay + t * dy - py;
     return ex * ex + ey * ey;
+}
+
+// Whether (x, y) lies inside the band of half width h about the line ends[0..3] (of the given
+// length, more than zero) by more than the margin, which grows for short lines, whose direction
+// the library's rounding changes the most.
+bool InBand(const double ends[4], double length, double x, double y, double h)
+{
+    const double ux = (ends[2] - ends[0]) / length, uy = (ends[3] - ends[1]) / length;
+    const double margin = kSureMargin + h * kRoundingShift / length;
+    const double along = (x - ends[0]) * ux + (y - ends[1]) * uy;
+    const double across = std::fabs((x - ends[0]) * uy - (y - ends[1]) * ux);
+    return along >= margin && along <= length - margin && across <= h - margin;
+}
+
+double Length(const double ends[4])
+{
+    const double dx = ends[2] - ends[0], dy = ends[3] - ends[1];
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// A coordinate in the library's fixed point (1/256 px, rounded to nearest); false when it lies
+// so near halfway between two steps that the rounding could go either way.
+bool ToFixed(double v, std::int64_t& fixed)
+{
+    const double scaled = v * 256;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) < 1e-3)
+        return false;
+    fixed = std::int64_t(fraction < 0.5 ? below : below + 1);
+    return true;
 }
 
 } // namespace
@@ -78,6 +119,7 @@ void COutlineHitTester::Index()
         m_ids.clear();
         m_offsets.clear();
         m_keys.clear();
+        m_bands.clear();
     }
 }
 
@@ -174,7 +216,51 @@ bool COutlineHitTester::Read()
         }
     }
     BuildCells();
+    BuildBands();
     return true;
+}
+
+void COutlineHitTester::BuildBands()
+{
+    // Cells about as wide as the lines are long (at least the band's width), so that a cell lists
+    // a few lines however densely the path is drawn.
+    const double h = (double(m_width) - kPenShrink) / 2;
+    double total = 0;
+    size_t lines = 0;
+    double ends[4];
+    for (const Piece& piece : m_pieces)
+        if (LineEnds(piece, ends) == LineKind::Line) {
+            total += Length(ends);
+            ++lines;
+        }
+    if (lines == 0)
+        return;
+    m_bandCell = std::clamp(total / double(lines), 2 * h, m_cell);
+    for (std::uint32_t id = 0; id < m_pieces.size(); ++id)
+        if (LineEnds(m_pieces[id], ends) == LineKind::Line)
+            AddLineCells(id, PointF(REAL(ends[0]), REAL(ends[1])), PointF(REAL(ends[2]), REAL(ends[3])), h, m_bandCell,
+                         m_bands);
+    std::sort(m_bands.begin(), m_bands.end());
+    m_bands.erase(std::unique(m_bands.begin(), m_bands.end()), m_bands.end());
+}
+
+bool COutlineHitTester::InSomeBand(double x, double y) const
+{
+    // A band belongs to the stroke whatever else the path holds: the library's stroke of each
+    // line winds the same way about its band, so overlaps add up.
+    if (m_bands.empty())
+        return false;
+    const double h = (double(m_width) - kPenShrink) / 2;
+    const std::int64_t key =
+        CellKey(std::int64_t(std::floor(x / m_bandCell)), std::int64_t(std::floor(y / m_bandCell)));
+    auto it = std::lower_bound(m_bands.begin(), m_bands.end(), std::make_pair(key, std::uint32_t(0)));
+    double ends[4];
+    for (; it != m_bands.end() && it->first == key; ++it) {
+        LineEnds(m_pieces[it->second], ends);
+        if (InBand(ends, Length(ends), x, y, h))
+            return true;
+    }
+    return false;
 }
 
 std::int64_t COutlineHitTester::CellKey(std::int64_t column, std::int64_t row)
@@ -263,6 +349,12 @@ void COutlineHitTester::AddBox(std::uint32_t id, double x0, double y0, double x1
 
 void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF& b)
 {
+    AddLineCells(id, a, b, m_reach, m_cell, m_entries);
+}
+
+void COutlineHitTester::AddLineCells(std::uint32_t id, const PointF& a, const PointF& b, double reach, double cell,
+                                     std::vector<std::pair<std::int64_t, std::uint32_t>>& entries)
+{
     // Row by row: the part of the line whose y lies within the reach of the row, widened by the
     // reach, gives the row's cells.
     double ax = a.X, ay = a.Y, bx = b.X, by = b.Y;
@@ -270,10 +362,10 @@ void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF&
         std::swap(ax, bx);
         std::swap(ay, by);
     }
-    const auto r0 = std::int64_t(std::floor((ay - m_reach) / m_cell));
-    const auto r1 = std::int64_t(std::floor((by + m_reach) / m_cell));
+    const auto r0 = std::int64_t(std::floor((ay - reach) / cell));
+    const auto r1 = std::int64_t(std::floor((by + reach) / cell));
     for (std::int64_t r = r0; r <= r1; ++r) {
-        const double low = double(r) * m_cell - m_reach, high = double(r + 1) * m_cell + m_reach;
+        const double low = double(r) * cell - reach, high = double(r + 1) * cell + reach;
         double x0 = std::min(ax, bx), x1 = std::max(ax, bx);
         if (by > ay) {
             const double t0 = std::clamp((low - ay) / (by - ay), 0.0, 1.0);
@@ -282,10 +374,10 @@ void COutlineHitTester::AddLine(std::uint32_t id, const PointF& a, const PointF&
             x0 = std::max(x0, std::min(xa, xb) - 1e-6);
             x1 = std::min(x1, std::max(xa, xb) + 1e-6);
         }
-        const auto c0 = std::int64_t(std::floor((x0 - m_reach) / m_cell));
-        const auto c1 = std::int64_t(std::floor((x1 + m_reach) / m_cell));
+        const auto c0 = std::int64_t(std::floor((x0 - reach) / cell));
+        const auto c1 = std::int64_t(std::floor((x1 + reach) / cell));
         for (std::int64_t c = c0; c <= c1; ++c)
-            m_entries.emplace_back(CellKey(c, r), id);
+            entries.emplace_back(CellKey(c, r), id);
     }
 }
 
@@ -354,6 +446,126 @@ bool COutlineHitTester::Near(const Piece& piece, double x, double y) const
     return x >= x0 - m_reach && x <= x1 + m_reach && y >= y0 - m_reach && y <= y1 + m_reach;
 }
 
+COutlineHitTester::LineKind COutlineHitTester::LineEnds(const Piece& piece, double ends[4]) const
+{
+    const Figure& figure = m_figures[piece.figure];
+    const PointF* a;
+    const PointF* b;
+    if (piece.index == figure.count) {
+        const Segment& last = m_segments[figure.first + figure.count - 1];
+        a = last.curve ? &last.points[2] : &last.points[0];
+        b = &m_segments[figure.first].from;
+    } else {
+        const Segment& s = m_segments[figure.first + piece.index];
+        if (s.curve)
+            return LineKind::Curve;
+        a = &s.from;
+        b = &s.points[0];
+    }
+    ends[0] = a->X;
+    ends[1] = a->Y;
+    ends[2] = b->X;
+    ends[3] = b->Y;
+    if (a->X == b->X && a->Y == b->Y)
+        return LineKind::Empty;
+    return Length(ends) < kShortLine ? LineKind::Short : LineKind::Line;
+}
+
+COutlineHitTester::LineKind COutlineHitTester::Next(const Piece& piece, double ends[4]) const
+{
+    const Figure& figure = m_figures[piece.figure];
+    const std::uint32_t total = figure.count + (figure.closed ? 1 : 0);
+    std::uint32_t k = piece.index;
+    for (int step = 0; step < kMaxEmptyRun; ++step) {
+        if (k + 1 < total)
+            ++k;
+        else if (figure.closed)
+            k = 0;
+        else
+            return LineKind::Empty;
+        if (k == piece.index)
+            return LineKind::Empty;   // round the whole figure: nothing else has length
+        const LineKind kind = LineEnds(Piece{piece.figure, k}, ends);
+        if (kind != LineKind::Empty)
+            return kind;
+    }
+    return LineKind::Short;
+}
+
+COutlineHitTester::Verdict COutlineHitTester::Decide(double x, double y) const
+{
+    // The stroke of straight lines: a band of half width h about each line (flat ends), and at
+    // each corner the wedge on its outer side, cut by the bevel line or (when the sides meet at
+    // more than the miter limit allows) closed by the miter tip. The point is on the outline
+    // when it lies well inside one of them, off it when well clear of all of them.
+    const double h = (double(m_width) - kPenShrink) / 2;
+    bool clear = true;
+    double ends[4], next[4];
+    for (const Piece& piece : m_near) {
+        const LineKind kind = LineEnds(piece, ends);
+        if (kind == LineKind::Empty)
+            continue;
+        if (kind != LineKind::Line)
+            return Verdict::Unsure;
+        const double length = Length(ends);
+        if (InBand(ends, length, x, y, h))
+            return Verdict::Hit;
+        const double ux = (ends[2] - ends[0]) / length, uy = (ends[3] - ends[1]) / length;
+        const double margin = kSureMargin + h * kRoundingShift / length;
+        if (SquareDistanceToSegment(x, y, ends[0], ends[1], ends[2], ends[3]) < (h + margin) * (h + margin))
+            clear = false;
+
+        // The corner at the line's end (the one at its start is the previous line's end: that
+        // line is near too whenever the corner can reach the point).
+        const LineKind after = Next(piece, next);
+        if (after == LineKind::Empty)
+            continue;   // the open end of a figure: flat
+        const double wx = ends[2], wy = ends[3];
+        const double toCorner = std::sqrt((x - wx) * (x - wx) + (y - wy) * (y - wy));
+        if (after != LineKind::Line) {
+            if (toCorner <= kMiterLimit * h + kSureMargin)
+                return Verdict::Unsure;
+            continue;
+        }
+        const double length2 = Length(next);
+        const double vx = (next[2] - next[0]) / length2, vy = (next[3] - next[1]) / length2;
+        const double slack = kRoundingShift / std::min(length, length2);   // direction error
+        const double dot = ux * vx + uy * vy, cross = ux * vy - uy * vx;
+        // The sine of half the angle between the sides; the miter tip lies h / s from the corner.
+        const double s = std::sqrt(std::max(0.0, (1 + dot) / 2));
+        const bool miterSure = s > 1 / kMiterLimit + slack;
+        const bool miterPossible = s >= 1 / kMiterLimit - slack;
+        const double cornerMargin = kSureMargin + h * slack * (2 + 1 / std::max(s * s, 0.005));
+        // A disc about the corner lies in the stroke: radius h with a miter, h s with a bevel (the
+        // sides' bands cover it wherever the wedge does not, when the sides are long enough).
+        const double disc = miterSure ? h : h * s;
+        if (std::min(length, length2) >= disc && toCorner <= disc - cornerMargin)
+            return Verdict::Hit;
+        if (!miterPossible)
+            continue;   // a bevel keeps within h of the corner: inside the bands' reach
+        if (std::fabs(cross) <= 2 * slack) {
+            // Nearly straight or turning back: the outer side is unknown.
+            if (dot <= 0) {
+                if (toCorner <= kMiterLimit * h + kSureMargin)
+                    return Verdict::Unsure;
+                continue;
+            }
+            if (toCorner < h / s + cornerMargin)
+                clear = false;
+            continue;
+        }
+        const double side = cross > 0 ? 1.0 : -1.0;
+        const double px = x - wx, py = y - wy;
+        const double a = px * ux + py * uy, b = px * vx + py * vy;
+        const double p1 = side * (px * uy - py * ux), p2 = side * (px * vy - py * vx);
+        if (miterSure && a >= cornerMargin && b <= -cornerMargin && p1 <= h - cornerMargin && p2 <= h - cornerMargin)
+            return Verdict::Hit;
+        if (!(a < -cornerMargin || b > cornerMargin || p1 > h + cornerMargin || p2 > h + cornerMargin))
+            clear = false;
+    }
+    return clear ? Verdict::Miss : Verdict::Unsure;
+}
+
 bool COutlineHitTester::Tiny(const Segment& s)
 {
     const int count = s.curve ? 3 : 1;
@@ -368,6 +580,18 @@ bool COutlineHitTester::MayMerge(const Segment& a, const Segment& b) const
 {
     if (a.curve || b.curve)
         return false;
+    // The library merges a line into the one before when their ends, rounded to its fixed point,
+    // give exactly parallel directions the same way round, and drops lines that round to no
+    // length. Where a rounding could go either way, the slack below decides.
+    std::int64_t f[8];
+    if (ToFixed(a.from.X, f[0]) && ToFixed(a.from.Y, f[1]) && ToFixed(a.points[0].X, f[2]) &&
+        ToFixed(a.points[0].Y, f[3]) && ToFixed(b.from.X, f[4]) && ToFixed(b.from.Y, f[5]) &&
+        ToFixed(b.points[0].X, f[6]) && ToFixed(b.points[0].Y, f[7])) {
+        const std::int64_t ax = f[2] - f[0], ay = f[3] - f[1], bx = f[6] - f[4], by = f[7] - f[5];
+        if ((ax == 0 && ay == 0) || (bx == 0 && by == 0))
+            return true;
+        return ax * by == ay * bx && __int128(ax) * bx + __int128(ay) * by > 0;
+    }
     const double ax = double(a.points[0].X) - a.from.X, ay = double(a.points[0].Y) - a.from.Y;
     const double bx = double(b.points[0].X) - b.from.X, by = double(b.points[0].Y) - b.from.Y;
     if (ax * bx + ay * by <= 0)
@@ -508,6 +732,10 @@ bool COutlineHitTester::Hit(const PointF& point)
     if (!m_indexed || !Usable(point.X) || !Usable(point.Y))
         return CUtilities::PathHitTest(m_path, point, m_width);
     const double x = point.X, y = point.Y;
+    if (InSomeBand(x, y)) {
+        ++m_geometric;
+        return true;
+    }
     const auto [begin, end] = Cell(x, y);
     std::vector<Piece>& near = m_near;
     near.clear();
@@ -516,6 +744,11 @@ bool COutlineHitTester::Hit(const PointF& point)
             near.push_back(m_pieces[*id]);
     if (near.empty())
         return false;
+    const Verdict verdict = Decide(x, y);
+    if (verdict != Verdict::Unsure) {
+        ++m_geometric;
+        return verdict == Verdict::Hit;
+    }
     std::sort(near.begin(), near.end(), [](const Piece& a, const Piece& b) {
         return a.figure != b.figure ? a.figure < b.figure : a.index < b.index;
     });

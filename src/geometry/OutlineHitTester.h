@@ -16,6 +16,13 @@
 // keeps away from the point). Paths the tester cannot read safely (non-finite or huge
 // coordinates, unknown point types, a pen that strokes nothing) take the library's test on the
 // whole path.
+//
+// Most tests need no library at all: a straight stroke is the union of a band of half the line
+// width about each line and, at each corner, a mitred (or, past the miter limit, bevelled) wedge
+// on its outer side. A point well inside a band or wedge, or well clear of all of them, is
+// answered from that geometry; one too close to an edge to call for the library's fixed-point
+// rounding (or near a curve, a very short line or an unusual corner) takes the library's test on
+// the nearby segments.
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +57,8 @@ public:
     // Whether the tests use the grid (once it is made); false when every test goes to the library
     // with the whole path.
     bool Indexed() const { return m_indexed; }
+    // How many tests were answered from the geometry of the nearby lines alone.
+    long long GeometricAnswers() const { return m_geometric; }
 
 private:
     // One drawing step as the library hands the path on: a line or a Bezier curve from the
@@ -72,11 +81,28 @@ private:
         std::uint32_t index = 0;
     };
 
+    enum class Verdict { Miss, Hit, Unsure };
+    // A straight piece without length (ends equal) is dropped by the library; a short one has a
+    // direction the library's rounding may change too much to be judged here.
+    enum class LineKind { Line, Empty, Short, Curve };
+    LineKind LineEnds(const Piece& piece, double ends[4]) const;
+    // The next piece with length, round the corner at the piece's end; Empty: none (the open end
+    // of a figure), Short or Curve: one that cannot be judged here.
+    LineKind Next(const Piece& piece, double ends[4]) const;
+    // The answer from the geometry of the pieces in m_near, or Unsure.
+    Verdict Decide(double x, double y) const;
+    // The grid of the lines' bands: each line with length listed in the cells its band meets.
+    void BuildBands();
+    // Whether the point lies well inside the band of some line (then it is on the outline).
+    bool InSomeBand(double x, double y) const;
     void Index();
     bool Read();
     void AddPiece(std::uint32_t id, const Gdiplus::PointF* hull, int count);
     void AddBox(std::uint32_t id, double x0, double y0, double x1, double y1);
     void AddLine(std::uint32_t id, const Gdiplus::PointF& a, const Gdiplus::PointF& b);
+    // Enters the line in the cells (of the given size) that come within reach of it.
+    static void AddLineCells(std::uint32_t id, const Gdiplus::PointF& a, const Gdiplus::PointF& b, double reach,
+                             double cell, std::vector<std::pair<std::int64_t, std::uint32_t>>& entries);
     bool Near(const Piece& piece, double x, double y) const;
     // Whether the library may draw the two segments (a before b in the figure, nothing but tiny
     // segments between) as one line.
@@ -103,6 +129,7 @@ private:
     float m_width = 1.0f;
     int m_directTests = 0;
     int m_calls = 0;
+    long long m_geometric = 0;
     bool m_tried = false;      // the grid has been made (or found impossible)
     bool m_indexed = false;    // false: every test goes to the library with the whole path
     double m_reach = 0.0;
@@ -118,6 +145,9 @@ private:
     std::vector<std::uint32_t> m_offsets;
     std::vector<std::int64_t> m_keys;
     bool m_dense = false;
+    // The bands' grid: sorted (cell, piece) pairs over cells of m_bandCell.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> m_bands;
+    double m_bandCell = 1.0;
     std::int64_t m_column0 = 0, m_row0 = 0, m_columns = 0, m_rows = 0;
     std::unique_ptr<Gdiplus::Pen> m_pen;
     std::unique_ptr<Gdiplus::Bitmap> m_canvas;

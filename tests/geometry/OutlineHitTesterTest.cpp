@@ -418,6 +418,96 @@ TEST(OutlineHitTester, AgreesAlongRingsThatFollowAnotherOutline)
     }
 }
 
+// Most answers come from the lines' geometry without the library: straight outlines of every
+// kind (many short sides, sharp corners about the miter limit, open ends, lines turning back,
+// repeated points) at several pen widths, probed densely about the stroke's edges, the corners'
+// wedges and miter tips, the open ends, and along a copy of the circle moved by a fraction of a
+// pixel; each answer must be the library's on the whole path.
+TEST(OutlineHitTester, GeometricAnswersAgreeWithTheLibrary)
+{
+    int geometric = 0, tests = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        Outline o;
+        // A circle of many short sides with random radius and centre off the pixel grid.
+        const double cx = Random(random, 50, 60), cy = Random(random, 50, 60), r = Random(random, 20, 45);
+        const int sides = 100 + int(random() % 300);
+        std::vector<PointF> circle;
+        for (int k = 0; k < sides; ++k)
+            circle.emplace_back(REAL(cx + r * std::cos(2 * kPi * k / sides)), REAL(cy + r * std::sin(2 * kPi * k / sides)));
+        o.Polygon(circle);
+        // A random polygon: corners of any angle, some sharper than the miter limit allows.
+        std::vector<PointF> corners;
+        for (int k = 0; k < 30; ++k)
+            corners.emplace_back(REAL(Random(random, 120, 220)), REAL(Random(random, 0, 100)));
+        o.Polygon(corners, seed % 2 == 0);
+        // An open polyline with repeated points, a line turning back on itself, and spikes.
+        o.Start(0, 130);
+        for (int k = 1; k <= 40; ++k) {
+            const PointF& last = o.points.back();
+            const int shape = int(random() % 6);
+            if (shape == 0)
+                o.Line(last.X, last.Y);
+            else if (shape == 1)
+                o.Line(last.X - Random(random, 1, 4), last.Y + Random(random, -0.01, 0.01));
+            else
+                o.Line(last.X + Random(random, 0.5, 8), last.Y + Random(random, -6, 6));
+        }
+        GraphicsPath path(o.points.data(), o.types.data(), INT(o.points.size()));
+
+        for (const float width : {0.75f, 1.0f, 3.0f, 8.0f}) {
+            SCOPED_TRACE("width " + std::to_string(width));
+            const double h = (width - 0.5) / 2;
+            std::vector<PointF> probes;
+            const std::vector<CBezierCurve> segments = Segments(o);
+            for (const CBezierCurve& c : segments) {
+                const double dx = c.P3.X - c.P0.X, dy = c.P3.Y - c.P0.Y, length = std::hypot(dx, dy);
+                if (length == 0)
+                    continue;
+                const double ux = dx / length, uy = dy / length;
+                for (int k = 0; k < 4; ++k) {
+                    // About the band's edge and beyond the line's ends.
+                    const double t = Random(random, -0.2, 1.2) * length;
+                    const double d = (random() % 3 == 0 ? Random(random, -3, 3) : h + Random(random, -0.1, 0.1)) *
+                                     (random() % 2 ? 1 : -1);
+                    probes.emplace_back(REAL(c.P0.X + t * ux - d * uy), REAL(c.P0.Y + t * uy + d * ux));
+                }
+                // About the corner at the end: its disc, its wedge and the miter tip's reach.
+                for (int k = 0; k < 4; ++k) {
+                    const double a = Random(random, 0, 2 * kPi), d = Random(random, 0, 1.2) * h * (k == 0 ? 10 : 1.3);
+                    probes.emplace_back(REAL(c.P3.X + d * std::cos(a)), REAL(c.P3.Y + d * std::sin(a)));
+                }
+            }
+            // The corners and side midpoints of a copy of the circle moved by a fraction of a
+            // pixel, as the boolean operation probes outlines that nearly overlap.
+            const double mx = Random(random, -0.5, 0.5) * h, my = Random(random, -0.5, 0.5) * h;
+            for (size_t k = 0; k < circle.size(); ++k) {
+                const PointF& a = circle[k];
+                const PointF& b = circle[(k + 1) % circle.size()];
+                probes.emplace_back(REAL(a.X + mx), REAL(a.Y + my));
+                probes.emplace_back(REAL((a.X + b.X) / 2 + mx), REAL((a.Y + b.Y) / 2 + my));
+            }
+            COutlineHitTester tester(&path, width, 0);
+            ASSERT_TRUE(tester.Indexed());
+            int disagreements = 0, hits = 0;
+            for (const PointF& p : probes) {
+                const bool expected = CUtilities::PathHitTest(&path, p, width);
+                hits += expected;
+                if (tester.Hit(p) != expected && ++disagreements <= 5) {
+                    ADD_FAILURE() << "(" << p.X << ", " << p.Y << ") expected " << (expected ? "on" : "off");
+                }
+            }
+            EXPECT_GT(hits, int(probes.size()) / 5);
+            EXPECT_LT(hits, int(probes.size()) * 4 / 5);
+            geometric += int(tester.GeometricAnswers());
+            tests += int(probes.size());
+        }
+    }
+    // The comparison covers the geometric answers, not only the library's.
+    EXPECT_GT(geometric, tests * 3 / 4) << geometric << " of " << tests;
+}
+
 // By default the first tests go to the library with the whole path and the grid is made at the
 // next; the answers agree throughout.
 TEST(OutlineHitTester, GridMadeAfterTheFirstTests)
@@ -463,6 +553,56 @@ TEST(OutlineHitTester, PathsLeftToTheLibrary)
         EXPECT_EQ(tester.Hit(p), CUtilities::PathHitTest(&empty, p, 1.0f));
     const PointF nan(std::numeric_limits<float>::quiet_NaN(), 0);
     EXPECT_EQ(tester.Hit(nan), CUtilities::PathHitTest(&empty, nan, 1.0f));
+}
+
+// Lines cut into pieces that lie exactly on one line in the library's fixed point (1/256 px),
+// which the library draws as one line, and runs of them meeting at corners; probed about the
+// stroke's edge, where the tester must hand the library the merged pieces whole.
+TEST(OutlineHitTester, AgreesWhereTheLibraryMergesCollinearPieces)
+{
+    int disagreements = 0, hits = 0, tests = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        std::mt19937 random(seed);
+        Outline o;
+        // Starting on the fixed-point grid, near the origin and a few thousand pixels away.
+        double x = 10 + (seed % 3) * 1500 + double(random() % 256) / 256;
+        double y = 10 + (seed % 5) * 900 + double(random() % 256) / 256;
+        o.Start(x, y);
+        for (int run = 0; run < 12; ++run) {
+            const int dx = int(random() % 40) - 20, dy = int(random() % 40) - 20;
+            if (dx == 0 && dy == 0)
+                continue;
+            for (int k = 2 + int(random() % 8); k > 0; --k) {
+                const int steps = 1 + int(random() % 6);
+                x += steps * dx / 64.0;
+                y += steps * dy / 64.0;
+                o.Line(x, y);
+            }
+        }
+        if (seed % 2)
+            o.Close();
+        GraphicsPath path(o.points.data(), o.types.data(), INT(o.points.size()));
+        COutlineHitTester tester(&path, 1.0f, 0);
+        for (const CBezierCurve& c : Segments(o)) {
+            const double dx = c.P3.X - c.P0.X, dy = c.P3.Y - c.P0.Y, length = std::hypot(dx, dy);
+            if (length == 0)
+                continue;
+            for (int k = 0; k < 40; ++k) {
+                const double t = Random(random, -0.1, 1.1) * length;
+                const double d = (0.25 + Random(random, -1.0 / 64, 1.0 / 64)) * (random() % 2 ? 1 : -1);
+                const PointF p(REAL(c.P0.X + (t * dx - d * dy) / length), REAL(c.P0.Y + (t * dy + d * dx) / length));
+                const bool expected = CUtilities::PathHitTest(&path, p, 1.0f);
+                hits += expected;
+                ++tests;
+                if (tester.Hit(p) != expected && ++disagreements <= 5) {
+                    ADD_FAILURE() << "seed " << seed << " (" << p.X << ", " << p.Y << ") expected "
+                                  << (expected ? "on" : "off");
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, tests / 5);
+    EXPECT_LT(hits, tests * 4 / 5);
 }
 
 } // namespace
