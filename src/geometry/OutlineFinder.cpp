@@ -134,7 +134,7 @@ Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
     return best;
 }
 
-bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contours)
+bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 {
     if (!bitmap)
         return false;
@@ -153,15 +153,14 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contour
 
     BuildMask();
 
-    // One visit array and one repeat map for the whole call; after each contour only the entries
-    // it touched are cleared (speckled artwork has thousands of contours).
+    // One visit array for the whole call; after each contour only the entries it touched are
+    // cleared (speckled artwork has thousands of contours), so it is all zero again at the end.
     const size_t area = size_t(m_width) * size_t(m_height);
     delete[] m_visits;
     m_visits = new int[area]();
-    std::vector<unsigned char> seen(area, 0);
 
     std::vector<Point> touched;
-    Contour contour;   // scratch: each kept contour is copied out at its final size
+    std::vector<Point>& points = contours.points;   // each contour is traced in place at the end
     size_t cursor = 0;   // the first mask pixel in row order only moves forwards
     while (m_mask->count >= 1) {
         const unsigned char* bytes = m_mask->bytes.data();
@@ -177,7 +176,8 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contour
         if (cursor >= area)
             break;
         const Point start(int(cursor % size_t(m_width)), int(cursor / size_t(m_width)));
-        contour.assign(1, start);
+        const size_t base = points.size();
+        points.push_back(start);
         touched.assign(1, start);
         bool dropped = false;
         auto visit = [&](const Point& p) {
@@ -192,7 +192,7 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contour
             dropped = true;
         } else {
             visit(n);
-            contour.push_back(n);
+            points.push_back(n);
             // A walk that keeps going back over visited pixels without coming home is dropped.
             const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
             size_t steps = 0;
@@ -216,107 +216,129 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contour
                     break;
                 }
                 if (visit(m) < 2)
-                    contour.push_back(m);
+                    points.push_back(m);
                 c = m;
             }
         }
 
-        for (const Point& p : contour) {
-            unsigned char& b = m_mask->bytes[Index(p.X, p.Y)];
+        // The start is in the contour, so the mask shrinks every round.
+        for (size_t i = base; i < points.size(); ++i) {
+            unsigned char& b = m_mask->bytes[Index(points[i].X, points[i].Y)];
             if (b) {
                 b = 0;
                 --m_mask->count;
             }
         }
-        // The start is always in the contour, so the mask shrinks every round.
-        if (m_mask->bytes[Index(start.X, start.Y)]) {
-            m_mask->bytes[Index(start.X, start.Y)] = 0;
-            --m_mask->count;
-        }
         for (const Point& p : touched)
             m_visits[Index(p.X, p.Y)] = 0;
-        if (!dropped)
-            contours.emplace_back(contour.begin(), contour.end());
+        if (dropped) {
+            points.resize(base);
+            continue;
+        }
+        // Fold a trace that went out and came back the same way. A pixel enters the contour only
+        // on its first visit, and the start (never counted before the walk returns to it) once
+        // more as the last point: so the first point that repeats an earlier one is the last, j.
+        const size_t count = points.size() - base;
+        const size_t j = count - 1;
+        if (j >= 1 && j - 1 == (count - 1) / 2 && Same(points[base], points[base + j])) {
+            bool mirrors = true;
+            for (size_t t = 0; t + 2 <= j && mirrors; ++t)
+                mirrors = Same(points[base + j - 2 - t], points[base + j + t]);
+            if (mirrors)
+                points.resize(base + j);
+        }
+        contours.offsets.push_back(uint32_t(points.size()));
     }
-    delete[] m_visits;
-    m_visits = nullptr;
     bitmap->UnlockBits(&data);
     m_pixels = nullptr;
-
-    // Fold traces that went out and came back the same way.
-    for (Contour& c : contours) {
-        const size_t count = c.size();
-        size_t j = 0;
-        bool repeated = false;
-        size_t k = 0;
-        for (; k < count; ++k) {
-            unsigned char& s = seen[Index(c[k].X, c[k].Y)];
-            if (s) {
-                j = k;
-                repeated = true;
-                break;
-            }
-            s = 1;
-        }
-        for (size_t r = 0; r < std::min(k, count); ++r)
-            seen[Index(c[r].X, c[r].Y)] = 0;
-        if (!repeated || j < 1 || j - 1 != (count - 1) / 2)
-            continue;
-        bool mirrors = true;
-        if (j - 1 >= 1) {
-            for (size_t t = 0; t + 2 <= j && mirrors; ++t) {
-                if (j + t >= count || !Same(c[j - 2 - t], c[j + t]))
-                    mirrors = false;
-            }
-        }
-        if (mirrors)
-            c.resize(j);
-    }
     return true;
 }
 
-bool COutlineFinder::JoinContours(std::vector<Contour> contours, int width, int height,
-                                  std::vector<Contour>& joined)
+namespace {
+
+// The join's result as chains through the traced points, so that a contour goes into another
+// without moving any points: each joined contour ends at its tail, and from there runs back
+// through prev; one that nothing went into is still its traced points as they are.
+struct Chains {
+    static constexpr uint32_t None = UINT32_MAX;
+    struct Figure {
+        uint32_t tail = None;
+        uint32_t size = 0;
+        uint32_t traced = 0;   // the traced contour it began as
+        bool linked = false;   // something went into it: follow prev
+    };
+    std::vector<Figure> figures;
+    std::vector<uint32_t> prev;   // made at the first join only
+
+    // Writes figure f's points, in order, through out(Point) to dest .. dest + size.
+    template <typename T, typename Convert>
+    void Write(const COutlineFinder::Contours& contours, size_t f, T* dest, Convert convert) const
+    {
+        const Figure& figure = figures[f];
+        if (!figure.linked) {
+            const Point* p = contours.Begin(figure.traced);
+            for (uint32_t i = 0; i < figure.size; ++i)
+                dest[i] = convert(p[i]);
+            return;
+        }
+        uint32_t node = figure.tail;
+        for (uint32_t i = figure.size; i > 0; --i) {
+            dest[i - 1] = convert(contours.points[node]);
+            node = prev[node];
+        }
+    }
+};
+
+// The join (see JoinContours) into chains. owners: width x height zeros, used to note which
+// joined figure holds each pixel (figure x 4 plus how many times it holds it).
+bool LinkContours(const COutlineFinder::Contours& contours, int width, int height, int* owners,
+                  Chains& chains)
 {
-    joined.clear();
-    if (width <= 0 || height <= 0)
-        return true;
-    const size_t area = size_t(width) * size_t(height);
-    // Every pixel of a joined contour: which contour holds it and how many times (a closed
-    // trace holds its start twice). Traced contours never share a pixel, since each one's
-    // pixels leave the mask before the next is traced; so no contour can equal a joined one,
-    // and the points that can touch a contour's ends are found by looking at the 8 pixels
-    // around each end instead of at every joined point.
-    joined.reserve(contours.size());
-    std::vector<int> owner(area, -1);
-    std::vector<unsigned char> occurrences(area, 0);
-    auto own = [&](const Contour& c, int index) {
-        for (const Point& p : c) {
-            if (p.X < 0 || p.Y < 0 || p.X >= width || p.Y >= height)
+    const size_t count = contours.Count();
+    chains.figures.clear();
+    chains.figures.reserve(count);
+    auto own = [&](size_t traced, size_t figure) {
+        for (const Point* p = contours.Begin(traced); p != contours.End(traced); ++p) {
+            if (p->X < 0 || p->Y < 0 || p->X >= width || p->Y >= height)
                 continue;
-            const size_t at = size_t(p.Y) * size_t(width) + size_t(p.X);
-            owner[at] = index;
-            if (occurrences[at] < 255)
-                ++occurrences[at];
+            int& o = owners[size_t(p->Y) * size_t(width) + size_t(p->X)];
+            const int times = o & 3;
+            o = int(figure) * 4 + std::min(times + 1, 3);
         }
     };
-    auto addNew = [&](Contour& c) {
-        own(c, int(joined.size()));
-        joined.push_back(std::move(c));
-        return joined.back().size() < MaxContourPoints;
+    auto addNew = [&](size_t traced) {
+        Chains::Figure figure;
+        figure.size = uint32_t(contours.Size(traced));
+        figure.tail = figure.size ? contours.offsets[traced + 1] - 1 : Chains::None;
+        figure.traced = uint32_t(traced);
+        own(traced, chains.figures.size());
+        chains.figures.push_back(figure);
+        return figure.size < COutlineFinder::MaxContourPoints;
+    };
+    // The chain of a figure that nothing has gone into yet: its traced points in order.
+    auto link = [&](Chains::Figure& figure) {
+        if (figure.linked)
+            return;
+        if (chains.prev.empty())
+            chains.prev.resize(contours.points.size());
+        const uint32_t begin = contours.offsets[figure.traced], end = contours.offsets[figure.traced + 1];
+        for (uint32_t i = begin; i < end; ++i)
+            chains.prev[i] = i == begin ? Chains::None : i - 1;
+        figure.linked = true;
     };
 
-    for (Contour& c : contours) {
-        if (joined.empty() || c.empty()) {
+    for (size_t c = 0; c < count; ++c) {
+        if (chains.figures.empty() || contours.Size(c) == 0) {
             if (!addNew(c))
                 return false;
             continue;
         }
-        const Point first = c.front(), last = c.back();
-        // The pixels around the ends; one beside both ends counts as beside the last.
-        Point around[16];
-        int aroundCount = 0;
-        int lastCount = 0;
+        const Point first = *contours.Begin(c), last = contours.End(c)[-1];
+        // Every pixel of a joined figure is noted, and traced contours never share a pixel, so
+        // the points that can touch this contour's ends are found by looking at the 8 pixels
+        // around each end. One beside both ends counts as beside the last.
+        int target = -1;
+        size_t lastTouches = 0;
         for (int end = 0; end < 2; ++end) {
             const Point& e = end == 0 ? last : first;
             for (int dy = -1; dy <= 1; ++dy)
@@ -326,46 +348,78 @@ bool COutlineFinder::JoinContours(std::vector<Contour> contours, int width, int 
                         continue;
                     if (end == 1 && AreNeighbours(q, last))
                         continue;
-                    around[aroundCount++] = q;
+                    const int o = owners[size_t(q.Y) * size_t(width) + size_t(q.X)];
+                    if (o == 0)
+                        continue;
+                    target = std::max(target, o >> 2);
+                    if (end == 0)
+                        lastTouches += size_t(o & 3);
                 }
-            if (end == 0)
-                lastCount = aroundCount;
-        }
-        int target = -1;
-        size_t lastTouches = 0;
-        for (int i = 0; i < aroundCount; ++i) {
-            const size_t at = size_t(around[i].Y) * size_t(width) + size_t(around[i].X);
-            if (owner[at] < 0)
-                continue;
-            target = std::max(target, owner[at]);
-            if (i < lastCount)
-                lastTouches += occurrences[at];
         }
         if (target < 0) {
             if (!addNew(c))
                 return false;
             continue;
         }
-        Contour& k = joined[size_t(target)];
-        size_t at = k.size();   // one past the last point of k beside an end
-        while (at > 0 && !AreNeighbours(k[at - 1], last) && !AreNeighbours(k[at - 1], first))
-            --at;
-        if (at == 0) {
+        Chains::Figure& k = chains.figures[size_t(target)];
+        link(k);
+        // The last point of k beside an end, searched back from k's tail.
+        uint32_t at = k.tail;
+        while (at != Chains::None && !AreNeighbours(contours.points[at], last) &&
+               !AreNeighbours(contours.points[at], first))
+            at = chains.prev[at];
+        if (at == Chains::None) {
             // only when the contours shared pixels after all
             if (!addNew(c))
                 return false;
             continue;
         }
-        --at;
-        own(c, target);
-        if (lastTouches % 2 == 1)
-            k.insert(k.begin() + std::ptrdiff_t(at), c.rbegin(), c.rend());
-        else
-            k.insert(k.begin() + std::ptrdiff_t(at), c.begin(), c.end());
-        if (k.size() >= MaxContourPoints)
+        own(c, size_t(target));
+        // c's points go in just before at, in reverse when its last point touched an odd
+        // number of times.
+        const uint32_t begin = contours.offsets[c], end = contours.offsets[c + 1];
+        uint32_t before = chains.prev[at];
+        if (lastTouches % 2 == 1) {
+            for (uint32_t i = end; i > begin; --i) {
+                chains.prev[i - 1] = before;
+                before = i - 1;
+            }
+        } else {
+            for (uint32_t i = begin; i < end; ++i) {
+                chains.prev[i] = before;
+                before = i;
+            }
+        }
+        chains.prev[at] = before;
+        k.size += end - begin;
+        if (k.size >= COutlineFinder::MaxContourPoints)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool COutlineFinder::JoinContours(const Contours& contours, int width, int height, Contours& joined)
+{
+    joined.Clear();
+    if (width <= 0 || height <= 0)
+        return true;
+    std::vector<int> owners(size_t(width) * size_t(height), 0);
+    Chains chains;
+    const bool fits = LinkContours(contours, width, height, owners.data(), chains);
+    size_t total = 0;
+    for (const Chains::Figure& f : chains.figures)
+        total += f.size;
+    joined.points.resize(total);
+    joined.offsets.reserve(chains.figures.size() + 1);
+    size_t at = 0;
+    for (size_t f = 0; f < chains.figures.size(); ++f) {
+        chains.Write(contours, f, joined.points.data() + at, [](const Point& p) { return p; });
+        at += chains.figures[f].size;
+        joined.offsets.push_back(uint32_t(at));
+    }
+    return fits;
 }
 
 void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool coarse)
@@ -373,39 +427,43 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     m_keep = keep;
     if (!bitmap || !path)
         return;
-    std::vector<Contour> contours;
+    Contours contours;
     if (!TraceContours(bitmap, contours))
         return;
-    std::vector<Contour> joined;
-    if (!JoinContours(std::move(contours), m_width, m_height, joined)) {
+    // The visit array is all zero again after the trace: it notes the join's owners.
+    Chains chains;
+    const bool fits = LinkContours(contours, m_width, m_height, m_visits, chains);
+    delete[] m_visits;
+    m_visits = nullptr;
+    if (!fits) {
         path->AddRectangle(Rect(0, 0, m_width, m_height));
         path->CloseAllFigures();
         return;
     }
-    // The reduction works figure by figure, so all of them go through it in one path: each a
-    // start, straight lines, and the last point closing the figure. The arrays are made at their
-    // final size, in the path's own point type.
+    // The reduction works figure by figure, so all of them go through it at once, on the arrays
+    // of the path to be: each figure a start, straight lines, and the last point closing it.
     size_t total = 0;
-    for (const Contour& c : joined)
-        if (c.size() >= 2)
-            total += c.size();
+    for (const Chains::Figure& f : chains.figures)
+        if (f.size >= 2)
+            total += f.size;
     if (total == 0)
         return;
-    std::vector<PointF> points;
-    std::vector<BYTE> types;
-    points.reserve(total);
-    types.reserve(total);
-    for (const Contour& c : joined) {
-        if (c.size() < 2)
+    std::vector<PointF> points(total);
+    std::vector<BYTE> types(total, PathPointTypeLine);
+    size_t at = 0;
+    for (size_t f = 0; f < chains.figures.size(); ++f) {
+        const size_t size = chains.figures[f].size;
+        if (size < 2)
             continue;
-        for (const Point& p : c)
-            points.emplace_back(REAL(p.X), REAL(p.Y));
-        types.push_back(PathPointTypeStart);
-        types.insert(types.end(), c.size() - 1, PathPointTypeLine);
-        types.back() |= PathPointTypeCloseSubpath;
+        chains.Write(contours, f, points.data() + at,
+                     [](const Point& p) { return PointF(REAL(p.X), REAL(p.Y)); });
+        types[at] = PathPointTypeStart;
+        types[at + size - 1] |= PathPointTypeCloseSubpath;
+        at += size;
     }
-    GraphicsPath figures(points.data(), types.data(), INT(points.size()));
-    int before = 0, after = 0;
-    CUtilities().SimplifyPath(&figures, nullptr, coarse ? 4.0 : 2.0, before, after);
+    const size_t count = CUtilities::SimplifyPathArrays(points.data(), types.data(), total, coarse ? 4.0 : 2.0);
+    if (count == 0)
+        return;
+    GraphicsPath figures(points.data(), types.data(), INT(count));
     path->AddPath(&figures, FALSE);
 }

@@ -5,6 +5,7 @@
 // Made for one Find call.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 #include "gdiplus/Gdiplus.h"
 
@@ -22,22 +23,41 @@ public:
     // image rectangle instead.
     void Find(Gdiplus::Bitmap* bitmap, bool keep, Gdiplus::GraphicsPath* path, bool coarse);
 
-    using Contour = std::vector<Gdiplus::Point>;
+    // Contours stored one after another in one array (speckled artwork has tens of thousands of
+    // them): contour i is points[offsets[i]] .. points[offsets[i + 1] - 1].
+    struct Contours {
+        std::vector<Gdiplus::Point> points;
+        std::vector<uint32_t> offsets{0};
+
+        size_t Count() const { return offsets.size() - 1; }
+        size_t Size(size_t i) const { return size_t(offsets[i + 1] - offsets[i]); }
+        const Gdiplus::Point* Begin(size_t i) const { return points.data() + offsets[i]; }
+        const Gdiplus::Point* End(size_t i) const { return points.data() + offsets[i + 1]; }
+        void Add(const Gdiplus::Point* first, size_t count)
+        {
+            points.insert(points.end(), first, first + count);
+            offsets.push_back(uint32_t(points.size()));
+        }
+        void Clear()
+        {
+            points.clear();
+            offsets.assign(1, 0);
+        }
+    };
     // A contour of this many points or more makes Find give the image rectangle instead.
     static constexpr size_t MaxContourPoints = 7501;
 
     // The first half of Find: locks the bitmap, traces its contours (in row order of their
-    // starts) and folds the traces that went out and came back the same way. False, with
-    // nothing read, when the bitmap cannot be locked.
-    bool TraceContours(Gdiplus::Bitmap* bitmap, std::vector<Contour>& contours);
+    // starts) and folds the traces that went out and came back the same way; appends them to
+    // contours. False, with nothing read, when the bitmap cannot be locked.
+    bool TraceContours(Gdiplus::Bitmap* bitmap, Contours& contours);
     // The join of Find: each contour whose last (else first) point is an 8-neighbour of a point
     // of an earlier joined contour goes into the last such contour, just before the last such
     // point, reversed when it touched with its last point an odd number of times; any other
     // contour starts a new one. The contours must hold pixels of a width x height image, no
     // pixel in two of them (as traced). False as soon as a joined contour reaches
     // MaxContourPoints (joined is then incomplete).
-    static bool JoinContours(std::vector<Contour> contours, int width, int height,
-                             std::vector<Contour>& joined);
+    static bool JoinContours(const Contours& contours, int width, int height, Contours& joined);
 
     // Whether the pixel lies on the edge of the mask (above, right, below, left).
     bool HasNeighbor(int x, int y) const;
