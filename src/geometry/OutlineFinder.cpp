@@ -35,9 +35,9 @@ COutlineFinder::~COutlineFinder()
     delete m_mask;
 }
 
-void COutlineFinder::Mark(int x, int y)
+void COutlineFinder::Mark(size_t i)
 {
-    unsigned char& b = m_mask->bytes[Index(x, y)];
+    unsigned char& b = m_mask->bytes[i];
     if (b == 0) {
         b = 1;
         ++m_mask->count;
@@ -48,29 +48,36 @@ void COutlineFinder::BuildMask()
 {
     delete m_mask;
     m_mask = new OutlineMask;
-    m_mask->bytes.assign(size_t(m_width) * size_t(m_height), 0);
+    m_pitch = size_t(m_width) + 2;
+    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2), 0);
+    const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
+    for (int k = 0; k < 8; ++k) {
+        m_forward[k] = kForward[k][1] * pitch + kForward[k][0];
+        m_backward[k] = kBackward[k][1] * pitch + kBackward[k][0];
+    }
     // The row pass and the column pass in one sweep down the rows (marking twice is harmless),
     // with the opacity of the row above kept for the columns.
     std::vector<unsigned char> above(size_t(m_width), 0);
     for (int y = 0; y < m_height; ++y) {
         const unsigned char* alpha = m_pixels + std::ptrdiff_t(y) * m_stride + 3;
+        const size_t row = Index(0, y);
         bool previous = false;
         for (int x = 0; x < m_width; ++x) {
             const bool opaque = alpha[4 * std::ptrdiff_t(x)] >= m_threshold;
             const bool up = above[size_t(x)] != 0;
             if (x == 0 ? opaque : previous != opaque)
-                Mark(opaque && x > 0 ? x - 1 : x, y);
+                Mark(row + size_t(opaque && x > 0 ? x - 1 : x));
             if (y == 0 ? opaque : up != opaque)
-                Mark(x, opaque && y > 0 ? y - 1 : y);
+                Mark(opaque && y > 0 ? row + size_t(x) - m_pitch : row + size_t(x));
             previous = opaque;
             above[size_t(x)] = opaque;
         }
         if (previous)
-            Mark(m_width - 1, y);
+            Mark(row + size_t(m_width) - 1);
     }
     for (int x = 0; x < m_width; ++x)
         if (above[size_t(x)] && m_height > 0)
-            Mark(x, m_height - 1);
+            Mark(Index(x, m_height - 1));
 }
 
 bool COutlineFinder::HasNeighbor(int x, int y) const
@@ -81,57 +88,75 @@ bool COutlineFinder::HasNeighbor(int x, int y) const
     for (const auto& d : around) {
         const int nx = x + d[0], ny = y + d[1];
         if (Inside(nx, ny)) {
-            if (!IsMask(nx, ny))
+            if (!m_mask->bytes[Index(nx, ny)])
                 return true;
-        } else if (IsMask(x, y)) {
+        } else if (m_mask->bytes[Index(x, y)]) {
             return true;
         }
     }
     return false;
 }
 
+size_t COutlineFinder::NextAt(size_t i) const
+{
+    const unsigned char* mask = m_mask->bytes.data();
+    for (const std::ptrdiff_t d : m_forward) {
+        const size_t j = size_t(std::ptrdiff_t(i) + d);
+        if (mask[j] && m_visits[j] == 0 && OnEdge(mask, j))
+            return j;
+    }
+    return 0;
+}
+
+size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
+{
+    const unsigned char* mask = m_mask->bytes.data();
+    size_t best = 0;
+    int bestCount = 0;
+    for (int k = 0; k < 7; ++k) {
+        const size_t j = size_t(std::ptrdiff_t(i) + m_backward[k]);
+        if (!mask[j] || !OnEdge(mask, j))
+            continue;
+        const int count = m_visits[j];
+        if (count == 0)
+            return j;
+        if (best == 0 || count < bestCount) {
+            best = j;
+            bestCount = count;
+        }
+    }
+    const size_t north = i - m_pitch;
+    if (!mask[north] || !OnEdge(mask, north))
+        return best;
+    const int northCount = m_visits[north];
+    if (northCount == 0 || best == 0 || northCount < bestCount)
+        return north;
+    if (northCount == bestCount && lookAhead == 0) {
+        const size_t bestNext = BackwardsAt(best, 1);
+        const size_t northNext = BackwardsAt(north, 1);
+        if (bestNext == 0)
+            return north;
+        if (northNext == 0)
+            return best;
+        return m_visits[northNext] < m_visits[bestNext] ? north : best;
+    }
+    return best;
+}
+
 Point COutlineFinder::GetNextPoint(const Point& p) const
 {
-    for (const auto& d : kForward) {
-        const int x = p.X + d[0], y = p.Y + d[1];
-        if (Inside(x, y) && IsMask(x, y) && m_visits[Index(x, y)] == 0 && OnEdge(x, y))
-            return Point(x, y);
-    }
-    return m_none;
+    if (!m_mask || !m_visits || !Inside(p.X, p.Y))
+        return m_none;
+    const size_t next = NextAt(Index(p.X, p.Y));
+    return next ? PointAt(next) : m_none;
 }
 
 Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
 {
-    Point best = m_none;
-    int bestCount = 0;
-    for (int k = 0; k < 7; ++k) {
-        const int x = p.X + kBackward[k][0], y = p.Y + kBackward[k][1];
-        if (!Qualifies(x, y))
-            continue;
-        const int count = m_visits[Index(x, y)];
-        if (count == 0)
-            return Point(x, y);
-        if (IsNone(best) || count < bestCount) {
-            best = Point(x, y);
-            bestCount = count;
-        }
-    }
-    const Point north(p.X, p.Y - 1);
-    if (!Qualifies(north.X, north.Y))
-        return best;
-    const int northCount = Visits(north);
-    if (northCount == 0 || IsNone(best) || northCount < bestCount)
-        return north;
-    if (northCount == bestCount && lookAhead == 0) {
-        const Point bestNext = GetNextPointBackwards(best, 1);
-        const Point northNext = GetNextPointBackwards(north, 1);
-        if (IsNone(bestNext))
-            return north;
-        if (IsNone(northNext))
-            return best;
-        return Visits(northNext) < Visits(bestNext) ? north : best;
-    }
-    return best;
+    if (!m_mask || !m_visits || !Inside(p.X, p.Y))
+        return m_none;
+    const size_t next = BackwardsAt(Index(p.X, p.Y), lookAhead);
+    return next ? PointAt(next) : m_none;
 }
 
 bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
@@ -155,82 +180,94 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 
     // One visit array for the whole call; after each contour only the entries it touched are
     // cleared (speckled artwork has thousands of contours), so it is all zero again at the end.
-    const size_t area = size_t(m_width) * size_t(m_height);
+    const size_t area = m_mask->bytes.size();
     delete[] m_visits;
     m_visits = new int[area]();
+    unsigned char* mask = m_mask->bytes.data();
+    const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
-    std::vector<Point> touched;
-    std::vector<Point>& points = contours.points;   // each contour is traced in place at the end
+    // A contour holds each mask pixel at most once, and its start once more at its end.
+    std::vector<Point>& points = contours.points;
+    points.reserve(points.size() + 2 * size_t(m_mask->count));
+    std::vector<size_t> touched;
     size_t cursor = 0;   // the first mask pixel in row order only moves forwards
     while (m_mask->count >= 1) {
-        const unsigned char* bytes = m_mask->bytes.data();
         while (cursor + 8 <= area) {
             std::uint64_t word;
-            std::memcpy(&word, bytes + cursor, 8);
+            std::memcpy(&word, mask + cursor, 8);
             if (word)
                 break;
             cursor += 8;
         }
-        while (cursor < area && bytes[cursor] == 0)
+        while (cursor < area && mask[cursor] == 0)
             ++cursor;
         if (cursor >= area)
             break;
-        const Point start(int(cursor % size_t(m_width)), int(cursor / size_t(m_width)));
+        const size_t start = cursor;
         const size_t base = points.size();
-        points.push_back(start);
+        Point c = PointAt(start);   // the walk's pixel, by its coordinates too
+        points.push_back(c);
         touched.assign(1, start);
         bool dropped = false;
-        auto visit = [&](const Point& p) {
-            int& v = m_visits[Index(p.X, p.Y)];
+        auto visit = [&](size_t i) {
+            int& v = m_visits[i];
             if (v == 0)
-                touched.push_back(p);
+                touched.push_back(i);
             return ++v;
         };
 
-        const Point n = GetNextPoint(start);
-        if (IsNone(n)) {
+        const size_t n = NextAt(start);
+        if (n == 0) {
             dropped = true;
         } else {
+            // A step's offset gives its direction: dy from the offset's size, dx from the rest.
+            auto step = [&](size_t from, size_t to) {
+                const std::ptrdiff_t d = std::ptrdiff_t(to) - std::ptrdiff_t(from);
+                const int dy = d < -1 ? -1 : d > 1 ? 1 : 0;
+                c.X += int(d - dy * pitch);
+                c.Y += dy;
+            };
             visit(n);
-            points.push_back(n);
+            step(start, n);
+            points.push_back(c);
             // A walk that keeps going back over visited pixels without coming home is dropped.
             const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
             size_t steps = 0;
-            Point c = n;
-            while (!Same(c, start)) {
+            size_t at = n;
+            while (at != start) {
                 if (++steps > maxSteps) {
                     dropped = true;
                     break;
                 }
-                Point m;
-                if (Visits(c) < 2) {
-                    m = GetNextPoint(c);
-                    visit(c);
-                    if (IsNone(m))
-                        m = GetNextPointBackwards(c, 0);
+                size_t m;
+                if (m_visits[at] < 2) {
+                    m = NextAt(at);
+                    visit(at);
+                    if (m == 0)
+                        m = BackwardsAt(at, 0);
                 } else {
-                    m = GetNextPointBackwards(c, 0);
+                    m = BackwardsAt(at, 0);
                 }
-                if (IsNone(m)) {
+                if (m == 0) {
                     dropped = true;
                     break;
                 }
+                step(at, m);
                 if (visit(m) < 2)
-                    points.push_back(m);
-                c = m;
+                    points.push_back(c);
+                at = m;
             }
         }
 
-        // The start is in the contour, so the mask shrinks every round.
-        for (size_t i = base; i < points.size(); ++i) {
-            unsigned char& b = m_mask->bytes[Index(points[i].X, points[i].Y)];
-            if (b) {
-                b = 0;
+        // The contour's pixels leave the mask: they are the pixels it visited (its start
+        // included), so the mask shrinks every round.
+        for (const size_t i : touched) {
+            m_visits[i] = 0;
+            if (mask[i]) {
+                mask[i] = 0;
                 --m_mask->count;
             }
         }
-        for (const Point& p : touched)
-            m_visits[Index(p.X, p.Y)] = 0;
         if (dropped) {
             points.resize(base);
             continue;
@@ -289,19 +326,24 @@ struct Chains {
     }
 };
 
-// The join (see JoinContours) into chains. owners: width x height zeros, used to note which
-// joined figure holds each pixel (figure x 4 plus how many times it holds it).
+// The join (see JoinContours) into chains. owners: zeros laid out as the image with a frame of
+// one pixel round it, where the figure that holds each pixel is noted (figure x 4 plus how many
+// times it holds it, 0 for none).
 bool LinkContours(const COutlineFinder::Contours& contours, int width, int height, int* owners,
                   Chains& chains)
 {
     const size_t count = contours.Count();
+    const std::ptrdiff_t pitch = std::ptrdiff_t(width) + 2;
+    auto inside = [&](const Point& p) { return p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height; };
+    auto index = [&](const Point& p) { return size_t(std::ptrdiff_t(p.Y + 1) * pitch + p.X + 1); };
+    const std::ptrdiff_t around[8] = {-pitch - 1, -pitch, -pitch + 1, -1, 1, pitch - 1, pitch, pitch + 1};
     chains.figures.clear();
     chains.figures.reserve(count);
     auto own = [&](size_t traced, size_t figure) {
         for (const Point* p = contours.Begin(traced); p != contours.End(traced); ++p) {
-            if (p->X < 0 || p->Y < 0 || p->X >= width || p->Y >= height)
+            if (!inside(*p))
                 continue;
-            int& o = owners[size_t(p->Y) * size_t(width) + size_t(p->X)];
+            int& o = owners[index(*p)];
             const int times = o & 3;
             o = int(figure) * 4 + std::min(times + 1, 3);
         }
@@ -339,22 +381,30 @@ bool LinkContours(const COutlineFinder::Contours& contours, int width, int heigh
         // around each end. One beside both ends counts as beside the last.
         int target = -1;
         size_t lastTouches = 0;
-        for (int end = 0; end < 2; ++end) {
-            const Point& e = end == 0 ? last : first;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const Point q(e.X + dx, e.Y + dy);
-                    if ((dx | dy) == 0 || q.X < 0 || q.Y < 0 || q.X >= width || q.Y >= height)
-                        continue;
-                    if (end == 1 && AreNeighbours(q, last))
-                        continue;
-                    const int o = owners[size_t(q.Y) * size_t(width) + size_t(q.X)];
-                    if (o == 0)
-                        continue;
-                    target = std::max(target, o >> 2);
-                    if (end == 0)
-                        lastTouches += size_t(o & 3);
-                }
+        auto look = [&](size_t at, bool besideLast) {
+            const int o = owners[at];
+            if (o == 0)
+                return;
+            target = std::max(target, o >> 2);
+            if (besideLast)
+                lastTouches += size_t(o & 3);
+        };
+        if (Same(first, last) && inside(last)) {
+            // a closed trace (the usual case): the frame keeps every neighbour in the layout
+            const size_t at = index(last);
+            for (const std::ptrdiff_t d : around)
+                look(size_t(std::ptrdiff_t(at) + d), true);
+        } else {
+            for (int end = 0; end < 2; ++end) {
+                const Point& e = end == 0 ? last : first;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const Point q(e.X + dx, e.Y + dy);
+                        if ((dx | dy) == 0 || !inside(q) || (end == 1 && AreNeighbours(q, last)))
+                            continue;
+                        look(index(q), end == 0);
+                    }
+            }
         }
         if (target < 0) {
             if (!addNew(c))
@@ -405,7 +455,7 @@ bool COutlineFinder::JoinContours(const Contours& contours, int width, int heigh
     joined.Clear();
     if (width <= 0 || height <= 0)
         return true;
-    std::vector<int> owners(size_t(width) * size_t(height), 0);
+    std::vector<int> owners((size_t(width) + 2) * (size_t(height) + 2), 0);
     Chains chains;
     const bool fits = LinkContours(contours, width, height, owners.data(), chains);
     size_t total = 0;
@@ -430,7 +480,8 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     Contours contours;
     if (!TraceContours(bitmap, contours))
         return;
-    // The visit array is all zero again after the trace: it notes the join's owners.
+    // The visit array is all zero again after the trace, and laid out as the join wants its
+    // owners noted.
     Chains chains;
     const bool fits = LinkContours(contours, m_width, m_height, m_visits, chains);
     delete[] m_visits;

@@ -59,7 +59,9 @@ public:
     // MaxContourPoints (joined is then incomplete).
     static bool JoinContours(const Contours& contours, int width, int height, Contours& joined);
 
-    // Whether the pixel lies on the edge of the mask (above, right, below, left).
+    // The walk's steps, for a pixel of the image while a trace is under way (after
+    // TraceContours, the mask is empty). Whether the pixel lies on the edge of the mask (above,
+    // right, below, left).
     bool HasNeighbor(int x, int y) const;
     // The first untraced edge neighbour, clockwise from north; the none point if there is none.
     Gdiplus::Point GetNextPoint(const Gdiplus::Point& p) const;
@@ -68,35 +70,36 @@ public:
     Gdiplus::Point GetNextPointBackwards(const Gdiplus::Point& p, int lookAhead) const;
 
 private:
+    // The mask and the visit counts are laid out with a frame of one pixel round the image that
+    // is never a mask pixel, so that the walk reads the neighbours of any pixel without bounds
+    // tests; a pixel is then known by its place in that layout (0, a frame corner, is none).
     struct OutlineMask {
         std::vector<unsigned char> bytes;   // 1: outline pixel not yet traced
         int count = 0;
     };
 
-    bool IsMask(int x, int y) const { return m_mask->bytes[Index(x, y)] != 0; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
-    size_t Index(int x, int y) const { return size_t(y) * size_t(m_width) + size_t(x); }
-    int Visits(const Gdiplus::Point& p) const { return m_visits[Index(p.X, p.Y)]; }
-    bool IsNone(const Gdiplus::Point& p) const { return p.X == m_none.X && p.Y == m_none.Y; }
-    // A neighbour that the walk may step on.
-    bool Qualifies(int x, int y) const { return Inside(x, y) && IsMask(x, y) && OnEdge(x, y); }
-    // HasNeighbor of a mask pixel inside the image.
-    bool OnEdge(int x, int y) const
+    size_t Index(int x, int y) const { return size_t(y + 1) * m_pitch + size_t(x + 1); }
+    Gdiplus::Point PointAt(size_t i) const { return Gdiplus::Point(int(i % m_pitch) - 1, int(i / m_pitch) - 1); }
+    // HasNeighbor of a mask pixel: one of its 4-neighbours is not a mask pixel (the frame is not).
+    bool OnEdge(const unsigned char* mask, size_t i) const
     {
-        if (x == 0 || y == 0 || x == m_width - 1 || y == m_height - 1)
-            return true;
-        const unsigned char* at = m_mask->bytes.data() + Index(x, y);
-        return !at[-std::ptrdiff_t(m_width)] || !at[1] || !at[m_width] || !at[-1];
+        const unsigned char* at = mask + i;
+        return !at[-std::ptrdiff_t(m_pitch)] || !at[1] || !at[m_pitch] || !at[-1];
     }
-    void Mark(int x, int y);
+    size_t NextAt(size_t i) const;
+    size_t BackwardsAt(size_t i, int lookAhead) const;
+    void Mark(size_t i);
     void BuildMask();
 
     int m_stride = 0;
-    int* m_visits = nullptr;
+    int* m_visits = nullptr;   // in the framed layout
     const unsigned char* m_pixels = nullptr;
     OutlineMask* m_mask = nullptr;
     int m_width = 0, m_height = 0;
     bool m_keep = false;
     Gdiplus::Point m_none;
     int m_threshold = 0;
+    size_t m_pitch = 0;   // width + 2
+    std::ptrdiff_t m_forward[8] = {}, m_backward[8] = {};   // the neighbours' offsets
 };
