@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "geometry/Utilities.h"
 
@@ -29,17 +30,13 @@ const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0},
 
 COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
 
-COutlineFinder::~COutlineFinder()
-{
-    delete[] m_visits;
-    delete m_mask;
-}
+COutlineFinder::~COutlineFinder() { delete m_mask; }
 
 void COutlineFinder::Mark(size_t i)
 {
     unsigned char& b = m_mask->bytes[i];
     if (b == 0) {
-        b = 1;
+        b = MaskBit;
         ++m_mask->count;
     }
 }
@@ -50,6 +47,7 @@ void COutlineFinder::BuildMask()
     m_mask = new OutlineMask;
     m_pitch = size_t(m_width) + 2;
     m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2), 0);
+    m_overflow.clear();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
     for (int k = 0; k < 8; ++k) {
         m_forward[k] = kForward[k][1] * pitch + kForward[k][0];
@@ -80,6 +78,36 @@ void COutlineFinder::BuildMask()
             Mark(Index(x, m_height - 1));
 }
 
+int COutlineFinder::Visits(size_t i) const
+{
+    const int count = m_mask->bytes[i] & CountBits;
+    if (count < CountBits)
+        return count;
+    for (const auto& [at, visits] : m_overflow)
+        if (at == i)
+            return visits;
+    return count;
+}
+
+int COutlineFinder::Visit(size_t i)
+{
+    unsigned char& b = m_mask->bytes[i];
+    const int count = b & CountBits;
+    if (count + 1 < CountBits) {
+        ++b;
+        return count + 1;
+    }
+    if (count + 1 == CountBits) {
+        ++b;
+        m_overflow.emplace_back(i, CountBits);
+        return CountBits;
+    }
+    for (auto& [at, visits] : m_overflow)
+        if (at == i)
+            return ++visits;
+    return count;
+}
+
 bool COutlineFinder::HasNeighbor(int x, int y) const
 {
     if (!m_mask || !Inside(x, y))
@@ -88,9 +116,9 @@ bool COutlineFinder::HasNeighbor(int x, int y) const
     for (const auto& d : around) {
         const int nx = x + d[0], ny = y + d[1];
         if (Inside(nx, ny)) {
-            if (!m_mask->bytes[Index(nx, ny)])
+            if (!(m_mask->bytes[Index(nx, ny)] & MaskBit))
                 return true;
-        } else if (m_mask->bytes[Index(x, y)]) {
+        } else if (m_mask->bytes[Index(x, y)] & MaskBit) {
             return true;
         }
     }
@@ -102,7 +130,7 @@ size_t COutlineFinder::NextAt(size_t i) const
     const unsigned char* mask = m_mask->bytes.data();
     for (const std::ptrdiff_t d : m_forward) {
         const size_t j = size_t(std::ptrdiff_t(i) + d);
-        if (mask[j] && m_visits[j] == 0 && OnEdge(mask, j))
+        if (mask[j] == MaskBit && OnEdge(mask, j))   // a mask pixel not visited yet
             return j;
     }
     return 0;
@@ -115,9 +143,9 @@ size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
     int bestCount = 0;
     for (int k = 0; k < 7; ++k) {
         const size_t j = size_t(std::ptrdiff_t(i) + m_backward[k]);
-        if (!mask[j] || !OnEdge(mask, j))
+        if (!(mask[j] & MaskBit) || !OnEdge(mask, j))
             continue;
-        const int count = m_visits[j];
+        const int count = Visits(j);
         if (count == 0)
             return j;
         if (best == 0 || count < bestCount) {
@@ -126,9 +154,9 @@ size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
         }
     }
     const size_t north = i - m_pitch;
-    if (!mask[north] || !OnEdge(mask, north))
+    if (!(mask[north] & MaskBit) || !OnEdge(mask, north))
         return best;
-    const int northCount = m_visits[north];
+    const int northCount = Visits(north);
     if (northCount == 0 || best == 0 || northCount < bestCount)
         return north;
     if (northCount == bestCount && lookAhead == 0) {
@@ -138,14 +166,14 @@ size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
             return north;
         if (northNext == 0)
             return best;
-        return m_visits[northNext] < m_visits[bestNext] ? north : best;
+        return Visits(northNext) < Visits(bestNext) ? north : best;
     }
     return best;
 }
 
 Point COutlineFinder::GetNextPoint(const Point& p) const
 {
-    if (!m_mask || !m_visits || !Inside(p.X, p.Y))
+    if (!m_mask || !Inside(p.X, p.Y))
         return m_none;
     const size_t next = NextAt(Index(p.X, p.Y));
     return next ? PointAt(next) : m_none;
@@ -153,13 +181,14 @@ Point COutlineFinder::GetNextPoint(const Point& p) const
 
 Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
 {
-    if (!m_mask || !m_visits || !Inside(p.X, p.Y))
+    if (!m_mask || !Inside(p.X, p.Y))
         return m_none;
     const size_t next = BackwardsAt(Index(p.X, p.Y), lookAhead);
     return next ? PointAt(next) : m_none;
 }
 
-bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
+template <typename Kept>
+bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
 {
     if (!bitmap)
         return false;
@@ -177,29 +206,28 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
     m_height = height;
 
     BuildMask();
+    // Every pixel is read from the mask from here on.
+    bitmap->UnlockBits(&data);
+    m_pixels = nullptr;
 
-    // One visit array for the whole call; after each contour only the entries it touched are
-    // cleared (speckled artwork has thousands of contours), so it is all zero again at the end.
     const size_t area = m_mask->bytes.size();
-    delete[] m_visits;
-    m_visits = new int[area]();
     unsigned char* mask = m_mask->bytes.data();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
     // A contour holds each mask pixel at most once, and its start once more at its end.
     std::vector<Point>& points = contours.points;
     points.reserve(points.size() + 2 * size_t(m_mask->count));
-    std::vector<size_t> touched;
-    size_t cursor = 0;   // the first mask pixel in row order only moves forwards
+    std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
+    size_t cursor = 0;             // the first mask pixel in row order only moves forwards
     while (m_mask->count >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
             std::memcpy(&word, mask + cursor, 8);
-            if (word)
+            if (word & 0x8080808080808080ull)
                 break;
             cursor += 8;
         }
-        while (cursor < area && mask[cursor] == 0)
+        while (cursor < area && !(mask[cursor] & MaskBit))
             ++cursor;
         if (cursor >= area)
             break;
@@ -210,10 +238,9 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
         touched.assign(1, start);
         bool dropped = false;
         auto visit = [&](size_t i) {
-            int& v = m_visits[i];
-            if (v == 0)
+            if (mask[i] == MaskBit)
                 touched.push_back(i);
-            return ++v;
+            return Visit(i);
         };
 
         const size_t n = NextAt(start);
@@ -240,7 +267,7 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
                     break;
                 }
                 size_t m;
-                if (m_visits[at] < 2) {
+                if (Visits(at) < 2) {
                     m = NextAt(at);
                     visit(at);
                     if (m == 0)
@@ -259,15 +286,15 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
             }
         }
 
-        // The contour's pixels leave the mask: they are the pixels it visited (its start
-        // included), so the mask shrinks every round.
+        // The pixels the walk visited are the contour's (its start included): they leave the
+        // mask, and their visits with them, so the mask shrinks every round.
         for (const size_t i : touched) {
-            m_visits[i] = 0;
-            if (mask[i]) {
+            if (mask[i] & MaskBit) {   // the start is listed twice when the walk came home
                 mask[i] = 0;
                 --m_mask->count;
             }
         }
+        m_overflow.clear();
         if (dropped) {
             points.resize(base);
             continue;
@@ -285,114 +312,139 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
                 points.resize(base + j);
         }
         contours.offsets.push_back(uint32_t(points.size()));
+        if (!kept(contours.Count() - 1, touched))
+            break;
     }
-    bitmap->UnlockBits(&data);
-    m_pixels = nullptr;
     return true;
+}
+
+bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
+{
+    return Trace(bitmap, contours, [](size_t, const std::vector<size_t>&) { return true; });
 }
 
 namespace {
 
-// The join's result as chains through the traced points, so that a contour goes into another
-// without moving any points: each joined contour ends at its tail, and from there runs back
-// through prev; one that nothing went into is still its traced points as they are.
+// The join's result as chains of pieces of the traced contours, so that a contour goes into
+// another without moving any points: a figure that something went into runs back from its tail
+// piece through prev; one that nothing went into is still its traced points as they are.
 struct Chains {
     static constexpr uint32_t None = UINT32_MAX;
     struct Figure {
-        uint32_t tail = None;
-        uint32_t size = 0;
-        uint32_t traced = 0;   // the traced contour it began as
-        bool linked = false;   // something went into it: follow prev
+        uint32_t traced;      // the traced contour it began as
+        uint32_t size;
+        uint32_t tail;        // its last piece once something went into it, else None
+    };
+    struct Piece {
+        uint32_t begin, end;  // traced points begin .. end - 1
+        uint32_t prev;        // the piece before it in its figure
+        bool reversed;        // runs from end - 1 down to begin
     };
     std::vector<Figure> figures;
-    std::vector<uint32_t> prev;   // made at the first join only
+    std::vector<Piece> pieces;
 
-    // Writes figure f's points, in order, through out(Point) to dest .. dest + size.
+    // Writes figure f's points, in order and converted, to dest .. dest + size - 1.
     template <typename T, typename Convert>
     void Write(const COutlineFinder::Contours& contours, size_t f, T* dest, Convert convert) const
     {
         const Figure& figure = figures[f];
-        if (!figure.linked) {
+        const Point* points = contours.points.data();
+        if (figure.tail == None) {
             const Point* p = contours.Begin(figure.traced);
             for (uint32_t i = 0; i < figure.size; ++i)
                 dest[i] = convert(p[i]);
             return;
         }
-        uint32_t node = figure.tail;
-        for (uint32_t i = figure.size; i > 0; --i) {
-            dest[i - 1] = convert(contours.points[node]);
-            node = prev[node];
+        T* out = dest + figure.size;
+        for (uint32_t s = figure.tail; s != None; s = pieces[s].prev) {
+            const Piece& piece = pieces[s];
+            if (piece.reversed)
+                for (uint32_t i = piece.begin; i < piece.end; ++i)
+                    *--out = convert(points[i]);
+            else
+                for (uint32_t i = piece.end; i > piece.begin; --i)
+                    *--out = convert(points[i - 1]);
         }
     }
 };
 
-// The join (see JoinContours) into chains. owners: zeros laid out as the image with a frame of
-// one pixel round it, where the figure that holds each pixel is noted (figure x 4 plus how many
-// times it holds it, 0 for none).
-bool LinkContours(const COutlineFinder::Contours& contours, int width, int height, int* owners,
-                  Chains& chains)
-{
-    const size_t count = contours.Count();
-    const std::ptrdiff_t pitch = std::ptrdiff_t(width) + 2;
-    auto inside = [&](const Point& p) { return p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height; };
-    auto index = [&](const Point& p) { return size_t(std::ptrdiff_t(p.Y + 1) * pitch + p.X + 1); };
-    const std::ptrdiff_t around[8] = {-pitch - 1, -pitch, -pitch + 1, -1, 1, pitch - 1, pitch, pitch + 1};
-    chains.figures.clear();
-    chains.figures.reserve(count);
-    auto own = [&](size_t traced, size_t figure) {
-        for (const Point* p = contours.Begin(traced); p != contours.End(traced); ++p) {
-            if (!inside(*p))
-                continue;
-            int& o = owners[index(*p)];
-            const int times = o & 3;
-            o = int(figure) * 4 + std::min(times + 1, 3);
-        }
-    };
-    auto addNew = [&](size_t traced) {
-        Chains::Figure figure;
-        figure.size = uint32_t(contours.Size(traced));
-        figure.tail = figure.size ? contours.offsets[traced + 1] - 1 : Chains::None;
-        figure.traced = uint32_t(traced);
-        own(traced, chains.figures.size());
-        chains.figures.push_back(figure);
-        return figure.size < COutlineFinder::MaxContourPoints;
-    };
-    // The chain of a figure that nothing has gone into yet: its traced points in order.
-    auto link = [&](Chains::Figure& figure) {
-        if (figure.linked)
-            return;
-        if (chains.prev.empty())
-            chains.prev.resize(contours.points.size());
-        const uint32_t begin = contours.offsets[figure.traced], end = contours.offsets[figure.traced + 1];
-        for (uint32_t i = begin; i < end; ++i)
-            chains.prev[i] = i == begin ? Chains::None : i - 1;
-        figure.linked = true;
-    };
+// Who holds each pixel, for the join: the figure and how many times it holds the pixel.
+// Beside the trace, the count sits in the mask byte of the traced pixel and the figure in an
+// array read only where the count is set; after it, both sit in one zeroed array.
+struct MaskOwners {
+    unsigned char* mask;
+    uint32_t* figures;
+    bool Get(size_t i, uint32_t& figure, int& times) const
+    {
+        const unsigned char b = mask[i];
+        if (b & 0x80 || (b & 3) == 0)   // a mask pixel, or one no figure holds
+            return false;
+        figure = figures[i];
+        times = b & 3;
+        return true;
+    }
+    void Own(size_t i, uint32_t figure)
+    {
+        mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
+        figures[i] = figure;
+    }
+};
 
-    for (size_t c = 0; c < count; ++c) {
-        if (chains.figures.empty() || contours.Size(c) == 0) {
-            if (!addNew(c))
-                return false;
-            continue;
-        }
+struct ArrayOwners {
+    std::vector<uint32_t> owners;   // figure x 4 plus the times, 0 for none
+    bool Get(size_t i, uint32_t& figure, int& times) const
+    {
+        if (owners[i] == 0)
+            return false;
+        figure = owners[i] >> 2;
+        times = int(owners[i] & 3);
+        return true;
+    }
+    void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
+};
+
+// The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
+// image with a frame of one pixel round it.
+template <typename Owners>
+class Linker
+{
+public:
+    Linker(const COutlineFinder::Contours& contours, int width, int height, Owners& owners, Chains& chains)
+        : m_contours(contours), m_width(width), m_height(height), m_pitch(std::ptrdiff_t(width) + 2),
+          m_owners(owners), m_chains(chains)
+    {
+        const std::ptrdiff_t p = m_pitch;
+        const std::ptrdiff_t around[8] = {-p - 1, -p, -p + 1, -1, 1, p - 1, p, p + 1};
+        std::copy(around, around + 8, m_around);
+    }
+
+    // False when a figure reaches the cap.
+    bool Add(size_t c)
+    {
+        const COutlineFinder::Contours& contours = m_contours;
+        if (m_chains.figures.empty() || contours.Size(c) == 0)
+            return AddNew(c);
         const Point first = *contours.Begin(c), last = contours.End(c)[-1];
         // Every pixel of a joined figure is noted, and traced contours never share a pixel, so
         // the points that can touch this contour's ends are found by looking at the 8 pixels
         // around each end. One beside both ends counts as beside the last.
-        int target = -1;
+        bool found = false;
+        uint32_t target = 0;
         size_t lastTouches = 0;
         auto look = [&](size_t at, bool besideLast) {
-            const int o = owners[at];
-            if (o == 0)
+            uint32_t figure = 0;
+            int times = 0;
+            if (!m_owners.Get(at, figure, times))
                 return;
-            target = std::max(target, o >> 2);
+            target = found ? std::max(target, figure) : figure;
+            found = true;
             if (besideLast)
-                lastTouches += size_t(o & 3);
+                lastTouches += size_t(times);
         };
-        if (Same(first, last) && inside(last)) {
+        if (Same(first, last) && Inside(last)) {
             // a closed trace (the usual case): the frame keeps every neighbour in the layout
-            const size_t at = index(last);
-            for (const std::ptrdiff_t d : around)
+            const size_t at = Index(last);
+            for (const std::ptrdiff_t d : m_around)
                 look(size_t(std::ptrdiff_t(at) + d), true);
         } else {
             for (int end = 0; end < 2; ++end) {
@@ -400,53 +452,92 @@ bool LinkContours(const COutlineFinder::Contours& contours, int width, int heigh
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const Point q(e.X + dx, e.Y + dy);
-                        if ((dx | dy) == 0 || !inside(q) || (end == 1 && AreNeighbours(q, last)))
+                        if ((dx | dy) == 0 || !Inside(q) || (end == 1 && AreNeighbours(q, last)))
                             continue;
-                        look(index(q), end == 0);
+                        look(Index(q), end == 0);
                     }
             }
         }
-        if (target < 0) {
-            if (!addNew(c))
-                return false;
-            continue;
+        if (!found)
+            return AddNew(c);
+
+        // The last point of the target beside an end, searched back from its tail.
+        Chains::Figure& k = m_chains.figures[target];
+        std::vector<Chains::Piece>& pieces = m_chains.pieces;
+        if (k.tail == Chains::None) {
+            pieces.push_back({contours.offsets[k.traced], contours.offsets[k.traced + 1], Chains::None, false});
+            k.tail = uint32_t(pieces.size() - 1);
         }
-        Chains::Figure& k = chains.figures[size_t(target)];
-        link(k);
-        // The last point of k beside an end, searched back from k's tail.
-        uint32_t at = k.tail;
-        while (at != Chains::None && !AreNeighbours(contours.points[at], last) &&
-               !AreNeighbours(contours.points[at], first))
-            at = chains.prev[at];
-        if (at == Chains::None) {
-            // only when the contours shared pixels after all
-            if (!addNew(c))
-                return false;
-            continue;
-        }
-        own(c, size_t(target));
-        // c's points go in just before at, in reverse when its last point touched an odd
-        // number of times.
-        const uint32_t begin = contours.offsets[c], end = contours.offsets[c + 1];
-        uint32_t before = chains.prev[at];
-        if (lastTouches % 2 == 1) {
-            for (uint32_t i = end; i > begin; --i) {
-                chains.prev[i - 1] = before;
-                before = i - 1;
+        const Point* points = contours.points.data();
+        auto beside = [&](uint32_t i) { return AreNeighbours(points[i], last) || AreNeighbours(points[i], first); };
+        uint32_t piece = Chains::None, at = 0;
+        for (uint32_t s = k.tail; s != Chains::None && piece == Chains::None; s = pieces[s].prev) {
+            const Chains::Piece& p = pieces[s];
+            if (p.reversed) {
+                for (uint32_t i = p.begin; i < p.end && piece == Chains::None; ++i)
+                    if (beside(i))
+                        piece = s, at = i;
+            } else {
+                for (uint32_t i = p.end; i > p.begin && piece == Chains::None; --i)
+                    if (beside(i - 1))
+                        piece = s, at = i - 1;
             }
+        }
+        if (piece == Chains::None)
+            return AddNew(c);   // only when the contours shared pixels after all
+
+        Own(c, target);
+        // c's points go in just before at, in reverse when its last point touched an odd number
+        // of times; at's piece is cut there unless at is its first point.
+        Chains::Piece inserted{contours.offsets[c], contours.offsets[c + 1], Chains::None, lastTouches % 2 == 1};
+        Chains::Piece split = pieces[piece];
+        const bool atFirst = split.reversed ? at + 1 == split.end : at == split.begin;
+        if (atFirst) {
+            inserted.prev = split.prev;
         } else {
-            for (uint32_t i = begin; i < end; ++i) {
-                chains.prev[i] = before;
-                before = i;
+            Chains::Piece before = split;   // the points before at
+            if (split.reversed) {
+                before.begin = at + 1;
+                pieces[piece].end = at + 1;
+            } else {
+                before.end = at;
+                pieces[piece].begin = at;
             }
+            pieces.push_back(before);
+            inserted.prev = uint32_t(pieces.size() - 1);
         }
-        chains.prev[at] = before;
-        k.size += end - begin;
-        if (k.size >= COutlineFinder::MaxContourPoints)
-            return false;
+        pieces.push_back(inserted);
+        pieces[piece].prev = uint32_t(pieces.size() - 1);
+        k.size += inserted.end - inserted.begin;
+        return k.size < COutlineFinder::MaxContourPoints;
     }
-    return true;
-}
+
+private:
+    bool Inside(const Point& p) const { return p.X >= 0 && p.Y >= 0 && p.X < m_width && p.Y < m_height; }
+    size_t Index(const Point& p) const { return size_t(std::ptrdiff_t(p.Y + 1) * m_pitch + p.X + 1); }
+
+    void Own(size_t c, uint32_t figure)
+    {
+        for (const Point* p = m_contours.Begin(c); p != m_contours.End(c); ++p)
+            if (Inside(*p))
+                m_owners.Own(Index(*p), figure);
+    }
+
+    bool AddNew(size_t c)
+    {
+        const uint32_t size = uint32_t(m_contours.Size(c));
+        Own(c, uint32_t(m_chains.figures.size()));
+        m_chains.figures.push_back({uint32_t(c), size, Chains::None});
+        return size < COutlineFinder::MaxContourPoints;
+    }
+
+    const COutlineFinder::Contours& m_contours;
+    int m_width, m_height;
+    std::ptrdiff_t m_pitch;
+    std::ptrdiff_t m_around[8];
+    Owners& m_owners;
+    Chains& m_chains;
+};
 
 } // namespace
 
@@ -455,9 +546,13 @@ bool COutlineFinder::JoinContours(const Contours& contours, int width, int heigh
     joined.Clear();
     if (width <= 0 || height <= 0)
         return true;
-    std::vector<int> owners((size_t(width) + 2) * (size_t(height) + 2), 0);
+    ArrayOwners owners;
+    owners.owners.assign((size_t(width) + 2) * (size_t(height) + 2), 0);
     Chains chains;
-    const bool fits = LinkContours(contours, width, height, owners.data(), chains);
+    Linker<ArrayOwners> linker(contours, width, height, owners, chains);
+    bool fits = true;
+    for (size_t c = 0; c < contours.Count() && fits; ++c)
+        fits = linker.Add(c);
     size_t total = 0;
     for (const Chains::Figure& f : chains.figures)
         total += f.size;
@@ -477,15 +572,31 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     m_keep = keep;
     if (!bitmap || !path)
         return;
+    // Each contour is joined as soon as it is traced, while its pixels are at hand; the owners'
+    // figures are read only where the mask byte says a figure holds the pixel, so the array is
+    // left as allocated.
     Contours contours;
-    if (!TraceContours(bitmap, contours))
-        return;
-    // The visit array is all zero again after the trace, and laid out as the join wants its
-    // owners noted.
     Chains chains;
-    const bool fits = LinkContours(contours, m_width, m_height, m_visits, chains);
-    delete[] m_visits;
-    m_visits = nullptr;
+    bool fits = true;
+    std::unique_ptr<uint32_t[]> figureOf;
+    std::unique_ptr<MaskOwners> owners;
+    std::unique_ptr<Linker<MaskOwners>> linker;
+    const bool traced = Trace(bitmap, contours, [&](size_t c, const std::vector<size_t>&) {
+        if (!linker) {
+            figureOf.reset(new uint32_t[m_mask->bytes.size()]);
+            owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get()});
+            linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
+        }
+        fits = linker->Add(c);
+        return fits;
+    });
+    if (!traced)
+        return;
+    linker.reset();
+    owners.reset();
+    figureOf.reset();
+    delete m_mask;
+    m_mask = nullptr;
     if (!fits) {
         path->AddRectangle(Rect(0, 0, m_width, m_height));
         path->CloseAllFigures();
@@ -506,12 +617,13 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         const size_t size = chains.figures[f].size;
         if (size < 2)
             continue;
-        chains.Write(contours, f, points.data() + at,
-                     [](const Point& p) { return PointF(REAL(p.X), REAL(p.Y)); });
+        chains.Write(contours, f, points.data() + at, [](const Point& p) { return PointF(REAL(p.X), REAL(p.Y)); });
         types[at] = PathPointTypeStart;
         types[at + size - 1] |= PathPointTypeCloseSubpath;
         at += size;
     }
+    contours = Contours();
+    chains = Chains();
     const size_t count = CUtilities::SimplifyPathArrays(points.data(), types.data(), total, coarse ? 4.0 : 2.0);
     if (count == 0)
         return;

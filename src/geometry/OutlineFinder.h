@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 #include "gdiplus/Gdiplus.h"
 
@@ -70,13 +71,18 @@ public:
     Gdiplus::Point GetNextPointBackwards(const Gdiplus::Point& p, int lookAhead) const;
 
 private:
-    // The mask and the visit counts are laid out with a frame of one pixel round the image that
-    // is never a mask pixel, so that the walk reads the neighbours of any pixel without bounds
-    // tests; a pixel is then known by its place in that layout (0, a frame corner, is none).
+    // The mask is laid out with a frame of one pixel round the image that is never a mask pixel,
+    // so that the walk reads the neighbours of any pixel without bounds tests; a pixel is then
+    // known by its place in that layout (0, a frame corner, is none). A byte per pixel: a mask
+    // pixel (outline pixel not yet traced) has the top bit set and its visit count in the other
+    // bits, the largest value of which sends the count to m_overflow. A traced pixel of a kept
+    // contour keeps in its two low bits how many times the joined contours hold it, for the join
+    // run during the trace.
     struct OutlineMask {
-        std::vector<unsigned char> bytes;   // 1: outline pixel not yet traced
-        int count = 0;
+        std::vector<unsigned char> bytes;
+        int count = 0;   // mask pixels
     };
+    static constexpr unsigned char MaskBit = 0x80, CountBits = 0x7f;
 
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     size_t Index(int x, int y) const { return size_t(y + 1) * m_pitch + size_t(x + 1); }
@@ -85,17 +91,24 @@ private:
     bool OnEdge(const unsigned char* mask, size_t i) const
     {
         const unsigned char* at = mask + i;
-        return !at[-std::ptrdiff_t(m_pitch)] || !at[1] || !at[m_pitch] || !at[-1];
+        return !(at[-std::ptrdiff_t(m_pitch)] & MaskBit) || !(at[1] & MaskBit) || !(at[m_pitch] & MaskBit) ||
+               !(at[-1] & MaskBit);
     }
+    int Visits(size_t i) const;
+    int Visit(size_t i);   // one more visit; returns the new count
     size_t NextAt(size_t i) const;
     size_t BackwardsAt(size_t i, int lookAhead) const;
     void Mark(size_t i);
     void BuildMask();
+    // TraceContours, calling kept(contour index, the pixels it visited) for each contour kept;
+    // stops when that returns false.
+    template <typename Kept>
+    bool Trace(Gdiplus::Bitmap* bitmap, Contours& contours, Kept kept);
 
     int m_stride = 0;
-    int* m_visits = nullptr;   // in the framed layout
     const unsigned char* m_pixels = nullptr;
     OutlineMask* m_mask = nullptr;
+    std::vector<std::pair<size_t, int>> m_overflow;   // visit counts past the mask byte's reach
     int m_width = 0, m_height = 0;
     bool m_keep = false;
     Gdiplus::Point m_none;
