@@ -78,26 +78,18 @@ void COutlineFinder::BuildMask()
             Mark(Index(x, m_height - 1));
 }
 
-int COutlineFinder::Visits(size_t i) const
+int COutlineFinder::OverflowVisits(size_t i) const
 {
-    const int count = m_mask->bytes[i] & CountBits;
-    if (count < CountBits)
-        return count;
     for (const auto& [at, visits] : m_overflow)
         if (at == i)
             return visits;
-    return count;
+    return CountBits;
 }
 
-int COutlineFinder::Visit(size_t i)
+int COutlineFinder::OverflowVisit(size_t i)
 {
     unsigned char& b = m_mask->bytes[i];
-    const int count = b & CountBits;
-    if (count + 1 < CountBits) {
-        ++b;
-        return count + 1;
-    }
-    if (count + 1 == CountBits) {
+    if ((b & CountBits) + 1 == CountBits) {
         ++b;
         m_overflow.emplace_back(i, CountBits);
         return CountBits;
@@ -105,7 +97,7 @@ int COutlineFinder::Visit(size_t i)
     for (auto& [at, visits] : m_overflow)
         if (at == i)
             return ++visits;
-    return count;
+    return CountBits;
 }
 
 bool COutlineFinder::HasNeighbor(int x, int y) const

@@ -94,8 +94,23 @@ private:
         return !(at[-std::ptrdiff_t(m_pitch)] & MaskBit) || !(at[1] & MaskBit) || !(at[m_pitch] & MaskBit) ||
                !(at[-1] & MaskBit);
     }
-    int Visits(size_t i) const;
-    int Visit(size_t i);   // one more visit; returns the new count
+    int Visits(size_t i) const
+    {
+        const int count = m_mask->bytes[i] & CountBits;
+        return count < CountBits ? count : OverflowVisits(i);
+    }
+    // One more visit; returns the new count.
+    int Visit(size_t i)
+    {
+        unsigned char& b = m_mask->bytes[i];
+        const int count = b & CountBits;
+        if (count + 1 >= CountBits)
+            return OverflowVisit(i);
+        ++b;
+        return count + 1;
+    }
+    int OverflowVisits(size_t i) const;
+    int OverflowVisit(size_t i);
     size_t NextAt(size_t i) const;
     size_t BackwardsAt(size_t i, int lookAhead) const;
     void Mark(size_t i);
