@@ -366,6 +366,7 @@ struct Chains {
 struct MaskOwners {
     unsigned char* mask;
     uint32_t* figures;
+    std::ptrdiff_t pitch;
     bool Get(size_t i, uint32_t& figure, int& times) const
     {
         const unsigned char b = mask[i];
@@ -377,6 +378,13 @@ struct MaskOwners {
     }
     void Own(size_t i, uint32_t figure)
     {
+        // The join looks only round the ends of later contours, and those are mask pixels now:
+        // a pixel with no mask pixel round it is never looked at, so it is not noted (which
+        // spares the figure array for artwork whose outlines lie apart).
+        const unsigned char* m = mask + i;
+        const std::ptrdiff_t p = pitch;
+        if (!((m[-p - 1] | m[-p] | m[-p + 1] | m[-1] | m[1] | m[p - 1] | m[p] | m[p + 1]) & 0x80))
+            return;
         mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
         figures[i] = figure;
     }
@@ -576,7 +584,7 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     const bool traced = Trace(bitmap, contours, [&](size_t c, const std::vector<size_t>&) {
         if (!linker) {
             figureOf.reset(new uint32_t[m_mask->bytes.size()]);
-            owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get()});
+            owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
             linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
         }
         fits = linker->Add(c);
