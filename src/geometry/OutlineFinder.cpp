@@ -206,9 +206,11 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     unsigned char* mask = m_mask->bytes.data();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
-    // A contour holds each mask pixel at most once, and its start once more at its end.
+    // A contour holds each mask pixel at most once, and its start once more at its end; a kept
+    // one holds at least two (reserved, not touched, so only what is used is ever paged in).
     std::vector<Point>& points = contours.points;
     points.reserve(points.size() + 2 * size_t(m_mask->count));
+    contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
     while (m_mask->count >= 1) {
@@ -229,12 +231,6 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         points.push_back(c);
         touched.assign(1, start);
         bool dropped = false;
-        auto visit = [&](size_t i) {
-            if (mask[i] == MaskBit)
-                touched.push_back(i);
-            return Visit(i);
-        };
-
         const size_t n = NextAt(start);
         if (n == 0) {
             dropped = true;
@@ -246,7 +242,8 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 c.X += int(d - dy * pitch);
                 c.Y += dy;
             };
-            visit(n);
+            touched.push_back(n);   // not visited yet, as NextAt found it
+            Visit(n);
             step(start, n);
             points.push_back(c);
             // A walk that keeps going back over visited pixels without coming home is dropped.
@@ -261,7 +258,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 size_t m;
                 if (Visits(at) < 2) {
                     m = NextAt(at);
-                    visit(at);
+                    Visit(at);   // visited already, when the walk came to it
                     if (m == 0)
                         m = BackwardsAt(at, 0);
                 } else {
@@ -272,7 +269,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                     break;
                 }
                 step(at, m);
-                if (visit(m) < 2)
+                if (mask[m] == MaskBit)   // a first visit
+                    touched.push_back(m);
+                if (Visit(m) < 2)
                     points.push_back(c);
                 at = m;
             }
@@ -586,6 +585,7 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
             figureOf.reset(new uint32_t[m_mask->bytes.size()]);
             owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
             linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
+            chains.figures.reserve(contours.offsets.capacity());
         }
         fits = linker->Add(c);
         return fits;
