@@ -1,6 +1,7 @@
 // Outline tracing of 999 x 1,000 artwork, the largest a tile image traces: isolated specks every
 // 4 px (about 62,000 separate contours) against one solid disc filling the image, measured in the
-// same run; the ratio is printed at the end.
+// same run; the ratio is printed at the end, with the share of the specks' trace alone (mask and
+// walk, no join, reduction or path).
 #include "BenchMain.h"
 #include <cstdio>
 #include <memory>
@@ -49,12 +50,26 @@ void Trace(benchmark::State& state, Bitmap* bitmap)
     state.counters["points"] = double(points);
 }
 
+void TraceSpecksContoursOnly(benchmark::State& state)
+{
+    size_t count = 0;
+    for (auto _ : state) {
+        COutlineFinder finder(10);
+        COutlineFinder::Contours contours;
+        finder.TraceContours(specks.get(), contours);
+        count = contours.Count();
+        benchmark::DoNotOptimize(count);
+    }
+    state.counters["contours"] = double(count);
+}
+
 // The reference: one outline round a disc as large as the image.
 void TraceSolidDisc(benchmark::State& state) { Trace(state, disc.get()); }
 void TraceSpecks(benchmark::State& state) { Trace(state, specks.get()); }
 
 BENCHMARK(TraceSolidDisc)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(TraceSpecks)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(TraceSpecksContoursOnly)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -72,6 +87,8 @@ int main(int argc, char** argv)
         },
         [](CRatioReporter& reporter) {
             reporter.PrintRatio("TraceSpecks / TraceSolidDisc (aim: 3 or less)", "TraceSpecks", "TraceSolidDisc");
+            reporter.PrintRatio("TraceSpecksContoursOnly / TraceSolidDisc", "TraceSpecksContoursOnly",
+                                "TraceSolidDisc");
             specks.reset();
             disc.reset();
         });

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "geometry/Utilities.h"
 
@@ -29,17 +30,13 @@ const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0},
 
 COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
 
-COutlineFinder::~COutlineFinder()
-{
-    delete[] m_visits;
-    delete m_mask;
-}
+COutlineFinder::~COutlineFinder() { delete m_mask; }
 
-void COutlineFinder::Mark(int x, int y)
+void COutlineFinder::Mark(size_t i)
 {
-    unsigned char& b = m_mask->bytes[Index(x, y)];
+    unsigned char& b = m_mask->bytes[i];
     if (b == 0) {
-        b = 1;
+        b = MaskBit;
         ++m_mask->count;
     }
 }
@@ -48,29 +45,59 @@ void COutlineFinder::BuildMask()
 {
     delete m_mask;
     m_mask = new OutlineMask;
-    m_mask->bytes.assign(size_t(m_width) * size_t(m_height), 0);
+    m_pitch = size_t(m_width) + 2;
+    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2), 0);
+    m_overflow.clear();
+    const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
+    for (int k = 0; k < 8; ++k) {
+        m_forward[k] = kForward[k][1] * pitch + kForward[k][0];
+        m_backward[k] = kBackward[k][1] * pitch + kBackward[k][0];
+    }
     // The row pass and the column pass in one sweep down the rows (marking twice is harmless),
     // with the opacity of the row above kept for the columns.
     std::vector<unsigned char> above(size_t(m_width), 0);
     for (int y = 0; y < m_height; ++y) {
         const unsigned char* alpha = m_pixels + std::ptrdiff_t(y) * m_stride + 3;
+        const size_t row = Index(0, y);
         bool previous = false;
         for (int x = 0; x < m_width; ++x) {
             const bool opaque = alpha[4 * std::ptrdiff_t(x)] >= m_threshold;
             const bool up = above[size_t(x)] != 0;
             if (x == 0 ? opaque : previous != opaque)
-                Mark(opaque && x > 0 ? x - 1 : x, y);
+                Mark(row + size_t(opaque && x > 0 ? x - 1 : x));
             if (y == 0 ? opaque : up != opaque)
-                Mark(x, opaque && y > 0 ? y - 1 : y);
+                Mark(opaque && y > 0 ? row + size_t(x) - m_pitch : row + size_t(x));
             previous = opaque;
             above[size_t(x)] = opaque;
         }
         if (previous)
-            Mark(m_width - 1, y);
+            Mark(row + size_t(m_width) - 1);
     }
     for (int x = 0; x < m_width; ++x)
         if (above[size_t(x)] && m_height > 0)
-            Mark(x, m_height - 1);
+            Mark(Index(x, m_height - 1));
+}
+
+int COutlineFinder::OverflowVisits(size_t i) const
+{
+    for (const auto& [at, visits] : m_overflow)
+        if (at == i)
+            return visits;
+    return CountBits;
+}
+
+int COutlineFinder::OverflowVisit(size_t i)
+{
+    unsigned char& b = m_mask->bytes[i];
+    if ((b & CountBits) + 1 == CountBits) {
+        ++b;
+        m_overflow.emplace_back(i, CountBits);
+        return CountBits;
+    }
+    for (auto& [at, visits] : m_overflow)
+        if (at == i)
+            return ++visits;
+    return CountBits;
 }
 
 bool COutlineFinder::HasNeighbor(int x, int y) const
@@ -81,60 +108,79 @@ bool COutlineFinder::HasNeighbor(int x, int y) const
     for (const auto& d : around) {
         const int nx = x + d[0], ny = y + d[1];
         if (Inside(nx, ny)) {
-            if (!IsMask(nx, ny))
+            if (!(m_mask->bytes[Index(nx, ny)] & MaskBit))
                 return true;
-        } else if (IsMask(x, y)) {
+        } else if (m_mask->bytes[Index(x, y)] & MaskBit) {
             return true;
         }
     }
     return false;
 }
 
-Point COutlineFinder::GetNextPoint(const Point& p) const
+size_t COutlineFinder::NextAt(size_t i) const
 {
-    for (const auto& d : kForward) {
-        const int x = p.X + d[0], y = p.Y + d[1];
-        if (Inside(x, y) && IsMask(x, y) && m_visits[Index(x, y)] == 0 && OnEdge(x, y))
-            return Point(x, y);
+    const unsigned char* mask = m_mask->bytes.data();
+    for (const std::ptrdiff_t d : m_forward) {
+        const size_t j = size_t(std::ptrdiff_t(i) + d);
+        if (mask[j] == MaskBit && OnEdge(mask, j))   // a mask pixel not visited yet
+            return j;
     }
-    return m_none;
+    return 0;
 }
 
-Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
+size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
 {
-    Point best = m_none;
+    const unsigned char* mask = m_mask->bytes.data();
+    size_t best = 0;
     int bestCount = 0;
     for (int k = 0; k < 7; ++k) {
-        const int x = p.X + kBackward[k][0], y = p.Y + kBackward[k][1];
-        if (!Qualifies(x, y))
+        const size_t j = size_t(std::ptrdiff_t(i) + m_backward[k]);
+        if (!(mask[j] & MaskBit) || !OnEdge(mask, j))
             continue;
-        const int count = m_visits[Index(x, y)];
+        const int count = Visits(j);
         if (count == 0)
-            return Point(x, y);
-        if (IsNone(best) || count < bestCount) {
-            best = Point(x, y);
+            return j;
+        if (best == 0 || count < bestCount) {
+            best = j;
             bestCount = count;
         }
     }
-    const Point north(p.X, p.Y - 1);
-    if (!Qualifies(north.X, north.Y))
+    const size_t north = i - m_pitch;
+    if (!(mask[north] & MaskBit) || !OnEdge(mask, north))
         return best;
     const int northCount = Visits(north);
-    if (northCount == 0 || IsNone(best) || northCount < bestCount)
+    if (northCount == 0 || best == 0 || northCount < bestCount)
         return north;
     if (northCount == bestCount && lookAhead == 0) {
-        const Point bestNext = GetNextPointBackwards(best, 1);
-        const Point northNext = GetNextPointBackwards(north, 1);
-        if (IsNone(bestNext))
+        const size_t bestNext = BackwardsAt(best, 1);
+        const size_t northNext = BackwardsAt(north, 1);
+        if (bestNext == 0)
             return north;
-        if (IsNone(northNext))
+        if (northNext == 0)
             return best;
         return Visits(northNext) < Visits(bestNext) ? north : best;
     }
     return best;
 }
 
-bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contours)
+Point COutlineFinder::GetNextPoint(const Point& p) const
+{
+    if (!m_mask || !Inside(p.X, p.Y))
+        return m_none;
+    const size_t next = NextAt(Index(p.X, p.Y));
+    return next ? PointAt(next) : m_none;
+}
+
+Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
+{
+    if (!m_mask || !Inside(p.X, p.Y))
+        return m_none;
+    const size_t next = BackwardsAt(Index(p.X, p.Y), lookAhead);
+    return next ? PointAt(next) : m_none;
+}
+
+template <typename Kept>
+bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
 {
     if (!bitmap)
         return false;
@@ -152,220 +198,372 @@ bool COutlineFinder::TraceContours(Bitmap* bitmap, std::vector<Contour>& contour
     m_height = height;
 
     BuildMask();
+    // Every pixel is read from the mask from here on.
+    bitmap->UnlockBits(&data);
+    m_pixels = nullptr;
 
-    // One visit array and one repeat map for the whole call; after each contour only the entries
-    // it touched are cleared (speckled artwork has thousands of contours).
-    const size_t area = size_t(m_width) * size_t(m_height);
-    delete[] m_visits;
-    m_visits = new int[area]();
-    std::vector<unsigned char> seen(area, 0);
+    const size_t area = m_mask->bytes.size();
+    unsigned char* mask = m_mask->bytes.data();
+    const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
-    std::vector<Point> touched;
-    Contour contour;   // scratch: each kept contour is copied out at its final size
-    size_t cursor = 0;   // the first mask pixel in row order only moves forwards
+    // A contour holds each mask pixel at most once, and its start once more at its end; a kept
+    // one holds at least two (reserved, not touched, so only what is used is ever paged in).
+    std::vector<Point>& points = contours.points;
+    points.reserve(points.size() + 2 * size_t(m_mask->count));
+    contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
+    std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
+    size_t cursor = 0;             // the first mask pixel in row order only moves forwards
     while (m_mask->count >= 1) {
-        const unsigned char* bytes = m_mask->bytes.data();
         while (cursor + 8 <= area) {
             std::uint64_t word;
-            std::memcpy(&word, bytes + cursor, 8);
-            if (word)
+            std::memcpy(&word, mask + cursor, 8);
+            if (word & 0x8080808080808080ull)
                 break;
             cursor += 8;
         }
-        while (cursor < area && bytes[cursor] == 0)
+        while (cursor < area && !(mask[cursor] & MaskBit))
             ++cursor;
         if (cursor >= area)
             break;
-        const Point start(int(cursor % size_t(m_width)), int(cursor / size_t(m_width)));
-        contour.assign(1, start);
+        const size_t start = cursor;
+        const size_t base = points.size();
+        Point c = PointAt(start);   // the walk's pixel, by its coordinates too
+        points.push_back(c);
         touched.assign(1, start);
         bool dropped = false;
-        auto visit = [&](const Point& p) {
-            int& v = m_visits[Index(p.X, p.Y)];
-            if (v == 0)
-                touched.push_back(p);
-            return ++v;
-        };
-
-        const Point n = GetNextPoint(start);
-        if (IsNone(n)) {
+        const size_t n = NextAt(start);
+        if (n == 0) {
             dropped = true;
         } else {
-            visit(n);
-            contour.push_back(n);
+            // A step's offset gives its direction: dy from the offset's size, dx from the rest.
+            auto step = [&](size_t from, size_t to) {
+                const std::ptrdiff_t d = std::ptrdiff_t(to) - std::ptrdiff_t(from);
+                const int dy = d < -1 ? -1 : d > 1 ? 1 : 0;
+                c.X += int(d - dy * pitch);
+                c.Y += dy;
+            };
+            touched.push_back(n);   // not visited yet, as NextAt found it
+            Visit(n);
+            step(start, n);
+            points.push_back(c);
             // A walk that keeps going back over visited pixels without coming home is dropped.
             const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
             size_t steps = 0;
-            Point c = n;
-            while (!Same(c, start)) {
+            size_t at = n;
+            while (at != start) {
                 if (++steps > maxSteps) {
                     dropped = true;
                     break;
                 }
-                Point m;
-                if (Visits(c) < 2) {
-                    m = GetNextPoint(c);
-                    visit(c);
-                    if (IsNone(m))
-                        m = GetNextPointBackwards(c, 0);
+                size_t m;
+                if (Visits(at) < 2) {
+                    m = NextAt(at);
+                    Visit(at);   // visited already, when the walk came to it
+                    if (m == 0)
+                        m = BackwardsAt(at, 0);
                 } else {
-                    m = GetNextPointBackwards(c, 0);
+                    m = BackwardsAt(at, 0);
                 }
-                if (IsNone(m)) {
+                if (m == 0) {
                     dropped = true;
                     break;
                 }
-                if (visit(m) < 2)
-                    contour.push_back(m);
-                c = m;
+                step(at, m);
+                if (mask[m] == MaskBit)   // a first visit
+                    touched.push_back(m);
+                if (Visit(m) < 2)
+                    points.push_back(c);
+                at = m;
             }
         }
 
-        for (const Point& p : contour) {
-            unsigned char& b = m_mask->bytes[Index(p.X, p.Y)];
-            if (b) {
-                b = 0;
+        // The pixels the walk visited are the contour's (its start included): they leave the
+        // mask, and their visits with them, so the mask shrinks every round.
+        for (const size_t i : touched) {
+            if (mask[i] & MaskBit) {   // the start is listed twice when the walk came home
+                mask[i] = 0;
                 --m_mask->count;
             }
         }
-        // The start is always in the contour, so the mask shrinks every round.
-        if (m_mask->bytes[Index(start.X, start.Y)]) {
-            m_mask->bytes[Index(start.X, start.Y)] = 0;
-            --m_mask->count;
-        }
-        for (const Point& p : touched)
-            m_visits[Index(p.X, p.Y)] = 0;
-        if (!dropped)
-            contours.emplace_back(contour.begin(), contour.end());
-    }
-    delete[] m_visits;
-    m_visits = nullptr;
-    bitmap->UnlockBits(&data);
-    m_pixels = nullptr;
-
-    // Fold traces that went out and came back the same way.
-    for (Contour& c : contours) {
-        const size_t count = c.size();
-        size_t j = 0;
-        bool repeated = false;
-        size_t k = 0;
-        for (; k < count; ++k) {
-            unsigned char& s = seen[Index(c[k].X, c[k].Y)];
-            if (s) {
-                j = k;
-                repeated = true;
-                break;
-            }
-            s = 1;
-        }
-        for (size_t r = 0; r < std::min(k, count); ++r)
-            seen[Index(c[r].X, c[r].Y)] = 0;
-        if (!repeated || j < 1 || j - 1 != (count - 1) / 2)
+        m_overflow.clear();
+        if (dropped) {
+            points.resize(base);
             continue;
-        bool mirrors = true;
-        if (j - 1 >= 1) {
-            for (size_t t = 0; t + 2 <= j && mirrors; ++t) {
-                if (j + t >= count || !Same(c[j - 2 - t], c[j + t]))
-                    mirrors = false;
-            }
         }
-        if (mirrors)
-            c.resize(j);
+        // Fold a trace that went out and came back the same way. A pixel enters the contour only
+        // on its first visit, and the start (never counted before the walk returns to it) once
+        // more as the last point: so the first point that repeats an earlier one is the last, j.
+        const size_t count = points.size() - base;
+        const size_t j = count - 1;
+        if (j >= 1 && j - 1 == (count - 1) / 2 && Same(points[base], points[base + j])) {
+            bool mirrors = true;
+            for (size_t t = 0; t + 2 <= j && mirrors; ++t)
+                mirrors = Same(points[base + j - 2 - t], points[base + j + t]);
+            if (mirrors)
+                points.resize(base + j);
+        }
+        contours.offsets.push_back(uint32_t(points.size()));
+        if (!kept(contours.Count() - 1, touched))
+            break;
     }
     return true;
 }
 
-bool COutlineFinder::JoinContours(std::vector<Contour> contours, int width, int height,
-                                  std::vector<Contour>& joined)
+bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 {
-    joined.clear();
+    return Trace(bitmap, contours, [](size_t, const std::vector<size_t>&) { return true; });
+}
+
+namespace {
+
+// The join's result as chains of pieces of the traced contours, so that a contour goes into
+// another without moving any points: a figure that something went into runs back from its tail
+// piece through prev; one that nothing went into is still its traced points as they are.
+struct Chains {
+    static constexpr uint32_t None = UINT32_MAX;
+    struct Figure {
+        uint32_t traced;      // the traced contour it began as
+        uint32_t size;
+        uint32_t tail;        // its last piece once something went into it, else None
+    };
+    struct Piece {
+        uint32_t begin, end;  // traced points begin .. end - 1
+        uint32_t prev;        // the piece before it in its figure
+        bool reversed;        // runs from end - 1 down to begin
+    };
+    std::vector<Figure> figures;
+    std::vector<Piece> pieces;
+
+    // Writes figure f's points, in order and converted, to dest .. dest + size - 1.
+    template <typename T, typename Convert>
+    void Write(const COutlineFinder::Contours& contours, size_t f, T* dest, Convert convert) const
+    {
+        const Figure& figure = figures[f];
+        const Point* points = contours.points.data();
+        if (figure.tail == None) {
+            const Point* p = contours.Begin(figure.traced);
+            for (uint32_t i = 0; i < figure.size; ++i)
+                dest[i] = convert(p[i]);
+            return;
+        }
+        T* out = dest + figure.size;
+        for (uint32_t s = figure.tail; s != None; s = pieces[s].prev) {
+            const Piece& piece = pieces[s];
+            if (piece.reversed)
+                for (uint32_t i = piece.begin; i < piece.end; ++i)
+                    *--out = convert(points[i]);
+            else
+                for (uint32_t i = piece.end; i > piece.begin; --i)
+                    *--out = convert(points[i - 1]);
+        }
+    }
+};
+
+// Who holds each pixel, for the join: the figure and how many times it holds the pixel.
+// Beside the trace, the count sits in the mask byte of the traced pixel and the figure in an
+// array read only where the count is set; after it, both sit in one zeroed array.
+struct MaskOwners {
+    unsigned char* mask;
+    uint32_t* figures;
+    std::ptrdiff_t pitch;
+    bool Get(size_t i, uint32_t& figure, int& times) const
+    {
+        const unsigned char b = mask[i];
+        if (b & 0x80 || (b & 3) == 0)   // a mask pixel, or one no figure holds
+            return false;
+        figure = figures[i];
+        times = b & 3;
+        return true;
+    }
+    void Own(size_t i, uint32_t figure)
+    {
+        // The join looks only round the ends of later contours, and those are mask pixels now:
+        // a pixel with no mask pixel round it is never looked at, so it is not noted (which
+        // spares the figure array for artwork whose outlines lie apart).
+        const unsigned char* m = mask + i;
+        const std::ptrdiff_t p = pitch;
+        if (!((m[-p - 1] | m[-p] | m[-p + 1] | m[-1] | m[1] | m[p - 1] | m[p] | m[p + 1]) & 0x80))
+            return;
+        mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
+        figures[i] = figure;
+    }
+};
+
+struct ArrayOwners {
+    std::vector<uint32_t> owners;   // figure x 4 plus the times, 0 for none
+    bool Get(size_t i, uint32_t& figure, int& times) const
+    {
+        if (owners[i] == 0)
+            return false;
+        figure = owners[i] >> 2;
+        times = int(owners[i] & 3);
+        return true;
+    }
+    void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
+};
+
+// The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
+// image with a frame of one pixel round it.
+template <typename Owners>
+class Linker
+{
+public:
+    Linker(const COutlineFinder::Contours& contours, int width, int height, Owners& owners, Chains& chains)
+        : m_contours(contours), m_width(width), m_height(height), m_pitch(std::ptrdiff_t(width) + 2),
+          m_owners(owners), m_chains(chains)
+    {
+        const std::ptrdiff_t p = m_pitch;
+        const std::ptrdiff_t around[8] = {-p - 1, -p, -p + 1, -1, 1, p - 1, p, p + 1};
+        std::copy(around, around + 8, m_around);
+    }
+
+    // False when a figure reaches the cap.
+    bool Add(size_t c)
+    {
+        const COutlineFinder::Contours& contours = m_contours;
+        if (m_chains.figures.empty() || contours.Size(c) == 0)
+            return AddNew(c);
+        const Point first = *contours.Begin(c), last = contours.End(c)[-1];
+        // Every pixel of a joined figure is noted, and traced contours never share a pixel, so
+        // the points that can touch this contour's ends are found by looking at the 8 pixels
+        // around each end. One beside both ends counts as beside the last.
+        bool found = false;
+        uint32_t target = 0;
+        size_t lastTouches = 0;
+        auto look = [&](size_t at, bool besideLast) {
+            uint32_t figure = 0;
+            int times = 0;
+            if (!m_owners.Get(at, figure, times))
+                return;
+            target = found ? std::max(target, figure) : figure;
+            found = true;
+            if (besideLast)
+                lastTouches += size_t(times);
+        };
+        if (Same(first, last) && Inside(last)) {
+            // a closed trace (the usual case): the frame keeps every neighbour in the layout
+            const size_t at = Index(last);
+            for (const std::ptrdiff_t d : m_around)
+                look(size_t(std::ptrdiff_t(at) + d), true);
+        } else {
+            for (int end = 0; end < 2; ++end) {
+                const Point& e = end == 0 ? last : first;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const Point q(e.X + dx, e.Y + dy);
+                        if ((dx | dy) == 0 || !Inside(q) || (end == 1 && AreNeighbours(q, last)))
+                            continue;
+                        look(Index(q), end == 0);
+                    }
+            }
+        }
+        if (!found)
+            return AddNew(c);
+
+        // The last point of the target beside an end, searched back from its tail.
+        Chains::Figure& k = m_chains.figures[target];
+        std::vector<Chains::Piece>& pieces = m_chains.pieces;
+        if (k.tail == Chains::None) {
+            pieces.push_back({contours.offsets[k.traced], contours.offsets[k.traced + 1], Chains::None, false});
+            k.tail = uint32_t(pieces.size() - 1);
+        }
+        const Point* points = contours.points.data();
+        auto beside = [&](uint32_t i) { return AreNeighbours(points[i], last) || AreNeighbours(points[i], first); };
+        uint32_t piece = Chains::None, at = 0;
+        for (uint32_t s = k.tail; s != Chains::None && piece == Chains::None; s = pieces[s].prev) {
+            const Chains::Piece& p = pieces[s];
+            if (p.reversed) {
+                for (uint32_t i = p.begin; i < p.end && piece == Chains::None; ++i)
+                    if (beside(i))
+                        piece = s, at = i;
+            } else {
+                for (uint32_t i = p.end; i > p.begin && piece == Chains::None; --i)
+                    if (beside(i - 1))
+                        piece = s, at = i - 1;
+            }
+        }
+        if (piece == Chains::None)
+            return AddNew(c);   // only when the contours shared pixels after all
+
+        Own(c, target);
+        // c's points go in just before at, in reverse when its last point touched an odd number
+        // of times; at's piece is cut there unless at is its first point.
+        Chains::Piece inserted{contours.offsets[c], contours.offsets[c + 1], Chains::None, lastTouches % 2 == 1};
+        Chains::Piece split = pieces[piece];
+        const bool atFirst = split.reversed ? at + 1 == split.end : at == split.begin;
+        if (atFirst) {
+            inserted.prev = split.prev;
+        } else {
+            Chains::Piece before = split;   // the points before at
+            if (split.reversed) {
+                before.begin = at + 1;
+                pieces[piece].end = at + 1;
+            } else {
+                before.end = at;
+                pieces[piece].begin = at;
+            }
+            pieces.push_back(before);
+            inserted.prev = uint32_t(pieces.size() - 1);
+        }
+        pieces.push_back(inserted);
+        pieces[piece].prev = uint32_t(pieces.size() - 1);
+        k.size += inserted.end - inserted.begin;
+        return k.size < COutlineFinder::MaxContourPoints;
+    }
+
+private:
+    bool Inside(const Point& p) const { return p.X >= 0 && p.Y >= 0 && p.X < m_width && p.Y < m_height; }
+    size_t Index(const Point& p) const { return size_t(std::ptrdiff_t(p.Y + 1) * m_pitch + p.X + 1); }
+
+    void Own(size_t c, uint32_t figure)
+    {
+        for (const Point* p = m_contours.Begin(c); p != m_contours.End(c); ++p)
+            if (Inside(*p))
+                m_owners.Own(Index(*p), figure);
+    }
+
+    bool AddNew(size_t c)
+    {
+        const uint32_t size = uint32_t(m_contours.Size(c));
+        Own(c, uint32_t(m_chains.figures.size()));
+        m_chains.figures.push_back({uint32_t(c), size, Chains::None});
+        return size < COutlineFinder::MaxContourPoints;
+    }
+
+    const COutlineFinder::Contours& m_contours;
+    int m_width, m_height;
+    std::ptrdiff_t m_pitch;
+    std::ptrdiff_t m_around[8];
+    Owners& m_owners;
+    Chains& m_chains;
+};
+
+} // namespace
+
+bool COutlineFinder::JoinContours(const Contours& contours, int width, int height, Contours& joined)
+{
+    joined.Clear();
     if (width <= 0 || height <= 0)
         return true;
-    const size_t area = size_t(width) * size_t(height);
-    // Every pixel of a joined contour: which contour holds it and how many times (a closed
-    // trace holds its start twice). Traced contours never share a pixel, since each one's
-    // pixels leave the mask before the next is traced; so no contour can equal a joined one,
-    // and the points that can touch a contour's ends are found by looking at the 8 pixels
-    // around each end instead of at every joined point.
-    joined.reserve(contours.size());
-    std::vector<int> owner(area, -1);
-    std::vector<unsigned char> occurrences(area, 0);
-    auto own = [&](const Contour& c, int index) {
-        for (const Point& p : c) {
-            if (p.X < 0 || p.Y < 0 || p.X >= width || p.Y >= height)
-                continue;
-            const size_t at = size_t(p.Y) * size_t(width) + size_t(p.X);
-            owner[at] = index;
-            if (occurrences[at] < 255)
-                ++occurrences[at];
-        }
-    };
-    auto addNew = [&](Contour& c) {
-        own(c, int(joined.size()));
-        joined.push_back(std::move(c));
-        return joined.back().size() < MaxContourPoints;
-    };
-
-    for (Contour& c : contours) {
-        if (joined.empty() || c.empty()) {
-            if (!addNew(c))
-                return false;
-            continue;
-        }
-        const Point first = c.front(), last = c.back();
-        // The pixels around the ends; one beside both ends counts as beside the last.
-        Point around[16];
-        int aroundCount = 0;
-        int lastCount = 0;
-        for (int end = 0; end < 2; ++end) {
-            const Point& e = end == 0 ? last : first;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const Point q(e.X + dx, e.Y + dy);
-                    if ((dx | dy) == 0 || q.X < 0 || q.Y < 0 || q.X >= width || q.Y >= height)
-                        continue;
-                    if (end == 1 && AreNeighbours(q, last))
-                        continue;
-                    around[aroundCount++] = q;
-                }
-            if (end == 0)
-                lastCount = aroundCount;
-        }
-        int target = -1;
-        size_t lastTouches = 0;
-        for (int i = 0; i < aroundCount; ++i) {
-            const size_t at = size_t(around[i].Y) * size_t(width) + size_t(around[i].X);
-            if (owner[at] < 0)
-                continue;
-            target = std::max(target, owner[at]);
-            if (i < lastCount)
-                lastTouches += occurrences[at];
-        }
-        if (target < 0) {
-            if (!addNew(c))
-                return false;
-            continue;
-        }
-        Contour& k = joined[size_t(target)];
-        size_t at = k.size();   // one past the last point of k beside an end
-        while (at > 0 && !AreNeighbours(k[at - 1], last) && !AreNeighbours(k[at - 1], first))
-            --at;
-        if (at == 0) {
-            // only when the contours shared pixels after all
-            if (!addNew(c))
-                return false;
-            continue;
-        }
-        --at;
-        own(c, target);
-        if (lastTouches % 2 == 1)
-            k.insert(k.begin() + std::ptrdiff_t(at), c.rbegin(), c.rend());
-        else
-            k.insert(k.begin() + std::ptrdiff_t(at), c.begin(), c.end());
-        if (k.size() >= MaxContourPoints)
-            return false;
+    ArrayOwners owners;
+    owners.owners.assign((size_t(width) + 2) * (size_t(height) + 2), 0);
+    Chains chains;
+    Linker<ArrayOwners> linker(contours, width, height, owners, chains);
+    bool fits = true;
+    for (size_t c = 0; c < contours.Count() && fits; ++c)
+        fits = linker.Add(c);
+    size_t total = 0;
+    for (const Chains::Figure& f : chains.figures)
+        total += f.size;
+    joined.points.resize(total);
+    joined.offsets.reserve(chains.figures.size() + 1);
+    size_t at = 0;
+    for (size_t f = 0; f < chains.figures.size(); ++f) {
+        chains.Write(contours, f, joined.points.data() + at, [](const Point& p) { return p; });
+        at += chains.figures[f].size;
+        joined.offsets.push_back(uint32_t(at));
     }
-    return true;
+    return fits;
 }
 
 void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool coarse)
@@ -373,39 +571,62 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     m_keep = keep;
     if (!bitmap || !path)
         return;
-    std::vector<Contour> contours;
-    if (!TraceContours(bitmap, contours))
+    // Each contour is joined as soon as it is traced, while its pixels are at hand; the owners'
+    // figures are read only where the mask byte says a figure holds the pixel, so the array is
+    // left as allocated.
+    Contours contours;
+    Chains chains;
+    bool fits = true;
+    std::unique_ptr<uint32_t[]> figureOf;
+    std::unique_ptr<MaskOwners> owners;
+    std::unique_ptr<Linker<MaskOwners>> linker;
+    const bool traced = Trace(bitmap, contours, [&](size_t c, const std::vector<size_t>&) {
+        if (!linker) {
+            figureOf.reset(new uint32_t[m_mask->bytes.size()]);
+            owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
+            linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
+            chains.figures.reserve(contours.offsets.capacity());
+        }
+        fits = linker->Add(c);
+        return fits;
+    });
+    if (!traced)
         return;
-    std::vector<Contour> joined;
-    if (!JoinContours(std::move(contours), m_width, m_height, joined)) {
+    linker.reset();
+    owners.reset();
+    figureOf.reset();
+    delete m_mask;
+    m_mask = nullptr;
+    if (!fits) {
         path->AddRectangle(Rect(0, 0, m_width, m_height));
         path->CloseAllFigures();
         return;
     }
-    // The reduction works figure by figure, so all of them go through it in one path: each a
-    // start, straight lines, and the last point closing the figure. The arrays are made at their
-    // final size, in the path's own point type.
+    // The reduction works figure by figure, so all of them go through it at once, on the arrays
+    // of the path to be: each figure a start, straight lines, and the last point closing it.
     size_t total = 0;
-    for (const Contour& c : joined)
-        if (c.size() >= 2)
-            total += c.size();
+    for (const Chains::Figure& f : chains.figures)
+        if (f.size >= 2)
+            total += f.size;
     if (total == 0)
         return;
-    std::vector<PointF> points;
-    std::vector<BYTE> types;
-    points.reserve(total);
-    types.reserve(total);
-    for (const Contour& c : joined) {
-        if (c.size() < 2)
+    std::vector<PointF> points(total);
+    std::vector<BYTE> types(total, PathPointTypeLine);
+    size_t at = 0;
+    for (size_t f = 0; f < chains.figures.size(); ++f) {
+        const size_t size = chains.figures[f].size;
+        if (size < 2)
             continue;
-        for (const Point& p : c)
-            points.emplace_back(REAL(p.X), REAL(p.Y));
-        types.push_back(PathPointTypeStart);
-        types.insert(types.end(), c.size() - 1, PathPointTypeLine);
-        types.back() |= PathPointTypeCloseSubpath;
+        chains.Write(contours, f, points.data() + at, [](const Point& p) { return PointF(REAL(p.X), REAL(p.Y)); });
+        types[at] = PathPointTypeStart;
+        types[at + size - 1] |= PathPointTypeCloseSubpath;
+        at += size;
     }
-    GraphicsPath figures(points.data(), types.data(), INT(points.size()));
-    int before = 0, after = 0;
-    CUtilities().SimplifyPath(&figures, nullptr, coarse ? 4.0 : 2.0, before, after);
+    contours = Contours();
+    chains = Chains();
+    const size_t count = CUtilities::SimplifyPathArrays(points.data(), types.data(), total, coarse ? 4.0 : 2.0);
+    if (count == 0)
+        return;
+    GraphicsPath figures(points.data(), types.data(), INT(count));
     path->AddPath(&figures, FALSE);
 }

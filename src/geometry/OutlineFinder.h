@@ -5,6 +5,8 @@
 // Made for one Find call.
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 #include "gdiplus/Gdiplus.h"
 
@@ -22,24 +24,45 @@ public:
     // image rectangle instead.
     void Find(Gdiplus::Bitmap* bitmap, bool keep, Gdiplus::GraphicsPath* path, bool coarse);
 
-    using Contour = std::vector<Gdiplus::Point>;
+    // Contours stored one after another in one array (speckled artwork has tens of thousands of
+    // them): contour i is points[offsets[i]] .. points[offsets[i + 1] - 1].
+    struct Contours {
+        std::vector<Gdiplus::Point> points;
+        std::vector<uint32_t> offsets{0};
+
+        size_t Count() const { return offsets.size() - 1; }
+        size_t Size(size_t i) const { return size_t(offsets[i + 1] - offsets[i]); }
+        const Gdiplus::Point* Begin(size_t i) const { return points.data() + offsets[i]; }
+        const Gdiplus::Point* End(size_t i) const { return points.data() + offsets[i + 1]; }
+        void Add(const Gdiplus::Point* first, size_t count)
+        {
+            points.insert(points.end(), first, first + count);
+            offsets.push_back(uint32_t(points.size()));
+        }
+        void Clear()
+        {
+            points.clear();
+            offsets.assign(1, 0);
+        }
+    };
     // A contour of this many points or more makes Find give the image rectangle instead.
     static constexpr size_t MaxContourPoints = 7501;
 
     // The first half of Find: locks the bitmap, traces its contours (in row order of their
-    // starts) and folds the traces that went out and came back the same way. False, with
-    // nothing read, when the bitmap cannot be locked.
-    bool TraceContours(Gdiplus::Bitmap* bitmap, std::vector<Contour>& contours);
+    // starts) and folds the traces that went out and came back the same way; appends them to
+    // contours. False, with nothing read, when the bitmap cannot be locked.
+    bool TraceContours(Gdiplus::Bitmap* bitmap, Contours& contours);
     // The join of Find: each contour whose last (else first) point is an 8-neighbour of a point
     // of an earlier joined contour goes into the last such contour, just before the last such
     // point, reversed when it touched with its last point an odd number of times; any other
     // contour starts a new one. The contours must hold pixels of a width x height image, no
     // pixel in two of them (as traced). False as soon as a joined contour reaches
     // MaxContourPoints (joined is then incomplete).
-    static bool JoinContours(std::vector<Contour> contours, int width, int height,
-                             std::vector<Contour>& joined);
+    static bool JoinContours(const Contours& contours, int width, int height, Contours& joined);
 
-    // Whether the pixel lies on the edge of the mask (above, right, below, left).
+    // The walk's steps, for a pixel of the image while a trace is under way (after
+    // TraceContours, the mask is empty). Whether the pixel lies on the edge of the mask (above,
+    // right, below, left).
     bool HasNeighbor(int x, int y) const;
     // The first untraced edge neighbour, clockwise from north; the none point if there is none.
     Gdiplus::Point GetNextPoint(const Gdiplus::Point& p) const;
@@ -48,35 +71,63 @@ public:
     Gdiplus::Point GetNextPointBackwards(const Gdiplus::Point& p, int lookAhead) const;
 
 private:
+    // The mask is laid out with a frame of one pixel round the image that is never a mask pixel,
+    // so that the walk reads the neighbours of any pixel without bounds tests; a pixel is then
+    // known by its place in that layout (0, a frame corner, is none). A byte per pixel: a mask
+    // pixel (outline pixel not yet traced) has the top bit set and its visit count in the other
+    // bits, the largest value of which sends the count to m_overflow. A traced pixel of a kept
+    // contour keeps in its two low bits how many times the joined contours hold it, for the join
+    // run during the trace.
     struct OutlineMask {
-        std::vector<unsigned char> bytes;   // 1: outline pixel not yet traced
-        int count = 0;
+        std::vector<unsigned char> bytes;
+        int count = 0;   // mask pixels
     };
+    static constexpr unsigned char MaskBit = 0x80, CountBits = 0x7f;
 
-    bool IsMask(int x, int y) const { return m_mask->bytes[Index(x, y)] != 0; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
-    size_t Index(int x, int y) const { return size_t(y) * size_t(m_width) + size_t(x); }
-    int Visits(const Gdiplus::Point& p) const { return m_visits[Index(p.X, p.Y)]; }
-    bool IsNone(const Gdiplus::Point& p) const { return p.X == m_none.X && p.Y == m_none.Y; }
-    // A neighbour that the walk may step on.
-    bool Qualifies(int x, int y) const { return Inside(x, y) && IsMask(x, y) && OnEdge(x, y); }
-    // HasNeighbor of a mask pixel inside the image.
-    bool OnEdge(int x, int y) const
+    size_t Index(int x, int y) const { return size_t(y + 1) * m_pitch + size_t(x + 1); }
+    Gdiplus::Point PointAt(size_t i) const { return Gdiplus::Point(int(i % m_pitch) - 1, int(i / m_pitch) - 1); }
+    // HasNeighbor of a mask pixel: one of its 4-neighbours is not a mask pixel (the frame is not).
+    bool OnEdge(const unsigned char* mask, size_t i) const
     {
-        if (x == 0 || y == 0 || x == m_width - 1 || y == m_height - 1)
-            return true;
-        const unsigned char* at = m_mask->bytes.data() + Index(x, y);
-        return !at[-std::ptrdiff_t(m_width)] || !at[1] || !at[m_width] || !at[-1];
+        const unsigned char* at = mask + i;
+        return !(at[-std::ptrdiff_t(m_pitch)] & MaskBit) || !(at[1] & MaskBit) || !(at[m_pitch] & MaskBit) ||
+               !(at[-1] & MaskBit);
     }
-    void Mark(int x, int y);
+    int Visits(size_t i) const
+    {
+        const int count = m_mask->bytes[i] & CountBits;
+        return count < CountBits ? count : OverflowVisits(i);
+    }
+    // One more visit; returns the new count.
+    int Visit(size_t i)
+    {
+        unsigned char& b = m_mask->bytes[i];
+        const int count = b & CountBits;
+        if (count + 1 >= CountBits)
+            return OverflowVisit(i);
+        ++b;
+        return count + 1;
+    }
+    int OverflowVisits(size_t i) const;
+    int OverflowVisit(size_t i);
+    size_t NextAt(size_t i) const;
+    size_t BackwardsAt(size_t i, int lookAhead) const;
+    void Mark(size_t i);
     void BuildMask();
+    // TraceContours, calling kept(contour index, the pixels it visited) for each contour kept;
+    // stops when that returns false.
+    template <typename Kept>
+    bool Trace(Gdiplus::Bitmap* bitmap, Contours& contours, Kept kept);
 
     int m_stride = 0;
-    int* m_visits = nullptr;
     const unsigned char* m_pixels = nullptr;
     OutlineMask* m_mask = nullptr;
+    std::vector<std::pair<size_t, int>> m_overflow;   // visit counts past the mask byte's reach
     int m_width = 0, m_height = 0;
     bool m_keep = false;
     Gdiplus::Point m_none;
     int m_threshold = 0;
+    size_t m_pitch = 0;   // width + 2
+    std::ptrdiff_t m_forward[8] = {}, m_backward[8] = {};   // the neighbours' offsets
 };

@@ -207,6 +207,9 @@ public:
     // changed; before and after receive the counts.
     bool SimplifyPath(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* keep, double tolerance, int& before,
                       int& after);
+    // The same reduction, with no keep path, done in place on the first count entries of a path's
+    // point and type arrays; returns the count left.
+    static size_t SimplifyPathArrays(Gdiplus::PointF* points, Gdiplus::BYTE* types, size_t count, double tolerance);
 
     // ---- polygon clipping
     // The only code of the model that calls Clipper. Every path operation flattens the path (curves

@@ -84,7 +84,7 @@ struct PathArrays {
     std::vector<std::pair<size_t, size_t>> figures;
 };
 
-void ReadPathArrays(GraphicsPath* path, PathArrays& arrays)
+void ReadPathArrays(GraphicsPath* path, PathArrays& arrays, bool withFigures = true)
 {
     const INT count = path->GetPointCount();
     if (count <= 0)
@@ -93,6 +93,8 @@ void ReadPathArrays(GraphicsPath* path, PathArrays& arrays)
     arrays.types.resize(static_cast<size_t>(count));
     path->GetPathPoints(arrays.points.data(), count);
     path->GetPathTypes(arrays.types.data(), count);
+    if (!withFigures)
+        return;
 
     // Split as the path's iterator splits it, without the copy of the path an iterator makes: a
     // figure runs from where the previous one ended to the next plain start type; there are as
@@ -318,41 +320,35 @@ void CUtilities::GetOverlappingIndexesOnOpenPath(GraphicsPath* path, const std::
     }
 }
 
-bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tolerance, int& before, int& after)
+namespace {
+
+// The reduction of SimplifyPath done in place on a path's arrays: a point is written only at or
+// before the place it was read from, and what is read behind that place (the types of the two
+// points before) is carried along as read. Figures split as ReadPathArrays splits them; keepOf(f)
+// gives the range of points to keep in figure f (two null pointers for none). Returns the new
+// count.
+template <typename KeepOf>
+size_t ReduceInPlace(PointF* pts, BYTE* types, size_t n, double tolerance, KeepOf keepOf)
 {
-    if (!path)
-        return false;
-    before = path->GetPointCount();
-
-    // The whole point and type arrays, each figure a range of them (a traced outline has tens of
-    // thousands of small figures: no copy per figure).
-    PathArrays arrays, kept;
-    ReadPathArrays(path, arrays);
-    if (keep)
-        ReadPathArrays(keep, kept);
-    const std::vector<PointF>& pts = arrays.points;
-    const std::vector<BYTE>& types = arrays.types;
-
-    std::vector<PointF> outPoints;
-    std::vector<BYTE> outTypes;
-    outPoints.reserve(pts.size());
-    outTypes.reserve(pts.size());
-    for (size_t f = 0; f < arrays.figures.size(); ++f) {
-        const size_t first = arrays.figures[f].first, end = arrays.figures[f].second;
-        // the keep figure of the same index, if it has points
-        const PointF* keepFirst = nullptr;
-        const PointF* keepLast = nullptr;
-        if (f < kept.figures.size()) {
-            keepFirst = kept.points.data() + kept.figures[f].first;
-            keepLast = kept.points.data() + kept.figures[f].second;
-        }
-        const auto isKept = [&](const PointF& p) { return Contains(keepFirst, keepLast, p); };
+    const size_t figures = size_t(std::count(types, types + n, BYTE(PathPointTypeStart)));
+    size_t out = 0;
+    size_t first = 0;
+    for (size_t f = 0; f < figures && first < n; ++f) {
+        size_t end = first + 1;
+        while (end < n && types[end] != PathPointTypeStart)
+            ++end;
+        const auto [keepFirst, keepLast] = keepOf(f);
 
         PointF lastKept = pts[first];
         size_t runStart = first;       // the start or straight point that the current Bezier run follows
         bool skipFirstControl = false; // the first control point of a Bezier merged into the one before
+        BYTE before1 = 0, before2 = 0; // the types read at i - 1 and i - 2
         for (size_t i = first; i < end; ++i) {
+            const PointF point = pts[i];
             const BYTE type = types[i];
+            const BYTE previous = before1, previous2 = before2;
+            before2 = before1;
+            before1 = type;
             const bool bezier = IsBezierType(type);
             if (!bezier)
                 runStart = i;
@@ -365,37 +361,69 @@ bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tol
             bool drop = false;
             if (!(type & PathPointTypeCloseSubpath)) {
                 if (!bezier && Kind(type) == PathPointTypeLine && i > first && i + 1 < end &&
-                    Kind(types[i - 1]) == PathPointTypeLine && Kind(types[i + 1]) == PathPointTypeLine &&
-                    Distance(pts[i], lastKept) < tolerance && !isKept(pts[i])) {
+                    Kind(previous) == PathPointTypeLine && Kind(types[i + 1]) == PathPointTypeLine &&
+                    Distance(point, lastKept) < tolerance && !Contains(keepFirst, keepLast, point)) {
                     drop = true;
-                } else if (bezier && position == 0 && i >= first + 2 && IsBezierType(types[i - 2]) && i + 1 < end &&
-                           IsBezierType(types[i + 1]) && Distance(pts[i], lastKept) < tolerance &&
-                           !isKept(pts[i])) {
+                } else if (bezier && position == 0 && i >= first + 2 && IsBezierType(previous2) && i + 1 < end &&
+                           IsBezierType(types[i + 1]) && Distance(point, lastKept) < tolerance &&
+                           !Contains(keepFirst, keepLast, point)) {
                     // The two Beziers become one with the outer control points: the second control
                     // point already output and the next first control point go with the node.
                     drop = true;
-                    outPoints.pop_back();
-                    outTypes.pop_back();
+                    --out;
                     skipFirstControl = true;
                 }
             }
             if (drop)
                 continue;
 
-            outPoints.push_back(pts[i]);
-            outTypes.push_back(type);
+            pts[out] = point;
+            types[out] = type;
+            ++out;
             const bool node = !bezier || position == 0;
-            const bool controlOnNode = bezier && position == 2 && i + 1 < end && pts[i] == pts[i + 1];
+            const bool controlOnNode = bezier && position == 2 && i + 1 < end && point == pts[i + 1];
             if (node || controlOnNode)
-                lastKept = pts[i];
+                lastKept = point;
         }
+        first = end;
     }
+    return out;
+}
 
-    if (outPoints.empty())
+} // namespace
+
+size_t CUtilities::SimplifyPathArrays(PointF* points, BYTE* types, size_t count, double tolerance)
+{
+    return ReduceInPlace(points, types, count, tolerance,
+                         [](size_t) { return std::pair<const PointF*, const PointF*>(nullptr, nullptr); });
+}
+
+bool CUtilities::SimplifyPath(GraphicsPath* path, GraphicsPath* keep, double tolerance, int& before, int& after)
+{
+    if (!path)
         return false;
-    after = int(outPoints.size());
+    before = path->GetPointCount();
+
+    // The whole point and type arrays, each figure a range of them (a traced outline has tens of
+    // thousands of small figures: no copy per figure).
+    PathArrays arrays, kept;
+    ReadPathArrays(path, arrays, false);
+    if (keep)
+        ReadPathArrays(keep, kept);
+    // the keep figure of the same index, if it has points
+    const auto keepOf = [&](size_t f) {
+        if (f < kept.figures.size())
+            return std::pair<const PointF*, const PointF*>(kept.points.data() + kept.figures[f].first,
+                                                           kept.points.data() + kept.figures[f].second);
+        return std::pair<const PointF*, const PointF*>(nullptr, nullptr);
+    };
+    const size_t count = ReduceInPlace(arrays.points.data(), arrays.types.data(), arrays.points.size(), tolerance, keepOf);
+
+    if (count == 0)
+        return false;
+    after = int(count);
     const FillMode fillMode = path->GetFillMode();
-    GraphicsPath reduced(outPoints.data(), outTypes.data(), INT(outPoints.size()), fillMode);
+    GraphicsPath reduced(arrays.points.data(), arrays.types.data(), INT(count), fillMode);
     path->Reset();
     path->AddPath(&reduced, false);
     path->SetFillMode(fillMode);

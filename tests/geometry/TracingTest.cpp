@@ -264,7 +264,16 @@ TEST(Tracing, BitmapThatCannotBeLockedIsLeftAlone)
 
 namespace {
 
-using Contour = COutlineFinder::Contour;
+using Contour = std::vector<Point>;
+
+// The finder's contours, stored one after another, as separate vectors.
+std::vector<Contour> Split(const COutlineFinder::Contours& flat)
+{
+    std::vector<Contour> contours;
+    for (size_t i = 0; i < flat.Count(); ++i)
+        contours.emplace_back(flat.Begin(i), flat.End(i));
+    return contours;
+}
 
 bool SamePoint(const Point& a, const Point& b) { return a.X == b.X && a.Y == b.Y; }
 
@@ -387,11 +396,12 @@ TEST(Tracing, JoinMatchesTheFullScanOverRandomArtwork)
         Bitmap b(w, h, PixelFormat32bppARGB);
         FillAlpha(b, RandomArtwork(random, w, h));
         COutlineFinder finder(10);
-        std::vector<Contour> contours;
+        COutlineFinder::Contours contours;
         ASSERT_TRUE(finder.TraceContours(&b, contours));
-        const std::vector<Contour> expected = SlowJoin(contours, counts);
-        std::vector<Contour> joined;
-        const bool fits = COutlineFinder::JoinContours(contours, w, h, joined);
+        const std::vector<Contour> expected = SlowJoin(Split(contours), counts);
+        COutlineFinder::Contours flat;
+        const bool fits = COutlineFinder::JoinContours(contours, w, h, flat);
+        const std::vector<Contour> joined = Split(flat);
         bool expectedFits = true;
         for (const Contour& c : expected)
             expectedFits = expectedFits && c.size() < COutlineFinder::MaxContourPoints;
@@ -446,19 +456,20 @@ TEST(Tracing, JoinMatchesTheFullScanOverRandomArtwork)
 // that long does.
 TEST(Tracing, JoinStopsAtTheCap)
 {
-    std::vector<Contour> contours;
+    COutlineFinder::Contours contours;
     Contour row;
     for (int x = 0; x < 5000; ++x)
         row.push_back(Point(x, 0));
-    contours.push_back(row);
+    contours.Add(row.data(), row.size());
     Contour below;
     for (int x = 4999; x >= 0; --x)
         below.push_back(Point(x, 1));
-    contours.push_back(below);   // its first point touches the row's last
-    std::vector<Contour> joined;
+    contours.Add(below.data(), below.size());   // its first point touches the row's last
+    COutlineFinder::Contours joined;
     EXPECT_FALSE(COutlineFinder::JoinContours(contours, 5000, 2, joined));
-    contours.pop_back();
+    contours.Clear();
+    contours.Add(row.data(), row.size());
     EXPECT_TRUE(COutlineFinder::JoinContours(contours, 5000, 2, joined));
-    ASSERT_EQ(1u, joined.size());
-    EXPECT_EQ(5000u, joined[0].size());
+    ASSERT_EQ(1u, joined.Count());
+    EXPECT_EQ(5000u, joined.Size(0));
 }
