@@ -204,8 +204,7 @@ bool CLinkItem::SetProperties(CItemProperties* record)
     if (copy == properties || propertiesLocked)
         return false;
     properties = copy;
-    properties.m_flags = ~0ULL;
-    properties.m_name.m_flags = 0xffff;
+    properties.ResetFlags();  // main and name flag words all set
     return true;
 }
 

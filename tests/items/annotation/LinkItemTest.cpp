@@ -198,7 +198,7 @@ TEST(LinkItem, RecordsTakenUnlessEqualForeignOrLocked)
     colour.SetColor(Color(255, 200, 0, 0));
     EXPECT_TRUE(link.SetProperties(&colour));
     EXPECT_EQ(link.properties.GetColor().GetR(), 200);
-    EXPECT_EQ(link.properties.m_flags, ~0ULL);
+    EXPECT_EQ(link.properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
     CLinkProperties same = link.properties;
     EXPECT_FALSE(link.SetProperties(&same)) << "equal record";
 
