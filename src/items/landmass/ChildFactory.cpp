@@ -4,6 +4,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LegendItem.h"
 #include "items/annotation/LinkItem.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/KindStandInItem.h"
@@ -27,6 +28,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CFeatureItem();
     case ITEM_LINK:
         return new CLinkItem();
+    case ITEM_WINDROSE:
+        return new CWindroseItem();
     default:
         break;
     }
