@@ -3,6 +3,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LegendItem.h"
+#include "items/annotation/LineItem.h"
 #include "items/annotation/LinkItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
@@ -30,6 +31,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CLinkItem();
     case ITEM_WINDROSE:
         return new CWindroseItem();
+    case ITEM_LINE:
+        return new CLineItem();
     default:
         break;
     }
