@@ -5,6 +5,7 @@
 #include "items/annotation/LegendItem.h"
 #include "items/annotation/LineItem.h"
 #include "items/annotation/LinkItem.h"
+#include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
 #include "items/dungeon/StairsItem.h"
@@ -33,6 +34,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CWindroseItem();
     case ITEM_LINE:
         return new CLineItem();
+    case ITEM_SHAPE:
+        return new CShapeItem();
     default:
         break;
     }
