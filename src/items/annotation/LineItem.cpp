@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "archive/XMLArchive.h"
+#include "io/SvgGraphics.h"
 #include "items/core/ItemRecord.h"
 #include "properties/RoadProperties.h"
 #include "properties/SearouteProperties.h"
@@ -358,6 +359,23 @@ void CLineItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
     }
     DrawCustomCapPath(graphics, pen->pen.get(), copy.get(), &pen->startShape, &pen->endShape, properties.m_startCap,
                       properties.m_endCap);
+}
+
+void CLineItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    const int alpha = std::clamp(static_cast<int>(properties.m_opacity * 255 / 100), 0, 255);
+    const Color c = properties.m_color;
+    Pen pen(Color(static_cast<BYTE>(alpha), c.GetR(), c.GetG(), c.GetB()), static_cast<REAL>(properties.m_size * scale));
+    pen.SetDashStyle(static_cast<DashStyle>(properties.m_style));
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+    std::unique_ptr<GraphicsPath> copy(linePath->Clone());
+    Matrix zoom;
+    zoom.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    copy->Transform(&zoom);
+    graphics->DrawPath(&pen, copy.get());
 }
 
 // ---------------------------------------------------------------- bounds and hits

@@ -24,6 +24,8 @@ public:
     CItemProperties* GetProperties() override;
     void AddPoint(Gdiplus::PointF point) override;
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // The stroke with its dashes, without caps.
+    void Draw(SvgGraphics* graphics, double scale) override;
     bool ContainsPoint(CAppData appData) override;
     // The stroke's bounds with the pen and the cap shapes, grown by half of Size x CapSize.
     Gdiplus::RectF GetBounds(bool unrotated) override;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "archive/XMLArchive.h"
+#include "io/SvgGraphics.h"
 #include "items/core/ItemRecord.h"
 #include "properties/StructureProperties.h"
 
@@ -256,6 +257,31 @@ void CShapeItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scal
     DrawItemOutline(graphics, copy.get(), properties.m_outline, scale, live && temporary);
     if (live && temporary && !fixedTool && !IsUnset(startingPoint))
         DrawStartingPoint(graphics, startingPoint, scale);
+}
+
+void CShapeItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    const bool fill = properties.m_fill.GetShow();
+    const bool outline = properties.m_outline.GetShow();
+    if (!fill && !outline)
+        return;
+    SolidBrush brush(properties.m_fill.GetColorWithAlpha());
+    Pen pen(properties.m_outline.GetColorWithAlpha(), static_cast<REAL>(properties.m_outline.GetSize() * scale));
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+    pen.SetDashStyle(static_cast<DashStyle>(properties.m_outline.GetStyle()));
+    std::unique_ptr<GraphicsPath> copy(shapePath->Clone());
+    Matrix zoom;
+    zoom.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    copy->Transform(&zoom);
+    if (fill && outline)
+        graphics->DrawFilledPath(&brush, &pen, copy.get());
+    else if (outline)
+        graphics->DrawPath(&pen, copy.get());
+    else
+        graphics->FillPath(&brush, copy.get());
 }
 
 // ---------------------------------------------------------------- bounds

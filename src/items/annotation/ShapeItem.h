@@ -21,6 +21,8 @@ public:
     CItemProperties* GetProperties() override;
     void AddPoint(Gdiplus::PointF point) override;
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // Fill and outline as shown; nothing when both are hidden; no texture.
+    void Draw(SvgGraphics* graphics, double scale) override;
     Gdiplus::RectF GetBounds(bool unrotated) override;
     double GetPenWidth() override;
     Gdiplus::GraphicsPath* GetItemPath() override { return shapePath; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AnnotationTestSupport.h"
+#include "io/SvgGraphics.h"
 #include "items/annotation/LineItem.h"
 #include "properties/RoadProperties.h"
 #include "properties/SearouteProperties.h"
@@ -286,4 +287,20 @@ TEST(LineItem, RoundTripsInEveryFormAndTheFixedFile)
     annotation_test::ExpectItemRoundTrips<CLineItem>(line, ExpectSameLine);
     annotation_test::ExpectFixedXml<CLineItem>(line, "LineItem.xml",
                                                [](CLineItem& loaded) { ExpectSameLine(loaded, "fixed"); });
+}
+
+TEST(LineItem, SvgKeepsTheDashesButNoCaps)
+{
+    CLineItem line;
+    Record(line, 4, LINE_TOOL_CAP_ARROW, LINE_TOOL_CAP_CIRCLE, 3, 50, OUTLINE_STYLE_DASH);
+    Stroke(line, {PointF(10, 20), PointF(110, 20)});
+    SvgGraphics svg(200, 100);
+    line.Draw(&svg, 2.0);
+    const std::string& body = svg.Body();
+    EXPECT_EQ(svg.GetPathCount(), 1) << body;
+    EXPECT_NE(body.find("stroke-dasharray"), std::string::npos) << body;
+    EXPECT_NE(body.find("d=\"M 20 40 L 220 40\""), std::string::npos) << "scaled by 2: " << body;
+    EXPECT_NE(body.find("stroke-opacity=\"0.498"), std::string::npos) << body;
+    EXPECT_NE(body.find("stroke-width=\"8\""), std::string::npos) << body;
+    EXPECT_EQ(body.find("fill=\"#"), std::string::npos) << "no cap shapes: " << body;
 }

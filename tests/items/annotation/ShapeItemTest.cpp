@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AnnotationTestSupport.h"
+#include "io/SvgGraphics.h"
 #include "items/annotation/ShapeItem.h"
 #include "properties/StructureProperties.h"
 
@@ -193,4 +194,29 @@ TEST(ShapeItem, RoundTripsInEveryFormAndTheFixedFile)
     annotation_test::ExpectItemRoundTrips<CShapeItem>(shape, ExpectSameShape);
     annotation_test::ExpectFixedXml<CShapeItem>(shape, "ShapeItem.xml",
                                                 [](CShapeItem& loaded) { ExpectSameShape(loaded, "fixed"); });
+}
+
+TEST(ShapeItem, SvgWritesFillAndOutlineAsShown)
+{
+    struct Case {
+        bool fill, outline;
+        int paths;
+        bool hasFill, hasStroke;
+    } cases[] = {{true, true, 1, true, true}, {false, true, 1, false, true}, {true, false, 1, true, false},
+                 {false, false, 0, false, false}};
+    for (const Case& c : cases) {
+        CShapeItem shape;
+        Look(shape, c.fill, c.outline, 3);
+        shape.shapePath->AddRectangle(RectF(10, 10, 50, 40));
+        SvgGraphics svg(200, 200);
+        shape.Draw(&svg, 1.0);
+        const std::string& body = svg.Body();
+        EXPECT_EQ(svg.GetPathCount(), c.paths) << body;
+        if (c.paths == 0) {
+            EXPECT_TRUE(body.empty()) << body;
+            continue;
+        }
+        EXPECT_EQ(body.find("fill=\"none\"") == std::string::npos, c.hasFill) << body;
+        EXPECT_EQ(body.find("stroke-width") != std::string::npos, c.hasStroke) << body;
+    }
 }
