@@ -15,13 +15,16 @@
 
 namespace annotation_test {
 
-// Stores `stored` in each form, loads into a fresh T each time and hands it to check.
+// Stores `stored` in each form, loads into a fresh T each time and hands it to check. With
+// identity (an undo snapshot) the memory form alone, the container's read-ahead of the id first.
 template <class T>
 void ExpectItemRoundTrips(T& stored, const std::function<void(T& loaded, const char* form)>& check,
                           bool identity = false)
 {
     using namespace records_test;
     for (Form form : kAllForms) {
+        if (identity && form != Form::Memory)
+            continue;
         T loaded;
         int marker = 0;
         RoundTrip(
@@ -31,6 +34,10 @@ void ExpectItemRoundTrips(T& stored, const std::function<void(T& loaded, const c
                 ar.AddAttribute(XMLAttributeVLT::Size, 4242);
             },
             [&](CXMLArchive& ar) {
+                if (identity) {
+                    int peeked = 0;
+                    ar.PeakID(peeked);
+                }
                 loaded.Serialize(ar, 0, 27, identity);
                 ar.LoadAttribute(XMLAttributeVLT::Size, marker);
             });

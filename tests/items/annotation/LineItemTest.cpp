@@ -304,3 +304,37 @@ TEST(LineItem, SvgKeepsTheDashesButNoCaps)
     EXPECT_NE(body.find("stroke-width=\"8\""), std::string::npos) << body;
     EXPECT_EQ(body.find("fill=\"#"), std::string::npos) << "no cap shapes: " << body;
 }
+
+TEST(LineItem, LivePreviewFollowsTheMouseUntilCreated)
+{
+    CLineItem line;
+    CLineToolSettings straight;
+    straight.PenType = PEN_LINE;
+    line.SetToolSettings(&straight);
+    Record(line, 4, LINE_TOOL_CAP_NONE, LINE_TOOL_CAP_NONE);
+    line.AddPoint(PointF(20, 20));
+    line.SetPreviewPoint(PointF(120, 20));
+    Canvas canvas(300, 100);
+    line.Draw(&canvas.graphics, true, false, 2.0);
+    EXPECT_GT(canvas.AlphaAt(200, 40), 0) << "the rubber band to the mouse, scaled";
+    EXPECT_EQ(line.previewBounds.X, 40);
+    EXPECT_EQ(line.previewBounds.Width, 200);
+
+    line.AddPoint(PointF(120, 20));
+    Bitmap* slot = nullptr;
+    line.CreateLine(&slot);
+    EXPECT_GT(line.GetItemID(), 0);
+    EXPECT_EQ(line.GetPreviewPoint().X, -1.0f);
+    EXPECT_EQ(line.GetRenderBitmapSlot(), &slot);
+    EXPECT_TRUE(line.boundingBox.IsValid());
+
+    // A snapshot keeps the id.
+    const int id = line.GetItemID();
+    annotation_test::ExpectItemRoundTrips<CLineItem>(
+        line, [id](CLineItem& loaded, const char* form) { EXPECT_EQ(loaded.GetItemID(), id) << form; }, true);
+
+    line.Reset();
+    EXPECT_EQ(line.linePath->GetPointCount(), 0);
+    EXPECT_EQ(line.GetRenderBitmapSlot(), nullptr);
+    EXPECT_EQ(line.GetStartingPoint().X, -1.0f);
+}

@@ -322,3 +322,23 @@ TEST(WindroseItem, RoundTripsInEveryFormAndTheFixedFile)
     annotation_test::ExpectFixedXml<CWindroseItem>(rose, "WindroseItem.xml",
                                                    [](CWindroseItem& loaded) { ExpectSameRose(loaded, "fixed"); });
 }
+
+TEST(WindroseItem, MovesByItsCentreAndPreviewsAtTheMouse)
+{
+    CWindroseItem rose = Placed(PointF(500, 250));
+    rose.SetPosition(PointF(300, 100), false);
+    EXPECT_NEAR(rose.FindCentroid(nullptr).X, 300, 0.5);
+    EXPECT_NEAR(rose.FindCentroid(nullptr).Y, 100, 0.5);
+
+    CWindroseItem temporary;
+    temporary.SetMapProperties(Map(400, 300));
+    temporary.SetPreviewPoint(PointF(100, 100));
+    EXPECT_TRUE(temporary.IsPreview(CToolSettings()));
+    Canvas canvas(200, 200);
+    temporary.Draw(&canvas.graphics, true, false, 0.5);
+    EXPECT_NEAR(temporary.previewBounds.X + temporary.previewBounds.Width / 2, 50, 2.0) << "around the mouse, scaled";
+    EXPECT_GT(canvas.AlphaAt(50, 80), 0) << "the cardinal line up from the mouse";
+    temporary.Reset();
+    EXPECT_FALSE(temporary.IsPreview(CToolSettings()));
+    EXPECT_EQ(temporary.rosePath->GetPointCount(), 0);
+}
