@@ -325,9 +325,9 @@ void CMeasureToolItem::DrawMeasureTool(Graphics* graphics, double s)
             const double shownTotal = ConvertLength(total, &unit);
             lastLabel = DrawLabel(graphics, Format("%.2f / %.2f %s", shownLeg, shownTotal, unit), vertices[i]);
         }
-        if (preview && !IsUnset(startingPoint)) {
+        if (preview) {
             DrawDot(graphics, mouse, kVertexFill);
-            const PointF lastVertex = vertices.back();
+            const PointF lastVertex = vertices.empty() ? Scaled(startingPoint, s) : vertices.back();
             PointF end;
             if (LastPoint(a.get(), end))
                 a->AddLine(end, mouse);

@@ -446,10 +446,9 @@ void CWindroseItem::SetPosition(PointF point, bool)
     Transform(&move, false);
 }
 
-RectF CWindroseItem::Scale(PointF from, PointF to, bool, bool dragging, bool)
+RectF CWindroseItem::Scale(PointF from, PointF to, bool, bool, bool)
 {
     const RectF old = boundingBox.GetBounds(rotationAngle);
-    moving = dragging ? static_cast<unsigned char>(moving | 4) : moving;
     const PointF c = FindCentroid(nullptr);
     const double spread = GetMaxSpread();
     // A reach of 0 or less (a custom length of 0 loaded as it stood) gives nothing to scale by.
@@ -553,7 +552,8 @@ bool CWindroseItem::SetProperties(CItemProperties* record)
     const PointF c = FindCentroid(nullptr);
     properties = copy;
     properties.ResetFlags();
-    if (reachChanged) {
+    // The temporary rose has no circle yet: it is built where the rose is placed.
+    if (reachChanged && rosePath->GetPointCount() > 0) {
         RebuildRosePath(c);
         RefreshBox();
     }

@@ -75,6 +75,8 @@ TEST(MeasureToolItem, DrawModeLabelsLegsAndTotals)
     EXPECT_GT(item->previewBounds.Width, 0);
 
     item->Reset();
+    EXPECT_EQ(DrawLabels(*item), std::vector<wxString>{wxT("0.00 / 0.00 cm")}) << "before a click, at the mouse";
+    item->SetPreviewPoint(PointF(-1, -1));
     EXPECT_TRUE(DrawLabels(*item).empty());
     EXPECT_EQ(item->previewBounds.Width, 0);
 }
