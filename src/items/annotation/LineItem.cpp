@@ -71,6 +71,44 @@ bool BuildCapShape(LineToolCap cap, GraphicsPath& shape, bool& fill, float& inse
     }
 }
 
+// Each figure of a flattened path cut down to the stretches its caps are placed by: its first
+// point with the next distinct one, and its last point with the distinct one before it. The
+// caps come out where they would on the whole figure, at a fraction of the cost.
+void CapEnds(GraphicsPath* flat, GraphicsPath& out)
+{
+    const int count = flat->GetPointCount();
+    if (count <= 0)
+        return;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    flat->GetPathPoints(points.data(), count);
+    flat->GetPathTypes(types.data(), count);
+    const auto same = [](PointF a, PointF b) { return a.X == b.X && a.Y == b.Y; };
+    size_t start = 0;
+    for (size_t i = 1; i <= points.size(); ++i) {
+        if (i < points.size() && (types[i] & PathPointTypePathTypeMask) != PathPointTypeStart)
+            continue;
+        const size_t end = i - 1;
+        std::vector<PointF> kept{points[start]};
+        size_t next = start + 1;
+        while (next <= end && same(points[next], points[start]))
+            ++next;
+        size_t before = end;
+        while (before > start && same(points[before - 1], points[end]))
+            --before;
+        if (next <= end)
+            kept.push_back(points[next]);
+        if (before > start && before - 1 > next)
+            kept.push_back(points[before - 1]);
+        if (end > next)
+            kept.push_back(points[end]);
+        out.StartFigure();
+        if (kept.size() >= 2)
+            out.AddLines(kept.data(), static_cast<INT>(kept.size()));
+        start = i;
+    }
+}
+
 }  // namespace
 
 struct CLineItem::CapPen {
@@ -398,9 +436,10 @@ RectF CLineItem::GetBounds(bool unrotated)
     RectF b;
     copy->GetBounds(&b, nullptr, pen->pen.get());
     // The library's pen bounds leave the caps out: add the cap shapes themselves.
-    GraphicsPath cut, startCaps, endCaps;
-    if (GetCustomCapGeometry(pen->pen.get(), copy.get(), &pen->startShape, &pen->endShape, properties.m_startCap,
-                             properties.m_endCap, &cut, &startCaps, &endCaps)) {
+    GraphicsPath ends, startCaps, endCaps;
+    CapEnds(copy.get(), ends);
+    if (GetCustomCapGeometry(pen->pen.get(), &ends, &pen->startShape, &pen->endShape, properties.m_startCap,
+                             properties.m_endCap, nullptr, &startCaps, &endCaps)) {
         const LineToolCap kinds[2] = {properties.m_startCap, properties.m_endCap};
         GraphicsPath* shapes[2] = {&startCaps, &endCaps};
         for (int i = 0; i < 2; ++i) {

@@ -127,6 +127,8 @@ TEST(LineItem, EveryDrawnPixelLiesInsideTheBoundsForEachCap)
         CLineItem line;
         Record(line, 5, static_cast<LineToolCap>(cap), static_cast<LineToolCap>(cap), 3);
         Stroke(line, {PointF(100, 100), PointF(200, 160)});
+        // A bent second stroke whose end segments point elsewhere than its chord.
+        Stroke(line, {PointF(300, 120), PointF(300.0f, 120.0f), PointF(250, 200), PointF(330, 300), PointF(260, 330)});
         const RectF r = line.GetBounds(false);
         Canvas canvas(400, 400);
         line.Draw(&canvas.graphics, false, false, 1.0);
