@@ -340,3 +340,17 @@ TEST(LineItem, LivePreviewFollowsTheMouseUntilCreated)
     EXPECT_EQ(line.GetRenderBitmapSlot(), nullptr);
     EXPECT_EQ(line.GetStartingPoint().X, -1.0f);
 }
+
+TEST(LineItem, AddLineJoinsAnotherLinesStrokes)
+{
+    CLineItem line, other;
+    Stroke(line, {PointF(0, 0), PointF(100, 0)});
+    Stroke(other, {PointF(0, 50), PointF(100, 50)});
+    line.AddLine(other);
+    const std::vector<PointF> points = Points(line.linePath);
+    ASSERT_GE(points.size(), 3u);
+    bool hasOther = false;
+    for (const PointF& p : points)
+        hasOther = hasOther || p.Y == 50.0f;
+    EXPECT_TRUE(hasOther);
+}

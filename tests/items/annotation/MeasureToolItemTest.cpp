@@ -179,6 +179,7 @@ TEST(MeasureToolItem, DrawsTheHighlightAndRestoresTheTextSettings)
     item->Draw(&canvas.graphics, true, false, 1.0);
     EXPECT_EQ(canvas.graphics.GetSmoothingMode(), SmoothingModeNone);
     EXPECT_EQ(canvas.graphics.GetTextRenderingHint(), TextRenderingHintSingleBitPerPixel);
+    EXPECT_GT(canvas.AlphaAt(62, 326), 0) << "the label's box below the point nearest the click";
     const Color line = canvas.At(300, 300);
     EXPECT_EQ(line.GetR(), 255) << "the white line";
     const Color under = canvas.At(300, 303);

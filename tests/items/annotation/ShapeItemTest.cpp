@@ -220,3 +220,27 @@ TEST(ShapeItem, SvgWritesFillAndOutlineAsShown)
         EXPECT_EQ(body.find("stroke-width") != std::string::npos, c.hasStroke) << body;
     }
 }
+
+TEST(ShapeItem, ToolShapesAreSpannedByTheStartAndTheMouse)
+{
+    CShapeItem shape;
+    CShapeToolSettings rectangle;  // the shape tool's default: rectangles
+    shape.SetToolSettings(&rectangle);
+    shape.AddPoint(PointF(10, 10));
+    shape.SetPreviewPoint(PointF(110, 60));
+    Canvas live(200, 100);
+    shape.Draw(&live.graphics, true, false, 1.0);
+    EXPECT_GT(live.AlphaAt(60, 60), 0) << "the rectangle to the mouse is previewed";
+    shape.Create(nullptr, nullptr, false, 0.0);
+    RectF b;
+    shape.shapePath->GetBounds(&b);
+    EXPECT_NEAR(b.X, 10, 0.5);
+    EXPECT_NEAR(b.GetRight(), 110, 0.5);
+    EXPECT_NEAR(b.GetBottom(), 60, 0.5);
+    EXPECT_GT(shape.clickPath->GetPointCount(), 0);
+    EXPECT_EQ(shape.GetPreviewPoint().X, -1.0f);
+
+    shape.Reset();
+    EXPECT_EQ(shape.shapePath->GetPointCount(), 0);
+    EXPECT_EQ(shape.GetStartingPoint().X, -1.0f);
+}
