@@ -242,15 +242,23 @@ void CClosedAreaItem::Reset()
     renderBitmap = nullptr;
 }
 
-void CClosedAreaItem::SetRect(RectF rect)
+void CClosedAreaItem::SetPolygon(const std::vector<PointF>& points)
 {
     outlinePath->Reset();
-    outlinePath->AddRectangle(rect);
     clickPath->Reset();
-    clickPath->AddRectangle(rect);
-    startingPoint = PointF(rect.X, rect.Y);
+    if (!points.empty()) {
+        outlinePath->AddPolygon(points.data(), static_cast<INT>(points.size()));
+        clickPath->AddPolygon(points.data(), static_cast<INT>(points.size()));
+        startingPoint = points.front();
+    }
     geometryDirty = true;
     RefreshBounds();
+}
+
+void CClosedAreaItem::SetRect(RectF rect)
+{
+    SetPolygon({PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y), PointF(rect.X + rect.Width, rect.Y + rect.Height),
+                PointF(rect.X, rect.Y + rect.Height)});
 }
 
 void CClosedAreaItem::RefreshBounds()

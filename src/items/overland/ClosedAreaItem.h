@@ -37,9 +37,11 @@ public:
 
     // Empties the item for a new drawing.
     virtual void Reset();
-    // The outline and click path as a rectangle, the box refreshed (legend samples and tests).
+    // The outline and click path as one closed polygon, the shape marked changed and the box
+    // refreshed (legend samples, previews and tests).
+    void SetPolygon(const std::vector<Gdiplus::PointF>& points);
+    // The same with a rectangle.
     void SetRect(Gdiplus::RectF rect);
-    // Start point, fractal sets, follow points and texture list are the drawing's own.
 
     // The number of pieces a chord is cut into with "Auto Segment": ceil(length / 100).
     static int AutoSegmentCount(Gdiplus::PointF from, Gdiplus::PointF to);

@@ -35,10 +35,11 @@ double CRegionItem::BoundsMargin()
 {
     const bool outline = properties.m_outline.GetShow(), soft = properties.m_softEdge.GetShow();
     const double size = properties.m_outline.GetSize(), spread = properties.m_softEdge.GetSpread() * 0.25;
-    // With both shown the larger of the two: a quarter of the spread may be less than the
-    // stroke's reach.
+    // With both shown and the spread beyond the outline size, a quarter of the spread may stay
+    // under the stroke's half width: the larger of the two, so that the outline is not cut.
     if (outline && soft)
-        return std::max(size, spread);
+        return properties.m_softEdge.GetSpread() > properties.m_outline.GetSize() ? std::max(spread, size / 2.0)
+                                                                                   : size;
     if (outline)
         return size;
     if (soft)
