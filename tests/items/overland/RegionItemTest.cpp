@@ -210,7 +210,10 @@ TEST(RegionDrawing, TheCachedBitmapKeepsTheWholeOutline)
     s.region.PreRenderItem(false, wxString(), RectF());
     ASSERT_NE(s.slot.bitmap, nullptr);
     EXPECT_EQ(s.slot.bitmap->GetWidth(), 210u);
-    EXPECT_TRUE(Near(PixelOf(s.slot.bitmap, 0, 105), 0xFF00FF00, 8));
+    EXPECT_EQ(s.region.GetBounds(false).X, 15.0f);  // the stroke's outer edge
+    // The outermost columns hold the stroke's anti-aliased edge, the next ones its full colour.
+    EXPECT_GE(Alpha(PixelOf(s.slot.bitmap, 0, 105)), 120);
+    EXPECT_TRUE(Near(PixelOf(s.slot.bitmap, 1, 105), 0xFF00FF00, 8));
     EXPECT_TRUE(Near(PixelOf(s.slot.bitmap, 208, 105), 0xFF00FF00, 8));
-    EXPECT_GE(Alpha(PixelOf(s.slot.bitmap, 209, 105)), 120);  // the stroke's last, anti-aliased column
+    EXPECT_GE(Alpha(PixelOf(s.slot.bitmap, 209, 105)), 120);
 }
