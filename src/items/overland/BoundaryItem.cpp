@@ -58,8 +58,9 @@ bool CBoundaryItem::ContainsPoint(CAppData data)
     const ToolSubType own = appData.m_nToolSubType;
     const bool lineTest = data.GetTool() != TOOL_BOUNDARY &&
                           ((selected && own == TOOL_SELECT) || (!selected && own != TOOL_PARTITION));
+    // Within the outline size + 5 of the line: a pen twice that wide along it covers the point.
     if (lineTest)
-        return PathOutlineContainsPoint(outlinePath, data.m_ptDown, GetPenWidth() + 5.0);
+        return PathHitTest(outlinePath, data.m_ptDown, static_cast<float>(2.0 * (GetPenWidth() + 5.0)));
     return CItem::ContainsPoint(data);
 }
 
