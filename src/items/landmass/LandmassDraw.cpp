@@ -1,8 +1,9 @@
 // CLandmassItem: painting one landmass (fill, texture and inner shadow inside the outline, then
-// the outline); its children are drawn separately.
+// the outline) or writing it to the SVG writer; its children are drawn separately.
 #include <algorithm>
 #include <cmath>
 
+#include "io/SvgGraphics.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -86,6 +87,32 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
     if (renderBitmap == nullptr && live)
         DrawStartingPoint(graphics, startingPoint, scale);
     graphics->SetClip(&savedClip, CombineModeReplace);
+    delete p;
+}
+
+void CLandmassItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    const CPropertyOutline& line = properties.m_outline;
+    const CPropertySolidFill& fill = properties.m_fill;
+    SolidBrush brush(WithOpacity(fill.GetColor(), fill.GetOpacity()));
+    // The width is written unscaled.
+    Pen pen(WithOpacity(line.GetColor(), line.GetOpacity()), static_cast<REAL>(line.GetSize()));
+    pen.SetStartCap(LineCapRound);
+    pen.SetEndCap(LineCapRound);
+    pen.SetDashCap(DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+    GraphicsPath* p = outline->Clone();
+    Matrix m;
+    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    p->Transform(&m);
+    if (line.GetShow() && fill.GetShow())
+        graphics->DrawFilledPath(&brush, &pen, p);
+    else if (fill.GetShow())
+        graphics->FillPath(&brush, p);
+    else
+        graphics->DrawPath(&pen, p);  // with neither shown the outline is written all the same
     delete p;
 }
 

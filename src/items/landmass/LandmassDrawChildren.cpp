@@ -1,8 +1,10 @@
 // CLandmassItem: drawing the items it holds in the map's fixed layer order, filtered by the
-// item-kind layer mask, with the coast, river and light clips.
+// item-kind layer mask: to a graphics with the coast, river and light clips, or to the SVG
+// writer without clips.
 #include <bit>
 
 #include "archive/GlobalFunctions.h"
+#include "io/SvgGraphics.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/LakeItem.h"
 
@@ -16,6 +18,7 @@ struct DrawStep {
     ItemType kind;
     Way way;
     bool nestedPass;
+    bool vector = true;  // also written to the SVG writer
 };
 
 constexpr DrawStep kDrawSteps[] = {
@@ -28,7 +31,7 @@ constexpr DrawStep kDrawSteps[] = {
     {ITEM_BUILDING, Way::Plain, false},   {ITEM_CITY_WALL, Way::Parent, true},      {ITEM_BRIDGE, Way::Plain, false},
     {ITEM_BOUNDARY, Way::Plain, false},   {ITEM_SHAPE, Way::Plain, false},          {ITEM_LINE, Way::Plain, false},
     {ITEM_FEATURE, Way::Plain, true},     {ITEM_LIGHT_SOURCE, Way::Plain, true},    {ITEM_LABEL, Way::Plain, true},
-    {ITEM_WINDROSE, Way::Plain, false},   {ITEM_LEGEND, Way::Parent, false}};
+    {ITEM_WINDROSE, Way::Plain, false, false}, {ITEM_LEGEND, Way::Parent, false, false}};
 
 // The step's kind has its bit in the mask.
 bool HasBit(unsigned long long mask, ItemType kind)
@@ -42,8 +45,20 @@ bool IsOnlyBit(unsigned long long mask, ItemType kind)
     return std::popcount(mask) == 1 && HasBit(mask, kind);
 }
 
+// One item drawn to either target: to a graphics with both switches off.
+void DrawItem(CItem* item, Graphics* graphics, double scale)
+{
+    item->Draw(graphics, false, false, scale);
+}
+
+void DrawItem(CItem* item, SvgGraphics* svg, double scale)
+{
+    item->Draw(svg, scale);
+}
+
 // The parent way of a step: the parent and its children, or only its children.
-bool DrawParentStep(std::vector<CItem*>& list, Graphics* graphics, double scale, unsigned long long mask, bool kindOn,
+template <class Target>
+bool DrawParentStep(std::vector<CItem*>& list, Target* target, double scale, unsigned long long mask, bool kindOn,
                     bool exportChildren, bool selectedOnly)
 {
     bool drawn = false;
@@ -52,21 +67,40 @@ bool DrawParentStep(std::vector<CItem*>& list, Graphics* graphics, double scale,
             continue;
         if (kindOn) {
             if (!selectedOnly || parent->IsSelected()) {
-                parent->Draw(graphics, false, false, scale);
+                DrawItem(parent, target, scale);
                 drawn = true;
                 if (parent->GetChildrenCount() > 0)
-                    parent->DrawChildren(graphics, scale, mask, exportChildren, false);
+                    parent->DrawChildren(target, scale, mask, exportChildren, false);
             } else if (parent->IsChildSelected()) {
-                drawn |= parent->DrawChildren(graphics, scale, mask, exportChildren, true);
+                drawn |= parent->DrawChildren(target, scale, mask, exportChildren, true);
             }
             continue;
         }
         if (!exportChildren || parent->GetChildrenCount() <= 0)
             continue;
         if (!selectedOnly || parent->IsSelected())
-            drawn |= parent->DrawChildren(graphics, scale, mask, true, false);
+            drawn |= parent->DrawChildren(target, scale, mask, true, false);
         else if (parent->IsChildSelected())
-            drawn |= parent->DrawChildren(graphics, scale, mask, true, true);
+            drawn |= parent->DrawChildren(target, scale, mask, true, true);
+    }
+    return drawn;
+}
+
+// Every shown item of the kind that the nested parents hold, whatever the parents' own flags.
+template <class Target>
+bool DrawChildrenOfParents(const std::vector<CParentItem*>& parents, ItemType kind, Target* target, double scale)
+{
+    bool drawn = false;
+    for (CParentItem* parent : parents) {
+        std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
+        if (list == nullptr)
+            continue;
+        for (CItem* child : *list) {
+            if (!child->GetVisibility())
+                continue;
+            DrawItem(child, target, scale);
+            drawn = true;
+        }
     }
     return drawn;
 }
@@ -75,21 +109,16 @@ bool DrawParentStep(std::vector<CItem*>& list, Graphics* graphics, double scale,
 
 bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, Graphics* graphics, double scale)
 {
-    bool drawn = false;
     std::vector<CParentItem*> parents;
     GetAllParentsVector(&parents);
-    for (CParentItem* parent : parents) {
-        std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
-        if (list == nullptr)
-            continue;
-        for (CItem* child : *list) {
-            if (!child->GetVisibility())
-                continue;
-            child->Draw(graphics, false, false, scale);
-            drawn = true;
-        }
-    }
-    return drawn;
+    return DrawChildrenOfParents(parents, kind, graphics, scale);
+}
+
+bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, SvgGraphics* svg, double scale)
+{
+    std::vector<CParentItem*> parents;
+    GetAllParentsVector(&parents);
+    return DrawChildrenOfParents(parents, kind, svg, scale);
 }
 
 bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsigned long long mask,
@@ -163,5 +192,33 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     }
     graphics->SetClip(&entryClip, CombineModeReplace);
     delete scaledOutline;
+    return drawn;
+}
+
+bool CLandmassItem::DrawLandmassChildren(SvgGraphics* svg, double scale, unsigned long long mask, bool exportChildren,
+                                         bool selectedOnly)
+{
+    if (svg == nullptr)
+        return false;
+    bool drawn = false;
+    for (const DrawStep& step : kDrawSteps) {
+        // Wind roses and legends never reach the SVG file this way.
+        if (!step.vector)
+            continue;
+        std::vector<CItem*>& list = lists[step.kind];
+        const bool kindOn = HasBit(mask, step.kind);
+        if (step.way == Way::Parent) {
+            drawn |= DrawParentStep(list, svg, scale, mask, kindOn, exportChildren, selectedOnly);
+        } else if (kindOn) {
+            for (CItem* child : list) {
+                if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+                    continue;
+                child->Draw(svg, scale);
+                drawn = true;
+            }
+        }
+        if (step.nestedPass && IsOnlyBit(mask, step.kind))
+            drawn |= DrawLandmassChildrenOfChildren(step.kind, svg, scale);
+    }
     return drawn;
 }

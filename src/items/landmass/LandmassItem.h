@@ -201,6 +201,9 @@ public:
     // Fill, texture and inner shadow inside the outline, then the outline; the base landmass
     // paints nothing.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // The outline path scaled, written filled and stroked as the record shows them (stroked
+    // when neither is shown); the base landmass is written too.
+    void Draw(SvgGraphics* graphics, double scale) override;
     // The children in the map's layer order, filtered by the item-kind mask (parents of kinds
     // left out still draw their children with exportChildren); the landmass's own children stay
     // inside its coast, rivers stop short of lakes. True when anything was drawn.
@@ -208,6 +211,11 @@ public:
                               bool selectedOnly);
     // Every shown item of the kind held by the nested parents (the one-layer exports).
     bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
+    // The same layer order written to the SVG writer, without clips and without wind roses and
+    // legends.
+    bool DrawLandmassChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                              bool selectedOnly);
+    bool DrawLandmassChildrenOfChildren(ItemType kind, SvgGraphics* graphics, double scale);
     // The automatic labels of the landmass and of the kinds it holds directly, by the options.
     void DrawAutoLabels(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool selectedOnly,
                         bool evenWhenHidden);

@@ -1,0 +1,71 @@
+#pragma once
+// The drawing surface of vector export: a small part of a GDI+ graphics' interface whose calls
+// each append one SVG element (as text) to a body kept in memory, in call order. WriteSVGFile
+// wraps the body in a fixed SVG 1.1 document frame and writes the file.
+#include <string>
+#include "gdiplus/GdiplusTypes.h"
+
+namespace Gdiplus {
+class Brush;
+class Pen;
+class GraphicsPath;
+} // namespace Gdiplus
+class wxString;
+class CVersionInformation;
+
+class SvgGraphics
+{
+public:
+    SvgGraphics(int width, int height);
+    ~SvgGraphics() = default;
+
+    void StartGroup();
+    void EndGroup();
+    // Replaces the translation; it does not add to the previous one.
+    void TranslateTransform(double dx, double dy);
+
+    // A path without points writes nothing; the others write one path element and return Ok.
+    Gdiplus::Status FillPath(const Gdiplus::Brush* brush, const Gdiplus::GraphicsPath* path);
+    Gdiplus::Status DrawPath(const Gdiplus::Pen* pen, const Gdiplus::GraphicsPath* path);
+    Gdiplus::Status DrawFilledPath(const Gdiplus::Brush* brush, const Gdiplus::Pen* pen,
+                                   const Gdiplus::GraphicsPath* path);
+    void DrawLine(const Gdiplus::Pen* pen, Gdiplus::PointF start, Gdiplus::PointF end);
+
+    // Writes the whole document; false when the file cannot be opened or not wholly written.
+    // The body stays as it is.
+    bool WriteSVGFile(const wxString& path, CVersionInformation version);
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    double GetTranslateX() const { return m_translateX; }
+    double GetTranslateY() const { return m_translateY; }
+    int GetPathCount() const { return m_pathCount; }
+    // The element text written so far. Callers may append group tags to it directly.
+    std::string& Body() { return m_body; }
+    const std::string& Body() const { return m_body; }
+
+    // Text builders; each returns new text and changes nothing.
+    static std::string attribute(const char* name, const char* value, const char* unit = "");
+    static std::string attribute(const char* name, const std::string& value, const char* unit = "");
+    static std::string attribute(const char* name, int value, const char* unit = "");
+    static std::string attribute(const char* name, float value, const char* unit = "");
+    // A single-precision number in the general notation with six significant digits, whatever
+    // the locale.
+    static std::string FormatNumber(float value);
+    std::string GraphicsPathToSvg(const Gdiplus::GraphicsPath* path) const;
+    static std::string SetColor(const Gdiplus::Color& color);
+    static std::string GetFillString(const Gdiplus::Brush* brush);
+    static std::string GetSrokeString(const Gdiplus::Pen* pen);
+    static std::string SetStyle(const Gdiplus::Pen* pen);
+
+private:
+    // Appends one path element with the given style attributes; nothing for an empty path.
+    void WritePathElement(const std::string& style, const Gdiplus::GraphicsPath* path);
+
+    int m_width;
+    int m_height;
+    double m_translateX = 0;
+    double m_translateY = 0;
+    std::string m_body;
+    int m_pathCount = 0;
+};
