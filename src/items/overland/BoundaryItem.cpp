@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "io/SvgGraphics.h"
+
 using namespace Gdiplus;
 
 CBoundaryItem::CBoundaryItem() : CClosedAreaItem(ITEM_BOUNDARY, CBoundaryToolSettings()) {}
@@ -121,4 +123,19 @@ void CBoundaryItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, doub
         if (previewPoint.X != -1.0f && previewPoint.Y != -1.0f)
             DrawStartingPoint(graphics, startingPoint, zoom);
     }
+}
+
+void CBoundaryItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    SolidBrush brush(properties.m_fill.GetColorWithAlpha());
+    Pen pen(Color(0xFF000000), 1.0f);
+    SetExportPen(pen, properties.m_outline);
+    std::unique_ptr<GraphicsPath> p(ExportPath(scale));
+    // The line is written whatever the outline's show flag.
+    if (properties.m_fill.GetShow())
+        graphics->DrawFilledPath(&brush, &pen, p.get());
+    else
+        graphics->DrawPath(&pen, p.get());
 }

@@ -20,6 +20,8 @@ public:
     // Outside the boundary and partition tools, a selected boundary under the select tool and
     // an unselected one (not under the partition tool) are hit within the outline size + 5 of
     // the line; otherwise the base test decides.
+    // One path, the pen unscaled: filled and stroked, or stroked; no texture or inner stroke.
+    void Draw(SvgGraphics* graphics, double scale) override;
     bool ContainsPoint(CAppData appData) override;
     using CItem::ContainsPoint;
     // Only a boundary record; a properties-locked boundary refuses it.

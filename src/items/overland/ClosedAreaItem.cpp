@@ -6,6 +6,7 @@
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
 #include "properties/CanvasProperties.h"
+#include "properties/PropertyOutline.h"
 #include "properties/CaveProperties.h"
 #include "properties/CorridorProperties.h"
 #include "properties/LandmassProperties.h"
@@ -313,6 +314,26 @@ void CClosedAreaItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileV
         RefreshBounds();
     }
     ar.EndObjectGroup();
+}
+
+void CClosedAreaItem::SetExportPen(Pen& pen, const CPropertyOutline& outline)
+{
+    pen.SetColor(ColorWithOpacity(outline.GetColor(), outline.GetOpacity()));
+    pen.SetWidth(static_cast<REAL>(outline.GetSize()));
+    pen.SetDashStyle(static_cast<DashStyle>(outline.GetStyle()));
+    pen.SetStartCap(LineCapRound);
+    pen.SetEndCap(LineCapRound);
+    pen.SetDashCap(DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+}
+
+GraphicsPath* CClosedAreaItem::ExportPath(double scale)
+{
+    GraphicsPath* p = outlinePath->Clone();
+    Matrix m;
+    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    p->Transform(&m);
+    return p;
 }
 
 bool CClosedAreaItem::IsWireframe() const

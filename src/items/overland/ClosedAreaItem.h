@@ -69,6 +69,11 @@ protected:
     // The aids of an outline being drawn: the preview path or the next segment's preview, the
     // drawing bounds and the start point symbol.
     void DrawDrawingAids(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double zoom);
+    // The outline's pen for vector export: its colour with its opacity, width the outline size
+    // (not scaled), its dash style, round caps and join.
+    static void SetExportPen(Gdiplus::Pen& pen, const CPropertyOutline& outline);
+    // The outline scaled by the export scale.
+    Gdiplus::GraphicsPath* ExportPath(double scale);
     // Whether a drawing shows only the wire: during a live drag or while the selected item is
     // point-edited.
     bool IsWireframe() const;

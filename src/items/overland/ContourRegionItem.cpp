@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "io/SvgGraphics.h"
+
 using namespace Gdiplus;
 
 namespace {
@@ -336,4 +338,49 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
         }
     }
     DrawItemOutline(graphics, p.get(), properties.m_outline, zoom, beingDrawn);
+}
+
+void CContourRegionItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    SolidBrush brush(properties.m_fill.GetColorWithAlpha());
+    Pen pen(Color(0xFF000000), 1.0f);
+    SetExportPen(pen, properties.m_outline);
+    std::unique_ptr<GraphicsPath> p(ExportPath(scale));
+    graphics->Body() += "<g>\n";
+    const bool outline = properties.m_outline.GetShow(), fill = properties.m_fill.GetShow();
+    if (outline && fill)
+        graphics->DrawFilledPath(&brush, &pen, p.get());
+    else if (outline)
+        graphics->DrawPath(&pen, p.get());
+    else if (fill)
+        graphics->FillPath(&brush, p.get());
+    // The rings in the item's own frame, brought up to date, moved back onto the map and scaled.
+    const RectF b = GetBounds(false);
+    UpdateRings(b);
+    Matrix toMap;
+    toMap.Translate(b.X, b.Y, MatrixOrderAppend);
+    toMap.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale), MatrixOrderAppend);
+    const CPropertyOutline line = properties.m_shoreEdge.GetOutline();
+    const EdgeType type = properties.m_shoreEdge.GetType();
+    for (size_t k = 0; k < rings.size(); ++k) {
+        const Color colour =
+            ColorWithOpacity(properties.GetSelectedShadeColor(static_cast<int>(k)), properties.GetContourOpacity());
+        Pen ringPen(colour, static_cast<REAL>(line.GetSize() * scale));
+        ringPen.SetDashStyle(static_cast<DashStyle>(line.GetStyle()));
+        ringPen.SetStartCap(LineCapRound);
+        ringPen.SetEndCap(LineCapRound);
+        ringPen.SetDashCap(DashCapRound);
+        ringPen.SetLineJoin(LineJoinRound);
+        SolidBrush ringBrush(colour);
+        std::unique_ptr<GraphicsPath> ring(MappedRing(k, toMap));
+        if (type == EDGE_TYPE_SHADELINE)
+            graphics->DrawFilledPath(&ringBrush, &ringPen, ring.get());
+        else if (type == EDGE_TYPE_SHADE)
+            graphics->FillPath(&ringBrush, ring.get());
+        else if (type == EDGE_TYPE_OUTLINE)
+            graphics->DrawPath(&ringPen, ring.get());
+    }
+    graphics->Body() += "</g>\n";
 }

@@ -24,6 +24,9 @@ public:
     // Fill, bands, contour lines and texture (inside the contour soft edge when shown), then the
     // outline; while drawn, the drawing aids without fill.
     void Draw(Gdiplus::Graphics* graphics, bool drawing, bool intoBitmap, double zoom) override;
+    // A group: the outline path, then every ring in its shade colour (lines, bands or both);
+    // no texture or soft edges.
+    void Draw(SvgGraphics* graphics, double scale) override;
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale) override;
     // Only a contour region record; a properties-locked item refuses it.
     bool SetProperties(CItemProperties* properties) override;

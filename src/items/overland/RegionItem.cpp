@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "io/SvgGraphics.h"
+
 using namespace Gdiplus;
 
 CRegionItem::CRegionItem() : CClosedAreaItem(ITEM_REGION, CRegionToolSettings()) {}
@@ -139,4 +141,21 @@ void CRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double
         }
     }
     DrawItemOutline(graphics, p.get(), properties.m_outline, zoom, beingDrawn);
+}
+
+void CRegionItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    SolidBrush brush(properties.m_fill.GetColorWithAlpha());
+    Pen pen(Color(0xFF000000), 1.0f);
+    SetExportPen(pen, properties.m_outline);
+    std::unique_ptr<GraphicsPath> p(ExportPath(scale));
+    const bool outline = properties.m_outline.GetShow(), fill = properties.m_fill.GetShow();
+    if (outline && fill)
+        graphics->DrawFilledPath(&brush, &pen, p.get());
+    else if (fill)
+        graphics->FillPath(&brush, p.get());
+    else
+        graphics->DrawPath(&pen, p.get());
 }

@@ -16,6 +16,9 @@ public:
     // Fill and texture (through the soft-edge mask when shown), then the outline; while drawn,
     // the drawing aids without fill.
     void Draw(Gdiplus::Graphics* graphics, bool drawing, bool intoBitmap, double zoom) override;
+    // One path, the pen unscaled: filled and stroked, stroked, or filled; with neither shown
+    // still stroked, so that the shape is exported. No texture or soft edge.
+    void Draw(SvgGraphics* graphics, double scale) override;
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale) override;
     // Its own record, or the area look of a Canvas, Landmass, Corridor, Closed Area, Cave or
     // Zone record; a properties-locked region refuses every record.
