@@ -217,3 +217,37 @@ TEST(RegionDrawing, TheCachedBitmapKeepsTheWholeOutline)
     EXPECT_TRUE(Near(PixelOf(s.slot.bitmap, 208, 105), 0xFF00FF00, 8));
     EXPECT_GE(Alpha(PixelOf(s.slot.bitmap, 209, 105)), 120);
 }
+
+TEST(RegionDrawing, SelectedUnderTheTransformToolAHiddenOutlineShowsFaintly)
+{
+    struct Case {
+        ToolSubType tool;
+        bool outlineShown;
+        bool faint;
+    };
+    for (const Case& c : {Case{TOOL_TRANSFORM, false, true}, Case{TOOL_TRANSFORM, true, false},
+                          Case{TOOL_SELECT, false, false}}) {
+        CRegionItem region;
+        areatest::PlainRegion(region.properties, 0xFFFF0000);
+        region.properties.m_outline.SetShow(c.outlineShown);
+        region.properties.m_outline.SetColor(Color(0xFF0000FF));
+        region.SetPolygon(areatest::Circle(100, 100, 80, 8));
+        region.selected = true;
+        region.appData.m_nToolSubType = c.tool;
+        Canvas canvas(200, 200);
+        region.DrawSelectionBox(&canvas.graphics, POINT_EDIT_ALL_POINTS, 1.0);
+        // Half way along a side of the octagon, away from the box and the point marks.
+        const ARGB pixel = canvas.At(168, 128);
+        EXPECT_EQ(Alpha(pixel) > 0 && Alpha(pixel) <= 0x64 && (pixel & 0x00FFFFFF) == 0, c.faint) << c.tool;
+    }
+}
+
+TEST(RegionDrawing, ResetEmptiesTheItemForANewDrawing)
+{
+    Square s;
+    s.region.Reset();
+    EXPECT_EQ(s.region.GetItemPath()->GetPointCount(), 0);
+    EXPECT_EQ(s.region.GetItemClickPath()->GetPointCount(), 0);
+    EXPECT_EQ(s.region.GetStartingPoint().X, -1.0f);
+    EXPECT_EQ(s.region.GetRenderBitmapSlot(), nullptr);
+}
