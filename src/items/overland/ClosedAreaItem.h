@@ -69,6 +69,12 @@ protected:
     // The aids of an outline being drawn: the preview path or the next segment's preview, the
     // drawing bounds and the start point symbol.
     void DrawDrawingAids(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double zoom);
+    // The frame of a drawing's intermediate bitmaps: the size of the bounds times the zoom
+    // (truncated) and their place on the target (the origin for the item's own bitmap). False
+    // when no such bitmap can be made (empty, too large, or placed beyond integer reach): the
+    // layer is then left undrawn.
+    static bool LayerFrame(const Gdiplus::RectF& bounds, double zoom, bool intoBitmap, Gdiplus::INT& width,
+                           Gdiplus::INT& height, Gdiplus::PointF& origin);
     // The outline's pen for vector export: its colour with its opacity, width the outline size
     // (not scaled), its dash style, round caps and join.
     static void SetExportPen(Gdiplus::Pen& pen, const CPropertyOutline& outline);

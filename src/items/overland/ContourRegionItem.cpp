@@ -276,9 +276,9 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
         DrawDrawingAids(graphics, p.get(), zoom);
     } else if (!IsWireframe()) {
         UpdateRings(b);
-        const INT width = static_cast<INT>(b.Width * zoom), height = static_cast<INT>(b.Height * zoom);
-        const PointF o =
-            intoBitmap ? PointF(0.0f, 0.0f) : PointF(static_cast<REAL>(b.X * zoom), static_cast<REAL>(b.Y * zoom));
+        INT width = 0, height = 0;
+        PointF o;
+        const bool layers = LayerFrame(b, zoom, intoBitmap, width, height, o);
         const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
         // Stored rings (own frame) to the drawing's frame, and on to the frame of its bitmaps.
         Matrix toTarget;
@@ -297,7 +297,7 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
                 SolidBrush brush(properties.m_fill.GetColorWithAlpha());
                 graphics->FillPath(&brush, p.get());
             }
-            if (Shows(type, false) && width > 0 && height > 0) {
+            if (Shows(type, false) && layers) {
                 std::unique_ptr<Bitmap> bands(DrawBands(toLocal, toTarget, width, height, area, zoom, false));
                 if (bands)
                     graphics->DrawImage(bands.get(), ox, oy, width, height);
@@ -310,7 +310,7 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
                 DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), zoom, properties.m_texture, graphics,
                                     p.get(), extent, false);
             }
-        } else if (width > 0 && height > 0) {
+        } else if (layers) {
             Bitmap mask(width, height, PixelFormat32bppPARGB);
             Bitmap fill(width, height, PixelFormat32bppPARGB);
             // A bitmap that could not be allocated leaves the layer undrawn.

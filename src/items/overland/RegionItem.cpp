@@ -103,11 +103,10 @@ void CRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double
         DrawDrawingAids(graphics, p.get(), zoom);
     } else if (!IsWireframe()) {
         if (properties.m_softEdge.GetShow()) {
-            const INT width = static_cast<INT>(b.Width * zoom), height = static_cast<INT>(b.Height * zoom);
-            const PointF o = intoBitmap ? PointF(0.0f, 0.0f)
-                                        : PointF(static_cast<REAL>(b.X * zoom), static_cast<REAL>(b.Y * zoom));
-            const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
-            if (width > 0 && height > 0) {
+            INT width = 0, height = 0;
+            PointF o;
+            if (LayerFrame(b, zoom, intoBitmap, width, height, o)) {
+                const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
                 Bitmap mask(width, height, PixelFormat32bppPARGB);
                 Bitmap fill(width, height, PixelFormat32bppPARGB);
                 // A bitmap that could not be allocated leaves the fill undrawn.

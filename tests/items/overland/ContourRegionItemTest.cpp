@@ -328,3 +328,21 @@ TEST(ContourDrawing, NoFillWhileDrawnOrInAWireframeState)
     hill.item.Draw(&dragging.graphics, false, false, 1.0);
     EXPECT_EQ(Alpha(dragging.At(150, 150)), 0);
 }
+
+TEST(ContourDrawing, LayersTooLargeForABitmapAreLeftOut)
+{
+    for (bool soft : {false, true}) {
+        Hill hill(3, REGION_CONTOUR_SPACING_EQUAL, EDGE_TYPE_SHADELINE);
+        CPropertySoftEdge edge;
+        edge.SetShow(soft);
+        edge.SetSpread(8);
+        hill.item.properties.SetContourSoftEdge(edge);
+        hill.item.properties.m_outline.SetShow(true);
+        hill.item.properties.m_outline.SetColor(Color(0xFF0000FF));
+        hill.item.properties.m_outline.SetSize(4);
+        hill.item.SetRect(RectF(20, 20, 40000, 100));
+        Canvas canvas(200, 200);
+        hill.item.Draw(&canvas.graphics, false, false, 1.0);
+        EXPECT_TRUE(Near(canvas.At(100, 20), 0xFF0000FF, 8)) << soft;
+    }
+}

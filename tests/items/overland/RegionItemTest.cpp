@@ -251,3 +251,22 @@ TEST(RegionDrawing, ResetEmptiesTheItemForANewDrawing)
     EXPECT_EQ(s.region.GetStartingPoint().X, -1.0f);
     EXPECT_EQ(s.region.GetRenderBitmapSlot(), nullptr);
 }
+
+TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsLeftOutButTheOutlineIsDrawn)
+{
+    for (float width : {40000.0f, 1.0e12f}) {
+        CRegionItem region;
+        areatest::PlainRegion(region.properties, 0xFFFF0000);
+        region.properties.m_softEdge.SetShow(true);
+        region.properties.m_outline.SetShow(true);
+        region.properties.m_outline.SetSize(4);
+        region.properties.m_outline.SetColor(Color(0xFF0000FF));
+        region.SetRect(RectF(20, 20, width, 100));
+        Canvas canvas(200, 200);
+        region.Draw(&canvas.graphics, false, false, 1.0);
+        EXPECT_EQ(Alpha(canvas.At(100, 70)), 0) << width;
+        if (width < 1.0e6f) {
+            EXPECT_TRUE(Near(canvas.At(100, 20), 0xFF0000FF, 8));
+        }
+    }
+}
