@@ -330,4 +330,32 @@ inline Figure Reversed(const Figure& figure)
     return r;
 }
 
+// The duplicate rule of drawing by points: b within 0.5 of a on both axes (inclusive), in double
+// precision.
+inline bool WithinHalfPixel(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
+{
+    return std::fabs(static_cast<double>(b.X) - a.X) <= 0.5 && std::fabs(static_cast<double>(b.Y) - a.Y) <= 0.5;
+}
+
+// The number of pieces "Auto Segment" cuts a chord into: ceil(length / 100), at least 1.
+inline int AutoSegmentCount(const Gdiplus::PointF& from, const Gdiplus::PointF& to)
+{
+    const double dx = static_cast<double>(to.X) - from.X, dy = static_cast<double>(to.Y) - from.Y;
+    const double pieces = std::ceil(std::sqrt(dx * dx + dy * dy) / 100.0);
+    return std::isfinite(pieces) ? std::max(1, static_cast<int>(std::min(pieces, 1.0e6))) : 1;
+}
+
+// from, then the points cutting the chord into AutoSegmentCount equal pieces (steps in double
+// precision), the last equal to to.
+inline std::vector<Gdiplus::PointF> AutoSegmentChord(const Gdiplus::PointF& from, const Gdiplus::PointF& to)
+{
+    const int n = AutoSegmentCount(from, to);
+    const double dx = static_cast<double>(to.X) - from.X, dy = static_cast<double>(to.Y) - from.Y;
+    std::vector<Gdiplus::PointF> points{from};
+    for (int k = 1; k < n; ++k)
+        points.emplace_back(static_cast<Gdiplus::REAL>(from.X + k * dx / n), static_cast<Gdiplus::REAL>(from.Y + k * dy / n));
+    points.push_back(to);
+    return points;
+}
+
 } // namespace itemfigures

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "archive/XMLArchive.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "properties/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
@@ -21,29 +22,14 @@ const PointF kUnset(-1.0f, -1.0f);
 
 bool IsUnset(PointF p) { return p.X == -1.0f && p.Y == -1.0f; }
 
-// Within 0.5 of each other on both axes (inclusive), in double precision.
-bool Within(PointF a, PointF b)
-{
-    return std::fabs(static_cast<double>(b.X) - a.X) <= 0.5 && std::fabs(static_cast<double>(b.Y) - a.Y) <= 0.5;
-}
+using itemfigures::AutoSegmentChord;
+using itemfigures::WithinHalfPixel;
 
 PointF LastPointOf(GraphicsPath* path)
 {
     PointF last;
     path->GetLastPoint(&last);
     return last;
-}
-
-// from and the n points from + k (to - from) / n, the last equal to to.
-std::vector<PointF> Chord(PointF from, PointF to)
-{
-    const int n = CClosedAreaItem::AutoSegmentCount(from, to);
-    const double dx = static_cast<double>(to.X) - from.X, dy = static_cast<double>(to.Y) - from.Y;
-    std::vector<PointF> points{from};
-    for (int k = 1; k < n; ++k)
-        points.emplace_back(static_cast<REAL>(from.X + k * dx / n), static_cast<REAL>(from.Y + k * dy / n));
-    points.push_back(to);
-    return points;
 }
 
 } // namespace
@@ -90,13 +76,6 @@ CClosedAreaItem::~CClosedAreaItem()
     delete outlinePath;
 }
 
-int CClosedAreaItem::AutoSegmentCount(PointF from, PointF to)
-{
-    const double dx = static_cast<double>(to.X) - from.X, dy = static_cast<double>(to.Y) - from.Y;
-    const double pieces = std::ceil(std::sqrt(dx * dx + dy * dy) / 100.0);
-    return std::isfinite(pieces) ? std::max(1, static_cast<int>(std::min(pieces, 1.0e6))) : 1;
-}
-
 void CClosedAreaItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
@@ -129,7 +108,7 @@ void CClosedAreaItem::AddPoint(PointF point)
         return;
     }
     const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOf(outlinePath);
-    if (Within(last, point))
+    if (WithinHalfPixel(last, point))
         return;
     if (toolSettings.PenType == PEN_FREEHAND) {
         ++freehandCount;
@@ -164,7 +143,7 @@ void CClosedAreaItem::AddPoint(PointF point)
         if (!previewPoints.empty()) {
             AddFractalSegments(outlinePath, toolSettings, 1.0);
         } else if (toolSettings.AutoSegment) {
-            previewPoints = Chord(last, point);
+            previewPoints = AutoSegmentChord(last, point);
             AddFractalSegments(outlinePath, toolSettings, 1.0);
         } else {
             AddFractalSegment(outlinePath, last, point, toolSettings, 1.0);
@@ -179,7 +158,7 @@ void CClosedAreaItem::AddPoint(PointF point)
 void CClosedAreaItem::CloseOutline(bool follow)
 {
     const PointF last = outlinePath->GetPointCount() > 0 ? LastPointOf(outlinePath) : startingPoint;
-    if (Within(last, startingPoint))
+    if (WithinHalfPixel(last, startingPoint))
         return;
     switch (toolSettings.PenType) {
     case PEN_FRACTAL:
@@ -187,7 +166,7 @@ void CClosedAreaItem::CloseOutline(bool follow)
             if (previewPoints.size() != 1)
                 AddFollowFractals();
         } else if (toolSettings.AutoSegment) {
-            previewPoints = Chord(last, startingPoint);
+            previewPoints = AutoSegmentChord(last, startingPoint);
             AddFractalSegments(outlinePath, toolSettings, 1.0);
         } else {
             AddFractalSegment(outlinePath, last, startingPoint, toolSettings, 1.0);

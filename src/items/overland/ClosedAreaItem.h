@@ -43,9 +43,6 @@ public:
     // The same with a rectangle.
     void SetRect(Gdiplus::RectF rect);
 
-    // The number of pieces a chord is cut into with "Auto Segment": ceil(length / 100).
-    static int AutoSegmentCount(Gdiplus::PointF from, Gdiplus::PointF to);
-
 protected:
     CClosedAreaItem(ItemType type, const CToolSettings& defaults);
     CClosedAreaItem(const CClosedAreaItem& source);

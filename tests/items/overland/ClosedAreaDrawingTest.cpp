@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "items/ItemTestSupport.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/overland/ClosedAreaTestSupport.h"
 
 using namespace Gdiplus;
@@ -77,7 +78,7 @@ TEST(ClosedAreaDrawing, AutoSegmentCutsChordsIntoPiecesOfAtMostAHundredPixels)
         int pieces;
     };
     for (const Case& c : {Case{250, 3}, Case{100, 1}, Case{100.5f, 2}}) {
-        EXPECT_EQ(CClosedAreaItem::AutoSegmentCount(PointF(0, 0), PointF(c.length, 0)), c.pieces) << c.length;
+        EXPECT_EQ(itemfigures::AutoSegmentCount(PointF(0, 0), PointF(c.length, 0)), c.pieces) << c.length;
         auto region = Drawn(PEN_FRACTAL, true, {{0, 0}, {c.length, 0}});
         GraphicsPath* outline = region->GetItemPath();
         EXPECT_TRUE(Holds(outline, PointF(c.length, 0))) << c.length;
