@@ -337,25 +337,11 @@ inline bool WithinHalfPixel(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
     return std::fabs(static_cast<double>(b.X) - a.X) <= 0.5 && std::fabs(static_cast<double>(b.Y) - a.Y) <= 0.5;
 }
 
-// The number of pieces "Auto Segment" cuts a chord into: ceil(length / 100), at least 1.
-inline int AutoSegmentCount(const Gdiplus::PointF& from, const Gdiplus::PointF& to)
+// The chord from a to b cut for Auto Segment as CutLine does (at least one piece).
+inline std::vector<Gdiplus::PointF> AutoSegmentChord(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
 {
-    const double dx = static_cast<double>(to.X) - from.X, dy = static_cast<double>(to.Y) - from.Y;
-    const double pieces = std::ceil(std::sqrt(dx * dx + dy * dy) / 100.0);
-    return std::isfinite(pieces) ? std::max(1, static_cast<int>(std::min(pieces, 1.0e6))) : 1;
-}
-
-// from, then the points cutting the chord into AutoSegmentCount equal pieces (steps in double
-// precision), the last equal to to.
-inline std::vector<Gdiplus::PointF> AutoSegmentChord(const Gdiplus::PointF& from, const Gdiplus::PointF& to)
-{
-    const int n = AutoSegmentCount(from, to);
-    const double dx = static_cast<double>(to.X) - from.X, dy = static_cast<double>(to.Y) - from.Y;
-    std::vector<Gdiplus::PointF> points{from};
-    for (int k = 1; k < n; ++k)
-        points.emplace_back(static_cast<Gdiplus::REAL>(from.X + k * dx / n), static_cast<Gdiplus::REAL>(from.Y + k * dy / n));
-    points.push_back(to);
-    return points;
+    const double length = std::hypot(double(b.X) - double(a.X), double(b.Y) - double(a.Y));
+    return CutLine(a, b, std::max(1, AutoSegmentCount(length)));
 }
 
 } // namespace itemfigures

@@ -78,7 +78,8 @@ TEST(ClosedAreaDrawing, AutoSegmentCutsChordsIntoPiecesOfAtMostAHundredPixels)
         int pieces;
     };
     for (const Case& c : {Case{250, 3}, Case{100, 1}, Case{100.5f, 2}}) {
-        EXPECT_EQ(itemfigures::AutoSegmentCount(PointF(0, 0), PointF(c.length, 0)), c.pieces) << c.length;
+        EXPECT_EQ(itemfigures::AutoSegmentChord(PointF(0, 0), PointF(c.length, 0)).size(), size_t(c.pieces + 1))
+            << c.length;
         auto region = Drawn(PEN_FRACTAL, true, {{0, 0}, {c.length, 0}});
         GraphicsPath* outline = region->GetItemPath();
         EXPECT_TRUE(Holds(outline, PointF(c.length, 0))) << c.length;
