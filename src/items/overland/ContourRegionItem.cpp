@@ -78,6 +78,8 @@ void CContourRegionItem::CopyRings(const CContourRegionItem& source)
     for (GraphicsPath* ring : source.rings)
         rings.push_back(ring->Clone());
     offsets = source.offsets;
+    ringOrigin = source.ringOrigin;
+    ringAnchor = source.ringAnchor;
     // The copy's rings are valid: it draws without rebuilding them (the base copy marks the
     // shape changed for the kinds whose derived paths are not copied).
     ringsStale = false;
@@ -182,15 +184,22 @@ void CContourRegionItem::BuildCountours(GraphicsPath* outline, double factor, bo
     }
 }
 
-void CContourRegionItem::UpdateRings(const RectF& bounds)
+PointF CContourRegionItem::UpdateRings(const RectF& bounds)
 {
-    if (!(geometryDirty || ringsStale))
-        return;
-    std::unique_ptr<GraphicsPath> local(outlinePath->Clone());
-    Matrix move;
-    move.Translate(-bounds.X, -bounds.Y);
-    local->Transform(&move);
-    BuildCountours(local.get(), 1.0, false);
+    RectF exact;
+    outlinePath->GetBounds(&exact);
+    if (geometryDirty || ringsStale) {
+        std::unique_ptr<GraphicsPath> local(outlinePath->Clone());
+        Matrix move;
+        move.Translate(-bounds.X, -bounds.Y);
+        local->Transform(&move);
+        BuildCountours(local.get(), 1.0, false);
+        ringOrigin = PointF(bounds.X, bounds.Y);
+        ringAnchor = PointF(exact.X, exact.Y);
+    }
+    // A move since the build (it keeps the rings) shifts them by exactly as much as the outline,
+    // whatever the whole-pixel bounds did.
+    return PointF(ringOrigin.X + (exact.X - ringAnchor.X), ringOrigin.Y + (exact.Y - ringAnchor.Y));
 }
 
 GraphicsPath* CContourRegionItem::MappedRing(size_t k, const Matrix& map) const
@@ -275,14 +284,14 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
     if (beingDrawn) {
         DrawDrawingAids(graphics, p.get(), zoom);
     } else if (!IsWireframe()) {
-        UpdateRings(b);
+        const PointF origin = UpdateRings(b);
         INT width = 0, height = 0;
         PointF o;
         const bool layers = LayerFrame(b, zoom, intoBitmap, width, height, o);
         const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
         // Stored rings (own frame) to the drawing's frame, and on to the frame of its bitmaps.
         Matrix toTarget;
-        toTarget.Translate(b.X, b.Y, MatrixOrderAppend);
+        toTarget.Translate(origin.X, origin.Y, MatrixOrderAppend);
         toTarget.Scale(static_cast<REAL>(zoom), static_cast<REAL>(zoom), MatrixOrderAppend);
         if (intoBitmap)
             toTarget.Translate(-b.X, -b.Y, MatrixOrderAppend);
@@ -358,9 +367,9 @@ void CContourRegionItem::Draw(SvgGraphics* graphics, double scale)
         graphics->FillPath(&brush, p.get());
     // The rings in the item's own frame, brought up to date, moved back onto the map and scaled.
     const RectF b = GetBounds(false);
-    UpdateRings(b);
+    const PointF origin = UpdateRings(b);
     Matrix toMap;
-    toMap.Translate(b.X, b.Y, MatrixOrderAppend);
+    toMap.Translate(origin.X, origin.Y, MatrixOrderAppend);
     toMap.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale), MatrixOrderAppend);
     const CPropertyOutline line = properties.m_shoreEdge.GetOutline();
     const EdgeType type = properties.m_shoreEdge.GetType();

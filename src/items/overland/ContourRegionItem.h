@@ -61,8 +61,9 @@ protected:
 private:
     void FreeRings();
     void CopyRings(const CContourRegionItem& source);
-    // The rings brought up to date in the item's own frame (outline moved by minus bounds).
-    void UpdateRings(const Gdiplus::RectF& bounds);
+    // The rings brought up to date in the item's own frame (outline moved by minus bounds); the
+    // map point of that frame's origin.
+    Gdiplus::PointF UpdateRings(const Gdiplus::RectF& bounds);
     // Ring k mapped by the matrix (a new path).
     Gdiplus::GraphicsPath* MappedRing(size_t k, const Gdiplus::Matrix& map) const;
     // The band layers, each ring's bitmap onto one bands bitmap, the contour opacity applied once;
@@ -76,4 +77,6 @@ private:
     std::vector<int> offsets;
     bool ringsStale;
     int ringBuilds;
+    Gdiplus::PointF ringOrigin;  // the bounds' corner the rings were built from
+    Gdiplus::PointF ringAnchor;  // the outline's exact bounds' corner at that time
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "io/SvgGraphics.h"
+#include "items/ItemTestSupport.h"
 #include "items/overland/ClosedAreaTestSupport.h"
 
 using namespace Gdiplus;
@@ -86,4 +87,27 @@ TEST(ClosedAreaSvg, TheContourGroupHoldsItsRingsWithOutlineAndFillHidden)
         EXPECT_EQ(Count(body, Width(3)), c.strokes) << c.type;  // line width 2 x scale 1.5
         EXPECT_EQ(Count(body, "fill=\"none\""), 3u - c.fills) << c.type;
     }
+}
+
+TEST(ClosedAreaSvg, RingsKeptOverAMoveFollowTheOutlineExactly)
+{
+    CContourRegionItem contour;
+    contour.properties.m_outline.SetShow(false);
+    contour.properties.m_fill.SetShow(false);
+    contour.properties.m_shoreEdge.SetLevel(2);
+    contour.properties.m_shoreEdge.SetType(EDGE_TYPE_OUTLINE);
+    contour.SetPolygon(areatest::Circle(100, 100, 60));
+    SvgGraphics before(300, 300);
+    contour.Draw(&before, 1.0);
+    // A move by a fraction of a pixel keeps the rings (no rebuild) and must carry them along.
+    Matrix move;
+    move.Translate(10.5f, 0.25f);
+    contour.Transform(&move, false);
+    SvgGraphics after(300, 300);
+    contour.Draw(&after, 1.0);
+    EXPECT_EQ(contour.GetRingBuildCount(), 1);
+    const PointF first = itemtest::Points(contour.GetItemPath()).front();
+    // Ring 0 is the outline: its path starts at the outline's first point.
+    const std::string expected = "M " + SvgGraphics::FormatNumber(first.X) + " " + SvgGraphics::FormatNumber(first.Y);
+    EXPECT_NE(after.Body().find("d=\"" + expected), std::string::npos) << after.Body().substr(0, 200);
 }
