@@ -330,4 +330,18 @@ inline Figure Reversed(const Figure& figure)
     return r;
 }
 
+// The duplicate rule of drawing by points: b within 0.5 of a on both axes (inclusive), in double
+// precision.
+inline bool WithinHalfPixel(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
+{
+    return std::fabs(static_cast<double>(b.X) - a.X) <= 0.5 && std::fabs(static_cast<double>(b.Y) - a.Y) <= 0.5;
+}
+
+// The chord from a to b cut for Auto Segment as CutLine does (at least one piece).
+inline std::vector<Gdiplus::PointF> AutoSegmentChord(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
+{
+    const double length = std::hypot(double(b.X) - double(a.X), double(b.Y) - double(a.Y));
+    return CutLine(a, b, std::max(1, AutoSegmentCount(length)));
+}
+
 } // namespace itemfigures

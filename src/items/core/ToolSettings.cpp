@@ -33,7 +33,75 @@ const CPointEditToolSettings& FactoryPointEditSettings()
     return factory;
 }
 
+// The eight fields an area tool takes from the factory defaults. Out-of-range draw modes and
+// pens from a settings file take the base defaults.
+struct AreaToolDefaults {
+    int drawMode;
+    int penType;
+    int amplitude;
+    int factor;
+    bool autoAmplitude;
+    bool autoSegment;
+    double tension;
+    bool following;
+};
+
+CToolSettings AreaSettings(const AreaToolDefaults& d)
+{
+    CToolSettings s;
+    if (d.drawMode >= 0 && d.drawMode <= 2)
+        s.DrawMode = d.drawMode;
+    if (d.penType >= PEN_FRACTAL && d.penType <= PEN_FREEHAND)
+        s.PenType = static_cast<MapPenType>(d.penType);
+    s.FractalAmplitude = d.amplitude;
+    s.FractalFactor = d.factor;
+    s.AutoAmplitude = d.autoAmplitude;
+    s.AutoSegment = d.autoSegment;
+    s.FractalTension = static_cast<float>(d.tension);  // a single-precision constant
+    s.Following = d.following;
+    return s;
+}
+
+// Each kind's values, read once (a whole defaults record per item would be wasteful).
+const CToolSettings& FactoryRegionSettings()
+{
+    static const CToolSettings factory = [] {
+        CDefaults d;
+        return AreaSettings({d.regionToolDrawMode, d.regionToolPenType, d.regionToolAmplitude, d.regionToolFactor,
+                             d.regionToolAutoAmplitude, d.regionToolAutoSegment, d.regionToolTension,
+                             d.regionToolFollowing});
+    }();
+    return factory;
+}
+
+const CToolSettings& FactoryBoundarySettings()
+{
+    static const CToolSettings factory = [] {
+        CDefaults d;
+        return AreaSettings({d.boundaryToolDrawMode, d.boundaryToolPenType, d.boundaryToolAmplitude,
+                             d.boundaryToolFactor, d.boundaryToolAutoAmplitude, d.boundaryToolAutoSegment,
+                             d.boundaryToolTension, d.boundaryToolFollowing});
+    }();
+    return factory;
+}
+
+const CToolSettings& FactoryLakeSettings()
+{
+    static const CToolSettings factory = [] {
+        CDefaults d;
+        return AreaSettings({d.lakeToolDrawMode, d.lakeToolPenType, d.lakeToolAmplitude, d.lakeToolFactor,
+                             d.lakeToolAutoAmplitude, d.lakeToolAutoSegment, d.lakeToolTension,
+                             d.lakeToolFollowing});
+    }();
+    return factory;
+}
+
 } // namespace
+
+CRegionToolSettings::CRegionToolSettings() : CToolSettings(FactoryRegionSettings()) {}
+CBoundaryToolSettings::CBoundaryToolSettings() : CToolSettings(FactoryBoundarySettings()) {}
+CLakeToolSettings::CLakeToolSettings() : CToolSettings(FactoryLakeSettings()) {}
+CContourRegionToolSettings::CContourRegionToolSettings() : CToolSettings(FactoryRegionSettings()) {}
 
 CPointEditToolSettings::CPointEditToolSettings()
 {

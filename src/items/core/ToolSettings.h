@@ -57,6 +57,33 @@ public:
     bool ShowAllPoints = false;
 };
 
+// The four closed-area drawing tools (region, boundary, lake, contour region): the base layout
+// with no field added; each takes draw mode, pen and fractal options and "Following" from its
+// tool's factory defaults (the contour region tool shares the region tool's).
+class CRegionToolSettings : public CToolSettings
+{
+public:
+    CRegionToolSettings();
+};
+
+class CBoundaryToolSettings : public CToolSettings
+{
+public:
+    CBoundaryToolSettings();
+};
+
+class CLakeToolSettings : public CToolSettings
+{
+public:
+    CLakeToolSettings();
+};
+
+class CContourRegionToolSettings : public CToolSettings
+{
+public:
+    CContourRegionToolSettings();
+};
+
 // The zoom tool: the view's zoom factor (1.0 = 100 %) and whether a zoom rectangle is dragged.
 class CZoomToolSettings : public CToolSettings
 {

@@ -11,11 +11,20 @@
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/NestedParentStandIn.h"
+#include "items/overland/BoundaryItem.h"
+#include "items/overland/ContourRegionItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RegionItem.h"
 
 CItem* CreateChildOfKind(ItemType type)
 {
     switch (type) {
+    case ITEM_REGION:
+        return new CRegionItem();
+    case ITEM_BOUNDARY:
+        return new CBoundaryItem();
+    case ITEM_CONTOUR_REGION:
+        return new CContourRegionItem();
     case ITEM_WATER:
         return new CLakeItem();
     case ITEM_STAIRS:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "archive/GlobalFunctions.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -12,28 +13,14 @@ namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 
-bool Within(PointF last, PointF p)
-{
-    const double lx = last.X, ly = last.Y, px = p.X, py = p.Y;
-    return lx - 0.5 <= px && px <= lx + 0.5 && ly - 0.5 <= py && py <= ly + 0.5;
-}
+using itemfigures::AutoSegmentChord;
+using itemfigures::WithinHalfPixel;
 
 PointF LastPointOf(GraphicsPath* path)
 {
     PointF last;
     path->GetLastPoint(&last);
     return last;
-}
-
-// The points last + k (to - last) / n for k = 0 .. n with n = ceil(distance / 100).
-std::vector<PointF> Segmented(PointF last, PointF to)
-{
-    const double dx = static_cast<double>(to.X) - last.X, dy = static_cast<double>(to.Y) - last.Y;
-    const int n = std::max(1, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) / 100.0)));
-    std::vector<PointF> points{last};
-    for (int k = 1; k <= n; ++k)
-        points.emplace_back(static_cast<REAL>(last.X + k * dx / n), static_cast<REAL>(last.Y + k * dy / n));
-    return points;
 }
 
 } // namespace
@@ -86,7 +73,7 @@ void CLandmassItem::AddPoint(PointF point)
         return;
     }
     const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOf(outline);
-    if (Within(last, point))
+    if (WithinHalfPixel(last, point))
         return;
     if (toolSettings.DrawMode == 3) {
         if (toolSettings.ShapeKind != 3)
@@ -119,7 +106,7 @@ void CLandmassItem::AddPoint(PointF point)
         if (!previewPoints.empty()) {
             AddFractalSegments(outline, toolSettings, 1.0);
         } else if (toolSettings.AutoSegment) {
-            previewPoints = Segmented(last, point);
+            previewPoints = AutoSegmentChord(last, point);
             AddFractalSegments(outline, toolSettings, 1.0);
         } else {
             if (fractalSets.empty())
@@ -160,10 +147,10 @@ void CLandmassItem::CreateLandmass(CTileImageList* features, CTileImageList* tex
         AddFractalSegment(outline, last, startingPoint, 0, 1.0, false);
     };
     const auto segmentedClosing = [&] {
-        previewPoints = Segmented(last, startingPoint);
+        previewPoints = AutoSegmentChord(last, startingPoint);
         AddFractalSegments(outline, toolSettings, 1.0);
     };
-    if (!Within(last, startingPoint)) {
+    if (!WithinHalfPixel(last, startingPoint)) {
         switch (toolSettings.PenType) {
         case PEN_LINE:
         case PEN_FREEHAND:

@@ -238,6 +238,8 @@ TEST(LandmassProperties, SelectedChildrenTakeAndMergeRecords)
     // Only listed, selected children take a record.
     CRegionProperties red;
     red.m_fill.SetColor(Color(0xFFFF0000));
+    red.m_outline.SetShow(false);  // nothing reaches beyond the region's rectangle
+    red.m_softEdge.SetShow(false);
     std::vector<int> onlyA{a->GetItemID()};
     RectF dirty;
     bool onlyName = false;

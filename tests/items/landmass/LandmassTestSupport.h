@@ -16,7 +16,9 @@
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"
+#include "items/overland/ClosedAreaItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RegionItem.h"
 
 namespace landtest {
 
@@ -63,6 +65,17 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             parent->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
         else
             parent->SetRect(rect);
+    } else if (auto* area = dynamic_cast<CClosedAreaItem*>(child)) {
+        // A region looks like the flat stand-ins: an opaque fill of its kind's colour and
+        // nothing that reaches beyond its rectangle.
+        if (auto* region = dynamic_cast<CRegionItem*>(child)) {
+            region->properties.m_outline.SetShow(false);
+            region->properties.m_softEdge.SetShow(false);
+            region->properties.m_texture.SetShow(false);
+            region->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)),
+                                          OUTLINE_STYLE_SOLID);
+        }
+        area->SetRect(rect);
     } else if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
         lake->SetRect(rect);
     } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {

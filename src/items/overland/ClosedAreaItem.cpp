@@ -1,0 +1,446 @@
+#include "items/overland/ClosedAreaItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "archive/XMLArchive.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/core/ItemRecord.h"
+#include "properties/CanvasProperties.h"
+#include "properties/PropertyOutline.h"
+#include "properties/CaveProperties.h"
+#include "properties/CorridorProperties.h"
+#include "properties/LandmassProperties.h"
+#include "properties/RoomProperties.h"
+#include "properties/ZoneProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const PointF kUnset(-1.0f, -1.0f);
+
+bool IsUnset(PointF p) { return p.X == -1.0f && p.Y == -1.0f; }
+
+using itemfigures::AutoSegmentChord;
+using itemfigures::WithinHalfPixel;
+
+PointF LastPointOf(GraphicsPath* path)
+{
+    PointF last;
+    path->GetLastPoint(&last);
+    return last;
+}
+
+} // namespace
+
+CClosedAreaItem::CClosedAreaItem(ItemType type, const CToolSettings& defaults)
+    : toolSettings(defaults)
+    , outlinePath(new GraphicsPath())
+{
+    itemType = type;
+    pathType = PATH_KIND_CLOSED;
+    segmentEditable = true;
+    startingPoint = kUnset;
+    previewPoint = kUnset;
+    renderBitmap = nullptr;
+}
+
+CClosedAreaItem::CClosedAreaItem(const CClosedAreaItem& source)
+    : CItem(source)
+    , toolSettings(source.toolSettings)
+    , outlinePath(source.outlinePath->Clone())
+{
+    itemType = source.itemType;
+    selected = source.selected;
+    startingPoint = source.startingPoint;
+    textureImageList = source.textureImageList;
+}
+
+void CClosedAreaItem::AssignArea(const CClosedAreaItem& source)
+{
+    if (this == &source)
+        return;
+    CItem::operator=(source);
+    itemType = source.itemType;
+    selected = source.selected;
+    startingPoint = source.startingPoint;
+    toolSettings = source.toolSettings;
+    textureImageList = source.textureImageList;
+    delete outlinePath;
+    outlinePath = source.outlinePath->Clone();
+}
+
+CClosedAreaItem::~CClosedAreaItem()
+{
+    delete outlinePath;
+}
+
+void CClosedAreaItem::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    if (settings->PenType != toolSettings.PenType) {
+        for (int i = 0; i < 4; ++i)
+            bezierPoints[i] = kUnset;
+        freehandCount = 0;
+        if (settings->PenType == PEN_FREEHAND)
+            freehandPoints[0] = GetLastPoint();
+    }
+    toolSettings = *settings;
+}
+
+void CClosedAreaItem::AddFollowFractals()
+{
+    const std::vector<PointF> list = previewPoints;
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        AddFractalSegment(outlinePath, list[i], list[i + 1], toolSettings, 1.0);
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+    }
+}
+
+void CClosedAreaItem::AddPoint(PointF point)
+{
+    if (IsUnset(startingPoint)) {
+        startingPoint = point;
+        freehandPoints[0] = point;
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        return;
+    }
+    const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOf(outlinePath);
+    if (WithinHalfPixel(last, point))
+        return;
+    if (toolSettings.PenType == PEN_FREEHAND) {
+        ++freehandCount;
+        freehandPoints[std::min(freehandCount, 4)] = point;
+        if (freehandCount >= 4) {
+            freehandPoints[3] = PointF((freehandPoints[2].X + freehandPoints[4].X) / 2,
+                                       (freehandPoints[2].Y + freehandPoints[4].Y) / 2);
+            outlinePath->AddBezier(freehandPoints[0], freehandPoints[1], freehandPoints[2], freehandPoints[3]);
+            freehandPoints[0] = freehandPoints[3];
+            freehandPoints[1] = freehandPoints[4];
+            freehandCount = 1;
+            if (!IsOverStartPoint(point))
+                clickPath->AddLine(last, freehandPoints[0]);
+        }
+        return;
+    }
+    if (!IsOverStartPoint(point))
+        clickPath->AddLine(last, point);
+    switch (toolSettings.PenType) {
+    case PEN_LINE:
+        if (previewPoints.empty())
+            outlinePath->AddLine(last, point);
+        else
+            outlinePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+        break;
+    case PEN_BEZIER:
+    case PEN_BEZIER_FRACTAL:
+        bezierPoints[0] = last;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
+        break;
+    case PEN_FRACTAL:
+        if (!previewPoints.empty()) {
+            AddFractalSegments(outlinePath, toolSettings, 1.0);
+        } else if (toolSettings.AutoSegment) {
+            previewPoints = AutoSegmentChord(last, point);
+            AddFractalSegments(outlinePath, toolSettings, 1.0);
+        } else {
+            AddFractalSegment(outlinePath, last, point, toolSettings, 1.0);
+        }
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        break;
+    default:
+        break;
+    }
+}
+
+void CClosedAreaItem::CloseOutline(bool follow)
+{
+    const PointF last = outlinePath->GetPointCount() > 0 ? LastPointOf(outlinePath) : startingPoint;
+    if (WithinHalfPixel(last, startingPoint))
+        return;
+    switch (toolSettings.PenType) {
+    case PEN_FRACTAL:
+        if (!previewPoints.empty() && follow) {
+            if (previewPoints.size() != 1)
+                AddFollowFractals();
+        } else if (toolSettings.AutoSegment) {
+            previewPoints = AutoSegmentChord(last, startingPoint);
+            AddFractalSegments(outlinePath, toolSettings, 1.0);
+        } else {
+            AddFractalSegment(outlinePath, last, startingPoint, toolSettings, 1.0);
+        }
+        break;
+    case PEN_BEZIER:
+        bezierPoints[0] = last;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = startingPoint;
+        FinishBezier(startingPoint);
+        break;
+    case PEN_BEZIER_FRACTAL:
+        AddFractalSegment(outlinePath, last, startingPoint, toolSettings, 1.0);
+        break;
+    case PEN_LINE:
+    case PEN_FREEHAND:
+        if (previewPoints.empty()) {
+            outlinePath->AddLine(last, startingPoint);
+        } else {
+            previewPoints.push_back(startingPoint);
+            outlinePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CClosedAreaItem::FinishArea(CTileImageList* textures, Bitmap** slot, bool simplify, double tolerance,
+                                 bool follow)
+{
+    textureImageList = textures;
+    renderBitmap = slot;
+    itemID = GetNewUniqueID();
+    CloseOutline(follow);
+    outlinePath->CloseFigure();
+    previewPoint = kUnset;
+    if (simplify) {
+        int before = 0, after = 0;
+        SimplifyPath(outlinePath, clickPath, tolerance, before, after);
+    }
+    RefreshBounds();
+    PreRenderItem(false, wxString(), RectF());
+}
+
+void CClosedAreaItem::Reset()
+{
+    startingPoint = kUnset;
+    outlinePath->Reset();
+    clickPath->Reset();
+    for (int i = 0; i < 4; ++i)
+        bezierPoints[i] = kUnset;
+    freehandCount = 0;
+    renderBitmap = nullptr;
+}
+
+void CClosedAreaItem::SetPolygon(const std::vector<PointF>& points)
+{
+    outlinePath->Reset();
+    clickPath->Reset();
+    if (!points.empty()) {
+        outlinePath->AddPolygon(points.data(), static_cast<INT>(points.size()));
+        clickPath->AddPolygon(points.data(), static_cast<INT>(points.size()));
+        startingPoint = points.front();
+    }
+    geometryDirty = true;
+    RefreshBounds();
+}
+
+void CClosedAreaItem::SetRect(RectF rect)
+{
+    SetPolygon({PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y), PointF(rect.X + rect.Width, rect.Y + rect.Height),
+                PointF(rect.X, rect.Y + rect.Height)});
+}
+
+void CClosedAreaItem::RefreshBounds()
+{
+    cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+    RecomputeBoundingBox();
+}
+
+void CClosedAreaItem::SetPosition(PointF point, bool)
+{
+    const PointF c = FindCentroid(nullptr);
+    Matrix move;
+    move.Translate(point.X - c.X, point.Y - c.Y);
+    Transform(&move, false);
+}
+
+double CClosedAreaItem::GetPenWidth()
+{
+    return static_cast<double>(OutlineRecord().GetSize());
+}
+
+RectF CClosedAreaItem::GetBounds(bool unrotated)
+{
+    GraphicsPath* copy = outlinePath->Clone();
+    copy->Flatten(nullptr, 0.25f);
+    if (unrotated && rotationAngle != 0.0) {
+        const PointF c = FindCentroid(nullptr);
+        Matrix turn;
+        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
+        copy->Transform(&turn);
+    }
+    RectF b;
+    copy->GetBounds(&b);
+    delete copy;
+    const double w = BoundsMargin();
+    const double x = b.X - w, y = b.Y - w;
+    const double right = b.X + b.Width + w, bottom = b.Y + b.Height + w;
+    const double tx = std::trunc(x), ty = std::trunc(y);
+    return RectF(static_cast<REAL>(tx), static_cast<REAL>(ty), static_cast<REAL>(std::ceil(right - x)),
+                 static_cast<REAL>(std::ceil(bottom - y)));
+}
+
+void CClosedAreaItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
+{
+    ar.StartObjectGroup(itemType);
+    CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
+    SerializeOwnedPath(ar, &outlinePath);
+    SerializeOwnedPath(ar, &clickPath);
+    Record().Serialize(ar);
+    if (!ar.IsStoring()) {
+        geometryDirty = true;
+        RefreshBounds();
+    }
+    ar.EndObjectGroup();
+}
+
+bool CClosedAreaItem::LayerFrame(const RectF& bounds, double zoom, bool intoBitmap, INT& width, INT& height,
+                                 PointF& origin)
+{
+    // The memory budget of one layer, as for the item's cached bitmap.
+    constexpr double kMaxLayerPixels = double(1 << 28);
+    constexpr double kMaxPlace = double(1 << 30);
+    const double w = std::trunc(static_cast<double>(bounds.Width) * zoom);
+    const double h = std::trunc(static_cast<double>(bounds.Height) * zoom);
+    const double x = intoBitmap ? 0.0 : static_cast<double>(bounds.X) * zoom;
+    const double y = intoBitmap ? 0.0 : static_cast<double>(bounds.Y) * zoom;
+    if (!BitmapSizeFits(w, h, kMaxLayerPixels) || !(std::fabs(x) < kMaxPlace) || !(std::fabs(y) < kMaxPlace))
+        return false;
+    width = static_cast<INT>(w);
+    height = static_cast<INT>(h);
+    origin = PointF(static_cast<REAL>(x), static_cast<REAL>(y));
+    return true;
+}
+
+void CClosedAreaItem::SetExportPen(Pen& pen, const CPropertyOutline& outline)
+{
+    pen.SetColor(ColorWithOpacity(outline.GetColor(), outline.GetOpacity()));
+    pen.SetWidth(static_cast<REAL>(outline.GetSize()));
+    pen.SetDashStyle(static_cast<DashStyle>(outline.GetStyle()));
+    pen.SetStartCap(LineCapRound);
+    pen.SetEndCap(LineCapRound);
+    pen.SetDashCap(DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+}
+
+GraphicsPath* CClosedAreaItem::ExportPath(double scale)
+{
+    GraphicsPath* p = outlinePath->Clone();
+    Matrix m;
+    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    p->Transform(&m);
+    return p;
+}
+
+bool CClosedAreaItem::IsWireframe() const
+{
+    return appData.m_bDragging || (appData.m_nToolSubType == TOOL_POINTS_EDIT && selected);
+}
+
+GraphicsPath* CClosedAreaItem::DrawingPath(double zoom, bool ownBitmap, RectF bounds)
+{
+    GraphicsPath* p = outlinePath->Clone();
+    Matrix m;
+    if (ownBitmap)
+        m.Translate(-bounds.X, -bounds.Y);
+    m.Scale(static_cast<REAL>(zoom), static_cast<REAL>(zoom));
+    p->Transform(&m);
+    return p;
+}
+
+void CClosedAreaItem::DrawDrawingAids(Graphics* graphics, GraphicsPath* path, double zoom)
+{
+    if (previewSegment != nullptr && previewSegment->GetPointCount() > 0) {
+        GraphicsPath* preview = previewSegment->Clone();
+        Matrix m;
+        m.Scale(static_cast<REAL>(zoom), static_cast<REAL>(zoom));
+        preview->Transform(&m);
+        path->AddPath(preview, TRUE);
+        delete preview;
+    } else if (!IsUnset(previewPoint) && !fractalSets.empty() &&
+               !fractalSets[static_cast<size_t>(std::clamp(fractalSetIndex, 0,
+                                                           static_cast<int>(fractalSets.size()) - 1))]
+                    .empty()) {
+        DrawPreviewSegment(graphics, path, toolSettings, zoom, true, kUnset);
+    }
+    if (!IsUnset(startingPoint))
+        path->GetBounds(&previewBounds);
+    else
+        previewBounds = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    DrawStartingPoint(graphics, startingPoint, zoom);
+}
+
+void CClosedAreaItem::DrawOutlineSelectionBox(Graphics* graphics, PointEditPointType kind, double scale)
+{
+    const bool tool = appData.m_nToolSubType == TOOL_TRANSFORM ||
+                      (appData.m_nToolSubType == TOOL_POINTS_EDIT && kind == POINT_EDIT_CONTROL_POINTS);
+    if (graphics != nullptr && selected && tool && !OutlineRecord().GetShow() && outlinePath->GetPointCount() > 0) {
+        GraphicsPath* p = DrawingPath(scale, false, RectF());
+        Pen faint(Color(0x64000000), 2.0f);
+        graphics->DrawPath(&faint, p);
+        delete p;
+    }
+    CItem::DrawSelectionBox(graphics, kind, scale);
+}
+
+bool CClosedAreaItem::TakeAreaLook(const CItemProperties* source, CPropertySolidFill& fill, CPropertyOutline& outline,
+                                   CPropertySoftEdge* softEdge, CPropertyTexture& texture)
+{
+    if (source == nullptr)
+        return false;
+    switch (source->GetItemType()) {
+    case ITEM_CANVAS:
+        if (auto* r = dynamic_cast<const CCanvasProperties*>(source)) {
+            fill = r->m_fill;
+            texture = r->m_texture;
+            return true;
+        }
+        break;
+    case ITEM_LANDMASS:
+        if (auto* r = dynamic_cast<const CLandmassProperties*>(source)) {
+            fill = r->m_fill;
+            outline = r->m_outline;
+            texture = r->m_texture;
+            return true;
+        }
+        break;
+    case ITEM_CORRIDOR:
+        if (auto* r = dynamic_cast<const CCorridorProperties*>(source)) {
+            fill = r->m_fill;
+            outline = r->m_walls.m_outline;
+            texture = r->m_texture;
+            return true;
+        }
+        break;
+    case ITEM_CLOSED_AREA:
+        if (auto* r = dynamic_cast<const CRoomProperties*>(source)) {
+            fill = r->m_fill;
+            outline = r->m_walls.m_outline;
+            texture = r->m_texture;
+            return true;
+        }
+        break;
+    case ITEM_CAVE:
+        if (auto* r = dynamic_cast<const CCaveProperties*>(source)) {
+            fill = r->m_fill;
+            outline = r->m_outline;
+            texture = r->m_texture;
+            return true;
+        }
+        break;
+    case ITEM_ZONE:
+        if (auto* r = dynamic_cast<const CZoneProperties*>(source)) {
+            fill = r->m_fill;
+            outline = r->m_outline;
+            if (softEdge != nullptr)
+                *softEdge = r->m_softEdge;
+            texture = r->m_texture;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}

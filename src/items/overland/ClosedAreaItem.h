@@ -1,0 +1,104 @@
+#pragma once
+// CClosedAreaItem: what the closed overland areas (regions, boundaries, contour regions and,
+// later, water) share: a plain item with its creation tool's settings record, its property
+// record and one closed outline of its own; the point-adding rules of every pen while the user
+// draws, the finishing step that closes the outline, storage (object group of the kind: common
+// record, outline, click path, property group), positioning by the centroid, bounds, and the
+// transfer of an area look from other kinds' records.
+#include "items/core/Item.h"
+
+class CPropertyOutline;
+class CPropertySoftEdge;
+class CPropertySolidFill;
+class CPropertyTexture;
+
+class CClosedAreaItem : public CItem
+{
+public:
+    ~CClosedAreaItem() override;
+
+    // Moves the item so that its centroid lands on the point (the flag is not used).
+    void SetPosition(Gdiplus::PointF point, bool flag) override;
+    CItemProperties* GetProperties() override { return &Record(); }
+    // One point while drawing, by the pen of the tool settings.
+    void AddPoint(Gdiplus::PointF point) override;
+    // The flattened outline (optionally unturned about the centroid) widened by the kind's margin,
+    // x and y truncated, width and height rounded up.
+    Gdiplus::RectF GetBounds(bool unrotated) override;
+    // The outline size.
+    double GetPenWidth() override;
+    Gdiplus::GraphicsPath* GetItemPath() override { return outlinePath; }
+    // Object group of the kind: common record, outline, click path, then the property group.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    // A new pen clears the Bezier and freehand state (freehand starts at the last point); then
+    // the whole record is copied in.
+    void SetToolSettings(CToolSettings* settings) override;
+
+    // Empties the item for a new drawing.
+    virtual void Reset();
+    // The outline and click path as one closed polygon, the shape marked changed and the box
+    // refreshed (legend samples, previews and tests).
+    void SetPolygon(const std::vector<Gdiplus::PointF>& points);
+    // The same with a rectangle.
+    void SetRect(Gdiplus::RectF rect);
+
+protected:
+    CClosedAreaItem(ItemType type, const CToolSettings& defaults);
+    CClosedAreaItem(const CClosedAreaItem& source);
+    // The area part of an assignment: the common part, the selected flag, start point, tool
+    // settings, texture list and a copy of the outline (the record is the kind's).
+    void AssignArea(const CClosedAreaItem& source);
+
+    // The finishing step of every kind: textures and slot kept, a new id, the closing stretch
+    // by pen, the figure closed, optional simplification, the box refreshed and the bitmap
+    // rendered.
+    void FinishArea(CTileImageList* textures, Gdiplus::Bitmap** slot, bool simplify, double tolerance,
+                    bool follow);
+    // The cached render rectangle cleared and the rotated box computed again.
+    void RefreshBounds();
+    // Selected under the transform tool or the shape-points edit with the outline hidden: the
+    // outline in a faint pen, then the base box and handles.
+    void DrawOutlineSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale);
+    // The outline scaled by the zoom, moved by minus the bounds' origin when drawing into the
+    // item's own bitmap.
+    Gdiplus::GraphicsPath* DrawingPath(double zoom, bool ownBitmap, Gdiplus::RectF bounds);
+    // The aids of an outline being drawn: the preview path or the next segment's preview, the
+    // drawing bounds and the start point symbol.
+    void DrawDrawingAids(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double zoom);
+    // The frame of a drawing's intermediate bitmaps: the size of the bounds times the zoom
+    // (truncated) and their place on the target (the origin for the item's own bitmap). False
+    // when no such bitmap can be made (empty, too large, or placed beyond integer reach): the
+    // layer is then left undrawn.
+    static bool LayerFrame(const Gdiplus::RectF& bounds, double zoom, bool intoBitmap, Gdiplus::INT& width,
+                           Gdiplus::INT& height, Gdiplus::PointF& origin);
+    // The outline's pen for vector export: its colour with its opacity, width the outline size
+    // (not scaled), its dash style, round caps and join.
+    static void SetExportPen(Gdiplus::Pen& pen, const CPropertyOutline& outline);
+    // The outline scaled by the export scale.
+    Gdiplus::GraphicsPath* ExportPath(double scale);
+    // Whether a drawing shows only the wire: during a live drag or while the selected item is
+    // point-edited.
+    bool IsWireframe() const;
+
+    // An area look taken from another kind's record, each value only where the source's flag
+    // bit is set: Canvas fill and texture; Landmass, Cave fill, outline, texture; Corridor and
+    // Closed Area fill, their walls' outline, texture; Zone also the soft edge (when softEdge is
+    // given). False for any other kind.
+    static bool TakeAreaLook(const CItemProperties* source, CPropertySolidFill& fill, CPropertyOutline& outline,
+                             CPropertySoftEdge* softEdge, CPropertyTexture& texture);
+
+    virtual CItemProperties& Record() = 0;
+    virtual const CPropertyOutline& OutlineRecord() = 0;
+    // How far the bounds grow on every side.
+    virtual double BoundsMargin() = 0;
+
+    CToolSettings toolSettings;
+    Gdiplus::GraphicsPath* outlinePath;  // owned
+
+private:
+    // The closing stretch of the finishing step, from the outline's last point to the start.
+    void CloseOutline(bool follow);
+    // Fractal pieces through the follow points, re-rolling before an empty set and after each.
+    void AddFollowFractals();
+};

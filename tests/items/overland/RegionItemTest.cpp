@@ -1,0 +1,272 @@
+// The region: records of its own and other kinds, bounds, and its drawing.
+#include <gtest/gtest.h>
+
+#include "items/ItemTestSupport.h"
+#include "items/overland/ClosedAreaTestSupport.h"
+#include "properties/CanvasProperties.h"
+#include "properties/ZoneProperties.h"
+
+using namespace Gdiplus;
+using areatest::Alpha;
+using areatest::Canvas;
+using areatest::Near;
+using areatest::PixelOf;
+using areatest::Slot;
+
+namespace {
+
+struct Square {
+    Square()
+    {
+        areatest::PlainRegion(region.properties, 0xFFFF0000);
+        region.properties.m_outline.SetColor(Color(0xFF00FF00));
+        region.SetRect(RectF(20, 20, 200, 200));
+        region.AssignRenderBitmap(&slot.bitmap);
+    }
+    Slot slot;
+    CRegionItem region;
+};
+
+} // namespace
+
+TEST(RegionProperties, OwnRecordsNameOnlyIdenticalAndLocked)
+{
+    Square s;
+    CRegionProperties same = s.region.properties;
+    EXPECT_FALSE(s.region.SetProperties(&same));
+
+    CRegionProperties named = same;
+    named.m_name.SetName("Forest");
+    EXPECT_TRUE(s.region.SetProperties(&named));
+    EXPECT_EQ(s.slot.bitmap, nullptr);  // taken without a re-render
+    EXPECT_EQ(s.region.properties.m_name.GetName(), "Forest");
+
+    CRegionProperties blue = s.region.properties;
+    blue.m_fill.SetColor(Color(0xFF0000FF));
+    s.region.propertiesLocked = true;
+    EXPECT_FALSE(s.region.SetProperties(&blue));
+    s.region.propertiesLocked = false;
+    EXPECT_TRUE(s.region.SetProperties(&blue));
+    ASSERT_NE(s.slot.bitmap, nullptr);
+    EXPECT_TRUE(Near(PixelOf(s.slot.bitmap, 100, 100), 0xFF0000FF));
+}
+
+TEST(RegionProperties, OtherKindsPassTheirSubRecordsByTheTable)
+{
+    Square s;
+    // A canvas record: fill and texture, never the outline.
+    CCanvasProperties canvas;
+    canvas.m_fill.SetColor(Color(0xFF0000FF));
+    canvas.m_texture.SetShow(true);
+    EXPECT_TRUE(s.region.SetProperties(&canvas));
+    EXPECT_EQ(s.region.properties.m_fill.GetColor().GetValue(), 0xFF0000FFu);
+    EXPECT_TRUE(s.region.properties.m_texture.GetShow());
+    EXPECT_EQ(s.region.properties.m_outline.GetColor().GetValue(), 0xFF00FF00u);
+    EXPECT_FALSE(s.region.properties.m_outline.GetShow());
+
+    // Only values whose edit bit is set pass.
+    CCanvasProperties colourOnly;
+    colourOnly.m_fill.m_flags = CPropertySolidFill::FLAG_COLOR;
+    colourOnly.m_fill.SetColor(Color(0xFF123456));
+    colourOnly.m_fill.m_flags = CPropertySolidFill::FLAG_COLOR;
+    s.region.properties.m_fill.SetOpacity(40);
+    EXPECT_TRUE(s.region.SetProperties(&colourOnly));
+    EXPECT_EQ(s.region.properties.m_fill.GetColor().GetValue(), 0xFF123456u);
+    EXPECT_EQ(s.region.properties.m_fill.GetOpacity(), 40);
+
+    // A zone record also carries the soft edge...
+    CZoneProperties zone;
+    zone.m_softEdge.SetShow(true);
+    zone.m_softEdge.SetSpread(33);
+    EXPECT_TRUE(s.region.SetProperties(&zone));
+    EXPECT_TRUE(s.region.properties.m_softEdge.GetShow());
+    EXPECT_EQ(s.region.properties.m_softEdge.GetSpread(), 33);
+
+    // ...but a properties-locked region refuses every record.
+    s.region.propertiesLocked = true;
+    zone.m_softEdge.SetSpread(50);
+    EXPECT_FALSE(s.region.SetProperties(&zone));
+    EXPECT_FALSE(s.region.SetProperties(&canvas));
+    EXPECT_EQ(s.region.properties.m_softEdge.GetSpread(), 33);
+    s.region.propertiesLocked = false;
+
+    // Kinds outside the table change nothing.
+    CBoundaryProperties boundary;
+    CContourRegionProperties contour;
+    EXPECT_FALSE(s.region.SetProperties(&boundary));
+    EXPECT_FALSE(s.region.SetProperties(&contour));
+}
+
+TEST(RegionBounds, MarginsOfOutlineAndSoftEdge)
+{
+    struct Case {
+        bool outline;
+        int size;
+        bool soft;
+        int spread;
+        float margin;
+    };
+    const Case cases[] = {
+        {true, 3, true, 10, 2.5f},   // a quarter of the spread
+        {true, 10, true, 15, 5.0f},  // the stroke's half width: more than a quarter of the spread
+        {true, 10, true, 8, 10.0f},  // the spread within the outline size
+        {true, 4, false, 40, 4.0f},
+        {false, 4, true, 40, 10.0f},
+        {false, 4, false, 40, 0.0f},
+    };
+    for (const Case& c : cases) {
+        CRegionItem region;
+        region.properties.m_outline.SetShow(c.outline);
+        region.properties.m_outline.SetSize(c.size);
+        region.properties.m_softEdge.SetShow(c.soft);
+        region.properties.m_softEdge.SetSpread(c.spread);
+        region.SetRect(RectF(100, 100, 50, 50));
+        const RectF b = region.GetBounds(false);
+        EXPECT_EQ(b.X, std::trunc(100 - c.margin)) << c.size << " " << c.spread;
+        EXPECT_EQ(b.Width, std::ceil(50 + 2 * c.margin)) << c.size << " " << c.spread;
+        EXPECT_EQ(region.GetPenWidth(), c.size);
+    }
+}
+
+TEST(RegionBounds, ChangesOfOutlineOrSoftEdgeReachRefreshTheBox)
+{
+    Square s;
+    s.region.cachedBounds = RectF(1, 2, 3, 4);
+    CRegionProperties colour = s.region.properties;
+    colour.m_fill.SetColor(Color(0xFF00FFFF));
+    EXPECT_TRUE(s.region.SetProperties(&colour));
+    EXPECT_EQ(s.region.cachedBounds.X, 1.0f);
+    CRegionProperties wider = s.region.properties;
+    wider.m_softEdge.SetShow(true);
+    EXPECT_TRUE(s.region.SetProperties(&wider));
+    EXPECT_EQ(s.region.cachedBounds.X, -1.0f);
+}
+
+TEST(RegionPosition, TheCentroidLandsOnThePoint)
+{
+    Square s;
+    s.region.SetPosition(PointF(500, 400), false);
+    const RectF b = itemtest::Bounds(s.region.GetItemPath());
+    EXPECT_NEAR(b.X + b.Width / 2, 500, 0.01);
+    EXPECT_NEAR(b.Y + b.Height / 2, 400, 0.01);
+}
+
+TEST(RegionDrawing, FillOpacityAndTheStatesWithoutFill)
+{
+    struct Case {
+        const char* name;
+        bool drawing, dragging, pointsEditSelected;
+        int alpha;
+    };
+    const Case cases[] = {
+        {"opacity 50", false, false, false, 127},
+        {"being drawn", true, false, false, 0},
+        {"live drag", false, true, false, 0},
+        {"points edit", false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        CRegionItem region;
+        areatest::PlainRegion(region.properties, 0xFFFF0000);
+        region.properties.m_fill.SetOpacity(50);
+        region.SetRect(RectF(20, 20, 100, 100));
+        region.appData.m_bDragging = c.dragging;
+        if (c.pointsEditSelected) {
+            region.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+            region.selected = true;
+        }
+        Canvas canvas(200, 200);
+        region.Draw(&canvas.graphics, c.drawing, false, 1.0);
+        EXPECT_NEAR(Alpha(canvas.At(70, 70)), c.alpha, 1) << c.name;
+    }
+}
+
+TEST(RegionDrawing, SoftEdgeFadesTowardTheOutline)
+{
+    Square s;
+    s.region.properties.m_softEdge.SetShow(true);
+    s.region.properties.m_softEdge.SetSpread(40);
+    Canvas canvas(300, 300);
+    s.region.Draw(&canvas.graphics, false, false, 1.0);
+    const int centre = Alpha(canvas.At(120, 120)), inner = Alpha(canvas.At(40, 120)), edge = Alpha(canvas.At(22, 120));
+    EXPECT_GT(centre, 250);
+    EXPECT_LT(inner, centre);
+    EXPECT_LT(edge, inner);
+    EXPECT_EQ(Alpha(canvas.At(10, 120)), 0);
+    // Zoomed, the fade is drawn at the zoomed place.
+    Canvas zoomed(600, 600);
+    s.region.Draw(&zoomed.graphics, false, false, 2.0);
+    EXPECT_GT(Alpha(zoomed.At(240, 240)), 250);
+    EXPECT_LT(Alpha(zoomed.At(46, 240)), Alpha(zoomed.At(80, 240)));
+}
+
+TEST(RegionDrawing, TheCachedBitmapKeepsTheWholeOutline)
+{
+    // Size 10 and spread 15: the outline reaches 5 beyond the area, more than a quarter spread.
+    Square s;
+    s.region.properties.m_outline.SetShow(true);
+    s.region.properties.m_outline.SetSize(10);
+    s.region.properties.m_softEdge.SetShow(true);
+    s.region.properties.m_softEdge.SetSpread(15);
+    s.region.PreRenderItem(false, wxString(), RectF());
+    ASSERT_NE(s.slot.bitmap, nullptr);
+    EXPECT_EQ(s.slot.bitmap->GetWidth(), 210u);
+    EXPECT_EQ(s.region.GetBounds(false).X, 15.0f);  // the stroke's outer edge
+    // The outermost columns hold the stroke's anti-aliased edge, the next ones its full colour.
+    EXPECT_GE(Alpha(PixelOf(s.slot.bitmap, 0, 105)), 120);
+    EXPECT_TRUE(Near(PixelOf(s.slot.bitmap, 1, 105), 0xFF00FF00, 8));
+    EXPECT_TRUE(Near(PixelOf(s.slot.bitmap, 208, 105), 0xFF00FF00, 8));
+    EXPECT_GE(Alpha(PixelOf(s.slot.bitmap, 209, 105)), 120);
+}
+
+TEST(RegionDrawing, SelectedUnderTheTransformToolAHiddenOutlineShowsFaintly)
+{
+    struct Case {
+        ToolSubType tool;
+        bool outlineShown;
+        bool faint;
+    };
+    for (const Case& c : {Case{TOOL_TRANSFORM, false, true}, Case{TOOL_TRANSFORM, true, false},
+                          Case{TOOL_SELECT, false, false}}) {
+        CRegionItem region;
+        areatest::PlainRegion(region.properties, 0xFFFF0000);
+        region.properties.m_outline.SetShow(c.outlineShown);
+        region.properties.m_outline.SetColor(Color(0xFF0000FF));
+        region.SetPolygon(areatest::Circle(100, 100, 80, 8));
+        region.selected = true;
+        region.appData.m_nToolSubType = c.tool;
+        Canvas canvas(200, 200);
+        region.DrawSelectionBox(&canvas.graphics, POINT_EDIT_ALL_POINTS, 1.0);
+        // Half way along a side of the octagon, away from the box and the point marks.
+        const ARGB pixel = canvas.At(168, 128);
+        EXPECT_EQ(Alpha(pixel) > 0 && Alpha(pixel) <= 0x64 && (pixel & 0x00FFFFFF) == 0, c.faint) << c.tool;
+    }
+}
+
+TEST(RegionDrawing, ResetEmptiesTheItemForANewDrawing)
+{
+    Square s;
+    s.region.Reset();
+    EXPECT_EQ(s.region.GetItemPath()->GetPointCount(), 0);
+    EXPECT_EQ(s.region.GetItemClickPath()->GetPointCount(), 0);
+    EXPECT_EQ(s.region.GetStartingPoint().X, -1.0f);
+    EXPECT_EQ(s.region.GetRenderBitmapSlot(), nullptr);
+}
+
+TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsLeftOutButTheOutlineIsDrawn)
+{
+    for (float width : {40000.0f, 1.0e12f}) {
+        CRegionItem region;
+        areatest::PlainRegion(region.properties, 0xFFFF0000);
+        region.properties.m_softEdge.SetShow(true);
+        region.properties.m_outline.SetShow(true);
+        region.properties.m_outline.SetSize(4);
+        region.properties.m_outline.SetColor(Color(0xFF0000FF));
+        region.SetRect(RectF(20, 20, width, 100));
+        Canvas canvas(200, 200);
+        region.Draw(&canvas.graphics, false, false, 1.0);
+        EXPECT_EQ(Alpha(canvas.At(100, 70)), 0) << width;
+        if (width < 1.0e6f) {
+            EXPECT_TRUE(Near(canvas.At(100, 20), 0xFF0000FF, 8));
+        }
+    }
+}
