@@ -112,9 +112,9 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         return false;
 
     m_gridOverlay.Serialize(ar, major, minor);
-    m_docVars.m_gridOptions = m_gridOverlay.grids;
+    m_docVars.m_gridOptions = m_gridOverlay.GetAllGridOverlayOptions();
     m_projectionOverlay.Serialize(ar, major, minor);
-    m_docVars.m_projectionOptions = m_projectionOverlay.options;
+    m_docVars.m_projectionOptions = m_projectionOverlay.GetProjectionOverlayOptions();
     m_bordersOverlay.Serialize(ar, major, minor);
     if (major == 0 && minor >= 25) {
         m_guidelineOptions.Serialize(ar);
@@ -125,7 +125,7 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         if (count > 0)
             return false;
     }
-    m_docVars.m_borderOptions = m_bordersOverlay.options;
+    m_docVars.m_borderOptions = m_bordersOverlay.GetBorderOverlayOptions();
     m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
     if (!ar.IsOk())
         return false;

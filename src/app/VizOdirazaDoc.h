@@ -5,13 +5,17 @@
 #include <memory>
 #include <vector>
 #include <wx/docview.h>
-#include "app/DocOverlays.h"
 #include "app/DocVars.h"
 #include "app/UpdateMgr.h"
 #include "archive/Defaults.h"
 #include "archive/KindRecord.h"
 #include "properties/FeatureProperties.h"
+#include "properties/GuidelineProperties.h"
 #include "properties/LinkProperties.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
+#include "view/overlays/RulerOverlay.h"
 
 class CItem;
 class CPropertyImage;
@@ -107,9 +111,10 @@ public:
     void SetImageLists(CTileImageList* artwork, CTileImageList* textures);
 
     // ---- records beside the document variables
-    CDocGridOverlay m_gridOverlay;
-    CDocProjectionOverlay m_projectionOverlay;
-    CDocBordersOverlay m_bordersOverlay;
+    CGridOverlay m_gridOverlay;
+    CProjectionOverlay m_projectionOverlay;
+    CBordersOverlay m_bordersOverlay;
+    CRulerOverlay m_rulerOverlay;   // not stored
     CGuidelineProperties m_guidelineOptions;
     CKindRecords m_defaultRecords;
     CLinkProperties m_defaultLink;
