@@ -1,12 +1,17 @@
 #include "app/VizOdirazaDoc.h"
 
+#include <algorithm>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include "archive/XMLArchive.h"
+#include "controls/FontEnumerator.h"
+#include "dialogs/MissingFontDlg.h"
 #include "gdiplus/Bitmap.h"
+#include "gdiplus/FontFamilies.h"
+#include "items/annotation/LabelItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 
@@ -130,10 +135,11 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
     if (!ar.IsOk())
         return false;
     // TODO: wind roses of the base landmass take the border options and map properties here,
-    // and missing label fonts are offered for replacement, once those items exist.
+    // once wind roses exist.
     AssignItemBitmaps();
     SetMapTheme(m_docVars.m_theme, false);
     VerifyBackgroundLoad(ar.GetFilePath());
+    VerifyFontLoad();
     m_updateMgr.DocVarsReset(&m_docVars, GetAppUndoDepth());
     NotifyReloaded();
     m_finishedSetup = true;
@@ -359,6 +365,74 @@ void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
     CCanvasProperties canvas = m_docVars.m_canvas.GetProperties();
     if (FindBackground(canvas.m_image, folder))
         m_docVars.m_canvas.SetProperties(canvas);
+}
+
+void CVizOdirazaDoc::VerifyFontLoad()
+{
+    const wxArrayString installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);
+    // A name counts as installed when the listing has it (letter case aside, or exactly) or,
+    // when the listing has no spelling of it at all, a font answers it through an alias.
+    auto isInstalled = [&](const wxString& name, bool ignoreCase) {
+        bool caseVariant = false;
+        for (const wxString& face : installed) {
+            if (face == name)
+                return true;
+            if (face.IsSameAs(name, false)) {
+                if (ignoreCase)
+                    return true;
+                caseVariant = true;
+            }
+        }
+        return !caseVariant && IsFontFamilyAvailable(name.ToStdWstring());
+    };
+
+    std::vector<wxString*> missing;
+    auto collectLabels = [&](std::vector<CItem*>* labels) {
+        if (labels == nullptr)
+            return;
+        for (CItem* item : *labels)
+            if (auto* label = dynamic_cast<CLabelItem*>(item)) {
+                wxString* face = static_cast<CLabelProperties*>(label->GetProperties())->m_font.GetFacePointer();
+                if (!isInstalled(*face, true))
+                    missing.push_back(face);
+            }
+    };
+    for (CLandmassItem* landmass : m_docVars.m_landmasses)
+        collectLabels(landmass->GetItemArrayForItem(ITEM_LABEL));
+    for (CLandmassItem* landmass : m_docVars.m_landmasses) {
+        std::vector<CParentItem*> parents;
+        landmass->GetAllParentsVector(&parents);
+        for (CParentItem* parent : parents)
+            collectLabels(parent->GetItemArrayForItem(ITEM_LABEL));
+    }
+    static const CAutoLabelOptions::Member kAutoOrder[] = {
+        CAutoLabelOptions::MEMBER_BOUNDARY, CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_WATER,
+        CAutoLabelOptions::MEMBER_LANDMASS, CAutoLabelOptions::MEMBER_TRAVEL_ROUTE, CAutoLabelOptions::MEMBER_REGION,
+        CAutoLabelOptions::MEMBER_FEATURE, CAutoLabelOptions::MEMBER_ROAD, CAutoLabelOptions::MEMBER_RAILROAD};
+    for (CAutoLabelOptions::Member member : kAutoOrder) {
+        wxString* face = m_docVars.m_autoLabelOptions.m_labels[member].font.GetFacePointer();
+        if (!isInstalled(*face, member == CAutoLabelOptions::MEMBER_BOUNDARY))
+            missing.push_back(face);
+    }
+    if (missing.empty())
+        return;
+
+    std::vector<wxString> names;
+    for (const wxString* face : missing)
+        if (std::find(names.begin(), names.end(), *face) == names.end())
+            names.push_back(*face);
+    const AppColorTheme theme = GetVltApp() ? GetVltApp()->GetAppSettings().appTheme : APP_THEME_LIGHT;
+    CMissingFontDlg dialog(theme, nullptr, 8999, _("Unavailable Font"), wxDefaultPosition, wxSize(400, 300),
+                           wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    for (const wxString& name : names) {
+        dialog.SetFont(name);
+        if (dialog.ShowModal() != wxID_OK)
+            continue;
+        const wxString replacement = dialog.GetFont();
+        for (wxString* face : missing)
+            if (*face == name)
+                *face = replacement;
+    }
 }
 
 void CVizOdirazaDoc::SetNonDefaultMapProperties(CMapProperties properties)

@@ -81,6 +81,10 @@ public:
     // the map says: looked for beside the map file, then in the folder of their old place there,
     // then the user is asked to find them.
     void VerifyBackgroundLoad(const wxString& mapPath);
+    // Font names of labels (on landmasses and in the parents they hold) and of the automatic-label
+    // options that no installed font answers: the user is asked once per distinct name for a
+    // replacement, which then replaces every use of that name.
+    void VerifyFontLoad();
     // A new holder (no bitmap) appended to the holder list; its address.
     Gdiplus::Bitmap** NewBitmapHolder();
     std::size_t GetBitmapHolderCount() const { return m_holders.size(); }
