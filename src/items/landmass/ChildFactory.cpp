@@ -3,7 +3,10 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LegendItem.h"
+#include "items/annotation/LineItem.h"
 #include "items/annotation/LinkItem.h"
+#include "items/annotation/ShapeItem.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/KindStandInItem.h"
@@ -27,6 +30,12 @@ CItem* CreateChildOfKind(ItemType type)
         return new CFeatureItem();
     case ITEM_LINK:
         return new CLinkItem();
+    case ITEM_WINDROSE:
+        return new CWindroseItem();
+    case ITEM_LINE:
+        return new CLineItem();
+    case ITEM_SHAPE:
+        return new CShapeItem();
     default:
         break;
     }

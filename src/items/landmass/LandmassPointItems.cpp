@@ -4,6 +4,7 @@
 
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/LinkItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -82,8 +83,8 @@ CItem* CLandmassItem::AddLink(CItem* item, CAppData data, RectF* dirty)
 {
     if (item == nullptr)
         return nullptr;
-    // TODO: the link's own position (CLinkItem::GetPosition) once the link item keeps one.
-    return AddPointKind(item, data, dirty, item->GetStartingPoint());
+    auto* link = dynamic_cast<CLinkItem*>(item);
+    return AddPointKind(item, data, dirty, link != nullptr ? link->GetPosition() : item->GetStartingPoint());
 }
 
 CItem* CLandmassItem::AddWindrose(CItem* item, CAppData, RectF* dirty)

@@ -209,7 +209,8 @@ TEST(ParentFollow, RemovingTheMiddleIslandDeletesTheChildrenLeftOutside)
     CLeaf* middle = land.Add(new CLeaf(ITEM_WATER, R(210, 10, 20, 20)));
     CLeaf* last = land.Add(new CLeaf(ITEM_WATER, R(410, 10, 20, 20)));
     land.Add(new CLeaf(ITEM_FEATURE, R(250, 50, 10, 10), PATH_KIND_POINT));
-    CLinkItem* link = land.Add(new CLinkItem());  // no path, no bounds: nothing tells where it is
+    CLinkItem* link = land.Add(new CLinkItem());
+    link->SetPosition(PointF(50, 50), false);  // on the first island, which stays
     land.Select(middle);
     land.Select(first);
 

@@ -198,7 +198,8 @@ TEST(LandmassAdd, PointKindsGoToRoomsOrTheLandmass)
     auto rose = Item(ITEM_WINDROSE, RectF(20, 20, 10, 10));
     added = island.land.AddItem(rose.get(), CAppData(), &dirty, 0);
     ASSERT_EQ(island.land.lists[ITEM_WINDROSE].size(), 1u);
-    EXPECT_FLOAT_EQ(dirty.X, 20.0f);
+    EXPECT_TRUE(dirty.Equals(added->GetBounds(false))) << "the rose's own bounds";
+    EXPECT_NEAR(dirty.X, 20.0f, 3.0f);
 }
 
 TEST(LandmassAdd, NewLightBlockingChildrenWakeTheLightsTheyMeet)

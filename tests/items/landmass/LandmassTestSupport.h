@@ -10,6 +10,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
@@ -67,6 +68,17 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
     } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {
         feature->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
         feature->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
+    } else if (auto* rose = dynamic_cast<CWindroseItem*>(child)) {
+        // Lines of half the rectangle's width from its centre, no outer circle.
+        CWindroseProperties record = rose->properties;
+        record.SetLineReach(WINDROSE_LINE_REACH_CUSTOM);
+        record.SetCustomLineLength(rect.Width / 2.0);
+        CPropertyOutline outer = record.GetOuterCircleLineProperties();
+        outer.SetShow(false);
+        record.SetOuterCircleLineProperties(outer);
+        rose->SetProperties(&record);
+        rose->SetPreviewPoint(Gdiplus::PointF(rect.X + rect.Width / 2, rect.Y + rect.Height / 2));
+        rose->Create();
     } else if (auto* label = dynamic_cast<CLabelItem*>(child)) {
         label->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
         label->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
