@@ -12,6 +12,7 @@
 #include "gdiplus/Bitmap.h"
 #include "gdiplus/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 
@@ -105,8 +106,9 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         m_projectionOverlay.Serialize(ar, kFileMajor, kFileMinor);
         m_bordersOverlay.Serialize(ar, kFileMajor, kFileMinor);
         m_guidelineOptions.Serialize(ar);
-        // TODO: the guideline items, once they exist, are stored here after their count.
-        ar.AddChildrenCount(0);
+        ar.AddChildrenCount(static_cast<int>(m_guidelines.size()));
+        for (CGuidelineItem& guideline : m_guidelines)
+            guideline.Serialize(ar, kFileMajor, kFileMinor, false);
         m_docVars.Serialize(ar, kFileMajor, kFileMinor, m_artwork, m_textures, false);
         return true;
     }
@@ -125,17 +127,23 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         m_guidelineOptions.Serialize(ar);
         int count = 0;
         ar.LoadChildrenCount(count);
-        // TODO: guideline items are read here once they exist; until then a file that holds
-        // any cannot be read past them.
-        if (count > 0)
-            return false;
+        for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+            m_guidelines.emplace_back();
+            m_guidelines.back().Serialize(ar, major, minor, false);
+        }
     }
     m_docVars.m_borderOptions = m_bordersOverlay.GetBorderOverlayOptions();
     m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
     if (!ar.IsOk())
         return false;
-    // TODO: wind roses of the base landmass take the border options and map properties here,
-    // once wind roses exist.
+    // Wind roses of the base landmass reach to the map's border and edge.
+    if (!m_docVars.m_landmasses.empty())
+        if (auto* roses = m_docVars.m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE))
+            for (CItem* item : *roses)
+                if (auto* rose = dynamic_cast<CWindroseItem*>(item)) {
+                    rose->SetBorderOptions(m_docVars.m_borderOptions, m_bordersOverlay.GetVisible());
+                    rose->SetMapProperties(m_docVars.m_mapProperties);
+                }
     AssignItemBitmaps();
     SetMapTheme(m_docVars.m_theme, false);
     VerifyBackgroundLoad(ar.GetFilePath());
@@ -162,10 +170,6 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     const bool complete = archiveOk && loaded;
     if (!versionOk)
         ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
-                       wxOK | wxICON_ERROR);
-    else if (archiveOk && !loaded)
-        // a part the archive read well but the map cannot take (guidelines, for now)
-        ShowAppMessage(_("The file you selected could not be read completely and was not opened."),
                        wxOK | wxICON_ERROR);
     // A damaged or truncated file was reported by the archive; it is refused, so that a later
     // save cannot replace the original by half a map.

@@ -9,6 +9,7 @@
 #include "app/UpdateMgr.h"
 #include "archive/Defaults.h"
 #include "archive/KindRecord.h"
+#include "items/annotation/GuidelineItem.h"
 #include "properties/FeatureProperties.h"
 #include "properties/GuidelineProperties.h"
 #include "properties/LinkProperties.h"
@@ -119,6 +120,7 @@ public:
     CProjectionOverlay m_projectionOverlay;
     CBordersOverlay m_bordersOverlay;
     CRulerOverlay m_rulerOverlay;   // not stored
+    std::vector<CGuidelineItem> m_guidelines;
     CGuidelineProperties m_guidelineOptions;
     CKindRecords m_defaultRecords;
     CLinkProperties m_defaultLink;

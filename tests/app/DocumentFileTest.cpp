@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/landmass/LandmassItem.h"
 
 namespace {
@@ -57,6 +58,13 @@ protected:
         CBorderOptions border = doc->m_bordersOverlay.GetBorderOverlayOptions();
         border.SetXMargin(41);
         doc->m_bordersOverlay.SetBorderOverlayOptions(border);
+        CPropertyOutline line = doc->m_guidelineOptions.GetLineProperties();
+        line.SetSize(6);
+        doc->m_guidelineOptions.SetLineProperties(line);
+        doc->m_guidelines.resize(2);
+        doc->m_guidelines[0].SetPositioningData(false, 120.5);
+        doc->m_guidelines[1].SetPositioningData(true, 33.0);
+        vars->m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE)->push_back(new CWindroseItem());
         return doc;
     }
     wxDocument* Open(const wxString& path)
@@ -89,6 +97,20 @@ TEST_F(DocumentFiles, BothFormsRoundTrip)
         EXPECT_TRUE(loaded->m_bordersOverlay.GetVisible());
         EXPECT_EQ(loaded->m_projectionOverlay.GetProjectionOverlayOptions().lineWidth, 5);
         EXPECT_EQ(loaded->m_bordersOverlay.GetBorderOverlayOptions().GetXMargin(), 41);
+        EXPECT_EQ(loaded->m_guidelineOptions.GetLineProperties().GetSize(), 6);
+        ASSERT_EQ(loaded->m_guidelines.size(), 2u);
+        EXPECT_FALSE(loaded->m_guidelines[0].IsLineVertical());
+        EXPECT_EQ(loaded->m_guidelines[0].GetPosition(), 120.5);
+        EXPECT_TRUE(loaded->m_guidelines[1].IsLineVertical());
+        EXPECT_EQ(loaded->m_guidelines[1].GetPosition(), 33.0);
+        // the base landmass's wind roses reach to the loaded border and map
+        auto* roses = vars->m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE);
+        ASSERT_EQ(roses->size(), 1u);
+        auto* rose = dynamic_cast<CWindroseItem*>(roses->front());
+        ASSERT_NE(rose, nullptr);
+        EXPECT_TRUE(rose->borderShown);
+        EXPECT_EQ(rose->borderOptions.GetXMargin(), 41);
+        EXPECT_EQ(rose->mapProperties.m_worldUnit, "leagues");
         // the document variables' copies equal the overlays'
         EXPECT_TRUE(vars->m_gridOptions == loaded->m_gridOverlay.GetAllGridOverlayOptions());
         EXPECT_TRUE(vars->m_borderOptions == loaded->m_bordersOverlay.GetBorderOverlayOptions());
@@ -104,7 +126,7 @@ TEST_F(DocumentFiles, BothFormsRoundTrip)
 }
 
 // The XML form shows the document's order: the grid, projection and border overlays, the
-// guideline options and count, then the map itself.
+// guideline options, count and guidelines, then the map itself.
 TEST_F(DocumentFiles, OverlaysAreStoredFirstInTheirOrder)
 {
     const wxString path = folder + "/order.vltx";
@@ -119,12 +141,15 @@ TEST_F(DocumentFiles, OverlaysAreStoredFirstInTheirOrder)
     std::string names;
     for (auto* e : top)
         names += std::string(e->Name()) + " ";
-    ASSERT_GE(top.size(), 6u) << names;
+    ASSERT_GE(top.size(), 8u) << names;
     EXPECT_STREQ(top[0]->Name(), "Grid") << names;
     EXPECT_STREQ(top[1]->Name(), "Projection") << names;
     EXPECT_STREQ(top[2]->Name(), "Border") << names;
     EXPECT_STREQ(top[4]->Name(), "Children") << names;
-    EXPECT_STREQ(top[4]->Attribute("Ct"), "0");
+    EXPECT_STREQ(top[4]->Attribute("Ct"), "2");
+    // the two guidelines follow their count, then the map
+    EXPECT_STREQ(top[5]->Name(), top[6]->Name());
+    EXPECT_STRNE(top[5]->Name(), top[7]->Name());
     // the grid list starts with its count
     const tinyxml2::XMLElement* count = top[0]->FirstChildElement();
     ASSERT_NE(count, nullptr);
