@@ -12,13 +12,38 @@
 #include "gdiplus/Bitmap.h"
 #include "gdiplus/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/MeasureToolItem.h"
+#include "items/annotation/PartitionItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVizOdirazaDoc, wxDocument);
 
-CVizOdirazaDoc::CVizOdirazaDoc() = default;
+CVizOdirazaDoc::CVizOdirazaDoc()
+{
+    m_toolItems.emplace_back(new CMeasureToolItem());
+    m_toolItems.emplace_back(new CPartitionItem());
+    // The child kinds come from the landmass's factory, which makes the kinds whose own classes
+    // are still missing as its stand-ins.
+    static const ItemType kChildKinds[] = {
+        ITEM_LABEL, ITEM_FEATURE, ITEM_LINK, ITEM_LINE, ITEM_SHAPE, ITEM_LIGHT_SOURCE, ITEM_WINDROSE,
+        ITEM_LEGEND, ITEM_LANDMASS, ITEM_REGION, ITEM_BOUNDARY, ITEM_WATER, ITEM_RIVER, ITEM_ROAD,
+        ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_CONTOUR_REGION, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_CAVE,
+        ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
+        ITEM_DOOR_WINDOW, ITEM_PLOT, ITEM_BUILDING, ITEM_CITY_WALL, ITEM_WALL_TOWER, ITEM_BRIDGE};
+    for (ItemType kind : kChildKinds)
+        m_toolItems.emplace_back(kind == ITEM_LANDMASS ? new CLandmassItem() : CreateChildOfKind(kind));
+}
+
+CItem* CVizOdirazaDoc::GetToolItem(ItemType kind) const
+{
+    for (const auto& item : m_toolItems)
+        if (item && item->GetItemType() == kind)
+            return item.get();
+    return nullptr;
+}
 
 CVizOdirazaDoc::~CVizOdirazaDoc()
 {
@@ -322,7 +347,23 @@ void CVizOdirazaDoc::SetMapTheme(CTheme theme, bool alsoMap)
                     record = source;
             });
         });
-    // TODO: the tool items take the default records here once the document holds them.
+    static const ItemType kToolOrder[] = {
+        ITEM_LANDMASS, ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY, ITEM_WATER, ITEM_RIVER, ITEM_ROAD,
+        ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_LABEL, ITEM_FEATURE, ITEM_LINK, ITEM_SHAPE, ITEM_LINE,
+        ITEM_LIGHT_SOURCE, ITEM_WINDROSE, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_CAVE, ITEM_STRUCTURE, ITEM_ZONE,
+        ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL, ITEM_DOOR_WINDOW, ITEM_PLOT, ITEM_BUILDING,
+        ITEM_CITY_WALL, ITEM_WALL_TOWER, ITEM_BRIDGE};
+    for (ItemType kind : kToolOrder) {
+        CItem* tool = GetToolItem(kind);
+        if (tool == nullptr)
+            continue;
+        if (kind == ITEM_FEATURE)
+            tool->SetProperties(&m_defaultFeature);
+        else if (kind == ITEM_LINK)
+            tool->SetProperties(&m_defaultLink);
+        else
+            VisitKindRecord(m_defaultRecords, kind, [&](auto& record) { tool->SetProperties(&record); });
+    }
 }
 
 bool CVizOdirazaDoc::FindBackground(CPropertyImage& image, const wxString& mapFolder)

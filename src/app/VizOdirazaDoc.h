@@ -1,7 +1,7 @@
 #pragma once
 // One open map: its document variables (what undo restores), the undo manager, the overlays and
-// guidelines, the default property records, the application defaults and the render bitmap
-// holders of its items. Opening, saving and the undo entry points are here too.
+// guidelines, the default property records, the tool items, the application defaults and the
+// render bitmap holders of its items. Opening, saving and the undo entry points are here too.
 #include <memory>
 #include <vector>
 #include <wx/docview.h>
@@ -89,6 +89,9 @@ public:
     // A new holder (no bitmap) appended to the holder list; its address.
     Gdiplus::Bitmap** NewBitmapHolder();
     std::size_t GetBitmapHolderCount() const { return m_holders.size(); }
+    // The item of a kind the creation tools build into and preview (the landmass, every child
+    // kind, the measure and partition tools); null for other kinds. Never stored, never in the map.
+    CItem* GetToolItem(ItemType kind) const;
 
     // ---- undo entry points
     void DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action, Gdiplus::RectF rect, const std::vector<int>& ids);
@@ -143,6 +146,7 @@ private:
     bool m_finishedSetup = false;
     ItemType m_cumulativeType = ITEM_NONE;
     std::vector<std::unique_ptr<Gdiplus::Bitmap*>> m_holders;
+    std::vector<std::unique_ptr<CItem>> m_toolItems;   // one per kind, in construction order
     CDefaults m_defaults;
     int m_nextGroup = 0;
     CTileImageList* m_artwork = nullptr;
