@@ -415,20 +415,14 @@ void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
 void CVizOdirazaDoc::VerifyFontLoad()
 {
     const wxArrayString installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);
-    // A name counts as installed when the listing has it (letter case aside, or exactly) or,
-    // when the listing has no spelling of it at all, a font answers it through an alias.
+    // A name counts as installed when the listing has it (letter case aside where the lookup
+    // allows), or when fontconfig gives it a font of its own or through an alias: maps name fonts
+    // of other systems that draw here through their metric-compatible stand-ins.
     auto isInstalled = [&](const wxString& name, bool ignoreCase) {
-        bool caseVariant = false;
-        for (const wxString& face : installed) {
-            if (face == name)
+        for (const wxString& face : installed)
+            if (face.IsSameAs(name, !ignoreCase))
                 return true;
-            if (face.IsSameAs(name, false)) {
-                if (ignoreCase)
-                    return true;
-                caseVariant = true;
-            }
-        }
-        return !caseVariant && IsFontFamilyAvailable(name.ToStdWstring());
+        return IsFontFamilyAvailable(name.ToStdWstring());
     };
 
     std::vector<wxString*> missing;

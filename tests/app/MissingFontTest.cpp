@@ -122,8 +122,8 @@ TEST_F(MissingFonts, ClosingTheDialogKeepsTheName)
     EXPECT_EQ(Face(changed), "Liberation Serif");
 }
 
-// The automatic-label fonts of a map file, in both forms: the boundary's is looked up letter
-// case aside, the others exactly; aliases count as installed.
+// The automatic-label fonts of a map file, in both forms: names fontconfig answers in another
+// letter case or through an alias count as installed.
 TEST_F(MissingFonts, AutomaticLabelFontsOfAnOpenedMap)
 {
     const wxString folder = TestHome() + "/fonts";
@@ -137,6 +137,7 @@ TEST_F(MissingFonts, AutomaticLabelFontsOfAnOpenedMap)
         options.m_labels[M::MEMBER_RIVER].font.SetFace(kMadeUp);
         options.m_labels[M::MEMBER_WATER].font.SetFace("Arial");
         options.m_labels[M::MEMBER_LANDMASS].font.SetFace("liberation sans");
+        options.m_labels[M::MEMBER_FEATURE].font.SetFace(kOtherMadeUp);
         options.m_labels[M::MEMBER_ROAD].font.SetFace(kMadeUp);
         ASSERT_TRUE(doc->OnSaveDocument(path));
         CloseAllDocuments();
@@ -147,10 +148,11 @@ TEST_F(MissingFonts, AutomaticLabelFontsOfAnOpenedMap)
         ASSERT_NE(loaded, nullptr) << name;
         ASSERT_EQ(answers.asked.size(), 2u) << name;
         EXPECT_EQ(answers.asked[0], kMadeUp);
-        EXPECT_EQ(answers.asked[1], "liberation sans");
+        EXPECT_EQ(answers.asked[1], kOtherMadeUp);
         const CAutoLabelOptions& read = loaded->DocVarsGetPointer()->m_autoLabelOptions;
         EXPECT_EQ(read.m_labels[M::MEMBER_RIVER].font.GetFace(), "Liberation Serif");
         EXPECT_EQ(read.m_labels[M::MEMBER_ROAD].font.GetFace(), "Liberation Serif");
+        EXPECT_EQ(read.m_labels[M::MEMBER_FEATURE].font.GetFace(), kOtherMadeUp);
         EXPECT_EQ(read.m_labels[M::MEMBER_LANDMASS].font.GetFace(), "liberation sans");
         EXPECT_EQ(read.m_labels[M::MEMBER_BOUNDARY].font.GetFace(), "liberation serif");
         EXPECT_EQ(read.m_labels[M::MEMBER_WATER].font.GetFace(), "Arial");
