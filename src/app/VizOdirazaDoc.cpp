@@ -1,6 +1,7 @@
 #include "app/VizOdirazaDoc.h"
 
 #include <algorithm>
+#include <map>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
@@ -418,11 +419,15 @@ void CVizOdirazaDoc::VerifyFontLoad()
     // A name counts as installed when the listing has it (letter case aside where the lookup
     // allows), or when fontconfig gives it a font of its own or through an alias: maps name fonts
     // of other systems that draw here through their metric-compatible stand-ins.
+    std::map<wxString, bool> resolved;   // one font match per name, however many labels use it
     auto isInstalled = [&](const wxString& name, bool ignoreCase) {
         for (const wxString& face : installed)
             if (face.IsSameAs(name, !ignoreCase))
                 return true;
-        return IsFontFamilyAvailable(name.ToStdWstring());
+        auto known = resolved.find(name);
+        if (known == resolved.end())
+            known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
+        return known->second;
     };
 
     std::vector<wxString*> missing;
