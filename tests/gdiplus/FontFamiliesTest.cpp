@@ -93,8 +93,13 @@ TEST(FontFamiliesTest, AvailableThroughTheFontOrAnAliasOnly)
         {L"Arial:bold", false},               // taken as a name, never parsed as a pattern
         {L"", false},
     };
+    std::set<std::wstring> installed;
+    for (const auto& family : ListFontFamilies())
+        installed.insert(family.name);
     for (const Case& c : cases)
-        EXPECT_EQ(c.available, IsFontFamilyAvailable(c.name)) << Narrow(c.name);
+        if (!installed.count(c.name)) {   // a machine may have one of the "missing" faces
+            EXPECT_EQ(c.available, IsFontFamilyAvailable(c.name)) << Narrow(c.name);
+        }
     // every listed family is available under its own name
     for (const auto& family : ListFontFamilies())
         EXPECT_TRUE(IsFontFamilyAvailable(family.name)) << Narrow(family.name);
