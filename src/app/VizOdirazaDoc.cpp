@@ -1,18 +1,50 @@
 #include "app/VizOdirazaDoc.h"
 
+#include <algorithm>
+#include <map>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include "archive/XMLArchive.h"
+#include "controls/FontEnumerator.h"
+#include "dialogs/MissingFontDlg.h"
 #include "gdiplus/Bitmap.h"
+#include "gdiplus/FontFamilies.h"
+#include "items/annotation/LabelItem.h"
+#include "items/annotation/MeasureToolItem.h"
+#include "items/annotation/PartitionItem.h"
+#include "items/annotation/WindroseItem.h"
+#include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVizOdirazaDoc, wxDocument);
 
-CVizOdirazaDoc::CVizOdirazaDoc() = default;
+CVizOdirazaDoc::CVizOdirazaDoc()
+{
+    m_toolItems.emplace_back(new CMeasureToolItem());
+    m_toolItems.emplace_back(new CPartitionItem());
+    // The child kinds come from the landmass's factory, which makes the kinds whose own classes
+    // are still missing as its stand-ins.
+    static const ItemType kChildKinds[] = {
+        ITEM_LABEL, ITEM_FEATURE, ITEM_LINK, ITEM_LINE, ITEM_SHAPE, ITEM_LIGHT_SOURCE, ITEM_WINDROSE,
+        ITEM_LEGEND, ITEM_LANDMASS, ITEM_REGION, ITEM_BOUNDARY, ITEM_WATER, ITEM_RIVER, ITEM_ROAD,
+        ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_CONTOUR_REGION, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_CAVE,
+        ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
+        ITEM_DOOR_WINDOW, ITEM_PLOT, ITEM_BUILDING, ITEM_CITY_WALL, ITEM_WALL_TOWER, ITEM_BRIDGE};
+    for (ItemType kind : kChildKinds)
+        m_toolItems.emplace_back(kind == ITEM_LANDMASS ? new CLandmassItem() : CreateChildOfKind(kind));
+}
+
+CItem* CVizOdirazaDoc::GetToolItem(ItemType kind) const
+{
+    for (const auto& item : m_toolItems)
+        if (item && item->GetItemType() == kind)
+            return item.get();
+    return nullptr;
+}
 
 CVizOdirazaDoc::~CVizOdirazaDoc()
 {
@@ -100,8 +132,9 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         m_projectionOverlay.Serialize(ar, kFileMajor, kFileMinor);
         m_bordersOverlay.Serialize(ar, kFileMajor, kFileMinor);
         m_guidelineOptions.Serialize(ar);
-        // TODO: the guideline items, once they exist, are stored here after their count.
-        ar.AddChildrenCount(0);
+        ar.AddChildrenCount(static_cast<int>(m_guidelines.size()));
+        for (CGuidelineItem& guideline : m_guidelines)
+            guideline.Serialize(ar, kFileMajor, kFileMinor, false);
         m_docVars.Serialize(ar, kFileMajor, kFileMinor, m_artwork, m_textures, false);
         return true;
     }
@@ -112,28 +145,35 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         return false;
 
     m_gridOverlay.Serialize(ar, major, minor);
-    m_docVars.m_gridOptions = m_gridOverlay.grids;
+    m_docVars.m_gridOptions = m_gridOverlay.GetAllGridOverlayOptions();
     m_projectionOverlay.Serialize(ar, major, minor);
-    m_docVars.m_projectionOptions = m_projectionOverlay.options;
+    m_docVars.m_projectionOptions = m_projectionOverlay.GetProjectionOverlayOptions();
     m_bordersOverlay.Serialize(ar, major, minor);
     if (major == 0 && minor >= 25) {
         m_guidelineOptions.Serialize(ar);
         int count = 0;
         ar.LoadChildrenCount(count);
-        // TODO: guideline items are read here once they exist; until then a file that holds
-        // any cannot be read past them.
-        if (count > 0)
-            return false;
+        for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+            m_guidelines.emplace_back();
+            m_guidelines.back().Serialize(ar, major, minor, false);
+        }
     }
-    m_docVars.m_borderOptions = m_bordersOverlay.options;
+    m_docVars.m_borderOptions = m_bordersOverlay.GetBorderOverlayOptions();
     m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
     if (!ar.IsOk())
         return false;
-    // TODO: wind roses of the base landmass take the border options and map properties here,
-    // and missing label fonts are offered for replacement, once those items exist.
+    // Wind roses of the base landmass reach to the map's border and edge.
+    if (!m_docVars.m_landmasses.empty())
+        if (auto* roses = m_docVars.m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE))
+            for (CItem* item : *roses)
+                if (auto* rose = dynamic_cast<CWindroseItem*>(item)) {
+                    rose->SetBorderOptions(m_docVars.m_borderOptions, m_bordersOverlay.GetVisible());
+                    rose->SetMapProperties(m_docVars.m_mapProperties);
+                }
     AssignItemBitmaps();
     SetMapTheme(m_docVars.m_theme, false);
     VerifyBackgroundLoad(ar.GetFilePath());
+    VerifyFontLoad();
     m_updateMgr.DocVarsReset(&m_docVars, GetAppUndoDepth());
     NotifyReloaded();
     m_finishedSetup = true;
@@ -156,10 +196,6 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     const bool complete = archiveOk && loaded;
     if (!versionOk)
         ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
-                       wxOK | wxICON_ERROR);
-    else if (archiveOk && !loaded)
-        // a part the archive read well but the map cannot take (guidelines, for now)
-        ShowAppMessage(_("The file you selected could not be read completely and was not opened."),
                        wxOK | wxICON_ERROR);
     // A damaged or truncated file was reported by the archive; it is refused, so that a later
     // save cannot replace the original by half a map.
@@ -312,7 +348,23 @@ void CVizOdirazaDoc::SetMapTheme(CTheme theme, bool alsoMap)
                     record = source;
             });
         });
-    // TODO: the tool items take the default records here once the document holds them.
+    static const ItemType kToolOrder[] = {
+        ITEM_LANDMASS, ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY, ITEM_WATER, ITEM_RIVER, ITEM_ROAD,
+        ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_LABEL, ITEM_FEATURE, ITEM_LINK, ITEM_SHAPE, ITEM_LINE,
+        ITEM_LIGHT_SOURCE, ITEM_WINDROSE, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_CAVE, ITEM_STRUCTURE, ITEM_ZONE,
+        ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL, ITEM_DOOR_WINDOW, ITEM_PLOT, ITEM_BUILDING,
+        ITEM_CITY_WALL, ITEM_WALL_TOWER, ITEM_BRIDGE};
+    for (ItemType kind : kToolOrder) {
+        CItem* tool = GetToolItem(kind);
+        if (tool == nullptr)
+            continue;
+        if (kind == ITEM_FEATURE)
+            tool->SetProperties(&m_defaultFeature);
+        else if (kind == ITEM_LINK)
+            tool->SetProperties(&m_defaultLink);
+        else
+            VisitKindRecord(m_defaultRecords, kind, [&](auto& record) { tool->SetProperties(&record); });
+    }
 }
 
 bool CVizOdirazaDoc::FindBackground(CPropertyImage& image, const wxString& mapFolder)
@@ -359,6 +411,72 @@ void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
     CCanvasProperties canvas = m_docVars.m_canvas.GetProperties();
     if (FindBackground(canvas.m_image, folder))
         m_docVars.m_canvas.SetProperties(canvas);
+}
+
+void CVizOdirazaDoc::VerifyFontLoad()
+{
+    const wxArrayString installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);
+    // A name counts as installed when the listing has it (letter case aside where the lookup
+    // allows), or when fontconfig gives it a font of its own or through an alias: maps name fonts
+    // of other systems that draw here through their metric-compatible stand-ins.
+    std::map<wxString, bool> resolved;   // one font match per name, however many labels use it
+    auto isInstalled = [&](const wxString& name, bool ignoreCase) {
+        for (const wxString& face : installed)
+            if (face.IsSameAs(name, !ignoreCase))
+                return true;
+        auto known = resolved.find(name);
+        if (known == resolved.end())
+            known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
+        return known->second;
+    };
+
+    std::vector<wxString*> missing;
+    auto collectLabels = [&](std::vector<CItem*>* labels) {
+        if (labels == nullptr)
+            return;
+        for (CItem* item : *labels)
+            if (auto* label = dynamic_cast<CLabelItem*>(item)) {
+                wxString* face = static_cast<CLabelProperties*>(label->GetProperties())->m_font.GetFacePointer();
+                if (!isInstalled(*face, true))
+                    missing.push_back(face);
+            }
+    };
+    for (CLandmassItem* landmass : m_docVars.m_landmasses)
+        collectLabels(landmass->GetItemArrayForItem(ITEM_LABEL));
+    for (CLandmassItem* landmass : m_docVars.m_landmasses) {
+        std::vector<CParentItem*> parents;
+        landmass->GetAllParentsVector(&parents);
+        for (CParentItem* parent : parents)
+            collectLabels(parent->GetItemArrayForItem(ITEM_LABEL));
+    }
+    static const CAutoLabelOptions::Member kAutoOrder[] = {
+        CAutoLabelOptions::MEMBER_BOUNDARY, CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_WATER,
+        CAutoLabelOptions::MEMBER_LANDMASS, CAutoLabelOptions::MEMBER_TRAVEL_ROUTE, CAutoLabelOptions::MEMBER_REGION,
+        CAutoLabelOptions::MEMBER_FEATURE, CAutoLabelOptions::MEMBER_ROAD, CAutoLabelOptions::MEMBER_RAILROAD};
+    for (CAutoLabelOptions::Member member : kAutoOrder) {
+        wxString* face = m_docVars.m_autoLabelOptions.m_labels[member].font.GetFacePointer();
+        if (!isInstalled(*face, member == CAutoLabelOptions::MEMBER_BOUNDARY))
+            missing.push_back(face);
+    }
+    if (missing.empty())
+        return;
+
+    std::vector<wxString> names;
+    for (const wxString* face : missing)
+        if (std::find(names.begin(), names.end(), *face) == names.end())
+            names.push_back(*face);
+    const AppColorTheme theme = GetVltApp() ? GetVltApp()->GetAppSettings().appTheme : APP_THEME_LIGHT;
+    CMissingFontDlg dialog(theme, nullptr, 8999, _("Unavailable Font"), wxDefaultPosition, wxSize(400, 300),
+                           wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    for (const wxString& name : names) {
+        dialog.SetFont(name);
+        if (dialog.ShowModal() != wxID_OK)
+            continue;
+        const wxString replacement = dialog.GetFont();
+        for (wxString* face : missing)
+            if (*face == name)
+                *face = replacement;
+    }
 }
 
 void CVizOdirazaDoc::SetNonDefaultMapProperties(CMapProperties properties)

@@ -1,17 +1,22 @@
 #pragma once
 // One open map: its document variables (what undo restores), the undo manager, the overlays and
-// guidelines, the default property records, the application defaults and the render bitmap
-// holders of its items. Opening, saving and the undo entry points are here too.
+// guidelines, the default property records, the tool items, the application defaults and the
+// render bitmap holders of its items. Opening, saving and the undo entry points are here too.
 #include <memory>
 #include <vector>
 #include <wx/docview.h>
-#include "app/DocOverlays.h"
 #include "app/DocVars.h"
 #include "app/UpdateMgr.h"
 #include "archive/Defaults.h"
 #include "archive/KindRecord.h"
+#include "items/annotation/GuidelineItem.h"
 #include "properties/FeatureProperties.h"
+#include "properties/GuidelineProperties.h"
 #include "properties/LinkProperties.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
+#include "view/overlays/RulerOverlay.h"
 
 class CItem;
 class CPropertyImage;
@@ -77,9 +82,16 @@ public:
     // the map says: looked for beside the map file, then in the folder of their old place there,
     // then the user is asked to find them.
     void VerifyBackgroundLoad(const wxString& mapPath);
+    // Font names of labels (on landmasses and in the parents they hold) and of the automatic-label
+    // options that no installed font answers: the user is asked once per distinct name for a
+    // replacement, which then replaces every use of that name.
+    void VerifyFontLoad();
     // A new holder (no bitmap) appended to the holder list; its address.
     Gdiplus::Bitmap** NewBitmapHolder();
     std::size_t GetBitmapHolderCount() const { return m_holders.size(); }
+    // The item of a kind the creation tools build into and preview (the landmass, every child
+    // kind, the measure and partition tools); null for other kinds. Never stored, never in the map.
+    CItem* GetToolItem(ItemType kind) const;
 
     // ---- undo entry points
     void DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action, Gdiplus::RectF rect, const std::vector<int>& ids);
@@ -107,9 +119,11 @@ public:
     void SetImageLists(CTileImageList* artwork, CTileImageList* textures);
 
     // ---- records beside the document variables
-    CDocGridOverlay m_gridOverlay;
-    CDocProjectionOverlay m_projectionOverlay;
-    CDocBordersOverlay m_bordersOverlay;
+    CGridOverlay m_gridOverlay;
+    CProjectionOverlay m_projectionOverlay;
+    CBordersOverlay m_bordersOverlay;
+    CRulerOverlay m_rulerOverlay;   // not stored
+    std::vector<CGuidelineItem> m_guidelines;
     CGuidelineProperties m_guidelineOptions;
     CKindRecords m_defaultRecords;
     CLinkProperties m_defaultLink;
@@ -132,6 +146,7 @@ private:
     bool m_finishedSetup = false;
     ItemType m_cumulativeType = ITEM_NONE;
     std::vector<std::unique_ptr<Gdiplus::Bitmap*>> m_holders;
+    std::vector<std::unique_ptr<CItem>> m_toolItems;   // one per kind, in construction order
     CDefaults m_defaults;
     int m_nextGroup = 0;
     CTileImageList* m_artwork = nullptr;

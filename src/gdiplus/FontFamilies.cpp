@@ -31,3 +31,54 @@ std::vector<FontFamilyEntry> ListFontFamilies()
         FcPatternDestroy(pattern);
     return families;
 }
+
+namespace {
+// Family names compare as fontconfig compares them: letter case and blanks aside.
+bool SameFamily(const FcChar8* a, const FcChar8* b)
+{
+    auto squeeze = [](const FcChar8* text) {
+        std::string out;
+        for (; *text; ++text)
+            if (*text != ' ')
+                out += static_cast<char>(*text);
+        return out;
+    };
+    const std::string x = squeeze(a), y = squeeze(b);
+    return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(x.c_str()),
+                              reinterpret_cast<const FcChar8*>(y.c_str())) == 0;
+}
+} // namespace
+
+bool IsFontFamilyAvailable(const std::wstring& name)
+{
+    if (name.empty())
+        return false;
+    const std::string utf8(wxString(name).ToUTF8());
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return false;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    bool available = false;
+    if (match) {
+        // The name and the families its aliases bind strongly (binding "same" or "strong")
+        // come first; the generic fallbacks are all bound weakly.
+        FcValue value;
+        FcValueBinding binding;
+        for (int i = 0; !available &&
+                        FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch;
+             ++i) {
+            if (value.type != FcTypeString || binding == FcValueBindingWeak)
+                continue;
+            FcChar8* family = nullptr;
+            for (int j = 0; !available && FcPatternGetString(match, FC_FAMILY, j, &family) == FcResultMatch; ++j)
+                available = SameFamily(family, value.u.s);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return available;
+}

@@ -14,3 +14,11 @@ struct FontFamilyEntry
 // One entry per family, repeats dropped, in the order fontconfig lists the fonts (the first
 // pattern of a family decides its monospace flag). Empty when fontconfig lists nothing.
 std::vector<FontFamilyEntry> ListFontFamilies();
+
+// Whether a family name a map names has a font of its own: true when fontconfig's current
+// configuration matches it to a font whose family is the name itself (letter case and blanks
+// aside) or one its aliases bind to it (Arial to Liberation Sans); false when the match only
+// comes from the generic defaults the configuration falls back on (an unknown name, or one
+// whose weak alias leads to a generic family). The one answer for the document, the font lists
+// and the missing-font dialog.
+bool IsFontFamilyAvailable(const std::wstring& name);

@@ -5,11 +5,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tinyxml2.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/landmass/LandmassItem.h"
 
 namespace {
@@ -44,10 +46,25 @@ protected:
         CDocVars* vars = doc->DocVarsGetPointer();
         vars->m_mapProperties.m_worldUnit = "leagues";
         vars->m_metadata = CMetadataInfo();
-        doc->m_gridOverlay.grids.resize(2);
-        doc->m_gridOverlay.grids[1].lineSize = 7;
-        doc->m_projectionOverlay.visible = true;
-        doc->m_bordersOverlay.visible = true;
+        CGridOptions second;
+        second.lineSize = 7;
+        doc->m_gridOverlay.SetGridOverlayOptions(CGridOptions(), 0);
+        doc->m_gridOverlay.SetGridOverlayOptions(second, 1);
+        doc->m_projectionOverlay.SetVisible(true);
+        CProjectionOptions projection = doc->m_projectionOverlay.GetProjectionOverlayOptions();
+        projection.lineWidth = 5;
+        doc->m_projectionOverlay.SetProjectionOverlayOptions(projection);
+        doc->m_bordersOverlay.SetVisible(true);
+        CBorderOptions border = doc->m_bordersOverlay.GetBorderOverlayOptions();
+        border.SetXMargin(41);
+        doc->m_bordersOverlay.SetBorderOverlayOptions(border);
+        CPropertyOutline line = doc->m_guidelineOptions.GetLineProperties();
+        line.SetSize(6);
+        doc->m_guidelineOptions.SetLineProperties(line);
+        doc->m_guidelines.resize(2);
+        doc->m_guidelines[0].SetPositioningData(false, 120.5);
+        doc->m_guidelines[1].SetPositioningData(true, 33.0);
+        vars->m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE)->push_back(new CWindroseItem());
         return doc;
     }
     wxDocument* Open(const wxString& path)
@@ -74,13 +91,30 @@ TEST_F(DocumentFiles, BothFormsRoundTrip)
         ASSERT_NE(loaded, nullptr) << name;
         CDocVars* vars = loaded->DocVarsGetPointer();
         EXPECT_EQ(vars->m_mapProperties.m_worldUnit, "leagues");
-        ASSERT_EQ(loaded->m_gridOverlay.grids.size(), 2u);
-        EXPECT_EQ(loaded->m_gridOverlay.grids[1].lineSize, 7);
-        EXPECT_TRUE(loaded->m_projectionOverlay.visible);
-        EXPECT_TRUE(loaded->m_bordersOverlay.visible);
+        ASSERT_EQ(loaded->m_gridOverlay.GetNumberofGrids(), 2);
+        EXPECT_EQ(loaded->m_gridOverlay.GetGridOverlayOptions(1).lineSize, 7);
+        EXPECT_TRUE(loaded->m_projectionOverlay.GetVisible());
+        EXPECT_TRUE(loaded->m_bordersOverlay.GetVisible());
+        EXPECT_EQ(loaded->m_projectionOverlay.GetProjectionOverlayOptions().lineWidth, 5);
+        EXPECT_EQ(loaded->m_bordersOverlay.GetBorderOverlayOptions().GetXMargin(), 41);
+        EXPECT_EQ(loaded->m_guidelineOptions.GetLineProperties().GetSize(), 6);
+        ASSERT_EQ(loaded->m_guidelines.size(), 2u);
+        EXPECT_FALSE(loaded->m_guidelines[0].IsLineVertical());
+        EXPECT_EQ(loaded->m_guidelines[0].GetPosition(), 120.5);
+        EXPECT_TRUE(loaded->m_guidelines[1].IsLineVertical());
+        EXPECT_EQ(loaded->m_guidelines[1].GetPosition(), 33.0);
+        // the base landmass's wind roses reach to the loaded border and map
+        auto* roses = vars->m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE);
+        ASSERT_EQ(roses->size(), 1u);
+        auto* rose = dynamic_cast<CWindroseItem*>(roses->front());
+        ASSERT_NE(rose, nullptr);
+        EXPECT_TRUE(rose->borderShown);
+        EXPECT_EQ(rose->borderOptions.GetXMargin(), 41);
+        EXPECT_EQ(rose->mapProperties.m_worldUnit, "leagues");
         // the document variables' copies equal the overlays'
-        EXPECT_TRUE(vars->m_gridOptions == loaded->m_gridOverlay.grids);
-        EXPECT_TRUE(vars->m_borderOptions == loaded->m_bordersOverlay.options);
+        EXPECT_TRUE(vars->m_gridOptions == loaded->m_gridOverlay.GetAllGridOverlayOptions());
+        EXPECT_TRUE(vars->m_borderOptions == loaded->m_bordersOverlay.GetBorderOverlayOptions());
+        EXPECT_TRUE(vars->m_projectionOptions == loaded->m_projectionOverlay.GetProjectionOverlayOptions());
         ASSERT_EQ(vars->m_landmasses.size(), 1u);
         EXPECT_TRUE(vars->m_landmasses.front()->IsBaseLandmass());
         EXPECT_TRUE(loaded->IsFinishedSetup());
@@ -89,6 +123,43 @@ TEST_F(DocumentFiles, BothFormsRoundTrip)
         EXPECT_EQ(loaded->GetFilename(), path);
         CloseAllDocuments();
     }
+}
+
+// The XML form shows the document's order: the grid, projection and border overlays, the
+// guideline options, count and guidelines, then the map itself.
+TEST_F(DocumentFiles, OverlaysAreStoredFirstInTheirOrder)
+{
+    const wxString path = folder + "/order.vltx";
+    CVizOdirazaDoc* doc = MakeMap();
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CloseAllDocuments();
+    tinyxml2::XMLDocument xml;
+    ASSERT_EQ(xml.LoadFile(path.fn_str()), tinyxml2::XML_SUCCESS);
+    std::vector<const tinyxml2::XMLElement*> top;
+    for (auto* e = xml.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
+        top.push_back(e);
+    std::string names;
+    for (auto* e : top)
+        names += std::string(e->Name()) + " ";
+    ASSERT_GE(top.size(), 8u) << names;
+    EXPECT_STREQ(top[0]->Name(), "Grid") << names;
+    EXPECT_STREQ(top[1]->Name(), "Projection") << names;
+    EXPECT_STREQ(top[2]->Name(), "Border") << names;
+    EXPECT_STREQ(top[4]->Name(), "Children") << names;
+    EXPECT_STREQ(top[4]->Attribute("Ct"), "2");
+    // the two guidelines follow their count, then the map
+    EXPECT_STREQ(top[5]->Name(), top[6]->Name());
+    EXPECT_STRNE(top[5]->Name(), top[7]->Name());
+    // the grid list starts with its count
+    const tinyxml2::XMLElement* count = top[0]->FirstChildElement();
+    ASSERT_NE(count, nullptr);
+    EXPECT_STREQ(count->Name(), "Children");
+    EXPECT_STREQ(count->Attribute("Ct"), "2");
+    // the projection shows before its options, the border after them
+    EXPECT_STREQ(top[1]->FirstChildElement()->Name(), "Show");
+    EXPECT_STREQ(top[1]->FirstChildElement()->GetText(), "1");
+    EXPECT_STREQ(top[2]->LastChildElement()->Name(), "Show");
+    EXPECT_STREQ(top[2]->LastChildElement()->GetText(), "1");
 }
 
 TEST_F(DocumentFiles, VersionsOutsideTheRangeAreRefused)

@@ -45,6 +45,28 @@ TEST(NewMap, HasOneBaseLandmassWithItsHolder)
     EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 0u) << "closing does not ask";
 }
 
+TEST(NewMap, HoldsOneToolItemOfEveryKindTheToolsBuild)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    ASSERT_NE(doc, nullptr);
+    int kinds = 0;
+    for (int kind = ITEM_CANVAS; kind <= ITEM_PARTITION; ++kind) {
+        CItem* tool = doc->GetToolItem(ItemType(kind));
+        if (kind == ITEM_CANVAS || kind == ITEM_GUIDELINE) {
+            EXPECT_EQ(tool, nullptr) << kind;
+            continue;
+        }
+        ASSERT_NE(tool, nullptr) << kind;
+        EXPECT_EQ(tool->GetItemType(), kind);
+        ++kinds;
+    }
+    EXPECT_EQ(kinds, 35);
+    EXPECT_EQ(doc->GetToolItem(ITEM_TOOL_SELECT), nullptr);
+    // never part of the map
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 1u);
+    CloseAllDocuments();
+}
+
 TEST(DocManager, FileNewAsksTheMainFrameAndCounts)
 {
     wxFrame frame(nullptr, wxID_ANY, "main");
@@ -140,6 +162,13 @@ TEST(LoadedMap, ThemeGoesToTheDefaultRecordsAndMapPropertiesOnlyOnRequest)
     doc->SetMapTheme(theme, false);
     EXPECT_TRUE(doc->DocVarsGetPointer()->m_mapProperties == before);
     EXPECT_EQ(doc->m_defaultRecords.m_river.m_size, 37);
+    // the tool items take the default records, the feature and link items the document's own
+    theme.m_line.m_size = 13;
+    doc->m_defaultFeature.m_opacity = 44;
+    doc->SetMapTheme(theme, false);
+    EXPECT_EQ(static_cast<CRiverProperties*>(doc->GetToolItem(ITEM_RIVER)->GetProperties())->m_size, 37);
+    EXPECT_EQ(static_cast<CLineProperties*>(doc->GetToolItem(ITEM_LINE)->GetProperties())->m_size, 13);
+    EXPECT_EQ(static_cast<CFeatureProperties*>(doc->GetToolItem(ITEM_FEATURE)->GetProperties())->m_opacity, 44);
     doc->SetMapTheme(theme, true);
     EXPECT_EQ(doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit, "theme unit");
 

@@ -75,3 +75,32 @@ TEST(FontFamiliesTest, MonospaceFollowsTheFontsSpacing)
         EXPECT_TRUE(mono["DejaVu Sans Mono"]);
     }
 }
+
+// The test entry loads the shipped configuration: names its aliases or the system's bind to an
+// installed font count as available, names that only reach the generic defaults do not.
+TEST(FontFamiliesTest, AvailableThroughTheFontOrAnAliasOnly)
+{
+    struct Case { const wchar_t* name; bool available; };
+    const Case cases[] = {
+        {L"Liberation Sans", true},
+        {L"liberation  SANS", true},          // fontconfig ignores case and blanks
+        {L"Arial", true},                     // the system's metric alias
+        {L"Times New Roman", true},
+        {L"Consolas", true},                  // only the shipped file's alias
+        {L"Zqxv Unheard Of Face", false},     // the generic sans default
+        {L"Comic Sans MS", false},            // a weak alias to a generic family
+        {L"Sans", false},                     // a generic family itself
+        {L"Arial:bold", false},               // taken as a name, never parsed as a pattern
+        {L"", false},
+    };
+    std::set<std::wstring> installed;
+    for (const auto& family : ListFontFamilies())
+        installed.insert(family.name);
+    for (const Case& c : cases)
+        if (!installed.count(c.name)) {   // a machine may have one of the "missing" faces
+            EXPECT_EQ(c.available, IsFontFamilyAvailable(c.name)) << Narrow(c.name);
+        }
+    // every listed family is available under its own name
+    for (const auto& family : ListFontFamilies())
+        EXPECT_TRUE(IsFontFamilyAvailable(family.name)) << Narrow(family.name);
+}

@@ -1,0 +1,161 @@
+// Fonts a loaded map names that no installed font answers: one question per distinct name, the
+// replacement written into every use, names resolved through an alias left alone.
+#include <gtest/gtest.h>
+#include <deque>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+#include "AppTestSupport.h"
+#include "app/VizOdirazaDoc.h"
+#include "dialogs/MissingFontDlg.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/LandmassItem.h"
+
+namespace {
+const char* const kMadeUp = "Zqxv Unheard Of Face";
+const char* const kOtherMadeUp = "Qvzx Another Unheard Face";
+
+// Answers the missing-font dialog: each answer is a font to pick and confirm, or empty to close
+// the dialog; records the names asked for.
+class CFontAnswerer : public wxModalDialogHook
+{
+public:
+    explicit CFontAnswerer(std::deque<wxString> answers) : m_answers(std::move(answers)) { Register(); }
+    ~CFontAnswerer() override { Unregister(); }
+
+    std::vector<wxString> asked;
+    std::vector<wxString> titles;
+    std::vector<int> ids;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* fonts = dynamic_cast<CMissingFontDlg*>(dialog);
+        if (fonts == nullptr) {
+            ADD_FAILURE() << "unexpected dialog " << dialog->GetTitle();
+            return wxID_CANCEL;
+        }
+        asked.push_back(fonts->GetMissingFont());
+        titles.push_back(fonts->GetTitle());
+        ids.push_back(fonts->GetId());
+        if (m_answers.empty())
+            return wxID_CANCEL;
+        const wxString answer = m_answers.front();
+        m_answers.pop_front();
+        if (answer.empty())
+            return wxID_CANCEL;
+        fonts->ChooseFont(answer);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::deque<wxString> m_answers;
+};
+
+CLabelItem* AddLabel(CParentItem* parent, const wxString& face)
+{
+    auto* label = new CLabelItem();
+    label->properties.m_font.SetFace(face);
+    parent->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+    return label;
+}
+
+wxString Face(CLabelItem* label)
+{
+    return label->properties.m_font.GetFace();
+}
+
+class MissingFonts : public ::testing::Test
+{
+protected:
+    void TearDown() override { CloseAllDocuments(); }
+};
+}
+
+TEST_F(MissingFonts, LabelsAskOncePerNameAndTakeTheReplacement)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    ASSERT_NE(doc, nullptr);
+    {
+        CFontAnswerer none({});
+        doc->VerifyFontLoad();
+        EXPECT_TRUE(none.asked.empty()) << "a new map names no missing font";
+    }
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    CLabelItem* first = AddLabel(base, kMadeUp);
+    CLabelItem* alias = AddLabel(base, "arial");              // Liberation Sans, any case
+    CLabelItem* caseOnly = AddLabel(base, "LIBERATION SANS"); // installed but for the case
+    CItem* room = CreateChildOfKind(ITEM_CLOSED_AREA);
+    base->GetItemArrayForItem(ITEM_CLOSED_AREA)->push_back(room);
+    CLabelItem* inRoom = AddLabel(dynamic_cast<CParentItem*>(room), kOtherMadeUp);
+    CLabelItem* second = AddLabel(base, kMadeUp);
+    CLabelItem* roomSame = AddLabel(dynamic_cast<CParentItem*>(room), kMadeUp);
+
+    CFontAnswerer answers({"Liberation Mono", "Liberation Serif"});
+    doc->VerifyFontLoad();
+    // the landmasses' labels first, then the labels of the parents they hold
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[0], kMadeUp);
+    EXPECT_EQ(answers.asked[1], kOtherMadeUp);
+    EXPECT_EQ(answers.titles[0], "Unavailable Font");
+    EXPECT_EQ(answers.ids[0], 8999);
+    EXPECT_EQ(Face(first), "Liberation Mono");
+    EXPECT_EQ(Face(second), "Liberation Mono");
+    EXPECT_EQ(Face(roomSame), "Liberation Mono");
+    EXPECT_EQ(Face(inRoom), "Liberation Serif");
+    EXPECT_EQ(Face(alias), "arial");
+    EXPECT_EQ(Face(caseOnly), "LIBERATION SANS");
+}
+
+TEST_F(MissingFonts, ClosingTheDialogKeepsTheName)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    CLabelItem* kept = AddLabel(base, kMadeUp);
+    CLabelItem* changed = AddLabel(base, kOtherMadeUp);
+    CFontAnswerer answers({"", "Liberation Serif"});
+    doc->VerifyFontLoad();
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(Face(kept), kMadeUp);
+    EXPECT_EQ(Face(changed), "Liberation Serif");
+}
+
+// The automatic-label fonts of a map file, in both forms: names fontconfig answers in another
+// letter case or through an alias count as installed.
+TEST_F(MissingFonts, AutomaticLabelFontsOfAnOpenedMap)
+{
+    const wxString folder = TestHome() + "/fonts";
+    wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    using M = CAutoLabelOptions;
+    for (const char* name : {"/labels.vlt", "/labels.vltx"}) {
+        const wxString path = folder + name;
+        CVizOdirazaDoc* doc = MakeNewMap();
+        CAutoLabelOptions& options = doc->DocVarsGetPointer()->m_autoLabelOptions;
+        options.m_labels[M::MEMBER_BOUNDARY].font.SetFace("liberation serif");
+        options.m_labels[M::MEMBER_RIVER].font.SetFace(kMadeUp);
+        options.m_labels[M::MEMBER_WATER].font.SetFace("Arial");
+        options.m_labels[M::MEMBER_LANDMASS].font.SetFace("liberation sans");
+        options.m_labels[M::MEMBER_FEATURE].font.SetFace(kOtherMadeUp);
+        options.m_labels[M::MEMBER_ROAD].font.SetFace(kMadeUp);
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        CloseAllDocuments();
+
+        CFontAnswerer answers({"Liberation Serif", ""});
+        auto* loaded = dynamic_cast<CVizOdirazaDoc*>(
+            wxDocManager::GetDocumentManager()->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(loaded, nullptr) << name;
+        ASSERT_EQ(answers.asked.size(), 2u) << name;
+        EXPECT_EQ(answers.asked[0], kMadeUp);
+        EXPECT_EQ(answers.asked[1], kOtherMadeUp);
+        const CAutoLabelOptions& read = loaded->DocVarsGetPointer()->m_autoLabelOptions;
+        EXPECT_EQ(read.m_labels[M::MEMBER_RIVER].font.GetFace(), "Liberation Serif");
+        EXPECT_EQ(read.m_labels[M::MEMBER_ROAD].font.GetFace(), "Liberation Serif");
+        EXPECT_EQ(read.m_labels[M::MEMBER_FEATURE].font.GetFace(), kOtherMadeUp);
+        EXPECT_EQ(read.m_labels[M::MEMBER_LANDMASS].font.GetFace(), "liberation sans");
+        EXPECT_EQ(read.m_labels[M::MEMBER_BOUNDARY].font.GetFace(), "liberation serif");
+        EXPECT_EQ(read.m_labels[M::MEMBER_WATER].font.GetFace(), "Arial");
+        CloseAllDocuments();
+    }
+}
