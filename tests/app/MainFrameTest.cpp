@@ -1,4 +1,4 @@
-// The main frame's stand-in as the application drives it: File New through the document
+// The main frame as the application drives it: File New through the document
 // manager makes a map in a tab of its own, the recovery timer's flag makes the next idle moment
 // auto-save it, and closing the frame deletes every auto-save file and the stored list.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <wx/docview.h>
 #include "AppTestSupport.h"
 #include "app/DataRecovery.h"
-#include "app/MainFrameStandIn.h"
+#include "frame/MainFrameWx.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
@@ -18,9 +18,13 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
     CDataRecovery* recovery = GetAppDataRecovery();
     ASSERT_NE(recovery, nullptr);
     wxDocManager* manager = wxDocManager::GetDocumentManager();
-    auto* frame = new CMainFrameStandIn(manager, "Veltrana");
+    auto* frame = new CMainFrameWx();
     wxTheApp->SetTopWindow(frame);
-    frame->Show();
+    frame->Create(manager, nullptr, wxID_ANY, "Veltrana");
+    EXPECT_FALSE(frame->IsShown()) << "hidden until its start-up event";
+    for (int i = 0; i < 20 && !frame->IsShown(); ++i)
+        wxYield();
+    EXPECT_TRUE(frame->IsShown());
 
     wxCommandEvent menu(wxEVT_MENU, wxID_NEW);
     manager->ProcessEvent(menu);
