@@ -328,7 +328,7 @@ void CMainFrameWx::StartUp()
             recovery->ReopenPreviousDocuments();
             recovery->RestoreAutosavedDocuments();
         }
-    if (m_bDoubleClickOpen)
+    if (m_bDoubleClickOpen && GetDocumentManager() != nullptr)
         for (const wxString& path : app->GetInputFiles())
             GetDocumentManager()->CreateDocument(path, wxDOC_SILENT);
 }
@@ -352,7 +352,7 @@ void CMainFrameWx::OnIdle(wxIdleEvent& event)
     if (!m_bStartupFinished)
         return;
     CDataRecovery* recovery = GetAppDataRecovery();
-    if (recovery == nullptr || !recovery->GetSaveDocumentInfoOnIdle())
+    if (recovery == nullptr || GetDocumentManager() == nullptr || !recovery->GetSaveDocumentInfoOnIdle())
         return;
     for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())
         recovery->AutosaveDocumentInfo(doc, 1);
@@ -363,7 +363,9 @@ void CMainFrameWx::OnIdle(wxIdleEvent& event)
 void CMainFrameWx::OnClose(wxCloseEvent& event)
 {
     // TODO: the close command's own order (documents first, then the preferences) later.
-    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector()) {
+    const wxDocVector docs =
+        GetDocumentManager() != nullptr ? GetDocumentManager()->GetDocumentsVector() : wxDocVector();
+    for (wxDocument* doc : docs) {
         if (!doc->IsModified())
             continue;
         const long style = event.CanVeto() ? wxYES_NO | wxCANCEL : wxYES_NO;
