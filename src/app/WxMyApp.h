@@ -35,6 +35,12 @@ public:
     void ExitMainLoop() override { wxApp::ExitMainLoop(); }
 
     CMainFrameWx* GetMainFrame() const { return m_mainFrame; }
+    // Called by the main frame as it is destroyed.
+    void ForgetMainFrame(const CMainFrameWx* frame)
+    {
+        if (m_mainFrame == frame)
+            m_mainFrame = nullptr;
+    }
     wxWindow* CreateChildFrame(wxView* view, bool unused);
     CDataRecovery* GetDataRecovery();
     int RestartInstance();

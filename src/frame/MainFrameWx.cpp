@@ -80,6 +80,8 @@ CMainFrameWx::CMainFrameWx()
 
 CMainFrameWx::~CMainFrameWx()
 {
+    if (CWxMyApp* app = GetVltApp())
+        app->ForgetMainFrame(this);
     wxConfigBase* config = wxConfigBase::Get(true);
     if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr)
         config->Write(CFG_AUI_PERSPECTIVE, m_auiManager.SavePerspective());

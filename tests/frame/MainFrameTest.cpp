@@ -186,3 +186,23 @@ TEST_F(FrameFixture, SizeOutsideTheRangeKeepsTheImages)
     frame->GetAuiManager().Update();
     EXPECT_GT(frame->GetAuiManager().GetPane("File Toolbar").best_size.y, 0);
 }
+
+TEST_F(FrameFixture, ColourTemperatureReloadsImagesAndRebuildsTheBarThatFits)
+{
+    CAppSettings settings;
+    settings.menuToolUISize = UI_SIZE_MEDIUM;
+    CMainFrameWx* frame = MakeFrame(settings);
+    const wxImage cool = frame->GetToolbarBitmap(2).ConvertToImage();
+    wxMenuBar* before = frame->GetMenuBar();
+
+    settings.appColor = APP_COLOR_WARM;
+    frame->SetAppSettings(settings);
+    frame->SetAppColorTemp(APP_COLOR_WARM);
+    const wxImage warm = frame->GetToolbarBitmap(2).ConvertToImage();
+    ASSERT_EQ(warm.GetSize(), wxSize(kButtonImageMedium, kButtonImageMedium)) << "the stored size";
+    EXPECT_EQ(warm.GetSize(), cool.GetSize());
+    EXPECT_NE(memcmp(warm.GetData(), cool.GetData(), 3 * warm.GetWidth() * warm.GetHeight()), 0);
+    EXPECT_NE(frame->GetMenuBar(), before);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u) << "no map: the bar without a map";
+    EXPECT_EQ(static_cast<CPaneStandIn*>(frame->m_layersWnd)->GetAppColorTemp(), APP_COLOR_WARM);
+}
