@@ -12,9 +12,11 @@ CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
         return;   // two-step creation
     wxPanel::Create(parent, id, pos, size, style);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* text = new wxStaticText(this, wxID_ANY, label);
-    text->SetForegroundColour(*wxLIGHT_GREY);
-    sizer->Add(text, 0, wxALL, 6);
+    if (!label.empty()) {
+        auto* text = new wxStaticText(this, wxID_ANY, label);
+        text->SetForegroundColour(*wxLIGHT_GREY);
+        sizer->Add(text, 0, wxALL, 6);
+    }
     SetSizer(sizer);
 }
 

@@ -36,6 +36,9 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
     EXPECT_TRUE(doc->IsFinishedSetup());
     ASSERT_NE(doc->GetFirstView(), nullptr);
     EXPECT_NE(doc->GetFirstView()->GetFrame(), nullptr) << "the map has its tab";
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u);
+    frame->SetAppColorTemp(APP_COLOR_COOL);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 7u) << "with a map the colour change builds the bar with a map";
 
     doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
     recovery->SetSaveDocumentInfoOnIdle(1);
