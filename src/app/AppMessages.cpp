@@ -2,7 +2,9 @@
 
 #include <wx/msgdlg.h>
 #include <wx/app.h>
+#include "app/WxMyApp.h"
 #include "archive/AppServices.h"
+#include "frame/MainFrameWx.h"
 
 int ShowAppMessage(const wxString& message, long style)
 {
@@ -20,10 +22,37 @@ namespace {
 class CInterfaceServices : public CAppServices
 {
 public:
-    // TODO: the main frame's presence, version, dragging flag and events once it exists; until
-    // then only the message boxes reach the user.
+    // TODO: the dragging flag, the current view's palette name and the events to the main frame
+    // once the view and the frame's commands exist.
+    bool HasMainFrame() const override { return Frame() != nullptr; }
+    CVersionInformation GetAppVersion() const override
+    {
+        return Frame() ? Frame()->GetVersionInformation() : CVersionInformation();
+    }
+    void SetPaletteLists(const std::vector<std::vector<Gdiplus::Color>>& palettes,
+                         const std::vector<wxString>& names) override
+    {
+        if (CMainFrameWx* frame = Frame())
+            frame->SetColorPalettes(palettes, names);
+    }
+    std::vector<std::vector<Gdiplus::Color>> GetPaletteColors() const override
+    {
+        return Frame() ? Frame()->GetPaletteColors() : std::vector<std::vector<Gdiplus::Color>>();
+    }
+    std::vector<wxString> GetPaletteNames() const override
+    {
+        return Frame() ? Frame()->GetPaletteNames() : std::vector<wxString>();
+    }
+    wxString GetViewCurrentColorPalette() const override { return Frame() ? "My Palette" : wxString(); }
     void ShowMessage(const wxString& message) override { ShowAppMessage(message, wxOK | wxICON_ERROR); }
     int AskQuestion(const wxString& message, long style) override { return ShowAppMessage(message, style); }
+
+private:
+    static CMainFrameWx* Frame()
+    {
+        CWxMyApp* app = GetVltApp();
+        return app != nullptr ? app->GetMainFrame() : nullptr;
+    }
 };
 }
 

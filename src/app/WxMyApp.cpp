@@ -17,7 +17,7 @@
 #include "app/AppMessages.h"
 #include "app/CrossProcess.h"
 #include "app/DataRecovery.h"
-#include "app/MainFrameStandIn.h"
+#include "frame/MainFrameWx.h"
 #include "app/MapViewStandIn.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
@@ -227,11 +227,16 @@ bool CWxMyApp::OnInit()
     config->SetPath("/Recent Files");
     m_docManager->FileHistoryLoad(*config);
     config->SetPath("/");
-    m_mainFrame = new CMainFrameStandIn(m_docManager, "Veltrana");
-    m_mainFrame->SetShowStartup(m_inputFiles.empty());
-    m_mainFrame->SetDoubleClickOpen(!m_inputFiles.empty());
+    m_mainFrame = new CMainFrameWx();
+    m_mainFrame->SetAppSettings(m_appSettings);
+    m_mainFrame->SetAdvAppSettings(m_advancedSettings);
+    m_mainFrame->SetRecentFileList(m_docManager->GetFileHistory());
     SetTopWindow(m_mainFrame);
-    m_mainFrame->Show();
+    m_mainFrame->Create(m_docManager, nullptr, wxID_ANY, "Veltrana");
+    if (m_inputFiles.empty())
+        m_mainFrame->SetShowStartup(true);
+    else
+        m_mainFrame->SetDoubleClickOpen(true);
     // a parent may have left the signal blocked
     sigset_t terminate;
     sigemptyset(&terminate);
@@ -240,7 +245,7 @@ bool CWxMyApp::OnInit()
     std::signal(SIGTERM, OnTerminateSignal);
     m_terminateWatch = std::make_unique<CTerminateWatch>();
     m_terminateWatch->Start(250);
-    m_mainFrame->StartUp();
+    // the frame shows itself and recovers or opens maps when its start-up event arrives
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "archive/AppSettings.h"
 
 class CDataRecovery;
-class CMainFrameStandIn;
+class CMainFrameWx;
 class CrossProcessServer;
 class CVizOdirazaDoc;
 class CVizOdirazaDocManager;
@@ -34,7 +34,13 @@ public:
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
     void ExitMainLoop() override { wxApp::ExitMainLoop(); }
 
-    CMainFrameStandIn* GetMainFrame() const { return m_mainFrame; }
+    CMainFrameWx* GetMainFrame() const { return m_mainFrame; }
+    // Called by the main frame as it is destroyed.
+    void ForgetMainFrame(const CMainFrameWx* frame)
+    {
+        if (m_mainFrame == frame)
+            m_mainFrame = nullptr;
+    }
     wxWindow* CreateChildFrame(wxView* view, bool unused);
     CDataRecovery* GetDataRecovery();
     int RestartInstance();
@@ -43,7 +49,8 @@ public:
 
     const std::vector<wxString>& GetInputFiles() const { return m_inputFiles; }
     int GetAutosaveInterval() const { return m_autosaveInterval; }
-    // TODO: these live in the main frame once it exists; the application keeps them until then.
+    // The records read from "/Settings" at start-up, copied into the main frame before it is
+    // created; the frame's copies are the ones the interface changes and writes back.
     CAppSettings& GetAppSettings() { return m_appSettings; }
     CAdvancedSettings& GetAdvancedSettings() { return m_advancedSettings; }
     CVizOdirazaDocManager* GetDocManager() const { return m_docManager; }
@@ -69,7 +76,7 @@ public:
 private:
     std::vector<wxString> m_inputFiles;
     std::unique_ptr<CDataRecovery> m_recovery;
-    CMainFrameStandIn* m_mainFrame = nullptr;
+    CMainFrameWx* m_mainFrame = nullptr;
     std::unique_ptr<wxSingleInstanceChecker> m_checker;
     std::unique_ptr<CrossProcessServer> m_server;
     std::unique_ptr<wxLocale> m_locale;

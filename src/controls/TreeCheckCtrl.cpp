@@ -7,28 +7,12 @@
 #include <wx/imaglist.h>
 #include <wx/renderer.h>
 
-#include "archive/GlobalFunctions.h"
+#include "controls/ResourceImages.h"
 
 wxBEGIN_EVENT_TABLE(wxTreeCheckCtrl, wxTreeCtrl)
     EVT_TREE_STATE_IMAGE_CLICK(wxID_ANY, wxTreeCheckCtrl::OnItemStateClick)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-// One button image of the resources, an SVG source rendered at the given size; invalid when the
-// file is missing or cannot be read.
-// TODO: the main frame's shared loader of button images (colour sets and interface sizes)
-// replaces this once the main frame exists.
-wxBitmap LoadButtonImage(const wxString& name, const wxSize& size)
-{
-    const wxString path = GetApplicationPath() + name + ".svg";
-    if (!wxFileExists(path))
-        return wxBitmap();
-    const wxBitmapBundle bundle = wxBitmapBundle::FromSVGFile(path, size);
-    return bundle.IsOk() ? bundle.GetBitmap(size) : wxBitmap();
-}
-
-} // namespace
 
 wxTreeCheckCtrl::wxTreeCheckCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : wxTreeCtrl(parent, id, pos, size, style, wxDefaultValidator, "treeCtrl")
@@ -60,8 +44,8 @@ void wxTreeCheckCtrl::UseEyeCheckBox(AppColorTemp temperature)
     // The eyes take the size of the check boxes they stand in for, so rows keep their height.
     const wxSize size = wxRendererNative::Get().GetCheckBoxSize(this, 0);
     const wxSize side(std::max(16, size.x), std::max(16, size.y));
-    const wxBitmap closed = LoadButtonImage(set + "NoeyeLayer", side);
-    const wxBitmap open = LoadButtonImage(set + "EyeLayer", side);
+    const wxBitmap closed = LoadResourceImage(set + "NoeyeLayer", side);
+    const wxBitmap open = LoadResourceImage(set + "EyeLayer", side);
     if (!closed.IsOk() || !open.IsOk())
         return;
     auto* images = new wxImageList(closed.GetWidth(), closed.GetHeight(), true, 1);

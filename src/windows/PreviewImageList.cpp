@@ -1,4 +1,5 @@
 #include "windows/PreviewImageList.h"
+#include <wx/filename.h>
 #include <wx/imaglist.h>
 
 CPreviewImageList::CPreviewImageList(int thumbWidth, int thumbHeight)
@@ -11,4 +12,12 @@ CPreviewImageList::~CPreviewImageList() = default;
 wxImageList* CPreviewImageList::GetImageList()
 {
     return m_images.get();
+}
+
+void CPreviewImageList::FindCategoryFromPath(const wxString& path)
+{
+    wxString folder = path;
+    while (folder.length() > 1 && wxFileName::IsPathSeparator(folder.Last()))
+        folder.RemoveLast();
+    m_category = wxFileName(folder).GetFullName();
 }

@@ -6,6 +6,7 @@
 // real class loads the folder's thumbnails into its image list on first use; this one only
 // holds an image list of the given thumbnail size that its owner fills.
 #include <memory>
+#include <wx/string.h>
 
 class wxImageList;
 
@@ -19,7 +20,15 @@ public:
 
     // The toolkit image list of thumbnails (never null).
     wxImageList* GetImageList();
+    // The category is the name of the path's last folder (trailing separators ignored).
+    void FindCategoryFromPath(const wxString& path);
+    const wxString& GetCategory() const { return m_category; }
+    // The folder whose images the list shows.
+    void SetListPath(const wxString& path) { m_listPath = path; }
+    const wxString& GetListPath() const { return m_listPath; }
 
 private:
     std::unique_ptr<wxImageList> m_images;
+    wxString m_category;
+    wxString m_listPath;
 };

@@ -1,4 +1,4 @@
-// The main frame's stand-in as the application drives it: File New through the document
+// The main frame as the application drives it: File New through the document
 // manager makes a map in a tab of its own, the recovery timer's flag makes the next idle moment
 // auto-save it, and closing the frame deletes every auto-save file and the stored list.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <wx/docview.h>
 #include "AppTestSupport.h"
 #include "app/DataRecovery.h"
-#include "app/MainFrameStandIn.h"
+#include "frame/MainFrameWx.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
@@ -18,9 +18,13 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
     CDataRecovery* recovery = GetAppDataRecovery();
     ASSERT_NE(recovery, nullptr);
     wxDocManager* manager = wxDocManager::GetDocumentManager();
-    auto* frame = new CMainFrameStandIn(manager, "Veltrana");
+    auto* frame = new CMainFrameWx();
     wxTheApp->SetTopWindow(frame);
-    frame->Show();
+    frame->Create(manager, nullptr, wxID_ANY, "Veltrana");
+    EXPECT_FALSE(frame->IsShown()) << "hidden until its start-up event";
+    for (int i = 0; i < 20 && !frame->IsShown(); ++i)
+        wxYield();
+    EXPECT_TRUE(frame->IsShown());
 
     wxCommandEvent menu(wxEVT_MENU, wxID_NEW);
     manager->ProcessEvent(menu);
@@ -32,6 +36,9 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
     EXPECT_TRUE(doc->IsFinishedSetup());
     ASSERT_NE(doc->GetFirstView(), nullptr);
     EXPECT_NE(doc->GetFirstView()->GetFrame(), nullptr) << "the map has its tab";
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u);
+    frame->SetAppColorTemp(APP_COLOR_COOL);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 7u) << "with a map the colour change builds the bar with a map";
 
     doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
     recovery->SetSaveDocumentInfoOnIdle(1);

@@ -1,0 +1,101 @@
+#!/usr/bin/env node
+// Extracts the main tool bar images, the splash logo and the program icon from published icon
+// sets into resources/: generic commands from the Tabler set (@iconify-json/tabler, MIT), map
+// tools and the logo from the Game Icons set (@iconify-json/game-icons, CC BY 3.0), with each
+// set's licence and attribution beside them. Tool bar images go to
+// resources/Toolbar Buttons/{Blue,Orange}/<Name>.svg, one colour per colour temperature; the
+// program renders the three sizes from them. Run from the repository root:
+//   node scripts/extract-toolbar-icons.js
+// It packs the icon sets with npm into a temporary folder; building never needs it.
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+
+function loadSet(pkg) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "vlt-icons-"));
+  execFileSync("npm", ["pack", pkg, "--silent"], { cwd: work });
+  const tarball = fs.readdirSync(work).find((f) => f.endsWith(".tgz"));
+  execFileSync("tar", ["xzf", tarball], { cwd: work });
+  const set = JSON.parse(fs.readFileSync(path.join(work, "package", "icons.json"), "utf8"));
+  const info = JSON.parse(fs.readFileSync(path.join(work, "package", "info.json"), "utf8"));
+  info.version = info.version || JSON.parse(fs.readFileSync(path.join(work, "package", "package.json"), "utf8")).version;
+  fs.rmSync(work, { recursive: true, force: true });
+  return { set, info };
+}
+
+function iconSvg(set, name, colour) {
+  const icon = set.icons[name];
+  if (!icon) throw new Error(`no icon ${name}`);
+  const width = icon.width || set.width || 24;
+  const height = icon.height || set.height || 24;
+  const body = icon.body.replace(/currentColor/g, colour);
+  return { width, height, body };
+}
+
+function writeSvg(file, { width, height, body }) {
+  fs.writeFileSync(file, `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
+    `viewBox="0 0 ${width} ${height}">${body}</svg>\n`);
+}
+
+const tabler = loadSet("@iconify-json/tabler");
+const game = loadSet("@iconify-json/game-icons");
+
+// image name -> [set, icon]
+const images = {
+  New: ["t", "file-plus"], OpenFile: ["t", "folder-open"], Save: ["t", "device-floppy"],
+  Print: ["t", "printer"], ExportMap: ["t", "file-export"],
+  Cut: ["t", "cut"], Copy: ["t", "copy"], Paste: ["t", "clipboard"],
+  FlipHorz: ["t", "flip-horizontal"], FlipVert: ["t", "flip-vertical"],
+  RotateCW: ["t", "rotate-clockwise"], RotateCCW: ["t", "rotate"],
+  AlignLeft: ["t", "layout-align-left"], AlignRight: ["t", "layout-align-right"],
+  AlignTop: ["t", "layout-align-top"], AlignBottom: ["t", "layout-align-bottom"],
+  AlignVert: ["t", "layout-align-middle"], AlignHorzt: ["t", "layout-align-center"],
+  CenterHorz: ["t", "layout-distribute-vertical"], CenterVert: ["t", "layout-distribute-horizontal"],
+  Link: ["t", "link"], LinkOff: ["t", "link-off"], LockPosition: ["t", "lock"], LockProperties: ["t", "lock-cog"],
+  Rulers: ["t", "ruler"], Guideline: ["t", "separator-vertical"],
+  ZoomIn: ["t", "zoom-in"], ZoomOut: ["t", "zoom-out"], ZoomChoose: ["t", "zoom-question"],
+  ShowGrid: ["t", "grid-4x4"], ShowProjection: ["t", "world-latitude"],
+  ShoreLines: ["g", "wave-crest"], Borders: ["t", "border-outer"],
+  AngleSnap: ["t", "angle"], ArtManager: ["g", "painted-pottery"],
+};
+const sets = { t: tabler.set, g: game.set };
+const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
+const root = path.join("resources", "Toolbar Buttons");
+for (const [folder, colour] of Object.entries(colours)) {
+  fs.mkdirSync(path.join(root, folder), { recursive: true });
+  for (const [file, [set, name]] of Object.entries(images))
+    writeSvg(path.join(root, folder, `${file}.svg`), iconSvg(sets[set], name, colour));
+}
+
+function licence(info, what) {
+  return `${info.name} ${info.version} by ${info.author.name} (${info.author.url}),\n` +
+    `licensed under the ${info.license.title} licence (${info.license.url}).\n${what}\n`;
+}
+const used = (key) => Object.entries(images).filter(([, [s]]) => s === key)
+  .map(([file, [, name]]) => `  ${file}: "${name}"`).join("\n");
+fs.writeFileSync(path.join(root, "LICENSE-tabler.txt"),
+  licence(tabler.info, `Used for these tool bar images, recoloured:\n${used("t")}`));
+fs.writeFileSync(path.join(root, "LICENSE-game-icons.txt"),
+  licence(game.info, `Icons by the contributors of game-icons.net.\n` +
+    `Used for these tool bar images, recoloured:\n${used("g")}`));
+
+// The logo: the "treasure-map" picture of Game Icons, on the splash with the program's name.
+const logos = path.join("resources", "Logos");
+fs.mkdirSync(logos, { recursive: true });
+const map = iconSvg(game.set, "treasure-map", "#f3e3c3");
+const scaled = (size, x, y) =>
+  `<g transform="translate(${x} ${y}) scale(${size / map.width})">${map.body}</g>`;
+writeSvg(path.join(logos, "vlt.svg"), {
+  width: 64, height: 64,
+  body: `<rect x="2" y="2" width="60" height="60" rx="12" fill="#2f6db5"/>${scaled(48, 8, 8)}`,
+});
+writeSvg(path.join(logos, "SplashLogo.svg"), {
+  width: 480, height: 270,
+  body: `<rect width="480" height="270" fill="#1f3b5c"/>${scaled(150, 30, 40)}` +
+    `<text x="200" y="125" font-family="Liberation Sans, sans-serif" font-size="48" font-weight="bold" ` +
+    `fill="#f3e3c3">Veltrana</text>`,
+});
+fs.writeFileSync(path.join(logos, "LICENSE-game-icons.txt"),
+  licence(game.info, `Icon by the contributors of game-icons.net. Used for the program icon and the splash logo:\n` +
+    `  vlt, SplashLogo: "treasure-map", recoloured, on a coloured ground.`));

@@ -1,0 +1,22 @@
+#pragma once
+// The program's button and logo images by resource name, such as "/Toolbar Buttons/Blue/ZoomInLG"
+// or "/Dialog Buttons/Orange/EyeLayer": one loader for every window. A name is a path below the
+// application's resources folder without extension; the size suffix "MD" or "LG" picks the
+// medium or large rendering of the same picture. Missing or unreadable images give an invalid
+// bitmap, never a toolkit message or assertion.
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+// Edge of a square button image for no suffix, "MD" and "LG".
+constexpr int kButtonImageSmall = 16;
+constexpr int kButtonImageMedium = 24;
+constexpr int kButtonImageLarge = 32;
+
+// The image of the name: "<name>.png" when it exists; else "<name>.svg" rendered at the small
+// size; else, for a name ending in "MD" or "LG", the SVG of the name without the suffix rendered
+// at the medium or large size. Invalid when none exists or it cannot be read.
+wxBitmap LoadResourceImage(const wxString& name);
+// The image of the name at the given size: "<name>.svg" rendered at that size, else
+// "<name>.png" scaled to it. Invalid when none exists or it cannot be read.
+wxBitmap LoadResourceImage(const wxString& name, const wxSize& size);

@@ -1,0 +1,399 @@
+#include "frame/MainFrameWx.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/persist/toplevel.h>
+#include "app/AppMessages.h"
+#include "app/DataRecovery.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/VizOdirazaDocManager.h"
+#include "app/WxMyApp.h"
+#include "archive/GlobalFunctions.h"
+#include "archive/Thumbnails.h"
+#include "archive/XMLArchive.h"
+#include "controls/ResourceImages.h"
+#include "frame/PaneStandIns.h"
+#include "windows/PreviewImageList.h"
+
+wxDEFINE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
+
+const wxString CFG_AUI_PERSPECTIVE = "GUI/AUI";
+
+namespace {
+
+// A palette file names its colour count; no palette holds more than this.
+constexpr int kMaxPaletteColors = 4096;
+
+// The names of the entries of one kind directly in the folder, hidden ones left out, sorted
+// case-sensitively; empty when the folder cannot be opened.
+std::vector<wxString> ListFolder(const wxString& folder, int flags)
+{
+    std::vector<wxString> names;
+    if (!wxDirExists(folder))
+        return names;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), flags); more; more = dir.GetNext(&name))
+        if (!name.StartsWith("."))
+            names.push_back(name);
+    std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    return names;
+}
+
+// The folder's path without trailing separators, one separator and the name.
+wxString JoinPath(wxString folder, const wxString& name)
+{
+    while (!folder.empty() && wxFileName::IsPathSeparator(folder.Last()))
+        folder.RemoveLast();
+    return folder + wxFILE_SEP_PATH + name;
+}
+
+std::vector<wxString> SubFolders(const wxString& folder)
+{
+    std::vector<wxString> paths;
+    for (const wxString& name : ListFolder(folder, wxDIR_DIRS))
+        paths.push_back(JoinPath(folder, name));
+    return paths;
+}
+
+bool IsExcluded(const std::vector<wxString>& excluded, const wxString& path)
+{
+    return std::find(excluded.begin(), excluded.end(), path) != excluded.end();
+}
+
+} // namespace
+
+CMainFrameWx::CMainFrameWx()
+{
+    // A top-level window is created hidden: nothing is shown before the start-up event.
+}
+
+CMainFrameWx::~CMainFrameWx()
+{
+    if (CWxMyApp* app = GetVltApp())
+        app->ForgetMainFrame(this);
+    wxConfigBase* config = wxConfigBase::Get(true);
+    if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr)
+        config->Write(CFG_AUI_PERSPECTIVE, m_auiManager.SavePerspective());
+    m_auiManager.UnInit();
+    if (m_recentFileList != nullptr && m_recentMapsMenu != nullptr)
+        m_recentFileList->RemoveMenu(m_recentMapsMenu);
+    DeleteRetiredMenuBars();
+}
+
+bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                          const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+{
+    // 1. the window
+    if (!wxDocParentFrameAny<wxAuiMDIParentFrame>::Create(manager, parent, id, title, pos, size, style, name))
+        return true;
+    Bind(UWM_VIEW_STARTUP, &CMainFrameWx::OnViewStartup, this);
+    Bind(UWM_NEW_MAP, &CMainFrameWx::OnNewMap, this);
+    Bind(wxEVT_IDLE, &CMainFrameWx::OnIdle, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWx::OnClose, this);
+
+    // 2. the docking manager
+    m_auiManager.SetManagedWindow(this);
+    m_auiManager.SetFlags(m_auiManager.GetFlags() ^ (wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_LIVE_RESIZE));
+
+    // 3. the program icon
+    const wxBitmap icon = LoadResourceImage("/Logos/vlt", wxSize(64, 64));
+    if (icon.IsOk()) {
+        wxIcon frameIcon;
+        frameIcon.CopyFromBitmap(icon);
+        SetIcon(frameIcon);
+    }
+
+    // 4. stored geometry, else maximised
+    if (!wxPersistentRegisterAndRestore(this, "VLTMainFrame"))
+        Maximize();
+
+    // 5. to 7. version and splash screen (skipped when its picture is missing)
+    m_versionInfo.SetVersionNumbers(1, 1, 1);
+    const wxBitmap logo = LoadResourceImage("/Logos/SplashLogo", wxSize(480, 270));
+    if (logo.IsOk()) {
+        m_splashDlg = new CSplashDlg(LoadDIPImage(logo, GetContentScaleFactor()),
+                                     wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, -1, nullptr, wxID_ANY,
+                                     wxDefaultPosition, wxDefaultSize,
+                                     wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
+        wxYieldIfNeeded();
+    }
+    const wxString version = m_versionInfo.GetVersionStringShort();
+    auto task = [this, &version](const wxString& text) {
+        if (m_splashDlg != nullptr)
+            m_splashDlg->SetCurrentTask(text, version);
+    };
+    task(_("Initializing UI..."));
+
+    // 8. and 9.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::vector<wxString> excluded;
+    if (CWxMyApp* app = GetVltApp())
+        excluded = app->ReadExcludedFolderNames();
+
+    // 10. controls
+    CreateControls();
+    CentreOnScreen(wxBOTH);
+
+    // 11. to 13. artwork
+    task(_("Loading features..."));
+    LoadItemDirectory(GetVLTFolder(VLT_FOLDER_FEATURES), excluded, 0);
+    task(_("Loading textures..."));
+    LoadTextures(GetVLTFolder(VLT_FOLDER_TEXTURES), excluded);
+    LoadTexturePreviews(GetVLTFolder(VLT_FOLDER_TEXTURES), excluded);
+    task(_("Loading borders..."));
+    LoadBorders(GetVLTFolder(VLT_FOLDER_BORDERS), excluded);
+
+    // 14. colour palettes
+    LoadColorPalettes();
+
+    // 15. presets
+    task(_("Loading presets..."));
+    m_presetPaletteWnd->SetTextureImageList(&m_textureImageList);
+    m_presetPaletteWnd->ReLoadAllPresets();
+    SetAppColorTemp(m_appSettings.appColor);
+
+    // 16. done
+    task(_("Finished loading..."));
+    m_bStartupFinished = true;
+    if (m_splashDlg != nullptr) {
+        m_splashDlg->Close(false);
+        m_splashDlg = nullptr;
+    }
+    auto* startup = new wxCommandEvent(UWM_VIEW_STARTUP, 0);
+    QueueEvent(startup);
+    return true;
+}
+
+void CMainFrameWx::SetColorPalettes(std::vector<std::vector<Gdiplus::Color>> colors, std::vector<wxString> names)
+{
+    m_paletteColors = std::move(colors);
+    m_paletteNames = std::move(names);
+}
+
+void CMainFrameWx::LoadColorPalettes()
+{
+    const wxString folder = GetVLTFolder(VLT_FOLDER_COLOR_PALETTES);
+    std::vector<wxString> paths;
+    for (const wxString& name : ListFolder(folder, wxDIR_FILES))
+        paths.push_back(folder + name);
+    const wxString mine = folder + "My Palette.vtcps";
+    paths.erase(std::remove(paths.begin(), paths.end(), mine), paths.end());
+    paths.insert(paths.begin(), mine);
+
+    for (const wxString& path : paths) {
+        if (!wxFileExists(path))
+            continue;
+        const wxString file = wxFileName(path).GetFullName();
+        const int dot = file.Find('.', true);
+        m_paletteNames.push_back(dot == wxNOT_FOUND ? file : file.Left(dot));
+        std::vector<Gdiplus::Color> colors;
+        CXMLArchive archive(path, VLT_FILE_XML, false);
+        int count = 0;
+        archive.LoadAttribute(XMLAttributeVLT::Size, count);
+        // The count is only a claim: bounded, and the list ends at the first missing colour.
+        count = std::clamp(count, 0, kMaxPaletteColors);
+        for (int i = 0; i < count && archive.IsOk() && !archive.IsExhausted(); ++i) {
+            Gdiplus::Color color(0xFF000000);
+            archive.LoadAttribute(XMLAttributeVLT::Color, color);
+            colors.push_back(color);
+        }
+        archive.Close();
+        m_paletteColors.push_back(std::move(colors));
+    }
+}
+
+void CMainFrameWx::LoadItemDirectory(wxString folder, std::vector<wxString> excluded, int level)
+{
+    for (const wxString& path : SubFolders(folder)) {
+        if (level == 1)
+            m_featureImageList.AddTileFolder(path);
+        else if (!IsExcluded(excluded, path))
+            LoadItemDirectory(path, excluded, 1);
+    }
+}
+
+void CMainFrameWx::LoadTextures(wxString folder, std::vector<wxString> excluded)
+{
+    for (const wxString& path : SubFolders(folder))
+        if (!IsExcluded(excluded, path))
+            m_textureImageList.AddTileFolder(path);
+}
+
+void CMainFrameWx::LoadBorders(wxString folder, std::vector<wxString> excluded)
+{
+    for (const wxString& path : SubFolders(folder))
+        if (!IsExcluded(excluded, path))
+            m_borderImageList.AddTileFolder(path);
+}
+
+void CMainFrameWx::LoadTexturePreviews(wxString folder, std::vector<wxString> excluded)
+{
+    for (const wxString& path : SubFolders(folder)) {
+        if (IsExcluded(excluded, path))
+            continue;
+        bool hasImage = false;
+        for (const wxString& file : ListFolder(path, wxDIR_FILES | wxDIR_NO_FOLLOW)) {
+            const wxString ext = wxFileName(file).GetExt().Lower();
+            if (!ext.empty() && (IsValidImageExtension("." + ext) || ext == "svg")) {
+                hasImage = true;
+                break;
+            }
+        }
+        if (!hasImage)
+            continue;
+        // TODO: the thumbnail size follows the texture panels once the real preview lists exist.
+        auto* previews = new CPreviewImageList(64, 64);
+        previews->FindCategoryFromPath(path);
+        previews->SetListPath(path);
+        m_texturePreviewImageLists.push_back(previews);
+    }
+}
+
+void CMainFrameWx::SetAppColorTemp(AppColorTemp)
+{
+    const AppColorTemp temperature = m_appSettings.appColor;
+    SetToolbarSizedBitmaps(m_appSettings.menuToolUISize);
+    SetToolbarButtonBitmaps();
+    wxDocManager* manager = GetDocumentManager();
+    if (manager != nullptr && manager->GetCurrentView() != nullptr)
+        CreateMenuStructureMapOpened();
+    else
+        CreateMenuStructureMapClosed();
+    if (m_layersWnd != nullptr) {
+        m_layersWnd->SetAppColorTemp(temperature);
+        m_layersWnd->SetSizedBitmaps();
+        m_layersWnd->SetBitmapsToButtons();
+        m_layersWnd->UseEyeCheckBox(temperature);
+    }
+    if (m_presetPaletteWnd != nullptr) {
+        m_presetPaletteWnd->SetAppColorTemp(temperature);
+        m_presetPaletteWnd->SetSizedBitmaps();
+        m_presetPaletteWnd->SetBitmapsToButtons();
+    }
+    if (m_propertiesWnd != nullptr)
+        m_propertiesWnd->SetAppColorTemp(temperature);
+    if (m_toolOptionsWnd != nullptr)
+        m_toolOptionsWnd->SetAppColorTemp(temperature);
+}
+
+void CMainFrameWx::InstallMenuBar(wxMenuBar* bar, wxMenu* recentMaps)
+{
+    wxMenuBar* old = GetMenuBar();
+    if (m_recentFileList != nullptr) {
+        if (m_recentMapsMenu != nullptr)
+            m_recentFileList->RemoveMenu(m_recentMapsMenu);
+        m_recentFileList->UseMenu(recentMaps);
+        m_recentFileList->AddFilesToMenu(recentMaps);
+    }
+    m_recentMapsMenu = recentMaps;
+    SetMenuBar(bar);
+    if (old != nullptr && old != bar) {
+        m_retiredMenuBars.push_back(old);
+        CallAfter(&CMainFrameWx::DeleteRetiredMenuBars);
+    }
+}
+
+void CMainFrameWx::DeleteRetiredMenuBars()
+{
+    for (wxMenuBar* bar : m_retiredMenuBars)
+        delete bar;
+    m_retiredMenuBars.clear();
+}
+
+// ---- stand-ins for the commands built later
+
+void CMainFrameWx::OnViewStartup(wxCommandEvent&)
+{
+    // TODO: the update reminder and the startup dialog join here.
+    Show();
+    StartUp();
+}
+
+void CMainFrameWx::StartUp()
+{
+    CWxMyApp* app = GetVltApp();
+    if (app == nullptr)
+        return;
+    if (CDataRecovery* recovery = app->GetDataRecovery())
+        if (recovery->ReadOpenDocumentList()) {
+            recovery->ReopenPreviousDocuments();
+            recovery->RestoreAutosavedDocuments();
+        }
+    if (m_bDoubleClickOpen && GetDocumentManager() != nullptr)
+        for (const wxString& path : app->GetInputFiles())
+            GetDocumentManager()->CreateDocument(path, wxDOC_SILENT);
+}
+
+void CMainFrameWx::OnNewMap(wxCommandEvent&)
+{
+    // TODO: the new-map dialog comes first once it exists.
+    auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());
+    CVizOdirazaDoc* doc = manager ? manager->CreateNewMap() : nullptr;
+    if (doc == nullptr)
+        return;
+    if (CDataRecovery* recovery = GetAppDataRecovery())
+        recovery->CreateDocumentInfo(doc);
+    doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
+    doc->SetFinishedDocSetup();
+}
+
+void CMainFrameWx::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_bStartupFinished)
+        return;
+    CDataRecovery* recovery = GetAppDataRecovery();
+    if (recovery == nullptr || GetDocumentManager() == nullptr || !recovery->GetSaveDocumentInfoOnIdle())
+        return;
+    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())
+        recovery->AutosaveDocumentInfo(doc, 1);
+    recovery->SaveOpenDocumentList();
+    recovery->SetSaveDocumentInfoOnIdle(0);
+}
+
+void CMainFrameWx::OnClose(wxCloseEvent& event)
+{
+    // TODO: the close command's own order (documents first, then the preferences) later.
+    const wxDocVector docs =
+        GetDocumentManager() != nullptr ? GetDocumentManager()->GetDocumentsVector() : wxDocVector();
+    for (wxDocument* doc : docs) {
+        if (!doc->IsModified())
+            continue;
+        const long style = event.CanVeto() ? wxYES_NO | wxCANCEL : wxYES_NO;
+        const int answer = ShowAppMessage(
+            wxString::Format(_("Do you want to save changes to %s?"), doc->GetUserReadableName()), style | wxICON_QUESTION);
+        if (answer == wxCANCEL) {
+            event.Veto();
+            return;
+        }
+        if (answer == wxYES && !doc->Save() && event.CanVeto()) {
+            event.Veto();
+            return;
+        }
+    }
+    if (wxConfigBase* config = wxConfigBase::Get()) {
+        WriteAppSettings(*config, m_appSettings, m_advancedSettings);
+        config->SetPath("/");
+    }
+    if (CDataRecovery* recovery = GetAppDataRecovery()) {
+        if (recovery->GetShutdownByRestartManager()) {
+            recovery->AutosaveAllDocumentInfo();
+            recovery->SaveOpenDocumentList();
+        } else {
+            recovery->DeleteAllAutosavedFiles();
+            recovery->ReadOpenDocumentList();
+        }
+    }
+    event.Skip();
+}

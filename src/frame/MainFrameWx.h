@@ -1,0 +1,293 @@
+#pragma once
+// The main frame: the one top-level window, a document parent frame over a tabbed AUI parent
+// frame, in which every open map is a tab. It holds the state the whole interface shares across
+// maps (copied property records and items, tool settings, preferences, the application data
+// handed to items, the artwork libraries, the colour palettes, the panes and tool bars), builds
+// the menu bars, tool bars, panes and status bar, and loads artwork and palettes at start-up
+// under a splash screen. Some members carry a second name (a reference) for the code that
+// knows them by it.
+#include <vector>
+#include <wx/aui/aui.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/docview.h>
+#include <wx/statusbr.h>
+#include "archive/AdvancedSettings.h"
+#include "archive/AppSettings.h"
+#include "archive/VersionInformation.h"
+#include "geometry/BooleanPath.h"
+#include "items/art/TileImageList.h"
+#include "items/core/AppData.h"
+#include "items/core/ToolSettings.h"
+#include "properties/BoundaryProperties.h"
+#include "properties/BridgeProperties.h"
+#include "properties/BuildingProperties.h"
+#include "properties/CanvasProperties.h"
+#include "properties/CaveProperties.h"
+#include "properties/CityWallProperties.h"
+#include "properties/ContourRegionProperties.h"
+#include "properties/CorridorProperties.h"
+#include "properties/DoorWinProperties.h"
+#include "properties/FeatureProperties.h"
+#include "properties/LabelProperties.h"
+#include "properties/LakeProperties.h"
+#include "properties/LandmassProperties.h"
+#include "properties/LegendProperties.h"
+#include "properties/LightSourceProperties.h"
+#include "properties/LineProperties.h"
+#include "properties/LinkProperties.h"
+#include "properties/PathProperties.h"
+#include "properties/PlotProperties.h"
+#include "properties/PoolProperties.h"
+#include "properties/RailroadProperties.h"
+#include "properties/RegionProperties.h"
+#include "properties/RiverProperties.h"
+#include "properties/RoadProperties.h"
+#include "properties/RoomProperties.h"
+#include "properties/SearouteProperties.h"
+#include "properties/ShapeProperties.h"
+#include "properties/StairsProperties.h"
+#include "properties/StreamProperties.h"
+#include "properties/StructureProperties.h"
+#include "properties/WallProperties.h"
+#include "properties/WallTowerProperties.h"
+#include "properties/WindroseProperties.h"
+#include "properties/ZoneProperties.h"
+
+class CItem;
+class CItemProperties;
+class CLayersWnd;
+class CMiniMapWnd;
+class CPresetPaletteWnd;
+class CPreviewImageList;
+class CPropertiesWndWx;
+class CSplashDlg;
+class CToolOptionsWndWx;
+class CToolWnd;
+class CTutorialWnd;
+class wxAuiToolBar;
+class wxChoice;
+class wxFileHistory;
+class wxMenu;
+class wxMenuBar;
+
+// Posted by the frame to itself when its start-up loading has finished.
+wxDECLARE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
+
+// The configuration key of the stored pane layout, "GUI/AUI".
+extern const wxString CFG_AUI_PERSPECTIVE;
+
+class CMainFrameWx : public wxDocParentFrameAny<wxAuiMDIParentFrame>
+{
+public:
+    // The number of tool bar images.
+    static constexpr int kToolbarImageCount = 35;
+
+    CMainFrameWx();
+    ~CMainFrameWx() override;
+
+    // Creates the window and loads everything under the splash screen; always true. The frame
+    // stays hidden until it handles the UWM_VIEW_STARTUP event posted at the end.
+    bool Create(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 600),
+                long style = wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU, const wxString& name = "frame");
+    // Applies the colour temperature stored in the settings ("App Color"): tool bar images, the
+    // menu bar that fits, the layers and presets windows, properties and tool options.
+    void SetAppColorTemp(AppColorTemp temperature);
+
+    // ---- start-up hand-over from the application
+    void SetRecentFileList(wxFileHistory* history) { m_recentFileList = history; }
+    void SetShowStartup(bool show) { m_bShowStartup = show; }
+    bool GetShowStartup() const { return m_bShowStartup; }
+    void SetDoubleClickOpen(bool open) { m_bDoubleClickOpen = open; }
+    bool GetDoubleClickOpen() const { return m_bDoubleClickOpen; }
+    bool IsStartupFinished() const { return m_bStartupFinished; }
+
+    // ---- accessors
+    CAppData* GetAppData() { return &m_appData; }
+    CVersionInformation GetVersionInformation() const { return m_versionInfo; }
+    CTileImageList* GetFeatureImageList() { return &m_featureImageList; }
+    CTileImageList* GetTextureImageList() { return &m_textureImageList; }
+    CTileImageList* GetBorderImageList() { return &m_borderImageList; }
+    std::vector<CPreviewImageList*>* GetTexturePreviewImageList() { return &m_texturePreviewImageLists; }
+    std::vector<std::vector<Gdiplus::Color>> GetPaletteColors() const { return m_paletteColors; }
+    std::vector<wxString> GetPaletteNames() const { return m_paletteNames; }
+    void SetColorPalettes(std::vector<std::vector<Gdiplus::Color>> colors, std::vector<wxString> names);
+    CAppSettings GetAppSettings() const { return m_appSettings; }
+    void SetAppSettings(CAppSettings settings) { m_appSettings = settings; }
+    CAdvancedSettings GetAdvAppSettings() const { return m_advancedSettings; }
+    void SetAdvAppSettings(CAdvancedSettings settings) { m_advancedSettings = settings; }
+    const wxString& GetDefaultPerspective() const { return m_defaultPerspective; }
+    wxAuiManager& GetAuiManager() { return m_auiManager; }
+
+    // ---- artwork libraries (each takes its own copy of the excluded folder list)
+    void LoadItemDirectory(wxString folder, std::vector<wxString> excluded, int level);
+    void LoadTextures(wxString folder, std::vector<wxString> excluded);
+    void LoadTexturePreviews(wxString folder, std::vector<wxString> excluded);
+    void LoadBorders(wxString folder, std::vector<wxString> excluded);
+    // The colour palettes of the ColorPalettes data folder, "My Palette" first.
+    void LoadColorPalettes();
+
+    // ---- controls, menus and images
+    void CreateControls();
+    void CreateMenuStructureMapClosed();
+    void CreateMenuStructureMapOpened();
+    static wxMenu* CreateMainContextMenu();
+    static wxMenu* CreateGuidelineContextMenu();
+    // The resource name of a tool bar image: "/Toolbar Buttons/", "Blue" for colour 0 and
+    // "Orange" otherwise, "/", the base name and "", "MD" or "LG" for size 0, 1 or 2.
+    static wxString GetToolbarImageName(int colorTemp, int size, const wxString& base);
+    void SetToolbarSizedBitmaps(int size);
+    void SetToolbarButtonBitmaps();
+    const wxBitmap& GetToolbarBitmap(int index) const { return m_toolbarBitmaps[index]; }
+
+    // TODO: stand-in for the start-up completion, idle, new-map and close commands that later
+    // work builds here: after the frame is shown, recovers the maps of a run that ended
+    // abnormally, then opens the files of the command line.
+    void StartUp();
+
+    // ---- members, in the order they are built
+
+    // copied property records, one per item kind
+    CFeatureProperties m_copiedFeatureProperties;
+    CLinkProperties m_copiedLinkProperties;
+    CLabelProperties m_copiedLabelProperties;
+    CLineProperties m_copiedLineProperties;
+    CShapeProperties m_copiedShapeProperties;
+    CLightSourceProperties m_copiedLightSourceProperties;
+    CWindroseProperties m_copiedWindroseProperties;
+    CLegendProperties m_copiedLegendProperties;
+    CCanvasProperties m_copiedCanvasProperties;
+    CLandmassProperties m_copiedLandmassProperties;
+    CRegionProperties m_copiedRegionProperties;
+    CBoundaryProperties m_copiedBoundaryProperties;
+    CLakeProperties m_copiedLakeProperties;
+    CRiverProperties m_copiedRiverProperties;
+    CRoadProperties m_copiedRoadProperties;
+    CSearouteProperties m_copiedSearouteProperties;
+    CRailroadProperties m_copiedRailroadProperties;
+    CContourRegionProperties m_copiedContourRegionProperties;
+    CCaveProperties m_copiedCaveProperties;
+    CRoomProperties m_copiedRoomProperties;
+    CCorridorProperties m_copiedCorridorProperties;
+    CStructureProperties m_copiedStructureProperties;
+    CZoneProperties m_copiedZoneProperties;
+    CPathProperties m_copiedPathProperties;
+    CStreamProperties m_copiedStreamProperties;
+    CStairsProperties m_copiedStairsProperties;
+    CWallProperties m_copiedWallProperties;
+    CPoolProperties m_copiedPoolProperties;
+    CDoorWinProperties m_copiedDoorWinProperties;
+    CPlotProperties m_copiedPlotProperties;
+    CBuildingProperties m_copiedBuildingProperties;
+    CCityWallProperties m_copiedCityWallProperties;
+    CWallTowerProperties m_copiedWallTowerProperties;
+    CBridgeProperties m_copiedBridgeProperties;
+
+    // tool settings of the editing tools
+    CPointEditToolSettings m_pointEditToolSettings;
+    // TODO: CPartitionToolSettings m_partitionToolSettings, once the record exists.
+    CScaleToolSettings m_transformToolSettings;
+    CScaleToolSettings& m_selectToolSettings = m_transformToolSettings;
+    int m_rulerUnits = 0;   // 0 pixels, 1 inches, 2 centimetres, 3 millimetres, 4 world units
+    // TODO: CMeasureToolSettings m_measureToolSettings, once the record exists.
+
+    // copy state shared by all maps; the view's copy operation owns the item copies
+    bool m_bPropertiesCopied = false;
+    CItemProperties* m_lastCopiedProperties = nullptr;
+    CItemProperties*& m_pCopiedProperties = m_lastCopiedProperties;
+    bool m_bClipboardFromCut = false;
+    std::vector<CItem*> m_clipboardItems;
+    std::vector<CItem*> m_transferItems;
+
+    // TODO: the tool settings records of the creation tools (m_labelToolSettings ...
+    // m_bridgeToolSettings, thirty records in the order label, feature, line, shape, light
+    // source, legend, landmass, region, boundary, road, sea route, river, lake, railroad,
+    // contour region, corridor, room, cave, structure, zone, path, stream, wall, stairs, pool,
+    // plot, building, city wall, wall tower, bridge) join here once the records exist.
+
+    wxAuiManager m_auiManager;
+
+    // windows, set by CreateControls; the toolkit destroys them with the frame
+    CMiniMapWnd* m_miniMapWnd = nullptr;
+    CToolWnd* m_toolWnd = nullptr;
+    CToolOptionsWndWx* m_toolOptionsWnd = nullptr;
+    CLayersWnd* m_layersWnd = nullptr;
+    CPresetPaletteWnd* m_presetPaletteWnd = nullptr;
+    CPropertiesWndWx* m_propertiesWnd = nullptr;
+    wxStatusBarGeneric* m_statusBar = nullptr;
+    CTutorialWnd* m_tutorialWnd = nullptr;
+    wxAuiToolBar* m_fileToolbar = nullptr;
+    wxAuiToolBar* m_editToolbar = nullptr;
+    wxAuiToolBar* m_viewToolbar = nullptr;
+    wxAuiToolBar* m_mapToolbar = nullptr;
+    wxAuiToolBar* m_toolToolbar = nullptr;
+    wxChoice* m_rulerUnitsChoice = nullptr;
+    wxChoice* m_gridSnapChoice = nullptr;
+    wxChoice* m_angleSnapChoice = nullptr;
+    CMiniMapWnd*& m_pMiniMapWnd = m_miniMapWnd;
+    CToolWnd*& m_pToolWnd = m_toolWnd;
+    CToolOptionsWndWx*& m_pToolOptionsWnd = m_toolOptionsWnd;
+    CLayersWnd*& m_pLayersWnd = m_layersWnd;
+    CPresetPaletteWnd*& m_pPresetPaletteWnd = m_presetPaletteWnd;
+    CPropertiesWndWx*& m_pPropertiesWnd = m_propertiesWnd;
+    CTutorialWnd*& m_pTutorialWnd = m_tutorialWnd;
+    wxStatusBarGeneric*& m_pStatusBar = m_statusBar;
+    wxAuiToolBar*& m_pFileToolBar = m_fileToolbar;
+    wxAuiToolBar*& m_pEditToolBar = m_editToolbar;
+    wxAuiToolBar*& m_pViewToolBar = m_viewToolbar;
+    wxAuiToolBar*& m_pMapToolBar = m_mapToolbar;
+    wxAuiToolBar*& m_pToolToolBar = m_toolToolbar;
+    wxChoice*& m_pRulerUnitsChoice = m_rulerUnitsChoice;
+    wxChoice*& m_pGridSnapChoice = m_gridSnapChoice;
+    wxChoice*& m_pAngleSnapChoice = m_angleSnapChoice;
+
+    bool m_bMenuMapOpened = false;
+    bool& m_bMapMenus = m_bMenuMapOpened;
+    CVersionInformation m_versionInfo;
+    CAppSettings m_appSettings;
+    CAdvancedSettings m_advancedSettings;
+    CAdvancedSettings& m_advSettings = m_advancedSettings;
+    CAppData m_appData;
+
+    // artwork
+    CTileImageList m_featureImageList;
+    CTileImageList m_textureImageList;
+    CTileImageList m_borderImageList;
+    std::vector<CPreviewImageList*> m_texturePreviewImageLists;   // live as long as the program
+    std::vector<CPreviewImageList*>& m_vTexturePreviewLists = m_texturePreviewImageLists;
+
+    wxFileHistory* m_recentFileList = nullptr;   // the document manager's, not owned
+    wxFileHistory*& m_pRecentFileList = m_recentFileList;
+
+    // colour palettes, always of the same length and order
+    std::vector<std::vector<Gdiplus::Color>> m_paletteColors;
+    std::vector<wxString> m_paletteNames;
+    std::vector<std::vector<Gdiplus::Color>>& m_vPaletteColors = m_paletteColors;
+    std::vector<wxString>& m_vPaletteNames = m_paletteNames;
+
+    CSplashDlg* m_splashDlg = nullptr;
+    BooleanPathOperation m_booleanOperation = BooleanPathUnion;
+    bool m_bShowStartup = false;
+    bool m_bDoubleClickOpen = false;
+    bool m_bStartupFinished = false;
+    wxString m_defaultPerspective;
+    wxString m_fullScreenPerspective;
+    wxString& m_strSavedPerspective = m_fullScreenPerspective;
+
+    // the tool bar images, in the order of the image table
+    wxBitmap m_toolbarBitmaps[kToolbarImageCount];
+
+private:
+    // Installs a new menu bar. The replaced bar leaves the file history at once and is deleted
+    // after the event being handled has returned (a command of that bar may be running).
+    void InstallMenuBar(wxMenuBar* bar, wxMenu* recentMaps);
+    void DeleteRetiredMenuBars();
+
+    void OnViewStartup(wxCommandEvent& event);
+    void OnNewMap(wxCommandEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
+    std::vector<wxMenuBar*> m_retiredMenuBars;     // replaced, waiting to be deleted
+};
