@@ -18,8 +18,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# A build-tree binary has no install location: point the toolkit's resources folder at the
+# source tree's resources/ (fonts.conf, images, catalogues).
 run: build
-	./$(BUILD)/veltrana
+	WX_VELTRANA_DATA_DIR="$(CURDIR)/resources" ./$(BUILD)/veltrana
 
 test: configure
 	@start=$$(date +%s); \

@@ -1,0 +1,105 @@
+#pragma once
+// Auto-save and crash recovery: every modified open map is written now and then to an auto-save
+// file of its own, and the list of open maps with their auto-save files is kept under
+// "/Autosave" in the configuration. A normal exit deletes the files and the list; a start that
+// finds them (after a crash) offers to recover the maps as "%s [Recovered]".
+#include <map>
+#include <memory>
+#include <vector>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+class wxDocument;
+class wxDocManager;
+
+// Raises the recovery object's save-on-idle flag.
+class wxTimerRecovery : public wxTimer
+{
+public:
+    void Notify() override;
+};
+
+class CDataRecovery
+{
+public:
+    // Option bits: 4 or 8 the auto-save folder and per-document auto-save, 8 the timer, 16 the
+    // document list, 16 and 32 together the restore offer.
+    static constexpr unsigned kOptionAutosave = 4;
+    static constexpr unsigned kOptionTimer = 8;
+    static constexpr unsigned kOptionTrack = 16;
+    static constexpr unsigned kOptionRestore = 32;
+    // Longest part of a document's name kept in an auto-save file name (characters).
+    static constexpr std::size_t kMaxNameInFile = 64;
+
+    // One tracked document: its current auto-save file (empty when none) and whether the name
+    // is a saved map's path (else an unsaved map's title with ".vlt").
+    struct Entry {
+        wxString file;
+        bool saved = false;
+        bool operator==(const Entry&) const = default;
+    };
+
+    CDataRecovery(unsigned options, int intervalMs);
+    virtual ~CDataRecovery();
+    CDataRecovery(const CDataRecovery&) = delete;
+    CDataRecovery& operator=(const CDataRecovery&) = delete;
+
+    virtual bool Initialize(const wxString& baseFolder);
+    int GetAutosaveInterval() const { return m_interval; }
+    void SetAutosaveInterval(int ms);
+    wxString GetAutosavePath() const { return m_folder; }
+    void SetAutosavePath(const wxString& folder) { m_folder = folder; }
+    int GetSaveDocumentInfoOnIdle() const { return m_saveOnIdle; }
+    void SetSaveDocumentInfoOnIdle(int flag) { m_saveOnIdle = flag; }
+    int GetShutdownByRestartManager() const { return m_byRestartManager; }
+    void SetShutdownByRestartManager(int flag) { m_byRestartManager = flag; }
+
+    bool SaveOpenDocumentList();
+    bool ReadOpenDocumentList();
+    bool AutosaveDocumentInfo(wxDocument* doc, int keepModified);
+    bool AutosaveAllDocumentInfo();
+    bool CreateDocumentInfo(wxDocument* doc);
+    bool UpdateDocumentInfo(wxDocument* doc);
+    bool RemoveDocumentInfo(wxDocument* doc);
+    bool DeleteAutosavedFile(const wxString& path);
+    bool DeleteAllAutosavedFiles();
+    bool ReopenPreviousDocuments() { return false; }
+    void QueryRestoreAutosavedDocuments();
+    bool RestoreAutosavedDocuments();
+    wxString GetDocumentListName(wxDocument* doc) const;
+    wxString GenerateAutosaveFileName(const wxString& listName);
+    static wxString GetRecoveredDocumentTitle(const wxString& title);
+    wxString GetNormalDocumentTitle(wxDocument* doc) const;
+
+    // The tracked documents by list name.
+    const std::map<wxString, Entry>& GetDocumentList() const { return m_list; }
+    const wxTimer* GetTimer() const { return m_timer.get(); }
+    // The document manager whose documents are auto-saved and into which recovered maps open.
+    // TODO: the main frame's document manager once the main frame exists.
+    static wxDocManager* GetDocManager();
+
+private:
+    bool SavesFiles() const { return (m_options & (kOptionAutosave | kOptionTimer)) != 0; }
+    bool Tracks() const { return (m_options & kOptionTrack) != 0; }
+    static bool IsSaved(wxDocument* doc);
+    void AddListName(wxDocument* doc);
+    // Keeps in the configuration only the entries still listed.
+    void PruneStoredList();
+
+    std::map<wxString, Entry> m_list;
+    std::map<wxString, bool> m_choices;
+    std::map<wxDocument*, wxString> m_names;
+    std::map<wxDocument*, wxString> m_normalTitles;
+    std::vector<wxString> m_leftToDelete;
+    wxString m_folder;
+    unsigned m_options;
+    int m_interval;
+    int m_saveOnIdle = 0;
+    int m_byRestartManager = 0;
+    int m_busy = 0;
+    std::unique_ptr<wxTimerRecovery> m_timer;
+};
+
+// The part of a document title that may stand in a file name: path separators and control
+// characters dropped, at most max characters.
+wxString SanitizeTitleForFileName(const wxString& title, std::size_t max);

@@ -1,0 +1,79 @@
+#pragma once
+// Everything of a map that undo and redo restore: the landmasses with their item trees, the map
+// properties, canvas, shoreline, theme, automatic-label options, grid, border and projection
+// options and metadata, with the record of the step the map currently shows.
+#include <memory>
+#include <vector>
+#include "app/UndoRedo.h"
+#include "archive/MetadataInfo.h"
+#include "archive/Theme.h"
+#include "properties/AutoLabelOptions.h"
+#include "properties/BorderOptions.h"
+#include "properties/CanvasProperties.h"
+#include "properties/GridOptions.h"
+#include "properties/MapProperties.h"
+#include "properties/ProjectionOptions.h"
+
+class CLandmassItem;
+class CShoreline;
+class CTileImageList;
+class CXMLArchive;
+
+// TODO: stand-in for the canvas of the map view (its pre-rendered bitmap and drawing come with
+// the view's canvas layer); here only its properties and their stored order.
+class CDocCanvas
+{
+public:
+    void SetProperties(const CCanvasProperties& properties) { m_properties = properties; }
+    const CCanvasProperties& GetProperties() const { return m_properties; }
+    void SetTextureImageList(CTileImageList* list) { m_textures = list; }
+    // Image, texture and solid fill, in that order.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor);
+
+private:
+    CCanvasProperties m_properties;
+    CTileImageList* m_textures = nullptr;
+};
+
+class CDocVars
+{
+public:
+    CDocVars();
+    virtual ~CDocVars();
+    CDocVars(const CDocVars&) = delete;
+    CDocVars& operator=(const CDocVars&) = delete;
+
+    // Stores or loads the whole record. Snapshot mode (undo) also writes the grid, border and
+    // projection options and reloads landmasses in place by id; map-file mode replaces them.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, CTileImageList* artwork,
+                   CTileImageList* textures, bool snapshot);
+
+    void SetUndoRedoParams(const UndoRedoParams& params) { m_undoRedoParams = params; }
+    const UndoRedoParams& GetUndoRedoParams() const { return m_undoRedoParams; }
+    UndoRedoParams& UndoRedoParamsRef() { return m_undoRedoParams; }
+    void SetLayersExpansionState(const std::vector<bool>& state) { m_layersExpansion = state; }
+    std::vector<bool> GetLayersExpansionState() const { return m_layersExpansion; }
+
+    // Landmasses dropped by the last load (already forgotten by the services and freed): how
+    // many. The document resets its view's pointers after every load.
+    int GetDroppedLandmassCount() const { return m_dropped; }
+
+    std::vector<CLandmassItem*> m_landmasses;   // owned; the first is the base landmass
+    CMapProperties m_mapProperties;
+    CDocCanvas m_canvas;
+    std::unique_ptr<CShoreline> m_shoreline;
+    CTheme m_theme;
+    UndoRedoParams m_undoRedoParams;
+    std::vector<bool> m_layersExpansion;
+    CAutoLabelOptions m_autoLabelOptions;
+    std::vector<CGridOptions> m_gridOptions;
+    CBorderOptions m_borderOptions;
+    CProjectionOptions m_projectionOptions;
+    CMetadataInfo m_metadata;
+
+private:
+    void SerializeLandmasses(CXMLArchive& ar, int major, int minor, CTileImageList* artwork,
+                             CTileImageList* textures, bool snapshot);
+    void DropLandmass(std::size_t index);
+    int m_dropped = 0;
+};

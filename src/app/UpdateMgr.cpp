@@ -1,0 +1,115 @@
+#include "app/UpdateMgr.h"
+
+#include <wx/docview.h>
+#include "app/DocVars.h"
+#include "app/VizOdirazaDoc.h"
+#include "archive/XMLArchive.h"
+
+CUpdateMgr::CUpdateMgr()
+{
+    Allocate(kDefaultDepth);
+}
+
+CUpdateMgr::~CUpdateMgr() = default;
+
+void CUpdateMgr::Allocate(int depth)
+{
+    m_depth = depth;
+    m_buffers.assign(static_cast<std::size_t>(depth), {});
+    m_records.assign(static_cast<std::size_t>(depth), UndoRedoParams());
+}
+
+const std::vector<std::uint8_t>* CUpdateMgr::GetSlotBuffer(int slot) const
+{
+    return slot >= 0 && slot < m_depth ? &m_buffers[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void CUpdateMgr::Write(CDocVars* vars, int slot)
+{
+    CXMLArchive ar(m_buffers[static_cast<std::size_t>(slot)], true);
+    vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
+    ar.Close();
+}
+
+void CUpdateMgr::Read(CDocVars* vars, int slot)
+{
+    CXMLArchive ar(m_buffers[static_cast<std::size_t>(slot)], false);
+    vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
+    ar.Close();
+}
+
+void CUpdateMgr::DocVarsReset(CDocVars* vars, int depth)
+{
+    if (depth < 1)
+        depth = 1;
+    if (depth != m_depth)
+        Allocate(depth);
+    m_current = m_newest = m_oldest = 0;
+    Write(vars, 0);
+    m_records[0] = UndoRedoParams();
+    vars->SetUndoRedoParams(m_records[0]);
+    UpdateUndoRedoAvailability();
+}
+
+void CUpdateMgr::DocVarsUpdate(CDocVars* vars)
+{
+    const UndoRedoParams& params = vars->GetUndoRedoParams();
+    m_records[static_cast<std::size_t>(m_current)].redoTarget = params.undoTarget;
+    m_records[static_cast<std::size_t>(m_current)].redoAction = params.undoAction;
+    m_newest = Next(m_current);
+    Write(vars, m_newest);
+    UndoRedoParams& record = m_records[static_cast<std::size_t>(m_newest)];
+    record.undoTarget = params.undoTarget;
+    record.undoAction = params.undoAction;
+    record.dirty = params.dirty;
+    record.itemIds = params.itemIds;
+    record.redoTarget = UNDO_TARGET_NONE;
+    record.redoAction = UNDO_ACTION_NONE;
+    m_current = m_newest;
+    if (m_current == m_oldest)
+        m_oldest = Next(m_oldest);
+    UpdateUndoRedoAvailability();
+}
+
+void CUpdateMgr::DocVarsUpdateCurrent(CDocVars* vars)
+{
+    Write(vars, m_newest);
+    const UndoRedoParams& params = vars->GetUndoRedoParams();
+    UndoRedoParams& record = m_records[static_cast<std::size_t>(m_newest)];
+    record.undoTarget = params.undoTarget;
+    record.undoAction = params.undoAction;
+    record.dirty = params.dirty;
+    record.itemIds = params.itemIds;
+}
+
+void CUpdateMgr::DocVarsUndo(CDocVars* vars)
+{
+    if (m_current != m_oldest)
+        m_current = Previous(m_current);
+    UpdateUndoRedoAvailability();
+    Read(vars, m_current);
+    vars->SetUndoRedoParams(m_records[static_cast<std::size_t>(m_current)]);
+}
+
+void CUpdateMgr::DocVarsRedo(CDocVars* vars)
+{
+    if (m_current != m_newest)
+        m_current = Next(m_current);
+    UpdateUndoRedoAvailability();
+    Read(vars, m_current);
+    vars->SetUndoRedoParams(m_records[static_cast<std::size_t>(m_current)]);
+}
+
+bool CUpdateMgr::UpdateUndoRedoAvailability()
+{
+    // TODO: the document manager of the main frame once it exists; the toolkit's one for now.
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (manager == nullptr)
+        return false;
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetCurrentDocument());
+    if (doc == nullptr)
+        return false;
+    doc->SetRedoAvailability(m_current != m_newest ? 1 : 0);
+    doc->SetUndoAvailability(m_current != m_oldest ? 1 : 0);
+    return true;
+}

@@ -1,0 +1,385 @@
+#include "app/VizOdirazaDoc.h"
+
+#include <wx/filename.h>
+#include "app/AppMessages.h"
+#include "app/DataRecovery.h"
+#include "app/WxMyApp.h"
+#include "archive/XMLArchive.h"
+#include "gdiplus/Bitmap.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CVizOdirazaDoc, wxDocument);
+
+CVizOdirazaDoc::CVizOdirazaDoc() = default;
+
+CVizOdirazaDoc::~CVizOdirazaDoc()
+{
+    for (auto& holder : m_holders) {
+        delete *holder;
+        *holder = nullptr;
+    }
+    m_holders.clear();
+}
+
+void CVizOdirazaDoc::SetImageLists(CTileImageList* artwork, CTileImageList* textures)
+{
+    m_artwork = artwork;
+    m_textures = textures;
+    m_updateMgr.SetImageLists(artwork, textures);
+}
+
+Gdiplus::Bitmap** CVizOdirazaDoc::NewBitmapHolder()
+{
+    m_holders.push_back(std::make_unique<Gdiplus::Bitmap*>(nullptr));
+    return m_holders.back().get();
+}
+
+// ---------------------------------------------------------------- set-up and lifetime
+
+bool CVizOdirazaDoc::OnNewDocument()
+{
+    if (!wxDocument::OnNewDocument())
+        return false;
+    Gdiplus::Bitmap** holder = NewBitmapHolder();
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(m_artwork, m_textures, holder, m_docVars.m_mapProperties.m_size);
+    m_docVars.m_landmasses.push_back(base);
+    return true;
+}
+
+void CVizOdirazaDoc::CreateDocVarsBaseline(int depth)
+{
+    m_updateMgr.DocVarsReset(&m_docVars, depth);
+}
+
+void CVizOdirazaDoc::OnDocumentEvent(VLTDocumentEvent event)
+{
+    CDataRecovery* recovery = GetAppDataRecovery();
+    if (recovery == nullptr)
+        return;
+    switch (event) {
+    case DOC_EVENT_CREATED:
+    case DOC_EVENT_OPENED:
+        recovery->CreateDocumentInfo(this);
+        break;
+    case DOC_EVENT_SAVED:
+        recovery->UpdateDocumentInfo(this);
+        break;
+    case DOC_EVENT_CLOSED:
+        if (!recovery->GetShutdownByRestartManager())
+            recovery->RemoveDocumentInfo(this);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CVizOdirazaDoc::OnCloseDocument()
+{
+    CDataRecovery* recovery = GetAppDataRecovery();
+    if (recovery != nullptr && !recovery->GetShutdownByRestartManager())
+        recovery->RemoveDocumentInfo(this);
+    return wxDocument::OnCloseDocument();
+}
+
+void CVizOdirazaDoc::NotifyReloaded()
+{
+    for (wxView* view : GetViewsVector())
+        if (auto* listener = dynamic_cast<CDocVarsReloadListener*>(view))
+            listener->OnDocVarsReloaded();
+}
+
+// ---------------------------------------------------------------- content
+
+bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
+{
+    if (ar.IsStoring()) {
+        m_gridOverlay.Serialize(ar, kFileMajor, kFileMinor);
+        m_projectionOverlay.Serialize(ar, kFileMajor, kFileMinor);
+        m_bordersOverlay.Serialize(ar, kFileMajor, kFileMinor);
+        m_guidelineOptions.Serialize(ar);
+        // TODO: the guideline items, once they exist, are stored here after their count.
+        ar.AddChildrenCount(0);
+        m_docVars.Serialize(ar, kFileMajor, kFileMinor, m_artwork, m_textures, false);
+        return true;
+    }
+
+    int major = 0, minor = 0;
+    ar.GetFileSpecVersion(&major, &minor);
+    if (major > kFileMajor || minor < kOldestMinor || minor > kFileMinor)
+        return false;
+
+    m_gridOverlay.Serialize(ar, major, minor);
+    m_docVars.m_gridOptions = m_gridOverlay.grids;
+    m_projectionOverlay.Serialize(ar, major, minor);
+    m_docVars.m_projectionOptions = m_projectionOverlay.options;
+    m_bordersOverlay.Serialize(ar, major, minor);
+    if (major == 0 && minor >= 25) {
+        m_guidelineOptions.Serialize(ar);
+        int count = 0;
+        ar.LoadChildrenCount(count);
+        // TODO: guideline items are read here once they exist; until then a file that holds
+        // any cannot be read past them.
+        if (count > 0)
+            return false;
+    }
+    m_docVars.m_borderOptions = m_bordersOverlay.options;
+    m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
+    if (!ar.IsOk())
+        return false;
+    // TODO: wind roses of the base landmass take the border options and map properties here,
+    // and missing label fonts are offered for replacement, once those items exist.
+    AssignItemBitmaps();
+    SetMapTheme(m_docVars.m_theme, false);
+    m_updateMgr.DocVarsReset(&m_docVars, GetAppUndoDepth());
+    NotifyReloaded();
+    m_finishedSetup = true;
+    return true;
+}
+
+bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
+{
+    CXMLArchive ar(path, GetVLTFileType(path), false);
+    if (!ar.IsOk()) {
+        // the archive has told the user why the file cannot be read
+        ar.Close();
+        return false;
+    }
+    int major = 0, minor = 0;
+    ar.GetFileSpecVersion(&major, &minor);
+    const bool versionOk = !(major > kFileMajor || minor < kOldestMinor || minor > kFileMinor);
+    const bool loaded = Serialize(ar);
+    const bool complete = ar.Close() && loaded;
+    if (!versionOk)
+        ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
+                       wxOK | wxICON_ERROR);
+    // A damaged or truncated file was reported by the archive; it is refused, so that a later
+    // save cannot replace the original by half a map.
+    return complete;
+}
+
+bool CVizOdirazaDoc::DoSaveDocument(const wxString& path)
+{
+    CXMLArchive ar(path, VLT_FILE_XML, true);
+    Serialize(ar);
+    // The archive reports a failed write to the user when it closes.
+    return ar.Close();
+}
+
+bool CVizOdirazaDoc::DoSaveAutoSave(const wxString& path)
+{
+    CXMLArchive ar(path, VLT_FILE_AUTOSAVE, true);
+    Serialize(ar);
+    return ar.Close();
+}
+
+bool CVizOdirazaDoc::OnOpenDocument(const wxString& path)
+{
+    return wxDocument::OnOpenDocument(path);
+}
+
+bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
+{
+    const bool saved = wxDocument::OnSaveDocument(path);
+    if (saved)
+        if (CDataRecovery* recovery = GetAppDataRecovery())
+            recovery->UpdateDocumentInfo(this);
+    return saved;
+}
+
+// ---------------------------------------------------------------- loaded-map fix-up
+
+void CVizOdirazaDoc::FoldGroup(int group)
+{
+    if (group != -1 && group >= m_nextGroup)
+        m_nextGroup = group + 1;
+}
+
+void CVizOdirazaDoc::AssignPlain(CItem* item)
+{
+    item->AssignRenderBitmap(NewBitmapHolder());
+    FoldGroup(item->GetGroupNumber());
+}
+
+void CVizOdirazaDoc::AssignParent(CItem* item)
+{
+    Gdiplus::Bitmap** own = NewBitmapHolder();
+    Gdiplus::Bitmap** combined = NewBitmapHolder();
+    if (auto* parent = dynamic_cast<CParentItem*>(item))
+        parent->AssignRenderBitmap(own, combined);
+    else
+        item->AssignRenderBitmap(own);
+    FoldGroup(item->GetGroupNumber());
+}
+
+void CVizOdirazaDoc::AssignChildren(CItem* holder, const std::vector<ItemType>& kinds)
+{
+    auto* parent = dynamic_cast<CParentItem*>(holder);
+    if (parent == nullptr)
+        return;
+    for (ItemType kind : kinds) {
+        std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
+        if (list == nullptr)
+            continue;
+        for (CItem* item : *list) {
+            if (kind == ITEM_WALL) {
+                AssignParent(item);
+                AssignChildren(item, {ITEM_DOOR_WINDOW});
+            } else if (kind == ITEM_CITY_WALL) {
+                AssignParent(item);
+                AssignChildren(item, {ITEM_WALL_TOWER});
+            } else {
+                AssignPlain(item);
+            }
+        }
+    }
+}
+
+void CVizOdirazaDoc::AssignItemBitmaps()
+{
+    static const std::vector<ItemType> kPlainFirst = {
+        ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY, ITEM_SHAPE, ITEM_LINE, ITEM_WINDROSE, ITEM_WATER,
+        ITEM_RIVER, ITEM_ROAD, ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
+    static const std::vector<ItemType> kRoomChildren = {
+        ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
+        ITEM_DOOR_WINDOW, ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
+    static const std::vector<ItemType> kCaveChildren = {
+        ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
+        ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
+
+    for (std::size_t i = 0; i < m_docVars.m_landmasses.size(); ++i) {
+        CLandmassItem* landmass = m_docVars.m_landmasses[i];
+        if (i == 0) {
+            landmass->AssignRenderBitmap(NewBitmapHolder(), m_docVars.m_mapProperties.m_size);
+            // TODO: the legends' sample item lists get plain holders here once legends hold them.
+            if (auto* legends = landmass->GetItemArrayForItem(ITEM_LEGEND))
+                for (CItem* legend : *legends)
+                    AssignParent(legend);
+        } else {
+            Gdiplus::Bitmap** render = NewBitmapHolder();
+            Gdiplus::Bitmap** combined = NewBitmapHolder();
+            landmass->AssignRenderBitmap(combined, render);
+        }
+        FoldGroup(landmass->GetGroupNumber());
+        AssignChildren(landmass, kPlainFirst);
+        if (auto* links = landmass->GetItemArrayForItem(ITEM_LINK))
+            for (CItem* link : *links)
+                link->AssignRenderBitmap(NewBitmapHolder());
+        for (ItemType kind : {ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_CAVE}) {
+            if (auto* list = landmass->GetItemArrayForItem(kind))
+                for (CItem* item : *list) {
+                    AssignParent(item);
+                    AssignChildren(item, kind == ITEM_CAVE ? kCaveChildren : kRoomChildren);
+                }
+        }
+        AssignChildren(landmass, {ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_STAIRS, ITEM_WALL,
+                                  ITEM_POOL, ITEM_PLOT, ITEM_BUILDING, ITEM_CITY_WALL, ITEM_BRIDGE});
+    }
+}
+
+void CVizOdirazaDoc::SetMapTheme(CTheme theme, bool alsoMap)
+{
+    m_docVars.m_theme = theme;
+    if (alsoMap) {
+        m_docVars.m_mapProperties = theme.m_mapProperties;
+        CCanvasProperties canvas = m_docVars.m_canvas.GetProperties();
+        canvas = theme.m_canvas;   // the canvas record's own guarded copy
+        m_docVars.m_canvas.SetProperties(canvas);
+        if (m_docVars.m_shoreline->GetNumberOfShorelines() > 0) {
+            CShorelineOptions first = m_docVars.m_shoreline->GetShorelineOptions(0);
+            first.m_edge = theme.m_shorelineOptions.m_edge;
+            m_docVars.m_shoreline->SetShorelineOptions(first, 0);
+        }
+    }
+    static const ItemType kOrder[] = {
+        ITEM_LABEL, ITEM_SHAPE, ITEM_LINE, ITEM_LIGHT_SOURCE, ITEM_WINDROSE, ITEM_LEGEND, ITEM_LANDMASS,
+        ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY, ITEM_WATER, ITEM_RIVER, ITEM_ROAD,
+        ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_CAVE, ITEM_WALL,
+        ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_STAIRS, ITEM_POOL, ITEM_DOOR_WINDOW,
+        ITEM_PLOT, ITEM_BUILDING, ITEM_CITY_WALL, ITEM_WALL_TOWER, ITEM_BRIDGE};
+    for (ItemType kind : kOrder)
+        VisitKindRecord(m_defaultRecords, kind, [&](auto& record) {
+            VisitKindRecord(static_cast<CKindRecords&>(theme), kind, [&](auto& source) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(record)>, std::decay_t<decltype(source)>>)
+                    record = source;
+            });
+        });
+    // TODO: the tool items take the default records here once the document holds them.
+}
+
+void CVizOdirazaDoc::SetNonDefaultMapProperties(CMapProperties properties)
+{
+    properties.m_orientation = m_docVars.m_mapProperties.m_orientation;
+    m_docVars.m_mapProperties = properties;
+}
+
+// ---------------------------------------------------------------- undo entry points
+
+void CVizOdirazaDoc::DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action, Gdiplus::RectF rect,
+                                   const std::vector<int>& ids)
+{
+    m_cumulativeType = ITEM_NONE;
+    UndoRedoParams& params = m_docVars.UndoRedoParamsRef();
+    params.undoTarget = target;
+    params.undoAction = action;
+    params.redoTarget = UNDO_TARGET_NONE;
+    params.redoAction = UNDO_ACTION_NONE;
+    params.dirty = Gdiplus::RectF(rect.X - 1, rect.Y - 1, rect.Width + 2, rect.Height + 2);
+    params.itemIds = ids;
+    m_updateMgr.DocVarsUpdate(&m_docVars);
+    // TODO: steps that change the layers tree keep its expansion state here, taken from the
+    // main frame's layers window once it exists.
+    Modify(true);
+}
+
+void CVizOdirazaDoc::DocVarsUpdate(ItemType type, UndoRedoAction action, Gdiplus::RectF rect, std::vector<int> ids)
+{
+    DocVarsUpdate(GetUndoTargetForItemType(type), action, rect, ids);
+}
+
+void CVizOdirazaDoc::DocVarsUpdateCurrent(Gdiplus::RectF rect)
+{
+    Gdiplus::RectF& dirty = m_docVars.UndoRedoParamsRef().dirty;
+    Gdiplus::RectF::Union(dirty, dirty, rect);
+    m_updateMgr.DocVarsUpdateCurrent(&m_docVars);
+}
+
+Gdiplus::RectF CVizOdirazaDoc::DocVarsUndo()
+{
+    const Gdiplus::RectF before = m_docVars.GetUndoRedoParams().dirty;
+    m_updateMgr.DocVarsUndo(&m_docVars);
+    NotifyReloaded();
+    Gdiplus::RectF area;
+    Gdiplus::RectF::Union(area, before, m_docVars.GetUndoRedoParams().dirty);
+    return area;
+}
+
+Gdiplus::RectF CVizOdirazaDoc::DocVarsRedo()
+{
+    const Gdiplus::RectF before = m_docVars.GetUndoRedoParams().dirty;
+    m_updateMgr.DocVarsRedo(&m_docVars);
+    NotifyReloaded();
+    Gdiplus::RectF area;
+    Gdiplus::RectF::Union(area, before, m_docVars.GetUndoRedoParams().dirty);
+    return area;
+}
+
+wxString CVizOdirazaDoc::GetUndoString() const
+{
+    const UndoRedoParams& params = m_docVars.GetUndoRedoParams();
+    return wxGetTranslation("Undo " + GetUndoActionName(params.undoAction) + GetUndoTargetName(params.undoTarget));
+}
+
+wxString CVizOdirazaDoc::GetRedoString() const
+{
+    const UndoRedoParams& params = m_docVars.GetUndoRedoParams();
+    return wxGetTranslation("Redo " + GetUndoActionName(params.redoAction) + GetUndoTargetName(params.redoTarget));
+}
+
+CVizOdirazaDoc* CVizOdirazaDoc::GetDoc()
+{
+    // TODO: the main frame's document manager once the main frame exists.
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    return manager ? dynamic_cast<CVizOdirazaDoc*>(manager->GetCurrentDocument()) : nullptr;
+}

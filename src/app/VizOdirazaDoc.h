@@ -1,0 +1,134 @@
+#pragma once
+// One open map: its document variables (what undo restores), the undo manager, the overlays and
+// guidelines, the default property records, the application defaults and the render bitmap
+// holders of its items. Opening, saving and the undo entry points are here too.
+#include <memory>
+#include <vector>
+#include <wx/docview.h>
+#include "app/DocOverlays.h"
+#include "app/DocVars.h"
+#include "app/UpdateMgr.h"
+#include "archive/Defaults.h"
+#include "archive/KindRecord.h"
+#include "properties/FeatureProperties.h"
+#include "properties/LinkProperties.h"
+
+class CItem;
+class CXMLArchive;
+class CTileImageList;
+namespace Gdiplus { class Bitmap; }
+
+// A view of a document that keeps pointers into its landmasses: told after every reload of the
+// document variables (open, undo, redo), when any landmass it pointed to may be gone.
+class CDocVarsReloadListener
+{
+public:
+    virtual ~CDocVarsReloadListener() = default;
+    virtual void OnDocVarsReloaded() = 0;
+};
+
+class CVizOdirazaDoc : public wxDocument
+{
+public:
+    // The map file version written, and the oldest read.
+    static constexpr int kFileMajor = 0;
+    static constexpr int kFileMinor = 27;
+    static constexpr int kOldestMinor = 3;
+
+    enum VLTDocumentEvent : int { DOC_EVENT_CREATED = 0, DOC_EVENT_OPENED = 1, DOC_EVENT_SAVED = 2, DOC_EVENT_CLOSED = 3 };
+
+    CVizOdirazaDoc();
+    ~CVizOdirazaDoc() override;
+
+    // ---- toolkit steps
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const wxString& path) override;
+    bool OnSaveDocument(const wxString& path) override;
+    bool OnCloseDocument() override;
+    // Closing never asks here: the main frame asks before it closes maps.
+    bool OnSaveModified() override { return true; }
+    wxCommandProcessor* OnCreateCommandProcessor() override { return nullptr; }
+    bool DoOpenDocument(const wxString& path) override;
+    bool DoSaveDocument(const wxString& path) override;
+    // Writes the map to an auto-save file; the name and modified state stay. False when the
+    // file was not written completely (the archive has told the user why).
+    bool DoSaveAutoSave(const wxString& path);
+
+    // Stores or loads the document. Loading refuses a file version outside 0.3 to 0.27 before
+    // reading anything (false) and fails on a damaged or truncated file (false, the archive
+    // reports it); the document may then be half loaded and is discarded by the caller.
+    bool Serialize(CXMLArchive& ar);
+
+    // ---- set-up
+    void CreateDocVarsBaseline(int depth);
+    CTheme GetMapTheme() const { return m_docVars.m_theme; }
+    bool IsFinishedSetup() const { return m_finishedSetup; }
+    void SetFinishedDocSetup() { m_finishedSetup = true; }
+    void OnDocumentEvent(VLTDocumentEvent event);
+    CDocVars* DocVarsGetPointer() { return &m_docVars; }
+    CUpdateMgr* GetUpdateMgr() { return &m_updateMgr; }
+
+    // ---- loaded-map fix-up
+    void AssignItemBitmaps();
+    void SetMapTheme(CTheme theme, bool alsoMap);
+    void SetNonDefaultMapProperties(CMapProperties properties);
+    // A new holder (no bitmap) appended to the holder list; its address.
+    Gdiplus::Bitmap** NewBitmapHolder();
+    std::size_t GetBitmapHolderCount() const { return m_holders.size(); }
+
+    // ---- undo entry points
+    void DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action, Gdiplus::RectF rect, const std::vector<int>& ids);
+    void DocVarsUpdate(ItemType type, UndoRedoAction action, Gdiplus::RectF rect, std::vector<int> ids);
+    void DocVarsUpdateCurrent(Gdiplus::RectF rect);
+    Gdiplus::RectF DocVarsUndo();
+    Gdiplus::RectF DocVarsRedo();
+    void SetUndoAvailability(int available) { m_undoAvailable = available; }
+    void SetRedoAvailability(int available) { m_redoAvailable = available; }
+    int WeHaveUndosLeft() const { return m_undoAvailable; }
+    int WeHaveRedosLeft() const { return m_redoAvailable; }
+    static wxString GetActionString(UndoRedoAction action) { return GetUndoActionName(action); }
+    static wxString GetTargetString(UndoRedoTarget target) { return GetUndoTargetName(target); }
+    wxString GetUndoString() const;
+    wxString GetRedoString() const;
+    void SetCummulativeUpdateItemType(ItemType type) { m_cumulativeType = type; }
+    ItemType GetCummulativeUpdateItemType() const { return m_cumulativeType; }
+    static CVizOdirazaDoc* GetDoc();
+    CDefaults GetDefaults() const { return m_defaults; }
+    int GetGroupIDCounter() const { return m_nextGroup; }
+    void SetGroupIdCounter(int next) { m_nextGroup = next; }
+
+    // The libraries the items draw from.
+    // TODO: the main frame's artwork and texture libraries once the main frame exists.
+    void SetImageLists(CTileImageList* artwork, CTileImageList* textures);
+
+    // ---- records beside the document variables
+    CDocGridOverlay m_gridOverlay;
+    CDocProjectionOverlay m_projectionOverlay;
+    CDocBordersOverlay m_bordersOverlay;
+    CGuidelineProperties m_guidelineOptions;
+    CKindRecords m_defaultRecords;
+    CLinkProperties m_defaultLink;
+    CFeatureProperties m_defaultFeature;
+
+private:
+    // Views forget landmasses that the last reload freed.
+    void NotifyReloaded();
+    void FoldGroup(int group);
+    void AssignPlain(CItem* item);
+    void AssignParent(CItem* item);
+    void AssignChildren(CItem* parent, const std::vector<ItemType>& kinds);
+
+    CUpdateMgr m_updateMgr;
+    CDocVars m_docVars;
+    int m_undoAvailable = 0;
+    int m_redoAvailable = 0;
+    bool m_finishedSetup = false;
+    ItemType m_cumulativeType = ITEM_NONE;
+    std::vector<std::unique_ptr<Gdiplus::Bitmap*>> m_holders;
+    CDefaults m_defaults;
+    int m_nextGroup = 0;
+    CTileImageList* m_artwork = nullptr;
+    CTileImageList* m_textures = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CVizOdirazaDoc);
+};

@@ -1,0 +1,57 @@
+#include "app/VizOdirazaDocManager.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include "app/VizOdirazaDoc.h"
+
+wxDEFINE_EVENT(UWM_NEW_MAP, wxCommandEvent);
+
+wxBEGIN_EVENT_TABLE(CVizOdirazaDocManager, wxDocManager)
+    EVT_MENU(wxID_NEW, CVizOdirazaDocManager::OnFileNew)
+wxEND_EVENT_TABLE()
+
+CVizOdirazaDocManager::CVizOdirazaDocManager() : wxDocManager(0, true) {}
+
+wxEvtHandler* CVizOdirazaDocManager::GetMainFrameHandler()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+void CVizOdirazaDocManager::OnFileNew(wxCommandEvent&)
+{
+    wxEvtHandler* frame = GetMainFrameHandler();
+    if (GetTemplatesVector().empty() || frame == nullptr)
+        return;
+    ++m_untitledNumber;
+    wxCommandEvent event(UWM_NEW_MAP, 0);
+    event.SetInt(0);
+    event.SetExtraLong(m_untitledNumber);
+    frame->AddPendingEvent(event);
+}
+
+CVizOdirazaDoc* CVizOdirazaDocManager::CreateNewMap()
+{
+    if (GetTemplatesVector().empty())
+        return nullptr;
+    ++m_untitledNumber;
+    return dynamic_cast<CVizOdirazaDoc*>(CreateDocument(wxString(), wxDOC_NEW));
+}
+
+wxDocument* CVizOdirazaDocManager::OpenMap(const wxString& path)
+{
+    return CreateDocument(path, 0);
+}
+
+wxDocument* CVizOdirazaDocManager::OpenMapFromMRU(int index)
+{
+    wxFileHistory* history = GetFileHistory();
+    if (history == nullptr || index < 0 || static_cast<size_t>(index) >= history->GetCount())
+        return nullptr;
+    const wxString path = history->GetHistoryFile(static_cast<size_t>(index));
+    if (path.empty())
+        return nullptr;
+    if (wxFileExists(path))
+        return CreateDocument(path, wxDOC_SILENT);
+    OnMRUFileNotExist(static_cast<unsigned>(index), path);
+    return nullptr;
+}

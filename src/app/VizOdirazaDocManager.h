@@ -1,0 +1,30 @@
+#pragma once
+// The application's document manager: File New asks the main frame for its new-map dialog, new
+// maps are counted, and recent files open silently and only while they exist.
+#include <wx/docview.h>
+
+class CVizOdirazaDoc;
+
+// Queued to the main frame by File New (id 0, the untitled number as extra long).
+wxDECLARE_EVENT(UWM_NEW_MAP, wxCommandEvent);
+
+class CVizOdirazaDocManager : public wxDocManager
+{
+public:
+    CVizOdirazaDocManager();
+
+    void OnFileNew(wxCommandEvent& event);
+    CVizOdirazaDoc* CreateNewMap();
+    wxDocument* OpenMap(const wxString& path);
+    wxDocument* OpenMapFromMRU(int index);
+    int GetUntitledNumber() const { return m_untitledNumber; }
+    void SetUntitledNumber(int number) { m_untitledNumber = number; }
+
+    // Where File New posts its event.
+    // TODO: the main frame once it exists; the application's top window until then.
+    static wxEvtHandler* GetMainFrameHandler();
+
+private:
+    int m_untitledNumber = 0;
+    wxDECLARE_EVENT_TABLE();
+};

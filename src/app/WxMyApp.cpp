@@ -1,0 +1,280 @@
+#include "app/WxMyApp.h"
+
+#include <wx/aui/tabmdi.h>
+#include <wx/cmdline.h>
+#include <wx/config.h>
+#include <wx/docmdi.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+#include "app/AppMessages.h"
+#include "app/CrossProcess.h"
+#include "app/DataRecovery.h"
+#include "app/MainFrameStandIn.h"
+#include "app/MapViewStandIn.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/VizOdirazaDocManager.h"
+#include "archive/GlobalFunctions.h"
+#include "gdiplus/GdiplusAdditions.h"
+#include "gdiplus/GdiplusFlat.h"
+
+CWxMyApp* GetVltApp()
+{
+    return dynamic_cast<CWxMyApp*>(wxApp::GetInstance());
+}
+
+CDataRecovery* GetAppDataRecovery()
+{
+    CWxMyApp* app = GetVltApp();
+    return app ? app->GetDataRecovery() : nullptr;
+}
+
+int GetAppUndoDepth()
+{
+    CWxMyApp* app = GetVltApp();
+    return app ? app->GetAdvancedSettings().undoRedoDepth : CUpdateMgr::kDefaultDepth;
+}
+
+CWxMyApp::CWxMyApp() = default;
+CWxMyApp::~CWxMyApp() = default;
+
+void CWxMyApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.AddParam("input files", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+    // Accepted for compatibility; this platform has no restart manager, so nothing reads it.
+    parser.AddOption("RestartByRestartManager", "RestartByRestartManager", "RestartByRestartManager",
+                     wxCMD_LINE_VAL_STRING, 0);
+}
+
+bool CWxMyApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (!wxApp::OnCmdLineParsed(parser))
+        return false;
+    for (size_t i = 0; i < parser.GetParamCount(); ++i)
+        m_inputFiles.push_back(parser.GetParam(i));
+    return true;
+}
+
+void CWxMyApp::ReadSettings(wxConfigBase& config)
+{
+    m_appSettings = CAppSettings();
+    m_advancedSettings = CAdvancedSettings();
+    ReadAppSettings(config, m_appSettings, m_advancedSettings);
+    m_autosaveInterval = m_advancedSettings.GetAutoSaveIntervalMs();
+}
+
+bool CWxMyApp::ApplyLanguage(int language, const wxString& resources)
+{
+    static const wxLanguage kLanguages[] = {wxLANGUAGE_ENGLISH, wxLANGUAGE_SPANISH, wxLANGUAGE_GERMAN,
+                                            wxLANGUAGE_FRENCH};
+    if (language < 1 || language > 3)
+        return true;
+    m_locale = std::make_unique<wxLocale>();
+    const bool supported = m_locale->Init(kLanguages[language], 0);
+    if (!supported)
+        wxLogWarning("This language is not supported by the system.");
+    wxLocale::AddCatalogLookupPathPrefix(resources);
+    if (!m_locale->AddCatalog("VLT"))
+        wxLogError("Couldn't find/load the 'internat' catalog for locale '%s'.", m_locale->GetCanonicalName());
+    return supported;
+}
+
+void CWxMyApp::CreateDocManager()
+{
+    m_docManager = new CVizOdirazaDocManager();
+    new wxDocTemplate(m_docManager, "Veltrana Map", "*.vlt", "", "vlt", "Map Doc", "Map View",
+                      CLASSINFO(CVizOdirazaDoc), CLASSINFO(CMapViewStandIn));
+    new wxDocTemplate(m_docManager, "Veltrana Map (XML)", "*.vltx", "", "vltx", "Map Doc", "Map View",
+                      CLASSINFO(CVizOdirazaDoc), CLASSINFO(CMapViewStandIn));
+}
+
+wxString CWxMyApp::CutDataPath(const wxString& userData)
+{
+    const int at = userData.Find("/Library");
+    return at == wxNOT_FOUND ? userData : userData.Mid(static_cast<size_t>(at));
+}
+
+void CWxMyApp::UseXdgConfiguration()
+{
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    const wxString folder = wxStandardPaths::Get().GetUserConfigDir();
+    if (!wxFileName::DirExists(folder))
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+}
+
+void CWxMyApp::CreateDataFolders()
+{
+    const wxString folders[] = {
+        GetVLTFolder(VLT_FOLDER_THEMES), GetVLTFolder(VLT_FOLDER_THEMES) + "My Theme",
+        GetVLTFolder(VLT_FOLDER_BACKGROUNDS), GetVLTFolder(VLT_FOLDER_TEXTURES),
+        GetVLTFolder(VLT_FOLDER_FEATURES), GetVLTFolder(VLT_FOLDER_TEMPLATES), GetUserDataPath(),
+        GetVLTFolder(VLT_FOLDER_FEATURE_LISTS), GetVLTFolder(VLT_FOLDER_COLOR_PALETTES)};
+    for (const wxString& folder : folders)
+        if (!folder.empty() && !wxFileName::DirExists(folder))
+            wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+}
+
+bool CWxMyApp::OnInit()
+{
+    // 1. the toolkit's start-up and the command line
+    if (!wxApp::OnInit())
+        return false;
+    // 2. no toolkit log for the whole run: failures the user must know are message boxes
+    wxLog::SetVerbose(false);
+    wxLog::SetLogLevel(wxLOG_FatalError);
+    wxLog::EnableLogging(false);
+    InstallAppServices();
+
+    // 3. and 4. one instance per user: a second one hands its file over and ends
+    m_checker = std::make_unique<wxSingleInstanceChecker>();
+    if (m_checker->Create(GetAppName() + "-" + wxGetUserId()) && m_checker->IsAnotherRunning()) {
+        wxString path = m_inputFiles.empty() ? wxString() : m_inputFiles.front();
+        if (!path.empty())
+            path = wxFileName(path).GetAbsolutePath();
+        if (!SendPathToRunningInstance(path))
+            ShowAppMessage(_("Veltrana is already open and unable to respond. ") + "\r" +
+                               _("Close any open windows and try again."),
+                           wxOK | wxICON_INFORMATION);
+        m_checker.reset();
+        return false;
+    }
+
+    // 5. the hand-over server, on a Unix socket in the user's private folder
+    const wxString service = GetCrossProcessService();
+    if (!service.empty()) {
+        m_server = std::make_unique<CrossProcessServer>();
+        m_server->Create(service);
+    }
+
+    // 6. to 8.
+    wxInitAllImageHandlers();
+    SetVendorName("Ferrowyn Software");
+    SetAppName("Veltrana");
+    UseXdgConfiguration();
+    SetExitOnFrameDelete(true);
+
+    // 9. GDI+
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+
+    // 10. documents
+    CreateDocManager();
+
+    // 11. to 13. folders and the fonts configuration
+    const wxString resources = wxStandardPaths::Get().GetResourcesDir();
+    const wxString userData = wxStandardPaths::Get().GetUserDataDir();
+    if (!wxFileName::DirExists(resources))
+        ShowAppMessage(wxString::Format(_("The program's resources folder %s is missing; images, fonts and "
+                                          "translations will not be found."),
+                                        resources),
+                       wxOK | wxICON_ERROR);
+    GdiplusLoadFontConfig((resources + "/etc/fonts/fonts.conf").utf8_str());
+    SetApplicationPath(resources);
+    SetUserDataPath(userData);
+    SetDataPath(CutDataPath(userData));
+
+    // 14. and 15. settings and language
+    ReadSettings(*wxConfigBase::Get());
+    ApplyLanguage(m_appSettings.appLanguage, resources);
+
+    // 17. data folders
+    CreateDataFolders();
+
+    // 20. to 22. recent files and the main frame
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath("/Recent Files");
+    m_docManager->FileHistoryLoad(*config);
+    config->SetPath("/");
+    m_mainFrame = new CMainFrameStandIn(m_docManager, "Veltrana");
+    m_mainFrame->SetShowStartup(m_inputFiles.empty());
+    m_mainFrame->SetDoubleClickOpen(!m_inputFiles.empty());
+    SetTopWindow(m_mainFrame);
+    m_mainFrame->Show();
+    m_mainFrame->StartUp();
+    return true;
+}
+
+int CWxMyApp::OnExit()
+{
+    if (m_docManager != nullptr) {
+        if (wxConfigBase* config = wxConfigBase::Get()) {
+            config->SetPath("/Recent Files");
+            m_docManager->FileHistorySave(*config);
+            config->SetPath("/");
+            config->Flush();
+        }
+        delete m_docManager;
+        m_docManager = nullptr;
+    }
+    m_checker.reset();
+    m_server.reset();
+    m_recovery.reset();
+    return wxApp::OnExit();
+}
+
+CDataRecovery* CWxMyApp::GetDataRecovery()
+{
+    if (m_triedRecovery || m_recovery)
+        return m_recovery.get();
+    m_recovery = std::make_unique<CDataRecovery>(m_recoveryOptions, m_autosaveInterval);
+    wxString base = wxStandardPaths::Get().GetUserLocalDataDir();
+    if (!m_advancedSettings.useDefaultSavePath && !m_advancedSettings.autoSavePath.empty() &&
+        wxFileName::DirExists(m_advancedSettings.autoSavePath))
+        base = m_advancedSettings.autoSavePath;
+    if (!m_recovery->Initialize(base))
+        m_recovery.reset();
+    m_triedRecovery = true;
+    return m_recovery.get();
+}
+
+int CWxMyApp::RestartInstance()
+{
+    CDataRecovery* recovery = GetDataRecovery();
+    if (recovery == nullptr || !recovery->ReadOpenDocumentList())
+        return 0;
+    const int reopened = recovery->ReopenPreviousDocuments() ? 1 : 0;
+    recovery->RestoreAutosavedDocuments();
+    return reopened;
+}
+
+void CWxMyApp::AddExcludedFolderNameToRegistry(const std::vector<wxString>& names)
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    config->DeleteGroup("/ArtSettings");
+    config->SetPath("/ArtSettings");
+    for (size_t i = 0; i < names.size(); ++i)
+        config->Write(wxString::Format("Folder%d", static_cast<int>(i + 1)), names[i]);
+    config->SetPath("/");
+    config->Flush();
+}
+
+std::vector<wxString> CWxMyApp::ReadExcludedFolderNames()
+{
+    std::vector<wxString> names;
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath("/ArtSettings");
+    for (int i = 1;; ++i) {
+        const wxString name = config->Read(wxString::Format("Folder%d", i), wxString());
+        if (name.empty())
+            break;
+        names.push_back(name);
+    }
+    config->SetPath("/");
+    return names;
+}
+
+wxWindow* CWxMyApp::CreateChildFrame(wxView* view, bool)
+{
+    auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(GetTopWindow());
+    if (parent == nullptr || view == nullptr)
+        return nullptr;
+    using ChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
+    return new ChildFrame(view->GetDocument(), view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300),
+                          wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX, "frame");
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The application object: command line, single instance, start-up of everything the main frame
+// needs, the recovery object, the excluded artwork folders and shut-down.
+#include <memory>
+#include <vector>
+#include <wx/app.h>
+#include <wx/intl.h>
+#include "archive/AdvancedSettings.h"
+#include "archive/AppSettings.h"
+
+class CDataRecovery;
+class CMainFrameStandIn;
+class CrossProcessServer;
+class CVizOdirazaDoc;
+class CVizOdirazaDocManager;
+class wxCmdLineParser;
+class wxConfigBase;
+class wxSingleInstanceChecker;
+class wxView;
+
+class CWxMyApp : public wxApp
+{
+public:
+    static constexpr unsigned kRecoveryOptions = 63;
+    static constexpr int kInitialAutosaveMs = 15000;
+
+    CWxMyApp();
+    ~CWxMyApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    void ExitMainLoop() override { wxApp::ExitMainLoop(); }
+
+    CMainFrameStandIn* GetMainFrame() const { return m_mainFrame; }
+    wxWindow* CreateChildFrame(wxView* view, bool unused);
+    CDataRecovery* GetDataRecovery();
+    int RestartInstance();
+    void AddExcludedFolderNameToRegistry(const std::vector<wxString>& names);
+    std::vector<wxString> ReadExcludedFolderNames();
+
+    const std::vector<wxString>& GetInputFiles() const { return m_inputFiles; }
+    int GetAutosaveInterval() const { return m_autosaveInterval; }
+    // TODO: these live in the main frame once it exists; the application keeps them until then.
+    CAppSettings& GetAppSettings() { return m_appSettings; }
+    CAdvancedSettings& GetAdvancedSettings() { return m_advancedSettings; }
+    CVizOdirazaDocManager* GetDocManager() const { return m_docManager; }
+
+    // ---- start-up steps, each usable on its own
+    // Reads "/Settings" into the two records (their range rules) and sets the auto-save interval.
+    void ReadSettings(wxConfigBase& config);
+    // The interface language of "App Language"; false when the system lacks the locale.
+    bool ApplyLanguage(int language, const wxString& resources);
+    // The document manager with its binary and XML map templates.
+    void CreateDocManager();
+    // The user data folder cut from its first "/Library" on, whole without one.
+    static wxString CutDataPath(const wxString& userData);
+    // The configuration file in the XDG place (~/.config/Veltrana.conf, apart from the data
+    // folder), its folder made when missing: call before the configuration is first used.
+    static void UseXdgConfiguration();
+    // Creates the data folders that are missing, parents first.
+    static void CreateDataFolders();
+
+private:
+    std::vector<wxString> m_inputFiles;
+    std::unique_ptr<CDataRecovery> m_recovery;
+    CMainFrameStandIn* m_mainFrame = nullptr;
+    std::unique_ptr<wxSingleInstanceChecker> m_checker;
+    std::unique_ptr<CrossProcessServer> m_server;
+    std::unique_ptr<wxLocale> m_locale;
+    unsigned m_recoveryOptions = kRecoveryOptions;
+    int m_autosaveInterval = kInitialAutosaveMs;
+    bool m_triedRecovery = false;
+    CVizOdirazaDocManager* m_docManager = nullptr;
+    CAppSettings m_appSettings;
+    CAdvancedSettings m_advancedSettings;
+};
+
+// The running application object when it is this program's; null otherwise.
+CWxMyApp* GetVltApp();
+// Its recovery object, or null.
+CDataRecovery* GetAppDataRecovery();
+// The configured undo depth (50 without the application).
+int GetAppUndoDepth();

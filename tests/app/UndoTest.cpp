@@ -1,0 +1,170 @@
+// The undo ring of a map: menu labels, depth, folding of property edits, restored content, and
+// the landmasses a reload frees being forgotten by the view.
+#include <gtest/gtest.h>
+#include "AppTestSupport.h"
+#include "app/MapViewStandIn.h"
+#include "app/VizOdirazaDoc.h"
+#include "items/landmass/LandmassItem.h"
+
+namespace {
+class UndoFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+    }
+    void TearDown() override { CloseAllDocuments(); }
+
+    int CountUndos()
+    {
+        int n = 0;
+        while (doc->GetUpdateMgr()->CanUndo()) {
+            doc->DocVarsUndo();
+            ++n;
+        }
+        return n;
+    }
+    // A further landmass with holders and an id, as a finished drawing adds one.
+    CLandmassItem* AddLandmass()
+    {
+        auto* landmass = new CLandmassItem();
+        Gdiplus::Bitmap** render = doc->NewBitmapHolder();
+        landmass->AssignRenderBitmap(doc->NewBitmapHolder(), render);
+        vars->m_landmasses.push_back(landmass);
+        return landmass;
+    }
+
+    CVizOdirazaDoc* doc = nullptr;
+    CDocVars* vars = nullptr;
+};
+}
+
+TEST_F(UndoFixture, MenuLabelsNameTheStep)
+{
+    EXPECT_EQ(doc->GetUndoString(), "Undo ");
+    EXPECT_EQ(doc->GetRedoString(), "Redo ");
+    EXPECT_EQ(doc->WeHaveUndosLeft(), 0);
+    doc->DocVarsUpdate(ITEM_LANDMASS, UNDO_ACTION_MOVE, Gdiplus::RectF(10, 10, 5, 5), {7});
+    EXPECT_EQ(doc->GetUndoString(), "Undo Move Landmass");
+    EXPECT_EQ(doc->WeHaveUndosLeft(), 1);
+    EXPECT_TRUE(doc->IsModified());
+    const Gdiplus::RectF dirty = vars->GetUndoRedoParams().dirty;
+    EXPECT_EQ(dirty.X, 9);
+    EXPECT_EQ(dirty.Y, 9);
+    EXPECT_EQ(dirty.Width, 7);
+    EXPECT_EQ(dirty.Height, 7);
+    EXPECT_EQ(vars->GetUndoRedoParams().itemIds, std::vector<int>{7});
+
+    doc->DocVarsUndo();
+    EXPECT_EQ(doc->GetRedoString(), "Redo Move Landmass");
+    EXPECT_EQ(doc->WeHaveRedosLeft(), 1);
+    EXPECT_EQ(doc->WeHaveUndosLeft(), 0);
+
+    // tool kinds have no target; values out of the tables show as marks
+    doc->DocVarsUpdate(ITEM_MEASURE_TOOL, UNDO_ACTION_DELETE, Gdiplus::RectF(), {});
+    EXPECT_EQ(doc->GetUndoString(), "Undo Delete ");
+    EXPECT_EQ(doc->WeHaveRedosLeft(), 0);
+    doc->DocVarsUpdate(static_cast<UndoRedoTarget>(50), static_cast<UndoRedoAction>(50), Gdiplus::RectF(), {});
+    EXPECT_EQ(doc->GetUndoString(), "Undo ## **");
+}
+
+TEST_F(UndoFixture, DepthFiftyKeepsFortyNineUndos)
+{
+    doc->CreateDocVarsBaseline(50);
+    for (int i = 0; i < 49; ++i)
+        doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+    EXPECT_EQ(CountUndos(), 49);
+    // back at the newest, then one more step overwrites the oldest snapshot
+    while (doc->GetUpdateMgr()->CanRedo())
+        doc->DocVarsRedo();
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+    EXPECT_EQ(CountUndos(), 49);
+    // at the oldest, undo moves nothing and reloads the current snapshot
+    doc->DocVarsUndo();
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+    EXPECT_EQ(doc->WeHaveUndosLeft(), 0);
+}
+
+TEST_F(UndoFixture, UndoRestoresContentAndRecordingDropsRedo)
+{
+    vars->m_mapProperties.m_worldUnit = "leagues";
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+    vars->m_mapProperties.m_worldUnit = "miles";
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+    doc->DocVarsUndo();
+    EXPECT_EQ(vars->m_mapProperties.m_worldUnit, "leagues");
+    doc->DocVarsRedo();
+    EXPECT_EQ(vars->m_mapProperties.m_worldUnit, "miles");
+    doc->DocVarsUndo();
+    doc->DocVarsUndo();
+    vars->m_metadata = CMetadataInfo();
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE_NAME, Gdiplus::RectF(), {});
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanRedo());
+    EXPECT_EQ(doc->WeHaveRedosLeft(), 0);
+}
+
+TEST_F(UndoFixture, SameKindPropertyEditsFoldIntoOneStep)
+{
+    doc->DocVarsUpdate(ITEM_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(0, 0, 10, 10), {1});
+    doc->SetCummulativeUpdateItemType(ITEM_REGION);
+    // a second edit of the same kind continues the step, as the property setters do
+    ASSERT_EQ(doc->GetCummulativeUpdateItemType(), ITEM_REGION);
+    vars->m_mapProperties.m_worldUnit = "folded";
+    doc->DocVarsUpdateCurrent(Gdiplus::RectF(100, 100, 10, 10));
+    const Gdiplus::RectF dirty = vars->GetUndoRedoParams().dirty;
+    EXPECT_EQ(dirty.X, -1);
+    EXPECT_EQ(dirty.GetRight(), 110);
+    EXPECT_EQ(dirty.GetBottom(), 110);
+    EXPECT_EQ(CountUndos(), 1);
+    doc->DocVarsRedo();
+    EXPECT_EQ(vars->m_mapProperties.m_worldUnit, "folded");
+    // a new step of any kind ends the run
+    doc->DocVarsUpdate(ITEM_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+    EXPECT_EQ(doc->GetCummulativeUpdateItemType(), ITEM_NONE);
+}
+
+TEST_F(UndoFixture, UndoAcrossAreasReturnsBoth)
+{
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_MOVE, Gdiplus::RectF(0, 0, 10, 10), {});
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_MOVE, Gdiplus::RectF(200, 200, 10, 10), {});
+    const Gdiplus::RectF area = doc->DocVarsUndo();
+    EXPECT_LE(area.X, -1);
+    EXPECT_GE(area.GetRight(), 211);
+}
+
+TEST_F(UndoFixture, ReloadKeepsLandmassObjectsAndResetsTheViewsPointers)
+{
+    CLandmassItem* base = vars->m_landmasses.front();
+    doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {});
+    CLandmassItem* island = AddLandmass();
+    doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {island->GetItemID()});
+    auto* view = dynamic_cast<CMapViewStandIn*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->m_lastFeatureLandmass = island;
+
+    doc->DocVarsUndo();
+    ASSERT_EQ(vars->m_landmasses.size(), 1u);
+    EXPECT_EQ(vars->m_landmasses.front(), base) << "an unchanged landmass keeps its object";
+    EXPECT_EQ(view->m_lastFeatureLandmass, nullptr) << "the freed landmass is forgotten";
+
+    doc->DocVarsRedo();
+    ASSERT_EQ(vars->m_landmasses.size(), 2u);
+    EXPECT_EQ(vars->m_landmasses.front(), base);
+    EXPECT_EQ(vars->m_landmasses[1]->GetItemID(), island->GetItemID());
+}
+
+TEST_F(UndoFixture, ResetReusesBuffersOfTheSameDepth)
+{
+    doc->CreateDocVarsBaseline(5);
+    const auto* buffer = doc->GetUpdateMgr()->GetSlotBuffer(0);
+    doc->CreateDocVarsBaseline(5);
+    EXPECT_EQ(doc->GetUpdateMgr()->GetSlotBuffer(0), buffer);
+    doc->CreateDocVarsBaseline(7);
+    EXPECT_EQ(doc->GetUpdateMgr()->GetDepth(), 7);
+    for (int i = 0; i < 10; ++i)
+        doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+    EXPECT_EQ(CountUndos(), 6);
+}
