@@ -290,6 +290,9 @@ wxRect CVLTView::GetPrintPageArea(int page, wxSize pageSize, wxSize ppi) const
         columns = std::max(1, int(std::ceil((m_printSettings.GetXOffset() * k + sw * k) / pageSize.GetWidth() - 0.005)));
         tx = int((page % columns) * pageSize.GetWidth() * R / ppi.GetWidth());
         ty = int((page / columns) * pageSize.GetHeight() * R / ppi.GetHeight());
+        // The paper shows no more than its own size of the map.
+        dw = int(std::ceil(pageSize.GetWidth() * R / ppi.GetWidth()));
+        dh = int(std::ceil(pageSize.GetHeight() * R / ppi.GetHeight()));
     }
     // What the page reads of the rendered map: its tile, cut at the map's edge.
     return wxRect(tx, ty, std::max(0, std::min(dw, sw - tx)), std::max(0, std::min(dh, sh - ty)));
