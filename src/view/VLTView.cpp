@@ -276,8 +276,7 @@ void CVLTView::DeselectAllItems(bool notify, bool redraw, CItem* except)
         landmass->DeselectAllChildren(nullptr);
     }
     m_selectionAngle = 0.0;
-    // TODO: the selection box (CBoundingMagic) is marked not valid here once the transform tool
-    // keeps it.
+    m_selectionBox.SetValid(false);
     if (notify)
         PostSelectionChangeEvent(false);
     if (redraw) {

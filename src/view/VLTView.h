@@ -14,6 +14,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "gdiplus/Region.h"
+#include "geometry/BoundingMagic.h"
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
 #include "view/ActionHintOverlay.h"
@@ -155,6 +156,14 @@ public:
     void DrawTempItems(wxDC* dc, CLandmassItem* landmass);
     void DrawBoxSelectPreview(wxDC* dc, Gdiplus::PointF point);
     void DrawSelectionBoxes(Gdiplus::Graphics* graphics);
+    // Hands the label or feature box under the point to the action hint as its outline; the map
+    // area to repaint.
+    Gdiplus::RectF HighlightItemBoundingBox(Gdiplus::PointF point);
+    bool IsGroupSelected();
+    Gdiplus::PointF GetSelectionCentroid();
+    CBoundingMagic& GetSelectionBox() { return m_selectionBox; }
+    void SetSelectionAngle(double angle) { m_selectionAngle = angle; }
+    void SetRotateHandleHot(bool hot) { m_bRotateHandleHot = hot; }
 
     // ---------------------------------------------------------------- rendering
     bool RenderMap(Gdiplus::Graphics* target, double scale, unsigned long long mask, bool children,
@@ -221,6 +230,7 @@ private:
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};
     Gdiplus::RectF m_layersChangeRect;
     Gdiplus::RectF m_dragChangeRect;
+    CBoundingMagic m_selectionBox;
     double m_selectionAngle = 0.0;
     bool m_bRotateHandleHot = false;
     int m_scaleHandle = 8;

@@ -388,27 +388,6 @@ void CVLTView::DrawScreen(wxDC* dc)
     }
 }
 
-void CVLTView::DrawSelectionBoxes(Graphics* graphics)
-{
-    if (m_pDocVars == nullptr)
-        return;
-    // TODO: the whole-selection box with the transform handles (groups and the transform tool's
-    // multiple selection) comes with the transform tool of the interaction issue; here every
-    // selected item shows its own box.
-    CAppData* data = GetAppData();
-    auto& landmasses = m_pDocVars->m_landmasses;
-    for (CLandmassItem* landmass : landmasses) {
-        if (!landmass->IsSelected() && !landmass->IsChildSelected())
-            continue;
-        landmass->SetAppData(*data);
-        if (!landmass->IsBaseLandmass())
-            landmass->CItem::DrawSelectionBox(graphics, data->GetPointEditPointType(), 0.0);
-        for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
-             child = landmass->GetNextSelectedChild(child))
-            child->DrawSelectionBox(graphics, data->GetPointEditPointType(), data->GetZoom());
-    }
-}
-
 void CVLTView::DrawRulerTicks(wxDC* dc)
 {
     if (!m_rulerOverlay->GetVisible() || m_pMapWindow == nullptr)

@@ -16,6 +16,7 @@
 #include <wx/imagpng.h>
 #include "app/VizOdirazaDoc.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/annotation/LabelItem.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
@@ -128,6 +129,10 @@ struct MapViewFixture : ::testing::Test {
         CItem* child = CreateChildOfKind(kind);
         if (auto* leaf = dynamic_cast<CKindStandInItem*>(child))
             leaf->SetRect(rect);
+        else if (auto* label = dynamic_cast<CLabelItem*>(child)) {
+            label->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
+            label->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
+        }
         child->SetItemID(CItem::GetNewUniqueID());
         child->AssignRenderBitmap(doc->NewBitmapHolder());
         base->lists[kind].push_back(child);
