@@ -1,0 +1,111 @@
+// The fast paints over the back buffer (an item being drawn), the rulers' strips, and the
+// mini map's share of each composition.
+#include "ViewTestSupport.h"
+#include "view/overlays/RulerOverlay.h"
+
+using namespace Gdiplus;
+using namespace viewtest;
+
+namespace {
+
+struct MapViewPreview : MapViewFixture {};
+
+TEST_F(MapViewPreview, LandmassBeingDrawnIsPaintedWithoutComposing)
+{
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    Open();
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    CLandmassItem drawing;
+    GraphicsPath coast;
+    coast.AddRectangle(RectF(60, 40, 80, 50));
+    drawing.SetBothItemPaths(&coast, &coast);
+    drawing.properties.m_outline.SetShow(false);
+    drawing.properties.m_shadow.SetShow(false);
+    drawing.properties.m_texture.SetShow(false);
+    drawing.properties.m_fill.SetShow(true);
+    drawing.properties.m_fill.SetColor(Color(0xFFC04020));
+    drawing.properties.m_fill.SetOpacity(100);
+    view->ResetComposedPixels();
+    view->AddToDirtyRegion(RectF(50, 30, 100, 70));
+    // A pending change is composed first; the preview follows.
+    view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, &drawing, PointF(-1, -1));
+    view->ResetComposedPixels();
+    view->AddToDirtyRegion(RectF(50, 30, 100, 70));
+    view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, &drawing, PointF(-1, -1));
+    EXPECT_EQ(0, view->GetComposedPixels());
+    // The coast being drawn shows as its line over the map.
+    const wxImage shown = WindowPixels();
+    int line = 0;
+    for (int x = 57; x <= 63; ++x)
+        line += Near(shown, x, 65, 0x000000, 30) ? 1 : 0;
+    EXPECT_GT(line, 0) << Describe(shown, 60, 65);
+    // Nothing of it went into the back buffer.
+    Color c;
+    view->GetViewBitmap()->GetPixel(60, 65, &c);
+    EXPECT_FALSE(Near(shown, 60, 65, c.GetValue() & 0xFFFFFF, 30));
+    // The paint left the dirty region empty (no hint was shown).
+    EXPECT_EQ(0.0f, view->GetDirtyBounds().Width);
+}
+
+TEST_F(MapViewPreview, RulersShiftTheMapByTheirWidth)
+{
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    Open();
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    view->GetRulerOverlay()->SetVisible(true);
+    AddChild(ITEM_REGION, RectF(0, 0, 30, 30));
+    base->PreRenderCombined(false, wxString(), RectF(), false);
+    view->OnUpdate(nullptr, nullptr);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    const wxImage shown = WindowPixels();
+    const unsigned region = KindColour(ITEM_REGION).GetValue() & 0xFFFFFF;
+    EXPECT_TRUE(Near(shown, 25, 25, region, 8)) << Describe(shown, 25, 25);
+    // The strips are the rulers', not the map's.
+    EXPECT_FALSE(Near(shown, 25, 10, region, 40)) << Describe(shown, 25, 10);
+    EXPECT_FALSE(Near(shown, 10, 25, region, 40)) << Describe(shown, 10, 25);
+    EXPECT_FLOAT_EQ(20.0f, view->GetRulerOffset().X);
+    const PointF map = view->ViewToMapCoordinates(PointF(30, 40));
+    EXPECT_FLOAT_EQ(10.0f, map.X);
+    EXPECT_FLOAT_EQ(20.0f, map.Y);
+}
+
+TEST_F(MapViewPreview, MiniMapClipGrowsWithCompositionsAndEmptiesWhenTaken)
+{
+    Open();
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    RectF clip = view->GetMiniMapClip();
+    EXPECT_EQ(400.0f, clip.Width);
+    EXPECT_EQ(300.0f, clip.Height);
+    EXPECT_EQ(0.0f, view->GetMiniMapClip().Width);
+    view->AddToDirtyRegion(RectF(10, 20, 30, 40));
+    view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
+    view->AddToDirtyRegion(RectF(100, 20, 10, 10));
+    view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
+    clip = view->GetMiniMapClip();
+    EXPECT_EQ(10.0f, clip.X);
+    EXPECT_EQ(100.0f, clip.Width);
+    EXPECT_EQ(40.0f, clip.Height);
+}
+
+TEST_F(MapViewPreview, HintShownOverTheMapIsRepaintedAwayNextTime)
+{
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    Open();
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    view->GetActionHint().SetHighlightPoint(PointF(100, 100), ActionHintType(7), "");
+    view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+    const wxImage shown = WindowPixels();
+    EXPECT_TRUE(Near(shown, 100, 100, 0xB5E61D, 6)) << Describe(shown, 100, 100);
+    // Drawing cleared the point and left its area for the next paint.
+    EXPECT_FALSE(view->GetActionHint().IsValid());
+    const RectF dirty = view->GetDirtyBounds();
+    EXPECT_LT(dirty.X, 100.0f);
+    EXPECT_GT(dirty.X + dirty.Width, 140.0f);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
+    const wxImage after = WindowPixels();
+    EXPECT_FALSE(Near(after, 100, 100, 0xB5E61D, 6)) << Describe(after, 100, 100);
+}
+
+} // namespace
