@@ -159,8 +159,9 @@ struct MapViewFixture : ::testing::Test {
         if (const char* folder = std::getenv("VLT_VIEW_SHOTS")) {
             if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
                 wxImage::AddHandler(new wxPNGHandler);
-            image.SaveFile(wxString(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                               ".png",
+            static int shot = 0;
+            image.SaveFile(wxString::Format("%s/%s-%d.png", folder,
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name(), ++shot),
                            wxBITMAP_TYPE_PNG);
         }
         return image;
