@@ -6,9 +6,13 @@
 #include "app/WxMyApp.h"
 #include "archive/InterfaceGlobals.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
+#include "items/landmass/ShorelineOptions.h"
 #include "view/Canvas.h"
 #include "view/MapWindow.h"
 #include "view/ViewEvents.h"
@@ -45,8 +49,10 @@ CVLTView::CVLTView()
     : m_canvas(std::make_unique<CCanvas>()), m_gridOverlay(std::make_unique<CGridOverlay>()),
       m_projectionOverlay(std::make_unique<CProjectionOverlay>()),
       m_bordersOverlay(std::make_unique<CBordersOverlay>()), m_rulerOverlay(std::make_unique<CRulerOverlay>()),
+      m_featureToolItem(std::make_unique<CFeatureItem>()),
       m_scratchBitmap(std::make_unique<Bitmap>(1, 1, PixelFormat32bppPARGB))
 {
+    m_cursors.LoadCursors();
     m_scratchGraphics = std::make_unique<Graphics>(m_scratchBitmap.get());
     m_dirtyRegion.MakeInfinite();
     m_actionHint.Invalidate();
@@ -206,8 +212,9 @@ void CVLTView::OnUpdate(wxView*, wxObject*)
         ReRenderAll(GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         for (auto it = Landmasses()->rbegin(); it != Landmasses()->rend(); ++it)
             (*it)->SetAutoLabelOptions(m_pDocVars->m_autoLabelOptions, true);
-        // TODO: the tool items' texture library and the feature tool's default artwork come with
-        // the document's tool items (creation tools issue).
+        // TODO: the other tool items take the texture library once the document keeps them.
+        m_featureToolItem->SetImageList(m_pFeatureImages);
+        ResetDefaultFeature();
         DeselectAllItems(true, false, nullptr);
         ReCalculateShoreline(RectF());
         g_pCurrentView = nullptr;
@@ -423,4 +430,66 @@ wxPrintout* CVLTView::OnCreatePrintout()
     // TODO: the printout of the import, export and print issue (page count, preview) replaces
     // the toolkit's plain printout here.
     return wxView::OnCreatePrintout();
+}
+
+void CVLTView::ForcedDeselectAllItems(bool notify)
+{
+    if (Landmasses() == nullptr)
+        return;
+    const CAppData data = *GetAppData();
+    for (CLandmassItem* landmass : *Landmasses()) {
+        landmass->SetSelected(false, PointF(0.0f, 0.0f), data);
+        std::vector<CItem*> children;
+        landmass->GetAllChildrenVector(&children);
+        for (CItem* child : children) {
+            if (child->GetChildrenCount() > 0) {
+                std::vector<CItem*> grandchildren;
+                child->GetAllChildrenVector(&grandchildren);
+                for (CItem* grandchild : grandchildren)
+                    grandchild->SetSelected(false, PointF(0.0f, 0.0f), data);
+                child->ClearSelectionList();
+            }
+            child->SetSelected(false, PointF(0.0f, 0.0f), data);
+        }
+        landmass->ClearSelectionList();
+    }
+    if (notify)
+        PostSelectionChangeEvent(false);
+    GetAppData()->m_pointEditSettings.NodeAction = PointEditAction(0);
+    if (m_pDoc != nullptr)
+        m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
+}
+
+void CVLTView::SetAllItemsAutoLabelOptions(CAutoLabelOptions options, bool rerender)
+{
+    if (m_pDocVars == nullptr)
+        return;
+    m_pDocVars->m_autoLabelOptions = options;
+    for (auto it = m_pDocVars->m_landmasses.rbegin(); it != m_pDocVars->m_landmasses.rend(); ++it)
+        (*it)->SetAutoLabelOptions(options, rerender);
+}
+
+std::vector<CShorelineOptions> CVLTView::GetAllShorelineOptions() const
+{
+    if (m_pDocVars == nullptr || !m_pDocVars->m_shoreline)
+        return {};
+    return m_pDocVars->m_shoreline->GetAllShorelineOptions();
+}
+
+void CVLTView::ResetDefaultFeature()
+{
+    if (m_pFeatureImages == nullptr || m_pDoc == nullptr)
+        return;
+    CTileImage* image = nullptr;
+    if (!m_pFeatureImages->LoadTileImage(0, &image) || image == nullptr)
+        return;
+    m_pDoc->m_defaultFeature.m_image.artSet = image->GetArtSet();
+    m_pDoc->m_defaultFeature.m_image.category = image->GetCategory();
+    m_pDoc->m_defaultFeature.m_image.fileName = image->GetName();
+}
+
+void CVLTView::OnSetCursor(wxSetCursorEvent&)
+{
+    if (m_pMapWindow != nullptr)
+        m_cursors.SetCursor(GetAppData()->m_nCursorType, m_pMapWindow);
 }

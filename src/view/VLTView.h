@@ -15,15 +15,19 @@
 #include "gdiplus/GdiplusTypes.h"
 #include "gdiplus/Region.h"
 #include "geometry/BoundingMagic.h"
+#include "archive/AppTheme.h"
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
+#include "properties/AutoLabelOptions.h"
 #include "view/ActionHintOverlay.h"
 #include "view/PrintSettings.h"
 
 class CBordersOverlay;
 class CCanvas;
 class CGridOverlay;
+class CFeatureItem;
 class CItem;
+class CShorelineOptions;
 class CLandmassItem;
 class CMapWindow;
 class CProjectionOverlay;
@@ -110,6 +114,12 @@ public:
 
     // ---------------------------------------------------------------- selection and re-rendering
     void SelectAllItems(bool all, bool notify);
+    void ForcedDeselectAllItems(bool notify);
+    void SetAllItemsAutoLabelOptions(CAutoLabelOptions options, bool rerender);
+    std::vector<CShorelineOptions> GetAllShorelineOptions() const;
+    // The first image of the feature library becomes the feature tool's artwork.
+    void ResetDefaultFeature();
+    void OnSetCursor(wxSetCursorEvent& event);
     void DeselectAllItems(bool notify, bool redraw, CItem* except);
     CItem* GetFirstSelectedItem();
     Gdiplus::RectF GetSelectionRect(bool tight);
@@ -155,6 +165,9 @@ public:
     void DrawRulerTicks(wxDC* dc);
     void DrawTempItems(wxDC* dc, CLandmassItem* landmass);
     void DrawBoxSelectPreview(wxDC* dc, Gdiplus::PointF point);
+    void DrawFeaturePreview(wxDC* dc, Gdiplus::PointF point);
+    // TODO: the document's tool item of the feature tool once the document keeps tool items.
+    CFeatureItem* GetFeatureToolItem() const { return m_featureToolItem.get(); }
     void DrawSelectionBoxes(Gdiplus::Graphics* graphics);
     // Hands the label or feature box under the point to the action hint as its outline; the map
     // area to repaint.
@@ -200,6 +213,8 @@ private:
     void DrawGuidelinesAndRulers(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
                                  bool cursorTicks);
     bool CreateBackBuffer(wxSize size);
+    // The feature tool's artwork size in pixels (rounded up); false when it is not found.
+    bool FeatureArtworkSize(wxSize* size);
     void PostToFrame(wxEventType type, int value = 0, wxObject* object = nullptr);
     void SetMapWindowVirtualSize();
     bool DrawLandmassLayer(Gdiplus::Graphics* target, CLandmassItem* landmass, double scale, unsigned long long mask,
@@ -247,6 +262,8 @@ private:
     std::unique_ptr<CProjectionOverlay> m_projectionOverlay;
     std::unique_ptr<CBordersOverlay> m_bordersOverlay;
     std::unique_ptr<CRulerOverlay> m_rulerOverlay;
+    std::unique_ptr<CFeatureItem> m_featureToolItem;
+    CAppCursors m_cursors;
 
     // A 1 x 1 graphics for region queries.
     std::unique_ptr<Gdiplus::Bitmap> m_scratchBitmap;

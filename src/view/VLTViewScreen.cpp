@@ -7,6 +7,9 @@
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/WindowGraphics.h"
 #include "geometry/Utilities.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
@@ -95,10 +98,18 @@ void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmas
             m_dirtyRegion.Union(r);
         }
         break;
-    case SCREEN_UPDATE_FEATURE:
-        // TODO: the feature tool item and its artwork (creation tools issue) add their rotated
-        // bounds here.
+    case SCREEN_UPDATE_FEATURE: {
+        wxSize art;
+        if (FeatureArtworkSize(&art)) {
+            const double k = m_pDoc->m_defaultFeature.m_scale;
+            m_featureToolItem->SetPosition(
+                PointF(REAL(point.X - art.x * k * 0.5), REAL(point.Y - art.y * k * 0.5)), false);
+            RectF r = m_featureToolItem->GetBounds(false);
+            r.Inflate(4.0f, 4.0f);
+            m_dirtyRegion.Union(r);
+        }
         break;
+    }
     case SCREEN_UPDATE_DIRTY:
     case SCREEN_UPDATE_TEMP_ITEM:
         if (m_actionHint.IsValid())
@@ -150,8 +161,10 @@ void CVLTView::OnDraw(wxDC* dc)
             DrawScreen(dc);
         break;
     case SCREEN_UPDATE_FEATURE:
-        // TODO: the feature preview comes with the feature tool item (creation tools issue).
-        DrawScreen(dc);
+        if (m_pBackBuffer != nullptr)
+            DrawFeaturePreview(dc, m_updatePoint);
+        else
+            DrawScreen(dc);
         break;
     case SCREEN_UPDATE_BOX_SELECT:
         if (m_pBackBuffer != nullptr)
@@ -481,4 +494,62 @@ void CVLTView::DrawBoxSelectPreview(wxDC* dc, PointF point)
     RectF grown = box;
     grown.Inflate(5.0f, 5.0f);
     m_dirtyRegion.Union(grown);
+}
+
+bool CVLTView::FeatureArtworkSize(wxSize* size)
+{
+    *size = wxSize(0, 0);
+    if (m_pFeatureImages == nullptr || m_pDoc == nullptr)
+        return false;
+    const CFeatureListEntry& art = m_pDoc->m_defaultFeature.m_image;
+    CTileImage* image = nullptr;
+    if (!m_pFeatureImages->LoadTileImage(art.fileName, art.category, art.artSet, &image) || image == nullptr)
+        return false;
+    *size = wxSize(int(std::ceil(image->GetWidth())), int(std::ceil(image->GetHeight())));
+    return true;
+}
+
+void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
+{
+    if (m_pMapWindow == nullptr || m_pDoc == nullptr)
+        return;
+    const ScreenGeometry g = GetScreenGeometry();
+    const wxRect clip = PaintRect(dc, m_pMapWindow);
+    m_lastPaintRect = clip;
+    if (clip.IsEmpty())
+        return;
+    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
+    if (graphics.GetLastStatus() != Ok)
+        return;
+    const bool edge = clip.x < 2 || clip.y < 2;
+    if (edge)
+        FillMargins(&graphics, g, clip);
+    DrawBackBuffer(&graphics, g, clip);
+
+    CUtilities::SetGraphicsQuality(&graphics, GetAppData()->m_previewQuality);
+    m_featureToolItem->SetProperties(&m_pDoc->m_defaultFeature);
+    wxSize art;
+    FeatureArtworkSize(&art);
+    const double k = m_pDoc->m_defaultFeature.m_scale;
+    // TODO: the feature item sizes itself from its artwork once the feature kind is built.
+    m_featureToolItem->SetSize(PointF(REAL(art.x * k), REAL(art.y * k)));
+    const double X = point.X - art.x * k * 0.5, Y = point.Y - art.y * k * 0.5;
+    m_featureToolItem->SetPosition(PointF(REAL(X - (clip.x + g.sx - g.R) / g.z + g.xo / g.z),
+                                          REAL(Y - (clip.y + g.sy - g.R) / g.z + g.yo / g.z)),
+                                   false);
+    // TODO: the single, path, fill and combined drawings of the feature kind replace its
+    // general drawing here.
+    if (m_featureToolItem->GetFeatureType() <= FEATURE_TYPE_COMBINED)
+        m_featureToolItem->Draw(&graphics, false, false, g.z);
+
+    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
+    if (edge)
+        DrawGuidelinesAndRulers(&graphics, g, clip, true);
+    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+
+    m_featureToolItem->SetPosition(PointF(REAL(X), REAL(Y)), false);
+    m_dirtyRegion.MakeEmpty();
+    RectF r = m_featureToolItem->GetBounds(false);
+    r.Inflate(4.0f, 4.0f);
+    m_dirtyRegion.Union(r);
 }

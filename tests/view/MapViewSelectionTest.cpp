@@ -46,6 +46,18 @@ TEST_F(MapViewSelection, SelectedChildIsFirstAndBoundsTheSelection)
     EXPECT_GE(recorder.Count(UWM_MINIMAP_UPDATE), 1);
 }
 
+TEST_F(MapViewSelection, ForcedDeselectClearsEverySelection)
+{
+    Open();
+    CItem* child = AddChild(ITEM_REGION, RectF(40, 50, 30, 20));
+    Select(child);
+    ASSERT_TRUE(child->IsSelected());
+    view->ForcedDeselectAllItems(true);
+    EXPECT_FALSE(child->IsSelected());
+    EXPECT_FALSE(base->IsChildSelected());
+    EXPECT_EQ(nullptr, view->GetFirstSelectedItem());
+}
+
 TEST_F(MapViewSelection, SelectAllSkipsHiddenLandmasses)
 {
     Open();

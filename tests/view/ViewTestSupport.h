@@ -26,6 +26,8 @@
 #include "view/ViewEvents.h"
 #include "view/ViewHost.h"
 
+class CTileImageList;
+
 namespace viewtest {
 
 // The pixels of a screen rectangle as the X server holds them (ScreenPixels.cpp).
@@ -87,11 +89,14 @@ struct MapViewFixture : ::testing::Test {
     // Map size and frame client size of the fixture; a test may change them before Open().
     wxSize mapSize{400, 300};
     wxSize clientSize{640, 480};
+    // The feature library the view takes, when a test has one.
+    CTileImageList* featureImages = nullptr;
 
     void Open()
     {
         GetViewHost() = CViewHost();
         GetViewHost().frame = &recorder;
+        GetViewHost().featureImages = featureImages;
         frame = SharedFrame();
         frame->SetClientSize(clientSize);
         doc = std::make_unique<CVizOdirazaDoc>();
