@@ -136,6 +136,10 @@ public:
     void ZoomTo(Gdiplus::PointF point, double zoom);
     void ProcessZoom(Gdiplus::PointF point, bool zoomIn);
     void OnMouseWheel(wxMouseEvent& event);
+    // The wheel's size (raw control) and angle (alt) changes of what the current creation tool
+    // places, at the window point.
+    void AdjustToolSize(int rotation, wxPoint at);
+    void AdjustToolAngle(int rotation, wxPoint at);
     void OnScroll(wxScrollWinEvent& event);
     void Recenter(wxRect rect);
     void OnMiddleDown(wxMouseEvent& event);
@@ -213,6 +217,7 @@ private:
     void DrawGuidelinesAndRulers(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
                                  bool cursorTicks);
     bool CreateBackBuffer(wxSize size);
+    void PostToolSelection(int tool, const wxString& text = wxString());
     // The feature tool's artwork size in pixels (rounded up); false when it is not found.
     bool FeatureArtworkSize(wxSize* size);
     void PostToFrame(wxEventType type, int value = 0, wxObject* object = nullptr);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <wx/utils.h>
 #include "gdiplus/Gdiplus.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
@@ -124,12 +125,11 @@ void CVLTView::OnMouseWheel(wxMouseEvent& event)
         return;
     }
     if (rawControl && !command && !alt) {
-        // TODO: the size of what the current creation tool places (feature scale, fixed sizes,
-        // light radius, fractal re-roll) comes with the creation tools' records.
+        AdjustToolSize(rotation, event.GetPosition());
         return;
     }
     if (alt && !command && !shift) {
-        // TODO: the angle of the feature or light being placed, with the creation tools.
+        AdjustToolAngle(rotation, event.GetPosition());
         return;
     }
     if (command && shift && !alt) {
@@ -143,6 +143,86 @@ void CVLTView::OnMouseWheel(wxMouseEvent& event)
         else if (rotation < 0)
             ProcessZoom(p, false);
         PostToFrame(UWM_UPDATE_ZOOM);
+    }
+}
+
+void CVLTView::PostToolSelection(int tool, const wxString& text)
+{
+    wxEvtHandler* frame = GetViewHost().frame;
+    if (frame == nullptr)
+        return;
+    auto* event = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
+    event->SetInt(tool);
+    event->SetExtraLong(1);
+    event->SetString(text);
+    frame->QueueEvent(event);
+}
+
+void CVLTView::AdjustToolSize(int rotation, wxPoint at)
+{
+    const PointF p = ViewToMapCoordinates(PointF(REAL(at.x), REAL(at.y)));
+    const int tool = GetAppData()->m_nToolSubType;
+    if (tool == 18 && GetViewHost().featurePlacement >= 0 && GetViewHost().featurePlacement <= 3 && m_pDoc) {
+        const double s = m_pDoc->m_defaultFeature.m_scale;
+        const double grown = rotation > 0 ? std::min(s + 0.05 * s, 8.0) : std::max(s - 0.05 * s, 0.05);
+        m_pDoc->m_defaultFeature.m_scale = grown;
+        if (grown != s) {
+            PostToolSelection(18);
+            TriggerScreenUpdate(SCREEN_UPDATE_FEATURE, nullptr, p);
+        }
+        return;
+    }
+    // TODO: the fixed-size shape tools (their fixed width and height in the main frame's tool
+    // settings) come with the creation tools.
+    if (tool == 37 && m_pDoc) {
+        CLightSourceProperties& light = m_pDoc->m_defaultRecords.m_lightSource;
+        const double r0 = light.GetSpread();
+        const double r1 = rotation > 0 ? std::min(r0 + 0.05 * r0, 4000.0) : std::max(r0 - 0.05 * r0, 10.0);
+        light.SetSpread(r1);
+        if (r1 != r0) {
+            // TODO: the light source tool item takes the record and adds its preview bounds.
+            PostToolSelection(37);
+            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
+        }
+        return;
+    }
+    // TODO: a new fractal for the item being drawn (r > 0) or the previous one (interaction tools).
+}
+
+void CVLTView::AdjustToolAngle(int rotation, wxPoint at)
+{
+    const PointF p = ViewToMapCoordinates(PointF(REAL(at.x), REAL(at.y)));
+    const int tool = GetAppData()->m_nToolSubType;
+    auto turn = [rotation](double a) {
+        double b = a + (rotation > 0 ? 5.0 : -5.0);
+        while (b >= 360.0)
+            b -= 360.0;
+        while (b < 0.0)
+            b += 360.0;
+        return b;
+    };
+    if (tool == 18) {
+        const double a = m_featureToolItem->GetRotationAngle();
+        const double b = turn(a);
+        m_featureToolItem->SetRotationAngle(b);
+        CBoundingMagic& box = m_featureToolItem->boundingBox;
+        box.Set(m_featureToolItem->GetBounds(true), m_featureToolItem->GetTightBounds(true), b,
+                m_featureToolItem->FindCentroid(nullptr), m_featureToolItem->GetPenWidth());
+        if (b != a) {
+            PostToolSelection(18);
+            TriggerScreenUpdate(SCREEN_UPDATE_FEATURE, nullptr, p);
+        }
+        return;
+    }
+    if (tool == 37 && m_pDoc) {
+        CLightSourceProperties& light = m_pDoc->m_defaultRecords.m_lightSource;
+        const double a = light.GetAngle();
+        const double b = turn(a);
+        light.SetAngle(b);
+        if (b != a) {
+            PostToolSelection(37);
+            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
+        }
     }
 }
 

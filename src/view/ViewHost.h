@@ -15,6 +15,8 @@ struct CViewHost {
     CTileImageList* textureImages = nullptr;
     CTileImageList* borderImages = nullptr;
     int rulerUnits = 0;
+    // The feature tool's placement: 0 to 3 stamp artwork, 4 and 5 along or inside a path.
+    int featurePlacement = 0;
     // Where the view's notifications go; null: no main frame, nothing is posted.
     wxEvtHandler* frame = nullptr;
 };

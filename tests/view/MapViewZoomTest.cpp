@@ -1,6 +1,7 @@
 // Zoom and scroll of the map view: the zoom factor rounded to three decimals, the zoom table
 // steps, the scroll range, and the wheel scrolling by the scroll rate.
 #include "ViewTestSupport.h"
+#include "items/annotation/FeatureItem.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
@@ -14,7 +15,7 @@ struct MapViewZoom : MapViewFixture {
         window->GetViewStart(&x, &y);
         return wxPoint(x, y);
     }
-    void Wheel(int rotation, bool control = false, bool shift = false)
+    void Wheel(int rotation, bool control = false, bool shift = false, bool alt = false)
     {
         wxMouseEvent event(wxEVT_MOUSEWHEEL);
         event.m_wheelRotation = rotation;
@@ -23,6 +24,7 @@ struct MapViewZoom : MapViewFixture {
         event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
         event.SetControlDown(control);
         event.SetShiftDown(shift);
+        event.SetAltDown(alt);
         event.SetPosition(wxPoint(100, 100));
         event.SetEventObject(window);
         window->GetEventHandler()->ProcessEvent(event);
@@ -150,6 +152,60 @@ TEST_F(MapViewZoom, ViewAndMapCoordinatesAgree)
     EXPECT_FLOAT_EQ(70.0f, map.Y);
     const wxRect shown = view->MapToViewRectangle(RectF(50, 70, 10, 5), SCREEN_UPDATE_DIRTY);
     EXPECT_EQ(wxRect(70, 90, 20, 10), shown);
+}
+
+TEST_F(MapViewZoom, WheelSizesTheFeatureAndTheLightWithinTheirBounds)
+{
+    Open();
+    GetViewHost().appData.m_nToolSubType = ToolSubType(18);
+    const struct {
+        double from;
+        int rotation;
+        double to;
+        bool posted;
+    } scales[] = {{8.0, 120, 8.0, false}, {0.0526, -120, 0.05, true}, {1.0, 120, 1.05, true}};
+    for (const auto& c : scales) {
+        Pump();
+        recorder.types.clear();
+        doc->m_defaultFeature.m_scale = c.from;
+        view->AdjustToolSize(c.rotation, wxPoint(10, 10));
+        Pump();
+        EXPECT_DOUBLE_EQ(c.to, doc->m_defaultFeature.m_scale) << c.from;
+        EXPECT_EQ(c.posted ? 1 : 0, recorder.Count(UWM_TOOL_SELECTION)) << c.from;
+    }
+    GetViewHost().appData.m_nToolSubType = ToolSubType(37);
+    const struct {
+        double from;
+        int rotation;
+        double to;
+    } radii[] = {{4000.0, 120, 4000.0}, {10.4, -120, 10.0}, {100.0, -120, 95.0}};
+    for (const auto& c : radii) {
+        doc->m_defaultRecords.m_lightSource.SetSpread(c.from);
+        view->AdjustToolSize(c.rotation, wxPoint(10, 10));
+        EXPECT_DOUBLE_EQ(c.to, doc->m_defaultRecords.m_lightSource.GetSpread()) << c.from;
+    }
+}
+
+TEST_F(MapViewZoom, AltWheelTurnsTheFeatureByFiveDegrees)
+{
+    mapSize = wxSize(2000, 1500);
+    Open();
+    GetViewHost().appData.m_nToolSubType = ToolSubType(18);
+    view->GetFeatureToolItem()->SetRotationAngle(357.0);
+    Wheel(120, false, false, true);
+    EXPECT_DOUBLE_EQ(2.0, view->GetFeatureToolItem()->GetRotationAngle());
+    view->GetFeatureToolItem()->SetRotationAngle(0.0);
+    Wheel(-120, false, false, true);
+    EXPECT_DOUBLE_EQ(355.0, view->GetFeatureToolItem()->GetRotationAngle());
+    // Any other tool: nothing turns and nothing scrolls.
+    GetViewHost().appData.m_nToolSubType = ToolSubType(12);
+    window->Scroll(0, 300);
+    Wheel(-120, false, false, true);
+    EXPECT_EQ(wxPoint(0, 300), Position());
+    // Command with alt does nothing either.
+    Wheel(-120, true, false, true);
+    EXPECT_EQ(wxPoint(0, 300), Position());
+    EXPECT_DOUBLE_EQ(1.0, view->GetZoom());
 }
 
 } // namespace
