@@ -169,6 +169,11 @@ public:
     void DrawRulerTicks(wxDC* dc);
     void DrawTempItems(wxDC* dc, CLandmassItem* landmass);
     void DrawBoxSelectPreview(wxDC* dc, Gdiplus::PointF point);
+    // While the grid snaps to cell centres: draws the cells from `from` to `to` (pen 0 or 3,
+    // the first grid shown, the command key up) and returns their area; else rect.
+    Gdiplus::RectF GetTilePathExpansion(Gdiplus::Graphics* graphics, Gdiplus::RectF rect, int pen,
+                                        Gdiplus::PointF from, Gdiplus::PointF to);
+    void SetGridSnap(int snap) { m_gridSnap = snap; }
     void DrawFeaturePreview(wxDC* dc, Gdiplus::PointF point);
     // TODO: the document's tool item of the feature tool once the document keeps tool items.
     CFeatureItem* GetFeatureToolItem() const { return m_featureToolItem.get(); }

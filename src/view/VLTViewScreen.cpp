@@ -553,3 +553,15 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
     r.Inflate(4.0f, 4.0f);
     m_dirtyRegion.Union(r);
 }
+
+RectF CVLTView::GetTilePathExpansion(Graphics* graphics, RectF rect, int pen, PointF from, PointF to)
+{
+    if (m_pDoc == nullptr || m_gridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
+        !m_gridOverlay->GetVisible(0) || GetAppData()->m_bCtrlDown || (pen != 0 && pen != 3))
+        return rect;
+    CGridOverlay grid;
+    grid.SetAllGridOverlayOptions(m_gridOverlay->GetAllGridOverlayOptions());
+    std::vector<PointF> cells;
+    grid.GetTilePath(from, to, &cells, GetMapSize(), 0);
+    return grid.DrawTilePath(graphics, &cells, GetAppData()->GetZoom(), GetMapSize(), 0);
+}

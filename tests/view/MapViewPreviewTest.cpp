@@ -1,6 +1,7 @@
 // The fast paints over the back buffer (an item being drawn), the rulers' strips, and the
 // mini map's share of each composition.
 #include "ViewTestSupport.h"
+#include "view/overlays/GridOverlay.h"
 #include "view/overlays/RulerOverlay.h"
 
 using namespace Gdiplus;
@@ -106,6 +107,35 @@ TEST_F(MapViewPreview, HintShownOverTheMapIsRepaintedAwayNextTime)
     view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
     const wxImage after = WindowPixels();
     EXPECT_FALSE(Near(after, 100, 100, 0xB5E61D, 6)) << Describe(after, 100, 100);
+}
+
+TEST_F(MapViewPreview, CellPathWhileSnappingToCentres)
+{
+    mapSize = wxSize(1000, 800);
+    Open();
+    CGridOptions grid;
+    grid.gridType = GRID_TYPE_RECTANGLE;
+    grid.width = 1000;
+    grid.height = 800;
+    grid.SetShow(true);
+    view->GetGridOverlay()->SetAllGridOverlayOptions({grid});
+    Bitmap target(1000, 800, PixelFormat32bppPARGB);
+    Graphics graphics(&target);
+    const RectF given(1, 2, 3, 4);
+    // Not snapping to centres: the rectangle as given.
+    view->SetGridSnap(0);
+    EXPECT_EQ(1.0f, view->GetTilePathExpansion(&graphics, given, 0, PointF(30, 40), PointF(260, 140)).X);
+    view->SetGridSnap(1);
+    // A pen other than fractal or line, or the command key held: as given.
+    EXPECT_EQ(1.0f, view->GetTilePathExpansion(&graphics, given, 1, PointF(30, 40), PointF(260, 140)).X);
+    GetViewHost().appData.m_bCtrlDown = true;
+    EXPECT_EQ(1.0f, view->GetTilePathExpansion(&graphics, given, 3, PointF(30, 40), PointF(260, 140)).X);
+    GetViewHost().appData.m_bCtrlDown = false;
+    // The cells from (30, 40) to (260, 140): four cells from x 0 to 300.
+    const RectF cells = view->GetTilePathExpansion(&graphics, given, 3, PointF(30, 40), PointF(260, 140));
+    EXPECT_LE(cells.X, 1.0f);
+    EXPECT_GE(cells.X + cells.Width, 299.0f);
+    EXPECT_GE(cells.Y + cells.Height, 199.0f);
 }
 
 } // namespace
