@@ -7,6 +7,7 @@
 #include "archive/InterfaceGlobals.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/core/LayersItem.h"
@@ -49,10 +50,12 @@ CVLTView::CVLTView()
     : m_canvas(std::make_unique<CCanvas>()), m_gridOverlay(std::make_unique<CGridOverlay>()),
       m_projectionOverlay(std::make_unique<CProjectionOverlay>()),
       m_bordersOverlay(std::make_unique<CBordersOverlay>()), m_rulerOverlay(std::make_unique<CRulerOverlay>()),
-      m_featureToolItem(std::make_unique<CFeatureItem>()),
+      m_featureToolItem(std::make_unique<CFeatureItem>()), m_labelToolItem(std::make_unique<CLabelItem>()),
       m_scratchBitmap(std::make_unique<Bitmap>(1, 1, PixelFormat32bppPARGB))
 {
     m_cursors.LoadCursors();
+    m_caretTimer.SetOwner(this, 1);
+    Bind(wxEVT_TIMER, &CVLTView::OnCaretTimer, this, 1);
     m_scratchGraphics = std::make_unique<Graphics>(m_scratchBitmap.get());
     m_dirtyRegion.MakeInfinite();
     m_actionHint.Invalidate();
@@ -492,4 +495,32 @@ void CVLTView::OnSetCursor(wxSetCursorEvent&)
 {
     if (m_pMapWindow != nullptr)
         m_cursors.SetCursor(GetAppData()->m_nCursorType, m_pMapWindow);
+}
+
+void CVLTView::ShowLabelCaret(bool restart)
+{
+    m_labelToolItem->SetAppData(*GetAppData());
+    if (m_caretTimer.IsRunning()) {
+        if (!restart)
+            return;
+        m_caretTimer.Stop();
+    }
+    m_caretVisible = true;
+    m_caretTimer.Start(500);
+}
+
+void CVLTView::HideLabelCaret()
+{
+    m_caretTimer.Stop();
+}
+
+void CVLTView::OnCaretTimer(wxTimerEvent&)
+{
+    if (GetAppData()->m_nToolSubType != ToolSubType(16)) {
+        m_caretTimer.Stop();
+        return;
+    }
+    m_caretVisible = !m_caretVisible;
+    AddToDirtyRegion(m_labelToolItem->GetBounds(false));
+    TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1.0f, -1.0f));
 }

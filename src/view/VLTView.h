@@ -27,6 +27,7 @@ class CCanvas;
 class CGridOverlay;
 class CFeatureItem;
 class CItem;
+class CLabelItem;
 class CShorelineOptions;
 class CLandmassItem;
 class CMapWindow;
@@ -120,6 +121,16 @@ public:
     // The first image of the feature library becomes the feature tool's artwork.
     void ResetDefaultFeature();
     void OnSetCursor(wxSetCursorEvent& event);
+
+    // The blinking caret of the label being typed (timer id 1, every 500 ms).
+    void ShowLabelCaret(bool restart);
+    void HideLabelCaret();
+    void OnCaretTimer(wxTimerEvent& event);
+    bool IsCaretTimerRunning() const { return m_caretTimer.IsRunning(); }
+    // TODO: the document's label tool item and the label's own caret flag once the label kind
+    // is built; the view keeps both meanwhile.
+    CLabelItem* GetLabelToolItem() const { return m_labelToolItem.get(); }
+    bool IsCaretVisible() const { return m_caretVisible; }
     void DeselectAllItems(bool notify, bool redraw, CItem* except);
     CItem* GetFirstSelectedItem();
     Gdiplus::RectF GetSelectionRect(bool tight);
@@ -273,6 +284,9 @@ private:
     std::unique_ptr<CBordersOverlay> m_bordersOverlay;
     std::unique_ptr<CRulerOverlay> m_rulerOverlay;
     std::unique_ptr<CFeatureItem> m_featureToolItem;
+    std::unique_ptr<CLabelItem> m_labelToolItem;
+    bool m_caretVisible = false;
+    wxTimer m_caretTimer;
     CAppCursors m_cursors;
 
     // A 1 x 1 graphics for region queries.

@@ -200,4 +200,30 @@ TEST_F(MapViewSelection, MapTooLargeForABitmapShowsNoBuffer)
     EXPECT_EQ(SCREEN_UPDATE_VIEW, view->GetPendingUpdateType());
 }
 
+TEST_F(MapViewSelection, CaretBlinksOnlyWithTheLabelTool)
+{
+    Open();
+    GetViewHost().appData.m_nToolSubType = ToolSubType(16);
+    view->ShowLabelCaret(false);
+    EXPECT_TRUE(view->IsCaretTimerRunning());
+    EXPECT_TRUE(view->IsCaretVisible());
+    wxTimer source;
+    wxTimerEvent tick(source);
+    view->OnCaretTimer(tick);
+    EXPECT_FALSE(view->IsCaretVisible());
+    view->OnCaretTimer(tick);
+    EXPECT_TRUE(view->IsCaretVisible());
+    // Shown again without restarting: the caret stays as it is.
+    view->OnCaretTimer(tick);
+    view->ShowLabelCaret(false);
+    EXPECT_FALSE(view->IsCaretVisible());
+    view->ShowLabelCaret(true);
+    EXPECT_TRUE(view->IsCaretVisible());
+    // Another tool: the next tick stops the timer.
+    GetViewHost().appData.m_nToolSubType = ToolSubType(1);
+    view->OnCaretTimer(tick);
+    EXPECT_FALSE(view->IsCaretTimerRunning());
+    EXPECT_TRUE(view->IsCaretVisible());
+}
+
 } // namespace
