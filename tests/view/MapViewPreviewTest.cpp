@@ -1,5 +1,6 @@
 // The fast paints over the back buffer (an item being drawn), the rulers' strips, and the
 // mini map's share of each composition.
+#include <wx/uiaction.h>
 #include "ViewTestSupport.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/RulerOverlay.h"
@@ -136,6 +137,38 @@ TEST_F(MapViewPreview, CellPathWhileSnappingToCentres)
     EXPECT_LE(cells.X, 1.0f);
     EXPECT_GE(cells.X + cells.Width, 299.0f);
     EXPECT_GE(cells.Y + cells.Height, 199.0f);
+}
+
+TEST_F(MapViewPreview, RulerTicksFollowTheMouse)
+{
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    Open();
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    view->GetRulerOverlay()->SetVisible(true);
+    view->OnUpdate(nullptr, nullptr);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window->ClientToScreen(wxPoint(150, 120)));
+    Pump(50);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_RULER_TOP, nullptr, PointF(-1, -1));
+    view->TriggerScreenUpdate(SCREEN_UPDATE_RULER_LEFT, nullptr, PointF(-1, -1));
+    const wxImage shown = WindowPixels();
+    auto red = [&](int x, int y) { return shown.GetRed(x, y) > 180 && shown.GetGreen(x, y) < 90; };
+    int top = 0, left = 0;
+    for (int x = 145; x <= 155; ++x)
+        for (int y = 0; y < 20; ++y)
+            top += red(x, y) ? 1 : 0;
+    for (int y = 115; y <= 125; ++y)
+        for (int x = 0; x < 20; ++x)
+            left += red(x, y) ? 1 : 0;
+    EXPECT_GT(top, 0);
+    EXPECT_GT(left, 0);
+    // Away from the pointer the strips carry no tick.
+    int elsewhere = 0;
+    for (int x = 250; x <= 300; ++x)
+        for (int y = 0; y < 20; ++y)
+            elsewhere += red(x, y) ? 1 : 0;
+    EXPECT_EQ(0, elsewhere);
 }
 
 } // namespace
