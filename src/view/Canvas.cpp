@@ -107,21 +107,26 @@ bool CCanvas::SetProperties(CItemProperties* record)
     return true;
 }
 
-void CCanvas::DrawCanvas(Graphics* graphics, wxSize size, double, double scale, PreviewQuality quality, bool output)
+bool CCanvas::DrawCanvas(Graphics* graphics, wxSize size, double, double scale, PreviewQuality quality, bool output)
 {
     if (graphics == nullptr)
-        return;
+        return false;
+    bool complete = true;
     const double W = size.GetWidth(), H = size.GetHeight();
     const RectF rect(0.0f, 0.0f, REAL(W * scale), REAL(H * scale));
     const CPropertySolidFill& fill = properties.m_fill;
 
     if (!output && (!fill.GetShow() || fill.GetOpacity() < 100)) {
         Bitmap pattern(32, 32, PixelFormat32bppARGB);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                pattern.SetPixel(x, y, ((x / 16 + y / 16) % 2 == 0) ? Color(0xFFFFFFFFU) : Color(0xFFD3D3D3U));
-        TextureBrush brush(&pattern, WrapModeTile);
-        graphics->FillRectangle(&brush, rect);
+        if (pattern.GetLastStatus() == Ok) {
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    pattern.SetPixel(x, y, ((x / 16 + y / 16) % 2 == 0) ? Color(0xFFFFFFFFU) : Color(0xFFD3D3D3U));
+            TextureBrush brush(&pattern, WrapModeTile);
+            graphics->FillRectangle(&brush, rect);
+        } else {
+            complete = false;
+        }
     }
     if (fill.GetShow()) {
         const Color c = fill.GetColor();
@@ -131,8 +136,9 @@ void CCanvas::DrawCanvas(Graphics* graphics, wxSize size, double, double scale, 
     const CPropertyImage& image = properties.m_image;
     if (image.GetShow() && !image.GetFileName().IsEmpty())
         DrawImage(graphics, size, scale, rect);
-    if (properties.m_texture.GetShow() && textureImages != nullptr)
-        FillTexture(graphics, rect, scale, quality);
+    if (properties.m_texture.GetShow() && textureImages != nullptr && !FillTexture(graphics, rect, scale, quality))
+        complete = false;
+    return complete;
 }
 
 void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const RectF& rect)
@@ -167,7 +173,7 @@ void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const Rec
     graphics->DrawImage(picture, dest, 0.0f, 0.0f, REAL(w), REAL(h), UnitPixel, &attributes);
 }
 
-void CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, PreviewQuality quality)
+bool CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, PreviewQuality quality)
 {
     const CPropertyTexture& texture = properties.m_texture;
     std::shared_lock<std::shared_mutex> use(textureImages->GetUseLock());
@@ -175,15 +181,17 @@ void CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, P
     if (!textureImages->LoadTileImage(texture.GetTextureName(), texture.GetCategoryName(), wxEmptyString, &tile) ||
         tile == nullptr) {
         CUtilities::FillPng(graphics, kBrokenLink, rect);
-        return;
+        return true;
     }
     const double k = double(float(texture.GetScale()) / 100.0f) * scale;
     const int tw = int(tile->GetWidth() * k), th = int(tile->GetHeight() * k);
     if (tw <= 0 || th <= 0)
-        return;
+        return true;
+    if (tw > kMaxBitmapSide || th > kMaxBitmapSide)
+        return false;
     Bitmap tileBitmap(tw, th, PixelFormat32bppPARGB);
     if (tileBitmap.GetLastStatus() != Ok)
-        return;
+        return false;
     {
         Graphics tileGraphics(&tileBitmap);
         CUtilities::SetGraphicsQuality(&tileGraphics, quality);
@@ -192,6 +200,7 @@ void CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, P
     }
     TextureBrush brush(&tileBitmap, WrapModeTile);
     graphics->FillRectangle(&brush, rect);
+    return true;
 }
 
 bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality quality)

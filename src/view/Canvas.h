@@ -30,7 +30,9 @@ public:
 
     // Draws the canvas of `size` map pixels magnified by scale with its top-left corner at the
     // graphics' origin; output leaves the transparency pattern out. The first double is unused.
-    void DrawCanvas(Gdiplus::Graphics* graphics, wxSize size, double, double scale, PreviewQuality quality,
+    // False when a bitmap it needs (the pattern, the texture tile) cannot be made: that part is
+    // missing, and a render for export or print must fail.
+    bool DrawCanvas(Gdiplus::Graphics* graphics, wxSize size, double, double scale, PreviewQuality quality,
                     bool output);
     // Replaces the pre-rendered bitmap (size at scale 1, pattern included); the doubles are
     // unused. False, and no bitmap kept, when the bitmap cannot be made.
@@ -41,7 +43,7 @@ public:
     Gdiplus::Bitmap* GetBitmap() const { return bitmap; }
 
 private:
-    void FillTexture(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect, double scale, PreviewQuality quality);
+    bool FillTexture(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect, double scale, PreviewQuality quality);
     void DrawImage(Gdiplus::Graphics* graphics, wxSize size, double scale, const Gdiplus::RectF& rect);
 
     Gdiplus::Bitmap* bitmap = nullptr;

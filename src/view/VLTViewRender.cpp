@@ -116,7 +116,9 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         Message(progress, messages, "Rendering canvas...");
         CCanvasProperties own = m_pDocVars->m_canvas.GetProperties();
         m_canvas->SetProperties(&own);
-        m_canvas->DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true);
+        // A canvas layer that could not be drawn whole fails the render.
+        if (!m_canvas->DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
+            return false;
         drawn = true;
     } else if (everyLayer || !KeepsTransparency(format)) {
         SolidBrush white(Color(0xFFFFFFFFU));

@@ -2,7 +2,12 @@
 // copy of the pre-rendered bitmap inside a clip.
 #include <gtest/gtest.h>
 
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include "gdiplus/Gdiplus.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
 #include "properties/LandmassProperties.h"
 #include "properties/RegionProperties.h"
 #include "properties/RiverProperties.h"
@@ -133,6 +138,43 @@ TEST(Canvas, BitmapTooLargeIsRefused)
     Bitmap target(10, 10, PixelFormat32bppPARGB);
     Graphics graphics(&target);
     EXPECT_FALSE(canvas.RenderCanvas(&graphics, wxSize(40000, 10), PreviewQuality(2)));
+}
+
+TEST(Canvas, TextureTileTooLargeIsReportedAndOthersDraw)
+{
+    wxString folder = wxFileName::CreateTempFileName("vlt-tex");
+    wxRemoveFile(folder);
+    const wxString tiles = folder + "/Set/Ground";
+    wxFileName::Mkdir(tiles, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage tile(100, 100);
+    tile.SetRGB(wxRect(0, 0, 100, 100), 20, 160, 60);
+    tile.SaveFile(tiles + "/grass.png", wxBITMAP_TYPE_PNG);
+    {
+        CTileImageList library;
+        library.AddTileFolder(tiles);
+        CTileImage* image = nullptr;
+        ASSERT_TRUE(library.LoadTileImage(0, &image));
+        CCanvas canvas;
+        canvas.SetImageLists(&library);
+        CCanvasProperties record = Plain(true, 100, 0xFF0000FF);
+        record.m_texture.SetShow(true);
+        record.m_texture.SetTextureName(image->GetName());
+        record.m_texture.SetCategoryName(image->GetCategory());
+        record.m_texture.SetScale(100);
+        record.m_texture.SetOpacity(100);
+        canvas.SetProperties(&record);
+        Bitmap target(64, 64, PixelFormat32bppARGB);
+        Graphics graphics(&target);
+        EXPECT_TRUE(canvas.DrawCanvas(&graphics, wxSize(50, 50), 1.0, 1.0, PreviewQuality(2), true));
+        Color c;
+        target.GetPixel(10, 10, &c);
+        EXPECT_NEAR(160, c.GetG(), 3);
+        // At scale 400 the tile would be 40,000 pixels a side.
+        EXPECT_FALSE(canvas.DrawCanvas(&graphics, wxSize(50, 50), 1.0, 400.0, PreviewQuality(2), true));
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 } // namespace
