@@ -74,14 +74,16 @@ void CDataRecovery::SetAutosaveInterval(int ms)
     }
 }
 
+// The toolkit gives a new map a made-up file name; only a map that was saved or opened from a
+// file has a path of its own.
 bool CDataRecovery::IsSaved(wxDocument* doc)
 {
-    return !doc->GetFilename().empty();
+    return doc->GetDocumentSaved() && !doc->GetFilename().empty();
 }
 
 wxString CDataRecovery::GetDocumentListName(wxDocument* doc) const
 {
-    wxString name = doc->GetFilename();
+    wxString name = IsSaved(doc) ? doc->GetFilename() : wxString();
     if (name.empty())
         name = SanitizeTitleForFileName(doc->GetUserReadableName(), kMaxNameInFile) + ".vlt";
     if (wxFileName(name).GetExt().empty())
@@ -369,12 +371,11 @@ bool CDataRecovery::RestoreAutosavedDocuments()
                 title = wxFileName(name).GetFullName();
             } else {
                 doc->SetFilename(wxString(), false);
+                doc->SetDocumentSaved(false);
                 const int dot = name.Find('.', true);
                 title = dot > 0 ? name.Left(static_cast<size_t>(dot)) : name;
             }
-            m_names[doc] = GetDocumentListName(doc);
-            if (!entry.saved)
-                m_names[doc] = name;
+            m_names[doc] = name;
             m_normalTitles[doc] = title;
             doc->SetTitle(GetRecoveredDocumentTitle(title));
             doc->Modify(true);

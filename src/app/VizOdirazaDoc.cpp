@@ -1,5 +1,6 @@
 #include "app/VizOdirazaDoc.h"
 
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
 #include "app/DataRecovery.h"
@@ -132,6 +133,7 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
     // and missing label fonts are offered for replacement, once those items exist.
     AssignItemBitmaps();
     SetMapTheme(m_docVars.m_theme, false);
+    VerifyBackgroundLoad(ar.GetFilePath());
     m_updateMgr.DocVarsReset(&m_docVars, GetAppUndoDepth());
     NotifyReloaded();
     m_finishedSetup = true;
@@ -150,9 +152,14 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     ar.GetFileSpecVersion(&major, &minor);
     const bool versionOk = !(major > kFileMajor || minor < kOldestMinor || minor > kFileMinor);
     const bool loaded = Serialize(ar);
-    const bool complete = ar.Close() && loaded;
+    const bool archiveOk = ar.Close();
+    const bool complete = archiveOk && loaded;
     if (!versionOk)
         ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
+                       wxOK | wxICON_ERROR);
+    else if (archiveOk && !loaded)
+        // a part the archive read well but the map cannot take (guidelines, for now)
+        ShowAppMessage(_("The file you selected could not be read completely and was not opened."),
                        wxOK | wxICON_ERROR);
     // A damaged or truncated file was reported by the archive; it is refused, so that a later
     // save cannot replace the original by half a map.
@@ -306,6 +313,52 @@ void CVizOdirazaDoc::SetMapTheme(CTheme theme, bool alsoMap)
             });
         });
     // TODO: the tool items take the default records here once the document holds them.
+}
+
+bool CVizOdirazaDoc::FindBackground(CPropertyImage& image, const wxString& mapFolder)
+{
+    if (!image.GetShow() || image.GetFileName().empty() || wxFileExists(image.GetFileName()))
+        return false;
+    const wxString beside = mapFolder + "/" + image.GetFileTitle();
+    if (wxFileExists(beside)) {
+        image.SetFileName(beside);
+        return true;
+    }
+    const wxString inFolder = mapFolder + "/" + image.GetCurrentFolder() + "/" + image.GetFileTitle();
+    if (wxFileExists(inFolder)) {
+        image.SetFileName(inFolder);
+        return true;
+    }
+    const wxString question = _("Veltrana can not find the file ") + image.GetFileName() +
+                              _(". Would you like to navigate to a new file location?");
+    if (ShowAppMessage(question, wxYES_NO) != wxYES)
+        return false;
+    wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxString(), wxString(),
+                        "All Supported Formats|*.png;*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.bmp;*.gif|PNG (*.png)|*.png|"
+                        "JPEG (*.jpg;*.jpeg;*.jpe)|*.jpg;*.jpeg;*.jpe|TIFF (*.tif;*.tiff)|*.tif;*.tiff|BMP (*.bmp)|*.bmp|"
+                        "GIF (*.gif)|*.gif",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    const wxString chosen = dialog.GetPath();
+    image.SetFileName(chosen);
+    const int dot = chosen.Find('.', true);
+    image.SetFileExt((dot == wxNOT_FOUND ? chosen : chosen.Mid(static_cast<size_t>(dot) + 1)).Lower());
+    return true;
+}
+
+void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
+{
+    const wxString folder = mapPath.BeforeLast('/');
+    for (std::size_t i = 1; i < m_docVars.m_landmasses.size(); ++i) {
+        CLandmassItem* landmass = m_docVars.m_landmasses[i];
+        CLandmassProperties properties = landmass->GetLandmassProperties();
+        if (FindBackground(properties.m_image, folder))
+            landmass->SetProperties(&properties);
+    }
+    CCanvasProperties canvas = m_docVars.m_canvas.GetProperties();
+    if (FindBackground(canvas.m_image, folder))
+        m_docVars.m_canvas.SetProperties(canvas);
 }
 
 void CVizOdirazaDoc::SetNonDefaultMapProperties(CMapProperties properties)

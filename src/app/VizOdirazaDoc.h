@@ -14,6 +14,7 @@
 #include "properties/LinkProperties.h"
 
 class CItem;
+class CPropertyImage;
 class CXMLArchive;
 class CTileImageList;
 namespace Gdiplus { class Bitmap; }
@@ -72,6 +73,10 @@ public:
     void AssignItemBitmaps();
     void SetMapTheme(CTheme theme, bool alsoMap);
     void SetNonDefaultMapProperties(CMapProperties properties);
+    // Background images of landmasses (the base one excepted) and of the canvas that are not where
+    // the map says: looked for beside the map file, then in the folder of their old place there,
+    // then the user is asked to find them.
+    void VerifyBackgroundLoad(const wxString& mapPath);
     // A new holder (no bitmap) appended to the holder list; its address.
     Gdiplus::Bitmap** NewBitmapHolder();
     std::size_t GetBitmapHolderCount() const { return m_holders.size(); }
@@ -113,6 +118,8 @@ public:
 private:
     // Views forget landmasses that the last reload freed.
     void NotifyReloaded();
+    // One image sub-record of VerifyBackgroundLoad; true when it was changed.
+    bool FindBackground(CPropertyImage& image, const wxString& mapFolder);
     void FoldGroup(int group);
     void AssignPlain(CItem* item);
     void AssignParent(CItem* item);

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 
 wxDEFINE_EVENT(UWM_NEW_MAP, wxCommandEvent);
@@ -54,4 +55,13 @@ wxDocument* CVizOdirazaDocManager::OpenMapFromMRU(int index)
         return CreateDocument(path, wxDOC_SILENT);
     OnMRUFileNotExist(static_cast<unsigned>(index), path);
     return nullptr;
+}
+
+void CVizOdirazaDocManager::OnMRUFileNotExist(unsigned index, const wxString& path)
+{
+    RemoveFileFromHistory(index);
+    ShowAppMessage(wxString::Format(_("The file '%s' doesn't exist and couldn't be opened.\nIt has been removed from "
+                                      "the most recently used files list."),
+                                    path),
+                   wxOK | wxICON_ERROR);
 }

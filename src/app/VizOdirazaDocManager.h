@@ -17,6 +17,8 @@ public:
     CVizOdirazaDoc* CreateNewMap();
     wxDocument* OpenMap(const wxString& path);
     wxDocument* OpenMapFromMRU(int index);
+    // The entry is removed and the user told in a message box (the toolkit's log is off).
+    void OnMRUFileNotExist(unsigned index, const wxString& path) override;
     int GetUntitledNumber() const { return m_untitledNumber; }
     void SetUntitledNumber(int number) { m_untitledNumber = number; }
 

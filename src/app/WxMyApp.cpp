@@ -1,5 +1,7 @@
 #include "app/WxMyApp.h"
 
+#include <pthread.h>
+#include <csignal>
 #include <wx/aui/tabmdi.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
@@ -10,6 +12,7 @@
 #include <wx/log.h>
 #include <wx/snglinst.h>
 #include <wx/stdpaths.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include "app/AppMessages.h"
 #include "app/CrossProcess.h"
@@ -37,6 +40,32 @@ int GetAppUndoDepth()
 {
     CWxMyApp* app = GetVltApp();
     return app ? app->GetAdvancedSettings().undoRedoDepth : CUpdateMgr::kDefaultDepth;
+}
+
+namespace {
+// The system asks the program to end (logout, shutdown): the signal only raises a flag, and a
+// timer on the interface thread closes the main frame as the user closes it.
+volatile std::sig_atomic_t g_terminateRequested = 0;
+
+void OnTerminateSignal(int)
+{
+    g_terminateRequested = 1;
+}
+
+class CTerminateWatch : public wxTimer
+{
+public:
+    void Notify() override
+    {
+        if (!g_terminateRequested)
+            return;
+        g_terminateRequested = 0;
+        if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+            top->Close(false);
+        else if (wxTheApp)
+            wxTheApp->ExitMainLoop();
+    }
+};
 }
 
 CWxMyApp::CWxMyApp() = default;
@@ -107,6 +136,17 @@ void CWxMyApp::UseXdgConfiguration()
         wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
 }
 
+bool CWxMyApp::CheckResourcesFolder(const wxString& resources)
+{
+    if (wxFileName::DirExists(resources))
+        return true;
+    ShowAppMessage(wxString::Format(_("The program's resources folder %s is missing; images, fonts and translations "
+                                      "will not be found."),
+                                    resources),
+                   wxOK | wxICON_ERROR);
+    return false;
+}
+
 void CWxMyApp::CreateDataFolders()
 {
     const wxString folders[] = {
@@ -169,11 +209,7 @@ bool CWxMyApp::OnInit()
     // 11. to 13. folders and the fonts configuration
     const wxString resources = wxStandardPaths::Get().GetResourcesDir();
     const wxString userData = wxStandardPaths::Get().GetUserDataDir();
-    if (!wxFileName::DirExists(resources))
-        ShowAppMessage(wxString::Format(_("The program's resources folder %s is missing; images, fonts and "
-                                          "translations will not be found."),
-                                        resources),
-                       wxOK | wxICON_ERROR);
+    CheckResourcesFolder(resources);
     GdiplusLoadFontConfig((resources + "/etc/fonts/fonts.conf").utf8_str());
     SetApplicationPath(resources);
     SetUserDataPath(userData);
@@ -196,6 +232,14 @@ bool CWxMyApp::OnInit()
     m_mainFrame->SetDoubleClickOpen(!m_inputFiles.empty());
     SetTopWindow(m_mainFrame);
     m_mainFrame->Show();
+    // a parent may have left the signal blocked
+    sigset_t terminate;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &terminate, nullptr);
+    std::signal(SIGTERM, OnTerminateSignal);
+    m_terminateWatch = std::make_unique<CTerminateWatch>();
+    m_terminateWatch->Start(250);
     m_mainFrame->StartUp();
     return true;
 }
@@ -212,6 +256,7 @@ int CWxMyApp::OnExit()
         delete m_docManager;
         m_docManager = nullptr;
     }
+    m_terminateWatch.reset();
     m_checker.reset();
     m_server.reset();
     m_recovery.reset();
@@ -272,7 +317,7 @@ std::vector<wxString> CWxMyApp::ReadExcludedFolderNames()
 wxWindow* CWxMyApp::CreateChildFrame(wxView* view, bool)
 {
     auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(GetTopWindow());
-    if (parent == nullptr || view == nullptr)
+    if (parent == nullptr || parent->IsBeingDeleted() || view == nullptr)
         return nullptr;
     using ChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
     return new ChildFrame(view->GetDocument(), view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300),

@@ -16,6 +16,7 @@ class CVizOdirazaDocManager;
 class wxCmdLineParser;
 class wxConfigBase;
 class wxSingleInstanceChecker;
+class wxTimer;
 class wxView;
 
 class CWxMyApp : public wxApp
@@ -59,6 +60,9 @@ public:
     // The configuration file in the XDG place (~/.config/Veltrana.conf, apart from the data
     // folder), its folder made when missing: call before the configuration is first used.
     static void UseXdgConfiguration();
+    // Tells the user when the resources folder is missing (images, fonts and translations come
+    // from it); true when it exists.
+    static bool CheckResourcesFolder(const wxString& resources);
     // Creates the data folders that are missing, parents first.
     static void CreateDataFolders();
 
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> m_checker;
     std::unique_ptr<CrossProcessServer> m_server;
     std::unique_ptr<wxLocale> m_locale;
+    std::unique_ptr<wxTimer> m_terminateWatch;   // closes the program after SIGTERM
     unsigned m_recoveryOptions = kRecoveryOptions;
     int m_autosaveInterval = kInitialAutosaveMs;
     bool m_triedRecovery = false;

@@ -2,6 +2,7 @@
 // data folders made parents first, excluded artwork folders, the configuration's XDG place and
 // the recovery object made once.
 #include <gtest/gtest.h>
+#include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -134,4 +135,29 @@ TEST(Startup, EnglishSetsNoLocale)
 {
     EXPECT_TRUE(App().ApplyLanguage(0, VLT_RESOURCES_DIR));
     EXPECT_TRUE(App().ApplyLanguage(4, VLT_RESOURCES_DIR));
+}
+
+TEST(Startup, ResourcesFolderOfTheBuildTreeAndAMissingOne)
+{
+    // the test main points the toolkit at the source tree's resources, as `make run` does
+    EXPECT_EQ(wxStandardPaths::Get().GetResourcesDir(), VLT_RESOURCES_DIR);
+    EXPECT_TRUE(wxFileExists(wxStandardPaths::Get().GetResourcesDir() + "/etc/fonts/fonts.conf"));
+    CDialogAnswerer answers;
+    EXPECT_TRUE(CWxMyApp::CheckResourcesFolder(VLT_RESOURCES_DIR));
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(CWxMyApp::CheckResourcesFolder(TestHome() + "/no-resources"));
+    EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+TEST(Startup, CommandLineTakesFilesAndTheRestartOption)
+{
+    wxCmdLineParser parser;
+    App().OnInitCmdLine(parser);
+    parser.SetCmdLine("first.vlt \"second map.vltx\" --RestartByRestartManager=1");
+    ASSERT_EQ(parser.Parse(false), 0);
+    const size_t before = App().GetInputFiles().size();
+    ASSERT_TRUE(App().OnCmdLineParsed(parser));
+    ASSERT_EQ(App().GetInputFiles().size(), before + 2);
+    EXPECT_EQ(App().GetInputFiles()[before], "first.vlt");
+    EXPECT_EQ(App().GetInputFiles()[before + 1], "second map.vltx");
 }

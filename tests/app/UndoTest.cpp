@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "app/MapViewStandIn.h"
 #include "app/VizOdirazaDoc.h"
+#include "archive/XMLArchive.h"
 #include "items/landmass/LandmassItem.h"
 
 namespace {
@@ -167,4 +168,56 @@ TEST_F(UndoFixture, ResetReusesBuffersOfTheSameDepth)
     for (int i = 0; i < 10; ++i)
         doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
     EXPECT_EQ(CountUndos(), 6);
+}
+
+TEST_F(UndoFixture, DroppedMiddleLandmassIsFreedAndTheOthersStay)
+{
+    CLandmassItem* a = vars->m_landmasses.front();
+    CLandmassItem* b = AddLandmass();
+    CLandmassItem* c = AddLandmass();
+    doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {});
+    const int idC = c->GetItemID();
+    vars->m_landmasses.erase(vars->m_landmasses.begin() + 1);
+    delete b;
+    doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_DELETE, Gdiplus::RectF(), {});
+    doc->DocVarsUndo();
+    ASSERT_EQ(vars->m_landmasses.size(), 3u);
+    EXPECT_EQ(vars->m_landmasses[0], a);
+    EXPECT_EQ(vars->m_landmasses[2], c);
+    doc->DocVarsRedo();
+    ASSERT_EQ(vars->m_landmasses.size(), 2u);
+    EXPECT_EQ(vars->m_landmasses[0], a);
+    EXPECT_EQ(vars->m_landmasses[1], c) << "the last landmass reloads into its own object";
+    EXPECT_EQ(vars->m_landmasses[1]->GetItemID(), idC);
+}
+
+TEST(DocVarsSnapshot, OlderVersionsHoldOneGridRecord)
+{
+    CDocVars vars;
+    vars.m_gridOptions.resize(3);
+    vars.m_gridOptions[0].lineSize = 9;
+    std::vector<std::uint8_t> buffer;
+    {
+        CXMLArchive ar(buffer, true);
+        vars.Serialize(ar, 0, 26, nullptr, nullptr, true);
+        ASSERT_TRUE(ar.Close());
+    }
+    CDocVars loaded;
+    CXMLArchive ar(buffer, false);
+    // (only the grid records are looked at: the theme stores the current form whatever version it
+    // is handed, so a 0.26 memory store is not read back whole)
+    loaded.Serialize(ar, 0, 26, nullptr, nullptr, true);
+    ASSERT_EQ(loaded.m_gridOptions.size(), 1u);
+    EXPECT_EQ(loaded.m_gridOptions[0].lineSize, 9);
+
+    // the current version keeps the whole list
+    std::vector<std::uint8_t> current;
+    {
+        CXMLArchive store(current, true);
+        vars.Serialize(store, 0, 27, nullptr, nullptr, true);
+    }
+    CDocVars all;
+    CXMLArchive load(current, false);
+    all.Serialize(load, 0, 27, nullptr, nullptr, true);
+    EXPECT_EQ(all.m_gridOptions.size(), 3u);
 }

@@ -56,6 +56,14 @@ void CloseAllDocuments()
         manager->CloseDocuments(true);
 }
 
+namespace {
+// A toolkit assertion fails the running test instead of showing a dialog.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE() << "toolkit assertion " << cond << " in " << func << " (" << file << ":" << line << "): " << msg;
+}
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -83,6 +91,7 @@ int main(int argc, char** argv)
         return 1;
     }
     wxLog::EnableLogging(false);
+    wxSetAssertHandler(FailOnAssert);
     app->SetVendorName("Ferrowyn Software");
     app->SetAppName("Veltrana");
     CWxMyApp::UseXdgConfiguration();

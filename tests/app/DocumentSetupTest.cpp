@@ -1,0 +1,188 @@
+// New maps, the document manager's File New and recent files, and the fix-up of a loaded map:
+// holders and fresh ids in walking order, group numbers, the map's theme.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include "AppTestSupport.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/VizOdirazaDocManager.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/LandmassItem.h"
+
+namespace {
+CVizOdirazaDocManager* Manager()
+{
+    return dynamic_cast<CVizOdirazaDocManager*>(wxDocManager::GetDocumentManager());
+}
+
+// Appends a new child of the kind to the parent's list of that kind.
+CItem* AddChild(CItem* parent, ItemType kind)
+{
+    auto* holder = dynamic_cast<CParentItem*>(parent);
+    std::vector<CItem*>* list = holder ? holder->GetItemArrayForItem(kind) : nullptr;
+    if (list == nullptr)
+        return nullptr;
+    CItem* child = CreateChildOfKind(kind);
+    list->push_back(child);
+    return child;
+}
+}
+
+TEST(NewMap, HasOneBaseLandmassWithItsHolder)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 1u);
+    EXPECT_TRUE(doc->DocVarsGetPointer()->m_landmasses.front()->IsBaseLandmass());
+    EXPECT_EQ(doc->GetBitmapHolderCount(), 1u);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetCommandProcessor(), nullptr) << "undo is the document's own";
+    doc->Modify(true);
+    CloseAllDocuments();
+    EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 0u) << "closing does not ask";
+}
+
+TEST(DocManager, FileNewAsksTheMainFrameAndCounts)
+{
+    wxFrame frame(nullptr, wxID_ANY, "main");
+    wxTheApp->SetTopWindow(&frame);
+    int posted = 0;
+    long number = -1;
+    frame.Bind(UWM_NEW_MAP, [&](wxCommandEvent& e) {
+        ++posted;
+        number = e.GetExtraLong();
+    });
+    const int before = Manager()->GetUntitledNumber();
+    wxCommandEvent menu(wxEVT_MENU, wxID_NEW);
+    Manager()->ProcessEvent(menu);
+    EXPECT_EQ(Manager()->GetDocumentsVector().size(), 0u) << "File New creates no map itself";
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(number, before + 1);
+    ASSERT_NE(Manager()->CreateNewMap(), nullptr);
+    EXPECT_EQ(Manager()->GetUntitledNumber(), before + 2);
+    wxTheApp->SetTopWindow(nullptr);
+    CloseAllDocuments();
+}
+
+TEST(DocManager, RecentFilesThatAreGoneAreDropped)
+{
+    wxFileHistory* history = Manager()->GetFileHistory();
+    while (history->GetCount() > 0)
+        history->RemoveFileFromHistory(0);
+    const wxString kept = TestHome() + "/recent.vlt";
+    CVizOdirazaDoc* doc = MakeNewMap();
+    ASSERT_TRUE(doc->OnSaveDocument(kept));
+    CloseAllDocuments();
+    history->AddFileToHistory(kept);
+    history->AddFileToHistory(TestHome() + "/gone.vlt");
+    // the newest entry comes first
+    CDialogAnswerer answers;
+    EXPECT_EQ(Manager()->OpenMapFromMRU(0), nullptr);
+    EXPECT_EQ(answers.messages.size(), 1u);
+    ASSERT_EQ(history->GetCount(), 1u);
+    EXPECT_EQ(Manager()->OpenMapFromMRU(5), nullptr);
+    wxDocument* opened = Manager()->OpenMapFromMRU(0);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetFilename(), kept);
+    EXPECT_EQ(answers.messages.size(), 1u);
+    CloseAllDocuments();
+}
+
+TEST(LoadedMap, ItemsGetHoldersAndFreshIdsInWalkingOrder)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    CItem* region = AddChild(base, ITEM_REGION);
+    CItem* room = AddChild(base, ITEM_CLOSED_AREA);
+    ASSERT_NE(region, nullptr);
+    ASSERT_NE(room, nullptr);
+    CItem* wall = AddChild(room, ITEM_WALL);
+    ASSERT_NE(wall, nullptr);
+    CItem* door = AddChild(wall, ITEM_DOOR_WINDOW);
+    ASSERT_NE(door, nullptr);
+    region->SetGroupNumber(5);
+    room->SetGroupNumber(0);
+    const wxString path = TestHome() + "/walk.vltx";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CloseAllDocuments();
+
+    const int counterBefore = g_lastItemID;
+    auto* loaded = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(loaded, nullptr);
+    // base landmass 1, region 1, room 2, wall 2, door 1
+    EXPECT_EQ(loaded->GetBitmapHolderCount(), 7u);
+    EXPECT_EQ(loaded->GetGroupIDCounter(), 6);
+    CLandmassItem* landmass = loaded->DocVarsGetPointer()->m_landmasses.front();
+    EXPECT_EQ(landmass->GetItemID(), counterBefore + 1);
+    ASSERT_EQ(landmass->GetItemArrayForItem(ITEM_REGION)->size(), 1u);
+    EXPECT_EQ(landmass->GetItemArrayForItem(ITEM_REGION)->front()->GetItemID(), counterBefore + 2);
+    ASSERT_EQ(landmass->GetItemArrayForItem(ITEM_CLOSED_AREA)->size(), 1u);
+    CItem* loadedRoom = landmass->GetItemArrayForItem(ITEM_CLOSED_AREA)->front();
+    EXPECT_EQ(loadedRoom->GetItemID(), counterBefore + 3);
+    EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), nullptr);
+    EXPECT_NE(loadedRoom->GetCombinedBitmapSlot(), nullptr);
+    EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), loadedRoom->GetCombinedBitmapSlot());
+    CloseAllDocuments();
+}
+
+TEST(LoadedMap, ThemeGoesToTheDefaultRecordsAndMapPropertiesOnlyOnRequest)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    CTheme theme;
+    theme.m_mapProperties.m_worldUnit = "theme unit";
+    theme.m_river.m_size = 37;
+    const CMapProperties before = doc->DocVarsGetPointer()->m_mapProperties;
+    doc->SetMapTheme(theme, false);
+    EXPECT_TRUE(doc->DocVarsGetPointer()->m_mapProperties == before);
+    EXPECT_EQ(doc->m_defaultRecords.m_river.m_size, 37);
+    doc->SetMapTheme(theme, true);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit, "theme unit");
+
+    CMapProperties other;
+    other.m_worldUnit = "other";
+    other.m_orientation = before.m_orientation == MapOrientation(0) ? MapOrientation(1) : MapOrientation(0);
+    doc->SetNonDefaultMapProperties(other);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit, "other");
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_mapProperties.m_orientation, before.m_orientation);
+    CloseAllDocuments();
+}
+
+TEST(LoadedMap, MissingBackgroundsAreLookedForBesideTheMap)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    const wxString maps = TestHome() + "/new/maps";
+    wxFileName::Mkdir(maps + "/art", 0700, wxPATH_MKDIR_FULL);
+    const auto setCanvasImage = [doc](const wxString& path) {
+        CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+        canvas.m_image.SetShow(true);
+        canvas.m_image.SetFileName(path);
+        doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+    };
+    const auto canvasImage = [doc] { return doc->DocVarsGetPointer()->m_canvas.GetProperties().m_image.GetFileName(); };
+    const auto touch = [](const wxString& path) { wxFile().Create(path, true); };
+
+    touch(maps + "/art/sand.png");
+    setCanvasImage("/old/place/maps/art/sand.png");
+    doc->VerifyBackgroundLoad(maps + "/coast.vlt");
+    EXPECT_EQ(canvasImage(), maps + "/art/sand.png");
+
+    touch(maps + "/sand.png");
+    setCanvasImage("/old/place/maps/art/sand.png");
+    doc->VerifyBackgroundLoad(maps + "/coast.vlt");
+    EXPECT_EQ(canvasImage(), maps + "/sand.png");
+
+    // found nowhere: the user is asked, and saying no keeps the name
+    setCanvasImage("/old/place/maps/art/rock.png");
+    {
+        CDialogAnswerer answers(wxID_NO);
+        doc->VerifyBackgroundLoad(maps + "/coast.vlt");
+        EXPECT_EQ(answers.messages.size(), 1u);
+    }
+    EXPECT_EQ(canvasImage(), "/old/place/maps/art/rock.png");
+    CloseAllDocuments();
+}

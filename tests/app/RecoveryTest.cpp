@@ -1,0 +1,302 @@
+// Auto-save and recovery: files named by a UUID and the map's name, replaced only by complete
+// copies, the list stored under "/Autosave" as numbered entries, recovery after the process was
+// killed, and nothing left after a normal exit.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/regex.h>
+#include <wx/stdpaths.h>
+#include "AppTestSupport.h"
+#include "app/DataRecovery.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/WxMyApp.h"
+
+extern char** environ;
+
+namespace {
+constexpr unsigned kAllOptions = 63;
+constexpr int kHour = 3600 * 1000;
+
+wxString RecoveryBase()
+{
+    return wxStandardPaths::Get().GetUserLocalDataDir();
+}
+
+wxArrayString FilesIn(const wxString& folder)
+{
+    wxArrayString files;
+    if (wxDirExists(folder))
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
+    return files;
+}
+
+class Recovery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxConfigBase::Get()->DeleteGroup("/Autosave");
+        recovery = std::make_unique<CDataRecovery>(kAllOptions, kHour);
+        ASSERT_TRUE(recovery->Initialize(TestHome() + "/recovery-unit"));
+    }
+    void TearDown() override
+    {
+        CloseAllDocuments();
+        recovery.reset();
+        wxConfigBase::Get()->DeleteGroup("/Autosave");
+        wxFileName::Rmdir(TestHome() + "/recovery-unit", wxPATH_RMDIR_RECURSIVE);
+    }
+    std::unique_ptr<CDataRecovery> recovery;
+};
+}
+
+TEST_F(Recovery, AutosaveFilesAreNamedByUuidAndReplacedOneByOne)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Coast/Map\x01 1");
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    ASSERT_TRUE(recovery->AutosaveDocumentInfo(doc, 1));
+    const auto& list = recovery->GetDocumentList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.begin()->first, "CoastMap 1.vlt") << "separators and control characters are dropped";
+    const wxString first = list.begin()->second.file;
+    wxRegEx pattern("/Autosave/[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.CoastMap 1\\.vlt$");
+    EXPECT_TRUE(pattern.Matches(first)) << first;
+    EXPECT_TRUE(wxFileExists(first));
+    EXPECT_TRUE(doc->IsModified()) << "kept modified for the idle auto-save";
+
+    ASSERT_TRUE(recovery->AutosaveDocumentInfo(doc, 1));
+    const wxString second = list.begin()->second.file;
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(wxFileExists(first));
+    EXPECT_TRUE(wxFileExists(second));
+
+    // saved since: not written again, and the stale copy goes
+    doc->Modify(false);
+    ASSERT_TRUE(recovery->AutosaveDocumentInfo(doc, 1));
+    EXPECT_TRUE(list.begin()->second.file.empty());
+    EXPECT_FALSE(wxFileExists(second));
+    EXPECT_EQ(FilesIn(recovery->GetAutosavePath()).size(), 0u);
+}
+
+TEST_F(Recovery, LongTitlesAreBoundedInFileNames)
+{
+    const wxString name = recovery->GenerateAutosaveFileName(wxString('x', 500) + ".vlt");
+    EXPECT_LT(wxFileName(name).GetFullName().length(), 36 + 2 + CDataRecovery::kMaxNameInFile + 4);
+    EXPECT_TRUE(name.EndsWith(".vlt"));
+}
+
+TEST_F(Recovery, FailedAutosaveKeepsTheLastGoodCopy)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    ASSERT_TRUE(recovery->AutosaveDocumentInfo(doc, 1));
+    const wxString good = recovery->GetDocumentList().begin()->second.file;
+    ASSERT_TRUE(wxFileExists(good));
+
+    // the auto-save folder cannot be made: a file stands in its way
+    const wxString blocked = TestHome() + "/recovery-unit/blocked";
+    std::ofstream(blocked.fn_str()) << "x";
+    recovery->SetAutosavePath(blocked + "/Autosave");
+    doc->Modify(true);
+    CDialogAnswerer answers;
+    ASSERT_TRUE(recovery->AutosaveDocumentInfo(doc, 0));
+    EXPECT_EQ(answers.messages.size(), 1u) << "the failed write is reported";
+    EXPECT_EQ(recovery->GetDocumentList().begin()->second.file, good);
+    EXPECT_TRUE(wxFileExists(good));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(Recovery, ListOfSavedMapsSurvivesTheConfiguration)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    const wxString path = TestHome() + "/maps dir/coast.vlt";
+    doc->SetFilename(path);
+    doc->SetDocumentSaved(true);
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    recovery->AutosaveDocumentInfo(doc, 1);
+    EXPECT_TRUE(recovery->SaveOpenDocumentList());
+
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    ASSERT_EQ(next.GetDocumentList().size(), 1u);
+    EXPECT_EQ(next.GetDocumentList().begin()->first, path);
+    EXPECT_TRUE(next.GetDocumentList().begin()->second.saved);
+    EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/Autosave")) << "reading removes the stored list";
+
+    CloseAllDocuments();
+    CDialogAnswerer answers(wxID_YES);
+    ASSERT_TRUE(next.RestoreAutosavedDocuments());
+    auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0]->GetFilename(), path) << "a recovered saved map keeps its own path";
+    EXPECT_EQ(docs[0]->GetTitle(), "coast.vlt [Recovered]");
+    EXPECT_TRUE(docs[0]->IsModified());
+    EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+TEST_F(Recovery, DecliningDeletesTheCopies)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    recovery->AutosaveDocumentInfo(doc, 1);
+    recovery->SaveOpenDocumentList();
+
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    ASSERT_EQ(FilesIn(next.GetAutosavePath()).size(), 1u);
+    CDialogAnswerer answers(wxID_NO);
+    next.RestoreAutosavedDocuments();
+    EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 0u);
+    EXPECT_EQ(FilesIn(next.GetAutosavePath()).size(), 0u);
+}
+
+TEST(RecoveryTimer, IntervalFromTheSettings)
+{
+    CDataRecovery recovery(kAllOptions, 5 * 60000);
+    recovery.Initialize(TestHome() + "/recovery-timer");
+    ASSERT_NE(recovery.GetTimer(), nullptr);
+    EXPECT_EQ(recovery.GetTimer()->GetInterval(), 300000);
+    recovery.SetAutosaveInterval(60000);
+    EXPECT_EQ(recovery.GetTimer()->GetInterval(), 60000);
+    EXPECT_TRUE(recovery.GetTimer()->IsRunning());
+}
+
+// Run only as the child of the crash test: auto-saves a modified new map through the
+// application's recovery object, says so, and waits to be killed.
+TEST(RecoveryChild, AutosavesAndWaits)
+{
+    const char* ready = std::getenv("VLT_RECOVERY_CHILD");
+    if (ready == nullptr)
+        GTEST_SKIP() << "run by the crash test";
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Harbour 2");
+    CDataRecovery* recovery = GetAppDataRecovery();
+    ASSERT_NE(recovery, nullptr);
+    recovery->CreateDocumentInfo(doc);
+    doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit = "fathoms";
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveDocumentInfo(doc, 1);
+    recovery->SaveOpenDocumentList();
+    std::ofstream(ready) << "ready";
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+TEST(RecoveryCrash, KilledProcessIsRecoveredAndNormalExitLeavesNothing)
+{
+    if (std::getenv("VLT_RECOVERY_CHILD") != nullptr)
+        GTEST_SKIP();
+    CloseAllDocuments();
+    wxConfigBase::Get()->DeleteGroup("/Autosave");
+    wxConfigBase::Get()->Flush();
+    const std::string ready = (TestHome() + "/child-ready").ToStdString();
+    std::remove(ready.c_str());
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.push_back("VLT_TEST_HOME=" + TestHome().ToStdString());
+    env.push_back("VLT_RECOVERY_CHILD=" + ready);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = "/proc/self/exe", filter = "--gtest_filter=RecoveryChild.*";
+    char* argv[] = {exe.data(), filter.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
+    bool isReady = false;
+    for (int i = 0; i < 600 && !isReady; ++i) {
+        isReady = wxFileExists(ready);
+        if (!isReady)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(isReady) << "the child did not auto-save";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // a new start: the configuration as the killed process left it
+    delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software"));
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(RecoveryBase());
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    ASSERT_EQ(next.GetDocumentList().size(), 1u);
+    const auto entry = *next.GetDocumentList().begin();
+    EXPECT_EQ(entry.first, "Harbour 2.vlt");
+    EXPECT_FALSE(entry.second.saved);
+    EXPECT_TRUE(wxFileExists(entry.second.file));
+
+    {
+        CDialogAnswerer answers(wxID_YES);
+        next.RestoreAutosavedDocuments();
+        EXPECT_EQ(answers.messages.size(), 1u);
+    }
+    auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+    ASSERT_EQ(docs.size(), 1u);
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(docs[0]);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetTitle(), "Harbour 2 [Recovered]");
+    EXPECT_TRUE(doc->GetFilename().empty()) << "an unsaved map stays unsaved";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit, "fathoms");
+    EXPECT_EQ(next.GetNormalDocumentTitle(doc), "Harbour 2");
+
+    // a normal exit: every auto-save file and the stored list go
+    next.SaveOpenDocumentList();
+    next.DeleteAllAutosavedFiles();
+    next.ReadOpenDocumentList();
+    EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/Autosave"));
+    EXPECT_EQ(FilesIn(next.GetAutosavePath()).size(), 0u);
+    CloseAllDocuments();
+}
+
+TEST_F(Recovery, UnsavedMapsAreListedByTheirCleanedTitle)
+{
+    struct Case { const char* title; const char* listName; };
+    for (const Case c : {Case{"Untitled 1", "Untitled 1.vlt"}, Case{"Map v1.2", "Map v1.2.vlt"},
+                         Case{"C:/maps\\x\ty", "C:mapsxy.vlt"}}) {
+        CVizOdirazaDoc* doc = MakeNewMap();
+        doc->SetTitle(c.title);
+        EXPECT_EQ(recovery->GetDocumentListName(doc), c.listName) << c.title;
+        CloseAllDocuments();
+    }
+    // a title with a colon is no saved map's path: recovered as unsaved with its own title
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Sea: north");
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    recovery->AutosaveDocumentInfo(doc, 1);
+    recovery->SaveOpenDocumentList();
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    CDialogAnswerer answers(wxID_YES);
+    next.RestoreAutosavedDocuments();
+    auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0]->GetTitle(), "Sea: north [Recovered]");
+    EXPECT_FALSE(docs[0]->GetDocumentSaved());
+    next.DeleteAllAutosavedFiles();
+}
