@@ -269,6 +269,8 @@ void CVLTView::OnMiddleDown(wxMouseEvent&)
     data->m_bMiddlePan = !data->m_bMiddlePan;
     if (data->m_bMiddlePan) {
         data->m_nCursorType = CursorType(wxGetMouseState().LeftIsDown() ? 13 : 12);
+        if (m_pMapWindow != nullptr)
+            m_cursors.SetCursor(data->m_nCursorType, m_pMapWindow);
         TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
     }
     // TODO: switching the pan off hands the cursor back to the current tool (interaction tools).

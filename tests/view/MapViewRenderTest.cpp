@@ -133,6 +133,24 @@ TEST_F(MapViewRender, RenderSelectionWithNothingSelected)
     EXPECT_EQ(0u, At(target, 10, 10).GetAlpha());
 }
 
+TEST_F(MapViewRender, RenderSelectionDrawsTheSelectedFromTheSelectionCorner)
+{
+    Open();
+    CItem* picked = AddChild(ITEM_REGION, RectF(100, 80, 40, 30));
+    AddChild(ITEM_REGION, RectF(300, 200, 40, 30));
+    base->SelectChildren(picked->GetBounds(false), PointF(-1, -1), true);
+    ASSERT_TRUE(picked->IsSelected());
+    const RectF S = base->GetSelectionRect(false);
+    Bitmap target(120, 120, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    graphics.Clear(Color(0xFF000000));
+    EXPECT_TRUE(view->RenderSelection(&graphics, 1.0, "jpg", nullptr, false));
+    const unsigned region = KindColour(ITEM_REGION).GetValue();
+    // The selected child at the selection's corner, white around it within the selection.
+    EXPECT_EQ(region, At(target, int(100 - S.X) + 20, int(80 - S.Y) + 15).GetValue());
+    EXPECT_EQ(0xFF000000u, At(target, 110, 110).GetValue());
+}
+
 TEST_F(MapViewRender, TilingPagesAndTheirAreas)
 {
     mapSize = wxSize(4000, 2000);
