@@ -104,8 +104,9 @@ void CVLTView::OnMouseWheel(wxMouseEvent& event)
     const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
     const bool command = event.ControlDown(), shift = event.ShiftDown(), alt = event.AltDown();
     const bool rawControl = event.RawControlDown();
-    const int rate = std::max(1, GetViewHost().advancedSettings.scrollRate);
-    // The toolkit's own wheel step on this platform is not the scroll rate, so the view scrolls.
+    // The window's line step (the "Scroll Rate"): the toolkit's own wheel step on this platform
+    // is not it, so the view scrolls.
+    const int rate = int(m_pMapWindow->GetScrollSpeed());
     auto scrollBy = [&](bool horizontal) {
         const int notches = rotation / delta;
         if (notches == 0)

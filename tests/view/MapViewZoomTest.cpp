@@ -108,7 +108,8 @@ TEST_F(MapViewZoom, WheelScrollsByTheScrollRate)
 {
     mapSize = wxSize(2000, 1500);
     Open();
-    GetViewHost().advancedSettings.scrollRate = 25;
+    // As the main frame does when the setting changes.
+    window->SetScrollSpeed(25);
     window->Scroll(0, 500);
     Wheel(-120);
     EXPECT_EQ(wxPoint(0, 525), Position());
@@ -121,6 +122,23 @@ TEST_F(MapViewZoom, WheelScrollsByTheScrollRate)
     Wheel(-360, true, true);
     EXPECT_EQ(wxPoint(75, 500), Position());
     EXPECT_EQ(SCREEN_UPDATE_VIEW, view->GetPendingUpdateType());
+}
+
+TEST_F(MapViewZoom, LineScrollMovesByTheScrollRate)
+{
+    mapSize = wxSize(2000, 1500);
+    Open();
+    EXPECT_EQ(10u, window->GetScrollSpeed());
+    window->Scroll(0, 100);
+    wxScrollWinEvent down(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+    down.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(wxPoint(0, 110), Position());
+    wxScrollWinEvent left(wxEVT_SCROLLWIN_LINEUP, 0, wxHORIZONTAL);
+    window->GetEventHandler()->ProcessEvent(left);
+    EXPECT_EQ(wxPoint(0, 110), Position());
+    window->SetScrollSpeed(0);
+    EXPECT_EQ(1u, window->GetScrollSpeed());
 }
 
 TEST_F(MapViewZoom, CommandWheelZoomsAroundThePointer)
