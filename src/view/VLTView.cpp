@@ -11,6 +11,7 @@
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/core/LayersItem.h"
+#include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "items/landmass/ShorelineOptions.h"
@@ -40,6 +41,27 @@ wxIMPLEMENT_DYNAMIC_CLASS(CVLTView, wxView);
 CVLTView* CVLTView::m_pActiveView = nullptr;
 CVLTView* g_pCurrentView = nullptr;
 
+const std::vector<ItemType>& TempItemOrder()
+{
+    static const std::vector<ItemType> order = {
+        ITEM_LANDMASS, ITEM_SHAPE,  ITEM_LIGHT_SOURCE, ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY,
+        ITEM_WATER,    ITEM_RIVER,  ITEM_ROAD,         ITEM_WALL,   ITEM_STAIRS,         ITEM_TRAVEL_ROUTE,
+        ITEM_LINE,     ITEM_RAILROAD, ITEM_CORRIDOR,   ITEM_CLOSED_AREA, ITEM_POOL,      ITEM_STRUCTURE,
+        ITEM_ZONE,     ITEM_PATH,   ITEM_STREAM,       ITEM_CAVE,   ITEM_PLOT,           ITEM_BUILDING,
+        ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_FEATURE,     ITEM_WINDROSE, ITEM_LABEL,        ITEM_LINK,
+        ITEM_DOOR_WINDOW, ITEM_WALL_TOWER, ITEM_LEGEND, ITEM_PARTITION, ITEM_MEASURE_TOOL};
+    return order;
+}
+
+CItem* CVLTView::GetToolItem(ItemType kind) const
+{
+    const auto& order = TempItemOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == kind)
+            return m_toolItems[i].get();
+    return nullptr;
+}
+
 CViewHost& GetViewHost()
 {
     static CViewHost host;
@@ -55,6 +77,12 @@ CVLTView::CVLTView()
 {
     m_cursors.LoadCursors();
     m_caretTimer.SetOwner(this, 1);
+    for (ItemType kind : TempItemOrder()) {
+        if (kind == ITEM_LANDMASS)
+            m_toolItems.push_back(std::make_unique<CLandmassItem>());
+        else
+            m_toolItems.emplace_back(CreateChildOfKind(kind));
+    }
     Bind(wxEVT_TIMER, &CVLTView::OnCaretTimer, this, 1);
     m_scratchGraphics = std::make_unique<Graphics>(m_scratchBitmap.get());
     m_dirtyRegion.MakeInfinite();

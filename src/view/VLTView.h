@@ -185,6 +185,10 @@ public:
     Gdiplus::RectF GetTilePathExpansion(Gdiplus::Graphics* graphics, Gdiplus::RectF rect, int pen,
                                         Gdiplus::PointF from, Gdiplus::PointF to);
     void SetGridSnap(int snap) { m_gridSnap = snap; }
+    // TODO: the document's tool items (one per kind, in which the creation tools build the item
+    // being drawn) once the document keeps them; the view keeps stand-ins of the kinds that
+    // exist so far. Null for a kind without one.
+    CItem* GetToolItem(ItemType kind) const;
     void DrawFeaturePreview(wxDC* dc, Gdiplus::PointF point);
     // TODO: the document's tool item of the feature tool once the document keeps tool items.
     CFeatureItem* GetFeatureToolItem() const { return m_featureToolItem.get(); }
@@ -285,6 +289,7 @@ private:
     std::unique_ptr<CRulerOverlay> m_rulerOverlay;
     std::unique_ptr<CFeatureItem> m_featureToolItem;
     std::unique_ptr<CLabelItem> m_labelToolItem;
+    std::vector<std::unique_ptr<CItem>> m_toolItems;  // in drawing order
     bool m_caretVisible = false;
     wxTimer m_caretTimer;
     CAppCursors m_cursors;
@@ -299,3 +304,5 @@ private:
 };
 
 extern CVLTView* g_pCurrentView;
+// The kinds of the items being drawn, in the order the preview paint draws them.
+const std::vector<ItemType>& TempItemOrder();

@@ -44,6 +44,33 @@ wxRect PaintRect(wxDC* dc, wxWindow* window)
     return rect.Intersect(client);
 }
 
+// When a tool item shows in the preview paint, and whether the grid cells of its next segment
+// are shaded.
+struct TempItemRule {
+    enum Shown { Started, Clicked, PreviewPoint } shown;
+    bool expansion;
+};
+
+TempItemRule TempItemRuleOf(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_LANDMASS: case ITEM_REGION: case ITEM_CONTOUR_REGION: case ITEM_BOUNDARY: case ITEM_WATER:
+    case ITEM_TRAVEL_ROUTE: case ITEM_LINE: case ITEM_CORRIDOR: case ITEM_CAVE:
+        return {TempItemRule::Started, true};
+    case ITEM_STAIRS: case ITEM_BRIDGE: case ITEM_FEATURE: case ITEM_LABEL: case ITEM_PARTITION:
+    case ITEM_MEASURE_TOOL:
+        // TODO: the inline cell paths of segment stairs and bridges, the feature's and the
+        // label's own shown tests come with those kinds.
+        return {TempItemRule::Started, false};
+    case ITEM_WINDROSE: case ITEM_LINK: case ITEM_DOOR_WINDOW: case ITEM_WALL_TOWER:
+        return {TempItemRule::PreviewPoint, false};
+    case ITEM_BUILDING:
+        return {TempItemRule::Clicked, false};
+    default:
+        return {TempItemRule::Clicked, true};
+    }
+}
+
 } // namespace
 
 CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
@@ -439,9 +466,40 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
     DrawSelectionBoxes(&graphics);
     if (landmass != nullptr)
         landmass->Draw(&graphics, true, false, g.z);
-    // TODO: the document's tool items (the item being drawn with each creation tool, with the
-    // grid-cell expansion while snapping to cell centres) are drawn here once the creation tools
-    // and their items exist; their preview bounds then join the dirty region below.
+    RectF previewBounds, tileRect;
+    const auto& order = TempItemOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        CItem* item = GetToolItem(order[i]);
+        if (item == nullptr)
+            continue;
+        const TempItemRule rule = TempItemRuleOf(order[i]);
+        // TODO: the pen type and "Fixed Size" come from the main frame's settings of each tool.
+        const CToolSettings* settings = item->GetToolSettings();
+        const int pen = settings != nullptr ? int(settings->PenType) : 7;
+        const bool fixed = settings != nullptr && settings->FixedSize;
+        const PointF preview = item->GetPreviewPoint();
+        const bool previewSet = preview.X != -1.0f || preview.Y != -1.0f;
+        GraphicsPath* path = item->GetItemPath();
+        const bool started = (path != nullptr && path->GetPointCount() > 0) || item->IsStartingPointValid();
+        const bool clicked = item->GetNumberPoints() != 0 || (pen == 6 && fixed && previewSet);
+        bool shown = false;
+        switch (rule.shown) {
+        case TempItemRule::Started: shown = started; break;
+        case TempItemRule::Clicked: shown = clicked; break;
+        case TempItemRule::PreviewPoint: shown = previewSet; break;
+        }
+        if (!shown)
+            continue;
+        // TODO: the kinds' own preview drawings (stairs by type, features along or inside a
+        // path, point and path labels, the partition and measure lines) replace the general one.
+        item->Draw(&graphics, rule.shown != TempItemRule::PreviewPoint || order[i] == ITEM_WINDROSE, false, g.z);
+        previewBounds = item->GetPreviewBounds(false);
+        if (rule.expansion) {
+            const int n = item->GetNumberPoints();
+            const PointF from = n >= 2 ? item->GetLastPoint() : n == 1 ? item->startingPoint : PointF(-1.0f, -1.0f);
+            tileRect = GetTilePathExpansion(&graphics, tileRect, pen, from, preview);
+        }
+    }
     if (m_actionHint.IsValid())
         m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)), wxRect(g.ox, g.oy, g.w, g.h), g.s);
     graphics.ResetClip();
@@ -450,6 +508,11 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
     graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
 
     m_dirtyRegion.MakeEmpty();
+    if (previewBounds.Width != 0 && previewBounds.Height != 0)
+        m_dirtyRegion.Union(RectF(REAL(previewBounds.X / g.z), REAL(previewBounds.Y / g.z),
+                                  REAL(previewBounds.Width / g.z), REAL(previewBounds.Height / g.z)));
+    if (tileRect.Width > 0 && tileRect.Height > 0)
+        m_dirtyRegion.Union(tileRect);
     if (m_actionHint.IsPreviousRectValid()) {
         m_dirtyRegion.Union(m_actionHint.GetPreviousRect());
         m_actionHint.ResetPreviousRect();

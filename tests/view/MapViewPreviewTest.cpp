@@ -50,6 +50,33 @@ TEST_F(MapViewPreview, LandmassBeingDrawnIsPaintedWithoutComposing)
     EXPECT_EQ(0.0f, view->GetDirtyBounds().Width);
 }
 
+TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
+{
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    Open();
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    auto* region = dynamic_cast<CKindStandInItem*>(view->GetToolItem(ITEM_REGION));
+    ASSERT_NE(nullptr, region);
+    ASSERT_NE(nullptr, view->GetToolItem(ITEM_LANDMASS));
+    // Nothing started: the paint shows the map and leaves an empty region.
+    view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+    EXPECT_EQ(0.0f, view->GetDirtyBounds().Width);
+    region->SetRect(RectF(60, 40, 80, 50));
+    view->ZoomTo(PointF(0, 0), 2.0);
+    // The tool adds what its item covers before it asks for the preview.
+    view->AddToDirtyRegion(RectF(60, 40, 80, 50));
+    view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+    const wxImage shown = WindowPixels();
+    const unsigned colour = KindColour(ITEM_REGION).GetValue() & 0xFFFFFF;
+    EXPECT_TRUE(Near(shown, 200, 130, colour, 10)) << Describe(shown, 200, 130);
+    // The stand-in of the kind measures no preview: a zero preview area adds nothing, and the
+    // paint leaves the dirty region empty.
+    EXPECT_EQ(0.0f, region->GetPreviewBounds(false).Width);
+    EXPECT_EQ(0.0f, view->GetDirtyBounds().Width);
+    region->SetRect(RectF(0, 0, 0, 0));
+}
+
 TEST_F(MapViewPreview, RulersShiftTheMapByTheirWidth)
 {
     GetViewHost().advancedSettings.centerZoomedOut = false;
