@@ -22,6 +22,10 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
     Bind(wxEVT_SIZE, &CMapWindow::OnSize, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CMapWindow::OnMouseCaptureLost, this);
     Bind(UWM_REDRAW_VIEW, &CMapWindow::OnRedrawView, this);
+    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& event) {
+        if (m_pView != nullptr)
+            m_pView->OnSetCursor(event);
+    });
     for (const wxEventTypeTag<wxScrollWinEvent>& type :
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})

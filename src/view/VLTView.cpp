@@ -227,6 +227,8 @@ void CVLTView::SetMapWindowVirtualSize()
 void CVLTView::OnUpdate(wxView*, wxObject*)
 {
     if (!m_bInitialized && m_pDocVars != nullptr) {
+        if (m_pMapWindow != nullptr)
+            m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
         GetAppData()->m_nCursorType = CursorType(0);
         g_pCurrentView = this;
         m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
