@@ -29,6 +29,7 @@ class CFeatureItem;
 class CItem;
 class CLabelItem;
 class CShorelineOptions;
+class SvgGraphics;
 class CLandmassItem;
 class CMapWindow;
 class CProjectionOverlay;
@@ -209,6 +210,10 @@ public:
                          wxProgressDialog* progress, bool messages);
     bool RenderArea(Gdiplus::Graphics* target, Gdiplus::RectF area, double scale, const wxString& format,
                     wxProgressDialog* progress, bool messages);
+    // The vector renderers: the landmasses and their children written into the SVG writer.
+    bool CreateVectorMap(SvgGraphics* writer, double scale, unsigned long long mask, bool children);
+    void CreateVectorSelection(SvgGraphics* writer, double scale);
+    void CreateVectorArea(SvgGraphics* writer, Gdiplus::RectF area, double scale);
     // The page count of the print settings for a page of pageSize device pixels at ppi.
     int GetPrintPageCount(wxSize pageSize, wxSize ppi) const;
     // Which map pixels (scaled) page p shows: its tile origin and size.

@@ -12,6 +12,7 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
+#include "view/SvgWriterStandIn.h"
 #include "view/VLTView.h"
 #include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
@@ -364,4 +365,89 @@ bool CVLTView::PrintPage(wxDC* dc, int page)
     dc->DrawBitmap(wxBitmap(image), int(m_printSettings.GetXOffset()), int(m_printSettings.GetYOffset()), false);
     dc->SetUserScale(1.0, 1.0);
     return true;
+}
+
+// TODO: the landmass's own vector form of its child drawing (DrawLandmassChildren on the writer)
+// replaces the general child drawing below once the landmass writes SVG.
+bool CVLTView::CreateVectorMap(SvgGraphics* writer, double s, unsigned long long mask, bool children)
+{
+    if (writer == nullptr || m_pDocVars == nullptr || m_pDocVars->m_landmasses.empty())
+        return false;
+    auto& landmasses = m_pDocVars->m_landmasses;
+    writer->StartGroup();
+    bool c = landmasses.front()->DrawChildren(writer, s, mask, children, false);
+    writer->EndGroup();
+    if (landmasses.size() == 1)
+        return c;
+    if ((mask & kLayerLandmass) != 0) {
+        for (size_t i = 1; i < landmasses.size(); ++i) {
+            writer->StartGroup();
+            static_cast<CItem*>(landmasses[i])->Draw(writer, s);
+            landmasses[i]->DrawChildren(writer, s, mask, children, false);
+            writer->EndGroup();
+        }
+        return true;
+    }
+    for (size_t i = 1; i < landmasses.size(); ++i) {
+        writer->StartGroup();
+        if (children && landmasses[i]->DrawChildren(writer, s, mask, true, false))
+            c = true;
+        writer->EndGroup();
+    }
+    return c;
+}
+
+void CVLTView::CreateVectorSelection(SvgGraphics* writer, double s)
+{
+    if (writer == nullptr || m_pDocVars == nullptr)
+        return;
+    auto& landmasses = m_pDocVars->m_landmasses;
+    float x0 = 0.0f, y0 = 0.0f;
+    bool first = true;
+    for (size_t i = 0; i < landmasses.size(); ++i) {
+        CLandmassItem* landmass = landmasses[i];
+        if (!((i > 0 && landmass->IsSelected()) || landmass->IsChildSelected() || landmass->IsGrandchildSelected()))
+            continue;
+        const RectF r = landmass->GetSelectionRect(false);
+        x0 = first ? r.X : std::min(x0, r.X);
+        y0 = first ? r.Y : std::min(y0, r.Y);
+        first = false;
+    }
+    writer->TranslateTransform(-x0 * s, -y0 * s);
+    for (CLandmassItem* landmass : landmasses) {
+        landmass->SetAppData(*GetAppData());
+        if (landmass->IsSelected()) {
+            writer->StartGroup();
+            static_cast<CItem*>(landmass)->Draw(writer, s);
+            landmass->DrawChildren(writer, s, ~0ULL, true, false);
+            writer->EndGroup();
+        } else if (landmass->IsChildSelected()) {
+            for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
+                 child = landmass->GetNextSelectedChild(child)) {
+                writer->StartGroup();
+                child->Draw(writer, s);
+                child->DrawChildren(writer, s, ~0ULL, true, false);
+                writer->EndGroup();
+            }
+        }
+    }
+}
+
+void CVLTView::CreateVectorArea(SvgGraphics* writer, RectF area, double s)
+{
+    if (writer == nullptr || m_pDocVars == nullptr)
+        return;
+    writer->TranslateTransform(-area.X * s, -area.Y * s);
+    auto& landmasses = m_pDocVars->m_landmasses;
+    if (landmasses.empty())
+        return;
+    writer->StartGroup();
+    landmasses.front()->DrawChildren(writer, s, ~0ULL, true, false);
+    writer->EndGroup();
+    for (size_t i = 1; i < landmasses.size(); ++i) {
+        writer->StartGroup();
+        static_cast<CItem*>(landmasses[i])->Draw(writer, s);
+        landmasses[i]->DrawChildren(writer, s, ~0ULL, true, false);
+        writer->EndGroup();
+    }
 }

@@ -1,6 +1,7 @@
 // Whole-map, selection and area rendering onto GDI+ bitmaps, and the print pages.
 #include <wx/dcmemory.h>
 #include "ViewTestSupport.h"
+#include "view/SvgWriterStandIn.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
@@ -149,6 +150,52 @@ TEST_F(MapViewRender, RenderSelectionDrawsTheSelectedFromTheSelectionCorner)
     // The selected child at the selection's corner, white around it within the selection.
     EXPECT_EQ(region, At(target, int(100 - S.X) + 20, int(80 - S.Y) + 15).GetValue());
     EXPECT_EQ(0xFF000000u, At(target, 110, 110).GetValue());
+}
+
+TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
+{
+    Open();
+    AddLandmass(RectF(20, 20, 50, 50));
+    AddLandmass(RectF(120, 20, 50, 50));
+    {
+        // Landmass bit clear, children off: one empty group per landmass after the base one.
+        SvgGraphics writer(400, 300);
+        EXPECT_FALSE(view->CreateVectorMap(&writer, 1.0, 0, false));
+        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+    }
+    {
+        // Landmass bit set with more than the base landmass: something was written.
+        SvgGraphics writer(400, 300);
+        EXPECT_TRUE(view->CreateVectorMap(&writer, 1.0, kLayerLandmass, false));
+        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+    }
+    {
+        SvgGraphics writer(400, 300);
+        view->CreateVectorArea(&writer, RectF(30, 40, 100, 100), 2.0);
+        EXPECT_DOUBLE_EQ(-60.0, writer.translateX);
+        EXPECT_DOUBLE_EQ(-80.0, writer.translateY);
+        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+    }
+}
+
+TEST_F(MapViewRender, VectorSelectionStartsAtTheSelectionCorner)
+{
+    Open();
+    CItem* picked = AddChild(ITEM_REGION, RectF(100, 80, 40, 30));
+    base->SelectChildren(picked->GetBounds(false), PointF(-1, -1), true);
+    const RectF S = base->GetSelectionRect(false);
+    SvgGraphics writer(400, 300);
+    view->CreateVectorSelection(&writer, 2.0);
+    EXPECT_DOUBLE_EQ(-S.X * 2.0, writer.translateX);
+    EXPECT_DOUBLE_EQ(-S.Y * 2.0, writer.translateY);
+    // One group for the one selected child.
+    EXPECT_EQ("<g>\n</g>\n", writer.body);
+    // Nothing selected: no translation, nothing written.
+    view->DeselectAllItems(false, false, nullptr);
+    SvgGraphics none(400, 300);
+    view->CreateVectorSelection(&none, 2.0);
+    EXPECT_DOUBLE_EQ(0.0, none.translateX);
+    EXPECT_TRUE(none.body.empty());
 }
 
 TEST_F(MapViewRender, TilingPagesAndTheirAreas)
