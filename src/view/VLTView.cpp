@@ -16,6 +16,7 @@
 #include "items/landmass/Shoreline.h"
 #include "items/landmass/ShorelineOptions.h"
 #include "view/Canvas.h"
+#include "view/MapPrintout.h"
 #include "view/MapWindow.h"
 #include "view/ViewEvents.h"
 #include "view/ViewHost.h"
@@ -460,9 +461,7 @@ void CVLTView::PreRenderProjectionOverlay()
 
 wxPrintout* CVLTView::OnCreatePrintout()
 {
-    // TODO: the printout of the import, export and print issue (page count, preview) replaces
-    // the toolkit's plain printout here.
-    return wxView::OnCreatePrintout();
+    return new CMapPrintout(this, wxString());
 }
 
 void CVLTView::ForcedDeselectAllItems(bool notify)

@@ -273,4 +273,35 @@ TEST_F(MapViewRender, PrintPageHandsTheBitmapToThePageDC)
     EXPECT_TRUE(Near(printed, 350, 250, 0x000000)) << Describe(printed, 350, 250);
 }
 
+TEST_F(MapViewRender, PrintoutCountsAndPrintsThePages)
+{
+    mapSize = wxSize(4000, 2000);
+    Open();
+    CPrintSettings& print = view->GetPrintSettings();
+    print.showTiling = true;
+    print.printLayers = kLayerLandmass;
+    AddLandmass(RectF(10, 10, 100, 100));
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    wxBitmap paper(800, 600, 24);
+    wxMemoryDC page(paper);
+    page.SetBackground(*wxBLACK_BRUSH);
+    page.Clear();
+    printout->SetDC(&page);
+    printout->SetPageSizePixels(800, 600);
+    printout->SetPPIPrinter(page.GetPPI().x, page.GetPPI().y);
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = page.GetPPI().x;
+    printout->OnPreparePrinting();
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout->GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(1, minPage);
+    EXPECT_EQ(6, maxPage);
+    EXPECT_TRUE(printout->HasPage(6));
+    EXPECT_FALSE(printout->HasPage(7));
+    EXPECT_TRUE(printout->OnPrintPage(1));
+    page.SelectObject(wxNullBitmap);
+    const wxImage printed = paper.ConvertToImage();
+    EXPECT_TRUE(Near(printed, 50, 50, kLand & 0xFFFFFF)) << Describe(printed, 50, 50);
+    EXPECT_TRUE(Near(printed, 300, 300, 0xFFFFFF)) << Describe(printed, 300, 300);
+}
+
 } // namespace
