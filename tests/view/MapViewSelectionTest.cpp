@@ -1,6 +1,7 @@
 // The map view's selection operations, selection boxes, box-select rubber band, and the small
 // view operations around them.
 #include "ViewTestSupport.h"
+#include "items/landmass/Shoreline.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
@@ -172,6 +173,33 @@ TEST_F(MapViewSelection, RulerUnitsOutOfRangeKeepTheUnitsAndRedraw)
     view->ResetComposedPixels();
     view->SetRulerUnits(units);
     EXPECT_EQ(3, view->GetRulerUnits());
+    EXPECT_EQ(400 * 300, view->GetComposedPixels());
+}
+
+TEST_F(MapViewSelection, RedrawRequestRecomposesEverything)
+{
+    Open();
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Pump();
+    recorder.types.clear();
+    recorder.ints.clear();
+    view->ResetComposedPixels();
+    // As the shoreline worker posts it to the window.
+    wxCommandEvent redraw(UWM_REDRAW_VIEW, 0);
+    window->GetEventHandler()->ProcessEvent(redraw);
+    EXPECT_EQ(400 * 300, view->GetComposedPixels());
+    Pump();
+    ASSERT_GE(recorder.Count(UWM_UPDATE_STATUS), 1);
+    EXPECT_EQ(UWM_UPDATE_STATUS, recorder.types.front());
+    EXPECT_EQ(0, recorder.ints.front());
+}
+
+TEST_F(MapViewSelection, PreviewQualityReachesTheItemsAndRecomposes)
+{
+    Open();
+    view->ResetComposedPixels();
+    view->SetPreviewQuality(PreviewQuality(0));
+    EXPECT_EQ(PreviewQuality(0), GetViewHost().appData.m_previewQuality);
     EXPECT_EQ(400 * 300, view->GetComposedPixels());
 }
 
