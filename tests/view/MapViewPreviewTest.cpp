@@ -37,7 +37,10 @@ TEST_F(MapViewPreview, LandmassBeingDrawnIsPaintedWithoutComposing)
     view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, &drawing, PointF(-1, -1));
     EXPECT_EQ(0, view->GetComposedPixels());
     // The coast being drawn shows as its line over the map.
-    const wxImage shown = WindowPixels();
+    const wxImage shown = WindowPixels([&] {
+        view->AddToDirtyRegion(RectF(50, 30, 100, 70));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, &drawing, PointF(-1, -1));
+    });
     int line = 0;
     for (int x = 57; x <= 63; ++x)
         line += Near(shown, x, 65, 0x000000, 30) ? 1 : 0;
@@ -67,7 +70,10 @@ TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
     // The tool adds what its item covers before it asks for the preview.
     view->AddToDirtyRegion(RectF(60, 40, 80, 50));
     view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
-    const wxImage shown = WindowPixels();
+    const wxImage shown = WindowPixels([&] {
+        view->AddToDirtyRegion(RectF(60, 40, 80, 50));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+    });
     const unsigned colour = KindColour(ITEM_REGION).GetValue() & 0xFFFFFF;
     EXPECT_TRUE(Near(shown, 200, 130, colour, 10)) << Describe(shown, 200, 130);
     // The stand-in of the kind measures no preview: a zero preview area adds nothing, and the
@@ -125,7 +131,10 @@ TEST_F(MapViewPreview, HintShownOverTheMapIsRepaintedAwayNextTime)
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
     view->GetActionHint().SetHighlightPoint(PointF(100, 100), ActionHintType(7), "");
     view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
-    const wxImage shown = WindowPixels();
+    const wxImage shown = WindowPixels([&] {
+        view->GetActionHint().SetHighlightPoint(PointF(100, 100), ActionHintType(7), "");
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+    });
     EXPECT_TRUE(Near(shown, 100, 100, 0xB5E61D, 6)) << Describe(shown, 100, 100);
     // Drawing cleared the point and left its area for the next paint.
     EXPECT_FALSE(view->GetActionHint().IsValid());
@@ -177,9 +186,10 @@ TEST_F(MapViewPreview, RulerTicksFollowTheMouse)
     wxUIActionSimulator mouse;
     mouse.MouseMove(window->ClientToScreen(wxPoint(150, 120)));
     Pump(50);
-    view->TriggerScreenUpdate(SCREEN_UPDATE_RULER_TOP, nullptr, PointF(-1, -1));
-    view->TriggerScreenUpdate(SCREEN_UPDATE_RULER_LEFT, nullptr, PointF(-1, -1));
-    const wxImage shown = WindowPixels();
+    const wxImage shown = WindowPixels([&] {
+        view->TriggerScreenUpdate(SCREEN_UPDATE_RULER_TOP, nullptr, PointF(-1, -1));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_RULER_LEFT, nullptr, PointF(-1, -1));
+    });
     auto red = [&](int x, int y) { return shown.GetRed(x, y) > 180 && shown.GetGreen(x, y) < 90; };
     int top = 0, left = 0;
     for (int x = 145; x <= 155; ++x)

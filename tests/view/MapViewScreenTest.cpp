@@ -12,7 +12,7 @@ struct MapViewScreen : MapViewFixture {};
 TEST_F(MapViewScreen, NewMapShowsPatternLandmassAndCentredMargins)
 {
     mapSize = wxSize(400, 300);
-    clientSize = wxSize(640, 480);
+    clientSize = wxSize(480, 360);
     GetViewHost().advancedSettings.centerZoomedOut = true;
     Open();
     HideCanvasFill();

@@ -127,7 +127,8 @@ TEST_F(MapViewSelection, BoxSelectPreviewDrawsTheBandAndLeavesItsArea)
     EXPECT_FLOAT_EQ(55.0f, dirty.Y);
     EXPECT_FLOAT_EQ(110.0f, dirty.Width);
     EXPECT_FLOAT_EQ(70.0f, dirty.Height);
-    const wxImage shown = WindowPixels();
+    const wxImage shown =
+        WindowPixels([&] { view->TriggerScreenUpdate(SCREEN_UPDATE_BOX_SELECT, nullptr, PointF(50, 60)); });
     // The band's corner and edges: white or black dashes, on the canvas's colour elsewhere.
     auto band = [&](int x, int y) { return Near(shown, x, y, 0xFFFFFF) || Near(shown, x, y, 0x000000); };
     EXPECT_TRUE(band(50, 90)) << Describe(shown, 50, 90);

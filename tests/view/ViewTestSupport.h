@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/time.h>
 #include <wx/utils.h>
@@ -30,8 +32,10 @@ class CTileImageList;
 
 namespace viewtest {
 
-// The pixels of a screen rectangle as the X server holds them (ScreenPixels.cpp).
+// The pixels of a screen rectangle as the X server holds them, and whether a window of another
+// process lies over it (ScreenPixels.cpp).
 wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
 
 
 // Lets pending events and paints run.
@@ -78,17 +82,21 @@ inline Gdiplus::Color KindColour(ItemType kind)
 }
 
 // One frame for every test: a new top-level window per test is not reliably shown on the
-// server without a window manager; each test gets a new map window inside it.
+// server without a window manager; each test gets a new map window inside it. The display is
+// shared with other test processes, so the frame sits at a place of its own (by process id) and
+// is raised before the screen is read.
 inline wxFrame* SharedFrame()
 {
-    static wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
+    const int slot = int(::getpid() % 12);
+    static wxFrame* frame =
+        new wxFrame(nullptr, wxID_ANY, "map", wxPoint(slot % 4 * 480, slot / 4 * 360), wxDefaultSize);
     return frame;
 }
 
 struct MapViewFixture : ::testing::Test {
     // Map size and frame client size of the fixture; a test may change them before Open().
     wxSize mapSize{400, 300};
-    wxSize clientSize{640, 480};
+    wxSize clientSize{480, 360};
     // The feature library the view takes, when a test has one.
     CTileImageList* featureImages = nullptr;
 
@@ -155,12 +163,27 @@ struct MapViewFixture : ::testing::Test {
     }
 
     // What the window shows, read back from the screen.
-    wxImage WindowPixels()
+    // paint: for a one-shot preview, the request that paints it again once the frame is on top
+    // (raising it may have repainted it from the back buffer alone).
+    wxImage WindowPixels(const std::function<void()>& paint = {})
     {
-        Pump(std::getenv("VLT_VIEW_WAIT") ? 1500 : 100);
         const wxSize size = window->GetClientSize();
         const wxPoint at = window->ClientToScreen(wxPoint(0, 0));
-        wxImage image = ReadScreen(wxRect(at, size));
+        wxImage image;
+        // Another process's window may come over this one at any time: read again until the
+        // picture was taken with nothing over it, before and after.
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            frame->Raise();
+            Pump(std::getenv("VLT_VIEW_WAIT") ? 1500 : 50);
+            if (paint)
+                paint();
+            Pump(30);
+            if (IsCoveredByOthers(wxRect(at, size)))
+                continue;
+            image = ReadScreen(wxRect(at, size));
+            if (!IsCoveredByOthers(wxRect(at, size)))
+                break;
+        }
         if (const char* folder = std::getenv("VLT_VIEW_SHOTS")) {
             if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
                 wxImage::AddHandler(new wxPNGHandler);
