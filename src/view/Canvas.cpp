@@ -1,0 +1,247 @@
+// The canvas layer: drawing, pre-rendering and copying into the screen composition.
+#include "view/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <shared_mutex>
+#include "gdiplus/Gdiplus.h"
+#include "geometry/Utilities.h"
+#include "items/art/GdiPlusBitmap.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
+#include "properties/LandmassProperties.h"
+#include "properties/RegionProperties.h"
+#include "properties/CorridorProperties.h"
+#include "properties/RoomProperties.h"
+#include "properties/CaveProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const wchar_t* const kBrokenLink = L"/Item Hints/link-broken-4x.png";
+
+// The flag-guarded copy of a fill into the canvas's fill.
+void TakeFill(CPropertySolidFill& target, const CPropertySolidFill& source)
+{
+    target.m_flags = source.m_flags;
+    if (source.IsEditingAllowed(CPropertySolidFill::FLAG_SHOW))
+        target.SetShow(source.GetShow());
+    if (source.IsEditingAllowed(CPropertySolidFill::FLAG_OPACITY))
+        target.SetOpacity(source.GetOpacity());
+    if (source.IsEditingAllowed(CPropertySolidFill::FLAG_COLOR))
+        target.SetColor(source.GetColor());
+    if (source.IsEditingAllowed(CPropertySolidFill::FLAG_STYLE))
+        target.SetStyle(source.GetStyle());
+    target.m_flags = source.m_flags;
+}
+
+} // namespace
+
+CCanvas::~CCanvas()
+{
+    delete bitmap;
+}
+
+bool CCanvas::SetProperties(CItemProperties* record)
+{
+    if (record == nullptr)
+        return false;
+    const CPropertySolidFill* fill = nullptr;
+    const CPropertyTexture* texture = nullptr;
+    const CPropertyImage* image = nullptr;
+    switch (record->GetItemType()) {
+    case ITEM_CANVAS: {
+        auto* canvas = static_cast<CCanvasProperties*>(record);
+        if (*canvas == properties)
+            return false;
+        fill = &canvas->m_fill;
+        texture = &canvas->m_texture;
+        image = &canvas->m_image;
+        break;
+    }
+    case ITEM_LANDMASS: {
+        auto* land = static_cast<CLandmassProperties*>(record);
+        fill = &land->m_fill;
+        texture = &land->m_texture;
+        image = &land->m_image;
+        break;
+    }
+    case ITEM_REGION:
+    case ITEM_ZONE: {
+        auto* area = static_cast<CRegionZoneProperties*>(record);
+        fill = &area->m_fill;
+        texture = &area->m_texture;
+        break;
+    }
+    case ITEM_CORRIDOR: {
+        auto* area = static_cast<CCorridorProperties*>(record);
+        fill = &area->m_fill;
+        texture = &area->m_texture;
+        break;
+    }
+    case ITEM_CLOSED_AREA: {
+        auto* area = static_cast<CRoomProperties*>(record);
+        fill = &area->m_fill;
+        texture = &area->m_texture;
+        break;
+    }
+    case ITEM_CAVE: {
+        auto* area = static_cast<CCaveProperties*>(record);
+        fill = &area->m_fill;
+        texture = &area->m_texture;
+        break;
+    }
+    default:
+        return false;
+    }
+    // Laid over a copy first, so a value whose bit is clear keeps the canvas's own.
+    CCanvasProperties copy = properties;
+    copy.m_texture = *texture;
+    TakeFill(copy.m_fill, *fill);
+    if (image != nullptr)
+        copy.m_image = *image;
+    properties.m_texture = copy.m_texture;
+    TakeFill(properties.m_fill, copy.m_fill);
+    properties.m_image = copy.m_image;
+    return true;
+}
+
+bool CCanvas::DrawCanvas(Graphics* graphics, wxSize size, double, double scale, PreviewQuality quality, bool output)
+{
+    if (graphics == nullptr)
+        return false;
+    bool complete = true;
+    const double W = size.GetWidth(), H = size.GetHeight();
+    const RectF rect(0.0f, 0.0f, REAL(W * scale), REAL(H * scale));
+    const CPropertySolidFill& fill = properties.m_fill;
+
+    if (!output && (!fill.GetShow() || fill.GetOpacity() < 100)) {
+        Bitmap pattern(32, 32, PixelFormat32bppARGB);
+        if (pattern.GetLastStatus() == Ok) {
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    pattern.SetPixel(x, y, ((x / 16 + y / 16) % 2 == 0) ? Color(0xFFFFFFFFU) : Color(0xFFD3D3D3U));
+            TextureBrush brush(&pattern, WrapModeTile);
+            graphics->FillRectangle(&brush, rect);
+        } else {
+            complete = false;
+        }
+    }
+    if (fill.GetShow()) {
+        const Color c = fill.GetColor();
+        SolidBrush brush(Color(BYTE(int(fill.GetOpacity() * 255.0 / 100.0)), c.GetR(), c.GetG(), c.GetB()));
+        graphics->FillRectangle(&brush, RectF(-1.0f, -1.0f, REAL(W * scale + 2.0), REAL(H * scale + 2.0)));
+    }
+    const CPropertyImage& image = properties.m_image;
+    if (image.GetShow() && !image.GetFileName().IsEmpty())
+        DrawImage(graphics, size, scale, rect);
+    if (properties.m_texture.GetShow() && textureImages != nullptr && !FillTexture(graphics, rect, scale, quality))
+        complete = false;
+    return complete;
+}
+
+void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const RectF& rect)
+{
+    const CPropertyImage& image = properties.m_image;
+    CGdiPlusBitmap file;
+    if (!file.Load(image.GetFileName()) || file.GetBitmap() == nullptr) {
+        CUtilities::FillPng(graphics, kBrokenLink, rect);
+        return;
+    }
+    Bitmap* picture = file.GetBitmap();
+    const double w = picture->GetWidth(), h = picture->GetHeight();
+    if (w <= 0.0 || h <= 0.0)
+        return;
+    ImageAttributes attributes;
+    attributes.SetWrapMode(WrapModeTile);
+    ColorMatrix matrix = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}}};
+    matrix.m[3][3] = REAL(image.GetOpacity() / 100.0);
+    attributes.SetColorMatrix(&matrix);
+    const double W = size.GetWidth(), H = size.GetHeight();
+    RectF dest;
+    if (!image.GetAutoFit()) {
+        const double k = image.GetScale() / 100.0 * scale;
+        dest = RectF(REAL(image.GetXOffset() * scale), REAL(image.GetYOffset() * scale), REAL(w * k), REAL(h * k));
+    } else if (std::fabs(H - h) <= std::fabs(W - w)) {
+        const double r = H / h;
+        dest = RectF(REAL((W - w * r) * 0.5 * scale), 0.0f, REAL(w * r * scale), REAL(h * r * scale));
+    } else {
+        const double r = W / w;
+        dest = RectF(0.0f, REAL((H - h * r) * 0.5 * scale), REAL(w * r * scale), REAL(h * r * scale));
+    }
+    graphics->DrawImage(picture, dest, 0.0f, 0.0f, REAL(w), REAL(h), UnitPixel, &attributes);
+}
+
+bool CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, PreviewQuality quality)
+{
+    const CPropertyTexture& texture = properties.m_texture;
+    std::shared_lock<std::shared_mutex> use(textureImages->GetUseLock());
+    CTileImage* tile = nullptr;
+    if (!textureImages->LoadTileImage(texture.GetTextureName(), texture.GetCategoryName(), wxEmptyString, &tile) ||
+        tile == nullptr) {
+        CUtilities::FillPng(graphics, kBrokenLink, rect);
+        return true;
+    }
+    const double k = double(float(texture.GetScale()) / 100.0f) * scale;
+    const int tw = int(tile->GetWidth() * k), th = int(tile->GetHeight() * k);
+    if (tw <= 0 || th <= 0)
+        return true;
+    if (tw > kMaxBitmapSide || th > kMaxBitmapSide)
+        return false;
+    Bitmap tileBitmap(tw, th, PixelFormat32bppPARGB);
+    if (tileBitmap.GetLastStatus() != Ok)
+        return false;
+    {
+        Graphics tileGraphics(&tileBitmap);
+        CUtilities::SetGraphicsQuality(&tileGraphics, quality);
+        tile->Draw(&tileGraphics, tw, th, texture.GetColor(), texture.GetOpacity() / 100.0, texture.GetBlendMode(),
+                   0.0, 0.0);
+    }
+    TextureBrush brush(&tileBitmap, WrapModeTile);
+    graphics->FillRectangle(&brush, rect);
+    return true;
+}
+
+bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality quality)
+{
+    delete bitmap;
+    bitmap = nullptr;
+    if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
+        size.GetHeight() > kMaxBitmapSide)
+        return false;
+    auto* made = new Bitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    if (made->GetLastStatus() != Ok) {
+        delete made;
+        return false;
+    }
+    {
+        Graphics graphics(made);
+        if (graphics.GetLastStatus() != Ok) {
+            delete made;
+            return false;
+        }
+        DrawCanvas(&graphics, size, 1.0, 1.0, quality, false);
+    }
+    bitmap = made;
+    return true;
+}
+
+bool CCanvas::RenderCanvas(Graphics* graphics, wxSize size, PreviewQuality quality)
+{
+    if (bitmap == nullptr && !PreRenderCanvas(size, 1.0, 1.0, quality))
+        return false;
+    Rect clip;
+    graphics->GetClipBounds(&clip);
+    // An unclipped graphics reports a huge rectangle: keep to the bitmap.
+    const INT x0 = std::max(clip.X, 0), y0 = std::max(clip.Y, 0);
+    const INT x1 = std::min<long long>(INT(bitmap->GetWidth()), (long long)clip.X + clip.Width);
+    const INT y1 = std::min<long long>(INT(bitmap->GetHeight()), (long long)clip.Y + clip.Height);
+    if (x1 <= x0 || y1 <= y0)
+        return true;
+    clip = Rect(x0, y0, x1 - x0, y1 - y0);
+    graphics->SetCompositingMode(CompositingModeSourceCopy);
+    graphics->DrawImage(bitmap, clip, clip.X, clip.Y, clip.Width, clip.Height, UnitPixel);
+    graphics->SetCompositingMode(CompositingModeSourceOver);
+    return true;
+}

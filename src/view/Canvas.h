@@ -1,0 +1,52 @@
+#pragma once
+// CCanvas: the map's background layer, as large as the map: a transparency pattern (screen only,
+// where the fill is not opaque), the solid fill, a background image and a tiled texture. Keeps a
+// pre-rendered bitmap at map size from which the screen update copies the part it needs.
+#include <wx/gdicmn.h>
+#include "properties/CanvasProperties.h"
+#include "properties/PropertyEnums.h"
+
+class CItemProperties;
+class CTileImageList;
+namespace Gdiplus {
+class Bitmap;
+class Graphics;
+}
+
+class CCanvas
+{
+public:
+    CCanvas() = default;
+    ~CCanvas();
+    CCanvas(const CCanvas&) = delete;
+    CCanvas& operator=(const CCanvas&) = delete;
+
+    // Takes the fill values of a canvas, landmass or area record; true when the canvas may have
+    // changed (the owner re-renders then).
+    bool SetProperties(CItemProperties* record);
+    CCanvasProperties GetCanvasProperties() const { return properties; }
+    void SetImageLists(CTileImageList* textures) { textureImages = textures; }
+    bool IsTextureImageListInitialized() const { return textureImages != nullptr; }
+
+    // Draws the canvas of `size` map pixels magnified by scale with its top-left corner at the
+    // graphics' origin; output leaves the transparency pattern out. The first double is unused.
+    // False when a bitmap it needs (the pattern, the texture tile) cannot be made: that part is
+    // missing, and a render for export or print must fail.
+    bool DrawCanvas(Gdiplus::Graphics* graphics, wxSize size, double, double scale, PreviewQuality quality,
+                    bool output);
+    // Replaces the pre-rendered bitmap (size at scale 1, pattern included); the doubles are
+    // unused. False, and no bitmap kept, when the bitmap cannot be made.
+    bool PreRenderCanvas(wxSize size, double, double, PreviewQuality quality);
+    // Copies the pre-rendered pixels inside the graphics' clip bounds to the same place (source
+    // copy), pre-rendering first when there is no bitmap. False when there is none to copy.
+    bool RenderCanvas(Gdiplus::Graphics* graphics, wxSize size, PreviewQuality quality);
+    Gdiplus::Bitmap* GetBitmap() const { return bitmap; }
+
+private:
+    bool FillTexture(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect, double scale, PreviewQuality quality);
+    void DrawImage(Gdiplus::Graphics* graphics, wxSize size, double scale, const Gdiplus::RectF& rect);
+
+    Gdiplus::Bitmap* bitmap = nullptr;
+    CCanvasProperties properties;
+    CTileImageList* textureImages = nullptr;
+};

@@ -1,0 +1,129 @@
+// The map window: event forwarding and logical scrolling.
+#include "view/MapWindow.h"
+
+#include <algorithm>
+#include <wx/dcclient.h>
+#include "items/landmass/Shoreline.h"
+#include "view/VLTView.h"
+
+CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpeed)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS,
+                       "panel"),
+      m_pView(view), m_scrollSpeed(scrollSpeed < 1 ? 1 : scrollSpeed)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    EnableScrolling(false, false);
+    DisableKeyboardScrolling();
+    SetScrollRate(1, 1);
+    Bind(wxEVT_PAINT, &CMapWindow::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &CMapWindow::OnEraseBackground, this);
+    Bind(wxEVT_MOUSEWHEEL, &CMapWindow::OnMouseWheel, this);
+    Bind(wxEVT_MIDDLE_DOWN, &CMapWindow::OnMiddleDown, this);
+    Bind(wxEVT_SIZE, &CMapWindow::OnSize, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &CMapWindow::OnMouseCaptureLost, this);
+    Bind(UWM_REDRAW_VIEW, &CMapWindow::OnRedrawView, this);
+    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& event) {
+        if (m_pView != nullptr)
+            m_pView->OnSetCursor(event);
+    });
+    for (const wxEventTypeTag<wxScrollWinEvent>& type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &CMapWindow::OnScroll, this);
+    // TODO: the remaining mouse, key, gesture and context-menu events go to the view's
+    // interaction handlers of the tools issue.
+}
+
+void CMapWindow::OnDraw(wxDC& dc)
+{
+    if (m_pView != nullptr)
+        m_pView->OnDraw(&dc);
+}
+
+void CMapWindow::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (m_pView != nullptr)
+        m_pView->OnDraw(&dc);
+}
+
+void CMapWindow::DoScroll(int x, int y)
+{
+    if (GetTargetWindow() == nullptr)
+        return;
+    int cx = 0, cy = 0;
+    GetViewStart(&cx, &cy);
+    if ((x == -1 && y == -1) || (x == cx && y == cy))
+        return;
+    int ux = 0, uy = 0;
+    GetScrollPixelsPerUnit(&ux, &uy);
+    const wxSize client = GetTargetWindow()->GetClientSize();
+    const wxSize virt = GetVirtualSize();
+    if (x != -1 && ux != 0) {
+        const int lines = virt.x / ux;
+        const int page = std::max(1, client.x / ux);
+        x = std::clamp(x, 0, std::max(0, lines - page));
+    }
+    if (y != -1 && uy != 0) {
+        const int lines = virt.y / uy;
+        const int page = std::max(1, client.y / uy);
+        y = std::clamp(y, 0, std::max(0, lines - page));
+    }
+    const bool moveX = x != -1 && x != cx;
+    const bool moveY = y != -1 && y != cy;
+    if (!moveX && !moveY)
+        return;
+    GetTargetWindow()->Update();
+    // The base class stores the position and sets the scroll bars; with physical scrolling off
+    // it moves no pixels.
+    wxScrolledWindow::DoScroll(moveX ? x : -1, moveY ? y : -1);
+}
+
+void CMapWindow::ScrollByPixels(int dx, int dy)
+{
+    int cx = 0, cy = 0;
+    GetViewStart(&cx, &cy);
+    DoScroll(dx != 0 ? cx + dx : -1, dy != 0 ? cy + dy : -1);
+}
+
+void CMapWindow::OnMouseWheel(wxMouseEvent& event)
+{
+    if (m_pView != nullptr)
+        m_pView->OnMouseWheel(event);
+}
+
+void CMapWindow::OnMiddleDown(wxMouseEvent& event)
+{
+    if (m_pView != nullptr)
+        m_pView->OnMiddleDown(event);
+}
+
+void CMapWindow::OnSize(wxSizeEvent& event)
+{
+    if (m_pView != nullptr)
+        m_pView->OnSize(event);
+    event.Skip();
+}
+
+void CMapWindow::OnScroll(wxScrollWinEvent& event)
+{
+    if (m_pView == nullptr)
+        return;
+    const bool horizontal = event.GetOrientation() == wxHORIZONTAL;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SCROLLWIN_LINEUP || type == wxEVT_SCROLLWIN_LINEDOWN) {
+        // A line is the scroll speed in pixels.
+        const int step = int(m_scrollSpeed) * (type == wxEVT_SCROLLWIN_LINEUP ? -1 : 1);
+        ScrollByPixels(horizontal ? step : 0, horizontal ? 0 : step);
+        Refresh(false);
+    } else {
+        HandleOnScroll(event);
+    }
+    m_pView->OnScroll(event);
+}
+
+void CMapWindow::OnRedrawView(wxCommandEvent& event)
+{
+    if (m_pView != nullptr)
+        m_pView->OnRedrawView(event);
+}

@@ -1,0 +1,555 @@
+// The map view: state, life cycle, selection, overlay entries and re-rendering.
+#include "view/VLTView.h"
+
+#include <wx/frame.h>
+#include <limits>
+#include "app/WxMyApp.h"
+#include "archive/InterfaceGlobals.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
+#include "items/core/LayersItem.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
+#include "items/landmass/ShorelineOptions.h"
+#include "view/Canvas.h"
+#include "view/MapPrintout.h"
+#include "view/MapWindow.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
+#include "view/overlays/RulerOverlay.h"
+
+using namespace Gdiplus;
+
+wxDEFINE_EVENT(UWM_VIEW_INIT, wxCommandEvent);
+wxDEFINE_EVENT(UWM_UPDATE_LAYERS, wxCommandEvent);
+wxDEFINE_EVENT(UWM_LAYERS_ADD_OVERLAY, wxCommandEvent);
+wxDEFINE_EVENT(UWM_UPDATE_STATUS, wxCommandEvent);
+wxDEFINE_EVENT(UWM_MINIMAP_UPDATE, wxCommandEvent);
+wxDEFINE_EVENT(UWM_UPDATE_ZOOM, wxCommandEvent);
+wxDEFINE_EVENT(UWM_CLOSE_VIEW, wxCommandEvent);
+wxDEFINE_EVENT(UWM_TOOL_SELECTION, wxCommandEvent);
+wxDEFINE_EVENT(UWM_FINISH_RUP, wxCommandEvent);
+
+wxIMPLEMENT_DYNAMIC_CLASS(CVLTView, wxView);
+
+CVLTView* CVLTView::m_pActiveView = nullptr;
+CVLTView* g_pCurrentView = nullptr;
+
+const std::vector<ItemType>& TempItemOrder()
+{
+    static const std::vector<ItemType> order = {
+        ITEM_LANDMASS, ITEM_SHAPE,  ITEM_LIGHT_SOURCE, ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY,
+        ITEM_WATER,    ITEM_RIVER,  ITEM_ROAD,         ITEM_WALL,   ITEM_STAIRS,         ITEM_TRAVEL_ROUTE,
+        ITEM_LINE,     ITEM_RAILROAD, ITEM_CORRIDOR,   ITEM_CLOSED_AREA, ITEM_POOL,      ITEM_STRUCTURE,
+        ITEM_ZONE,     ITEM_PATH,   ITEM_STREAM,       ITEM_CAVE,   ITEM_PLOT,           ITEM_BUILDING,
+        ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_FEATURE,     ITEM_WINDROSE, ITEM_LABEL,        ITEM_LINK,
+        ITEM_DOOR_WINDOW, ITEM_WALL_TOWER, ITEM_LEGEND, ITEM_PARTITION, ITEM_MEASURE_TOOL};
+    return order;
+}
+
+CItem* CVLTView::GetToolItem(ItemType kind) const
+{
+    const auto& order = TempItemOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == kind)
+            return m_toolItems[i].get();
+    return nullptr;
+}
+
+CViewHost& GetViewHost()
+{
+    static CViewHost host;
+    return host;
+}
+
+CVLTView::CVLTView()
+    : m_canvas(std::make_unique<CCanvas>()), m_gridOverlay(std::make_unique<CGridOverlay>()),
+      m_projectionOverlay(std::make_unique<CProjectionOverlay>()),
+      m_bordersOverlay(std::make_unique<CBordersOverlay>()), m_rulerOverlay(std::make_unique<CRulerOverlay>()),
+      m_featureToolItem(std::make_unique<CFeatureItem>()), m_labelToolItem(std::make_unique<CLabelItem>()),
+      m_scratchBitmap(std::make_unique<Bitmap>(1, 1, PixelFormat32bppPARGB))
+{
+    m_cursors.LoadCursors();
+    m_caretTimer.SetOwner(this, 1);
+    for (ItemType kind : TempItemOrder()) {
+        if (kind == ITEM_LANDMASS)
+            m_toolItems.push_back(std::make_unique<CLandmassItem>());
+        else
+            m_toolItems.emplace_back(CreateChildOfKind(kind));
+    }
+    Bind(wxEVT_TIMER, &CVLTView::OnCaretTimer, this, 1);
+    m_scratchGraphics = std::make_unique<Graphics>(m_scratchBitmap.get());
+    m_dirtyRegion.MakeInfinite();
+    m_actionHint.Invalidate();
+    const CViewHost& host = GetViewHost();
+    m_pFeatureImages = host.featureImages;
+    m_pTextureImages = host.textureImages;
+    m_pBorderImages = host.borderImages;
+    m_zoomSettings.ZoomFactor = 1.0;
+}
+
+CVLTView::~CVLTView()
+{
+    PostToFrame(UWM_CLOSE_VIEW);
+    if (m_pDoc != nullptr && m_pDocVars != nullptr && m_pDocVars->m_shoreline)
+        m_pDocVars->m_shoreline->SetParent(nullptr);
+    if (m_pActiveView == this)
+        m_pActiveView = nullptr;
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetClosing();
+    delete m_pBackBufferGraphics;
+    delete m_pBackBuffer;
+}
+
+void CVLTView::PostToFrame(wxEventType type, int value, wxObject* object)
+{
+    wxEvtHandler* frame = GetViewHost().frame;
+    if (frame == nullptr)
+        return;
+    auto* event = new wxCommandEvent(type, 0);
+    event->SetInt(value);
+    event->SetEventObject(object);
+    frame->QueueEvent(event);
+}
+
+bool CVLTView::OnCreate(wxDocument* doc, long)
+{
+    wxWindow* frame = nullptr;
+    if (CWxMyApp* app = GetVltApp())
+        frame = app->CreateChildFrame(this, true);
+    if (frame == nullptr)
+        return false;
+    SetFrame(frame);
+    Attach(dynamic_cast<CVizOdirazaDoc*>(doc), frame);
+    m_pMapWindow->SetSize(frame->GetClientSize());
+    return true;
+}
+
+void CVLTView::Attach(CVizOdirazaDoc* doc, wxWindow* parent)
+{
+    const int speed = GetViewHost().advancedSettings.scrollRate;
+    m_pMapWindow = new CMapWindow(this, parent, speed > 0 ? unsigned(speed) : 10u);
+    m_pDoc = doc;
+    m_pDocVars = doc != nullptr ? doc->DocVarsGetPointer() : nullptr;
+}
+
+void CVLTView::OnDocVarsReloaded()
+{
+    m_pUpdateLandmass = nullptr;
+    m_lastFeatureLandmass = 0;
+}
+
+std::vector<CLandmassItem*>* CVLTView::Landmasses() const
+{
+    return m_pDocVars != nullptr ? &m_pDocVars->m_landmasses : nullptr;
+}
+
+CAppData* CVLTView::GetAppData()
+{
+    CAppData& data = GetViewHost().appData;
+    data.m_zoomToolSettings = m_zoomSettings;
+    if (m_pMapWindow != nullptr)
+        data.m_dScaleFactor = m_pMapWindow->GetContentScaleFactor();
+    return &data;
+}
+
+wxSize CVLTView::GetMapSize() const
+{
+    return m_pDocVars != nullptr ? m_pDocVars->m_mapProperties.m_size : wxSize(0, 0);
+}
+
+CMapProperties CVLTView::GetMapProperties() const
+{
+    return m_pDocVars != nullptr ? m_pDocVars->m_mapProperties : CMapProperties();
+}
+
+CCanvasProperties CVLTView::GetCanvasProperties() const
+{
+    return m_canvas->GetCanvasProperties();
+}
+
+PointF CVLTView::GetRulerOffset() const
+{
+    if (!m_rulerOverlay->GetVisible() || m_pMapWindow == nullptr)
+        return PointF(0.0f, 0.0f);
+    const float R = float(m_pMapWindow->GetContentScaleFactor() * 20.0);
+    return PointF(R, R);
+}
+
+RectF CVLTView::GetDirtyBounds() const
+{
+    RectF bounds;
+    m_dirtyRegion.GetBounds(&bounds, m_scratchGraphics.get());
+    return bounds;
+}
+
+bool CVLTView::IsDirtyInfinite() const
+{
+    return m_dirtyRegion.IsInfinite(m_scratchGraphics.get()) != 0;
+}
+
+RectF CVLTView::GetMiniMapClip()
+{
+    const RectF clip = m_miniMapClip;
+    m_miniMapClip = RectF();
+    return clip;
+}
+
+void CVLTView::SyncOverlaysFromDocument()
+{
+    if (m_pDoc == nullptr)
+        return;
+    m_gridOverlay->SetAllGridOverlayOptions(m_pDoc->m_gridOverlay.grids);
+    m_projectionOverlay->SetProjectionOverlayOptions(m_pDoc->m_projectionOverlay.options);
+    m_projectionOverlay->SetVisible(m_pDoc->m_projectionOverlay.visible);
+    m_bordersOverlay->SetBorderOverlayOptions(m_pDoc->m_bordersOverlay.options);
+    m_bordersOverlay->SetVisible(m_pDoc->m_bordersOverlay.visible);
+    CCanvasProperties canvas = m_pDocVars->m_canvas.GetProperties();
+    m_canvas->SetProperties(&canvas);
+}
+
+void CVLTView::SetMapWindowVirtualSize()
+{
+    if (m_pMapWindow == nullptr || m_pDocVars == nullptr)
+        return;
+    const wxSize size = GetMapSize();
+    const double z = m_zoomSettings.ZoomFactor;
+    const float R = GetRulerOffset().X;
+    m_pMapWindow->SetVirtualSize(int(float(int(size.GetWidth() * z)) + R), int(float(int(size.GetHeight() * z)) + R));
+}
+
+void CVLTView::OnUpdate(wxView*, wxObject*)
+{
+    if (!m_bInitialized && m_pDocVars != nullptr) {
+        if (m_pMapWindow != nullptr)
+            m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
+        GetAppData()->m_nCursorType = CursorType(0);
+        g_pCurrentView = this;
+        m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
+        m_canvas->SetImageLists(m_pTextureImages);
+        SyncOverlaysFromDocument();
+        if (m_pDocVars->m_shoreline)
+            m_pDocVars->m_shoreline->SetParent(m_pMapWindow);
+        SetMapWindowVirtualSize();
+        PostToFrame(UWM_VIEW_INIT);
+        PostToFrame(UWM_UPDATE_LAYERS);
+        AddMapOverlaysToLayers();
+        for (CLandmassItem* landmass : *Landmasses())
+            landmass->SetAppData(*GetAppData());
+        ReRenderAll(GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        for (auto it = Landmasses()->rbegin(); it != Landmasses()->rend(); ++it)
+            (*it)->SetAutoLabelOptions(m_pDocVars->m_autoLabelOptions, true);
+        // TODO: the other tool items take the texture library once the document keeps them.
+        m_featureToolItem->SetImageList(m_pFeatureImages);
+        ResetDefaultFeature();
+        DeselectAllItems(true, false, nullptr);
+        ReCalculateShoreline(RectF());
+        g_pCurrentView = nullptr;
+        m_bInitialized = true;
+    }
+    if (m_pDocVars != nullptr) {
+        SetMapWindowVirtualSize();
+        if (!Landmasses()->empty())
+            Landmasses()->front()->SetBaseLandmassSize(GetMapSize());
+    }
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+}
+
+bool CVLTView::OnClose(bool deleteWindow)
+{
+    if (!wxView::OnClose(deleteWindow))
+        return false;
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetClosing();
+    if (m_pActiveView == this)
+        m_pActiveView = nullptr;
+    PostToFrame(UWM_MINIMAP_UPDATE, 0);
+    return true;
+}
+
+void CVLTView::InvalidateLastPoint()
+{
+    const float inf = -std::numeric_limits<float>::infinity();
+    GetAppData()->m_ptDown = PointF(inf, inf);
+    GetAppData()->m_ptMouse = PointF(inf, inf);
+}
+
+void CVLTView::SelectAllItems(bool all, bool notify)
+{
+    if (Landmasses() == nullptr)
+        return;
+    InvalidateLastPoint();
+    CAppData copy = *GetAppData();
+    if (all)
+        copy.m_scaleToolSettings.ItemSelection = false;
+    for (CLandmassItem* landmass : *Landmasses()) {
+        if (!all && !landmass->GetVisibility())
+            continue;
+        landmass->SetSelected(true, PointF(0.0f, 0.0f), copy);
+        landmass->SelectAllChildren(all);
+    }
+    if (notify)
+        PostSelectionChangeEvent(false);
+}
+
+void CVLTView::DeselectAllItems(bool notify, bool redraw, CItem* except)
+{
+    if (Landmasses() == nullptr)
+        return;
+    bool addedBounds = false;
+    if (GetAppData()->m_nToolSubType == ToolSubType(3)) {
+        if (CItem* item = GetFirstSelectedItem()) {
+            AddToDirtyRegion(item->GetBounds(false));
+            addedBounds = true;
+        }
+    }
+    for (CLandmassItem* landmass : *Landmasses()) {
+        if (landmass == except)
+            continue;
+        landmass->SetSelected(false, PointF(0.0f, 0.0f), *GetAppData());
+        landmass->DeselectAllChildren(nullptr);
+    }
+    m_selectionAngle = 0.0;
+    m_selectionBox.SetValid(false);
+    if (notify)
+        PostSelectionChangeEvent(false);
+    if (redraw) {
+        RectF still;
+        bool first = true;
+        for (size_t i = 0; i < Landmasses()->size(); ++i) {
+            CLandmassItem* landmass = (*Landmasses())[i];
+            const bool counts = (i > 0 && landmass->IsSelected()) || landmass->IsChildSelected() ||
+                                landmass->IsGrandchildSelected();
+            if (!counts)
+                continue;
+            const RectF r = landmass->GetSelectionRect(false);
+            if (first)
+                still = r;
+            else
+                RectF::Union(still, still, r);
+            first = false;
+        }
+        AddToDirtyRegion(still);
+        TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+    } else if (addedBounds) {
+        TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+    }
+    GetAppData()->m_pointEditSettings.NodeAction = PointEditAction(0);
+    if (m_pDoc != nullptr)
+        m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
+}
+
+CItem* CVLTView::GetFirstSelectedItem()
+{
+    if (Landmasses() == nullptr || Landmasses()->empty())
+        return nullptr;
+    auto& list = *Landmasses();
+    for (size_t i = list.size(); i-- > 0;) {
+        CLandmassItem* landmass = list[i];
+        if (i > 0 && landmass->IsSelected())
+            return landmass;
+        if (landmass->IsChildSelected())
+            return landmass->GetFirstSelectedChild();
+    }
+    return nullptr;
+}
+
+RectF CVLTView::GetSelectionRect(bool tight)
+{
+    RectF result;
+    bool first = true;
+    if (Landmasses() == nullptr)
+        return result;
+    auto& list = *Landmasses();
+    for (size_t i = 0; i < list.size(); ++i) {
+        CLandmassItem* landmass = list[i];
+        const bool counts =
+            (i > 0 && landmass->IsSelected()) || landmass->IsChildSelected() || landmass->IsGrandchildSelected();
+        if (!counts)
+            continue;
+        const RectF r = landmass->GetSelectionRect(tight);
+        if (first)
+            result = r;
+        else
+            RectF::Union(result, result, r);
+        first = false;
+    }
+    return result;
+}
+
+void CVLTView::AddMapOverlaysToLayers()
+{
+    wxEvtHandler* frame = GetViewHost().frame;
+    if (frame == nullptr || m_pDocVars == nullptr)
+        return;
+    auto post = [frame](int position, int root, bool visible, const wxString& name) {
+        auto* entry = new CLayersItem();
+        entry->SetItemPosition(position);
+        entry->SetRootType(LayerRoot(root));
+        entry->SetVisible(visible);
+        entry->SetItemName(name);
+        auto* event = new wxCommandEvent(UWM_LAYERS_ADD_OVERLAY, 0);
+        // The main frame takes the entry and deletes it.
+        event->SetClientData(entry);
+        frame->QueueEvent(event);
+    };
+    if (m_pDocVars->m_shoreline) {
+        const auto styles = m_pDocVars->m_shoreline->GetAllShorelineOptions();
+        for (size_t i = 0; i < styles.size(); ++i)
+            post(int(i), 3, styles[i].m_edge.GetShow(), wxString::Format("Shoreline %d", int(i) + 1));
+    }
+    for (int i = 0; i < m_gridOverlay->GetNumberofGrids(); ++i)
+        post(i, 1, m_gridOverlay->GetVisible(i), wxString::Format("Grid %d", i + 1));
+    post(-1, 2, m_projectionOverlay->GetVisible(), wxString());
+    post(-1, 4, m_bordersOverlay->GetVisible(), wxString());
+}
+
+void CVLTView::ReRenderAll(RectF R, bool all, bool canvas, std::vector<int>* ids, UndoRedoAction action,
+                           UndoRedoTarget target)
+{
+    if (Landmasses() != nullptr) {
+        for (CLandmassItem* landmass : *Landmasses()) {
+            landmass->SetAppData(*GetAppData());
+            if (!all && !landmass->GetVisibility())
+                continue;
+            const RectF B = landmass->GetBounds(false);
+            if (R.X + R.Width > B.X && R.Y + R.Height > B.Y && B.X + B.Width > R.X && B.Y + B.Height > R.Y)
+                landmass->ReRenderAll(R, ids, action, target);
+        }
+    }
+    if (canvas)
+        PreRenderCanvas();
+    AddToDirtyRegion(R);
+}
+
+RectF CVLTView::GetOversizedMapBounds() const
+{
+    const wxSize size = GetMapSize();
+    const float W = float(size.GetWidth()), H = float(size.GetHeight());
+    return RectF(-W, -H, 3 * W, 3 * H);
+}
+
+void CVLTView::ReCalculateShoreline(RectF rect)
+{
+    if (m_pDocVars == nullptr || !m_pDocVars->m_shoreline || !m_pDocVars->m_shoreline->GetAnyShow())
+        return;
+    PostToFrame(UWM_UPDATE_STATUS, 1);
+    m_pDocVars->m_shoreline->PreRenderShoreline(GetMapSize(), m_pDocVars->m_landmasses, 1.0,
+                                                GetAppData()->m_previewQuality, rect, true);
+}
+
+void CVLTView::PreRenderCanvas()
+{
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
+    CCanvasProperties own = m_canvas->GetCanvasProperties();
+    m_canvas->SetProperties(&own);
+    m_canvas->PreRenderCanvas(GetMapSize(), m_zoomSettings.ZoomFactor, 1.0, GetAppData()->m_previewQuality);
+}
+
+void CVLTView::PreRenderProjectionOverlay()
+{
+    m_projectionOverlay->PreRenderProjectionOverlay(GetMapSize(), m_zoomSettings.ZoomFactor, 1.0);
+}
+
+wxPrintout* CVLTView::OnCreatePrintout()
+{
+    return new CMapPrintout(this, wxString());
+}
+
+void CVLTView::ForcedDeselectAllItems(bool notify)
+{
+    if (Landmasses() == nullptr)
+        return;
+    const CAppData data = *GetAppData();
+    for (CLandmassItem* landmass : *Landmasses()) {
+        landmass->SetSelected(false, PointF(0.0f, 0.0f), data);
+        std::vector<CItem*> children;
+        landmass->GetAllChildrenVector(&children);
+        for (CItem* child : children) {
+            if (child->GetChildrenCount() > 0) {
+                std::vector<CItem*> grandchildren;
+                child->GetAllChildrenVector(&grandchildren);
+                for (CItem* grandchild : grandchildren)
+                    grandchild->SetSelected(false, PointF(0.0f, 0.0f), data);
+                child->ClearSelectionList();
+            }
+            child->SetSelected(false, PointF(0.0f, 0.0f), data);
+        }
+        landmass->ClearSelectionList();
+    }
+    if (notify)
+        PostSelectionChangeEvent(false);
+    GetAppData()->m_pointEditSettings.NodeAction = PointEditAction(0);
+    if (m_pDoc != nullptr)
+        m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
+}
+
+void CVLTView::SetAllItemsAutoLabelOptions(CAutoLabelOptions options, bool rerender)
+{
+    if (m_pDocVars == nullptr)
+        return;
+    m_pDocVars->m_autoLabelOptions = options;
+    for (auto it = m_pDocVars->m_landmasses.rbegin(); it != m_pDocVars->m_landmasses.rend(); ++it)
+        (*it)->SetAutoLabelOptions(options, rerender);
+}
+
+std::vector<CShorelineOptions> CVLTView::GetAllShorelineOptions() const
+{
+    if (m_pDocVars == nullptr || !m_pDocVars->m_shoreline)
+        return {};
+    return m_pDocVars->m_shoreline->GetAllShorelineOptions();
+}
+
+void CVLTView::ResetDefaultFeature()
+{
+    if (m_pFeatureImages == nullptr || m_pDoc == nullptr)
+        return;
+    CTileImage* image = nullptr;
+    if (!m_pFeatureImages->LoadTileImage(0, &image) || image == nullptr)
+        return;
+    m_pDoc->m_defaultFeature.m_image.artSet = image->GetArtSet();
+    m_pDoc->m_defaultFeature.m_image.category = image->GetCategory();
+    m_pDoc->m_defaultFeature.m_image.fileName = image->GetName();
+}
+
+void CVLTView::OnSetCursor(wxSetCursorEvent&)
+{
+    if (m_pMapWindow != nullptr)
+        m_cursors.SetCursor(GetAppData()->m_nCursorType, m_pMapWindow);
+}
+
+void CVLTView::ShowLabelCaret(bool restart)
+{
+    m_labelToolItem->SetAppData(*GetAppData());
+    if (m_caretTimer.IsRunning()) {
+        if (!restart)
+            return;
+        m_caretTimer.Stop();
+    }
+    m_caretVisible = true;
+    m_caretTimer.Start(500);
+}
+
+void CVLTView::HideLabelCaret()
+{
+    m_caretTimer.Stop();
+}
+
+void CVLTView::OnCaretTimer(wxTimerEvent&)
+{
+    if (GetAppData()->m_nToolSubType != ToolSubType(16)) {
+        m_caretTimer.Stop();
+        return;
+    }
+    m_caretVisible = !m_caretVisible;
+    AddToDirtyRegion(m_labelToolItem->GetBounds(false));
+    TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1.0f, -1.0f));
+}

@@ -1,0 +1,453 @@
+// The map view's renderers: the whole map, a selection or an area at any scale into any GDI+
+// graphics (print and raster export), and printing pages through bitmaps.
+#include <algorithm>
+#include <cmath>
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/progdlg.h>
+#include "gdiplus/Gdiplus.h"
+#include "geometry/Utilities.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
+#include "view/Canvas.h"
+#include "view/SvgWriterStandIn.h"
+#include "view/VLTView.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+bool KeepsTransparency(const wxString& format)
+{
+    return format == "png" || format == "tiff";
+}
+
+void Message(wxProgressDialog* progress, bool messages, const char* text)
+{
+    if (progress != nullptr && messages)
+        progress->Update(progress->GetValue(), wxGetTranslation(text));
+}
+
+// Sets the value; false when the user cancelled.
+bool Progress(wxProgressDialog* progress, int value)
+{
+    if (progress == nullptr)
+        return true;
+    progress->Update(value, wxEmptyString);
+    return !progress->WasCancelled();
+}
+
+bool Cancelled(wxProgressDialog* progress)
+{
+    return progress != nullptr && progress->WasCancelled();
+}
+
+} // namespace
+
+// Draws one landmass (not the base one) with its children and automatic labels, straight or
+// through a translucent bitmap; false when that bitmap cannot be made (the render fails).
+bool CVLTView::DrawLandmassLayer(Graphics* target, CLandmassItem* landmass, double s, unsigned long long mask,
+                                 bool children, bool honourMask, bool* drawn)
+{
+    const bool landBit = !honourMask || (mask & kLayerLandmass) != 0;
+    auto drawInto = [&](Graphics* graphics) {
+        if (landBit && landmass->GetVisibility()) {
+            *drawn = true;
+            landmass->Draw(graphics, false, false, s);
+        }
+        if ((landBit || children) && landmass->GetVisibility()) {
+            const bool any = landmass->DrawLandmassChildren(graphics, s, mask, children, false);
+            landmass->DrawAutoLabels(graphics, s, mask, false, false);
+            if (any && honourMask)
+                *drawn = true;
+        }
+    };
+    const int opacity = landmass->GetLandmassProperties().m_opacity;
+    if (opacity > 99) {
+        drawInto(target);
+        return true;
+    }
+    const RectF b = landmass->GetBoundsWithDangle();
+    const int bw = int(std::ceil(float(b.Width * s))), bh = int(std::ceil(float(b.Height * s)));
+    if (bw <= 0 || bh <= 0)
+        return true;
+    if (bw > kMaxBitmapSide || bh > kMaxBitmapSide)
+        return false;
+    Bitmap bitmap(bw, bh, PixelFormat32bppPARGB);
+    if (bitmap.GetLastStatus() != Ok)
+        return false;
+    {
+        Graphics graphics(&bitmap);
+        if (graphics.GetLastStatus() != Ok)
+            return false;
+        CUtilities::SetGraphicsQuality(&graphics, 3);
+        graphics.TranslateTransform(REAL(-b.X * s), REAL(-b.Y * s));
+        drawInto(&graphics);
+    }
+    CUtilities::ApplyAlphaMask(&bitmap, BYTE(int(opacity / 100.0 * 255.0)),
+                               Rect(0, 0, int(b.Width * s), int(b.Height * s)));
+    target->DrawImage(&bitmap, RectF(REAL(b.X * s), REAL(b.Y * s), REAL(b.Width * s), REAL(b.Height * s)), 0.0f,
+                      0.0f, REAL(bw), REAL(bh), UnitPixel);
+    return true;
+}
+
+bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask, bool children,
+                            const wxString& format, wxProgressDialog* progress, bool messages, bool everyLayer,
+                            RectF* area)
+{
+    if (target == nullptr || m_pDocVars == nullptr)
+        return false;
+    const wxSize size = GetMapSize();
+    const double W = size.GetWidth(), H = size.GetHeight();
+    bool drawn = false;
+    CUtilities::SetGraphicsQuality(target, 3);
+    if (Cancelled(progress))
+        return false;
+    if (area != nullptr)
+        target->TranslateTransform(REAL(-area->X * s), REAL(-area->Y * s));
+    const auto bit = [&](unsigned long long b) { return everyLayer || (mask & b) != 0; };
+
+    const bool canvas = everyLayer ? KeepsTransparency(format) : (mask & kLayerCanvas) != 0;
+    if (canvas) {
+        Message(progress, messages, "Rendering canvas...");
+        CCanvasProperties own = m_pDocVars->m_canvas.GetProperties();
+        m_canvas->SetProperties(&own);
+        // A canvas layer that could not be drawn whole fails the render.
+        if (!m_canvas->DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
+            return false;
+        drawn = true;
+    } else if (everyLayer || !KeepsTransparency(format)) {
+        SolidBrush white(Color(0xFFFFFFFFU));
+        target->FillRectangle(&white, Rect(0, 0, int(W * s), int(H * s)));
+    }
+    if (!Progress(progress, 25))
+        return false;
+
+    if (bit(kLayerShoreline) && m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow()) {
+        Message(progress, messages, "Rendering shoreline...");
+        m_pDocVars->m_shoreline->DrawShoreline(target, size, m_pDocVars->m_landmasses, s, PreviewQuality(3));
+        drawn = true;
+    }
+    if (!Progress(progress, 45))
+        return false;
+
+    auto& landmasses = m_pDocVars->m_landmasses;
+    const size_t n = landmasses.size();
+    if (n > 0)
+        Message(progress, messages, "Rendering landmasses...");
+    const unsigned long long childMask = everyLayer ? ~0ULL : mask;
+    const bool childFlag = everyLayer ? true : children;
+    for (size_t i = 1; i < n; ++i) {
+        if (!Progress(progress, int(45.0 + 45.0 * double(i) / double(n))))
+            return false;
+        landmasses[i]->SetAppData(*GetAppData());
+        // A translucent landmass whose bitmap cannot be made would vanish: the render fails.
+        if (!DrawLandmassLayer(target, landmasses[i], s, childMask, childFlag, !everyLayer, &drawn))
+            return false;
+    }
+    if (n > 0) {
+        CLandmassItem* base = landmasses.front();
+        base->SetAppData(*GetAppData());
+        if (base->DrawLandmassChildren(target, s, childMask, childFlag, false))
+            drawn = true;
+        base->DrawAutoLabels(target, s, childMask, false, false);
+    }
+
+    const double zoom = m_zoomSettings.ZoomFactor;
+    if (bit(kLayerGrid) && m_gridOverlay->GetAnyVisible()) {
+        Message(progress, messages, "Rendering grid...");
+        drawn = true;
+        for (int k = 0; k < m_gridOverlay->GetNumberofGrids(); ++k) {
+            if (!m_gridOverlay->GetVisible(k))
+                continue;
+            const CGridOptions grid = m_gridOverlay->GetGridOverlayOptions(k);
+            double ox = int((W - grid.width) * 0.5), oy = int((H - grid.height) * 0.5);
+            if (grid.gridType != GRID_TYPE_DOT) {
+                ox -= std::ceil(grid.lineSize * 0.5);
+                oy -= std::ceil(grid.lineSize * 0.5);
+            }
+            m_gridOverlay->DrawGridOverlay(target, size, PointF(REAL(ox), REAL(oy)), zoom, s, k, true);
+        }
+    }
+    if (bit(kLayerProjection) && m_projectionOverlay->GetVisible()) {
+        Message(progress, messages, "Rendering projection...");
+        drawn = true;
+        m_projectionOverlay->DrawProjectionOverlay(target, size, float(zoom), s, true);
+    }
+    if (bit(kLayerBorder) && m_bordersOverlay->GetVisible()) {
+        Message(progress, messages, "Rendering border...");
+        drawn = true;
+        m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
+        m_bordersOverlay->DrawBordersOverlay(target, size, zoom, s, true);
+    }
+    if (area != nullptr)
+        target->TranslateTransform(REAL(area->X * s), REAL(area->Y * s));
+    if (drawn)
+        Message(progress, messages, "Writting output...");
+    return drawn;
+}
+
+bool CVLTView::RenderMap(Graphics* target, double scale, unsigned long long mask, bool children,
+                         const wxString& format, wxProgressDialog* progress, bool messages)
+{
+    return RenderLayers(target, scale, mask, children, format, progress, messages, false, nullptr);
+}
+
+bool CVLTView::RenderArea(Graphics* target, RectF area, double scale, const wxString& format,
+                          wxProgressDialog* progress, bool messages)
+{
+    return RenderLayers(target, scale, ~0ULL, true, format, progress, messages, true, &area);
+}
+
+bool CVLTView::RenderSelection(Graphics* target, double s, const wxString& format, wxProgressDialog* progress,
+                               bool messages)
+{
+    if (target == nullptr || m_pDocVars == nullptr)
+        return false;
+    CUtilities::SetGraphicsQuality(target, 3);
+    if (Cancelled(progress))
+        return false;
+    auto& landmasses = m_pDocVars->m_landmasses;
+    RectF S;
+    bool first = true;
+    for (size_t i = 0; i < landmasses.size(); ++i) {
+        CLandmassItem* landmass = landmasses[i];
+        const bool part = (i > 0 && landmass->IsSelected()) || landmass->IsChildSelected() ||
+                          landmass->IsGrandchildSelected();
+        if (!part)
+            continue;
+        const RectF r = landmass->GetSelectionRect(false);
+        if (first)
+            S = r;
+        else
+            RectF::Union(S, S, r);
+        first = false;
+    }
+    if (KeepsTransparency(format)) {
+        target->Clear(Color(0x00FFFFFFU));
+    } else {
+        SolidBrush white(Color(0xFFFFFFFFU));
+        target->FillRectangle(&white, Rect(0, 0, int(S.Width * s), int(S.Height * s)));
+    }
+    target->TranslateTransform(REAL(-S.X * s), REAL(-S.Y * s));
+    bool drawn = false;
+    for (CLandmassItem* landmass : landmasses) {
+        landmass->SetAppData(*GetAppData());
+        if (landmass->IsSelected()) {
+            landmass->Draw(target, false, false, s);
+            landmass->DrawLandmassChildren(target, s, ~0ULL, true, false);
+            drawn = true;
+            landmass->DrawAutoLabels(target, s, ~0ULL, false, false);
+        } else if (landmass->IsChildSelected()) {
+            if (landmass->DrawLandmassChildren(target, s, ~0ULL, true, true))
+                drawn = true;
+            landmass->DrawAutoLabels(target, s, ~0ULL, true, false);
+        }
+    }
+    target->TranslateTransform(REAL(S.X * s), REAL(S.Y * s));
+    if (drawn)
+        Message(progress, messages, "Writting output...");
+    return drawn;
+}
+
+int CVLTView::GetPrintPageCount(wxSize pageSize, wxSize ppi) const
+{
+    const wxSize size = GetMapSize();
+    const double s = m_printSettings.GetPrintScale();
+    const int sw = int(size.GetWidth() * s), sh = int(size.GetHeight() * s);
+    const double R = GetMapProperties().m_resolution;
+    if (m_printSettings.GetShowTiling()) {
+        const int tw = std::max(1, m_printSettings.GetTilingWidth()), th = std::max(1, m_printSettings.GetTilingHeight());
+        return int(std::ceil(double(sw) / tw) * std::ceil(double(sh) / th));
+    }
+    if (R <= 0.0 || pageSize.GetWidth() <= 0 || pageSize.GetHeight() <= 0)
+        return 1;
+    const double k = ppi.GetWidth() / R;
+    const int columns = int(std::ceil((m_printSettings.GetXOffset() * k + sw * k) / pageSize.GetWidth() - 0.005));
+    const int rows = int(std::ceil((m_printSettings.GetYOffset() * k + sh * ppi.GetHeight() / R) / pageSize.GetHeight() - 0.005));
+    return std::max(1, columns) * std::max(1, rows);
+}
+
+wxRect CVLTView::GetPrintPageArea(int page, wxSize pageSize, wxSize ppi) const
+{
+    const wxSize size = GetMapSize();
+    const double s = m_printSettings.GetPrintScale();
+    const int sw = int(size.GetWidth() * s), sh = int(size.GetHeight() * s);
+    const double R = GetMapProperties().m_resolution;
+    int columns = 1;
+    int tx = 0, ty = 0, dw = sw, dh = sh;
+    if (m_printSettings.GetShowTiling()) {
+        const int tw = std::max(1, m_printSettings.GetTilingWidth()), th = std::max(1, m_printSettings.GetTilingHeight());
+        columns = std::max(1, int(std::ceil(double(sw) / tw)));
+        tx = (page % columns) * tw;
+        ty = (page / columns) * th;
+        dw = tw;
+        dh = th;
+    } else if (R > 0.0 && ppi.GetWidth() > 0 && ppi.GetHeight() > 0 && pageSize.GetWidth() > 0) {
+        const double k = ppi.GetWidth() / R;
+        columns = std::max(1, int(std::ceil((m_printSettings.GetXOffset() * k + sw * k) / pageSize.GetWidth() - 0.005)));
+        tx = int((page % columns) * pageSize.GetWidth() * R / ppi.GetWidth());
+        ty = int((page / columns) * pageSize.GetHeight() * R / ppi.GetHeight());
+        // The paper shows no more than its own size of the map.
+        dw = int(std::ceil(pageSize.GetWidth() * R / ppi.GetWidth()));
+        dh = int(std::ceil(pageSize.GetHeight() * R / ppi.GetHeight()));
+    }
+    // What the page reads of the rendered map: its tile, cut at the map's edge.
+    return wxRect(tx, ty, std::max(0, std::min(dw, sw - tx)), std::max(0, std::min(dh, sh - ty)));
+}
+
+Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination)
+{
+    const wxRect area = GetPrintPageArea(page, pageSize, ppi);
+    if (area.width <= 0 || area.height <= 0 || area.width > kMaxBitmapSide || area.height > kMaxBitmapSide)
+        return nullptr;
+    // Only the page's part of the map: a bitmap of the whole scaled map for every page would
+    // fail on large maps and print blank.
+    auto* bitmap = new Bitmap(area.width, area.height, PixelFormat32bppPARGB);
+    if (bitmap->GetLastStatus() != Ok) {
+        delete bitmap;
+        return nullptr;
+    }
+    bool ok = false;
+    {
+        Graphics graphics(bitmap);
+        if (graphics.GetLastStatus() == Ok) {
+            graphics.SetClip(Rect(0, 0, area.width, area.height));
+            graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
+            ok = RenderMap(&graphics, m_printSettings.GetPrintScale(), m_printSettings.GetPrintLayers(),
+                           m_printSettings.GetExportChildren(), ".png", nullptr, false);
+            // Nothing drawn still prints the white page; a failed layer does not.
+            ok = ok || graphics.GetLastStatus() == Ok;
+        }
+    }
+    if (!ok) {
+        delete bitmap;
+        return nullptr;
+    }
+    if (destination != nullptr)
+        *destination = area.GetSize();
+    return bitmap;
+}
+
+bool CVLTView::PrintPage(wxDC* dc, int page)
+{
+    if (dc == nullptr)
+        return false;
+    const wxSize ppi = dc->GetPPI();
+    const wxSize pageSize = dc->GetSize();
+    wxSize destination;
+    std::unique_ptr<Bitmap> bitmap(RenderPrintPage(page, pageSize, ppi, &destination));
+    if (!bitmap)
+        return false;
+    // The graphics library cannot draw on a printer context: the page goes over as an image.
+    const int w = destination.GetWidth(), h = destination.GetHeight();
+    wxImage image(w, h);
+    image.InitAlpha();
+    BitmapData data;
+    Rect rect(0, 0, w, h);
+    if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
+        return false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+        for (int x = 0; x < w; ++x) {
+            image.SetRGB(x, y, row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+            image.SetAlpha(x, y, row[4 * x + 3]);
+        }
+    }
+    bitmap->UnlockBits(&data);
+    const double R = GetMapProperties().m_resolution > 0.0 ? GetMapProperties().m_resolution : 72.0;
+    dc->SetUserScale(ppi.GetWidth() / R, ppi.GetHeight() / R);
+    dc->DrawBitmap(wxBitmap(image), int(m_printSettings.GetXOffset()), int(m_printSettings.GetYOffset()), false);
+    dc->SetUserScale(1.0, 1.0);
+    return true;
+}
+
+// TODO: the landmass's own vector form of its child drawing (DrawLandmassChildren on the writer)
+// replaces the general child drawing below once the landmass writes SVG.
+bool CVLTView::CreateVectorMap(SvgGraphics* writer, double s, unsigned long long mask, bool children)
+{
+    if (writer == nullptr || m_pDocVars == nullptr || m_pDocVars->m_landmasses.empty())
+        return false;
+    auto& landmasses = m_pDocVars->m_landmasses;
+    writer->StartGroup();
+    bool c = landmasses.front()->DrawChildren(writer, s, mask, children, false);
+    writer->EndGroup();
+    if (landmasses.size() == 1)
+        return c;
+    if ((mask & kLayerLandmass) != 0) {
+        for (size_t i = 1; i < landmasses.size(); ++i) {
+            writer->StartGroup();
+            static_cast<CItem*>(landmasses[i])->Draw(writer, s);
+            landmasses[i]->DrawChildren(writer, s, mask, children, false);
+            writer->EndGroup();
+        }
+        return true;
+    }
+    for (size_t i = 1; i < landmasses.size(); ++i) {
+        writer->StartGroup();
+        if (children && landmasses[i]->DrawChildren(writer, s, mask, true, false))
+            c = true;
+        writer->EndGroup();
+    }
+    return c;
+}
+
+void CVLTView::CreateVectorSelection(SvgGraphics* writer, double s)
+{
+    if (writer == nullptr || m_pDocVars == nullptr)
+        return;
+    auto& landmasses = m_pDocVars->m_landmasses;
+    float x0 = 0.0f, y0 = 0.0f;
+    bool first = true;
+    for (size_t i = 0; i < landmasses.size(); ++i) {
+        CLandmassItem* landmass = landmasses[i];
+        if (!((i > 0 && landmass->IsSelected()) || landmass->IsChildSelected() || landmass->IsGrandchildSelected()))
+            continue;
+        const RectF r = landmass->GetSelectionRect(false);
+        x0 = first ? r.X : std::min(x0, r.X);
+        y0 = first ? r.Y : std::min(y0, r.Y);
+        first = false;
+    }
+    writer->TranslateTransform(-x0 * s, -y0 * s);
+    for (CLandmassItem* landmass : landmasses) {
+        landmass->SetAppData(*GetAppData());
+        if (landmass->IsSelected()) {
+            writer->StartGroup();
+            static_cast<CItem*>(landmass)->Draw(writer, s);
+            landmass->DrawChildren(writer, s, ~0ULL, true, false);
+            writer->EndGroup();
+        } else if (landmass->IsChildSelected()) {
+            for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
+                 child = landmass->GetNextSelectedChild(child)) {
+                writer->StartGroup();
+                child->Draw(writer, s);
+                child->DrawChildren(writer, s, ~0ULL, true, false);
+                writer->EndGroup();
+            }
+        }
+    }
+}
+
+void CVLTView::CreateVectorArea(SvgGraphics* writer, RectF area, double s)
+{
+    if (writer == nullptr || m_pDocVars == nullptr)
+        return;
+    writer->TranslateTransform(-area.X * s, -area.Y * s);
+    auto& landmasses = m_pDocVars->m_landmasses;
+    if (landmasses.empty())
+        return;
+    writer->StartGroup();
+    landmasses.front()->DrawChildren(writer, s, ~0ULL, true, false);
+    writer->EndGroup();
+    for (size_t i = 1; i < landmasses.size(); ++i) {
+        writer->StartGroup();
+        static_cast<CItem*>(landmasses[i])->Draw(writer, s);
+        landmasses[i]->DrawChildren(writer, s, ~0ULL, true, false);
+        writer->EndGroup();
+    }
+}

@@ -1,0 +1,630 @@
+// The map view's screen update: the pending update, the dirty region, composing the back buffer
+// inside it and painting the window from it, with the fast previews.
+#include <algorithm>
+#include <cmath>
+#include <wx/dc.h>
+#include <wx/utils.h>
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/WindowGraphics.h"
+#include "geometry/Utilities.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
+#include "view/Canvas.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
+#include "view/overlays/RulerOverlay.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const Color kMarginGrey(0xFF808080U);
+
+// The rectangle the paint covers: the window's update region while painting, else the DC's
+// clipping box, else the client area.
+wxRect PaintRect(wxDC* dc, wxWindow* window)
+{
+    wxRect rect = window->GetUpdateRegion().GetBox();
+    if (rect.IsEmpty()) {
+        wxCoord x = 0, y = 0, w = 0, h = 0;
+        dc->GetClippingBox(&x, &y, &w, &h);
+        rect = wxRect(x, y, w, h);
+    }
+    const wxRect client(wxPoint(0, 0), window->GetClientSize());
+    if (rect.IsEmpty())
+        return client;
+    return rect.Intersect(client);
+}
+
+// When a tool item shows in the preview paint, and whether the grid cells of its next segment
+// are shaded.
+struct TempItemRule {
+    enum Shown { Started, Clicked, PreviewPoint } shown;
+    bool expansion;
+};
+
+TempItemRule TempItemRuleOf(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_LANDMASS: case ITEM_REGION: case ITEM_CONTOUR_REGION: case ITEM_BOUNDARY: case ITEM_WATER:
+    case ITEM_TRAVEL_ROUTE: case ITEM_LINE: case ITEM_CORRIDOR: case ITEM_CAVE:
+        return {TempItemRule::Started, true};
+    case ITEM_STAIRS: case ITEM_BRIDGE: case ITEM_FEATURE: case ITEM_LABEL: case ITEM_PARTITION:
+    case ITEM_MEASURE_TOOL:
+        // TODO: the inline cell paths of segment stairs and bridges, the feature's and the
+        // label's own shown tests come with those kinds.
+        return {TempItemRule::Started, false};
+    case ITEM_WINDROSE: case ITEM_LINK: case ITEM_DOOR_WINDOW: case ITEM_WALL_TOWER:
+        return {TempItemRule::PreviewPoint, false};
+    case ITEM_BUILDING:
+        return {TempItemRule::Clicked, false};
+    default:
+        return {TempItemRule::Clicked, true};
+    }
+}
+
+} // namespace
+
+CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
+{
+    ScreenGeometry g;
+    g.z = GetAppData()->GetZoom();
+    if (m_pMapWindow == nullptr)
+        return g;
+    m_pMapWindow->GetViewStart(&g.sx, &g.sy);
+    m_pMapWindow->GetClientSize(&g.w, &g.h);
+    const wxPoint origin = m_pMapWindow->GetClientAreaOrigin();
+    g.ox = origin.x;
+    g.oy = origin.y;
+    g.s = m_pMapWindow->GetContentScaleFactor();
+    g.R = m_rulerOverlay->GetVisible() ? float(g.s * 20.0) : 0.0f;
+    const wxSize size = GetMapSize();
+    g.Ws = int(size.GetWidth() * g.z);
+    g.Hs = int(size.GetHeight() * g.z);
+    if (GetViewHost().advancedSettings.centerZoomedOut) {
+        g.xo = g.w > g.Ws ? int(std::floor((g.w - g.Ws) * 0.5)) : 0;
+        g.yo = g.h > g.Hs ? int(std::floor((g.h - g.Hs) * 0.5)) : 0;
+    }
+    return g;
+}
+
+void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, PointF point)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    const ScreenGeometry g = GetScreenGeometry();
+
+    if (type == SCREEN_UPDATE_FULL || m_screenUpdateType >= SCREEN_UPDATE_VIEW) {
+        m_screenUpdateType = type;
+        m_pUpdateLandmass = landmass;
+        m_updatePoint = point;
+    } else if (type == SCREEN_UPDATE_RULER_TOP || type == SCREEN_UPDATE_RULER_LEFT) {
+        m_screenUpdateType = type;
+    }
+
+    if (type == SCREEN_UPDATE_FULL || type == SCREEN_UPDATE_VIEW || m_pBackBufferGraphics == nullptr) {
+        m_dirtyRegion.MakeInfinite();
+        m_pMapWindow->Refresh(false);
+        m_pMapWindow->Update();
+        return;
+    }
+
+    switch (type) {
+    case SCREEN_UPDATE_BOX_SELECT:
+        if (!m_dirtyRegion.IsEmpty(m_scratchGraphics.get())) {
+            RectF r = GetBoxSelectRect(point);
+            r.Inflate(5.0f, 5.0f);
+            m_dirtyRegion.Union(r);
+        }
+        break;
+    case SCREEN_UPDATE_FEATURE: {
+        wxSize art;
+        if (FeatureArtworkSize(&art)) {
+            const double k = m_pDoc->m_defaultFeature.m_scale;
+            m_featureToolItem->SetPosition(
+                PointF(REAL(point.X - art.x * k * 0.5), REAL(point.Y - art.y * k * 0.5)), false);
+            RectF r = m_featureToolItem->GetBounds(false);
+            r.Inflate(4.0f, 4.0f);
+            m_dirtyRegion.Union(r);
+        }
+        break;
+    }
+    case SCREEN_UPDATE_DIRTY:
+    case SCREEN_UPDATE_TEMP_ITEM:
+        if (m_actionHint.IsValid())
+            m_dirtyRegion.Union(m_actionHint.GetCurrentBounds(g.z, PointF(REAL(g.sx), REAL(g.sy)),
+                                                              wxRect(g.ox, g.oy, g.w, g.h), g.s));
+        break;
+    default:
+        break;
+    }
+
+    if (IsDirtyInfinite()) {
+        m_pMapWindow->Refresh(false);
+        m_pMapWindow->Update();
+        return;
+    }
+    RectF bounds = GetDirtyBounds();
+
+    if (type == SCREEN_UPDATE_RULER_TOP || type == SCREEN_UPDATE_RULER_LEFT) {
+        const int R = int(float(g.s * 20.0));
+        const wxRect strip = type == SCREEN_UPDATE_RULER_TOP ? wxRect(g.xo, g.yo, g.Ws, R) : wxRect(g.xo, g.yo, R, g.Hs);
+        m_pMapWindow->RefreshRect(strip, false);
+        m_pMapWindow->Update();
+        return;
+    }
+
+    bounds.Inflate(4.0f, 4.0f);
+    const wxRect rect = MapToViewRectangle(bounds, type);
+    const bool beyondFar = rect.x > g.w + g.ox && rect.y > g.h + g.oy;
+    const bool beyondNear = rect.x + rect.width < 0 && rect.y + rect.height < 0;
+    if (beyondFar || beyondNear) {
+        DrawScreenMap();
+        m_pMapWindow->Update();
+    } else {
+        // Refresh and update at once: the paint runs before this returns.
+        m_pMapWindow->RefreshRect(rect, false);
+        m_pMapWindow->Update();
+    }
+}
+
+void CVLTView::OnDraw(wxDC* dc)
+{
+    if (!m_bInitialized || dc == nullptr)
+        return;
+    switch (m_screenUpdateType) {
+    case SCREEN_UPDATE_TEMP_ITEM:
+        if (m_pBackBuffer != nullptr)
+            DrawTempItems(dc, m_pUpdateLandmass);
+        else
+            DrawScreen(dc);
+        break;
+    case SCREEN_UPDATE_FEATURE:
+        if (m_pBackBuffer != nullptr)
+            DrawFeaturePreview(dc, m_updatePoint);
+        else
+            DrawScreen(dc);
+        break;
+    case SCREEN_UPDATE_BOX_SELECT:
+        if (m_pBackBuffer != nullptr)
+            DrawBoxSelectPreview(dc, m_updatePoint);
+        else
+            DrawScreen(dc);
+        break;
+    case SCREEN_UPDATE_RULER_TOP:
+    case SCREEN_UPDATE_RULER_LEFT:
+        DrawRulerTicks(dc);
+        break;
+    default:
+        DrawScreen(dc);
+        break;
+    }
+    m_screenUpdateType = SCREEN_UPDATE_VIEW;
+}
+
+bool CVLTView::CreateBackBuffer(wxSize size)
+{
+    delete m_pBackBufferGraphics;
+    delete m_pBackBuffer;
+    m_pBackBufferGraphics = nullptr;
+    m_pBackBuffer = nullptr;
+    if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
+        size.GetHeight() > kMaxBitmapSide)
+        return false;
+    auto* bitmap = new Bitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    if (bitmap->GetLastStatus() != Ok) {
+        delete bitmap;
+        return false;
+    }
+    auto* graphics = new Graphics(bitmap);
+    if (graphics->GetLastStatus() != Ok) {
+        delete graphics;
+        delete bitmap;
+        return false;
+    }
+    m_pBackBuffer = bitmap;
+    m_pBackBufferGraphics = graphics;
+    return true;
+}
+
+void CVLTView::DrawScreenMap()
+{
+    if (m_pDocVars == nullptr)
+        return;
+    const wxSize size = GetMapSize();
+    const int W = size.GetWidth(), H = size.GetHeight();
+    bool fresh = false;
+    if (m_pBackBuffer == nullptr || m_pBackBufferGraphics == nullptr || int(m_pBackBuffer->GetWidth()) != W ||
+        int(m_pBackBuffer->GetHeight()) != H) {
+        // A map too large for a bitmap shows nothing rather than a broken buffer.
+        if (!CreateBackBuffer(size))
+            return;
+        fresh = true;
+    }
+    Graphics* graphics = m_pBackBufferGraphics;
+    if (fresh || m_screenUpdateType == SCREEN_UPDATE_FULL)
+        graphics->ResetClip();
+    else
+        graphics->SetClip(&m_dirtyRegion, CombineModeReplace);
+    graphics->SetSmoothingMode(SmoothingModeNone);
+    graphics->SetInterpolationMode(InterpolationModeNearestNeighbor);
+    const RectF b = GetDirtyBounds();
+
+    if (m_screenUpdateType != SCREEN_UPDATE_VIEW) {
+        CUtilities::SetGraphicsQuality(graphics, 0);
+        CAppData* data = GetAppData();
+        CCanvasProperties own = m_canvas->GetCanvasProperties();
+        m_canvas->SetProperties(&own);
+        m_canvas->RenderCanvas(graphics, size, data->m_previewQuality);
+
+        auto& landmasses = m_pDocVars->m_landmasses;
+        if (m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow()) {
+            bool anySelected = false;
+            if (data->m_bDragging)
+                for (CLandmassItem* landmass : landmasses)
+                    anySelected = anySelected || landmass->IsSelected();
+            if (!anySelected)
+                m_pDocVars->m_shoreline->RenderShorelines(graphics, size);
+        }
+        for (size_t i = 1; i < landmasses.size(); ++i)
+            landmasses[i]->RenderItem(graphics);
+        if (!landmasses.empty()) {
+            CLandmassItem* base = landmasses.front();
+            Bitmap** slot = base->GetCombinedBitmapSlot();
+            if (slot != nullptr && *slot == nullptr)
+                base->PreRenderCombined(false, wxString(), RectF(), false);
+            // A combined bitmap that could not be made leaves the layer out.
+            if (slot != nullptr && *slot != nullptr) {
+                Rect clip;
+                graphics->GetClipBounds(&clip);
+                const int bw = int((*slot)->GetWidth()), bh = int((*slot)->GetHeight());
+                const int x0 = std::max(clip.X, 0), y0 = std::max(clip.Y, 0);
+                const int x1 = int(std::min<long long>(bw, (long long)clip.X + clip.Width));
+                const int y1 = int(std::min<long long>(bh, (long long)clip.Y + clip.Height));
+                if (x1 > x0 && y1 > y0)
+                    graphics->DrawImage(*slot, Rect(x0, y0, x1 - x0, y1 - y0), x0, y0, x1 - x0, y1 - y0, UnitPixel);
+            }
+        }
+        if (m_gridOverlay->GetAnyVisible())
+            m_gridOverlay->RenderGrid(graphics, size);
+        if (m_bordersOverlay->GetVisible()) {
+            m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
+            m_bordersOverlay->RenderBorders(graphics, size);
+        }
+        if (m_projectionOverlay->GetVisible())
+            m_projectionOverlay->RenderProjectionOverlay(graphics, size);
+
+        Rect clip;
+        graphics->GetClipBounds(&clip);
+        const long long cw = std::max(0LL, std::min<long long>(W, (long long)clip.X + clip.Width) - std::max(clip.X, 0));
+        const long long ch =
+            std::max(0LL, std::min<long long>(H, (long long)clip.Y + clip.Height) - std::max(clip.Y, 0));
+        m_composedPixels += cw * ch;
+    }
+
+    const RectF whole(0.0f, 0.0f, REAL(W), REAL(H));
+    const bool useB = b.Width > 0 && !IsDirtyInfinite();
+    if (m_miniMapClip.Width == 0 || m_miniMapClip.Height == 0)
+        m_miniMapClip = useB ? b : whole;
+    else if (useB)
+        RectF::Union(m_miniMapClip, m_miniMapClip, b);
+    else
+        m_miniMapClip = whole;
+
+    if (wxEvtHandler* frame = GetViewHost().frame) {
+        wxCommandEvent event(UWM_MINIMAP_UPDATE, 0);
+        event.SetInt(m_screenUpdateType == SCREEN_UPDATE_VIEW ? 1 : 0);
+        if (m_screenUpdateType == SCREEN_UPDATE_VIEW)
+            frame->ProcessEvent(event);
+        else
+            frame->QueueEvent(event.Clone());
+    }
+}
+
+void CVLTView::FillMargins(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip)
+{
+    if (!(g.Hs < g.h || g.Ws < g.w))
+        return;
+    SolidBrush grey(kMarginGrey);
+    auto band = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0)
+            graphics->FillRectangle(&grey, Rect(x - clip.x, y - clip.y, w, h));
+    };
+    if (GetViewHost().advancedSettings.centerZoomedOut) {
+        band(0, 0, g.w, g.yo);
+        // Below and right: all that is left, so an odd free size leaves no stale line.
+        band(0, g.yo + g.Hs, g.w, g.h - g.yo - g.Hs);
+        band(0, g.yo, g.xo, g.Hs);
+        band(g.xo + int(g.R) + g.Ws, g.yo, g.w - (g.xo + int(g.R) + g.Ws), g.Hs);
+    } else {
+        band(0, g.Hs, g.w, g.h - g.Hs);
+        band(g.Ws, 0, g.w - g.Ws, g.Hs);
+    }
+}
+
+void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip)
+{
+    if (m_pBackBuffer == nullptr)
+        return;
+    graphics->SetSmoothingMode(SmoothingModeNone);
+    graphics->SetInterpolationMode(InterpolationModeNearestNeighbor);
+    graphics->SetPixelOffsetMode(PixelOffsetModeHalf);
+    const double z = g.z;
+    // Source in back-buffer pixels for the destination (0, 0, cw + R, ch + R), kept inside the
+    // buffer so that no edge pixel is stretched over the margins.
+    const double sx0 = (clip.x + g.sx - g.R - g.xo) / z, sy0 = (clip.y + g.sy - g.R - g.yo) / z;
+    const double sx1 = sx0 + (clip.width + g.R) / z, sy1 = sy0 + (clip.height + g.R) / z;
+    const double bw = m_pBackBuffer->GetWidth(), bh = m_pBackBuffer->GetHeight();
+    // Whole source pixels (the nearest-neighbour draw is exact only for those), the destination
+    // placed where they fall.
+    const double cx0 = std::max(std::floor(sx0), 0.0), cy0 = std::max(std::floor(sy0), 0.0);
+    const double cx1 = std::min(std::ceil(sx1), bw), cy1 = std::min(std::ceil(sy1), bh);
+    if (cx1 <= cx0 || cy1 <= cy0)
+        return;
+    const RectF dest(REAL((cx0 - sx0) * z), REAL((cy0 - sy0) * z), REAL((cx1 - cx0) * z), REAL((cy1 - cy0) * z));
+    graphics->DrawImage(m_pBackBuffer, dest, REAL(cx0), REAL(cy0), REAL(cx1 - cx0), REAL(cy1 - cy0), UnitPixel);
+}
+
+void CVLTView::DrawGuidelinesAndRulers(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
+                                       bool cursorTicks)
+{
+    // TODO: the document's guidelines are drawn here once the guideline items exist.
+    if (!m_rulerOverlay->GetVisible())
+        return;
+    graphics->TranslateTransform(-g.R, -g.R);
+    graphics->SetSmoothingMode(SmoothingModeNone);
+    graphics->SetInterpolationMode(InterpolationModeNearestNeighbor);
+    graphics->SetPixelOffsetMode(PixelOffsetModeHalf);
+    const CMapProperties map = GetMapProperties();
+    m_rulerOverlay->SetMapResolution(map.m_resolution);
+    m_rulerOverlay->SetMapUnits(map.m_mapUnitValue, map.m_worldUnitValue);
+    const wxRect window(m_pMapWindow->GetScreenPosition(), m_pMapWindow->GetSize());
+    (void)clip;
+    m_rulerOverlay->DrawRulerOverlay(graphics, GetMapSize(), wxPoint(g.sx, g.sy), window, PointF(REAL(g.xo), REAL(g.yo)),
+                                     g.z, 1.0, false, cursorTicks, g.s);
+}
+
+void CVLTView::DrawScreen(wxDC* dc)
+{
+    if (m_pDoc == nullptr || !m_pDoc->IsFinishedSetup() || m_pMapWindow == nullptr)
+        return;
+    const ScreenGeometry g = GetScreenGeometry();
+    DrawScreenMap();
+    const wxRect clip = PaintRect(dc, m_pMapWindow);
+    m_lastPaintRect = clip;
+    if (clip.IsEmpty())
+        return;
+    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
+    if (graphics.GetLastStatus() != Ok)
+        return;
+    graphics.SetSmoothingMode(SmoothingModeNone);
+    graphics.SetInterpolationMode(InterpolationModeNearestNeighbor);
+    graphics.SetPixelOffsetMode(PixelOffsetModeHalf);
+    FillMargins(&graphics, g, clip);
+    DrawBackBuffer(&graphics, g, clip);
+    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
+    graphics.ResetClip();
+    graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
+    DrawSelectionBoxes(&graphics);
+    graphics.ResetClip();
+    // TODO: no hint while an item is being added (IsAddingItems, interaction tools).
+    if (m_actionHint.IsValid())
+        m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)), wxRect(g.ox, g.oy, g.w, g.h), g.s);
+    DrawGuidelinesAndRulers(&graphics, g, clip, false);
+    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+
+    m_dirtyRegion.MakeEmpty();
+    if (m_actionHint.IsPreviousRectValid()) {
+        m_dirtyRegion.Union(m_actionHint.GetPreviousRect());
+        m_actionHint.ResetPreviousRect();
+    }
+}
+
+void CVLTView::DrawRulerTicks(wxDC* dc)
+{
+    if (!m_rulerOverlay->GetVisible() || m_pMapWindow == nullptr)
+        return;
+    if (m_screenUpdateType == SCREEN_UPDATE_RULER_TOP)
+        m_rulerOverlay->SetCursorPosition(wxGetMousePosition());
+    const ScreenGeometry g = GetScreenGeometry();
+    WindowGraphics graphics(*dc, wxPoint(0, 0), wxSize(g.w, g.h));
+    if (graphics.GetLastStatus() != Ok)
+        return;
+    const wxRect clip = PaintRect(dc, m_pMapWindow);
+    const wxRect window(m_pMapWindow->GetScreenPosition(), m_pMapWindow->GetSize());
+    m_rulerOverlay->DrawCursorTicks(&graphics, GetMapSize(), wxPoint(0, 0), window, PointF(REAL(g.xo), REAL(g.yo)),
+                                    g.z, true, g.s, m_screenUpdateType == SCREEN_UPDATE_RULER_LEFT);
+    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+}
+
+void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    const ScreenGeometry g = GetScreenGeometry();
+    const wxRect clip = PaintRect(dc, m_pMapWindow);
+    m_lastPaintRect = clip;
+    if (clip.IsEmpty())
+        return;
+    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
+    if (graphics.GetLastStatus() != Ok)
+        return;
+    const bool edge = clip.x < 2 || clip.y < 2;
+    if (edge)
+        FillMargins(&graphics, g, clip);
+    DrawBackBuffer(&graphics, g, clip);
+    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
+    graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
+    DrawSelectionBoxes(&graphics);
+    if (landmass != nullptr)
+        landmass->Draw(&graphics, true, false, g.z);
+    RectF previewBounds, tileRect;
+    const auto& order = TempItemOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        CItem* item = GetToolItem(order[i]);
+        if (item == nullptr)
+            continue;
+        const TempItemRule rule = TempItemRuleOf(order[i]);
+        // TODO: the pen type and "Fixed Size" come from the main frame's settings of each tool.
+        const CToolSettings* settings = item->GetToolSettings();
+        const int pen = settings != nullptr ? int(settings->PenType) : 7;
+        const bool fixed = settings != nullptr && settings->FixedSize;
+        const PointF preview = item->GetPreviewPoint();
+        const bool previewSet = preview.X != -1.0f || preview.Y != -1.0f;
+        GraphicsPath* path = item->GetItemPath();
+        const bool started = (path != nullptr && path->GetPointCount() > 0) || item->IsStartingPointValid();
+        const bool clicked = item->GetNumberPoints() != 0 || (pen == 6 && fixed && previewSet);
+        bool shown = false;
+        switch (rule.shown) {
+        case TempItemRule::Started: shown = started; break;
+        case TempItemRule::Clicked: shown = clicked; break;
+        case TempItemRule::PreviewPoint: shown = previewSet; break;
+        }
+        if (!shown)
+            continue;
+        // TODO: the kinds' own preview drawings (stairs by type, features along or inside a
+        // path, point and path labels, the partition and measure lines) replace the general one.
+        item->Draw(&graphics, rule.shown != TempItemRule::PreviewPoint || order[i] == ITEM_WINDROSE, false, g.z);
+        previewBounds = item->GetPreviewBounds(false);
+        if (rule.expansion) {
+            const int n = item->GetNumberPoints();
+            const PointF from = n >= 2 ? item->GetLastPoint() : n == 1 ? item->startingPoint : PointF(-1.0f, -1.0f);
+            tileRect = GetTilePathExpansion(&graphics, tileRect, pen, from, preview);
+        }
+    }
+    if (m_actionHint.IsValid())
+        m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)), wxRect(g.ox, g.oy, g.w, g.h), g.s);
+    graphics.ResetClip();
+    if (edge)
+        DrawGuidelinesAndRulers(&graphics, g, clip, true);
+    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+
+    m_dirtyRegion.MakeEmpty();
+    if (previewBounds.Width != 0 && previewBounds.Height != 0)
+        m_dirtyRegion.Union(RectF(REAL(previewBounds.X / g.z), REAL(previewBounds.Y / g.z),
+                                  REAL(previewBounds.Width / g.z), REAL(previewBounds.Height / g.z)));
+    if (tileRect.Width > 0 && tileRect.Height > 0)
+        m_dirtyRegion.Union(tileRect);
+    if (m_actionHint.IsPreviousRectValid()) {
+        m_dirtyRegion.Union(m_actionHint.GetPreviousRect());
+        m_actionHint.ResetPreviousRect();
+    }
+}
+
+void CVLTView::DrawBoxSelectPreview(wxDC* dc, PointF point)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    const ScreenGeometry g = GetScreenGeometry();
+    const wxRect clip = PaintRect(dc, m_pMapWindow);
+    m_lastPaintRect = clip;
+    if (clip.IsEmpty())
+        return;
+    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
+    if (graphics.GetLastStatus() != Ok)
+        return;
+    const bool edge = clip.x < 2 || clip.y < 2;
+    if (edge)
+        FillMargins(&graphics, g, clip);
+    DrawBackBuffer(&graphics, g, clip);
+
+    const RectF box = GetBoxSelectRect(point);
+    const Rect outline(int((box.X - (clip.x + g.sx - g.xo) / g.z) * g.z + g.R),
+                       int((box.Y - (clip.y + g.sy - g.yo) / g.z) * g.z + g.R), int(box.Width * g.z),
+                       int(box.Height * g.z));
+    Pen white(Color(0xFFFFFFFFU), REAL(g.s));
+    graphics.DrawRectangle(&white, outline);
+    Pen black(Color(0xFF000000U), REAL(g.s));
+    const REAL dashes[4] = {4.0f, 4.0f, 4.0f, 4.0f};
+    black.SetDashStyle(DashStyleCustom);
+    black.SetDashPattern(dashes, 4);
+    graphics.DrawRectangle(&black, outline);
+
+    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
+    if (edge)
+        DrawGuidelinesAndRulers(&graphics, g, clip, true);
+    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+
+    m_dirtyRegion.MakeEmpty();
+    RectF grown = box;
+    grown.Inflate(5.0f, 5.0f);
+    m_dirtyRegion.Union(grown);
+}
+
+bool CVLTView::FeatureArtworkSize(wxSize* size)
+{
+    *size = wxSize(0, 0);
+    if (m_pFeatureImages == nullptr || m_pDoc == nullptr)
+        return false;
+    const CFeatureListEntry& art = m_pDoc->m_defaultFeature.m_image;
+    CTileImage* image = nullptr;
+    if (!m_pFeatureImages->LoadTileImage(art.fileName, art.category, art.artSet, &image) || image == nullptr)
+        return false;
+    *size = wxSize(int(std::ceil(image->GetWidth())), int(std::ceil(image->GetHeight())));
+    return true;
+}
+
+void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
+{
+    if (m_pMapWindow == nullptr || m_pDoc == nullptr)
+        return;
+    const ScreenGeometry g = GetScreenGeometry();
+    const wxRect clip = PaintRect(dc, m_pMapWindow);
+    m_lastPaintRect = clip;
+    if (clip.IsEmpty())
+        return;
+    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
+    if (graphics.GetLastStatus() != Ok)
+        return;
+    const bool edge = clip.x < 2 || clip.y < 2;
+    if (edge)
+        FillMargins(&graphics, g, clip);
+    DrawBackBuffer(&graphics, g, clip);
+
+    CUtilities::SetGraphicsQuality(&graphics, GetAppData()->m_previewQuality);
+    m_featureToolItem->SetProperties(&m_pDoc->m_defaultFeature);
+    wxSize art;
+    FeatureArtworkSize(&art);
+    const double k = m_pDoc->m_defaultFeature.m_scale;
+    // TODO: the feature item sizes itself from its artwork once the feature kind is built.
+    m_featureToolItem->SetSize(PointF(REAL(art.x * k), REAL(art.y * k)));
+    const double X = point.X - art.x * k * 0.5, Y = point.Y - art.y * k * 0.5;
+    m_featureToolItem->SetPosition(PointF(REAL(X - (clip.x + g.sx - g.R) / g.z + g.xo / g.z),
+                                          REAL(Y - (clip.y + g.sy - g.R) / g.z + g.yo / g.z)),
+                                   false);
+    // TODO: the single, path, fill and combined drawings of the feature kind replace its
+    // general drawing here.
+    if (m_featureToolItem->GetFeatureType() <= FEATURE_TYPE_COMBINED)
+        m_featureToolItem->Draw(&graphics, false, false, g.z);
+
+    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
+    if (edge)
+        DrawGuidelinesAndRulers(&graphics, g, clip, true);
+    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+
+    m_featureToolItem->SetPosition(PointF(REAL(X), REAL(Y)), false);
+    m_dirtyRegion.MakeEmpty();
+    RectF r = m_featureToolItem->GetBounds(false);
+    r.Inflate(4.0f, 4.0f);
+    m_dirtyRegion.Union(r);
+}
+
+RectF CVLTView::GetTilePathExpansion(Graphics* graphics, RectF rect, int pen, PointF from, PointF to)
+{
+    if (m_pDoc == nullptr || m_gridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
+        !m_gridOverlay->GetVisible(0) || GetAppData()->m_bCtrlDown || (pen != 0 && pen != 3))
+        return rect;
+    CGridOverlay grid;
+    grid.SetAllGridOverlayOptions(m_gridOverlay->GetAllGridOverlayOptions());
+    std::vector<PointF> cells;
+    grid.GetTilePath(from, to, &cells, GetMapSize(), 0);
+    return grid.DrawTilePath(graphics, &cells, GetAppData()->GetZoom(), GetMapSize(), 0);
+}

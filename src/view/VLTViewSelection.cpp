@@ -1,0 +1,149 @@
+// The map view's selection boxes on the window and the hover highlight of labels and features.
+#include "gdiplus/Gdiplus.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+
+using namespace Gdiplus;
+
+bool CVLTView::IsGroupSelected()
+{
+    // TODO: the commands issue decides whether the selection is one complete group; until then
+    // no selection counts as one.
+    return false;
+}
+
+PointF CVLTView::GetSelectionCentroid()
+{
+    // TODO: the commands issue owns this; the centre of the selection's bounds serves meanwhile.
+    const RectF r = GetSelectionRect(false);
+    return PointF(r.X + r.Width / 2, r.Y + r.Height / 2);
+}
+
+void CVLTView::DrawSelectionBoxes(Graphics* graphics)
+{
+    if (m_pDocVars == nullptr)
+        return;
+    CAppData* data = GetAppData();
+    auto& landmasses = m_pDocVars->m_landmasses;
+    bool whole = IsGroupSelected();
+    bool types[38] = {};
+    if (!whole) {
+        int count = 0;
+        for (CLandmassItem* landmass : landmasses) {
+            if (landmass->IsSelected())
+                ++count;
+            else if (landmass->IsChildSelected())
+                count += landmass->IsMultiSelection() ? 2 : 1;
+            if (count > 1)
+                break;
+        }
+        for (CLandmassItem* landmass : landmasses)
+            if (landmass->IsChildSelected())
+                landmass->GetMultiSelectionTypes(types);
+        whole = count >= 2 && data->m_nToolType == ToolType(0) && data->m_nToolSubType == ToolSubType(2) &&
+                !types[ITEM_DOOR_WINDOW] && !types[ITEM_WALL_TOWER];
+    } else {
+        for (CLandmassItem* landmass : landmasses)
+            if (landmass->IsChildSelected())
+                landmass->GetMultiSelectionTypes(types);
+    }
+
+    if (whole) {
+        const PointF centre = GetSelectionCentroid();
+        if (!m_selectionBox.IsValid()) {
+            // TODO: the transform tool sets the box when it selects (interaction issue); until
+            // then the selection's bounds make it.
+            const RectF bounds = GetSelectionRect(false);
+            m_selectionBox.Set(bounds, GetSelectionRect(true), m_selectionAngle, centre, 1.0);
+        }
+        bool locked = false;
+        for (auto it = landmasses.rbegin(); it != landmasses.rend() && !locked; ++it) {
+            CLandmassItem* landmass = *it;
+            if (landmass->IsSelected() && landmass->locked)
+                locked = true;
+            else if (landmass->IsChildSelected() && landmass->GetChildLockStatus())
+                locked = true;
+        }
+        const bool transform = data->m_nToolSubType == ToolSubType(2);
+        if (transform) {
+            m_selectionBox.SetShowScaleHandles(!types[ITEM_STAIRS] && !types[ITEM_DOOR_WINDOW] &&
+                                               !types[ITEM_WALL_TOWER]);
+            bool corners = false;
+            if (types[ITEM_LABEL]) {
+                for (auto it = landmasses.rbegin(); it != landmasses.rend(); ++it)
+                    if ((*it)->IsChildSelected() && !(*it)->IsMultiSelectionLabelType(LABEL_TYPE_PATH)) {
+                        corners = true;
+                        break;
+                    }
+            }
+            if (!corners && types[ITEM_FEATURE]) {
+                bool features[4] = {};
+                for (CLandmassItem* landmass : landmasses)
+                    if (landmass->IsChildSelected())
+                        landmass->GetMultiSelectionFeatureTypes(features);
+                corners = features[FEATURE_TYPE_SINGLE] || features[FEATURE_TYPE_COMBINED];
+            }
+            m_selectionBox.SetCornerHandlesOnly(corners);
+        }
+        m_selectionBox.DrawBoundingRectangle(graphics, centre, data->GetZoom(), m_selectionAngle, m_bRotateHandleHot,
+                                             transform, data->m_bLeftDown, locked, IsGroupSelected(),
+                                             m_pMapWindow != nullptr ? m_pMapWindow->GetContentScaleFactor() : 1.0);
+        return;
+    }
+
+    for (CLandmassItem* landmass : landmasses) {
+        if (!landmass->IsSelected() && !landmass->IsChildSelected())
+            continue;
+        landmass->SetAppData(*data);
+        if (!landmass->IsBaseLandmass())
+            landmass->CItem::DrawSelectionBox(graphics, data->GetPointEditPointType(), 0.0);
+        for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
+             child = landmass->GetNextSelectedChild(child))
+            child->DrawSelectionBox(graphics, data->GetPointEditPointType(), data->GetZoom());
+    }
+}
+
+RectF CVLTView::HighlightItemBoundingBox(PointF point)
+{
+    const RectF prev = m_actionHint.GetPreviousRect();
+    if (m_pDocVars == nullptr || m_pDocVars->m_landmasses.empty())
+        return prev;
+    auto& landmasses = m_pDocVars->m_landmasses;
+    CAppData* data = GetAppData();
+    CLandmassItem* under = landmasses.front();
+    for (auto it = landmasses.rbegin(); it != landmasses.rend(); ++it)
+        if ((*it)->ContainsPoint(point, *data) && (*it)->GetVisibility()) {
+            under = *it;
+            break;
+        }
+    std::vector<PointF> box = under->GetChildBoundingBoxContainingPoint(ITEM_LABEL, point);
+    if (box.empty()) {
+        box = under->GetChildBoundingBoxContainingPoint(ITEM_FEATURE, point);
+        if (box.empty()) {
+            std::vector<CParentItem*> parents;
+            under->GetAllParentsVector(&parents);
+            for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
+                if (!(*it)->ContainsPoint(point, *data) || !(*it)->GetVisibility())
+                    continue;
+                box = (*it)->GetChildBoundingBoxContainingPoint(ITEM_LABEL, point);
+                if (box.empty())
+                    box = (*it)->GetChildBoundingBoxContainingPoint(ITEM_FEATURE, point);
+                break;
+            }
+        }
+        m_actionHint.SetHighlightBounds(box);
+    }
+    if (box.empty())
+        return prev;
+    GraphicsPath path;
+    path.AddLines(box.data(), INT(box.size()));
+    RectF b;
+    path.GetBounds(&b);
+    if (prev.Width != 0 && prev.Height != 0) {
+        RectF both;
+        RectF::Union(both, prev, b);
+        return both;
+    }
+    return b;
+}

@@ -1,0 +1,320 @@
+// The map view: zoom, wheel, scrolling, recentring and the small view setters.
+#include <algorithm>
+#include <cmath>
+#include <wx/utils.h>
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
+#include "view/overlays/RulerOverlay.h"
+#include "view/overlays/RulerSettings.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// The zoom steps of the zoom tool and the wheel: 0.05 to 2.0, then 2.5 to 20.0 by 0.5.
+std::vector<double> ZoomLevels()
+{
+    std::vector<double> levels = {0.05, 0.1, 0.15, 0.2, 0.25, 0.33, 0.4, 0.5, 0.67,
+                                  0.75, 0.8, 0.9,  1.0, 1.1,  1.25, 1.5, 1.75, 2.0};
+    for (double z = 2.5; z <= 20.0 + 1e-9; z += 0.5)
+        levels.push_back(z);
+    return levels;
+}
+
+} // namespace
+
+void CVLTView::ZoomTo(PointF point, double zoom)
+{
+    const double z = std::floor(zoom * 1000.0 + 0.5) / 1000.0;
+    m_zoomSettings.ZoomFactor = z;
+    SetMapWindowVirtualSize();
+    if (m_pMapWindow != nullptr) {
+        const wxSize size = GetMapSize();
+        const double W = size.GetWidth(), H = size.GetHeight();
+        const wxSize client = m_pMapWindow->GetClientSize();
+        const int cw = client.GetWidth(), ch = client.GetHeight();
+        const double x = (double(cw) > W * z || point.X < 0) ? 0.0 : point.X;
+        const double y = (point.Y < 0 || H * z < double(ch)) ? 0.0 : point.Y;
+        m_pMapWindow->DoScroll(int(x * z - cw / 2), int(y * z - ch / 2));
+    }
+    m_dirtyRegion.MakeInfinite();
+    TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+    PostToFrame(UWM_UPDATE_ZOOM);
+}
+
+void CVLTView::ProcessZoom(PointF point, bool zoomIn)
+{
+    // TODO: the zoom tool of the interaction issue owns this; the stepping through the zoom table
+    // is what the wheel needs.
+    m_bZooming = true;
+    const std::vector<double> levels = ZoomLevels();
+    const double z = m_zoomSettings.ZoomFactor;
+    double next = z;
+    if (zoomIn) {
+        auto it = std::upper_bound(levels.begin(), levels.end(), z + 1e-9);
+        next = it != levels.end() ? *it : levels.back();
+    } else {
+        auto it = std::lower_bound(levels.begin(), levels.end(), z - 1e-9);
+        next = it != levels.begin() ? *(it - 1) : levels.front();
+    }
+    ZoomTo(point, next);
+    m_bZooming = false;
+}
+
+PointF CVLTView::ViewToMapCoordinates(PointF point)
+{
+    const ScreenGeometry g = GetScreenGeometry();
+    return PointF(REAL((point.X + g.sx - g.R - g.xo) / g.z), REAL((point.Y + g.sy - g.R - g.yo) / g.z));
+}
+
+RectF CVLTView::GetBoxSelectRect(PointF point) const
+{
+    const float x0 = std::min(m_boxSelectStart.X, point.X), y0 = std::min(m_boxSelectStart.Y, point.Y);
+    return RectF(x0, y0, std::max(m_boxSelectStart.X, point.X) - x0, std::max(m_boxSelectStart.Y, point.Y) - y0);
+}
+
+wxRect CVLTView::MapToViewRectangle(RectF rect, ScreenUpdateType type)
+{
+    const ScreenGeometry g = GetScreenGeometry();
+    const double x0 = rect.X * g.z + g.R + g.xo - g.sx, y0 = rect.Y * g.z + g.R + g.yo - g.sy;
+    const double x1 = (rect.X + rect.Width) * g.z + g.R + g.xo - g.sx;
+    const double y1 = (rect.Y + rect.Height) * g.z + g.R + g.yo - g.sy;
+    wxRect result(int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1) - std::floor(x0)),
+                  int(std::ceil(y1) - std::floor(y0)));
+    if (type >= SCREEN_UPDATE_TEMP_ITEM && type <= SCREEN_UPDATE_BOX_SELECT) {
+        const wxRect visible(int(g.R) + g.xo - g.sx, int(g.R) + g.yo - g.sy, g.Ws, g.Hs);
+        const wxRect client(0, 0, g.w, g.h);
+        result = result.Intersect(visible).Intersect(client);
+        if (result.IsEmpty())
+            return wxRect(0, 0, 0, 0);
+    }
+    return result;
+}
+
+void CVLTView::OnMouseWheel(wxMouseEvent& event)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    const int rotation = event.GetWheelRotation();
+    const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+    const bool command = event.ControlDown(), shift = event.ShiftDown(), alt = event.AltDown();
+    const bool rawControl = event.RawControlDown();
+    // The window's line step (the "Scroll Rate"): the toolkit's own wheel step on this platform
+    // is not it, so the view scrolls.
+    const int rate = int(m_pMapWindow->GetScrollSpeed());
+    auto scrollBy = [&](bool horizontal) {
+        const int notches = rotation / delta;
+        if (notches == 0)
+            return;
+        const int pixels = -notches * rate;
+        m_pMapWindow->ScrollByPixels(horizontal ? pixels : 0, horizontal ? 0 : pixels);
+        TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+        wxScrollWinEvent report(wxEVT_SCROLLWIN_THUMBRELEASE, 0, horizontal ? wxHORIZONTAL : wxVERTICAL);
+        OnScroll(report);
+    };
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
+        scrollBy(true);
+        return;
+    }
+    if (!command && !alt && !rawControl) {
+        scrollBy(false);
+        return;
+    }
+    if (rawControl && !command && !alt) {
+        AdjustToolSize(rotation, event.GetPosition());
+        return;
+    }
+    if (alt && !command && !shift) {
+        AdjustToolAngle(rotation, event.GetPosition());
+        return;
+    }
+    if (command && shift && !alt) {
+        scrollBy(true);
+        return;
+    }
+    if (command && !shift && !alt) {
+        const PointF p = ViewToMapCoordinates(PointF(REAL(event.GetX()), REAL(event.GetY())));
+        if (rotation > 0)
+            ProcessZoom(p, true);
+        else if (rotation < 0)
+            ProcessZoom(p, false);
+        PostToFrame(UWM_UPDATE_ZOOM);
+    }
+}
+
+void CVLTView::PostToolSelection(int tool, const wxString& text)
+{
+    wxEvtHandler* frame = GetViewHost().frame;
+    if (frame == nullptr)
+        return;
+    auto* event = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
+    event->SetInt(tool);
+    event->SetExtraLong(1);
+    event->SetString(text);
+    frame->QueueEvent(event);
+}
+
+void CVLTView::AdjustToolSize(int rotation, wxPoint at)
+{
+    const PointF p = ViewToMapCoordinates(PointF(REAL(at.x), REAL(at.y)));
+    const int tool = GetAppData()->m_nToolSubType;
+    if (tool == 18 && GetViewHost().featurePlacement >= 0 && GetViewHost().featurePlacement <= 3 && m_pDoc) {
+        const double s = m_pDoc->m_defaultFeature.m_scale;
+        const double grown = rotation > 0 ? std::min(s + 0.05 * s, 8.0) : std::max(s - 0.05 * s, 0.05);
+        m_pDoc->m_defaultFeature.m_scale = grown;
+        if (grown != s) {
+            PostToolSelection(18);
+            TriggerScreenUpdate(SCREEN_UPDATE_FEATURE, nullptr, p);
+        }
+        return;
+    }
+    // TODO: the fixed-size shape tools (their fixed width and height in the main frame's tool
+    // settings) come with the creation tools.
+    if (tool == 37 && m_pDoc) {
+        CLightSourceProperties& light = m_pDoc->m_defaultRecords.m_lightSource;
+        const double r0 = light.GetSpread();
+        const double r1 = rotation > 0 ? std::min(r0 + 0.05 * r0, 4000.0) : std::max(r0 - 0.05 * r0, 10.0);
+        light.SetSpread(r1);
+        if (r1 != r0) {
+            // TODO: the light source tool item takes the record and adds its preview bounds.
+            PostToolSelection(37);
+            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
+        }
+        return;
+    }
+    // TODO: a new fractal for the item being drawn (r > 0) or the previous one (interaction tools).
+}
+
+void CVLTView::AdjustToolAngle(int rotation, wxPoint at)
+{
+    const PointF p = ViewToMapCoordinates(PointF(REAL(at.x), REAL(at.y)));
+    const int tool = GetAppData()->m_nToolSubType;
+    auto turn = [rotation](double a) {
+        double b = a + (rotation > 0 ? 5.0 : -5.0);
+        while (b >= 360.0)
+            b -= 360.0;
+        while (b < 0.0)
+            b += 360.0;
+        return b;
+    };
+    if (tool == 18) {
+        const double a = m_featureToolItem->GetRotationAngle();
+        const double b = turn(a);
+        m_featureToolItem->SetRotationAngle(b);
+        CBoundingMagic& box = m_featureToolItem->boundingBox;
+        box.Set(m_featureToolItem->GetBounds(true), m_featureToolItem->GetTightBounds(true), b,
+                m_featureToolItem->FindCentroid(nullptr), m_featureToolItem->GetPenWidth());
+        if (b != a) {
+            PostToolSelection(18);
+            TriggerScreenUpdate(SCREEN_UPDATE_FEATURE, nullptr, p);
+        }
+        return;
+    }
+    if (tool == 37 && m_pDoc) {
+        CLightSourceProperties& light = m_pDoc->m_defaultRecords.m_lightSource;
+        const double a = light.GetAngle();
+        const double b = turn(a);
+        light.SetAngle(b);
+        if (b != a) {
+            PostToolSelection(37);
+            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
+        }
+    }
+}
+
+void CVLTView::OnScroll(wxScrollWinEvent&)
+{
+    // TODO: the replayed mouse move that keeps a preview under the pointer comes with the
+    // interaction tools (IsAddingItems and the tools' mouse handling).
+    auto* event = new wxCommandEvent(UWM_MINIMAP_UPDATE, 0);
+    event->SetInt(m_screenUpdateType == SCREEN_UPDATE_VIEW ? 1 : 0);
+    if (wxEvtHandler* frame = GetViewHost().frame) {
+        if (m_screenUpdateType == SCREEN_UPDATE_VIEW) {
+            frame->ProcessEvent(*event);
+            delete event;
+        } else {
+            frame->QueueEvent(event);
+        }
+    } else {
+        delete event;
+    }
+}
+
+void CVLTView::Recenter(wxRect rect)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    const int right = rect.GetRight(), bottom = rect.GetBottom();
+    const float fx = right != 0 ? float(rect.x) / float(right) : 0.0f;
+    const float fy = bottom != 0 ? float(rect.y) / float(bottom) : 0.0f;
+    const wxSize virt = m_pMapWindow->GetVirtualSize();
+    const wxSize client = m_pMapWindow->GetClientSize();
+    int ux = 1, uy = 1;
+    m_pMapWindow->GetScrollPixelsPerUnit(&ux, &uy);
+    ux = std::max(ux, 1);
+    uy = std::max(uy, 1);
+    m_pMapWindow->Scroll(int(virt.x * fx - client.x / 2) / ux, int(virt.y * fy - client.y / 2) / uy);
+    // TODO: the measure tool and items being drawn refresh their previews here (interaction tools).
+    TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+    m_pMapWindow->SetFocus();
+}
+
+void CVLTView::OnMiddleDown(wxMouseEvent&)
+{
+    CAppData* data = GetAppData();
+    data->m_bMiddlePan = !data->m_bMiddlePan;
+    if (data->m_bMiddlePan) {
+        data->m_nCursorType = CursorType(wxGetMouseState().LeftIsDown() ? 13 : 12);
+        if (m_pMapWindow != nullptr)
+            m_cursors.SetCursor(data->m_nCursorType, m_pMapWindow);
+        TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+    }
+    // TODO: switching the pan off hands the cursor back to the current tool (interaction tools).
+}
+
+void CVLTView::SetPreviewQuality(PreviewQuality quality)
+{
+    GetAppData()->m_previewQuality = quality;
+    ReRenderAll(GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1.0f, -1.0f));
+}
+
+void CVLTView::SetRulerUnits(wxCommandEvent& event)
+{
+    const int units = event.GetInt();
+    if (units >= 0 && units <= 4)
+        GetViewHost().rulerUnits = units;
+    CRulerSettings settings;
+    settings.units = GetViewHost().rulerUnits;
+    m_rulerOverlay->Set(settings);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1.0f, -1.0f));
+}
+
+int CVLTView::GetRulerUnits() const
+{
+    return GetViewHost().rulerUnits;
+}
+
+void CVLTView::OnRedrawView(wxCommandEvent&)
+{
+    PostToFrame(UWM_UPDATE_STATUS, 0);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1.0f, -1.0f));
+}
+
+void CVLTView::SetScreenUpdateRectangle(RectF rect)
+{
+    m_dirtyRegion.MakeEmpty();
+    m_dirtyRegion.Union(rect);
+}
+
+void CVLTView::OnSize(wxSizeEvent&)
+{
+    if (m_bZooming)
+        return;
+    SetMapWindowVirtualSize();
+}

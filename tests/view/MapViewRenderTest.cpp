@@ -1,0 +1,307 @@
+// Whole-map, selection and area rendering onto GDI+ bitmaps, and the print pages.
+#include <wx/dcmemory.h>
+#include "ViewTestSupport.h"
+#include "view/SvgWriterStandIn.h"
+
+using namespace Gdiplus;
+using namespace viewtest;
+
+namespace {
+
+constexpr ARGB kLand = 0xFF2080C0;
+
+struct MapViewRender : MapViewFixture {
+    // A landmass with a rectangular coast, filled plainly, after the base landmass.
+    CLandmassItem* AddLandmass(RectF rect, int opacity = 100)
+    {
+        auto* land = new CLandmassItem();
+        GraphicsPath coast, click;
+        coast.AddRectangle(rect);
+        click.AddRectangle(rect);
+        land->SetBothItemPaths(&coast, &click);
+        land->startingPoint = PointF(rect.X, rect.Y);
+        land->properties.m_outline.SetShow(false);
+        land->properties.m_shadow.SetShow(false);
+        land->properties.m_texture.SetShow(false);
+        land->properties.m_fill.SetShow(true);
+        land->properties.m_fill.SetColor(Color(kLand));
+        land->properties.m_fill.SetOpacity(100);
+        land->properties.m_opacity = opacity;
+        land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+        doc->DocVarsGetPointer()->m_landmasses.push_back(land);
+        return land;
+    }
+    static Color At(Bitmap& bitmap, int x, int y)
+    {
+        Color c;
+        bitmap.GetPixel(x, y, &c);
+        return c;
+    }
+};
+
+TEST_F(MapViewRender, EmptyMaskFillsWhiteOnlyForOpaqueFormats)
+{
+    Open();
+    for (const char* format : {"jpg", "png", "tiff", "bmp"}) {
+        Bitmap target(400, 300, PixelFormat32bppARGB);
+        Graphics graphics(&target);
+        graphics.Clear(Color(0u));
+        EXPECT_FALSE(view->RenderMap(&graphics, 1.0, 0, false, format, nullptr, false)) << format;
+        const bool opaque = wxString(format) != "png" && wxString(format) != "tiff";
+        EXPECT_EQ(opaque ? 0xFFFFFFFFu : 0u, At(target, 200, 150).GetValue()) << format;
+    }
+}
+
+TEST_F(MapViewRender, CanvasBitDrawsTheCanvasAtScale)
+{
+    Open();
+    CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Color(0xFF336699));
+    doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+    Bitmap target(820, 620, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    graphics.Clear(Color(0u));
+    EXPECT_TRUE(view->RenderMap(&graphics, 2.0, kLayerCanvas, false, "png", nullptr, false));
+    EXPECT_EQ(0xFF336699u, At(target, 799, 599).GetValue());
+    EXPECT_EQ(0u, At(target, 810, 300).GetValue());
+}
+
+TEST_F(MapViewRender, LandmassOpacityGoesThroughItsOwnBitmap)
+{
+    Open();
+    AddLandmass(RectF(20, 20, 100, 80), 100);
+    AddLandmass(RectF(200, 20, 100, 80), 99);
+    AddLandmass(RectF(20, 150, 100, 80), 0);
+    Bitmap target(400, 300, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    graphics.Clear(Color(0u));
+    EXPECT_TRUE(view->RenderMap(&graphics, 1.0, kLayerLandmass, false, "png", nullptr, false));
+    EXPECT_EQ(kLand, At(target, 70, 60).GetValue());
+    // The mask alpha is trunc(0.99 x 255) = 252; an opaque pixel becomes (252 x 255 + 128) >> 8.
+    EXPECT_EQ((252 * 255 + 128) >> 8, At(target, 250, 60).GetA());
+    EXPECT_EQ(0, At(target, 70, 190).GetA());
+}
+
+TEST_F(MapViewRender, HiddenLandmassAndClearedBitSkipIt)
+{
+    Open();
+    CLandmassItem* land = AddLandmass(RectF(20, 20, 100, 80));
+    Bitmap target(400, 300, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    graphics.Clear(Color(0u));
+    EXPECT_FALSE(view->RenderMap(&graphics, 1.0, 0, false, "png", nullptr, false));
+    EXPECT_EQ(0u, At(target, 70, 60).GetValue());
+    land->SetVisibility(false);
+    EXPECT_FALSE(view->RenderMap(&graphics, 1.0, kLayerLandmass, true, "png", nullptr, false));
+    EXPECT_EQ(0u, At(target, 70, 60).GetValue());
+}
+
+TEST_F(MapViewRender, TranslucentLandmassTooLargeFailsTheRender)
+{
+    mapSize = wxSize(20000, 100);
+    Open();
+    AddLandmass(RectF(0, 0, 19000, 50), 50);
+    Bitmap target(100, 100, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    // At scale 2 the landmass's bitmap would be 38,000 pixels wide: the render fails rather
+    // than reporting success without it.
+    EXPECT_FALSE(view->RenderMap(&graphics, 2.0, kLayerLandmass, false, "png", nullptr, false));
+    EXPECT_TRUE(view->RenderMap(&graphics, 1.0, kLayerLandmass, false, "png", nullptr, false));
+}
+
+TEST_F(MapViewRender, RenderAreaPutsTheAreaAtTheOrigin)
+{
+    Open();
+    AddLandmass(RectF(100, 100, 50, 50));
+    Bitmap target(200, 200, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    graphics.Clear(Color(0u));
+    EXPECT_TRUE(view->RenderArea(&graphics, RectF(80, 90, 200, 200), 1.0, "jpg", nullptr, false));
+    EXPECT_EQ(kLand, At(target, 30, 20).GetValue());
+    EXPECT_EQ(0xFFFFFFFFu, At(target, 5, 5).GetValue());
+}
+
+TEST_F(MapViewRender, RenderSelectionWithNothingSelected)
+{
+    Open();
+    AddLandmass(RectF(100, 100, 50, 50));
+    Bitmap target(50, 50, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    graphics.Clear(Color(0xFF00FF00));
+    EXPECT_FALSE(view->RenderSelection(&graphics, 1.0, "png", nullptr, false));
+    EXPECT_EQ(0u, At(target, 10, 10).GetAlpha());
+}
+
+TEST_F(MapViewRender, RenderSelectionDrawsTheSelectedFromTheSelectionCorner)
+{
+    Open();
+    CItem* picked = AddChild(ITEM_REGION, RectF(100, 80, 40, 30));
+    AddChild(ITEM_REGION, RectF(300, 200, 40, 30));
+    base->SelectChildren(picked->GetBounds(false), PointF(-1, -1), true);
+    ASSERT_TRUE(picked->IsSelected());
+    const RectF S = base->GetSelectionRect(false);
+    Bitmap target(120, 120, PixelFormat32bppARGB);
+    Graphics graphics(&target);
+    graphics.Clear(Color(0xFF000000));
+    EXPECT_TRUE(view->RenderSelection(&graphics, 1.0, "jpg", nullptr, false));
+    const unsigned region = KindColour(ITEM_REGION).GetValue();
+    // The selected child at the selection's corner, white around it within the selection.
+    EXPECT_EQ(region, At(target, int(100 - S.X) + 20, int(80 - S.Y) + 15).GetValue());
+    EXPECT_EQ(0xFF000000u, At(target, 110, 110).GetValue());
+}
+
+TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
+{
+    Open();
+    AddLandmass(RectF(20, 20, 50, 50));
+    AddLandmass(RectF(120, 20, 50, 50));
+    {
+        // Landmass bit clear, children off: one empty group per landmass after the base one.
+        SvgGraphics writer(400, 300);
+        EXPECT_FALSE(view->CreateVectorMap(&writer, 1.0, 0, false));
+        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+    }
+    {
+        // Landmass bit set with more than the base landmass: something was written.
+        SvgGraphics writer(400, 300);
+        EXPECT_TRUE(view->CreateVectorMap(&writer, 1.0, kLayerLandmass, false));
+        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+    }
+    {
+        SvgGraphics writer(400, 300);
+        view->CreateVectorArea(&writer, RectF(30, 40, 100, 100), 2.0);
+        EXPECT_DOUBLE_EQ(-60.0, writer.translateX);
+        EXPECT_DOUBLE_EQ(-80.0, writer.translateY);
+        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+    }
+}
+
+TEST_F(MapViewRender, VectorSelectionStartsAtTheSelectionCorner)
+{
+    Open();
+    CItem* picked = AddChild(ITEM_REGION, RectF(100, 80, 40, 30));
+    base->SelectChildren(picked->GetBounds(false), PointF(-1, -1), true);
+    const RectF S = base->GetSelectionRect(false);
+    SvgGraphics writer(400, 300);
+    view->CreateVectorSelection(&writer, 2.0);
+    EXPECT_DOUBLE_EQ(-S.X * 2.0, writer.translateX);
+    EXPECT_DOUBLE_EQ(-S.Y * 2.0, writer.translateY);
+    // One group for the one selected child.
+    EXPECT_EQ("<g>\n</g>\n", writer.body);
+    // Nothing selected: no translation, nothing written.
+    view->DeselectAllItems(false, false, nullptr);
+    SvgGraphics none(400, 300);
+    view->CreateVectorSelection(&none, 2.0);
+    EXPECT_DOUBLE_EQ(0.0, none.translateX);
+    EXPECT_TRUE(none.body.empty());
+}
+
+TEST_F(MapViewRender, TilingPagesAndTheirAreas)
+{
+    mapSize = wxSize(4000, 2000);
+    Open();
+    CPrintSettings& print = view->GetPrintSettings();
+    print.showTiling = true;
+    print.tilingWidth = 1500;
+    print.tilingHeight = 1500;
+    print.printLayers = kLayerLandmass;
+    const wxSize page(2480, 3508), ppi(300, 300);
+    EXPECT_EQ(6, view->GetPrintPageCount(page, ppi));
+    EXPECT_EQ(wxRect(1500, 1500, 1500, 500), view->GetPrintPageArea(4, page, ppi));
+    EXPECT_EQ(wxRect(3000, 0, 1000, 1500), view->GetPrintPageArea(2, page, ppi));
+
+    AddLandmass(RectF(2000, 1700, 100, 100));
+    wxSize destination;
+    std::unique_ptr<Bitmap> bitmap(view->RenderPrintPage(4, page, ppi, &destination));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(wxSize(1500, 500), destination);
+    EXPECT_EQ(1500u, bitmap->GetWidth());
+    EXPECT_EQ(500u, bitmap->GetHeight());
+    EXPECT_EQ(kLand, At(*bitmap, 550, 250).GetValue());
+    EXPECT_EQ(0xFFFFFFFFu, At(*bitmap, 10, 10).GetValue());
+}
+
+TEST_F(MapViewRender, PageBitmapIsThePageNotTheWholeMap)
+{
+    // The scaled map is far beyond any bitmap; each page still renders.
+    mapSize = wxSize(30000, 30000);
+    Open();
+    CPrintSettings& print = view->GetPrintSettings();
+    print.showTiling = true;
+    print.printScale = 2.0;
+    print.printLayers = kLayerLandmass;
+    wxSize destination;
+    std::unique_ptr<Bitmap> bitmap(view->RenderPrintPage(41, wxSize(2480, 3508), wxSize(300, 300), &destination));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(wxSize(1500, 1500), destination);
+    EXPECT_EQ(40 * 40, view->GetPrintPageCount(wxSize(2480, 3508), wxSize(300, 300)));
+}
+
+TEST_F(MapViewRender, PagesWithoutTilingFollowThePaper)
+{
+    mapSize = wxSize(1000, 800);
+    Open();
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 100.0;
+    // 100 map pixels per inch on a 300 ppi page of 600 x 900 device pixels: 2 x 3 inches.
+    const wxSize page(600, 900), ppi(300, 300);
+    EXPECT_EQ(5 * 3, view->GetPrintPageCount(page, ppi));
+    EXPECT_EQ(wxRect(200, 300, 200, 300), view->GetPrintPageArea(6, page, ppi));
+    // The last row is cut at the map's edge.
+    EXPECT_EQ(wxRect(800, 600, 200, 200), view->GetPrintPageArea(14, page, ppi));
+}
+
+TEST_F(MapViewRender, PrintPageHandsTheBitmapToThePageDC)
+{
+    mapSize = wxSize(300, 200);
+    Open();
+    AddLandmass(RectF(40, 30, 60, 50));
+    view->GetPrintSettings().printLayers = kLayerLandmass;
+    wxBitmap paper(400, 300, 24);
+    wxMemoryDC page(paper);
+    page.SetBackground(*wxBLACK_BRUSH);
+    page.Clear();
+    // Map resolution equal to the page's: one map pixel per device pixel.
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = page.GetPPI().x;
+    ASSERT_TRUE(view->PrintPage(&page, 0));
+    page.SelectObject(wxNullBitmap);
+    const wxImage printed = paper.ConvertToImage();
+    EXPECT_TRUE(Near(printed, 70, 55, kLand & 0xFFFFFF)) << Describe(printed, 70, 55);
+    EXPECT_TRUE(Near(printed, 10, 10, 0xFFFFFF)) << Describe(printed, 10, 10);
+    // Beyond the map the paper is untouched.
+    EXPECT_TRUE(Near(printed, 350, 250, 0x000000)) << Describe(printed, 350, 250);
+}
+
+TEST_F(MapViewRender, PrintoutCountsAndPrintsThePages)
+{
+    mapSize = wxSize(4000, 2000);
+    Open();
+    CPrintSettings& print = view->GetPrintSettings();
+    print.showTiling = true;
+    print.printLayers = kLayerLandmass;
+    AddLandmass(RectF(10, 10, 100, 100));
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    wxBitmap paper(800, 600, 24);
+    wxMemoryDC page(paper);
+    page.SetBackground(*wxBLACK_BRUSH);
+    page.Clear();
+    printout->SetDC(&page);
+    printout->SetPageSizePixels(800, 600);
+    printout->SetPPIPrinter(page.GetPPI().x, page.GetPPI().y);
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = page.GetPPI().x;
+    printout->OnPreparePrinting();
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout->GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(1, minPage);
+    EXPECT_EQ(6, maxPage);
+    EXPECT_TRUE(printout->HasPage(6));
+    EXPECT_FALSE(printout->HasPage(7));
+    EXPECT_TRUE(printout->OnPrintPage(1));
+    page.SelectObject(wxNullBitmap);
+    const wxImage printed = paper.ConvertToImage();
+    EXPECT_TRUE(Near(printed, 50, 50, kLand & 0xFFFFFF)) << Describe(printed, 50, 50);
+    EXPECT_TRUE(Near(printed, 300, 300, 0xFFFFFF)) << Describe(printed, 300, 300);
+}
+
+} // namespace

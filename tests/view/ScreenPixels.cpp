@@ -1,0 +1,91 @@
+// Reading the screen back from the X server, through a connection of the tests' own: the root
+// window's image includes every window on it. The display is shared with other test processes,
+// so the reader also tells whether a window of another process lies over a rectangle.
+#include <wx/image.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+namespace viewtest {
+
+namespace {
+
+Display* Connection()
+{
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+long WindowPid(Display* display, Window window)
+{
+    static Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+        if (count == 1 && format == 32)
+            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+    }
+    return pid;
+}
+
+} // namespace
+
+wxImage ReadScreen(const wxRect& rect)
+{
+    wxImage image(rect.width, rect.height);
+    Display* display = Connection();
+    if (display == nullptr || rect.width <= 0 || rect.height <= 0)
+        return image;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, unsigned(rect.width),
+                             unsigned(rect.height), AllPlanes, ZPixmap);
+    if (shot == nullptr)
+        return image;
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        }
+    XDestroyImage(shot);
+    return image;
+}
+
+bool IsCoveredByOthers(const wxRect& rect)
+{
+    Display* display = Connection();
+    if (display == nullptr)
+        return false;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    const long own = long(::getpid());
+    bool above = false, covered = false;
+    // Bottom to top: once a window of this process has been passed, any mapped window of another
+    // process that meets the rectangle covers it.
+    for (unsigned i = 0; i < count && !covered; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        const long pid = WindowPid(display, children[i]);
+        const wxRect area(attributes.x, attributes.y, attributes.width, attributes.height);
+        if (pid == own) {
+            above = above || area.Intersects(rect);
+            continue;
+        }
+        if (above && area.Intersects(rect))
+            covered = true;
+    }
+    if (children != nullptr)
+        XFree(children);
+    return covered;
+}
+
+} // namespace viewtest
