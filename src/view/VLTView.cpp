@@ -206,11 +206,11 @@ void CVLTView::SyncOverlaysFromDocument()
 {
     if (m_pDoc == nullptr)
         return;
-    m_gridOverlay->SetAllGridOverlayOptions(m_pDoc->m_gridOverlay.grids);
-    m_projectionOverlay->SetProjectionOverlayOptions(m_pDoc->m_projectionOverlay.options);
-    m_projectionOverlay->SetVisible(m_pDoc->m_projectionOverlay.visible);
-    m_bordersOverlay->SetBorderOverlayOptions(m_pDoc->m_bordersOverlay.options);
-    m_bordersOverlay->SetVisible(m_pDoc->m_bordersOverlay.visible);
+    m_gridOverlay->SetAllGridOverlayOptions(m_pDoc->m_gridOverlay.GetAllGridOverlayOptions());
+    m_projectionOverlay->SetProjectionOverlayOptions(m_pDoc->m_projectionOverlay.GetProjectionOverlayOptions());
+    m_projectionOverlay->SetVisible(m_pDoc->m_projectionOverlay.GetVisible());
+    m_bordersOverlay->SetBorderOverlayOptions(m_pDoc->m_bordersOverlay.GetBorderOverlayOptions());
+    m_bordersOverlay->SetVisible(m_pDoc->m_bordersOverlay.GetVisible());
     CCanvasProperties canvas = m_pDocVars->m_canvas.GetProperties();
     m_canvas->SetProperties(&canvas);
 }

@@ -12,7 +12,7 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
-#include "view/SvgWriterStandIn.h"
+#include "io/SvgGraphics.h"
 #include "view/VLTView.h"
 #include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"

@@ -59,7 +59,8 @@ TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
     Open();
     GetViewHost().advancedSettings.centerZoomedOut = false;
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    auto* region = dynamic_cast<CKindStandInItem*>(view->GetToolItem(ITEM_REGION));
+    // a kind still drawn by its flat stand-in
+    auto* region = dynamic_cast<CKindStandInItem*>(view->GetToolItem(ITEM_ZONE));
     ASSERT_NE(nullptr, region);
     ASSERT_NE(nullptr, view->GetToolItem(ITEM_LANDMASS));
     // Nothing started: the paint shows the map and leaves an empty region.
@@ -74,7 +75,7 @@ TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
         view->AddToDirtyRegion(RectF(60, 40, 80, 50));
         view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
     });
-    const unsigned colour = KindColour(ITEM_REGION).GetValue() & 0xFFFFFF;
+    const unsigned colour = KindColour(ITEM_ZONE).GetValue() & 0xFFFFFF;
     EXPECT_TRUE(Near(shown, 200, 130, colour, 10)) << Describe(shown, 200, 130);
     // The stand-in of the kind measures no preview: a zero preview area adds nothing, and the
     // paint leaves the dirty region empty.

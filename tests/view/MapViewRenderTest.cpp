@@ -1,7 +1,7 @@
 // Whole-map, selection and area rendering onto GDI+ bitmaps, and the print pages.
 #include <wx/dcmemory.h>
 #include "ViewTestSupport.h"
-#include "view/SvgWriterStandIn.h"
+#include "io/SvgGraphics.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
@@ -152,6 +152,13 @@ TEST_F(MapViewRender, RenderSelectionDrawsTheSelectedFromTheSelectionCorner)
     EXPECT_EQ(0xFF000000u, At(target, 110, 110).GetValue());
 }
 
+// The path element a landmass of the fixture writes: its fill, no stroke.
+std::string Outline(const std::string& data, int id)
+{
+    return "\t<path fill=\"rgb(32,128,192)\" fill-opacity=\"1\" stroke=\"none\" d=\"" + data + "\" id=\"path" +
+           std::to_string(id) + "\" />\n";
+}
+
 TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
 {
     Open();
@@ -161,20 +168,26 @@ TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
         // Landmass bit clear, children off: one empty group per landmass after the base one.
         SvgGraphics writer(400, 300);
         EXPECT_FALSE(view->CreateVectorMap(&writer, 1.0, 0, false));
-        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.Body());
     }
     {
         // Landmass bit set with more than the base landmass: something was written.
         SvgGraphics writer(400, 300);
         EXPECT_TRUE(view->CreateVectorMap(&writer, 1.0, kLayerLandmass, false));
-        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+        // Each landmass writes its outline into its own group.
+        EXPECT_EQ("<g>\n</g>\n<g>\n" + Outline("M 20 20 L 70 20 L 70 70 L 20 70 L 20 20", 1) + "</g>\n<g>\n" +
+                      Outline("M 120 20 L 170 20 L 170 70 L 120 70 L 120 20", 2) + "</g>\n",
+                  writer.Body());
     }
     {
         SvgGraphics writer(400, 300);
         view->CreateVectorArea(&writer, RectF(30, 40, 100, 100), 2.0);
-        EXPECT_DOUBLE_EQ(-60.0, writer.translateX);
-        EXPECT_DOUBLE_EQ(-80.0, writer.translateY);
-        EXPECT_EQ("<g>\n</g>\n<g>\n</g>\n<g>\n</g>\n", writer.body);
+        EXPECT_DOUBLE_EQ(-60.0, writer.GetTranslateX());
+        EXPECT_DOUBLE_EQ(-80.0, writer.GetTranslateY());
+        // The area's landmasses, translated to the area's corner at scale 2.
+        EXPECT_EQ("<g>\n</g>\n<g>\n" + Outline("M -20 -40 L 80 -40 L 80 60 L -20 60 L -20 -40", 1) + "</g>\n<g>\n" +
+                      Outline("M 180 -40 L 280 -40 L 280 60 L 180 60 L 180 -40", 2) + "</g>\n",
+                  writer.Body());
     }
 }
 
@@ -186,16 +199,19 @@ TEST_F(MapViewRender, VectorSelectionStartsAtTheSelectionCorner)
     const RectF S = base->GetSelectionRect(false);
     SvgGraphics writer(400, 300);
     view->CreateVectorSelection(&writer, 2.0);
-    EXPECT_DOUBLE_EQ(-S.X * 2.0, writer.translateX);
-    EXPECT_DOUBLE_EQ(-S.Y * 2.0, writer.translateY);
-    // One group for the one selected child.
-    EXPECT_EQ("<g>\n</g>\n", writer.body);
+    EXPECT_DOUBLE_EQ(-S.X * 2.0, writer.GetTranslateX());
+    EXPECT_DOUBLE_EQ(-S.Y * 2.0, writer.GetTranslateY());
+    // One group holding the one selected child, drawn from the selection's corner at scale 2.
+    const std::string& body = writer.Body();
+    EXPECT_EQ(0u, body.find("<g>\n\t<path "));
+    EXPECT_NE(std::string::npos, body.find(" d=\"M 0 0 L 80 0 L 80 60 L 0 60 L 0 0\""));
+    EXPECT_EQ(body.size() - 5, body.find("</g>\n"));
     // Nothing selected: no translation, nothing written.
     view->DeselectAllItems(false, false, nullptr);
     SvgGraphics none(400, 300);
     view->CreateVectorSelection(&none, 2.0);
-    EXPECT_DOUBLE_EQ(0.0, none.translateX);
-    EXPECT_TRUE(none.body.empty());
+    EXPECT_DOUBLE_EQ(0.0, none.GetTranslateX());
+    EXPECT_TRUE(none.Body().empty());
 }
 
 TEST_F(MapViewRender, TilingPagesAndTheirAreas)

@@ -23,6 +23,7 @@
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/LandmassTestSupport.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"
@@ -139,14 +140,8 @@ struct MapViewFixture : ::testing::Test {
     // A child of the base landmass (a stand-in drawn in its kind's colour).
     CItem* AddChild(ItemType kind, Gdiplus::RectF rect)
     {
-        CItem* child = CreateChildOfKind(kind);
-        if (auto* leaf = dynamic_cast<CKindStandInItem*>(child))
-            leaf->SetRect(rect);
-        else if (auto* label = dynamic_cast<CLabelItem*>(child)) {
-            label->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
-            label->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
-        }
-        child->SetItemID(CItem::GetNewUniqueID());
+        // made as the landmass tests make their children: flat, opaque, within the rectangle
+        CItem* child = landtest::MakeChild(kind, rect);
         child->AssignRenderBitmap(doc->NewBitmapHolder());
         base->lists[kind].push_back(child);
         return child;
