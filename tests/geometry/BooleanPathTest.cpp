@@ -1613,3 +1613,40 @@ TEST(BooleanPath, CircleAndACopyMovedByAFractionOfAPixel)
         }
     }
 }
+
+// Still wrong, kept disabled until mended: one crossing of the two is lost and the result is one
+// input whole (or half of it). At 400 and 1,000 sides a vertex of the copy lies within a hair of a
+// side of the other at an angle of a few thousandths: the crossing is moved onto the vertex and
+// judged there from the directions of the sides next to it, which turn the same way on both
+// copies, so the answer rests on rounding (the side beyond it runs within a hair of the other
+// outline and is skipped as running along it). At 20,000 sides rounding flattens the top of both
+// circles onto one line, so they share a short stretch exactly; where they part, the sides lie
+// within a hair of one line, are taken as running along each other, and the touch there is never
+// judged.
+TEST(BooleanPath, DISABLED_CircleAndACopyMovedAlongOtherDirections)
+{
+    struct Case {
+        int sides;
+        double shift, angle;   // the copy is moved by shift at this angle (radians)
+    };
+    for (const Case& c : {Case{1000, 0.05, kPi / 2}, Case{1000, 0.1, 4.0}, Case{400, 0.05, 1.0},
+                          Case{20000, 0.1, 0.0}, Case{20000, 0.5, kPi}}) {
+        std::vector<PointF> points, moved;
+        for (int k = 0; k < c.sides; ++k) {
+            const double angle = 2 * kPi * k / c.sides;
+            const double x = 2000 + 1500 * std::cos(angle), y = 2000 + 1500 * std::sin(angle);
+            points.emplace_back(REAL(x), REAL(y));
+            moved.emplace_back(REAL(x + c.shift * std::cos(c.angle)), REAL(y + c.shift * std::sin(c.angle)));
+        }
+        GraphicsPath a, b;
+        AddPolygon(a, points);
+        AddPolygon(b, moved);
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(testing::Message() << c.sides << " sides, moved " << c.shift << " at " << c.angle << ", "
+                                            << Name(op));
+            GraphicsPath result;
+            Merge(a, b, op, result);
+            EXPECT_NEAR(PolygonArea(result), ClipperArea(a, b, op), 20);
+        }
+    }
+}
