@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
@@ -213,6 +214,21 @@ void SnapToEnds(const PointF& p, const PointF& p2, const PointF& q, const PointF
         u = 1.0f;
 }
 
+// The parameters of the crossing of two segments that cross inside both at a shallow angle,
+// worked out in double precision (the single-precision ones are mostly rounding there) and kept
+// strictly inside both segments.
+void ShallowCrossing(const PointF& p, const PointF& p2, const PointF& q, const PointF& q2, REAL& t, REAL& u)
+{
+    const double rx = double(p2.X) - p.X, ry = double(p2.Y) - p.Y;
+    const double sx = double(q2.X) - q.X, sy = double(q2.Y) - q.Y;
+    const double den = ry * sx - rx * sy;
+    const double dt = ((double(q.Y) - p.Y) * sx + (double(p.X) - q.X) * sy) / den;
+    const double du = (rx * (double(p.Y) - q.Y) + ry * (double(q.X) - p.X)) / -den;
+    constexpr REAL low = std::numeric_limits<REAL>::min(), high = 1.0f - std::numeric_limits<REAL>::epsilon() / 2;
+    t = std::clamp(REAL(dt), low, high);
+    u = std::clamp(REAL(du), low, high);
+}
+
 // How far apart two points near a and b may stand and still count as one: a thousandth of a
 // pixel, or a few units in the last place of large coordinates.
 double Hair(const PointF& a, const PointF& b)
@@ -226,6 +242,35 @@ bool SamePosition(const PointF& a, const PointF& b)
 {
     const double hair = Hair(a, b);
     return std::fabs(double(a.X) - b.X) <= hair && std::fabs(double(a.Y) - b.Y) <= hair;
+}
+
+// Segments that lie on one line within rounding: parallel, and the second's ends within a hair
+// of the first's line.
+bool NearlyOnOneLine(const PointF& p, const PointF& p2, const PointF& q, const PointF& q2)
+{
+    const double rx = double(p2.X) - p.X, ry = double(p2.Y) - p.Y;
+    const double sx = double(q2.X) - q.X, sy = double(q2.Y) - q.Y;
+    const double r2 = rx * rx + ry * ry, s2 = sx * sx + sy * sy;
+    if (r2 == 0 || s2 == 0)
+        return false;
+    const double hair = Hair(p, p2);
+    const double rl = std::sqrt(r2), sl = std::sqrt(s2);
+    if (rl <= hair || sl <= hair || std::fabs(rx * sy - ry * sx) > hair * (rl + sl))
+        return false;
+    auto across = [&](const PointF& v) { return std::fabs((double(v.X) - p.X) * ry - (double(v.Y) - p.Y) * rx) / rl; };
+    return across(q) <= hair && across(q2) <= hair;
+}
+
+// Whether each segment has its ends strictly on either side of the other's line, as the points
+// stand: the two cross at one point inside both, however shallow the angle.
+bool CrossInside(const PointF& p, const PointF& p2, const PointF& q, const PointF& q2)
+{
+    auto side = [](const PointF& from, const PointF& to, const PointF& v) {
+        const double s =
+            (double(to.X) - from.X) * (double(v.Y) - from.Y) - (double(to.Y) - from.Y) * (double(v.X) - from.X);
+        return (s > 0) - (s < 0);
+    };
+    return side(p, p2, q) * side(p, p2, q2) < 0 && side(q, q2, p) * side(q, q2, p2) < 0;
 }
 
 struct Bounds {
@@ -940,15 +985,24 @@ void CBooleanPath::FindCrossings()
                         const PointF& q2 = B[j + 1];
                         const REAL sx = q2.X - q.X, sy = q2.Y - q.Y;
                         const REAL den = ry * sx - rx * sy;
+                        // Segments nearly on one line that still cross inside both, as their
+                        // points stand, belong to outlines a hair apart that change sides there (a
+                        // copy moved by a fraction of a pixel): they cross where they do, since
+                        // moving the crossing onto an end of either would leave to rounding whether
+                        // it is found at all.
+                        const bool shallow = CrossInside(p, p2, q, q2) && NearlyOnOneLine(p, p2, q, q2);
                         // Segments on one line meet only at their ends, found from the segments
                         // that go on from there; rounding must not make them cross.
-                        if (RecordOverlap(a, i, p, p2, b, j, q, q2))
+                        if (!shallow && RecordOverlap(a, i, p, p2, b, j, q, q2))
                             continue;
                         REAL t = ((q.Y - p.Y) * sx + (p.X - q.X) * sy) / den;
+                        REAL u = (rx * (p.Y - q.Y) + ry * (q.X - p.X)) / -den;
+                        if (shallow)
+                            ShallowCrossing(p, p2, q, q2, t, u);
                         if (!std::isfinite(t))
                             continue;
-                        REAL u = (rx * (p.Y - q.Y) + ry * (q.X - p.X)) / -den;
-                        SnapToEnds(p, p2, q, q2, t, u);
+                        if (!shallow)
+                            SnapToEnds(p, p2, q, q2, t, u);
                         if (!(t >= 0.0f && t <= 1.0f && u >= 0.0f && u <= 1.0f))
                             continue;
                         // At a segment end the crossing is that end exactly, so that the same
@@ -986,18 +1040,13 @@ bool CBooleanPath::RecordOverlap(CVertex* a, size_t i, const PointF& p, const Po
                                  const PointF& q, const PointF& q2)
 {
     // Two segments on one line that overlap along a stretch: the stretch lies on both outlines.
+    if (!NearlyOnOneLine(p, p2, q, q2))
+        return false;
     const double rx = double(p2.X) - p.X, ry = double(p2.Y) - p.Y;
     const double sx = double(q2.X) - q.X, sy = double(q2.Y) - q.Y;
     const double r2 = rx * rx + ry * ry, s2 = sx * sx + sy * sy;
-    if (r2 == 0 || s2 == 0)
-        return false;
     const double hair = Hair(p, p2);
-    const double rl = std::sqrt(r2), sl = std::sqrt(s2);
-    if (rl <= hair || sl <= hair || std::fabs(rx * sy - ry * sx) > hair * (rl + sl))
-        return false;
-    auto across = [&](const PointF& v) { return std::fabs((double(v.X) - p.X) * ry - (double(v.Y) - p.Y) * rx) / rl; };
-    if (across(q) > hair || across(q2) > hair)
-        return false;
+    const double rl = std::sqrt(r2);
     auto along = [](const PointF& v, const PointF& from, double dx, double dy, double length2) {
         return ((double(v.X) - from.X) * dx + (double(v.Y) - from.Y) * dy) / length2;
     };

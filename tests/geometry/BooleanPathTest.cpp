@@ -1532,3 +1532,121 @@ TEST(BooleanPath, UnknownOperationMarksNothing)
     EXPECT_EQ(WellFormed(result), "");
     EXPECT_FALSE(Inside(result, PointF(305, 5)));
 }
+
+namespace {
+
+// The exact area of a boolean of two polygons (straight sides only), by Clipper at a fine fixed
+// point.
+double ClipperArea(const GraphicsPath& a, const GraphicsPath& b, BooleanPathOperation op)
+{
+    constexpr double scale = 65536;
+    auto polygons = [&](const GraphicsPath& path) {
+        GraphicsPathIterator iterator(const_cast<GraphicsPath*>(&path));
+        ClipperLib::Paths out;
+        for (;;) {
+            GraphicsPath figure;
+            BOOL closed = FALSE;
+            if (iterator.NextSubpath(&figure, &closed) <= 0)
+                break;
+            std::vector<PointF> points(size_t(figure.GetPointCount()));
+            figure.GetPathPoints(points.data(), INT(points.size()));
+            ClipperLib::Path polygon;
+            for (const PointF& p : points)
+                polygon.emplace_back(ClipperLib::cInt(std::llround(p.X * scale)),
+                                     ClipperLib::cInt(std::llround(p.Y * scale)));
+            out.push_back(polygon);
+        }
+        return out;
+    };
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(polygons(a), ClipperLib::ptSubject, true);
+    clipper.AddPaths(polygons(b), ClipperLib::ptClip, true);
+    const ClipperLib::ClipType type = op == BooleanPathUnion          ? ClipperLib::ctUnion
+                                      : op == BooleanPathIntersection ? ClipperLib::ctIntersection
+                                                                      : ClipperLib::ctDifference;
+    ClipperLib::Paths result;
+    clipper.Execute(type, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    double area = 0;
+    for (const ClipperLib::Path& p : result)
+        area += ClipperLib::Area(p);
+    return std::fabs(area) / (scale * scale);
+}
+
+} // namespace
+
+TEST(BooleanPath, CircleAndACopyMovedByAFractionOfAPixel)
+{
+    // Outlines that run nearly together all round without lying on the same lines: almost every
+    // point of either lies within the outline test's pen of the other, and they cross where the
+    // chords of the two, a hair apart, change sides at a shallow angle. The moved copy's sliver
+    // (150 to 1,500 square pixels of 7 million) must not be lost.
+    struct Move {
+        double dx, dy;
+    };
+    for (const int sides : {2500, 5000, 10000}) {
+        std::vector<PointF> points;
+        for (int k = 0; k < sides; ++k) {
+            const double angle = 2 * kPi * k / sides;
+            points.emplace_back(REAL(2000 + 1500 * std::cos(angle)), REAL(2000 + 1500 * std::sin(angle)));
+        }
+        GraphicsPath a;
+        AddPolygon(a, points);
+        for (const double shift : {0.05, 0.1, 0.25, 0.5}) {
+            for (const Move move : {Move{1, 0}, Move{-1, 0}, Move{0, 1}, Move{0, -1}}) {
+                std::vector<PointF> moved;
+                for (int k = 0; k < sides; ++k) {
+                    const double angle = 2 * kPi * k / sides;
+                    moved.emplace_back(REAL(2000 + 1500 * std::cos(angle) + shift * move.dx),
+                                       REAL(2000 + 1500 * std::sin(angle) + shift * move.dy));
+                }
+                GraphicsPath b;
+                AddPolygon(b, moved);
+                for (BooleanPathOperation op : kOperations) {
+                    SCOPED_TRACE(testing::Message() << sides << " sides, moved " << shift << " by (" << move.dx
+                                                    << ", " << move.dy << "), " << Name(op));
+                    GraphicsPath result;
+                    Merge(a, b, op, result);
+                    EXPECT_EQ(WellFormed(result), "");
+                    EXPECT_NEAR(PolygonArea(result), ClipperArea(a, b, op), 20);
+                }
+            }
+        }
+    }
+}
+
+// Still wrong, kept disabled until mended: one crossing of the two is lost and the result is one
+// input whole (or half of it). At 400 and 1,000 sides a vertex of the copy lies within a hair of a
+// side of the other at an angle of a few thousandths: the crossing is moved onto the vertex and
+// judged there from the directions of the sides next to it, which turn the same way on both
+// copies, so the answer rests on rounding (the side beyond it runs within a hair of the other
+// outline and is skipped as running along it). At 20,000 sides rounding flattens the top of both
+// circles onto one line, so they share a short stretch exactly; where they part, the sides lie
+// within a hair of one line, are taken as running along each other, and the touch there is never
+// judged.
+TEST(BooleanPath, DISABLED_CircleAndACopyMovedAlongOtherDirections)
+{
+    struct Case {
+        int sides;
+        double shift, angle;   // the copy is moved by shift at this angle (radians)
+    };
+    for (const Case& c : {Case{1000, 0.05, kPi / 2}, Case{1000, 0.1, 4.0}, Case{400, 0.05, 1.0},
+                          Case{20000, 0.1, 0.0}, Case{20000, 0.5, kPi}}) {
+        std::vector<PointF> points, moved;
+        for (int k = 0; k < c.sides; ++k) {
+            const double angle = 2 * kPi * k / c.sides;
+            const double x = 2000 + 1500 * std::cos(angle), y = 2000 + 1500 * std::sin(angle);
+            points.emplace_back(REAL(x), REAL(y));
+            moved.emplace_back(REAL(x + c.shift * std::cos(c.angle)), REAL(y + c.shift * std::sin(c.angle)));
+        }
+        GraphicsPath a, b;
+        AddPolygon(a, points);
+        AddPolygon(b, moved);
+        for (BooleanPathOperation op : kOperations) {
+            SCOPED_TRACE(testing::Message() << c.sides << " sides, moved " << c.shift << " at " << c.angle << ", "
+                                            << Name(op));
+            GraphicsPath result;
+            Merge(a, b, op, result);
+            EXPECT_NEAR(PolygonArea(result), ClipperArea(a, b, op), 20);
+        }
+    }
+}
