@@ -11,6 +11,7 @@
 #include "gdiplus/Matrix.h"
 #include "gdiplus/Pen.h"
 #include "gdiplus/StringFormat.h"
+#include "gdiplus/ZeroLayout.h"
 
 namespace Gdiplus {
 
@@ -876,8 +877,10 @@ Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT co
 Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
                             const StringFormat* stringFormat, const Brush* brush)
 {
-    return SetStatus(GdipDrawString(nativeGraphics, string, length, font ? font->nativeFont : nullptr, &layoutRect,
-                                    stringFormat ? stringFormat->nativeFormat : nullptr, BRUSH_));
+    const GpFont* nativeFont = font ? font->nativeFont : nullptr;
+    const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
+    const RectF layout = zerolayout::Adjusted(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
+    return SetStatus(GdipDrawString(nativeGraphics, string, length, nativeFont, &layout, nativeFormat, BRUSH_));
 }
 
 Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
@@ -898,9 +901,11 @@ Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font
                                const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted,
                                INT* linesFilled) const
 {
-    return SetStatus(GdipMeasureString(nativeGraphics, string, length, font ? font->nativeFont : nullptr,
-                                       &layoutRect, stringFormat ? stringFormat->nativeFormat : nullptr,
-                                       boundingBox, codepointsFitted, linesFilled));
+    const GpFont* nativeFont = font ? font->nativeFont : nullptr;
+    const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
+    const RectF layout = zerolayout::Adjusted(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
+    return SetStatus(GdipMeasureString(nativeGraphics, string, length, nativeFont, &layout, nativeFormat, boundingBox,
+                                       codepointsFitted, linesFilled));
 }
 
 Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const SizeF& layoutRectSize,
