@@ -10,6 +10,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "../LabelPlacement.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
@@ -68,8 +69,7 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         feature->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
         feature->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
     } else if (auto* label = dynamic_cast<CLabelItem*>(child)) {
-        label->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
-        label->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
+        labeltest::PlaceLabelIn(*label, rect);
     }
     child->SetItemID(CItem::GetNewUniqueID());
     return child;
