@@ -879,8 +879,9 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
 {
     const GpFont* nativeFont = font ? font->nativeFont : nullptr;
     const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
-    const RectF layout = zerolayout::Adjusted(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
-    return SetStatus(GdipDrawString(nativeGraphics, string, length, nativeFont, &layout, nativeFormat, BRUSH_));
+    const zerolayout::Layout layout(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
+    return SetStatus(
+        GdipDrawString(nativeGraphics, string, length, nativeFont, layout.Rect(), layout.Format(), BRUSH_));
 }
 
 Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
@@ -903,9 +904,9 @@ Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font
 {
     const GpFont* nativeFont = font ? font->nativeFont : nullptr;
     const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
-    const RectF layout = zerolayout::Adjusted(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
-    return SetStatus(GdipMeasureString(nativeGraphics, string, length, nativeFont, &layout, nativeFormat, boundingBox,
-                                       codepointsFitted, linesFilled));
+    const zerolayout::Layout layout(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
+    return SetStatus(GdipMeasureString(nativeGraphics, string, length, nativeFont, layout.Rect(), layout.Format(),
+                                       boundingBox, codepointsFitted, linesFilled));
 }
 
 Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const SizeF& layoutRectSize,

@@ -815,11 +815,10 @@ Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const F
     for (INT i = 0; i < regionCount && s == Ok; ++i)
         s = GdipCreateRegion(&native[i]);
     const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
-    const RectF layout =
-        zerolayout::Adjusted(nativeGraphics, string, length, font->nativeFont, layoutRect, nativeFormat);
+    const zerolayout::Layout layout(nativeGraphics, string, length, font->nativeFont, layoutRect, nativeFormat);
     if (s == Ok)
-        s = GdipMeasureCharacterRanges(nativeGraphics, string, length, font->nativeFont, &layout, nativeFormat,
-                                       regionCount, native.data());
+        s = GdipMeasureCharacterRanges(nativeGraphics, string, length, font->nativeFont, layout.Rect(),
+                                       layout.Format(), regionCount, native.data());
     // The ranges' regions are rectangles: read their bounds (never a path region operation).
     for (INT i = 0; i < regionCount && s == Ok; ++i) {
         RectF r;

@@ -356,10 +356,9 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 {
     const GpFontFamily* nativeFamily = family ? family->nativeFamily : nullptr;
     const GpStringFormat* nativeFormat = format ? format->nativeFormat : nullptr;
-    const RectF layout =
-        zerolayout::AdjustedForPath(string, length, nativeFamily, style, emSize, layoutRect, nativeFormat);
-    return SetStatus(GdipAddPathString(nativePath, string, length, nativeFamily, style, emSize, &layout,
-                                       nativeFormat));
+    const zerolayout::Layout layout(string, length, nativeFamily, style, emSize, layoutRect, nativeFormat);
+    return SetStatus(GdipAddPathString(nativePath, string, length, nativeFamily, style, emSize, layout.Rect(),
+                                       layout.Format()));
 }
 
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,

@@ -1,5 +1,8 @@
 // Text in a layout rectangle of zero size starts its block at the origin for every alignment
 // (unless the format asks for NoWrap); each line is aligned within the widest line.
+#include <algorithm>
+#include <vector>
+
 #include "WrapperTestSupport.h"
 
 using namespace Gdiplus;
@@ -128,5 +131,48 @@ TEST(ZeroLayout, DrawnTextAndStringPathsStartAtTheOrigin)
         path.GetBounds(&bounds);
         EXPECT_GE(bounds.X, 99.0f) << align;
         EXPECT_LE(bounds.X, 104.0f) << align;
+    }
+}
+
+TEST(ZeroLayout, EachLineIsAlignedWithinTheWidestLine)
+{
+    // "a" under "ccccc": its left edge at the block's left, centred or right-aligned in it.
+    FontFamily family(u"DejaVu Sans");
+    Font font(&family, 20.0f, FontStyleRegular, UnitPixel);
+    Canvas probe(10, 10);
+    RectF wide, narrow;
+    probe.graphics.MeasureString(u"ccccc", 5, &font, PointF(0, 0), &wide);
+    probe.graphics.MeasureString(u"a", 1, &font, PointF(0, 0), &narrow);
+    const float spare = wide.Width - narrow.Width;
+    struct Case {
+        StringAlignment align;
+        float shift;  // of the second line, from the block's left
+    };
+    for (Case k : {Case{StringAlignmentNear, 0.0f}, Case{StringAlignmentCenter, spare / 2}, Case{StringAlignmentFar, spare}}) {
+        StringFormat format;
+        format.SetAlignment(k.align);
+        GraphicsPath path;
+        ASSERT_EQ(Ok, path.AddString(u"ccccc\na", 7, &family, FontStyleRegular, 20.0f, RectF(100, 40, 0, 0), &format));
+        const INT n = path.GetPointCount();
+        std::vector<PointF> points(static_cast<size_t>(n));
+        path.GetPathPoints(points.data(), n);
+        float pathLeft = 1e9f;
+        for (const PointF& p : points)
+            if (p.Y > 65.0f)  // the second line's glyph
+                pathLeft = std::min(pathLeft, p.X);
+
+        Canvas c(400, 200);
+        SolidBrush black(Color(255, 0, 0, 0));
+        ASSERT_EQ(Ok, c.graphics.DrawString(u"ccccc\na", 7, &font, RectF(100, 40, 0, 0), &format, &black));
+        int inkLeft = -1;
+        for (int x = 0; x < 400 && inkLeft < 0; ++x)
+            for (int y = 70; y < 90; ++y)
+                if (c.At(x, y) != White) {
+                    inkLeft = x;
+                    break;
+                }
+        // The glyph's own side bearing puts ink a pixel or two right of its cell.
+        EXPECT_NEAR(100.0f + k.shift, pathLeft, 3.0f) << k.align;
+        EXPECT_NEAR(100.0f + k.shift, float(inkLeft), 3.0f) << k.align;
     }
 }

@@ -164,8 +164,9 @@ bool CLabelItem::IsValid()
 
 void CLabelItem::SetText(const wxString& value)
 {
+    const wxString replacement = value;  // value may be previousText itself (undo)
     previousText = text;
-    text = value;
+    text = replacement;
     selectionPosition = selectionAnchor = static_cast<int>(text.length());
     RebuildTextLayout();
 }
