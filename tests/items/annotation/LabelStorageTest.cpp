@@ -129,37 +129,200 @@ TEST(LabelStorage, XmlValuesFollowTheCountWithoutAWrappingElement)
     EXPECT_NE(std::string::npos, xml.find("<Position X=\"100\" Y=\"50\""));
 }
 
+// Two point labels as the program writes them into a list: the count, then each label's values
+// with no element around them. The first has an unknown kind (7), its text fill off and an angle.
+const char* const kTwoLabels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<VLT version=\"0.27\" vltversion=\"0.0.0\">\n"
+    "    <Children Ct=\"2\"/>\n"
+    "    <Show>1</Show>\n"
+    "    <ShowAutoLabel>1</ShowAutoLabel>\n"
+    "    <Locked>0</Locked>\n"
+    "    <LockedProperties>0</LockedProperties>\n"
+    "    <GroupId>-1</GroupId>\n"
+    "    <Angle>30</Angle>\n"
+    "    <Children Ct=\"0\"/>\n"
+    "    <Path c=\"0\" p=\"\"/>\n"
+    "    <Path c=\"0\" p=\"\"/>\n"
+    "    <Text0>Gate</Text0>\n"
+    "    <Type>7</Type>\n"
+    "    <Position X=\"100\" Y=\"50\"/>\n"
+    "    <LabelProp>\n"
+    "        <NameProp>\n"
+    "            <Show>1</Show>\n"
+    "            <Text0></Text0>\n"
+    "        </NameProp>\n"
+    "        <LightBlocking>0</LightBlocking>\n"
+    "        <Opacity>100</Opacity>\n"
+    "        <AlignH>0</AlignH>\n"
+    "        <AlignV>1</AlignV>\n"
+    "        <BackgroundShape>2</BackgroundShape>\n"
+    "        <Show>0</Show>\n"
+    "        <FontProp>\n"
+    "            <Face0>DejaVu Sans</Face0>\n"
+    "            <Size>20</Size>\n"
+    "            <Bold>0</Bold>\n"
+    "            <Italic>0</Italic>\n"
+    "            <Underlined>0</Underlined>\n"
+    "            <Color>4278190080</Color>\n"
+    "        </FontProp>\n"
+    "        <OutlineProp>\n"
+    "            <Show>0</Show>\n"
+    "            <Size>1</Size>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <Color>4294967295</Color>\n"
+    "            <OutlineStyle>0</OutlineStyle>\n"
+    "            <TextureProp>\n"
+    "                <Show>0</Show>\n"
+    "                <Scale>100</Scale>\n"
+    "                <Opacity>100</Opacity>\n"
+    "                <Text0></Text0>\n"
+    "                <Text1></Text1>\n"
+    "                <Color>0</Color>\n"
+    "                <Angle>0</Angle>\n"
+    "                <TextureWrap>0</TextureWrap>\n"
+    "                <ColorBlendMode>1</ColorBlendMode>\n"
+    "            </TextureProp>\n"
+    "        </OutlineProp>\n"
+    "        <ShadowProp>\n"
+    "            <Show>0</Show>\n"
+    "            <Size>2</Size>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <Color>4294967295</Color>\n"
+    "        </ShadowProp>\n"
+    "        <SolidFillProp>\n"
+    "            <Show>0</Show>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <OutlineStyle>0</OutlineStyle>\n"
+    "            <Color>4294967295</Color>\n"
+    "        </SolidFillProp>\n"
+    "        <OutlineProp>\n"
+    "            <Show>1</Show>\n"
+    "            <Size>1</Size>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <Color>4278190080</Color>\n"
+    "            <OutlineStyle>0</OutlineStyle>\n"
+    "            <TextureProp>\n"
+    "                <Show>0</Show>\n"
+    "                <Scale>100</Scale>\n"
+    "                <Opacity>100</Opacity>\n"
+    "                <Text0></Text0>\n"
+    "                <Text1></Text1>\n"
+    "                <Color>0</Color>\n"
+    "                <Angle>0</Angle>\n"
+    "                <TextureWrap>0</TextureWrap>\n"
+    "                <ColorBlendMode>1</ColorBlendMode>\n"
+    "            </TextureProp>\n"
+    "        </OutlineProp>\n"
+    "    </LabelProp>\n"
+    "    <Show>1</Show>\n"
+    "    <ShowAutoLabel>1</ShowAutoLabel>\n"
+    "    <Locked>0</Locked>\n"
+    "    <LockedProperties>0</LockedProperties>\n"
+    "    <GroupId>-1</GroupId>\n"
+    "    <Angle>0</Angle>\n"
+    "    <Children Ct=\"0\"/>\n"
+    "    <Path c=\"0\" p=\"\"/>\n"
+    "    <Path c=\"0\" p=\"\"/>\n"
+    "    <Text0>Ford</Text0>\n"
+    "    <Type>0</Type>\n"
+    "    <Position X=\"300\" Y=\"80\"/>\n"
+    "    <LabelProp>\n"
+    "        <NameProp>\n"
+    "            <Show>1</Show>\n"
+    "            <Text0></Text0>\n"
+    "        </NameProp>\n"
+    "        <LightBlocking>0</LightBlocking>\n"
+    "        <Opacity>100</Opacity>\n"
+    "        <AlignH>0</AlignH>\n"
+    "        <AlignV>1</AlignV>\n"
+    "        <BackgroundShape>2</BackgroundShape>\n"
+    "        <Show>1</Show>\n"
+    "        <FontProp>\n"
+    "            <Face0>DejaVu Sans</Face0>\n"
+    "            <Size>20</Size>\n"
+    "            <Bold>0</Bold>\n"
+    "            <Italic>0</Italic>\n"
+    "            <Underlined>0</Underlined>\n"
+    "            <Color>4278190080</Color>\n"
+    "        </FontProp>\n"
+    "        <OutlineProp>\n"
+    "            <Show>0</Show>\n"
+    "            <Size>1</Size>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <Color>4294967295</Color>\n"
+    "            <OutlineStyle>0</OutlineStyle>\n"
+    "            <TextureProp>\n"
+    "                <Show>0</Show>\n"
+    "                <Scale>100</Scale>\n"
+    "                <Opacity>100</Opacity>\n"
+    "                <Text0></Text0>\n"
+    "                <Text1></Text1>\n"
+    "                <Color>0</Color>\n"
+    "                <Angle>0</Angle>\n"
+    "                <TextureWrap>0</TextureWrap>\n"
+    "                <ColorBlendMode>1</ColorBlendMode>\n"
+    "            </TextureProp>\n"
+    "        </OutlineProp>\n"
+    "        <ShadowProp>\n"
+    "            <Show>0</Show>\n"
+    "            <Size>2</Size>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <Color>4294967295</Color>\n"
+    "        </ShadowProp>\n"
+    "        <SolidFillProp>\n"
+    "            <Show>0</Show>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <OutlineStyle>0</OutlineStyle>\n"
+    "            <Color>4294967295</Color>\n"
+    "        </SolidFillProp>\n"
+    "        <OutlineProp>\n"
+    "            <Show>1</Show>\n"
+    "            <Size>1</Size>\n"
+    "            <Opacity>100</Opacity>\n"
+    "            <Color>4278190080</Color>\n"
+    "            <OutlineStyle>0</OutlineStyle>\n"
+    "            <TextureProp>\n"
+    "                <Show>0</Show>\n"
+    "                <Scale>100</Scale>\n"
+    "                <Opacity>100</Opacity>\n"
+    "                <Text0></Text0>\n"
+    "                <Text1></Text1>\n"
+    "                <Color>0</Color>\n"
+    "                <Angle>0</Angle>\n"
+    "                <TextureWrap>0</TextureWrap>\n"
+    "                <ColorBlendMode>1</ColorBlendMode>\n"
+    "            </TextureProp>\n"
+    "        </OutlineProp>\n"
+    "    </LabelProp>\n"
+    "</VLT>\n";
+
 TEST(LabelStorage, AFixedXmlFileLoadsPositionally)
 {
     itemstore::TempDir dir;
     const std::string file = dir.File("fixed.vltx").ToStdString();
-    // A point label stored by this program, its kind changed to an unknown 7 and its text fill off.
-    CLabelItem source;
-    SetUpLabel(source, wxS("Gate"));
-    source.properties.SetFontColorShow(false);
-    {
-        CXMLArchive ar(wxString(file), VLT_FILE_XML, true);
-        ar.AddChildrenCount(1);
-        source.Serialize(ar, 0, 27, false);
-        ASSERT_TRUE(ar.Close());
-    }
-    std::string xml = ReadFile(file);
-    const size_t type = xml.find("<Type>0</Type>");
-    ASSERT_NE(std::string::npos, type);
-    xml.replace(type, 14, "<Type>7</Type>");
     {
         std::ofstream out(file, std::ios::trunc);
-        out << xml;
+        out << kTwoLabels;
     }
     CXMLArchive ar(wxString(file), VLT_FILE_XML, false);
     int count = 0;
     ar.LoadChildrenCount(count);
-    CLabelItem loaded;
-    loaded.Serialize(ar, 0, 27, false);
+    EXPECT_EQ(2, count);
+    CLabelItem first, second;
+    first.Serialize(ar, 0, 27, false);
+    second.Serialize(ar, 0, 27, false);
     EXPECT_TRUE(ar.IsOk());
-    EXPECT_EQ(LABEL_TYPE_POINT, loaded.GetLabelType()) << "an unknown kind loads as a point label";
-    EXPECT_EQ(wxS("Gate"), loaded.GetText());
-    EXPECT_FALSE(loaded.properties.GetFontColorShow());
+    EXPECT_EQ(LABEL_TYPE_POINT, first.GetLabelType()) << "an unknown kind loads as a point label";
+    EXPECT_EQ(PATH_KIND_POINT, first.GetPathType());
+    EXPECT_EQ(wxS("Gate"), first.GetText());
+    EXPECT_EQ(30.0, first.rotationAngle);
+    EXPECT_FALSE(first.properties.GetFontColorShow());
+    EXPECT_TRUE(first.IsLabelPathFinished());
+    EXPECT_EQ(wxS("Ford"), second.GetText());
+    EXPECT_TRUE(second.position.Equals(PointF(300, 80)));
+    EXPECT_TRUE(second.properties.GetFontColorShow());
+    EXPECT_EQ(20.0, second.properties.m_font.GetSize());
 
     // A loaded path label without text fill lays its glyphs out with alpha 0, as SetProperties does.
     std::unique_ptr<CLabelItem> path(PathLabel());
