@@ -1,6 +1,7 @@
 // Drawing labels, checked by pixels: opacities, selection bands, backgrounds, turned labels,
 // cached bitmaps and path labels with their guide and stroke.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -281,4 +282,30 @@ TEST(LabelDraw, PathLabelGuideAndStroke)
     EXPECT_EQ(0, greenPixels(*label->renderBitmap)) << "no stroke while edited";
     EXPECT_GT(redPixels(*label->renderBitmap), 50) << "the guide shows while edited";
     delete *label->renderBitmap;
+}
+
+TEST(LabelDraw, PathSelectionBandFollowsTheGuide)
+{
+    std::unique_ptr<CLabelItem> label(GuideLabel(true));
+    label->properties.SetFontColorShow(false);
+    const auto& lines = label->textOnPath.GetCursorLines();
+    ASSERT_GE(lines.size(), 5u);
+    const LineF first = lines.front();
+    const double length = std::hypot(first.P2.X - first.P1.X, first.P2.Y - first.P1.Y);
+    const auto greyRows = [&](int from, int to) {
+        Canvas canvas(300, 160);
+        label->selectionAnchor = from;
+        label->selectionPosition = to;
+        label->DrawPathLabel(&canvas.graphics, false, 1.0);
+        // Along the column halfway between the first and the third cursor line.
+        const int x = int((lines[0].P1.X + lines[0].P2.X + lines[2].P1.X + lines[2].P2.X) / 4);
+        int rows = 0;
+        for (int y = 0; y < 160; ++y)
+            rows += IsGrey(Pixel(&canvas.bitmap, x, y));
+        return rows;
+    };
+    EXPECT_EQ(0, greyRows(2, 2)) << "no band without a selection";
+    // The band is 80 % of a cursor line wide across the guide.
+    EXPECT_NEAR(0.8 * length, greyRows(0, 5), 3.0);
+    EXPECT_NEAR(0.8 * length, greyRows(5, 0), 3.0);
 }
