@@ -218,3 +218,25 @@ TEST(LabelTransform, MovesKeepTheFontAndPathLabelsKeepTheirSize)
     EXPECT_NEAR(200.0f, after.Y + after.Height / 2, 20.0f);
     EXPECT_LT(after.Height, 2 * before.Height) << "glyphs laid out again at the same size";
 }
+
+TEST(LabelHandles, CornersOnlyAndCursorsTurnWithTheLabel)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("Harbour"));
+    label.SetAppData(Transforming());
+    label.SetPosition(PointF(100, 60), false);
+    const RectF b = label.GetBounds(false);
+    bool rotate = true;
+    // Top-left corner at angle 0: the row's 6 plus 8 steps, wrapped back by 8.
+    EXPECT_EQ(6, label.ProcessTransformEditMouseOver(PointF(b.X, b.Y), &rotate));
+    EXPECT_FALSE(rotate);
+    EXPECT_EQ(1, label.ProcessTransformEditMouseOver(Centre(b), &rotate));
+    EXPECT_EQ(0, label.ProcessTransformEditMouseOver(PointF(b.X - 60, b.Y - 60), &rotate));
+
+    // A press on the middle of an edge is a move: a point label has corner handles only.
+    EXPECT_FALSE(label.ProcessTransformEditLDown(PointF(b.X + b.Width / 2, b.Y)));
+    EXPECT_EQ(SCALE_NONE, label.scaleType);
+    EXPECT_EQ(1, label.moving);
+    EXPECT_TRUE(label.ProcessTransformEditLDown(PointF(b.X + b.Width, b.Y)));
+    EXPECT_EQ(SCALE_TOP_RIGHT, label.scaleType);
+}
