@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "items/annotation/LabelTestSupport.h"
+#include "items/core/BaseProjection.h"
 
 using namespace Gdiplus;
 using namespace labeltest;
@@ -239,4 +240,42 @@ TEST(LabelHandles, CornersOnlyAndCursorsTurnWithTheLabel)
     EXPECT_EQ(1, label.moving);
     EXPECT_TRUE(label.ProcessTransformEditLDown(PointF(b.X + b.Width, b.Y)));
     EXPECT_EQ(SCALE_TOP_RIGHT, label.scaleType);
+}
+
+namespace {
+
+// Longitude x / 10 and latitude y / 10; the target projection shifts longitudes by 2 degrees.
+class CPlainProjection : public CBaseProjection
+{
+public:
+    explicit CPlainProjection(double shift) : shift(shift) {}
+    PointF Forward(double latitude, double longitude) override
+    {
+        return PointF(float((longitude + shift) * 10), float(latitude * 10));
+    }
+    void Reverse(PointF point, double& latitude, double& longitude) override
+    {
+        latitude = point.Y / 10.0;
+        longitude = point.X / 10.0;
+    }
+    double shift;
+};
+
+} // namespace
+
+TEST(LabelTransform, ProjectionChangeCarriesTheCentre)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("Gate"));
+    const PointF c = Centre(label.GetBounds(false));
+    CPlainProjection from(0.0), to(2.0);
+    label.TransformProjection(&from, &to);
+    EXPECT_NEAR(c.X + 20, Centre(label.GetBounds(false)).X, 0.01f);
+    EXPECT_NEAR(c.Y, Centre(label.GetBounds(false)).Y, 0.01f);
+
+    // Out of range (latitude above 90): the label stays.
+    label.position.Y = 2000;
+    const PointF before = label.position;
+    label.TransformProjection(&from, &to);
+    EXPECT_TRUE(before.Equals(label.position));
 }
