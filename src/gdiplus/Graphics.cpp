@@ -11,6 +11,7 @@
 #include "gdiplus/Matrix.h"
 #include "gdiplus/Pen.h"
 #include "gdiplus/StringFormat.h"
+#include "gdiplus/ZeroLayout.h"
 
 namespace Gdiplus {
 
@@ -876,8 +877,11 @@ Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT co
 Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
                             const StringFormat* stringFormat, const Brush* brush)
 {
-    return SetStatus(GdipDrawString(nativeGraphics, string, length, font ? font->nativeFont : nullptr, &layoutRect,
-                                    stringFormat ? stringFormat->nativeFormat : nullptr, BRUSH_));
+    const GpFont* nativeFont = font ? font->nativeFont : nullptr;
+    const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
+    const zerolayout::Layout layout(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
+    return SetStatus(
+        GdipDrawString(nativeGraphics, string, length, nativeFont, layout.Rect(), layout.Format(), BRUSH_));
 }
 
 Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
@@ -898,8 +902,10 @@ Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font
                                const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted,
                                INT* linesFilled) const
 {
-    return SetStatus(GdipMeasureString(nativeGraphics, string, length, font ? font->nativeFont : nullptr,
-                                       &layoutRect, stringFormat ? stringFormat->nativeFormat : nullptr,
+    const GpFont* nativeFont = font ? font->nativeFont : nullptr;
+    const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
+    const zerolayout::Layout layout(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);
+    return SetStatus(GdipMeasureString(nativeGraphics, string, length, nativeFont, layout.Rect(), layout.Format(),
                                        boundingBox, codepointsFitted, linesFilled));
 }
 

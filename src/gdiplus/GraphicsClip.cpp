@@ -42,6 +42,7 @@
 #include "gdiplus/Region.h"
 #include "gdiplus/RegionGeometry.h"
 #include "gdiplus/StringFormat.h"
+#include "gdiplus/ZeroLayout.h"
 
 namespace Gdiplus {
 
@@ -813,10 +814,11 @@ Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const F
     Status s = Ok;
     for (INT i = 0; i < regionCount && s == Ok; ++i)
         s = GdipCreateRegion(&native[i]);
+    const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
+    const zerolayout::Layout layout(nativeGraphics, string, length, font->nativeFont, layoutRect, nativeFormat);
     if (s == Ok)
-        s = GdipMeasureCharacterRanges(nativeGraphics, string, length, font->nativeFont, &layoutRect,
-                                       stringFormat ? stringFormat->nativeFormat : nullptr, regionCount,
-                                       native.data());
+        s = GdipMeasureCharacterRanges(nativeGraphics, string, length, font->nativeFont, layout.Rect(),
+                                       layout.Format(), regionCount, native.data());
     // The ranges' regions are rectangles: read their bounds (never a path region operation).
     for (INT i = 0; i < regionCount && s == Ok; ++i) {
         RectF r;

@@ -8,6 +8,7 @@
 #include "gdiplus/Matrix.h"
 #include "gdiplus/Pen.h"
 #include "gdiplus/StringFormat.h"
+#include "gdiplus/ZeroLayout.h"
 
 namespace Gdiplus {
 
@@ -353,8 +354,11 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const RectF& layoutRect, const StringFormat* format)
 {
-    return SetStatus(GdipAddPathString(nativePath, string, length, family ? family->nativeFamily : nullptr, style,
-                                       emSize, &layoutRect, format ? format->nativeFormat : nullptr));
+    const GpFontFamily* nativeFamily = family ? family->nativeFamily : nullptr;
+    const GpStringFormat* nativeFormat = format ? format->nativeFormat : nullptr;
+    const zerolayout::Layout layout(string, length, nativeFamily, style, emSize, layoutRect, nativeFormat);
+    return SetStatus(GdipAddPathString(nativePath, string, length, nativeFamily, style, emSize, layout.Rect(),
+                                       layout.Format()));
 }
 
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,

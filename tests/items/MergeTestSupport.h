@@ -10,6 +10,7 @@
 #include "archive/AppServices.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "LabelPlacement.h"
 #include "items/core/LayersItem.h"
 #include "items/annotation/LinkItem.h"
 
@@ -99,8 +100,7 @@ public:
     explicit CRecordingLabel(Gdiplus::RectF box, const wxString& value = wxString())
     {
         text = value;
-        SetPosition(Gdiplus::PointF(box.X, box.Y), false);
-        SetSize(Gdiplus::PointF(box.Width, box.Height));
+        labeltest::PlaceLabelIn(*this, box);
     }
     void SetEditPoint(Gdiplus::PointF point, bool, MouseActionSource source, bool extend) override
     {

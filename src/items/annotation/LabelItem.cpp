@@ -1,65 +1,206 @@
-// CLabelItem stand-in: kind, text, editing flag and box.
+// CLabelItem: data, kinds, setters, guide path building and storage.
 #include "items/annotation/LabelItem.h"
+
+#include <cmath>
+
+#include "archive/GlobalFunctions.h"
+#include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
 
 using namespace Gdiplus;
 
+namespace {
+
+const PointF kUnset(-1.0f, -1.0f);
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+// The colour's RGB with the alpha given.
+Color WithAlpha(const Color& colour, int alpha)
+{
+    return Color(static_cast<BYTE>(alpha), colour.GetR(), colour.GetG(), colour.GetB());
+}
+
+} // namespace
+
 CLabelItem::CLabelItem()
-    : labelType(LABEL_TYPE_POINT)
+    : position(kUnset)
+    , selectionPosition(0)
+    , selectionAnchor(0)
+    , labelType(LABEL_TYPE_POINT)
+    , labelPath(new GraphicsPath(FillModeAlternate))
     , editing(false)
-    , position(0.0f, 0.0f)
-    , width(0.0f)
-    , height(0.0f)
-    , itemPath(new GraphicsPath())
+    , selectionDragging(false)
+    , labelPathFinished(false)
+    , blinkState(false)
 {
     itemType = ITEM_LABEL;
-    pathType = PATH_KIND_POINT;
+    ApplyKindSettings();
+    startingPoint = kUnset;
 }
 
 CLabelItem::CLabelItem(const CLabelItem& source)
     : CItem(source)
-    , labelType(source.labelType)
-    , text(source.text)
-    , editing(false)
-    , position(source.position)
-    , width(source.width)
-    , height(source.height)
-    , properties(source.properties)
-    , itemPath(new GraphicsPath())
+    , labelPath(nullptr)
+    , blinkState(false)
 {
-    itemType = ITEM_LABEL;
-    selected = source.selected;
+    CopyLabel(source);
 }
 
 CLabelItem& CLabelItem::operator=(const CLabelItem& source)
 {
-    CItem::operator=(source);
     if (this != &source) {
-        labelType = source.labelType;
-        text = source.text;
-        editing = false;
-        position = source.position;
-        width = source.width;
-        height = source.height;
-        properties = source.properties;
+        CItem::operator=(source);
+        CopyLabel(source);
     }
     return *this;
 }
 
+void CLabelItem::CopyLabel(const CLabelItem& source)
+{
+    itemType = ITEM_LABEL;
+    labelType = source.labelType;
+    labelPathFinished = source.labelPathFinished;
+    startingPoint = source.startingPoint;
+    selected = source.selected;
+    position = source.position;
+    text = source.text;
+    previousText = text;  // a copy has nothing to undo
+    editing = source.editing;
+    properties = source.properties;
+    toolSettings = source.toolSettings;
+    selectionPosition = source.selectionPosition;
+    selectionAnchor = source.selectionAnchor;
+    selectionDragging = source.selectionDragging;
+    textOnPath = source.textOnPath;
+    delete labelPath;
+    labelPath = source.labelPath->Clone();
+    ApplyKindSettings();
+}
+
 CLabelItem::~CLabelItem()
 {
-    delete itemPath;
+    delete labelPath;
 }
 
 CItem* CLabelItem::Clone()
 {
-    return new CLabelItem(*this);
+    auto* copy = new CLabelItem();
+    *copy = *this;
+    return copy;
 }
 
-void CLabelItem::SetPosition(PointF point, bool)
+void CLabelItem::ApplyKindSettings()
+{
+    const bool path = labelType == LABEL_TYPE_PATH;
+    pathType = path ? PATH_KIND_OPEN : PATH_KIND_POINT;
+    segmentEditable = path;
+    boundingBox.SetCornerHandlesOnly(!path);
+}
+
+void CLabelItem::RefreshSelectionBox(double last)
+{
+    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), last);
+}
+
+void CLabelItem::RebuildTextLayout()
+{
+    textOnPath.SetText(text);
+    const int alpha = properties.GetFontColorShow() ? static_cast<int>(properties.GetOpacity() * 255.0 / 100.0) : 0;
+    textOnPath.SetFont(properties.m_font.GetFace(), GetFontStyle(), WithAlpha(properties.m_font.GetColor(), alpha),
+                       properties.m_font.GetSize());
+    textOnPath.BuildTextOnPath(labelPath, 1.0);
+}
+
+void CLabelItem::UpdatePathStyle()
+{
+    const AlignH align = properties.GetAlignment();
+    textOnPath.SetTextPathAlignTop(align == ALIGN_H_LEFT     ? TEXT_PATH_ALIGN_START
+                                   : align == ALIGN_H_CENTER ? TEXT_PATH_ALIGN_CENTER
+                                                             : TEXT_PATH_ALIGN_END);
+    const CPropertyOutline& outline = properties.m_textOutline;
+    const int alpha = static_cast<int>(properties.GetOpacity() * outline.GetOpacity() * 255.0 / 10000.0);
+    textOnPath.SetOutlineParameters(outline.GetShow(), WithAlpha(outline.GetColor(), alpha),
+                                    static_cast<double>(outline.GetSize()));
+    const AlignV across = properties.GetPathPosition();
+    textOnPath.SetTextPathPathPosition(across == ALIGN_V_ABOVE    ? TEXT_PATH_POSITION_ABOVE
+                                       : across == ALIGN_V_CENTER ? TEXT_PATH_POSITION_ACROSS
+                                                                  : TEXT_PATH_POSITION_BELOW);
+    RebuildTextLayout();
+}
+
+void CLabelItem::SetPosition(PointF point, bool centreHorizontally)
 {
     position = point;
-    RecomputeBoundingBox();
+    if (labelType == LABEL_TYPE_PATH) {
+        const PointF c = FindCentroid(nullptr);
+        Matrix move;
+        move.Translate(point.X - c.X, point.Y - c.Y);
+        Transform(&move, false);
+        return;
+    }
+    const RectF r = GetTextRectangle();
+    position.Y -= r.Height * 0.5f;
+    if (centreHorizontally)
+        position.X -= r.Width * 0.5f;
+    startingPoint = position;
+    RefreshSelectionBox(1.0);
+}
+
+PointF CLabelItem::GetPosition()
+{
+    if (labelType == LABEL_TYPE_PATH) {
+        const RectF b = GetBounds(false);
+        return PointF(b.X, b.Y);
+    }
+    return position;
+}
+
+bool CLabelItem::IsValid()
+{
+    if (position.X == -1.0f && position.Y == -1.0f && GetNumberPoints() < 2)
+        return false;
+    return labelType == LABEL_TYPE_POINT || labelPathFinished;
+}
+
+void CLabelItem::SetText(const wxString& value)
+{
+    const wxString replacement = value;  // value may be previousText itself (undo)
+    previousText = text;
+    text = replacement;
+    selectionPosition = selectionAnchor = static_cast<int>(text.length());
+    RebuildTextLayout();
+}
+
+void CLabelItem::Reset()
+{
+    position = kUnset;
+    startingPoint = kUnset;
+    text.clear();
+    previousText.clear();
+    editing = false;
+    selectionDragging = false;
+    selectionPosition = selectionAnchor = 0;
+    renderBitmap = nullptr;
+    labelPath->Reset();
+    clickPath->Reset();
+    for (int i = 0; i < 4; ++i)
+        bezierPoints[i] = kUnset;
+    freehandCount = 0;
+    labelType = LABEL_TYPE_POINT;
+    ApplyKindSettings();
+    labelPathFinished = false;
+    textOnPath.Reset();
+    rotationAngle = 0.0;
+}
+
+CItem* CLabelItem::PointFollow(PointF, ItemType, CItem*)
+{
+    return nullptr;
+}
+
+CItem* CLabelItem::PointFollowComplex(PointF, PointF, ItemType, FollowType*)
+{
+    return nullptr;
 }
 
 CItemProperties* CLabelItem::GetProperties()
@@ -67,32 +208,195 @@ CItemProperties* CLabelItem::GetProperties()
     return &properties;
 }
 
-RectF CLabelItem::GetBounds(bool)
+double CLabelItem::GetPenWidth()
 {
-    return RectF(position.X, position.Y, width, height);
+    return properties.m_font.GetSize();
 }
 
 GraphicsPath* CLabelItem::GetItemPath()
 {
-    itemPath->Reset();
-    if (width > 0.0f && height > 0.0f)
-        itemPath->AddRectangle(RectF(position.X, position.Y, width, height));
-    return itemPath;
+    return labelPath;
 }
 
-void CLabelItem::SetEditPoint(PointF, bool, MouseActionSource, bool)
+CToolSettings* CLabelItem::GetToolSettings()
 {
-    // TODO: the label item places its caret at the character nearest the point.
+    return &toolSettings;
 }
 
-void CLabelItem::SetSize(PointF size)
+bool CLabelItem::SetProperties(CItemProperties* record)
 {
-    width = size.X;
-    height = size.Y;
-    RecomputeBoundingBox();
+    const auto* label = dynamic_cast<CLabelProperties*>(record);
+    if (record == nullptr || record->GetItemType() != ITEM_LABEL || label == nullptr)
+        return false;
+    const CLabelProperties copy(*label);
+    if (copy == properties || propertiesLocked)
+        return false;
+    properties = copy;
+    properties.ResetFlags();
+    if (labelType == LABEL_TYPE_PATH)
+        UpdatePathStyle();
+    RefreshSelectionBox(1.0);
+    PreRenderItem(false, wxString(), kEmptyRect);
+    return true;
+}
+
+void CLabelItem::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    // Resets the segment in progress when the pen changes.
+    CItem::SetToolSettings(settings);
+    // Records of every tool travel as their first part; a label is handed the label tool's.
+    toolSettings = *static_cast<CLabelToolSettings*>(settings);
+    labelType = toolSettings.LabelKind == LABEL_TYPE_PATH ? LABEL_TYPE_PATH : LABEL_TYPE_POINT;
+    ApplyKindSettings();
+    if (labelType == LABEL_TYPE_PATH)
+        UpdatePathStyle();
+}
+
+void CLabelItem::SetAppData(CAppData data)
+{
+    if (data.m_nToolSubType != appData.m_nToolSubType) {
+        RefreshSelectionBox(labelType == LABEL_TYPE_PATH ? GetPenWidth() : 1.0);
+        if (labelType == LABEL_TYPE_PATH)
+            selectedSegment = -1;
+    }
+    appData = data;
+}
+
+void CLabelItem::SetSelected(bool select, PointF point, CAppData data)
+{
+    selectionDragging = false;
+    const int end = static_cast<int>(text.length());
+    if (!IsItemTypeSelectable(data.IsSelectByType(), data.GetSelectionMask(), ITEM_LABEL) || !visible) {
+        selected = false;
+        appData = data;
+        ClearPointAndSegmentSelection();
+        return;
+    }
+    if (labelType == LABEL_TYPE_POINT) {
+        if (data.m_nToolSubType == TOOL_TRANSFORM)
+            ProcessTransformEditLDown(point);
+        if (!select) {
+            editing = false;
+            selectionPosition = selectionAnchor = end;
+        }
+        selected = select;
+        appData = data;
+        return;
+    }
+    if (!selected && select)
+        RefreshSelectionBox(GetPenWidth());
+    moving = 0;
+    selected = select;
+    appData = data;
+    if (data.m_nToolSubType == TOOL_POINTS_EDIT) {
+        ProcessWireframeEditSelect(point);
+    } else if (data.m_nToolSubType == TOOL_TRANSFORM) {
+        ClearPointAndSegmentSelection();
+        ProcessTransformEditLDown(point);
+        ProcessWireframeEditSelect(point);
+    }
+    if (!select) {
+        editing = false;
+        selectionPosition = selectionAnchor = end;
+        ClearPointAndSegmentSelection();
+    }
+}
+
+void CLabelItem::AddPoint(PointF p)
+{
+    if (startingPoint.X == -1.0f || startingPoint.Y == -1.0f) {
+        startingPoint = p;
+        freehandPoints[0] = p;
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        return;
+    }
+    PointF last = startingPoint;
+    if (GetNumberPoints() != 1 && labelPath->GetPointCount() > 0)
+        labelPath->GetLastPoint(&last);
+    if (std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f)
+        return;
+
+    if (toolSettings.PenType == PEN_FREEHAND) {
+        freehandPoints[++freehandCount] = p;
+        if (freehandCount >= 4) {
+            const PointF b2 = freehandPoints[2];
+            const PointF b4 = freehandPoints[4];
+            freehandPoints[3] = PointF((b2.X + b4.X) * 0.5f, (b2.Y + b4.Y) * 0.5f);
+            labelPath->AddBezier(freehandPoints[0], freehandPoints[1], freehandPoints[2], freehandPoints[3]);
+            freehandPoints[0] = freehandPoints[3];
+            freehandPoints[1] = b4;
+            freehandCount = 1;
+            clickPath->AddLine(last, freehandPoints[0]);
+        }
+        return;
+    }
+    clickPath->AddLine(last, p);
+    switch (toolSettings.PenType) {
+    case PEN_FRACTAL:
+        if (!previewPoints.empty()) {
+            AddFractalSegments(labelPath, toolSettings, 1.0);
+        } else if (toolSettings.AutoSegment) {
+            const double length = std::hypot(double(p.X) - last.X, double(p.Y) - last.Y);
+            const int n = std::max(1, static_cast<int>(std::ceil(length / 100.0)));
+            previewPoints.clear();
+            previewPoints.push_back(last);
+            for (int i = 1; i <= n; ++i) {
+                const double t = double(i) / n;
+                previewPoints.push_back(i == n ? p
+                                               : PointF(static_cast<REAL>(last.X + (p.X - last.X) * t),
+                                                        static_cast<REAL>(last.Y + (p.Y - last.Y) * t)));
+            }
+            AddFractalSegments(labelPath, toolSettings, 1.0);
+        } else {
+            if (fractalSets.empty() || fractalSets[fractalSetIndex].empty())
+                ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+            AddFractalSegment(labelPath, last, p, toolSettings, 0, 1.0);
+        }
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        break;
+    case PEN_BEZIER:
+    case PEN_BEZIER_FRACTAL:
+        bezierPoints[0] = last;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = p;
+        break;
+    case PEN_LINE:
+        labelPath->AddLine(last, p);
+        break;
+    default:
+        break;
+    }
 }
 
 void CLabelItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
 {
-    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
+    CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
+    SerializeOwnedPath(ar, &labelPath);
+    SerializeOwnedPath(ar, &clickPath);
+    if (ar.IsStoring()) {
+        ar.AddAttribute(XMLAttributeVLT::Text, text, 0);
+        ar.AddAttribute(XMLAttributeVLT::Type, labelType);
+        ar.AddAttribute(XMLAttributeVLT::Position, position);
+        properties.Serialize(ar);
+        return;
+    }
+    int type = labelType;
+    ar.LoadAttribute(XMLAttributeVLT::Text, text, 0);
+    ar.LoadAttribute(XMLAttributeVLT::Type, type);
+    // A kind outside the two known ones loads as a point label.
+    labelType = type == LABEL_TYPE_PATH ? LABEL_TYPE_PATH : LABEL_TYPE_POINT;
+    PointF loaded = position;
+    ar.LoadAttribute(XMLAttributeVLT::Position, loaded);
+    position = loaded;
+    properties.Serialize(ar);
+    previousText = text;
+    selectionPosition = selectionAnchor = static_cast<int>(text.length());
+
+    textOnPath.SetText(text);
+    ApplyKindSettings();
+    labelPathFinished = true;
+    RefreshSelectionBox(GetPenWidth());
+    if (labelType == LABEL_TYPE_PATH)
+        UpdatePathStyle();
 }

@@ -1,11 +1,17 @@
 #pragma once
-// CLabelItem: a text on the map, at a point or along a path. Parents read its kind and text, and
-// place its caret when the text tool clicks into it.
+// CLabelItem: user text on the map (item kind 33), either a block of lines laid out at a point
+// (kind 0, turned by the item angle about the centre of its box) or glyphs laid along a guide path
+// the user draws (kind 1, stored in map coordinates). Both are typed and edited in place: a caret,
+// a selection and a one-step text undo live in the item, so that the whole editing model works
+// without a window; the view routes keys, mouse, clipboard and the caret timer to it.
 //
-// TODO: the full label item (text layout, editing, drawing) replaces this stand-in. It keeps only
-// what parents use: the kind, the text, the editing flag and a box (top-left position, width,
-// height) for hit tests and bounds; it draws nothing and places no caret.
+// Sources: LabelItem.cpp (model, kinds, storage), LabelItemText.cpp (text measuring and editing),
+// LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
+#include <wx/string.h>
+
+#include "geometry/TextOnPath.h"
 #include "items/core/Item.h"
+#include "items/core/LabelToolSettings.h"
 #include "properties/LabelProperties.h"
 #include "properties/PropertyEnums.h"
 
@@ -19,40 +25,147 @@ enum MouseActionSource : int {
 class CLabelItem : public CItem
 {
 public:
-    // A point label (kind 33, box item) with an empty text and an empty box at (0, 0).
+    // An empty point label, not placed (position and start point (-1, -1)).
     CLabelItem();
+    // Copies the text (a copy has nothing to undo), the editing state and the guide path.
     CLabelItem(const CLabelItem& source);
     CLabelItem& operator=(const CLabelItem& source);
     ~CLabelItem() override;
 
+    // ---------------------------------------------------------------- item operations
     CItem* Clone() override;
-    // The kind's object group with the common record and the click path.
-    // TODO: the kind's own record follows the common one.
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
-    // Moves the box's top-left corner to the point and rebuilds the rotated box.
-    void SetPosition(Gdiplus::PointF point, bool flag) override;
+    // Point label: the text block centred vertically on the point (and horizontally when asked);
+    // path label: the label moved so that its centroid lands on the point.
+    void SetPosition(Gdiplus::PointF point, bool centreHorizontally) override;
+    Gdiplus::RectF Rotate(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF pivot, bool dragging, bool aroundPivot) override;
+    Gdiplus::RectF Scale(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions, bool dragging,
+                         bool flag) override;
+    CItem* PointFollow(Gdiplus::PointF point, ItemType type, CItem* item) override;
+    CItem* PointFollowComplex(Gdiplus::PointF point, Gdiplus::PointF second, ItemType type,
+                              FollowType* follow) override;
+    void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
     CItemProperties* GetProperties() override;
-    Gdiplus::RectF GetBounds(bool unrotated) override;
+    int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
+    // One point of a path label's guide path, drawn with the tool's pen.
+    void AddPoint(Gdiplus::PointF point) override;
+    void Draw(Gdiplus::Graphics* graphics, bool live, bool preRender, double zoom) override;
+    // Labels are not written to SVG.
+    void Draw(SvgGraphics* graphics, double scale) override;
+    bool ContainsPoint(CAppData appData) override;
+    void RenderItem(Gdiplus::Graphics* graphics) override;
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool preRender) override;
+    Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool refresh) override;
+    void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double zoom) override;
+    Gdiplus::RectF GetBounds(bool unrotate) override;
+    Gdiplus::RectF GetRotatedBounds() override;
+    // The font size.
+    double GetPenWidth() override;
+    // The guide path (empty for a point label).
     Gdiplus::GraphicsPath* GetItemPath() override;
+    Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
+    bool ProcessTransformEditLDown(Gdiplus::PointF point) override;
+    void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // No object group of its own: the values follow the holding list's count directly.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+    CToolSettings* GetToolSettings() override;
+    void SetToolSettings(CToolSettings* settings) override;
+    bool SetProperties(CItemProperties* properties) override;
+    void SetAppData(CAppData appData) override;
 
-    // Places the caret at the character nearest the point.
-    virtual void SetEditPoint(Gdiplus::PointF point, bool mapPoint, MouseActionSource source, bool extend);
-    bool IsEditing() const { return editing; }
-    void SetEditing(bool edit) { editing = edit; }
-    wxString GetText() const { return text; }
-    void SetText(const wxString& value) { text = value; }
+    // ---------------------------------------------------------------- model
+    // Point label: position; path label: the top-left of its bounds.
+    Gdiplus::PointF GetPosition();
+    // Placed (or two points drawn) and, for a path label, its guide path finished.
+    bool IsValid();
     LabelType GetLabelType() const { return labelType; }
-    // Width and height from the point's x and y; rebuilds the rotated box.
-    void SetSize(Gdiplus::PointF size);
+    bool IsLabelPathFinished() const { return labelPathFinished; }
+    void SetLabelPathFinished() { labelPathFinished = true; }
+    wxString GetText() const { return text; }
+    // Keeps the old text for undo, puts caret and anchor at the end and lays the text out again.
+    void SetText(const wxString& value);
+    // Back to the empty temporary label; the record, the tool settings and the blink phase stay.
+    void Reset();
+    CLabelProperties GetLabelProperties() const { return properties; }
+    bool IsValidRenderBitmap() const { return renderBitmap != nullptr; }
 
+    // ---------------------------------------------------------------- text metrics
+    // The layout rectangle of the text ("a" when empty) at position; empty when measuring fails.
+    Gdiplus::RectF GetTextRectangle();
+    // The layout rectangle of s at position measured on graphics (no substitute for an empty s).
+    Gdiplus::RectF FindTightRectangle(Gdiplus::Graphics* graphics, const wxString& s);
+    // The box of character index - 1 of s: the character just before caret position index;
+    // empty for 0 and for an index beyond s.
+    Gdiplus::RectF GetCharBounds(Gdiplus::Graphics* graphics, const wxString& s, int index);
+    // Bold 1, italic 2, underline 4.
+    int GetFontStyle();
+
+    // ---------------------------------------------------------------- editing
+    // Starts editing with the caret at the point, or stops; the area to redraw.
+    Gdiplus::RectF SetEditing(bool on, Gdiplus::PointF point);
+    // Kept for the callers that only switch the flag.
+    void SetEditing(bool on) { editing = on; }
+    // Caret (and, for a press without extend, anchor) to the character position at the point.
+    virtual void SetEditPoint(Gdiplus::PointF point, bool unrotate, MouseActionSource source, bool extend);
+    void SelectAll();
+    // End 312, Home 313, Left 314, Up 315, Right 316, Down 317, forward Delete 127.
+    void Navigate(int key, bool extend);
+    // Types one character (Tab, Return, Backspace handled).
+    void AddText(wchar_t ch);
+    // Pastes a string over the selection.
+    void AddText(const wxString& s);
+    wxString GetSelectedText() const;
+    void UndoRedo();
+    bool CanUndoRedo() const { return text != previousText; }
+    // Ends editing and deselects; the area to redraw.
+    Gdiplus::RectF FinishEditing();
+    bool IsEditing() const { return editing; }
+    bool IsTextAdded() const { return !text.empty(); }
+    int GetSelectionPosition() const { return selectionPosition; }
+    int GetSelectionAnchor() const { return selectionAnchor; }
+    bool GetBlinkState() const { return blinkState; }
+    void SetBlinkState(bool on) { blinkState = on; }
+
+    // ---------------------------------------------------------------- drawing
+    void DrawPointLabel(Gdiplus::Graphics* graphics, bool preRender, double zoom);
+    void DrawPathLabel(Gdiplus::Graphics* graphics, bool preRender, double zoom);
+    // The rectangle the background shape fills, in map units; empty for a path label.
+    Gdiplus::RectF GetBackgroundAreaRectangle();
+    // Makes a newly drawn label final: the owner's bitmap slot, a new id, the box, the picture.
+    void CreateLabel(Gdiplus::Bitmap** slot, bool simplify);
+
+    // ---------------------------------------------------------------- fields
+    Gdiplus::PointF position;      // layout origin of a point label; (-1, -1) not placed
+    wxString text;                 // line feeds separate lines
+    wxString previousText;         // the text before the latest change (one-step undo)
+    int selectionPosition;         // the caret, 0 .. length of text
+    int selectionAnchor;           // the fixed end of the selection
     LabelType labelType;
-    wxString text;
-    bool editing;
-    Gdiplus::PointF position;  // top-left of the box
-    float width;
-    float height;
     CLabelProperties properties;
+    CLabelToolSettings toolSettings;
+    Gdiplus::GraphicsPath* labelPath;  // owned: the guide path of a path label
+    bool editing;
+    bool selectionDragging;        // the caret came from a drag; it is not drawn then
+    CTextOnPath textOnPath;        // glyph layout of a path label
+    bool labelPathFinished;
+    bool blinkState;
 
 private:
-    Gdiplus::GraphicsPath* itemPath;  // owned
+    // The path kind, segment editing and corner-only box of the kind.
+    void ApplyKindSettings();
+    // CBoundingMagic::Set with the bounds, tight bounds, angle, centroid and the last value.
+    void RefreshSelectionBox(double last);
+    // The glyph layout's text, font and colours from the record, laid out along the guide path.
+    void RebuildTextLayout();
+    // A path label's alignment, outline and position along the path, then the text layout.
+    void UpdatePathStyle();
+    // The rotated top-left corner of the unrotated bounds (typing keeps it in place).
+    Gdiplus::PointF TurnedTopLeft();
+    // Moves the label so that the turned top-left corner returns to before.
+    void KeepTurnedCorner(Gdiplus::PointF before);
+    // Removes the selection; true when there was one.
+    bool RemoveSelection();
+    // The rotated bounds grown by 4 x zoom + 1.
+    Gdiplus::RectF GrownDirty(const Gdiplus::RectF& rect);
+    void CopyLabel(const CLabelItem& source);
 };

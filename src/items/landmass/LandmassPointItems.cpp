@@ -120,10 +120,7 @@ CItem* CLandmassItem::AddLabel(CItem* item, CAppData data, RectF* dirty)
         // The label edited in place takes the new content and keeps its object.
         auto* edited = static_cast<CLabelItem*>(child);
         *edited = *label;
-        // TODO: CLabelItem::FinishEditing (bounds measured anew, deselected, re-rendered).
-        edited->SetEditing(false);
-        edited->selected = false;
-        const RectF rect = edited->GetBounds(false);
+        const RectF rect = edited->FinishEditing();
         if (dirty != nullptr)
             *dirty = rect;
         RemoveFromSelection(edited);

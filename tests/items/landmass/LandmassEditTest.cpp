@@ -312,7 +312,8 @@ TEST(LandmassAdd, AnEditedLabelIsWrittenBackInPlace)
     EXPECT_FALSE(first->IsSelected());
     EXPECT_TRUE(second->IsSelected());
     EXPECT_EQ(land.selectedChildren, std::list<CItem*>{second});
-    EXPECT_FLOAT_EQ(dirty.Width, 40.0f);
+    // The written-back label's place, measured with its new text.
+    EXPECT_TRUE(dirty.Equals(first->GetRotatedBounds()));
 }
 
 namespace {

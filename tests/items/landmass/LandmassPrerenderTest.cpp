@@ -98,7 +98,7 @@ TEST(LandmassPrerender, APartialUpdateEqualsTheWholeRenderInsideItsRectangle)
     Rendered r;
     r.Add(ITEM_REGION, RectF(40, 40, 60, 60));
     r.Add(ITEM_ROAD, RectF(30, 120, 150, 40));
-    r.Add(ITEM_LABEL, RectF(100, 30, 30, 10));
+    r.Add(ITEM_LABEL, RectF(150, 40, 10, 10));  // its measured box stays inside the coast
     r.land.PreRenderCombined(false, wxString(), RectF(), false);
     std::unique_ptr<Bitmap> before(r.Combined()->Clone(Rect(0, 0, 200, 200), PixelFormat32bppPARGB));
 

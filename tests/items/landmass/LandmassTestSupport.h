@@ -11,6 +11,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/LabelPlacement.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
@@ -93,8 +94,7 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         rose->SetPreviewPoint(Gdiplus::PointF(rect.X + rect.Width / 2, rect.Y + rect.Height / 2));
         rose->Create();
     } else if (auto* label = dynamic_cast<CLabelItem*>(child)) {
-        label->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
-        label->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
+        labeltest::PlaceLabelIn(*label, rect);
     }
     child->SetItemID(CItem::GetNewUniqueID());
     return child;

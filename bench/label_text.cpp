@@ -1,0 +1,136 @@
+// Labels: pre-rendering a path label of 2,000 characters along a 20,000-pixel curve, against the
+// same text pre-rendered as a point label (one line); and placing the caret after the last of
+// 1,000 characters (one measurement per character up to the click), against one measurement of
+// the whole text's layout rectangle. Each pair runs in the same process; the ratios are printed
+// at the end.
+#include "BenchMain.h"
+
+#include <cmath>
+#include <memory>
+
+#include "items/annotation/LabelItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+wxString Letters(int count)
+{
+    static const wchar_t* const words = L"harbour gate mill ford ";
+    wxString text;
+    for (int i = 0; i < count; ++i)
+        text += words[i % 23];
+    return text;
+}
+
+void Style(CLabelItem& label)
+{
+    label.properties.m_font.SetFace(wxS("DejaVu Sans"));
+    label.properties.m_font.SetSize(14.0);
+    label.properties.m_stroke.SetShow(false);
+}
+
+struct Workload {
+    Bitmap* pathBitmap = nullptr;
+    Bitmap* pointBitmap = nullptr;
+    CLabelItem path;
+    CLabelItem point;
+    CLabelItem typed;
+    PointF afterLast;
+
+    Workload()
+    {
+        const wxString text = Letters(2000);
+        CLabelToolSettings settings;
+        settings.LabelKind = LABEL_TYPE_PATH;
+        settings.PenType = PEN_LINE;
+        path.SetToolSettings(&settings);
+        Style(path);
+        // A gentle wave 20,000 pixels long.
+        path.AddPoint(PointF(0, 300));
+        for (int x = 100; x <= 20000; x += 100)
+            path.AddPoint(PointF(float(x), float(300 + 150 * std::sin(x / 1500.0))));
+        path.SetLabelPathFinished();
+        path.SetText(text);
+        path.CreateLabel(&pathBitmap, false);
+
+        Style(point);
+        point.position = PointF(10, 10);
+        point.SetText(text);
+        point.CreateLabel(&pointBitmap, false);
+
+        Style(typed);
+        typed.position = PointF(10, 10);
+        typed.SetText(Letters(1000));
+        const RectF r = typed.GetTextRectangle();
+        afterLast = PointF(r.X + r.Width + 5, r.Y + r.Height / 2);
+    }
+    ~Workload()
+    {
+        delete pathBitmap;
+        delete pointBitmap;
+    }
+};
+
+std::unique_ptr<Workload>& Work()
+{
+    static std::unique_ptr<Workload> work;
+    return work;
+}
+
+void BM_PreRenderPathLabel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Work()->path.PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_PreRenderPointLabel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Work()->point.PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_CaretAfterLast(benchmark::State& state)
+{
+    CLabelItem& label = Work()->typed;
+    for (auto _ : state) {
+        label.selectionPosition = label.selectionAnchor = 0;
+        label.SetEditPoint(Work()->afterLast, false, MOUSE_ACTION_DOWN, false);
+        benchmark::DoNotOptimize(label.selectionPosition);
+    }
+}
+
+void BM_TextRectangle(benchmark::State& state)
+{
+    CLabelItem& label = Work()->typed;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(label.GetTextRectangle());
+}
+
+BENCHMARK(BM_PreRenderPointLabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreRenderPathLabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextRectangle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaretAfterLast)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithGdiplus(
+        argc, argv,
+        [] {
+            Work() = std::make_unique<Workload>();
+            return Work()->typed.GetTextRectangle().Width > 0.0f;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("2,000 characters: path label pre-render / point label pre-render",
+                                "BM_PreRenderPathLabel", "BM_PreRenderPointLabel");
+            reporter.PrintRatio("1,000 characters: caret after the last / one text rectangle", "BM_CaretAfterLast",
+                                "BM_TextRectangle");
+            Work().reset();
+        });
+}

@@ -1,0 +1,401 @@
+// CLabelItem: text measuring (layout rectangle, character boxes, font style) and in-place
+// editing (caret and selection, caret keys, typing, pasting, one-step undo).
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/LabelItem.h"
+#include "items/annotation/LabelText.h"
+#include "items/core/DirtyRect.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+bool IsLineFeed(const wxString& s, int i)
+{
+    return i >= 0 && i < static_cast<int>(s.length()) && s[static_cast<size_t>(i)] == L'\n';
+}
+
+} // namespace
+
+namespace labeltext {
+
+std::u16string Low16(const wxString& s)
+{
+    std::u16string out;
+    out.reserve(s.length());
+    for (wxUniChar ch : s)
+        out.push_back(static_cast<char16_t>(static_cast<unsigned>(ch.GetValue()) & 0xFFFFu));
+    return out;
+}
+
+Tools::Tools(const CLabelProperties& record, int style, double size)
+    : family(Low16(record.m_font.GetFace()).c_str())
+    , font(&family, static_cast<REAL>(size), style, UnitPixel)
+{
+    switch (record.GetAlignment()) {
+    case ALIGN_H_LEFT:
+        format.SetAlignment(StringAlignmentNear);
+        break;
+    case ALIGN_H_CENTER:
+        format.SetAlignment(StringAlignmentCenter);
+        break;
+    case ALIGN_H_RIGHT:
+        format.SetAlignment(StringAlignmentFar);
+        break;
+    default:
+        break;
+    }
+}
+
+bool Tools::IsOk() const
+{
+    return family.GetLastStatus() == Ok && font.GetLastStatus() == Ok && font.IsAvailable();
+}
+
+MeasuringSurface::MeasuringSurface() : bitmap(1, 1, PixelFormat32bppARGB), graphics(&bitmap) {}
+
+RectF Union(const RectF& a, const RectF& b)
+{
+    const REAL left = std::min(a.X, b.X);
+    const REAL top = std::min(a.Y, b.Y);
+    const REAL right = std::max(a.X + a.Width, b.X + b.Width);
+    const REAL bottom = std::max(a.Y + a.Height, b.Y + b.Height);
+    return RectF(left, top, right - left, bottom - top);
+}
+
+} // namespace labeltext
+
+using namespace labeltext;
+
+// ---------------------------------------------------------------- metrics
+
+int CLabelItem::GetFontStyle()
+{
+    const CPropertyFont& font = properties.m_font;
+    return (font.GetBold() ? FontStyleBold : 0) | (font.GetItalic() ? FontStyleItalic : 0) |
+           (font.GetUnderlined() ? FontStyleUnderline : 0);
+}
+
+RectF CLabelItem::GetTextRectangle()
+{
+    MeasuringSurface surface;
+    const wxString measured = text.empty() ? wxString(wxS("a")) : text;
+    Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
+    if (!tools.IsOk())
+        return kEmptyRect;
+    const std::u16string s = Low16(measured);
+    RectF box;
+    if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
+                                       RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
+        return kEmptyRect;
+    return box;
+}
+
+RectF CLabelItem::FindTightRectangle(Graphics* graphics, const wxString& value)
+{
+    if (graphics == nullptr)
+        return kEmptyRect;
+    Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
+    if (!tools.IsOk())
+        return kEmptyRect;
+    const std::u16string s = Low16(value);
+    RectF box;
+    if (graphics->MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()), &tools.font,
+                                RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
+        return kEmptyRect;
+    return box;
+}
+
+RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int index)
+{
+    if (graphics == nullptr || index <= 0 || index > static_cast<int>(value.length()))
+        return kEmptyRect;
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
+    if (!tools.IsOk())
+        return kEmptyRect;
+    const CharacterRange range(index - 1, 1);
+    tools.format.SetMeasurableCharacterRanges(1, &range);
+    const RectF layout = FindTightRectangle(graphics, value);
+    // The block laid out from its origin with no width of its own gives the same line placement
+    // as the measured width itself, and never wraps a line on a rounding of that width.
+    const RectF origin(layout.X, layout.Y, 0.0f, 0.0f);
+    const std::u16string s = Low16(value);
+    Region region;
+    if (graphics->MeasureCharacterRanges(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
+                                         &tools.font, origin, &tools.format, 1, &region) != Ok)
+        return kEmptyRect;
+    if (region.IsEmpty(graphics))
+        return kEmptyRect;
+    RectF r;
+    region.GetBounds(&r, graphics);
+    return r;
+}
+
+// ---------------------------------------------------------------- editing
+
+RectF CLabelItem::SetEditing(bool on, PointF point)
+{
+    const RectF before = GetRotatedBounds();
+    if (on && !editing) {
+        SetEditPoint(point, true, MOUSE_ACTION_DOWN, false);
+        editing = true;
+    } else if (!on) {
+        editing = false;
+    }
+    return Union(before, GetRotatedBounds());
+}
+
+void CLabelItem::SetEditPoint(PointF p, bool unrotate, MouseActionSource source, bool extend)
+{
+    if (labelType == LABEL_TYPE_PATH) {
+        const int i = textOnPath.GetCharFromPoint(kEmptyRect, p);
+        if (i != -1) {
+            selectionPosition = i;
+            if (source == MOUSE_ACTION_DOWN && !extend)
+                selectionAnchor = i;
+        }
+        selectionDragging = source == MOUSE_ACTION_DRAG;
+        return;
+    }
+    if (unrotate) {
+        const PointF c = FindCentroid(nullptr);
+        const double theta = -rotationAngle * M_PI / 180.0;
+        const double dx = p.X - c.X, dy = p.Y - c.Y;
+        p = PointF(static_cast<REAL>(c.X + std::cos(theta) * dx - std::sin(theta) * dy),
+                   static_cast<REAL>(c.Y + std::sin(theta) * dx + std::cos(theta) * dy));
+    }
+    MeasuringSurface surface;
+    const int n = static_cast<int>(text.length());
+    int found = -1;
+    for (int i = 0; i <= n && found < 0; ++i) {
+        const RectF r = GetCharBounds(&surface.graphics, text, i);
+        if (r.X <= p.X && p.X < r.X + r.Width && r.Y <= p.Y && p.Y < r.Y + r.Height) {
+            found = (i > 0 && p.X < r.X + r.Width * 0.5f) ? i - 1 : i;
+        } else if ((i == n || IsLineFeed(text, i)) && r.Y <= p.Y && p.Y <= r.Y + r.Height &&
+                   p.X >= r.X + r.Width) {
+            found = i;
+        } else if ((i == 1 || (i >= 2 && IsLineFeed(text, i - 2))) && r.Y <= p.Y && p.Y <= r.Y + r.Height &&
+                   p.X <= r.X) {
+            found = i - 1;
+        }
+    }
+    if (found >= 0) {
+        selectionPosition = found;
+        if (source == MOUSE_ACTION_DOWN && !extend)
+            selectionAnchor = found;
+    }
+    selectionDragging = source == MOUSE_ACTION_DRAG;
+}
+
+void CLabelItem::SelectAll()
+{
+    selectionAnchor = 0;
+    selectionPosition = static_cast<int>(text.length());
+}
+
+void CLabelItem::Navigate(int key, bool extend)
+{
+    const int n = static_cast<int>(text.length());
+    int& c = selectionPosition;
+    switch (key) {
+    case 312:  // End
+        while (c < n && !IsLineFeed(text, c))
+            ++c;
+        break;
+    case 313:  // Home
+        while (c > 0 && !IsLineFeed(text, c - 1))
+            --c;
+        break;
+    case 314:  // Left
+        c = std::max(0, c - 1);
+        break;
+    case 316:  // Right
+        c = std::min(n, c + 1);
+        break;
+    case 315: {  // Up: the nearest empty line above, else half a line above the caret
+        for (int i = c - 1; c > 1 && i >= 1; --i)
+            if (IsLineFeed(text, i - 1) && IsLineFeed(text, i)) {
+                c = i;
+                goto moved;
+            }
+        MeasuringSurface surface;
+        if (c <= 0 || c >= n) {
+            const RectF r = GetCharBounds(&surface.graphics, text, c);
+            SetEditPoint(PointF(r.X + r.Width, r.Y - r.Height * 0.5f), false, MOUSE_ACTION_DOWN, extend);
+        } else if (IsLineFeed(text, c) || text[static_cast<size_t>(c)] == 0) {
+            c = c - 1;
+        } else {
+            const RectF r = GetCharBounds(&surface.graphics, text, c + 1);
+            SetEditPoint(PointF(r.X, r.Y - r.Height * 0.5f), false, MOUSE_ACTION_DOWN, extend);
+        }
+        break;
+    }
+    case 317: {  // Down: the nearest empty line below, else half a line below the next line's top
+        for (int i = c + 1; c < n - 1 && i <= n - 1; ++i)
+            if (IsLineFeed(text, i - 1) && IsLineFeed(text, i)) {
+                c = i;
+                goto moved;
+            }
+        MeasuringSurface surface;
+        RectF r;
+        if (c < n && !IsLineFeed(text, c)) {
+            r = GetCharBounds(&surface.graphics, text, c + 1);
+        } else {
+            wxString probe = text;
+            probe.insert(static_cast<size_t>(std::clamp(c, 0, n)), wxS("a"));
+            r = GetCharBounds(&surface.graphics, probe, c + 1);
+        }
+        SetEditPoint(PointF(r.X, r.Y + r.Height * 1.5f), false, MOUSE_ACTION_DOWN, extend);
+        break;
+    }
+    case 127: {  // forward Delete
+        if (c < 0 || text.empty())
+            return;
+        int count = std::abs(selectionAnchor - c);
+        if (count == 0)
+            count = 1;
+        previousText = text;
+        if (c < selectionAnchor) {
+            text.erase(static_cast<size_t>(c), static_cast<size_t>(count));
+            selectionAnchor = c;
+        } else if (selectionAnchor < n) {
+            text.erase(static_cast<size_t>(selectionAnchor), static_cast<size_t>(count));
+            c = selectionAnchor;
+        }
+        c = std::min(c, static_cast<int>(text.length()));
+        selectionAnchor = std::min(selectionAnchor, static_cast<int>(text.length()));
+        RebuildTextLayout();
+        RefreshSelectionBox(labelType == LABEL_TYPE_PATH ? GetPenWidth() : 1.0);
+        return;
+    }
+    default:
+        return;
+    }
+moved:
+    c = std::clamp(c, 0, n);
+    if (!extend)
+        selectionAnchor = c;
+}
+
+PointF CLabelItem::TurnedTopLeft()
+{
+    const RectF b = GetBounds(false);
+    const PointF c = FindCentroid(nullptr);
+    const double theta = rotationAngle * M_PI / 180.0;
+    const double x = b.X - c.X, y = b.Y - c.Y;
+    return PointF(static_cast<REAL>(c.X + x * std::cos(theta) - y * std::sin(theta)),
+                  static_cast<REAL>(c.Y + x * std::sin(theta) + y * std::cos(theta)));
+}
+
+void CLabelItem::KeepTurnedCorner(PointF before)
+{
+    const PointF after = TurnedTopLeft();
+    const AlignH align = properties.GetAlignment();
+    if (align != ALIGN_H_LEFT && align != ALIGN_H_CENTER && align != ALIGN_H_RIGHT)
+        return;
+    Matrix move;
+    move.Translate(before.X - after.X, before.Y - after.Y);
+    Transform(&move, false);
+}
+
+bool CLabelItem::RemoveSelection()
+{
+    if (selectionPosition == selectionAnchor)
+        return false;
+    const int n = static_cast<int>(text.length());
+    const int lo = std::clamp(std::min(selectionPosition, selectionAnchor), 0, n);
+    const int hi = std::clamp(std::max(selectionPosition, selectionAnchor), 0, n);
+    text.erase(static_cast<size_t>(lo), static_cast<size_t>(hi - lo));
+    selectionPosition = selectionAnchor = lo;
+    return true;
+}
+
+void CLabelItem::AddText(wchar_t ch)
+{
+    previousText = text;
+    const PointF before = TurnedTopLeft();
+    const bool hadSelection = RemoveSelection();
+    int& c = selectionPosition;
+    c = std::clamp(c, 0, static_cast<int>(text.length()));
+    switch (ch) {
+    case 9:
+        text.insert(static_cast<size_t>(c), wxS("    "));
+        c += 4;
+        break;
+    case 13:
+        text.insert(static_cast<size_t>(c), wxS("\n"));
+        c += 1;
+        break;
+    case 10:
+    case 27:
+        break;
+    case 127:
+    case 8:
+        if (!hadSelection && c > 0) {
+            text.erase(static_cast<size_t>(c - 1), 1);
+            c -= 1;
+        }
+        break;
+    default:
+        text.insert(static_cast<size_t>(c), wxString(ch));
+        c += 1;
+        break;
+    }
+    // The label being typed by the creation tool has no bitmap slot and stays where it is.
+    if (renderBitmap != nullptr)
+        KeepTurnedCorner(before);
+    RefreshSelectionBox(labelType == LABEL_TYPE_PATH ? GetPenWidth() : 1.0);
+    selectionAnchor = selectionPosition;
+    RebuildTextLayout();
+}
+
+void CLabelItem::AddText(const wxString& s)
+{
+    previousText = text;
+    const PointF before = TurnedTopLeft();
+    RemoveSelection();
+    int& c = selectionPosition;
+    c = std::clamp(c, 0, static_cast<int>(text.length()));
+    if (!s.empty()) {
+        text.insert(static_cast<size_t>(c), s);
+        c += static_cast<int>(s.length());
+    }
+    KeepTurnedCorner(before);
+    RefreshSelectionBox(labelType == LABEL_TYPE_PATH ? GetPenWidth() : 1.0);
+    selectionAnchor = selectionPosition;
+    textOnPath.SetText(text);
+    textOnPath.BuildTextOnPath(labelPath, 1.0);
+}
+
+wxString CLabelItem::GetSelectedText() const
+{
+    if (selectionPosition == selectionAnchor)
+        return wxString();
+    const int n = static_cast<int>(text.length());
+    const int lo = std::clamp(std::min(selectionPosition, selectionAnchor), 0, n);
+    const int hi = std::clamp(std::max(selectionPosition, selectionAnchor), 0, n);
+    return text.Mid(static_cast<size_t>(lo), static_cast<size_t>(hi - lo));
+}
+
+void CLabelItem::UndoRedo()
+{
+    SetText(previousText);
+}
+
+RectF CLabelItem::FinishEditing()
+{
+    const RectF before = GetRotatedBounds();
+    editing = false;
+    const RectF after = GetRotatedBounds();
+    SetSelected(false, PointF(0.0f, 0.0f), appData);
+    RefreshSelectionBox(1.0);
+    PreRenderItem(false, wxString(), kEmptyRect);
+    return Union(before, after);
+}

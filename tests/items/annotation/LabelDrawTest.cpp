@@ -1,0 +1,311 @@
+// Drawing labels, checked by pixels: opacities, selection bands, backgrounds, turned labels,
+// cached bitmaps and path labels with their guide and stroke.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "items/ItemStoreTestSupport.h"
+#include "items/annotation/LabelTestSupport.h"
+
+using namespace Gdiplus;
+using namespace labeltest;
+using itemstore::Pixel;
+
+namespace {
+
+struct Canvas {
+    Canvas(int w, int h) : bitmap(w, h, PixelFormat32bppPARGB), graphics(&bitmap)
+    {
+        graphics.Clear(Color(0, 0, 0, 0));
+    }
+    Bitmap bitmap;
+    Graphics graphics;
+};
+
+bool IsGrey(const Color& c)
+{
+    return c.GetA() == 255 && std::abs(c.GetR() - 168) <= 3 && std::abs(c.GetG() - 168) <= 3 &&
+           std::abs(c.GetB() - 168) <= 3;
+}
+
+// The box of inked pixels (alpha above 40): x, y, right, bottom; -1 when none.
+Rect InkBox(Bitmap& bitmap)
+{
+    int left = -1, top = -1, right = -1, bottom = -1;
+    for (int y = 0; y < int(bitmap.GetHeight()); ++y)
+        for (int x = 0; x < int(bitmap.GetWidth()); ++x)
+            if (Pixel(&bitmap, x, y).GetA() > 40) {
+                left = left < 0 ? x : std::min(left, x);
+                top = top < 0 ? y : top;
+                right = std::max(right, x);
+                bottom = y;
+            }
+    return Rect(left, top, right, bottom);
+}
+
+CLabelItem* GuideLabel(bool finished)
+{
+    auto* label = new CLabelItem();
+    CLabelToolSettings settings;
+    settings.LabelKind = LABEL_TYPE_PATH;
+    settings.PenType = PEN_LINE;
+    label->SetToolSettings(&settings);
+    label->properties.m_font.SetFace(wxS("DejaVu Sans"));
+    label->properties.m_font.SetSize(24.0);
+    label->properties.m_stroke.SetShow(false);
+    label->AddPoint(PointF(10, 60));
+    label->AddPoint(PointF(200, 60));
+    if (finished)
+        label->SetLabelPathFinished();
+    label->SetText(wxS("Coast"));
+    return label;
+}
+
+} // namespace
+
+TEST(LabelDraw, OpacityScalesTheTextButNotTheBackground)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("H"), wxS("DejaVu Sans"), 60.0);
+    label.properties.m_font.SetColor(Color(255, 200, 0, 0));
+    label.properties.SetOpacity(50);
+    CPropertySolidFill fill = label.properties.GetBackgroundFill();
+    fill.SetShow(true);
+    fill.SetOpacity(100);
+    fill.SetColor(Color(255, 0, 0, 200));
+    label.properties.SetBackgroundFill(fill);
+    label.properties.SetBackgroundShape(BACKGROUND_SHAPE_RECTANGLE);
+    Bitmap* cached = nullptr;
+    label.CreateLabel(&cached, false);
+    ASSERT_NE(nullptr, cached);
+    // Glyph pixels over the opaque background mix red at alpha 127 into it; without the
+    // background the glyphs alone have that alpha.
+    CLabelItem bare;
+    SetUpLabel(bare, wxS("H"), wxS("DejaVu Sans"), 60.0);
+    bare.properties.m_font.SetColor(Color(255, 200, 0, 0));
+    bare.properties.SetOpacity(50);
+    Bitmap* bareCached = nullptr;
+    bare.CreateLabel(&bareCached, false);
+    ASSERT_NE(nullptr, bareCached);
+    // The glyphs' inside, the most frequent alpha, is 50 % of 255 (anti-aliased seams aside).
+    std::map<int, int> alphas;
+    for (int y = 0; y < int(bareCached->GetHeight()); ++y)
+        for (int x = 0; x < int(bareCached->GetWidth()); ++x)
+            if (const int alpha = Pixel(bareCached, x, y).GetA(); alpha > 0)
+                alphas[alpha]++;
+    const auto mode = std::max_element(alphas.begin(), alphas.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    ASSERT_NE(alphas.end(), mode);
+    EXPECT_EQ(127, mode->first);
+    // The background keeps its own full opacity.
+    const RectF bounds = label.GetBounds(false);
+    const RectF back = label.GetBackgroundAreaRectangle();
+    const Color corner = Pixel(cached, int(back.X - bounds.X) + 2, int(back.Y - bounds.Y) + 2);
+    EXPECT_EQ(255, corner.GetA());
+    EXPECT_NEAR(200, corner.GetB(), 2);
+    delete cached;
+    delete bareCached;
+}
+
+TEST(LabelDraw, ASelectionOverALineFeedGivesOneBandPerLine)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("ab\nc"), wxS("DejaVu Sans"), 40.0);
+    label.properties.SetFontColorShow(false);  // only the bands show
+    const PointF a = CharCentre(label, 0), b = CharCentre(label, 1), c = CharCentre(label, 3);
+    const RectF bBox = CharBox(label, 1);
+    const auto draw = [&](int from, int to) {
+        auto canvas = std::make_unique<Canvas>(400, 250);
+        label.selectionAnchor = from;
+        label.selectionPosition = to;
+        label.DrawPointLabel(&canvas->graphics, false, 1.0);
+        return canvas;
+    };
+    auto all = draw(0, 4);
+    EXPECT_TRUE(IsGrey(Pixel(&all->bitmap, int(a.X), int(a.Y))));
+    EXPECT_TRUE(IsGrey(Pixel(&all->bitmap, int(b.X), int(b.Y))));
+    EXPECT_TRUE(IsGrey(Pixel(&all->bitmap, int(c.X), int(c.Y))));
+    // The second line is only "c": nothing under "b" on it, and nothing right of "b" on the first.
+    EXPECT_FALSE(IsGrey(Pixel(&all->bitmap, int(b.X), int(c.Y))));
+    EXPECT_FALSE(IsGrey(Pixel(&all->bitmap, int(bBox.X + bBox.Width + 6), int(b.Y))));
+
+    // Ending right after the line feed highlights nothing on the next line.
+    auto first = draw(3, 0);
+    EXPECT_TRUE(IsGrey(Pixel(&first->bitmap, int(a.X), int(a.Y))));
+    EXPECT_FALSE(IsGrey(Pixel(&first->bitmap, int(c.X), int(c.Y))));
+}
+
+TEST(LabelDraw, CircleBackgroundIsCentredOnTheText)
+{
+    for (const wxString text : {wxS("I"), wxS("Wide harbour")}) {
+        CLabelItem label;
+        SetUpLabel(label, text, wxS("DejaVu Sans"), 30.0);
+        CPropertySolidFill fill = label.properties.GetBackgroundFill();
+        fill.SetShow(true);
+        fill.SetOpacity(100);
+        fill.SetColor(Color(255, 0, 160, 0));
+        label.properties.SetBackgroundFill(fill);
+        label.properties.SetBackgroundShape(BACKGROUND_SHAPE_CIRCLE);
+        label.properties.m_font.SetColor(Color(255, 0, 0, 0));
+        Bitmap* cached = nullptr;
+        label.CreateLabel(&cached, false);
+        ASSERT_NE(nullptr, cached);
+        const int w = int(cached->GetWidth()), h = int(cached->GetHeight());
+        EXPECT_NEAR(w, h, 1) << text;
+        const RectF bounds = label.GetBounds(false);
+        const RectF back = label.GetBackgroundAreaRectangle();
+        EXPECT_NEAR(back.Width, back.Height, 0.01f);
+        const int bx = int(back.X - bounds.X), by = int(back.Y - bounds.Y), side = int(back.Width);
+        EXPECT_EQ(0, Pixel(cached, bx + 1, by + 1).GetA()) << "outside the circle";
+        EXPECT_EQ(255, Pixel(cached, bx + 3, by + side / 2).GetA()) << "inside, at the left";
+        EXPECT_EQ(255, Pixel(cached, bx + side / 2, by + 3).GetA()) << "inside, at the top";
+        // The glyphs sit in the middle of the circle: dark ink around the centre, balanced.
+        int left = w, right = -1;
+        for (int x = 0; x < w; ++x) {
+            const Color p = Pixel(cached, x, h / 2);
+            if (p.GetG() < 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(right, 0) << text;
+        EXPECT_NEAR(w / 2.0, (left + right) / 2.0, 4.0) << text;
+        delete cached;
+    }
+}
+
+TEST(LabelDraw, CachedBitmapIsTurnedOnlyWhenComposited)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("MMMMMM"), wxS("DejaVu Sans"), 30.0);
+    label.SetPosition(PointF(200, 200), true);
+    label.rotationAngle = 90.0;
+    Bitmap* cached = nullptr;
+    label.CreateLabel(&cached, false);
+    ASSERT_NE(nullptr, cached);
+    EXPECT_GT(cached->GetWidth(), 2 * cached->GetHeight()) << "the cache stays unturned";
+
+    Canvas owner(400, 400);
+    label.RenderItem(&owner.graphics);
+    const Rect ink = InkBox(owner.bitmap);
+    ASSERT_GE(ink.X, 0);
+    EXPECT_GT(ink.Height - ink.Y, 2 * (ink.Width - ink.X)) << "composited upright";
+    EXPECT_NEAR(200, (ink.Y + ink.Height) / 2, 6);
+
+    // Drawn directly, the text and the caret turn about the same centre.
+    Canvas direct(400, 400);
+    label.renderBitmap = nullptr;
+    label.DrawPointLabel(&direct.graphics, false, 1.0);
+    const Rect turned = InkBox(direct.bitmap);
+    EXPECT_GT(turned.Height - turned.Y, 2 * (turned.Width - turned.X));
+    label.renderBitmap = &cached;
+
+    // While it is edited, the map label's cached picture is not drawn.
+    label.SetEditing(true);
+    Canvas hidden(400, 400);
+    label.RenderItem(&hidden.graphics);
+    EXPECT_LT(InkBox(hidden.bitmap).X, 0);
+    delete cached;
+}
+
+TEST(LabelDraw, CaretOnlyInTheDirectForm)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxString(), wxS("DejaVu Sans"), 40.0);
+    label.SetBlinkState(true);
+    Canvas direct(400, 250);
+    label.DrawPointLabel(&direct.graphics, false, 1.0);
+    EXPECT_GE(InkBox(direct.bitmap).X, 0) << "an empty label shows its caret";
+    const Rect caret = InkBox(direct.bitmap);
+    const RectF a = label.GetTextRectangle();
+    EXPECT_NEAR(a.X + 40 * 0.1511627906976744, (caret.X + caret.Width) / 2.0, 2.0);
+
+    label.SetBlinkState(false);
+    Canvas off(400, 250);
+    label.DrawPointLabel(&off.graphics, false, 1.0);
+    EXPECT_LT(InkBox(off.bitmap).X, 0);
+
+    label.SetBlinkState(true);
+    Canvas cachedForm(400, 250);
+    label.DrawPointLabel(&cachedForm.graphics, true, 1.0);
+    EXPECT_LT(InkBox(cachedForm.bitmap).X, 0) << "no caret in the cached form";
+}
+
+TEST(LabelDraw, PathLabelGuideAndStroke)
+{
+    // The temporary label: a red guide 2 x zoom wide.
+    std::unique_ptr<CLabelItem> typed(GuideLabel(true));
+    typed->properties.SetFontColorShow(false);
+    Canvas zoomed(500, 200);
+    typed->DrawPathLabel(&zoomed.graphics, false, 2.0);
+    int red = 0;
+    for (int y = 100; y < 140; ++y) {
+        const Color p = Pixel(&zoomed.bitmap, 390, y);
+        red += p.GetA() > 200 && p.GetR() > 200 && p.GetG() < 60;
+    }
+    EXPECT_NEAR(4, red, 1);
+    EXPECT_FALSE(typed->GetPreviewBounds(false).Equals(RectF(0, 0, 0, 0)));
+
+    // A finished label with a stroke: in its cached picture, and gone while it is edited.
+    std::unique_ptr<CLabelItem> label(GuideLabel(true));
+    label->properties.m_stroke.SetShow(true);
+    label->properties.m_stroke.SetSize(4);
+    label->properties.m_stroke.SetOpacity(100);
+    label->properties.m_stroke.SetColor(Color(255, 0, 200, 0));
+    label->properties.m_font.SetColor(Color(255, 0, 0, 0));
+    Bitmap* cached = nullptr;
+    label->CreateLabel(&cached, false);
+    ASSERT_NE(nullptr, cached);
+    const auto greenPixels = [](Bitmap* bitmap) {
+        int n = 0;
+        for (int y = 0; y < int(bitmap->GetHeight()); ++y)
+            for (int x = 0; x < int(bitmap->GetWidth()); ++x) {
+                const Color p = Pixel(bitmap, x, y);
+                n += p.GetA() > 30 && p.GetG() > p.GetR() + 40;
+            }
+        return n;
+    };
+    const auto redPixels = [](Bitmap* bitmap) {
+        int n = 0;
+        for (int y = 0; y < int(bitmap->GetHeight()); ++y)
+            for (int x = 0; x < int(bitmap->GetWidth()); ++x) {
+                const Color p = Pixel(bitmap, x, y);
+                n += p.GetA() > 200 && p.GetR() > 200 && p.GetG() < 60;
+            }
+        return n;
+    };
+    EXPECT_GT(greenPixels(cached), 50);
+    EXPECT_EQ(0, redPixels(cached)) << "no guide in the cached picture";
+    label->SetEditing(true);
+    label->PreRenderItem(false, wxString(), RectF());
+    EXPECT_EQ(0, greenPixels(*label->renderBitmap)) << "no stroke while edited";
+    EXPECT_GT(redPixels(*label->renderBitmap), 50) << "the guide shows while edited";
+    delete *label->renderBitmap;
+}
+
+TEST(LabelDraw, PathSelectionBandFollowsTheGuide)
+{
+    std::unique_ptr<CLabelItem> label(GuideLabel(true));
+    label->properties.SetFontColorShow(false);
+    const auto& lines = label->textOnPath.GetCursorLines();
+    ASSERT_GE(lines.size(), 5u);
+    const LineF first = lines.front();
+    const double length = std::hypot(first.P2.X - first.P1.X, first.P2.Y - first.P1.Y);
+    const auto greyRows = [&](int from, int to) {
+        Canvas canvas(300, 160);
+        label->selectionAnchor = from;
+        label->selectionPosition = to;
+        label->DrawPathLabel(&canvas.graphics, false, 1.0);
+        // Along the column halfway between the first and the third cursor line.
+        const int x = int((lines[0].P1.X + lines[0].P2.X + lines[2].P1.X + lines[2].P2.X) / 4);
+        int rows = 0;
+        for (int y = 0; y < 160; ++y)
+            rows += IsGrey(Pixel(&canvas.bitmap, x, y));
+        return rows;
+    };
+    EXPECT_EQ(0, greyRows(2, 2)) << "no band without a selection";
+    // The band is 80 % of a cursor line wide across the guide.
+    EXPECT_NEAR(0.8 * length, greyRows(0, 5), 3.0);
+    EXPECT_NEAR(0.8 * length, greyRows(5, 0), 3.0);
+}

@@ -1,0 +1,282 @@
+// A label's text metrics and in-place editing, without a window.
+#include <cmath>
+
+#include "items/annotation/LabelTestSupport.h"
+
+using namespace Gdiplus;
+using namespace labeltest;
+
+TEST(LabelMetrics, EmptyTextMeasuresAsTheLetterA)
+{
+    CLabelItem empty, a;
+    SetUpLabel(empty, wxString());
+    SetUpLabel(a, wxS("a"));
+    const RectF r = empty.GetTextRectangle();
+    EXPECT_GT(r.Width, 0.0f);
+    EXPECT_GT(r.Height, 0.0f);
+    EXPECT_TRUE(r.Equals(a.GetTextRectangle()));
+    // Without that substitute the empty string has no width.
+    Surface s;
+    EXPECT_EQ(0.0f, empty.FindTightRectangle(&s.graphics, wxString()).Width);
+}
+
+TEST(LabelMetrics, ABlockOfLinesStartsAtThePositionForEveryAlignment)
+{
+    for (const wxString face : {wxS("DejaVu Sans"), wxS("Arial")}) {
+        CLabelItem one;
+        SetUpLabel(one, wxS("ab"), face);
+        const RectF line = one.GetTextRectangle();
+        for (AlignH align : {ALIGN_H_LEFT, ALIGN_H_CENTER, ALIGN_H_RIGHT}) {
+            CLabelItem label;
+            SetUpLabel(label, wxS("ab\nc"), face, 20.0, align);
+            const RectF r = label.GetTextRectangle();
+            EXPECT_NEAR(100.0f, r.X, 0.01f) << face << " " << align;
+            EXPECT_NEAR(50.0f, r.Y, 0.01f);
+            EXPECT_NEAR(line.Width, r.Width, 0.5f) << "as wide as the wider line";
+            EXPECT_NEAR(2 * line.Height, r.Height, 2.0f) << "two lines high";
+            // The character boxes lie inside the block; right-aligned, "c" ends where "b" ends.
+            const RectF a = CharBox(label, 0), b = CharBox(label, 1), c = CharBox(label, 3);
+            EXPECT_GE(a.X, r.X - 0.5f) << align;
+            EXPECT_LE(b.X + b.Width, r.X + r.Width + 0.5f) << align;
+            EXPECT_GT(c.Y, a.Y);
+            if (align == ALIGN_H_RIGHT) {
+                EXPECT_NEAR(b.X + b.Width, c.X + c.Width, 1.0f) << face << " b " << b.X << "+" << b.Width << " c "
+                                                                << c.X << "+" << c.Width << " r " << r.Width;
+            }
+            if (align == ALIGN_H_LEFT) {
+                EXPECT_NEAR(a.X, c.X, 1.0f);
+            }
+        }
+    }
+}
+
+TEST(LabelMetrics, CharacterBoxesAndFontStyle)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("ab"));
+    Surface s;
+    for (int outside : {0, 3, -1})
+        EXPECT_TRUE(label.GetCharBounds(&s.graphics, label.text, outside).Equals(RectF(0, 0, 0, 0))) << outside;
+    const RectF first = label.GetCharBounds(&s.graphics, label.text, 1);
+    const RectF second = label.GetCharBounds(&s.graphics, label.text, 2);
+    EXPECT_NEAR(100.0f, first.X, 2.0f);
+    EXPECT_GT(first.Width, 0.0f);
+    EXPECT_NEAR(first.X + first.Width, second.X, 0.5f);
+
+    label.properties.m_font.SetBold(true);
+    label.properties.m_font.SetItalic(true);
+    EXPECT_EQ(3, label.GetFontStyle());
+    label.properties.m_font.SetBold(false);
+    label.properties.m_font.SetItalic(false);
+    label.properties.m_font.SetUnderlined(true);
+    EXPECT_EQ(4, label.GetFontStyle());
+
+    // A font the library refuses measures as nothing.
+    label.properties.m_font.SetSize(0.0);
+    EXPECT_TRUE(label.GetTextRectangle().Equals(RectF(0, 0, 0, 0)));
+}
+
+TEST(LabelEditing, PressesPlaceTheCaretByCharacterHalves)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("ab"));
+    const RectF b = CharBox(label, 1);
+    const float mid = b.Y + b.Height / 2;
+    struct Press {
+        float x;
+        int caret;
+    };
+    for (Press p : {Press{b.X + b.Width * 0.25f, 1}, Press{b.X + b.Width * 0.75f, 2}, Press{b.X + b.Width + 30, 2}}) {
+        label.SetEditPoint(PointF(p.x, mid), false, MOUSE_ACTION_DOWN, false);
+        EXPECT_EQ(p.caret, label.selectionPosition) << p.x;
+        EXPECT_EQ(p.caret, label.selectionAnchor);
+    }
+    // A point beyond every line leaves the caret where it was.
+    label.SetEditPoint(PointF(b.X, mid + 200), false, MOUSE_ACTION_DOWN, false);
+    EXPECT_EQ(2, label.selectionPosition);
+    // A drag moves only the caret and hides it.
+    label.SetEditPoint(PointF(b.X + b.Width * 0.25f, mid), false, MOUSE_ACTION_DRAG, false);
+    EXPECT_EQ(1, label.selectionPosition);
+    EXPECT_EQ(2, label.selectionAnchor);
+    EXPECT_TRUE(label.selectionDragging);
+    EXPECT_EQ(wxS("b"), label.GetSelectedText());
+}
+
+TEST(LabelEditing, LinesHomeEndAndShiftLeft)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("ab\ncd"));
+    const RectF c = CharBox(label, 3);
+    label.SetEditPoint(PointF(c.X - 3, c.Y + c.Height / 2), false, MOUSE_ACTION_DOWN, false);
+    EXPECT_EQ(3, label.selectionPosition);
+
+    label.selectionPosition = label.selectionAnchor = 0;
+    label.Navigate(312, false);  // End
+    EXPECT_EQ(2, label.selectionPosition);
+    label.selectionPosition = label.selectionAnchor = 5;
+    label.Navigate(313, false);  // Home
+    EXPECT_EQ(3, label.selectionPosition);
+    EXPECT_EQ(3, label.selectionAnchor);
+    label.Navigate(316, false);  // Right
+    EXPECT_EQ(4, label.selectionPosition);
+
+    CLabelItem two;
+    SetUpLabel(two, wxS("ab"));
+    two.Navigate(314, true);  // Shift+Left from 2
+    EXPECT_EQ(1, two.selectionPosition);
+    EXPECT_EQ(2, two.selectionAnchor);
+    EXPECT_EQ(wxS("b"), two.GetSelectedText());
+    two.Navigate(400, false);  // other keys do nothing
+    EXPECT_EQ(1, two.selectionPosition);
+}
+
+TEST(LabelEditing, UpAndDown)
+{
+    // Up right before a line feed, with no empty line above: one position back.
+    CLabelItem label;
+    SetUpLabel(label, wxS("ab\ncd"));
+    label.selectionPosition = label.selectionAnchor = 2;
+    label.Navigate(315, false);
+    EXPECT_EQ(1, label.selectionPosition);
+
+    // Up from inside the second line lands on the first line, above the caret's x.
+    label.selectionPosition = label.selectionAnchor = 4;
+    label.Navigate(315, false);
+    EXPECT_GE(label.selectionPosition, 0);
+    EXPECT_LE(label.selectionPosition, 2);
+
+    // Down at the end of the text measures an "a" there and finds no line below.
+    label.selectionPosition = label.selectionAnchor = 5;
+    label.Navigate(317, false);
+    EXPECT_EQ(5, label.selectionPosition);
+
+    // Down from the first line reaches the second.
+    label.selectionPosition = label.selectionAnchor = 1;
+    label.Navigate(317, false);
+    EXPECT_GE(label.selectionPosition, 3);
+
+    // The nearest empty line, however far up or down.
+    CLabelItem far;
+    SetUpLabel(far, wxS("x\n\ny\nz\nw"));
+    far.Navigate(315, false);  // from the end
+    EXPECT_EQ(2, far.selectionPosition);
+    far.selectionPosition = far.selectionAnchor = 0;
+    far.Navigate(317, false);
+    EXPECT_EQ(2, far.selectionPosition);
+}
+
+TEST(LabelEditing, TypingReplacesTheSelection)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("abcdef"));
+    label.selectionAnchor = 1;
+    label.selectionPosition = 4;
+    label.AddText(wchar_t(9));  // Tab
+    EXPECT_EQ(wxS("a    ef"), label.text);
+    EXPECT_EQ(5, label.selectionPosition);
+    EXPECT_EQ(5, label.selectionAnchor);
+
+    label.AddText(wchar_t(13));  // Return
+    EXPECT_EQ(wxS("a    \nef"), label.text);
+    EXPECT_EQ(6, label.selectionPosition);
+    label.AddText(wchar_t(10));  // a typed line feed
+    label.AddText(wchar_t(27));
+    EXPECT_EQ(wxS("a    \nef"), label.text);
+
+    label.selectionPosition = label.selectionAnchor = 0;
+    label.AddText(wchar_t(8));  // Backspace at the start
+    EXPECT_EQ(wxS("a    \nef"), label.text);
+    label.selectionAnchor = 7;
+    label.selectionPosition = 8;
+    label.AddText(wchar_t(8));  // only the selection goes
+    EXPECT_EQ(wxS("a    \ne"), label.text);
+    label.AddText(wchar_t(8));
+    EXPECT_EQ(wxS("a    \n"), label.text);
+
+    label.AddText(wxS("xyz"));  // paste
+    EXPECT_EQ(wxS("a    \nxyz"), label.text);
+    EXPECT_EQ(9, label.selectionPosition);
+    label.SelectAll();
+    EXPECT_EQ(wxS("a    \nxyz"), label.GetSelectedText());
+}
+
+TEST(LabelEditing, DeleteAndOneStepUndo)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("first"));
+    label.SetText(wxS("second"));
+    EXPECT_TRUE(label.CanUndoRedo());
+    label.UndoRedo();
+    EXPECT_EQ(wxS("first"), label.text);
+    label.UndoRedo();
+    EXPECT_EQ(wxS("second"), label.text);
+    label.UndoRedo();
+    EXPECT_EQ(wxS("first"), label.text);
+
+    // Delete at the end removes nothing but still records the text.
+    label.Navigate(127, false);
+    EXPECT_EQ(wxS("first"), label.text);
+    EXPECT_FALSE(label.CanUndoRedo());
+
+    label.selectionPosition = label.selectionAnchor = 0;
+    label.Navigate(127, false);
+    EXPECT_EQ(wxS("irst"), label.text);
+    label.selectionAnchor = 3;
+    label.Navigate(127, false);  // a selection 0..3
+    EXPECT_EQ(wxS("t"), label.text);
+    EXPECT_EQ(0, label.selectionAnchor);
+
+    const CLabelItem copy(label);
+    EXPECT_FALSE(copy.CanUndoRedo());
+    EXPECT_EQ(wxS("t"), copy.GetText());
+}
+
+TEST(LabelEditing, TypingIntoATurnedLabelKeepsItsTurnedCorner)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("Port"));
+    label.rotationAngle = 30.0;
+    Bitmap* cached = nullptr;
+    label.renderBitmap = &cached;  // a map label copied for editing carries its slot
+    const auto corner = [&] {
+        const RectF b = label.GetBounds(false);
+        const PointF c = label.FindCentroid(nullptr);
+        const double t = 30.0 * M_PI / 180.0;
+        const double x = b.X - c.X, y = b.Y - c.Y;
+        return PointF(float(c.X + x * std::cos(t) - y * std::sin(t)), float(c.Y + x * std::sin(t) + y * std::cos(t)));
+    };
+    const PointF before = corner();
+    const PointF origin = label.position;
+    label.AddText(wxString(wxS("\nland")));
+    label.AddText(wchar_t('s'));
+    const PointF after = corner();
+    EXPECT_NEAR(before.X, after.X, 0.05f);
+    EXPECT_NEAR(before.Y, after.Y, 0.05f);
+    EXPECT_FALSE(origin.Equals(label.position)) << "the label moved to keep the corner";
+    delete cached;
+
+    // The creation tool's label (no slot) is not moved by typing.
+    CLabelItem typed;
+    SetUpLabel(typed, wxS("Port"));
+    typed.rotationAngle = 30.0;
+    const PointF start = typed.position;
+    typed.AddText(wchar_t('s'));
+    EXPECT_TRUE(start.Equals(typed.position));
+}
+
+TEST(LabelEditing, StartAndFinishEditing)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("ab"));
+    const RectF b = CharBox(label, 0);
+    const RectF dirty = label.SetEditing(true, PointF(b.X + 1, b.Y + b.Height / 2));
+    EXPECT_TRUE(label.IsEditing());
+    EXPECT_EQ(0, label.selectionPosition);
+    EXPECT_TRUE(dirty.Equals(label.GetRotatedBounds()));
+    label.selected = true;
+    label.FinishEditing();
+    EXPECT_FALSE(label.IsEditing());
+    EXPECT_FALSE(label.IsSelected());
+    EXPECT_EQ(2, label.selectionPosition);
+    EXPECT_EQ(2, label.selectionAnchor);
+}
