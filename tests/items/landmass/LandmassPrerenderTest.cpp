@@ -197,7 +197,7 @@ TEST(LandmassPrerender, RiversStopAtComposedLakes)
     r.Add(ITEM_RIVER, RectF(40, 100, 150, 0));
     r.land.PreRenderCombined(false, wxString(), RectF(), false);
     EXPECT_TRUE(Near(r.At(60, 100), Kind(ITEM_RIVER)));
-    EXPECT_TRUE(Near(r.At(100, 100), Color(CLakeItem::kWaterColour)));
+    EXPECT_TRUE(Near(r.At(100, 100), Color(kTestWaterColour)));
     EXPECT_TRUE(Near(r.At(150, 100), Kind(ITEM_RIVER)));
 }
 

@@ -18,6 +18,9 @@
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/ClosedAreaItem.h"
 #include "items/overland/LakeItem.h"
+
+// The flat water colour of the lakes these tests add.
+constexpr Gdiplus::ARGB kTestWaterColour = 0xFF3060C0;
 #include "items/overland/RegionItem.h"
 
 namespace landtest {
@@ -75,9 +78,14 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             region->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)),
                                           OUTLINE_STYLE_SOLID);
         }
+        // Water: an opaque flat fill, no outline, texture or shoreline.
+        if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
+            lake->properties.m_outline.SetShow(false);
+            lake->properties.m_texture.SetShow(false);
+            lake->properties.m_shoreEdge.SetShow(false);
+            lake->properties.m_fill.Set(true, 100, Gdiplus::Color(kTestWaterColour), OUTLINE_STYLE_SOLID);
+        }
         area->SetRect(rect);
-    } else if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
-        lake->SetRect(rect);
     } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {
         feature->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
         feature->SetSize(Gdiplus::PointF(rect.Width, rect.Height));
