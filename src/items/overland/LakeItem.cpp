@@ -178,7 +178,15 @@ void CLakeItem::BuildLakeShrunkPath()
     if (!geometryDirty)
         return;
     shrunkPath->Reset();
-    GetPerimeterPathFromPath(GetItemPath(), shrunkPath, PERIMETER_INNER, 1.5);
+    // The stroke works in whole pixels: a 1.5 px pen is stroked as 6 px on the outline scaled by
+    // 4, so that the inner edge lies 0.75 px inside the shore once scaled back.
+    std::unique_ptr<GraphicsPath> fine(GetItemPath()->Clone());
+    Matrix up, down;
+    up.Scale(4.0f, 4.0f);
+    down.Scale(0.25f, 0.25f);
+    fine->Transform(&up);
+    GetPerimeterPathFromPath(fine.get(), shrunkPath, PERIMETER_INNER, 1.5 * 4);
+    shrunkPath->Transform(&down);
     geometryDirty = false;
 }
 
