@@ -333,6 +333,22 @@ void CRiverItem::Reset()
     branchItem = nullptr;
 }
 
+void CRiverItem::SetPolyline(const std::vector<PointF>& points)
+{
+    centrePath->Reset();
+    clickPath->Reset();
+    if (points.size() >= 2) {
+        centrePath->AddLines(points.data(), static_cast<INT>(points.size()));
+        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
+        startingPoint = points.front();
+    }
+    startWidths.assign(1, properties.m_size);
+    endWidths.assign(1, properties.m_endSize);
+    geometryDirty = true;
+    cachedBounds = RectF(-1.0f, -1.0f, -1.0f, -1.0f);
+    RefreshBounds();
+}
+
 void CRiverItem::CreateRiver(CTileImageList* textures, Bitmap** slot, bool, double)
 {
     if (textures != nullptr)

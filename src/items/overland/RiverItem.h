@@ -75,6 +75,9 @@ public:
     void AddRiver(CRiverItem river);
     // Empties the item for a new drawing.
     void Reset();
+    // One segment through the points (centre line and click path) with the record's widths, the
+    // shape marked changed and the box refreshed (legend samples, previews and tests).
+    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
     // The finishing step of a drawn river.
     void CreateRiver(CTileImageList* textures, Gdiplus::Bitmap** slot, bool unused, double unusedScale);
     CRiverProperties GetRiverProperties();
