@@ -313,6 +313,35 @@ TEST(WaterRings, AnExportDoesNotReplaceTheCachedRings)
         EXPECT_EQ(PixelOf(fresh.slot.bitmap, x, 100), PixelOf(l.slot.bitmap, x, 100)) << x;
 }
 
+TEST(WaterRings, AShapeChangeSeenFirstByAnExportStillRebuildsTheCache)
+{
+    Lake l(RectF(20, 20, 200, 200));
+    CPropertyEdge& e = l.lake.properties.m_shoreEdge;
+    e.SetShow(true);
+    e.SetType(EDGE_TYPE_OUTLINE);
+    e.SetLevel(2);
+    e.SetReach(20);
+    l.lake.PreRenderItem(false, wxString(), RectF());
+    const int builds = l.lake.ringBuilds;
+    // A reshaping edit, then an export (which rebuilds the shrunk path and clears the flag).
+    l.lake.SetRect(RectF(20, 20, 300, 120));
+    items_test::Canvas big(700, 400);
+    l.lake.Draw(&big.graphics, false, false, 2.0);
+    EXPECT_FALSE(l.lake.geometryDirty);
+    EXPECT_EQ(l.lake.ringBuilds, builds);
+    l.lake.PreRenderItem(false, wxString(), RectF());
+    EXPECT_EQ(l.lake.ringBuilds, builds + 1);
+    RectF b;
+    l.lake.shorelineRings.back()->GetBounds(&b);
+    EXPECT_NEAR(b.Width - 300.0f, 40.0f, 1.0f);
+    // A whole-pixel move keeps the cache.
+    Matrix move;
+    move.Translate(5, 0);
+    l.lake.Transform(&move, false);
+    l.lake.PreRenderItem(false, wxString(), RectF());
+    EXPECT_EQ(l.lake.ringBuilds, builds + 1);
+}
+
 TEST(WaterOpenings, ALargeLakeOpensWhereARiverCrosses)
 {
     FakeServices services;
