@@ -397,3 +397,30 @@ TEST(RiverDrawing, AFullDrawingOfAMapRiverRebuildsItsOutline)
     EXPECT_GT(r.GetRiverOutline()->GetPointCount(), 0);
     EXPECT_TRUE(Near(c.At(100, 101), 0xFF0000FF, 10));
 }
+
+TEST(RiverDrawing, ThePreviewShowsTheFanWhenThePointerIsOnTheDeltaParent)
+{
+    GraphicsPath parent;
+    parent.AddLine(PointF(0, 200), PointF(400, 200));
+    auto preview = [&](bool delta) {
+        auto c = std::make_unique<items_test::Canvas>(450, 300);
+        CRiverItem r;
+        Look(r.properties, false, false);
+        r.properties.m_size = r.properties.m_endSize = 20;
+        r.Reset();
+        CRiverToolSettings s;
+        s.PenType = PEN_FRACTAL;
+        s.m_Delta = delta;
+        r.SetToolSettings(&s);
+        r.SetRiverDeltaParentPath(&parent);
+        r.AddPoint(PointF(200, 150));
+        r.previewPoint = PointF(200, 200);
+        r.Draw(&c->graphics, true, false, 1.0);
+        EXPECT_GT(r.GetPreviewBounds(false).Width, 0.0f);
+        return c;
+    };
+    EXPECT_TRUE(Near(preview(false)->At(200, 180), 0xFF0000FF, 10));  // the segment to the pointer
+    auto fan = preview(true);
+    EXPECT_EQ(fan->At(200, 180) >> 24, 0u);                           // two branches spread instead
+    EXPECT_TRUE(Near(fan->At(200, 152), 0xFF0000FF, 10));
+}
