@@ -342,6 +342,43 @@ TEST(WaterRings, AShapeChangeSeenFirstByAnExportStillRebuildsTheCache)
     EXPECT_EQ(l.lake.ringBuilds, builds + 1);
 }
 
+TEST(WaterRings, ProgressiveDashShortensTheDashesAwayFromTheShore)
+{
+    Lake l(RectF(20, 20, 200, 200));
+    l.lake.properties.m_fill.SetShow(false);
+    l.lake.properties.m_outline.SetShow(false);
+    CPropertyEdge& e = l.lake.properties.m_shoreEdge;
+    e.SetShow(true);
+    e.SetType(EDGE_TYPE_OUTLINE);
+    e.SetLevel(4);
+    e.SetReach(20);
+    e.SetColor(Color(0xFF000000));
+    e.SetProgDash(true);
+    CPropertyOutline line = e.GetOutline();
+    line.SetSize(2);
+    line.SetOpacity(100);
+    line.SetStyle(OUTLINE_STYLE_SOLID);
+    e.SetOutline(line);
+    l.lake.PreRenderItem(false, wxString(), RectF());
+    ASSERT_NE(l.slot.bitmap, nullptr);
+    auto painted = [&](int y0, int y1) {
+        int n = 0;
+        for (int x = 40; x < 160; ++x) {
+            bool any = false;
+            for (int y = y0; y <= y1; ++y)
+                any = any || (PixelOf(l.slot.bitmap, x, y) >> 24) > 128;
+            n += any ? 1 : 0;
+        }
+        return n;
+    };
+    // The first ring's inner edge (about 2.5 px in) is solid; the last (20 px in) dashed {4, 4}
+    // in pen widths.
+    EXPECT_GE(painted(1, 4), 118);
+    const int last = painted(19, 21);
+    EXPECT_GT(last, 30);
+    EXPECT_LT(last, 90);
+}
+
 TEST(WaterOpenings, ALargeLakeOpensWhereARiverCrosses)
 {
     FakeServices services;
