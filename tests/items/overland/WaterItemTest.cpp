@@ -379,6 +379,30 @@ TEST(WaterRings, ProgressiveDashShortensTheDashesAwayFromTheShore)
     EXPECT_LT(last, 90);
 }
 
+TEST(WaterRings, StrokeShowsInsideTheWaterOnlyAndSketchNeedsTextures)
+{
+    Lake l(RectF(20, 20, 200, 200));
+    l.lake.properties.m_fill.SetShow(false);
+    l.lake.properties.m_outline.SetShow(false);
+    CPropertyEdge& e = l.lake.properties.m_shoreEdge;
+    e.SetShow(true);
+    e.SetType(EDGE_TYPE_STROKE);
+    e.SetReach(20);
+    e.SetColor(Color(0xFF000000));
+    items_test::Canvas c(260, 260);
+    l.lake.Draw(&c.graphics, false, false, 1.0);
+    EXPECT_GT(c.At(24, 120) >> 24, 0u);    // just inside the shore
+    EXPECT_EQ(c.At(14, 120) >> 24, 0u);    // outside the water
+    EXPECT_EQ(c.At(120, 120) >> 24, 0u);   // far from the shore
+    // A sketch strip without a texture list draws nothing, but its one ring is kept.
+    e.SetType(EDGE_TYPE_SKETCH);
+    l.lake.shorelineChanged = true;
+    l.lake.PreRenderItem(false, wxString(), RectF());
+    EXPECT_EQ(l.lake.shorelineRings.size(), 2u);
+    ASSERT_NE(l.slot.bitmap, nullptr);
+    EXPECT_EQ(PixelOf(l.slot.bitmap, 4, 100) >> 24, 0u);
+}
+
 TEST(WaterOpenings, ALargeLakeOpensWhereARiverCrosses)
 {
     FakeServices services;
