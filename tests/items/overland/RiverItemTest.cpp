@@ -424,3 +424,40 @@ TEST(RiverDrawing, ThePreviewShowsTheFanWhenThePointerIsOnTheDeltaParent)
     EXPECT_EQ(fan->At(200, 180) >> 24, 0u);                           // two branches spread instead
     EXPECT_TRUE(Near(fan->At(200, 152), 0xFF0000FF, 10));
 }
+
+TEST(RiverPoints, AutoSegmentFreehandAndNewSegments)
+{
+    // Auto Segment: a chord of 250 is cut into 3 pieces, one of exactly 100 into 1.
+    for (const auto& [length, pieces] : {std::pair{250.0f, 3}, std::pair{100.0f, 1}}) {
+        CRiverItem r;
+        CRiverToolSettings s;
+        s.PenType = PEN_FRACTAL;
+        s.AutoSegment = true;
+        s.FractalFactor = 0;  // straight pieces
+        r.SetToolSettings(&s);
+        r.AddPoint(PointF(0, 0));
+        r.AddPoint(PointF(length, 0));
+        std::vector<PointF> pts = itemtest::Points(r.GetItemPath());
+        int ends = 0;
+        for (const PointF& p : pts)
+            for (int k = 1; k <= pieces; ++k)
+                ends += std::fabs(p.X - length * k / pieces) < 0.01f && std::fabs(p.Y) < 0.01f ? 1 : 0;
+        EXPECT_GE(ends, pieces) << length;
+        EXPECT_EQ(itemfigures::CountFigures(r.GetItemClickPath()), 1);
+    }
+    // Freehand: four samples after the first point make the first curve.
+    CRiverItem f;
+    CRiverToolSettings s;
+    s.PenType = PEN_FREEHAND;
+    f.SetToolSettings(&s);
+    f.AddPoint(PointF(0, 0));
+    for (int i = 1; i <= 3; ++i)
+        f.AddPoint(PointF(10.0f * i, 5));
+    EXPECT_EQ(f.GetItemPath()->GetPointCount(), 0);
+    f.AddPoint(PointF(40, 5));
+    EXPECT_EQ(f.GetItemPath()->GetPointCount(), 4);
+    // A new segment adds one entry to each list.
+    f.NewPath();
+    EXPECT_EQ(f.startWidths.size(), 2u);
+    EXPECT_EQ(f.endWidths.size(), 2u);
+}
