@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "archive/AppServices.h"
 #include "io/SvgGraphics.h"
@@ -460,4 +461,62 @@ TEST(RiverPoints, AutoSegmentFreehandAndNewSegments)
     f.NewPath();
     EXPECT_EQ(f.startWidths.size(), 2u);
     EXPECT_EQ(f.endWidths.size(), 2u);
+}
+
+TEST(RiverOutline, MatchesTheDistanceToTheCentreLineOverRandomRivers)
+{
+    // Constant widths and round ends: a point is water when it lies within half the offset width
+    // of some segment's centre line. Points within a pixel of that edge are not judged.
+    std::mt19937 rng(41);
+    std::uniform_real_distribution<float> coord(20, 280);
+    std::uniform_int_distribution<int> width(4, 30);
+    auto distance = [](PointF p, PointF a, PointF b) {
+        const double dx = b.X - a.X, dy = b.Y - a.Y, len = dx * dx + dy * dy;
+        double t = len > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+    };
+    for (int trial = 0; trial < 20; ++trial) {
+        CRiverItem r;
+        r.properties.m_outline.SetShow(false);
+        const int segments = 1 + trial % 3;
+        std::vector<std::vector<PointF>> lines;
+        r.startWidths.clear();
+        r.endWidths.clear();
+        for (int s = 0; s < segments; ++s) {
+            std::vector<PointF> pts;
+            for (int k = 0; k < 3; ++k)
+                pts.emplace_back(coord(rng), coord(rng));
+            if (trial == 0)
+                pts[1] = pts[0];  // a repeated point
+            r.GetItemPath()->StartFigure();
+            r.GetItemPath()->AddLines(pts.data(), 3);
+            r.GetItemClickPath()->StartFigure();
+            r.GetItemClickPath()->AddLines(pts.data(), 3);
+            const int w = width(rng);
+            r.startWidths.push_back(w);
+            r.endWidths.push_back(w);
+            lines.push_back(pts);
+        }
+        r.BuildRiverPath();
+        int judged = 0;
+        for (int i = 0; i < 400; ++i) {
+            const PointF p(coord(rng), coord(rng));
+            bool inside = false, nearEdge = false;
+            for (size_t s = 0; s < lines.size(); ++s) {
+                const double half = (r.startWidths[s] - 1) / 2.0;
+                double d = 1e9;
+                for (int k = 0; k + 1 < 3; ++k)
+                    d = std::min(d, distance(p, lines[s][static_cast<size_t>(k)], lines[s][static_cast<size_t>(k) + 1]));
+                inside = inside || d < half - 1.0;
+                nearEdge = nearEdge || std::fabs(d - half) <= 1.0;
+            }
+            if (nearEdge && !inside)
+                continue;
+            ++judged;
+            EXPECT_EQ(r.GetRiverOutline()->IsVisible(p) != FALSE, inside)
+                << "trial " << trial << " point " << p.X << "," << p.Y;
+        }
+        EXPECT_GT(judged, 300);
+    }
 }
