@@ -520,3 +520,29 @@ TEST(RiverOutline, MatchesTheDistanceToTheCentreLineOverRandomRivers)
         EXPECT_GT(judged, 300);
     }
 }
+
+TEST(RiverPoints, TheToolRecordStartsFromTheRiverToolsDefaultsAndTravelsWhole)
+{
+    const CRiverToolSettings s;
+    EXPECT_EQ(s.PenType, PEN_FRACTAL);
+    EXPECT_FALSE(s.m_Delta);
+    EXPECT_EQ(s.m_Branches, 2);
+    EXPECT_EQ(s.FractalAmplitude, 5);
+    EXPECT_EQ(s.FractalFactor, 3);
+    EXPECT_TRUE(s.AutoAmplitude);
+    EXPECT_TRUE(s.Merge);
+    EXPECT_EQ(s.FractalTension, static_cast<double>(0.8f));
+    EXPECT_EQ(s.ShapeKind, 3);
+    EXPECT_EQ(s.PolygonSides, 5);
+    EXPECT_FALSE(s.FixedSize);
+    EXPECT_EQ(s.FixedWidth, 100);
+    EXPECT_EQ(s.DrawMode, 0);
+    // The item takes the delta fields with the rest.
+    CRiverToolSettings delta = s;
+    delta.m_Delta = true;
+    delta.m_Branches = 7;
+    CRiverItem r;
+    r.SetToolSettings(&delta);
+    EXPECT_TRUE(r.toolSettings.m_Delta);
+    EXPECT_EQ(r.toolSettings.m_Branches, 7);
+}
