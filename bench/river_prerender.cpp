@@ -13,7 +13,7 @@ using namespace Gdiplus;
 
 namespace {
 
-// Segments of 5 points each, 40 px apart along a wave 600 px high.
+// Segments of 5 points each, 40 px long, along a meander of rows 3,000 px wide and 80 px apart.
 void Build(CRiverItem& river, int segments)
 {
     river.startWidths.clear();
@@ -23,7 +23,7 @@ void Build(CRiverItem& river, int segments)
         for (int k = 0; k <= 4; ++k) {
             const double x = (s * 4 + k) * 10.0;
             points.emplace_back(static_cast<REAL>(std::fmod(x, 3000.0) + 50),
-                                static_cast<REAL>(400 + 300 * std::sin(x / 97.0) + 40 * std::floor(x / 3000.0)));
+                                static_cast<REAL>(100 + 30 * std::sin(x / 97.0) + 80 * std::floor(x / 3000.0)));
         }
         river.GetItemPath()->StartFigure();
         river.GetItemPath()->AddLines(points.data(), static_cast<INT>(points.size()));
@@ -49,11 +49,11 @@ struct RiverScene {
         river.toolSettings.PenType = PEN_FRACTAL;
         river.properties.m_endSize = 9;
         GraphicsPath parent;
-        parent.AddLine(PointF(0, 1100), PointF(3200, 1100));
+        parent.AddLine(PointF(0, 1300), PointF(3200, 1300));
         for (int d = 0; d < deltas; ++d) {
-            const PointF apex(static_cast<REAL>(300 + 600 * d), 900);
+            const PointF apex(static_cast<REAL>(300 + 600 * d), 1100);
             river.AddDeltaToPath(&parent, river.GetItemPath(), river.GetItemClickPath(), &river.startWidths,
-                                 &river.endWidths, apex, PointF(apex.X, 1100), false);
+                                 &river.endWidths, apex, PointF(apex.X, 1300), false);
         }
         river.AssignRenderBitmap(&bitmap);
     }
