@@ -86,6 +86,9 @@ public:
     // The top-level item (a landmass or another root) whose child lists hold the item in the
     // current view. Neutral: none.
     virtual CItem* GetItemParent(CItem* /*item*/) { return nullptr; }
+    // The child list of the given kind of the landmass that holds the item in the current view
+    // (the rivers that open a water item's outline). Neutral: none.
+    virtual std::vector<CItem*>* GetItemArray(CItem* /*item*/, ItemType /*type*/) { return nullptr; }
     // The item is about to be freed by the model outside any command the view started (an
     // entry dropped while an undo snapshot reloads in place): the view's selection, hover and
     // drag pointers and the layers tree forget it. Neutral: nothing.

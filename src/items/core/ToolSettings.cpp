@@ -1,5 +1,7 @@
 #include "items/core/ToolSettings.h"
 
+#include <algorithm>
+
 #include "archive/Defaults.h"
 
 namespace {
@@ -96,7 +98,40 @@ const CToolSettings& FactoryLakeSettings()
     return factory;
 }
 
+const CRiverToolSettings& FactoryRiverSettings()
+{
+    static const CRiverToolSettings factory = [] {
+        CRiverToolSettings s(0);
+        CDefaults d;
+        if (d.riverToolPenType >= PEN_FRACTAL && d.riverToolPenType <= PEN_SHAPE &&
+            d.riverToolPenType != PEN_FREEHAND + 1)
+            s.PenType = static_cast<MapPenType>(d.riverToolPenType);
+        s.ShapeKind = d.riverToolShapeKind >= 0 && d.riverToolShapeKind <= 3 ? d.riverToolShapeKind : 3;
+        s.Merge = d.riverToolMerge;
+        s.Following = d.riverToolFollowing;
+        s.m_Delta = d.riverToolDelta;
+        s.m_Branches = std::clamp(d.riverToolBranch, 2, 8);
+        s.FractalAmplitude = d.riverToolAmplitude;
+        s.FractalFactor = d.riverToolFactor;
+        s.AutoAmplitude = d.riverToolAutoAmplitude;
+        s.AutoSegment = d.riverToolAutoSegment;
+        s.FractalTension = static_cast<float>(d.riverToolTension);  // a single-precision constant
+        s.PolygonSides = d.riverToolSides;
+        s.KeepProportions = d.riverToolFixedRatio;
+        s.FromCenter = d.riverToolFromCenter;
+        return s;
+    }();
+    return factory;
+}
+
 } // namespace
+
+CRiverToolSettings::CRiverToolSettings()
+{
+    *this = FactoryRiverSettings();
+}
+
+CRiverToolSettings::CRiverToolSettings(int) {}
 
 CRegionToolSettings::CRegionToolSettings() : CToolSettings(FactoryRegionSettings()) {}
 CBoundaryToolSettings::CBoundaryToolSettings() : CToolSettings(FactoryBoundarySettings()) {}

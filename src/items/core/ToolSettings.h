@@ -84,6 +84,20 @@ public:
     CContourRegionToolSettings();
 };
 
+// The river tool: the base layout followed by the delta options; the pen, fractal, shape and
+// "Merge"/"Following" fields come from the tool's factory defaults (the fixed-size group, focus,
+// draw mode and edge snap keep the base defaults).
+class CRiverToolSettings : public CToolSettings
+{
+public:
+    CRiverToolSettings();
+    // The base defaults only (the factory values are built from it).
+    explicit CRiverToolSettings(int);
+
+    bool m_Delta = false;  // "Delta": a river begun or ended on another river fans out
+    int m_Branches = 2;    // "Branches", 2 to 8
+};
+
 // The zoom tool: the view's zoom factor (1.0 = 100 %) and whether a zoom rectangle is dragged.
 class CZoomToolSettings : public CToolSettings
 {

@@ -15,6 +15,7 @@
 #include "items/overland/ContourRegionItem.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RegionItem.h"
+#include "items/overland/RiverItem.h"
 
 CItem* CreateChildOfKind(ItemType type)
 {
@@ -27,6 +28,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CContourRegionItem();
     case ITEM_WATER:
         return new CLakeItem();
+    case ITEM_RIVER:
+        return new CRiverItem();
     case ITEM_STAIRS:
         return new CStairsItem();
     case ITEM_BUILDING:

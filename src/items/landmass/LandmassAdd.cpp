@@ -7,6 +7,7 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
 
@@ -113,11 +114,15 @@ PointF EndPointOf(CItem* item)
 }
 
 // The kind's own end-to-end join of other into target.
-// TODO: CRiverItem::AddRiver, CRoadItem::AddRoad, CCorridorItem::AddToItem and the other kinds'
+// TODO: CRoadItem::AddRoad, CCorridorItem::AddToItem and the other kinds'
 // joins replace the stand-ins' Join here.
 void JoinInto(CItem* target, CItem* other)
 {
-    if (auto* leaf = dynamic_cast<CKindStandInItem*>(target))
+    auto* river = dynamic_cast<CRiverItem*>(target);
+    auto* otherRiver = dynamic_cast<CRiverItem*>(other);
+    if (river != nullptr && otherRiver != nullptr)
+        river->AddRiver(*otherRiver);
+    else if (auto* leaf = dynamic_cast<CKindStandInItem*>(target))
         leaf->Join(other);
     else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(target))
         parent->Join(other);
@@ -264,7 +269,8 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
     bool riverWhole = false;
     if (kind == ITEM_RIVER && !handed) {
         if (newChild != nullptr) {
-            // TODO: CRiverItem::BuildRiverPath builds the new river's shape here.
+            if (auto* river = dynamic_cast<CRiverItem*>(newChild))
+                river->BuildRiverPath();
             newChild->PreRenderItem(false, wxString(), kEmpty);
             rect = copy->GetBounds(false);
             PreRenderItem(false, wxString(), kEmpty);

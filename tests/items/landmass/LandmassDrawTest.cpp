@@ -67,7 +67,7 @@ TEST(LandmassDraw, CoastClipsAreasNotRoutesAndRiversStopAtLakes)
     EXPECT_TRUE(canvas.Painted(80, 170));   // river before the lake
     EXPECT_TRUE(canvas.Painted(200, 170));  // and after it
     Color inLake = canvas.At(120, 170);
-    EXPECT_EQ(inLake.GetValue() | 0u, Color(CLakeItem::kWaterColour).GetValue());  // no river over the lake
+    EXPECT_EQ(inLake.GetValue() | 0u, Color(kTestWaterColour).GetValue());  // no river over the lake
     // The caller's clip is back.
     Region clip;
     canvas.graphics.GetClip(&clip);

@@ -197,8 +197,21 @@ TEST(LandmassPrerender, RiversStopAtComposedLakes)
     r.Add(ITEM_RIVER, RectF(40, 100, 150, 0));
     r.land.PreRenderCombined(false, wxString(), RectF(), false);
     EXPECT_TRUE(Near(r.At(60, 100), Kind(ITEM_RIVER)));
-    EXPECT_TRUE(Near(r.At(100, 100), Color(CLakeItem::kWaterColour)));
+    EXPECT_TRUE(Near(r.At(100, 100), Color(kTestWaterColour)));
     EXPECT_TRUE(Near(r.At(150, 100), Kind(ITEM_RIVER)));
+}
+
+TEST(LandmassPrerender, ARiverStopsJustInsideTheLakesShore)
+{
+    Rendered r;
+    CItem* lake = r.Add(ITEM_WATER, RectF(80, 80, 40, 40));
+    lake->PreRenderItem(false, wxString(), RectF());  // its shrunk path is built with its bitmap
+    r.Add(ITEM_RIVER, RectF(40, 100, 150, 0));
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    EXPECT_TRUE(Near(r.At(79, 100), Kind(ITEM_RIVER)));
+    EXPECT_TRUE(Near(r.At(82, 100), Color(kTestWaterColour)));
+    EXPECT_TRUE(Near(r.At(118, 100), Color(kTestWaterColour)));
+    EXPECT_TRUE(Near(r.At(122, 100), Kind(ITEM_RIVER)));
 }
 
 TEST(LandmassPrerender, RoomsThatMergeTheirWallsStayOut)

@@ -19,6 +19,10 @@
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/ClosedAreaItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RiverItem.h"
+
+// The flat water colour of the lakes these tests add.
+constexpr Gdiplus::ARGB kTestWaterColour = 0xFF3060C0;
 #include "items/overland/RegionItem.h"
 
 namespace landtest {
@@ -56,7 +60,17 @@ inline void SetRectCoast(CLandmassItem& land, Gdiplus::RectF rect)
 inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
 {
     CItem* child = CreateChildOfKind(kind);
-    if (auto* leaf = dynamic_cast<CKindStandInItem*>(child)) {
+    if (auto* river = dynamic_cast<CRiverItem*>(child)) {
+        // A river looks like the flat stand-ins: a 10 px band of its kind's colour along the
+        // diagonal, no outline or shore lines.
+        const Gdiplus::PointF a(rect.X, rect.Y), b(rect.X + rect.Width, rect.Y + rect.Height);
+        river->properties.m_size = river->properties.m_endSize = 10;
+        river->SetPolyline({a, b});
+        river->properties.m_outline.SetShow(false);
+        river->properties.m_showShorelines = false;
+        river->properties.m_texture.SetShow(false);
+        river->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
+    } else if (auto* leaf = dynamic_cast<CKindStandInItem*>(child)) {
         if (leaf->GetPathType() == PATH_KIND_OPEN)
             leaf->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
         else
@@ -76,9 +90,14 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             region->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)),
                                           OUTLINE_STYLE_SOLID);
         }
+        // Water: an opaque flat fill, no outline, texture or shoreline.
+        if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
+            lake->properties.m_outline.SetShow(false);
+            lake->properties.m_texture.SetShow(false);
+            lake->properties.m_shoreEdge.SetShow(false);
+            lake->properties.m_fill.Set(true, 100, Gdiplus::Color(kTestWaterColour), OUTLINE_STYLE_SOLID);
+        }
         area->SetRect(rect);
-    } else if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
-        lake->SetRect(rect);
     } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {
         feature->SetPosition(Gdiplus::PointF(rect.X, rect.Y), false);
         feature->SetSize(Gdiplus::PointF(rect.Width, rect.Height));

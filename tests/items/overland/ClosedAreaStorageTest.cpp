@@ -12,6 +12,7 @@
 #include "items/ItemTestSupport.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/overland/ClosedAreaTestSupport.h"
+#include "items/overland/LakeItem.h"
 
 using namespace Gdiplus;
 using itemtest::Points;
@@ -149,6 +150,20 @@ TEST(ClosedAreaStorage, ContourRegionFixture)
     });
 }
 
+TEST(ClosedAreaStorage, WaterFixture)
+{
+    CheckFixture<CLakeItem>("water.vltx", "Water", [](CLakeItem& w) {
+        EXPECT_EQ(w.GetItemType(), ITEM_WATER);
+        EXPECT_EQ(w.properties.m_name.GetName(), "Mere");
+        EXPECT_EQ(w.properties.m_shoreEdge.GetType(), EDGE_TYPE_SHADELINE);
+        EXPECT_EQ(w.properties.m_shoreEdge.GetLevel(), 4);
+        EXPECT_EQ(w.properties.m_shoreEdge.GetReach(), 30);
+        // Neither the shrunk path nor the rings are stored.
+        EXPECT_EQ(w.GetLakeShrunkPath()->GetPointCount(), 0);
+        EXPECT_TRUE(w.shorelineRings.empty());
+    });
+}
+
 TEST(ClosedAreaStorage, TheLandmassFactoryMakesTheKindsOwnClasses)
 {
     std::unique_ptr<CItem> region(CreateChildOfKind(ITEM_REGION));
@@ -157,4 +172,6 @@ TEST(ClosedAreaStorage, TheLandmassFactoryMakesTheKindsOwnClasses)
     EXPECT_NE(dynamic_cast<CRegionItem*>(region.get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoundaryItem*>(boundary.get()), nullptr);
     EXPECT_NE(dynamic_cast<CContourRegionItem*>(contour.get()), nullptr);
+    std::unique_ptr<CItem> water(CreateChildOfKind(ITEM_WATER));
+    EXPECT_NE(dynamic_cast<CLakeItem*>(water.get()), nullptr);
 }

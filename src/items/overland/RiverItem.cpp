@@ -1,0 +1,1007 @@
+#include "items/overland/RiverItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "archive/AppServices.h"
+#include "archive/XMLArchive.h"
+#include "io/SvgGraphics.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/core/ItemRecord.h"
+#include "items/core/WallSegments.h"
+#include "properties/LakeProperties.h"
+
+using namespace Gdiplus;
+using itemfigures::Figure;
+
+namespace {
+
+const PointF kUnset(-1.0f, -1.0f);
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+
+bool IsUnset(PointF p) { return p.X == -1.0f || p.Y == -1.0f; }
+
+PointF Mid(PointF a, PointF b) { return PointF((a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f); }
+
+double Dist(PointF a, PointF b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
+
+void SetRoundPen(Pen& pen)
+{
+    pen.SetStartCap(LineCapRound);
+    pen.SetEndCap(LineCapRound);
+    pen.SetDashCap(DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
+}
+
+Color WithOpacity(Color c, int opacity)
+{
+    const int a = std::clamp(static_cast<int>(opacity * 255.0 / 100.0), 0, 255);
+    return Color(static_cast<BYTE>(a), c.GetR(), c.GetG(), c.GetB());
+}
+
+// The figures of a path, each as a path of its own.
+std::vector<std::unique_ptr<GraphicsPath>> SplitFigures(GraphicsPath* path)
+{
+    std::vector<std::unique_ptr<GraphicsPath>> out;
+    for (const Figure& f : itemfigures::ReadFigures(path)) {
+        if (f.Empty())
+            continue;
+        out.emplace_back(new GraphicsPath(f.points.data(), f.types.data(), f.Count()));
+    }
+    return out;
+}
+
+PointF FirstOf(GraphicsPath* figure)
+{
+    const INT n = figure->GetPointCount();
+    if (n <= 0)
+        return kUnset;
+    std::vector<PointF> p(static_cast<size_t>(n));
+    figure->GetPathPoints(p.data(), n);
+    return p.front();
+}
+
+PointF LastOf(GraphicsPath* figure)
+{
+    PointF last = kUnset;
+    if (figure->GetPointCount() > 0)
+        figure->GetLastPoint(&last);
+    return last;
+}
+
+} // namespace
+
+int CRiverItem::WidthAt(const std::vector<int>& widths, size_t k, int fallback)
+{
+    return CWallSegments::WidthOf(widths, k, fallback);
+}
+
+CRiverItem::CRiverItem()
+    : centrePath(new GraphicsPath())
+    , builtOutline(new GraphicsPath())
+{
+    itemType = ITEM_RIVER;
+    pathType = PATH_KIND_OPEN;
+    segmentEditable = true;
+    startingPoint = kUnset;
+    previewPoint = kUnset;
+    renderBitmap = nullptr;
+    startWidths.push_back(properties.m_size);
+    endWidths.push_back(properties.m_endSize);
+}
+
+CRiverItem::CRiverItem(const CRiverItem& source)
+    : CItem(source)
+    , startWidths(source.startWidths)
+    , endWidths(source.endWidths)
+    , properties(source.properties)
+    , toolSettings(source.toolSettings)
+    , centrePath(source.centrePath->Clone())
+    , builtOutline(source.builtOutline->Clone())
+    , landmassSnapped(source.landmassSnapped)
+{
+    itemType = ITEM_RIVER;
+    startingPoint = source.startingPoint;
+    selected = source.selected;
+    selectedSegment = source.selectedSegment;
+    textureImageList = source.textureImageList;
+    for (GraphicsPath* p : source.segmentOutlines)
+        segmentOutlines.push_back(p->Clone());
+}
+
+CRiverItem& CRiverItem::operator=(const CRiverItem& source)
+{
+    if (this == &source)
+        return *this;
+    CItem::operator=(source);
+    itemType = ITEM_RIVER;
+    startingPoint = source.startingPoint;
+    selected = source.selected;
+    toolSettings = source.toolSettings;
+    properties = source.properties;
+    selectedSegment = source.selectedSegment;
+    landmassSnapped = source.landmassSnapped;
+    startWidths = source.startWidths;
+    endWidths = source.endWidths;
+    delete centrePath;
+    centrePath = source.centrePath->Clone();
+    textureImageList = source.textureImageList;
+    delete builtOutline;
+    builtOutline = source.builtOutline->Clone();
+    FreeSegmentOutlines();
+    for (GraphicsPath* p : source.segmentOutlines)
+        segmentOutlines.push_back(p->Clone());
+    return *this;
+}
+
+CRiverItem::~CRiverItem()
+{
+    delete centrePath;
+    delete builtOutline;
+    FreeSegmentOutlines();
+}
+
+void CRiverItem::FreeSegmentOutlines()
+{
+    for (GraphicsPath* p : segmentOutlines)
+        delete p;
+    segmentOutlines.clear();
+}
+
+CItem* CRiverItem::Clone()
+{
+    auto* copy = new CRiverItem();
+    *copy = *this;
+    return copy;
+}
+
+void CRiverItem::RefreshBounds()
+{
+    RecomputeBoundingBox();
+}
+
+// ---------------------------------------------------------------- accessors and widths
+
+double CRiverItem::GetPenWidth()
+{
+    int m = 0;
+    bool any = false;
+    for (int w : startWidths)
+        m = any ? std::max(m, w) : w, any = true;
+    for (int w : endWidths)
+        m = any ? std::max(m, w) : w, any = true;
+    return static_cast<double>(m) + properties.m_outline.GetSize();
+}
+
+void CRiverItem::SetFirstRiverSegmentWidth(int start, int end)
+{
+    if (startWidths.empty())
+        startWidths.push_back(start);
+    else
+        startWidths.front() = start;
+    if (endWidths.empty())
+        endWidths.push_back(end);
+    else
+        endWidths.front() = end;
+}
+
+void CRiverItem::GetRiverRegion(Region* region)
+{
+    if (region == nullptr)
+        return;
+    region->MakeEmpty();
+    Region water(builtOutline);
+    region->Union(&water);
+}
+
+CItemProperties* CRiverItem::GetProperties()
+{
+    const int figures = itemfigures::CountFigures(centrePath);
+    if (selectedSegment >= 0) {
+        if (static_cast<size_t>(selectedSegment) < startWidths.size()) {
+            properties.m_uniformSize = true;
+            properties.m_size = startWidths[static_cast<size_t>(selectedSegment)];
+            properties.m_endSize = WidthAt(endWidths, static_cast<size_t>(selectedSegment), properties.m_endSize);
+        }
+        return &properties;
+    }
+    if (figures == 1) {
+        properties.m_uniformSize = true;
+        return &properties;
+    }
+    const bool sameStart = std::adjacent_find(startWidths.begin(), startWidths.end(), std::not_equal_to<int>()) ==
+                           startWidths.end();
+    const bool sameEnd =
+        std::adjacent_find(endWidths.begin(), endWidths.end(), std::not_equal_to<int>()) == endWidths.end();
+    properties.m_uniformSize = sameStart && sameEnd;
+    return &properties;
+}
+
+CRiverProperties CRiverItem::GetRiverProperties()
+{
+    GetProperties();
+    CRiverProperties copy;
+    copy = properties;
+    if (selectedSegment < 0 && itemfigures::CountFigures(centrePath) == 1) {
+        copy.m_size = WidthAt(startWidths, 0, properties.m_size);
+        copy.m_endSize = WidthAt(endWidths, 0, properties.m_endSize);
+    }
+    return copy;
+}
+
+RectF CRiverItem::GetBounds(bool unrotated)
+{
+    int m = startWidths.empty() ? properties.m_size : startWidths.front();
+    for (int w : startWidths)
+        m = std::max(m, w);
+    for (int w : endWidths)
+        m = std::max(m, w);
+    std::unique_ptr<GraphicsPath> copy(centrePath->Clone());
+    copy->Flatten(nullptr, 0.25f);
+    if (unrotated && rotationAngle != 0.0) {
+        const PointF c = FindCentroid(nullptr);
+        Matrix turn;
+        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
+        copy->Transform(&turn);
+    }
+    RectF b;
+    copy->GetBounds(&b);
+    const double d = m + properties.m_outline.GetSize() / 2.0;
+    const double x = b.X - d, y = b.Y - d;
+    const double w = std::ceil(b.Width + 2 * d), h = std::ceil(b.Height + 2 * d);
+    return RectF(static_cast<REAL>(std::trunc(x)), static_cast<REAL>(std::trunc(y)), static_cast<REAL>(std::trunc(w)),
+                 static_cast<REAL>(std::trunc(h)));
+}
+
+void CRiverItem::FitWidthLists()
+{
+    const size_t figures = std::max<size_t>(1, static_cast<size_t>(itemfigures::CountFigures(centrePath)));
+    auto fit = [figures](std::vector<int>& list, int fallback) {
+        if (list.size() > figures)
+            list.resize(figures);
+        const int pad = list.empty() ? fallback : list.back();
+        while (list.size() < figures)
+            list.push_back(pad);
+    };
+    fit(startWidths, properties.m_size);
+    fit(endWidths, properties.m_endSize);
+}
+
+// ---------------------------------------------------------------- editing
+
+void CRiverItem::NewPath()
+{
+    startWidths.push_back(properties.m_size);
+    endWidths.push_back(properties.m_endSize);
+    centrePath->StartFigure();
+    clickPath->StartFigure();
+}
+
+void CRiverItem::SetSelected(bool select, PointF point, CAppData data)
+{
+    SetSelectedOpenPath(select, point, data);
+}
+
+void CRiverItem::SetPosition(PointF point, bool)
+{
+    const PointF c = FindCentroid(nullptr);
+    Matrix move;
+    move.Translate(point.X - c.X, point.Y - c.Y);
+    Transform(&move, false);
+}
+
+void CRiverItem::MoveBezier(PointF point)
+{
+    if (bezierPoints[0].X == -1.0f || bezierPoints[0].Y == -1.0f)
+        return;
+    bezierPoints[1] = point;
+    bezierPoints[2] = PointF(bezierPoints[3].X + (bezierPoints[3].X - point.X),
+                             bezierPoints[3].Y + (bezierPoints[3].Y - point.Y));
+}
+
+void CRiverItem::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    if (settings->PenType != toolSettings.PenType) {
+        for (int i = 0; i < 4; ++i)
+            bezierPoints[i] = kUnset;
+        freehandCount = 0;
+        if (settings->PenType == PEN_FREEHAND)
+            freehandPoints[0] = GetLastPoint();
+    }
+    // The river tool's record travels whole, its delta fields included.
+    toolSettings = *static_cast<CRiverToolSettings*>(settings);
+}
+
+void CRiverItem::Reset()
+{
+    landmassSnapped = false;
+    deltaParent = nullptr;
+    startingPoint = kUnset;
+    previewPoint = kUnset;
+    centrePath->Reset();
+    clickPath->Reset();
+    for (int i = 0; i < 4; ++i)
+        bezierPoints[i] = kUnset;
+    freehandCount = 0;
+    startWidths.assign(1, properties.m_size);
+    endWidths.assign(1, properties.m_endSize);
+    renderBitmap = nullptr;
+    branchStart = false;
+    branchItem = nullptr;
+}
+
+void CRiverItem::SetPolyline(const std::vector<PointF>& points)
+{
+    centrePath->Reset();
+    clickPath->Reset();
+    if (points.size() >= 2) {
+        centrePath->AddLines(points.data(), static_cast<INT>(points.size()));
+        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
+        startingPoint = points.front();
+    }
+    startWidths.assign(1, properties.m_size);
+    endWidths.assign(1, properties.m_endSize);
+    geometryDirty = true;
+    cachedBounds = RectF(-1.0f, -1.0f, -1.0f, -1.0f);
+    RefreshBounds();
+}
+
+void CRiverItem::CreateRiver(CTileImageList* textures, Bitmap** slot, bool, double)
+{
+    if (textures != nullptr)
+        textureImageList = textures;
+    if (slot != nullptr)
+        renderBitmap = slot;
+    if (toolSettings.PenType == PEN_SHAPE) {
+        const double ratio = toolSettings.ProportionWidth != 0
+                                 ? double(toolSettings.ProportionHeight) / toolSettings.ProportionWidth
+                                 : 1.0;
+        AddShapeToPath(centrePath, previewPoint, startingPoint, false, toolSettings, ratio);
+        AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, ratio);
+    }
+    itemID = GetNewUniqueID();
+    previewPoint = kUnset;
+    RefreshBounds();
+    const size_t figures = static_cast<size_t>(itemfigures::CountFigures(centrePath));
+    if (startWidths.size() > figures)
+        startWidths.pop_back();
+    if (endWidths.size() > figures)
+        endWidths.pop_back();
+    // Keep at least the record's widths (the lists are read by their first and last entry).
+    FitWidthLists();
+    PreRenderItem(false, wxString(), kEmpty);
+}
+
+void CRiverItem::DeleteSegmentSelected()
+{
+    if (selectedSegment < 0 || static_cast<size_t>(selectedSegment) >= startWidths.size())
+        return;
+    std::vector<Figure> centre = itemfigures::ReadFigures(centrePath);
+    std::vector<Figure> clicks = itemfigures::ReadFigures(clickPath);
+    const size_t n = std::min(centre.size(), clicks.size());
+    // The only segment stays: the lists must keep an entry.
+    if (n <= 1)
+        return;
+    std::vector<Figure> keepCentre, keepClicks;
+    for (size_t i = 0; i < n; ++i) {
+        if (static_cast<int>(i) == selectedSegment)
+            continue;
+        keepCentre.push_back(centre[i]);
+        keepClicks.push_back(clicks[i]);
+    }
+    const size_t k = static_cast<size_t>(selectedSegment);
+    startWidths.erase(startWidths.begin() + static_cast<std::ptrdiff_t>(k));
+    if (k < endWidths.size())
+        endWidths.erase(endWidths.begin() + static_cast<std::ptrdiff_t>(k));
+    itemfigures::WriteFigures(centrePath, keepCentre);
+    itemfigures::WriteFigures(clickPath, keepClicks);
+    geometryDirty = true;
+    RefreshBounds();
+    selectedSegment = -1;
+    PreRenderItem(false, wxString(), kEmpty);
+}
+
+void CRiverItem::AddRiver(CRiverItem river)
+{
+    AddOpenPathItem(&river, false, true);
+    PreRenderItem(false, wxString(), kEmpty);
+    properties.m_flags |= CRiverProperties::FLAG_SIZE | CRiverProperties::FLAG_END_SIZE;
+}
+
+RectF CRiverItem::Transform(Matrix* matrix, bool render)
+{
+    const bool wasClean = !geometryDirty;
+    const RectF result = CItem::Transform(matrix, render);
+    if (wasClean && !geometryDirty && !render && matrix != nullptr) {
+        builtOutline->Transform(matrix);
+        for (GraphicsPath* p : segmentOutlines)
+            p->Transform(matrix);
+    }
+    return result;
+}
+
+int CRiverItem::GetSelectedPath(PointF point)
+{
+    if (geometryDirty)
+        BuildRiverPath();
+    const double zoom = appData.GetZoom() > 0 ? appData.GetZoom() : 1.0;
+    for (size_t i = 0; i < segmentOutlines.size(); ++i) {
+        GraphicsPath* p = segmentOutlines[i];
+        if (p->IsVisible(point) || PathOutlineContainsPoint(p, point, 5.0 / zoom))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CRiverItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
+{
+    Pen pen(Color(0xFFFF0000), 1.0f);
+    SetRoundPen(pen);
+    pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+    GetPerimeterPathOpenPathMultiWidth(out, kind, startWidths, endWidths, &pen);
+}
+
+// ---------------------------------------------------------------- records
+
+bool CRiverItem::SetProperties(CItemProperties* record)
+{
+    // A properties-locked river refuses records of every kind.
+    if (record == nullptr || propertiesLocked)
+        return false;
+    if (record->GetItemType() == ITEM_RIVER) {
+        auto* own = dynamic_cast<CRiverProperties*>(record);
+        if (own == nullptr || *own == properties)
+            return false;
+        if (properties.IsOnlyNameDif(own)) {
+            properties = *own;
+            properties.ResetFlags();
+            return true;
+        }
+        bool refresh = false;
+        if (own->m_outline.GetSize() != properties.m_outline.GetSize()) {
+            cachedBounds = RectF(-1.0f, -1.0f, -1.0f, -1.0f);
+            refresh = true;
+        }
+        properties = *own;
+        const int s = properties.m_size, e = properties.m_endSize;
+        auto setEntry = [&](size_t k) {
+            if (k >= startWidths.size() || k >= endWidths.size())
+                FitWidthLists();
+            if (k < startWidths.size() && k < endWidths.size() && (startWidths[k] != s || endWidths[k] != e)) {
+                startWidths[k] = s;
+                endWidths[k] = e;
+                cachedBounds = RectF(-1.0f, -1.0f, -1.0f, -1.0f);
+                refresh = true;
+            }
+        };
+        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(centrePath));
+        if (renderBitmap == nullptr) {
+            if (!startWidths.empty())
+                startWidths.back() = s;
+            if (!endWidths.empty())
+                endWidths.back() = e;
+        } else if (selectedSegment >= 0) {
+            setEntry(static_cast<size_t>(selectedSegment));
+        } else if (figures <= 1) {
+            setEntry(0);
+        } else {
+            if (own->IsEditingAllowed(CRiverProperties::FLAG_SIZE)) {
+                std::fill(startWidths.begin(), startWidths.end(), s);
+                refresh = true;
+            }
+            if (own->IsEditingAllowed(CRiverProperties::FLAG_END_SIZE)) {
+                std::fill(endWidths.begin(), endWidths.end(), e);
+                refresh = true;
+            }
+        }
+        properties.ResetFlags();
+        if (refresh)
+            RefreshBounds();
+        PreRenderItem(false, wxString(), kEmpty);
+        return true;
+    }
+    if (record->GetItemType() == ITEM_WATER) {
+        auto* water = dynamic_cast<CLakeProperties*>(record);
+        if (water == nullptr)
+            return false;
+        CRiverProperties look;
+        look = properties;
+        look.m_fill = water->m_fill;
+        look.m_outline = water->m_outline;
+        look.m_texture = water->m_texture;
+        const bool refresh = look.m_outline.GetSize() != properties.m_outline.GetSize();
+        if (refresh)
+            cachedBounds = RectF(-1.0f, -1.0f, -1.0f, -1.0f);
+        properties = look;
+        properties.ResetFlags();
+        if (refresh)
+            RefreshBounds();
+        PreRenderItem(false, wxString(), kEmpty);
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- adding points
+
+bool CRiverItem::TryDelta(GraphicsPath* centre, GraphicsPath* clicks, std::vector<int>* starts,
+                          std::vector<int>* ends, PointF q, PointF preview, bool startSegment)
+{
+    if (deltaParent == nullptr)
+        return false;
+    const bool onePoint = GetNumberPoints() == 1;
+    if (onePoint && PathOutlineContainsPoint(deltaParent, q, 5.0)) {
+        if (!starts->empty())
+            starts->pop_back();
+        if (!ends->empty())
+            ends->pop_back();
+        AddDeltaToPath(deltaParent, centre, clicks, starts, ends, preview, q, true);
+        if (startSegment)
+            NewPath();
+        return true;
+    }
+    if (IsUnset(preview) || !PathOutlineContainsPoint(deltaParent, preview, 5.0))
+        return false;
+    if (onePoint) {
+        if (!starts->empty())
+            starts->pop_back();
+        if (!ends->empty())
+            ends->pop_back();
+    }
+    AddDeltaToPath(deltaParent, centre, clicks, starts, ends, q, preview, false);
+    return true;
+}
+
+void CRiverItem::AddPoint(PointF point)
+{
+    if (IsUnset(startingPoint)) {
+        startingPoint = point;
+        freehandPoints[0] = point;
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        return;
+    }
+    PointF q;
+    if (GetNumberPoints() == 1) {
+        q = startingPoint;
+        if (!startWidths.empty())
+            startWidths.back() = properties.m_size;
+        if (!endWidths.empty())
+            endWidths.back() = properties.m_endSize;
+    } else {
+        q = LastOf(centrePath);
+    }
+    const bool delta = toolSettings.m_Delta &&
+                       (toolSettings.PenType == PEN_FRACTAL || toolSettings.PenType == PEN_BEZIER_FRACTAL);
+    if (itemfigures::WithinHalfPixel(q, point) && !(landmassSnapped && GetNumberPoints() == 1))
+        return;
+    if (toolSettings.PenType == PEN_FREEHAND) {
+        ++freehandCount;
+        freehandPoints[std::min(freehandCount, 4)] = point;
+        if (freehandCount >= 4) {
+            freehandPoints[3] = Mid(freehandPoints[2], freehandPoints[4]);
+            centrePath->AddBezier(freehandPoints[0], freehandPoints[1], freehandPoints[2], freehandPoints[3]);
+            clickPath->AddLine(q, freehandPoints[3]);
+            freehandPoints[0] = freehandPoints[3];
+            freehandPoints[1] = freehandPoints[4];
+            freehandCount = 1;
+        }
+        return;
+    }
+    if (delta && TryDelta(centrePath, clickPath, &startWidths, &endWidths, q, previewPoint, true))
+        return;
+    if (!itemfigures::Same(q, point))
+        clickPath->AddLine(q, point);
+    switch (toolSettings.PenType) {
+    case PEN_FRACTAL:
+        if (!previewPoints.empty()) {
+            AddFractalSegments(centrePath, toolSettings, 1.0);
+        } else if (toolSettings.AutoSegment) {
+            previewPoints = itemfigures::AutoSegmentChord(q, point);
+            AddFractalSegments(centrePath, toolSettings, 1.0);
+            previewPoints.clear();
+        } else {
+            AddFractalSegment(centrePath, q, point, toolSettings, 1.0);
+        }
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        break;
+    case PEN_BEZIER:
+    case PEN_BEZIER_FRACTAL:
+        bezierPoints[0] = q;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
+        break;
+    case PEN_LINE:
+        if (previewPoints.empty())
+            centrePath->AddLine(q, point);
+        else
+            centrePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- outline
+
+int CRiverItem::EndCap(CItem* parent, PointF end, double m)
+{
+    if (parent == nullptr || parent->GetItemPath() == nullptr || IsUnset(end))
+        return CUtilities::OffsetPathCapRound;
+    CUtilities u;
+    return u.PathOutlineContainsPoint(parent->GetItemPath(), end, m) ? CUtilities::OffsetPathCapExtended
+                                                                     : CUtilities::OffsetPathCapRound;
+}
+
+void CRiverItem::BuildRiverPath()
+{
+    FreeSegmentOutlines();
+    builtOutline->Reset();
+    CItem* parent = AppServices().GetItemParent(this);
+    Pen pen(Color(0xFFFF0000), 1.0f);
+    SetRoundPen(pen);
+    pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+    const double h = properties.m_outline.GetShow() ? properties.m_outline.GetSize() / 2.0 : 0.0;
+    const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
+    auto centre = SplitFigures(centrePath);
+    auto clicks = SplitFigures(clickPath);
+    const size_t n = std::min(centre.size(), clicks.size());
+    for (size_t i = 0; i < n; ++i) {
+        double m = 1.0;
+        int startCap = OffsetPathCapRound, endCap = OffsetPathCapRound;
+        if (parent != nullptr) {
+            m = parent->GetPenWidth() + 2.0;
+            startCap = EndCap(parent, FirstOf(clicks[i].get()), m);
+            endCap = EndCap(parent, LastOf(clicks[i].get()), m);
+        }
+        std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
+        const double ws = std::max(1.0, WidthAt(startWidths, i, properties.m_size) - h - 1.0);
+        const double we = std::max(1.0, WidthAt(endWidths, i, properties.m_endSize) - h - 1.0);
+        if (dashed) {
+            pen.SetWidth(static_cast<REAL>(ws));
+            Widen(copy.get(), &pen, false, 0.25);
+        } else {
+            OffsetPath(copy.get(), ws, we, static_cast<OffsetPathCap>(startCap), static_cast<OffsetPathCap>(endCap), m,
+                       &offsetLines);
+        }
+        builtOutline->AddPath(copy.get(), FALSE);
+        segmentOutlines.push_back(copy->Clone());
+    }
+    UnionAll(builtOutline, 0.5, ClipperLib::pftPositive, false);
+    geometryDirty = false;
+}
+
+// ---------------------------------------------------------------- delta fans
+
+void CRiverItem::AddDeltaToPath(GraphicsPath* parent, GraphicsPath* centre, GraphicsPath* clicks,
+                                std::vector<int>* starts, std::vector<int>* ends, PointF apex, PointF anchor,
+                                bool fromParent)
+{
+    if (parent == nullptr)
+        return;
+    for (auto& figure : SplitFigures(parent)) {
+        if (PathOutlineContainsPointSubPath(figure.get(), anchor, 5.0, true)) {
+            AddDeltaToPathSubPath(figure.get(), centre, clicks, starts, ends, apex, anchor, toolSettings.m_Branches, 0,
+                                  properties.m_endSize, fromParent);
+            return;
+        }
+    }
+}
+
+void CRiverItem::AddDeltaToPathSubPath(GraphicsPath* figure, GraphicsPath* centre, GraphicsPath* clicks,
+                                       std::vector<int>* starts, std::vector<int>* ends, PointF apex, PointF anchor,
+                                       int branches, int j, int width, bool fromParent)
+{
+    const INT count = figure->GetPointCount();
+    if (count < 2 || centre == nullptr || starts == nullptr || ends == nullptr)
+        return;
+    std::vector<PointF> p(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    figure->GetPathPoints(p.data(), count);
+    figure->GetPathTypes(types.data(), count);
+    int l = -1, r = -1;
+    FindSelectedSegment(anchor, p.data(), types.data(), count, pathType == PATH_KIND_CLOSED, GetPenWidth(), l, r);
+    if (l < 0 || r < 0 || l >= count || r >= count) {
+        // No segment within the pen width: the nearest one.
+        double best = -1.0;
+        for (int i = 0; i + 1 < count; ++i) {
+            const PointF c = GetClosestPointOnLineFromPoint(p[static_cast<size_t>(i)], p[static_cast<size_t>(i) + 1],
+                                                            anchor);
+            const double d = Dist(c, anchor);
+            if (best < 0 || d < best) {
+                best = d;
+                l = i;
+                r = i + 1;
+            }
+        }
+    }
+    const auto at = [&](int k) { return p[static_cast<size_t>(k)]; };
+    const double s = 2.0 * 0.2679491924311227 * Dist(apex, anchor);
+    if (s > Dist(at(l), at(r))) {
+        int wraps = 0;
+        for (;;) {
+            const double d = Dist(at(l), at(r));
+            l -= 3;
+            if (l < 0) {
+                l = count - 1;
+                ++wraps;
+            }
+            r += 3;
+            if (r >= count) {
+                r = 0;
+                ++wraps;
+            }
+            if (d >= s || wraps > 1)
+                break;
+        }
+    }
+    if (fractalSets.empty())
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+    if (fractalSets.empty())
+        return;
+    fractalSetIndex = std::clamp(fractalSetIndex, 0, static_cast<int>(fractalSets.size()) - 1);
+    auto& arrays = fractalSets[static_cast<size_t>(fractalSetIndex)];
+    while (arrays.size() < static_cast<size_t>(j) + 2) {
+        arrays.emplace_back();
+        RollFractalArray(&arrays.back(), toolSettings.FractalFactor);
+    }
+    const auto splitValue = [&]() {
+        const auto& a = arrays[static_cast<size_t>(j)];
+        return a.size() > 1 ? static_cast<int>(std::trunc(a[1] * 10000)) : 0;
+    };
+    const int w2 = std::max(1, static_cast<int>(std::trunc(width * 2.0 / 3.0)));
+    const PointF pl = at(l), pr = at(r);
+    PointF leftEnd = pl, rightEnd = pr;
+    std::vector<std::pair<PointF, int>> subFans;  // apex-to-anchor sub-fans: (anchor, count) with its apex
+    std::vector<PointF> subApexes;
+    if (branches == 3) {
+        if (splitValue() % 2 != 0) {
+            leftEnd = Mid(apex, pl);
+            subApexes.push_back(leftEnd);
+            subFans.emplace_back(pl, 1);
+        } else {
+            rightEnd = Mid(apex, pr);
+            subApexes.push_back(rightEnd);
+            subFans.emplace_back(pr, 2);
+        }
+    } else if (branches >= 4) {
+        leftEnd = Mid(apex, pl);
+        rightEnd = Mid(apex, pr);
+        const int a = branches / 2;
+        const int q = splitValue() / branches;
+        const int left = q % 2 == 0 ? branches - a : a;
+        subApexes.push_back(leftEnd);
+        subFans.emplace_back(pl, left);
+        subApexes.push_back(rightEnd);
+        subFans.emplace_back(pr, branches - left);
+    }
+    auto buildSubFans = [&]() {
+        for (size_t k = 0; k < subFans.size(); ++k)
+            AddDeltaToPathSubPath(figure, centre, clicks, starts, ends, subApexes[k], subFans[k].first,
+                                  subFans[k].second, j + 2, w2, fromParent);
+    };
+    auto addTrunk = [&](PointF to, int index) {
+        GraphicsPath branch;
+        AddFractalSegment(&branch, apex, to, toolSettings, index, 1.0);
+        if (fromParent)
+            branch.Reverse();
+        centre->AddPath(&branch, FALSE);
+        if (clicks != nullptr) {
+            GraphicsPath line;
+            if (fromParent)
+                line.AddLine(to, apex);
+            else
+                line.AddLine(apex, to);
+            clicks->AddPath(&line, FALSE);
+        }
+        starts->push_back(w2);
+        ends->push_back(w2);
+    };
+    if (fromParent)
+        buildSubFans();
+    addTrunk(leftEnd, j);
+    addTrunk(rightEnd, j + 1);
+    if (!fromParent)
+        buildSubFans();
+}
+
+// ---------------------------------------------------------------- storage
+
+void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool withOutline)
+{
+    ar.StartObjectGroup(itemType);
+    CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, withOutline);
+    if (ar.IsStoring()) {
+        ar.SaveSegmentWidthsToArchive(&startWidths, true);
+        ar.SaveSegmentWidthsToArchive(&endWidths, false);
+        SerializeOwnedPath(ar, &centrePath);
+        SerializeOwnedPath(ar, &clickPath);
+        properties.Serialize(ar);
+        if (withOutline) {
+            SerializeOwnedPath(ar, &builtOutline);
+            ar.AddChildrenCount(static_cast<int>(segmentOutlines.size()));
+            for (GraphicsPath*& p : segmentOutlines)
+                SerializeOwnedPath(ar, &p);
+        }
+    } else {
+        startWidths.clear();
+        endWidths.clear();
+        ar.LoadSegmentWidthsFromArchive(&startWidths, true);
+        ar.LoadSegmentWidthsFromArchive(&endWidths, false);
+        SerializeOwnedPath(ar, &centrePath);
+        SerializeOwnedPath(ar, &clickPath);
+        properties.Serialize(ar);
+        if (withOutline) {
+            SerializeOwnedPath(ar, &builtOutline);
+            int count = 0;
+            ar.LoadChildrenCount(count);
+            FreeSegmentOutlines();
+            for (int i = 0; i < count; ++i) {
+                segmentOutlines.push_back(new GraphicsPath());
+                SerializeOwnedPath(ar, &segmentOutlines.back());
+            }
+        }
+        // Missing widths continue with the last one (or the record's), extra ones are dropped:
+        // every later edit then keeps the lists in step with the figures.
+        FitWidthLists();
+        geometryDirty = true;
+        RefreshBounds();
+    }
+    ar.EndObjectGroup();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CRiverItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    auto figures = SplitFigures(centrePath);
+    Matrix m;
+    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    for (size_t i = 0; i < figures.size(); ++i) {
+        Pen pen(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()),
+                static_cast<REAL>(WidthAt(startWidths, i, properties.m_size) * scale));
+        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+        SetRoundPen(pen);
+        figures[i]->Transform(&m);
+        graphics->DrawPath(&pen, figures[i].get());
+    }
+}
+
+void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
+{
+    if (g == nullptr)
+        return;
+    offsetLines.clear();
+    const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    Matrix toDrawing;
+    toDrawing.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    if (intoBitmap) {
+        const RectF b = GetBounds(false);
+        toDrawing.Translate(-b.X, -b.Y, MatrixOrderAppend);
+    }
+    if (appData.m_bDragging || pointsEdit) {
+        Pen pen(Color(0xFF000000), 2.0f);
+        SetRoundPen(pen);
+        for (auto& f : SplitFigures(centrePath)) {
+            f->Transform(&toDrawing);
+            g->DrawPath(&pen, f.get());
+        }
+    } else {
+        CItem* parent = renderBitmap != nullptr ? AppServices().GetItemParent(this) : nullptr;
+        std::vector<int> starts = startWidths, ends = endWidths;
+        std::unique_ptr<GraphicsPath> work(centrePath->Clone());
+        GraphicsPath water, shore, wideCentre;
+        if (renderBitmap == nullptr) {
+            const bool delta = toolSettings.m_Delta &&
+                               (toolSettings.PenType == PEN_FRACTAL || toolSettings.PenType == PEN_BEZIER_FRACTAL);
+            if (delta && !ends.empty())
+                ends.back() = properties.m_endSize;
+            if (previewSegment != nullptr && previewSegment->GetPointCount() > 0) {
+                work->AddPath(previewSegment, TRUE);
+            } else if ((!IsUnset(previewPoint) || !previewPoints.empty()) && !fractalSets.empty() &&
+                       !fractalSets[static_cast<size_t>(
+                                        std::clamp(fractalSetIndex, 0, static_cast<int>(fractalSets.size()) - 1))]
+                            .empty()) {
+                PointF q;
+                if (GetNumberPoints() == 1) {
+                    if (!starts.empty())
+                        starts.back() = properties.m_size;
+                    q = startingPoint;
+                } else {
+                    q = LastOf(work.get());
+                }
+                if (!(delta && TryDelta(work.get(), nullptr, &starts, &ends, q, previewPoint, false)))
+                    DrawPreviewSegment(g, work.get(), toolSettings, scale, false, q);
+            }
+            if (!IsUnset(startingPoint) || (toolSettings.PenType == PEN_SHAPE && toolSettings.FixedSize))
+                work->GetBounds(&previewBounds);
+            else
+                previewBounds = kEmpty;
+        }
+        const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
+        Pen dashPen(Color(0xFFFF0000), 1.0f);
+        SetRoundPen(dashPen);
+        dashPen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+        auto centre = SplitFigures(work.get());
+        std::vector<std::unique_ptr<GraphicsPath>> clicks;
+        if (renderBitmap != nullptr)
+            clicks = SplitFigures(clickPath);
+        const size_t n = renderBitmap != nullptr ? std::min(centre.size(), clicks.size()) : centre.size();
+        for (size_t i = 0; i < n; ++i) {
+            const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
+            dashPen.SetWidth(static_cast<REAL>(s));
+            std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
+            if (!dashed) {
+                double m = 1.0;
+                int sc = OffsetPathCapRound, ec = OffsetPathCapRound;
+                if (parent != nullptr && i < clicks.size()) {
+                    m = parent->GetPenWidth() + 2.0;
+                    sc = EndCap(parent, FirstOf(clicks[i].get()), m);
+                    ec = EndCap(parent, LastOf(clicks[i].get()), m);
+                }
+                OffsetPath(copy.get(), s, e, static_cast<OffsetPathCap>(sc), static_cast<OffsetPathCap>(ec), m,
+                           &offsetLines);
+            } else {
+                GraphicsPath dashes;
+                CreateDashPath(copy.get(), &dashPen, &dashes);
+                copy.reset(dashes.Clone());
+            }
+            water.AddPath(copy.get(), FALSE);
+            if (properties.m_showShorelines && !dashed) {
+                std::unique_ptr<GraphicsPath> band(centre[i]->Clone());
+                OffsetPath(band.get(), s * 6 / 12 - 3, e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound, 1.0,
+                           nullptr);
+                shore.AddPath(band.get(), FALSE);
+                if (s >= 15)
+                    wideCentre.AddPath(centre[i].get(), FALSE);
+            }
+        }
+        const RectF b = GetBounds(false);
+        shore.Transform(&toDrawing);
+        water.Transform(&toDrawing);
+        wideCentre.Transform(&toDrawing);
+        work->Transform(&toDrawing);
+        if (properties.m_outline.GetShow())
+            UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
+        if (properties.m_showShorelines)
+            UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+        if (properties.m_fill.GetShow()) {
+            if (!properties.m_outline.GetShow())
+                water.SetFillMode(FillModeWinding);
+            SolidBrush brush(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()));
+            g->FillPath(&brush, &water);
+        }
+        if (properties.m_texture.GetShow() && !drawing && textureImageList != nullptr) {
+            if (!properties.m_outline.GetShow())
+                water.SetFillMode(FillModeWinding);
+            RectF wb;
+            work->GetBounds(&wb);
+            const RectF extent(static_cast<REAL>(b.X * scale), static_cast<REAL>(b.Y * scale),
+                               static_cast<REAL>(b.Width * scale), static_cast<REAL>(b.Height * scale));
+            DrawBackgroundImage(true, textureImageList, PointF(wb.X, wb.Y), scale, properties.m_texture, g, &water,
+                                extent, false);
+        }
+        if ((properties.m_outline.GetShow() && !dashed) ||
+            (drawing && properties.m_texture.GetShow() && !properties.m_fill.GetShow())) {
+            Pen pen(WithOpacity(properties.m_outline.GetColor(), properties.m_outline.GetOpacity()),
+                    static_cast<REAL>(properties.m_outline.GetSize() * scale));
+            pen.SetDashStyle(static_cast<DashStyle>(properties.m_outline.GetStyle()));
+            SetRoundPen(pen);
+            g->DrawPath(&pen, &water);
+        }
+        if (properties.m_showShorelines && !dashed) {
+            const Color c = WithOpacity(properties.m_shorelineColor, properties.m_shorelineOpacity);
+            Pen pen(c, static_cast<REAL>(properties.m_shorelineSize));
+            g->DrawPath(&pen, &shore);
+            if (wideCentre.GetPointCount() > 0) {
+                Pen thin(c, 1.0f);
+                g->DrawPath(&thin, &wideCentre);
+            }
+        }
+    }
+    if (renderBitmap != nullptr && !drawing && !appData.m_bDragging && !(pointsEdit && IsPointSelected()))
+        BuildRiverPath();
+}

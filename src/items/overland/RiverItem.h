@@ -1,0 +1,119 @@
+#pragma once
+// CRiverItem: an open item of several segments (one figure of the centre line each), each with
+// a start and an end width, drawn as a tapering water body. Segment ends are round, or carried
+// on into the coast where they touch the outline of the landmass that holds the river. A river
+// begun or ended on another river in Delta mode fans out into branches. The water area (one
+// outline per segment and their union) is rebuilt from the centre line; water items leave their
+// outline open where it crosses their shore.
+//
+// The centre line, the click path and the two width lists hold one entry per segment, in the
+// same order; every edit that adds or removes a figure adds or removes the widths at that index.
+#include <vector>
+
+#include "items/core/ToolSettings.h"
+#include "items/core/Item.h"
+#include "properties/RiverProperties.h"
+
+class CRiverItem : public CItem
+{
+public:
+    CRiverItem();
+    CRiverItem(const CRiverItem& source);
+    CRiverItem& operator=(const CRiverItem& source);
+    ~CRiverItem() override;
+
+    CItem* Clone() override;
+    // Moves the river so that its centroid lands on the point.
+    void SetPosition(Gdiplus::PointF point, bool flag) override;
+    // Starts a new segment with the record's widths.
+    void NewPath() override;
+    void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // Removes the selected segment from the centre line, the click path and both width lists;
+    // the only segment stays.
+    void DeleteSegmentSelected() override;
+    // The record, flagged uniform when the widths of the selected, single or every segment agree.
+    CItemProperties* GetProperties() override;
+    void AddPoint(Gdiplus::PointF point) override;
+    void Draw(Gdiplus::Graphics* graphics, bool drawing, bool intoBitmap, double scale) override;
+    // One path per segment at its start width times the scale, in the water colour.
+    void Draw(SvgGraphics* graphics, double scale) override;
+    // The base transform; a pure matrix change carries the built outlines along.
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    Gdiplus::RectF GetBounds(bool unrotated) override;
+    // The largest width plus the outline width.
+    double GetPenWidth() override;
+    std::vector<int> GetPathStartWidths() override { return startWidths; }
+    std::vector<int> GetPathEndWidths() override { return endWidths; }
+    void SetPathStartWidths(std::vector<int> widths) override { startWidths = std::move(widths); }
+    void SetPathEndWidths(std::vector<int> widths) override { endWidths = std::move(widths); }
+    void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
+    Gdiplus::GraphicsPath* GetItemPath() override { return centrePath; }
+    void MoveBezier(Gdiplus::PointF point) override;
+    // The segment whose outline holds the point or passes within 5 screen pixels of it; -1 none.
+    int GetSelectedPath(Gdiplus::PointF point) override;
+    // Object group "River": common record, "SW", "EW", centre line, click path, record; with
+    // withOutline also the built outline, "Children" and each segment outline.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool withOutline) override;
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    void SetToolSettings(CToolSettings* settings) override;
+    // Its own record; the fill, outline and textures of a Water record. A properties-locked
+    // river refuses every record.
+    bool SetProperties(CItemProperties* properties) override;
+
+    // The water area of every segment, each end round or run into the coast, united.
+    void BuildRiverPath();
+    // A fan on the first figure of the parent within 5 pixels of the anchor.
+    void AddDeltaToPath(Gdiplus::GraphicsPath* parent, Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks,
+                        std::vector<int>* starts, std::vector<int>* ends, Gdiplus::PointF apex, Gdiplus::PointF anchor,
+                        bool fromParent);
+    // One fan of the given branch count (recursively), branches of width trunc(w x 2/3).
+    void AddDeltaToPathSubPath(Gdiplus::GraphicsPath* figure, Gdiplus::GraphicsPath* centre,
+                               Gdiplus::GraphicsPath* clicks, std::vector<int>* starts, std::vector<int>* ends,
+                               Gdiplus::PointF apex, Gdiplus::PointF anchor, int branches, int arrayIndex, int width,
+                               bool fromParent);
+    // Joins a second river into this one.
+    void AddRiver(CRiverItem river);
+    // Empties the item for a new drawing.
+    void Reset();
+    // One segment through the points (centre line and click path) with the record's widths, the
+    // shape marked changed and the box refreshed (legend samples, previews and tests).
+    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
+    // The finishing step of a drawn river.
+    void CreateRiver(CTileImageList* textures, Gdiplus::Bitmap** slot, bool unused, double unusedScale);
+    CRiverProperties GetRiverProperties();
+    void GetRiverRegion(Gdiplus::Region* region);
+    void SetFirstRiverSegmentWidth(int start, int end);
+    void SetRiverDeltaParentPath(Gdiplus::GraphicsPath* path) { deltaParent = path; }
+    void SetLandmassSnapped(bool snapped) { landmassSnapped = snapped; }
+    Gdiplus::PointF GetPreviewPoint() const { return previewPoint; }
+    // The united water area (owned).
+    Gdiplus::GraphicsPath* GetRiverOutline() { return builtOutline; }
+    const std::vector<Gdiplus::GraphicsPath*>& GetSegmentOutlines() const { return segmentOutlines; }
+
+    // Width k of a list: a missing entry is the last one, an empty list the fallback.
+    static int WidthAt(const std::vector<int>& widths, size_t k, int fallback);
+
+    std::vector<LineF> offsetLines;
+    std::vector<int> startWidths;
+    std::vector<int> endWidths;
+    CRiverProperties properties;
+    CRiverToolSettings toolSettings;
+
+private:
+    // The rotated box computed again.
+    void RefreshBounds();
+    // Both lists padded (last entry, or the record's width) or cut to the figure count.
+    void FitWidthLists();
+    void FreeSegmentOutlines();
+    // Cap of a segment end: extended when on the parent's outline within m.
+    static int EndCap(CItem* parent, Gdiplus::PointF end, double m);
+    // The delta tests of a point being added or previewed; true when a fan was built.
+    bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,
+                  std::vector<int>* ends, Gdiplus::PointF q, Gdiplus::PointF preview, bool startSegment);
+
+    Gdiplus::GraphicsPath* centrePath;      // owned
+    Gdiplus::GraphicsPath* builtOutline;    // owned
+    std::vector<Gdiplus::GraphicsPath*> segmentOutlines;  // owned
+    Gdiplus::GraphicsPath* deltaParent = nullptr;         // not owned
+    bool landmassSnapped = false;
+};
