@@ -18,12 +18,12 @@
 #include "app/CrossProcess.h"
 #include "app/DataRecovery.h"
 #include "frame/MainFrameWx.h"
-#include "app/MapViewStandIn.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusFlat.h"
+#include "view/VLTView.h"
 
 CWxMyApp* GetVltApp()
 {
@@ -117,9 +117,9 @@ void CWxMyApp::CreateDocManager()
 {
     m_docManager = new CVizOdirazaDocManager();
     new wxDocTemplate(m_docManager, "Veltrana Map", "*.vlt", "", "vlt", "Map Doc", "Map View",
-                      CLASSINFO(CVizOdirazaDoc), CLASSINFO(CMapViewStandIn));
+                      CLASSINFO(CVizOdirazaDoc), CLASSINFO(CVLTView));
     new wxDocTemplate(m_docManager, "Veltrana Map (XML)", "*.vltx", "", "vltx", "Map Doc", "Map View",
-                      CLASSINFO(CVizOdirazaDoc), CLASSINFO(CMapViewStandIn));
+                      CLASSINFO(CVizOdirazaDoc), CLASSINFO(CVLTView));
 }
 
 wxString CWxMyApp::CutDataPath(const wxString& userData)

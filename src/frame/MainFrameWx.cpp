@@ -21,6 +21,10 @@
 #include "archive/XMLArchive.h"
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
+#include "items/core/LayersItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
 #include "windows/PreviewImageList.h"
 
 wxDEFINE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
@@ -82,6 +86,11 @@ CMainFrameWx::~CMainFrameWx()
 {
     if (CWxMyApp* app = GetVltApp())
         app->ForgetMainFrame(this);
+    CViewHost& host = GetViewHost();
+    if (host.frame == this) {
+        host.frame = nullptr;
+        host.featureImages = host.textureImages = host.borderImages = nullptr;
+    }
     wxConfigBase* config = wxConfigBase::Get(true);
     if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr)
         config->Write(CFG_AUI_PERSPECTIVE, m_auiManager.SavePerspective());
@@ -101,6 +110,9 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     Bind(UWM_NEW_MAP, &CMainFrameWx::OnNewMap, this);
     Bind(wxEVT_IDLE, &CMainFrameWx::OnIdle, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWx::OnClose, this);
+    Bind(UWM_VIEW_INIT, &CMainFrameWx::OnViewInit, this);
+    Bind(UWM_CLOSE_VIEW, &CMainFrameWx::OnCloseView, this);
+    Bind(UWM_LAYERS_ADD_OVERLAY, &CMainFrameWx::OnLayersAddOverlay, this);
 
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);
@@ -162,6 +174,15 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     m_presetPaletteWnd->SetTextureImageList(&m_textureImageList);
     m_presetPaletteWnd->ReLoadAllPresets();
     SetAppColorTemp(m_appSettings.appColor);
+
+    // the map views take the libraries and settings from here and post their events to the frame
+    CViewHost& host = GetViewHost();
+    host.advancedSettings = m_advancedSettings;
+    host.featureImages = &m_featureImageList;
+    host.textureImages = &m_textureImageList;
+    host.borderImages = &m_borderImageList;
+    host.rulerUnits = m_rulerUnits;
+    host.frame = this;
 
     // 16. done
     task(_("Finished loading..."));
@@ -342,10 +363,41 @@ void CMainFrameWx::OnNewMap(wxCommandEvent&)
     CVizOdirazaDoc* doc = manager ? manager->CreateNewMap() : nullptr;
     if (doc == nullptr)
         return;
+    // TODO: the dialog's chosen map properties replace this; its starting size stands in.
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(3750, 2500);
+    if (!vars->m_landmasses.empty())
+        vars->m_landmasses.front()->SetBaseLandmassSize(vars->m_mapProperties.m_size);
     if (CDataRecovery* recovery = GetAppDataRecovery())
         recovery->CreateDocumentInfo(doc);
     doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
     doc->SetFinishedDocSetup();
+    // the view's first update: it renders the new map and tells the frame it is ready
+    doc->UpdateAllViews();
+}
+
+void CMainFrameWx::OnViewInit(wxCommandEvent&)
+{
+    // TODO: the panes' part of the view initialisation (properties, presets theme, tools and
+    // tutorial panes) joins here.
+    wxDocManager* manager = GetDocumentManager();
+    if (manager != nullptr && manager->GetCurrentView() != nullptr && !m_bMenuMapOpened)
+        CreateMenuStructureMapOpened();
+}
+
+void CMainFrameWx::OnCloseView(wxCommandEvent&)
+{
+    // Queued from the view's destructor: the closed view is no longer the current one here.
+    wxDocManager* manager = GetDocumentManager();
+    const bool mapOpen = manager != nullptr && manager->GetCurrentView() != nullptr;
+    if (!mapOpen && m_bMenuMapOpened && !IsBeingDeleted())
+        CreateMenuStructureMapClosed();
+}
+
+void CMainFrameWx::OnLayersAddOverlay(wxCommandEvent& event)
+{
+    // TODO: the layers window adds the overlay's entry to its tree; until then it is dropped.
+    delete static_cast<CLayersItem*>(event.GetClientData());
 }
 
 void CMainFrameWx::OnIdle(wxIdleEvent& event)

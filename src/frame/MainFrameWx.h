@@ -287,6 +287,9 @@ private:
     void OnNewMap(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnViewInit(wxCommandEvent& event);
+    void OnCloseView(wxCommandEvent& event);
+    void OnLayersAddOverlay(wxCommandEvent& event);
 
     wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
     std::vector<wxMenuBar*> m_retiredMenuBars;     // replaced, waiting to be deleted

@@ -124,18 +124,20 @@ bool CVLTView::OnCreate(wxDocument* doc, long)
     wxWindow* frame = nullptr;
     if (CWxMyApp* app = GetVltApp())
         frame = app->CreateChildFrame(this, true);
-    if (frame == nullptr)
-        return false;
-    SetFrame(frame);
+    // Without a main frame (a document made with no interface) the view keeps no window.
+    if (frame != nullptr)
+        SetFrame(frame);
     Attach(dynamic_cast<CVizOdirazaDoc*>(doc), frame);
-    m_pMapWindow->SetSize(frame->GetClientSize());
+    if (frame != nullptr)
+        m_pMapWindow->SetSize(frame->GetClientSize());
     return true;
 }
 
 void CVLTView::Attach(CVizOdirazaDoc* doc, wxWindow* parent)
 {
     const int speed = GetViewHost().advancedSettings.scrollRate;
-    m_pMapWindow = new CMapWindow(this, parent, speed > 0 ? unsigned(speed) : 10u);
+    if (parent != nullptr)
+        m_pMapWindow = new CMapWindow(this, parent, speed > 0 ? unsigned(speed) : 10u);
     m_pDoc = doc;
     m_pDocVars = doc != nullptr ? doc->DocVarsGetPointer() : nullptr;
 }

@@ -103,6 +103,7 @@ public:
     Gdiplus::Bitmap* GetViewBitmap() const { return m_pBackBuffer; }
     Gdiplus::RectF GetMiniMapClip();
     ScreenUpdateType GetPendingUpdateType() const { return m_screenUpdateType; }
+    CLandmassItem* GetPendingUpdateLandmass() const { return m_pUpdateLandmass; }
     const Gdiplus::Region& GetDirtyRegion() const { return m_dirtyRegion; }
     Gdiplus::RectF GetDirtyBounds() const;
     bool IsDirtyInfinite() const;

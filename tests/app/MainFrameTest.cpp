@@ -36,7 +36,9 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
     EXPECT_TRUE(doc->IsFinishedSetup());
     ASSERT_NE(doc->GetFirstView(), nullptr);
     EXPECT_NE(doc->GetFirstView()->GetFrame(), nullptr) << "the map has its tab";
-    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u);
+    for (int i = 0; i < 20 && frame->GetMenuBar()->GetMenuCount() != 7u; ++i)
+        wxYield();
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 7u) << "the map's view brings the bar with a map";
     frame->SetAppColorTemp(APP_COLOR_COOL);
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 7u) << "with a map the colour change builds the bar with a map";
 

@@ -2,10 +2,11 @@
 // the landmasses a reload frees being forgotten by the view.
 #include <gtest/gtest.h>
 #include "AppTestSupport.h"
-#include "app/MapViewStandIn.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
 #include "items/landmass/LandmassItem.h"
+#include "view/VLTView.h"
+#include <wx/frame.h>
 
 namespace {
 class UndoFixture : public ::testing::Test
@@ -142,19 +143,25 @@ TEST_F(UndoFixture, ReloadKeepsLandmassObjectsAndResetsTheViewsPointers)
     doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {});
     CLandmassItem* island = AddLandmass();
     doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {island->GetItemID()});
-    auto* view = dynamic_cast<CMapViewStandIn*>(doc->GetFirstView());
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
     ASSERT_NE(view, nullptr);
-    view->m_lastFeatureLandmass = island;
+    // a window of its own, so that the view keeps the landmass of a pending screen update
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "map");
+    view->Attach(doc, frame);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, island, Gdiplus::PointF(-1.0f, -1.0f));
+    ASSERT_EQ(view->GetPendingUpdateLandmass(), island);
 
     doc->DocVarsUndo();
     ASSERT_EQ(vars->m_landmasses.size(), 1u);
     EXPECT_EQ(vars->m_landmasses.front(), base) << "an unchanged landmass keeps its object";
-    EXPECT_EQ(view->m_lastFeatureLandmass, nullptr) << "the freed landmass is forgotten";
+    EXPECT_EQ(view->GetPendingUpdateLandmass(), nullptr) << "the freed landmass is forgotten";
 
     doc->DocVarsRedo();
     ASSERT_EQ(vars->m_landmasses.size(), 2u);
     EXPECT_EQ(vars->m_landmasses.front(), base);
     EXPECT_EQ(vars->m_landmasses[1]->GetItemID(), island->GetItemID());
+    CloseAllDocuments();
+    frame->Destroy();
 }
 
 TEST_F(UndoFixture, ResetReusesBuffersOfTheSameDepth)
