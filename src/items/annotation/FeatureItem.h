@@ -1,14 +1,15 @@
 #pragma once
-// CFeatureItem: placed artwork: a single image, images along an open path, a scattered fill
-// inside a closed path, or a combined set of images each with its own position, angle and
-// record. Parents read and build features through the members below (combining and splitting
-// features, relinking their artwork).
+// CFeatureItem: placed artwork from the feature library, of one of four kinds: a single image
+// (a box item), images repeated along an open path, images scattered inside a closed path (a
+// fill), or a combined set of single images each with its own position, angle and record.
 //
-// TODO: the full feature item (drawing, artwork loading, placement) replaces this stand-in. It
-// keeps only what parents use: the kind, the box (top-left position, width, height), the record,
-// the artwork library and the three lists of a combined set; it draws nothing and loads no image.
+// Fill and combined features hold three parallel placement lists: for a fill, the centre of
+// each scattered image relative to the top-left corner of the item's bounds (a cache: emptied
+// lists are generated anew), for a combined set the top-left corner of each member's image box
+// in map units, its angle and its record.
 #include <vector>
 
+#include "items/core/DrawToolSettings.h"
 #include "items/core/Item.h"
 #include "properties/FeatureProperties.h"
 #include "properties/PropertyEnums.h"
@@ -18,54 +19,85 @@ class CTileImageList;
 class CFeatureItem : public CItem
 {
 public:
-    // A single feature (kind 34, box item) with the feature defaults and an empty box at (0, 0).
+    // A single feature (kind 34, box item) with the feature defaults, no size and no start point.
     CFeatureItem();
+    // Copies everything but the tool settings, which a copy holds at their defaults.
     CFeatureItem(const CFeatureItem& source);
     CFeatureItem& operator=(const CFeatureItem& source);
     ~CFeatureItem() override;
 
     CItem* Clone() override;
-    // The kind's object group with the common record and the click path.
-    // TODO: the kind's own record follows the common one.
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
-    // Moves the box's top-left corner to the point and rebuilds the rotated box.
+    // Path and fill: moves the centroid onto the point. Combined: centred, the box's centre onto
+    // the point; otherwise its corner. Single: the box's corner (centred: the rotated box's
+    // centre) onto the point.
     void SetPosition(Gdiplus::PointF point, bool flag) override;
-    CItemProperties* GetProperties() override;
-    // A feature record of another kind is refused; so is a record equal to the own one, or any
-    // record while the properties are locked. Otherwise the flag-guarded copy, and true.
-    bool SetProperties(CItemProperties* properties) override;
-    // unrotated: the box; otherwise the bounds of the box turned by rotationAngle about its
-    // centre.
-    Gdiplus::RectF GetBounds(bool unrotated) override;
-    // The box turned by rotationAngle about its centre.
-    Gdiplus::GraphicsPath* GetItemPath() override;
+    CItemProperties* GetProperties() override { return &properties; }
+    CFeatureProperties GetFeatureProperties() const { return properties; }
+    // Applies a feature record; false when nothing was applied. A properties-locked item refuses
+    // every record; an unlocked one whose artwork was never found retries the lookup even for an
+    // unchanged record.
+    bool SetProperties(CItemProperties* record) override;
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    void SetToolSettings(CToolSettings* settings) override;
+    void AddPoint(Gdiplus::PointF point) override;
 
-    // Appends one entry to the combined set: the position, the angle (degrees) and a copy of the
-    // record (the feature defaults when the record is not a feature record).
-    void AddToCombined(Gdiplus::PointF position, double angle, CItemProperties* record);
-    // Width and height from the point's x and y; rebuilds the rotated box.
-    void SetSize(Gdiplus::PointF size);
+    Gdiplus::RectF GetBounds(bool unrotated) override;
+    Gdiplus::RectF GetRotatedBounds() override;
+    Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
+    double GetPenWidth() override;
+    Gdiplus::GraphicsPath* GetItemPath() override { return featurePath; }
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // Stores the kind: path and fill get the open and closed path kinds (false), the box kinds
+    // the point kind with corner handles only (true).
+    bool SetFeatureType(FeatureType type);
+    FeatureType GetFeatureType() const { return featureType; }
     void SetImageList(CTileImageList* list) { imageList = list; }
     CTileImageList* GetImageList() const { return imageList; }
-    FeatureType GetFeatureType() const { return featureType; }
-    void SetFeatureType(FeatureType type) { featureType = type; }
+    void SetSize(Gdiplus::PointF size) { dimensions = size; }
+    Gdiplus::PointF GetSize() const { return dimensions; }
     Gdiplus::PointF GetPosition() const { return position; }
-    float GetWidth() const { return width; }
-    float GetHeight() const { return height; }
 
-    FeatureType featureType;
-    Gdiplus::PointF position;  // top-left of the box
-    float width;
-    float height;
+    // Combined members: appends a position, an angle (degrees) and a copy of the record.
+    void AddToCombined(Gdiplus::PointF point, double angle, CItemProperties* record);
+    // The item's own placement lists (not copies).
+    void GetCombinedArrays(std::vector<Gdiplus::PointF>** points, std::vector<double>** angles,
+                           std::vector<CFeatureProperties>** records);
+
+    // Finishes an item being created: closes a fill outline, a new id, the bitmap slot, the box
+    // and the cached bitmap.
+    void CreateFeature(Gdiplus::Bitmap** slot);
+    // Empties the item for the next placement; without keepAngle also its angle.
+    void Reset(bool keepAngle);
+
+    // Fill placement: replaces the three placement lists by a walk over the outline from its
+    // centroid (tiles, bricks or scatter), and sets the size to the (largest) scaled cell.
+    void GenerateFeaturesInPath(Gdiplus::GraphicsPath* outline);
+    // Generates the placements when there are none, in map units relative to the corner of the
+    // item's bounds (the space the cached bitmap is drawn in at scale 1).
+    void EnsurePlacements();
+    // True when the candidate lies inside the outline and its box (size, centred) overlaps none
+    // of the accepted points' boxes of the same size with a positive area.
+    static bool IsScatterRandomPointValid(Gdiplus::GraphicsPath* outline, Gdiplus::PointF candidate,
+                                          Gdiplus::PointF size, std::vector<Gdiplus::PointF>* accepted);
+    // After a multi-image placement: the step to the next placement and the next list entry.
+    void GetUpdatedMultiImage(CFeatureListEntry* entry, Gdiplus::PointF* cell, Gdiplus::PointF* step,
+                              double factor, std::vector<CFeatureListEntry>* list, int* index);
+
+    CTileImageList* imageList;               // borrowed
+    Gdiplus::PointF dimensions;              // width (X) and height (Y) of the artwork
+    Gdiplus::PointF position;
     CFeatureProperties properties;
-    CTileImageList* imageList;  // borrowed
-    // The combined set (FeatureType 3): parallel lists.
-    std::vector<Gdiplus::PointF> combinedPositions;
-    std::vector<double> combinedAngles;  // degrees
-    std::vector<CFeatureProperties> combinedProperties;
+    CFeatureToolSettings toolSettings;
+    FeatureType featureType;
+    Gdiplus::GraphicsPath* featurePath;      // owned
+    std::vector<Gdiplus::PointF> placementPoints;
+    std::vector<double> placementAngles;
+    std::vector<CFeatureProperties> placementProperties;
 
 private:
-    void RebuildPath();
-
-    Gdiplus::GraphicsPath* itemPath;  // owned
+    // The artwork's size in pixels (a vector image's own size); false when not found.
+    bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);
+    void RefreshBox(double width);
+    void ClearPlacements();
 };
