@@ -703,10 +703,13 @@ void CFeatureItem::GenerateFeaturesInPath(GraphicsPath* outline)
         return p.Y < q.Y || (p.Y == q.Y && p.X < q.X);
     });
     placementPoints.reserve(order.size());
+    placementAngles.reserve(order.size());
+    placementProperties.reserve(order.size());
+    const CFeatureProperties defaults;  // built once: the constructor reads the factory defaults
     for (size_t i : order) {
         placementPoints.push_back(accepted[i]);
         placementAngles.push_back(0.0);
-        CFeatureProperties record;
+        CFeatureProperties record(defaults);
         if (multi)
             record.m_image = entries[i];
         placementProperties.push_back(record);
