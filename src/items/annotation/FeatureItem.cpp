@@ -346,12 +346,20 @@ void CFeatureItem::SetPosition(PointF point, bool centred)
 
 // ---------------------------------------------------------------- records
 
-bool CFeatureItem::LookUpSize(const CFeatureListEntry& entry, PointF* size)
+CTileImage* CFeatureItem::LookUp(const CFeatureListEntry& entry)
 {
     if (imageList == nullptr)
-        return false;
+        return nullptr;
     CTileImage* image = nullptr;
-    if (!imageList->LoadTileImage(entry.fileName, entry.category, entry.artSet, &image) || image == nullptr)
+    if (!imageList->LoadTileImage(entry.fileName, entry.category, entry.artSet, &image))
+        return nullptr;
+    return image;
+}
+
+bool CFeatureItem::LookUpSize(const CFeatureListEntry& entry, PointF* size)
+{
+    CTileImage* image = LookUp(entry);
+    if (image == nullptr)
         return false;
     *size = PointF(static_cast<REAL>(image->GetWidth()), static_cast<REAL>(image->GetHeight()));
     return true;

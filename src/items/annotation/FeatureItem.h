@@ -14,6 +14,7 @@
 #include "properties/FeatureProperties.h"
 #include "properties/PropertyEnums.h"
 
+class CTileImage;
 class CTileImageList;
 
 class CFeatureItem : public CItem
@@ -46,6 +47,10 @@ public:
     Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
     double GetPenWidth() override;
     Gdiplus::GraphicsPath* GetItemPath() override { return featurePath; }
+    // By kind: the single image, the images along the path, the fill or the combined members.
+    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // Single features are cached unrotated and turned here, about the centre of their bounds.
+    void RenderItem(Gdiplus::Graphics* graphics) override;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
 
     // Stores the kind: path and fill get the open and closed path kinds (false), the box kinds
@@ -69,6 +74,21 @@ public:
     void CreateFeature(Gdiplus::Bitmap** slot);
     // Empties the item for the next placement; without keepAngle also its angle.
     void Reset(bool keepAngle);
+
+    // Drawing by kind; prerender is set when drawing into the item's own bitmap at scale 1.
+    void DrawSingleFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    // One image of the artwork centred on the point (scaled unless the item has its bitmap slot).
+    void DrawFeatureAtPoint(Gdiplus::Graphics* graphics, Gdiplus::PointF point, double scale);
+    void DrawPathFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    void DrawFillFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    void DrawCombinedFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    // The image places of a path: every vertex (consecutive duplicates once) and, per cubic
+    // segment, its start and its points at t = 1/4 and 3/4; the last point always. A point
+    // followed by fewer than three points is a plain point.
+    static void GetPathFeaturePoints(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>* out);
+    // The same over points and their types (as a path holds them).
+    static void GetPathFeaturePoints(const std::vector<Gdiplus::PointF>& points, const std::vector<unsigned char>& types,
+                                     std::vector<Gdiplus::PointF>* out);
 
     // Fill placement: replaces the three placement lists by a walk over the outline from its
     // centroid (tiles, bricks or scatter), and sets the size to the (largest) scaled cell.
@@ -96,6 +116,8 @@ public:
     std::vector<CFeatureProperties> placementProperties;
 
 private:
+    // The artwork of the entry in the library, or null.
+    CTileImage* LookUp(const CFeatureListEntry& entry);
     // The artwork's size in pixels (a vector image's own size); false when not found.
     bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);
     void RefreshBox(double width);

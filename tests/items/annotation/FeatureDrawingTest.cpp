@@ -1,0 +1,237 @@
+// Feature drawing by pixels: the cached single image (missing art, opacity, ink, flips, rotation
+// only when composited), images along a path at its vertices and curve points, and fills.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "items/ItemsTestSupport.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImageList.h"
+
+using namespace Gdiplus;
+using items_test::TempFolder;
+
+namespace {
+
+CFeatureListEntry Art(const char* file)
+{
+    CFeatureListEntry entry;
+    entry.artSet = "Set";
+    entry.category = "Icons";
+    entry.fileName = file;
+    return entry;
+}
+
+ARGB Pixel(Bitmap* bitmap, int x, int y)
+{
+    Color c;
+    bitmap->GetPixel(x, y, &c);
+    return c.GetValue();
+}
+
+int AlphaOf(ARGB c) { return static_cast<int>(c >> 24); }
+
+// 40 x 20 art: quadrants red, green (top), blue, white (bottom), transparent 4 x 4 corners.
+class FeaturePixels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto folder = art.Path() / "Set" / "Icons";
+        items_test::WritePng(folder / "quad.png", 40, 20, [](int x, int y) -> ARGB {
+            if ((x < 4 || x >= 36) && (y < 4 || y >= 16))
+                return 0x00000000;
+            if (y < 10)
+                return x < 20 ? 0xFFFF0000 : 0xFF00FF00;
+            return x < 20 ? 0xFF0000FF : 0xFFFFFFFF;
+        });
+        items_test::WriteSolidPng(folder / "dot.png", 6, 6, 0xFF000000);
+        library.AddTileFolder(art.Wx("Set/Icons"));
+    }
+
+    // A finished single feature at (100, 100) with its cached bitmap made.
+    void Single(CFeatureItem& item, CFeatureProperties record)
+    {
+        item.SetImageList(&library);
+        item.renderBitmap = &slot;
+        item.SetProperties(&record);
+        item.SetPosition(PointF(100, 100), false);
+        item.PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+    }
+
+    CFeatureProperties Record(const char* file)
+    {
+        CFeatureProperties record;
+        record.m_image = Art(file);
+        record.ResetFlags();
+        return record;
+    }
+
+    void TearDown() override { delete slot; }
+
+    TempFolder art;
+    CTileImageList library;
+    Bitmap* slot = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FeaturePixels, TheCachedImageIsTheArtworkUnrotatedWithTransparentCorners)
+{
+    CFeatureItem item;
+    Single(item, Record("quad.png"));
+    ASSERT_NE(nullptr, slot);
+    EXPECT_EQ(40u, slot->GetWidth());
+    EXPECT_EQ(20u, slot->GetHeight());
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 10, 5), 0xFFFF0000));
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 30, 15), 0xFFFFFFFF));
+    EXPECT_EQ(0, AlphaOf(Pixel(slot, 1, 1)));
+
+    // Turning the item does not touch the cache; compositing turns it about the bounds' centre.
+    item.rotationAngle = 180.0;
+    Bitmap* cached = slot;
+    items_test::Canvas canvas(300, 300);
+    item.RenderItem(&canvas.graphics);
+    EXPECT_EQ(cached, slot);
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 10, 5), 0xFFFF0000));
+    // Red (top-left) lands bottom-right after a half turn.
+    EXPECT_TRUE(items_test::Near(canvas.At(130, 115), 0xFFFF0000, 8));
+    EXPECT_TRUE(items_test::Near(canvas.At(110, 105), 0xFFFFFFFF, 8));
+}
+
+TEST_F(FeaturePixels, MissingArtIsCachedAsTheRedBoxAndNotDrawnDirectly)
+{
+    CFeatureItem item;
+    item.renderBitmap = &slot;
+    item.SetSize(PointF(40, 20));
+    CFeatureProperties record = Record("gone.png");
+    item.properties = record;
+    item.SetPosition(PointF(100, 100), false);
+    item.PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+    ASSERT_NE(nullptr, slot);
+    // Far from the centred broken-link icon the box is the translucent red.
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 1, 1), 0xB4FF0000, 2)) << std::hex << Pixel(slot, 1, 1);
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 38, 18), 0xB4FF0000, 2));
+
+    CFeatureItem direct;
+    direct.SetSize(PointF(40, 20));
+    direct.properties = record;
+    direct.SetPosition(PointF(10, 10), false);
+    items_test::Canvas canvas(100, 100);
+    direct.DrawSingleFeature(&canvas.graphics, false, 1.0);
+    for (int y = 0; y < 100; y += 3)
+        for (int x = 0; x < 100; x += 3)
+            ASSERT_EQ(0, AlphaOf(canvas.At(x, y))) << x << "," << y;
+}
+
+TEST_F(FeaturePixels, OpacityHalvesAlphaAndAlphaInkGivesTheInkColour)
+{
+    {
+        CFeatureItem item;
+        CFeatureProperties record = Record("quad.png");
+        record.m_opacity = 50;
+        Single(item, record);
+        const ARGB c = Pixel(slot, 30, 5);
+        EXPECT_NEAR(127, AlphaOf(c), 2);
+        Color colour(c);
+        EXPECT_EQ(0, colour.GetR());
+        EXPECT_GT(colour.GetG(), 100);
+    }
+    delete slot;
+    slot = nullptr;
+    {
+        CFeatureItem item;
+        CFeatureProperties record = Record("quad.png");
+        record.m_colorize = true;
+        record.m_color = Color(0xFFFF0000);
+        record.SetInkBlendMode(BLEND_MODE_ALPHA);
+        record.SetInkOpacity(100);
+        Single(item, record);
+        for (auto [x, y] : {std::pair{10, 5}, {30, 5}, {10, 15}, {30, 15}})
+            EXPECT_TRUE(items_test::Near(Pixel(slot, x, y), 0xFFFF0000, 3)) << x << "," << y;
+        EXPECT_EQ(0, AlphaOf(Pixel(slot, 1, 1)));
+    }
+}
+
+TEST_F(FeaturePixels, BothFlipsAreAHalfTurn)
+{
+    CFeatureItem item;
+    CFeatureProperties record = Record("quad.png");
+    record.m_flipH = true;
+    record.m_flipV = true;
+    Single(item, record);
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 30, 15), 0xFFFF0000));
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 10, 15), 0xFF00FF00));
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 30, 5), 0xFF0000FF));
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 10, 5), 0xFFFFFFFF));
+}
+
+TEST(FeaturePathPoints, VerticesCurvePointsAndTruncatedRuns)
+{
+    struct Case {
+        const char* what;
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        std::vector<PointF> expected;
+    };
+    const BYTE S = PathPointTypeStart, L = PathPointTypeLine, B = PathPointTypeBezier;
+    const std::vector<Case> cases = {
+        {"three line points", {{0, 0}, {10, 0}, {10, 10}}, {S, L, L}, {{0, 0}, {10, 0}, {10, 10}}},
+        {"equal consecutive points once", {{0, 0}, {0, 0}, {10, 0}}, {S, L, L}, {{0, 0}, {10, 0}}},
+        {"one cubic segment",
+         {{0, 0}, {0, 64}, {64, 64}, {64, 0}},
+         {S, B, B, B},
+         {{0, 0}, {10, 36}, {54, 36}, {64, 0}}},
+        {"a truncated curve run", {{0, 0}, {5, 5}, {9, 9}}, {S, B, B}, {{0, 0}, {5, 5}, {9, 9}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<PointF> out;
+        CFeatureItem::GetPathFeaturePoints(c.points, c.types, &out);
+        ASSERT_EQ(c.expected.size(), out.size()) << c.what;
+        for (size_t i = 0; i < out.size(); ++i) {
+            EXPECT_NEAR(c.expected[i].X, out[i].X, 0.01) << c.what << " " << i;
+            EXPECT_NEAR(c.expected[i].Y, out[i].Y, 0.01) << c.what << " " << i;
+        }
+    }
+}
+
+TEST_F(FeaturePixels, APathFeatureDrawsItsImagesAtTheCurvePoints)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_PATH);
+    item.featurePath->AddBezier(PointF(20, 20), PointF(20, 84), PointF(84, 84), PointF(84, 20));
+    item.featurePath->AddLine(PointF(84, 20), PointF(150, 20));
+    CFeatureProperties record = Record("dot.png");
+    item.SetProperties(&record);
+    item.renderBitmap = &slot;  // finished: no guides
+    items_test::Canvas canvas(200, 120);
+    item.DrawPathFeature(&canvas.graphics, false, 1.0);
+    // Start (20, 20), t = 1/4 (29, 57), t = 3/4 (75, 57), the curve's end (84, 20), the line's end.
+    for (auto [x, y] : {std::pair{20, 20}, {29, 57}, {75, 57}, {84, 20}, {150, 20}})
+        EXPECT_EQ(255, AlphaOf(canvas.At(x, y))) << x << "," << y;
+    EXPECT_EQ(0, AlphaOf(canvas.At(52, 68))) << "no image at t = 1/2";
+}
+
+TEST_F(FeaturePixels, AFillDrawsItsArtAtEveryPlacement)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_FILL);
+    item.featurePath->AddRectangle(RectF(0, 0, 60, 30));
+    CFeatureProperties record = Record("dot.png");
+    record.m_fillType = FEATURE_FILL_TYPE_TILE;
+    record.m_fillSpacing = 200;
+    item.SetProperties(&record);
+    item.renderBitmap = &slot;
+    items_test::Canvas canvas(100, 60);
+    item.DrawFillFeature(&canvas.graphics, false, 1.0);
+    ASSERT_FALSE(item.placementPoints.empty());
+    const RectF b = item.GetBounds(false);
+    for (const PointF& p : item.placementPoints)
+        EXPECT_EQ(255, AlphaOf(canvas.At(static_cast<int>(p.X + b.X), static_cast<int>(p.Y + b.Y))));
+    // The centroid (30, 15) and the next tile 12 to the right; nothing half-way between.
+    EXPECT_EQ(255, AlphaOf(canvas.At(42, 15)));
+    EXPECT_EQ(0, AlphaOf(canvas.At(36, 15)));
+}
