@@ -47,6 +47,18 @@ public:
     Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
     double GetPenWidth() override;
     Gdiplus::GraphicsPath* GetItemPath() override { return featurePath; }
+    // Whether the context's mouse point hits the feature: opaque art for an unselected single
+    // feature, the box once selected, image boxes along a path, the base's test for a fill.
+    bool ContainsPoint(CAppData appData) override;
+    // Outer kind: the outlines of the opaque art where it is drawn; any other kind the item path.
+    void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
+    // The name centred below the unrotated art box (single and combined), the base's for a fill.
+    void DrawAutoLabel(Gdiplus::Graphics* graphics, wxString face, Gdiplus::Color colour, double size,
+                       double opacity, double scale) override;
+    // Appends one outline of the art placed with its top-left corner at the point (flipped,
+    // scaled, and turned for a single feature); what out already holds is left as it is. An
+    // outline wholly at negative x or y is left out.
+    void AddImageOutlineToPerimeterPath(Gdiplus::GraphicsPath* out, CTileImage* image, Gdiplus::PointF corner);
     // By kind: the single image, the images along the path, the fill or the combined members.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     // Single features are cached unrotated and turned here, about the centre of their bounds.

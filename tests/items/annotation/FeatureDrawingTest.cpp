@@ -235,3 +235,95 @@ TEST_F(FeaturePixels, AFillDrawsItsArtAtEveryPlacement)
     EXPECT_EQ(255, AlphaOf(canvas.At(42, 15)));
     EXPECT_EQ(0, AlphaOf(canvas.At(36, 15)));
 }
+
+// ---------------------------------------------------------------- hit testing and perimeter
+
+namespace {
+
+CAppData At(float x, float y, ToolSubType tool = TOOL_SELECT)
+{
+    CAppData data;
+    data.m_ptDown = PointF(x, y);
+    data.m_nToolSubType = tool;
+    data.m_zoomToolSettings.ZoomFactor = 1.0;
+    return data;
+}
+
+}  // namespace
+
+TEST_F(FeaturePixels, ATransparentCornerMissesUntilTheFeatureIsSelected)
+{
+    CFeatureItem item;
+    Single(item, Record("quad.png"));
+    EXPECT_FALSE(item.ContainsPoint(At(101, 101))) << "transparent corner";
+    EXPECT_TRUE(item.ContainsPoint(At(110, 105)));
+    EXPECT_FALSE(item.ContainsPoint(At(150, 105)));
+    item.selected = true;
+    EXPECT_TRUE(item.ContainsPoint(At(101, 101)));
+    EXPECT_FALSE(item.ContainsPoint(At(96, 105)));
+    EXPECT_TRUE(item.ContainsPoint(At(96, 105, TOOL_TRANSFORM))) << "seven screen pixels with the transform tool";
+}
+
+TEST_F(FeaturePixels, MissingArtHitsItsBoxOr32Square)
+{
+    CFeatureItem item;
+    item.properties = Record("gone.png");
+    item.SetPosition(PointF(10, 10), false);
+    EXPECT_TRUE(item.ContainsPoint(At(40, 40)));
+    EXPECT_FALSE(item.ContainsPoint(At(43, 43)));
+}
+
+TEST_F(FeaturePixels, APathFeatureHitsTheImageBoxesAtItsPoints)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_PATH);
+    item.featurePath->AddLine(PointF(0, 0), PointF(100, 0));
+    CFeatureProperties record = Record("dot.png");
+    item.SetProperties(&record);
+    EXPECT_TRUE(item.ContainsPoint(At(2, 2)));
+    EXPECT_TRUE(item.ContainsPoint(At(98, -2)));
+    EXPECT_FALSE(item.ContainsPoint(At(50, 0))) << "only the two ends are tested";
+}
+
+TEST_F(FeaturePixels, OutlinesGatheredIntoAFilledPathKeepWhatItHeld)
+{
+    CFeatureItem item;
+    Single(item, Record("quad.png"));
+    GraphicsPath out;
+    out.AddRectangle(RectF(-500, -500, 10, 10));
+    const int before = out.GetPointCount();
+    item.GetPerimeterPath(&out, PERIMETER_OUTER);
+    ASSERT_GT(out.GetPointCount(), before);
+    std::vector<PointF> points(static_cast<size_t>(out.GetPointCount()));
+    out.GetPathPoints(points.data(), out.GetPointCount());
+    EXPECT_EQ(PointF(-500, -500), points[0]) << "the earlier outline is not moved";
+    RectF added;
+    GraphicsPath tail;
+    tail.AddLines(points.data() + before, static_cast<INT>(points.size()) - before);
+    tail.GetBounds(&added);
+    EXPECT_NEAR(100.0f, added.X, 1.0f);
+    EXPECT_NEAR(140.0f, added.X + added.Width, 1.0f);
+
+    // An outline wholly at negative x is left out.
+    CFeatureItem left;
+    Single(left, Record("quad.png"));
+    left.SetPosition(PointF(-100, 10), false);
+    GraphicsPath none;
+    left.GetPerimeterPath(&none, PERIMETER_OUTER);
+    EXPECT_EQ(0, none.GetPointCount());
+}
+
+TEST_F(FeaturePixels, AFlippedFeatureHitsWhereItsFlippedArtIsOpaque)
+{
+    // A 40 x 20 image opaque only in its left half.
+    items_test::WritePng(art.Path() / "Set" / "Icons" / "half.png", 40, 20,
+                         [](int x, int) -> ARGB { return x < 20 ? 0xFF000000 : 0x00000000; });
+    library.AddTileFolder(art.Wx("Set/Icons"));
+    CFeatureItem item;
+    CFeatureProperties record = Record("half.png");
+    record.m_flipH = true;
+    Single(item, record);
+    EXPECT_FALSE(item.ContainsPoint(At(105, 110)));
+    EXPECT_TRUE(item.ContainsPoint(At(135, 110)));
+}
