@@ -47,6 +47,31 @@ public:
     Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
     double GetPenWidth() override;
     Gdiplus::GraphicsPath* GetItemPath() override { return featurePath; }
+    // Transforms: single and combined features are box items (their art is moved, turned and
+    // scaled here); path and fill features use the base's, a fill losing its placements to any
+    // change that is not a pure translation. Each returns the rectangle to redraw.
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    // As Transform, also scaling the art by the matrix's factor when it is a pure scaling; a
+    // factor of 0 or less, or not finite, leaves the scales as they are.
+    Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool render) override;
+    Gdiplus::RectF Rotate(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF pivot, bool dragging, bool aroundPivot) override;
+    // A corner drag: Scale kept within [0.05, 8], the opposite corner fixed.
+    Gdiplus::RectF Scale(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions, bool dragging,
+                         bool withChildren) override;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical) override;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical, Gdiplus::PointF pivot) override;
+    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    void SetBothItemPaths(Gdiplus::GraphicsPath* itemPath, Gdiplus::GraphicsPath* clickPath) override;
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool AddNode(Gdiplus::PointF point) override;
+    void AddAutoLabelRect(Gdiplus::RectF* rect) override;
+    // The cursor over a single feature's box: a scale cursor turned with the item, 1 inside, 0 else.
+    int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
+    bool ProcessTransformEditLDown(Gdiplus::PointF point) override;
+    void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    bool AreBoundsOverlapping(Gdiplus::RectF rect);
+
     // Whether the context's mouse point hits the feature: opaque art for an unselected single
     // feature, the box once selected, image boxes along a path, the base's test for a fill.
     bool ContainsPoint(CAppData appData) override;
