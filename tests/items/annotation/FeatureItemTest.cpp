@@ -12,6 +12,7 @@
 #include "items/ItemsTestSupport.h"
 #include "items/annotation/AnnotationTestSupport.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/FeatureScatterIndex.h"
 #include "items/art/TileImageList.h"
 #include "properties/LineProperties.h"
 
@@ -512,5 +513,37 @@ TEST_F(FeatureArt, PlacementsAreInMapUnitsFromTheBoundsCorner)
         EXPECT_LE(p.X + bounds.X, 1100.0f);
         EXPECT_GE(p.Y + bounds.Y, 500.0f);
         EXPECT_LE(p.Y + bounds.Y, 550.0f);
+    }
+}
+
+// The bucket index answers as the plain scan does, over seeded random points with the cases
+// users make: repeated points, boxes that touch exactly, far coordinates and changing sizes.
+TEST(FeatureScatterIndex, AnswersAsTheScanOfEveryAcceptedPoint)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::srand(seed);
+        auto uniform = [](double a, double b) { return a + (b - a) * std::rand() / 2147483647.0; };
+        const PointF cell(static_cast<REAL>(uniform(2, 40)), static_cast<REAL>(uniform(2, 40)));
+        const double spread = seed % 4 == 0 ? 1e6 : 400.0;
+        CScatterIndex index(cell);
+        std::vector<PointF> accepted;
+        for (int i = 0; i < 600; ++i) {
+            PointF p(static_cast<REAL>(uniform(-spread, spread)), static_cast<REAL>(uniform(-spread, spread)));
+            if (!accepted.empty() && i % 7 == 0)
+                p = accepted[static_cast<size_t>(std::rand()) % accepted.size()];  // the same point again
+            if (!accepted.empty() && i % 11 == 0) {
+                const PointF q = accepted[static_cast<size_t>(std::rand()) % accepted.size()];
+                p = PointF(q.X + cell.X, q.Y);  // touching on the right
+            }
+            const PointF size = i % 5 == 0 ? PointF(cell.X * 3.0f, cell.Y * 0.5f) : cell;
+            bool scan = false;
+            for (const PointF& q : accepted)
+                scan = scan || ScatterBoxesOverlap(p, q, size);
+            ASSERT_EQ(scan, index.Overlaps(p, size, accepted)) << seed << " " << i;
+            if (!scan) {
+                index.Add(p, accepted.size());
+                accepted.push_back(p);
+            }
+        }
     }
 }
