@@ -67,6 +67,7 @@ CFeatureItem::CFeatureItem()
     pathType = PATH_KIND_POINT;
     lightBlockingCapable = true;
     segmentEditable = false;
+    startingPoint = kUnset;
     boundingBox.SetCornerHandlesOnly(true);
 }
 

@@ -71,6 +71,14 @@ public:
     bool ProcessTransformEditLDown(Gdiplus::PointF point) override;
     void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
     bool AreBoundsOverlapping(Gdiplus::RectF rect);
+    // Single: the image centre reprojected (left where it is when outside the valid range);
+    // fills lose their placements; the rest as the base.
+    void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // The base's box; path and fill features also show their outline in white (not while their
+    // points are edited).
+    void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale) override;
+    // Stores the view context; a change of tool refreshes the box.
+    void SetAppData(CAppData appData) override;
 
     // Whether the context's mouse point hits the feature: opaque art for an unselected single
     // feature, the box once selected, image boxes along a path, the base's test for a fill.

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "archive/GlobalFunctions.h"
 #include "archive/InterfaceGlobals.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "items/core/BaseProjection.h"
 #include "items/core/DirtyRect.h"
 
 using namespace Gdiplus;
@@ -442,4 +444,53 @@ void CFeatureItem::SetSelected(bool select, PointF point, CAppData data)
     } else {
         selected = false;
     }
+}
+
+void CFeatureItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
+{
+    if (featureType == FEATURE_TYPE_FILL)
+        placementPoints.clear();
+    if (featureType != FEATURE_TYPE_SINGLE) {
+        CItem::TransformProjection(from, to);
+        return;
+    }
+    if (from == nullptr || to == nullptr)
+        return;
+    const PointF c = FindCentroid(nullptr);
+    double latitude = 1000.0, longitude = 1000.0;
+    from->Reverse(c, latitude, longitude);
+    if (!(longitude >= -180.0 && longitude <= 180.0 && latitude >= -90.0 && latitude <= 90.0))
+        return;
+    const PointF moved = to->Forward(latitude, longitude);
+    position = PointF(position.X + moved.X - c.X, position.Y + moved.Y - c.Y);
+    RefreshBox(1.0);
+}
+
+void CFeatureItem::DrawSelectionBox(Graphics* graphics, PointEditPointType kind, double scale)
+{
+    CItem::DrawSelectionBox(graphics, kind, scale);
+    if (graphics == nullptr || (featureType != FEATURE_TYPE_PATH && featureType != FEATURE_TYPE_FILL) ||
+        appData.GetTool() == TOOL_POINTS_EDIT)
+        return;
+    std::unique_ptr<GraphicsPath> outline(featurePath->Clone());
+    Matrix scaling;
+    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    outline->Transform(&scaling);
+    Pen pen(Color(0x64FFFFFF), static_cast<REAL>(5.0 * scale));
+    pen.SetLineJoin(LineJoinRound);
+    pen.SetStartCap(LineCapFlat);
+    pen.SetEndCap(LineCapFlat);
+    pen.SetDashCap(DashCapRound);
+    graphics->DrawPath(&pen, outline.get());
+}
+
+void CFeatureItem::SetAppData(CAppData data)
+{
+    if (data.GetTool() != appData.GetTool()) {
+        selectedSegment = featureType == FEATURE_TYPE_SINGLE ? selectedSegment : -1;
+        appData = data;
+        RefreshBox(featureType == FEATURE_TYPE_SINGLE ? 1.0 : GetPenWidth());
+        return;
+    }
+    appData = data;
 }

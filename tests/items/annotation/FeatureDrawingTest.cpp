@@ -327,3 +327,71 @@ TEST_F(FeaturePixels, AFlippedFeatureHitsWhereItsFlippedArtIsOpaque)
     EXPECT_FALSE(item.ContainsPoint(At(105, 110)));
     EXPECT_TRUE(item.ContainsPoint(At(135, 110)));
 }
+
+// ---------------------------------------------------------------- combined members and labels
+
+TEST_F(FeaturePixels, CombinedMembersTurnAboutTheirOwnCentreAndMissingOnesShowOnlyWhenCached)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_COMBINED);
+    CFeatureProperties quad = Record("quad.png");
+    CFeatureProperties gone = Record("gone.png");
+    item.AddToCombined(PointF(20, 20), 90.0, &quad);  // box (20, 20)-(60, 40), centre (40, 30)
+    item.AddToCombined(PointF(100, 20), 0.0, &gone);
+    item.SetSize(PointF(120, 60));
+    item.SetPosition(PointF(10, 10), false);
+
+    items_test::Canvas direct(200, 100);
+    item.DrawCombinedFeature(&direct.graphics, false, 1.0);
+    // A quarter turn about (40, 30): the red top-left quadrant goes to the top-right.
+    EXPECT_TRUE(items_test::Near(direct.At(43, 15), 0xFFFF0000, 8)) << std::hex << direct.At(43, 15);
+    EXPECT_EQ(0, AlphaOf(direct.At(25, 30))) << "outside the turned box";
+    EXPECT_EQ(0, AlphaOf(direct.At(110, 30))) << "missing art is not drawn directly";
+
+    item.renderBitmap = &slot;
+    item.PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+    ASSERT_NE(nullptr, slot);
+    // In the cache (corner (10, 10)) the missing member is the 32 x 32 red square at (90, 10).
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 91, 11), 0xB4FF0000, 2)) << std::hex << Pixel(slot, 91, 11);
+}
+
+TEST_F(FeaturePixels, TheAutomaticLabelHangsBelowTheArtAndNeedsAName)
+{
+    CFeatureItem item;
+    Single(item, Record("quad.png"));
+    items_test::Canvas canvas(300, 300);
+    item.DrawAutoLabel(&canvas.graphics, "DejaVu Sans", Color(0xFF000000), 12.0, 100.0, 1.0);
+    EXPECT_EQ(0.0f, item.autoLabelBounds.Width) << "no name, no label";
+    CFeatureProperties named = item.GetFeatureProperties();
+    named.m_name.SetName("Oak");
+    named.ResetFlags();
+    item.SetProperties(&named);
+    item.DrawAutoLabel(&canvas.graphics, "DejaVu Sans", Color(0xFF000000), 12.0, 100.0, 1.0);
+    const RectF label = item.autoLabelBounds;
+    EXPECT_GT(label.Width, 0.0f);
+    EXPECT_NEAR(120.0f, label.X + label.Width / 2.0f, 1.0f) << "centred below the art";
+    EXPECT_NEAR(120.0f, label.Y, 0.5f);
+    RectF bounds = item.GetBounds(false);
+    const float height = bounds.Height;
+    item.AddAutoLabelRect(&bounds);
+    EXPECT_FLOAT_EQ(height + label.Height, bounds.Height);
+}
+
+TEST_F(FeaturePixels, FinishingAFillClosesItsOutlineBackToTheStart)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_FILL);
+    CFeatureProperties record = Record("dot.png");
+    item.SetProperties(&record);
+    for (PointF p : {PointF(10, 10), PointF(80, 10), PointF(80, 60), PointF(80.2f, 60.3f)})
+        item.AddPoint(p);
+    EXPECT_EQ(3, item.featurePath->GetPointCount()) << "the repeat within half a pixel is dropped";
+    item.CreateFeature(&slot);
+    std::vector<PointF> points(static_cast<size_t>(item.featurePath->GetPointCount()));
+    item.featurePath->GetPathPoints(points.data(), static_cast<INT>(points.size()));
+    EXPECT_EQ(PointF(10, 10), points.back());
+    EXPECT_GT(item.GetItemID(), 0);
+    ASSERT_NE(nullptr, slot) << "the finished fill is cached";
+}

@@ -95,6 +95,7 @@ TEST(FeatureItem, ANewItemIsAnEmptySingleBoxAndKindsSetThePathKind)
     EXPECT_EQ(PATH_KIND_POINT, item.GetPathType());
     EXPECT_EQ(PointF(0, 0), item.GetSize());
     EXPECT_EQ(0.0, item.GetPenWidth());
+    EXPECT_EQ(PointF(-1, -1), item.GetStartingPoint());
     EXPECT_FALSE(item.SetFeatureType(FEATURE_TYPE_FILL));
     EXPECT_EQ(PATH_KIND_CLOSED, item.GetPathType());
     EXPECT_FALSE(item.SetFeatureType(FEATURE_TYPE_PATH));
