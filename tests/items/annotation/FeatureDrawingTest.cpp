@@ -395,3 +395,69 @@ TEST_F(FeaturePixels, FinishingAFillClosesItsOutlineBackToTheStart)
     EXPECT_GT(item.GetItemID(), 0);
     ASSERT_NE(nullptr, slot) << "the finished fill is cached";
 }
+
+TEST_F(FeaturePixels, ARotateHandleDragReRendersNothing)
+{
+    CFeatureItem item;
+    Single(item, Record("quad.png"));
+    Bitmap* cached = slot;
+    const PointF c = item.FindCentroid(nullptr);
+    item.Rotate(PointF(c.X + 50, c.Y), PointF(c.X, c.Y + 50), true);
+    EXPECT_NEAR(90.0, item.GetRotationAngle(), 1e-4);
+    EXPECT_EQ(cached, slot);
+    EXPECT_TRUE(items_test::Near(Pixel(slot, 10, 5), 0xFFFF0000)) << "still unrotated";
+}
+
+TEST_F(FeaturePixels, WithArtScalingOnAMoveScalesTheArt)
+{
+    CFeatureItem item;
+    Single(item, Record("quad.png"));
+    CAppData data = item.GetAppData();
+    data.m_scaleToolSettings.ApplyToFeatures = true;
+    item.SetAppData(data);
+    Matrix twice(2, 0, 0, 2, 0, 0);
+    item.Transform(&twice, true);
+    EXPECT_DOUBLE_EQ(2.0, item.GetFeatureProperties().m_scale);
+    ASSERT_NE(nullptr, slot);
+    EXPECT_EQ(80u, slot->GetWidth());
+}
+
+TEST_F(FeaturePixels, AFillsOuterPerimeterIsItsArtAtEveryPlacement)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_FILL);
+    item.featurePath->AddRectangle(RectF(100, 100, 60, 30));
+    CFeatureProperties record = Record("dot.png");
+    record.m_fillType = FEATURE_FILL_TYPE_TILE;
+    record.m_fillSpacing = 200;
+    item.SetProperties(&record);
+    item.EnsurePlacements();
+    GraphicsPath out;
+    item.GetPerimeterPath(&out, PERIMETER_OUTER);
+    const RectF b = item.GetBounds(false);
+    for (const PointF& p : item.placementPoints)
+        EXPECT_TRUE(out.IsVisible(PointF(p.X + b.X, p.Y + b.Y), nullptr)) << p.X << "," << p.Y;
+    EXPECT_FALSE(out.IsVisible(PointF(112.0f, 115.0f), nullptr)) << "between the images";
+}
+
+TEST_F(FeaturePixels, WhileAPathIsDrawnAnImageFollowsTheMouseOnAWhiteRubberBand)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_PATH);
+    CFeatureProperties record = Record("dot.png");
+    item.SetProperties(&record);
+    item.AddPoint(PointF(20, 20));
+    item.AddPoint(PointF(60, 20));
+    item.previewPoint = PointF(60, 80);
+    items_test::Canvas canvas(120, 120);
+    canvas.graphics.Clear(Color(0xFF000000));
+    item.DrawPathFeature(&canvas.graphics, false, 1.0);
+    EXPECT_TRUE(items_test::Near(canvas.At(60, 50), 0xFFFFFFFF, 8)) << "the rubber band";
+    EXPECT_TRUE(items_test::Near(canvas.At(62, 50), 0xFFFFFFFF, 8)) << "5 pixels wide";
+    EXPECT_TRUE(items_test::Near(canvas.At(60, 80), 0xFF000000, 8)) << "the image at the mouse";
+    EXPECT_TRUE(items_test::Near(canvas.At(58, 82), 0xFF000000, 8));
+    EXPECT_FALSE(items_test::Near(canvas.At(63, 80), 0xFFFFFFFF, 8)) << "the dot covers the band's end";
+    EXPECT_GT(item.previewBounds.Height, 50.0f);
+}
