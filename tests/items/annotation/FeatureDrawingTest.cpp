@@ -461,3 +461,32 @@ TEST_F(FeaturePixels, WhileAPathIsDrawnAnImageFollowsTheMouseOnAWhiteRubberBand)
     EXPECT_FALSE(items_test::Near(canvas.At(63, 80), 0xFFFFFFFF, 8)) << "the dot covers the band's end";
     EXPECT_GT(item.previewBounds.Height, 50.0f);
 }
+
+TEST_F(FeaturePixels, AFillShowsOnlyItsOutlineWhilePointsAreEditedAndNothingWhileDragged)
+{
+    CFeatureItem item;
+    item.SetImageList(&library);
+    item.SetFeatureType(FEATURE_TYPE_FILL);
+    item.featurePath->AddRectangle(RectF(10, 10, 60, 30));
+    CFeatureProperties record = Record("dot.png");
+    record.m_fillType = FEATURE_FILL_TYPE_TILE;
+    item.SetProperties(&record);
+    item.renderBitmap = &slot;
+    CAppData data = item.GetAppData();
+    data.m_nToolSubType = TOOL_POINTS_EDIT;
+    item.SetAppData(data);
+    items_test::Canvas edited(100, 60);
+    edited.graphics.Clear(Color(0xFF000000));
+    item.DrawFillFeature(&edited.graphics, false, 1.0);
+    EXPECT_TRUE(items_test::Near(edited.At(40, 10), 0xFFFFFFFF, 8)) << "the outline";
+    EXPECT_TRUE(items_test::Near(edited.At(40, 25), 0xFF000000, 8)) << "no image at the centroid";
+    EXPECT_TRUE(item.placementPoints.empty()) << "nothing generated";
+
+    data.m_nToolSubType = TOOL_TRANSFORM;
+    data.m_bDragging = true;
+    item.SetAppData(data);
+    items_test::Canvas dragged(100, 60);
+    item.DrawFillFeature(&dragged.graphics, false, 1.0);
+    EXPECT_EQ(0, AlphaOf(dragged.At(40, 10)));
+    EXPECT_EQ(0, AlphaOf(dragged.At(40, 25)));
+}

@@ -1,6 +1,8 @@
 // The feature list: entries without duplicates, the next and random picks, and its record, which
 // is the whole content of a feature list file.
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -174,4 +176,39 @@ TEST(FeatureList, ACountLargerThanTheGroupsStopsLoadingAtTheEnd)
     CXMLArchive ar(buffer, false);
     loaded.Serialize(ar);
     EXPECT_LE(loaded.GetSize(), 1);
+}
+
+// A whole feature list file, byte for byte, and read back from those bytes.
+TEST(FeatureList, AFeatureListFileHoldsTheRecordAloneInTheXmlForm)
+{
+    TempDir dir;
+    const wxString path = dir.File("Forest.vtfls");
+    CFeatureList list;
+    list.AddFeatureListEntry(kB);
+    {
+        CXMLArchive ar(path, VLT_FILE_XML, true);
+        list.Serialize(ar);
+        ASSERT_TRUE(ar.Close());
+    }
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<VLT version=\"0.27\" vltversion=\"0.0.0\">\n"
+        "    <Children Ct=\"1\"/>\n"
+        "    <FeatureList>\n"
+        "        <Text0>Set</Text0>\n"
+        "        <Text1>Trees</Text1>\n"
+        "        <Text2>pine.png</Text2>\n"
+        "    </FeatureList>\n"
+        "</VLT>\n";
+    std::ifstream in(dir.Path() / "Forest.vtfls", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(expected, text);
+
+    CFeatureList loaded;
+    loaded.SetFeatureListName("Forest");
+    CXMLArchive ar(path, GetVLTFileType(path), false);
+    loaded.Serialize(ar);
+    EXPECT_EQ(1, loaded.GetSize());
+    EXPECT_EQ(kB, loaded.GetEntry(0));
+    EXPECT_EQ(wxString("Forest"), loaded.GetFeatureListName());
 }
