@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <unordered_map>
 
 #include "archive/XMLArchive.h"
 #include "items/art/TileImage.h"
@@ -255,23 +254,19 @@ RectF CFeatureItem::GetRotatedBounds()
 void CFeatureItem::SetPosition(PointF point, bool centred)
 {
     if (featureType == FEATURE_TYPE_PATH || featureType == FEATURE_TYPE_FILL) {
+        // A translation: the placements, relative to the bounds, stay.
         const PointF c = FindCentroid(nullptr);
         Matrix move;
         move.Translate(point.X - c.X, point.Y - c.Y);
-        // Only the matrix: a translation keeps the placements, which are relative to the bounds.
-        featurePath->Transform(&move);
-        clickPath->Transform(&move);
+        Transform(&move, false);
         position = point;
-        RefreshBox(GetPenWidth());
         return;
     }
     if (featureType == FEATURE_TYPE_COMBINED) {
         if (centred) {
-            const float dx = point.X - position.X - dimensions.X / 2.0f;
-            const float dy = point.Y - position.Y - dimensions.Y / 2.0f;
-            position = PointF(position.X + dx, position.Y + dy);
-            for (PointF& p : placementPoints)
-                p = PointF(p.X + dx, p.Y + dy);
+            Matrix move;
+            move.Translate(point.X - position.X - dimensions.X / 2.0f, point.Y - position.Y - dimensions.Y / 2.0f);
+            Transform(&move, false);
             startingPoint = point;
         } else {
             startingPoint = point;

@@ -548,3 +548,18 @@ TEST(FeatureScatterIndex, AnswersAsTheScanOfEveryAcceptedPoint)
         }
     }
 }
+
+TEST(FeatureItem, PlacingACombinedSetByItsCentreMovesEveryMember)
+{
+    CFeatureItem item;
+    item.SetFeatureType(FEATURE_TYPE_COMBINED);
+    CFeatureProperties record;
+    item.AddToCombined(PointF(10, 10), 0.0, &record);
+    item.AddToCombined(PointF(40, 20), 30.0, &record);
+    item.SetSize(PointF(50, 30));
+    item.SetPosition(PointF(10, 10), false);
+    item.SetPosition(PointF(100, 100), true);  // the box's centre (35, 25) goes to (100, 100)
+    EXPECT_EQ(PointF(75, 85), item.GetPosition());
+    EXPECT_EQ((std::vector<PointF>{PointF(75, 85), PointF(105, 95)}), item.placementPoints);
+    EXPECT_EQ(30.0, item.placementAngles[1]);
+}
