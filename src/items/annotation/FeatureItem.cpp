@@ -405,7 +405,12 @@ void CFeatureItem::CreateFeature(Bitmap** slot)
         if (LastPathPoint(featurePath, last) && !IsUnset(startingPoint) &&
             (std::fabs(last.X - startingPoint.X) > 0.5f || std::fabs(last.Y - startingPoint.Y) > 0.5f)) {
             if (toolSettings.PenType == PEN_BEZIER) {
-                featurePath->AddBezier(last, startingPoint, startingPoint, startingPoint);
+                // A straight segment back to the start, finished as the pen finishes its curves.
+                bezierPoints[0] = last;
+                bezierPoints[1] = startingPoint;
+                bezierPoints[2] = startingPoint;
+                bezierPoints[3] = startingPoint;
+                FinishBezier(startingPoint);
             } else if (!previewPoints.empty()) {
                 std::vector<PointF> points(previewPoints);
                 points.push_back(startingPoint);

@@ -490,3 +490,23 @@ TEST_F(FeaturePixels, AFillShowsOnlyItsOutlineWhilePointsAreEditedAndNothingWhil
     EXPECT_EQ(0, AlphaOf(dragged.At(40, 10)));
     EXPECT_EQ(0, AlphaOf(dragged.At(40, 25)));
 }
+
+TEST_F(FeaturePixels, AFillDrawnWithTheCurvePenClosesBackToTheStart)
+{
+    CFeatureItem item;
+    item.SetFeatureType(FEATURE_TYPE_FILL);
+    CFeatureToolSettings settings;
+    settings.PenType = PEN_BEZIER;
+    item.SetToolSettings(&settings);
+    item.AddPoint(PointF(10, 10));
+    item.AddPoint(PointF(80, 10));
+    item.FinishBezier(PointF(80, 10));
+    item.AddPoint(PointF(80, 60));
+    item.FinishBezier(PointF(80, 60));
+    item.CreateFeature(nullptr);
+    std::vector<PointF> points(static_cast<size_t>(item.featurePath->GetPointCount()));
+    ASSERT_GE(points.size(), 3u);
+    item.featurePath->GetPathPoints(points.data(), static_cast<INT>(points.size()));
+    EXPECT_EQ(PointF(10, 10), points.front());
+    EXPECT_EQ(PointF(10, 10), points.back());
+}
