@@ -184,6 +184,12 @@ TEST(FeaturePathPoints, VerticesCurvePointsAndTruncatedRuns)
          {S, B, B, B},
          {{0, 0}, {10, 36}, {54, 36}, {64, 0}}},
         {"a truncated curve run", {{0, 0}, {5, 5}, {9, 9}}, {S, B, B}, {{0, 0}, {5, 5}, {9, 9}}},
+        {"two curves in a row",
+         {{0, 0}, {0, 64}, {64, 64}, {64, 0}, {64, -64}, {128, -64}, {128, 0}},
+         {S, B, B, B, B, B, B},
+         {{0, 0}, {10, 36}, {54, 36}, {64, 0}, {74, -36}, {118, -36}, {128, 0}}},
+        {"a curve end followed by a line", {{0, 0}, {0, 64}, {64, 64}, {64, 0}, {90, 0}}, {S, B, B, B, L},
+         {{0, 0}, {10, 36}, {54, 36}, {64, 0}, {90, 0}}},
     };
     for (const Case& c : cases) {
         std::vector<PointF> out;
@@ -509,4 +515,18 @@ TEST_F(FeaturePixels, AFillDrawnWithTheCurvePenClosesBackToTheStart)
     item.featurePath->GetPathPoints(points.data(), static_cast<INT>(points.size()));
     EXPECT_EQ(PointF(10, 10), points.front());
     EXPECT_EQ(PointF(10, 10), points.back());
+}
+
+TEST_F(FeaturePixels, ImagesOfNoSizeAreSkipped)
+{
+    CFeatureItem item;  // art never found and no size: every image is a bitmap of size 0
+    item.SetFeatureType(FEATURE_TYPE_PATH);
+    item.featurePath->AddLine(PointF(10, 10), PointF(50, 10));
+    item.renderBitmap = &slot;
+    items_test::Canvas canvas(60, 30);
+    item.DrawPathFeature(&canvas.graphics, false, 1.0);
+    EXPECT_EQ(0, AlphaOf(canvas.At(10, 10)));
+    CFeatureItem single;
+    single.DrawSingleFeature(&canvas.graphics, true, 1.0);
+    EXPECT_EQ(0, AlphaOf(canvas.At(0, 0)));
 }
