@@ -1,150 +1,682 @@
-// CFeatureItem stand-in: the box, the record and the combined set that parents use.
+// CFeatureItem: model, records, storage and fill placement.
 #include "items/annotation/FeatureItem.h"
-#include "items/core/ItemRecord.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+
+#include "archive/XMLArchive.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
+#include "items/annotation/FeatureScatterIndex.h"
+#include "items/core/ItemRecord.h"
 
 using namespace Gdiplus;
 
+namespace {
+
+const PointF kUnset(-1.0f, -1.0f);
+
+bool IsUnset(PointF p)
+{
+    return p.X == -1.0f || p.Y == -1.0f;
+}
+
+bool IsZero(PointF size)
+{
+    return size.X == 0.0f && size.Y == 0.0f;
+}
+
+bool LastPathPoint(GraphicsPath* path, PointF& out)
+{
+    const int count = path->GetPointCount();
+    if (count <= 0)
+        return false;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    path->GetPathPoints(points.data(), count);
+    out = points.back();
+    return true;
+}
+
+// A uniform value between a and b from the shared generator.
+float Uniform(double a, double b)
+{
+    const double r = static_cast<double>(std::rand()) / 2147483647.0;
+    return static_cast<float>(a + (b - a) * r);
+}
+
+bool StepUsable(PointF step)
+{
+    return std::isfinite(step.X) && std::isfinite(step.Y) && step.X > 0.0f && step.Y > 0.0f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction and copies
+
 CFeatureItem::CFeatureItem()
-    : featureType(FEATURE_TYPE_SINGLE)
+    : imageList(nullptr)
+    , dimensions(0.0f, 0.0f)
     , position(0.0f, 0.0f)
-    , width(0.0f)
-    , height(0.0f)
-    , imageList(nullptr)
-    , itemPath(new GraphicsPath())
+    , featureType(FEATURE_TYPE_SINGLE)
+    , featurePath(new GraphicsPath())
 {
     itemType = ITEM_FEATURE;
     pathType = PATH_KIND_POINT;
     lightBlockingCapable = true;
     segmentEditable = false;
-    RebuildPath();
+    startingPoint = kUnset;
+    boundingBox.SetCornerHandlesOnly(true);
 }
 
 CFeatureItem::CFeatureItem(const CFeatureItem& source)
     : CItem(source)
-    , featureType(source.featureType)
-    , position(source.position)
-    , width(source.width)
-    , height(source.height)
-    , properties(source.properties)
     , imageList(source.imageList)
-    , combinedPositions(source.combinedPositions)
-    , combinedAngles(source.combinedAngles)
-    , combinedProperties(source.combinedProperties)
-    , itemPath(new GraphicsPath())
+    , dimensions(source.dimensions)
+    , position(source.position)
+    , properties(source.properties)
+    , featureType(source.featureType)
+    , featurePath(source.featurePath->Clone())
+    , placementPoints(source.placementPoints)
+    , placementAngles(source.placementAngles)
+    , placementProperties(source.placementProperties)
 {
     itemType = ITEM_FEATURE;
     lightBlockingCapable = true;
     selected = source.selected;
-    RebuildPath();
+    startingPoint = source.startingPoint;
 }
 
 CFeatureItem& CFeatureItem::operator=(const CFeatureItem& source)
 {
+    if (this == &source)
+        return *this;
     CItem::operator=(source);
-    if (this != &source) {
-        featureType = source.featureType;
-        position = source.position;
-        width = source.width;
-        height = source.height;
-        properties = source.properties;  // an item's own record keeps every bit set
-        imageList = source.imageList;
-        combinedPositions = source.combinedPositions;
-        combinedAngles = source.combinedAngles;
-        // Records are built by their copy constructor: their assignment copies flagged values only.
-        std::vector<CFeatureProperties> records(source.combinedProperties);
-        combinedProperties.swap(records);
-        RebuildPath();
-    }
+    selected = source.selected;
+    dimensions = source.dimensions;
+    position = source.position;
+    properties = source.properties;  // an item's own record keeps every bit set
+    startingPoint = source.startingPoint;
+    featureType = source.featureType;
+    featurePath->Reset();
+    featurePath->AddPath(source.featurePath, FALSE);
+    imageList = source.imageList;
+    placementPoints = source.placementPoints;
+    placementAngles = source.placementAngles;
+    // Built by the copy constructor: the records' assignment copies flagged values only.
+    std::vector<CFeatureProperties> records(source.placementProperties);
+    placementProperties.swap(records);
+    toolSettings = CFeatureToolSettings();
     return *this;
 }
 
 CFeatureItem::~CFeatureItem()
 {
-    delete itemPath;
+    delete featurePath;
 }
 
 CItem* CFeatureItem::Clone()
 {
-    return new CFeatureItem(*this);
+    auto* copy = new CFeatureItem();
+    *copy = *this;
+    return copy;
 }
 
-void CFeatureItem::SetPosition(PointF point, bool)
+bool CFeatureItem::SetFeatureType(FeatureType type)
 {
-    position = point;
-    RebuildPath();
-    RecomputeBoundingBox();
-}
-
-CItemProperties* CFeatureItem::GetProperties()
-{
-    return &properties;
-}
-
-bool CFeatureItem::SetProperties(CItemProperties* record)
-{
-    auto* feature = dynamic_cast<CFeatureProperties*>(record);
-    if (feature == nullptr || feature->GetItemType() != ITEM_FEATURE)
+    featureType = type;
+    segmentEditable = false;
+    if (type == FEATURE_TYPE_PATH || type == FEATURE_TYPE_FILL) {
+        pathType = type == FEATURE_TYPE_FILL ? PATH_KIND_CLOSED : PATH_KIND_OPEN;
+        boundingBox.SetCornerHandlesOnly(false);
         return false;
-    if (propertiesLocked || *feature == properties)
-        return false;
-    properties = *feature;
-    // TODO: the feature item reloads its artwork from the library by art set, category and file.
+    }
+    pathType = PATH_KIND_POINT;
+    boundingBox.SetCornerHandlesOnly(true);
     return true;
+}
+
+void CFeatureItem::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    if (settings->PenType != toolSettings.PenType) {
+        for (PointF& p : bezierPoints)
+            p = kUnset;
+        freehandCount = 0;
+        if (settings->PenType == PEN_FREEHAND)
+            freehandPoints[0] = GetLastPoint();
+    }
+    toolSettings = *static_cast<CFeatureToolSettings*>(settings);
+}
+
+void CFeatureItem::RefreshBox(double width)
+{
+    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), width);
+}
+
+void CFeatureItem::ClearPlacements()
+{
+    placementPoints.clear();
+    placementAngles.clear();
+    placementProperties.clear();
+}
+
+// ---------------------------------------------------------------- geometry
+
+PointF CFeatureItem::FindCentroid(GraphicsPath* path)
+{
+    const auto scale = static_cast<float>(properties.m_scale);
+    switch (featureType) {
+    case FEATURE_TYPE_SINGLE:
+        return PointF(position.X + dimensions.X * scale / 2.0f, position.Y + dimensions.Y * scale / 2.0f);
+    case FEATURE_TYPE_COMBINED:
+        return PointF(position.X + dimensions.X / 2.0f, position.Y + dimensions.Y / 2.0f);
+    default:
+        return CItem::FindCentroid(path != nullptr ? path : featurePath);
+    }
+}
+
+double CFeatureItem::GetPenWidth()
+{
+    if (featureType == FEATURE_TYPE_FILL)
+        return dimensions.X * properties.m_scale * 0.5;
+    if (featureType == FEATURE_TYPE_PATH)
+        return dimensions.X * properties.m_scale;
+    return 0.0;
 }
 
 RectF CFeatureItem::GetBounds(bool unrotated)
 {
-    const RectF box(position.X, position.Y, width, height);
-    if (unrotated || rotationAngle == 0.0)
+    const double scale = properties.m_scale;
+    const float shadow = properties.m_stroke.GetShow() ? static_cast<float>(properties.m_stroke.GetSize()) : 0.0f;
+    if (featureType == FEATURE_TYPE_SINGLE) {
+        RectF box(std::floor(position.X), std::floor(position.Y), static_cast<REAL>(std::ceil(dimensions.X * scale)),
+                  static_cast<REAL>(std::ceil(dimensions.Y * scale)));
+        box.Inflate(shadow, shadow);
         return box;
-    RebuildPath();
-    RectF turned;
-    itemPath->GetBounds(&turned);
-    return turned;
+    }
+    if (featureType == FEATURE_TYPE_COMBINED) {
+        RectF box(std::floor(position.X), std::floor(position.Y), std::ceil(dimensions.X), std::ceil(dimensions.Y));
+        if (!unrotated && rotationAngle != 0.0) {
+            GraphicsPath turned;
+            turned.AddRectangle(box);
+            Matrix turn;
+            turn.RotateAt(static_cast<REAL>(rotationAngle), FindCentroid(nullptr));
+            turned.Transform(&turn);
+            RectF r;
+            turned.GetBounds(&r);
+            const float x = std::floor(r.X), y = std::floor(r.Y);
+            box = RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
+        }
+        box.Inflate(shadow, shadow);
+        return box;
+    }
+    std::unique_ptr<GraphicsPath> copy(featurePath->Clone());
+    copy->Flatten(nullptr, 0.25f);
+    if (unrotated && rotationAngle != 0.0) {
+        Matrix back;
+        back.RotateAt(static_cast<REAL>(-rotationAngle), FindCentroid(nullptr));
+        copy->Transform(&back);
+    }
+    RectF r;
+    copy->GetBounds(&r);
+    double growX = dimensions.X * scale, growY = dimensions.Y * scale;
+    if (featureType == FEATURE_TYPE_FILL) {
+        growX /= 2.0;
+        growY /= 2.0;
+    }
+    const double left = r.X - growX, top = r.Y - growY;
+    const double x = std::trunc(left), y = std::trunc(top);
+    return RectF(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(std::ceil(r.Width + 2 * growX)),
+                 static_cast<REAL>(std::ceil(r.Height + 2 * growY)));
 }
 
-GraphicsPath* CFeatureItem::GetItemPath()
+RectF CFeatureItem::GetRotatedBounds()
 {
-    RebuildPath();  // follows the box and the angle as they are now
-    return itemPath;
+    if (featureType != FEATURE_TYPE_SINGLE)
+        return GetBounds(false);
+    const RectF box = GetBounds(false);
+    if (rotationAngle == 0.0)
+        return box;
+    GraphicsPath turned;
+    turned.AddRectangle(box);
+    Matrix turn;
+    turn.RotateAt(static_cast<REAL>(rotationAngle), FindCentroid(nullptr));
+    turned.Transform(&turn);
+    RectF r;
+    turned.GetBounds(&r);
+    const float x = std::floor(r.X), y = std::floor(r.Y);
+    return RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
+}
+
+void CFeatureItem::SetPosition(PointF point, bool centred)
+{
+    if (featureType == FEATURE_TYPE_PATH || featureType == FEATURE_TYPE_FILL) {
+        // A translation: the placements, relative to the bounds, stay.
+        const PointF c = FindCentroid(nullptr);
+        Matrix move;
+        move.Translate(point.X - c.X, point.Y - c.Y);
+        Transform(&move, false);
+        position = point;
+        return;
+    }
+    if (featureType == FEATURE_TYPE_COMBINED) {
+        if (centred) {
+            Matrix move;
+            move.Translate(point.X - position.X - dimensions.X / 2.0f, point.Y - position.Y - dimensions.Y / 2.0f);
+            Transform(&move, false);
+            startingPoint = point;
+        } else {
+            startingPoint = point;
+            position = point;
+        }
+        return;
+    }
+    if (centred) {
+        const RectF r = GetRotatedBounds();
+        position = PointF(point.X - r.Width / 2.0f, point.Y - r.Height / 2.0f);
+    } else {
+        position = point;
+    }
+    startingPoint = position;
+    RefreshBox(1.0);
+}
+
+// ---------------------------------------------------------------- records
+
+CTileImage* CFeatureItem::LookUp(const CFeatureListEntry& entry)
+{
+    if (imageList == nullptr)
+        return nullptr;
+    CTileImage* image = nullptr;
+    if (!imageList->LoadTileImage(entry.fileName, entry.category, entry.artSet, &image))
+        return nullptr;
+    return image;
+}
+
+bool CFeatureItem::LookUpSize(const CFeatureListEntry& entry, PointF* size)
+{
+    CTileImage* image = LookUp(entry);
+    if (image == nullptr)
+        return false;
+    *size = PointF(static_cast<REAL>(image->GetWidth()), static_cast<REAL>(image->GetHeight()));
+    return true;
+}
+
+bool CFeatureItem::SetProperties(CItemProperties* record)
+{
+    if (record == nullptr || record->GetItemType() != ITEM_FEATURE)
+        return false;
+    const CFeatureProperties copy = *static_cast<CFeatureProperties*>(record);
+    // Project rule: a properties-locked item refuses every record, found artwork or not.
+    if (propertiesLocked)
+        return false;
+    const bool known = !IsZero(dimensions);
+    if (copy == properties && known)
+        return false;
+    if (known && properties.IsOnlyNameDif(&copy)) {
+        properties = copy;
+        properties.ResetFlags();
+        return true;
+    }
+    const PointF before = FindCentroid(nullptr);
+    const double oldScale = properties.m_scale;
+    bool reloaded = false;
+    if ((copy.m_image.fileName != properties.m_image.fileName &&
+         (copy.m_flags & CFeatureProperties::FLAG_IMAGE) != 0) ||
+        (!known && imageList != nullptr)) {
+        PointF size;
+        if (LookUpSize(copy.m_image, &size))
+            dimensions = size;
+        reloaded = true;
+    }
+    if (featureType == FEATURE_TYPE_FILL) {
+        const bool multi = copy.GetMultipleImage();
+        if (copy.m_fillSpacing != properties.m_fillSpacing || copy.m_scale != properties.m_scale ||
+            copy.m_fillType != properties.m_fillType || copy.m_image != properties.m_image ||
+            multi != properties.GetMultipleImage() || copy.GetMultipleMode() != properties.GetMultipleMode() ||
+            (multi && copy.GetFillImageArray() != properties.GetFillImageArray()))
+            placementPoints.clear();
+    }
+    properties = copy;
+    if (reloaded || properties.m_scale != oldScale) {
+        const PointF after = FindCentroid(nullptr);
+        position = PointF(position.X + before.X - after.X, position.Y + before.Y - after.Y);
+    }
+    properties.ResetFlags();
+    RefreshBox(1.0);
+    PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+    return true;
 }
 
 void CFeatureItem::AddToCombined(PointF point, double angle, CItemProperties* record)
 {
-    combinedPositions.push_back(point);
-    combinedAngles.push_back(angle);
-    if (auto* feature = dynamic_cast<CFeatureProperties*>(record))
-        combinedProperties.push_back(*feature);
-    else
-        combinedProperties.push_back(CFeatureProperties());
+    placementPoints.push_back(point);
+    placementAngles.push_back(angle);
+    placementProperties.push_back(*static_cast<CFeatureProperties*>(record));
 }
 
-void CFeatureItem::SetSize(PointF size)
+void CFeatureItem::GetCombinedArrays(std::vector<PointF>** points, std::vector<double>** angles,
+                                     std::vector<CFeatureProperties>** records)
 {
-    width = size.X;
-    height = size.Y;
-    RebuildPath();
-    RecomputeBoundingBox();
+    if (points != nullptr)
+        *points = &placementPoints;
+    if (angles != nullptr)
+        *angles = &placementAngles;
+    if (records != nullptr)
+        *records = &placementProperties;
 }
 
-void CFeatureItem::RebuildPath()
+// ---------------------------------------------------------------- drawing a path or fill
+
+void CFeatureItem::AddPoint(PointF point)
 {
-    itemPath->Reset();
-    if (width <= 0.0f || height <= 0.0f)
+    if (IsUnset(startingPoint)) {
+        startingPoint = point;
         return;
-    itemPath->AddRectangle(RectF(position.X, position.Y, width, height));
-    if (rotationAngle != 0.0) {
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(rotationAngle),
-                      PointF(position.X + width / 2.0f, position.Y + height / 2.0f));
-        itemPath->Transform(&turn);
+    }
+    PointF last = startingPoint;
+    if (GetNumberPoints() != 1)
+        LastPathPoint(featurePath, last);
+    if (std::fabs(point.X - last.X) <= 0.5f && std::fabs(point.Y - last.Y) <= 0.5f)
+        return;
+    if (!IsOverStartPoint(point))
+        clickPath->AddLine(last, point);
+    if (toolSettings.PenType == PEN_LINE) {
+        if (previewPoints.empty()) {
+            featurePath->AddLine(last, point);
+        } else {
+            featurePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+        }
+    } else if (toolSettings.PenType == PEN_BEZIER) {
+        bezierPoints[0] = last;
+        bezierPoints[1] = point;
+        bezierPoints[2] = point;
+        bezierPoints[3] = point;
     }
 }
 
+void CFeatureItem::CreateFeature(Bitmap** slot)
+{
+    if (featureType == FEATURE_TYPE_FILL) {
+        PointF last;
+        if (LastPathPoint(featurePath, last) && !IsUnset(startingPoint) &&
+            (std::fabs(last.X - startingPoint.X) > 0.5f || std::fabs(last.Y - startingPoint.Y) > 0.5f)) {
+            if (toolSettings.PenType == PEN_BEZIER) {
+                // A straight segment back to the start, finished as the pen finishes its curves.
+                bezierPoints[0] = last;
+                bezierPoints[1] = startingPoint;
+                bezierPoints[2] = startingPoint;
+                bezierPoints[3] = startingPoint;
+                FinishBezier(startingPoint);
+            } else if (!previewPoints.empty()) {
+                std::vector<PointF> points(previewPoints);
+                points.push_back(startingPoint);
+                featurePath->AddLines(points.data(), static_cast<INT>(points.size()));
+            } else {
+                featurePath->AddLine(last, startingPoint);
+            }
+        }
+        featurePath->CloseFigure();
+    }
+    itemID = GetNewUniqueID();
+    if (slot != nullptr)
+        renderBitmap = slot;
+    previewPoint = kUnset;
+    RefreshBox(GetPenWidth());
+    PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+}
+
+void CFeatureItem::Reset(bool keepAngle)
+{
+    startingPoint = kUnset;
+    featurePath->Reset();
+    clickPath->Reset();
+    for (PointF& p : bezierPoints)
+        p = kUnset;
+    renderBitmap = nullptr;
+    boundingBox.SetCornerHandlesOnly(false);
+    ClearPlacements();
+    if (!keepAngle) {
+        rotationAngle = 0.0;
+        RefreshBox(GetPenWidth());
+    }
+}
+
+// ---------------------------------------------------------------- storage
+
 void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
 {
-    SerializeKindGroup(*this, ar, fileVersionMajor, fileVersionMinor, identity, nullptr);
+    ar.StartObjectGroup(ITEM_FEATURE);
+    CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
+    SerializeOwnedPath(ar, &featurePath);
+    SerializeOwnedPath(ar, &clickPath);
+    const bool withPlacements = featureType == FEATURE_TYPE_FILL || featureType == FEATURE_TYPE_COMBINED;
+    if (ar.IsStoring()) {
+        ar.AddAttribute(XMLAttributeVLT::Dimensions, dimensions);
+        ar.AddAttribute(XMLAttributeVLT::Position, position);
+        ar.AddAttribute(XMLAttributeVLT::Type, static_cast<int>(featureType));
+        properties.Serialize(ar);
+        if (withPlacements) {
+            const size_t count = std::min({placementPoints.size(), placementAngles.size(), placementProperties.size()});
+            ar.AddChildrenCount(static_cast<int>(count));
+            for (size_t i = 0; i < count; ++i) {
+                ar.AddAttribute(XMLAttributeVLT::Position, placementPoints[i]);
+                ar.AddAttribute(XMLAttributeVLT::Angle, placementAngles[i]);
+                placementProperties[i].Serialize(ar);
+            }
+        }
+        ar.EndObjectGroup();
+        return;
+    }
+    ar.LoadAttribute(XMLAttributeVLT::Dimensions, dimensions);
+    ar.LoadAttribute(XMLAttributeVLT::Position, position);
+    int type = 0;
+    ar.LoadAttribute(XMLAttributeVLT::Type, type);
+    featureType = type >= FEATURE_TYPE_SINGLE && type <= FEATURE_TYPE_COMBINED ? static_cast<FeatureType>(type)
+                                                                               : FEATURE_TYPE_SINGLE;
+    SetFeatureType(featureType);
+    properties.Serialize(ar);
+    const bool stored = featureType == FEATURE_TYPE_COMBINED ||
+                        (featureType == FEATURE_TYPE_FILL && (fileVersionMajor > 0 || fileVersionMinor > 21));
+    if (stored) {
+        ClearPlacements();
+        int count = 0;
+        ar.LoadChildrenCount(count);
+        for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+            PointF point;
+            double angle = 0.0;
+            CFeatureProperties record;
+            ar.LoadAttribute(XMLAttributeVLT::Position, point);
+            ar.LoadAttribute(XMLAttributeVLT::Angle, angle);
+            record.Serialize(ar);
+            if (!ar.IsOk())
+                break;
+            placementPoints.push_back(point);
+            placementAngles.push_back(angle);
+            placementProperties.push_back(record);
+        }
+    }
+    RefreshBox(GetPenWidth());
+    ar.EndObjectGroup();
+}
+
+// ---------------------------------------------------------------- fill placement
+
+bool CFeatureItem::IsScatterRandomPointValid(GraphicsPath* outline, PointF p, PointF size,
+                                             std::vector<PointF>* accepted)
+{
+    if (outline == nullptr || !outline->IsVisible(p, nullptr))
+        return false;
+    if (accepted == nullptr || accepted->empty())
+        return true;
+    for (const PointF& q : *accepted)
+        if (ScatterBoxesOverlap(p, q, size))
+            return false;
+    return true;
+}
+
+void CFeatureItem::GetUpdatedMultiImage(CFeatureListEntry* entry, PointF* cell, PointF* step, double factor,
+                                        std::vector<CFeatureListEntry>* list, int* index)
+{
+    const auto scale = static_cast<float>(properties.m_scale);
+    const auto f = static_cast<float>(factor);
+    PointF size;
+    if (!LookUpSize(*entry, &size))
+        size = dimensions;
+    *cell = PointF(size.X * scale, size.Y * scale);
+    dimensions.X = std::max(dimensions.X, cell->X);
+    dimensions.Y = std::max(dimensions.Y, cell->Y);
+    *step = PointF(cell->X * f, cell->Y * f);
+    const int count = static_cast<int>(list->size());
+    if (count > 1) {
+        if (properties.GetMultipleMode() == FEATURE_LIST_MODE_IN_ORDER) {
+            *index += 1;
+        } else {
+            int next = *index;
+            while (next == *index)
+                next = std::rand() % count;
+            *index = next;
+        }
+    }
+    if (*index >= count)
+        *index = 0;
+    if (count > 0)
+        *entry = (*list)[static_cast<size_t>(*index)];
+    if (!LookUpSize(*entry, &size))
+        size = dimensions;
+    *cell = PointF(size.X * scale, size.Y * scale);
+    step->X = std::max(step->X, cell->X * f);
+    step->Y = std::max(step->Y, cell->Y * f);
+}
+
+void CFeatureItem::GenerateFeaturesInPath(GraphicsPath* outline)
+{
+    std::vector<CFeatureListEntry> list = properties.GetFillImageArray();
+    const bool multi = properties.GetMultipleImage();
+    CFeatureListEntry current = multi ? (list.empty() ? CFeatureListEntry() : list.front()) : properties.m_image;
+    int listIndex = 0;
+    const auto scale = static_cast<float>(properties.m_scale);
+    PointF size;
+    if (!LookUpSize(current, &size))
+        size = dimensions;
+    PointF cell(size.X * scale, size.Y * scale);
+    dimensions = cell;
+
+    const PointF c = CItem::FindCentroid(outline);
+    std::unique_ptr<GraphicsPath> flat(outline->Clone());
+    flat->Flatten(nullptr, 0.25f);
+    RectF bounds;
+    flat->GetBounds(&bounds);
+    const float left = bounds.X, top = bounds.Y, right = bounds.X + bounds.Width, bottom = bounds.Y + bounds.Height;
+
+    const double factor = properties.m_fillSpacing / 100.0;
+    PointF step(static_cast<REAL>(cell.X * factor), static_cast<REAL>(cell.Y * factor));
+    const float brickShift = step.X / 2.0f;
+    const FeatureFillType fill = properties.m_fillType;
+
+    std::vector<PointF> accepted;
+    std::vector<CFeatureListEntry> entries;
+    CScatterIndex index(step);
+    bool stopped = false;
+
+    // One grid point: the candidate by the fill type, accepted or not.
+    auto visit = [&](float x, float y, bool shifted) {
+        PointF candidate;
+        if (fill == FEATURE_FILL_TYPE_TILE || fill == FEATURE_FILL_TYPE_BRICK) {
+            candidate = PointF(shifted && fill == FEATURE_FILL_TYPE_BRICK ? x + brickShift : x, y);
+            if (!outline->IsVisible(candidate, nullptr))
+                return;
+        } else if (fill == FEATURE_FILL_TYPE_SCATTER) {
+            const float cx = Uniform(static_cast<double>(x) - cell.X, static_cast<double>(x) + cell.X);
+            const float cy = Uniform(static_cast<double>(y) - cell.Y, static_cast<double>(y) + cell.Y);
+            candidate = PointF(cx, cy);
+            if (!outline->IsVisible(candidate, nullptr) || index.Overlaps(candidate, step, accepted))
+                return;
+        } else {
+            return;
+        }
+        index.Add(candidate, accepted.size());
+        accepted.push_back(candidate);
+        if (multi && !list.empty()) {
+            entries.push_back(current);
+            GetUpdatedMultiImage(&current, &cell, &step, factor, &list, &listIndex);
+        }
+    };
+
+    // A quadrant: rows from y0 by dirY, columns from the row's start by dirX; firstOdd says
+    // whether the first row has an odd row number (brick shift).
+    auto quadrant = [&](int dirY, int dirX, bool firstOdd) {
+        if (stopped || !StepUsable(step)) {
+            stopped = true;
+            return;
+        }
+        bool odd = firstOdd;
+        for (float y = dirY > 0 ? c.Y : c.Y - step.Y; dirY > 0 ? y < bottom : y > top;) {
+            for (float x = dirX > 0 ? c.X : c.X - step.X; dirX > 0 ? x < right : x > left;) {
+                visit(x, y, odd);
+                if (!StepUsable(step)) {
+                    stopped = true;
+                    return;
+                }
+                x = dirX > 0 ? x + step.X : x - step.X;
+            }
+            if (!StepUsable(step)) {
+                stopped = true;
+                return;
+            }
+            y = dirY > 0 ? y + step.Y : y - step.Y;
+            odd = !odd;
+        }
+    };
+    quadrant(+1, +1, false);
+    quadrant(+1, -1, false);
+    quadrant(-1, -1, true);
+    quadrant(-1, +1, true);
+
+    ClearPlacements();
+    if (accepted.empty() || (multi && entries.empty())) {
+        placementPoints.push_back(c);
+        placementAngles.push_back(0.0);
+        CFeatureProperties record;
+        if (multi)
+            record.m_image = current;
+        placementProperties.push_back(record);
+        return;
+    }
+    // Stable order by y, then x.
+    std::vector<size_t> order(accepted.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const PointF& p = accepted[a];
+        const PointF& q = accepted[b];
+        return p.Y < q.Y || (p.Y == q.Y && p.X < q.X);
+    });
+    placementPoints.reserve(order.size());
+    placementAngles.reserve(order.size());
+    placementProperties.reserve(order.size());
+    const CFeatureProperties defaults;  // built once: the constructor reads the factory defaults
+    for (size_t i : order) {
+        placementPoints.push_back(accepted[i]);
+        placementAngles.push_back(0.0);
+        CFeatureProperties record(defaults);
+        if (multi)
+            record.m_image = entries[i];
+        placementProperties.push_back(record);
+    }
+}
+
+void CFeatureItem::EnsurePlacements()
+{
+    if (featureType != FEATURE_TYPE_FILL || !placementPoints.empty())
+        return;
+    const RectF bounds = GetBounds(false);
+    std::unique_ptr<GraphicsPath> outline(featurePath->Clone());
+    Matrix move;
+    move.Translate(-bounds.X, -bounds.Y);
+    outline->Transform(&move);
+    GenerateFeaturesInPath(outline.get());
 }

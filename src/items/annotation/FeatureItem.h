@@ -1,71 +1,170 @@
 #pragma once
-// CFeatureItem: placed artwork: a single image, images along an open path, a scattered fill
-// inside a closed path, or a combined set of images each with its own position, angle and
-// record. Parents read and build features through the members below (combining and splitting
-// features, relinking their artwork).
+// CFeatureItem: placed artwork from the feature library, of one of four kinds: a single image
+// (a box item), images repeated along an open path, images scattered inside a closed path (a
+// fill), or a combined set of single images each with its own position, angle and record.
 //
-// TODO: the full feature item (drawing, artwork loading, placement) replaces this stand-in. It
-// keeps only what parents use: the kind, the box (top-left position, width, height), the record,
-// the artwork library and the three lists of a combined set; it draws nothing and loads no image.
+// Fill and combined features hold three parallel placement lists: for a fill, the centre of
+// each scattered image relative to the top-left corner of the item's bounds (a cache: emptied
+// lists are generated anew), for a combined set the top-left corner of each member's image box
+// in map units, its angle and its record.
 #include <vector>
 
+#include "items/core/DrawToolSettings.h"
 #include "items/core/Item.h"
 #include "properties/FeatureProperties.h"
 #include "properties/PropertyEnums.h"
 
+class CTileImage;
 class CTileImageList;
 
 class CFeatureItem : public CItem
 {
 public:
-    // A single feature (kind 34, box item) with the feature defaults and an empty box at (0, 0).
+    // A single feature (kind 34, box item) with the feature defaults, no size and no start point.
     CFeatureItem();
+    // Copies everything but the tool settings, which a copy holds at their defaults.
     CFeatureItem(const CFeatureItem& source);
     CFeatureItem& operator=(const CFeatureItem& source);
     ~CFeatureItem() override;
 
     CItem* Clone() override;
-    // The kind's object group with the common record and the click path.
-    // TODO: the kind's own record follows the common one.
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
-    // Moves the box's top-left corner to the point and rebuilds the rotated box.
+    // Path and fill: moves the centroid onto the point. Combined: centred, the box's centre onto
+    // the point; otherwise its corner. Single: the box's corner (centred: the rotated box's
+    // centre) onto the point.
     void SetPosition(Gdiplus::PointF point, bool flag) override;
-    CItemProperties* GetProperties() override;
-    // A feature record of another kind is refused; so is a record equal to the own one, or any
-    // record while the properties are locked. Otherwise the flag-guarded copy, and true.
-    bool SetProperties(CItemProperties* properties) override;
-    // unrotated: the box; otherwise the bounds of the box turned by rotationAngle about its
-    // centre.
-    Gdiplus::RectF GetBounds(bool unrotated) override;
-    // The box turned by rotationAngle about its centre.
-    Gdiplus::GraphicsPath* GetItemPath() override;
+    CItemProperties* GetProperties() override { return &properties; }
+    CFeatureProperties GetFeatureProperties() const { return properties; }
+    // Applies a feature record; false when nothing was applied. A properties-locked item refuses
+    // every record; an unlocked one whose artwork was never found retries the lookup even for an
+    // unchanged record.
+    bool SetProperties(CItemProperties* record) override;
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    void SetToolSettings(CToolSettings* settings) override;
+    void AddPoint(Gdiplus::PointF point) override;
 
-    // Appends one entry to the combined set: the position, the angle (degrees) and a copy of the
-    // record (the feature defaults when the record is not a feature record).
-    void AddToCombined(Gdiplus::PointF position, double angle, CItemProperties* record);
-    // Width and height from the point's x and y; rebuilds the rotated box.
-    void SetSize(Gdiplus::PointF size);
+    Gdiplus::RectF GetBounds(bool unrotated) override;
+    Gdiplus::RectF GetRotatedBounds() override;
+    Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
+    double GetPenWidth() override;
+    Gdiplus::GraphicsPath* GetItemPath() override { return featurePath; }
+    // Transforms: single and combined features are box items (their art is moved, turned and
+    // scaled here); path and fill features use the base's, a fill losing its placements to any
+    // change that is not a pure translation. Each returns the rectangle to redraw.
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    // As Transform, also scaling the art by the matrix's factor when it is a pure scaling; a
+    // factor of 0 or less, or not finite, leaves the scales as they are.
+    Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool render) override;
+    Gdiplus::RectF Rotate(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF pivot, bool dragging, bool aroundPivot) override;
+    // A corner drag: Scale kept within [0.05, 8], the opposite corner fixed.
+    Gdiplus::RectF Scale(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions, bool dragging,
+                         bool withChildren) override;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical) override;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical, Gdiplus::PointF pivot) override;
+    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    void SetBothItemPaths(Gdiplus::GraphicsPath* itemPath, Gdiplus::GraphicsPath* clickPath) override;
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool AddNode(Gdiplus::PointF point) override;
+    void AddAutoLabelRect(Gdiplus::RectF* rect) override;
+    // The cursor over a single feature's box: a scale cursor turned with the item, 1 inside, 0 else.
+    int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
+    bool ProcessTransformEditLDown(Gdiplus::PointF point) override;
+    void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    bool AreBoundsOverlapping(Gdiplus::RectF rect);
+    // Single: the image centre reprojected (left where it is when outside the valid range);
+    // fills lose their placements; the rest as the base.
+    void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
+    // The base's box; path and fill features also show their outline in white (not while their
+    // points are edited).
+    void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale) override;
+    // Stores the view context; a change of tool refreshes the box.
+    void SetAppData(CAppData appData) override;
+
+    // Whether the context's mouse point hits the feature: opaque art for an unselected single
+    // feature, the box once selected, image boxes along a path, the base's test for a fill.
+    bool ContainsPoint(CAppData appData) override;
+    // Outer kind: the outlines of the opaque art where it is drawn; any other kind the item path.
+    void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
+    // The name centred below the unrotated art box (single and combined), the base's for a fill.
+    void DrawAutoLabel(Gdiplus::Graphics* graphics, wxString face, Gdiplus::Color colour, double size,
+                       double opacity, double scale) override;
+    // Appends one outline of the art placed with its top-left corner at the point (flipped,
+    // scaled, and turned for a single feature); what out already holds is left as it is. An
+    // outline wholly at negative x or y is left out.
+    void AddImageOutlineToPerimeterPath(Gdiplus::GraphicsPath* out, CTileImage* image, Gdiplus::PointF corner);
+    // By kind: the single image, the images along the path, the fill or the combined members.
+    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // Single features are cached unrotated and turned here, about the centre of their bounds.
+    void RenderItem(Gdiplus::Graphics* graphics) override;
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // Stores the kind: path and fill get the open and closed path kinds (false), the box kinds
+    // the point kind with corner handles only (true).
+    bool SetFeatureType(FeatureType type);
+    FeatureType GetFeatureType() const { return featureType; }
     void SetImageList(CTileImageList* list) { imageList = list; }
     CTileImageList* GetImageList() const { return imageList; }
-    FeatureType GetFeatureType() const { return featureType; }
-    void SetFeatureType(FeatureType type) { featureType = type; }
+    void SetSize(Gdiplus::PointF size) { dimensions = size; }
+    Gdiplus::PointF GetSize() const { return dimensions; }
     Gdiplus::PointF GetPosition() const { return position; }
-    float GetWidth() const { return width; }
-    float GetHeight() const { return height; }
 
-    FeatureType featureType;
-    Gdiplus::PointF position;  // top-left of the box
-    float width;
-    float height;
+    // Combined members: appends a position, an angle (degrees) and a copy of the record.
+    void AddToCombined(Gdiplus::PointF point, double angle, CItemProperties* record);
+    // The item's own placement lists (not copies).
+    void GetCombinedArrays(std::vector<Gdiplus::PointF>** points, std::vector<double>** angles,
+                           std::vector<CFeatureProperties>** records);
+
+    // Finishes an item being created: closes a fill outline, a new id, the bitmap slot, the box
+    // and the cached bitmap.
+    void CreateFeature(Gdiplus::Bitmap** slot);
+    // Empties the item for the next placement; without keepAngle also its angle.
+    void Reset(bool keepAngle);
+
+    // Drawing by kind; prerender is set when drawing into the item's own bitmap at scale 1.
+    void DrawSingleFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    // One image of the artwork centred on the point (scaled unless the item has its bitmap slot).
+    void DrawFeatureAtPoint(Gdiplus::Graphics* graphics, Gdiplus::PointF point, double scale);
+    void DrawPathFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    void DrawFillFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    void DrawCombinedFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    // The image places of a path: every vertex (consecutive duplicates once) and, per cubic
+    // segment, its start and its points at t = 1/4 and 3/4; the last point always. A point
+    // followed by fewer than three points is a plain point.
+    static void GetPathFeaturePoints(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>* out);
+    // The same over points and their types (as a path holds them).
+    static void GetPathFeaturePoints(const std::vector<Gdiplus::PointF>& points, const std::vector<unsigned char>& types,
+                                     std::vector<Gdiplus::PointF>* out);
+
+    // Fill placement: replaces the three placement lists by a walk over the outline from its
+    // centroid (tiles, bricks or scatter), and sets the size to the (largest) scaled cell.
+    void GenerateFeaturesInPath(Gdiplus::GraphicsPath* outline);
+    // Generates the placements when there are none, in map units relative to the corner of the
+    // item's bounds (the space the cached bitmap is drawn in at scale 1).
+    void EnsurePlacements();
+    // True when the candidate lies inside the outline and its box (size, centred) overlaps none
+    // of the accepted points' boxes of the same size with a positive area.
+    static bool IsScatterRandomPointValid(Gdiplus::GraphicsPath* outline, Gdiplus::PointF candidate,
+                                          Gdiplus::PointF size, std::vector<Gdiplus::PointF>* accepted);
+    // After a multi-image placement: the step to the next placement and the next list entry.
+    void GetUpdatedMultiImage(CFeatureListEntry* entry, Gdiplus::PointF* cell, Gdiplus::PointF* step,
+                              double factor, std::vector<CFeatureListEntry>* list, int* index);
+
+    CTileImageList* imageList;               // borrowed
+    Gdiplus::PointF dimensions;              // width (X) and height (Y) of the artwork
+    Gdiplus::PointF position;
     CFeatureProperties properties;
-    CTileImageList* imageList;  // borrowed
-    // The combined set (FeatureType 3): parallel lists.
-    std::vector<Gdiplus::PointF> combinedPositions;
-    std::vector<double> combinedAngles;  // degrees
-    std::vector<CFeatureProperties> combinedProperties;
+    CFeatureToolSettings toolSettings;
+    FeatureType featureType;
+    Gdiplus::GraphicsPath* featurePath;      // owned
+    std::vector<Gdiplus::PointF> placementPoints;
+    std::vector<double> placementAngles;
+    std::vector<CFeatureProperties> placementProperties;
 
 private:
-    void RebuildPath();
-
-    Gdiplus::GraphicsPath* itemPath;  // owned
+    // The artwork of the entry in the library, or null.
+    CTileImage* LookUp(const CFeatureListEntry& entry);
+    // The artwork's size in pixels (a vector image's own size); false when not found.
+    bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);
+    void RefreshBox(double width);
+    void ClearPlacements();
 };

@@ -79,3 +79,25 @@ CPartitionToolSettings& CPartitionToolSettings::operator=(const CPartitionToolSe
 }
 
 CPartitionToolSettings::~CPartitionToolSettings() = default;
+
+CFeatureToolSettings::CFeatureToolSettings()
+{
+    const CDefaults defaults;
+    PenType = PenFromDefaults(defaults.featureToolPenType, PEN_LINE);
+    HorzSpacing = defaults.featureToolHorizontalSpace;
+    VertSpacing = defaults.featureToolVerticalSpace;
+    Count = defaults.featureToolCount;
+    JitterSize = defaults.featureToolSizeJitter;
+    JitterRotation = defaults.featureToolRotationJitter;
+    JitterFlipX = defaults.featureToolFlipXJitter;
+    JitterFlipY = defaults.featureToolFlipYJitter;
+    const int order = defaults.featureToolOrder;
+    Placement = order >= FEATURE_PLACEMENT_TOP && order <= FEATURE_PLACEMENT_AUTO ? static_cast<FeaturePlacement>(order)
+                                                                                 : FEATURE_PLACEMENT_TOP;
+    const int mode = defaults.featureToolPlacement;
+    ToolMode = mode >= FEATURE_TOOL_SINGLE && mode <= FEATURE_TOOL_FILL_PATH ? static_cast<FeatureToolMode>(mode)
+                                                                            : FEATURE_TOOL_SINGLE;
+    const int list = defaults.featureToolMultiMode;
+    ListMode = list >= FEATURE_LIST_MODE_OFF && list <= FEATURE_LIST_MODE_RANDOM ? static_cast<FeatureListMode>(list)
+                                                                                : FEATURE_LIST_MODE_OFF;
+}

@@ -1,9 +1,11 @@
 #pragma once
-// The settings records of the line, shape, measure and partition tools, each the common first
+// The settings records of the line, shape, measure, partition and feature tools, each the common first
 // part followed by its own fields. Their constructors take the tool's factory values.
 #include <memory>
 
+#include "items/core/ItemEnums.h"
 #include "items/core/ToolSettings.h"
+#include "properties/PropertyEnums.h"
 
 class CDefaults;
 
@@ -54,4 +56,23 @@ public:
     const CDefaults& GetPartitionDefaults() const { return *PartitionDefaults; }
 
     std::unique_ptr<CDefaults> PartitionDefaults;
+};
+
+// The feature tool: the base fields (line pen), then spacing, stamp count, jitter, the order of
+// a new feature, the placement kind and the cycling of the feature list.
+class CFeatureToolSettings : public CToolSettings
+{
+public:
+    CFeatureToolSettings();
+
+    int HorzSpacing = 100;     // percent
+    int VertSpacing = 100;     // percent
+    int Count = 2;             // features per scatter stamp
+    int JitterSize = 0;        // percent
+    int JitterRotation = 0;    // percent
+    bool JitterFlipX = false;
+    bool JitterFlipY = false;
+    FeaturePlacement Placement = FEATURE_PLACEMENT_TOP;
+    FeatureToolMode ToolMode = FEATURE_TOOL_SINGLE;
+    FeatureListMode ListMode = FEATURE_LIST_MODE_OFF;
 };

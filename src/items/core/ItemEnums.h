@@ -71,6 +71,16 @@ enum FeaturePlacement : int {
     FEATURE_PLACEMENT_AUTO = 2
 };
 
+// How the feature tool places artwork.
+enum FeatureToolMode : int {
+    FEATURE_TOOL_SINGLE = 0,
+    FEATURE_TOOL_TILE = 1,
+    FEATURE_TOOL_BRICK = 2,
+    FEATURE_TOOL_SCATTER = 3,
+    FEATURE_TOOL_ALONG_PATH = 4,
+    FEATURE_TOOL_FILL_PATH = 5
+};
+
 // The action of an undo step (its menu names are the undo manager's); 42 is none.
 enum UndoRedoAction : int {
     UNDO_ACTION_ROTATE_CW = 0,

@@ -116,11 +116,13 @@ CFeatureItem CParentItem::CombineFeatures()
         if (feature == nullptr || !feature->IsSelected())
             continue;
         if (feature->GetFeatureType() == FEATURE_TYPE_COMBINED) {
-            const size_t count = std::min({feature->combinedPositions.size(), feature->combinedAngles.size(),
-                                           feature->combinedProperties.size()});
+            std::vector<PointF>* points = nullptr;
+            std::vector<double>* angles = nullptr;
+            std::vector<CFeatureProperties>* records = nullptr;
+            feature->GetCombinedArrays(&points, &angles, &records);
+            const size_t count = std::min({points->size(), angles->size(), records->size()});
             for (size_t i = 0; i < count; ++i)
-                result.AddToCombined(feature->combinedPositions[i], feature->combinedAngles[i],
-                                     &feature->combinedProperties[i]);
+                result.AddToCombined((*points)[i], (*angles)[i], &(*records)[i]);
         } else if (feature->GetFeatureType() == FEATURE_TYPE_SINGLE) {
             result.AddToCombined(feature->GetPosition(), feature->GetRotationAngle(), feature->GetProperties());
         } else {
@@ -186,18 +188,21 @@ std::vector<CFeatureItem> CParentItem::UncombineFeatures(CParentItem** parent)
             if (firstSplit == nullptr)
                 firstSplit = child;
             // The three lists come from files: only entries present in all of them are read.
-            const size_t count = std::min({combined->combinedPositions.size(), combined->combinedAngles.size(),
-                                           combined->combinedProperties.size()});
+            std::vector<PointF>* points = nullptr;
+            std::vector<double>* angles = nullptr;
+            std::vector<CFeatureProperties>* records = nullptr;
+            combined->GetCombinedArrays(&points, &angles, &records);
+            const size_t count = std::min({points->size(), angles->size(), records->size()});
             for (size_t i = 0; i < count; ++i) {
                 CFeatureItem single;
                 MakeBoxFeature(single, FEATURE_TYPE_SINGLE);
                 single.SetImageList(featureImageList);
-                single.rotationAngle = NormalizeAngle(combined->combinedAngles[i]);
+                single.rotationAngle = NormalizeAngle((*angles)[i]);
                 single.boundingBox.Set(single.GetBounds(true), single.GetTightBounds(true), single.rotationAngle,
                                        single.FindCentroid(nullptr), single.GetPenWidth());
-                CFeatureProperties record(combined->combinedProperties[i]);
+                CFeatureProperties record((*records)[i]);
                 single.SetProperties(&record);
-                single.SetPosition(combined->combinedPositions[i], false);
+                single.SetPosition((*points)[i], false);
                 result.push_back(single);
             }
         }

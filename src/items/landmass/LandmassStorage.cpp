@@ -3,6 +3,7 @@
 // still names.
 #include "archive/AppServices.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/core/ItemRecord.h"
 #include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
@@ -100,4 +101,9 @@ void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major
     };
     ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, TakesTextures(kind) ? textureImageList : nullptr,
                          drop);
+    // Loaded features find their art in the landmass's library.
+    if (kind == ITEM_FEATURE && !ar.IsStoring())
+        for (CItem* child : lists[kind])
+            if (auto* feature = dynamic_cast<CFeatureItem*>(child); feature != nullptr && feature->GetImageList() == nullptr)
+                feature->SetImageList(featureImageList);
 }

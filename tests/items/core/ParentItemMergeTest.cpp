@@ -43,7 +43,7 @@ CFeatureItem* NewCombined(RectF box, std::vector<PointF> positions, std::vector<
 std::vector<wxString> EntryFiles(const CFeatureItem& feature)
 {
     std::vector<wxString> files;
-    for (const CFeatureProperties& record : feature.combinedProperties)
+    for (const CFeatureProperties& record : feature.placementProperties)
         files.push_back(record.m_image.fileName);
     return files;
 }
@@ -187,13 +187,13 @@ TEST(ParentMerge, CombiningFeaturesMakesOneSetAtTheUnionAndAnnouncesTheSources)
     EXPECT_TRUE(result.boundingBox.IsCornerHandlesOnly());
     // Entries in list order: the single feature, the three of the set, the last single one.
     EXPECT_EQ((std::vector<wxString>{"tree.png", "a.png", "b.png", "c.png", "rock.png"}), EntryFiles(result));
-    EXPECT_EQ((std::vector<double>{30, 0, 90, 180, 0}), result.combinedAngles);
-    EXPECT_EQ(PointF(10, 10), result.combinedPositions[0]);
-    EXPECT_EQ(PointF(60, 45), result.combinedPositions[2]);
+    EXPECT_EQ((std::vector<double>{30, 0, 90, 180, 0}), result.placementAngles);
+    EXPECT_EQ(PointF(10, 10), result.placementPoints[0]);
+    EXPECT_EQ(PointF(60, 45), result.placementPoints[2]);
     // Placed at the union of the rotated bounds.
     EXPECT_EQ(PointF(area.X, area.Y), result.GetPosition());
-    EXPECT_FLOAT_EQ(area.Width, result.GetWidth());
-    EXPECT_FLOAT_EQ(area.Height, result.GetHeight());
+    EXPECT_FLOAT_EQ(area.Width, result.GetSize().X);
+    EXPECT_FLOAT_EQ(area.Height, result.GetSize().Y);
     EXPECT_LT(area.X, 10.0f);  // the turned single feature reaches further left than its box
 
     // The sources left the list and the selection, highest index first in the announcement.
@@ -225,7 +225,7 @@ TEST(ParentMerge, CombiningWithoutAMainFrameDeletesNothing)
     land.Select(a);
     land.Select(b);
     CFeatureItem result = land.CombineFeatures();
-    EXPECT_EQ(2u, result.combinedPositions.size());
+    EXPECT_EQ(2u, result.placementPoints.size());
     EXPECT_EQ(2u, land.lists[ITEM_FEATURE].size());
     EXPECT_EQ(2u, land.selectedChildren.size());
 }
@@ -244,7 +244,7 @@ TEST(ParentMerge, CombiningFollowsTheSelectionIntoARoomAndRefusesOtherKinds)
     land.Select(outside);
 
     CFeatureItem result = land.CombineFeatures();
-    EXPECT_EQ(2u, result.combinedPositions.size());
+    EXPECT_EQ(2u, result.placementPoints.size());
     EXPECT_TRUE(room->lists[ITEM_FEATURE].empty());
     EXPECT_EQ(std::vector<CItem*>{outside}, land.lists[ITEM_FEATURE]);
 
@@ -254,7 +254,7 @@ TEST(ParentMerge, CombiningFollowsTheSelectionIntoARoomAndRefusesOtherKinds)
     CFeatureItem* c = other.Add(NewFeature(R(10, 10, 20, 20)));
     other.Select(lake);
     other.Select(c);
-    EXPECT_TRUE(other.CombineFeatures().combinedPositions.empty());
+    EXPECT_TRUE(other.CombineFeatures().placementPoints.empty());
     EXPECT_EQ(1u, other.lists[ITEM_FEATURE].size());
     EXPECT_EQ(1u, scope.services.deletedLists.size());  // only the room's combination was announced
 }
@@ -269,9 +269,9 @@ TEST(ParentMerge, FeaturesAlongAPathOrFillingAnAreaStayOutOfACombination)
     land.Select(along);
 
     CFeatureItem result = land.CombineFeatures();
-    EXPECT_EQ(1u, result.combinedPositions.size());
+    EXPECT_EQ(1u, result.placementPoints.size());
     EXPECT_EQ(PointF(10, 10), result.GetPosition());
-    EXPECT_FLOAT_EQ(20.0f, result.GetWidth());
+    EXPECT_FLOAT_EQ(20.0f, result.GetSize().X);
     // The feature along a path is neither in the set nor deleted.
     EXPECT_EQ(std::vector<CItem*>{along}, land.lists[ITEM_FEATURE]);
     ASSERT_EQ(1u, scope.services.deletedLists.size());
@@ -332,7 +332,7 @@ TEST(ParentMerge, SplittingReadsOnlyEntriesPresentInAllThreeLists)
     CMergeParent land(ITEM_LANDMASS, R(0, 0, 400, 400), {ITEM_FEATURE});
     CFeatureItem* set = land.Add(NewCombined(R(0, 0, 60, 20), {PointF(10, 10), PointF(40, 10), PointF(70, 10)},
                                              {0, 10, 20}, {"a.png", "b.png", "c.png"}));
-    set->combinedAngles.resize(2);  // as a file that lists fewer angles than positions
+    set->placementAngles.resize(2);  // as a file that lists fewer angles than positions
     land.Select(set);
     CParentItem* holder = nullptr;
     EXPECT_EQ(2u, land.UncombineFeatures(&holder).size());

@@ -1,0 +1,549 @@
+// CFeatureItem drawing: single images, images along a path, fills and combined members. Every
+// image is rasterised once into an off-screen bitmap at its final pixel size, flipped there, and
+// drawn once through its colour matrix.
+#include "items/annotation/FeatureItem.h"
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/Utilities.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const wxString kBrokenLink = "/Item Hints/link-broken-4x.png";
+const ARGB kMissingColour = 0xB4FF0000;
+// Larger images are skipped rather than allocated.
+constexpr double kMaxSide = 16384.0;
+
+bool IsSet(PointF p)
+{
+    return p.X != -1.0f && p.Y != -1.0f;
+}
+
+// A bitmap of ceil(w) x ceil(h), or null when either is below one pixel, not finite, too large or
+// the allocation fails.
+std::unique_ptr<Bitmap> MakeBitmap(double w, double h, PixelFormat format)
+{
+    if (!std::isfinite(w) || !std::isfinite(h))
+        return nullptr;
+    const double cw = std::ceil(w), ch = std::ceil(h);
+    if (cw < 1.0 || ch < 1.0 || cw > kMaxSide || ch > kMaxSide)
+        return nullptr;
+    auto bitmap = std::make_unique<Bitmap>(static_cast<INT>(cw), static_cast<INT>(ch), format);
+    if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() == 0)
+        return nullptr;
+    return bitmap;
+}
+
+// The artwork drawn plain at (0, 0, w, h), then mirrored.
+std::unique_ptr<Bitmap> RenderArt(CTileImage* image, double w, double h, bool flipH, bool flipV, int quality,
+                                  PixelFormat format)
+{
+    auto bitmap = MakeBitmap(w, h, format);
+    if (!bitmap)
+        return nullptr;
+    {
+        Graphics graphics(bitmap.get());
+        CUtilities::SetGraphicsQuality(&graphics, quality);
+        image->Draw(&graphics, w, h, Color(0xFF000000), 1.0, BLEND_MODE_4, 0.0, 0.0);
+    }
+    if (flipH)
+        bitmap->RotateFlip(RotateNoneFlipX);
+    if (flipV)
+        bitmap->RotateFlip(RotateNoneFlipY);
+    return bitmap;
+}
+
+// The translucent red box with the broken-link image of missing artwork, over whole pixels.
+std::unique_ptr<Bitmap> MissingArt(double w, double h, int quality, bool iconRule)
+{
+    auto bitmap = MakeBitmap(w, h, PixelFormat32bppPARGB);
+    if (!bitmap)
+        return nullptr;
+    Graphics graphics(bitmap.get());
+    CUtilities::SetGraphicsQuality(&graphics, quality);
+    const auto W = static_cast<REAL>(std::trunc(w)), H = static_cast<REAL>(std::trunc(h));
+    SolidBrush red{Color(kMissingColour)};
+    graphics.FillRectangle(&red, RectF(0, 0, W, H));
+    const double smaller = std::min(W, H);
+    const double icon = iconRule && smaller < 32.0 ? smaller / 32.0 : 1.0;
+    CUtilities::DrawPng(&graphics, kBrokenLink, PointF(W / 2.0f, H / 2.0f), true, icon);
+    return bitmap;
+}
+
+// The colour treatment of a record: plain with the opacity, or the ink blend.
+void SetColourMatrix(const CFeatureProperties& record, ImageAttributes& attributes)
+{
+    ColorMatrix matrix = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}}};
+    if (record.m_colorize)
+        CUtilities::GetColorBlendMatrix(record.GetInkBlendMode(), record.m_color, record.m_opacity,
+                                        record.GetInkOpacity(), &matrix);
+    else
+        matrix.m[3][3] = static_cast<REAL>(record.m_opacity / 100.0);
+    attributes.SetColorMatrix(&matrix, ColorMatrixFlagsDefault, ColorAdjustTypeBitmap);
+}
+
+void DrawWhole(Graphics* g, Bitmap* bitmap, PointF at, ImageAttributes* attributes)
+{
+    const auto w = static_cast<REAL>(bitmap->GetWidth()), h = static_cast<REAL>(bitmap->GetHeight());
+    g->DrawImage(bitmap, RectF(at.X, at.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel, attributes);
+}
+
+// Draws the bitmap moved to `at` and turned by degrees about at + (integer halves of its size).
+void DrawTurned(Graphics* g, Bitmap* bitmap, PointF at, double degrees, ImageAttributes* attributes)
+{
+    Matrix saved;
+    g->GetTransform(&saved);
+    Matrix m;
+    const auto halfW = static_cast<REAL>(bitmap->GetWidth() / 2), halfH = static_cast<REAL>(bitmap->GetHeight() / 2);
+    m.RotateAt(static_cast<REAL>(degrees), PointF(at.X + halfW, at.Y + halfH));
+    m.Translate(at.X, at.Y);
+    g->MultiplyTransform(&m);
+    DrawWhole(g, bitmap, PointF(0, 0), attributes);
+    g->SetTransform(&saved);
+}
+
+}  // namespace
+
+void CFeatureItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    switch (featureType) {
+    case FEATURE_TYPE_SINGLE:
+        DrawSingleFeature(graphics, ownBitmap, scale);
+        break;
+    case FEATURE_TYPE_PATH:
+        DrawPathFeature(graphics, ownBitmap, scale);
+        break;
+    case FEATURE_TYPE_FILL:
+        DrawFillFeature(graphics, ownBitmap, scale);
+        break;
+    case FEATURE_TYPE_COMBINED:
+        DrawCombinedFeature(graphics, ownBitmap, scale);
+        break;
+    default:
+        break;
+    }
+}
+
+void CFeatureItem::RenderItem(Graphics* graphics)
+{
+    if (featureType != FEATURE_TYPE_SINGLE) {
+        CItem::RenderItem(graphics);
+        return;
+    }
+    if (graphics == nullptr || renderBitmap == nullptr || !visible)
+        return;
+    const RectF b = GetBounds(false);
+    if (*renderBitmap == nullptr)
+        PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+    Bitmap* bitmap = *renderBitmap;
+    if (bitmap == nullptr)
+        return;
+    const auto w = static_cast<REAL>(bitmap->GetWidth()), h = static_cast<REAL>(bitmap->GetHeight());
+    Matrix saved;
+    graphics->GetTransform(&saved);
+    Matrix m;
+    m.RotateAt(static_cast<REAL>(rotationAngle), PointF(b.X + b.Width / 2.0f, b.Y + b.Height / 2.0f));
+    m.Translate(b.X, b.Y);
+    graphics->MultiplyTransform(&m);
+    graphics->DrawImage(bitmap, RectF(0, 0, w, h), 0.0f, 0.0f, w, h, UnitPixel);
+    graphics->SetTransform(&saved);
+}
+
+void CFeatureItem::DrawSingleFeature(Graphics* g, bool prerender, double s)
+{
+    CTileImage* image = LookUp(properties.m_image);
+    const double scale = properties.m_scale;
+    if (image == nullptr) {
+        if (!prerender)
+            return;
+        auto missing = MissingArt(std::trunc(dimensions.X * scale), std::trunc(dimensions.Y * scale),
+                                  appData.m_previewQuality, true);
+        if (missing)
+            DrawWhole(g, missing.get(), PointF(0, 0), nullptr);
+        return;
+    }
+    const double iw = image->GetWidth(), ih = image->GetHeight();
+    const bool shadow = properties.m_stroke.GetShow();
+    const auto m = static_cast<REAL>(shadow ? properties.m_stroke.GetSize() * s : 0.0);
+    const RectF b = GetBounds(false);
+    const double w = static_cast<float>(iw * scale) * s, h = static_cast<float>(ih * scale) * s;
+    const bool slot = renderBitmap != nullptr;
+
+    if (shadow && slot) {
+        GraphicsPath* outline = image->GetOutlinePath();
+        if (outline != nullptr) {
+            std::unique_ptr<GraphicsPath> path(outline->Clone());
+            CUtilities::FlipPath(path.get(), PointF(static_cast<REAL>(iw / 2), static_cast<REAL>(ih / 2)),
+                                 properties.m_flipH, properties.m_flipV);
+            Matrix t;
+            RectF area = b;
+            if (prerender) {
+                t.Translate(-position.X, -position.Y);
+                t.Scale(static_cast<REAL>(scale * s), static_cast<REAL>(scale * s));
+            } else {
+                t.Translate(static_cast<REAL>(position.X * s), static_cast<REAL>(position.Y * s));
+                t.RotateAt(static_cast<REAL>(rotationAngle),
+                           PointF(static_cast<REAL>(iw / 2 * scale * s), static_cast<REAL>(ih / 2 * scale * s)));
+                t.Scale(static_cast<REAL>(scale * s), static_cast<REAL>(scale * s));
+                area.Inflate(b.Width / 2.0f, b.Height / 2.0f);
+            }
+            path->Transform(&t);
+            const auto offset = static_cast<REAL>(-3.0 * properties.m_stroke.GetSize() * s);
+            CUtilities::DrawShadow(g, path.get(), nullptr, properties.m_stroke, SHADOW_TYPE_OUTER, area, s, prerender,
+                                   PointF(offset, offset), false, true, false);
+        }
+    }
+
+    const int quality = slot ? static_cast<int>(appData.m_previewQuality) : -1;
+    auto art = MakeBitmap(w, h, PixelFormat32bppPARGB);
+    if (!art)
+        return;
+    {
+        Graphics graphics(art.get());
+        if (quality < 0) {
+            graphics.SetCompositingQuality(CompositingQualityHighSpeed);
+            graphics.SetSmoothingMode(SmoothingModeHighQuality);
+            graphics.SetInterpolationMode(InterpolationModeHighQuality);
+        } else {
+            CUtilities::SetGraphicsQuality(&graphics, quality);
+        }
+        image->Draw(&graphics, w, h, Color(0xFF000000), 1.0, BLEND_MODE_4, 0.0, 0.0);
+    }
+    if (properties.m_flipH)
+        art->RotateFlip(RotateNoneFlipX);
+    if (properties.m_flipV)
+        art->RotateFlip(RotateNoneFlipY);
+    ImageAttributes attributes;
+    SetColourMatrix(properties, attributes);
+    if (prerender)
+        DrawWhole(g, art.get(), PointF(m, m), &attributes);
+    else
+        DrawTurned(g, art.get(), PointF(static_cast<REAL>(b.X * s) + m, static_cast<REAL>(b.Y * s) + m), rotationAngle,
+                   &attributes);
+}
+
+void CFeatureItem::DrawFeatureAtPoint(Graphics* g, PointF q, double s)
+{
+    CTileImage* image = LookUp(properties.m_image);
+    const double scale = properties.m_scale;
+    const bool slot = renderBitmap != nullptr;
+    const double iw = image != nullptr ? image->GetWidth() : dimensions.X;
+    const double ih = image != nullptr ? image->GetHeight() : dimensions.Y;
+    const double w = iw * scale * s, h = ih * scale * s;
+    const PointF c = slot ? PointF(static_cast<REAL>(q.X - w / 2), static_cast<REAL>(q.Y - h / 2))
+                          : PointF(static_cast<REAL>(q.X * s - w / 2), static_cast<REAL>(q.Y * s - h / 2));
+    if (image != nullptr) {
+        auto art = RenderArt(image, w, h, properties.m_flipH, properties.m_flipV, appData.m_previewQuality,
+                             PixelFormat32bppARGB);
+        if (!art)
+            return;
+        ImageAttributes attributes;
+        SetColourMatrix(properties, attributes);
+        DrawWhole(g, art.get(), c, &attributes);
+        return;
+    }
+    auto missing = MissingArt(w, h, appData.m_previewQuality, true);
+    if (missing)
+        DrawTurned(g, missing.get(), c, rotationAngle, nullptr);
+}
+
+void CFeatureItem::GetPathFeaturePoints(GraphicsPath* path, std::vector<PointF>* out)
+{
+    if (path == nullptr || out == nullptr)
+        return;
+    const int n = path->GetPointCount();
+    if (n <= 0)
+        return;
+    std::vector<PointF> p(static_cast<size_t>(n));
+    std::vector<BYTE> t(static_cast<size_t>(n));
+    path->GetPathPoints(p.data(), n);
+    path->GetPathTypes(t.data(), n);
+    GetPathFeaturePoints(p, t, out);
+}
+
+void CFeatureItem::GetPathFeaturePoints(const std::vector<PointF>& p, const std::vector<unsigned char>& t,
+                                        std::vector<PointF>* out)
+{
+    if (out == nullptr)
+        return;
+    const int n = static_cast<int>(std::min(p.size(), t.size()));
+    auto kind = [&](int i) { return t[static_cast<size_t>(i)] & PathPointTypePathTypeMask; };
+    auto at = [&](int i) { return p[static_cast<size_t>(i)]; };
+    int i = 0;
+    while (i < n) {
+        const PointF a = at(i);
+        if (i == n - 1) {
+            out->push_back(a);
+            break;
+        }
+        if (kind(i + 1) == PathPointTypeLine || kind(i + 1) == PathPointTypeStart) {
+            const bool start = kind(i) != PathPointTypeBezier;
+            if (!start || !(a.X == at(i + 1).X && a.Y == at(i + 1).Y))
+                out->push_back(a);
+            ++i;
+            continue;
+        }
+        if (i + 3 > n - 1) {
+            // Fewer than three points follow: a plain point.
+            out->push_back(a);
+            ++i;
+            continue;
+        }
+        const PointF b = at(i + 1), c = at(i + 2), d = at(i + 3);
+        out->push_back(a);
+        out->push_back(PointF(27.0f / 64 * a.X + 27.0f / 64 * b.X + 9.0f / 64 * c.X + 1.0f / 64 * d.X,
+                              27.0f / 64 * a.Y + 27.0f / 64 * b.Y + 9.0f / 64 * c.Y + 1.0f / 64 * d.Y));
+        out->push_back(PointF(1.0f / 64 * a.X + 9.0f / 64 * b.X + 27.0f / 64 * c.X + 27.0f / 64 * d.X,
+                              1.0f / 64 * a.Y + 9.0f / 64 * b.Y + 27.0f / 64 * c.Y + 27.0f / 64 * d.Y));
+        i += 3;
+    }
+}
+
+void CFeatureItem::DrawPathFeature(Graphics* g, bool prerender, double s)
+{
+    if (appData.m_bDragging && appData.GetTool() != TOOL_POINTS_EDIT)
+        return;
+    Pen pen(Color(0xFFFFFFFF), static_cast<REAL>(5.0 * s));
+    pen.SetLineJoin(LineJoinRound);
+    pen.SetStartCap(LineCapFlat);
+    pen.SetEndCap(LineCapFlat);
+    pen.SetDashCap(DashCapRound);
+    std::unique_ptr<GraphicsPath> work(featurePath->Clone());
+    Matrix scaling;
+    scaling.Scale(static_cast<REAL>(s), static_cast<REAL>(s));
+    work->Transform(&scaling);
+    if (prerender) {
+        const RectF b = GetBounds(false);
+        Matrix move;
+        move.Translate(-b.X, -b.Y);
+        work->Transform(&move);
+    }
+    std::vector<PointF> points;
+    const bool slot = renderBitmap != nullptr;
+    if (!slot) {
+        if (previewSegment != nullptr && previewSegment->GetPointCount() > 0) {
+            std::unique_ptr<GraphicsPath> preview(previewSegment->Clone());
+            preview->Transform(&scaling);
+            work->AddPath(preview.get(), TRUE);
+        } else if (IsSet(previewPoint)) {
+            PointF last = startingPoint;
+            if (GetNumberPoints() != 1 && featurePath->GetPointCount() > 0) {
+                std::vector<PointF> all(static_cast<size_t>(featurePath->GetPointCount()));
+                featurePath->GetPathPoints(all.data(), static_cast<INT>(all.size()));
+                last = all.back();
+            }
+            if (IsSet(startingPoint) &&
+                (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f)) {
+                const PointF scaledLast(static_cast<REAL>(last.X * s), static_cast<REAL>(last.Y * s));
+                if (toolSettings.PenType == PEN_BEZIER) {
+                    AddBezierSegment(work.get(), scaledLast, s);
+                    DrawBezierGuides(previewPoint, g, s);
+                } else if (toolSettings.PenType == PEN_LINE) {
+                    if (!previewPoints.empty())
+                        AddLineSegments(work.get(), &previewPoints, s);
+                    else
+                        work->AddLine(scaledLast, PointF(static_cast<REAL>(previewPoint.X * s),
+                                                         static_cast<REAL>(previewPoint.Y * s)));
+                }
+            }
+        }
+        if (IsSet(previewPoint)) {
+            RectF r;
+            work->GetBounds(&r);
+            previewBounds = r;
+        } else {
+            previewBounds = RectF(0, 0, 0, 0);
+        }
+        g->DrawPath(&pen, work.get());
+        GetPathFeaturePoints(featurePath, &points);
+    } else {
+        GetPathFeaturePoints(work.get(), &points);
+    }
+    if (points.empty()) {
+        if (IsSet(startingPoint))
+            DrawFeatureAtPoint(g, startingPoint, s);
+        if (IsSet(previewPoint))
+            DrawFeatureAtPoint(g, previewPoint, s);
+    } else {
+        for (const PointF& p : points)
+            DrawFeatureAtPoint(g, p, s);
+        if (!slot && IsSet(previewPoint))
+            DrawFeatureAtPoint(g, previewPoint, s);
+    }
+    if (slot && appData.GetTool() == TOOL_POINTS_EDIT && selected) {
+        pen.SetWidth(static_cast<REAL>(2.0 * s));
+        g->DrawPath(&pen, work.get());
+    }
+}
+
+void CFeatureItem::DrawFillFeature(Graphics* g, bool prerender, double s)
+{
+    if (appData.m_bDragging && appData.GetTool() != TOOL_POINTS_EDIT)
+        return;
+    Pen pen(Color(0xFFFFFFFF), static_cast<REAL>(5.0 * s));
+    pen.SetLineJoin(LineJoinRound);
+    pen.SetStartCap(LineCapFlat);
+    pen.SetEndCap(LineCapFlat);
+    pen.SetDashCap(DashCapRound);
+    const RectF b = GetBounds(false);
+    std::unique_ptr<GraphicsPath> work(featurePath->Clone());
+    Matrix scaling;
+    scaling.Scale(static_cast<REAL>(s), static_cast<REAL>(s));
+    work->Transform(&scaling);
+    if (prerender) {
+        Matrix move;
+        move.Translate(-b.X, -b.Y);
+        work->Transform(&move);
+    }
+    if (renderBitmap == nullptr) {
+        if (IsSet(previewPoint) && IsSet(startingPoint)) {
+            PointF last = startingPoint;
+            if (GetNumberPoints() != 1 && featurePath->GetPointCount() > 0) {
+                std::vector<PointF> all(static_cast<size_t>(featurePath->GetPointCount()));
+                featurePath->GetPathPoints(all.data(), static_cast<INT>(all.size()));
+                last = all.back();
+            }
+            if (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f) {
+                const PointF scaledLast(static_cast<REAL>(last.X * s), static_cast<REAL>(last.Y * s));
+                if (toolSettings.PenType == PEN_BEZIER) {
+                    AddBezierSegment(work.get(), scaledLast, s);
+                    DrawBezierGuides(previewPoint, g, s);
+                } else if (toolSettings.PenType == PEN_LINE) {
+                    if (!previewPoints.empty())
+                        AddLineSegments(work.get(), &previewPoints, s);
+                    else
+                        work->AddLine(scaledLast, PointF(static_cast<REAL>(previewPoint.X * s),
+                                                         static_cast<REAL>(previewPoint.Y * s)));
+                }
+            }
+        }
+        if (IsSet(startingPoint)) {
+            RectF r;
+            work->GetBounds(&r);
+            previewBounds = r;
+        } else {
+            previewBounds = RectF(0, 0, 0, 0);
+        }
+        g->DrawPath(&pen, work.get());
+        if (IsSet(startingPoint))
+            DrawStartingPoint(g, startingPoint, s);
+        return;
+    }
+    if (appData.GetTool() == TOOL_POINTS_EDIT) {
+        g->DrawPath(&pen, work.get());
+        return;
+    }
+    // Placements are always made in map units relative to the bounds' corner, whatever this
+    // drawing's scale.
+    EnsurePlacements();
+    const double scale = properties.m_scale;
+    const bool multi = properties.GetMultipleImage();
+    std::unique_ptr<Bitmap> shared;
+    ImageAttributes sharedAttributes;
+    bool sharedMissing = false;
+    double sharedW = 0, sharedH = 0;
+    if (!multi) {
+        CTileImage* image = LookUp(properties.m_image);
+        sharedW = (image != nullptr ? image->GetWidth() : dimensions.X) * scale;
+        sharedH = (image != nullptr ? image->GetHeight() : dimensions.Y) * scale;
+        if (image != nullptr) {
+            shared = RenderArt(image, sharedW * s, sharedH * s, properties.m_flipH, properties.m_flipV,
+                               appData.m_previewQuality, PixelFormat32bppPARGB);
+            SetColourMatrix(properties, sharedAttributes);
+        } else {
+            shared = MissingArt(sharedW * s, sharedH * s, appData.m_previewQuality, false);
+            sharedMissing = true;
+        }
+    }
+    for (size_t i = 0; i < placementPoints.size(); ++i) {
+        PointF p(static_cast<REAL>(placementPoints[i].X * s), static_cast<REAL>(placementPoints[i].Y * s));
+        if (!prerender)
+            p = PointF(static_cast<REAL>(p.X + b.X * s), static_cast<REAL>(p.Y + b.Y * s));
+        Bitmap* art = shared.get();
+        ImageAttributes* attributes = sharedMissing ? nullptr : &sharedAttributes;
+        double w = sharedW, h = sharedH;
+        std::unique_ptr<Bitmap> own;
+        ImageAttributes ownAttributes;
+        if (multi) {
+            const CFeatureListEntry entry =
+                i < placementProperties.size() ? placementProperties[i].m_image : CFeatureListEntry();
+            CTileImage* image = LookUp(entry);
+            w = (image != nullptr ? image->GetWidth() : dimensions.X) * scale;
+            h = (image != nullptr ? image->GetHeight() : dimensions.Y) * scale;
+            if (image != nullptr) {
+                own = RenderArt(image, w * s, h * s, properties.m_flipH, properties.m_flipV, appData.m_previewQuality,
+                                PixelFormat32bppPARGB);
+                SetColourMatrix(properties, ownAttributes);
+                attributes = &ownAttributes;
+            } else {
+                own = MissingArt(w * s, h * s, appData.m_previewQuality, false);
+                attributes = nullptr;
+            }
+            art = own.get();
+        }
+        if (art == nullptr)
+            continue;
+        const auto ws = static_cast<REAL>(w * s), hs = static_cast<REAL>(h * s);
+        g->DrawImage(art, RectF(p.X - ws / 2.0f, p.Y - hs / 2.0f, ws, hs), 0.0f, 0.0f, ws, hs, UnitPixel, attributes);
+    }
+}
+
+void CFeatureItem::DrawCombinedFeature(Graphics* g, bool prerender, double s)
+{
+    const RectF b = GetBounds(false);
+    const PointF corner(static_cast<REAL>(b.X * s), static_cast<REAL>(b.Y * s));
+    const size_t count = std::min({placementPoints.size(), placementAngles.size(), placementProperties.size()});
+    for (size_t i = 0; i < count; ++i) {
+        const CFeatureProperties& member = placementProperties[i];
+        const double angle = placementAngles[i];
+        CTileImage* image = LookUp(member.m_image);
+        if (image == nullptr) {
+            if (!prerender)
+                continue;
+            auto missing = MissingArt(32, 32, appData.m_previewQuality, false);
+            if (missing) {
+                const PointF at(static_cast<REAL>((placementPoints[i].X - b.X) * s),
+                                static_cast<REAL>((placementPoints[i].Y - b.Y) * s));
+                DrawTurned(g, missing.get(), at, angle, nullptr);
+            }
+            continue;
+        }
+        const double iw = image->GetWidth(), ih = image->GetHeight();
+        const double w = iw * member.m_scale * s, h = ih * member.m_scale * s;
+        const PointF p(static_cast<REAL>(placementPoints[i].X * s), static_cast<REAL>(placementPoints[i].Y * s));
+        if (member.m_stroke.GetShow()) {
+            GraphicsPath* outline = image->GetOutlinePath();
+            if (outline != nullptr) {
+                std::unique_ptr<GraphicsPath> path(outline->Clone());
+                CUtilities::FlipPath(path.get(), PointF(static_cast<REAL>(iw / 2), static_cast<REAL>(ih / 2)),
+                                     member.m_flipH, member.m_flipV);
+                const PointF to = prerender ? PointF(p.X - 2 * corner.X, p.Y - 2 * corner.Y) : p;
+                Matrix t;
+                t.Translate(to.X, to.Y);
+                t.RotateAt(static_cast<REAL>(angle), PointF(static_cast<REAL>(w / 2), static_cast<REAL>(h / 2)));
+                t.Scale(static_cast<REAL>(member.m_scale * s), static_cast<REAL>(member.m_scale * s));
+                path->Transform(&t);
+                const REAL m = std::max(b.Width, b.Height);
+                const auto offset = static_cast<REAL>(-member.m_stroke.GetSize() * s);
+                CUtilities::DrawShadow(g, path.get(), nullptr, member.m_stroke, SHADOW_TYPE_OUTER,
+                                       RectF(b.X, b.Y, m, m), s, prerender, PointF(offset, offset), false, true,
+                                       false);
+            }
+        }
+        auto art = RenderArt(image, w, h, member.m_flipH, member.m_flipV, appData.m_previewQuality,
+                             PixelFormat32bppPARGB);
+        if (!art)
+            continue;
+        ImageAttributes attributes;
+        SetColourMatrix(member, attributes);
+        const PointF at = prerender ? PointF(p.X - corner.X, p.Y - corner.Y) : p;
+        DrawTurned(g, art.get(), at, angle, &attributes);
+    }
+}
