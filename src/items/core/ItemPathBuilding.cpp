@@ -33,18 +33,8 @@ const PointF kUnsetPoint(-1.0f, -1.0f);
 
 // Both coordinates exactly -1.
 bool IsUnsetBoth(const PointF& p) { return p.X == -1.0f && p.Y == -1.0f; }
-// Either coordinate -1.
-bool IsUnsetEither(const PointF& p) { return p.X == -1.0f || p.Y == -1.0f; }
 
 PointF Minus(const PointF& a, const PointF& b) { return PointF(a.X - b.X, a.Y - b.Y); }
-
-bool LastPointOf(GraphicsPath* path, PointF& last)
-{
-    if (!path || path->GetPointCount() <= 0)
-        return false;
-    path->GetLastPoint(&last);
-    return true;
-}
 
 // Appends the figures given as points and types to the path, the first one connected to the
 // path's last figure when that is open (its start becomes a line point; a first point that
