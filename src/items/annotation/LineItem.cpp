@@ -207,15 +207,12 @@ double CLineItem::GetPenWidth()
 
 void CLineItem::RefreshBox()
 {
-    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+    RecomputeBoundingBox();
 }
 
 void CLineItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 void CLineItem::SetSelected(bool select, PointF point, CAppData data)
@@ -227,13 +224,7 @@ void CLineItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *static_cast<CLineToolSettings*>(settings);
 }
 

@@ -79,15 +79,12 @@ double CShapeItem::AspectRatio() const
 
 void CShapeItem::RefreshBox()
 {
-    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+    RecomputeBoundingBox();
 }
 
 void CShapeItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 void CShapeItem::FinalizeShapePath()
@@ -100,13 +97,7 @@ void CShapeItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *static_cast<CShapeToolSettings*>(settings);
 }
 

@@ -259,7 +259,7 @@ void CWindroseItem::RebuildRosePath(PointF centre)
 void CWindroseItem::RefreshBox()
 {
     cachedBounds = RectF(-1, -1, 0, 0);
-    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+    RecomputeBoundingBox();
 }
 
 PointF CWindroseItem::FindCentroid(GraphicsPath* path)
@@ -437,10 +437,7 @@ void CWindroseItem::Reset()
 
 void CWindroseItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 RectF CWindroseItem::Scale(PointF from, PointF to, bool, bool, bool)

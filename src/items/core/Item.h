@@ -607,6 +607,8 @@ protected:
     // CBoundingMagic::Set with the unrotated bounds and tight bounds, the angle, the centroid
     // and the pen width.
     void RecomputeBoundingBox();
+    // Moves the item (through Transform) so that its centroid lands on the point.
+    void MoveCentroidTo(Gdiplus::PointF point);
     // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
     // the cached bounds are marked stale, and the box is computed again.
     void PathsEdited();
