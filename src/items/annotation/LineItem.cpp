@@ -261,15 +261,8 @@ void CLineItem::AddLine(CLineItem other)
 
 void CLineItem::AddPoint(PointF p)
 {
-    if (IsUnsetEither(startingPoint)) {
-        startingPoint = p;
-        freehandPoints[0] = p;
-        return;
-    }
-    PointF last = startingPoint;
-    if (GetNumberPoints() != 1)
-        LastPointOf(linePath, last);
-    if (std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f)
+    PointF last;
+    if (!TakeDrawnPoint(p, linePath, last))
         return;
     if (toolSettings.PenType == PEN_FREEHAND) {
         freehandPoints[++freehandCount] = p;

@@ -111,15 +111,8 @@ void CMeasureToolItem::Reset()
 
 void CMeasureToolItem::AddPoint(PointF p)
 {
-    if (IsUnsetEither(startingPoint)) {
-        startingPoint = p;
-        freehandPoints[0] = p;
-        return;
-    }
-    PointF last = startingPoint;
-    if (GetNumberPoints() != 1)
-        LastPointOf(measurePath, last);
-    if (std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f)
+    PointF last;
+    if (!TakeDrawnPoint(p, measurePath, last))
         return;
     clickPath->AddLine(last, p);
     measurePath->AddLine(last, p);

@@ -159,6 +159,19 @@ void CItem::DrawPreviewSegment(Graphics* graphics, GraphicsPath* path, CToolSett
     }
 }
 
+bool CItem::TakeDrawnPoint(PointF p, GraphicsPath* path, PointF& last)
+{
+    if (IsUnsetEither(startingPoint)) {
+        startingPoint = p;
+        freehandPoints[0] = p;
+        return false;
+    }
+    last = startingPoint;
+    if (GetNumberPoints() != 1)
+        LastPointOf(path, last);
+    return !(std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f);
+}
+
 void CItem::AddLineSegments(GraphicsPath* path, std::vector<PointF>* points, double scale)
 {
     if (!path || !points || points->empty())
