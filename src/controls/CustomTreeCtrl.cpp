@@ -404,25 +404,7 @@ void CCustomTreeCtrl::HandleLeftDown(wxMouseEvent& event)
             PostUpdateSelection();
             return;
         }
-        GroupReset(hit);
-        if (!m_anchor.IsOk())
-            m_anchor = GetFocusedItem();
-        if (!m_anchor.IsOk()) {
-            event.Skip();
-            return;
-        }
-        if (GetItemParent(m_anchor) != GetItemParent(hit)) {
-            m_anchor.Unset();
-            DropMultiSelection();
-            UnselectAll();
-            SelectItem(hit, true);
-            return;
-        }
-        const wxTreeItemId anchor = m_anchor;
-        SetCurSelectListItemStates(false);
-        SelectItems(anchor, hit);
-        m_anchor = anchor;
-        PostUpdateSelection();
+        ShiftClick(event, hit, true);
         return;
     }
 
@@ -470,6 +452,32 @@ void CCustomTreeCtrl::HandleLeftDown(wxMouseEvent& event)
     PostDeselectAll();
 }
 
+void CCustomTreeCtrl::ShiftClick(wxMouseEvent& event, const wxTreeItemId& hit, bool leftButton)
+{
+    GroupReset(hit);
+    if (!m_anchor.IsOk())
+        m_anchor = GetFocusedItem();
+    if (!m_anchor.IsOk()) {
+        event.Skip();
+        return;
+    }
+    if (GetItemParent(m_anchor) != GetItemParent(hit)) {
+        m_anchor.Unset();
+        DropMultiSelection();
+        UnselectAll();
+        SelectItem(hit, true);
+        return;
+    }
+    const wxTreeItemId anchor = m_anchor;
+    if (leftButton)
+        SetCurSelectListItemStates(false);
+    SelectItems(anchor, hit);
+    m_anchor = anchor;
+    PostUpdateSelection();
+    if (!leftButton)
+        event.Skip();
+}
+
 void CCustomTreeCtrl::OnRMouseDown(wxMouseEvent& event)
 {
     int flags = 0;
@@ -481,25 +489,7 @@ void CCustomTreeCtrl::OnRMouseDown(wxMouseEvent& event)
             event.Skip();
             return;
         }
-        GroupReset(hit);
-        if (!m_anchor.IsOk())
-            m_anchor = GetFocusedItem();
-        if (!m_anchor.IsOk()) {
-            event.Skip();
-            return;
-        }
-        if (GetItemParent(m_anchor) != GetItemParent(hit)) {
-            m_anchor.Unset();
-            DropMultiSelection();
-            UnselectAll();
-            SelectItem(hit, true);
-            return;
-        }
-        const wxTreeItemId anchor = m_anchor;
-        SelectItems(anchor, hit);
-        m_anchor = anchor;
-        PostUpdateSelection();
-        event.Skip();
+        ShiftClick(event, hit, false);
         return;
     }
 

@@ -96,6 +96,11 @@ private:
     // When the clicked item lies under another grandparent than the first listed item:
     // deselects and unlists everything and clears the anchor. True when that happened.
     bool GroupReset(const wxTreeItemId& clicked);
+    // A Shift click on an item: selects the range from the anchor (the focused item when none)
+    // to it, both under one parent; under another parent the item alone is selected. With no
+    // anchor at all the click goes on to the tree. The left button also clears the listed items'
+    // states first; the right button lets the click go on after a range.
+    void ShiftClick(wxMouseEvent& event, const wxTreeItemId& hit, bool leftButton);
     void PostUpdateSelection();
     void PostDeselectAll();
     void StopAutoScroll();

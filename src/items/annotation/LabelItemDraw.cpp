@@ -389,7 +389,7 @@ void CLabelItem::CreateLabel(Bitmap** slot, bool simplify)
         SimplifyPath(labelPath, clickPath, 0.6, before, after);
     }
     itemID = GetNewUniqueID();
-    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+    RecomputeBoundingBox();
     PreRenderItem(false, wxString(), kEmptyRect);
 }
 

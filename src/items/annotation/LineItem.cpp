@@ -6,32 +6,19 @@
 
 #include "archive/XMLArchive.h"
 #include "io/SvgGraphics.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "properties/RoadProperties.h"
 #include "properties/SearouteProperties.h"
 
 using namespace Gdiplus;
+using itemfigures::IsUnsetEither;
+using itemfigures::LastPointOf;
 
 namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 constexpr int kNoCustomCap = 255;
-
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
-
-bool LastPoint(GraphicsPath* path, PointF& out)
-{
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return false;
-    std::vector<PointF> points(static_cast<size_t>(count));
-    path->GetPathPoints(points.data(), count);
-    out = points.back();
-    return true;
-}
 
 // The shape of a cap in pen widths, its tip at (0, 0) and the cap along negative y. Returns
 // false for "None" (and anything past it).
@@ -220,15 +207,12 @@ double CLineItem::GetPenWidth()
 
 void CLineItem::RefreshBox()
 {
-    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+    RecomputeBoundingBox();
 }
 
 void CLineItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 void CLineItem::SetSelected(bool select, PointF point, CAppData data)
@@ -240,13 +224,7 @@ void CLineItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *static_cast<CLineToolSettings*>(settings);
 }
 
@@ -283,15 +261,8 @@ void CLineItem::AddLine(CLineItem other)
 
 void CLineItem::AddPoint(PointF p)
 {
-    if (IsUnset(startingPoint)) {
-        startingPoint = p;
-        freehandPoints[0] = p;
-        return;
-    }
-    PointF last = startingPoint;
-    if (GetNumberPoints() != 1)
-        LastPoint(linePath, last);
-    if (std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f)
+    PointF last;
+    if (!TakeDrawnPoint(p, linePath, last))
         return;
     if (toolSettings.PenType == PEN_FREEHAND) {
         freehandPoints[++freehandCount] = p;
@@ -349,10 +320,10 @@ void CLineItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
     std::unique_ptr<CapPen> pen(MakePen(properties, scale));
 
     if (renderBitmap == nullptr) {
-        if (GetNumberPoints() > 0 && !IsUnset(previewPoint)) {
+        if (GetNumberPoints() > 0 && !IsUnsetEither(previewPoint)) {
             PointF last = PointF(static_cast<REAL>(startingPoint.X * scale), static_cast<REAL>(startingPoint.Y * scale));
             if (GetNumberPoints() != 1)
-                LastPoint(copy.get(), last);
+                LastPointOf(copy.get(), last);
             const PointF mouse(static_cast<REAL>(previewPoint.X * scale), static_cast<REAL>(previewPoint.Y * scale));
             if (std::fabs(mouse.X - last.X) > 0.5f || std::fabs(mouse.Y - last.Y) > 0.5f) {
                 if (toolSettings.PenType == PEN_BEZIER) {
@@ -366,7 +337,7 @@ void CLineItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
                 }
             }
         }
-        if (!IsUnset(startingPoint))
+        if (!IsUnsetEither(startingPoint))
             copy->GetBounds(&previewBounds);
         else
             previewBounds = RectF(0, 0, 0, 0);

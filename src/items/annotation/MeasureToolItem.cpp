@@ -5,8 +5,11 @@
 
 #include "gdiplus/GdiplusString.h"
 #include "gdiplus/PathTypes.h"
+#include "items/core/ItemPathFigures.h"
 
 using namespace Gdiplus;
+using itemfigures::IsUnsetEither;
+using itemfigures::LastPointOf;
 
 namespace {
 
@@ -15,22 +18,6 @@ constexpr float kLabelFontSize = 20.0f;
 constexpr int kLabelFontStyle = 1;  // bold
 constexpr ARGB kVertexFill = 0xFF14D0F8;
 constexpr ARGB kStartFill = 0xFFFFCD4B;
-
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
-
-bool LastPoint(GraphicsPath* path, PointF& out)
-{
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return false;
-    std::vector<PointF> points(static_cast<size_t>(count));
-    path->GetPathPoints(points.data(), count);
-    out = points.back();
-    return true;
-}
 
 std::unique_ptr<GraphicsPath> ScaledCopy(GraphicsPath* path, double scale)
 {
@@ -124,15 +111,8 @@ void CMeasureToolItem::Reset()
 
 void CMeasureToolItem::AddPoint(PointF p)
 {
-    if (IsUnset(startingPoint)) {
-        startingPoint = p;
-        freehandPoints[0] = p;
-        return;
-    }
-    PointF last = startingPoint;
-    if (GetNumberPoints() != 1)
-        LastPoint(measurePath, last);
-    if (std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f)
+    PointF last;
+    if (!TakeDrawnPoint(p, measurePath, last))
         return;
     clickPath->AddLine(last, p);
     measurePath->AddLine(last, p);
@@ -258,7 +238,7 @@ void CMeasureToolItem::DrawMeasureTool(Graphics* graphics, double s)
             std::vector<std::vector<size_t>> inside(n);
             for (size_t i = 0; i < n; ++i) {
                 PointF last;
-                if (!LastPoint(strokes[i].get(), last))
+                if (!LastPointOf(strokes[i].get(), last))
                     continue;
                 for (size_t j = 0; j < n; ++j)
                     if (i != j && strokes[j]->IsVisible(last)) {
@@ -294,10 +274,10 @@ void CMeasureToolItem::DrawMeasureTool(Graphics* graphics, double s)
             for (const PointF& p : points)
                 if (vertices.empty() || !(vertices.back().X == p.X && vertices.back().Y == p.Y))
                     vertices.push_back(p);
-        } else if (!IsUnset(startingPoint)) {
+        } else if (!IsUnsetEither(startingPoint)) {
             vertices.push_back(Scaled(startingPoint, s));
         }
-        const bool preview = !IsUnset(previewPoint);
+        const bool preview = !IsUnsetEither(previewPoint);
         const PointF mouse = Scaled(previewPoint, s);
         if (toolSettings.Following && followPath->GetPointCount() > 0) {
             std::unique_ptr<GraphicsPath> follow = ScaledCopy(followPath, s);
@@ -305,13 +285,13 @@ void CMeasureToolItem::DrawMeasureTool(Graphics* graphics, double s)
         } else if (preview) {
             PointF last = Scaled(startingPoint, s);
             if (GetNumberPoints() != 1)
-                LastPoint(a.get(), last);
-            if (!(last.X == mouse.X && last.Y == mouse.Y) && !IsUnset(startingPoint))
+                LastPointOf(a.get(), last);
+            if (!(last.X == mouse.X && last.Y == mouse.Y) && !IsUnsetEither(startingPoint))
                 a->AddLine(last, mouse);
         }
         StrokeMeasured(graphics, a.get());
         a->Flatten(nullptr, 0.25f);
-        if (!IsUnset(startingPoint))
+        if (!IsUnsetEither(startingPoint))
             DrawDot(graphics, Scaled(startingPoint, s), kStartFill);
 
         double total = 0.0;
@@ -329,14 +309,14 @@ void CMeasureToolItem::DrawMeasureTool(Graphics* graphics, double s)
             DrawDot(graphics, mouse, kVertexFill);
             const PointF lastVertex = vertices.empty() ? Scaled(startingPoint, s) : vertices.back();
             PointF end;
-            if (LastPoint(a.get(), end))
+            if (LastPointOf(a.get(), end))
                 a->AddLine(end, mouse);
             const double leg = GetFlattedPathLength(lastVertex, mouse, a.get()) / s;
             const double shownLeg = ConvertLength(leg, &unit);
             const double shownTotal = ConvertLength(total + leg, &unit);
             lastLabel = DrawLabel(graphics, Format("%.2f / %.2f %s", shownLeg, shownTotal, unit), mouse);
         }
-        if (!IsUnset(startingPoint)) {
+        if (!IsUnsetEither(startingPoint)) {
             RectF bounds;
             a->GetBounds(&bounds);
             RectF::Union(previewBounds, bounds, lastLabel);
@@ -353,7 +333,7 @@ void CMeasureToolItem::DrawSelectMeasureToolPaths(Graphics* graphics, double s)
 {
     std::unique_ptr<GraphicsPath> scaled = ScaledCopy(measurePath, s);
     StrokeMeasured(graphics, scaled.get());
-    if (!IsUnset(startingPoint))
+    if (!IsUnsetEither(startingPoint))
         scaled->GetBounds(&previewBounds);
     else
         previewBounds = RectF(0, 0, 0, 0);

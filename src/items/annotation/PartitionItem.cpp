@@ -5,28 +5,14 @@
 #include "items/core/ItemPathFigures.h"
 
 using namespace Gdiplus;
+using itemfigures::IsUnsetEither;
+using itemfigures::LastPointOf;
 using itemfigures::AutoSegmentCount;
 using itemfigures::CutLine;
 
 namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
-
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
-
-bool LastPoint(GraphicsPath* path, PointF& out)
-{
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return false;
-    std::vector<PointF> points(static_cast<size_t>(count));
-    path->GetPathPoints(points.data(), count);
-    out = points.back();
-    return true;
-}
 
 }  // namespace
 
@@ -86,7 +72,7 @@ void CPartitionItem::Reset()
 void CPartitionItem::AddPoint(PointF p)
 {
     const MapPenType mode = GetPenInForce();
-    if (IsUnset(startingPoint)) {
+    if (IsUnsetEither(startingPoint)) {
         startingPoint = p;
         freehandPoints[0] = p;
         ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
@@ -94,7 +80,7 @@ void CPartitionItem::AddPoint(PointF p)
     }
     PointF previous = startingPoint;
     if (GetNumberPoints() != 1)
-        LastPoint(cutPath, previous);
+        LastPointOf(cutPath, previous);
     if (std::fabs(p.X - previous.X) <= 0.5f && std::fabs(p.Y - previous.Y) <= 0.5f)
         return;
 
@@ -169,7 +155,7 @@ void CPartitionItem::DrawPartitionTool(Graphics* graphics, double scale)
         pending->Transform(&zoom);
         copy->AddPath(pending, TRUE);
         delete pending;
-    } else if (!IsUnset(previewPoint) && fractalSetIndex >= 0 &&
+    } else if (!IsUnsetEither(previewPoint) && fractalSetIndex >= 0 &&
                static_cast<size_t>(fractalSetIndex) < fractalSets.size() &&
                !fractalSets[static_cast<size_t>(fractalSetIndex)].empty()) {
         CPartitionToolSettings settings = toolSettings;
@@ -177,7 +163,7 @@ void CPartitionItem::DrawPartitionTool(Graphics* graphics, double scale)
         DrawPreviewSegment(graphics, copy, settings, scale, true, kUnset);
     }
 
-    if (!IsUnset(startingPoint)) {
+    if (!IsUnsetEither(startingPoint)) {
         copy->GetBounds(&previewBounds);
     } else {
         previewBounds = RectF(0, 0, 0, 0);

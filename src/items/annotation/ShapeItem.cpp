@@ -6,30 +6,17 @@
 
 #include "archive/XMLArchive.h"
 #include "io/SvgGraphics.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "properties/StructureProperties.h"
 
 using namespace Gdiplus;
+using itemfigures::IsUnsetEither;
+using itemfigures::LastPointOf;
 
 namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
-
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
-
-bool LastPoint(GraphicsPath* path, PointF& out)
-{
-    const int count = path->GetPointCount();
-    if (count <= 0)
-        return false;
-    std::vector<PointF> points(static_cast<size_t>(count));
-    path->GetPathPoints(points.data(), count);
-    out = points.back();
-    return true;
-}
 
 }  // namespace
 
@@ -92,15 +79,12 @@ double CShapeItem::AspectRatio() const
 
 void CShapeItem::RefreshBox()
 {
-    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+    RecomputeBoundingBox();
 }
 
 void CShapeItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 void CShapeItem::FinalizeShapePath()
@@ -113,13 +97,7 @@ void CShapeItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *static_cast<CShapeToolSettings*>(settings);
 }
 
@@ -137,13 +115,13 @@ void CShapeItem::Reset()
 
 void CShapeItem::AddPoint(PointF p)
 {
-    if (IsUnset(startingPoint)) {
+    if (IsUnsetEither(startingPoint)) {
         startingPoint = p;
         return;
     }
     PointF last = startingPoint;
     if (GetNumberPoints() != 1)
-        LastPoint(shapePath, last);
+        LastPointOf(shapePath, last);
     if (std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f)
         return;
     if (!IsOverStartPoint(p))
@@ -170,7 +148,7 @@ void CShapeItem::Create(CTileImageList* library, Bitmap** slot, bool simplify, d
         AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, AspectRatio());
     } else if (toolSettings.PenType == PEN_LINE) {
         PointF last = startingPoint;
-        LastPoint(shapePath, last);
+        LastPointOf(shapePath, last);
         if (std::fabs(startingPoint.X - last.X) > 0.5f || std::fabs(startingPoint.Y - last.Y) > 0.5f) {
             if (previewPoints.empty()) {
                 shapePath->AddLine(last, startingPoint);
@@ -206,10 +184,10 @@ void CShapeItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scal
     }
     const bool temporary = renderBitmap == nullptr;
     if (temporary && live && !ownBitmap) {
-        if (!IsUnset(previewPoint)) {
+        if (!IsUnsetEither(previewPoint)) {
             PointF last = startingPoint;
             if (GetNumberPoints() != 1)
-                LastPoint(copy.get(), last);
+                LastPointOf(copy.get(), last);
             if (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f) {
                 if (toolSettings.ShapeKind == 3) {
                     if (toolSettings.PenType == PEN_BEZIER) {
@@ -232,7 +210,7 @@ void CShapeItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scal
     copy->Transform(&zoom);
     const bool fixedTool = toolSettings.PenType == PEN_SHAPE && toolSettings.FixedSize;
     if (temporary) {
-        if (!IsUnset(startingPoint) || fixedTool)
+        if (!IsUnsetEither(startingPoint) || fixedTool)
             copy->GetBounds(&previewBounds);
         else
             previewBounds = RectF(0, 0, 0, 0);
@@ -255,7 +233,7 @@ void CShapeItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scal
         }
     }
     DrawItemOutline(graphics, copy.get(), properties.m_outline, scale, live && temporary);
-    if (live && temporary && !fixedTool && !IsUnset(startingPoint))
+    if (live && temporary && !fixedTool && !IsUnsetEither(startingPoint))
         DrawStartingPoint(graphics, startingPoint, scale);
 }
 

@@ -7,8 +7,10 @@
 #include "gdiplus/Region.h"
 #include "geometry/Angles.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ItemPathFigures.h"
 
 using namespace Gdiplus;
+using itemfigures::IsUnsetEither;
 
 namespace {
 
@@ -23,11 +25,6 @@ struct Family {
 };
 constexpr Family kFamilies[CWindroseProperties::LEVEL_COUNT] = {
     {4, 0.0}, {4, kPi / 4.0}, {8, kPi / 8.0}, {16, kPi / 16.0}};
-
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
 
 double IntoHalfTurn(double a)
 {
@@ -150,7 +147,7 @@ void CWindroseItem::AddPoint(PointF point)
 
 bool CWindroseItem::IsPreview(CToolSettings)
 {
-    return !IsUnset(previewPoint);
+    return !IsUnsetEither(previewPoint);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -262,7 +259,7 @@ void CWindroseItem::RebuildRosePath(PointF centre)
 void CWindroseItem::RefreshBox()
 {
     cachedBounds = RectF(-1, -1, 0, 0);
-    boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
+    RecomputeBoundingBox();
 }
 
 PointF CWindroseItem::FindCentroid(GraphicsPath* path)
@@ -327,7 +324,7 @@ void CWindroseItem::Draw(Graphics* graphics, bool, bool, double scale)
     if (graphics == nullptr)
         return;
     PointF c;
-    if (!IsUnset(previewPoint)) {
+    if (!IsUnsetEither(previewPoint)) {
         c = previewPoint;
         GraphicsPath circle;
         const REAL r = static_cast<REAL>(GetMaxSpread());
@@ -440,10 +437,7 @@ void CWindroseItem::Reset()
 
 void CWindroseItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 RectF CWindroseItem::Scale(PointF from, PointF to, bool, bool, bool)

@@ -607,6 +607,12 @@ protected:
     // CBoundingMagic::Set with the unrotated bounds and tight bounds, the angle, the centroid
     // and the pen width.
     void RecomputeBoundingBox();
+    // Moves the item (through Transform) so that its centroid lands on the point.
+    void MoveCentroidTo(Gdiplus::PointF point);
+    // The first point of a drawn item becomes its start (and the first freehand point): false.
+    // Later points: last is the point the next segment starts from (the start while only that is
+    // placed, else the path's last point); false when p lies within half a pixel of it.
+    bool TakeDrawnPoint(Gdiplus::PointF p, Gdiplus::GraphicsPath* path, Gdiplus::PointF& last);
     // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
     // the cached bounds are marked stale, and the box is computed again.
     void PathsEdited();

@@ -33,18 +33,8 @@ const PointF kUnsetPoint(-1.0f, -1.0f);
 
 // Both coordinates exactly -1.
 bool IsUnsetBoth(const PointF& p) { return p.X == -1.0f && p.Y == -1.0f; }
-// Either coordinate -1.
-bool IsUnsetEither(const PointF& p) { return p.X == -1.0f || p.Y == -1.0f; }
 
 PointF Minus(const PointF& a, const PointF& b) { return PointF(a.X - b.X, a.Y - b.Y); }
-
-bool LastPointOf(GraphicsPath* path, PointF& last)
-{
-    if (!path || path->GetPointCount() <= 0)
-        return false;
-    path->GetLastPoint(&last);
-    return true;
-}
 
 // Appends the figures given as points and types to the path, the first one connected to the
 // path's last figure when that is open (its start becomes a line point; a first point that
@@ -167,6 +157,19 @@ void CItem::DrawPreviewSegment(Graphics* graphics, GraphicsPath* path, CToolSett
     default:
         break;   // freehand is collected by the concrete items; nothing else previews
     }
+}
+
+bool CItem::TakeDrawnPoint(PointF p, GraphicsPath* path, PointF& last)
+{
+    if (IsUnsetEither(startingPoint)) {
+        startingPoint = p;
+        freehandPoints[0] = p;
+        return false;
+    }
+    last = startingPoint;
+    if (GetNumberPoints() != 1)
+        LastPointOf(path, last);
+    return !(std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f);
 }
 
 void CItem::AddLineSegments(GraphicsPath* path, std::vector<PointF>* points, double scale)

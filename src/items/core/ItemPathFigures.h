@@ -43,6 +43,18 @@ inline Gdiplus::BYTE WithKind(Gdiplus::BYTE type, Gdiplus::BYTE kind)
     return static_cast<Gdiplus::BYTE>((type & ~Gdiplus::PathPointTypePathTypeMask) | kind);
 }
 
+// The drawing tools mark "no point yet" with -1 coordinates; either one at -1 counts as unset.
+inline bool IsUnsetEither(const Gdiplus::PointF& p) { return p.X == -1.0f || p.Y == -1.0f; }
+
+// The path's last point; false (last untouched) for a missing or empty path.
+inline bool LastPointOf(Gdiplus::GraphicsPath* path, Gdiplus::PointF& last)
+{
+    if (!path || path->GetPointCount() <= 0)
+        return false;
+    path->GetLastPoint(&last);
+    return true;
+}
+
 inline double SquaredDistance(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
 {
     const double dx = static_cast<double>(a.X) - b.X, dy = static_cast<double>(a.Y) - b.Y;

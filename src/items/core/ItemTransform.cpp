@@ -94,6 +94,14 @@ void CItem::RecomputeBoundingBox()
     boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), GetPenWidth());
 }
 
+void CItem::MoveCentroidTo(PointF point)
+{
+    const PointF c = FindCentroid(nullptr);
+    Matrix move;
+    move.Translate(point.X - c.X, point.Y - c.Y);
+    Transform(&move, false);
+}
+
 void CItem::PathsEdited()
 {
     ClearAutoLabelBounds();

@@ -6,22 +6,16 @@
 
 #include "AnnotationTestSupport.h"
 #include "io/SvgGraphics.h"
+#include "items/ItemTestSupport.h"
 #include "items/annotation/LineItem.h"
 #include "properties/RoadProperties.h"
 #include "properties/SearouteProperties.h"
 
 using namespace Gdiplus;
 using annotation_test::Canvas;
+using itemtest::Points;
 
 namespace {
-
-std::vector<PointF> Points(GraphicsPath* path)
-{
-    std::vector<PointF> points(static_cast<size_t>(path->GetPointCount()));
-    if (!points.empty())
-        path->GetPathPoints(points.data(), static_cast<INT>(points.size()));
-    return points;
-}
 
 void Record(CLineItem& line, int size, LineToolCap start, LineToolCap end, int capSize = 3, int opacity = 100,
             OutlineStyle style = OUTLINE_STYLE_SOLID)

@@ -8,16 +8,9 @@
 
 using namespace Gdiplus;
 using annotation_test::Canvas;
+using itemtest::Points;
 
 namespace {
-
-std::vector<PointF> Points(GraphicsPath* path)
-{
-    std::vector<PointF> points(static_cast<size_t>(path->GetPointCount()));
-    if (!points.empty())
-        path->GetPathPoints(points.data(), static_cast<INT>(points.size()));
-    return points;
-}
 
 void UsePen(CPartitionItem& cut, MapPenType pen, bool autoSegment = false)
 {

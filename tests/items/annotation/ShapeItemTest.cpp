@@ -6,21 +6,15 @@
 
 #include "AnnotationTestSupport.h"
 #include "io/SvgGraphics.h"
+#include "items/ItemTestSupport.h"
 #include "items/annotation/ShapeItem.h"
 #include "properties/StructureProperties.h"
 
 using namespace Gdiplus;
 using annotation_test::Canvas;
+using itemtest::Points;
 
 namespace {
-
-std::vector<PointF> Points(GraphicsPath* path)
-{
-    std::vector<PointF> points(static_cast<size_t>(path->GetPointCount()));
-    if (!points.empty())
-        path->GetPathPoints(points.data(), static_cast<INT>(points.size()));
-    return points;
-}
 
 void FreeShape(CShapeItem& shape, std::initializer_list<PointF> points)
 {
