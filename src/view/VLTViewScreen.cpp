@@ -594,8 +594,6 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
     wxSize art;
     FeatureArtworkSize(&art);
     const double k = m_pDoc->m_defaultFeature.m_scale;
-    // TODO: the feature item sizes itself from its artwork once the feature kind is built.
-    m_featureToolItem->SetSize(PointF(REAL(art.x * k), REAL(art.y * k)));
     const double X = point.X - art.x * k * 0.5, Y = point.Y - art.y * k * 0.5;
     m_featureToolItem->SetPosition(PointF(REAL(X - (clip.x + g.sx - g.R) / g.z + g.xo / g.z),
                                           REAL(Y - (clip.y + g.sy - g.R) / g.z + g.yo / g.z)),
@@ -612,7 +610,7 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
 
     m_featureToolItem->SetPosition(PointF(REAL(X), REAL(Y)), false);
     m_dirtyRegion.MakeEmpty();
-    RectF r = m_featureToolItem->GetBounds(false);
+    RectF r = m_featureToolItem->GetRotatedBounds();
     r.Inflate(4.0f, 4.0f);
     m_dirtyRegion.Union(r);
 }
