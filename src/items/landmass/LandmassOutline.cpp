@@ -11,8 +11,6 @@ using namespace Gdiplus;
 
 namespace {
 
-const PointF kUnset(-1.0f, -1.0f);
-
 using itemfigures::AutoSegmentChord;
 using itemfigures::WithinHalfPixel;
 
@@ -29,13 +27,7 @@ void CLandmassItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *settings;
 }
 

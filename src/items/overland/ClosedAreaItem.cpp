@@ -80,13 +80,7 @@ void CClosedAreaItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *settings;
 }
 
