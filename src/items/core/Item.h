@@ -613,6 +613,10 @@ protected:
     // Later points: last is the point the next segment starts from (the start while only that is
     // placed, else the path's last point); false when p lies within half a pixel of it.
     bool TakeDrawnPoint(Gdiplus::PointF p, Gdiplus::GraphicsPath* path, Gdiplus::PointF& last);
+    // One point of the freehand pen: every fourth point closes a Bezier into path (its end
+    // the midpoint of the last two), and the click path gets a line from last to that end
+    // unless point is over the start.
+    void AddFreehandPoint(Gdiplus::GraphicsPath* path, Gdiplus::PointF last, Gdiplus::PointF point);
     // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
     // the cached bounds are marked stale, and the box is computed again.
     void PathsEdited();

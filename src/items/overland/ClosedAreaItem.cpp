@@ -105,18 +105,7 @@ void CClosedAreaItem::AddPoint(PointF point)
     if (WithinHalfPixel(last, point))
         return;
     if (toolSettings.PenType == PEN_FREEHAND) {
-        ++freehandCount;
-        freehandPoints[std::min(freehandCount, 4)] = point;
-        if (freehandCount >= 4) {
-            freehandPoints[3] = PointF((freehandPoints[2].X + freehandPoints[4].X) / 2,
-                                       (freehandPoints[2].Y + freehandPoints[4].Y) / 2);
-            outlinePath->AddBezier(freehandPoints[0], freehandPoints[1], freehandPoints[2], freehandPoints[3]);
-            freehandPoints[0] = freehandPoints[3];
-            freehandPoints[1] = freehandPoints[4];
-            freehandCount = 1;
-            if (!IsOverStartPoint(point))
-                clickPath->AddLine(last, freehandPoints[0]);
-        }
+        AddFreehandPoint(outlinePath, last, point);
         return;
     }
     if (!IsOverStartPoint(point))
