@@ -232,10 +232,7 @@ void CClosedAreaItem::RefreshBounds()
 
 void CClosedAreaItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 double CClosedAreaItem::GetPenWidth()

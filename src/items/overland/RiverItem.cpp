@@ -285,10 +285,7 @@ void CRiverItem::SetSelected(bool select, PointF point, CAppData data)
 
 void CRiverItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 void CRiverItem::MoveBezier(PointF point)
