@@ -8,6 +8,8 @@
 #include "items/core/ItemRecord.h"
 #include "properties/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
+#include "properties/PropertySolidFill.h"
+#include "properties/PropertyTexture.h"
 #include "properties/CaveProperties.h"
 #include "properties/CorridorProperties.h"
 #include "properties/LandmassProperties.h"
@@ -174,6 +176,20 @@ void CClosedAreaItem::CloseOutline(bool follow)
         break;
     default:
         break;
+    }
+}
+
+void CClosedAreaItem::DrawFillAndTexture(Graphics* graphics, GraphicsPath* path, const RectF& w, double zoom,
+                                         const CPropertySolidFill& fill, const CPropertyTexture& texture)
+{
+    if (fill.GetShow()) {
+        SolidBrush brush(fill.GetColorWithAlpha());
+        graphics->FillPath(&brush, path);
+    }
+    if (texture.GetShow() && textureImageList != nullptr) {
+        const RectF extent(static_cast<REAL>(w.X * zoom), static_cast<REAL>(w.Y * zoom),
+                           static_cast<REAL>(w.Width * zoom), static_cast<REAL>(w.Height * zoom));
+        DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), zoom, texture, graphics, path, extent, false);
     }
 }
 
