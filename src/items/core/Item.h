@@ -609,6 +609,9 @@ protected:
     void RecomputeBoundingBox();
     // Moves the item (through Transform) so that its centroid lands on the point.
     void MoveCentroidTo(Gdiplus::PointF point);
+    // The bounds of the path flattened (0.25), turned back by the item's angle about its
+    // centroid when unrotated is set and the item is turned.
+    Gdiplus::RectF FlatPathBounds(Gdiplus::GraphicsPath* path, bool unrotated);
     // The first point of a drawn item becomes its start (and the first freehand point): false.
     // Later points: last is the point the next segment starts from (the start while only that is
     // placed, else the path's last point); false when p lies within half a pixel of it.

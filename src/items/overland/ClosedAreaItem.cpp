@@ -258,17 +258,7 @@ double CClosedAreaItem::GetPenWidth()
 
 RectF CClosedAreaItem::GetBounds(bool unrotated)
 {
-    GraphicsPath* copy = outlinePath->Clone();
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
-        const PointF c = FindCentroid(nullptr);
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
-        copy->Transform(&turn);
-    }
-    RectF b;
-    copy->GetBounds(&b);
-    delete copy;
+    const RectF b = FlatPathBounds(outlinePath, unrotated);
     const double w = BoundsMargin();
     const double x = b.X - w, y = b.Y - w;
     const double right = b.X + b.Width + w, bottom = b.Y + b.Height + w;

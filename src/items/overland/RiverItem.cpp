@@ -237,16 +237,7 @@ RectF CRiverItem::GetBounds(bool unrotated)
         m = std::max(m, w);
     for (int w : endWidths)
         m = std::max(m, w);
-    std::unique_ptr<GraphicsPath> copy(centrePath->Clone());
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
-        const PointF c = FindCentroid(nullptr);
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
-        copy->Transform(&turn);
-    }
-    RectF b;
-    copy->GetBounds(&b);
+    const RectF b = FlatPathBounds(centrePath, unrotated);
     const double d = m + properties.m_outline.GetSize() / 2.0;
     const double x = b.X - d, y = b.Y - d;
     const double w = std::ceil(b.Width + 2 * d), h = std::ceil(b.Height + 2 * d);
