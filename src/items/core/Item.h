@@ -620,6 +620,10 @@ protected:
     // the midpoint of the last two), and the click path gets a line from last to that end
     // unless point is over the start.
     void AddFreehandPoint(Gdiplus::GraphicsPath* path, Gdiplus::PointF last, Gdiplus::PointF point);
+    // The closing stretch from last back to the start: for the Bezier pen (pen) a Bezier
+    // finished at the start; for the line and freehand pens a line, through the intermediate
+    // points when there are any (the start appended to them).
+    void AddPlainClosing(Gdiplus::GraphicsPath* path, int pen, Gdiplus::PointF last);
     // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
     // the cached bounds are marked stale, and the box is computed again.
     void PathsEdited();

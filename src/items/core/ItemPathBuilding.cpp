@@ -188,6 +188,20 @@ void CItem::AddFreehandPoint(GraphicsPath* path, PointF last, PointF point)
     }
 }
 
+void CItem::AddPlainClosing(GraphicsPath* path, int pen, PointF last)
+{
+    if (pen == PEN_BEZIER) {
+        bezierPoints[0] = last;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = startingPoint;
+        FinishBezier(startingPoint);
+    } else if (!previewPoints.empty()) {
+        previewPoints.push_back(startingPoint);
+        path->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+    } else {
+        path->AddLine(last, startingPoint);
+    }
+}
+
 void CItem::AddLineSegments(GraphicsPath* path, std::vector<PointF>* points, double scale)
 {
     if (!path || !points || points->empty())

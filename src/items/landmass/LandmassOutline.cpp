@@ -135,17 +135,8 @@ void CLandmassItem::CreateLandmass(CTileImageList* features, CTileImageList* tex
         switch (toolSettings.PenType) {
         case PEN_LINE:
         case PEN_FREEHAND:
-            if (!previewPoints.empty()) {
-                previewPoints.push_back(startingPoint);
-                outline->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-            } else {
-                outline->AddLine(last, startingPoint);
-            }
-            break;
         case PEN_BEZIER:
-            bezierPoints[0] = last;
-            bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = startingPoint;
-            FinishBezier(startingPoint);
+            AddPlainClosing(outline, toolSettings.PenType, last);
             break;
         case PEN_BEZIER_FRACTAL:
             if (follow && !previewPoints.empty())

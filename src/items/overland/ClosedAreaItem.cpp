@@ -158,21 +158,14 @@ void CClosedAreaItem::CloseOutline(bool follow)
         }
         break;
     case PEN_BEZIER:
-        bezierPoints[0] = last;
-        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = startingPoint;
-        FinishBezier(startingPoint);
+        AddPlainClosing(outlinePath, toolSettings.PenType, last);
         break;
     case PEN_BEZIER_FRACTAL:
         AddFractalSegment(outlinePath, last, startingPoint, toolSettings, 1.0);
         break;
     case PEN_LINE:
     case PEN_FREEHAND:
-        if (previewPoints.empty()) {
-            outlinePath->AddLine(last, startingPoint);
-        } else {
-            previewPoints.push_back(startingPoint);
-            outlinePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-        }
+        AddPlainClosing(outlinePath, toolSettings.PenType, last);
         break;
     default:
         break;
