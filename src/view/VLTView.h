@@ -242,6 +242,11 @@ private:
     void DrawBackBuffer(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip);
     void DrawGuidelinesAndRulers(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
                                  bool cursorTicks);
+    // Opens a graphics on the map window's paint rectangle (set in clip) with the back buffer,
+    // and the margins when the rectangle touches the window's edge; null when nothing is painted.
+    std::unique_ptr<Gdiplus::WindowGraphics> BeginPreview(wxDC* dc, const ScreenGeometry& g, wxRect* clip, bool* edge);
+    // Moves to map coordinates, adds the guidelines and rulers at the edge and flushes clip.
+    void EndPreview(Gdiplus::WindowGraphics* graphics, const ScreenGeometry& g, const wxRect& clip, bool edge);
     bool CreateBackBuffer(wxSize size);
     void PostToolSelection(int tool, const wxString& text = wxString());
     // The feature tool's artwork size in pixels (rounded up); false when it is not found.

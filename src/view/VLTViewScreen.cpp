@@ -392,6 +392,30 @@ void CVLTView::DrawGuidelinesAndRulers(Graphics* graphics, const ScreenGeometry&
                                      g.z, 1.0, false, cursorTicks, g.s);
 }
 
+std::unique_ptr<WindowGraphics> CVLTView::BeginPreview(wxDC* dc, const ScreenGeometry& g, wxRect* clip, bool* edge)
+{
+    *clip = PaintRect(dc, m_pMapWindow);
+    m_lastPaintRect = *clip;
+    if (clip->IsEmpty())
+        return nullptr;
+    auto graphics = std::make_unique<WindowGraphics>(*dc, clip->GetPosition(), clip->GetSize());
+    if (graphics->GetLastStatus() != Ok)
+        return nullptr;
+    *edge = clip->x < 2 || clip->y < 2;
+    if (*edge)
+        FillMargins(graphics.get(), g, *clip);
+    DrawBackBuffer(graphics.get(), g, *clip);
+    return graphics;
+}
+
+void CVLTView::EndPreview(WindowGraphics* graphics, const ScreenGeometry& g, const wxRect& clip, bool edge)
+{
+    graphics->TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
+    if (edge)
+        DrawGuidelinesAndRulers(graphics, g, clip, true);
+    graphics->FlushClip(clip.x, clip.y, clip.width, clip.height);
+}
+
 void CVLTView::DrawScreen(wxDC* dc)
 {
     if (m_pDoc == nullptr || !m_pDoc->IsFinishedSetup() || m_pMapWindow == nullptr)
@@ -450,17 +474,12 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
     if (m_pMapWindow == nullptr)
         return;
     const ScreenGeometry g = GetScreenGeometry();
-    const wxRect clip = PaintRect(dc, m_pMapWindow);
-    m_lastPaintRect = clip;
-    if (clip.IsEmpty())
+    wxRect clip;
+    bool edge = false;
+    const std::unique_ptr<WindowGraphics> canvas = BeginPreview(dc, g, &clip, &edge);
+    if (canvas == nullptr)
         return;
-    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
-    if (graphics.GetLastStatus() != Ok)
-        return;
-    const bool edge = clip.x < 2 || clip.y < 2;
-    if (edge)
-        FillMargins(&graphics, g, clip);
-    DrawBackBuffer(&graphics, g, clip);
+    WindowGraphics& graphics = *canvas;
     graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
     graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
     DrawSelectionBoxes(&graphics);
@@ -524,17 +543,12 @@ void CVLTView::DrawBoxSelectPreview(wxDC* dc, PointF point)
     if (m_pMapWindow == nullptr)
         return;
     const ScreenGeometry g = GetScreenGeometry();
-    const wxRect clip = PaintRect(dc, m_pMapWindow);
-    m_lastPaintRect = clip;
-    if (clip.IsEmpty())
+    wxRect clip;
+    bool edge = false;
+    const std::unique_ptr<WindowGraphics> canvas = BeginPreview(dc, g, &clip, &edge);
+    if (canvas == nullptr)
         return;
-    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
-    if (graphics.GetLastStatus() != Ok)
-        return;
-    const bool edge = clip.x < 2 || clip.y < 2;
-    if (edge)
-        FillMargins(&graphics, g, clip);
-    DrawBackBuffer(&graphics, g, clip);
+    WindowGraphics& graphics = *canvas;
 
     const RectF box = GetBoxSelectRect(point);
     const Rect outline(int((box.X - (clip.x + g.sx - g.xo) / g.z) * g.z + g.R),
@@ -548,10 +562,7 @@ void CVLTView::DrawBoxSelectPreview(wxDC* dc, PointF point)
     black.SetDashPattern(dashes, 4);
     graphics.DrawRectangle(&black, outline);
 
-    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
-    if (edge)
-        DrawGuidelinesAndRulers(&graphics, g, clip, true);
-    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+    EndPreview(&graphics, g, clip, edge);
 
     m_dirtyRegion.MakeEmpty();
     RectF grown = box;
@@ -577,17 +588,12 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
     if (m_pMapWindow == nullptr || m_pDoc == nullptr)
         return;
     const ScreenGeometry g = GetScreenGeometry();
-    const wxRect clip = PaintRect(dc, m_pMapWindow);
-    m_lastPaintRect = clip;
-    if (clip.IsEmpty())
+    wxRect clip;
+    bool edge = false;
+    const std::unique_ptr<WindowGraphics> canvas = BeginPreview(dc, g, &clip, &edge);
+    if (canvas == nullptr)
         return;
-    WindowGraphics graphics(*dc, clip.GetPosition(), clip.GetSize());
-    if (graphics.GetLastStatus() != Ok)
-        return;
-    const bool edge = clip.x < 2 || clip.y < 2;
-    if (edge)
-        FillMargins(&graphics, g, clip);
-    DrawBackBuffer(&graphics, g, clip);
+    WindowGraphics& graphics = *canvas;
 
     CUtilities::SetGraphicsQuality(&graphics, GetAppData()->m_previewQuality);
     m_featureToolItem->SetProperties(&m_pDoc->m_defaultFeature);
@@ -603,10 +609,7 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
     if (m_featureToolItem->GetFeatureType() <= FEATURE_TYPE_COMBINED)
         m_featureToolItem->Draw(&graphics, false, false, g.z);
 
-    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
-    if (edge)
-        DrawGuidelinesAndRulers(&graphics, g, clip, true);
-    graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
+    EndPreview(&graphics, g, clip, edge);
 
     m_featureToolItem->SetPosition(PointF(REAL(X), REAL(Y)), false);
     m_dirtyRegion.MakeEmpty();

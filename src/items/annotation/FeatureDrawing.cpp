@@ -306,6 +306,29 @@ void CFeatureItem::GetPathFeaturePoints(const std::vector<PointF>& p, const std:
     }
 }
 
+void CFeatureItem::AddPointerSegment(GraphicsPath* work, Graphics* g, double s)
+{
+    PointF last = startingPoint;
+    if (GetNumberPoints() != 1 && featurePath->GetPointCount() > 0) {
+        std::vector<PointF> all(static_cast<size_t>(featurePath->GetPointCount()));
+        featurePath->GetPathPoints(all.data(), static_cast<INT>(all.size()));
+        last = all.back();
+    }
+    if (!(std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f))
+        return;
+    const PointF scaledLast(static_cast<REAL>(last.X * s), static_cast<REAL>(last.Y * s));
+    if (toolSettings.PenType == PEN_BEZIER) {
+        AddBezierSegment(work, scaledLast, s);
+        DrawBezierGuides(previewPoint, g, s);
+    } else if (toolSettings.PenType == PEN_LINE) {
+        if (!previewPoints.empty())
+            AddLineSegments(work, &previewPoints, s);
+        else
+            work->AddLine(scaledLast,
+                          PointF(static_cast<REAL>(previewPoint.X * s), static_cast<REAL>(previewPoint.Y * s)));
+    }
+}
+
 void CFeatureItem::DrawPathFeature(Graphics* g, bool prerender, double s)
 {
     if (appData.m_bDragging && appData.GetTool() != TOOL_POINTS_EDIT)
@@ -332,27 +355,8 @@ void CFeatureItem::DrawPathFeature(Graphics* g, bool prerender, double s)
             std::unique_ptr<GraphicsPath> preview(previewSegment->Clone());
             preview->Transform(&scaling);
             work->AddPath(preview.get(), TRUE);
-        } else if (IsSet(previewPoint)) {
-            PointF last = startingPoint;
-            if (GetNumberPoints() != 1 && featurePath->GetPointCount() > 0) {
-                std::vector<PointF> all(static_cast<size_t>(featurePath->GetPointCount()));
-                featurePath->GetPathPoints(all.data(), static_cast<INT>(all.size()));
-                last = all.back();
-            }
-            if (IsSet(startingPoint) &&
-                (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f)) {
-                const PointF scaledLast(static_cast<REAL>(last.X * s), static_cast<REAL>(last.Y * s));
-                if (toolSettings.PenType == PEN_BEZIER) {
-                    AddBezierSegment(work.get(), scaledLast, s);
-                    DrawBezierGuides(previewPoint, g, s);
-                } else if (toolSettings.PenType == PEN_LINE) {
-                    if (!previewPoints.empty())
-                        AddLineSegments(work.get(), &previewPoints, s);
-                    else
-                        work->AddLine(scaledLast, PointF(static_cast<REAL>(previewPoint.X * s),
-                                                         static_cast<REAL>(previewPoint.Y * s)));
-                }
-            }
+        } else if (IsSet(previewPoint) && IsSet(startingPoint)) {
+            AddPointerSegment(work.get(), g, s);
         }
         if (IsSet(previewPoint)) {
             RectF r;
@@ -403,27 +407,8 @@ void CFeatureItem::DrawFillFeature(Graphics* g, bool prerender, double s)
         work->Transform(&move);
     }
     if (renderBitmap == nullptr) {
-        if (IsSet(previewPoint) && IsSet(startingPoint)) {
-            PointF last = startingPoint;
-            if (GetNumberPoints() != 1 && featurePath->GetPointCount() > 0) {
-                std::vector<PointF> all(static_cast<size_t>(featurePath->GetPointCount()));
-                featurePath->GetPathPoints(all.data(), static_cast<INT>(all.size()));
-                last = all.back();
-            }
-            if (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f) {
-                const PointF scaledLast(static_cast<REAL>(last.X * s), static_cast<REAL>(last.Y * s));
-                if (toolSettings.PenType == PEN_BEZIER) {
-                    AddBezierSegment(work.get(), scaledLast, s);
-                    DrawBezierGuides(previewPoint, g, s);
-                } else if (toolSettings.PenType == PEN_LINE) {
-                    if (!previewPoints.empty())
-                        AddLineSegments(work.get(), &previewPoints, s);
-                    else
-                        work->AddLine(scaledLast, PointF(static_cast<REAL>(previewPoint.X * s),
-                                                         static_cast<REAL>(previewPoint.Y * s)));
-                }
-            }
-        }
+        if (IsSet(previewPoint) && IsSet(startingPoint))
+            AddPointerSegment(work.get(), g, s);
         if (IsSet(startingPoint)) {
             RectF r;
             work->GetBounds(&r);

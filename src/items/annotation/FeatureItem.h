@@ -127,6 +127,10 @@ public:
     void DrawPathFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
     void DrawFillFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
     void DrawCombinedFeature(Gdiplus::Graphics* graphics, bool prerender, double scale);
+    // The segment being drawn, from the last placed point to the pointer, added to work at
+    // scale s for the line and Bezier pens (the Bezier with its guides); nothing while the
+    // pointer is within half a pixel of that point.
+    void AddPointerSegment(Gdiplus::GraphicsPath* work, Gdiplus::Graphics* g, double s);
     // The image places of a path: every vertex (consecutive duplicates once) and, per cubic
     // segment, its start and its points at t = 1/4 and 3/4; the last point always. A point
     // followed by fewer than three points is a plain point.

@@ -609,10 +609,21 @@ protected:
     void RecomputeBoundingBox();
     // Moves the item (through Transform) so that its centroid lands on the point.
     void MoveCentroidTo(Gdiplus::PointF point);
+    // The bounds of the path flattened (0.25), turned back by the item's angle about its
+    // centroid when unrotated is set and the item is turned.
+    Gdiplus::RectF FlatPathBounds(Gdiplus::GraphicsPath* path, bool unrotated);
     // The first point of a drawn item becomes its start (and the first freehand point): false.
     // Later points: last is the point the next segment starts from (the start while only that is
     // placed, else the path's last point); false when p lies within half a pixel of it.
     bool TakeDrawnPoint(Gdiplus::PointF p, Gdiplus::GraphicsPath* path, Gdiplus::PointF& last);
+    // One point of the freehand pen: every fourth point closes a Bezier into path (its end
+    // the midpoint of the last two), and the click path gets a line from last to that end
+    // unless point is over the start.
+    void AddFreehandPoint(Gdiplus::GraphicsPath* path, Gdiplus::PointF last, Gdiplus::PointF point);
+    // The closing stretch from last back to the start: for the Bezier pen (pen) a Bezier
+    // finished at the start; for the line and freehand pens a line, through the intermediate
+    // points when there are any (the start appended to them).
+    void AddPlainClosing(Gdiplus::GraphicsPath* path, int pen, Gdiplus::PointF last);
     // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
     // the cached bounds are marked stale, and the box is computed again.
     void PathsEdited();

@@ -172,6 +172,36 @@ bool CItem::TakeDrawnPoint(PointF p, GraphicsPath* path, PointF& last)
     return !(std::fabs(p.X - last.X) <= 0.5f && std::fabs(p.Y - last.Y) <= 0.5f);
 }
 
+void CItem::AddFreehandPoint(GraphicsPath* path, PointF last, PointF point)
+{
+    ++freehandCount;
+    freehandPoints[std::min(freehandCount, 4)] = point;
+    if (freehandCount >= 4) {
+        freehandPoints[3] = PointF((freehandPoints[2].X + freehandPoints[4].X) / 2,
+                                   (freehandPoints[2].Y + freehandPoints[4].Y) / 2);
+        path->AddBezier(freehandPoints[0], freehandPoints[1], freehandPoints[2], freehandPoints[3]);
+        freehandPoints[0] = freehandPoints[3];
+        freehandPoints[1] = freehandPoints[4];
+        freehandCount = 1;
+        if (!IsOverStartPoint(point))
+            clickPath->AddLine(last, freehandPoints[0]);
+    }
+}
+
+void CItem::AddPlainClosing(GraphicsPath* path, int pen, PointF last)
+{
+    if (pen == PEN_BEZIER) {
+        bezierPoints[0] = last;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = startingPoint;
+        FinishBezier(startingPoint);
+    } else if (!previewPoints.empty()) {
+        previewPoints.push_back(startingPoint);
+        path->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+    } else {
+        path->AddLine(last, startingPoint);
+    }
+}
+
 void CItem::AddLineSegments(GraphicsPath* path, std::vector<PointF>* points, double scale)
 {
     if (!path || !points || points->empty())

@@ -1,6 +1,7 @@
 // CItem: rotation and flipping (about the centroid or a pivot, with the dirty rectangle),
 // moving the points between two map projections, and drawing the cached bitmap.
 #include <cmath>
+#include <memory>
 
 #include "geometry/Angles.h"
 #include "items/core/BaseProjection.h"
@@ -100,6 +101,21 @@ void CItem::MoveCentroidTo(PointF point)
     Matrix move;
     move.Translate(point.X - c.X, point.Y - c.Y);
     Transform(&move, false);
+}
+
+RectF CItem::FlatPathBounds(GraphicsPath* path, bool unrotated)
+{
+    std::unique_ptr<GraphicsPath> copy(path->Clone());
+    copy->Flatten(nullptr, 0.25f);
+    if (unrotated && rotationAngle != 0.0) {
+        const PointF c = FindCentroid(nullptr);
+        Matrix turn;
+        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
+        copy->Transform(&turn);
+    }
+    RectF b;
+    copy->GetBounds(&b);
+    return b;
 }
 
 void CItem::PathsEdited()

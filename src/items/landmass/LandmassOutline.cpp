@@ -11,8 +11,6 @@ using namespace Gdiplus;
 
 namespace {
 
-const PointF kUnset(-1.0f, -1.0f);
-
 using itemfigures::AutoSegmentChord;
 using itemfigures::WithinHalfPixel;
 
@@ -29,13 +27,7 @@ void CLandmassItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *settings;
 }
 
@@ -85,18 +77,7 @@ void CLandmassItem::AddPoint(PointF point)
         return;
     }
     if (toolSettings.PenType == PEN_FREEHAND) {
-        ++freehandCount;
-        freehandPoints[std::min(freehandCount, 4)] = point;
-        if (freehandCount >= 4) {
-            freehandPoints[3] = PointF((freehandPoints[2].X + freehandPoints[4].X) / 2,
-                                       (freehandPoints[2].Y + freehandPoints[4].Y) / 2);
-            outline->AddBezier(freehandPoints[0], freehandPoints[1], freehandPoints[2], freehandPoints[3]);
-            freehandPoints[0] = freehandPoints[3];
-            freehandPoints[1] = freehandPoints[4];
-            freehandCount = 1;
-            if (!IsOverStartPoint(point))
-                clickPath->AddLine(last, freehandPoints[0]);
-        }
+        AddFreehandPoint(outline, last, point);
         return;
     }
     if (!IsOverStartPoint(point))
@@ -154,17 +135,8 @@ void CLandmassItem::CreateLandmass(CTileImageList* features, CTileImageList* tex
         switch (toolSettings.PenType) {
         case PEN_LINE:
         case PEN_FREEHAND:
-            if (!previewPoints.empty()) {
-                previewPoints.push_back(startingPoint);
-                outline->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-            } else {
-                outline->AddLine(last, startingPoint);
-            }
-            break;
         case PEN_BEZIER:
-            bezierPoints[0] = last;
-            bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = startingPoint;
-            FinishBezier(startingPoint);
+            AddPlainClosing(outline, toolSettings.PenType, last);
             break;
         case PEN_BEZIER_FRACTAL:
             if (follow && !previewPoints.empty())

@@ -88,16 +88,7 @@ void CBoundaryItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, doub
             pen.SetWidth(static_cast<REAL>(2.0 * zoom));
             pen.SetColor(line.GetShow() ? line.GetColor() : Color(0xFF000000));
         } else {
-            if (properties.m_fill.GetShow()) {
-                SolidBrush brush(properties.m_fill.GetColorWithAlpha());
-                graphics->FillPath(&brush, s.get());
-            }
-            if (properties.m_texture.GetShow() && textureImageList != nullptr) {
-                const RectF extent(static_cast<REAL>(w.X * zoom), static_cast<REAL>(w.Y * zoom),
-                                   static_cast<REAL>(w.Width * zoom), static_cast<REAL>(w.Height * zoom));
-                DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), zoom, properties.m_texture, graphics,
-                                    s.get(), extent, false);
-            }
+            DrawFillAndTexture(graphics, s.get(), w, zoom, properties.m_fill, properties.m_texture);
             if (properties.m_shadow.GetShow())
                 DrawShadow(graphics, s.get(), s.get(), properties.m_shadow, SHADOW_TYPE_INNER, b, zoom, intoBitmap,
                            PointF(0.0f, 0.0f), false, true, false);

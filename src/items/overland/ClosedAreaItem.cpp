@@ -8,6 +8,8 @@
 #include "items/core/ItemRecord.h"
 #include "properties/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
+#include "properties/PropertySolidFill.h"
+#include "properties/PropertyTexture.h"
 #include "properties/CaveProperties.h"
 #include "properties/CorridorProperties.h"
 #include "properties/LandmassProperties.h"
@@ -80,13 +82,7 @@ void CClosedAreaItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     toolSettings = *settings;
 }
 
@@ -111,18 +107,7 @@ void CClosedAreaItem::AddPoint(PointF point)
     if (WithinHalfPixel(last, point))
         return;
     if (toolSettings.PenType == PEN_FREEHAND) {
-        ++freehandCount;
-        freehandPoints[std::min(freehandCount, 4)] = point;
-        if (freehandCount >= 4) {
-            freehandPoints[3] = PointF((freehandPoints[2].X + freehandPoints[4].X) / 2,
-                                       (freehandPoints[2].Y + freehandPoints[4].Y) / 2);
-            outlinePath->AddBezier(freehandPoints[0], freehandPoints[1], freehandPoints[2], freehandPoints[3]);
-            freehandPoints[0] = freehandPoints[3];
-            freehandPoints[1] = freehandPoints[4];
-            freehandCount = 1;
-            if (!IsOverStartPoint(point))
-                clickPath->AddLine(last, freehandPoints[0]);
-        }
+        AddFreehandPoint(outlinePath, last, point);
         return;
     }
     if (!IsOverStartPoint(point))
@@ -173,24 +158,31 @@ void CClosedAreaItem::CloseOutline(bool follow)
         }
         break;
     case PEN_BEZIER:
-        bezierPoints[0] = last;
-        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = startingPoint;
-        FinishBezier(startingPoint);
+        AddPlainClosing(outlinePath, toolSettings.PenType, last);
         break;
     case PEN_BEZIER_FRACTAL:
         AddFractalSegment(outlinePath, last, startingPoint, toolSettings, 1.0);
         break;
     case PEN_LINE:
     case PEN_FREEHAND:
-        if (previewPoints.empty()) {
-            outlinePath->AddLine(last, startingPoint);
-        } else {
-            previewPoints.push_back(startingPoint);
-            outlinePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-        }
+        AddPlainClosing(outlinePath, toolSettings.PenType, last);
         break;
     default:
         break;
+    }
+}
+
+void CClosedAreaItem::DrawFillAndTexture(Graphics* graphics, GraphicsPath* path, const RectF& w, double zoom,
+                                         const CPropertySolidFill& fill, const CPropertyTexture& texture)
+{
+    if (fill.GetShow()) {
+        SolidBrush brush(fill.GetColorWithAlpha());
+        graphics->FillPath(&brush, path);
+    }
+    if (texture.GetShow() && textureImageList != nullptr) {
+        const RectF extent(static_cast<REAL>(w.X * zoom), static_cast<REAL>(w.Y * zoom),
+                           static_cast<REAL>(w.Width * zoom), static_cast<REAL>(w.Height * zoom));
+        DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), zoom, texture, graphics, path, extent, false);
     }
 }
 
@@ -249,10 +241,7 @@ void CClosedAreaItem::RefreshBounds()
 
 void CClosedAreaItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 double CClosedAreaItem::GetPenWidth()
@@ -262,17 +251,7 @@ double CClosedAreaItem::GetPenWidth()
 
 RectF CClosedAreaItem::GetBounds(bool unrotated)
 {
-    GraphicsPath* copy = outlinePath->Clone();
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
-        const PointF c = FindCentroid(nullptr);
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
-        copy->Transform(&turn);
-    }
-    RectF b;
-    copy->GetBounds(&b);
-    delete copy;
+    const RectF b = FlatPathBounds(outlinePath, unrotated);
     const double w = BoundsMargin();
     const double x = b.X - w, y = b.Y - w;
     const double right = b.X + b.Width + w, bottom = b.Y + b.Height + w;

@@ -63,6 +63,10 @@ protected:
     // The outline scaled by the zoom, moved by minus the bounds' origin when drawing into the
     // item's own bitmap.
     Gdiplus::GraphicsPath* DrawingPath(double zoom, bool ownBitmap, Gdiplus::RectF bounds);
+    // The plain look of an area: the solid fill (when shown), then the texture (when shown and a
+    // texture list is set) over path, whose bounds w are scaled by the zoom for the extent.
+    void DrawFillAndTexture(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const Gdiplus::RectF& w,
+                            double zoom, const CPropertySolidFill& fill, const CPropertyTexture& texture);
     // The aids of an outline being drawn: the preview path or the next segment's preview, the
     // drawing bounds and the start point symbol.
     void DrawDrawingAids(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double zoom);

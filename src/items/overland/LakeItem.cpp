@@ -435,16 +435,7 @@ void CLakeItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double z
     }
     const bool wire = IsWireframe();
     if (!wire) {
-        if (properties.m_fill.GetShow()) {
-            SolidBrush brush(properties.m_fill.GetColorWithAlpha());
-            graphics->FillPath(&brush, s.get());
-        }
-        if (properties.m_texture.GetShow() && textureImageList != nullptr) {
-            const RectF extent(static_cast<REAL>(w.X * zoom), static_cast<REAL>(w.Y * zoom),
-                               static_cast<REAL>(w.Width * zoom), static_cast<REAL>(w.Height * zoom));
-            DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), zoom, properties.m_texture, graphics,
-                                s.get(), extent, false);
-        }
+        DrawFillAndTexture(graphics, s.get(), w, zoom, properties.m_fill, properties.m_texture);
         if (properties.m_shoreEdge.GetShow()) {
             if (intoBitmap) {
                 // The cache serves while it was built from this very outline: a shape change

@@ -127,16 +127,7 @@ void CRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double
                 }
             }
         } else {
-            if (properties.m_fill.GetShow()) {
-                SolidBrush brush(properties.m_fill.GetColorWithAlpha());
-                graphics->FillPath(&brush, p.get());
-            }
-            if (properties.m_texture.GetShow() && textureImageList != nullptr) {
-                const RectF extent(static_cast<REAL>(w.X * zoom), static_cast<REAL>(w.Y * zoom),
-                                   static_cast<REAL>(w.Width * zoom), static_cast<REAL>(w.Height * zoom));
-                DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), zoom, properties.m_texture, graphics,
-                                    p.get(), extent, false);
-            }
+            DrawFillAndTexture(graphics, p.get(), w, zoom, properties.m_fill, properties.m_texture);
         }
     }
     DrawItemOutline(graphics, p.get(), properties.m_outline, zoom, beingDrawn);

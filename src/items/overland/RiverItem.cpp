@@ -237,16 +237,7 @@ RectF CRiverItem::GetBounds(bool unrotated)
         m = std::max(m, w);
     for (int w : endWidths)
         m = std::max(m, w);
-    std::unique_ptr<GraphicsPath> copy(centrePath->Clone());
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
-        const PointF c = FindCentroid(nullptr);
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
-        copy->Transform(&turn);
-    }
-    RectF b;
-    copy->GetBounds(&b);
+    const RectF b = FlatPathBounds(centrePath, unrotated);
     const double d = m + properties.m_outline.GetSize() / 2.0;
     const double x = b.X - d, y = b.Y - d;
     const double w = std::ceil(b.Width + 2 * d), h = std::ceil(b.Height + 2 * d);
@@ -285,10 +276,7 @@ void CRiverItem::SetSelected(bool select, PointF point, CAppData data)
 
 void CRiverItem::SetPosition(PointF point, bool)
 {
-    const PointF c = FindCentroid(nullptr);
-    Matrix move;
-    move.Translate(point.X - c.X, point.Y - c.Y);
-    Transform(&move, false);
+    MoveCentroidTo(point);
 }
 
 void CRiverItem::MoveBezier(PointF point)
@@ -304,13 +292,7 @@ void CRiverItem::SetToolSettings(CToolSettings* settings)
 {
     if (settings == nullptr)
         return;
-    if (settings->PenType != toolSettings.PenType) {
-        for (int i = 0; i < 4; ++i)
-            bezierPoints[i] = kUnset;
-        freehandCount = 0;
-        if (settings->PenType == PEN_FREEHAND)
-            freehandPoints[0] = GetLastPoint();
-    }
+    CItem::SetToolSettings(settings);
     // The river tool's record travels whole, its delta fields included.
     toolSettings = *static_cast<CRiverToolSettings*>(settings);
 }
