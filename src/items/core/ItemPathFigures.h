@@ -55,6 +55,13 @@ inline bool LastPointOf(Gdiplus::GraphicsPath* path, Gdiplus::PointF& last)
     return true;
 }
 
+// The path's last point, or the fallback for a missing or empty path.
+inline Gdiplus::PointF LastPointOr(Gdiplus::GraphicsPath* path, Gdiplus::PointF fallback)
+{
+    LastPointOf(path, fallback);
+    return fallback;
+}
+
 inline double SquaredDistance(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
 {
     const double dx = static_cast<double>(a.X) - b.X, dy = static_cast<double>(a.Y) - b.Y;

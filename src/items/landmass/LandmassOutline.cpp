@@ -12,14 +12,8 @@ using namespace Gdiplus;
 namespace {
 
 using itemfigures::AutoSegmentChord;
+using itemfigures::LastPointOr;
 using itemfigures::WithinHalfPixel;
-
-PointF LastPointOf(GraphicsPath* path)
-{
-    PointF last;
-    path->GetLastPoint(&last);
-    return last;
-}
 
 } // namespace
 
@@ -64,7 +58,7 @@ void CLandmassItem::AddPoint(PointF point)
         ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
         return;
     }
-    const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOf(outline);
+    const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOr(outline, PointF());
     if (WithinHalfPixel(last, point))
         return;
     if (toolSettings.DrawMode == 3) {
@@ -120,7 +114,7 @@ void CLandmassItem::CreateLandmass(CTileImageList* features, CTileImageList* tex
     secondRenderBitmap = combinedSlot;
     renderBitmap = renderSlot;
     itemID = GetNewUniqueID();
-    const PointF last = outline->GetPointCount() > 0 ? LastPointOf(outline) : startingPoint;
+    const PointF last = LastPointOr(outline, startingPoint);
     cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
     const auto onePiece = [&] {
         if (fractalSets.empty())

@@ -25,14 +25,8 @@ const PointF kUnset(-1.0f, -1.0f);
 bool IsUnset(PointF p) { return p.X == -1.0f && p.Y == -1.0f; }
 
 using itemfigures::AutoSegmentChord;
+using itemfigures::LastPointOr;
 using itemfigures::WithinHalfPixel;
-
-PointF LastPointOf(GraphicsPath* path)
-{
-    PointF last;
-    path->GetLastPoint(&last);
-    return last;
-}
 
 } // namespace
 
@@ -103,7 +97,7 @@ void CClosedAreaItem::AddPoint(PointF point)
         ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
         return;
     }
-    const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOf(outlinePath);
+    const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOr(outlinePath, PointF());
     if (WithinHalfPixel(last, point))
         return;
     if (toolSettings.PenType == PEN_FREEHAND) {
@@ -142,7 +136,7 @@ void CClosedAreaItem::AddPoint(PointF point)
 
 void CClosedAreaItem::CloseOutline(bool follow)
 {
-    const PointF last = outlinePath->GetPointCount() > 0 ? LastPointOf(outlinePath) : startingPoint;
+    const PointF last = LastPointOr(outlinePath, startingPoint);
     if (WithinHalfPixel(last, startingPoint))
         return;
     switch (toolSettings.PenType) {
