@@ -7,6 +7,8 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <stdexcept>
 #include "../controls/ShownFrameFixture.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/ToolSettings.h"
@@ -26,8 +28,9 @@ public:
 
     RecordingMainFrame()
     {
-        for (wxEventType type : {UWM_SETTINGS_CHANGE, UWM_TOOLBAR_ACTION, UWM_FITSCREEN_ZOOM})
-            Bind(type, &RecordingMainFrame::OnEvent, this);
+        Bind(UWM_SETTINGS_CHANGE, &RecordingMainFrame::OnEvent, this);
+        Bind(UWM_TOOLBAR_ACTION, &RecordingMainFrame::OnEvent, this);
+        Bind(UWM_FITSCREEN_ZOOM, &RecordingMainFrame::OnEvent, this);
     }
 
     // The settings events received, in order.
@@ -42,7 +45,7 @@ public:
     template <class Record>
     const Record& LastRecord() const
     {
-        const auto* holder = dynamic_cast<TToolSettingsHolder<Record>*>(received.back().holder.get());
+        auto* holder = dynamic_cast<TToolSettingsHolder<Record>*>(received.back().holder.get());
         if (holder == nullptr)
             throw std::runtime_error("the last event carries no record of this type");
         return holder->GetRecord();
