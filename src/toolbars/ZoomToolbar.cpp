@@ -63,6 +63,11 @@ void CZoomToolbar::CreateControls()
     sizer->Add(new wxStaticText(this, ID_ZOOM_LABEL, _("Zoom")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_zoomCombo = new wxComboBox(this, ID_ZOOM_COMBO, wxString(), wxDefaultPosition, wxSize(80, -1), 0, nullptr,
                                  wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    // 80 pixels leave no room for the text beside GTK's drop-down arrow: widen to the longest
+    // entry plus the arrow.
+    const int fit = m_zoomCombo->GetTextExtent("2000.00 %").x + m_zoomCombo->GetSizeFromTextSize(0).x;
+    if (fit > 80)
+        m_zoomCombo->SetMinSize(wxSize(fit, -1));
     sizer->Add(m_zoomCombo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     sizer->Add(new wxButton(this, ID_ACTUAL_PIXELS, _("Actual Pixels"), wxDefaultPosition, wxDefaultSize,
                             wxBU_EXACTFIT),
