@@ -59,6 +59,16 @@ const images = {
   ShoreLines: ["g", "wave-crest"], Borders: ["t", "border-outer"],
   AngleSnap: ["t", "angle"], ArtManager: ["g", "painted-pottery"],
 };
+// the points-edit tool bar
+Object.assign(images, {
+  PathPointsEdit: ["t", "vector-spline"], ControlPointsEdit: ["t", "vector-bezier"],
+  BranchPointsEdit: ["t", "git-branch"], selectMode: ["t", "pointer"], MovePoint: ["t", "arrows-move"],
+  PlusPoint: ["t", "circle-plus"], MinusPoint: ["t", "circle-minus"], MakeLine: ["t", "line"],
+  MakeCurve: ["t", "vector-bezier-2"], PlusBranchPoint: ["t", "git-fork"], MinusBranchPoint: ["t", "git-merge"],
+  MinusBranch: ["t", "git-branch-deleted"], RandomFractal: ["t", "arrows-random"],
+  Fractalize: ["t", "wave-saw-tool"], Defractalize: ["t", "eraser"], BezierUnlinkPoint: ["t", "unlink"],
+  BezierLinkPoint: ["t", "link"], ShowAllBezierControls: ["t", "eye"],
+});
 const sets = { t: tabler.set, g: game.set };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const root = path.join("resources", "Toolbar Buttons");

@@ -21,6 +21,7 @@
 #include "archive/XMLArchive.h"
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
+#include "frame/SettingsChangeEvent.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/ViewEvents.h"
@@ -113,6 +114,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     Bind(UWM_VIEW_INIT, &CMainFrameWx::OnViewInit, this);
     Bind(UWM_CLOSE_VIEW, &CMainFrameWx::OnCloseView, this);
     Bind(UWM_LAYERS_ADD_OVERLAY, &CMainFrameWx::OnLayersAddOverlay, this);
+    Bind(UWM_SETTINGS_CHANGE, &CMainFrameWx::OnSettingsChange, this);
 
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);
@@ -448,4 +450,14 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
         }
     }
     event.Skip();
+}
+
+void CMainFrameWx::OnSettingsChange(wxCommandEvent& event)
+{
+    // The holder is freed when this returns, also without a view.
+    const std::unique_ptr<CToolSettingsHolder> holder = TakeSettingsHolder(event);
+    if (!holder)
+        return;
+    // TODO: hand holder->GetSettings() and the code event.GetInt() to the current view's
+    // SetToolSettings once the view applies tool records (the view does not keep the record).
 }

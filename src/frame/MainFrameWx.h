@@ -290,6 +290,8 @@ private:
     void OnViewInit(wxCommandEvent& event);
     void OnCloseView(wxCommandEvent& event);
     void OnLayersAddOverlay(wxCommandEvent& event);
+    // A tool bar or panel sent a record: the current view applies it; the holder is freed here.
+    void OnSettingsChange(wxCommandEvent& event);
 
     wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
     std::vector<wxMenuBar*> m_retiredMenuBars;     // replaced, waiting to be deleted

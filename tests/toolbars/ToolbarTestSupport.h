@@ -1,0 +1,144 @@
+#pragma once
+// Tool bars on a shown frame under Xvfb: a recording stand-in takes the main frame's place as the
+// receiver of the bars' events, and modal dialogs and message boxes are answered through a hook.
+#include <functional>
+#include <memory>
+#include <vector>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <stdexcept>
+#include "../controls/ShownFrameFixture.h"
+#include "frame/SettingsChangeEvent.h"
+#include "items/core/ToolSettings.h"
+
+// Stands in for the main frame: keeps every event the bars queue on it, and owns the records.
+class RecordingMainFrame : public wxEvtHandler
+{
+public:
+    struct Received {
+        wxEventType type;
+        int id;
+        int integer;
+        long extraLong;
+        bool hadObject;
+        std::unique_ptr<CToolSettingsHolder> holder;
+    };
+
+    RecordingMainFrame()
+    {
+        Bind(UWM_SETTINGS_CHANGE, &RecordingMainFrame::OnEvent, this);
+        Bind(UWM_TOOLBAR_ACTION, &RecordingMainFrame::OnEvent, this);
+        Bind(UWM_FITSCREEN_ZOOM, &RecordingMainFrame::OnEvent, this);
+    }
+
+    // The settings events received, in order.
+    std::vector<const Received*> Settings() const
+    {
+        std::vector<const Received*> found;
+        for (const Received& r : received)
+            if (r.type == UWM_SETTINGS_CHANGE)
+                found.push_back(&r);
+        return found;
+    }
+    template <class Record>
+    const Record& LastRecord() const
+    {
+        auto* holder = dynamic_cast<TToolSettingsHolder<Record>*>(received.back().holder.get());
+        if (holder == nullptr)
+            throw std::runtime_error("the last event carries no record of this type");
+        return holder->GetRecord();
+    }
+
+    std::vector<Received> received;
+
+private:
+    void OnEvent(wxCommandEvent& event)
+    {
+        const bool hadObject = event.GetEventObject() != nullptr;
+        received.push_back({event.GetEventType(), event.GetId(), event.GetInt(), event.GetExtraLong(), hadObject,
+                            TakeSettingsHolder(event)});
+    }
+};
+
+// Answers modal dialogs: message boxes are recorded and closed with OK at once; any other dialog
+// is shown and driven by the test's function inside its modal loop, which must end it.
+class DialogDriver : public wxModalDialogHook
+{
+public:
+    DialogDriver() { Register(); }
+    ~DialogDriver() override { Unregister(); }
+
+    std::function<void(wxDialog*)> drive;
+    std::vector<wxString> messages;
+    std::vector<wxString> captions;
+    int dialogs = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            messages.push_back(box->GetMessage());
+            captions.push_back(box->GetCaption());
+            return wxID_OK;
+        }
+        ++dialogs;
+        auto steps = drive;
+        dialog->CallAfter([steps, dialog] {
+            if (steps)
+                steps(dialog);
+            if (dialog->IsModal()) {
+                ADD_FAILURE() << "the dialog was left open";
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class ToolbarFixture : public ShownFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShownFrameFixture::SetUp();
+        m_frame->SetSize(wxSize(900, 300));
+        m_mainFrame = std::make_unique<RecordingMainFrame>();
+        SetMainFrameTargetForTesting(m_mainFrame.get());
+        Pump(5);
+    }
+    void TearDown() override
+    {
+        Pump(5);
+        SetMainFrameTargetForTesting(nullptr);
+        ShownFrameFixture::TearDown();
+        m_mainFrame.reset();
+    }
+
+    // Places the bar at the top left of the frame's panel and shows it laid out.
+    void Place(wxWindow* bar)
+    {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(bar, 0, wxALL, 4);
+        m_panel->SetSizer(sizer);
+        m_panel->Layout();
+        m_frame->Layout();
+        Pump(10);
+    }
+
+    // A real click in the middle of a window.
+    void ClickOn(wxWindow* window)
+    {
+        const wxSize size = window->GetClientSize();
+        Click(window, wxPoint(size.x / 2, size.y / 2));
+    }
+    // A real click on a check box's indicator.
+    void ClickCheck(wxWindow* box)
+    {
+        Click(box, wxPoint(8, box->GetClientSize().y / 2));
+    }
+
+    std::unique_ptr<RecordingMainFrame> m_mainFrame;
+};
