@@ -630,9 +630,9 @@ int CStairsItem::GetSelectedPath(PointF point)
 bool CStairsItem::ContainsPoint(CAppData data)
 {
     const PointF p = data.m_ptMouse;
-    if (selected && appData.m_nToolSubType == TOOL_TRANSFORM)
+    if (selected && data.m_nToolSubType == TOOL_TRANSFORM)
         return boundingBox.Contains(p, rotationAngle);
-    if (selected && appData.m_nToolSubType == TOOL_POINTS_EDIT) {
+    if (selected && data.m_nToolSubType == TOOL_POINTS_EDIT) {
         const double zoom = GlobalGetZoomLevel();
         if (PathOutlineContainsPoint(stairsPath, p, 5.0 / (zoom > 0.0 ? zoom : 1.0)))
             return true;
@@ -676,11 +676,7 @@ bool CStairsItem::ContainsPoint(PointF point, CAppData)
     CAppData context;
     context.m_ptMouse = point;
     context.m_nToolSubType = TOOL_SELECT;
-    const CAppData own = appData;
-    appData.m_nToolSubType = TOOL_SELECT;
-    const bool hit = ContainsPoint(context);
-    appData = own;
-    return hit;
+    return ContainsPoint(context);
 }
 
 // ---------------------------------------------------------------- storage

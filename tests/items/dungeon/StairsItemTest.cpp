@@ -229,6 +229,23 @@ TEST_F(StairsHandles, TheEndHandleKeepsTheStart)
     EXPECT_DOUBLE_EQ(stairs->GetSweepAngle(), sweep);
 }
 
+TEST_F(StairsHandles, ThePointsEditHitTestSelectsTheHandleUnderThePointer)
+{
+    PointF first, last;
+    ASSERT_TRUE(stairs->GetSpiralAngleHandlePoints(&first, &last, 1.0));
+    stairs->selected = true;
+    CAppData edit;
+    edit.m_nToolSubType = TOOL_POINTS_EDIT;
+    edit.m_ptMouse = PointF(last.X + 2, last.Y);
+    EXPECT_TRUE(stairs->ContainsPoint(edit));
+    EXPECT_TRUE(stairs->selectedPoint.Equals(last));
+    // inside the band but on neither the outline nor a handle
+    edit.m_ptMouse = PointF(100, 140);
+    EXPECT_FALSE(stairs->ContainsPoint(edit));
+    // the same point with the select tool is inside
+    EXPECT_TRUE(stairs->ContainsPoint(PointF(100, 140), edit));
+}
+
 TEST_F(StairsHandles, NodesAreNeitherAddedNorDeleted)
 {
     RectF dirty;
