@@ -321,3 +321,30 @@ TEST(StairsDrawDispatch, AnUnknownTypeInMemoryDrawsPlatformStairs)
             differ += actual.At(x, y) != expected.At(x, y);
     EXPECT_EQ(differ, 0);
 }
+
+TEST(StairsArcPreview, TheGuideLineShowsWhileTheStartOrTheSweepIsChosen)
+{
+    CStairsItem stairs;
+    CStairsToolSettings s = Settings(STAIR_TYPE_SPIRAL);
+    stairs.SetToolSettings(&s);
+    stairs.Reset();
+    stairs.AddPoint(PointF(100, 100));
+    auto guide = [&]() {
+        stairs.SetPreviewPoint(PointF(150, 100));
+        Canvas canvas(200, 200);
+        stairs.Draw(&canvas.graphics, true, false, 1.0);
+        const ARGB c = canvas.At(130, 100);
+        return ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) < 60 && (c >> 24) > 200;
+    };
+    EXPECT_FALSE(guide());   // choosing the size: the corner follows the pointer
+    stairs.AddPoint(PointF(160, 160));
+    EXPECT_TRUE(guide());    // choosing the start
+    EXPECT_NEAR(stairs.GetStartAngle(), 0.0, 1e-9);
+    const RectF preview = stairs.GetPreviewBounds(false);
+    EXPECT_GT(preview.Width, 100.0f);
+    stairs.AddPoint(PointF(150, 100));
+    EXPECT_TRUE(guide());    // choosing the sweep
+    stairs.AddPoint(PointF(100, 150));
+    EXPECT_FALSE(guide());   // done
+    EXPECT_NEAR(stairs.GetSweepAngle(), kPi / 2, 1e-9);
+}
