@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/dungeon/StairsDrawing.h"
+#include "properties/PropertySolidFill.h"
 #include "items/dungeon/StairsItem.h"
 #include "properties/PropertyShadow.h"
 
@@ -97,7 +98,7 @@ bool CStairsItem::PrepareArcDrawing(Graphics* g, bool live, bool ownBitmap, doub
             outer.GetBounds(&previewBounds);
         }
         if ((spiralState == 2 || spiralState == 3) && !IsUnset(previewPoint)) {
-            const PointF u = UnitVector(c, previewPoint);
+            const PointF u = GetUnitVector(c, previewPoint);
             const PointF from(REAL(c.X * s), REAL(c.Y * s));
             const PointF to(REAL(from.X + w * s * u.X / 2.0), REAL(from.Y + h * s * u.Y / 2.0));
             Pen guide(Color(0xFFFF0000), 2.0f);
@@ -154,7 +155,7 @@ void CStairsItem::DrawSpiralStairs(Graphics* g, bool live, bool ownBitmap, doubl
     const size_t n = p.size();
     std::vector<PointF> dir(n);
     for (size_t i = 0; i < n; ++i)
-        dir[i] = UnitVector(centre, p[i]);
+        dir[i] = GetUnitVector(centre, p[i]);
 
     GraphicsPath band;
     band.AddPath(&outer, FALSE);
@@ -167,7 +168,7 @@ void CStairsItem::DrawSpiralStairs(Graphics* g, bool live, bool ownBitmap, doubl
 
     const bool full = !frame.outlineOnly;
     if (full && r.m_stepFill.GetShow()) {
-        SolidBrush brush(WithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()));
+        SolidBrush brush(ColorWithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()));
         g->FillPath(&brush, &band);
     }
     if (full && r.m_stepTexture.GetShow() && textureImageList != nullptr && n >= 2) {
@@ -326,7 +327,7 @@ void CStairsItem::DrawPlatformStairs(Graphics* g, bool live, bool ownBitmap, dou
 
     const bool full = !frame.outlineOnly;
     if (full && r.m_stepFill.GetShow()) {
-        SolidBrush brush(WithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()));
+        SolidBrush brush(ColorWithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()));
         g->FillPath(&brush, &band);
         if (r.m_landing)
             g->FillPath(&brush, &platform);
@@ -414,7 +415,7 @@ void CStairsItem::DrawPlatformStairs(Graphics* g, bool live, bool ownBitmap, dou
         sides[0].AddLine(innerPts.front(), outerPts.front());
         sides[1].AddLine(innerPts.back(), outerPts.back());
         if (!r.m_railingShow) {
-            Pen pen(WithOpacity(r.m_stepOutline.GetColor(), r.m_stepOutline.GetOpacity()),
+            Pen pen(ColorWithOpacity(r.m_stepOutline.GetColor(), r.m_stepOutline.GetOpacity()),
                     REAL(r.m_stepOutline.GetSize() * s));
             pen.SetDashStyle(static_cast<DashStyle>(r.m_stepOutline.GetStyle()));
             pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);

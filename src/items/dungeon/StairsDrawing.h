@@ -14,31 +14,10 @@ namespace stairsdraw {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
-// The colour's red, green and blue with alpha trunc(opacity x 255 / 100), kept in 0 .. 255.
-inline Gdiplus::Color WithOpacity(Gdiplus::Color c, int opacity)
-{
-    int a = static_cast<int>(opacity * 255.0 / 100.0);
-    a = a < 0 ? 0 : (a > 255 ? 255 : a);
-    return Gdiplus::Color(static_cast<Gdiplus::BYTE>(a), c.GetR(), c.GetG(), c.GetB());
-}
-
-// (b - a) / |b - a|; (0, 0) when the points coincide.
-inline Gdiplus::PointF UnitVector(Gdiplus::PointF a, Gdiplus::PointF b)
-{
-    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
-    const double d = std::hypot(dx, dy);
-    if (!(d > 0.0))
-        return Gdiplus::PointF(0.0f, 0.0f);
-    return Gdiplus::PointF(Gdiplus::REAL(dx / d), Gdiplus::REAL(dy / d));
-}
-
+// The points of a path (empty for a null or empty path).
 inline std::vector<Gdiplus::PointF> PathPoints(Gdiplus::GraphicsPath* path)
 {
-    const Gdiplus::INT n = path != nullptr ? path->GetPointCount() : 0;
-    std::vector<Gdiplus::PointF> pts(static_cast<size_t>(n > 0 ? n : 0));
-    if (n > 0)
-        path->GetPathPoints(pts.data(), n);
-    return pts;
+    return itemfigures::ReadFigure(path).points;
 }
 
 // Each figure of the path as a path of its own.

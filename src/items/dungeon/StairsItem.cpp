@@ -11,6 +11,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemRecord.h"
 #include "items/dungeon/StairsDrawing.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 using namespace stairsdraw;
@@ -739,7 +740,7 @@ void CStairsItem::Draw(SvgGraphics* svg, double scale)
     if (stairType == STAIR_TYPE_SEGMENT) {
         std::unique_ptr<GraphicsPath> run(stairsPath->Clone());
         run->Transform(&toOutput);
-        Pen floor(WithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()), REAL(r.m_size * scale));
+        Pen floor(ColorWithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()), REAL(r.m_size * scale));
         floor.SetDashStyle(static_cast<DashStyle>(r.m_stepFill.GetStyle()));
         floor.SetLineCap(LineCapFlat, LineCapFlat, DashCapRound);
         floor.SetLineJoin(LineJoinMiter);
@@ -760,7 +761,7 @@ void CStairsItem::Draw(SvgGraphics* svg, double scale)
             const PointF a = pts[i], b = pts[i + 1];
             const double leg = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
             const int n = StepCount(leg, t);
-            const PointF u = UnitVector(a, b);
+            const PointF u = GetUnitVector(a, b);
             double used = n * t;
             bool corner = false;
             PointF c0, c1;
@@ -821,10 +822,10 @@ void CStairsItem::Draw(SvgGraphics* svg, double scale)
         inner.Reverse();
         band.AddPath(&inner, TRUE);
         band.CloseFigure();
-        SolidBrush fill(WithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()));
+        SolidBrush fill(ColorWithOpacity(r.m_stepFill.GetColor(), r.m_stepFill.GetOpacity()));
         svg->FillPath(&fill, &band);
         for (size_t i = 0; i < pts.size(); i += 2) {
-            const PointF u = UnitVector(centre, pts[i]);
+            const PointF u = GetUnitVector(centre, pts[i]);
             svg->DrawLine(&treadPen, pts[i],
                           PointF(REAL(pts[i].X - u.X * cx * scale), REAL(pts[i].Y - u.Y * cy * scale)));
         }

@@ -236,7 +236,7 @@ void CStairsItem::DrawSegmentStairs(Graphics* g, bool live, bool ownBitmap, doub
             for (const LineF& l : chain)
                 line.push_back(side == 0 ? l.P1 : l.P2);
             const PointF a = line[line.size() - 2], b = line.back();
-            const PointF u = UnitVector(a, b);
+            const PointF u = GetUnitVector(a, b);
             const double ext = r.m_stepOutline.GetSize() * s * 0.5;
             line.push_back(PointF(REAL(b.X + u.X * ext), REAL(b.Y + u.Y * ext)));
             rails[side].AddLines(line.data(), static_cast<INT>(line.size()));
@@ -342,7 +342,7 @@ void CStairsItem::LayOutRun(GraphicsPath* run, double s, RunLayout& layout)
     LineF& startLine = layout.startLine;
     {
         const PointF p0 = legs.front().curve.P0;
-        const PointF u = UnitVector(p0, legs.front().samples.front());
+        const PointF u = GetUnitVector(p0, legs.front().samples.front());
         startLine = LineF(PointF(REAL(p0.X + u.Y * W), REAL(p0.Y - u.X * W)),
                           PointF(REAL(p0.X - u.Y * W), REAL(p0.Y + u.X * W)));
     }
