@@ -348,3 +348,33 @@ TEST(StairsArcPreview, TheGuideLineShowsWhileTheStartOrTheSweepIsChosen)
     EXPECT_FALSE(guide());   // done
     EXPECT_NEAR(stairs.GetSweepAngle(), kPi / 2, 1e-9);
 }
+
+TEST(StairsSegmentPreview, TheLegBeingDrawnFollowsThePointerUnderTheSameAngleRule)
+{
+    auto stairs = Stairs({{20, 40}, {120, 40}});
+    stairs->SetPreviewPoint(PointF(120, 140));
+    Canvas canvas(200, 200);
+    stairs->Draw(&canvas.graphics, true, false, 1.0);
+    EXPECT_NEAR(stairs->previewBounds.Height, 100.0, 0.5);
+    EXPECT_TRUE(IsDark(canvas.At(120, 100)));   // a tread of the previewed leg, outline only
+    // a fold-back is not previewed
+    stairs->SetPreviewPoint(PointF(60, 45));
+    Canvas folded(200, 200);
+    stairs->Draw(&folded.graphics, true, false, 1.0);
+    EXPECT_NEAR(stairs->previewBounds.Height, 0.0, 0.5);
+}
+
+TEST(StairsHandleMarks, HandlesAreRedCirclesAndTheSelectedOneWhite)
+{
+    auto stairs = Arc(STAIR_TYPE_SPIRAL, {100, 100}, {160, 160}, {150, 100}, {50, 100});
+    PointF first, last;
+    ASSERT_TRUE(stairs->GetSpiralAngleHandlePoints(&first, &last, 1.0));
+    stairs->SelectNode(POINT_EDIT_CONTROL_POINTS, last);
+    Canvas canvas(200, 200);
+    const RectF dirty = stairs->DrawItemPoints(&canvas.graphics, POINT_EDIT_CONTROL_POINTS, 1.0);
+    EXPECT_TRUE(items_test::Near(canvas.At(int(first.X), int(first.Y)), 0xFFFF0000, 40));
+    EXPECT_TRUE(items_test::Near(canvas.At(int(last.X), int(last.Y)), 0xFFFFFFFF, 40));
+    const RectF b = stairs->GetBounds(false);
+    EXPECT_FLOAT_EQ(dirty.X, b.X - 5);
+    EXPECT_FLOAT_EQ(dirty.Width, b.Width + 10);
+}
