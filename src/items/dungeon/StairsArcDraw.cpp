@@ -277,7 +277,12 @@ void CStairsItem::DrawPlatformStairs(Graphics* g, bool live, bool ownBitmap, dou
     AddStairsArc(nullptr, endPoint, startAngle, sweepAngle, W, H);
     const double hw = W / 2.0, hh = H / 2.0;
     const double bw = hw < size ? hw - 1.0 : size;
-    const int n = GetPlatformRingCount(s);
+    int n = GetPlatformRingCount(s);
+    // Rings closer than half an output pixel cannot be told apart: a huge Size read from a file
+    // draws no more rings than the band has half pixels (the count stays odd).
+    const double halfPixels = std::ceil(std::max(bw * s, 0.0) * 2.0);
+    if (n > 1 && std::isfinite(halfPixels) && double(n) > halfPixels + 1.0)
+        n = 2 * static_cast<int>(std::min(halfPixels, double(1 << 20)) / 2.0) + 1;
     const double q = bw / n;
 
     std::vector<std::unique_ptr<GraphicsPath>> rings, guides;

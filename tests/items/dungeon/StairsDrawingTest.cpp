@@ -378,3 +378,14 @@ TEST(StairsHandleMarks, HandlesAreRedCirclesAndTheSelectedOneWhite)
     EXPECT_FLOAT_EQ(dirty.X, b.X - 5);
     EXPECT_FLOAT_EQ(dirty.Width, b.Width + 10);
 }
+
+TEST(StairsPlatformPixels, AHugeSizeDrawsNoMoreRingsThanTheBandHolds)
+{
+    auto stairs = Platform();
+    stairs->properties.m_size = 2000000000;
+    stairs->properties.m_treadWidth = 1;
+    EXPECT_EQ(stairs->GetPlatformRingCount(1.0), 2 * (1 << 20) + 1);
+    Canvas canvas(200, 200);
+    stairs->Draw(&canvas.graphics, false, false, 1.0);   // about 160 rings, each half a pixel apart
+    EXPECT_GT(items_test::Alpha(canvas.At(100, 150)), 200);
+}
