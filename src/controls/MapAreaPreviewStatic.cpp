@@ -42,6 +42,8 @@ CMapAreaPreviewStatic::CMapAreaPreviewStatic(wxWindow* parent, wxWindowID id, co
     : wxWindow(parent, id, pos, size, style, wxASCII_STR(wxPanelNameStr)),
       m_settings(std::make_unique<CNewAreaMapSettings>())
 {
+    // the frame is never turned: no rotate handle
+    m_box.SetShowRotateHandle(false);
 }
 
 CMapAreaPreviewStatic::~CMapAreaPreviewStatic() = default;
