@@ -14,6 +14,7 @@ wxBEGIN_EVENT_TABLE(CMapAreaPreviewStatic, wxWindow)
     EVT_MOTION(CMapAreaPreviewStatic::OnMouseMove)
     EVT_ENTER_WINDOW(CMapAreaPreviewStatic::OnEnterWindow)
     EVT_LEAVE_WINDOW(CMapAreaPreviewStatic::OnLeaveWindow)
+    EVT_MOUSE_CAPTURE_LOST(CMapAreaPreviewStatic::OnCaptureLost)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -133,6 +134,13 @@ void CMapAreaPreviewStatic::OnLButtonUp(wxMouseEvent&)
     m_moving = false;
     if (HasCapture())
         ReleaseMouse();
+}
+
+void CMapAreaPreviewStatic::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    // another window took the pointer mid-drag: the drag ends as on a release
+    m_handle = SCALE_NONE;
+    m_moving = false;
 }
 
 void CMapAreaPreviewStatic::OnMouseMove(wxMouseEvent& event)

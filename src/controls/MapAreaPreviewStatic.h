@@ -40,6 +40,7 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     void OnEnterWindow(wxMouseEvent& event);
     void OnLeaveWindow(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
     int HandleUnder(const Gdiplus::PointF& point) const;
     bool FrameContains(const Gdiplus::PointF& point) const;
     MapArea Area() const;

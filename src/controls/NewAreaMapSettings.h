@@ -2,6 +2,8 @@
 // CNewAreaMapSettings: a new map made from an area of the current map: its name, the area
 // (offsets and size in source map pixels), the scale at which the area is copied, and the new
 // map's size. A plain record copied by value.
+// TODO: this record belongs with the new-map-from-area dialog; when the dialogs land, one
+// definition stays (there) and the map-area preview includes it from there.
 #include <wx/string.h>
 
 class CNewAreaMapSettings

@@ -125,6 +125,22 @@ TEST_F(ShorelinePreviewTest, IslandCentredAtEverySizeWithRingsAroundIt)
     EXPECT_EQ(middle.GetValue(), without.At(100, 75).GetValue());
 }
 
+TEST_F(ShorelinePreviewTest, BackgroundIsTheCanvasFillHandedIn)
+{
+    CCanvasProperties canvas;
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Color(0xFF20A040U));
+    canvas.m_texture.SetShow(false);
+    canvas.m_image.SetShow(false);
+    m_preview->SetCanvasProperties(canvas);
+    Offscreen image({200, 150});
+    image.Draw(*m_preview);
+    EXPECT_TRUE(Near(image.At(3, 3), 0x20, 0xA0, 0x40, 2)) << Describe(image.At(3, 3));
+    EXPECT_TRUE(Near(image.At(196, 146), 0x20, 0xA0, 0x40, 2));
+    EXPECT_FALSE(Near(image.At(100, 75), 0x20, 0xA0, 0x40, 30)) << "the island covers the middle";
+}
+
 TEST_F(ShorelinePreviewTest, RealPaintShowsTheRings)
 {
     m_preview->SetPreviewParameters({Ring(true, 30)});
