@@ -31,7 +31,7 @@ void CBorderPreviewStatic::SetImageList(CTileImageList* first, CTileImageList* s
 
 void CBorderPreviewStatic::DrawPreview(Graphics* graphics, wxSize size) const
 {
-    SetUpOverlayPreviewGraphics(graphics, size);
+    SetUpPreviewGraphics(graphics, size);
     FillContrastingBackground(graphics, size, m_options.GetBorderLineColor());
     CBordersOverlay overlay;
     overlay.SetImageList(m_first, m_second);

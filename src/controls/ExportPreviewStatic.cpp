@@ -28,6 +28,7 @@ void CExportPreviewStatic::DrawPreview(Graphics* graphics, wxSize client) const
 {
     if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || m_mapBitmap == nullptr)
         return;
+    SetUpPreviewGraphics(graphics, client);
     graphics->Clear(Color(0xFFFFFFFFU));
     const PreviewFit fit = FitMapInClient(client, m_mapSize);
     if (!fit.valid)

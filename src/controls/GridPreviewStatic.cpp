@@ -25,7 +25,7 @@ void CGridPreviewStatic::SetPreviewParameters(std::vector<CGridOptions> grids)
 
 void CGridPreviewStatic::DrawPreview(Graphics* graphics, wxSize size)
 {
-    SetUpOverlayPreviewGraphics(graphics, size);
+    SetUpPreviewGraphics(graphics, size);
     CGridOverlay overlay;
     overlay.SetAllGridOverlayOptions(m_grids);
     // An empty list has no colour to contrast with: white, as behind the default black grid.

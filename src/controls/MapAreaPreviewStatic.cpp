@@ -79,6 +79,7 @@ void CMapAreaPreviewStatic::DrawPreview(Graphics* graphics, wxSize client)
     const PreviewFit fit = FitMapInClient(client, m_mapSize);
     if (!fit.valid)
         return;
+    SetUpPreviewGraphics(graphics, client);
     graphics->Clear(Color(0xFFFFFFFFU));
     m_scale = fit.zoom / 100.0;
     graphics->DrawImage(m_mapBitmap,

@@ -35,10 +35,6 @@ void PaintPreviewOnWindowGraphics(wxDC& dc, wxSize size, const PreviewDrawing& d
         return;
     {
         Graphics graphics(&image);
-        graphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
-        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(size.GetWidth()), static_cast<REAL>(size.GetHeight())),
-                         CombineModeReplace);
         draw(&graphics, size);
     }
     window.DrawImage(&image, 0, 0);
@@ -57,7 +53,7 @@ void FillContrastingBackground(Graphics* graphics, wxSize size, const Color& lin
     graphics->FillRectangle(&brush, 0, 0, size.GetWidth(), size.GetHeight());
 }
 
-void SetUpOverlayPreviewGraphics(Graphics* graphics, wxSize size)
+void SetUpPreviewGraphics(Graphics* graphics, wxSize size)
 {
     graphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);

@@ -28,5 +28,5 @@ Gdiplus::Color ContrastingBackground(const Gdiplus::Color& line);
 void FillContrastingBackground(Gdiplus::Graphics* graphics, wxSize size, const Gdiplus::Color& line);
 
 // Anti-aliased grid-fitted text, anti-aliased smoothing and a clip of (0, 0, size): the set-up
-// of the grid, border and projection previews.
-void SetUpOverlayPreviewGraphics(Gdiplus::Graphics* graphics, wxSize size);
+// of the off-screen graphics of most previews.
+void SetUpPreviewGraphics(Gdiplus::Graphics* graphics, wxSize size);

@@ -67,6 +67,7 @@ void CPrintPreviewStatic::DrawPreview(Graphics* graphics, wxSize client) const
 {
     if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || m_mapBitmap == nullptr)
         return;
+    SetUpPreviewGraphics(graphics, client);
     graphics->Clear(Color(255, 128, 128, 128));
     const PrintPageLayout page = Layout(client);
     if (!page.paper)

@@ -37,7 +37,7 @@ bool CProjectionPreviewStatic::ScaledSettings(int windowWidth, CProjectionOption
 
 void CProjectionPreviewStatic::DrawPreview(Graphics* graphics, wxSize size) const
 {
-    SetUpOverlayPreviewGraphics(graphics, size);
+    SetUpPreviewGraphics(graphics, size);
     FillContrastingBackground(graphics, size, m_settings.lineColor);
     CProjectionOptions scaled;
     if (!ScaledSettings(size.GetWidth(), scaled))

@@ -14,6 +14,12 @@ namespace {
 const Color kRed(0xFFFF0000U);
 const Color kGreen(0xFF00FF00U);
 
+// Covered at least half by a black line over white or red.
+bool Dark(const Color& c)
+{
+    return c.GetA() == 255 && c.GetR() <= 140 && c.GetG() <= 140 && c.GetB() <= 140;
+}
+
 class ExportPreviewTest : public ShownFrameTest
 {
 protected:
@@ -44,13 +50,19 @@ TEST_F(ExportPreviewTest, FittedMapWithTileLinesOneOverTheMapsEdge)
     m_preview->SetSettings(Tiled(500, {1000, 500}), {1000, 500});
     Offscreen image({200, 200});
     image.Draw(*m_preview);
+    // Anti-aliased lines 2 px wide centred half a pixel in: the pixel of a line's own row or
+    // column is covered, its neighbours half.
     EXPECT_TRUE(Near(image.At(30, 20), 255, 255, 255)) << "white above the map";
     EXPECT_TRUE(Near(image.At(30, 100), 255, 0, 0)) << "the map at (0, 50), 200 x 100";
     EXPECT_TRUE(Near(image.At(30, 180), 255, 255, 255)) << "white below it";
-    for (int y : {49, 50, 149, 150})
+    for (int y : {50, 150}) {
         EXPECT_TRUE(Near(image.At(30, y), 0, 0, 0)) << "horizontal line at row " << y;
-    for (int x : {0, 99, 100, 199})
+        EXPECT_TRUE(Near(image.At(30, y - 2), 255, y == 50 ? 255 : 0, y == 50 ? 255 : 0)) << "clear of line " << y;
+    }
+    for (int x : {0, 100})
         EXPECT_TRUE(Near(image.At(x, 75), 0, 0, 0)) << "vertical line at column " << x;
+    EXPECT_TRUE(Dark(image.At(199, 75))) << "vertical line at 200 " << Describe(image.At(199, 75));
+    EXPECT_TRUE(Near(image.At(102, 75), 255, 0, 0));
 
     // tiles of 400: lines every 80 px, none on the map's bottom edge, where the vertical lines
     // show their 1-px overhang
@@ -58,21 +70,22 @@ TEST_F(ExportPreviewTest, FittedMapWithTileLinesOneOverTheMapsEdge)
     Offscreen uneven({200, 200});
     uneven.Draw(*m_preview);
     EXPECT_TRUE(Near(uneven.At(80, 150), 0, 0, 0)) << "1 px below the map";
-    EXPECT_TRUE(Near(uneven.At(80, 151), 255, 255, 255));
+    EXPECT_TRUE(Near(uneven.At(80, 152), 255, 255, 255));
     EXPECT_TRUE(Near(uneven.At(30, 150), 255, 255, 255));
     EXPECT_TRUE(Near(uneven.At(30, 130), 0, 0, 0));
     EXPECT_TRUE(Near(uneven.At(30, 110), 255, 0, 0));
 
-    // a tall map, centred across: the lines overhang the map's sides by 1 px
+    // a tall map, centred across (100 x 200 at x 50), tiles of 400 (lines every 80 px, none on
+    // the map's right edge): the horizontal lines run 1 px past the map's side
     auto tall = SolidMap({500, 1000}, kRed);
     m_preview->SetMapBitmap(tall.get());
-    m_preview->SetSettings(Tiled(500, {500, 1000}), {500, 1000});
+    m_preview->SetSettings(Tiled(400, {500, 1000}), {500, 1000});
     Offscreen centred({200, 200});
     centred.Draw(*m_preview);
-    EXPECT_TRUE(Near(centred.At(49, 100), 0, 0, 0));
-    EXPECT_TRUE(Near(centred.At(48, 100), 255, 255, 255));
-    EXPECT_TRUE(Near(centred.At(150, 100), 0, 0, 0));
-    EXPECT_TRUE(Near(centred.At(151, 100), 255, 255, 255));
+    EXPECT_TRUE(Near(centred.At(150, 60), 255, 255, 255)) << "no line on the right edge";
+    EXPECT_TRUE(Near(centred.At(150, 80), 0, 0, 0)) << "1 px right of the map";
+    EXPECT_TRUE(Near(centred.At(152, 80), 255, 255, 255));
+    EXPECT_TRUE(Near(centred.At(130, 60), 0, 0, 0)) << "vertical line at 130";
     EXPECT_TRUE(Near(centred.At(100, 50), 255, 0, 0));
 }
 
