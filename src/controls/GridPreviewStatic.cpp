@@ -1,4 +1,5 @@
 #include "controls/GridPreviewStatic.h"
+#include <utility>
 #include <wx/dcclient.h>
 #include "controls/PreviewPaint.h"
 #include "gdiplus/Gdiplus.h"
@@ -19,7 +20,8 @@ CGridPreviewStatic::CGridPreviewStatic(wxWindow* parent, wxWindowID id, const wx
 
 void CGridPreviewStatic::SetPreviewParameters(std::vector<CGridOptions> grids)
 {
-    m_grids = grids;
+    // taken whole: the records' own assignment copies the label font flag-guarded
+    m_grids = std::move(grids);
     Refresh(false);
 }
 
