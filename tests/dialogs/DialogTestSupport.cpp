@@ -150,6 +150,8 @@ void DialogTest::SetUp()
 {
     m_previousHandler = wxSetAssertHandler(FailOnAssert);
     m_previousDataPath = GetDataPath();
+    m_previousApplicationPath = GetApplicationPath();
+    SetApplicationPath(VLT_RESOURCES_DIR);
     m_dataFolder = wxFileName::CreateTempFileName("vlt-dlg");
     wxRemoveFile(m_dataFolder);
     for (const char* theme : {"Alpine", "Dark.Forest", "beta", ".secret"})
@@ -160,6 +162,7 @@ void DialogTest::SetUp()
 void DialogTest::TearDown()
 {
     SetDataPath(m_previousDataPath);
+    SetApplicationPath(m_previousApplicationPath);
     wxFileName::Rmdir(m_dataFolder, wxPATH_RMDIR_RECURSIVE);
     Pump(20);
     wxSetAssertHandler(m_previousHandler);

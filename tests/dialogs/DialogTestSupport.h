@@ -52,7 +52,7 @@ private:
     std::function<int(const wxString&)> m_answer;
 };
 
-// Fixture: asserts fail the test; the data path is a temporary folder whose Themes folder holds
+// Fixture: asserts fail the test; the program's resources are the repository's; the data path is a temporary folder whose Themes folder holds
 // "Alpine", "Dark.Forest", "beta" and the hidden ".secret".
 class DialogTest : public ::testing::Test
 {
@@ -65,4 +65,5 @@ protected:
 private:
     wxAssertHandler_t m_previousHandler = nullptr;
     wxString m_previousDataPath;
+    wxString m_previousApplicationPath;
 };

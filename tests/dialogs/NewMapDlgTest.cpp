@@ -271,6 +271,7 @@ TEST_F(NewMapDlgTest, MapSetupMovesTheAnchorAsksItsQuestionsAndReturnsTheResize)
         EXPECT_TRUE(anchor(4)->IsShown());
         EXPECT_TRUE(anchor(4)->GetValue());
         EXPECT_EQ(anchor(0)->GetName(), "arrow-top-left-2x");
+        EXPECT_TRUE(anchor(0)->GetBitmap().IsOk());
         EXPECT_EQ(anchor(5)->GetName(), "arrow-right-2x");
         MaybeScreenshot("map-setup");
 
