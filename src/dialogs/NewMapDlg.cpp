@@ -434,6 +434,22 @@ void CNewMapDlg::SizeUnitSelected(bool width)
     (width ? m_mapProperties.m_widthUnit : m_mapProperties.m_heightUnit) = unit;
     const int pixels = width ? m_mapProperties.m_size.x : m_mapProperties.m_size.y;
     (width ? m_widthText : m_heightText)->SetValue(FormatSize(pixels, unit));
+    if (pixels >= kMinMapSize && pixels <= kMaxMapSize)
+        KeepSideInRange(width, pixels);
+}
+
+void CNewMapDlg::KeepSideInRange(bool width, int fallback)
+{
+    // A side read back from its two-decimal text can land a pixel outside the limits (500
+    // pixels shown as 42.33 mm read back as 499): it then keeps the value it was shown from.
+    int& side = width ? m_mapProperties.m_size.x : m_mapProperties.m_size.y;
+    if (side >= kMinMapSize && side <= kMaxMapSize)
+        return;
+    side = fallback;
+    SetOrientationFromSize();
+    UpdatePresetSizeState();
+    if (m_mode == NEW_MAP_DLG_SETUP)
+        UpdateResizeButtons();
 }
 
 void CNewMapDlg::OnWidthUnitComboSelected(wxCommandEvent&)
@@ -517,7 +533,7 @@ void CNewMapDlg::UpdateResizeButtons()
         const wxString name = ResizeArrowImage(m_resizeDirection, k, widthGrows, heightGrows);
         m_anchorButtons[k]->SetBitmap(
             LoadDIPImage(LoadResourceImage(folder + name, kAnchorImageSize), GetContentScaleFactor()));
-        m_anchorButtons[k]->SetName(name);
+        m_anchorButtons[k]->SetName(name);  // the button is named after the image it shows
     }
 }
 
@@ -595,6 +611,14 @@ void CNewMapDlg::CheckFieldAfterFocusLoss(int id)
         const bool width = id == ID_WIDTH;
         wxTextCtrl* text = width ? m_widthText : m_heightText;
         const SizeUnit unit = width ? m_mapProperties.m_widthUnit : m_mapProperties.m_heightUnit;
+        // A text that reads as a limit in the field's unit ("42.33" mm) stands for that limit,
+        // although read back it lands a fraction of a pixel outside.
+        for (int limit : {kMinMapSize, kMaxMapSize}) {
+            if (text->GetValue() == FormatSize(limit, unit)) {
+                KeepSideInRange(width, limit);
+                return;
+            }
+        }
         const double p = UnitToPixels(TypedDouble(text->GetValue()), unit, resolution);
         int bound = 0;
         if (p < kMinMapSize - 0.00001)
@@ -608,16 +632,7 @@ void CNewMapDlg::CheckFieldAfterFocusLoss(int id)
                      "Veltrana", wxOK | wxICON_ERROR, nullptr);
         (width ? m_mapProperties.m_size.x : m_mapProperties.m_size.y) = bound;
         text->SetValue(FormatSize(bound, unit));
-        // Read back from two decimals the bound can land a pixel outside (42.33 mm is 499.96
-        // pixels): the replacement is the bound itself.
-        int& side = width ? m_mapProperties.m_size.x : m_mapProperties.m_size.y;
-        if (side < kMinMapSize || side > kMaxMapSize) {
-            side = bound;
-            SetOrientationFromSize();
-            UpdatePresetSizeState();
-            if (m_mode == NEW_MAP_DLG_SETUP)
-                UpdateResizeButtons();
-        }
+        KeepSideInRange(width, bound);
         return;
     }
 

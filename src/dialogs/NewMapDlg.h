@@ -54,6 +54,7 @@ private:
     void LoadMapThemeFromFile();
     void SizeTextUpdated(bool width);
     void SizeUnitSelected(bool width);
+    void KeepSideInRange(bool width, int fallback);
     void ResizeClicked(int direction);
     void CheckFieldAfterFocusLoss(int id);
     void SetOrientationFromSize();

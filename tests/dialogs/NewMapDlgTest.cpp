@@ -196,6 +196,25 @@ TEST_F(NewMapDlgTest, LeavingASizeOutOfRangeTellsTheBoundsInItsUnitAndTakesTheBo
     EXPECT_TRUE(boxes.texts[5].StartsWith("Warning: Maps over 9000 px"));
 }
 
+TEST_F(NewMapDlgTest, SwitchingUnitsKeepsASideAtItsLimitWithinTheLimits)
+{
+    CNewMapDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "New Map");
+    MessageBoxes boxes;
+    const int result = RunModal(&dialog, [&] {
+        wxWindow* d = &dialog;
+        TypeInto(Text(d, WIDTH), "500");
+        Choose(ChoiceOf(d, WIDTH_UNIT), SIZE_UNIT_MILLIMETERS);
+        EXPECT_EQ(TextOf(d, WIDTH), "42.33");  // 499.96 pixels when read back
+        TypeInto(Text(d, HEIGHT), "3000");
+        Choose(ChoiceOf(d, HEIGHT_UNIT), SIZE_UNIT_INCHES);
+        EXPECT_EQ(TextOf(d, HEIGHT), "10.00");
+        ClickOn(d->FindWindow(OK));
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(dialog.GetMapProperties().m_size, wxSize(500, 3000));
+}
+
 TEST_F(NewMapDlgTest, CancelWithAWrongValueClosesAtOnceWithoutAMessage)
 {
     CNewMapDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "New Map");
