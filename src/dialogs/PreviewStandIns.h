@@ -3,8 +3,8 @@
 // theme preview (CMapPreviewStatic, which draws sample overland, dungeon and city maps in the
 // theme) and the area preview (CMapAreaPreviewStatic, which draws the source map with a
 // draggable area frame and sends a button event after each drag step). They keep only the
-// interface the map creation dialogs call: they remember what they are given and paint a plain
-// placeholder; they draw no sample map and cannot be dragged.
+// interface the map creation dialogs call and paint a plain placeholder (the area preview its
+// frame); they draw no sample map and cannot be dragged.
 #include <algorithm>
 #include <wx/dcclient.h>
 #include <wx/panel.h>
@@ -28,11 +28,7 @@ public:
         Bind(wxEVT_PAINT, &CMapPreviewStatic::OnPaint, this);
     }
 
-    void SetImageLists(CTileImageList* textures, CTileImageList* features)
-    {
-        m_textures = textures;
-        m_features = features;
-    }
+    void SetImageLists(CTileImageList*, CTileImageList*) {}
     void SetMapPreviewTheme(const CTheme&) { Refresh(); }
     void SetItemToolSet(MapToolSet toolSet)
     {
@@ -53,8 +49,6 @@ private:
         dc.DrawText(wxString("Sample map: ") + names[m_toolSet >= 0 && m_toolSet <= 2 ? m_toolSet : 0], 10, 10);
     }
 
-    CTileImageList* m_textures = nullptr;
-    CTileImageList* m_features = nullptr;
     MapToolSet m_toolSet = static_cast<MapToolSet>(-1);
 };
 
