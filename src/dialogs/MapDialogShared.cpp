@@ -1,0 +1,75 @@
+#include "dialogs/MapDialogShared.h"
+
+#include <algorithm>
+#include <vector>
+#include <wx/dir.h>
+#include <wx/msgdlg.h>
+#include <wx/window.h>
+#include "archive/AppTheme.h"
+#include "archive/GlobalFunctions.h"
+#include "archive/Theme.h"
+#include "dialogs/NewMapModel.h"
+
+const wxString defaultThemeName = "Default Theme";
+const wxString currentThemeName = "Current Theme";
+
+wxArrayString ListThemeFolders()
+{
+    wxArrayString names;
+    const wxString path = GetVLTFolder(VLT_FOLDER_THEMES);
+    if (!wxDir::Exists(path))
+        return names;
+    wxDir dir(path);
+    if (!dir.IsOpened())
+        return names;
+    std::vector<wxString> found;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+        found.push_back(name);
+    std::sort(found.begin(), found.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    for (const wxString& folder : found)
+        names.Add(folder);
+    return names;
+}
+
+void LoadThemeEntry(const wxString& entry, CTheme& mapTheme, const CTheme& currentTheme,
+                    CTileImageList* textureLibrary)
+{
+    if (entry == defaultThemeName) {
+        mapTheme.SetDefaults();
+    } else if (entry == currentThemeName) {
+        mapTheme = currentTheme;
+    } else {
+        mapTheme.SetTextureImageList(textureLibrary);
+        mapTheme.LoadFromThemeFolder(GetVLTFolder(VLT_FOLDER_THEMES) + entry, entry);
+    }
+}
+
+namespace {
+
+void ColourChildren(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        child->SetBackgroundColour(g_darkWindowBackgroundColor);
+        child->SetForegroundColour(g_darkWindowForegroundColor);
+        ColourChildren(child);
+    }
+}
+
+} // namespace
+
+void ApplyDarkColours(wxWindow* window, AppColorTheme theme)
+{
+    if (theme != APP_THEME_DARK)
+        return;
+    window->SetBackgroundColour(g_darkWindowBackgroundColor);
+    ColourChildren(window);
+    window->Refresh();
+}
+
+void ShowMinimumSizeNotice()
+{
+    wxMessageBox(_("Selection size was smaller than the minimum map size. Changed map size to minimum ") +
+                     wxString::Format("(%d px x %d px).", kMinMapSize, kMinMapSize),
+                 "Veltrana", wxOK | wxICON_WARNING, nullptr);
+}

@@ -1,0 +1,8 @@
+// Test entry of the dialogs folder: the dialogs need the toolkit (run under Xvfb) and GDI+, and
+// a private configuration.
+#include "../ToolkitTestMain.h"
+
+int main(int argc, char** argv)
+{
+    return RunToolkitTests(argc, argv, true);
+}
