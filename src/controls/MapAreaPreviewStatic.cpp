@@ -1,6 +1,6 @@
 #include "controls/MapAreaPreviewStatic.h"
 #include <wx/dcclient.h>
-#include "controls/NewAreaMapSettings.h"
+#include "dialogs/NewAreaMapSettings.h"
 #include "controls/PreviewPaint.h"
 #include "gdiplus/Gdiplus.h"
 

@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 #include "dialogs/MapDialogShared.h"
 #include "dialogs/NewMapModel.h"
-#include "dialogs/PreviewStandIns.h"
+#include "controls/MapAreaPreviewStatic.h"
 #include "dialogs/TypedNumber.h"
 
 namespace {

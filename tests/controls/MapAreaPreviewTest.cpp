@@ -5,7 +5,7 @@
 #include "PreviewTestSupport.h"
 #include "WindowTestSupport.h"
 #include "controls/MapAreaPreviewStatic.h"
-#include "controls/NewAreaMapSettings.h"
+#include "dialogs/NewAreaMapSettings.h"
 
 using namespace previewtest;
 

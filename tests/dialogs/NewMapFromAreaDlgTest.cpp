@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 #include "DialogTestSupport.h"
 #include "dialogs/NewMapFromAreaDlg.h"
-#include "dialogs/PreviewStandIns.h"
+#include "controls/MapAreaPreviewStatic.h"
 
 namespace {
 
