@@ -47,8 +47,16 @@ CPropertyTexture Turned(const CPropertyTexture& stored, double theta)
 void CBuildingItem::WrappedCircleCentreLine(GraphicsPath* path, GraphicsPath* out)
 {
     out->Reset();
-    out->AddPath(path, FALSE);
-    out->Flatten(nullptr, 0.25f);
+    GraphicsPath flat;
+    flat.AddPath(path, FALSE);
+    flat.Flatten(nullptr, 0.25f);
+    // Flattening drops the figure's closing mark, and the offset shrinks only closed figures:
+    // the flattened points are closed again.
+    const std::vector<PointF> pts = PointsOf(&flat);
+    if (pts.size() < 3)
+        return;
+    out->AddLines(pts.data(), static_cast<INT>(pts.size()));
+    out->CloseFigure();
     RectF b;
     out->GetBounds(&b);
     const double radius = std::min(b.Width, b.Height) / 2.0;
