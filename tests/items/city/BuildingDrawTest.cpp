@@ -107,6 +107,61 @@ TEST(BuildingDraw, MansardTopIsNeverShaded)
     EXPECT_EQ(Alpha(canvas.At(300, 60)), 0);
 }
 
+TEST(BuildingDraw, CourtyardMansardBandCoversOnlyTheRingBetweenItsBreakLines)
+{
+    items_test::TempFolder folder;
+    items_test::WriteSolidPng(folder.Path() / "Roofs" / "slate.png", 16, 16, 0xFF808080u);
+    Placed p(BUILDING_TYPE_COURTYARD, {{10, 10}, {310, 10}, {310, 210}, {10, 210}});
+    p.images.AddTileFolder(folder.Wx("Roofs"));
+    p.b.properties.m_size = 40;
+    // Shading on (a light that shades nothing) so that the roof faces are drawn at all; only the
+    // flat band's texture is shown.
+    p.Shade(ROOF_TYPE_MANSARD, 4);
+    p.b.properties.m_innerTexture.Set(true, 100, 100, "slate.png", "Roofs", Color(0xFF000000U), 0.0, false,
+                                      BLEND_MODE_ADDITIVE);
+    Canvas canvas(400, 300);
+    p.b.Draw(&canvas.graphics, false, false, 1.0);
+    // Break lines at 10 and 30 inside the outline: the band lies between them.
+    EXPECT_EQ(Alpha(canvas.At(160, 25)), 255);
+    EXPECT_EQ(Alpha(canvas.At(25, 110)), 255);
+    EXPECT_EQ(Alpha(canvas.At(160, 15)), 0);   // outer slope, untextured
+    EXPECT_EQ(Alpha(canvas.At(160, 45)), 0);   // inner slope
+    EXPECT_EQ(Alpha(canvas.At(160, 110)), 0);  // the courtyard
+}
+
+TEST(BuildingDraw, ShadingLiesOverTheTexturedFaces)
+{
+    items_test::TempFolder folder;
+    items_test::WriteSolidPng(folder.Path() / "Roofs" / "slate.png", 16, 16, 0xFF808080u);
+    Placed p(BUILDING_TYPE_RECTANGLE, kHip);
+    p.images.AddTileFolder(folder.Wx("Roofs"));
+    p.Shade(ROOF_TYPE_HIP, 0);
+    p.b.properties.m_outerTexture.Set(true, 100, 100, "slate.png", "Roofs", Color(0xFF000000U), 0.0, false,
+                                      BLEND_MODE_ADDITIVE);
+    Canvas canvas(400, 200);
+    p.b.Draw(&canvas.graphics, false, false, 1.0);
+    const ARGB lit = canvas.At(160, 20), dark = canvas.At(160, 100);
+    EXPECT_EQ(Alpha(lit), 255);
+    EXPECT_EQ(Alpha(dark), 255);
+    // The shade (black at alpha 100) darkens the textured bottom face.
+    EXPECT_LT(items_test::Channel(dark, 16), items_test::Channel(lit, 16) - 20);
+    EXPECT_EQ(canvas.At(20, 60), lit);  // the lit left face: the same texture unshaded
+}
+
+TEST(BuildingDraw, EllipseWithAShortStoredOutlineIsOnlyShaded)
+{
+    // A wrapped oval reads its axes at p0 to p9; with fewer points it gets no texture band.
+    Placed p(BUILDING_TYPE_ELLIPSE, {{10, 10}, {210, 10}, {210, 110}, {10, 110}});
+    p.Shade(ROOF_TYPE_GABLE, 0);
+    p.b.properties.m_outerTexture.Set(true, 100, 100, "none.png", "None", Color(0xFF000000U), 0.0, true,
+                                      BLEND_MODE_ADDITIVE);
+    Canvas canvas(300, 200);
+    p.b.Draw(&canvas.graphics, false, false, 1.0);
+    EXPECT_LT(Alpha(canvas.At(60, 35)), 20);   // near the moved centre
+    EXPECT_GT(Alpha(canvas.At(200, 100)), 40);  // the far corner
+    EXPECT_LE(Alpha(canvas.At(200, 100)), 0x64 + 2);
+}
+
 TEST(BuildingDraw, RoofShowOffShadesNothing)
 {
     Placed p(BUILDING_TYPE_RECTANGLE, kHip);

@@ -301,6 +301,33 @@ TEST(RoofGeometry, ShadowGroupsAndTheirBounds)
         }
 }
 
+TEST(RoofGeometry, WorkedShadowExamples)
+{
+    struct Case {
+        const char* name;
+        BuildingType type;
+        RoofType roof;
+        std::vector<PointF> p;
+        int light;
+        std::vector<bool> shaded;  // per face
+    };
+    const Case cases[] = {
+        // Tall Hip: top triangle, right face, bottom triangle, left face.
+        {"tall hip top right", BUILDING_TYPE_RECTANGLE, ROOF_TYPE_HIP, kTall, 1, {false, false, true, true}},
+        {"tall hip bottom left", BUILDING_TYPE_RECTANGLE, ROOF_TYPE_HIP, kTall, 2, {true, true, false, false}},
+        {"wide hip top left", BUILDING_TYPE_RECTANGLE, ROOF_TYPE_HIP, kWide, 0, {false, true, true, false}},
+        // Intersect Hip from the top left: the end triangle and the lower face.
+        {"intersect hip top left", BUILDING_TYPE_INTERSECT, ROOF_TYPE_HIP, kIntersect, 0, {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Face> faces = roofgeometry::Faces(c.type, c.roof, false, c.p);
+        ASSERT_EQ(faces.size(), c.shaded.size()) << c.name;
+        const bool s = roofgeometry::UsesGroupS(c.type, c.roof);
+        for (size_t i = 0; i < faces.size(); ++i)
+            EXPECT_EQ(roofgeometry::IsShaded(faces[i].theta, c.light, s), c.shaded[i]) << c.name << " face " << i;
+    }
+}
+
 TEST(RoofGeometry, TextureOnlyAngles)
 {
     struct Case {
