@@ -63,6 +63,8 @@ CBuildingItem::CBuildingItem()
     startingPoint = kUnset;
     previewPoint = kUnset;
     renderBitmap = nullptr;
+    // A building is a box item that keeps every handle of its box (not only the corners).
+    boundingBox.SetCornerHandlesOnly(false);
 }
 
 CBuildingItem::CBuildingItem(const CBuildingItem& source)
@@ -78,6 +80,7 @@ CBuildingItem::CBuildingItem(const CBuildingItem& source)
     selected = source.selected;
     selectedSegment = source.selectedSegment;
     textureImageList = source.textureImageList;
+    boundingBox.SetCornerHandlesOnly(false);
 }
 
 CBuildingItem& CBuildingItem::operator=(const CBuildingItem& source)
@@ -96,6 +99,7 @@ CBuildingItem& CBuildingItem::operator=(const CBuildingItem& source)
     delete outline;
     outline = source.outline->Clone();
     textureImageList = source.textureImageList;
+    boundingBox.SetCornerHandlesOnly(false);
     return *this;
 }
 

@@ -33,6 +33,7 @@ TEST(BuildingItem, ConstructionAndCopies)
     EXPECT_EQ(b.GetBuildingType(), BUILDING_TYPE_RECTANGLE);
     EXPECT_EQ(b.toolSettings.PenType, PEN_SHAPE);
     EXPECT_EQ(b.toolSettings.PolygonSides, 6);
+    EXPECT_FALSE(b.boundingBox.IsCornerHandlesOnly());
 
     SetOutline(b, BUILDING_TYPE_COURTYARD, kRect);
     b.buildingRotate = true;
@@ -46,6 +47,7 @@ TEST(BuildingItem, ConstructionAndCopies)
     EXPECT_EQ(copy->toolSettings.m_BuildingType, BUILDING_TYPE_DOUBLE_MITER);
     EXPECT_EQ(copy->properties.m_size, 12);
     EXPECT_NE(copy->GetItemPath(), b.GetItemPath());
+    EXPECT_FALSE(copy->boundingBox.IsCornerHandlesOnly());
     EXPECT_TRUE(SamePoints(Points(copy->GetItemPath()), Closed(kRect)));
 }
 
