@@ -112,6 +112,8 @@ TEST(RoofGeometry, RectangleFaces)
           {{100, 100}, {0, 100}, {50, 50}},
           {{0, 100}, {0, 0}, {50, 50}, {50, 50}}},
          {180, -90, 0, 90}, {}},
+        {"square gable", BUILDING_TYPE_RECTANGLE, ROOF_TYPE_GABLE, false, Closed({{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+         {{{100, 0}, {100, 100}, {50, 100}, {50, 0}}, {{0, 100}, {0, 0}, {50, 0}, {50, 100}}}, {-90, 90}, {}},
         {"square mansard", BUILDING_TYPE_RECTANGLE, ROOF_TYPE_MANSARD, false,
          Closed({{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
          {{{0, 0}, {100, 0}, {75, 25}, {25, 25}},
@@ -353,6 +355,8 @@ TEST(RoofGeometry, TextureOnlyAngles)
         ASSERT_EQ(areas.size(), 1u) << c.name;
         EXPECT_NEAR(areas[0].theta, c.angle, 1e-3) << c.name;
     }
+    // No outline, no texture: the triangle template.
+    EXPECT_TRUE(roofgeometry::TextureOnly(BUILDING_TYPE_TRIANGLE, false, kWide).empty());
     // The Intersect is textured over its six points, the Double Intersect over seven.
     EXPECT_EQ(roofgeometry::TextureOnly(BUILDING_TYPE_INTERSECT, false, kIntersect)[0].corners.size(), 6u);
     // The courtyard: one quad per side at that side's angle.
