@@ -72,7 +72,8 @@ public:
     // Whether a face whose eave has this angle lies in shadow for the roof's light.
     bool IsSideShaded(double theta);
     // The centre line of a wrapped circle's texture band: the flattened drawing path moved
-    // inwards by half its radius, so that it stays inside the circle at any zoom; reversed.
+    // inwards by half its radius, so that it stays inside the circle at any zoom (at zoom 1 the
+    // band, as wide as the radius, then reaches from the centre to the rim); reversed.
     void WrappedCircleCentreLine(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* out);
 
     BuildingType GetBuildingType() const { return buildingType; }
