@@ -8,6 +8,7 @@
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/city/PlotItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/NestedParentStandIn.h"
@@ -34,6 +35,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CStairsItem();
     case ITEM_BUILDING:
         return new CBuildingItem();
+    case ITEM_PLOT:
+        return new CPlotItem();
     case ITEM_LEGEND:
         return new CLegendItem();
     case ITEM_LABEL:

@@ -66,7 +66,7 @@ TEST(LandmassAdd, DirtyRectanglesByKind)
     const Case cases[] = {
         {ITEM_REGION, RectF(200, 200, 20, 10), false, RectF(200, 200, 20, 10)},
         {ITEM_ZONE, RectF(20, 20, 10, 10), true, RectF(20, 20, 10, 10)},   // the copy's, also when handed over
-        {ITEM_PLOT, RectF(20, 20, 10, 10), false, RectF(20, 20, 10, 10)},  // rooms take no plots
+        {ITEM_PLOT, RectF(20, 20, 10, 10), false, RectF(18, 18, 14, 14)},  // rooms take no plots
         {ITEM_WALL, RectF(20, 20, 10, 10), true, RectF(18, 18, 14, 14)},   // what the room's hook wrote
         {ITEM_ROAD, RectF(300, 300, 10, 10), false, RectF(298, 298, 14, 14)},
     };
@@ -215,5 +215,5 @@ TEST(LandmassAdd, NewLightBlockingChildrenWakeTheLightsTheyMeet)
     EXPECT_FLOAT_EQ(dirty.Width, 100.0f);
     auto plot = Item(ITEM_PLOT, RectF(150, 150, 10, 10));
     island.land.AddItem(plot.get(), CAppData(), &dirty, 0);
-    EXPECT_FLOAT_EQ(dirty.X, 150.0f);
+    EXPECT_FLOAT_EQ(dirty.X, 148.0f);  // the plot's own bounds, grown by 2
 }

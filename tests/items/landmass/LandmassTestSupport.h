@@ -13,6 +13,7 @@
 #include "items/annotation/WindroseItem.h"
 #include "items/LabelPlacement.h"
 #include "items/core/LayersItem.h"
+#include "items/city/PlotItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -96,6 +97,12 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             lake->properties.m_texture.SetShow(false);
             lake->properties.m_shoreEdge.SetShow(false);
             lake->properties.m_fill.Set(true, 100, Gdiplus::Color(kTestWaterColour), OUTLINE_STYLE_SOLID);
+        }
+        // A plot: its fill only (its bounds still grow by 2 around the rectangle).
+        if (auto* plot = dynamic_cast<CPlotItem*>(child)) {
+            plot->properties.m_outline.SetShow(false);
+            plot->properties.m_outline.SetSize(0);
+            plot->properties.m_texture.SetShow(false);
         }
         area->SetRect(rect);
     } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {
