@@ -229,6 +229,21 @@ void CRoadItem::Reset()
     branchItem = nullptr;
 }
 
+void CRoadItem::SetPolyline(const std::vector<PointF>& points)
+{
+    centrePath->Reset();
+    clickPath->Reset();
+    if (points.size() >= 2) {
+        centrePath->AddLines(points.data(), static_cast<INT>(points.size()));
+        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
+        startingPoint = points.front();
+    }
+    widths.assign(1, properties.m_size);
+    geometryDirty = true;
+    cachedBounds = kStale;
+    RefreshBounds();
+}
+
 void CRoadItem::CreateRoad(CTileImageList* textures, Bitmap** slot, bool, double)
 {
     geometryDirty = true;

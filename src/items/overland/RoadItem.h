@@ -62,6 +62,9 @@ public:
     void Reset();
     // The finishing step of a drawn road.
     void CreateRoad(CTileImageList* textures, Gdiplus::Bitmap** slot, bool unused, double unusedScale);
+    // One segment through the points (centre line and click path) at the record's size, the
+    // shape marked changed and the box refreshed (legend samples, previews and tests).
+    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
     CRoadProperties GetItemProperties();
     void SetFirstSegmentWidth(int width);
     // The body of the centre-line path at scale 1: the flat-ended segment bands with their

@@ -108,6 +108,20 @@ void CSingleRouteItem::AddRoute(CSingleRouteItem* other)
     PreRenderItem(false, wxString(), kEmpty);
 }
 
+void CSingleRouteItem::SetPolyline(const std::vector<PointF>& points)
+{
+    routePath->Reset();
+    clickPath->Reset();
+    if (points.size() >= 2) {
+        routePath->AddLines(points.data(), static_cast<INT>(points.size()));
+        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
+        startingPoint = points.front();
+    }
+    geometryDirty = true;
+    cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+    RecomputeBoundingBox();
+}
+
 void CSingleRouteItem::Reset()
 {
     startingPoint = kUnset;

@@ -36,6 +36,9 @@ public:
 
     // Empties the item for a new drawing.
     virtual void Reset();
+    // One figure through the points (route and click path), the box refreshed (legend samples,
+    // previews and tests).
+    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
     // Joins the figures of a second route of the kind into this one.
     void AddRoute(CSingleRouteItem* other);
 
