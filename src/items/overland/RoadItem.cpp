@@ -317,7 +317,8 @@ int CRoadItem::GetSelectedPath(PointF point)
     if (figures.size() < 2)
         return -1;
     for (size_t i = 0; i < figures.size(); ++i)
-        if (PathOutlineContainsPointSubPath(figures[i].get(), point, WidthAt(i) + 5.0, false))
+        // The outline test reaches half its tolerance to either side (a pen of that width).
+        if (PathOutlineContainsPointSubPath(figures[i].get(), point, 2.0 * (WidthAt(i) + 5.0), false))
             return static_cast<int>(i);
     return -1;
 }

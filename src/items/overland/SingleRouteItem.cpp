@@ -151,7 +151,8 @@ int CSingleRouteItem::GetSelectedPath(PointF point)
         return -1;
     for (size_t i = 0; i < figures.size(); ++i) {
         GraphicsPath figure(figures[i].points.data(), figures[i].types.data(), figures[i].Count());
-        if (PathOutlineContainsPointSubPath(&figure, point, RouteSize() + 5.0, false))
+        // The outline test reaches half its tolerance to either side (a pen of that width).
+        if (PathOutlineContainsPointSubPath(&figure, point, 2.0 * (RouteSize() + 5.0), false))
             return static_cast<int>(i);
     }
     return -1;
@@ -184,7 +185,7 @@ bool CSingleRouteItem::ContainsPoint(CAppData data)
     const double zoom = itemfigures::Usable(GlobalGetZoomLevel());
     if (selected && (data.GetTool() == TOOL_TRANSFORM || data.GetTool() == TOOL_POINTS_EDIT))
         return CItem::ContainsPoint(data);
-    return PathOutlineContainsPoint(routePath, data.m_ptDown, RouteSize() + 5.0 / zoom);
+    return PathOutlineContainsPoint(routePath, data.m_ptDown, 2.0 * (RouteSize() + 5.0 / zoom));
 }
 
 void CSingleRouteItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath)
