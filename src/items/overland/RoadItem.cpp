@@ -507,9 +507,12 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         SerializeOwnedPath(ar, &centrePath);
         SerializeOwnedPath(ar, &clickPath);
         properties.Serialize(ar);
-        if (withOutline)
+        // The undo form brings the perimeters of the same shape: they stay valid.
+        if (withOutline) {
             for (GraphicsPath*& c : caches)
                 SerializeOwnedPath(ar, &c);
+            geometryDirty = false;
+        }
         // Extra widths are dropped; missing ones continue with the last (or the size), so that
         // later edits keep the list in step with the figures.
         FitWidths();
