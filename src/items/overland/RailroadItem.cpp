@@ -6,24 +6,14 @@
 
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPens.h"
 
 using namespace Gdiplus;
+using itempens::SetRoundPen;
 
 namespace {
 
-Color TrackColour(const CRailroadProperties& r)
-{
-    const int a = std::clamp(static_cast<int>(r.m_opacity * 255.0 / 100.0), 0, 255);
-    return Color(static_cast<BYTE>(a), r.m_color.GetR(), r.m_color.GetG(), r.m_color.GetB());
-}
-
-void SetRoundPen(Pen& pen)
-{
-    pen.SetStartCap(LineCapRound);
-    pen.SetEndCap(LineCapRound);
-    pen.SetDashCap(DashCapRound);
-    pen.SetLineJoin(LineJoinRound);
-}
+Color TrackColour(const CRailroadProperties& r) { return itempens::WithOpacity(r.m_color, r.m_opacity); }
 
 // A circle of diameter o about p.
 void AddRing(GraphicsPath& rings, PointF p, double o)

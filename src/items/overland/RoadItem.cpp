@@ -7,6 +7,7 @@
 #include "archive/XMLArchive.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
 #include "properties/LineProperties.h"
@@ -14,36 +15,14 @@
 
 using namespace Gdiplus;
 using itemfigures::Figure;
+using itempens::SetRoundPen;
+using itempens::WithOpacity;
 
 namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStale(-1.0f, -1.0f, -1.0f, -1.0f);
-
-Color WithOpacity(Color c, int opacity)
-{
-    const int a = std::clamp(static_cast<int>(opacity * 255.0 / 100.0), 0, 255);
-    return Color(static_cast<BYTE>(a), c.GetR(), c.GetG(), c.GetB());
-}
-
-void SetRoundPen(Pen& pen)
-{
-    pen.SetStartCap(LineCapRound);
-    pen.SetEndCap(LineCapRound);
-    pen.SetDashCap(DashCapRound);
-    pen.SetLineJoin(LineJoinRound);
-}
-
-// The figures of a path, each as a path of its own (empty figures left out).
-std::vector<std::unique_ptr<GraphicsPath>> SplitFigures(GraphicsPath* path)
-{
-    std::vector<std::unique_ptr<GraphicsPath>> out;
-    for (const Figure& f : itemfigures::ReadFigures(path))
-        if (!f.Empty())
-            out.emplace_back(new GraphicsPath(f.points.data(), f.types.data(), f.Count()));
-    return out;
-}
 
 } // namespace
 
@@ -313,7 +292,7 @@ RectF CRoadItem::Transform(Matrix* matrix, bool render)
 
 int CRoadItem::GetSelectedPath(PointF point)
 {
-    auto figures = SplitFigures(centrePath);
+    auto figures = itemfigures::FigurePaths(centrePath);
     if (figures.size() < 2)
         return -1;
     for (size_t i = 0; i < figures.size(); ++i)
@@ -533,7 +512,7 @@ void CRoadItem::BuildBody(GraphicsPath* centre, GraphicsPath* body)
         Pen pen(Color(0xFFFF0000), 1.0f);
         SetRoundPen(pen);
         pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
-        auto figures = SplitFigures(centre);
+        auto figures = itemfigures::FigurePaths(centre);
         for (size_t i = 0; i < figures.size(); ++i) {
             pen.SetWidth(static_cast<REAL>(WidthAt(i)));
             GraphicsPath dashes;
@@ -557,7 +536,7 @@ void CRoadItem::Draw(SvgGraphics* graphics, double scale)
         return;
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
-    auto figures = SplitFigures(centrePath);
+    auto figures = itemfigures::FigurePaths(centrePath);
     for (size_t i = 0; i < figures.size(); ++i) {
         Pen pen(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()),
                 static_cast<REAL>(WidthAt(i) * scale));

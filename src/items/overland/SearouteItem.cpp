@@ -6,15 +6,13 @@
 
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPens.h"
 #include "properties/LineProperties.h"
 #include "properties/RoadProperties.h"
 
 using namespace Gdiplus;
 
 namespace {
-
-// The alpha of an opacity in percent: truncated, kept within a byte.
-int AlphaOf(int opacity) { return std::clamp(static_cast<int>(opacity * 255.0 / 100.0), 0, 255); }
 
 Color StrokeColour(Color c, int alpha) { return Color(static_cast<BYTE>(alpha), c.GetR(), c.GetG(), c.GetB()); }
 
@@ -222,7 +220,7 @@ RectF CSearouteItem::GetBounds(bool unrotated) { return BoundsOf(routePath, unro
 
 void CSearouteItem::DrawRoute(Graphics* g, GraphicsPath* route, GraphicsPath* clicks, bool relative, double scale)
 {
-    const int a = AlphaOf(properties.m_opacity);
+    const int a = itempens::WithOpacity(properties.m_color, properties.m_opacity).GetA();
     Pen pen(StrokeColour(properties.m_color, a), static_cast<REAL>(properties.m_size * scale));
     pen.SetDashStyle(static_cast<DashStyle>(properties.m_lineStyle));
     pen.SetLineJoin(LineJoinRound);
@@ -286,13 +284,10 @@ void CSearouteItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr || routePath->GetPointCount() == 0)
         return;
-    Pen pen(StrokeColour(properties.m_color, AlphaOf(properties.m_opacity)),
+    Pen pen(itempens::WithOpacity(properties.m_color, properties.m_opacity),
             static_cast<REAL>(properties.m_size * scale));
     pen.SetDashStyle(static_cast<DashStyle>(properties.m_lineStyle));
-    pen.SetStartCap(LineCapRound);
-    pen.SetEndCap(LineCapRound);
-    pen.SetDashCap(DashCapRound);
-    pen.SetLineJoin(LineJoinRound);
+    itempens::SetRoundPen(pen);
     std::unique_ptr<GraphicsPath> copy(routePath->Clone());
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));

@@ -5,6 +5,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 
 using namespace Gdiplus;
@@ -194,10 +195,7 @@ void CSingleRouteItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath)
         return;
     out->AddPath(routePath, FALSE);
     Pen pen(Color(0xFFFF0000), static_cast<REAL>(RouteSize()));
-    pen.SetStartCap(LineCapRound);
-    pen.SetEndCap(LineCapRound);
-    pen.SetDashCap(DashCapRound);
-    pen.SetLineJoin(LineJoinRound);
+    itempens::SetRoundPen(pen);
     Widen(out, &pen, false, 0.25);
 }
 
@@ -231,10 +229,7 @@ void CSingleRouteItem::Draw(Graphics* g, bool, bool relative, double scale)
         std::unique_ptr<GraphicsPath> copy(routePath->Clone());
         copy->Transform(&place);
         Pen pen(Color(0xFF000000), 2.0f);
-        pen.SetStartCap(LineCapRound);
-        pen.SetEndCap(LineCapRound);
-        pen.SetDashCap(DashCapRound);
-        pen.SetLineJoin(LineJoinRound);
+        itempens::SetRoundPen(pen);
         g->DrawPath(&pen, copy.get());
         return;
     }

@@ -92,6 +92,19 @@ TEST(RoadWidths, ShortAndEmptyListsReadTheirLastWidthOrTheSize)
     c = Drawn(d);
     EXPECT_GT(Alpha(c->At(60, 104)), 200);
     EXPECT_EQ(Alpha(c->At(60, 106)), 0);
+    // A width of 0 or less (from a file) draws no body and gives no junction cap; a segment
+    // meeting it stays flat.
+    CRoadItem z;
+    PlainLook(z.properties);
+    Segments(z, {{PointF(20, 50), PointF(70, 50)}, {PointF(70, 50), PointF(70, 120)}}, {0, 6});
+    c = Drawn(z);
+    EXPECT_EQ(Alpha(c->At(40, 50)), 0);
+    EXPECT_EQ(Alpha(c->At(72, 48)), 0);
+    EXPECT_GT(Alpha(c->At(72, 60)), 200);
+    z.widths = {10, -4};
+    c = Drawn(z);
+    EXPECT_GT(Alpha(c->At(40, 50)), 200);
+    EXPECT_EQ(Alpha(c->At(70, 80)), 0);
 }
 
 TEST(RoadRecords, TravelRouteAndLineRecordsChangeSizeAndFillNotTheWidths)
