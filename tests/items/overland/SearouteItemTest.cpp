@@ -116,6 +116,11 @@ TEST(RouteSegments, SelectionNeedsTwoFiguresAndDeletionKeepsThePathsInStep)
     EXPECT_EQ(r.GetSelectedPath(PointF(50, 52)), 1);
     EXPECT_EQ(r.GetSelectedPath(PointF(50, 58)), 1);   // within Size + 5
     EXPECT_EQ(r.GetSelectedPath(PointF(50, 75)), -1);
+    // A point on the second and the last figure: the second.
+    CSearouteItem crossing;
+    Look(crossing.properties, 0);
+    Figures(crossing, {{PointF(0, 0), PointF(100, 0)}, {PointF(50, -50), PointF(50, 50)}, {PointF(0, 30), PointF(100, 30)}});
+    EXPECT_EQ(crossing.GetSelectedPath(PointF(50, 30)), 1);
     r.selectedSegment = 1;
     r.DeleteSegmentSelected();
     EXPECT_EQ(itemfigures::CountFigures(r.GetItemPath()), 2);
@@ -277,6 +282,36 @@ TEST(RouteDrawing, EveryCapKindStaysInsideTheBoundsAtEveryScale)
             const RectF got = DrawnBox(layered, 900, 900, 0);
             EXPECT_TRUE(got.Contains(want)) << cap << " at " << scale;
         }
+    }
+}
+
+TEST(RouteDrawing, ThePreRenderedBitmapHoldsTheWholeRouteWithItsCaps)
+{
+    for (int cap : {int(LINE_TOOL_CAP_ARROW), int(LINE_TOOL_CAP_OPEN_ARROW), int(LINE_TOOL_CAP_CIRCLE)}) {
+        CSearouteItem r;
+        Look(r.properties, cap);
+        Figures(r, {{PointF(60, 80), PointF(140, 120), PointF(200, 60)}});
+        Bitmap* bitmap = nullptr;
+        r.AssignRenderBitmap(&bitmap);
+        r.PreRenderItem(false, wxString(), RectF());
+        ASSERT_NE(bitmap, nullptr) << cap;
+        const int w = static_cast<int>(bitmap->GetWidth()), h = static_cast<int>(bitmap->GetHeight());
+        const RectF b = r.GetBounds(false);
+        EXPECT_EQ(w, static_cast<int>(b.Width)) << cap;
+        // Nothing reaches the bitmap's edges: nothing was cut off.
+        int inked = 0, edge = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Color c;
+                bitmap->GetPixel(x, y, &c);
+                if (c.GetA() == 0)
+                    continue;
+                ++inked;
+                edge += (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? 1 : 0;
+            }
+        EXPECT_GT(inked, 300) << cap;
+        EXPECT_EQ(edge, 0) << cap;
+        delete bitmap;
     }
 }
 
