@@ -31,7 +31,7 @@ public:
     int GetSelectedPath(Gdiplus::PointF point) override;
     // The kind's object group: common record, route path, click path, the record's own group.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
-    // A change of pen clears the pending Bezier and freehand buffer.
+    // A change of pen clears the pending Bezier and freehand buffer; the record is copied in.
     void SetToolSettings(CToolSettings* settings) override;
 
     // Empties the item for a new drawing.

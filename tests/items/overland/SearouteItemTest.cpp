@@ -101,6 +101,19 @@ TEST(RoutePoints, LinesGoToBothPathsAndFreehandCurvesStartAtTheFifthPoint)
     }
     EXPECT_EQ(counts, (std::vector<int>{0, 0, 0, 0, 4, 4, 4, 7}));
     EXPECT_EQ(itemfigures::CountFigures(r.GetItemClickPath()), 1);
+
+    // A change of pen drops the pending Bezier; freehand then starts from the last point.
+    CSearouteItem b;
+    b.toolSettings.PenType = PEN_BEZIER;
+    b.AddPoint(PointF(0, 0));
+    b.AddPoint(PointF(30, 0));
+    ASSERT_EQ(b.bezierPoints[0].X, 0.0f);
+    CSearouteToolSettings freehand;
+    freehand.PenType = PEN_FREEHAND;
+    b.SetToolSettings(&freehand);
+    EXPECT_EQ(b.toolSettings.PenType, PEN_FREEHAND);
+    EXPECT_EQ(b.bezierPoints[0].X, -1.0f);
+    EXPECT_EQ(b.freehandPoints[0].X, 0.0f);   // only the start is placed
 }
 
 TEST(RouteSegments, SelectionNeedsTwoFiguresAndDeletionKeepsThePathsInStep)
