@@ -618,7 +618,7 @@ protected:
     bool TakeDrawnPoint(Gdiplus::PointF p, Gdiplus::GraphicsPath* path, Gdiplus::PointF& last);
     // One point of the freehand pen: every fourth point closes a Bezier into path (its end
     // the midpoint of the last two), and the click path gets a line from last to that end
-    // unless point is over the start.
+    // unless a closed item's point is over the start.
     void AddFreehandPoint(Gdiplus::GraphicsPath* path, Gdiplus::PointF last, Gdiplus::PointF point);
     // The closing stretch from last back to the start: for the Bezier pen (pen) a Bezier
     // finished at the start; for the line and freehand pens a line, through the intermediate

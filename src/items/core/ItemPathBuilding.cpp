@@ -183,7 +183,8 @@ void CItem::AddFreehandPoint(GraphicsPath* path, PointF last, PointF point)
         freehandPoints[0] = freehandPoints[3];
         freehandPoints[1] = freehandPoints[4];
         freehandCount = 1;
-        if (!IsOverStartPoint(point))
+        // A closed item drawn back onto its start closes there without a last click line.
+        if (pathType != PATH_KIND_CLOSED || !IsOverStartPoint(point))
             clickPath->AddLine(last, freehandPoints[0]);
     }
 }

@@ -15,8 +15,11 @@
 #include "items/overland/BoundaryItem.h"
 #include "items/overland/ContourRegionItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RailroadItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
 
 CItem* CreateChildOfKind(ItemType type)
 {
@@ -31,6 +34,12 @@ CItem* CreateChildOfKind(ItemType type)
         return new CLakeItem();
     case ITEM_RIVER:
         return new CRiverItem();
+    case ITEM_ROAD:
+        return new CRoadItem();
+    case ITEM_TRAVEL_ROUTE:
+        return new CSearouteItem();
+    case ITEM_RAILROAD:
+        return new CRailroadItem();
     case ITEM_STAIRS:
         return new CStairsItem();
     case ITEM_BUILDING:

@@ -2,6 +2,7 @@
 // layers events they post, the dirty rectangles, and the point kinds.
 #include <gtest/gtest.h>
 
+#include "items/core/ItemPathFigures.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -216,4 +217,31 @@ TEST(LandmassAdd, NewLightBlockingChildrenWakeTheLightsTheyMeet)
     auto plot = Item(ITEM_PLOT, RectF(150, 150, 10, 10));
     island.land.AddItem(plot.get(), CAppData(), &dirty, 0);
     EXPECT_FLOAT_EQ(dirty.X, 148.0f);  // the plot's own bounds, grown by 2
+}
+
+TEST(LandmassAdd, DrawnRoadsRoutesAndRailroadsJoinTheOneOfTheirKindTheyTouch)
+{
+    landtest::CRecordingServices services;
+    for (ItemType kind : {ITEM_ROAD, ITEM_TRAVEL_ROUTE, ITEM_RAILROAD}) {
+        Island island;
+        CItem* existing = MakeChild(kind, RectF(10, 10, 90, 0));
+        island.land.lists[kind] = {existing};
+        auto drawn = Item(kind, RectF(100, 10, 100, 0));
+        drawn->GetToolSettings()->Merge = true;
+        if (auto* road = dynamic_cast<CRoadItem*>(drawn.get()))
+            road->widths = {9};
+        RectF dirty;
+        EXPECT_EQ(island.land.AddItem(drawn.get(), CAppData(), &dirty, 0), nullptr) << kind;
+        ASSERT_EQ(island.land.lists[kind].size(), 1u) << kind;
+        CItem* joined = island.land.lists[kind][0];
+        EXPECT_EQ(joined->GetItemType(), kind);
+        // A road keeps a figure per segment; a route's stroke is continued.
+        EXPECT_EQ(itemfigures::CountFigures(joined->GetItemPath()), kind == ITEM_ROAD ? 2 : 1) << kind;
+        const RectF b = joined->GetBounds(false);
+        EXPECT_LE(b.X + b.Width, 220.0f) << kind;
+        EXPECT_GE(b.X + b.Width, 200.0f) << kind;
+        if (auto* road = dynamic_cast<CRoadItem*>(joined)) {
+            EXPECT_EQ(road->GetPathStartWidths(), (std::vector<int>{2, 9}));
+        }
+    }
 }

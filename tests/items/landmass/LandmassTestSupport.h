@@ -19,6 +19,9 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/ClosedAreaItem.h"
+#include "items/overland/RailroadItem.h"
+#include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RiverItem.h"
 
@@ -71,6 +74,30 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         river->properties.m_showShorelines = false;
         river->properties.m_texture.SetShow(false);
         river->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
+    } else if (auto* road = dynamic_cast<CRoadItem*>(child)) {
+        // A road, travel route or railroad looks like the open stand-ins: a thin line of its
+        // kind's colour along the diagonal whose bounds reach 2 px beyond it.
+        const Gdiplus::Color colour(CKindStandInItem::ColourOf(kind));
+        road->properties.m_size = 2;
+        road->properties.m_outline.SetShow(false);
+        road->properties.m_outline.SetSize(0);
+        road->properties.m_centerLine.SetShow(false);
+        road->properties.m_texture.SetShow(false);
+        road->properties.m_fill.Set(true, 100, colour, OUTLINE_STYLE_SOLID);
+        road->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* route = dynamic_cast<CSearouteItem*>(child)) {
+        route->properties.m_size = 4;
+        route->properties.m_opacity = 100;
+        route->properties.m_lineStyle = OUTLINE_STYLE_SOLID;
+        route->properties.m_endCap = LINE_TOOL_CAP_NONE;
+        route->properties.m_color = Gdiplus::Color(CKindStandInItem::ColourOf(kind));
+        route->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* railroad = dynamic_cast<CRailroadItem*>(child)) {
+        railroad->properties.m_size = 2;
+        railroad->properties.m_opacity = 100;
+        railroad->properties.m_style = RAILROAD_STYLE_SINGLE;
+        railroad->properties.m_color = Gdiplus::Color(CKindStandInItem::ColourOf(kind));
+        railroad->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
     } else if (auto* leaf = dynamic_cast<CKindStandInItem*>(child)) {
         if (leaf->GetPathType() == PATH_KIND_OPEN)
             leaf->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
