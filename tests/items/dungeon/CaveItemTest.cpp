@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "archive/XMLArchive.h"
 #include "items/dungeon/DungeonTestSupport.h"
 
 using namespace Gdiplus;
@@ -202,6 +204,18 @@ TEST(CaveBounds, TheCacheFollowsEveryChangeItDependsOn)
          [&] {
              cave.startingPoint = PointF(300, 300);
              cave.AddPoint(PointF(400, 350));
+         }},
+        {"load",
+         [&] {
+             std::vector<std::uint8_t> buffer;
+             CCaveItem other;
+             Rectangle(other, RectF(0, 0, 20, 20));
+             {
+                 CXMLArchive out(buffer, true);
+                 other.Serialize(out, 0, 27, false);
+             }
+             CXMLArchive in(buffer, false);
+             cave.Serialize(in, 0, 27, false);
          }},
     };
     for (const Change& change : changes) {
