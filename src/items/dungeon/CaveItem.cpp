@@ -15,7 +15,6 @@ const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 CCaveItem::CCaveItem()
     : children(false)
     , itemPath(new GraphicsPath())
-    , selectionRecords(std::make_unique<CDungeonSelectionRecords>())
 {
     itemType = ITEM_CAVE;
     pathType = PATH_KIND_CLOSED;
@@ -29,7 +28,6 @@ CCaveItem::CCaveItem(const CCaveItem& source)
     : CParentItem(source)
     , children(false)
     , itemPath(new GraphicsPath())
-    , selectionRecords(std::make_unique<CDungeonSelectionRecords>())
 {
     itemType = ITEM_CAVE;
     lightBlockingCapable = false;
@@ -54,6 +52,13 @@ CCaveItem::~CCaveItem()
     delete itemPath;
     selectedChildren.clear();
     children.DestroyAll();
+}
+
+CDungeonSelectionRecords& CCaveItem::SelectionRecords()
+{
+    if (!selectionRecords)
+        selectionRecords = std::make_unique<CDungeonSelectionRecords>();
+    return *selectionRecords;
 }
 
 CItem* CCaveItem::Clone()

@@ -86,7 +86,10 @@ public:
     Gdiplus::GraphicsPath* itemPath;  // owned
     CCaveProperties properties;
     CCaveToolSettings toolSettings;
-    std::unique_ptr<CDungeonSelectionRecords> selectionRecords;
+    // The scratch records of the selected children's kinds, made when first asked for: every new
+    // area and every copy starts with the kinds' defaults.
+    CDungeonSelectionRecords& SelectionRecords();
+    std::unique_ptr<CDungeonSelectionRecords> selectionRecords;  // null until asked for
 
 private:
     // What the bounds are built from besides the outline.

@@ -9,7 +9,6 @@ CCorridorItem::CCorridorItem()
     : children(true)
     , perimeterCache{new GraphicsPath(), new GraphicsPath(), new GraphicsPath()}
     , itemPath(new GraphicsPath())
-    , selectionRecords(std::make_unique<CDungeonSelectionRecords>())
     , pathStartWidths{properties.m_size}
 {
     itemType = ITEM_CORRIDOR;
@@ -25,7 +24,6 @@ CCorridorItem::CCorridorItem(const CCorridorItem& source)
     , children(true)
     , perimeterCache{new GraphicsPath(), new GraphicsPath(), new GraphicsPath()}
     , itemPath(new GraphicsPath())
-    , selectionRecords(std::make_unique<CDungeonSelectionRecords>())
     , pathStartWidths(source.pathStartWidths)
 {
     itemType = ITEM_CORRIDOR;
@@ -56,6 +54,13 @@ CCorridorItem::~CCorridorItem()
         delete cache;
     selectedChildren.clear();
     children.DestroyAll();
+}
+
+CDungeonSelectionRecords& CCorridorItem::SelectionRecords()
+{
+    if (!selectionRecords)
+        selectionRecords = std::make_unique<CDungeonSelectionRecords>();
+    return *selectionRecords;
 }
 
 CItem* CCorridorItem::Clone()

@@ -73,6 +73,9 @@ public:
     Gdiplus::GraphicsPath* itemPath;           // owned: one open figure per segment
     CCorridorProperties properties;
     CCorridorToolSettings toolSettings;
-    std::unique_ptr<CDungeonSelectionRecords> selectionRecords;
+    // The scratch records of the selected children's kinds, made when first asked for: every new
+    // area and every copy starts with the kinds' defaults.
+    CDungeonSelectionRecords& SelectionRecords();
+    std::unique_ptr<CDungeonSelectionRecords> selectionRecords;  // null until asked for
     std::vector<int> pathStartWidths;  // one width per segment
 };

@@ -9,7 +9,6 @@ CRoomItem::CRoomItem()
     : children(true)
     , perimeterCache{new GraphicsPath(), new GraphicsPath(), new GraphicsPath()}
     , itemPath(new GraphicsPath())
-    , selectionRecords(std::make_unique<CDungeonSelectionRecords>())
 {
     itemType = ITEM_CLOSED_AREA;
     pathType = PATH_KIND_CLOSED;
@@ -24,7 +23,6 @@ CRoomItem::CRoomItem(const CRoomItem& source)
     , children(true)
     , perimeterCache{new GraphicsPath(), new GraphicsPath(), new GraphicsPath()}
     , itemPath(new GraphicsPath())
-    , selectionRecords(std::make_unique<CDungeonSelectionRecords>())
 {
     itemType = ITEM_CLOSED_AREA;
     lightBlockingCapable = true;
@@ -57,6 +55,13 @@ CRoomItem::~CRoomItem()
         delete cache;
     selectedChildren.clear();
     children.DestroyAll();
+}
+
+CDungeonSelectionRecords& CRoomItem::SelectionRecords()
+{
+    if (!selectionRecords)
+        selectionRecords = std::make_unique<CDungeonSelectionRecords>();
+    return *selectionRecords;
 }
 
 CItem* CRoomItem::Clone()

@@ -113,7 +113,10 @@ public:
     Gdiplus::GraphicsPath* itemPath;           // owned
     CRoomProperties properties;
     CRoomToolSettings toolSettings;
-    std::unique_ptr<CDungeonSelectionRecords> selectionRecords;
+    // The scratch records of the selected children's kinds, made when first asked for: every new
+    // area and every copy starts with the kinds' defaults.
+    CDungeonSelectionRecords& SelectionRecords();
+    std::unique_ptr<CDungeonSelectionRecords> selectionRecords;  // null until asked for
 
 private:
     // What the bounds and the perimeters are built from besides the outline.

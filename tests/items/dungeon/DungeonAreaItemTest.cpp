@@ -281,13 +281,17 @@ TEST(DungeonArea, CloneAssignAndDestroyWithChildrenOfEveryKind)
 TEST(DungeonArea, CopiesStartWithDefaultSelectionRecords)
 {
     CRoomItem room;
-    room.selectionRecords->m_ZoneSelectionProperties.m_name.SetName("picked");
-    room.selectionRecords->m_DoorWinSelectionProperties.m_size = 99;
+    room.SelectionRecords().m_ZoneSelectionProperties.m_name.SetName("picked");
+    room.SelectionRecords().m_DoorWinSelectionProperties.m_size = 99;
     std::unique_ptr<CItem> clone(room.Clone());
     auto* copy = static_cast<CRoomItem*>(clone.get());
-    EXPECT_EQ(copy->selectionRecords->m_ZoneSelectionProperties.m_name.GetName(), wxString());
-    EXPECT_EQ(copy->selectionRecords->m_DoorWinSelectionProperties.m_size, CDoorWinProperties().m_size);
-    EXPECT_NE(copy->selectionRecords.get(), room.selectionRecords.get());
+    EXPECT_EQ(copy->SelectionRecords().m_ZoneSelectionProperties.m_name.GetName(), wxString());
+    EXPECT_EQ(copy->SelectionRecords().m_DoorWinSelectionProperties.m_size, CDoorWinProperties().m_size);
+    EXPECT_NE(&copy->SelectionRecords(), &room.SelectionRecords());
+    // Assignment leaves the target's scratch records as they were: they carry no state.
+    CRoomItem target;
+    target = room;
+    EXPECT_EQ(target.SelectionRecords().m_DoorWinSelectionProperties.m_size, CDoorWinProperties().m_size);
 }
 
 TEST(DungeonArea, ACaveKeepsCopiesAndFreesTheDoorsItNeverHandsOut)
