@@ -2,7 +2,8 @@
 // 199 square holes) against one of 20 (aim near 10: the hole parity tests are screened by the
 // figures' bounds); a cave drawn with 400 fractal clicks against 40 of the same length (aim near
 // 10: a click appends without copying the outline); the bounds of a 5,000-point room asked again
-// unchanged against their first computation (aim at most 1/100). Ratios printed at the end.
+// unchanged against their first computation (aim at most 1/100, printed inverted). Ratios printed
+// at the end.
 #include "ItemBenchSupport.h"
 
 #include <cmath>
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     return benchitems::RunWithGdiplus(argc, argv, [](const CRatioReporter& r) {
         r.PrintRatio("PerimeterRebuild/200 / PerimeterRebuild/20", "PerimeterRebuild/200", "PerimeterRebuild/20");
         r.PrintRatio("CaveClicks/400 / CaveClicks/40", "CaveClicks/400", "CaveClicks/40");
-        r.PrintRatio("BoundsAgain / BoundsFirst", "BoundsAgain", "BoundsFirst");
+        // Printed the other way round: the kept bounds answer in far less than a hundredth.
+        r.PrintRatio("BoundsFirst / BoundsAgain (aim at least 100)", "BoundsFirst", "BoundsAgain");
     });
 }
