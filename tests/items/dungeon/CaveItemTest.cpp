@@ -200,6 +200,14 @@ TEST(CaveBounds, TheCacheFollowsEveryChangeItDependsOn)
              m.Translate(0.5f, 0.5f);
              cave.Transform(&m, false);
          }},
+        {"move as a parent",
+         [&] {
+             Matrix m;
+             m.Translate(3.5f, 3.5f);
+             cave.selected = true;
+             cave.CParentItem::Transform(&m, true, false, false);
+             cave.selected = false;
+         }},
         {"click",
          [&] {
              cave.startingPoint = PointF(300, 300);
