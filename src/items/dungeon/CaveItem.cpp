@@ -175,6 +175,10 @@ CCaveItem::EdgeInputs CCaveItem::CurrentEdgeInputs() const
     in.outlineSize = properties.m_outline.GetSize();
     in.outer = properties.m_outerStroke.GetShow();
     in.outerSize = properties.m_outerStroke.GetSize();
+    const dungeonarea::OutlineMark mark = dungeonarea::MarkOf(itemPath);
+    in.outlinePoints = mark.points;
+    in.lastX = mark.lastX;
+    in.lastY = mark.lastY;
     return in;
 }
 

@@ -98,6 +98,9 @@ private:
         int outlineSize = 0;
         bool outer = false;
         int outerSize = 0;
+        int outlinePoints = -1;  // with the last point, a mark of the outline's state
+        float lastX = 0.0f;
+        float lastY = 0.0f;
         bool operator==(const EdgeInputs&) const = default;
     };
     EdgeInputs CurrentEdgeInputs() const;

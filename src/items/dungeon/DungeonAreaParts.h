@@ -2,6 +2,8 @@
 // What the room, corridor and cave classes share beyond their child lists, written once as
 // templates over the three classes (each derives directly from CParentItem and names its parts
 // alike: itemPath, properties, toolSettings, children). Included by their sources only.
+#include <cmath>
+
 #include "gdiplus/Gdiplus.h"
 #include "items/core/ParentItem.h"
 #include "items/dungeon/DungeonChildLists.h"
@@ -17,6 +19,29 @@ inline bool IsStaleBounds(const Gdiplus::RectF& r)
 inline void MarkBoundsStale(CItem& item)
 {
     item.cachedBounds = Gdiplus::RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+}
+
+// A cheap mark of an outline's state: its point count and last point. Base edits that append to
+// or trim the outline, or move it, change the mark, so caches keyed on it are not trusted after
+// them.
+struct OutlineMark {
+    int points = -1;
+    float lastX = 0.0f;
+    float lastY = 0.0f;
+    bool operator==(const OutlineMark&) const = default;
+};
+
+inline OutlineMark MarkOf(Gdiplus::GraphicsPath* path)
+{
+    OutlineMark mark;
+    mark.points = path != nullptr ? path->GetPointCount() : 0;
+    if (mark.points > 0) {
+        Gdiplus::PointF last;
+        path->GetLastPoint(&last);
+        mark.lastX = last.X;
+        mark.lastY = last.Y;
+    }
+    return mark;
 }
 
 // Replaces the figures of to by those of from, unconnected (an empty source empties it).

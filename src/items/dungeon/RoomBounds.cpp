@@ -66,6 +66,10 @@ CRoomItem::WallInputs CRoomItem::CurrentWallInputs() const
     in.notchShape = static_cast<int>(wall.m_notchShape);
     in.outer = properties.m_outerStroke.GetShow();
     in.outerSize = properties.m_outerStroke.GetSize();
+    const dungeonarea::OutlineMark mark = dungeonarea::MarkOf(itemPath);
+    in.outlinePoints = mark.points;
+    in.lastX = mark.lastX;
+    in.lastY = mark.lastY;
     return in;
 }
 
@@ -74,7 +78,8 @@ void CRoomItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
     if (out == nullptr || kind < PERIMETER_INNER || kind > PERIMETER_BOTH)
         return;
     GraphicsPath* cache = perimeterCache[kind];
-    // A wall record changed in place counts as a change of properties.
+    // A wall record changed in place counts as a change of properties, an outline changed by a
+    // base edit as a change of the outline.
     const WallInputs inputs = CurrentWallInputs();
     if (!(inputs == perimeterInputs))
         geometryDirty = true;

@@ -128,6 +128,9 @@ private:
         int notchShape = 0;
         bool outer = false;
         int outerSize = 0;
+        int outlinePoints = -1;  // with the last point, a mark of the outline's state
+        float lastX = 0.0f;
+        float lastY = 0.0f;
         bool operator==(const WallInputs&) const = default;
     };
     WallInputs CurrentWallInputs() const;

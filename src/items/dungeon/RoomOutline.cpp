@@ -103,13 +103,23 @@ void CRoomItem::SetPosition(PointF point, bool)
 RectF CRoomItem::Transform(Matrix* matrix, bool render)
 {
     const bool wasDirty = geometryDirty;
+    const dungeonarea::OutlineMark before = dungeonarea::MarkOf(itemPath);
     const RectF dirty = CItem::Transform(matrix, render);
     // The bounds are whole pixels of the widened outline: moved by a fraction they would be off.
     dungeonarea::MarkBoundsStale(*this);
-    if (!wasDirty && !geometryDirty && matrix != nullptr)
+    if (!wasDirty && !geometryDirty && matrix != nullptr) {
         for (GraphicsPath* cache : perimeterCache)
             if (cache->GetPointCount() > 0)
                 cache->Transform(matrix);
+        // The moved caches belong to the moved outline.
+        const WallInputs moved = CurrentWallInputs();
+        WallInputs was = moved;
+        was.outlinePoints = before.points;
+        was.lastX = before.lastX;
+        was.lastY = before.lastY;
+        if (perimeterInputs == was)
+            perimeterInputs = moved;
+    }
     return dirty;
 }
 

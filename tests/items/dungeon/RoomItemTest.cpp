@@ -338,6 +338,14 @@ TEST(RoomBounds, TheCacheFollowsEveryChangeItDependsOn)
              room.startingPoint = PointF(300, 300);
              room.AddPoint(PointF(400, 350));
          }},
+        {"curve finished by the base",
+         [&] {
+             CToolSettings bezier;
+             bezier.PenType = PEN_BEZIER;
+             room.SetToolSettings(&bezier);
+             room.AddPoint(PointF(500, 600));
+             room.FinishBezier(PointF(500, 600));
+         }},
         {"load",
          [&] {
              std::vector<std::uint8_t> buffer;
