@@ -216,6 +216,18 @@ TEST(RoomPerimeter, ASquareRoomWithASquareHole)
     EXPECT_FALSE(room.WallContainsPoint(PointF(100, 100), CAppData()));
 }
 
+TEST(RoomPerimeter, AFigureTooSmallForTwoEdgesAddsNothing)
+{
+    CRoomItem room;
+    PlainWall(room);
+    GraphicsPath outline;
+    outline.AddRectangle(RectF(0, 0, 200, 200));
+    outline.AddRectangle(RectF(300, 300, 2, 2));  // its band is one solid square
+    room.SetBothItemPaths(&outline, &outline);
+    EXPECT_EQ(Perimeter(room, PERIMETER_OUTER).size(), 1u);
+    EXPECT_EQ(Perimeter(room, PERIMETER_BOTH).size(), 2u);
+}
+
 TEST(RoomPerimeter, ColumnsWidenTheOutsideEdge)
 {
     CRoomItem plain, columns;
