@@ -41,7 +41,9 @@ public:
     std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
 
     // ---- temporary behaviour (DungeonAreaStandIns.h)
-    // TODO: the area rendering, storage and child hooks replace these.
+    // TODO: the area rendering, storage and child hooks replace these, the corridor geometry the
+    // bounds (the centre line's as the stand-in line covers it).
+    Gdiplus::RectF GetBounds(bool unrotated) override;
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     using CParentItem::Draw;
     // Its own bitmap only (the combined pre-render comes with the area rendering).

@@ -7,6 +7,7 @@
 #include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/DungeonAreaStandIns.h"
 #include "items/dungeon/RoomItem.h"
+#include "items/landmass/KindStandInItem.h"
 
 using namespace Gdiplus;
 using dungeonarea::StoreChildCopy;
@@ -69,6 +70,15 @@ CItem* CRoomItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
 }
 
 // ---------------------------------------------------------------- CCorridorItem
+
+RectF CCorridorItem::GetBounds(bool unrotated)
+{
+    const RectF b = FlatPathBounds(itemPath, unrotated);
+    if (itemPath->GetPointCount() == 0)
+        return b;
+    const double h = CKindStandInItem::kLineWidth / 2.0;
+    return dungeonarea::WholeBounds(b.X - h, b.Y - h, b.Width + 2.0 * h, b.Height + 2.0 * h);
+}
 
 void CCorridorItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
 {
