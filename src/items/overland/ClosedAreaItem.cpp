@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "archive/XMLArchive.h"
-#include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "properties/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
@@ -23,7 +22,6 @@ namespace {
 const PointF kUnset(-1.0f, -1.0f);
 
 bool IsUnset(PointF p) { return p.X == -1.0f && p.Y == -1.0f; }
-
 
 } // namespace
 
