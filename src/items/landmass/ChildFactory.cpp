@@ -9,6 +9,10 @@
 #include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
 #include "items/city/PlotItem.h"
+#include "items/dungeon/CaveItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/NestedParentStandIn.h"
@@ -40,8 +44,17 @@ CItem* CreateChildOfKind(ItemType type)
         return new CSearouteItem();
     case ITEM_RAILROAD:
         return new CRailroadItem();
+    case ITEM_CORRIDOR:
+        return new CCorridorItem();
+    case ITEM_CLOSED_AREA:
+        return new CRoomItem();
+    case ITEM_CAVE:
+        return new CCaveItem();
     case ITEM_STAIRS:
         return new CStairsItem();
+    case ITEM_DOOR_WINDOW:
+        // TODO: the full door and window item replaces the stand-in that CDoorWinItem still is.
+        return new CDoorWinItem();
     case ITEM_BUILDING:
         return new CBuildingItem();
     case ITEM_PLOT:

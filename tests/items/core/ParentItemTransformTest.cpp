@@ -269,11 +269,13 @@ TEST(ParentTransform, DoorsAndWindowsFollowTheirWallWhenChildrenAreLeftOut)
 
 TEST(ParentTransform, CorridorsRoomsWallsAndCityWallsUseTheirOwnRoutineWithoutRendering)
 {
+    // Caves use their own routine too (it keeps their bounds in whole pixels), with the render flag.
     struct Case {
         ItemType kind;
-        bool own;
-    } cases[] = {{ITEM_CORRIDOR, true}, {ITEM_CLOSED_AREA, true}, {ITEM_WALL, true}, {ITEM_CITY_WALL, true},
-                 {ITEM_LANDMASS, false}, {ITEM_CAVE, false}, {ITEM_LEGEND, false}};
+        std::vector<bool> own;
+    } cases[] = {{ITEM_CORRIDOR, {false}}, {ITEM_CLOSED_AREA, {false}}, {ITEM_WALL, {false}},
+                 {ITEM_CITY_WALL, {false}}, {ITEM_LANDMASS, {}},     {ITEM_CAVE, {true}},
+                 {ITEM_LEGEND, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         auto parent = MakeParent(c.kind);
@@ -282,10 +284,7 @@ TEST(ParentTransform, CorridorsRoomsWallsAndCityWallsUseTheirOwnRoutineWithoutRe
         move.Translate(5, 0);
         parent->Transform(&move, true, true, false);
         EXPECT_TRUE(SameRect(PathBounds(parent.get()), R(5, 0, 1000, 1000)));
-        if (c.own)
-            EXPECT_EQ(parent->ownTransformRenders, std::vector<bool>{false});
-        else
-            EXPECT_TRUE(parent->ownTransformRenders.empty());
+        EXPECT_EQ(parent->ownTransformRenders, c.own);
     }
 }
 

@@ -96,13 +96,15 @@ TEST(LandmassAdd, DoorsWithoutAParentAreDroppedAndUnhandledKindsRefused)
         CKindStandInItem odd(kind);
         EXPECT_EQ(island.land.AddItem(&odd, CAppData(), &dirty, 0), nullptr);
     }
-    // A door inside the room goes to it; the dirty rectangle is the room's.
+    // A door inside the room goes to it; the dirty rectangle is the room's with its wall.
     auto inside = Item(ITEM_DOOR_WINDOW, RectF(20, 20, 4, 4));
     CItem* stored = island.land.AddItem(inside.get(), CAppData(), &dirty, 0);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(room->GetItemArrayForItem(ITEM_DOOR_WINDOW)->size(), 1u);
-    EXPECT_FLOAT_EQ(dirty.X, 10.0f);
-    EXPECT_FLOAT_EQ(dirty.Width, 50.0f);
+    const RectF walled = room->GetBounds(false);
+    EXPECT_FLOAT_EQ(dirty.X, walled.X);
+    EXPECT_FLOAT_EQ(dirty.Width, walled.Width);
+    EXPECT_LT(walled.X, 10.0f);
 }
 
 TEST(LandmassAdd, ARiverBetweenTwoRiversJoinsThemAndTellsTheLayersTree)

@@ -14,6 +14,9 @@
 #include "items/LabelPlacement.h"
 #include "items/core/LayersItem.h"
 #include "items/city/PlotItem.h"
+#include "items/dungeon/CaveItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -103,6 +106,16 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             leaf->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
         else
             leaf->SetRect(rect);
+    } else if (dynamic_cast<CRoomItem*>(child) || dynamic_cast<CCaveItem*>(child) ||
+               dynamic_cast<CCorridorItem*>(child)) {
+        // Dungeon areas: the rectangle (corridors its diagonal) as outline and click path.
+        Gdiplus::GraphicsPath outline;
+        if (child->GetPathType() == PATH_KIND_OPEN)
+            outline.AddLine(rect.X, rect.Y, rect.X + rect.Width, rect.Y + rect.Height);
+        else
+            outline.AddRectangle(rect);
+        child->SetBothItemPaths(&outline, &outline);
+        child->SetStartingPoint(Gdiplus::PointF(rect.X, rect.Y));
     } else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(child)) {
         if (parent->GetPathType() == PATH_KIND_OPEN)
             parent->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
