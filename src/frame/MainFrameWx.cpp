@@ -77,7 +77,7 @@ bool IsExcluded(const std::vector<wxString>& excluded, const wxString& path)
 
 } // namespace
 
-CMainFrameWx::CMainFrameWx()
+CMainFrameWx::CMainFrameWx() : m_appData(GetViewHost().appData)
 {
     // A top-level window is created hidden: nothing is shown before the start-up event.
 }
@@ -113,6 +113,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     Bind(UWM_VIEW_INIT, &CMainFrameWx::OnViewInit, this);
     Bind(UWM_CLOSE_VIEW, &CMainFrameWx::OnCloseView, this);
     Bind(UWM_LAYERS_ADD_OVERLAY, &CMainFrameWx::OnLayersAddOverlay, this);
+    Bind(UWM_UPDATE_POSITION_INFO, &CMainFrameWx::OnUpdatePositionInfo, this);
 
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);
@@ -182,6 +183,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.textureImages = &m_textureImageList;
     host.borderImages = &m_borderImageList;
     host.rulerUnits = m_rulerUnits;
+    host.appSettings = m_appSettings;
     host.frame = this;
 
     // 16. done
@@ -448,4 +450,10 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
         }
     }
     event.Skip();
+}
+
+void CMainFrameWx::OnUpdatePositionInfo(wxCommandEvent& event)
+{
+    if (m_statusBar != nullptr && event.GetId() >= 0 && event.GetId() < m_statusBar->GetFieldsCount())
+        m_statusBar->SetStatusText(event.GetString(), event.GetId());
 }

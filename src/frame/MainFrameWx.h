@@ -247,7 +247,8 @@ public:
     CAppSettings m_appSettings;
     CAdvancedSettings m_advancedSettings;
     CAdvancedSettings& m_advSettings = m_advancedSettings;
-    CAppData m_appData;
+    // The view context shared by every open map (the views reach it through their host).
+    CAppData& m_appData;
 
     // artwork
     CTileImageList m_featureImageList;
@@ -290,6 +291,8 @@ private:
     void OnViewInit(wxCommandEvent& event);
     void OnCloseView(wxCommandEvent& event);
     void OnLayersAddOverlay(wxCommandEvent& event);
+    // "UWM_UPDATE_POSITION_INFO": the status bar field of the event's id shows its string.
+    void OnUpdatePositionInfo(wxCommandEvent& event);
 
     wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
     std::vector<wxMenuBar*> m_retiredMenuBars;     // replaced, waiting to be deleted

@@ -620,7 +620,7 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
 
 RectF CVLTView::GetTilePathExpansion(Graphics* graphics, RectF rect, int pen, PointF from, PointF to)
 {
-    if (m_pDoc == nullptr || m_gridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
+    if (m_pDoc == nullptr || m_nGridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
         !m_gridOverlay->GetVisible(0) || GetAppData()->m_bCtrlDown || (pen != 0 && pen != 3))
         return rect;
     CGridOverlay grid;
