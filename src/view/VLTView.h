@@ -170,6 +170,7 @@ public:
     void SetCurrentColorPalette(const wxString& name) { m_currentColorPalette = name; }
     wxString GetCurrentColorPalette() const { return m_currentColorPalette; }
     bool IsZooming() const { return m_bZooming; }
+    void SetZooming(bool zooming) { m_bZooming = zooming; }
     void OnSize(wxSizeEvent& event);
 
     // Window point to map pixels and map rectangle to window rectangle (types 3 to 5 clip the
@@ -243,6 +244,8 @@ public:
     void SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, bool tilePoints);
     bool IsAddingItems();
     void AddRightClickTilePoints(CItem* item);
+    // Empties every temporary item (start point unset, no drawn or preview points).
+    void ResetToolItems(bool keepFeatureAngle);
     // The main frame's settings record of a creation tool; null for the others.
     CToolSettings* GetToolSettingsOf(ToolSubType tool);
     // The temporary item the tool draws into (the document's tool item of its kind).

@@ -16,7 +16,15 @@ void CVLTView::FinishToolItem(CItem* item)
     if (item == nullptr || Landmasses() == nullptr || Landmasses()->empty() || m_pDoc == nullptr)
         return;
     RectF dirty;
-    CItem* added = Landmasses()->front()->AddItem(item, *GetAppData(), &dirty, -1);
+    CItem* added = nullptr;
+    if (auto* landmass = dynamic_cast<CLandmassItem*>(item)) {
+        // a new landmass goes on top of the others
+        auto* copy = new CLandmassItem(*landmass);
+        Landmasses()->push_back(copy);
+        added = copy;
+    } else {
+        added = Landmasses()->front()->AddItem(item, *GetAppData(), &dirty, -1);
+    }
     if (added == nullptr)
         return;
     added->SetItemID(CItem::GetNewUniqueID());

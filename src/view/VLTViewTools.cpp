@@ -130,6 +130,16 @@ void ClearToolItem(CItem* item, bool keepFeatureAngle)
 
 } // namespace
 
+void CVLTView::ResetToolItems(bool keepFeatureAngle)
+{
+    ClearToolItem(m_labelToolItem.get(), false);
+    ClearToolItem(m_featureToolItem.get(), keepFeatureAngle);
+    for (ItemType kind : TempItemOrder())
+        ClearToolItem(GetToolItem(kind), keepFeatureAngle);
+    m_pDoorWinWall = nullptr;
+    m_pWallTowerCityWall = nullptr;
+}
+
 CToolSettings* CVLTView::GetToolSettingsOf(ToolSubType tool)
 {
     return GetViewHost().tools.Of(tool);
@@ -230,13 +240,7 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
 
         // 5. and 6. the label being typed, then every temporary item emptied
         FinishLabel();
-        ClearToolItem(m_labelToolItem.get(), false);
-        const bool keepAngle = host.advancedSettings.saveFeatureToolRotation;
-        ClearToolItem(m_featureToolItem.get(), keepAngle);
-        for (ItemType kind : TempItemOrder())
-            ClearToolItem(GetToolItem(kind), keepAngle);
-        m_pDoorWinWall = nullptr;
-        m_pWallTowerCityWall = nullptr;
+        ResetToolItems(host.advancedSettings.saveFeatureToolRotation);
 
         // 7. the cursor
         int cursor = 0;
