@@ -29,9 +29,10 @@ void CVLTView::FinishToolItem(CItem* item)
         return;
     added->SetItemID(CItem::GetNewUniqueID());
     added->AssignRenderBitmap(m_pDoc->NewBitmapHolder());
-    const RectF bounds = added->GetBounds(false);
-    added->PreRenderItem(false, wxString(), bounds);
-    AddToDirtyRegion(bounds);
+    RectF bounds = added->GetBounds(false);
+    bounds.Inflate(2.0f, 2.0f);
+    // the item's own bitmap and the landmass's composed one inside its bounds
+    ReRenderAll(bounds, false, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
 }
 
 void CVLTView::FinishLandmass(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LANDMASS)); }

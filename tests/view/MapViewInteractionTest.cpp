@@ -103,8 +103,8 @@ struct MapInteraction : MapViewFixture {
     // The map of these tests at zoom 1, no scroll, no rulers, no centring.
     void OpenMap()
     {
+        // the fixture's client size: the frames of parallel test runs sit side by side
         mapSize = wxSize(1000, 800);
-        clientSize = wxSize(640, 520);
         Open();
         GetViewHost().frame = &events;
         GetViewHost().advancedSettings.centerZoomedOut = false;
@@ -287,13 +287,14 @@ TEST_F(MapInteraction, SwitchingToolsDropsAOnePointRiverAndFinishesATwoPointOne)
     EXPECT_FALSE(view->IsAddingItems());
 
     view->SetTool(TOOL_RIVER, TOOL_TYPE_CREATE, false, false, false);
-    DrawTempRiver({PointF(100, 450), PointF(400, 450)});
+    DrawTempRiver({PointF(100, 300), PointF(400, 300)});
     view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
     ASSERT_EQ(rivers + 1, base->lists[ITEM_RIVER].size());
     EXPECT_EQ(0, view->GetToolItemOf(TOOL_RIVER)->GetItemPath()->GetPointCount());
     // the finished river shows in the map
     const wxImage image = WindowPixels();
-    EXPECT_TRUE(Near(image, 250, 450, CKindStandInItem::ColourOf(ITEM_RIVER), 40)) << Describe(image, 250, 450);
+    EXPECT_TRUE(Near(image, 250, 300, CKindStandInItem::ColourOf(ITEM_RIVER), 12)) << Describe(image, 250, 300);
+    EXPECT_FALSE(Near(image, 250, 330, CKindStandInItem::ColourOf(ITEM_RIVER), 12)) << Describe(image, 250, 330);
     EXPECT_EQ(CursorType(0), view->GetAppData()->m_nCursorType);
 }
 
