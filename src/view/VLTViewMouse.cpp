@@ -31,15 +31,7 @@ bool SamePoint(PointF a, PointF b)
 // two or more points, its start point with one, else (-1, -1).
 PointF LastPointOf(CItem* item)
 {
-    if (item == nullptr)
-        return PointF(-1.0f, -1.0f);
-    GraphicsPath* path = item->GetItemPath();
-    const int n = path != nullptr ? path->GetPointCount() : 0;
-    if (n >= 2)
-        return item->GetLastPoint();
-    if (n == 1)
-        return item->startingPoint;
-    return PointF(-1.0f, -1.0f);
+    return item != nullptr ? item->GetLastPoint() : PointF(-1.0f, -1.0f);
 }
 
 // The tools that draw a path (the path-family drag step).
@@ -242,8 +234,12 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
                 after = FixedSize;
                 break;
             case TOOL_LABEL: angle = host.tools.label.LabelKind == 1; break;
-            case TOOL_FEATURE: angle = int(host.tools.feature.ToolMode) == 4 || int(host.tools.feature.ToolMode) == 5; break;
-            case TOOL_BUILDING: after = host.tools.buildingShape != 3 && host.tools.buildingShape != 6 ? FixedSize : None; break;
+            case TOOL_FEATURE:
+                angle = int(host.tools.feature.ToolMode) == 4 || int(host.tools.feature.ToolMode) == 5;
+                break;
+            case TOOL_BUILDING:
+                after = host.tools.buildingShape != 3 && host.tools.buildingShape != 6 ? FixedSize : None;
+                break;
             default: break;
             }
             // edge: the press pushed off the map beside an edge, the stretch drawn straight

@@ -180,9 +180,9 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
                 AddRightClickTilePoints(item(t));
             (this->*finish)(reduce, range);
         };
-        finishRow(TOOL_LANDMASS,
-                  HasPoints(item(TOOL_LANDMASS), 3) || (tools.landmass.ShapeKind == 1 && IsStamped(item(TOOL_LANDMASS))),
-                  true, &CVLTView::FinishLandmass);
+        CItem* drawn = item(TOOL_LANDMASS);
+        finishRow(TOOL_LANDMASS, HasPoints(drawn, 3) || (tools.landmass.ShapeKind == 1 && IsStamped(drawn)), true,
+                  &CVLTView::FinishLandmass);
         finishRow(TOOL_REGION, HasPoints(item(TOOL_REGION), 3), true, &CVLTView::FinishRegion);
         finishRow(TOOL_CONTOUR, HasPoints(item(TOOL_CONTOUR), 3), true, &CVLTView::FinishContourRegion);
         finishRow(TOOL_BOUNDARY, HasPoints(item(TOOL_BOUNDARY), 3), true, &CVLTView::FinishBoundary);
@@ -222,7 +222,8 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
             }
             (this->*finish)(reduce, range);
         };
-        placed(TOOL_DOOR_WINDOW, m_pDoorWinWall, _("This item can only be placed on a wall."), &CVLTView::FinishDoorWin);
+        placed(TOOL_DOOR_WINDOW, m_pDoorWinWall, _("This item can only be placed on a wall."),
+               &CVLTView::FinishDoorWin);
         placed(TOOL_WALL_TOWER, m_pWallTowerCityWall, _("This item can only be placed on a city wall item."),
                &CVLTView::FinishWallTower);
         finishRow(TOOL_FEATURE, HasPoints(item(TOOL_FEATURE), 2), tools.feature.Placement == 2,

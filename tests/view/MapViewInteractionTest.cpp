@@ -452,6 +452,115 @@ TEST_F(MapInteraction, SpaceDragWithTheRiverToolPansInsteadOfDrawing)
     EXPECT_FALSE(data->m_bDragging);
 }
 
+// The creation press: map-edge push with the line pen for that press only, angle snap from the
+// last point with Shift, and the fixed-size stamp that finishes and re-announces the tool.
+TEST_F(MapInteraction, CreationPressSnapsPushesAndStampsByItsTable)
+{
+    OpenMap();
+    CViewToolRecords& tools = GetViewHost().tools;
+
+    // edge: a first press beside the left edge lands off the map, the pen comes back
+    view->SetTool(TOOL_REGION, TOOL_TYPE_CREATE, false, false, false);
+    tools.region.SnapToEdge = true;
+    tools.region.PenType = PEN_FRACTAL;
+    CItem* region = view->GetToolItemOf(TOOL_REGION);
+    region->GetToolSettings()->PenType = PEN_BEZIER;
+    Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(4, 200), true));
+    EXPECT_FLOAT_EQ(-100.0f, view->GetAppData()->m_ptDown.X);
+    EXPECT_FLOAT_EQ(200.0f, view->GetAppData()->m_ptDown.Y);
+    EXPECT_EQ(PEN_FRACTAL, tools.region.PenType);
+    EXPECT_EQ(PEN_FRACTAL, region->GetToolSettings()->PenType);
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(4, 200)));
+    // the press away from the edges is not pushed
+    Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(200, 200), true));
+    EXPECT_FLOAT_EQ(200.0f, view->GetAppData()->m_ptDown.X);
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(200, 200)));
+
+    // angle: Shift with the line pen snaps to 45-degree steps from the last point; the
+    // freehand pen does not
+    struct AngleRow {
+        MapPenType pen;
+        bool shift;
+        PointF expected;
+    };
+    for (const AngleRow& row : {AngleRow{PEN_LINE, true, PointF(110.770f, 100.0f)},
+                                AngleRow{PEN_LINE, false, PointF(110.0f, 104.0f)},
+                                AngleRow{PEN_FREEHAND, true, PointF(110.0f, 104.0f)}}) {
+        view->SetTool(TOOL_LINE, TOOL_TYPE_CREATE, false, false, false);
+        tools.line.PenType = row.pen;
+        view->GetToolItemOf(TOOL_LINE)->startingPoint = PointF(100, 100);
+        wxMouseEvent press = MouseAt(wxEVT_LEFT_DOWN, wxPoint(110, 104), true);
+        press.SetShiftDown(row.shift);
+        Send(press);
+        EXPECT_NEAR(row.expected.X, view->GetAppData()->m_ptDown.X, 1e-3) << int(row.pen) << row.shift;
+        EXPECT_NEAR(row.expected.Y, view->GetAppData()->m_ptDown.Y, 1e-3) << int(row.pen) << row.shift;
+        Send(MouseAt(wxEVT_LEFT_UP, wxPoint(110, 104)));
+        view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    }
+
+    // fixed size: a shape stamped on the press, the selection dropped, the tool re-announced
+    view->SetTool(TOOL_SHAPE, TOOL_TYPE_CREATE, false, false, false);
+    tools.shape.PenType = PEN_SHAPE;
+    tools.shape.FixedSize = true;
+    Select(river);
+    view->GetToolItemOf(TOOL_SHAPE)->startingPoint = PointF(250, 250);
+    const size_t shapes = base->lists[ITEM_SHAPE].size();
+    events.Clear();
+    Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(250, 250), true));
+    EXPECT_EQ(shapes + 1, base->lists[ITEM_SHAPE].size());
+    EXPECT_FALSE(view->IsItemSelected());
+    Pump(20);
+    ASSERT_EQ(1, events.Count(UWM_TOOL_SELECTION));
+    EXPECT_EQ(int(TOOL_SHAPE), events.ints[size_t(std::find(events.types.begin(), events.types.end(),
+                                                             UWM_TOOL_SELECTION) - events.types.begin())]);
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(250, 250)));
+}
+
+// The hover and drag tables of the editing tools: cursors, the zoom box, guideline moves.
+TEST_F(MapInteraction, MovesFollowTheHoverAndDragTables)
+{
+    OpenMap();
+    struct HoverRow {
+        ToolSubType tool;
+        ToolType type;
+        int cursor;
+    };
+    for (const HoverRow& row : {HoverRow{TOOL_ZOOM, TOOL_TYPE_EDIT, 11}, HoverRow{TOOL_PAN, TOOL_TYPE_EDIT, 12},
+                                HoverRow{TOOL_BOX_SELECT, TOOL_TYPE_EDIT, 0}, HoverRow{TOOL_SELECT, TOOL_TYPE_EDIT, 0},
+                                HoverRow{TOOL_LINK, TOOL_TYPE_CREATE, 10}, HoverRow{TOOL_FEATURE, TOOL_TYPE_CREATE, 0}}) {
+        view->SetTool(row.tool, row.type, false, false, false);
+        view->GetAppData()->m_nCursorType = CursorType(5);
+        Send(MouseAt(wxEVT_MOTION, wxPoint(200 + int(row.tool), 150)));
+        EXPECT_EQ(CursorType(row.cursor), view->GetAppData()->m_nCursorType) << "tool " << int(row.tool);
+    }
+
+    // the zoom tool's drag marks a zoom box
+    view->SetTool(TOOL_ZOOM, TOOL_TYPE_EDIT, false, false, false);
+    Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(100, 100), true));
+    EXPECT_FALSE(view->GetAppData()->m_zoomToolSettings.IsZoomDragging());
+    Send(MouseAt(wxEVT_MOTION, wxPoint(160, 140), true));
+    EXPECT_TRUE(view->GetAppData()->m_zoomToolSettings.IsZoomDragging());
+    view->GetAppData()->m_bLeftDown = false;
+
+    // a picked vertical guideline follows the pointer's x with the select and transform tools
+    CGuidelineItem guideline;
+    guideline.SetPositioningData(true, 150.0);
+    doc->m_guidelines.push_back(guideline);
+    for (ToolSubType tool : {TOOL_SELECT, TOOL_TRANSFORM}) {
+        view->SetTool(tool, TOOL_TYPE_EDIT, false, false, false);
+        Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(150, 200), true));
+        view->SetSelectedGuideline(0);
+        Send(MouseAt(wxEVT_MOTION, wxPoint(210 + int(tool), 260), true));
+        EXPECT_DOUBLE_EQ(210.0 + int(tool), doc->m_guidelines[0].GetPosition());
+        // the same map point again runs no drag step
+        doc->m_guidelines[0].SetPositioningData(true, 0.0);
+        Send(MouseAt(wxEVT_MOTION, wxPoint(210 + int(tool), 260), true));
+        EXPECT_DOUBLE_EQ(0.0, doc->m_guidelines[0].GetPosition());
+        Send(MouseAt(wxEVT_LEFT_UP, wxPoint(210 + int(tool), 260)));
+        EXPECT_EQ(-1, view->GetSelectedGuideline());
+    }
+}
+
 TEST_F(MapInteraction, PanStepScrollsByWholeMapPixelsTimesZoom)
 {
     OpenMap();
