@@ -200,8 +200,20 @@ void CVLTView::AdjustToolAngle(int rotation, wxPoint at)
 
 void CVLTView::OnScroll(wxScrollWinEvent&)
 {
-    // TODO: the replayed mouse move that keeps a preview under the pointer comes with the
-    // interaction tools (IsAddingItems and the tools' mouse handling).
+    // What is being drawn or placed follows the pointer over the moved map.
+    const int tool = GetAppData()->m_nToolSubType;
+    const CToolSettings* settings = GetToolSettingsOf(ToolSubType(tool));
+    const bool shapePen = settings != nullptr && settings->PenType == PEN_SHAPE;
+    if (IsAddingItems() || tool == TOOL_DOOR_WINDOW || tool == TOOL_WALL_TOWER || shapePen) {
+        ReplayMouseMove(false, false);
+        const int placement = int(GetViewHost().tools.feature.ToolMode);
+        if (tool == TOOL_FEATURE && placement >= 0 && placement <= 3) {
+            m_screenUpdateType = SCREEN_UPDATE_FEATURE;
+        } else {
+            m_screenUpdateType = SCREEN_UPDATE_TEMP_ITEM;
+            m_dirtyRegion.MakeInfinite();
+        }
+    }
     auto* event = new wxCommandEvent(UWM_MINIMAP_UPDATE, 0);
     event->SetInt(m_screenUpdateType == SCREEN_UPDATE_VIEW ? 1 : 0);
     if (wxEvtHandler* frame = GetViewHost().frame) {
@@ -230,8 +242,13 @@ void CVLTView::Recenter(wxRect rect)
     ux = std::max(ux, 1);
     uy = std::max(uy, 1);
     m_pMapWindow->Scroll(int(virt.x * fx - client.x / 2) / ux, int(virt.y * fy - client.y / 2) / uy);
-    // TODO: the measure tool and items being drawn refresh their previews here (interaction tools).
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+    const CAppData* data = GetAppData();
+    if (IsAddingItems() && !data->m_bSpaceDown && !data->m_bMiddlePan) {
+        // the item being drawn follows the pointer over the moved map
+        ReplayMouseMove(false, false);
+        PostToFrame(UWM_MINIMAP_UPDATE);
+    }
     m_pMapWindow->SetFocus();
 }
 
