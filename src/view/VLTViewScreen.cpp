@@ -89,10 +89,9 @@ CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
     const wxSize size = GetMapSize();
     g.Ws = int(size.GetWidth() * g.z);
     g.Hs = int(size.GetHeight() * g.z);
-    if (GetViewHost().advancedSettings.centerZoomedOut) {
-        g.xo = g.w > g.Ws ? int(std::floor((g.w - g.Ws) * 0.5)) : 0;
-        g.yo = g.h > g.Hs ? int(std::floor((g.h - g.Hs) * 0.5)) : 0;
-    }
+    const PointF centring = GetViewCenteringOffset(wxSize(g.w, g.h), wxSize(g.Ws, g.Hs));
+    g.xo = int(centring.X);
+    g.yo = int(centring.Y);
     return g;
 }
 
