@@ -8,6 +8,7 @@
 #include "items/core/AppData.h"
 #include "items/core/DrawToolSettings.h"
 #include "items/core/LabelToolSettings.h"
+#include "items/landmass/LandmassToolSettings.h"
 
 class CTileImageList;
 class wxEvtHandler;
@@ -25,11 +26,12 @@ struct CViewToolRecords {
     CContourRegionToolSettings contourRegion;
     CMeasureToolSettings measure;
     CPartitionToolSettings partition;
-    // TODO: each becomes its tool's own record class (CLandmassToolSettings, CRoadToolSettings,
+    CLandmassToolSettings landmass;
+    // TODO: each becomes its tool's own record class (CRoadToolSettings,
     // CStairsToolSettings, CBuildingToolSettings, ...) as the issues that build those records
     // land; until then the base fields, which are all that tool switching and the mouse
     // dispatch read of them.
-    CToolSettings landmass, road, searoute, railroad, wall, stairs, corridor, cave, room, lightSource, windrose,
+    CToolSettings road, searoute, railroad, wall, stairs, corridor, cave, room, lightSource, windrose,
         pool, structure, zone, path, stream, doorWin, wallTower, plot, building, cityWall, bridge, legend;
     // TODO: the stairs record's stair type (0 segment, 1 spiral, 2 platform) and the building
     // record's building shape (0 Rectangle ... 8 Courtyard) once those records exist.
