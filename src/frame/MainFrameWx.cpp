@@ -77,7 +77,9 @@ bool IsExcluded(const std::vector<wxString>& excluded, const wxString& path)
 
 } // namespace
 
-CMainFrameWx::CMainFrameWx() : m_appData(GetViewHost().appData)
+CMainFrameWx::CMainFrameWx()
+    : m_appSettings(GetViewHost().appSettings), m_advancedSettings(GetViewHost().advancedSettings),
+      m_appData(GetViewHost().appData)
 {
     // A top-level window is created hidden: nothing is shown before the start-up event.
 }
@@ -178,12 +180,10 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
 
     // the map views take the libraries and settings from here and post their events to the frame
     CViewHost& host = GetViewHost();
-    host.advancedSettings = m_advancedSettings;
     host.featureImages = &m_featureImageList;
     host.textureImages = &m_textureImageList;
     host.borderImages = &m_borderImageList;
     host.rulerUnits = m_rulerUnits;
-    host.appSettings = m_appSettings;
     host.frame = this;
 
     // 16. done

@@ -244,10 +244,10 @@ public:
     bool m_bMenuMapOpened = false;
     bool& m_bMapMenus = m_bMenuMapOpened;
     CVersionInformation m_versionInfo;
-    CAppSettings m_appSettings;
-    CAdvancedSettings m_advancedSettings;
+    // The settings and the view context are the ones the map views read (shared by every map).
+    CAppSettings& m_appSettings;
+    CAdvancedSettings& m_advancedSettings;
     CAdvancedSettings& m_advSettings = m_advancedSettings;
-    // The view context shared by every open map (the views reach it through their host).
     CAppData& m_appData;
 
     // artwork
