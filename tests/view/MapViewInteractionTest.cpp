@@ -316,7 +316,14 @@ TEST_F(MapInteraction, FinishingTableFollowsEachRowsPenAndPointCount)
         {TOOL_ROOM, ITEM_CLOSED_AREA, PEN_LINE, 2, false}, {TOOL_ROOM, ITEM_CLOSED_AREA, PEN_SHAPE, -1, true},
         {TOOL_LIGHT, ITEM_LIGHT_SOURCE, PEN_LINE, -1, true}, {TOOL_BUILDING, ITEM_BUILDING, PEN_LINE, -1, false},
         {TOOL_BUILDING, ITEM_BUILDING, PEN_SHAPE, -1, true}, {TOOL_CAVE, ITEM_CAVE, PEN_LINE, 2, false},
-        {TOOL_ZONE, ITEM_ZONE, PEN_FREEHAND, 3, true},
+        {TOOL_ZONE, ITEM_ZONE, PEN_FREEHAND, 3, true},    {TOOL_CONTOUR, ITEM_CONTOUR_REGION, PEN_LINE, 3, true},
+        {TOOL_BOUNDARY, ITEM_BOUNDARY, PEN_LINE, 2, false}, {TOOL_LAKE, ITEM_WATER, PEN_FRACTAL, 3, true},
+        {TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, PEN_SHAPE, -1, false}, {TOOL_RAILROAD, ITEM_RAILROAD, PEN_SHAPE, -1, true},
+        {TOOL_WALL, ITEM_WALL, PEN_LINE, 2, true},        {TOOL_CORRIDOR, ITEM_CORRIDOR, PEN_LINE, 2, true},
+        {TOOL_POOL, ITEM_POOL, PEN_LINE, 3, true},        {TOOL_STRUCTURE, ITEM_STRUCTURE, PEN_SHAPE, 3, false},
+        {TOOL_PATH, ITEM_PATH, PEN_LINE, 2, true},        {TOOL_STREAM, ITEM_STREAM, PEN_LINE, -1, false},
+        {TOOL_PLOT, ITEM_PLOT, PEN_SHAPE, -1, true},      {TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_LINE, 2, true},
+        {TOOL_BRIDGE, ITEM_BRIDGE, PEN_SHAPE, -1, false}, {TOOL_WINDROSE, ITEM_WINDROSE, PEN_LINE, -1, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "tool " << int(row.tool) << " pen " << int(row.pen) << " points "
@@ -342,6 +349,18 @@ TEST_F(MapInteraction, FinishingTableFollowsEachRowsPenAndPointCount)
         EXPECT_EQ(before + (row.finished ? 1 : 0), base->lists[row.kind].size());
         EXPECT_FALSE(view->IsAddingItems());
     }
+    // stairs: segment stairs need two points, spiral and platform stairs finish when stamped,
+    // any further kind never
+    for (const auto& [type, finished] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true},
+                                         std::pair{3, false}}) {
+        view->SetTool(TOOL_STAIRS, TOOL_TYPE_CREATE, false, false, false);
+        GetViewHost().tools.stairsType = type;
+        view->GetToolItemOf(TOOL_STAIRS)->startingPoint = PointF(300, 500);
+        const size_t before = base->lists[ITEM_STAIRS].size();
+        view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+        EXPECT_EQ(before + (finished ? 1 : 0), base->lists[ITEM_STAIRS].size()) << "stairs type " << type;
+    }
+    GetViewHost().tools.stairsType = 0;
     // a landmass stamped as an ellipse joins the landmasses on top
     view->SetTool(TOOL_LANDMASS, TOOL_TYPE_CREATE, false, false, false);
     GetViewHost().tools.landmass.ShapeKind = 1;
