@@ -524,6 +524,12 @@ TEST_F(MapInteraction, CreationPressSnapsPushesAndStampsByItsTable)
     Select(river);
     view->GetToolItemOf(TOOL_SHAPE)->startingPoint = PointF(250, 250);
     const size_t shapes = base->lists[ITEM_SHAPE].size();
+    // nothing while the path tools' refusal hint shows
+    view->GetActionHint().SetHighlightPoint(PointF(250, 250), ACTION_HINT_REFUSED, wxString());
+    Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(250, 250), true));
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(250, 250)));
+    EXPECT_EQ(shapes, base->lists[ITEM_SHAPE].size());
+    view->GetActionHint().ClearHint();
     events.Clear();
     Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(250, 250), true));
     EXPECT_EQ(shapes + 1, base->lists[ITEM_SHAPE].size());
