@@ -108,6 +108,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     // 1. the window
     if (!wxDocParentFrameAny<wxAuiMDIParentFrame>::Create(manager, parent, id, title, pos, size, style, name))
         return true;
+    Bind(UWM_UPDATE_POSITION_INFO, &CMainFrameWx::OnUpdatePositionInfo, this);
     Bind(UWM_VIEW_STARTUP, &CMainFrameWx::OnViewStartup, this);
     Bind(UWM_NEW_MAP, &CMainFrameWx::OnNewMap, this);
     Bind(wxEVT_IDLE, &CMainFrameWx::OnIdle, this);
@@ -115,7 +116,6 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     Bind(UWM_VIEW_INIT, &CMainFrameWx::OnViewInit, this);
     Bind(UWM_CLOSE_VIEW, &CMainFrameWx::OnCloseView, this);
     Bind(UWM_LAYERS_ADD_OVERLAY, &CMainFrameWx::OnLayersAddOverlay, this);
-    Bind(UWM_UPDATE_POSITION_INFO, &CMainFrameWx::OnUpdatePositionInfo, this);
 
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);
@@ -396,6 +396,12 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
         CreateMenuStructureMapClosed();
 }
 
+void CMainFrameWx::OnUpdatePositionInfo(wxCommandEvent& event)
+{
+    if (m_statusBar != nullptr && event.GetId() >= 0 && event.GetId() < m_statusBar->GetFieldsCount())
+        m_statusBar->SetStatusText(event.GetString(), event.GetId());
+}
+
 void CMainFrameWx::OnLayersAddOverlay(wxCommandEvent& event)
 {
     // TODO: the layers window adds the overlay's entry to its tree; until then it is dropped.
@@ -450,10 +456,4 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
         }
     }
     event.Skip();
-}
-
-void CMainFrameWx::OnUpdatePositionInfo(wxCommandEvent& event)
-{
-    if (m_statusBar != nullptr && event.GetId() >= 0 && event.GetId() < m_statusBar->GetFieldsCount())
-        m_statusBar->SetStatusText(event.GetString(), event.GetId());
 }

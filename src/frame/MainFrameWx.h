@@ -284,6 +284,8 @@ private:
     void InstallMenuBar(wxMenuBar* bar, wxMenu* recentMaps);
     void DeleteRetiredMenuBars();
 
+    // "UWM_UPDATE_POSITION_INFO": the status bar field of the event's id shows its string.
+    void OnUpdatePositionInfo(wxCommandEvent& event);
     void OnViewStartup(wxCommandEvent& event);
     void OnNewMap(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
@@ -291,8 +293,6 @@ private:
     void OnViewInit(wxCommandEvent& event);
     void OnCloseView(wxCommandEvent& event);
     void OnLayersAddOverlay(wxCommandEvent& event);
-    // "UWM_UPDATE_POSITION_INFO": the status bar field of the event's id shows its string.
-    void OnUpdatePositionInfo(wxCommandEvent& event);
 
     wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
     std::vector<wxMenuBar*> m_retiredMenuBars;     // replaced, waiting to be deleted
