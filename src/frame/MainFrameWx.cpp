@@ -79,6 +79,8 @@ bool IsExcluded(const std::vector<wxString>& excluded, const wxString& path)
 } // namespace
 
 CMainFrameWx::CMainFrameWx()
+    : m_appSettings(GetViewHost().appSettings), m_advancedSettings(GetViewHost().advancedSettings),
+      m_appData(GetViewHost().appData)
 {
     // A top-level window is created hidden: nothing is shown before the start-up event.
 }
@@ -107,6 +109,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     // 1. the window
     if (!wxDocParentFrameAny<wxAuiMDIParentFrame>::Create(manager, parent, id, title, pos, size, style, name))
         return true;
+    Bind(UWM_UPDATE_POSITION_INFO, &CMainFrameWx::OnUpdatePositionInfo, this);
     Bind(UWM_VIEW_STARTUP, &CMainFrameWx::OnViewStartup, this);
     Bind(UWM_NEW_MAP, &CMainFrameWx::OnNewMap, this);
     Bind(wxEVT_IDLE, &CMainFrameWx::OnIdle, this);
@@ -179,7 +182,6 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
 
     // the map views take the libraries and settings from here and post their events to the frame
     CViewHost& host = GetViewHost();
-    host.advancedSettings = m_advancedSettings;
     host.featureImages = &m_featureImageList;
     host.textureImages = &m_textureImageList;
     host.borderImages = &m_borderImageList;
@@ -394,6 +396,12 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
     const bool mapOpen = manager != nullptr && manager->GetCurrentView() != nullptr;
     if (!mapOpen && m_bMenuMapOpened && !IsBeingDeleted())
         CreateMenuStructureMapClosed();
+}
+
+void CMainFrameWx::OnUpdatePositionInfo(wxCommandEvent& event)
+{
+    if (m_statusBar != nullptr && event.GetId() >= 0 && event.GetId() < m_statusBar->GetFieldsCount())
+        m_statusBar->SetStatusText(event.GetString(), event.GetId());
 }
 
 void CMainFrameWx::OnLayersAddOverlay(wxCommandEvent& event)

@@ -244,10 +244,11 @@ public:
     bool m_bMenuMapOpened = false;
     bool& m_bMapMenus = m_bMenuMapOpened;
     CVersionInformation m_versionInfo;
-    CAppSettings m_appSettings;
-    CAdvancedSettings m_advancedSettings;
+    // The settings and the view context are the ones the map views read (shared by every map).
+    CAppSettings& m_appSettings;
+    CAdvancedSettings& m_advancedSettings;
     CAdvancedSettings& m_advSettings = m_advancedSettings;
-    CAppData m_appData;
+    CAppData& m_appData;
 
     // artwork
     CTileImageList m_featureImageList;
@@ -283,6 +284,8 @@ private:
     void InstallMenuBar(wxMenuBar* bar, wxMenu* recentMaps);
     void DeleteRetiredMenuBars();
 
+    // "UWM_UPDATE_POSITION_INFO": the status bar field of the event's id shows its string.
+    void OnUpdatePositionInfo(wxCommandEvent& event);
     void OnViewStartup(wxCommandEvent& event);
     void OnNewMap(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);

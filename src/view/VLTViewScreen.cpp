@@ -89,10 +89,9 @@ CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
     const wxSize size = GetMapSize();
     g.Ws = int(size.GetWidth() * g.z);
     g.Hs = int(size.GetHeight() * g.z);
-    if (GetViewHost().advancedSettings.centerZoomedOut) {
-        g.xo = g.w > g.Ws ? int(std::floor((g.w - g.Ws) * 0.5)) : 0;
-        g.yo = g.h > g.Hs ? int(std::floor((g.h - g.Hs) * 0.5)) : 0;
-    }
+    const PointF centring = GetViewCenteringOffset(wxSize(g.w, g.h), wxSize(g.Ws, g.Hs));
+    g.xo = int(centring.X);
+    g.yo = int(centring.Y);
     return g;
 }
 
@@ -620,7 +619,7 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
 
 RectF CVLTView::GetTilePathExpansion(Graphics* graphics, RectF rect, int pen, PointF from, PointF to)
 {
-    if (m_pDoc == nullptr || m_gridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
+    if (m_pDoc == nullptr || m_nGridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
         !m_gridOverlay->GetVisible(0) || GetAppData()->m_bCtrlDown || (pen != 0 && pen != 3))
         return rect;
     CGridOverlay grid;

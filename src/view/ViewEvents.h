@@ -12,3 +12,18 @@ wxDECLARE_EVENT(UWM_UPDATE_ZOOM, wxCommandEvent);
 wxDECLARE_EVENT(UWM_CLOSE_VIEW, wxCommandEvent);
 wxDECLARE_EVENT(UWM_TOOL_SELECTION, wxCommandEvent);
 wxDECLARE_EVENT(UWM_FINISH_RUP, wxCommandEvent);
+// Sent (processed at once) to the main frame with the status line as its string, id 2.
+wxDECLARE_EVENT(UWM_UPDATE_POSITION_INFO, wxCommandEvent);
+// Posted to the main frame after every size event of the map window.
+wxDECLARE_EVENT(UWM_VIEW_SIZE_CHANGE, wxCommandEvent);
+
+#include "gdiplus/GdiplusTypes.h"
+
+// The event object of "UWM_FINISH_RUP": a heap copy of the snapped map point of the right
+// release. The receiver frees it.
+class CPointRecord : public wxObject
+{
+public:
+    explicit CPointRecord(Gdiplus::PointF at) : point(at) {}
+    Gdiplus::PointF point;
+};
