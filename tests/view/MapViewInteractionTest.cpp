@@ -325,6 +325,19 @@ TEST_F(MapInteraction, FinishingTableFollowsEachRowsPenAndPointCount)
         {TOOL_PLOT, ITEM_PLOT, PEN_SHAPE, -1, true},      {TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_LINE, 2, true},
         {TOOL_BRIDGE, ITEM_BRIDGE, PEN_SHAPE, -1, false}, {TOOL_WINDROSE, ITEM_WINDROSE, PEN_LINE, -1, true},
     };
+    // a fixture drawn inside a room finished earlier lands in that room, not in the base
+    const auto countKind = [&](ItemType kind) {
+        std::vector<CParentItem*> parents;
+        base->GetAllParentsVector(&parents);
+        size_t count = base->lists[kind].size();
+        for (CParentItem* parent : parents) {
+            if (parent == base)
+                continue;
+            if (const std::vector<CItem*>* list = parent->GetItemArrayForItem(kind))
+                count += list->size();
+        }
+        return count;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "tool " << int(row.tool) << " pen " << int(row.pen) << " points "
                                           << row.points);
@@ -344,9 +357,9 @@ TEST_F(MapInteraction, FinishingTableFollowsEachRowsPenAndPointCount)
             path->AddLines(points.data(), int(points.size()));
             temp->startingPoint = PointF(200, 500);
         }
-        const size_t before = base->lists[row.kind].size();
+        const size_t before = countKind(row.kind);
         view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
-        EXPECT_EQ(before + (row.finished ? 1 : 0), base->lists[row.kind].size());
+        EXPECT_EQ(before + (row.finished ? 1 : 0), countKind(row.kind));
         EXPECT_FALSE(view->IsAddingItems());
     }
     // stairs: segment stairs need two points, spiral and platform stairs finish when stamped,
