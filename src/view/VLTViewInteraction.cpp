@@ -260,7 +260,7 @@ void CVLTView::UpdateWindowStatusBar(PointF point, PointF anchor)
         } else {
             const bool stamping = tool == TOOL_FEATURE && int(host.tools.feature.ToolMode) <= 3;
             const bool measureSelect = tool == TOOL_MEASURE && host.tools.measure.SelectMode;
-            const bool stairsShaped = tool == TOOL_STAIRS && host.tools.stairsType != 0;
+            const bool stairsShaped = tool == TOOL_STAIRS && host.tools.stairs.StairKind != 0;
             if (!stamping && !measureSelect && !stairsShaped) {
                 const double a = std::atan2(point.Y - anchor.Y, point.X - anchor.X) * 57.29577951308232;
                 const double shown = 360.0 - (a < 0.0 ? a + 360.0 : a);

@@ -238,7 +238,7 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
                 angle = int(host.tools.feature.ToolMode) == 4 || int(host.tools.feature.ToolMode) == 5;
                 break;
             case TOOL_BUILDING:
-                after = host.tools.buildingShape != 3 && host.tools.buildingShape != 6 ? FixedSize : None;
+                after = host.tools.building.m_BuildingType != 3 && host.tools.building.m_BuildingType != 6 ? FixedSize : None;
                 break;
             default: break;
             }
@@ -261,7 +261,7 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
                 const bool on = host.appSettings.angleSnap || data->m_bShiftDown;
                 if ((settings->PenType == PEN_BEZIER || settings->PenType == PEN_LINE) && on)
                     P = SnapToAngle(P, last);
-            } else if (tool == TOOL_STAIRS && host.tools.stairsType == 0 &&
+            } else if (tool == TOOL_STAIRS && host.tools.stairs.StairKind == 0 &&
                        (host.appSettings.angleSnap || data->m_bShiftDown)) {
                 P = SnapToAngle(P, last);
             }
@@ -410,7 +410,7 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
         case TOOL_FEATURE: ProcessFeatureToolLUp(P, m_featureToolItem.get(), &host.tools.feature); break;
         case TOOL_STAIRS: ProcessStairsToolLUp(P); break;
         case TOOL_BUILDING:
-            if (!(host.tools.building.FixedSize && host.tools.buildingShape != 3 && host.tools.buildingShape != 6))
+            if (!(host.tools.building.FixedSize && host.tools.building.m_BuildingType != 3 && host.tools.building.m_BuildingType != 6))
                 ProcessPathToolLUp(P, GetToolItemOf(TOOL_BUILDING), &host.tools.building);
             break;
         case TOOL_LINK: case TOOL_DOOR_WINDOW: case TOOL_WALL_TOWER: case TOOL_WINDROSE: break;
@@ -674,7 +674,7 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
                 default: break;
                 }
             } else if (tool == TOOL_STAIRS) {
-                if (host.tools.stairsType == 0) {
+                if (host.tools.stairs.StairKind == 0) {
                     ProcessPathToolMouseMoveDragging(P, item, settings, event.ControlDown());
                 } else if (item != nullptr) {
                     const PointF Q = DragSnap(P);
@@ -800,7 +800,7 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
                     pathMove();
                 break;
             case TOOL_STAIRS:
-                if (host.tools.stairsType == 0 && snapOrShift)
+                if (host.tools.stairs.StairKind == 0 && snapOrShift)
                     Q = SnapToAngle(Q, anchor);
                 pathMove();
                 break;

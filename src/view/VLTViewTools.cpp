@@ -193,7 +193,7 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
         finishRow(TOOL_LINE, HasPoints(item(TOOL_LINE), 2), false, &CVLTView::FinishLine);
         finishRow(TOOL_RAILROAD, penOr(tools.railroad, item(TOOL_RAILROAD), 2), false, &CVLTView::FinishRailroad);
         finishRow(TOOL_WALL, penOr(tools.wall, item(TOOL_WALL), 2), false, &CVLTView::FinishWall);
-        const int stairsMode = tools.stairsType;
+        const int stairsMode = int(tools.stairs.StairKind);
         finishRow(TOOL_STAIRS,
                   stairsMode == 0 ? HasPoints(item(TOOL_STAIRS), 2)
                                   : (stairsMode == 1 || stairsMode == 2) && IsStamped(item(TOOL_STAIRS)),

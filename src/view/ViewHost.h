@@ -6,8 +6,14 @@
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
 #include "items/core/AppData.h"
+#include "items/city/BuildingToolSettings.h"
 #include "items/core/DrawToolSettings.h"
 #include "items/core/LabelToolSettings.h"
+#include "items/core/LegendToolSettings.h"
+#include "items/core/LightSourceToolSettings.h"
+#include "items/core/RouteToolSettings.h"
+#include "items/dungeon/DungeonToolSettings.h"
+#include "items/dungeon/StairsToolSettings.h"
 #include "items/landmass/LandmassToolSettings.h"
 
 class CTileImageList;
@@ -27,16 +33,21 @@ struct CViewToolRecords {
     CMeasureToolSettings measure;
     CPartitionToolSettings partition;
     CLandmassToolSettings landmass;
-    // TODO: each becomes its tool's own record class (CRoadToolSettings,
-    // CStairsToolSettings, CBuildingToolSettings, ...) as the issues that build those records
-    // land; until then the base fields, which are all that tool switching and the mouse
-    // dispatch read of them.
-    CToolSettings road, searoute, railroad, wall, stairs, corridor, cave, room, lightSource, windrose,
-        pool, structure, zone, path, stream, doorWin, wallTower, plot, building, cityWall, bridge, legend;
-    // TODO: the stairs record's stair type (0 segment, 1 spiral, 2 platform) and the building
-    // record's building shape (0 Rectangle ... 8 Courtyard) once those records exist.
-    int stairsType = 0;
-    int buildingShape = 0;
+    CRoadToolSettings road;
+    CSearouteToolSettings searoute;
+    CRailroadToolSettings railroad;
+    CStairsToolSettings stairs;
+    CCorridorToolSettings corridor;
+    CCaveToolSettings cave;
+    CRoomToolSettings room;
+    CLightSourceToolSettings lightSource;
+    CPlotToolSettings plot;
+    CBuildingToolSettings building;
+    CLegendToolSettings legend;
+    // TODO: each becomes its tool's own record class as the issues that build those records
+    // land (walls, fixtures, doors, city walls, towers, bridges, wind rose); until then the
+    // base fields, which are all that tool switching and the mouse dispatch read of them.
+    CToolSettings wall, windrose, pool, structure, zone, path, stream, doorWin, wallTower, cityWall, bridge;
 
     // The record of a creation tool; null for the editing tools, the link tool and values
     // outside the table.

@@ -367,13 +367,13 @@ TEST_F(MapInteraction, FinishingTableFollowsEachRowsPenAndPointCount)
     for (const auto& [type, finished] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true},
                                          std::pair{3, false}}) {
         view->SetTool(TOOL_STAIRS, TOOL_TYPE_CREATE, false, false, false);
-        GetViewHost().tools.stairsType = type;
+        GetViewHost().tools.stairs.StairKind = StairType(type);
         view->GetToolItemOf(TOOL_STAIRS)->startingPoint = PointF(300, 500);
-        const size_t before = base->lists[ITEM_STAIRS].size();
+        const size_t before = countKind(ITEM_STAIRS);
         view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
-        EXPECT_EQ(before + (finished ? 1 : 0), base->lists[ITEM_STAIRS].size()) << "stairs type " << type;
+        EXPECT_EQ(before + (finished ? 1 : 0), countKind(ITEM_STAIRS)) << "stairs type " << type;
     }
-    GetViewHost().tools.stairsType = 0;
+    GetViewHost().tools.stairs.StairKind = STAIR_TYPE_SEGMENT;
     // a landmass stamped as an ellipse joins the landmasses on top
     view->SetTool(TOOL_LANDMASS, TOOL_TYPE_CREATE, false, false, false);
     GetViewHost().tools.landmass.ShapeKind = 1;
