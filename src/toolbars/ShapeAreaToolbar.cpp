@@ -120,7 +120,7 @@ void CShapeAreaToolbar::CreateControls()
     for (const ButtonSpec& button : kButtons)
         m_controls[button.control]->SetToolTip(wxGetTranslation(button.tooltip));
     auto* choice = static_cast<wxChoice*>(m_controls[PEN_CHOICE]);
-    choice->Append(_("B\u00e9zier curve"));
+    choice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
     choice->Append(_("Line"));
     UpdateToolBar();
 }

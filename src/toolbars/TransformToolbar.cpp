@@ -442,6 +442,10 @@ void CTransformToolbar::RotationFocusLost()
 
 void CTransformToolbar::SizeFocusLost(bool height)
 {
+    // A field the bar has just emptied and disabled (no selection, no resizing) loses the focus
+    // without the user's text in it: it takes nothing.
+    if (!Field(height)->IsEnabled())
+        return;
     const double pixels = PixelsFromTyped(ReadNumber(Field(height)->GetValue()), Unit(height), height);
     if (!std::isfinite(pixels) || pixels == Size(height))
         return;

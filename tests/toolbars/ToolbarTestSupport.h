@@ -31,6 +31,7 @@ public:
         Bind(UWM_SETTINGS_CHANGE, &RecordingMainFrame::OnEvent, this);
         Bind(UWM_TOOLBAR_ACTION, &RecordingMainFrame::OnEvent, this);
         Bind(UWM_FITSCREEN_ZOOM, &RecordingMainFrame::OnEvent, this);
+        Bind(UWM_FORCE_FINISHITEM, &RecordingMainFrame::OnEvent, this);
     }
 
     // The settings events received, in order.
@@ -71,6 +72,8 @@ public:
     ~DialogDriver() override { Unregister(); }
 
     std::function<void(wxDialog*)> drive;
+    // The button a message box is answered with (wxID_YES for Yes in a question).
+    int messageAnswer = wxID_OK;
     std::vector<wxString> messages;
     std::vector<wxString> captions;
     int dialogs = 0;
@@ -81,7 +84,7 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             messages.push_back(box->GetMessage());
             captions.push_back(box->GetCaption());
-            return wxID_OK;
+            return messageAnswer;
         }
         ++dialogs;
         auto steps = drive;
