@@ -189,8 +189,11 @@ void CShapeAreaToolbar::UpdateToolBar()
         FeedShapePanel();
         GetShapePanel()->Show();
     } else if (settings.ShapeKind == 3) {
-        if (settings.PenType != PEN_BEZIER && settings.PenType != PEN_LINE)
+        if (settings.PenType != PEN_BEZIER && settings.PenType != PEN_LINE) {
             settings.PenType = PEN_LINE;
+            // the choice shows the pen the record now holds, not the entry left from before
+            SelectPenEntry();
+        }
         Press(FREESHAPE, true);
         for (Control c : {RECTANGLE, ELLIPSE, POLYGON})
             Press(c, false);

@@ -2,6 +2,7 @@
 // images, the modes, the freehand pen kept across primitive drawing, the finish request queued
 // before the record when leaving freehand drawing, and the shape panel's reports.
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 #include <wx/statline.h>
@@ -203,6 +204,10 @@ TYPED_TEST(ShapeAreaToolbarTest, LoadingRules)
         this->Load(record);
         EXPECT_EQ(this->m_bar->GetToolSettings().PenType, c.recordPen);
         EXPECT_EQ(this->m_bar->GetSavedFreehandPen(), c.savedPen);
+        if (c.shapeKind == 3) {
+            auto* choice = static_cast<wxChoice*>(this->m_bar->GetControl(CShapeAreaToolbar::PEN_CHOICE));
+            EXPECT_EQ(choice->GetSelection(), c.recordPen == PEN_LINE ? 1 : 0) << "the choice shows the record's pen";
+        }
     }
     // the last case: the ellipse pressed, the shape panel shown with the record and map values
     EXPECT_TRUE(this->Pressed(CShapeAreaToolbar::ELLIPSE));
@@ -322,7 +327,10 @@ TYPED_TEST(ShapeAreaToolbarTest, ImagesAskedOfTheLoader)
         "/Toolbar Buttons/Orange/PolygonShapeLG"};
     EXPECT_EQ(asked, large);
     EXPECT_EQ(this->Toggle(CShapeAreaToolbar::NEW)->GetBitmap().GetSize(), wxSize(32, 32));
-    EXPECT_TRUE(this->Toggle(CShapeAreaToolbar::NEW)->GetBitmapDisabled().IsOk());
+    for (int i = 0; i < CShapeAreaToolbar::kImageCount; ++i)
+        EXPECT_TRUE(this->ShowsSomething(this->m_bar->GetImage(i))) << i;
+    EXPECT_TRUE(this->ShowsSomething(this->Toggle(CShapeAreaToolbar::POLYGON)->GetBitmap()));
+    EXPECT_TRUE(this->ShowsSomething(this->Toggle(CShapeAreaToolbar::NEW)->GetBitmapDisabled()));
 
     asked.clear();
     this->m_bar->SetUISize(static_cast<UISize>(3));
@@ -336,4 +344,10 @@ TYPED_TEST(ShapeAreaToolbarTest, ImagesAskedOfTheLoader)
     EXPECT_EQ(asked[0], "/Toolbar Buttons/Blue/DrawNewItem");
     EXPECT_EQ(this->m_bar->GetImage(0).GetSize(), wxSize(16, 16));
     WatchResourceImagesForTesting({});
+
+    // a missing picture leaves its button empty
+    SetApplicationPath(wxFileName::GetTempDir() + "/no-such-resources");
+    this->m_bar->SetUISize(UI_SIZE_MEDIUM);
+    EXPECT_FALSE(this->ShowsSomething(this->m_bar->GetImage(0)));
+    EXPECT_EQ(this->m_bar->GetImage(0).GetSize(), wxSize(24, 24));
 }

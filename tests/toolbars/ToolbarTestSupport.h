@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <stdexcept>
 #include "../controls/ShownFrameFixture.h"
+#include "archive/GlobalFunctions.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/ToolSettings.h"
 
@@ -107,6 +108,7 @@ protected:
     void SetUp() override
     {
         ShownFrameFixture::SetUp();
+        SetApplicationPath(VLT_RESOURCES_DIR);   // the button images shipped with the program
         m_frame->SetSize(wxSize(900, 300));
         m_mainFrame = std::make_unique<RecordingMainFrame>();
         SetMainFrameTargetForTesting(m_mainFrame.get());
@@ -116,6 +118,7 @@ protected:
     {
         Pump(5);
         SetMainFrameTargetForTesting(nullptr);
+        SetApplicationPath(wxString());
         ShownFrameFixture::TearDown();
         m_mainFrame.reset();
     }
@@ -141,6 +144,19 @@ protected:
     void ClickCheck(wxWindow* box)
     {
         Click(box, wxPoint(8, box->GetClientSize().y / 2));
+    }
+
+    // Whether an image shows anything (a missing picture gives a transparent one).
+    static bool ShowsSomething(const wxBitmap& bitmap)
+    {
+        const wxImage image = bitmap.ConvertToImage();
+        if (!image.IsOk() || !image.HasAlpha())
+            return image.IsOk();
+        const unsigned char* alpha = image.GetAlpha();
+        for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+            if (alpha[i] > 0)
+                return true;
+        return false;
     }
 
     std::unique_ptr<RecordingMainFrame> m_mainFrame;

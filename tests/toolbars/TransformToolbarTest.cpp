@@ -428,5 +428,6 @@ TEST_F(TransformToolbarTest, LockImageBySizeAndTemperature)
     WatchResourceImagesForTesting({});
     EXPECT_EQ(asked, (std::vector<wxString> {"/Toolbar Buttons/Blue/LockMD", "/Toolbar Buttons/Orange/LockMD"}));
     EXPECT_EQ(m_bar->GetLockImage().GetSize(), wxSize(24, 24));
+    EXPECT_TRUE(ShowsSomething(m_bar->GetLockImage()));
     EXPECT_EQ(m_bar->GetLockToggle()->GetBitmap().GetSize(), wxSize(24, 24));
 }
