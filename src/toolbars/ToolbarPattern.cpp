@@ -5,15 +5,14 @@
 #include <wx/image.h>
 #include <wx/sizer.h>
 #include "controls/ResourceImages.h"
+#include "frame/MainFrameWx.h"
 #include "items/core/ToolSettings.h"
 
 wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name)
 {
-    static const char* const suffixes[3] = {"", "MD", "LG"};
     if (size < UI_SIZE_SMALL || size > UI_SIZE_LARGE)
         return wxString();
-    const wxString set = temperature == APP_COLOR_WARM ? "Orange" : "Blue";
-    return "/Toolbar Buttons/" + set + "/" + name + suffixes[size];
+    return CMainFrameWx::GetToolbarImageName(temperature, size, name);
 }
 
 bool LoadToolbarImages(UISize size, AppColorTemp temperature, const char* const names[], int count,

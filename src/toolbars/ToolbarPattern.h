@@ -9,7 +9,7 @@ class CToolSettings;
 class wxAnyButton;
 class wxWindow;
 
-// "/Toolbar Buttons/" + ("Orange" for a warm temperature, else "Blue") + "/" + name + ("", "MD",
+// "/Toolbar Buttons/" + ("Blue" for the cool temperature, else "Orange") + "/" + name + ("", "MD",
 // "LG" by size). Empty for a size outside the three.
 wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name);
 
