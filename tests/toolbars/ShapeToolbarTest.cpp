@@ -351,3 +351,17 @@ TYPED_TEST(ShapeAreaToolbarTest, ImagesAskedOfTheLoader)
     EXPECT_FALSE(this->ShowsSomething(this->m_bar->GetImage(0)));
     EXPECT_EQ(this->m_bar->GetImage(0).GetSize(), wxSize(24, 24));
 }
+
+TYPED_TEST(ShapeAreaToolbarTest, WithoutAMainWindowNothingIsPosted)
+{
+    this->Load(this->Freeshape());
+    SetMainFrameTargetForTesting(nullptr);
+    ASSERT_EQ(GetMainFrameTarget(), nullptr);
+    this->ClickControl(CShapeAreaToolbar::RECTANGLE);   // the finish request and the record
+    this->ClickControl(CShapeAreaToolbar::ADD);
+    SetMainFrameTargetForTesting(this->m_mainFrame.get());
+    this->Pump(5);
+    EXPECT_TRUE(this->m_mainFrame->received.empty());
+    EXPECT_EQ(this->m_bar->GetToolSettings().ShapeKind, 0) << "the bar itself changed";
+    EXPECT_EQ(this->m_bar->GetToolSettings().DrawMode, 1);
+}

@@ -431,3 +431,17 @@ TEST_F(TransformToolbarTest, LockImageBySizeAndTemperature)
     EXPECT_TRUE(ShowsSomething(m_bar->GetLockImage()));
     EXPECT_EQ(m_bar->GetLockToggle()->GetBitmap().GetSize(), wxSize(24, 24));
 }
+
+TEST_F(TransformToolbarTest, WithoutAMainWindowNothingIsPosted)
+{
+    Load(200.0, 80.0, 0, 0);
+    SetMainFrameTargetForTesting(nullptr);
+    TypeInto(m_bar->GetWidthField(), "120");
+    m_bar->GetSendTimer().Notify();
+    ClickCheck(m_bar->GetFeaturesCheck());
+    SetMainFrameTargetForTesting(m_mainFrame.get());
+    Pump(5);
+    EXPECT_TRUE(m_mainFrame->received.empty());
+    EXPECT_EQ(m_bar->GetToolSettings().SelectionWidth, 120.0);
+    EXPECT_FALSE(m_bar->GetSendTimer().IsRunning());
+}
