@@ -64,6 +64,9 @@ protected:
         Pump(3);
         sim.Text(text.utf8_str());
         Pump(5);
+        // a pending send stays pending until the test fires it: no test waits for real time
+        if (m_bar->GetSendTimer().IsRunning())
+            m_bar->GetSendTimer().Start(60 * 1000);
     }
     void Leave()
     {
