@@ -69,6 +69,13 @@ Object.assign(images, {
   Fractalize: ["t", "wave-saw-tool"], Defractalize: ["t", "eraser"], BezierUnlinkPoint: ["t", "unlink"],
   BezierLinkPoint: ["t", "link"], ShowAllBezierControls: ["t", "eye"],
 });
+// the shape-area tool bars (the shape and legend bars, and the area and path bars after them)
+// and the transform bar's lock
+Object.assign(images, {
+  DrawNewItem: ["t", "square-plus"], AddToItem: ["t", "layers-union"], SubFromItem: ["t", "layers-subtract"],
+  FreeShape: ["t", "scribble"], RectangleShape: ["t", "rectangle"], EllipseShape: ["t", "oval"],
+  PolygonShape: ["t", "polygon"], Lock: ["t", "lock-square-rounded"],
+});
 const sets = { t: tabler.set, g: game.set };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const root = path.join("resources", "Toolbar Buttons");

@@ -20,14 +20,6 @@ CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     SetSizer(sizer);
 }
 
-CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                     long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-    SetMinSize(wxSize(-1, 32));
-    Fit();
-}
-
 CToolWnd::CToolWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : CPaneStandIn(parent, id, pos, size, style, _("Map Tools"))
 {

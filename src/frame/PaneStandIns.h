@@ -1,6 +1,6 @@
 #pragma once
-// TODO: stand-ins for the dockable windows, the tool options host and the splash screen, which
-// later work builds in src/windows, src/toolbars and src/dialogs: each is an empty panel with the
+// TODO: stand-ins for the dockable windows and the splash screen, which later work builds in
+// src/windows and src/dialogs: each is an empty panel with the
 // constructor and the setters the main frame calls, remembering what it was given. The layers
 // stand-in already shows its eye images. Replace each by the real window and delete it here.
 #include <wx/panel.h>
@@ -26,12 +26,6 @@ public:
 protected:
     UISize m_uiSize = UI_SIZE_SMALL;
     AppColorTemp m_colorTemp = APP_COLOR_COOL;
-};
-
-class CToolOptionsWndWx : public CPaneStandIn
-{
-public:
-    CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 };
 
 class CToolWnd : public CPaneStandIn
