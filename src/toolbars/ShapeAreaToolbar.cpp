@@ -8,7 +8,7 @@
 #include <wx/tglbtn.h>
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapShapePanelStandIn.h"
-#include "toolbars/PenPreviewStandIn.h"
+#include "controls/PenPreviewStatic.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "controls/ResourceImages.h"
 #include "toolbars/LegendToolbar.h"
 #include "toolbars/MapShapePanelStandIn.h"
-#include "toolbars/PenPreviewStandIn.h"
+#include "controls/PenPreviewStatic.h"
 #include "toolbars/ShapeToolbar.h"
 
 namespace {
@@ -173,7 +173,7 @@ TYPED_TEST(ShapeAreaToolbarTest, FreeshapeRestoresTheLastFreehandPen)
     // the Bezier pen chosen, then a polygon, then freehand again
     this->ChoosePen(0);
     EXPECT_EQ(this->Sent().PenType, PEN_BEZIER);
-    EXPECT_EQ(this->m_bar->GetPenPreview()->GetPreviewParameters().PenType, PEN_BEZIER);
+    EXPECT_EQ(this->m_bar->GetPenPreview()->GetPreviewSettings().PenType, PEN_BEZIER);
     this->ClickControl(CShapeAreaToolbar::POLYGON);
     EXPECT_EQ(this->Sent().PenType, PEN_SHAPE);
     this->ClickControl(CShapeAreaToolbar::FREESHAPE);
