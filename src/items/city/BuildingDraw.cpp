@@ -47,11 +47,10 @@ CPropertyTexture Turned(const CPropertyTexture& stored, double theta)
 void CBuildingItem::WrappedCircleCentreLine(GraphicsPath* path, GraphicsPath* out)
 {
     out->Reset();
+    // The offset shrinks only closed figures: the outline goes in as one closed figure.
     GraphicsPath flat;
     flat.AddPath(path, FALSE);
     flat.Flatten(nullptr, 0.25f);
-    // Flattening drops the figure's closing mark, and the offset shrinks only closed figures:
-    // the flattened points are closed again.
     const std::vector<PointF> pts = PointsOf(&flat);
     if (pts.size() < 3)
         return;
