@@ -28,16 +28,6 @@ CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPo
     Fit();
 }
 
-CToolWnd::CToolWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, _("Map Tools"))
-{
-}
-
-CMiniMapWnd::CMiniMapWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-}
-
 CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : CPaneStandIn(parent, id, pos, size, style, wxString())
 {
@@ -55,13 +45,6 @@ void CLayersWnd::UseEyeCheckBox(AppColorTemp temperature)
 CPresetPaletteWnd::CPresetPaletteWnd() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}
 
 bool CPresetPaletteWnd::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return wxPanel::Create(parent, id, pos, size, style);
-}
-
-CPropertiesWndWx::CPropertiesWndWx() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}
-
-bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     return wxPanel::Create(parent, id, pos, size, style);
 }
