@@ -29,6 +29,7 @@ bool CPropPanelStandIn::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     for (const char* label : m_sectionLabels) {
         auto* section = new wxCollapsibleSleak();
         section->Create(this, wxID_ANY, label);
+        section->Collapse(false);
         sizer->Add(section, 0, wxEXPAND | wxALL, 0);
         m_sections.push_back(section);
         if (host == this) {
@@ -47,6 +48,7 @@ bool CPropPanelStandIn::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     if (host != this)
         host->Layout();
     sizer->Fit(this);
+    m_bCreated = true;
     return true;
 }
 
@@ -185,6 +187,10 @@ CNameOnlyPropPanel::CNameOnlyPropPanel() : CPropPanelStandIn("CNameOnlyPropPanel
 
 void CNameOnlyPropPanel::SetName(const wxString& name)
 {
+    if (!m_bCreated) {
+        wxPanel::SetName(name);
+        return;
+    }
     Note("SetName");
     if (name == m_name)
         return;

@@ -100,6 +100,9 @@ public:
     std::vector<CPreviewImageList*>* m_texturePreviews = nullptr;
     CTileImageList* m_textureImageList = nullptr;
 
+protected:
+    bool m_bCreated = false;
+
 private:
     const char* m_className;
     std::vector<const char*> m_sectionLabels;
@@ -346,8 +349,9 @@ class CNameOnlyPropPanel : public CPropPanelStandIn
 {
 public:
     CNameOnlyPropPanel();
-    // Stores a different name, sets the name flag and shows it.
-    void SetName(const wxString& name);
+    // Stores a different name, sets the name flag and shows it. This overrides the window's
+    // own SetName; the toolkit's call while the panel is being created still names the window.
+    void SetName(const wxString& name) override;
     wxString m_name;
     bool m_bNameFlag = false;
 };
