@@ -78,7 +78,7 @@ void CMiniMapWnd::ResetThrottle()
 void CMiniMapWnd::SetMiniMap(std::shared_ptr<Bitmap> image, Rect visible, CAppData appData, bool viewOnly,
                              RectF changed)
 {
-    Update(std::move(image), visible, appData, viewOnly, changed);
+    ApplyUpdate(std::move(image), visible, appData, viewOnly, changed);
 }
 
 void CMiniMapWnd::SetMiniMap(Bitmap* image, Rect visible, CAppData appData, bool viewOnly, RectF changed)
@@ -86,7 +86,7 @@ void CMiniMapWnd::SetMiniMap(Bitmap* image, Rect visible, CAppData appData, bool
     std::shared_ptr<Bitmap> borrowed;
     if (image != nullptr)
         borrowed = image == m_source.get() ? m_source : std::shared_ptr<Bitmap>(image, NoDelete);
-    Update(std::move(borrowed), visible, appData, viewOnly, changed);
+    ApplyUpdate(std::move(borrowed), visible, appData, viewOnly, changed);
 }
 
 void CMiniMapWnd::WithdrawSource(const Bitmap* image)
@@ -98,7 +98,7 @@ void CMiniMapWnd::WithdrawSource(const Bitmap* image)
     m_source.reset();
 }
 
-void CMiniMapWnd::Update(std::shared_ptr<Bitmap> image, Rect visible, const CAppData& appData, bool viewOnly,
+void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const CAppData& appData, bool viewOnly,
                          RectF changed)
 {
     if (!g_started) {

@@ -69,7 +69,7 @@ public:
     wxTimer& GetRefreshTimer() { return m_refreshTimer; }
 
 private:
-    void Update(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::Rect visible, const CAppData& appData,
+    void ApplyUpdate(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::Rect visible, const CAppData& appData,
                 bool viewOnly, Gdiplus::RectF changed);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);

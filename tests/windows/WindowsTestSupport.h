@@ -3,14 +3,24 @@
 // every tool selection, recentre request and mini map update posted to it, answers toolkit
 // asserts with a test failure (through the shared fixture), and reads pixels off the screen.
 #include <memory>
+#include <ostream>
 #include <vector>
 #include <wx/aui/aui.h>
-#include <wx/dcscreen.h>
+#include <wx/image.h>
 
 #include "archive/GlobalFunctions.h"
 #include "controls/ShownFrameFixture.h"
 #include "view/ViewEvents.h"
 #include "windows/MiniMapWnd.h"
+
+namespace viewtest {
+wxImage ReadScreen(const wxRect& rect);   // tests/view/ScreenPixels.cpp
+}
+
+inline void PrintTo(const wxColour& colour, std::ostream* os)
+{
+    *os << colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+}
 
 class CRecordingFrame : public wxFrame
 {
@@ -60,17 +70,10 @@ protected:
         ShownFrameFixture::TearDown();
     }
 
-    // The colour on the screen at a client point of the window.
+    // The colour on the screen at a client point of the window, read from the X server.
     static wxColour ScreenPixel(wxWindow* window, const wxPoint& point)
     {
-        const wxPoint at = window->ClientToScreen(point);
-        wxScreenDC screen;
-        wxBitmap shot(1, 1);
-        {
-            wxMemoryDC dc(shot);
-            dc.Blit(0, 0, 1, 1, &screen, at.x, at.y);
-        }
-        const wxImage image = shot.ConvertToImage();
+        const wxImage image = viewtest::ReadScreen(wxRect(window->ClientToScreen(point), wxSize(1, 1)));
         return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
     }
 
