@@ -20,16 +20,6 @@ CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     SetSizer(sizer);
 }
 
-CToolWnd::CToolWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, _("Map Tools"))
-{
-}
-
-CMiniMapWnd::CMiniMapWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-}
-
 CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : CPaneStandIn(parent, id, pos, size, style, wxString())
 {
@@ -47,13 +37,6 @@ void CLayersWnd::UseEyeCheckBox(AppColorTemp temperature)
 CPresetPaletteWnd::CPresetPaletteWnd() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}
 
 bool CPresetPaletteWnd::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return wxPanel::Create(parent, id, pos, size, style);
-}
-
-CPropertiesWndWx::CPropertiesWndWx() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}
-
-bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     return wxPanel::Create(parent, id, pos, size, style);
 }

@@ -7,6 +7,9 @@
 #include <wx/splash.h>
 #include <vector>
 #include "archive/AppSettings.h"
+#include "windows/MiniMapWnd.h"
+#include "windows/PropertiesWndWx.h"
+#include "windows/ToolWnd.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -26,19 +29,6 @@ public:
 protected:
     UISize m_uiSize = UI_SIZE_SMALL;
     AppColorTemp m_colorTemp = APP_COLOR_COOL;
-};
-
-class CToolWnd : public CPaneStandIn
-{
-public:
-    CToolWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-};
-
-class CMiniMapWnd : public CPaneStandIn
-{
-public:
-    explicit CMiniMapWnd(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                         const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxNO_BORDER);
 };
 
 class CLayersWnd : public CPaneStandIn
@@ -76,30 +66,6 @@ private:
     UISize m_presetUISize = UI_SIZE_LARGE;
     bool m_bPresetsLoaded = false;
     CTileImageList* m_textureImageList = nullptr;
-};
-
-class CPropertiesWndWx : public CPaneStandIn
-{
-public:
-    CPropertiesWndWx();
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void SetImageLists(std::vector<CPreviewImageList*>* previews, CTileImageList* textures, CTileImageList* features)
-    {
-        m_previews = previews;
-        m_textures = textures;
-        m_features = features;
-    }
-    void SetSizes(UISize menuTool, UISize feature)
-    {
-        m_uiSize = menuTool;
-        m_featureUISize = feature;
-    }
-
-private:
-    std::vector<CPreviewImageList*>* m_previews = nullptr;
-    CTileImageList* m_textures = nullptr;
-    CTileImageList* m_features = nullptr;
-    UISize m_featureUISize = UI_SIZE_MEDIUM;
 };
 
 class CTutorialWnd : public CPaneStandIn
