@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
+#include "windows/LayersWnd.h"
 
 namespace {
 

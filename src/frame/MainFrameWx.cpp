@@ -21,6 +21,7 @@
 #include "archive/XMLArchive.h"
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
+#include "windows/LayersWnd.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
