@@ -210,7 +210,9 @@ void CCustomTreeCtrl::LoadCurSelectListItems()
 
 void CCustomTreeCtrl::SetCurSelectListItemStates(bool select)
 {
-    // Selecting sends the toolkit's notices, whose handlers may touch the list: walk a copy.
+    // Without selection notices: the owner reads the list itself.
+    wxEventBlocker quiet(this, wxEVT_TREE_SEL_CHANGING);
+    quiet.Block(wxEVT_TREE_SEL_CHANGED);
     const std::vector<wxTreeItemId> listed = m_selectionList;
     for (const wxTreeItemId& item : listed) {
         if (!item.IsOk())

@@ -47,7 +47,8 @@ public:
     void AddToSelectionList(wxTreeItemId item);
     // Lists every item the toolkit reports selected, in pre-order.
     void LoadCurSelectListItems();
-    // Selects or deselects each listed item, with the direct children of listed group items.
+    // Selects or deselects each listed item, with the direct children of listed group items,
+    // without selection notices.
     void SetCurSelectListItemStates(bool select);
     // Deselects every selected item.
     void ClearSelection();

@@ -146,6 +146,8 @@ CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     row->Add(m_deleteButton, 0, wxALIGN_CENTER_VERTICAL, 0);
 
     m_tree->Bind(wxEVT_LEFT_DCLICK, &CLayersWnd::OnLeftDClick, this);
+    m_tree->Bind(wxEVT_LEFT_DOWN, &CLayersWnd::OnTreeLeftDown, this);
+    m_tree->Bind(wxEVT_LEFT_UP, &CLayersWnd::OnTreeLeftUp, this);
     m_tree->SetDoubleBuffered(true);
 
     GetSizer()->Fit(this);

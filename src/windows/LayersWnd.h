@@ -158,6 +158,11 @@ private:
     void OnPasteBitmapbuttonClick(wxCommandEvent& event);
     void OnDeleteBitmapbuttonClick(wxCommandEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
+    // A plain click on an eye toggles it and nothing else: the press and release on the state
+    // image are kept from the tree's selection handling. The release of a press that opened a
+    // branch is kept from it too: the toolkit would select the branch alone again on it.
+    void OnTreeLeftDown(wxMouseEvent& event);
+    void OnTreeLeftUp(wxMouseEvent& event);
 
     // shape helpers (the labels of the current operation)
     const Labels& L() const { return *m_labels; }
@@ -228,6 +233,8 @@ private:
     int m_labelDepth = 0;
     wxString m_measured;      // the text measured last and its width
     int m_measuredWidth = 0;
+    wxTreeItemId m_eyePressed;   // the node whose eye the left button went down on
+    bool m_pressOpenedBranch = false;   // the plain press being held selected a branch's children
     std::vector<wxTreeItemId> m_movedNodes;   // new nodes of the drop in progress
     std::vector<wxString> m_loadedBitmapNames;
     ChangeParentHandler m_changeParent;

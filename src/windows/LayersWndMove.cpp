@@ -45,6 +45,8 @@ void CLayersWnd::OnTreeDeleteItem(wxTreeEvent& event)
 {
     // A node the drop in progress made may go again with a later move's subtree.
     m_movedNodes.erase(std::remove(m_movedNodes.begin(), m_movedNodes.end(), event.GetItem()), m_movedNodes.end());
+    if (event.GetItem() == m_eyePressed)
+        m_eyePressed.Unset();
     event.Skip();
 }
 

@@ -75,6 +75,38 @@ void CLayersWnd::SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem 
     }
 }
 
+void CLayersWnd::OnTreeLeftDown(wxMouseEvent& event)
+{
+    int flags = 0;
+    const wxTreeItemId hit = m_tree->HitTest(event.GetPosition(), flags);
+    if (hit.IsOk() && (flags & wxTREE_HITTEST_ONITEMSTATEICON) && event.GetModifiers() == wxMOD_NONE) {
+        m_eyePressed = hit;
+        return;
+    }
+    m_eyePressed.Unset();
+    m_pressOpenedBranch = false;
+    event.Skip();
+}
+
+void CLayersWnd::OnTreeLeftUp(wxMouseEvent& event)
+{
+    if (!m_eyePressed.IsOk()) {
+        if (!m_pressOpenedBranch)
+            event.Skip();
+        m_pressOpenedBranch = false;
+        return;
+    }
+    int flags = 0;
+    const wxTreeItemId hit = m_tree->HitTest(event.GetPosition(), flags);
+    const bool sameEye = hit == m_eyePressed && (flags & wxTREE_HITTEST_ONITEMSTATEICON);
+    m_eyePressed.Unset();
+    if (sameEye) {
+        // The tree control turns the eye, then the notification reaches this window.
+        wxTreeEvent click(wxEVT_TREE_STATE_IMAGE_CLICK, m_tree, hit);
+        m_tree->GetEventHandler()->ProcessEvent(click);
+    }
+}
+
 void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
 {
     event.Skip();
@@ -158,6 +190,10 @@ void CLayersWnd::OnLayersTreectrlSelChanged(wxTreeEvent& event)
     const wxTreeItemId node = event.GetItem();
     if (m_updating || !node.IsOk() || m_tree->IsItemDragging())
         return;
+    // The toolkit reports unselecting too (the tree control's own list handling unselects with
+    // notices): only a node that is selected now starts a pass.
+    if (!m_tree->IsSelected(node))
+        return;
     if (node == event.GetOldItem())
         m_tree->ClearList(false);
     m_tree->AddToSelectionList(node);
@@ -222,6 +258,7 @@ void CLayersWnd::UpdateSelection()
         if (!branch)
             continue;
         openedBranch = true;
+        m_pressOpenedBranch = true;
         m_updating = true;
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk();

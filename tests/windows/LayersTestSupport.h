@@ -294,13 +294,27 @@ protected:
     {
         ASSERT_TRUE(node.IsOk());
         Click(m_tree, LabelPoint(node), modifiers);
-        Pump(8);
+        Settle();
     }
     void ClickEye(wxTreeItemId node)
     {
         ASSERT_TRUE(node.IsOk());
         Click(m_tree, EyePoint(node));
-        Pump(8);
+        Settle();
+    }
+    // Pumps until no event has arrived for a while: real input reaches the program late.
+    void Settle()
+    {
+        size_t seen = m_recorder.events.size();
+        for (int quiet = 0, round = 0; quiet < 15 && round < 200; ++round) {
+            Pump(1);
+            if (m_recorder.events.size() != seen) {
+                seen = m_recorder.events.size();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
     }
 
     // ---- drags, as the tree control reports them
