@@ -266,6 +266,10 @@ void CLayersWnd::UpdateSelection()
             m_tree->SelectItem(child, true, false);
             m_tree->AddToSelectionList(child);
         }
+        // Selecting moved the focus to the last child: the clicked branch keeps it. The toolkit
+        // focuses a node by selecting it, so the branch is unselected around that.
+        m_tree->SelectItem(node, false, false);
+        m_tree->SetFocusedItem(node);
         m_tree->SelectItem(node, false, false);
         m_tree->Expand(node);
         m_updating = false;

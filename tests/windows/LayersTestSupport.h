@@ -331,9 +331,12 @@ protected:
         m_tree->GetEventHandler()->ProcessEvent(event);
         Pump(6);
     }
-    // Selects the entries as the view would (SetSelectedItems), drags the first and drops.
+    // Selects the entries as the frame mirrors the view's selection (a blank entry first, which
+    // clears the tree's selection, then the entries), drags the node given and drops.
     void DragEntries(std::vector<CLayersItem> entries, wxTreeItemId dragged, wxTreeItemId target)
     {
+        std::vector<CLayersItem> clear(1);
+        m_wnd->SetSelectedItems(&clear);
         m_wnd->SetSelectedItems(&entries);
         Pump(4);
         m_recorder.events.clear();
