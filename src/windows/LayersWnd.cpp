@@ -1,6 +1,7 @@
 #include "windows/LayersWnd.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
@@ -120,7 +121,10 @@ CLayersWnd::LabelScope::LabelScope(CLayersWnd* wnd) : m_wnd(wnd)
 
 CLayersWnd::LabelScope::~LabelScope()
 {
-    --m_wnd->m_labelDepth;
+    if (--m_wnd->m_labelDepth == 0) {
+        delete m_wnd->m_measureDC;
+        m_wnd->m_measureDC = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- construction
@@ -156,6 +160,7 @@ CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 
 CLayersWnd::~CLayersWnd()
 {
+    delete m_measureDC;
     delete m_labels;
 }
 

@@ -27,6 +27,7 @@ class CCustomTreeCtrl;
 class CItem;
 class CLandmassItem;
 class wxBitmapButton;
+class wxDC;
 class wxTreeEvent;
 
 // The root kind of the canvas root as read back from the tree (the model's LayerRoot starts at 1).
@@ -233,6 +234,7 @@ private:
     int m_labelDepth = 0;
     wxString m_measured;      // the text measured last and its width
     int m_measuredWidth = 0;
+    wxDC* m_measureDC = nullptr;   // the window's font on a device context, for one operation
     wxTreeItemId m_eyePressed;   // the node whose eye the left button went down on
     bool m_pressOpenedBranch = false;   // the plain press being held selected a branch's children
     std::vector<wxTreeItemId> m_movedNodes;   // new nodes of the drop in progress

@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
 
 #include "controls/CustomTreeCtrl.h"
 #include "controls/ResourceImages.h"
@@ -52,8 +53,14 @@ int CLayersWnd::MeasureWidth(const wxString& text)
     // A child is cut twice in a row (with its container's and with its own address): the second
     // measurement of the same text is the first one's.
     if (text != m_measured || m_measuredWidth <= 0) {
+        // One device context in the window's font serves a whole operation: the window's own
+        // text measurement sets one up for every call.
+        if (m_measureDC == nullptr) {
+            m_measureDC = new wxClientDC(this);
+            m_measureDC->SetFont(GetFont());
+        }
         m_measured = text;
-        m_measuredWidth = GetTextExtent(text).x;
+        m_measuredWidth = m_measureDC->GetTextExtent(text).x;
     }
     return m_measuredWidth;
 }
@@ -116,12 +123,12 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
         wxTreeItemId branch = FindBranch(canvas, ITEM_LANDMASS);
         if (!branch.IsOk())
             branch = MakeBranch(ITEM_LANDMASS, canvas);
+        // The node starts hidden and turns visible with the branch for a visible entry; each
+        // eye is set once to where it ends (a state change costs the toolkit a text measurement).
         const wxTreeItemId node = m_tree->AppendItem(branch, label);
-        SetEye(node, 0);
-        if (visible) {
-            SetEye(node, 1);
+        SetEye(node, visible);
+        if (visible)
             SetEye(branch, 1);
-        }
         return node;
     }
 
@@ -140,7 +147,8 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
         m_branchCache.kind = kind;
         m_branchCache.branch = branch;
     }
-    SetEye(branch, 0);
+    // The branch is set hidden, then visible with a visible entry: it ends as the entry.
+    SetEye(branch, visible);
     wxTreeItemId node;
     const int position = entry.GetItemPosition();
     if (kind == ITEM_FEATURE && position == 0) {
@@ -150,11 +158,7 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
     } else {
         node = m_tree->AppendItem(branch, label);
     }
-    SetEye(node, 0);
-    if (visible) {
-        SetEye(node, 1);
-        SetEye(branch, 1);
-    }
+    SetEye(node, visible);
     return node;
 }
 
@@ -273,11 +277,9 @@ void CLayersWnd::AddLandmasstoTree(CLandmassItem* landmass)
             if (!branch.IsOk())
                 branch = MakeBranch(ITEM_LANDMASS, canvas);
             node = m_tree->AppendItem(branch, CutName(entry));
-            SetEye(node, 0);
-            if (landmass->GetVisibility()) {
-                SetEye(node, 1);
+            SetEye(node, landmass->GetVisibility() ? 1 : 0);
+            if (landmass->GetVisibility())
                 SetEye(branch, 1);
-            }
             position = int(m_tree->GetChildrenCount(branch, false));
         }
     }
@@ -320,11 +322,9 @@ void CLayersWnd::RepopulateSubBranch(CLayersItem* entries, int count)
     m_tree->DeleteChildren(branch);
     for (int i = 0; i < count; ++i) {
         const wxTreeItemId node = m_tree->AppendItem(branch, CutName(entries[i]));
-        SetEye(node, 0);
-        if (entries[i].GetVisible() != 0) {
-            SetEye(node, 1);
+        SetEye(node, entries[i].GetVisible() != 0 ? 1 : 0);
+        if (entries[i].GetVisible() != 0)
             SetEye(branch, 1);
-        }
     }
     m_updating = false;
 }

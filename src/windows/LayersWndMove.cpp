@@ -226,8 +226,8 @@ wxTreeItemId CLayersWnd::MoveTreeItem(wxTreeItemId moved, wxTreeItemId insertAft
     if (!parent.IsOk())
         return wxTreeItemId();
     const wxTreeItemId made = m_tree->InsertItem(parent, insertAfter, m_tree->GetItemText(moved));
-    m_tree->SetItemState(made, 0);
-    SetEye(made, Eye(moved));
+    // Hidden, or the moved node's eye when it has one.
+    SetEye(made, Eye(moved) == 1 ? 1 : 0);
     MoveChildren(made, moved);
     if (keep == 0) {
         const wxTreeItemId oldParent = m_tree->GetItemParent(moved);
