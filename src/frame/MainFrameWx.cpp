@@ -399,8 +399,10 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
 
 void CMainFrameWx::OnLayersAddOverlay(wxCommandEvent& event)
 {
-    // TODO: the layers window adds the overlay's entry to its tree; until then it is dropped.
-    delete static_cast<CLayersItem*>(event.GetClientData());
+    auto* entry = static_cast<CLayersItem*>(event.GetClientData());
+    if (m_layersWnd != nullptr)
+        m_layersWnd->AddOverlayToTree(entry);
+    delete entry;
 }
 
 void CMainFrameWx::OnIdle(wxIdleEvent& event)

@@ -9,6 +9,7 @@
 #include <wx/bmpbuttn.h>
 
 #include "controls/ShownFrameFixture.h"
+#include "archive/GlobalFunctions.h"
 #include "controls/CustomTreeCtrl.h"
 #include "frame/DeselectAllEvent.h"
 #include "items/annotation/LabelItem.h"
@@ -106,6 +107,7 @@ protected:
         m_frame->SetSize(wxSize(560, 760));
         m_panel->SetSize(m_frame->GetClientSize());
         m_recorder.Attach(m_frame);
+        SetApplicationPath(VLT_RESOURCES_DIR);   // the eye and button images
         m_wnd = new CLayersWnd(m_panel, CLayersWnd::kWindowId);
         m_wnd->SetSize(0, 0, 320, 700);
         m_tree = m_wnd->GetTreeCtrl();
@@ -120,6 +122,7 @@ protected:
     {
         m_landmasses.clear();
         ShownFrameFixture::TearDown();
+        SetApplicationPath(wxString());
     }
 
     // ---- the map

@@ -410,6 +410,8 @@ TEST_F(LayersStructure, ButtonImagesByTemperatureAndSize)
                                      "/Dialog Buttons/Blue/DeleteItemMD"}));
     m_wnd->SetAppColorTemp(APP_COLOR_WARM);
     EXPECT_EQ(m_wnd->GetLoadedBitmapNames()[1], "/Dialog Buttons/Orange/PasteLayerMD");
+    for (wxBitmapButton* button : {m_wnd->GetCopyButton(), m_wnd->GetPasteButton(), m_wnd->GetDeleteButton()})
+        EXPECT_TRUE(button->GetBitmapLabel().IsOk());
     m_wnd->SetUISize(UISize(7));
     EXPECT_EQ(m_wnd->GetLoadedBitmapNames()[1], "/Dialog Buttons/Orange/PasteLayerMD") << "an unknown size loads nothing";
     EXPECT_EQ(m_wnd->GetAppColorTemp(), APP_COLOR_WARM);
