@@ -175,7 +175,13 @@ TEST_F(LayersSelection, SelectionFromTheView)
     EXPECT_EQ(Address(m_wnd->GetCurrentEntry()), "1/3:10/0:13/1:16/r5/v0") << "the last entry is the current one";
     EXPECT_TRUE(m_wnd->GetCopyButton()->IsEnabled());
 
-    // A road beyond its branch selects nothing; alone, it clears the selection.
+    // A road at place 7 of a branch of three selects nothing; alone, it clears the selection.
+    for (const char* name : {"C road 2", "C road 3"}) {
+        CLayersItem road = ItemEntry(3, ITEM_ROAD, -1);
+        road.SetItemName(name);
+        m_wnd->AddSingleItemToTree(&road, true);
+    }
+    ASSERT_EQ(m_tree->GetChildrenCount(Node({"Canvas", "Landmasses", "Isle C", "Roads"}), false), 3u);
     std::vector<CLayersItem> beyond {ItemEntry(3, ITEM_ROAD, 7)};
     m_wnd->SetSelectedItems(&beyond);
     EXPECT_EQ(SelectedCount(), 0);

@@ -135,6 +135,7 @@ TEST_F(LayersStructure, RolesComeFromPlacesNotNames)
     CItem* gridRoom = Add(base, Child(ITEM_CLOSED_AREA, "Grid"));
     CItem* wall = Add(gridRoom, Child(ITEM_WALL, "Shorelines"));
     Add(wall, Child(ITEM_DOOR_WINDOW, "Door"));
+    Add(base, Child(ITEM_STAIRS, "Steps"));
     Rebuild();
     const wxTreeItemId walls = Node({"Canvas", "Closed Areas", "Stairs", "Walls"});
     ASSERT_TRUE(walls.IsOk());
@@ -146,6 +147,15 @@ TEST_F(LayersStructure, RolesComeFromPlacesNotNames)
               LAYER_ROOT_NONE);
     EXPECT_EQ(Address(EntryOf(openings)), "0/1:10/0:13/-1:16/r5/v0");
     EXPECT_EQ(Address(EntryOf(walls)), "0/0:10/-1:0/-1:13/r5/v0");
+
+    // Stairs dropped on that Walls branch: a drop on a branch of walls, refused; a role taken from
+    // the room's name would have put the stairs among the room's branches.
+    m_tree->ExpandAll();
+    const std::string before = Dump();
+    DragEntries({ItemEntry(0, ITEM_STAIRS, 0)}, Node({"Canvas", "Stairs", "Steps"}), walls);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_TRUE(m_recorder.Of(UWM_LAYERS_ORDER_CHANGE).empty());
+    EXPECT_TRUE(m_parentChanges.empty());
 }
 
 // ---------------------------------------------------------------- adding
