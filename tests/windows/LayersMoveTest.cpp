@@ -297,17 +297,15 @@ TEST_F(LayersMove, DoubleClicks)
     EXPECT_TRUE(m_recorder.Of(UWM_LAYERS_OPEN_OVERLAY).empty());
 }
 
-// Closes a popup menu shortly after it opened, noting that it did.
+// Presses Escape every tick while it runs, which closes a popup menu however late it opens.
 class MenuCloser : public wxTimer
 {
 public:
     void Notify() override
     {
-        fired = true;
         wxUIActionSimulator sim;
         sim.Char(WXK_ESCAPE);
     }
-    bool fired = false;
 };
 
 TEST_F(LayersMove, ContextMenuOnlyOverANode)
@@ -325,10 +323,12 @@ TEST_F(LayersMove, ContextMenuOnlyOverANode)
     Settle();
     EXPECT_FALSE(opened) << "no menu below the last node";
 
-    closer.StartOnce(600);
+    closer.Start(400);
     Click(m_tree, LabelPoint(Node({"Canvas", "Roads", "Road 1"})), wxMOD_NONE, wxMOUSE_BTN_RIGHT);
-    for (int i = 0; i < 100 && !closer.fired; ++i)
+    for (int i = 0; i < 200 && !opened; ++i)
         Pump(2);
+    Pump(40);   // the menu closes again
+    closer.Stop();
     Settle();
     EXPECT_TRUE(opened) << "the map's context menu over a node";
 }
