@@ -10,6 +10,7 @@
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
 #include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 
 namespace {
 

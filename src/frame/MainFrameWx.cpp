@@ -22,6 +22,7 @@
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
 #include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -407,8 +408,10 @@ void CMainFrameWx::OnUpdatePositionInfo(wxCommandEvent& event)
 
 void CMainFrameWx::OnLayersAddOverlay(wxCommandEvent& event)
 {
-    // TODO: the layers window adds the overlay's entry to its tree; until then it is dropped.
-    delete static_cast<CLayersItem*>(event.GetClientData());
+    auto* entry = static_cast<CLayersItem*>(event.GetClientData());
+    if (m_layersWnd != nullptr)
+        m_layersWnd->AddOverlayToTree(entry);
+    delete entry;
 }
 
 void CMainFrameWx::OnIdle(wxIdleEvent& event)

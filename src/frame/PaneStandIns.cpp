@@ -3,7 +3,6 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include "controls/TreeCheckCtrl.h"
 
 CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                            const wxString& label)
@@ -18,20 +17,6 @@ CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
         sizer->Add(text, 0, wxALL, 6);
     }
     SetSizer(sizer);
-}
-
-CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-    m_tree = new wxTreeCheckCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_NO_LINES);
-    m_tree->AddRoot("Map");
-    GetSizer()->Add(m_tree, 1, wxEXPAND);
-}
-
-void CLayersWnd::UseEyeCheckBox(AppColorTemp temperature)
-{
-    m_tree->UseEyeCheckBox(temperature);
 }
 
 CPresetPaletteWnd::CPresetPaletteWnd() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}

@@ -1,8 +1,8 @@
 #pragma once
-// TODO: stand-ins for the dockable windows and the splash screen, which later work builds in
-// src/windows and src/dialogs: each is an empty panel with the
-// constructor and the setters the main frame calls, remembering what it was given. The layers
-// stand-in already shows its eye images. Replace each by the real window and delete it here.
+// TODO: stand-ins for the presets palette, the tutorial window and the splash screen, which
+// later work builds in src/windows and src/dialogs: each is an empty panel with the constructor
+// and the setters the main frame calls, remembering what it was given. Replace each by the real
+// window and delete it here.
 #include <wx/panel.h>
 #include <wx/splash.h>
 #include <vector>
@@ -13,7 +13,6 @@
 
 class CPreviewImageList;
 class CTileImageList;
-class wxTreeCheckCtrl;
 
 // A panel showing its name in grey, so the default layout can be seen.
 class CPaneStandIn : public wxPanel
@@ -29,20 +28,6 @@ public:
 protected:
     UISize m_uiSize = UI_SIZE_SMALL;
     AppColorTemp m_colorTemp = APP_COLOR_COOL;
-};
-
-class CLayersWnd : public CPaneStandIn
-{
-public:
-    CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void SetSizedBitmaps() {}
-    void SetBitmapsToButtons() {}
-    wxTreeCheckCtrl* GetTreeCtrl() const { return m_tree; }
-    // The tree's eye images of the colour temperature.
-    void UseEyeCheckBox(AppColorTemp temperature);
-
-private:
-    wxTreeCheckCtrl* m_tree = nullptr;
 };
 
 class CPresetPaletteWnd : public CPaneStandIn

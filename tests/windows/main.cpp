@@ -1,5 +1,4 @@
-// Test entry of the dockable windows folder: the windows need the toolkit (run under Xvfb) and
-// GDI+.
+// Test entry of the dockable windows: they need the toolkit (run under Xvfb) and GDI+.
 #include "../ToolkitTestMain.h"
 
 int main(int argc, char** argv)
