@@ -4,6 +4,7 @@
 // island), a 100-pixel rectangle grid, and a toolkit assert that fails the test.
 #include "ViewTestSupport.h"
 #include <wx/event.h>
+#include "app/AppMessages.h"
 #include "archive/AppServices.h"
 #include "items/annotation/GuidelineItem.h"
 #include "items/annotation/MeasureToolItem.h"
@@ -712,4 +713,42 @@ TEST_F(MapSnapping, RehomingFilesTheItemUnderItsCentroidAndReportsIt)
     EXPECT_EQ(-1, entry->GetParentPosition());
     EXPECT_EQ(ITEM_REGION, entry->GetItemType());
     EXPECT_EQ(LAYER_ROOT_NONE, entry->GetRootType());
+}
+
+TEST_F(MapSnapping, AddModeUnitesTheDrawnOutlineWithTheItemUnderItsStartWithAnUndoStep)
+{
+    OpenMap();
+    CItem* child = landtest::MakeChild(ITEM_REGION, RectF(620, 440, 60, 60));
+    child->AssignRenderBitmap(doc->NewBitmapHolder());
+    island->lists[ITEM_REGION].push_back(child);
+    std::unique_ptr<CItem> drawn(landtest::MakeChild(ITEM_REGION, RectF(650, 470, 80, 40)));
+    drawn->startingPoint = PointF(655, 475);
+    CToolSettings settings;
+    settings.PenType = PEN_LINE;
+    // a new outline (mode 0) changes nothing
+    settings.DrawMode = 0;
+    const wxString undo = doc->GetUndoString();
+    view->FinishAddSubItem(drawn.get(), &settings, true);
+    EXPECT_EQ(undo, doc->GetUndoString());
+    EXPECT_NEAR(680.0, child->GetBounds(false).GetRight(), 2.0);
+    // add mode: the child grows to take the outline, one undo step
+    settings.DrawMode = 1;
+    view->FinishAddSubItem(drawn.get(), &settings, true);
+    EXPECT_NEAR(730.0, child->GetBounds(false).GetRight(), 2.0);
+    EXPECT_NE(undo, doc->GetUndoString());
+    EXPECT_TRUE(doc->GetUndoString().Contains("Add To")) << doc->GetUndoString();
+    ASSERT_EQ(1u, island->lists[ITEM_REGION].size());
+}
+
+TEST_F(MapSnapping, AFreedItemIsNoLongerFollowed)
+{
+    OpenMap();
+    InstallAppServices();
+    CVLTView::m_pActiveView = view.get();
+    view->SetFollowItem(region);
+    AppServices().ForgetItem(river);
+    EXPECT_EQ(region, view->GetFollowItem());
+    AppServices().ForgetItem(region);
+    EXPECT_EQ(nullptr, view->GetFollowItem());
+    CVLTView::m_pActiveView = nullptr;
 }
