@@ -8,6 +8,7 @@
 #include "archive/AppServices.h"
 #include "items/annotation/GuidelineItem.h"
 #include "items/annotation/MeasureToolItem.h"
+#include "items/dungeon/StairsItem.h"
 #include "items/overland/RiverItem.h"
 #include "view/ViewItemEvents.h"
 #include "view/overlays/GridOverlay.h"
@@ -751,4 +752,54 @@ TEST_F(MapSnapping, AFreedItemIsNoLongerFollowed)
     AppServices().ForgetItem(region);
     EXPECT_EQ(nullptr, view->GetFollowItem());
     CVLTView::m_pActiveView = nullptr;
+}
+
+TEST_F(MapSnapping, SpiralStairsReleaseSetsTheRadiusAndFinishesWhenDone)
+{
+    OpenMap();
+    CStairsToolSettings& settings = GetViewHost().tools.stairs;
+    settings.StairKind = STAIR_TYPE_SPIRAL;
+    view->SetTool(TOOL_STAIRS, TOOL_TYPE_CREATE, false, false, false);
+    auto* stairs = dynamic_cast<CStairsItem*>(view->GetToolItemOf(TOOL_STAIRS));
+    ASSERT_NE(nullptr, stairs);
+    stairs->SetToolSettings(&settings);
+    stairs->AddPoint(PointF(300, 300));
+    ASSERT_EQ(1, stairs->GetSpiralState());
+    events.Clear();
+    // the radius click is added on release; the start-angle state waits for its press
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(380, 340)));
+    EXPECT_EQ(2, stairs->GetSpiralState());
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(300, 380)));
+    EXPECT_EQ(2, stairs->GetSpiralState());
+    stairs->AddPoint(PointF(300, 380));
+    stairs->AddPoint(PointF(220, 300));
+    ASSERT_EQ(4, stairs->GetSpiralState());
+    Pump(20);
+    EXPECT_EQ(0, events.Count(UWM_TOOL_SELECTION));
+    // done: finished and the tool re-announced
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(220, 300)));
+    Pump(20);
+    EXPECT_EQ(1, events.Count(UWM_TOOL_SELECTION));
+}
+
+TEST_F(MapSnapping, RiverWithMergeJoinsAnotherRiverOfItsLandmass)
+{
+    OpenMap();
+    CItem* second = landtest::MakeChild(ITEM_RIVER, RectF(650, 440, 100, 100));
+    second->AssignRenderBitmap(doc->NewBitmapHolder());
+    island->lists[ITEM_RIVER].push_back(second);
+    CRiverToolSettings& settings = GetViewHost().tools.river;
+    settings.PenType = PEN_FRACTAL;
+    ASSERT_TRUE(island->RiverContainsPoint(PointF(700, 490), *view->GetAppData(), nullptr));
+    for (bool merge : {false, true}) {
+        settings.Merge = merge;
+        view->SetTool(TOOL_RIVER, TOOL_TYPE_CREATE, false, false, false);
+        CRiverItem* temp = DrawTempRiver({PointF(620, 450), PointF(660, 470)});
+        events.Clear();
+        Send(MouseAt(wxEVT_LEFT_UP, wxPoint(700, 490)));
+        Pump(20);
+        EXPECT_EQ(merge, temp->GetItemPath()->GetPointCount() == 0) << merge;
+        EXPECT_EQ(merge ? 1 : 0, events.Count(UWM_TOOL_SELECTION)) << merge;
+        view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    }
 }
