@@ -4,6 +4,7 @@
 // island), a 100-pixel rectangle grid, and a toolkit assert that fails the test.
 #include "ViewTestSupport.h"
 #include <wx/event.h>
+#include <wx/uiaction.h>
 #include "app/AppMessages.h"
 #include "archive/AppServices.h"
 #include "items/annotation/GuidelineItem.h"
@@ -802,4 +803,46 @@ TEST_F(MapSnapping, RiverWithMergeJoinsAnotherRiverOfItsLandmass)
         EXPECT_EQ(merge ? 1 : 0, events.Count(UWM_TOOL_SELECTION)) << merge;
         view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
     }
+}
+
+TEST_F(MapSnapping, GuidelineDraggedWithThePointerFromTheRuler)
+{
+    OpenMap();
+    frame->Move(0, 0);
+    Pump(100);
+    view->GetRulerOverlay()->SetVisible(true);
+    view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+    wxUIActionSimulator sim;
+    auto pointerDrag = [&](wxPoint from, wxPoint to) {
+        sim.MouseMove(window->ClientToScreen(from));
+        Pump(60);
+        sim.MouseDown();
+        Pump(60);
+        sim.MouseMove(window->ClientToScreen(wxPoint((from.x + to.x) / 2, (from.y + to.y) / 2)));
+        Pump(60);
+        sim.MouseMove(window->ClientToScreen(to));
+        Pump(60);
+        sim.MouseUp();
+        Pump(60);
+    };
+    // dropped back on the left ruler: deleted
+    pointerDrag(wxPoint(10, 300), wxPoint(6, 330));
+    EXPECT_TRUE(doc->m_guidelines.empty());
+    // carried into the map: kept where it was dropped (a press apart from the last one: no
+    // double click)
+    Pump(600);
+    pointerDrag(wxPoint(12, 500), wxPoint(420, 330));
+    ASSERT_EQ(1u, doc->m_guidelines.size());
+    EXPECT_TRUE(doc->m_guidelines[0].IsLineVertical());
+    EXPECT_NEAR(400.0, doc->m_guidelines[0].GetPosition(), 0.5);
+    EXPECT_EQ(-1, view->GetSelectedGuideline());
+    // the user sees it across the map: its column differs from the one beside it
+    const wxImage shown = WindowPixels();
+    const int x = 20 + int(std::lround(doc->m_guidelines[0].GetPosition()));
+    int differing = 0;
+    for (int y = 100; y < 700; y += 50)
+        if (!Near(shown, x, y, (unsigned(shown.GetRed(x + 12, y)) << 16) | (unsigned(shown.GetGreen(x + 12, y)) << 8) |
+                                   shown.GetBlue(x + 12, y), 10))
+            ++differing;
+    EXPECT_GE(differing, 10) << Describe(shown, x, 300) << " " << Describe(shown, x + 12, 300);
 }
