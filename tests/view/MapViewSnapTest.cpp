@@ -846,3 +846,30 @@ TEST_F(MapSnapping, GuidelineDraggedWithThePointerFromTheRuler)
             ++differing;
     EXPECT_GE(differing, 10) << Describe(shown, x, 300) << " " << Describe(shown, x + 12, 300);
 }
+
+TEST_F(MapSnapping, ReleaseInsideTheLabelBeingTypedMovesTheCaret)
+{
+    OpenMap();
+    view->SetTool(TOOL_LABEL, TOOL_TYPE_CREATE, false, false, false);
+    CLabelItem* label = view->GetLabelToolItem();
+    label->SetPosition(PointF(300, 300), true);
+    label->SetText(wxT("Harbour of the Western Sea"));
+    label->AssignRenderBitmap(doc->NewBitmapHolder());
+    label->SelectAll();
+    const RectF bounds = label->GetBounds(false);
+    ASSERT_GT(bounds.Width, 20.0f);
+    const int end = label->GetSelectionPosition();
+    // a release near the text's start puts the caret there; Shift extends the selection
+    const wxPoint near(int(bounds.X + 3), int(bounds.Y + bounds.Height / 2));
+    Send(MouseAt(wxEVT_LEFT_UP, near));
+    EXPECT_LT(label->GetSelectionPosition(), end);
+    EXPECT_EQ(label->GetSelectionPosition(), label->GetSelectionAnchor());
+    wxMouseEvent extend = MouseAt(wxEVT_LEFT_UP, wxPoint(int(bounds.GetRight() - 2), near.y));
+    extend.SetShiftDown(true);
+    Send(extend);
+    EXPECT_NE(label->GetSelectionPosition(), label->GetSelectionAnchor());
+    // outside the label the caret stays
+    const int caret = label->GetSelectionPosition();
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(int(bounds.X) - 60, near.y + 80)));
+    EXPECT_EQ(caret, label->GetSelectionPosition());
+}
