@@ -212,7 +212,9 @@ void CVLTView::AddItemActual(CItem* item)
     if (index < 0)
         return;
     CLandmassItem* landmass = landmasses[size_t(index)];
-    landmass->AddItemActual(item);
+    // a landmass that takes no item of the kind leaves it with the caller: nothing to report
+    if (!landmass->AddItemActual(item))
+        return;
 
     auto* entry = new CLayersItem();
     entry->SetLandmassPosition(index);
