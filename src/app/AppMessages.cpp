@@ -55,6 +55,13 @@ public:
             view = dynamic_cast<CVLTView*>(CVLTView::GetView());
         return view != nullptr ? view->GetItemParent(item) : nullptr;
     }
+    // The current view no longer follows an item the model frees.
+    void ForgetItem(CItem* item) override
+    {
+        CVLTView* view = CVLTView::m_pActiveView != nullptr ? CVLTView::m_pActiveView : g_pCurrentView;
+        if (view != nullptr && view->GetFollowItem() == item)
+            view->SetFollowItem(nullptr);
+    }
 
 private:
     static CMainFrameWx* Frame()

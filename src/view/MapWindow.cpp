@@ -49,7 +49,12 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
             m_pView->OnContextMenu(event);
     });
     Bind(UWM_FINISH_RUP, &CMapWindow::OnFinishRUP, this);
-    // TODO: the key and gesture events go to the view's keyboard handlers of a later issue.
+    EnableTouchEvents(wxTOUCH_ZOOM_GESTURE);
+    Bind(wxEVT_GESTURE_ZOOM, [this](wxZoomGestureEvent& event) {
+        if (m_pView != nullptr)
+            m_pView->OnGestureZoom(event);
+    });
+    // TODO: the key events go to the view's keyboard handlers of a later issue.
 }
 
 void CMapWindow::OnFinishRUP(wxCommandEvent& event)

@@ -149,6 +149,8 @@ void CVLTView::OnDocVarsReloaded()
 {
     m_pUpdateLandmass = nullptr;
     m_lastFeatureLandmass = 0;
+    // the followed outline belonged to the map before the reload
+    m_pFollowItem = nullptr;
 }
 
 std::vector<CLandmassItem*>* CVLTView::Landmasses() const

@@ -40,6 +40,7 @@ class CRulerOverlay;
 class CTileImageList;
 class wxProgressDialog;
 class wxPrintout;
+class wxZoomGestureEvent;
 namespace Gdiplus {
 class Bitmap;
 class Graphics;
@@ -303,6 +304,34 @@ public:
     Gdiplus::PointF SnapToAngle(Gdiplus::PointF point, Gdiplus::PointF anchor);
     Gdiplus::PointF SnapToMapEdge(Gdiplus::PointF point, wxSize mapSize, bool* snapped);
     bool IsAngleSnap(MapPenType pen);
+
+    // ---------------------------------------------------------------- snapping, guidelines, measure, zoom
+    // and the creation tools' releases (VLTViewSnap.cpp, VLTViewGuidelines.cpp,
+    // VLTViewMeasureZoom.cpp, VLTViewLeftUp.cpp)
+    // The map-edge snap of an area tool: the point pushed off the map beside an edge and, when
+    // the item's anchor lies at an edge too, the line pen for this move; RestoreMapEdgePen puts
+    // the pen back after the move and refreshes the item's own settings copy.
+    struct MapEdgePen {
+        CToolSettings* settings = nullptr;
+        CItem* item = nullptr;
+        MapPenType kept = PEN_NONE;
+        bool switched = false;
+    };
+    Gdiplus::PointF SnapToolToMapEdge(Gdiplus::PointF point, CItem* item, CToolSettings* settings, MapEdgePen* pen);
+    void RestoreMapEdgePen(const MapEdgePen& pen);
+    // The item whose outline a point of an item of the kind being drawn follows; null for none.
+    CItem* PointFollow(Gdiplus::PointF point, ItemType kind);
+    // The first guideline whose hit test holds at the map point; -1 for none.
+    int GetOverGuideline(Gdiplus::PointF point);
+    void ProcessGuidelinetDrag(Gdiplus::PointF point);
+    void OnGestureZoom(wxZoomGestureEvent& event);
+    // The zoom steps of the zoom tool, ascending.
+    static const std::vector<double>& ZoomLevels();
+    // Files the item under the landmass under its centroid and reports it to the layers tree.
+    void AddItemActual(CItem* item);
+    // Adds the drawn outline's area to (draw mode 1) or subtracts it from (2) the item under its
+    // starting point, with an undo step.
+    void FinishAddSubItem(CItem* item, CToolSettings* settings, bool close);
     // The window point under the pointer now, in the map window's client coordinates.
     wxPoint GetPointerPosition() const;
     // A motion event at the pointer's position handed to OnMouseMove.
@@ -412,6 +441,11 @@ private:
         int xo = 0, yo = 0;
     };
     ScreenGeometry GetScreenGeometry();
+    // The first grid, which snaps, is shown; the edge (false) or centre (true) snap to it.
+    bool IsSnapGridShown();
+    Gdiplus::PointF GridSnap(Gdiplus::PointF point, bool centre);
+    // The temporary item of the kind finished and the tool selected again (re-posted when asked).
+    void FinishToolFromRelease(bool repost);
     void FillMargins(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip);
     void DrawBackBuffer(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip);
     void DrawGuidelinesAndRulers(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,

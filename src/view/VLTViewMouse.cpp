@@ -41,17 +41,6 @@ bool IsPathDragTool(int tool)
            tool == 40;
 }
 
-// The four preview points of the item's drawing step cleared; with the freehand pen the last
-// drawn point is the item's last point.
-void ClearDrawingPreview(CItem* item, MapPenType pen)
-{
-    for (int i = 0; i < 4; ++i)
-        item->bezierPoints[i] = PointF(-1.0f, -1.0f);
-    item->freehandCount = 0;
-    if (pen == PEN_FREEHAND)
-        item->freehandPoints[0] = item->GetLastPoint();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- shared steps
@@ -82,48 +71,6 @@ void CVLTView::ReplayMouseMove(bool buttons, bool modifiers)
         move.SetAltDown(state.AltDown());
     }
     OnMouseMove(move);
-}
-
-bool CVLTView::IsAngleSnap(MapPenType pen)
-{
-    if (pen != PEN_BEZIER && pen != PEN_LINE)
-        return false;
-    return GetViewHost().appSettings.angleSnap || GetAppData()->m_bShiftDown;
-}
-
-PointF CVLTView::SnapToAngle(PointF p, PointF a)
-{
-    if (a.X == -1.0f || a.Y == -1.0f)
-        return p;
-    const double increment = GetViewHost().frame != nullptr ? GetViewHost().appSettings.angleSnapStep : 45;
-    const double s = increment / 180.0 * M_PI;
-    const double theta = std::atan2(double(p.Y) - a.Y, double(p.X) - a.X);
-    double k = std::trunc(theta / s);
-    const double r = std::fmod(theta, s);
-    if (r >= 0 && r >= s / 2)
-        k += 1;
-    else if (r < 0 && std::fabs(r) >= s / 2)
-        k -= 1;
-    const double d = std::hypot(double(p.X) - a.X, double(p.Y) - a.Y);
-    return PointF(float(a.X + d * std::cos(k * s)), float(a.Y + d * std::sin(k * s)));
-}
-
-PointF CVLTView::SnapToMapEdge(PointF p, wxSize mapSize, bool* snapped)
-{
-    const float e = float(10.0 / m_zoomToolSettings.ZoomFactor);
-    const float W = float(mapSize.GetWidth()), H = float(mapSize.GetHeight());
-    PointF q = p;
-    if (q.X <= e)
-        q.X = -100.0f;
-    else if (q.X >= W - e)
-        q.X = W + 100.0f;
-    if (q.Y <= e)
-        q.Y = -100.0f;
-    else if (q.Y >= H - e)
-        q.Y = H + 100.0f;
-    if (snapped != nullptr)
-        *snapped = !SamePoint(p, q);
-    return q;
 }
 
 PointF CVLTView::SnapButtonPoint(PointF p, bool rightRelease)
@@ -243,23 +190,13 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
             default: break;
             }
             // edge: the press pushed off the map beside an edge, the stretch drawn straight
-            MapPenType keptPen = settings != nullptr ? settings->PenType : PEN_NONE;
-            bool penSwitched = false;
-            if (edge && settings != nullptr && settings->SnapToEdge) {
-                const wxSize size = GetMapSize();
-                const float t = float(10.0 / m_zoomToolSettings.ZoomFactor);
-                const float W = float(size.GetWidth()), H = float(size.GetHeight());
-                const bool lastNear = last.X <= t || last.X >= W - t || last.Y <= t || last.Y >= H - t;
-                bool pushed = false;
-                P = SnapToMapEdge(P, size, &pushed);
-                if (lastNear && pushed && settings->PenType != PEN_FREEHAND) {
-                    settings->PenType = PEN_LINE;
-                    penSwitched = true;
-                }
-            }
+            MapEdgePen edgePen;
+            if (edge && settings != nullptr && settings->SnapToEdge)
+                P = SnapToolToMapEdge(P, item, settings, &edgePen);
             if (angle && settings != nullptr) {
                 const bool on = host.appSettings.angleSnap || data->m_bShiftDown;
-                if ((settings->PenType == PEN_BEZIER || settings->PenType == PEN_LINE) && on)
+                const MapPenType rulePen = edgePen.switched ? edgePen.kept : settings->PenType;
+                if ((rulePen == PEN_BEZIER || rulePen == PEN_LINE) && on)
                     P = SnapToAngle(P, last);
             } else if (tool == TOOL_STAIRS && host.tools.stairs.StairKind == 0 &&
                        (host.appSettings.angleSnap || data->m_bShiftDown)) {
@@ -280,16 +217,8 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
                     ProcessPathToolLDown(P, item, settings);
                 break;
             }
-            if (after == PenRestore && penSwitched) {
-                settings->PenType = keptPen;
-                if (item != nullptr) {
-                    CToolSettings* own = item->GetToolSettings();
-                    if (own != nullptr && own->PenType != keptPen)
-                        ClearDrawingPreview(item, keptPen);
-                    if (own != nullptr)
-                        *own = *settings;
-                }
-            }
+            if (after == PenRestore)
+                RestoreMapEdgePen(edgePen);
             if (after == FixedSize && settings != nullptr && settings->PenType == PEN_SHAPE && settings->FixedSize) {
                 const ToolSubType current = data->m_nToolSubType;
                 const ToolType type = data->m_nToolType;
@@ -544,7 +473,6 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
     }
     PointF P = ViewToMapCoordinates(PointF(float(event.GetX()), float(event.GetY())));
     const PointF D = data->m_ptDown;
-    const wxSize mapSize = GetMapSize();
     UpdateCtrlShiftAlt(event);
     if (m_pMapWindow != nullptr)
         data->m_dScaleFactor = m_pMapWindow->GetContentScaleFactor();
@@ -554,9 +482,7 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
     auto moveGuideline = [&](PointF at) {
         if (m_pDoc == nullptr || m_nSelectedGuideline < 0 || m_nSelectedGuideline >= int(m_pDoc->m_guidelines.size()))
             return false;
-        CGuidelineItem& guideline = m_pDoc->m_guidelines[size_t(m_nSelectedGuideline)];
-        guideline.SetPositioningData(guideline.IsLineVertical(), guideline.IsLineVertical() ? at.X : at.Y);
-        TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+        ProcessGuidelinetDrag(at);
         return true;
     };
     // the selected things counted as the transform tool counts them, stopping above 1
@@ -746,29 +672,13 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
             case TOOL_LANDMASS: case TOOL_REGION: case TOOL_BOUNDARY: case TOOL_LAKE: case TOOL_CAVE: case TOOL_ZONE:
             case TOOL_CONTOUR: {
                 // map-edge snap, with the line pen for a stretch along the border
-                bool switched = false;
-                const MapPenType kept = pen;
-                if (settings != nullptr && settings->SnapToEdge) {
-                    const float e = float(10.0 / m_zoomToolSettings.ZoomFactor);
-                    const float W = float(mapSize.GetWidth()), H = float(mapSize.GetHeight());
-                    const bool atEdge = anchor.X <= e || anchor.X >= W - e || anchor.Y <= e || anchor.Y >= H - e;
-                    bool snapped = false;
-                    Q = SnapToMapEdge(Q, mapSize, &snapped);
-                    if (atEdge && snapped && kept != PEN_FREEHAND) {
-                        settings->PenType = PEN_LINE;
-                        switched = true;
-                    }
-                }
-                angleSnap(tool == TOOL_LANDMASS ? D : anchor, kept);
+                MapEdgePen edgePen;
+                if (settings != nullptr && settings->SnapToEdge)
+                    Q = SnapToolToMapEdge(Q, item, settings, &edgePen);
+                // the angle rule reads the tool's own pen
+                angleSnap(tool == TOOL_LANDMASS ? D : anchor, pen);
                 pathMove();
-                if (switched) {
-                    settings->PenType = kept;
-                    if (CToolSettings* own = item != nullptr ? item->GetToolSettings() : nullptr) {
-                        if (own->PenType != kept)
-                            ClearDrawingPreview(item, kept);
-                        *own = *settings;
-                    }
-                }
+                RestoreMapEdgePen(edgePen);
                 break;
             }
             case TOOL_RIVER:

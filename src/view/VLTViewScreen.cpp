@@ -14,6 +14,7 @@
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
 #include "view/MapWindow.h"
+#include "items/annotation/GuidelineItem.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"
 #include "view/ViewHost.h"
@@ -375,7 +376,16 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
 void CVLTView::DrawGuidelinesAndRulers(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
                                        bool cursorTicks)
 {
-    // TODO: the document's guidelines are drawn here once the guideline items exist.
+    // The document's guidelines across the map, in the document's look, at the window's scale.
+    if (m_pDoc != nullptr && !m_pDoc->m_guidelines.empty()) {
+        const CMapProperties map = GetMapProperties();
+        for (const CGuidelineItem& shown : m_pDoc->m_guidelines) {
+            CGuidelineItem guideline(shown);
+            guideline.SetProperties(&m_pDoc->m_guidelineOptions);
+            guideline.SetMapProperties(map);
+            guideline.Draw(graphics, true, false, g.z);
+        }
+    }
     if (!m_rulerOverlay->GetVisible())
         return;
     graphics->TranslateTransform(-g.R, -g.R);

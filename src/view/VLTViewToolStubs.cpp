@@ -72,13 +72,8 @@ void CVLTView::FinishLabel() {}
 void CVLTView::ProcessSelectEditLDown(PointF) {}
 void CVLTView::ProcessTransformEditLDown(PointF) {}
 void CVLTView::ProcessWireframeEditLDown(PointF) {}
-void CVLTView::ProcessMeasureToolLDown(PointF) {}
 void CVLTView::ProcessPartitionToolLDown(PointF) {}
-void CVLTView::ProcessGuidelineAdd(wxPoint, PointF) {}
-bool CVLTView::ProcessGuidelineSelect(PointF) { return false; }
-PointF CVLTView::CalculateGuidelineSnap(PointF point) { return point; }
 void CVLTView::ProcessBasicEditToolsLUp(PointF) {}
-void CVLTView::FinishGuidelineMove(PointF) {}
 void CVLTView::ProcessPointEditLUp(PointF) {}
 void CVLTView::ProcessPartitionToolLUp(PointF) {}
 void CVLTView::ProcessLandmassToolLDown(PointF) {}
@@ -91,11 +86,7 @@ void CVLTView::ProcessStairsToolLDown(PointF) {}
 void CVLTView::ProcessDoorsToolLDown(PointF) {}
 void CVLTView::ProcessWallTowerToolLDown(PointF) {}
 void CVLTView::ProcessWindroseToolLDown(PointF) {}
-void CVLTView::ProcessLandmassToolLUp(PointF) {}
-void CVLTView::ProcessRiverToolLUp(PointF) {}
-void CVLTView::ProcessLabelToolLUp(PointF, bool) {}
 void CVLTView::ProcessFeatureToolLUp(PointF, CFeatureItem*, CFeatureToolSettings*) {}
-void CVLTView::ProcessStairsToolLUp(PointF) {}
 void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessFeatureToolRUp(PointF) {}
 bool CVLTView::IsPointEditableItemSelected() { return false; }
@@ -118,13 +109,5 @@ void CVLTView::AddFeatureSingleDrag(PointF) {}
 void CVLTView::AddFeatureTilingDrag(PointF) {}
 void CVLTView::AddFeatureBrickingDrag(PointF) {}
 void CVLTView::AddFeatureRandomDrag(PointF) {}
-PointF CVLTView::HoverSnap(PointF point) { return point; }
-PointF CVLTView::DragSnap(PointF point) { return point; }
-PointF CVLTView::TransformDragSnap(PointF point, bool* replaces)
-{
-    if (replaces != nullptr)
-        *replaces = false;
-    return point;
-}
 bool CVLTView::IsLabelInTextState() { return m_labelToolItem->IsLabelPathFinished(); }
 bool CVLTView::IsLabelTakingText() { return m_labelToolItem->IsEditing(); }

@@ -14,20 +14,6 @@
 
 using namespace Gdiplus;
 
-namespace {
-
-// The zoom steps of the zoom tool and the wheel: 0.05 to 2.0, then 2.5 to 20.0 by 0.5.
-std::vector<double> ZoomLevels()
-{
-    std::vector<double> levels = {0.05, 0.1, 0.15, 0.2, 0.25, 0.33, 0.4, 0.5, 0.67,
-                                  0.75, 0.8, 0.9,  1.0, 1.1,  1.25, 1.5, 1.75, 2.0};
-    for (double z = 2.5; z <= 20.0 + 1e-9; z += 0.5)
-        levels.push_back(z);
-    return levels;
-}
-
-} // namespace
-
 void CVLTView::ZoomTo(PointF point, double zoom)
 {
     const double z = std::floor(zoom * 1000.0 + 0.5) / 1000.0;
@@ -45,25 +31,6 @@ void CVLTView::ZoomTo(PointF point, double zoom)
     m_dirtyRegion.MakeInfinite();
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
     PostToFrame(UWM_UPDATE_ZOOM);
-}
-
-void CVLTView::ProcessZoom(PointF point, bool zoomIn)
-{
-    // TODO: the zoom tool of the interaction issue owns this; the stepping through the zoom table
-    // is what the wheel needs.
-    m_bZooming = true;
-    const std::vector<double> levels = ZoomLevels();
-    const double z = m_zoomToolSettings.ZoomFactor;
-    double next = z;
-    if (zoomIn) {
-        auto it = std::upper_bound(levels.begin(), levels.end(), z + 1e-9);
-        next = it != levels.end() ? *it : levels.back();
-    } else {
-        auto it = std::lower_bound(levels.begin(), levels.end(), z - 1e-9);
-        next = it != levels.begin() ? *(it - 1) : levels.front();
-    }
-    ZoomTo(point, next);
-    m_bZooming = false;
 }
 
 void CVLTView::OnMouseWheel(wxMouseEvent& event)
