@@ -1,6 +1,8 @@
 // CCorridorItem: drawing the centre line point by point, finishing and resetting it, joining a
 // newly drawn corridor, segment deletion, node edits, moves and transforms. Every operation keeps
 // one width per segment.
+#include <algorithm>
+
 #include "items/core/ItemPathFigures.h"
 #include "items/core/WallSegments.h"
 #include "items/dungeon/CorridorItem.h"
@@ -13,6 +15,22 @@ namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+// Whether the point lies within reach of the figure's points' box (a curve stays inside the box
+// of its control points): outside it, no pen of that width along the figure covers the point.
+bool WithinBox(const itemfigures::Figure& f, const PointF& p, double reach)
+{
+    if (f.Empty())
+        return false;
+    float minX = f.points[0].X, maxX = minX, minY = f.points[0].Y, maxY = minY;
+    for (const PointF& q : f.points) {
+        minX = std::min(minX, q.X);
+        maxX = std::max(maxX, q.X);
+        minY = std::min(minY, q.Y);
+        maxY = std::max(maxY, q.Y);
+    }
+    return p.X >= minX - reach && p.X <= maxX + reach && p.Y >= minY - reach && p.Y <= maxY + reach;
+}
 
 } // namespace
 
@@ -167,7 +185,7 @@ void CCorridorItem::AddToItem(CCorridorItem other)
         GraphicsPath click;
         if (k < clicks.size() && !clicks[k].Empty())
             itemfigures::WriteFigure(&click, clicks[k]);
-        if (!joined && segment.IsOutlineVisible(joint, &pen) != FALSE) {
+        if (!joined && WithinBox(f, joint, tolerance) && segment.IsOutlineVisible(joint, &pen) != FALSE) {
             joined = true;
             bool before = false, reversed = false;
             if (AddSubpath(&segment, &click, other.itemPath, other.clickPath, lastTaken, false, true, &before,
@@ -313,5 +331,7 @@ void CCorridorItem::SetPosition(PointF point, bool)
     const PointF c = FindCentroid(nullptr);
     Matrix move;
     move.Translate(point.X - c.X, point.Y - c.Y);
-    CParentItem::Transform(&move, true, false, false);
+    // As the room moves: the corridor (its perimeters carried along) and all its children.
+    Transform(&move, false);
+    TransformChildren(&move, false, false);
 }

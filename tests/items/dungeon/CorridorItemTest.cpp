@@ -159,6 +159,10 @@ TEST(CorridorJoin, TheNewWidthsGoBesideTheSegmentTheyJoin)
             other.AddPoint(p);
         ASSERT_EQ(other.GetPathStartWidths(), Widths{40});
 
+        // Joined into a copy, as the landmass hands it over.
+        CCorridorItem copy(c);
+        copy.AddToItem(other);
+        EXPECT_EQ(copy.GetPathStartWidths(), k.widths) << k.what;
         c.AddToItem(other);
         EXPECT_EQ(c.GetPathStartWidths(), k.widths) << k.what;
         EXPECT_EQ(FigureCount(c.itemPath), k.figures) << k.what;
@@ -226,9 +230,19 @@ TEST(CorridorWidths, BranchesSplitAndJoinWithTheirWidths)
     CCorridorItem c;
     SetRecord(c);
     SetSegments(c, {{PointF(0, 0), PointF(100, 0), PointF(200, 0), PointF(300, 0)}}, {16});
+    auto* door = static_cast<CDoorWinItem*>(Door(RectF(40, 10, 10, 4), DOOR_WIN_DEPTH_WIDE));
+    c.children.doorWins.push_back(door);
+    c.properties.m_walls.m_size = 9;
+    // Nothing selected: refused, and the doors take the wall all the same.
+    EXPECT_FALSE(c.CreateBranch(PointF(150, 0)));
+    EXPECT_EQ(door->parentUpdates, 1);
+    EXPECT_EQ(door->parentWall.m_size, 9);
+    EXPECT_EQ(FigureCount(c.itemPath), 1u);
+    c.properties.m_walls.m_size = 6;
     c.selected = true;
     c.appData.m_nToolSubType = TOOL_POINTS_EDIT;
     ASSERT_TRUE(c.CreateBranch(PointF(150, 0)));
+    EXPECT_EQ(door->parentUpdates, 2);
     EXPECT_EQ(c.GetPathStartWidths(), (Widths{16, 16}));
     EXPECT_EQ(FigureCount(c.itemPath), 2u);
     EXPECT_EQ(FigureCount(c.GetItemClickPath()), 2u);
@@ -328,6 +342,16 @@ TEST(CorridorPerimeter, CachedMovedByTranslationsRebuiltOtherwise)
     GraphicsPath withColumns;
     c.GetPerimeterPath(&withColumns, PERIMETER_OUTER);
     ExpectRect(BoundsOf(&withColumns), 110 - 13.5, 14 - 103.5, 27, 207);
+
+    // SetPosition moves the centroid onto the point, the perimeters with it.
+    c.properties.m_walls.m_showNotches = false;
+    c.SetPosition(PointF(300, 300), false);
+    const PointF centroid = c.FindCentroid(nullptr);
+    EXPECT_NEAR(centroid.X, 300.0, 0.01);
+    EXPECT_NEAR(centroid.Y, 300.0, 0.01);
+    GraphicsPath placed;
+    c.GetPerimeterPath(&placed, PERIMETER_OUTER);
+    ExpectRect(BoundsOf(&placed), 300 - 13.5, 300 - 103.5, 27, 207);
 }
 
 TEST(CorridorPerimeter, WidthsAndWallChangesMakeTheCachesStale)
