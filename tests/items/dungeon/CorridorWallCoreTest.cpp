@@ -299,6 +299,23 @@ TEST(CorridorColumns, OneRowPerCaseOfTheNodeTable)
     }
 }
 
+TEST(CorridorColumns, NormalsThatDifferByRoundingAreSmooth)
+{
+    // Three nodes in a straight line whose two pieces' normals differ in the last bit.
+    const PointF a(134.36424255371094f, 847.4337158203125f), b(187.11917114257812f, 798.447509765625f),
+        c(239.87408447265625f, 749.4613037109375f);
+    const CBezierCurve in(a, a, b, b), out(b, b, c, c);
+    ASSERT_FALSE(itemfigures::Same(in.Normal(1.0), out.Normal(0.0)));
+    std::vector<PointF> row;
+    std::vector<double> angles;
+    Columns(Poly({a, b, c}), {a, b, c}, row, angles);
+    ASSERT_EQ(row.size(), 6u);
+    const PointF n = in.Normal(1.0);
+    EXPECT_TRUE(Close(row[1], PointF(b.X - 10 * n.X, b.Y - 10 * n.Y)));
+    EXPECT_TRUE(Close(row[4], PointF(b.X + 10 * n.X, b.Y + 10 * n.Y)));
+    EXPECT_NEAR(angles[1], in.Angle(1.0), 1e-12);
+}
+
 TEST(CorridorColumns, RowOrderShortArmsAndScale)
 {
     // A straight piece: left start, left end, right end, right start; the angle four times.
