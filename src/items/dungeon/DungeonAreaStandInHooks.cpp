@@ -71,15 +71,6 @@ CItem* CRoomItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
 
 // ---------------------------------------------------------------- CCorridorItem
 
-RectF CCorridorItem::GetBounds(bool unrotated)
-{
-    const RectF b = FlatPathBounds(itemPath, unrotated);
-    if (itemPath->GetPointCount() == 0)
-        return b;
-    const double h = CKindStandInItem::kLineWidth / 2.0;
-    return dungeonarea::WholeBounds(b.X - h, b.Y - h, b.Width + 2.0 * h, b.Height + 2.0 * h);
-}
-
 void CCorridorItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
 {
     dungeonarea::DrawAreaStandIn(*this, graphics, itemPath, ownBitmap, scale);

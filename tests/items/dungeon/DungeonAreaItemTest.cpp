@@ -312,17 +312,3 @@ TEST(DungeonArea, ACaveKeepsCopiesAndFreesTheDoorsItNeverHandsOut)
     EXPECT_EQ(Census::live, 0);
     EXPECT_EQ(Census::destroyed, 2);
 }
-
-TEST(DungeonArea, ACorridorCoversItsCentreLineMeanwhile)
-{
-    CCorridorItem corridor;
-    GraphicsPath line;
-    line.AddLine(10.0f, 10.0f, 110.0f, 10.0f);
-    corridor.SetBothItemPaths(&line, &line);
-    const RectF b = corridor.GetBounds(false);
-    EXPECT_EQ(b.X, 8.0f);
-    EXPECT_EQ(b.Y, 8.0f);
-    EXPECT_EQ(b.Width, 104.0f);
-    EXPECT_EQ(b.Height, 4.0f);
-    EXPECT_TRUE(corridor.ContainsPoint(PointF(60, 11), CAppData()));
-}
