@@ -76,6 +76,13 @@ Object.assign(images, {
   FreeShape: ["t", "scribble"], RectangleShape: ["t", "rectangle"], EllipseShape: ["t", "oval"],
   PolygonShape: ["t", "polygon"], Lock: ["t", "lock-square-rounded"],
 });
+// the feature, measure and label tool bars
+Object.assign(images, {
+  SingleFeature: ["g", "pine-tree"], TileFeature: ["t", "layout-grid"], BrickFeature: ["t", "wall"],
+  ScatterFeature: ["t", "grain"], PathFeature: ["t", "route"], FillFeature: ["t", "texture"],
+  FeatureNewOnTop: ["t", "stack-push"], FeatureNewOnBottom: ["t", "stack-pop"], FeatureAutoOrder: ["t", "arrows-sort"],
+  AlongLine: ["t", "letter-t"], AlongPath: ["t", "text-wrap"],
+});
 const sets = { t: tabler.set, g: game.set };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const root = path.join("resources", "Toolbar Buttons");

@@ -2,7 +2,12 @@
 
 #include <type_traits>
 #include <wx/sizer.h>
+#include "toolbars/FeatureToolbar.h"
+#include "toolbars/LabelToolbar.h"
 #include "toolbars/LegendToolbar.h"
+#include "toolbars/LineToolbar.h"
+#include "toolbars/MeasureToolbar.h"
+#include "toolbars/PartitionToolbar.h"
 #include "toolbars/PointsEditToolbar.h"
 #include "toolbars/SelectionToolbar.h"
 #include "toolbars/ShapeToolbar.h"
@@ -272,29 +277,13 @@ void CToolOptionsWndWx::VisitLookBars(F&& visit)
     visit(GetBarAs<CWallTowerToolbar>(BAR_WALL_TOWER));
 }
 
-namespace {
-// The light-source bar shows no images: after the value it is only fitted again.
-template <class BarClass>
-void RefitLightSource(BarClass* bar)
-{
-    if constexpr (std::is_same_v<BarClass, CLightSourceToolbar>) {
-        if (bar->GetSizer() != nullptr)
-            bar->GetSizer()->SetSizeHints(bar);
-        bar->Fit();
-        bar->Refresh();
-    }
-}
-}  // namespace
 
 void CToolOptionsWndWx::SetUISize(UISize size)
 {
     m_uiSize = size;
     if (m_sizer == nullptr)
         return;
-    VisitLookBars([size](auto* bar) {
-        bar->SetUISize(size);
-        RefitLightSource(bar);
-    });
+    VisitLookBars([size](auto* bar) { bar->SetUISize(size); });
     Fit();
     Refresh();
     SetLeastSize();
@@ -305,8 +294,5 @@ void CToolOptionsWndWx::SetAppColorTemp(AppColorTemp temperature)
     m_colorTemp = temperature;
     if (m_sizer == nullptr)
         return;
-    VisitLookBars([temperature](auto* bar) {
-        bar->SetAppColorTemp(temperature);
-        RefitLightSource(bar);
-    });
+    VisitLookBars([temperature](auto* bar) { bar->SetAppColorTemp(temperature); });
 }

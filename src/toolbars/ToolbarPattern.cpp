@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <wx/anybutton.h>
+#include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
 #include "controls/ResourceImages.h"
@@ -73,4 +74,10 @@ void TakePenPanelFields(CToolSettings& record, const CToolSettings& report)
     record.AutoAmplitude = report.AutoAmplitude;
     record.AutoSegment = report.AutoSegment;
     record.FractalTension = report.FractalTension;
+}
+
+void SelectEntry(wxChoice* choice, int index)
+{
+    if (index >= 0 && static_cast<unsigned>(index) < choice->GetCount())
+        choice->SetSelection(index);
 }

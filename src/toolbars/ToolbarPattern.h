@@ -7,6 +7,7 @@
 
 class CToolSettings;
 class wxAnyButton;
+class wxChoice;
 class wxWindow;
 
 // "/Toolbar Buttons/" + ("Blue" for the cool temperature, else "Orange") + "/" + name + ("", "MD",
@@ -27,3 +28,6 @@ void PutImagesOnButtons(wxWindow* bar, wxAnyButton* const buttons[], const wxBit
 // fields an embedded pen panel edits (amplitude, factor, "Auto", "Auto Segment", tension).
 void TakeShapePanelFields(CToolSettings& record, const CToolSettings& report);
 void TakePenPanelFields(CToolSettings& record, const CToolSettings& report);
+
+// Selects the choice's entry at index; an index the choice does not have leaves the selection.
+void SelectEntry(wxChoice* choice, int index);

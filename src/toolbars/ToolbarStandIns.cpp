@@ -7,12 +7,6 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CPartitionToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CMeasureToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CFeatureToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CLabelToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CLineToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CLightSourceToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CLandmassToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRegionToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CBoundaryToolbar, wxPanel);

@@ -1,6 +1,6 @@
 #pragma once
-// TODO: stand-ins for the settings bars that later work builds (measure, partition, feature,
-// label, line and light source bars; the overland, city and dungeon creation bars). Each has its
+// TODO: stand-ins for the settings bars that later work builds (the overland, city and dungeon
+// creation bars). Each has its
 // bar's class, window id, name and SetToolBar arguments, so the tool options window can own and
 // show it; it takes the tool's own record where that record exists and the base record until the
 // tool's record lands, shows the bar's name, and keeps what it was given. Replace each by its
@@ -9,8 +9,6 @@
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
 #include "items/core/DrawToolSettings.h"
-#include "items/core/LabelToolSettings.h"
-#include "items/core/LightSourceToolSettings.h"
 #include "items/core/ToolSettings.h"
 
 class wxStaticText;
@@ -97,12 +95,6 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CPartitionToolbar, CPartitionToolSettings, "Partition Toolbar", 12299, 37);
-VLT_TOOLBAR_STAND_IN(CMeasureToolbar, CMeasureToolSettings, "Measure Toolbar", 12099, 36);
-VLT_TOOLBAR_STAND_IN(CFeatureToolbar, CFeatureToolSettings, "Feature Toolbar", 10699, 34);
-VLT_TOOLBAR_STAND_IN(CLabelToolbar, CLabelToolSettings, "Label Toolbar", 10899, 33);
-VLT_TOOLBAR_STAND_IN(CLineToolbar, CLineToolSettings, "Line Toolbar", 11699, 22);
-VLT_TOOLBAR_STAND_IN(CLightSourceToolbar, CLightSourceToolSettings, "Light Source Toolbar", 16599, 28);
 VLT_TOOLBAR_STAND_IN(CLandmassToolbar, CToolSettings, "Landmass Toolbar", 11299, 2);
 VLT_TOOLBAR_STAND_IN(CRegionToolbar, CRegionToolSettings, "Region Toolbar", 13599, 3);
 VLT_TOOLBAR_STAND_IN(CBoundaryToolbar, CBoundaryToolSettings, "Boundary Toolbar", 9199, 4);

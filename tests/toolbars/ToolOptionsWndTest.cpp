@@ -1,6 +1,6 @@
 // The tool options window on a shown frame: its 36 bars as the bar table gives them, the one
 // bar shown for the current tool, records reaching the bars with the stored map and selection
-// facts, and the look passed to the 29 bars with images in their order.
+// facts, and the look passed to the 29 bars with a look, in their order.
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -10,6 +10,8 @@
 #include "items/core/DrawToolSettings.h"
 #include "items/core/LegendToolSettings.h"
 #include "toolbars/LegendToolbar.h"
+#include "toolbars/LineToolbar.h"
+#include "toolbars/PartitionToolbar.h"
 #include "toolbars/MapShapePanelStandIn.h"
 #include "toolbars/PointsEditToolbar.h"
 #include "toolbars/SelectionToolbar.h"
@@ -290,29 +292,34 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         EXPECT_TRUE(name.EndsWith("LG")) << name;
         if (name.EndsWith("/PathPointsEditLG"))
             visits.push_back("Points Edit Toolbar");
-        else if (name.EndsWith("/DrawNewItemLG"))
-            visits.push_back("shape-area bar");
+        else if (name.EndsWith("/DrawNewItemLG") && (visits.empty() || visits.back() != "Feature Toolbar"))
+            visits.push_back("shape-area bar");   // the feature bar's New button takes the image too
         else if (name.EndsWith("/LockLG"))
             visits.push_back("Transform Toolbar");
+        else if (name.EndsWith("/FreeShapeLG") && (visits.empty() || visits.back() != "shape-area bar"))
+            visits.push_back("Measure Toolbar");   // the measure bar's first image
+        else if (name.EndsWith("/SingleFeatureLG"))
+            visits.push_back("Feature Toolbar");
+        else if (name.EndsWith("/AlongLineLG"))
+            visits.push_back("Label Toolbar");
     });
     CToolbarStandIn::WatchLooksForTesting([&visits](const wxString& bar) { visits.push_back(bar); });
     m_host->SetUISize(UI_SIZE_LARGE);
     const std::vector<wxString> expected = {
         "Points Edit Toolbar", "Measure Toolbar", "Feature Toolbar", "Label Toolbar", "shape-area bar",
-        "Transform Toolbar", "Light Source Toolbar", "shape-area bar", "Landmass Toolbar", "Region Toolbar",
+        "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "Region Toolbar",
         "Boundary Toolbar", "Lake Toolbar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
         "Contour Region Toolbar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
         "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "Plot Toolbar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
-    EXPECT_EQ(visits.size(), 29u);
+    EXPECT_EQ(visits.size(), 28u) << "the light-source bar has no images";
 
     EXPECT_EQ(BarAs<CShapeToolbar>(CToolOptionsWndWx::BAR_SHAPE)->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(BarAs<CLegendToolbar>(CToolOptionsWndWx::BAR_LEGEND)->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(BarAs<CTransformToolbar>(CToolOptionsWndWx::BAR_TRANSFORM)->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(BarAs<CLightSourceToolbar>(CToolOptionsWndWx::BAR_LIGHT_SOURCE)->GetUISize(), UI_SIZE_LARGE);
-    for (int untouched : {CToolOptionsWndWx::BAR_PARTITION, CToolOptionsWndWx::BAR_LINE,
-                          CToolOptionsWndWx::BAR_SEAROUTE, CToolOptionsWndWx::BAR_CORRIDOR,
+    for (int untouched : {CToolOptionsWndWx::BAR_SEAROUTE, CToolOptionsWndWx::BAR_CORRIDOR,
                           CToolOptionsWndWx::BAR_BRIDGE})
         EXPECT_EQ(BarAs<CToolbarStandIn>(untouched)->GetUISize(), UI_SIZE_SMALL);
     EXPECT_EQ(m_host->GetUISize(), UI_SIZE_LARGE);
