@@ -8,6 +8,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/PartitionItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/core/LayersItem.h"
@@ -83,6 +84,8 @@ CVLTView::CVLTView()
     for (ItemType kind : TempItemOrder()) {
         if (kind == ITEM_LANDMASS)
             m_toolItems.push_back(std::make_unique<CLandmassItem>());
+        else if (kind == ITEM_PARTITION)
+            m_toolItems.push_back(std::make_unique<CPartitionItem>());
         else
             m_toolItems.emplace_back(CreateChildOfKind(kind));
     }

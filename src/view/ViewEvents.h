@@ -6,6 +6,10 @@
 wxDECLARE_EVENT(UWM_VIEW_INIT, wxCommandEvent);
 wxDECLARE_EVENT(UWM_UPDATE_LAYERS, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_ADD_OVERLAY, wxCommandEvent);
+// A new item's layers record (client data, a CLayersItem) and a list of them (client data, a
+// std::vector<CLayersItem>); the receiver deletes it.
+wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_MULTIPLEITEMS, wxCommandEvent);
 wxDECLARE_EVENT(UWM_UPDATE_STATUS, wxCommandEvent);
 wxDECLARE_EVENT(UWM_MINIMAP_UPDATE, wxCommandEvent);
 wxDECLARE_EVENT(UWM_UPDATE_ZOOM, wxCommandEvent);
