@@ -311,10 +311,14 @@ bool CVLTView::CreatePartition(GraphicsPath& outlineOne, GraphicsPath& outlineTw
     if (cutPoints.size() < 2)
         return false;
     const PointF start = partition->GetStartingPoint();
-    const PointF end = cutPoints.back();
+    // the cut ends where the last press met the outline, within the click tolerance
+    PointF end = cutPoints.back();
+    target->SetAppData(*GetAppData());
+    const PointF onOutline = target->GetCorePoint(end);
+    if (!IsUnset(onOutline))
+        end = onOutline;
 
     GraphicsPath partOne, partTwo, ignored;
-    target->SetAppData(*GetAppData());
     target->GetPathSegment(&partOne, &ignored, start, end, nullptr, &partTwo);
     const std::vector<PointF> one = PointsOf(&partOne);
     const std::vector<PointF> two = PointsOf(&partTwo);

@@ -7,6 +7,7 @@
 #include <random>
 #include <polyclipping/clipper.hpp>
 #include <wx/uiaction.h>
+#include "geometry/Utilities.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/core/ToolSettings.h"
 #include "items/landmass/NestedParentStandIn.h"
@@ -48,6 +49,22 @@ public:
     CItem* AddItem(CItem*, CAppData, RectF*, int) override { return nullptr; }
 };
 
+// A wall whose perimeter is its stroke widened to 10 pixels, as the wall kind's own class draws
+// it (the landed stand-in's perimeter is its bare line).
+class WideWall : public CNestedParentStandIn
+{
+public:
+    WideWall() : CNestedParentStandIn(ITEM_WALL) {}
+    CItem* Clone() override { return new WideWall(*this); }
+    void GetPerimeterPath(GraphicsPath* out, PerimeterPath) override
+    {
+        std::unique_ptr<GraphicsPath> stroke(GetItemPath()->Clone());
+        Pen pen(Color(255, 0, 0, 0), 10.0f);
+        CUtilities().Widen(stroke.get(), &pen, false, 0.25);
+        out->AddPath(stroke.get(), FALSE);
+    }
+};
+
 // The area enclosed by the item's outline (figures flattened, non-zero sum of signed areas).
 double AreaOf(CItem* item)
 {
@@ -87,7 +104,6 @@ struct MapPartition : MapViewFixture {
     void SetUp() override
     {
         mapSize = wxSize(1000, 800);
-        clientSize = wxSize(1000, 800);
         Open();
         GetViewHost().frame = &events;
         GetViewHost().advancedSettings.centerZoomedOut = false;
@@ -275,7 +291,15 @@ TEST_F(MapPartition, RandomCutsOfConvexRegionsKeepTheWholeArea)
         for (const PointF& p : inner)
             view->ProcessPartitionToolLDown(p);
         view->ProcessPartitionToolLDown(inside(end));
-        SCOPED_TRACE(::testing::Message() << "round " << round << " sides " << sides << " kind " << kind);
+        ::testing::Message trace;
+        trace << "round " << round << " kind " << kind << " start " << start.X << "," << start.Y << " end " << end.X
+              << "," << end.Y << " corners";
+        for (const PointF& c : corners)
+            trace << " " << c.X << "," << c.Y;
+        trace << " cut points " << partition->GetNumberPoints() << " inner " << inner.size();
+        for (const PointF& p : inner)
+            trace << " " << p.X << "," << p.Y;
+        SCOPED_TRACE(trace);
         ASSERT_EQ(BaseList(ITEM_REGION).size(), 2u);
         const double one = AreaOf(BaseList(ITEM_REGION)[0]), two = AreaOf(BaseList(ITEM_REGION)[1]);
         EXPECT_GT(one, 0.0);
@@ -476,9 +500,11 @@ TEST_F(MapPartition, RoadCopyHasMergeOffWhileTheCutRoadKeepsIt)
 
 TEST_F(MapPartition, WallDoorsStayWithThePieceThatHoldsThem)
 {
-    CItem* wall = AddChild(ITEM_WALL, RectF(100, 400, 400, 0));
-    auto* holder = dynamic_cast<CParentItem*>(wall);
-    ASSERT_NE(holder, nullptr);
+    auto* holder = new WideWall();
+    holder->SetPolyline({{100, 400}, {500, 400}});
+    holder->SetItemID(CItem::GetNewUniqueID());
+    holder->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    BaseList(ITEM_WALL).push_back(holder);
     CItem* left = landtest::MakeChild(ITEM_DOOR_WINDOW, RectF(150, 395, 10, 10));
     CItem* right = landtest::MakeChild(ITEM_DOOR_WINDOW, RectF(420, 395, 10, 10));
     holder->GetItemArrayForItem(ITEM_DOOR_WINDOW)->push_back(left);
