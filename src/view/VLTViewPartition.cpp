@@ -225,7 +225,7 @@ void CVLTView::ProcessPartitionToolLDown(PointF point)
             if (atLast != nullptr && atLast != parent && atLast != followed && atLast == atPoint) {
                 // both points on a third item's outline: take its stretch between them
                 GraphicsPath segment, clicks;
-                atLast->GetPathSegment(&segment, &clicks, last, point, partition->GetItemClickPath(), nullptr);
+            atLast->GetPathSegment(&segment, &clicks, last, point, partition->GetItemClickPath(), nullptr);
                 partition->AddSegment(&segment, &clicks, ruleD && partition->GetPenInForce() == PEN_FREEHAND, false);
             } else {
                 partition->AddPoint(point);

@@ -350,6 +350,50 @@ TEST_F(MapPartition, BezierPenEndsOnTheReleaseThatLandsOnTheOutline)
     EXPECT_FALSE(window->HasCapture());
 }
 
+TEST_F(MapPartition, FreehandStrokeEndsInTheDragWhenItComesBackToTheOutline)
+{
+    CItem* region = AddChild(ITEM_REGION, RectF(100, 100, 200, 120));
+    const double whole = AreaOf(region);
+    Baseline();
+    Pen(PEN_FREEHAND);
+
+    Press(PointF(150, 100));
+    EXPECT_TRUE(window->HasCapture());
+    for (int y = 108; y <= 204; y += 8)
+        Drag(PointF(150.0f + float(y - 100) / 4.0f, float(y)));
+    EXPECT_EQ(BaseList(ITEM_REGION).size(), 1u);
+    Drag(PointF(176, 219));  // back on the outline
+    ASSERT_EQ(BaseList(ITEM_REGION).size(), 2u);
+    Release(PointF(176, 219));
+    Pump();
+    EXPECT_NEAR(AreaOf(BaseList(ITEM_REGION)[0]) + AreaOf(BaseList(ITEM_REGION)[1]), whole, whole * 0.01);
+    EXPECT_FALSE(window->HasCapture());
+}
+
+TEST_F(MapPartition, FollowingTakesTheStretchOfAThirdItemsOutline)
+{
+    CItem* target = AddChild(ITEM_REGION, RectF(100, 100, 300, 200));
+    CItem* third = AddChild(ITEM_REGION, RectF(150, 150, 100, 80));
+    const double whole = AreaOf(target);
+    Baseline();
+    Pen(PEN_LINE, true);
+
+    Click(PointF(200, 100));
+    ASSERT_EQ(partition->GetTargetItem(), target);
+    Click(PointF(200, 150));  // on the third item's top side
+    Click(PointF(249, 190));  // on its right side: the way between runs round its corner
+    std::vector<PointF> cut(static_cast<size_t>(partition->GetItemPath()->GetPointCount()));
+    partition->GetItemPath()->GetPathPoints(cut.data(), INT(cut.size()));
+    EXPECT_TRUE(std::any_of(cut.begin(), cut.end(), [](PointF p) {
+        return std::fabs(p.X - 250) < 0.5f && std::fabs(p.Y - 150) < 0.5f;
+    })) << "the cut follows the corner at (250, 150)";
+
+    Click(PointF(250, 298));
+    ASSERT_EQ(BaseList(ITEM_REGION).size(), 3u);
+    EXPECT_EQ(BaseList(ITEM_REGION)[1], third);
+    EXPECT_NEAR(AreaOf(target) + AreaOf(BaseList(ITEM_REGION)[2]), whole, whole * 0.01);
+}
+
 TEST_F(MapPartition, ClosedAreaCutWithTheFractalPenHasStraightSides)
 {
     CItem* area = AddChild(ITEM_CLOSED_AREA, RectF(100, 100, 200, 120));
