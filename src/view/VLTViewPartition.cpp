@@ -37,20 +37,8 @@ bool IsDragPen(MapPenType pen)
     return pen == PEN_BEZIER || pen == PEN_BEZIER_FRACTAL || pen == PEN_FREEHAND;
 }
 
-// The kinds whose copy holds children and so two bitmap holders.
-bool HoldsChildren(ItemType kind)
-{
-    switch (kind) {
-    case ITEM_CLOSED_AREA: case ITEM_CAVE: case ITEM_CORRIDOR: case ITEM_WALL: case ITEM_CITY_WALL:
-    case ITEM_LEGEND:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The kinds whose new piece is told to the layers tree with its children, which each piece then
-// prunes.
+// The closed kinds that hold children: their new piece takes two bitmap holders, goes to the
+// layers tree with its children, and each piece then prunes them.
 bool PrunesChildren(ItemType kind)
 {
     return kind == ITEM_CLOSED_AREA || kind == ITEM_CAVE || kind == ITEM_LEGEND;
@@ -192,7 +180,7 @@ void CVLTView::ProcessPartitionToolLDown(PointF point)
 
     // a later press continues the cut
     CItem* target = partition->GetTargetItem();
-    FollowType follow = FollowType(2);
+    FollowType follow = FOLLOW_NONE;
     CItem* followed = nullptr;
     if (target != nullptr) {
         target->SetAppData(*GetAppData());
@@ -206,12 +194,12 @@ void CVLTView::ProcessPartitionToolLDown(PointF point)
 
     const bool ruleD = IsDragPen(partition->GetPenInForce());
     if (!host.tools.partition.Following) {
-        if (follow != FollowType(2))
+        if (follow != FOLLOW_NONE)
             partition->AddPoint(point);
     } else {
         CItem* parent = GetItemParent(followed);
         if (parent == nullptr) {
-            if (follow != FollowType(2) && followed != nullptr && followed->GetItemType() == ITEM_LANDMASS)
+            if (follow != FOLLOW_NONE && followed != nullptr && followed->GetItemType() == ITEM_LANDMASS)
                 partition->AddPoint(point);
         } else {
             const int count = partition->GetNumberPoints();
@@ -225,7 +213,7 @@ void CVLTView::ProcessPartitionToolLDown(PointF point)
             if (atLast != nullptr && atLast != parent && atLast != followed && atLast == atPoint) {
                 // both points on a third item's outline: take its stretch between them
                 GraphicsPath segment, clicks;
-            atLast->GetPathSegment(&segment, &clicks, last, point, partition->GetItemClickPath(), nullptr);
+                atLast->GetPathSegment(&segment, &clicks, last, point, partition->GetItemClickPath(), nullptr);
                 partition->AddSegment(&segment, &clicks, ruleD && partition->GetPenInForce() == PEN_FREEHAND, false);
             } else {
                 partition->AddPoint(point);
@@ -238,7 +226,8 @@ void CVLTView::ProcessPartitionToolLDown(PointF point)
             m_pMapWindow->CaptureMouse();
         return;
     }
-    if (partition->GetNumberPoints() > 1 && followed != nullptr && follow == FollowType(0) && FinishPartitioningItem())
+    if (partition->GetNumberPoints() > 1 && followed != nullptr && follow == FOLLOW_SAME_OUTLINE &&
+        FinishPartitioningItem())
         return;
     AddToDirtyRegion(partition->GetPreviewBounds(true));
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kUnset);
@@ -258,11 +247,12 @@ void CVLTView::ProcessPartitionToolLUp(PointF point)
     else
         return;
 
-    FollowType follow = FollowType(2);
+    FollowType follow = FOLLOW_NONE;
     CItem* followed = partition->GetTargetItem()->PointFollowComplex(end, partition->GetStartingPoint(),
                                                                       ITEM_PARTITION, &follow);
     AddToDirtyRegion(partition->GetPreviewBounds(true));
-    if (partition->GetNumberPoints() > 1 && followed != nullptr && follow == FollowType(0) && FinishPartitioningItem())
+    if (partition->GetNumberPoints() > 1 && followed != nullptr && follow == FOLLOW_SAME_OUTLINE &&
+        FinishPartitioningItem())
         return;
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kUnset);
 }
@@ -283,9 +273,9 @@ void CVLTView::ProcessPartitionToolMouseMoveDragging(PointF point)
         partition->AddPoint(point);
         if (partition->GetNumberPoints() > 5 && target->PointFollow(point, ITEM_PARTITION, nullptr) == target) {
             // the stroke is back on the outline: a last line to the pointer ends the cut
-            GraphicsPath* cut = partition->GetItemPath();
-            cut->AddLine(partition->GetLastPoint(), point);
-            partition->GetItemClickPath()->AddLine(partition->GetLastPoint(), point);
+            const PointF last = partition->GetLastPoint();
+            partition->GetItemPath()->AddLine(last, point);
+            partition->GetItemClickPath()->AddLine(last, point);
             if (FinishPartitioningItem())
                 return;
         }
@@ -500,7 +490,7 @@ bool CVLTView::FinishPartitioningItem()
         target->SetBothItemPaths(keptPath.get(), keptClicks.get());
         return false;
     }
-    if (HoldsChildren(kind)) {
+    if (PrunesChildren(kind)) {
         if (auto* nested = dynamic_cast<CParentItem*>(copy.get()))
             nested->AssignRenderBitmap(holder, m_pDoc->NewBitmapHolder());
         else
@@ -566,7 +556,8 @@ bool CVLTView::FinishPartitioningItem()
         const bool nestedParent = parent->GetItemType() != ITEM_LANDMASS;
         if (kind == ITEM_FEATURE)
             record->SetItemPosition(parent->GetIndexFromList(added));
-        if (nestedParent && (kind == ITEM_POOL || kind == ITEM_STRUCTURE || kind == ITEM_ZONE || kind == ITEM_FEATURE)) {
+        const bool placed = kind == ITEM_POOL || kind == ITEM_STRUCTURE || kind == ITEM_ZONE || kind == ITEM_FEATURE;
+        if (nestedParent && placed) {
             record->SetParentPosition(home != nullptr ? home->GetIndexFromList(parent) : -1);
             record->SetParentItemType(parent->GetItemType());
         }

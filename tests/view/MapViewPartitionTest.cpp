@@ -253,7 +253,8 @@ TEST_F(MapPartition, RandomCutsOfConvexRegionsKeepTheWholeArea)
         const float radius = 60 + 120 * unit(random);
         for (int i = 0; i < sides; ++i) {
             const double angle = (i + (round % 3 == 0 ? 0.5 : 0.3 * unit(random))) * 2 * M_PI / sides;
-            corners.emplace_back(centre.X + radius * float(std::cos(angle)), centre.Y + radius * float(std::sin(angle)));
+            corners.emplace_back(centre.X + radius * float(std::cos(angle)),
+                                 centre.Y + radius * float(std::sin(angle)));
         }
         CItem* region = AddChild(ITEM_REGION, RectF(0, 0, 10, 10));
         GraphicsPath outline;
