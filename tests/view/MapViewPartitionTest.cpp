@@ -395,9 +395,20 @@ TEST_F(MapPartition, FollowingTakesTheStretchOfAThirdItemsOutline)
     EXPECT_NEAR(AreaOf(target) + AreaOf(BaseList(ITEM_REGION)[2]), whole, whole * 0.01);
 }
 
-TEST_F(MapPartition, ClosedAreaCutWithTheFractalPenHasStraightSides)
+TEST_F(MapPartition, ClosedAreaCutWithTheFractalPenHasStraightSidesAndPrunesItsFixtures)
 {
     CItem* area = AddChild(ITEM_CLOSED_AREA, RectF(100, 100, 200, 120));
+    auto* holder = dynamic_cast<CParentItem*>(area);
+    ASSERT_NE(holder, nullptr);
+    auto addTo = [&](ItemType kind, RectF rect) {
+        CItem* child = landtest::MakeChild(kind, rect);
+        child->AssignRenderBitmap(doc->NewBitmapHolder());
+        holder->GetItemArrayForItem(kind)->push_back(child);
+        return child;
+    };
+    CItem* westPool = addTo(ITEM_POOL, RectF(105, 150, 30, 30));
+    CItem* eastPool = addTo(ITEM_POOL, RectF(265, 110, 30, 30));
+    CItem* crossing = addTo(ITEM_PATH, RectF(110, 195, 180, 0));
     Baseline();
     Pen(PEN_FRACTAL);
     Click(PointF(150, 100));
@@ -424,6 +435,25 @@ TEST_F(MapPartition, ClosedAreaCutWithTheFractalPenHasStraightSides)
             EXPECT_TRUE(onCut(p)) << p.X << ", " << p.Y;
     }
     EXPECT_EQ(BaseList(ITEM_CLOSED_AREA)[0], area);
+
+    // the new piece went to the layers tree with its copied children; each piece kept the
+    // fixtures on its side and both the path across the cut
+    ASSERT_EQ(events.lists.size(), 1u);
+    EXPECT_EQ(events.lists[0].size(), 4u);
+    EXPECT_EQ(events.lists[0][0].GetItemType(), ITEM_CLOSED_AREA);
+    auto* piece = dynamic_cast<CParentItem*>(BaseList(ITEM_CLOSED_AREA)[1]);
+    ASSERT_NE(piece, nullptr);
+    const std::vector<CItem*>& keptPools = *holder->GetItemArrayForItem(ITEM_POOL);
+    const std::vector<CItem*>& newPools = *piece->GetItemArrayForItem(ITEM_POOL);
+    ASSERT_EQ(keptPools.size(), 1u);
+    ASSERT_EQ(newPools.size(), 1u);
+    EXPECT_TRUE(keptPools[0] == westPool || keptPools[0] == eastPool);
+    EXPECT_NE(newPools[0]->GetBounds(false).X < 200, keptPools[0]->GetBounds(false).X < 200);
+    EXPECT_EQ(holder->GetItemArrayForItem(ITEM_PATH)->size(), 1u);
+    EXPECT_EQ((*holder->GetItemArrayForItem(ITEM_PATH))[0], crossing);
+    EXPECT_EQ(piece->GetItemArrayForItem(ITEM_PATH)->size(), 1u);
+    EXPECT_NE(piece->GetItemID(), area->GetItemID());
+    EXPECT_EQ(doc->GetUndoString(), "Undo Partition Closed Area");
 }
 
 TEST_F(MapPartition, LandmassCutAppendsTheNewPieceAndEachPieceDropsTheChildrenOutsideIt)
