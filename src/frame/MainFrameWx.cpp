@@ -119,6 +119,10 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     Bind(UWM_VIEW_INIT, &CMainFrameWx::OnViewInit, this);
     Bind(UWM_CLOSE_VIEW, &CMainFrameWx::OnCloseView, this);
     Bind(UWM_LAYERS_ADD_OVERLAY, &CMainFrameWx::OnLayersAddOverlay, this);
+    // TODO: the layers window adds the entries of a cut's new piece; until then they are freed.
+    Bind(UWM_LAYERS_ADD_ITEM, [](wxCommandEvent& event) { delete static_cast<CLayersItem*>(event.GetClientData()); });
+    Bind(UWM_LAYERS_ADD_MULTIPLEITEMS,
+         [](wxCommandEvent& event) { delete static_cast<std::vector<CLayersItem>*>(event.GetClientData()); });
     Bind(UWM_SETTINGS_CHANGE, &CMainFrameWx::OnSettingsChange, this);
 
     // 2. the docking manager

@@ -8,6 +8,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/PartitionItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/core/LayersItem.h"
@@ -30,6 +31,9 @@ using namespace Gdiplus;
 wxDEFINE_EVENT(UWM_VIEW_INIT, wxCommandEvent);
 wxDEFINE_EVENT(UWM_UPDATE_LAYERS, wxCommandEvent);
 wxDEFINE_EVENT(UWM_LAYERS_ADD_OVERLAY, wxCommandEvent);
+wxDEFINE_EVENT(UWM_LAYERS_ADD_ITEM, wxCommandEvent);
+wxDEFINE_EVENT(UWM_LAYERS_ADD_MULTIPLEITEMS, wxCommandEvent);
+wxDEFINE_EVENT(UWM_PROPERTIES_CHANGE, wxCommandEvent);
 wxDEFINE_EVENT(UWM_UPDATE_STATUS, wxCommandEvent);
 wxDEFINE_EVENT(UWM_MINIMAP_UPDATE, wxCommandEvent);
 wxDEFINE_EVENT(UWM_UPDATE_ZOOM, wxCommandEvent);
@@ -83,6 +87,8 @@ CVLTView::CVLTView()
     for (ItemType kind : TempItemOrder()) {
         if (kind == ITEM_LANDMASS)
             m_toolItems.push_back(std::make_unique<CLandmassItem>());
+        else if (kind == ITEM_PARTITION)
+            m_toolItems.push_back(std::make_unique<CPartitionItem>());
         else
             m_toolItems.emplace_back(CreateChildOfKind(kind));
     }

@@ -25,6 +25,8 @@
 class CBordersOverlay;
 class CBorderOptions;
 class CItemProperties;
+class CLayersItem;
+class CParentItem;
 class CFeatureToolSettings;
 class CCanvas;
 class CGridOverlay;
@@ -44,6 +46,7 @@ class wxZoomGestureEvent;
 namespace Gdiplus {
 class Bitmap;
 class Graphics;
+class GraphicsPath;
 class WindowGraphics;
 }
 
@@ -343,6 +346,19 @@ public:
     void SetFocus();
     static wxView* GetView();
     CBorderOptions GetBorderOptions() const;
+
+    // ---------------------------------------------------------------- partition tool (VLTViewPartition.cpp)
+    // Cuts the partition item's closed target along its cutting path; false when nothing changed.
+    bool FinishPartitioningItem();
+    // Cuts the partition item's open target at its start point; false when nothing was cut.
+    bool FinishPartitioningOpenPathItem();
+    // The two closed outlines and click paths of the target cut from the partition item's start
+    // point to the end of its cutting path; false when either side is empty.
+    bool CreatePartition(Gdiplus::GraphicsPath& outlineOne, Gdiplus::GraphicsPath& outlineTwo,
+                         Gdiplus::GraphicsPath& clicksOne, Gdiplus::GraphicsPath& clicksTwo, CItem* target);
+    // The children of a parent just added as a copy get holders of their own (and new ids when
+    // they hold children), the texture library and one layers record each.
+    void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records);
 
     // ---------------------------------------------------------------- operations of tools built later
     // TODO: each of these is the operation of a later issue (select, transform, points edit,

@@ -20,8 +20,6 @@
 
 using namespace Gdiplus;
 
-wxDEFINE_EVENT(UWM_LAYERS_ADD_ITEM, wxCommandEvent);
-wxDEFINE_EVENT(UWM_PROPERTIES_CHANGE, wxCommandEvent);
 
 namespace {
 

@@ -72,10 +72,8 @@ void CVLTView::FinishLabel() {}
 void CVLTView::ProcessSelectEditLDown(PointF) {}
 void CVLTView::ProcessTransformEditLDown(PointF) {}
 void CVLTView::ProcessWireframeEditLDown(PointF) {}
-void CVLTView::ProcessPartitionToolLDown(PointF) {}
 void CVLTView::ProcessBasicEditToolsLUp(PointF) {}
 void CVLTView::ProcessPointEditLUp(PointF) {}
-void CVLTView::ProcessPartitionToolLUp(PointF) {}
 void CVLTView::ProcessLandmassToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessRiverToolLDown(PointF) {}
@@ -95,7 +93,6 @@ void CVLTView::ProcessPointsEditMouseOver(PointF) {}
 void CVLTView::ProcessTransformEditDrag(PointF, bool) {}
 void CVLTView::ProcessTransformEditMouseOver(PointF) {}
 void CVLTView::ProcessPartitionToolMouseMove(PointF) {}
-void CVLTView::ProcessPartitionToolMouseMoveDragging(PointF) {}
 void CVLTView::ProcessMeasureToolMouseMove(PointF) {}
 void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}

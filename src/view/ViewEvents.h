@@ -6,6 +6,12 @@
 wxDECLARE_EVENT(UWM_VIEW_INIT, wxCommandEvent);
 wxDECLARE_EVENT(UWM_UPDATE_LAYERS, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_ADD_OVERLAY, wxCommandEvent);
+// A new item's layers record (client data, a CLayersItem) and a list of them (client data, a
+// std::vector<CLayersItem>); the receiver deletes it.
+wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_MULTIPLEITEMS, wxCommandEvent);
+// A property change of the item being drawn: an owned copy of its record as the event object.
+wxDECLARE_EVENT(UWM_PROPERTIES_CHANGE, wxCommandEvent);
 wxDECLARE_EVENT(UWM_UPDATE_STATUS, wxCommandEvent);
 wxDECLARE_EVENT(UWM_MINIMAP_UPDATE, wxCommandEvent);
 wxDECLARE_EVENT(UWM_UPDATE_ZOOM, wxCommandEvent);
