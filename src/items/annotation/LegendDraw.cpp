@@ -8,6 +8,7 @@
 #include "io/SvgGraphics.h"
 #include "items/annotation/LabelText.h"
 #include "items/annotation/LegendItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 
 using namespace Gdiplus;
@@ -39,6 +40,13 @@ unsigned long long LayerBit(ItemType kind)
     case ITEM_LABEL: return 0x100ULL;
     default: return 0ULL;
     }
+}
+
+// Whether something drawn within r can reach the clip bounds (one pixel of slack).
+bool MeetsClip(const RectF& r, const RectF& clip)
+{
+    return r.X - 1 <= clip.X + clip.Width && clip.X <= r.X + r.Width + 1 && r.Y - 1 <= clip.Y + clip.Height &&
+           clip.Y <= r.Y + r.Height + 1;
 }
 
 RectF Scaled(const RectF& r, double s)
@@ -227,6 +235,9 @@ void CLegendItem::DrawAutoLegendLabels(Graphics* graphics, double scale)
     case 2: format.SetAlignment(StringAlignmentFar); break;
     default: break;
     }
+    // Texts wholly outside the clip are passed over: they would draw nothing.
+    RectF clip;
+    graphics->GetClipBounds(&clip);
     std::vector<CItem*> samples;
     GetAllChildrenVector(&samples);
     for (CItem* sample : samples) {
@@ -237,7 +248,7 @@ void CLegendItem::DrawAutoLegendLabels(Graphics* graphics, double scale)
                            static_cast<REAL>((b.Height * scale * 0.5 + b.Y * scale) - size * scale * 0.5),
                            static_cast<REAL>(200.0 * scale), static_cast<REAL>(200.0 * scale));
         CItemProperties* record = sample->GetProperties();
-        if (record == nullptr)
+        if (record == nullptr || !MeetsClip(layout, clip))
             continue;
         const std::u16string text = labeltext::Low16(record->m_name.GetName());
         graphics->DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
@@ -250,7 +261,10 @@ void CLegendItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
 {
     if (renderBitmap == nullptr || secondRenderBitmap == nullptr)
         return;
-    AddAllSelectedItemLabelBounds(&dirty);
+    // An empty rectangle asks for the whole bitmap; growing it by the selected samples' texts
+    // first would redraw only those texts and leave a changed box stale.
+    if (dirty.Width != 0.0f && dirty.Height != 0.0f)
+        AddAllSelectedItemLabelBounds(&dirty);
     int x0 = static_cast<int>(std::floor(dirty.X));
     int y0 = static_cast<int>(std::floor(dirty.Y));
     int w = static_cast<int>(std::ceil(dirty.Width));
@@ -316,15 +330,23 @@ void CLegendItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     graphics.TranslateTransform(static_cast<REAL>(-gx), static_cast<REAL>(-gy));
     Region kept;
     graphics.GetClip(&kept);
+    // A partial redraw passes over the samples whose cached bitmaps lie wholly outside it.
+    RectF clip;
+    graphics.GetClipBounds(&clip);
+    const auto reaches = [&](CItem* sample) {
+        return MeetsClip(JoinRects(sample->GetBoundsWithDangle(), sample->GetRotatedBounds()), clip);
+    };
     for (ItemType kind : kDrawOrder) {
         if (kind == ITEM_LABEL)
             break;
         for (CItem* sample : *GetItemArrayForItem(kind))
-            sample->RenderItem(&graphics);
+            if (reaches(sample))
+                sample->RenderItem(&graphics);
     }
     graphics.SetClip(&kept, CombineModeReplace);
     for (CItem* label : labelSamples)
-        label->RenderItem(&graphics);
+        if (reaches(label))
+            label->RenderItem(&graphics);
     if (properties.GetLabelShow())
         DrawAutoLegendLabels(&graphics, 1.0);
 }

@@ -496,6 +496,14 @@ TEST(LegendDrawing, APartialRedrawEqualsTheWholeInsideItsRectangle)
     Color old, kept;
     combined->GetPixel(static_cast<int>(40 - b.X), static_cast<int>(115 - b.Y), &kept);
     EXPECT_EQ(kept.GetValue(), 0xFF00FF00u) << "the other sample is drawn";
+    int ink = 0;  // the other sample's text, to its right
+    for (int y = static_cast<int>(100 - b.Y); y < static_cast<int>(135 - b.Y); ++y)
+        for (int x = static_cast<int>(66 - b.X); x < static_cast<int>(160 - b.X); ++x) {
+            Color p;
+            combined->GetPixel(x, y, &p);
+            ink += p.GetA() > 128 && p.GetR() < 100 && p.GetG() < 100;
+        }
+    EXPECT_GT(ink, 20);
     partial->GetPixel(static_cast<int>(40 - b.X), static_cast<int>(25 - b.Y), &old);
     EXPECT_NE(old.GetValue(), 0xFFFF0000u);
     partial->GetPixel(static_cast<int>(40 - b.X), static_cast<int>(70 - b.Y), &old);
@@ -505,6 +513,34 @@ TEST(LegendDrawing, APartialRedrawEqualsTheWholeInsideItsRectangle)
     delete combined;
     for (Bitmap* s : slots)
         delete s;
+}
+
+TEST(LegendDrawing, AnEmptyRectangleRedrawsTheWholeBitmapEvenWithASampleSelected)
+{
+    CLegend legend(RectF(0, 0, 300, 200));
+    UseFont(legend);
+    Bitmap* own = nullptr;
+    Bitmap* combined = nullptr;
+    legend.AssignRenderBitmap(&own, &combined);
+    CPropertyOutline border = legend.properties.GetBorderProperties();
+    border.SetShow(false);
+    legend.properties.SetBorderProperties(border);
+    legend.AddRegionSample(RectF(20, 20, 40, 30), wxS("Forest"), true);
+    legend.PreRenderCombined(false, wxString(), kNone, false);
+    ASSERT_NE(combined, nullptr);
+
+    // A new box colour reaches the corner far from the selected sample and its text.
+    CLegendProperties blue = legend.properties;
+    CPropertySolidFill fill = blue.GetFillProperties();
+    fill.Set(true, 100, Color(0xFF0000FF), OUTLINE_STYLE_SOLID);
+    blue.SetFillProperties(fill);
+    ASSERT_TRUE(legend.SetProperties(&blue));
+    const RectF b = legend.GetBounds(false);
+    Color corner;
+    combined->GetPixel(static_cast<int>(280 - b.X), static_cast<int>(190 - b.Y), &corner);
+    EXPECT_EQ(corner.GetValue(), 0xFF0000FFu);
+    delete own;
+    delete combined;
 }
 
 // ---------------------------------------------------------------- adding samples
