@@ -734,6 +734,26 @@ TEST(LegendEditing, DeletingSelectedSamplesListsTheirRowsLaterFirst)
     EXPECT_LE(r.X, 10 - 8.0f) << "four times the zoom beyond the bounds";
 }
 
+TEST(LegendEditing, ARoadWithASelectedSegmentLosesOnlyThatSegment)
+{
+    CLegend legend(RectF(0, 0, 400, 300));
+    auto road = Route<CRoadItem>(PointF(10, 50), PointF(100, 50), false);
+    road->GetItemPath()->StartFigure();
+    road->GetItemPath()->AddLine(PointF(10, 100), PointF(100, 100));
+    road->GetItemClickPath()->StartFigure();
+    road->GetItemClickPath()->AddLine(PointF(10, 100), PointF(100, 100));
+    road->widths = {4, 4};
+    CItem* sample = legend.AddItem(road.get(), CAppData(), nullptr, 0);
+    SelectSample(legend, sample);
+    sample->selectedSegment = 1;
+    std::vector<CLayersItem> rows;
+    legend.DeleteSelectedChildren(CLayersItem(), &rows);
+    ASSERT_EQ(legend.roadSamples.size(), 1u);
+    EXPECT_TRUE(rows.empty());
+    ASSERT_EQ(legend.selectedChildren.size(), 1u);
+    EXPECT_LT(transformtest::PathBounds(sample).Height, 10.0f) << "the second stretch went";
+}
+
 TEST(LegendEditing, TheRecordShownMergesPerKindOfTheFirstSelected)
 {
     CLegend legend(RectF(0, 0, 400, 300));
