@@ -844,3 +844,47 @@ TEST(LegendEditing, CentringAndAligningMoveTheSelectedSamples)
     EXPECT_NEAR(a->FindCentroid(nullptr).Y - ca.Y, c.Y - 100, 0.5f);
     EXPECT_NEAR(b->FindCentroid(nullptr).Y - cb.Y, c.Y - 100, 0.5f);
 }
+
+TEST(LegendEditing, DeletingARiverRedrawsTheWaterItTouches)
+{
+    CLegend legend(RectF(0, 0, 400, 300));
+    auto* river = new transformtest::CTestLeaf(ITEM_RIVER, RectF(100, 100, 200, 10), PATH_KIND_OPEN);
+    legend.riverSamples.push_back(river);
+    SelectSample(legend, river);
+    auto* touched = new transformtest::CLake(RectF(290, 90, 60, 60));
+    auto* apart = new transformtest::CLake(RectF(10, 250, 20, 20));
+    legend.waterSamples = {touched, apart};
+    std::vector<CLayersItem> rows;
+    legend.DeleteSelectedChildren(CLayersItem(), &rows);
+    EXPECT_TRUE(legend.riverSamples.empty());
+    EXPECT_EQ(touched->draggingAtPreRender.size(), 1u);
+    EXPECT_TRUE(apart->draggingAtPreRender.empty());
+}
+
+TEST(LegendRecords, ALabelRecordGoesToTheListedSelectedLabelsOnly)
+{
+    CWatchedLegend legend;
+    RectF dirty(1, 1, 1, 1);
+    CLabelProperties record;
+    EXPECT_FALSE(legend.SetLabelProperties(record, &dirty, nullptr));
+    EXPECT_TRUE(SameRect(dirty, kNone)) << "no labels: an empty rectangle";
+
+    CLabelItem drawn;
+    drawn.SetText(wxS("North"));
+    drawn.properties.m_font.SetFace(wxS("DejaVu Sans"));
+    drawn.properties.m_font.SetSize(12.0);
+    auto* chosen = static_cast<CLabelItem*>(legend.AddLabel(&drawn, CAppData(), nullptr));
+    auto* other = static_cast<CLabelItem*>(legend.AddLabel(&drawn, CAppData(), nullptr));
+    SelectSample(legend, chosen);
+    other->itemID = CItem::GetNewUniqueID();
+    other->selected = true;  // selected but not listed in the ids
+    record = chosen->properties;
+    record.m_font.SetSize(30.0);
+    std::vector<int> ids{chosen->GetItemID()};
+    legend.combined.clear();
+    EXPECT_TRUE(legend.SetLabelProperties(record, &dirty, &ids));
+    EXPECT_DOUBLE_EQ(chosen->properties.m_font.GetSize(), 30.0);
+    EXPECT_DOUBLE_EQ(other->properties.m_font.GetSize(), 12.0);
+    EXPECT_TRUE(Covers(dirty, chosen->GetRotatedBounds()));
+    ASSERT_EQ(legend.combined.size(), 1u);
+}
