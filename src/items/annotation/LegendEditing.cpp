@@ -180,7 +180,7 @@ RectF CLegendItem::SetChildVisibility(CLayersItem entry, int* group)
 // ---------------------------------------------------------------- centring and aligning
 
 template <class Offset>
-RectF CLegendItem::MoveSelected(Offset offset)
+RectF CLegendItem::MoveSelected(Offset offset, bool waterBySwept)
 {
     RectF area = kEmpty;
     for (CItem* sample : std::vector<CItem*>(selectedChildren.begin(), selectedChildren.end())) {
@@ -190,8 +190,9 @@ RectF CLegendItem::MoveSelected(Offset offset)
         Matrix shift;
         shift.Translate(d.X, d.Y);
         const RectF moved = sample->Transform(&shift, true, false, false);
+        // Centring measures a moved river by its new bounds, aligning by the area it swept.
         if (sample->GetItemType() == ITEM_RIVER)
-            RedrawWaterNear(sample->GetBounds(false));
+            RedrawWaterNear(waterBySwept ? moved : sample->GetBounds(false));
         AddDirtyRect(area, moved);
     }
     PreRenderCombined(false, wxString(), area, false);
@@ -214,7 +215,7 @@ void CLegendItem::CenterSamples(PointF point, bool horizontal, bool byBounds)
         }
     }
     const PointF d = horizontal ? PointF(c.X - reference.X, 0.0f) : PointF(0.0f, c.Y - reference.Y);
-    MoveSelected([d](CItem*) { return d; });
+    MoveSelected([d](CItem*) { return d; }, false);
 }
 
 void CLegendItem::CenterChildren(PointF point, bool horizontal)
@@ -243,7 +244,7 @@ RectF CLegendItem::AlignSamples(RectF g, int which)
         case 4: return PointF(0.0f, (g.Y + g.Height * 0.5f) - (m.Y + m.Height * 0.5f));
         default: return PointF(0.0f, (g.Y + g.Height) - (m.Y + m.Height));
         }
-    });
+    }, true);
 }
 
 RectF CLegendItem::AlignChildrenLeft(RectF rect) { return AlignSamples(rect, 0); }

@@ -153,9 +153,10 @@ private:
     CItem* StoreCopy(CItem* item);
     // Re-renders the water samples that strictly overlap the river rectangle.
     void RedrawWaterNear(const Gdiplus::RectF& river);
-    // Moves every selected sample by its own offset; answers the area re-rendered.
+    // Moves every selected sample by its own offset; answers the area re-rendered. The water a
+    // moved river touches is found by the area it swept, or by its new bounds.
     template <class Offset>
-    Gdiplus::RectF MoveSelected(Offset offset);
+    Gdiplus::RectF MoveSelected(Offset offset, bool waterBySwept);
     Gdiplus::RectF AlignSamples(Gdiplus::RectF rect, int which);
     void CenterSamples(Gdiplus::PointF point, bool horizontal, bool byBounds);
 };
