@@ -162,13 +162,16 @@ TEST(ParentDragToChildren, LinksAskTheirLockStatusAndLabelsAskForALabelRender)
 
 TEST(ParentDragToChildren, ALegendJoinsItsSampleLabelsIntoTheResult)
 {
-    CLegend legend(R(0, 0, 400, 400), {ITEM_REGION});
-    CTestLeaf* sample = legend.Add(new CTestLeaf(ITEM_REGION, R(10, 10, 20, 20)));
-    legend.Select(sample);
-    legend.legendLabels = R(300, 300, 40, 10);
+    CLegend legend(R(0, 0, 400, 400));
+    CItem* sample = legend.AddRegionSample(R(10, 10, 20, 20), wxS("Marsh"), true);
+    const RectF before = legend.GetItemLabelBounds(sample);
+    ASSERT_GT(before.Width, 0.0f);
     const RectF r = legend.ProcessTransformTool(PointF(0, 0), PointF(5, 0), false, true, false, true, nullptr);
-    EXPECT_TRUE(Covers(r, R(10, 10, 25, 20)));
-    EXPECT_TRUE(Covers(r, R(300, 300, 40, 10)));
+    // The sample at its new place, and its text both where it was and where it went.
+    EXPECT_TRUE(Covers(r, sample->GetBounds(false)));
+    EXPECT_TRUE(Covers(r, before));
+    EXPECT_TRUE(Covers(r, legend.GetItemLabelBounds(sample)));
+    EXPECT_GT(legend.GetItemLabelBounds(sample).X, before.X);
 }
 
 TEST(ParentDragToChildren, AMovedRiverRefreshesTheLakesItTouches)
