@@ -287,6 +287,9 @@ void CVizOdirazaDoc::AssignItemBitmaps()
     static const std::vector<ItemType> kRoomChildren = {
         ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
         ITEM_DOOR_WINDOW, ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
+    static const std::vector<ItemType> kLegendSamples = {
+        ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY, ITEM_SHAPE, ITEM_LINE, ITEM_WATER,
+        ITEM_RIVER, ITEM_ROAD, ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_FEATURE, ITEM_LABEL};
     static const std::vector<ItemType> kCaveChildren = {
         ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
         ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
@@ -295,10 +298,12 @@ void CVizOdirazaDoc::AssignItemBitmaps()
         CLandmassItem* landmass = m_docVars.m_landmasses[i];
         if (i == 0) {
             landmass->AssignRenderBitmap(NewBitmapHolder(), m_docVars.m_mapProperties.m_size);
-            // TODO: the legends' sample item lists get plain holders here once legends hold them.
+            // Legends of the base landmass: the legend as a parent, then its samples, list by list.
             if (auto* legends = landmass->GetItemArrayForItem(ITEM_LEGEND))
-                for (CItem* legend : *legends)
+                for (CItem* legend : *legends) {
                     AssignParent(legend);
+                    AssignChildren(legend, kLegendSamples);
+                }
         } else {
             Gdiplus::Bitmap** render = NewBitmapHolder();
             Gdiplus::Bitmap** combined = NewBitmapHolder();
