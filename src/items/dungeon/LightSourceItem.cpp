@@ -557,6 +557,21 @@ void CLightSourceItem::DrawSelectionBox(Graphics* graphics, PointEditPointType k
     zoom.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     std::unique_ptr<GraphicsPath> scaled(lightOutline->Clone());
     scaled->Transform(&zoom);
+    if (appData.GetTool() == TOOL_SELECT && selectedSegment >= 0) {
+        GraphicsPathIterator figures(scaled.get());
+        GraphicsPath figure;
+        BOOL closed = FALSE;
+        for (int i = 0; figures.NextSubpath(&figure, &closed) > 0; ++i) {
+            if (i != selectedSegment)
+                continue;
+            Pen pen(Color(120, 255, 255, 255), 1.0f);
+            pen.SetStartCap(LineCapRound);
+            pen.SetEndCap(LineCapRound);
+            pen.SetLineJoin(LineJoinRound);
+            graphics->DrawPath(&pen, &figure);
+            break;
+        }
+    }
     Pen dashed(Color(100, 255, 255, 255), 2.0f);
     dashed.SetDashStyle(DashStyleDash);
     dashed.SetLineJoin(LineJoinRound);
