@@ -225,6 +225,17 @@ TEST(LightSourceTransform, CornerDragsKeepTheSpreadAtTenOrMore)
     }
 }
 
+TEST(LightSourceTransform, ASpreadOfZeroFromAFileScalesWithoutDividingByIt)
+{
+    PlacedLight placed(PointF(100, 100), 90, 0);
+    placed.light.scaleType = SCALE_BOTTOM_RIGHT;
+    placed.light.Scale(PointF(101, 101), PointF(-50, -50), false, true, false);
+    const double spread = placed.light.GetItemProperties().GetSpread();
+    EXPECT_TRUE(std::isfinite(spread));
+    EXPECT_GE(spread, 0.0);
+    EXPECT_TRUE(placed.light.GetPosition().Equals(PointF(100, 100)));
+}
+
 TEST(LightSourceRecord, ANameOnlyChangeKeepsTheCacheAndOthersRebuildIt)
 {
     const PointF centre(100.5f, 100.5f);
