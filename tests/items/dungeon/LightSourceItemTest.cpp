@@ -144,6 +144,41 @@ TEST(LightSourceGlow, OutOfRangeValuesStayWithinAlphaAndRays)
     delete slot;
 }
 
+TEST(LightSourceGlow, APlacedLightFollowsThePointerAndADragShowsOnlyItsOutline)
+{
+    CLightSourceItem placing;
+    placing.AddPoint(PointF(60, 60));
+    placing.SetPreviewPoint(PointF(150.5f, 120.5f));
+    Bitmap canvas(400, 300, PixelFormat32bppPARGB);
+    {
+        Graphics g(&canvas);
+        placing.Draw(&g, true, false, 1.0);
+    }
+    EXPECT_TRUE(placing.GetPosition().Equals(PointF(150.5f, 120.5f)));
+    EXPECT_GT(placing.previewBounds.Width, 2.0f * 250.0f) << "the default spread of 250";
+    Color c;
+    canvas.GetPixel(150, 120, &c);
+    EXPECT_NEAR(c.GetA(), 229, 2) << "the glow at the pointer, default intensity 90";
+
+    // While dragging only the dashed black outline shows.
+    PlacedLight dragged(PointF(200.5f, 150.5f), 100, 100);
+    dragged.light.appData.m_bDragging = true;
+    Bitmap outline(400, 300, PixelFormat32bppPARGB);
+    {
+        Graphics g(&outline);
+        dragged.light.Draw(&g, false, false, 1.0);
+    }
+    outline.GetPixel(200, 150, &c);
+    EXPECT_EQ(c.GetA(), 0) << "no glow inside";
+    int dark = 0;
+    for (int y = 140; y < 160; ++y) {
+        outline.GetPixel(300, y, &c);
+        if (c.GetA() > 200 && c.GetR() < 40)
+            ++dark;
+    }
+    EXPECT_GT(dark, 0) << "the outline crosses x = 300";
+}
+
 TEST(LightSourceHits, ACoreClickIsWithinAFifthOfTheRadius)
 {
     PlacedLight disc(PointF(100, 100), 90, 100);
