@@ -6,6 +6,7 @@
 // by the creation tools' (naming, add and subtract modes, undo step, layers entry), which until
 // then only add a copy of the temporary item to the base landmass.
 #include "items/annotation/LabelItem.h"
+#include "items/dungeon/LightSourceItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 
@@ -51,7 +52,17 @@ void CVLTView::FinishCorridor(bool, double) { FinishToolItem(GetToolItemOf(TOOL_
 void CVLTView::FinishCave(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CAVE)); }
 void CVLTView::FinishRoom(bool, double) { FinishToolItem(GetToolItemOf(TOOL_ROOM)); }
 void CVLTView::FinishShape(bool, double) { FinishToolItem(GetToolItemOf(TOOL_SHAPE)); }
-void CVLTView::FinishLightSource(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LIGHT)); }
+void CVLTView::FinishLightSource(bool, double)
+{
+    CItem* item = GetToolItemOf(TOOL_LIGHT);
+    if (auto* light = dynamic_cast<CLightSourceItem*>(item)) {
+        // The light goes where the pointer is, or where it was pressed when it has not moved.
+        if (light->previewPoint.X == -1.0f || light->previewPoint.Y == -1.0f)
+            light->previewPoint = light->GetStartingPoint();
+        light->Create(nullptr);
+    }
+    FinishToolItem(item);
+}
 void CVLTView::FinishWindrose(bool, double) { FinishToolItem(GetToolItemOf(TOOL_WINDROSE)); }
 void CVLTView::FinishPool(bool, double) { FinishToolItem(GetToolItemOf(TOOL_POOL)); }
 void CVLTView::FinishStructure(bool, double) { FinishToolItem(GetToolItemOf(TOOL_STRUCTURE)); }

@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 #include "app/AppMessages.h"
 #include "archive/AppServices.h"
+#include "items/dungeon/LightSourceItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/RiverItem.h"
 #include "view/overlays/RulerOverlay.h"
@@ -361,6 +362,19 @@ TEST_F(MapInteraction, FinishingTableFollowsEachRowsPenAndPointCount)
         view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
         EXPECT_EQ(before + (row.finished ? 1 : 0), countKind(row.kind));
         EXPECT_FALSE(view->IsAddingItems());
+    }
+    // the stamped light stands at its press point with its circle
+    {
+        std::vector<CParentItem*> parents;
+        base->GetAllParentsVector(&parents);
+        parents.push_back(base);
+        CLightSourceItem* light = nullptr;
+        for (CParentItem* parent : parents)
+            if (std::vector<CItem*>* list = parent->GetItemArrayForItem(ITEM_LIGHT_SOURCE); list && !list->empty())
+                light = dynamic_cast<CLightSourceItem*>(list->back());
+        ASSERT_NE(nullptr, light);
+        EXPECT_TRUE(light->GetPosition().Equals(PointF(200, 500)));
+        EXPECT_GT(light->GetItemPath()->GetPointCount(), 0);
     }
     // stairs: segment stairs need two points, spiral and platform stairs finish when stamped,
     // any further kind never

@@ -11,6 +11,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ParentItem.h"
+#include "items/dungeon/LightSourceItem.h"
 
 using namespace Gdiplus;
 
@@ -37,11 +38,12 @@ bool HoldsSelection(CItem* child)
     return child->IsSelected() || child->IsChildSelected();
 }
 
-// Whether the centre disc of a light source holds the click point of the context.
-// TODO: CLightSourceItem::CoreContainsPoint answers this for the disc alone; until the light
-// source item exists the whole item's hit test stands in.
+// Whether the core of a light source holds the click point of the context; another kind
+// answers with its whole hit test.
 bool LightSourceCoreContainsPoint(CItem* light, const CAppData& data)
 {
+    if (auto* source = dynamic_cast<CLightSourceItem*>(light))
+        return source->CoreContainsPoint(data);
     return light->ContainsPoint(data);
 }
 

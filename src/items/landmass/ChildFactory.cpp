@@ -12,6 +12,7 @@
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/LightSourceItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/KindStandInItem.h"
@@ -55,6 +56,8 @@ CItem* CreateChildOfKind(ItemType type)
     case ITEM_DOOR_WINDOW:
         // TODO: the full door and window item replaces the stand-in that CDoorWinItem still is.
         return new CDoorWinItem();
+    case ITEM_LIGHT_SOURCE:
+        return new CLightSourceItem();
     case ITEM_BUILDING:
         return new CBuildingItem();
     case ITEM_PLOT:

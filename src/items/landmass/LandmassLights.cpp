@@ -3,6 +3,7 @@
 // buildings), confined to the coast.
 #include "items/annotation/FeatureItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/dungeon/LightSourceItem.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -52,9 +53,8 @@ void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, c
     RectF area = GetBounds(false);
     RectF::Union(area, area, lightBounds);
     const PointF centroid = light->FindCentroid(nullptr);
-    // TODO: the light source's stored centre (CLightSourceItem), once light sources are built;
-    // the stand-in's centroid until then.
-    const PointF centre = centroid;
+    const auto* source = dynamic_cast<CLightSourceItem*>(light);
+    const PointF centre = source != nullptr ? source->GetPosition() : centroid;
     GraphicsPath obstacles;
     for (const ObstacleKind& obstacle : kObstacles) {
         for (CItem* candidate : lists[obstacle.kind]) {

@@ -5,6 +5,7 @@
 
 #include "items/SelectTestSupport.h"
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/LightSourceItem.h"
 
 using namespace Gdiplus;
 using seltest::Box;
@@ -58,6 +59,26 @@ TEST_F(ParentSelect, LightSourceUnderChildrenDrawnAboveIsPicked)
     EXPECT_FALSE(light->IsSelected());
     EXPECT_TRUE(above->IsSelected());
     EXPECT_EQ(Listed(*room), std::vector<CItem*>{above});
+}
+
+TEST_F(ParentSelect, ALightIsPickedFirstOnlyWithinAFifthOfItsRadius)
+{
+    auto room = Room();
+    auto* light = new CLightSourceItem();
+    CLightSourceProperties record;
+    record.SetSpread(50);
+    light->SetProperties(&record);
+    light->SetPreviewPoint(PointF(100, 100));
+    light->Create(nullptr);
+    room->Add(light);
+    CFakeItem* above = room->Add(Box(ITEM_STRUCTURE, 0, 0, 200, 200));
+    room->SetSelected(true, PointF(108, 100), Click(TOOL_SELECT, PointF(108, 100)));
+    EXPECT_TRUE(light->IsSelected()) << "within 10 of the centre";
+    EXPECT_FALSE(above->IsSelected());
+    // Inside the glow but outside its core: the child drawn above is the hit.
+    room->SetSelected(true, PointF(130, 100), Click(TOOL_SELECT, PointF(130, 100)));
+    EXPECT_FALSE(light->IsSelected());
+    EXPECT_TRUE(above->IsSelected());
 }
 
 TEST_F(ParentSelect, PointsEditPicksNeitherLightSourcesNorPointItems)

@@ -208,7 +208,7 @@ TEST(LandmassAdd, PointKindsGoToRoomsOrTheLandmass)
 TEST(LandmassAdd, NewLightBlockingChildrenWakeTheLightsTheyMeet)
 {
     Island island;
-    CItem* light = MakeChild(ITEM_LIGHT_SOURCE, RectF(100, 100, 100, 100));
+    CItem* light = landtest::StandInLight( RectF(100, 100, 100, 100));
     island.land.lists[ITEM_LIGHT_SOURCE].push_back(light);
     auto room = Item(ITEM_CLOSED_AREA, RectF(150, 150, 10, 10));
     RectF dirty;

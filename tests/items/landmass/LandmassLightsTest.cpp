@@ -12,7 +12,7 @@ struct LitIsland {
     LitIsland()
     {
         landtest::SetRectCoast(land, RectF(0, 0, 400, 400));
-        light = MakeChild(ITEM_LIGHT_SOURCE, RectF(50, 50, 300, 300));  // centroid (200, 200)
+        light = landtest::StandInLight( RectF(50, 50, 300, 300));  // centroid (200, 200)
         land.lists[ITEM_LIGHT_SOURCE].push_back(light);
     }
     CItem* AddRoom(RectF rect, bool blocking)

@@ -64,6 +64,15 @@ inline void SetRectCoast(CLandmassItem& land, Gdiplus::RectF rect)
 }
 
 // A new child of the kind at the rectangle (lines run along its diagonal), given a fresh id.
+// A light source as a flat box of its kind's colour, for tests that read a light's clip by
+// that colour (the glow itself is tested with the light).
+inline CItem* StandInLight(Gdiplus::RectF rect)
+{
+    auto* light = new CKindStandInItem(ITEM_LIGHT_SOURCE);
+    light->SetRect(rect);
+    return light;
+}
+
 inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
 {
     CItem* child = CreateChildOfKind(kind);
