@@ -267,6 +267,10 @@ void CVLTView::ProcessFeatureToolLDown(PointF point, CFeatureItem* item, CFeatur
     // TODO: the creation tools' press replaces this: the first feature centred on the pointer,
     // without jitter, on the landmass under it.
     m_vPlacedFeatureRects.clear();
+    // the template takes the document's record in use (artwork, scale, flips, name)
+    item->SetFeatureType(FEATURE_TYPE_SINGLE);
+    CFeatureProperties record = m_pDoc->m_defaultFeature;
+    item->SetProperties(&record);
     CTileImage* image = nullptr;
     const CFeatureListEntry& art = m_pDoc->m_defaultFeature.m_image;
     if (m_pFeatureImages == nullptr ||
