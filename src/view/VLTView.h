@@ -539,6 +539,8 @@ private:
     bool m_bArrowMoved = false;
     // One stamp attempt of the feature tool by placement type (0 to 3); true when placed.
     bool StampFeatureAttempt(Gdiplus::PointF point, int placement, bool rename);
+    // The repaint after a fractal change of the item being drawn (a delta river's landmass too).
+    void RedrawFractalItem(CItem* item, ToolSubType tool, FractalRollType roll, bool rerollDelta);
     Gdiplus::Region m_dirtyRegion;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     CLandmassItem* m_pUpdateLandmass = nullptr;
