@@ -16,6 +16,8 @@ class ToolRecorder : public wxEvtHandler
 public:
     bool ProcessEvent(wxEvent& event) override
     {
+        if (event.GetEventType() == UWM_ADVANCE_FEATURE_LIST)
+            advances.push_back(static_cast<wxCommandEvent&>(event).GetInt());
         if (event.GetEventType() == UWM_TOOL_SELECTION) {
             auto& command = static_cast<wxCommandEvent&>(event);
             tools.emplace_back(command.GetInt(), int(command.GetExtraLong()));
@@ -23,6 +25,7 @@ public:
         return true;
     }
     std::vector<std::pair<int, int>> tools;
+    std::vector<int> advances;
 };
 
 struct MapKeys : MapViewFixture {
@@ -86,7 +89,8 @@ TEST_F(MapKeys, ControlArrowScrollsAndKeypadZeroFitsOnlyWithControl)
     Press(WXK_LEFT, wxMOD_CONTROL);
     EXPECT_EQ(wxPoint(100, 150), view->GetScrollPosition());
     Press(WXK_DOWN, wxMOD_CONTROL);
-    EXPECT_EQ(wxPoint(100, 240 < 250 ? 240 : 250), view->GetScrollPosition());
+    // 100 down, held at the end of the range (600 map rows in a 360-row window)
+    EXPECT_EQ(wxPoint(100, 240), view->GetScrollPosition());
 
     const double before = view->GetZoom();
     Press(WXK_NUMPAD0);
@@ -169,6 +173,7 @@ TEST_F(MapKeys, SpaceShowsTheOpenHandAndEscapeLeavesFullScreen)
     tools.tools.clear();
     Press(WXK_ESCAPE);
     EXPECT_EQ(0, restored);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{TOOL_SELECT, TOOL_TYPE_EDIT}}), tools.tools);
     frame->ShowFullScreen(true, wxFULLSCREEN_ALL);
     Pump(100);
     ASSERT_TRUE(frame->IsFullScreen());
@@ -232,6 +237,24 @@ TEST_F(MapKeys, FractalKeysChangeTheLevelWithinItsRangeAndStepTheRolls)
     GetViewHost().tools.landmass.FractalFactor = 5;
     Press('d');
     EXPECT_EQ(5, GetViewHost().tools.landmass.FractalFactor);
+}
+
+// S and W with the feature tool stamping: the feature list advances when one is in use.
+TEST_F(MapKeys, FeatureToolAdvancesItsListOnlyWithAListMode)
+{
+    OpenFocused();
+    view->SetTool(TOOL_FEATURE, TOOL_TYPE_CREATE, false, false, false);
+    GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_TILE;
+    Press('s');
+    EXPECT_TRUE(tools.advances.empty());
+    GetViewHost().tools.feature.ListMode = FEATURE_LIST_MODE_RANDOM;
+    Press('w');
+    Press('s');
+    EXPECT_EQ((std::vector<int>{2, 2}), tools.advances);
+    // along a path the keys roll fractals instead
+    GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_ALONG_PATH;
+    Press('s');
+    EXPECT_EQ(2u, tools.advances.size());
 }
 
 } // namespace
