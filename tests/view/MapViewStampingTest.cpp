@@ -283,4 +283,42 @@ TEST_F(MapStamping, RealDragTilesAlongTheGridWithOneUndoStep)
     EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
 }
 
+// Several ready features inserted at once: one layers event with a record each.
+TEST_F(MapStamping, MultipleAddInsertsEveryFeatureWithOneLayersEvent)
+{
+    struct ListRecorder : wxEvtHandler {
+        bool ProcessEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == UWM_LAYERS_ADD_MULTIPLEITEMS) {
+                auto* list = static_cast<std::vector<CLayersItem>*>(static_cast<wxCommandEvent&>(event).GetClientData());
+                sizes.push_back(list->size());
+                for (CLayersItem& entry : *list)
+                    names.push_back(entry.GetItemName());
+                delete list;
+            }
+            return true;
+        }
+        std::vector<size_t> sizes;
+        std::vector<wxString> names;
+    } lists;
+    Open();
+    GetViewHost().frame = &lists;
+    std::vector<CFeatureItem> features(2);
+    features[0].SetSize(PointF(40, 20));
+    features[0].SetPosition(PointF(50, 50), false);
+    features[0].properties.m_name.SetName("north");
+    features[1].SetSize(PointF(40, 20));
+    features[1].SetPosition(PointF(150, 50), false);
+    features[1].properties.m_name.SetName("south");
+    view->AddMultipleFeature(features, base, 0);
+    view->AddMultipleFeature({}, base, 0);
+    view->AddMultipleFeature(features, nullptr, 0);
+    Pump();
+    EXPECT_EQ(2u, Features().size());
+    EXPECT_EQ(2, view->GetFeatureCount());
+    EXPECT_EQ((std::vector<size_t>{2u, 0u}), lists.sizes);
+    EXPECT_EQ((std::vector<wxString>{"north", "south"}), lists.names);
+    GetViewHost().frame = nullptr;
+}
+
 } // namespace
