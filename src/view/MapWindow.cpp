@@ -54,7 +54,17 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
         if (m_pView != nullptr)
             m_pView->OnGestureZoom(event);
     });
-    // TODO: the key events go to the view's keyboard handlers of a later issue.
+    auto forwardKey = [this](void (CVLTView::*handler)(wxKeyEvent&)) {
+        return [this, handler](wxKeyEvent& event) {
+            if (m_pView != nullptr)
+                (m_pView->*handler)(event);
+            else
+                event.Skip();
+        };
+    };
+    Bind(wxEVT_KEY_DOWN, forwardKey(&CVLTView::OnKeyDown));
+    Bind(wxEVT_KEY_UP, forwardKey(&CVLTView::OnKeyUp));
+    Bind(wxEVT_CHAR, forwardKey(&CVLTView::OnChar));
 }
 
 void CMapWindow::OnFinishRUP(wxCommandEvent& event)

@@ -43,6 +43,7 @@ class CTileImageList;
 class wxProgressDialog;
 class wxPrintout;
 class wxZoomGestureEvent;
+class wxKeyEvent;
 namespace Gdiplus {
 class Bitmap;
 class Graphics;
@@ -423,6 +424,29 @@ public:
     bool IsLabelInTextState();
     bool IsLabelTakingText();
 
+    // ---------------------------------------------------------------- feature stamping (VLTViewFeatures.cpp)
+    // Draws a new scale, angle offset and flips for the feature tool's template.
+    void ApplyJitterTempFeature();
+    // Adds a copy of the feature to the map (flags: choose the landmass anew, record an undo step
+    // with a refreshed layers entry, advance the feature list); the added item or null.
+    CItem* AddFeature(CFeatureItem* feature, bool chooseLandmass, bool undo, bool advanceList);
+    // Inserts every feature into the parent with one layers event.
+    void AddMultipleFeature(std::vector<CFeatureItem> features, CParentItem* parent, int landmass);
+    const std::vector<Gdiplus::RectF>& GetPlacedFeatureRects() const { return m_vPlacedFeatureRects; }
+    int GetFeatureCount() const { return m_nFeatureCount; }
+
+    // ---------------------------------------------------------------- keyboard and fractal keys (VLTViewKeys.cpp)
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void IncDecToolFractalization(bool increase);
+    void RegenerateTempItemFractal(FractalRollType roll);
+    // One arrow step (key codes of the four arrows) of the selection, or of the point being placed.
+    void ProcessArrowMove(int keyCode);
+    void ProcessArrowsDrawingTool(int keyCode);
+    void OnMenuFittoscreenClick(wxCommandEvent& event);
+    void OnMenuActualpixelsClick(wxCommandEvent& event);
+
     // ---------------------------------------------------------------- rendering
     bool RenderMap(Gdiplus::Graphics* target, double scale, unsigned long long mask, bool children,
                    const wxString& format, wxProgressDialog* progress, bool messages);
@@ -510,6 +534,13 @@ private:
     CItem* m_pDoorWinWall = nullptr;
     CItem* m_pWallTowerCityWall = nullptr;
     std::vector<Gdiplus::RectF> m_vPlacedFeatureRects;
+    int m_nFeatureCount = 0;
+    // An arrow key moved the selection since the last arrow release.
+    bool m_bArrowMoved = false;
+    // One stamp attempt of the feature tool by placement type (0 to 3); true when placed.
+    bool StampFeatureAttempt(Gdiplus::PointF point, int placement, bool rename);
+    // The repaint after a fractal change of the item being drawn (a delta river's landmass too).
+    void RedrawFractalItem(CItem* item, ToolSubType tool, FractalRollType roll, bool rerollDelta);
     Gdiplus::Region m_dirtyRegion;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     CLandmassItem* m_pUpdateLandmass = nullptr;

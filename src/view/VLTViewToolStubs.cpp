@@ -90,14 +90,11 @@ void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessRiverToolLDown(PointF) {}
 void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
 void CVLTView::ProcessLinkToolLDown(PointF) {}
-void CVLTView::ProcessFeatureToolLDown(PointF, CFeatureItem*, CFeatureToolSettings*) {}
 void CVLTView::ProcessStairsToolLDown(PointF) {}
 void CVLTView::ProcessDoorsToolLDown(PointF) {}
 void CVLTView::ProcessWallTowerToolLDown(PointF) {}
 void CVLTView::ProcessWindroseToolLDown(PointF) {}
-void CVLTView::ProcessFeatureToolLUp(PointF, CFeatureItem*, CFeatureToolSettings*) {}
 void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessFeatureToolRUp(PointF) {}
 bool CVLTView::IsPointEditableItemSelected() { return false; }
 bool CVLTView::ProcessPointsEditDrag(PointF, bool) { return false; }
 void CVLTView::ProcessPointsEditMouseOver(PointF) {}
@@ -113,9 +110,5 @@ void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
 void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
 void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
 void CVLTView::ProcessWallTowerToolMouseMove(PointF) {}
-void CVLTView::AddFeatureSingleDrag(PointF) {}
-void CVLTView::AddFeatureTilingDrag(PointF) {}
-void CVLTView::AddFeatureBrickingDrag(PointF) {}
-void CVLTView::AddFeatureRandomDrag(PointF) {}
 bool CVLTView::IsLabelInTextState() { return m_labelToolItem->IsLabelPathFinished(); }
 bool CVLTView::IsLabelTakingText() { return m_labelToolItem->IsEditing(); }

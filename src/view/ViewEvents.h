@@ -33,3 +33,10 @@ public:
     explicit CPointRecord(Gdiplus::PointF at) : point(at) {}
     Gdiplus::PointF point;
 };
+
+// A new feature's layers record added without refreshing the tree (client data as
+// UWM_LAYERS_ADD_ITEM), and the one refresh that closes a stamping (no payload).
+wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED, wxCommandEvent);
+// Sent (processed at once) with the feature tool's list mode as its integer.
+wxDECLARE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);

@@ -3,6 +3,7 @@
 // data, application and advanced settings, the creation tools' settings records, artwork
 // libraries, ruler units, the handler its events go to). The main frame replaces it; until then
 // tests and the application fill it in.
+#include <functional>
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
 #include "items/core/AppData.h"
@@ -65,6 +66,10 @@ struct CViewHost {
     int rulerUnits = 0;
     // Where the view's notifications go; null: no main frame, nothing is posted.
     wxEvtHandler* frame = nullptr;
+    // TODO: the main frame's UpdateToolBarOptions (tool type, tool) and its leaving of full
+    // screen (the pane layout saved on entering it reloaded) once the frame provides them.
+    std::function<void(ToolType, ToolSubType)> updateToolBarOptions;
+    std::function<void()> restoreLayout;
 };
 
 CViewHost& GetViewHost();

@@ -1,0 +1,183 @@
+// Feature stamping on a 4,096 x 4,096 map holding 1,000 items in a shown window: a tiling drag
+// that stamps 2,000 features (press, moves, release with its one undo step), per stamp, against
+// one undo step of the same map (snapshot taken and restored) in the same run.
+#include <benchmark/benchmark.h>
+#include "RatioReporter.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/VizOdirazaDoc.h"
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusAdditions.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImageList.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/KindStandInItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+#include "view/ViewHost.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr int kMap = 4096;
+constexpr int kItems = 1000;
+constexpr int kStamps = 2000;
+constexpr int kColumns = 50;
+constexpr int kCell = 16;
+
+struct Scene {
+    wxFrame* frame = nullptr;
+    std::unique_ptr<CVizOdirazaDoc> doc;
+    std::unique_ptr<CVLTView> view;
+    CLandmassItem* base = nullptr;
+    CTileImageList library;
+    wxString folder;
+};
+Scene scene;
+
+void Build()
+{
+    scene.folder = wxFileName::CreateTempFileName("vlt-bench-art");
+    wxRemoveFile(scene.folder);
+    const wxString images = scene.folder + "/Set/Marks";
+    wxFileName::Mkdir(images, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage art(kCell, kCell);
+    art.SetRGB(wxRect(0, 0, kCell, kCell), 90, 60, 30);
+    art.SaveFile(images + "/mark.png", wxBITMAP_TYPE_PNG);
+    scene.library.AddTileFolder(images);
+    GetViewHost().featureImages = &scene.library;
+    GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_TILE;
+
+    scene.frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
+    scene.frame->SetClientSize(1280, 800);
+    scene.doc = std::make_unique<CVizOdirazaDoc>();
+    CDocVars* vars = scene.doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
+    scene.base = new CLandmassItem();
+    scene.base->CreateLandmass(nullptr, nullptr, scene.doc->NewBitmapHolder(), wxSize(kMap, kMap));
+    vars->m_landmasses.push_back(scene.base);
+    // the items: flat stand-ins of the first kind still drawn by one
+    ItemType kind = ITEM_NONE;
+    for (ItemType candidate : {ITEM_STREAM, ITEM_ZONE, ITEM_PATH, ITEM_BRIDGE, ITEM_POOL, ITEM_STRUCTURE}) {
+        CItem* probe = CreateChildOfKind(candidate);
+        const bool flat = dynamic_cast<CKindStandInItem*>(probe) != nullptr;
+        delete probe;
+        if (flat) {
+            kind = candidate;
+            break;
+        }
+    }
+    if (kind == ITEM_NONE) {
+        std::fprintf(stderr, "no stand-in kind left for the map's items\n");
+        std::exit(1);
+    }
+    std::srand(7);
+    for (int i = 0; i < kItems; ++i) {
+        CItem* child = CreateChildOfKind(kind);
+        auto* leaf = dynamic_cast<CKindStandInItem*>(child);
+        const float x = float(std::rand() % (kMap - 80)), y = float(std::rand() % (kMap - 80));
+        leaf->SetRect(RectF(x, y, 20.0f + float(std::rand() % 60), 20.0f + float(std::rand() % 60)));
+        child->SetItemID(CItem::GetNewUniqueID());
+        child->AssignRenderBitmap(scene.doc->NewBitmapHolder());
+        scene.base->lists[kind].push_back(child);
+    }
+    scene.base->PreRenderCombined(false, wxString(), RectF(), false);
+    scene.doc->SetFinishedDocSetup();
+    scene.view = std::make_unique<CVLTView>();
+    scene.view->Attach(scene.doc.get(), scene.frame);
+    scene.view->GetScrolledWindow()->SetSize(scene.frame->GetClientSize());
+    scene.frame->Show();
+    for (int i = 0; i < 50; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    scene.view->OnUpdate(nullptr, nullptr);
+    scene.doc->m_defaultFeature.m_scale = 1.0;
+    scene.view->SetTool(TOOL_FEATURE, TOOL_TYPE_CREATE, false, false, false);
+}
+
+// One stamping of kStamps features, then the stamped features taken out again (not timed).
+void TilingDrag(benchmark::State& state)
+{
+    CFeatureToolSettings* settings = &GetViewHost().tools.feature;
+    std::vector<CItem*>& features = scene.base->lists[ITEM_FEATURE];
+    for (auto _ : state) {
+        const float x0 = 200.0f, y0 = 200.0f;
+        scene.view->ProcessFeatureToolLDown(PointF(x0, y0), scene.view->GetFeatureToolItem(), settings);
+        for (int i = 1; i < kStamps; ++i)
+            scene.view->AddFeatureTilingDrag(PointF(x0 + float(i % kColumns * kCell), y0 + float(i / kColumns * kCell)));
+        scene.view->ProcessFeatureToolLUp(PointF(x0, y0), scene.view->GetFeatureToolItem(), settings);
+        state.PauseTiming();
+        if (features.size() != size_t(kStamps))
+            state.SkipWithError("the drag did not stamp every feature");
+        for (CItem* item : features)
+            delete item;
+        features.clear();
+        wxTheApp->ProcessPendingEvents();
+        state.ResumeTiming();
+    }
+}
+
+void UndoSnapshot(benchmark::State& state)
+{
+    for (auto _ : state) {
+        scene.doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, RectF(0, 0, 10, 10), {});
+        scene.doc->DocVarsUndo();
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    ULONG_PTR token = 0;
+    GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    Build();
+
+    for (auto* bench : {benchmark::RegisterBenchmark("TilingDrag", TilingDrag),
+                        benchmark::RegisterBenchmark("UndoSnapshot", UndoSnapshot)})
+        bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double drag = reporter.RealTime("TilingDrag"), snapshot = reporter.RealTime("UndoSnapshot");
+    if (drag > 0 && snapshot > 0)
+        std::printf("one stamp of a 2,000-feature tiling drag / one undo step of the map: %.4f\n",
+                    drag / kStamps / snapshot);
+    reporter.PrintRatio("whole 2,000-feature drag / one undo step", "TilingDrag", "UndoSnapshot");
+
+    scene.view.reset();
+    scene.frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    scene.doc.reset();
+    wxFileName::Rmdir(scene.folder, wxPATH_RMDIR_RECURSIVE);
+    (void)token;
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}

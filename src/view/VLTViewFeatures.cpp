@@ -1,0 +1,417 @@
+// The feature tool's stamping: a press places a first feature, every move with the left button
+// held may stamp further copies of the template on the single, tiling, brick or scatter grid,
+// and the release closes the stamping with one undo step and one layers refresh.
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <wx/intl.h>
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
+#include "items/core/LayersItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/VLTView.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
+
+using namespace Gdiplus;
+
+// The scatter and jitter draws divide by this constant; it is the C library's own range here.
+static_assert(RAND_MAX == 2147483647, "the stamping's random draws assume a 31-bit rand()");
+
+wxDEFINE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE, wxCommandEvent);
+wxDEFINE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED, wxCommandEvent);
+wxDEFINE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);
+
+namespace {
+
+double Draw()
+{
+    return std::rand() / 2147483647.0;
+}
+
+// The grid coordinate of one axis: the candidate snapped onto the column (row) nearest to it.
+double SnapAxis(double p, double size, double factor, int cell, float origin)
+{
+    const int o = int(std::trunc(origin)) % cell;
+    const int m = int(std::trunc(p)) % cell;
+    if (std::fabs(double(m - o)) < size / 2.0)
+        return p - m + o;
+    if (m < o)
+        return p - m + o - size * factor;
+    return p - m + o + size * factor;
+}
+
+} // namespace
+
+void CVLTView::ApplyJitterTempFeature()
+{
+    CFeatureItem* feature = m_featureToolItem.get();
+    if (feature == nullptr || m_pDoc == nullptr)
+        return;
+    const CFeatureToolSettings& settings = GetViewHost().tools.feature;
+    const CFeatureProperties& record = m_pDoc->m_defaultFeature;
+    const double base = record.m_scale;
+    // TODO: the creation tools' own jitter replaces this one (same draws, same order).
+    double scale = base + (Draw() - 0.5) * (settings.JitterSize / 100.0);
+    if (scale < 0.05)
+        scale = 0.05;
+    const double offset = (2.0 * Draw() - 1.0) * 180.0 * (settings.JitterRotation / 100.0);
+    feature->properties.m_scale = scale;
+    feature->rotationAngle += offset;
+    feature->CapRotation();
+    feature->properties.m_flipH = settings.JitterFlipX ? Draw() >= 0.5 : record.m_flipH;
+    feature->properties.m_flipV = settings.JitterFlipY ? Draw() >= 0.5 : record.m_flipV;
+    feature->boundingBox.Set(feature->GetBounds(true), feature->GetTightBounds(true), feature->rotationAngle,
+                             feature->FindCentroid(nullptr), feature->GetPenWidth());
+}
+
+CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool undo, bool advanceList)
+{
+    if (feature == nullptr || Landmasses() == nullptr || Landmasses()->empty() || m_pDoc == nullptr)
+        return nullptr;
+    auto& landmasses = *Landmasses();
+    // TODO: the creation tools' add replaces this: naming, the combined-feature count and the
+    // landmass's own hit test; here the topmost visible landmass whose bounds hold the centroid.
+    if (chooseLandmass) {
+        const PointF C = feature->FindCentroid(nullptr);
+        m_lastFeatureLandmass = 0;
+        for (size_t i = landmasses.size(); i-- > 1;)
+            if (landmasses[i]->GetVisibility() && landmasses[i]->GetBounds(false).Contains(C)) {
+                m_lastFeatureLandmass = int(i);
+                break;
+            }
+    }
+    if (m_lastFeatureLandmass < 0 || size_t(m_lastFeatureLandmass) >= landmasses.size())
+        m_lastFeatureLandmass = 0;
+    CLandmassItem* landmass = landmasses[size_t(m_lastFeatureLandmass)];
+    RectF dirty;
+    CItem* added = landmass->AddItem(feature, *GetAppData(), &dirty, m_lastFeatureLandmass);
+    if (added == nullptr)
+        return nullptr;
+    ++m_nFeatureCount;
+    const RectF bounds = added->GetRotatedBounds();
+    AddToDirtyRegion(bounds);
+    landmass->PreRenderCombined(false, wxString(), bounds, false);
+    if (undo)
+        m_pDoc->DocVarsUpdate(UNDO_TARGET_FEATURE, UNDO_ACTION_ADD, bounds, GetVectorSelectedIDs());
+    if (wxEvtHandler* frame = GetViewHost().frame) {
+        auto* entry = new CLayersItem();
+        entry->SetLandmassPosition(m_lastFeatureLandmass);
+        entry->SetParentPosition(-1);
+        entry->SetParentItemType(ITEM_NONE);
+        entry->SetSecondParentPosition(-1);
+        entry->SetItemPosition(landmass->GetIndexFromList(added));
+        entry->SetItemType(ITEM_FEATURE);
+        entry->SetRootType(LAYER_ROOT_NONE);
+        entry->SetVisible(added->GetVisibility());
+        entry->SetItemName(feature->properties.m_name.GetName());
+        auto* event = new wxCommandEvent(undo ? UWM_LAYERS_ADD_ITEM : UWM_LAYERS_ADD_ITEM_NO_UPDATE, 0);
+        event->SetClientData(entry);  // the frame frees the entry
+        frame->QueueEvent(event);
+    }
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+    feature->Reset(true);
+    const CFeatureToolSettings& settings = GetViewHost().tools.feature;
+    if (advanceList && settings.ListMode != FEATURE_LIST_MODE_OFF && GetViewHost().frame != nullptr) {
+        wxCommandEvent advance(UWM_ADVANCE_FEATURE_LIST, 0);
+        advance.SetInt(int(settings.ListMode));
+        GetViewHost().frame->ProcessEvent(advance);
+    }
+    return added;
+}
+
+bool CVLTView::StampFeatureAttempt(PointF P, int placement, bool rename)
+{
+    CFeatureItem* feature = m_featureToolItem.get();
+    if (feature == nullptr || m_pDoc == nullptr || m_vPlacedFeatureRects.empty())
+        return false;
+    const CFeatureToolSettings& settings = GetViewHost().tools.feature;
+    const double fx = settings.HorzSpacing / 100.0;
+    const double fy = settings.VertSpacing / 100.0;
+
+    // the list may have advanced: the artwork is looked up for every attempt
+    CTileImage* image = nullptr;
+    const CFeatureListEntry& art = m_pDoc->m_defaultFeature.m_image;
+    if (m_pFeatureImages != nullptr &&
+        !m_pFeatureImages->LoadTileImage(art.fileName, art.category, art.artSet, &image))
+        image = nullptr;
+
+    const double keptAngle = feature->rotationAngle;
+    ApplyJitterTempFeature();
+    const double W = image != nullptr ? image->GetWidth() : 0.0;
+    const double H = image != nullptr ? image->GetHeight() : 0.0;
+    const double scale = feature->properties.m_scale;
+    const double sW = W * scale, sH = H * scale;
+    const double px = P.X - sW / 2.0, py = P.Y - sH / 2.0;
+
+    const RectF R0 = m_vPlacedFeatureRects.front();
+    const int cW = int(R0.Width * fx);
+    const int cH = int(R0.Height * fy);
+    double X = px, Y = py;
+    double u1 = 0.0, u2 = 0.0;
+    if (placement == 3) {
+        u1 = Draw();
+        u2 = Draw();
+    }
+    // Artwork that cannot be loaded, and a grid cell under a pixel, place nothing.
+    bool valid = sW > 0.0 && sH > 0.0 && (placement == 0 || (cW > 0 && cH > 0));
+    if (valid && placement != 0) {
+        X = SnapAxis(px, sW, fx, cW, R0.X);
+        Y = SnapAxis(py, sH, fy, cH, R0.Y);
+        if (placement == 2) {
+            const double q = (Y - R0.Y) / (R0.Height * fy);
+            const int row = int(q >= 0.0 ? q + 0.5 : q - 0.5);
+            if (row % 2 != 0) {
+                const double h = (R0.Width * fx) / 2.0;
+                X = SnapAxis(px + h, sW, fx, cW, R0.X) - h;
+            }
+        } else if (placement == 3) {
+            X = (X - R0.Width) + 2.0 * R0.Width * u1;
+            Y = (Y - R0.Height) + 2.0 * R0.Height * u2;
+        }
+    }
+
+    bool placed = false;
+    if (valid) {
+        feature->SetPosition(PointF(REAL(X), REAL(Y)), false);
+        feature->SetSize(PointF(REAL(W), REAL(H)));
+        const RectF N = feature->GetRotatedBounds();
+        bool overlap = false;
+        if (placement == 0 || placement == 3) {
+            const double a = fx, b = placement == 0 ? fx : fy;
+            for (const RectF& R : m_vPlacedFeatureRects)
+                if (N.X + a * N.Width > R.X && R.Y + b * R.Height > N.Y && N.Y + b * N.Height > R.Y &&
+                    R.X + a * R.Width > N.X) {
+                    overlap = true;
+                    break;
+                }
+        } else {
+            const float nW = float(N.Width * fx), nH = float(N.Height * fy);
+            const float eX = nW - std::trunc(nW), eY = nH - std::trunc(nH);
+            for (const RectF& R : m_vPlacedFeatureRects) {
+                float rW = float(R.Width * fx), rH = float(R.Height * fy), rL = R.X, rT = R.Y;
+                if (N.X > R.X)
+                    rW -= 2.0f * eX;
+                else
+                    rL += 2.0f * eX;
+                if (N.Y > R.Y)
+                    rH -= 2.0f * eY;
+                else
+                    rT += 2.0f * eY;
+                if (N.X + nW > rL && rL + rW > N.X && N.Y + nH > rT && rT + rH > N.Y) {
+                    overlap = true;
+                    break;
+                }
+            }
+        }
+        if (!overlap) {
+            m_vPlacedFeatureRects.push_back(N);
+            Bitmap** holder = m_pDoc->NewBitmapHolder();
+            if (rename) {
+                CFeatureProperties record = feature->GetFeatureProperties();
+                record.m_name.SetName(wxString::Format(_("Feature %d"), m_nFeatureCount));
+                feature->SetProperties(&record);
+            }
+            feature->SetAppData(*GetAppData());
+            feature->CreateFeature(holder);
+            AddFeature(feature, false, false, true);
+            placed = true;
+        }
+    }
+
+    feature->rotationAngle = keptAngle;
+    while (feature->rotationAngle < 0.0)
+        feature->rotationAngle += 360.0;
+    while (feature->rotationAngle >= 360.0)
+        feature->rotationAngle -= 360.0;
+    feature->boundingBox.Set(feature->GetBounds(true), feature->GetTightBounds(true), feature->rotationAngle,
+                             feature->FindCentroid(nullptr), feature->GetPenWidth());
+    return placed;
+}
+
+void CVLTView::AddFeatureSingleDrag(PointF point)
+{
+    StampFeatureAttempt(point, 0, false);
+}
+
+void CVLTView::AddFeatureTilingDrag(PointF point)
+{
+    StampFeatureAttempt(point, 1, false);
+}
+
+void CVLTView::AddFeatureBrickingDrag(PointF point)
+{
+    StampFeatureAttempt(point, 2, false);
+}
+
+void CVLTView::AddFeatureRandomDrag(PointF point)
+{
+    if (m_vPlacedFeatureRects.empty())
+        return;
+    // the count is read again after every attempt (the frame may change it)
+    for (int i = 0; i < std::max(1, GetViewHost().tools.feature.Count); ++i)
+        StampFeatureAttempt(point, 3, i > 0);
+}
+
+void CVLTView::ProcessFeatureToolLDown(PointF point, CFeatureItem* item, CFeatureToolSettings* settings)
+{
+    if (item == nullptr || settings == nullptr || m_pDoc == nullptr)
+        return;
+    const int placement = int(settings->ToolMode);
+    if (placement > 3) {
+        // TODO: the outline placements' press belongs to the creation tools' path step.
+        ProcessPathToolLDown(point, item, settings);
+        return;
+    }
+    // TODO: the creation tools' press replaces this: the first feature centred on the pointer,
+    // without jitter, on the landmass under it.
+    m_vPlacedFeatureRects.clear();
+    // the template takes the document's record in use (artwork, scale, flips, name)
+    item->SetFeatureType(FEATURE_TYPE_SINGLE);
+    CFeatureProperties record = m_pDoc->m_defaultFeature;
+    item->SetProperties(&record);
+    CTileImage* image = nullptr;
+    const CFeatureListEntry& art = m_pDoc->m_defaultFeature.m_image;
+    if (m_pFeatureImages == nullptr ||
+        !m_pFeatureImages->LoadTileImage(art.fileName, art.category, art.artSet, &image) || image == nullptr)
+        return;
+    const double W = image->GetWidth(), H = image->GetHeight();
+    const double scale = item->properties.m_scale;
+    if (W * scale <= 0.0 || H * scale <= 0.0)
+        return;
+    item->SetPosition(PointF(REAL(point.X - W * scale / 2.0), REAL(point.Y - H * scale / 2.0)), false);
+    item->SetSize(PointF(REAL(W), REAL(H)));
+    const RectF N = item->GetRotatedBounds();
+    item->SetAppData(*GetAppData());
+    item->CreateFeature(m_pDoc->NewBitmapHolder());
+    if (AddFeature(item, true, false, true) != nullptr)
+        m_vPlacedFeatureRects.push_back(N);
+}
+
+void CVLTView::ProcessFeatureToolLUp(PointF point, CFeatureItem* item, CFeatureToolSettings* settings)
+{
+    if (settings == nullptr || m_pDoc == nullptr)
+        return;
+    const int placement = int(settings->ToolMode);
+    if (placement <= 3) {
+        RectF U;
+        for (size_t i = 0; i < m_vPlacedFeatureRects.size(); ++i) {
+            if (i == 0)
+                U = m_vPlacedFeatureRects[i];
+            else
+                RectF::Union(U, U, m_vPlacedFeatureRects[i]);
+        }
+        m_pDoc->DocVarsUpdate(UNDO_TARGET_FEATURE, UNDO_ACTION_ADD, U, GetVectorSelectedIDs());
+        m_vPlacedFeatureRects.clear();
+        PostToFrame(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED);
+        return;
+    }
+    if (item == nullptr || settings->PenType != PEN_BEZIER)
+        return;
+    if (placement == 4) {
+        item->FinishBezier(point);
+        return;
+    }
+    const PointF E = item->FinishBezier(point);
+    if (item->IsOverStartPoint(E)) {
+        FinishToolFromRelease(false);
+        return;
+    }
+    if (item->GetNumberPoints() <= 2 || settings->DrawMode != 1 || Landmasses() == nullptr || Landmasses()->empty())
+        return;
+    // add mode: the outline finishes once it comes back into the feature it started in
+    auto& landmasses = *Landmasses();
+    const PointF S = item->GetStartingPoint();
+    CAppData data = *GetAppData();
+    data.m_ptMouse = S;
+    CLandmassItem* landmass = nullptr;
+    if (landmasses.front()->ChildContainsPoint(S, data, nullptr, false)) {
+        landmass = landmasses.front();
+    } else {
+        if (landmasses.size() < 2)
+            return;
+        for (size_t i = landmasses.size(); i-- > 1;) {
+            landmass = landmasses[i];
+            if (landmass->GetVisibility() && landmass->ContainsPoint(data))
+                break;
+        }
+    }
+    auto containsAt = [&](CItem* child, PointF at) {
+        CAppData probe = data;
+        probe.m_ptMouse = at;
+        return child->ContainsPoint(probe);
+    };
+    std::vector<CItem*> children;
+    landmass->GetAllChildrenVector(&children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CItem* child = *it;
+        if (!child->GetVisibility() || !containsAt(child, S))
+            continue;
+        CItem* match = nullptr;
+        if (child->GetItemType() == item->GetItemType()) {
+            match = child;
+        } else {
+            std::vector<CItem*> inner;
+            child->GetAllChildrenVector(&inner);
+            for (auto jt = inner.rbegin(); jt != inner.rend() && match == nullptr; ++jt)
+                if ((*jt)->GetVisibility() && (*jt)->GetItemType() == item->GetItemType() && containsAt(*jt, S))
+                    match = *jt;
+        }
+        if (match != nullptr && containsAt(match, E))
+            FinishToolFromRelease(true);
+        return;
+    }
+}
+
+void CVLTView::ProcessFeatureToolRUp(PointF)
+{
+    FinishToolFromRelease(true);
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+}
+
+void CVLTView::AddMultipleFeature(std::vector<CFeatureItem> features, CParentItem* parent, int landmass)
+{
+    if (parent == nullptr || Landmasses() == nullptr)
+        return;
+    auto* records = new std::vector<CLayersItem>();
+    RectF U;
+    bool first = true;
+    for (CFeatureItem& F : features) {
+        RectF rect;
+        CItem* added = parent->AddItem(&F, *GetAppData(), &rect, landmass);
+        if (first)
+            U = rect;
+        else
+            RectF::Union(U, U, rect);
+        first = false;
+        if (added == nullptr)
+            continue;
+        ++m_nFeatureCount;
+        CLayersItem entry;
+        entry.SetLandmassPosition(landmass);
+        if (parent->GetItemType() == ITEM_LANDMASS || landmass < 0 || size_t(landmass) >= Landmasses()->size()) {
+            entry.SetParentPosition(-1);
+            entry.SetParentItemType(ITEM_NONE);
+        } else {
+            entry.SetParentPosition((*Landmasses())[size_t(landmass)]->GetIndexFromList(parent));
+            entry.SetParentItemType(parent->GetItemType());
+        }
+        entry.SetSecondParentPosition(-1);
+        entry.SetItemPosition(parent->GetIndexFromList(added));
+        entry.SetItemType(ITEM_FEATURE);
+        entry.SetRootType(LAYER_ROOT_NONE);
+        entry.SetVisible(F.GetVisibility());
+        entry.SetItemName(F.properties.m_name.GetName());
+        records->push_back(entry);
+        AddToDirtyRegion(F.GetRotatedBounds());
+    }
+    parent->PreRenderCombined(false, wxString(), U, false);
+    if (wxEvtHandler* frame = GetViewHost().frame) {
+        auto* event = new wxCommandEvent(UWM_LAYERS_ADD_MULTIPLEITEMS, 0);
+        event->SetClientData(records);  // the frame frees the list
+        frame->QueueEvent(event);
+    } else {
+        delete records;
+    }
+}

@@ -1,0 +1,466 @@
+// The map view's keyboard: tool letters, the fractal keys of the item being drawn, the space bar
+// pan cursor, arrow moves of the selection with one undo step per key release, scrolling, the
+// label caret, zoom shortcuts and leaving full screen.
+#include <algorithm>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/ParentItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+struct LetterTool {
+    int key;
+    ToolSubType tool;
+    ToolType type;
+};
+
+const LetterTool kLetterTools[] = {
+    {'M', TOOL_BOX_SELECT, TOOL_TYPE_EDIT}, {'V', TOOL_SELECT, TOOL_TYPE_EDIT},
+    {'T', TOOL_TRANSFORM, TOOL_TYPE_EDIT},  {'O', TOOL_POINTS_EDIT, TOOL_TYPE_EDIT},
+    {'Z', TOOL_ZOOM, TOOL_TYPE_EDIT},       {'H', TOOL_PAN, TOOL_TYPE_EDIT},
+    {'E', TOOL_MEASURE, TOOL_TYPE_EDIT},    {'P', TOOL_PARTITION, TOOL_TYPE_EDIT},
+    {'N', TOOL_LINE, TOOL_TYPE_CREATE},     {'L', TOOL_LABEL, TOOL_TYPE_CREATE},
+    {'K', TOOL_LINK, TOOL_TYPE_CREATE},     {'F', TOOL_FEATURE, TOOL_TYPE_CREATE},
+    {'B', TOOL_SHAPE, TOOL_TYPE_CREATE},    {'I', TOOL_LIGHT, TOOL_TYPE_CREATE},
+    {'R', TOOL_WINDROSE, TOOL_TYPE_CREATE}, {'G', TOOL_LEGEND, TOOL_TYPE_CREATE},
+};
+
+// The tools whose items are drawn with fractal outlines, in the order they are looked for.
+const ToolSubType kFractalTools[] = {TOOL_LANDMASS, TOOL_REGION, TOOL_CONTOUR, TOOL_BOUNDARY,
+                                     TOOL_LAKE,     TOOL_CAVE,   TOOL_ZONE,    TOOL_RIVER,
+                                     TOOL_ROAD,     TOOL_PATH,   TOOL_PARTITION};
+
+bool IsArrow(int code)
+{
+    return code == WXK_LEFT || code == WXK_UP || code == WXK_RIGHT || code == WXK_DOWN;
+}
+
+PointF ArrowStep(int code, double step)
+{
+    switch (code) {
+    case WXK_LEFT: return PointF(REAL(-step), 0.0f);
+    case WXK_UP: return PointF(0.0f, REAL(-step));
+    case WXK_RIGHT: return PointF(REAL(step), 0.0f);
+    default: return PointF(0.0f, REAL(step));
+    }
+}
+
+bool IsBeingDrawn(CItem* item)
+{
+    if (item == nullptr)
+        return false;
+    GraphicsPath* path = item->GetItemPath();
+    if (path != nullptr && path->GetPointCount() > 0)
+        return true;
+    const PointF S = item->GetStartingPoint();
+    return S.X != -1.0f || S.Y != -1.0f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- key presses
+
+void CVLTView::OnKeyDown(wxKeyEvent& event)
+{
+    if (m_pMapWindow == nullptr) {
+        event.Skip();
+        return;
+    }
+    CAppData* data = GetAppData();
+    CLabelItem* label = m_labelToolItem.get();
+    if (label != nullptr)
+        AddToDirtyRegion(label->GetRotatedBounds());
+    const int code = event.GetKeyCode();
+    const wxChar ch = event.GetUnicodeKey();
+    auto* top = wxDynamicCast(wxGetTopLevelParent(m_pMapWindow), wxTopLevelWindow);
+    const bool fullScreen = top != nullptr && top->IsFullScreen();
+    const bool labelValid = label != nullptr && label->IsValid();
+    const bool labelEditing = label != nullptr && label->IsEditing();
+    const bool labelTool = data->m_nToolSubType == TOOL_LABEL;
+
+    if (code == WXK_ESCAPE) {
+        if (!fullScreen) {
+            event.Skip();
+            return;
+        }
+        top->ShowFullScreen(false, wxFULLSCREEN_ALL);
+        if (GetViewHost().restoreLayout)
+            GetViewHost().restoreLayout();
+        return;
+    }
+
+    if (ch != WXK_NONE && ch != 0) {
+        if (m_pDoc == nullptr || labelValid || fullScreen || event.ControlDown() || event.ShiftDown()) {
+            event.Skip();
+            return;
+        }
+        const int key = int(ch);
+        if (key == ' ') {
+            data->m_nCursorType = CursorType(wxGetMouseState().LeftIsDown() ? 13 : 12);
+            m_cursors.SetCursor(data->m_nCursorType, m_pMapWindow);
+            TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+            return;
+        }
+        if (key == '0' || key == '1')
+            return;
+        if (key == 'A' || key == 'D') {
+            IncDecToolFractalization(key == 'D');
+            return;
+        }
+        if (key == 'S' || key == 'W') {
+            const CFeatureToolSettings& feature = GetViewHost().tools.feature;
+            if (data->m_nToolSubType == TOOL_FEATURE && int(feature.ToolMode) <= 3) {
+                if (feature.ListMode != FEATURE_LIST_MODE_OFF) {
+                    if (wxEvtHandler* frame = GetViewHost().frame) {
+                        wxCommandEvent advance(UWM_ADVANCE_FEATURE_LIST, 0);
+                        advance.SetInt(int(feature.ListMode));
+                        frame->ProcessEvent(advance);
+                    }
+                    const wxPoint at = GetPointerPosition();
+                    TriggerScreenUpdate(SCREEN_UPDATE_FEATURE, nullptr,
+                                        ViewToMapCoordinates(PointF(REAL(at.x), REAL(at.y))));
+                }
+                return;
+            }
+            RegenerateTempItemFractal(key == 'S' ? FRACTAL_ROLL_PREVIOUS : FRACTAL_ROLL_NEXT);
+            return;
+        }
+        // TODO: the Delete character (127) calls the editing tools' OnDelete once it lands;
+        // until then it is passed on with the keys outside the table.
+        for (const LetterTool& row : kLetterTools)
+            if (row.key == key) {
+                if (wxEvtHandler* frame = GetViewHost().frame) {
+                    auto* select = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
+                    select->SetInt(int(row.tool));
+                    select->SetExtraLong(long(row.type));
+                    frame->QueueEvent(select);
+                }
+                return;
+            }
+        event.Skip();
+        return;
+    }
+
+    if (IsArrow(code)) {
+        data->m_bShiftDown = event.ShiftDown();
+        data->m_bCtrlDown = event.ControlDown();
+        if (event.ControlDown()) {
+            const PointF step = ArrowStep(code, 100.0);
+            ScrollMapBy(wxSize(int(step.X), int(step.Y)));
+            return;
+        }
+        auto navigate = [&]() {
+            label->Navigate(code, event.ShiftDown());
+            AddToDirtyRegion(label->GetRotatedBounds());
+            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1.0f, -1.0f));
+        };
+        if (IsItemSelected()) {
+            if (labelEditing || (labelValid && labelTool))
+                navigate();
+            else if (data->m_nToolSubType == TOOL_TRANSFORM)
+                ProcessArrowMove(code);
+            return;
+        }
+        if (labelValid && labelTool)
+            navigate();
+        else if (data->m_nToolType == TOOL_TYPE_CREATE)
+            ProcessArrowsDrawingTool(code);
+        return;
+    }
+
+    const ToolSubType tool = data->m_nToolSubType;
+    switch (code) {
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+        if (tool == TOOL_POINTS_EDIT)
+            ReplayMouseMove(true, true);
+        else
+            event.Skip();
+        return;
+    case WXK_ALT:
+        if (tool == TOOL_RIVER || tool == TOOL_ROAD || tool == TOOL_CORRIDOR || tool == TOOL_WALL ||
+            tool == TOOL_PATH || tool == TOOL_STREAM || tool == TOOL_POINTS_EDIT || tool == TOOL_FEATURE ||
+            tool == TOOL_LIGHT)
+            ReplayMouseMove(true, true);
+        else
+            event.Skip();
+        return;
+    case WXK_END:
+    case WXK_HOME:
+    case WXK_DELETE:
+        if (label != nullptr && (IsItemSelected() ? (labelEditing || (labelValid && labelTool)) : (labelValid && labelTool))) {
+            label->Navigate(code, event.ShiftDown());
+            AddToDirtyRegion(label->GetRotatedBounds());
+            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1.0f, -1.0f));
+        } else {
+            event.Skip();
+        }
+        return;
+    case WXK_NUMPAD0:
+    case WXK_NUMPAD_INSERT:
+        if (event.ControlDown()) {
+            wxCommandEvent fit;
+            OnMenuFittoscreenClick(fit);
+        }
+        return;
+    case WXK_NUMPAD1:
+    case WXK_NUMPAD_END:
+        if (event.ControlDown()) {
+            wxCommandEvent actual;
+            OnMenuActualpixelsClick(actual);
+        }
+        return;
+    default:
+        event.Skip();
+        return;
+    }
+}
+
+void CVLTView::OnChar(wxKeyEvent& event)
+{
+    // TODO: the view's character handler (typing into the label, Escape finishing it or
+    // switching to the select tool) replaces this; until then Escape alone switches tools.
+    if (event.GetKeyCode() == WXK_ESCAPE && (m_labelToolItem == nullptr || !m_labelToolItem->IsValid())) {
+        if (wxEvtHandler* frame = GetViewHost().frame) {
+            auto* select = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
+            select->SetInt(int(TOOL_SELECT));
+            select->SetExtraLong(long(TOOL_TYPE_EDIT));
+            frame->QueueEvent(select);
+        }
+        return;
+    }
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- key releases
+
+void CVLTView::OnKeyUp(wxKeyEvent& event)
+{
+    if (m_pMapWindow == nullptr) {
+        event.Skip();
+        return;
+    }
+    CAppData* data = GetAppData();
+    const int code = event.GetKeyCode();
+    const ToolSubType tool = data->m_nToolSubType;
+    if (code == WXK_SPACE) {
+        ReplayMouseMove(true, true);
+        event.Skip();
+        return;
+    }
+    if (code == WXK_SHIFT || code == WXK_CONTROL) {
+        ReplayMouseMove(true, true);
+        event.Skip();
+        return;
+    }
+    if (code == WXK_ALT) {
+        if (tool == TOOL_RIVER || tool == TOOL_ROAD || tool == TOOL_CORRIDOR || tool == TOOL_WALL ||
+            tool == TOOL_PATH || tool == TOOL_STREAM || tool == TOOL_POINTS_EDIT || tool == TOOL_FEATURE) {
+            ReplayMouseMove(true, true);
+            return;
+        }
+        event.Skip();
+        return;
+    }
+    if (!IsArrow(code)) {
+        event.Skip();
+        return;
+    }
+
+    // the end of an arrow move: one undo step for the presses since the last release
+    CLabelItem* label = m_labelToolItem.get();
+    if (label != nullptr && (label->IsEditing() || (label->IsValid() && tool == TOOL_LABEL)))
+        return;
+    data->m_bDragging = false;
+    if (!m_bArrowMoved || Landmasses() == nullptr)
+        return;
+    m_bArrowMoved = false;
+    auto& landmasses = *Landmasses();
+    ItemType kind = ITEM_NONE;
+    bool reparented = false;
+    for (size_t i = landmasses.size(); i-- > 0;) {
+        CLandmassItem* landmass = landmasses[i];
+        if (landmass->GetFirstSelectedChild() == nullptr)
+            continue;
+        kind = landmass->GetSelectedChildType();
+        unsigned char action = 0;
+        std::vector<CItem*> moved;
+        AddToDirtyRegion(landmass->FinishDragging(tool, &action, &moved, nullptr, int(i), data->m_bShiftDown));
+        for (CItem* item : moved)
+            AddItemActual(item);
+        reparented = reparented || !moved.empty();
+    }
+    if (!IsItemSelected() && !reparented)
+        return;
+    AddToDirtyRegion(m_rcEditBounds);
+    const RectF undo = GetDirtyBounds();
+    const UndoRedoAction action = reparented ? UNDO_ACTION_CHANGE_PARENT : UNDO_ACTION_MOVE;
+    if (m_pDoc != nullptr) {
+        if (!IsMultiSelection())
+            m_pDoc->DocVarsUpdate(kind, action, undo, GetVectorSelectedIDs());
+        else
+            m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, action, undo, GetVectorSelectedIDs());
+    }
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+}
+
+// ---------------------------------------------------------------- arrow moves
+
+void CVLTView::ProcessArrowMove(int keyCode)
+{
+    if (Landmasses() == nullptr || !IsItemSelected())
+        return;
+    auto& landmasses = *Landmasses();
+    if (IsMultiSelection()) {
+        bool kinds[64] = {};
+        for (CLandmassItem* landmass : landmasses)
+            if (landmass->GetFirstSelectedChild() != nullptr)
+                landmass->GetMultiSelectionTypes(kinds);
+        if (kinds[ITEM_DOOR_WINDOW] || kinds[ITEM_WALL_TOWER] || IsGroupLocked())
+            return;
+    }
+    // the kind of the selection, topmost landmass first; two kinds make it mixed
+    ItemType kind = ITEM_NONE;
+    for (size_t i = landmasses.size(); i-- > 0;) {
+        CLandmassItem* landmass = landmasses[i];
+        ItemType here = ITEM_NONE;
+        if (landmass->IsSelected() && !landmass->IsBaseLandmass())
+            here = ITEM_LANDMASS;
+        else if (landmass->GetFirstSelectedChild() != nullptr)
+            here = landmass->GetSelectedChildType();
+        if (here == ITEM_NONE)
+            continue;
+        if (kind != ITEM_NONE && kind != here) {
+            kind = CParentItem::kMixedItemTypes;
+            break;
+        }
+        kind = here;
+    }
+    if (kind == ITEM_DOOR_WINDOW || kind == ITEM_WALL_TOWER)
+        return;
+    // TODO: the transform tool's arrow move replaces this plain translation by the step.
+    const double speed = std::max(1, GetViewHost().advancedSettings.arrowMoveSpeed);
+    const PointF step = ArrowStep(keyCode, speed);
+    const PointF from(0.0f, 0.0f);
+    for (CLandmassItem* landmass : landmasses) {
+        if (landmass->IsSelected() && !landmass->IsBaseLandmass())
+            AddToDirtyRegion(landmass->Drag(from, step));
+        else if (landmass->GetFirstSelectedChild() != nullptr)
+            AddToDirtyRegion(landmass->Drag(from, step));
+    }
+    m_rcEditBounds = GetSelectionRect(false);
+    GetAppData()->m_bDragging = true;
+    m_bArrowMoved = true;
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+}
+
+void CVLTView::ProcessArrowsDrawingTool(int keyCode)
+{
+    // TODO: the creation tools move the point being placed; until then the pointer itself moves
+    // by one window pixel, so the tool's hover preview follows it.
+    const PointF step = ArrowStep(keyCode, 1.0);
+    const wxPoint at = GetPointerPosition() + wxPoint(int(step.X), int(step.Y));
+    m_pMapWindow->WarpPointer(at.x, at.y);
+}
+
+// ---------------------------------------------------------------- zoom shortcuts
+
+void CVLTView::OnMenuFittoscreenClick(wxCommandEvent&)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    // TODO: the view commands' fit replaces this: the whole map in the window, centred.
+    const wxSize map = GetMapSize();
+    const wxSize client = m_pMapWindow->GetClientSize();
+    if (map.GetWidth() <= 0 || map.GetHeight() <= 0 || client.GetWidth() <= 0 || client.GetHeight() <= 0)
+        return;
+    const double zoom = std::min(double(client.GetWidth()) / map.GetWidth(), double(client.GetHeight()) / map.GetHeight());
+    ZoomTo(PointF(REAL(map.GetWidth() / 2.0), REAL(map.GetHeight() / 2.0)), zoom);
+}
+
+void CVLTView::OnMenuActualpixelsClick(wxCommandEvent&)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    // TODO: the view commands' actual pixels replaces this: zoom 1 about the window's centre.
+    const wxSize client = m_pMapWindow->GetClientSize();
+    ZoomTo(ViewToMapCoordinates(PointF(REAL(client.GetWidth() / 2.0), REAL(client.GetHeight() / 2.0))), 1.0);
+}
+
+// ---------------------------------------------------------------- fractal keys
+
+void CVLTView::IncDecToolFractalization(bool increase)
+{
+    for (ToolSubType tool : kFractalTools) {
+        CItem* item = GetToolItemOf(tool);
+        if (!IsBeingDrawn(item))
+            continue;
+        CToolSettings* settings = GetToolSettingsOf(tool);
+        if (settings == nullptr)
+            return;
+        const ItemType kind = item->GetItemType();
+        const int highest = (kind == ITEM_RIVER || kind == ITEM_ROAD || kind == ITEM_CAVE) ? 6 : 8;
+        const int level = settings->FractalFactor + (increase ? 1 : -1);
+        if (level < 1 || level > highest)
+            return;
+        settings->FractalFactor = level;
+        const CAppData* data = GetAppData();
+        if (GetViewHost().updateToolBarOptions)
+            GetViewHost().updateToolBarOptions(data->m_nToolType, data->m_nToolSubType);
+        item->ReRollFractalArray(level, FRACTAL_ROLL_NEXT);
+        RedrawFractalItem(item, tool, FRACTAL_ROLL_NEXT, false);
+        return;
+    }
+}
+
+void CVLTView::RegenerateTempItemFractal(FractalRollType roll)
+{
+    for (ToolSubType tool : kFractalTools) {
+        CItem* item = GetToolItemOf(tool);
+        if (!IsBeingDrawn(item))
+            continue;
+        CToolSettings* settings = GetToolSettingsOf(tool);
+        if (settings == nullptr)
+            return;
+        item->ReRollFractalArray(settings->FractalFactor, roll);
+        RedrawFractalItem(item, tool, roll, true);
+        return;
+    }
+}
+
+void CVLTView::RedrawFractalItem(CItem* item, ToolSubType tool, FractalRollType roll, bool rerollDelta)
+{
+    const PointF none(-1.0f, -1.0f);
+    if (tool == TOOL_RIVER && GetViewHost().tools.river.m_Delta && Landmasses() != nullptr) {
+        // the delta is drawn into the landmass the river starts in: that landmass follows
+        auto& landmasses = *Landmasses();
+        auto find = [&](PointF at) -> CLandmassItem* {
+            for (size_t i = landmasses.size(); i-- > 1;)
+                if (landmasses[i]->ContainsPoint(at, *GetAppData()))
+                    return landmasses[i];
+            return nullptr;
+        };
+        CLandmassItem* landmass = find(item->GetStartingPoint());
+        if (landmass == nullptr && m_actionHint.IsValid())
+            landmass = find(m_actionHint.GetHighlightPoint());
+        if (landmass != nullptr) {
+            if (rerollDelta)
+                landmass->ReRollFractalArray(GetViewHost().tools.landmass.FractalFactor, roll);
+            landmass->PreRenderCombined(false, wxString(), landmass->GetBounds(false), false);
+            AddToDirtyRegion(landmass->GetBounds(false));
+            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, landmass, none);
+            return;
+        }
+    }
+    AddToDirtyRegion(item->GetPreviewBounds(true));
+    TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, none);
+}

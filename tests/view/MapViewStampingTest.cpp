@@ -1,0 +1,324 @@
+// Stamping with the feature tool: the single, tiling, brick and scatter grids, the jitter's
+// draws, the release's one undo step, and a real drag under the display.
+#include <cmath>
+#include <cstdlib>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/imagpng.h>
+#include <wx/uiaction.h>
+#include "ViewTestSupport.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImageList.h"
+
+namespace Gdiplus {
+inline bool operator==(const RectF& a, const RectF& b)
+{
+    return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
+}
+inline void PrintTo(const RectF& r, std::ostream* out)
+{
+    *out << "(" << r.X << ", " << r.Y << ", " << r.Width << " x " << r.Height << ")";
+}
+} // namespace Gdiplus
+
+using namespace Gdiplus;
+using namespace viewtest;
+
+namespace {
+
+struct MapStamping : MapViewFixture {
+    void SetUp() override
+    {
+        folder = wxFileName::CreateTempFileName("vlt-stamp");
+        wxRemoveFile(folder);
+        const wxString images = folder + "/Set/Rocks";
+        wxFileName::Mkdir(images, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage art(40, 20);
+        art.SetRGB(wxRect(0, 0, 40, 20), 30, 120, 30);
+        art.SaveFile(images + "/block.png", wxBITMAP_TYPE_PNG);
+        library.AddTileFolder(images);
+        featureImages = &library;
+        mapSize = wxSize(800, 600);
+    }
+    void TearDown() override
+    {
+        MapViewFixture::TearDown();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    // The feature tool in a placement type, and the first feature pressed at (120, 110): R0 is
+    // (100, 100, 40 x 20).
+    void StartStamping(FeatureToolMode mode)
+    {
+        Open();
+        doc->m_defaultFeature.m_scale = 1.0;
+        settings().ToolMode = mode;
+        view->SetTool(TOOL_FEATURE, TOOL_TYPE_CREATE, false, false, false);
+        view->ProcessFeatureToolLDown(PointF(120, 110), view->GetFeatureToolItem(), &settings());
+        ASSERT_EQ(1u, view->GetPlacedFeatureRects().size());
+        ASSERT_EQ(RectF(100, 100, 40, 20), view->GetPlacedFeatureRects()[0]);
+    }
+    CFeatureToolSettings& settings() { return GetViewHost().tools.feature; }
+    std::vector<CItem*>& Features() { return base->lists[ITEM_FEATURE]; }
+    // The rectangle the last attempt placed, or an empty one when it placed nothing.
+    RectF Attempt(PointF pointer, void (CVLTView::*drag)(PointF))
+    {
+        const size_t before = view->GetPlacedFeatureRects().size();
+        (view.get()->*drag)(pointer);
+        if (view->GetPlacedFeatureRects().size() == before)
+            return RectF();
+        return view->GetPlacedFeatureRects().back();
+    }
+
+    wxString folder;
+    CTileImageList library;
+};
+
+TEST_F(MapStamping, TilingAndBrickingSnapToTheFirstFeaturesGrid)
+{
+    struct Row {
+        FeatureToolMode mode;
+        PointF pointer;
+        RectF expected;  // empty: nothing placed
+    };
+    const Row rows[] = {
+        {FEATURE_TOOL_TILE, {185, 105}, {180, 100, 40, 20}},
+        {FEATURE_TOOL_TILE, {125, 112}, {}},                  // inside R0's cell
+        {FEATURE_TOOL_TILE, {120, 135}, {100, 120, 40, 20}},  // the row below
+        {FEATURE_TOOL_TILE, {-55, 105}, {-60, 100, 40, 20}},  // negative coordinates
+        {FEATURE_TOOL_TILE, {120, 55}, {100, 40, 40, 20}},
+        {FEATURE_TOOL_BRICK, {120, 130}, {80, 120, 40, 20}},  // odd row: half a cell over
+        {FEATURE_TOOL_BRICK, {160, 108}, {140, 100, 40, 20}}, // even row: as tiling
+        {FEATURE_TOOL_BRICK, {120, 90}, {80, 80, 40, 20}},    // negative odd row
+        {FEATURE_TOOL_BRICK, {110, 105}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << int(row.mode) << " at " << row.pointer.X << "," << row.pointer.Y);
+        StartStamping(row.mode);
+        auto drag = row.mode == FEATURE_TOOL_TILE ? &CVLTView::AddFeatureTilingDrag : &CVLTView::AddFeatureBrickingDrag;
+        EXPECT_EQ(row.expected, Attempt(row.pointer, drag));
+        EXPECT_EQ(row.expected.IsEmptyArea() ? 1u : 2u, Features().size());
+        view->ProcessFeatureToolLUp(row.pointer, view->GetFeatureToolItem(), &settings());
+        MapViewFixture::TearDown();
+    }
+}
+
+TEST_F(MapStamping, SpacingWidensTheCellsAndSingleKeepsItsDistance)
+{
+    StartStamping(FEATURE_TOOL_TILE);
+    settings().HorzSpacing = 150;
+    // cells of 60: columns at 160 and 220, a gap of 20 between the features
+    EXPECT_EQ(RectF(160, 100, 40, 20), Attempt(PointF(165, 110), &CVLTView::AddFeatureTilingDrag));
+    EXPECT_EQ(RectF(), Attempt(PointF(185, 110), &CVLTView::AddFeatureTilingDrag));
+    EXPECT_EQ(RectF(220, 100, 40, 20), Attempt(PointF(225, 110), &CVLTView::AddFeatureTilingDrag));
+
+    settings().ToolMode = FEATURE_TOOL_SINGLE;
+    settings().HorzSpacing = 100;
+    view->ProcessFeatureToolLUp(PointF(), view->GetFeatureToolItem(), &settings());
+    view->ProcessFeatureToolLDown(PointF(120, 110), view->GetFeatureToolItem(), &settings());
+    // centred on the pointer; touching is allowed, overlapping is not
+    EXPECT_EQ(RectF(), Attempt(PointF(159, 110), &CVLTView::AddFeatureSingleDrag));
+    EXPECT_EQ(RectF(140, 100, 40, 20), Attempt(PointF(160, 110), &CVLTView::AddFeatureSingleDrag));
+}
+
+TEST_F(MapStamping, RejectedAttemptConsumesTheJitterAndKeepsTheAngle)
+{
+    StartStamping(FEATURE_TOOL_TILE);
+    settings().JitterSize = 50;
+    settings().JitterRotation = 50;
+    CFeatureItem* feature = view->GetFeatureToolItem();
+    feature->rotationAngle = 30.0;
+    std::srand(11);
+    const int scaleDraw = std::rand();
+    std::rand();
+    const int next = std::rand();
+    std::srand(11);
+    EXPECT_EQ(RectF(), Attempt(PointF(121, 111), &CVLTView::AddFeatureTilingDrag));
+    EXPECT_EQ(next, std::rand()) << "the scale and angle draws were taken";
+    EXPECT_DOUBLE_EQ(30.0, feature->GetRotationAngle());
+    EXPECT_DOUBLE_EQ(1.0 + (scaleDraw / 2147483647.0 - 0.5) * 0.5, feature->properties.m_scale);
+    // flips draw too when asked, after the angle
+    settings().JitterFlipX = settings().JitterFlipY = true;
+    std::srand(5);
+    for (int i = 0; i < 4; ++i)
+        std::rand();
+    const int fifth = std::rand();
+    std::srand(5);
+    Attempt(PointF(121, 111), &CVLTView::AddFeatureTilingDrag);
+    EXPECT_EQ(fifth, std::rand());
+}
+
+TEST_F(MapStamping, ScatterStaysWithinOneFeatureOfTheGridAndNamesLaterAttempts)
+{
+    StartStamping(FEATURE_TOOL_SCATTER);
+    settings().Count = 3;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        // the draws of each attempt: scale, angle, then the two offsets
+        std::srand(seed);
+        std::vector<RectF> predicted;
+        for (int i = 0; i < 3; ++i) {
+            std::rand();
+            std::rand();
+            const double u1 = std::rand() / 2147483647.0, u2 = std::rand() / 2147483647.0;
+            // the grid position of (185, 105) is (180, 100)
+            predicted.emplace_back(std::floor(140.0 + 80.0 * u1), std::floor(80.0 + 40.0 * u2), 40.0f, 20.0f);
+        }
+        const int countBefore = view->GetFeatureCount();
+        const size_t before = view->GetPlacedFeatureRects().size();
+        std::srand(seed);
+        view->AddFeatureRandomDrag(PointF(185, 105));
+        const auto& rects = view->GetPlacedFeatureRects();
+        size_t p = 0;
+        for (size_t i = before; i < rects.size(); ++i) {
+            while (p < predicted.size() && !(predicted[p] == rects[i]))
+                ++p;
+            ASSERT_LT(p, predicted.size()) << "placed where no attempt aimed";
+            EXPECT_GE(rects[i].X, 140.0f);
+            EXPECT_LE(rects[i].X, 220.0f);
+            EXPECT_GE(rects[i].Y, 80.0f);
+            EXPECT_LE(rects[i].Y, 120.0f);
+            if (p > 0) {
+                // named from the running count when the attempt is not the call's first
+                CFeatureItem* added = static_cast<CFeatureItem*>(Features()[Features().size() - rects.size() + i]);
+                EXPECT_TRUE(added->properties.m_name.GetName().StartsWith("Feature ")) << added->properties.m_name.GetName();
+            }
+            ++p;
+        }
+        EXPECT_EQ(countBefore + int(rects.size() - before), view->GetFeatureCount());
+    }
+}
+
+TEST_F(MapStamping, ReleaseRecordsOneAddFeatureStepOverTheUnion)
+{
+    StartStamping(FEATURE_TOOL_TILE);
+    Attempt(PointF(185, 105), &CVLTView::AddFeatureTilingDrag);
+    Attempt(PointF(120, 135), &CVLTView::AddFeatureTilingDrag);
+    ASSERT_EQ(3u, Features().size());
+    Pump();
+    EXPECT_EQ(0, recorder.Count(UWM_LAYERS_ADD_ITEM)) << "no refreshed entry per stamp";
+    EXPECT_EQ(3, recorder.Count(UWM_LAYERS_ADD_ITEM_NO_UPDATE));
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo()) << "no step per stamp";
+
+    view->ProcessFeatureToolLUp(PointF(120, 135), view->GetFeatureToolItem(), &settings());
+    Pump();
+    EXPECT_TRUE(view->GetPlacedFeatureRects().empty());
+    EXPECT_EQ(1, recorder.Count(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED));
+    EXPECT_EQ("Undo Add Feature", doc->GetUndoString());
+    // the document widens the step's rectangle by a pixel
+    EXPECT_EQ(RectF(99, 99, 122, 42), doc->DocVarsGetPointer()->GetUndoRedoParams().dirty);
+    doc->DocVarsUndo();
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo()) << "one step only";
+
+    // a release without a stamping still records and posts
+    view->ProcessFeatureToolLUp(PointF(), view->GetFeatureToolItem(), &settings());
+    Pump();
+    EXPECT_EQ(RectF(-1, -1, 2, 2), doc->DocVarsGetPointer()->GetUndoRedoParams().dirty);
+    EXPECT_EQ(2, recorder.Count(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED));
+}
+
+TEST_F(MapStamping, ArtworkThatCannotBeLoadedStampsNothing)
+{
+    StartStamping(FEATURE_TOOL_TILE);
+    doc->m_defaultFeature.m_image.fileName = "missing.png";
+    for (FeatureToolMode mode : {FEATURE_TOOL_SINGLE, FEATURE_TOOL_TILE, FEATURE_TOOL_BRICK, FEATURE_TOOL_SCATTER}) {
+        settings().ToolMode = mode;
+        view->AddFeatureSingleDrag(PointF(300, 300));
+        view->AddFeatureTilingDrag(PointF(300, 300));
+        view->AddFeatureBrickingDrag(PointF(300, 300));
+        view->AddFeatureRandomDrag(PointF(300, 300));
+    }
+    EXPECT_EQ(1u, Features().size());
+    // a first feature under a pixel gives cells of 0: skipped, no remainder by zero
+    doc->m_defaultFeature.m_image.fileName = "block.png";
+    view->ProcessFeatureToolLUp(PointF(), view->GetFeatureToolItem(), &settings());
+    doc->m_defaultFeature.m_scale = 0.02;
+    view->ProcessFeatureToolLDown(PointF(120, 110), view->GetFeatureToolItem(), &settings());
+    doc->m_defaultFeature.m_scale = 1.0;
+    if (!view->GetPlacedFeatureRects().empty()) {
+        settings().HorzSpacing = 50;
+        settings().VertSpacing = 50;
+        view->AddFeatureTilingDrag(PointF(300, 300));
+        view->AddFeatureRandomDrag(PointF(300, 300));
+    }
+    // a press without artwork starts nothing
+    doc->m_defaultFeature.m_image.fileName = "missing.png";
+    view->ProcessFeatureToolLUp(PointF(), view->GetFeatureToolItem(), &settings());
+    const size_t count = Features().size();
+    view->ProcessFeatureToolLDown(PointF(300, 300), view->GetFeatureToolItem(), &settings());
+    view->AddFeatureTilingDrag(PointF(400, 300));
+    EXPECT_EQ(count, Features().size());
+    EXPECT_TRUE(view->GetPlacedFeatureRects().empty());
+}
+
+TEST_F(MapStamping, RealDragTilesAlongTheGridWithOneUndoStep)
+{
+    Open();
+    doc->m_defaultFeature.m_scale = 1.0;
+    settings().ToolMode = FEATURE_TOOL_TILE;
+    view->SetTool(TOOL_FEATURE, TOOL_TYPE_CREATE, false, false, false);
+    Pump(60);
+    wxUIActionSimulator sim;
+    window->SetFocus();
+    sim.MouseMove(window->ClientToScreen(wxPoint(100, 100)));
+    Pump(60);
+    sim.MouseDown();
+    Pump(60);
+    for (int x = 110; x <= 260; x += 10) {
+        sim.MouseMove(window->ClientToScreen(wxPoint(x, 100)));
+        Pump(30);
+    }
+    sim.MouseUp();
+    Pump(80);
+    ASSERT_GE(Features().size(), 3u);
+    const RectF first = Features().front()->GetRotatedBounds();
+    for (CItem* item : Features()) {
+        const RectF r = item->GetRotatedBounds();
+        EXPECT_EQ(first.Y, r.Y);
+        EXPECT_EQ(0, int(r.X - first.X) % 40) << r.X;
+    }
+    EXPECT_EQ("Undo Add Feature", doc->GetUndoString());
+    doc->DocVarsUndo();
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+}
+
+// Several ready features inserted at once: one layers event with a record each.
+TEST_F(MapStamping, MultipleAddInsertsEveryFeatureWithOneLayersEvent)
+{
+    struct ListRecorder : wxEvtHandler {
+        bool ProcessEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == UWM_LAYERS_ADD_MULTIPLEITEMS) {
+                auto* list = static_cast<std::vector<CLayersItem>*>(static_cast<wxCommandEvent&>(event).GetClientData());
+                sizes.push_back(list->size());
+                for (CLayersItem& entry : *list)
+                    names.push_back(entry.GetItemName());
+                delete list;
+            }
+            return true;
+        }
+        std::vector<size_t> sizes;
+        std::vector<wxString> names;
+    } lists;
+    Open();
+    GetViewHost().frame = &lists;
+    std::vector<CFeatureItem> features(2);
+    features[0].SetSize(PointF(40, 20));
+    features[0].SetPosition(PointF(50, 50), false);
+    features[0].properties.m_name.SetName("north");
+    features[1].SetSize(PointF(40, 20));
+    features[1].SetPosition(PointF(150, 50), false);
+    features[1].properties.m_name.SetName("south");
+    view->AddMultipleFeature(features, base, 0);
+    view->AddMultipleFeature({}, base, 0);
+    view->AddMultipleFeature(features, nullptr, 0);
+    Pump();
+    EXPECT_EQ(2u, Features().size());
+    EXPECT_EQ(2, view->GetFeatureCount());
+    EXPECT_EQ((std::vector<size_t>{2u, 0u}), lists.sizes);
+    EXPECT_EQ((std::vector<wxString>{"north", "south"}), lists.names);
+    GetViewHost().frame = nullptr;
+}
+
+} // namespace
