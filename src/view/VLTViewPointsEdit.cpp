@@ -56,6 +56,10 @@ void CVLTView::ProcessWireframeEditLDown(PointF p)
         return;
     CAppData* data = GetAppData();
     const int action = data->m_pointEditSettings.NodeAction;
+    // the items hit-test with the view's zoom and keys
+    if (Landmasses() != nullptr)
+        for (CLandmassItem* landmass : *Landmasses())
+            landmass->SetAppData(*data);
     CItem* first = GetFirstSelectedItem();
     bool handled = false;
     if (first != nullptr && IsItemSelected() && (first->ContainsPoint(p, *data) || action != 0)) {

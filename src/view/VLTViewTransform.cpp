@@ -101,8 +101,14 @@ void CVLTView::ProcessTransformEditLDown(PointF point)
         m_pMapWindow->CaptureMouse();
     CAppData* data = GetAppData();
     const double csf = data->m_dScaleFactor;
+    // the items hit-test with the view's zoom and keys
+    if (Landmasses() != nullptr)
+        for (CLandmassItem* landmass : *Landmasses())
+            landmass->SetAppData(*data);
     if (!((data->m_bCtrlDown || data->m_bAltDown) && IsItemSelected())) {
         if (IsMultiSelection()) {
+            if (!m_selectionBox.IsValid())
+                ResetSelectionBox();
             m_nScaleHandle = m_selectionBox.GetScaleType(point, m_dSelectionAngle, GetZoom(), csf);
             // a corner or edge while the box shows no scale handles counts as no handle, as the
             // hover shows it: the press moves or rotates, never by an earlier press's grab
