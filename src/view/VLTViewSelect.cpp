@@ -338,7 +338,7 @@ void CVLTView::SettleClickSelection(PointF point, bool moved)
             return;
         }
     } else {
-        for (size_t i = list.size(); i-- > 1;) {
+        for (size_t i = list.size(); i-- > 0;) {
             CLandmassItem* landmass = list[i];
             if (!landmass->GetVisibility())
                 continue;

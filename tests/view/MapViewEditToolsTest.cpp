@@ -427,3 +427,52 @@ TEST_F(EditTools, DeleteWithNothingSelectedRemovesOnlyTheGuidelineUnderTheLastPr
     // the layers window is told in the item cases only
     EXPECT_TRUE(services.deletedLists.empty());
 }
+
+TEST_F(EditTools, ALockedSelectionIsNeitherMovedNorRecorded)
+{
+    OpenMap();
+    island->SetSelected(true, PointF(0, 0), *view->GetAppData());
+    west->SetSelected(true, PointF(0, 0), *view->GetAppData());
+    island->SetLockStatus(true);
+    view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+    Pump(30);
+    const RectF a = island->GetBounds(false), b = west->GetBounds(false);
+    const wxString undo = Undo();
+    Drag({wxPoint(700, 500), wxPoint(715, 510), wxPoint(730, 520)});
+    ExpectRect(a, island->GetBounds(false), "locked");
+    ExpectRect(b, west->GetBounds(false), "with it");
+    EXPECT_EQ(undo, Undo());
+}
+
+TEST_F(EditTools, AFeatureCarriedOntoAnIslandChangesParentWithShift)
+{
+    OpenMap();
+    CItem* feature = AddChild(ITEM_FEATURE, RectF(480, 280, 40, 40));
+    TransformWith({feature});
+    ASSERT_EQ(feature, view->GetFirstSelectedItem());
+    const RectF r = feature->GetBounds(false);
+    const wxPoint from = At(PointF(r.X + r.Width / 2, r.Y + r.Height / 2));
+    Drag({from, wxPoint(from.x + 100, from.y + 100), wxPoint(from.x + 200, from.y + 200)}, wxMOD_SHIFT);
+    // filed under the island, out of the base landmass
+    EXPECT_EQ(1u, island->lists[ITEM_FEATURE].size());
+    EXPECT_TRUE(base->lists[ITEM_FEATURE].empty());
+    EXPECT_TRUE(Undo().StartsWith("Undo Change Parent of")) << Undo();
+}
+
+TEST_F(EditTools, CtrlBoxSelectAddsTouchedChildrenOfTheBaseLandmass)
+{
+    OpenMap();
+    CItem* second = AddChild(ITEM_REGION, RectF(60, 200, 120, 80));
+    view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    Click(wxPoint(100, 100));
+    ASSERT_TRUE(region->IsSelected());
+    view->SetTool(TOOL_BOX_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    // started over open sea, only touching the second region's corner
+    Drag({wxPoint(20, 270), wxPoint(40, 300), wxPoint(65, 320)}, wxMOD_CONTROL);
+    EXPECT_TRUE(region->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+    // without Ctrl the band replaces the selection
+    Drag({wxPoint(20, 270), wxPoint(65, 320)});
+    EXPECT_FALSE(region->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+}
