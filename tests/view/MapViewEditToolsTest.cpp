@@ -452,7 +452,14 @@ TEST_F(EditTools, AFeatureCarriedOntoAnIslandChangesParentWithShift)
     ASSERT_EQ(feature, view->GetFirstSelectedItem());
     const RectF r = feature->GetBounds(false);
     const wxPoint from = At(PointF(r.X + r.Width / 2, r.Y + r.Height / 2));
-    Drag({from, wxPoint(from.x + 100, from.y + 100), wxPoint(from.x + 200, from.y + 200)}, wxMOD_SHIFT);
+    Move(from, wxMOD_SHIFT, false);
+    Press(from, wxMOD_SHIFT);
+    Move(wxPoint(from.x + 100, from.y + 100), wxMOD_SHIFT);
+    EXPECT_NE(ActionHintType(25), view->GetActionHint().GetHintType());
+    Move(wxPoint(from.x + 200, from.y + 200), wxMOD_SHIFT);
+    // over the island: the hint offers it as the new parent
+    EXPECT_EQ(ActionHintType(25), view->GetActionHint().GetHintType());
+    Release(wxPoint(from.x + 200, from.y + 200), wxMOD_SHIFT);
     // filed under the island, out of the base landmass
     EXPECT_EQ(1u, island->lists[ITEM_FEATURE].size());
     EXPECT_TRUE(base->lists[ITEM_FEATURE].empty());
@@ -475,4 +482,25 @@ TEST_F(EditTools, CtrlBoxSelectAddsTouchedChildrenOfTheBaseLandmass)
     Drag({wxPoint(20, 270), wxPoint(65, 320)});
     EXPECT_FALSE(region->IsSelected());
     EXPECT_TRUE(second->IsSelected());
+}
+
+TEST_F(EditTools, PointsEditShiftDragMovesAPointWithOneMovePointsStep)
+{
+    OpenMap();
+    view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, false, false);
+    Click(wxPoint(100, 100));
+    ASSERT_EQ(region, view->GetFirstSelectedItem());
+    const RectF before = region->GetBounds(false);
+    // the top-left corner pulled up and left
+    Drag({wxPoint(60, 60), wxPoint(50, 50), wxPoint(40, 40)}, wxMOD_SHIFT);
+    const RectF after = region->GetBounds(false);
+    EXPECT_NEAR(before.X - 20, after.X, 1.5);
+    EXPECT_NEAR(before.Y - 20, after.Y, 1.5);
+    EXPECT_NEAR(before.GetRight(), after.GetRight(), 1.0);
+    EXPECT_TRUE(Undo().StartsWith("Undo Move Points")) << Undo();
+    // "Make Line" with Shift held finishes a drag instead
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_REMOVE_CURVE;
+    Drag({wxPoint(40, 40), wxPoint(45, 45), wxPoint(50, 50)}, wxMOD_SHIFT);
+    EXPECT_TRUE(Undo().StartsWith("Undo Move Points")) << Undo();
+    EXPECT_NEAR(before.X - 10, region->GetBounds(false).X, 1.5);
 }
