@@ -504,3 +504,23 @@ TEST_F(EditTools, PointsEditShiftDragMovesAPointWithOneMovePointsStep)
     EXPECT_TRUE(Undo().StartsWith("Undo Move Points")) << Undo();
     EXPECT_NEAR(before.X - 10, region->GetBounds(false).X, 1.5);
 }
+
+TEST_F(EditTools, ASelectionHoldingAPointLabelScalesUniformly)
+{
+    OpenMap();
+    CItem* label = AddChild(ITEM_LABEL, RectF(100, 300, 80, 30));
+    CItem* other = AddChild(ITEM_REGION, RectF(300, 400, 100, 100));
+    TransformWith({label, other});
+    ASSERT_TRUE(view->IsMultiSelection());
+    std::vector<PointF> k;
+    view->GetSelectionBox().GetCorners(&k, 0.0);
+    const float w = k[1].X - k[0].X;
+    // such a box shows its corner handles only
+    const PointF right = k[2];
+    const RectF before = other->GetBounds(false);
+    // the bottom-right handle pulled right by a tenth of the width, no key held
+    Drag({At(right), At(PointF(right.X + 0.05f * w, right.Y)), At(PointF(right.X + 0.1f * w, right.Y))});
+    const RectF after = other->GetBounds(false);
+    EXPECT_NEAR(before.Width * 1.1, after.Width, 1.5);
+    EXPECT_NEAR(before.Height * 1.1, after.Height, 1.5);
+}
