@@ -146,6 +146,13 @@ TEST_F(EditTools, SelectClicksPickFeaturesOverIslandsButNeverTheBaseLandmass)
     Click(wxPoint(760, 540));
     EXPECT_TRUE(island->IsSelected());
     EXPECT_FALSE(base->IsChildSelected());
+    // a light source of the base landmass over the island gives the island
+    CItem* light = AddChild(ITEM_LIGHT_SOURCE, RectF(720, 440, 40, 40));
+    ASSERT_TRUE(base->ChildContainsPoint(PointF(740, 460), *view->GetAppData(), nullptr, false));
+    Click(wxPoint(900, 150));
+    Click(wxPoint(740, 460));
+    EXPECT_TRUE(island->IsSelected());
+    EXPECT_FALSE(light->IsSelected());
     // the west island: the first one is let go
     Click(wxPoint(320, 480));
     EXPECT_TRUE(west->IsSelected());
