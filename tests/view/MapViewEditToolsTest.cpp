@@ -531,3 +531,20 @@ TEST_F(EditTools, ASelectionHoldingAPointLabelScalesUniformly)
     EXPECT_NEAR(before.Width * 1.1, after.Width, 1.5);
     EXPECT_NEAR(before.Height * 1.1, after.Height, 1.5);
 }
+
+TEST_F(EditTools, DeletingASelectedSegmentKeepsTheSelection)
+{
+    OpenMap();
+    view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, false, false);
+    Click(wxPoint(700, 500));
+    ASSERT_TRUE(island->IsSelected());
+    // with "Edit Point or Segment" a press on the outline between two corners selects it
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+    Click(wxPoint(700, 420));
+    ASSERT_TRUE(island->IsSegmentSelected());
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    view->OnDelete();
+    EXPECT_EQ(landmasses, doc->DocVarsGetPointer()->m_landmasses.size());
+    EXPECT_TRUE(island->IsSelected());
+    EXPECT_TRUE(Undo().StartsWith("Undo Delete Segment")) << Undo();
+}
