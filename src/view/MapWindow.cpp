@@ -49,10 +49,14 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
             m_pView->OnContextMenu(event);
     });
     Bind(UWM_FINISH_RUP, &CMapWindow::OnFinishRUP, this);
-    EnableTouchEvents(wxTOUCH_ZOOM_GESTURE);
+    EnableTouchEvents(wxTOUCH_ZOOM_GESTURE | wxTOUCH_ROTATE_GESTURE);
     Bind(wxEVT_GESTURE_ZOOM, [this](wxZoomGestureEvent& event) {
         if (m_pView != nullptr)
             m_pView->OnGestureZoom(event);
+    });
+    Bind(wxEVT_GESTURE_ROTATE, [this](wxRotateGestureEvent& event) {
+        if (m_pView != nullptr)
+            m_pView->OnGestureRotate(event);
     });
     auto forwardKey = [this](void (CVLTView::*handler)(wxKeyEvent&)) {
         return [this, handler](wxKeyEvent& event) {

@@ -44,6 +44,7 @@ class wxProgressDialog;
 class wxPrintout;
 class wxZoomGestureEvent;
 class wxKeyEvent;
+class wxRotateGestureEvent;
 namespace Gdiplus {
 class Bitmap;
 class Graphics;
@@ -361,6 +362,23 @@ public:
     // they hold children), the texture library and one layers record each.
     void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records);
 
+    // ---------------------------------------------------------------- editing tools (VLTViewSelect.cpp,
+    // VLTViewTransform.cpp, VLTViewPointsEdit.cpp, VLTViewDelete.cpp)
+    // Rotates the selection by the step in degrees (positive: clockwise) with an undo step.
+    void UpdateSelectionRotate(double degrees);
+    void OnGestureRotate(wxRotateGestureEvent& event);
+    bool IsMultiselectionTransformAllowed();
+    // Deletes the selection (or the typed label's character, or the guideline under the last
+    // press) with one undo step.
+    void OnDelete();
+    // TODO: the view commands' own selection operations replace these stand-ins.
+    void SelectInRect(Gdiplus::RectF rect);
+    void SelectGroupedLandmasses(int group, bool select);
+    void TransformSelection(Gdiplus::Matrix* matrix, bool last, bool keepShape);
+    Gdiplus::RectF GetSelectionRectWithShoreline();
+    // What the last press of a multiple selection began: 1 move, 2 rotate, 4 scale.
+    unsigned char GetTransformAction() const { return m_nTransformAction; }
+
     // ---------------------------------------------------------------- operations of tools built later
     // TODO: each of these is the operation of a later issue (select, transform, points edit,
     // guidelines, snapping, measure, zoom, partition, feature stamping, the creation tools);
@@ -499,6 +517,14 @@ private:
     void PostToolSelection(int tool, const wxString& text = wxString());
     // Posts "UWM_TOOL_SELECTION" with the current tool (integer) and its type (extra long).
     void PostToolReannounce();
+    // The editing tools' quantities: the dirty pad (57 window pixels in map pixels), the reach of
+    // the shown shoreline rings, a landmass's touched rectangle; the box reset to the selection.
+    float GetDirtyPad();
+    double GetShownShorelineReach();
+    Gdiplus::RectF GetTouchedRect(CLandmassItem* landmass);
+    void ResetSelectionBox();
+    // The pressed point's settling of a click with the select and transform tools.
+    void SettleClickSelection(Gdiplus::PointF point, bool moved);
     // A finished temporary item joins the map.
     void FinishToolItem(CItem* item);
     // The feature tool's artwork size in pixels (rounded up); false when it is not found.
@@ -529,6 +555,7 @@ private:
     int m_nSelectedGuideline = -1;
     CItem* m_pFollowItem = nullptr;
     bool m_bRotateGrabbed = false;
+    unsigned char m_nTransformAction = 0;
     // TODO: the document's door/window keeps its parent wall, and its wall tower its city wall,
     // once those kinds are built; the door/window and wall tower tools set these meanwhile.
     CItem* m_pDoorWinWall = nullptr;

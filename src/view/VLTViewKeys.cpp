@@ -134,8 +134,10 @@ void CVLTView::OnKeyDown(wxKeyEvent& event)
             RegenerateTempItemFractal(key == 'S' ? FRACTAL_ROLL_PREVIOUS : FRACTAL_ROLL_NEXT);
             return;
         }
-        // TODO: the Delete character (127) calls the editing tools' OnDelete once it lands;
-        // until then it is passed on with the keys outside the table.
+        if (key == 127) {
+            OnDelete();
+            return;
+        }
         for (const LetterTool& row : kLetterTools)
             if (row.key == key) {
                 if (wxEvtHandler* frame = GetViewHost().frame) {

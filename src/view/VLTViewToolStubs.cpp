@@ -80,11 +80,6 @@ void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LE
 // TODO: the label tool turns typed text into a label item here.
 void CVLTView::FinishLabel() {}
 
-void CVLTView::ProcessSelectEditLDown(PointF) {}
-void CVLTView::ProcessTransformEditLDown(PointF) {}
-void CVLTView::ProcessWireframeEditLDown(PointF) {}
-void CVLTView::ProcessBasicEditToolsLUp(PointF) {}
-void CVLTView::ProcessPointEditLUp(PointF) {}
 void CVLTView::ProcessLandmassToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessRiverToolLDown(PointF) {}
@@ -95,11 +90,6 @@ void CVLTView::ProcessDoorsToolLDown(PointF) {}
 void CVLTView::ProcessWallTowerToolLDown(PointF) {}
 void CVLTView::ProcessWindroseToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
-bool CVLTView::IsPointEditableItemSelected() { return false; }
-bool CVLTView::ProcessPointsEditDrag(PointF, bool) { return false; }
-void CVLTView::ProcessPointsEditMouseOver(PointF) {}
-void CVLTView::ProcessTransformEditDrag(PointF, bool) {}
-void CVLTView::ProcessTransformEditMouseOver(PointF) {}
 void CVLTView::ProcessPartitionToolMouseMove(PointF) {}
 void CVLTView::ProcessMeasureToolMouseMove(PointF) {}
 void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}

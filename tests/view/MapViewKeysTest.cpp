@@ -135,6 +135,19 @@ TEST_F(MapKeys, TransformArrowsMoveTheSelectionWithOneStepOnRelease)
     EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo()) << "one step for the four presses";
 }
 
+TEST_F(MapKeys, DeleteKeyDeletesTheSelection)
+{
+    OpenFocused();
+    AddChild(ITEM_FEATURE, RectF(100, 100, 30, 30));
+    CItem* kept = AddChild(ITEM_FEATURE, RectF(300, 100, 30, 30));
+    SelectIn(RectF(90, 90, 50, 50));
+    view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    Press(WXK_DELETE);
+    ASSERT_EQ(1u, base->lists[ITEM_FEATURE].size());
+    EXPECT_EQ(kept, base->lists[ITEM_FEATURE].front());
+    EXPECT_EQ("Undo Delete Feature", doc->GetUndoString());
+}
+
 TEST_F(MapKeys, DoorsAndTheSelectToolMoveNothingAndRecordNothing)
 {
     OpenFocused();

@@ -331,35 +331,44 @@ TEST_F(MapSnapping, TransformDragPutsTheSelectionsEdgeOnTheGrid)
     view->SetGridSnap(0);
     AddChild(ITEM_REGION, RectF(330, 630, 60, 50));
     AddChild(ITEM_REGION, RectF(420, 640, 80, 60));
-    view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+    // selected first, then the transform tool sets its box around the selection
     base->SelectChildren(RectF(320, 620, 200, 100), PointF(-1, -1), true);
+    view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+    Pump(60);
     ASSERT_TRUE(view->IsMultiSelection());
-    const RectF U = view->GetSelectionRect(true);
+    RectF U = view->GetSelectionRect(true);
+    // the press lies inside the selection's box (a press outside it deselects)
+    wxPoint from;
 
-    // The processed point after a drag of dx from (500, 300), with the step before it at x0.
+    // The processed point after a drag of dx from inside the selection; the selection moves.
     auto dragTo = [&](int dx) {
-        Hover(wxPoint(500, 300));
-        Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(500, 300), true));
-        Send(MouseAt(wxEVT_MOTION, wxPoint(500 + dx, 300), true));
+        U = view->GetSelectionRect(true);
+        from = wxPoint(int(U.X + U.Width / 2), int(U.Y + U.Height / 2));
+        Hover(from);
+        Send(MouseAt(wxEVT_LEFT_DOWN, from, true));
+        Send(MouseAt(wxEVT_MOTION, wxPoint(from.x + dx, from.y), true));
         const PointF at = view->GetAppData()->m_ptMouse;
-        Send(MouseAt(wxEVT_LEFT_UP, wxPoint(500 + dx, 300)));
+        Send(MouseAt(wxEVT_LEFT_UP, wxPoint(from.x + dx, from.y)));
         return at;
     };
     // right: the union's right edge within reach of the next grid line lands on it
-    const float rightLine = std::ceil(U.GetRight() / 100.0f) * 100.0f + 100.0f;
-    const int right = int(rightLine - 8.0f - U.GetRight());
+    float rightLine = std::ceil(U.GetRight() / 100.0f) * 100.0f + 100.0f;
+    int right = int(rightLine - 8.0f - U.GetRight());
     PointF q = dragTo(right);
-    EXPECT_NEAR(500.0 + (rightLine - U.GetRight()), q.X, 1e-3);
-    EXPECT_NEAR(300.0, q.Y, 1e-3);
+    EXPECT_NEAR(from.x + (rightLine - U.GetRight()), q.X, 1e-3);
+    EXPECT_NEAR(from.y, q.Y, 1e-3);
+    // the selection went with the drag: its right edge is on the line
+    EXPECT_NEAR(rightLine, view->GetSelectionRect(true).GetRight(), 0.5);
     // left: its left edge does
+    U = view->GetSelectionRect(true);
     const float leftLine = std::floor(U.X / 100.0f) * 100.0f - 100.0f;
     const int left = int(leftLine + 8.0f - U.X);
     q = dragTo(left);
-    EXPECT_NEAR(500.0 + (leftLine - U.X), q.X, 1e-3);
+    EXPECT_NEAR(from.x + (leftLine - U.X), q.X, 1e-3);
     // a hex grid leaves the drag
     ShowGrid(true, GRID_TYPE_HEX);
     q = dragTo(right);
-    EXPECT_NEAR(500.0 + right, q.X, 1e-3);
+    EXPECT_NEAR(from.x + right, q.X, 1e-3);
 }
 
 TEST_F(MapSnapping, TransformDragPutsASingleWindrosesCentreOnACellCentre)
@@ -368,20 +377,28 @@ TEST_F(MapSnapping, TransformDragPutsASingleWindrosesCentreOnACellCentre)
     ShowGrid(true);
     view->SetGridSnap(0);
     CItem* windrose = AddChild(ITEM_WINDROSE, RectF(400, 500, 40, 40));
-    view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
     base->SelectChildren(windrose->GetBounds(false), PointF(-1, -1), true);
+    view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+    Pump(60);
     ASSERT_EQ(windrose, view->GetFirstSelectedItem());
     const RectF b = windrose->GetBounds(false);
     const PointF c(b.X + b.Width / 2, b.Y + b.Height / 2);
-    Hover(wxPoint(420, 520));
-    Send(MouseAt(wxEVT_LEFT_DOWN, wxPoint(420, 520), true));
-    Send(MouseAt(wxEVT_MOTION, wxPoint(452, 561), true));
+    // pressed on its top edge, which it is hit on (a press beside its lines selects nothing)
+    const wxPoint from(int(std::lround(c.X)), int(std::lround(c.Y - 20)));
+    ASSERT_TRUE(windrose->ContainsPoint(PointF(float(from.x), float(from.y)), *view->GetAppData()));
+    Hover(from);
+    Send(MouseAt(wxEVT_LEFT_DOWN, from, true));
+    ASSERT_EQ(windrose, view->GetFirstSelectedItem());
+    Send(MouseAt(wxEVT_MOTION, wxPoint(from.x + 32, from.y + 41), true));
     const PointF q = view->GetAppData()->m_ptMouse;
-    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(452, 561)));
+    Send(MouseAt(wxEVT_LEFT_UP, wxPoint(from.x + 32, from.y + 41)));
     // the centre moved by the drag lies in the cell whose centre is the target
     const PointF moved(c.X + 32, c.Y + 41);
     const PointF target(std::floor(moved.X / 100) * 100 + 50, std::floor(moved.Y / 100) * 100 + 50);
-    ExpectPoint(PointF(420 + (target.X - c.X), 520 + (target.Y - c.Y)), q, "windrose");
+    ExpectPoint(PointF(from.x + (target.X - c.X), from.y + (target.Y - c.Y)), q, "windrose");
+    // and the wind rose went with the drag: its centre on the cell's centre
+    const RectF after = windrose->GetBounds(false);
+    ExpectPoint(target, PointF(after.X + after.Width / 2, after.Y + after.Height / 2), "moved", 1.0);
 }
 
 // ---------------------------------------------------------------- point follow

@@ -2,6 +2,7 @@
 // Landmasses for the tests: an island with a fractal coastline, children of every kind (the
 // stand-ins of kinds built later), bitmap slots kept by the fixture, and a services fake that
 // records what the model posts and forgets.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "items/city/PlotItem.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/LightSourceItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
@@ -86,6 +88,15 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         river->properties.m_showShorelines = false;
         river->properties.m_texture.SetShow(false);
         river->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
+    } else if (auto* light = dynamic_cast<CLightSourceItem*>(child)) {
+        // A disc light filling the rectangle's smaller side, placed at its centre.
+        CLightSourceProperties record = light->GetItemProperties();
+        record.SetSpread(std::min(rect.Width, rect.Height) / 2.0);
+        light->SetProperties(&record);
+        const Gdiplus::PointF centre(rect.X + rect.Width / 2, rect.Y + rect.Height / 2);
+        light->AddPoint(centre);
+        light->SetPreviewPoint(centre);
+        light->Create(nullptr);
     } else if (auto* road = dynamic_cast<CRoadItem*>(child)) {
         // A road, travel route or railroad looks like the open stand-ins: a thin line of its
         // kind's colour along the diagonal whose bounds reach 2 px beyond it.
