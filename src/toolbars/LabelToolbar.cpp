@@ -63,11 +63,7 @@ void CLabelToolbar::CreateControls()
 
     m_pointButton->SetToolTip(_("Horizontal"));
     m_pathButton->SetToolTip(_("Custom Path"));
-    m_penChoice->Append(_("Fractal"));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier fractal")));
-    m_penChoice->Append(_("Line"));
-    m_penChoice->Append(_("Freehand"));
+    AppendMapPenEntries(m_penChoice);
     UpdateToolBar();
 }
 

@@ -49,11 +49,7 @@ void CPartitionToolbar::CreateControls()
     m_followingCheck->SetValue(false);
     sizer->Add(m_followingCheck, 0, flags, 5);
 
-    m_penChoice->Append(_("Fractal"));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier fractal")));
-    m_penChoice->Append(_("Line"));
-    m_penChoice->Append(_("Freehand"));
+    AppendMapPenEntries(m_penChoice);
     UpdateToolBar();
 }
 

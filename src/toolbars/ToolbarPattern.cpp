@@ -77,6 +77,15 @@ void TakePenPanelFields(CToolSettings& record, const CToolSettings& report)
     record.FractalTension = report.FractalTension;
 }
 
+void AppendMapPenEntries(wxChoice* choice)
+{
+    choice->Append(_("Fractal"));
+    choice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
+    choice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier fractal")));
+    choice->Append(_("Line"));
+    choice->Append(_("Freehand"));
+}
+
 void SelectEntry(wxChoice* choice, int index)
 {
     if (index >= 0 && static_cast<unsigned>(index) < choice->GetCount())

@@ -32,6 +32,10 @@ void PutImagesOnButtons(wxWindow* bar, wxAnyButton* const buttons[], const wxBit
 void TakeShapePanelFields(CToolSettings& record, const CToolSettings& report);
 void TakePenPanelFields(CToolSettings& record, const CToolSettings& report);
 
+// Appends the five map pens in their enum order (fractal, Bezier curve, Bezier fractal, line,
+// freehand), so an entry's index is its pen.
+void AppendMapPenEntries(wxChoice* choice);
+
 // Selects the choice's entry at index; an index the choice does not have leaves the selection.
 void SelectEntry(wxChoice* choice, int index);
 
