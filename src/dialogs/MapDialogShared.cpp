@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <vector>
 #include <wx/dir.h>
+#include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/window.h>
 #include "archive/AppTheme.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/Theme.h"
 #include "dialogs/NewMapModel.h"
+#include "dialogs/PreviewStandIns.h"
 
 const wxString defaultThemeName = "Default Theme";
 const wxString currentThemeName = "Current Theme";
@@ -72,4 +77,27 @@ void ShowMinimumSizeNotice()
     wxMessageBox(_("Selection size was smaller than the minimum map size. Changed map size to minimum ") +
                      wxString::Format("(%d px x %d px).", kMinMapSize, kMinMapSize),
                  "Veltrana", wxOK | wxICON_WARNING, nullptr);
+}
+
+void LoadChosenThemeEntry(const wxChoice* choice, CTheme& mapTheme, const CTheme& currentTheme,
+                          CTileImageList* textureLibrary)
+{
+    const int selection = choice->GetSelection();
+    if (selection < 0)
+        return;
+    LoadThemeEntry(choice->GetString(selection), mapTheme, currentTheme, textureLibrary);
+}
+
+void AddThemePreviewPages(wxNotebook* notebook, const int pageIds[3], const int previewIds[3],
+                          CMapPreviewStatic* previews[3])
+{
+    const wxString titles[3] = {_("Overland"), _("Dungeon"), _("City")};
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new wxPanel(notebook, pageIds[i]);
+        auto* pageSizer = new wxBoxSizer(wxVERTICAL);
+        page->SetSizer(pageSizer);
+        previews[i] = new CMapPreviewStatic(page, previewIds[i], wxDefaultPosition, wxSize(450, 270), wxBORDER_NONE);
+        pageSizer->Add(previews[i], 1, wxEXPAND);
+        notebook->AddPage(page, titles[i]);
+    }
 }
