@@ -8,6 +8,7 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ItemPenSteps.h"
 #include "properties/StructureProperties.h"
 
 using namespace Gdiplus;
@@ -126,17 +127,7 @@ void CShapeItem::AddPoint(PointF p)
         return;
     if (!IsOverStartPoint(p))
         clickPath->AddLine(last, p);
-    if (toolSettings.PenType == PEN_BEZIER) {
-        bezierPoints[0] = last;
-        bezierPoints[1] = p;
-        bezierPoints[2] = p;
-        bezierPoints[3] = p;
-    } else if (toolSettings.PenType == PEN_LINE) {
-        if (previewPoints.empty())
-            shapePath->AddLine(last, p);
-        else
-            shapePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-    }
+    AddLineOrBezierPenStep(*this, shapePath, toolSettings.PenType, last, p);
 }
 
 void CShapeItem::Create(CTileImageList* library, Bitmap** slot, bool simplify, double tolerance)

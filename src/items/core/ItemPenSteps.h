@@ -1,0 +1,19 @@
+#pragma once
+// One click of a drawing pen, shared by the items drawn with the tool pens: what a new segment
+// from the last point to the clicked one adds to the item's path and pen state.
+#include "gdiplus/Gdiplus.h"
+#include "items/core/ItemEnums.h"
+
+class CItem;
+class CToolSettings;
+
+// The line pen adds the segment to path (or the previewed points when there are any); the
+// Bezier pen starts a curve at from with its other three points at to. Other pens add nothing.
+void AddLineOrBezierPenStep(CItem& item, Gdiplus::GraphicsPath* path, MapPenType pen, Gdiplus::PointF from,
+                            Gdiplus::PointF to);
+
+// As AddLineOrBezierPenStep for the line, Bezier and Bezier fractal pens; the fractal pen adds
+// fractal segments (over the previewed points, over an automatic chord of from-to when
+// "Auto Segment" is on, else over from-to) and rolls a new fractal array.
+void AddRoutePenStep(CItem& item, Gdiplus::GraphicsPath* path, const CToolSettings& settings, Gdiplus::PointF from,
+                     Gdiplus::PointF to);
