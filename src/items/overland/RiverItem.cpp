@@ -11,6 +11,7 @@
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
+#include "items/core/ItemPenSteps.h"
 #include "properties/LakeProperties.h"
 
 using namespace Gdiplus;
@@ -553,33 +554,7 @@ void CRiverItem::AddPoint(PointF point)
         return;
     if (!itemfigures::Same(q, point))
         clickPath->AddLine(q, point);
-    switch (toolSettings.PenType) {
-    case PEN_FRACTAL:
-        if (!previewPoints.empty()) {
-            AddFractalSegments(centrePath, toolSettings, 1.0);
-        } else if (toolSettings.AutoSegment) {
-            previewPoints = itemfigures::AutoSegmentChord(q, point);
-            AddFractalSegments(centrePath, toolSettings, 1.0);
-            previewPoints.clear();
-        } else {
-            AddFractalSegment(centrePath, q, point, toolSettings, 1.0);
-        }
-        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
-        break;
-    case PEN_BEZIER:
-    case PEN_BEZIER_FRACTAL:
-        bezierPoints[0] = q;
-        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
-        break;
-    case PEN_LINE:
-        if (previewPoints.empty())
-            centrePath->AddLine(q, point);
-        else
-            centrePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-        break;
-    default:
-        break;
-    }
+    AddRoutePenStep(*this, centrePath, toolSettings, q, point);
 }
 
 // ---------------------------------------------------------------- outline
