@@ -174,28 +174,8 @@ void CShapeItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scal
         copy->Transform(&shift);
     }
     const bool temporary = renderBitmap == nullptr;
-    if (temporary && live && !ownBitmap) {
-        if (!IsUnsetEither(previewPoint)) {
-            PointF last = startingPoint;
-            if (GetNumberPoints() != 1)
-                LastPointOf(copy.get(), last);
-            if (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f) {
-                if (toolSettings.ShapeKind == 3) {
-                    if (toolSettings.PenType == PEN_BEZIER) {
-                        AddBezierSegment(copy.get(), last, 1.0);
-                        DrawBezierGuides(last, graphics, scale);
-                    } else if (toolSettings.PenType == PEN_LINE) {
-                        if (previewPoints.empty())
-                            copy->AddLine(last, previewPoint);
-                        else
-                            copy->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-                    }
-                } else {
-                    AddShapeToPath(copy.get(), previewPoint, startingPoint, false, toolSettings, AspectRatio());
-                }
-            }
-        }
-    }
+    if (temporary && live && !ownBitmap)
+        AddShapeToolPreview(*this, copy.get(), toolSettings, AspectRatio(), graphics, scale);
     Matrix zoom;
     zoom.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     copy->Transform(&zoom);

@@ -1,5 +1,7 @@
 #include "items/core/ItemPenSteps.h"
 
+#include <cmath>
+
 #include "items/core/Item.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ToolSettings.h"
@@ -40,5 +42,26 @@ void AddRoutePenStep(CItem& item, GraphicsPath* path, const CToolSettings& setti
     default:
         AddLineOrBezierPenStep(item, path, settings.PenType, from, to);
         break;
+    }
+}
+
+void AddShapeToolPreview(CItem& item, GraphicsPath* path, const CToolSettings& settings, double ratio,
+                         Graphics* graphics, double scale)
+{
+    const PointF pointer = item.previewPoint;
+    if (itemfigures::IsUnsetEither(pointer))
+        return;
+    PointF last = item.startingPoint;
+    if (item.GetNumberPoints() != 1)
+        itemfigures::LastPointOf(path, last);
+    if (std::fabs(pointer.X - last.X) <= 0.5f && std::fabs(pointer.Y - last.Y) <= 0.5f)
+        return;
+    if (settings.ShapeKind != 3) {
+        item.AddShapeToPath(path, pointer, item.startingPoint, false, settings, ratio);
+    } else if (settings.PenType == PEN_BEZIER) {
+        item.AddBezierSegment(path, last, 1.0);
+        item.DrawBezierGuides(last, graphics, scale);
+    } else if (settings.PenType == PEN_LINE) {
+        AddLineOrBezierPenStep(item, path, PEN_LINE, last, pointer);
     }
 }

@@ -17,3 +17,11 @@ void AddLineOrBezierPenStep(CItem& item, Gdiplus::GraphicsPath* path, MapPenType
 // "Auto Segment" is on, else over from-to) and rolls a new fractal array.
 void AddRoutePenStep(CItem& item, Gdiplus::GraphicsPath* path, const CToolSettings& settings, Gdiplus::PointF from,
                      Gdiplus::PointF to);
+
+// The live preview of an item drawn with the shape tool's pens, added to path (the item's path
+// as drawn so far): with the drawn-path shape kind the Bezier segment to the pointer (its guides
+// drawn on graphics) or the line pen's segment; with any other kind the shape spanned from the
+// start point to the pointer at the height-to-width ratio. Nothing without a pointer or with the
+// pointer within half a pixel of the last point.
+void AddShapeToolPreview(CItem& item, Gdiplus::GraphicsPath* path, const CToolSettings& settings, double ratio,
+                         Gdiplus::Graphics* graphics, double scale);
