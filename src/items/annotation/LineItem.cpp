@@ -9,6 +9,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/LineCapShapes.h"
+#include "items/core/ItemPenSteps.h"
 #include "properties/RoadProperties.h"
 #include "properties/SearouteProperties.h"
 
@@ -193,15 +194,7 @@ void CLineItem::SetToolSettings(CToolSettings* settings)
 
 void CLineItem::Reset()
 {
-    startingPoint = kUnset;
-    linePath->Reset();
-    clickPath->Reset();
-    for (int i = 0; i < 4; ++i)
-        bezierPoints[i] = kUnset;
-    freehandCount = 0;
-    renderBitmap = nullptr;
-    branchStart = false;
-    branchItem = nullptr;
+    ResetDrawnPaths(*this, linePath);
 }
 
 void CLineItem::CreateLine(Bitmap** slot)

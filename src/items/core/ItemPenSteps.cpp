@@ -65,3 +65,17 @@ void AddShapeToolPreview(CItem& item, GraphicsPath* path, const CToolSettings& s
         AddLineOrBezierPenStep(item, path, PEN_LINE, last, pointer);
     }
 }
+
+void ResetDrawnPaths(CItem& item, GraphicsPath* path)
+{
+    const PointF unset(-1.0f, -1.0f);
+    item.startingPoint = unset;
+    path->Reset();
+    item.clickPath->Reset();
+    for (int i = 0; i < 4; ++i)
+        item.bezierPoints[i] = unset;
+    item.freehandCount = 0;
+    item.renderBitmap = nullptr;
+    item.branchStart = false;
+    item.branchItem = nullptr;
+}

@@ -25,3 +25,8 @@ void AddRoutePenStep(CItem& item, Gdiplus::GraphicsPath* path, const CToolSettin
 // pointer within half a pixel of the last point.
 void AddShapeToolPreview(CItem& item, Gdiplus::GraphicsPath* path, const CToolSettings& settings, double ratio,
                          Gdiplus::Graphics* graphics, double scale);
+
+// Forgets what drawing the item left: the start point (unset), the drawn path and the click
+// path emptied, the Bezier pen's points unset, no freehand points, no render bitmap slot and no
+// branch start.
+void ResetDrawnPaths(CItem& item, Gdiplus::GraphicsPath* path);

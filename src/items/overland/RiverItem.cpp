@@ -279,18 +279,10 @@ void CRiverItem::Reset()
 {
     landmassSnapped = false;
     deltaParent = nullptr;
-    startingPoint = kUnset;
+    ResetDrawnPaths(*this, centrePath);
     previewPoint = kUnset;
-    centrePath->Reset();
-    clickPath->Reset();
-    for (int i = 0; i < 4; ++i)
-        bezierPoints[i] = kUnset;
-    freehandCount = 0;
     startWidths.assign(1, properties.m_size);
     endWidths.assign(1, properties.m_endSize);
-    renderBitmap = nullptr;
-    branchStart = false;
-    branchItem = nullptr;
 }
 
 void CRiverItem::SetPolyline(const std::vector<PointF>& points)

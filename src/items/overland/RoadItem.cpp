@@ -195,18 +195,10 @@ void CRoadItem::SetToolSettings(CToolSettings* settings)
 
 void CRoadItem::Reset()
 {
-    startingPoint = kUnset;
+    ResetDrawnPaths(*this, centrePath);
     previewPoint = kUnset;
-    centrePath->Reset();
-    clickPath->Reset();
-    for (int i = 0; i < 4; ++i)
-        bezierPoints[i] = kUnset;
-    freehandCount = 0;
     widths.assign(1, properties.m_size);
     ClearCaches();
-    renderBitmap = nullptr;
-    branchStart = false;
-    branchItem = nullptr;
 }
 
 void CRoadItem::SetPolyline(const std::vector<PointF>& points)

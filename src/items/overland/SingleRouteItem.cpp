@@ -7,6 +7,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ItemPenSteps.h"
 
 using namespace Gdiplus;
 using itemfigures::Figure;
@@ -119,15 +120,7 @@ void CSingleRouteItem::SetPolyline(const std::vector<PointF>& points)
 
 void CSingleRouteItem::Reset()
 {
-    startingPoint = kUnset;
-    routePath->Reset();
-    clickPath->Reset();
-    for (int i = 0; i < 4; ++i)
-        bezierPoints[i] = kUnset;
-    freehandCount = 0;
-    renderBitmap = nullptr;
-    branchStart = false;
-    branchItem = nullptr;
+    ResetDrawnPaths(*this, routePath);
 }
 
 // ---------------------------------------------------------------- editing and hit tests
