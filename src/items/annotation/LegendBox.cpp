@@ -93,8 +93,7 @@ void CLegendItem::FinalizeShapePath()
 {
     const double ratio =
         static_cast<double>(toolSettings.ProportionHeight) / static_cast<double>(toolSettings.ProportionWidth);
-    AddShapeToPath(boxPath, previewPoint, startingPoint, false, toolSettings, ratio);
-    AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, ratio);
+    AddShapePenFigure(*this, boxPath, toolSettings, ratio);
 }
 
 void CLegendItem::Create(CTileImageList* artwork, CTileImageList* textures, Bitmap** renderSlot,

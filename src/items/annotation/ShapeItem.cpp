@@ -90,8 +90,7 @@ void CShapeItem::SetPosition(PointF point, bool)
 
 void CShapeItem::FinalizeShapePath()
 {
-    AddShapeToPath(shapePath, previewPoint, startingPoint, false, toolSettings, AspectRatio());
-    AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, AspectRatio());
+    AddShapePenFigure(*this, shapePath, toolSettings, AspectRatio());
 }
 
 void CShapeItem::SetToolSettings(CToolSettings* settings)

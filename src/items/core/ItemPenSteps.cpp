@@ -79,3 +79,14 @@ void ResetDrawnPaths(CItem& item, GraphicsPath* path)
     item.branchStart = false;
     item.branchItem = nullptr;
 }
+
+double ShapePenRatio(const CToolSettings& settings)
+{
+    return settings.ProportionWidth != 0 ? double(settings.ProportionHeight) / settings.ProportionWidth : 1.0;
+}
+
+void AddShapePenFigure(CItem& item, GraphicsPath* path, const CToolSettings& settings, double ratio)
+{
+    item.AddShapeToPath(path, item.previewPoint, item.startingPoint, false, settings, ratio);
+    item.AddShapeToPath(item.clickPath, item.previewPoint, item.startingPoint, true, settings, ratio);
+}

@@ -30,3 +30,10 @@ void AddShapeToolPreview(CItem& item, Gdiplus::GraphicsPath* path, const CToolSe
 // path emptied, the Bezier pen's points unset, no freehand points, no render bitmap slot and no
 // branch start.
 void ResetDrawnPaths(CItem& item, Gdiplus::GraphicsPath* path);
+
+// The height-to-width ratio of the record's proportions; 1 for a zero width.
+double ShapePenRatio(const CToolSettings& settings);
+
+// Adds the shape spanned from the start point to the pointer at the ratio to path (closed) and
+// to the item's click path (open), as the shape pen finishes an item.
+void AddShapePenFigure(CItem& item, Gdiplus::GraphicsPath* path, const CToolSettings& settings, double ratio);

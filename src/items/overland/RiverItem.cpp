@@ -307,13 +307,8 @@ void CRiverItem::CreateRiver(CTileImageList* textures, Bitmap** slot, bool, doub
         textureImageList = textures;
     if (slot != nullptr)
         renderBitmap = slot;
-    if (toolSettings.PenType == PEN_SHAPE) {
-        const double ratio = toolSettings.ProportionWidth != 0
-                                 ? double(toolSettings.ProportionHeight) / toolSettings.ProportionWidth
-                                 : 1.0;
-        AddShapeToPath(centrePath, previewPoint, startingPoint, false, toolSettings, ratio);
-        AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, ratio);
-    }
+    if (toolSettings.PenType == PEN_SHAPE)
+        AddShapePenFigure(*this, centrePath, toolSettings, ShapePenRatio(toolSettings));
     itemID = GetNewUniqueID();
     previewPoint = kUnset;
     RefreshBounds();

@@ -44,8 +44,7 @@ void CSingleRouteItem::CopyRoute(const CSingleRouteItem& source)
 
 double CSingleRouteItem::ShapeRatio()
 {
-    const CToolSettings& s = RouteSettings();
-    return s.ProportionWidth != 0 ? double(s.ProportionHeight) / s.ProportionWidth : 1.0;
+    return ShapePenRatio(RouteSettings());
 }
 
 // ---------------------------------------------------------------- drawing a route
