@@ -90,3 +90,14 @@ void AddShapePenFigure(CItem& item, GraphicsPath* path, const CToolSettings& set
     item.AddShapeToPath(path, item.previewPoint, item.startingPoint, false, settings, ratio);
     item.AddShapeToPath(item.clickPath, item.previewPoint, item.startingPoint, true, settings, ratio);
 }
+
+void SetDrawnPolyline(CItem& item, GraphicsPath* path, const std::vector<PointF>& points)
+{
+    path->Reset();
+    item.clickPath->Reset();
+    if (points.size() >= 2) {
+        path->AddLines(points.data(), static_cast<INT>(points.size()));
+        item.clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
+        item.startingPoint = points.front();
+    }
+}

@@ -1,6 +1,8 @@
 #pragma once
 // One click of a drawing pen, shared by the items drawn with the tool pens: what a new segment
 // from the last point to the clicked one adds to the item's path and pen state.
+#include <vector>
+
 #include "gdiplus/Gdiplus.h"
 #include "items/core/ItemEnums.h"
 
@@ -37,3 +39,7 @@ double ShapePenRatio(const CToolSettings& settings);
 // Adds the shape spanned from the start point to the pointer at the ratio to path (closed) and
 // to the item's click path (open), as the shape pen finishes an item.
 void AddShapePenFigure(CItem& item, Gdiplus::GraphicsPath* path, const CToolSettings& settings, double ratio);
+
+// Replaces path and the item's click path by the polyline and starts the item at its first
+// point; fewer than two points leave both paths empty and the start point as it was.
+void SetDrawnPolyline(CItem& item, Gdiplus::GraphicsPath* path, const std::vector<Gdiplus::PointF>& points);

@@ -287,13 +287,7 @@ void CRiverItem::Reset()
 
 void CRiverItem::SetPolyline(const std::vector<PointF>& points)
 {
-    centrePath->Reset();
-    clickPath->Reset();
-    if (points.size() >= 2) {
-        centrePath->AddLines(points.data(), static_cast<INT>(points.size()));
-        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
-        startingPoint = points.front();
-    }
+    SetDrawnPolyline(*this, centrePath, points);
     startWidths.assign(1, properties.m_size);
     endWidths.assign(1, properties.m_endSize);
     geometryDirty = true;

@@ -203,13 +203,7 @@ void CRoadItem::Reset()
 
 void CRoadItem::SetPolyline(const std::vector<PointF>& points)
 {
-    centrePath->Reset();
-    clickPath->Reset();
-    if (points.size() >= 2) {
-        centrePath->AddLines(points.data(), static_cast<INT>(points.size()));
-        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
-        startingPoint = points.front();
-    }
+    SetDrawnPolyline(*this, centrePath, points);
     widths.assign(1, properties.m_size);
     geometryDirty = true;
     cachedBounds = kStale;

@@ -105,13 +105,7 @@ void CSingleRouteItem::AddRoute(CSingleRouteItem* other)
 
 void CSingleRouteItem::SetPolyline(const std::vector<PointF>& points)
 {
-    routePath->Reset();
-    clickPath->Reset();
-    if (points.size() >= 2) {
-        routePath->AddLines(points.data(), static_cast<INT>(points.size()));
-        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
-        startingPoint = points.front();
-    }
+    SetDrawnPolyline(*this, routePath, points);
     geometryDirty = true;
     cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
     RecomputeBoundingBox();
