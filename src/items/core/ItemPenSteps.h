@@ -1,6 +1,7 @@
 #pragma once
-// One click of a drawing pen, shared by the items drawn with the tool pens: what a new segment
-// from the last point to the clicked one adds to the item's path and pen state.
+// What drawing with the tool pens does to an item, shared by the items drawn that way: a click
+// of a pen (the new segment from the last point to the clicked one), the live preview, the shape
+// pen's figure, a polyline handed in, and forgetting the drawn paths.
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
