@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 #include <wx/dir.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 #include "archive/AppTheme.h"
 #include "archive/GlobalFunctions.h"
@@ -100,4 +103,24 @@ void AddThemePreviewPages(wxNotebook* notebook, const int pageIds[3], const int 
         pageSizer->Add(previews[i], 1, wxEXPAND);
         notebook->AddPage(page, titles[i]);
     }
+}
+
+wxTextCtrl* AddMapNameRow(wxWindow* dialog, wxSizer* column, int id)
+{
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(nameRow, 0, wxEXPAND | wxALL, 5);
+    nameRow->Add(new wxStaticText(dialog, wxID_STATIC, _("Map Name:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    auto* text = new wxTextCtrl(dialog, id);
+    nameRow->Add(text, 1, wxALIGN_CENTER_VERTICAL);
+    return text;
+}
+
+void AddOkCancelRow(wxWindow* dialog, wxSizer* column, int okId, wxButton*& ok, wxButton*& cancel)
+{
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    ok = new wxButton(dialog, okId, _("OK"));
+    buttons->Add(ok, 0, wxALL, 5);
+    cancel = new wxButton(dialog, wxID_CANCEL, _("Cancel"));
+    buttons->Add(cancel, 0, wxALL, 5);
 }

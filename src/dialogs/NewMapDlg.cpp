@@ -142,11 +142,7 @@ void CNewMapDlg::CreateControls()
     auto* left = new wxBoxSizer(wxVERTICAL);
     top->Add(left, 0, wxEXPAND | wxALL, 5);
 
-    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(nameRow, 0, wxEXPAND | wxALL, 5);
-    nameRow->Add(new wxStaticText(this, wxID_STATIC, _("Map Name:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    m_nameText = new wxTextCtrl(this, ID_NAME);
-    nameRow->Add(m_nameText, 1, wxALIGN_CENTER_VERTICAL);
+    m_nameText = AddMapNameRow(this, left, ID_NAME);
 
     auto* sizeBox = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Map Size"));
     left->Add(sizeBox, 0, wxEXPAND | wxALL, 5);
@@ -224,12 +220,7 @@ void CNewMapDlg::CreateControls()
     const int previews[3] = {ID_PREVIEW_OVERLAND, ID_PREVIEW_DUNGEON, ID_PREVIEW_CITY};
     AddThemePreviewPages(m_notebook, pages, previews, m_previews);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    right->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    m_okButton = new wxButton(this, ID_OK, _("OK"));
-    buttons->Add(m_okButton, 0, wxALL, 5);
-    m_cancelButton = new wxButton(this, wxID_CANCEL, _("Cancel"));
-    buttons->Add(m_cancelButton, 0, wxALL, 5);
+    AddOkCancelRow(this, right, ID_OK, m_okButton, m_cancelButton);
 
     m_widthText->Bind(wxEVT_KILL_FOCUS, &CNewMapDlg::OnKillFocus, this);
     m_heightText->Bind(wxEVT_KILL_FOCUS, &CNewMapDlg::OnKillFocus, this);
