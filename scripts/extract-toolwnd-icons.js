@@ -8,22 +8,9 @@
 // root:
 //   node scripts/extract-toolwnd-icons.js
 // It packs the icon sets with npm into a temporary folder; building never needs it.
-const { execFileSync } = require("child_process");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
-
-function loadSet(pkg) {
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), "vlt-icons-"));
-  execFileSync("npm", ["pack", pkg, "--silent"], { cwd: work });
-  const tarball = fs.readdirSync(work).find((f) => f.endsWith(".tgz"));
-  execFileSync("tar", ["xzf", tarball], { cwd: work });
-  const set = JSON.parse(fs.readFileSync(path.join(work, "package", "icons.json"), "utf8"));
-  const info = JSON.parse(fs.readFileSync(path.join(work, "package", "info.json"), "utf8"));
-  info.version = info.version || JSON.parse(fs.readFileSync(path.join(work, "package", "package.json"), "utf8")).version;
-  fs.rmSync(work, { recursive: true, force: true });
-  return { set, info };
-}
+const { loadSet, iconSvg, writeSvg, licence } = require("./icon-sets");
 
 const tabler = loadSet("@iconify-json/tabler");
 const game = loadSet("@iconify-json/game-icons");
@@ -65,20 +52,9 @@ const chosen = {};
 for (const [file, [key, ...candidates]] of Object.entries(images)) {
   const name = pick(key, candidates);
   chosen[file] = [key, name];
-  const set = sets[key];
-  const icon = set.icons[name];
-  const width = icon.width || set.width || 24;
-  const height = icon.height || set.height || 24;
-  const body = icon.body.replace(/currentColor/g, colour);
-  fs.writeFileSync(path.join(root, `${file}.svg`),
-    `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
-    `viewBox="0 0 ${width} ${height}">${body}</svg>\n`);
+  writeSvg(path.join(root, `${file}.svg`), iconSvg(sets[key], name, colour));
 }
 
-function licence(info, what) {
-  return `${info.name} ${info.version} by ${info.author.name} (${info.author.url}),\n` +
-    `licensed under the ${info.license.title} licence (${info.license.url}).\n${what}\n`;
-}
 const used = (key) => Object.entries(chosen).filter(([, [s]]) => s === key)
   .map(([file, [, name]]) => `  ${file}: "${name}"`).join("\n");
 fs.writeFileSync(path.join(root, "LICENSE-tabler.txt"),

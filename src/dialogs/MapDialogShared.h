@@ -6,7 +6,13 @@
 #include "archive/AppSettings.h"
 
 class CTheme;
+class CMapPreviewStatic;
 class CTileImageList;
+class wxButton;
+class wxChoice;
+class wxSizer;
+class wxTextCtrl;
+class wxNotebook;
 class wxWindow;
 
 // Fixed entries of the theme choices, added and compared untranslated.
@@ -22,6 +28,22 @@ wxArrayString ListThemeFolders();
 // through the texture library.
 void LoadThemeEntry(const wxString& entry, CTheme& mapTheme, const CTheme& currentTheme,
                     CTileImageList* textureLibrary);
+
+// Loads the entry chosen in the theme choice as LoadThemeEntry does; nothing without a selection.
+void LoadChosenThemeEntry(const wxChoice* choice, CTheme& mapTheme, const CTheme& currentTheme,
+                          CTileImageList* textureLibrary);
+
+// Adds the "Overland", "Dungeon" and "City" pages to the notebook, each filled by one theme
+// preview of 450 x 270, with the page and preview ids given in that order.
+void AddThemePreviewPages(wxNotebook* notebook, const int pageIds[3], const int previewIds[3],
+                          CMapPreviewStatic* previews[3]);
+
+// Adds the "Map Name:" row (label and a text field of the id that takes the rest of the row) to
+// the column; returns the text field.
+wxTextCtrl* AddMapNameRow(wxWindow* dialog, wxSizer* column, int id);
+
+// Adds the right-aligned row of the "OK" button (of the id) and the "Cancel" button to the column.
+void AddOkCancelRow(wxWindow* dialog, wxSizer* column, int okId, wxButton*& ok, wxButton*& cancel);
 
 // With the dark colour theme: the dark background on the window, and the dark background and
 // text colour on every window below it (notebook pages and their children included), then a

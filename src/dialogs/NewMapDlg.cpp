@@ -142,11 +142,7 @@ void CNewMapDlg::CreateControls()
     auto* left = new wxBoxSizer(wxVERTICAL);
     top->Add(left, 0, wxEXPAND | wxALL, 5);
 
-    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(nameRow, 0, wxEXPAND | wxALL, 5);
-    nameRow->Add(new wxStaticText(this, wxID_STATIC, _("Map Name:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    m_nameText = new wxTextCtrl(this, ID_NAME);
-    nameRow->Add(m_nameText, 1, wxALIGN_CENTER_VERTICAL);
+    m_nameText = AddMapNameRow(this, left, ID_NAME);
 
     auto* sizeBox = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Map Size"));
     left->Add(sizeBox, 0, wxEXPAND | wxALL, 5);
@@ -222,22 +218,9 @@ void CNewMapDlg::CreateControls()
     themeBox->Add(m_notebook, 1, wxEXPAND | wxALL, 5);
     const int pages[3] = {ID_PAGE_OVERLAND, ID_PAGE_DUNGEON, ID_PAGE_CITY};
     const int previews[3] = {ID_PREVIEW_OVERLAND, ID_PREVIEW_DUNGEON, ID_PREVIEW_CITY};
-    const wxString titles[3] = {_("Overland"), _("Dungeon"), _("City")};
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new wxPanel(m_notebook, pages[i]);
-        auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-        page->SetSizer(pageSizer);
-        m_previews[i] = new CMapPreviewStatic(page, previews[i], wxDefaultPosition, wxSize(450, 270), wxBORDER_NONE);
-        pageSizer->Add(m_previews[i], 1, wxEXPAND);
-        m_notebook->AddPage(page, titles[i]);
-    }
+    AddThemePreviewPages(m_notebook, pages, previews, m_previews);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    right->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    m_okButton = new wxButton(this, ID_OK, _("OK"));
-    buttons->Add(m_okButton, 0, wxALL, 5);
-    m_cancelButton = new wxButton(this, wxID_CANCEL, _("Cancel"));
-    buttons->Add(m_cancelButton, 0, wxALL, 5);
+    AddOkCancelRow(this, right, ID_OK, m_okButton, m_cancelButton);
 
     m_widthText->Bind(wxEVT_KILL_FOCUS, &CNewMapDlg::OnKillFocus, this);
     m_heightText->Bind(wxEVT_KILL_FOCUS, &CNewMapDlg::OnKillFocus, this);
@@ -567,10 +550,7 @@ void CNewMapDlg::OnScaleUnitComboSelected(wxCommandEvent& event)
 
 void CNewMapDlg::LoadMapThemeFromFile()
 {
-    const int selection = m_themeChoice->GetSelection();
-    if (selection < 0)
-        return;
-    LoadThemeEntry(m_themeChoice->GetString(selection), *m_mapTheme, *m_currentTheme, m_textureLibrary);
+    LoadChosenThemeEntry(m_themeChoice, *m_mapTheme, *m_currentTheme, m_textureLibrary);
 }
 
 void CNewMapDlg::OnMapColorSchemeSelected(wxCommandEvent&)

@@ -129,13 +129,7 @@ CFeatureToolbar::CFeatureToolbar(wxWindow* parent, wxWindowID id, const wxPoint&
 
 bool CFeatureToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 bool CFeatureToolbar::ShownInKind(Control control, int toolMode)

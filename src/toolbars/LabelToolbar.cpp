@@ -27,13 +27,7 @@ CLabelToolbar::CLabelToolbar(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 bool CLabelToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 void CLabelToolbar::CreateControls()
@@ -69,11 +63,7 @@ void CLabelToolbar::CreateControls()
 
     m_pointButton->SetToolTip(_("Horizontal"));
     m_pathButton->SetToolTip(_("Custom Path"));
-    m_penChoice->Append(_("Fractal"));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier fractal")));
-    m_penChoice->Append(_("Line"));
-    m_penChoice->Append(_("Freehand"));
+    AppendMapPenEntries(m_penChoice);
     UpdateToolBar();
 }
 

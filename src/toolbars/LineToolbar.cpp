@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include "controls/PenPreviewStatic.h"
 #include "frame/SettingsChangeEvent.h"
+#include "toolbars/ToolbarPattern.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLineToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CLightSourceToolbar, wxPanel);
@@ -27,13 +28,7 @@ CLineToolbar::CLineToolbar(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
 bool CLineToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 void CLineToolbar::CreateControls()
@@ -116,13 +111,7 @@ CLightSourceToolbar::CLightSourceToolbar(wxWindow* parent, wxWindowID id, const 
 bool CLightSourceToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                  long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 void CLightSourceToolbar::CreateControls()

@@ -25,13 +25,7 @@ CMeasureToolbar::CMeasureToolbar(wxWindow* parent, wxWindowID id, const wxPoint&
 
 bool CMeasureToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 void CMeasureToolbar::CreateControls()

@@ -26,13 +26,7 @@ CPartitionToolbar::CPartitionToolbar(wxWindow* parent, wxWindowID id, const wxPo
 bool CPartitionToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 void CPartitionToolbar::CreateControls()
@@ -55,11 +49,7 @@ void CPartitionToolbar::CreateControls()
     m_followingCheck->SetValue(false);
     sizer->Add(m_followingCheck, 0, flags, 5);
 
-    m_penChoice->Append(_("Fractal"));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
-    m_penChoice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier fractal")));
-    m_penChoice->Append(_("Line"));
-    m_penChoice->Append(_("Freehand"));
+    AppendMapPenEntries(m_penChoice);
     UpdateToolBar();
 }
 

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include "archive/AppTheme.h"
 #include "frame/SettingsChangeEvent.h"
+#include "toolbars/ToolbarPattern.h"
 #include "toolbars/SelectionItemOptionsDlg.h"
 
 namespace {
@@ -27,11 +28,7 @@ CSelectionToolbar::CSelectionToolbar(wxWindow* parent, wxWindowID id, const wxPo
 
 bool CSelectionToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    wxPanel::Create(parent, id, pos, size, style, "panel");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 void CSelectionToolbar::CreateControls()

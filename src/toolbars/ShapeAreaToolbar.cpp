@@ -49,13 +49,7 @@ CShapeAreaToolbar::CShapeAreaToolbar(int block, ToolSubType tool, const char* na
 bool CShapeAreaToolbar::CreateBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                   long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 CMapShapePanel* CShapeAreaToolbar::GetShapePanel() const

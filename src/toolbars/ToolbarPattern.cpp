@@ -4,6 +4,7 @@
 #include <wx/anybutton.h>
 #include <wx/choice.h>
 #include <wx/image.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include "controls/ResourceImages.h"
 #include "frame/MainFrameWx.h"
@@ -76,8 +77,29 @@ void TakePenPanelFields(CToolSettings& record, const CToolSettings& report)
     record.FractalTension = report.FractalTension;
 }
 
+void AppendMapPenEntries(wxChoice* choice)
+{
+    choice->Append(_("Fractal"));
+    choice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
+    choice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier fractal")));
+    choice->Append(_("Line"));
+    choice->Append(_("Freehand"));
+}
+
 void SelectEntry(wxChoice* choice, int index)
 {
     if (index >= 0 && static_cast<unsigned>(index) < choice->GetCount())
         choice->SetSelection(index);
+}
+
+bool CreateToolbarPanel(wxPanel* bar, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                        long style, const std::function<void()>& createControls)
+{
+    bar->SetExtraStyle(0);
+    if (!bar->wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    createControls();
+    if (bar->GetSizer())
+        bar->GetSizer()->Fit(bar);
+    return true;
 }

@@ -2,12 +2,15 @@
 // What every settings bar of the tool options window shares: its button images by interface
 // size and colour temperature, how they go onto the buttons, and which fields of the bar's record
 // an embedded shape or pen panel reports.
+#include <functional>
 #include <wx/bitmap.h>
+#include <wx/gdicmn.h>
 #include "archive/AppSettings.h"
 
 class CToolSettings;
 class wxAnyButton;
 class wxChoice;
+class wxPanel;
 class wxWindow;
 
 // "/Toolbar Buttons/" + ("Blue" for the cool temperature, else "Orange") + "/" + name + ("", "MD",
@@ -29,5 +32,14 @@ void PutImagesOnButtons(wxWindow* bar, wxAnyButton* const buttons[], const wxBit
 void TakeShapePanelFields(CToolSettings& record, const CToolSettings& report);
 void TakePenPanelFields(CToolSettings& record, const CToolSettings& report);
 
+// Appends the five map pens in their enum order (fractal, Bezier curve, Bezier fractal, line,
+// freehand), so an entry's index is its pen.
+void AppendMapPenEntries(wxChoice* choice);
+
 // Selects the choice's entry at index; an index the choice does not have leaves the selection.
 void SelectEntry(wxChoice* choice, int index);
+
+// Creates bar as a panel named "panel" with no extra style, lets createControls fill it, and fits
+// the bar to its sizer. False (and nothing filled) when the panel cannot be created.
+bool CreateToolbarPanel(wxPanel* bar, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                        long style, const std::function<void()>& createControls);

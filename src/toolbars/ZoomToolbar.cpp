@@ -10,6 +10,7 @@
 #include "app/AppMessages.h"
 #include "archive/AppTheme.h"
 #include "frame/SettingsChangeEvent.h"
+#include "toolbars/ToolbarPattern.h"
 
 wxDEFINE_EVENT(UWM_ZOOMTOOLBAR_KILL, wxCommandEvent);
 
@@ -48,11 +49,7 @@ CZoomToolbar::CZoomToolbar(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
 bool CZoomToolbar::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    wxPanel::Create(parent, id, pos, size, style, "panel");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreateToolbarPanel(this, parent, id, pos, size, style, [this] { CreateControls(); });
 }
 
 void CZoomToolbar::CreateControls()

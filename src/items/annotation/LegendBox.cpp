@@ -7,6 +7,7 @@
 #include "items/annotation/LegendItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPenSteps.h"
 #include "properties/LabelProperties.h"
 
 using namespace Gdiplus;
@@ -85,25 +86,14 @@ void CLegendItem::AddPoint(PointF p)
         return;
     if (!IsOverStartPoint(p))
         clickPath->AddLine(last, p);
-    if (toolSettings.PenType == PEN_BEZIER) {
-        bezierPoints[0] = last;
-        bezierPoints[1] = p;
-        bezierPoints[2] = p;
-        bezierPoints[3] = p;
-    } else if (toolSettings.PenType == PEN_LINE) {
-        if (previewPoints.empty())
-            boxPath->AddLine(last, p);
-        else
-            boxPath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-    }
+    AddLineOrBezierPenStep(*this, boxPath, toolSettings.PenType, last, p);
 }
 
 void CLegendItem::FinalizeShapePath()
 {
     const double ratio =
         static_cast<double>(toolSettings.ProportionHeight) / static_cast<double>(toolSettings.ProportionWidth);
-    AddShapeToPath(boxPath, previewPoint, startingPoint, false, toolSettings, ratio);
-    AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, ratio);
+    AddShapePenFigure(*this, boxPath, toolSettings, ratio);
 }
 
 void CLegendItem::Create(CTileImageList* artwork, CTileImageList* textures, Bitmap** renderSlot,

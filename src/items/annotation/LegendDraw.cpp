@@ -10,6 +10,7 @@
 #include "items/annotation/LegendItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPenSteps.h"
 
 using namespace Gdiplus;
 using itemfigures::IsUnsetEither;
@@ -76,25 +77,8 @@ void CLegendItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double sca
     if (temporary && live && !ownBitmap) {
         if (previewSegment != nullptr && previewSegment->GetPointCount() > 0) {
             copy->AddPath(previewSegment, true);
-        } else if (!IsUnsetEither(previewPoint)) {
-            PointF last = startingPoint;
-            if (GetNumberPoints() != 1)
-                LastPointOf(copy.get(), last);
-            if (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f) {
-                if (toolSettings.ShapeKind == 3) {
-                    if (toolSettings.PenType == PEN_BEZIER) {
-                        AddBezierSegment(copy.get(), last, 1.0);
-                        DrawBezierGuides(last, graphics, scale);
-                    } else if (toolSettings.PenType == PEN_LINE) {
-                        if (previewPoints.empty())
-                            copy->AddLine(last, previewPoint);
-                        else
-                            copy->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-                    }
-                } else {
-                    AddShapeToPath(copy.get(), previewPoint, startingPoint, false, toolSettings, ratio);
-                }
-            }
+        } else {
+            AddShapeToolPreview(*this, copy.get(), toolSettings, ratio, graphics, scale);
         }
         b = GetBounds(copy.get(), false);
     }

@@ -8,6 +8,8 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/LineCapShapes.h"
+#include "items/core/ItemPenSteps.h"
 #include "properties/RoadProperties.h"
 #include "properties/SearouteProperties.h"
 
@@ -19,44 +21,6 @@ namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 constexpr int kNoCustomCap = 255;
-
-// The shape of a cap in pen widths, its tip at (0, 0) and the cap along negative y. Returns
-// false for "None" (and anything past it).
-bool BuildCapShape(LineToolCap cap, GraphicsPath& shape, bool& fill, float& inset)
-{
-    fill = true;
-    switch (cap) {
-    case LINE_TOOL_CAP_ARROW:
-        shape.AddLine(1.0f, -2.0f, 0.0f, 0.0f);
-        shape.AddLine(0.0f, 0.0f, -1.0f, -2.0f);
-        shape.AddLine(-1.0f, -2.0f, 1.0f, -2.0f);
-        inset = 1.9f;
-        return true;
-    case LINE_TOOL_CAP_CLASSIC_ARROW:
-        shape.AddLine(1.0f, -2.0f, 0.0f, 0.0f);
-        shape.AddLine(0.0f, 0.0f, -1.0f, -2.0f);
-        shape.AddLine(-1.0f, -2.0f, 0.0f, -1.3333334f);
-        shape.AddLine(0.0f, -1.3333334f, 1.0f, -2.0f);
-        inset = 1.0f;
-        return true;
-    case LINE_TOOL_CAP_OPEN_ARROW:
-        shape.AddLine(1.5f, -3.0f, 0.0f, 0.0f);
-        shape.AddLine(0.0f, 0.0f, -1.5f, -3.0f);
-        fill = false;
-        inset = 0.0f;
-        return true;
-    case LINE_TOOL_CAP_CIRCLE:
-        shape.AddEllipse(-1.0f, -2.0f, 2.0f, 2.0f);
-        inset = 1.9f;
-        return true;
-    case LINE_TOOL_CAP_SQUARE:
-        shape.AddRectangle(RectF(-1.0f, -2.0f, 2.0f, 2.0f));
-        inset = 1.9f;
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Each figure of a flattened path cut down to the stretches its caps are placed by: its first
 // point with the next distinct one, and its last point with the distinct one before it. The
@@ -127,7 +91,7 @@ CLineItem::CapPen* CLineItem::MakePen(const CLineProperties& record, double scal
     for (int i = 0; i < 2; ++i) {
         bool fill = true;
         float inset = 0.0f;
-        if (!BuildCapShape(caps[i], *shapes[i], fill, inset))
+        if (!BuildLineCapShape(caps[i], *shapes[i], fill, inset))
             continue;
         auto cap = std::make_unique<CustomLineCap>(fill ? shapes[i] : nullptr, fill ? nullptr : shapes[i], LineCapFlat,
                                                    inset);
@@ -230,15 +194,7 @@ void CLineItem::SetToolSettings(CToolSettings* settings)
 
 void CLineItem::Reset()
 {
-    startingPoint = kUnset;
-    linePath->Reset();
-    clickPath->Reset();
-    for (int i = 0; i < 4; ++i)
-        bezierPoints[i] = kUnset;
-    freehandCount = 0;
-    renderBitmap = nullptr;
-    branchStart = false;
-    branchItem = nullptr;
+    ResetDrawnPaths(*this, linePath);
 }
 
 void CLineItem::CreateLine(Bitmap** slot)

@@ -8,6 +8,7 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ItemPenSteps.h"
 #include "properties/StructureProperties.h"
 
 using namespace Gdiplus;
@@ -89,8 +90,7 @@ void CShapeItem::SetPosition(PointF point, bool)
 
 void CShapeItem::FinalizeShapePath()
 {
-    AddShapeToPath(shapePath, previewPoint, startingPoint, false, toolSettings, AspectRatio());
-    AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, AspectRatio());
+    AddShapePenFigure(*this, shapePath, toolSettings, AspectRatio());
 }
 
 void CShapeItem::SetToolSettings(CToolSettings* settings)
@@ -126,17 +126,7 @@ void CShapeItem::AddPoint(PointF p)
         return;
     if (!IsOverStartPoint(p))
         clickPath->AddLine(last, p);
-    if (toolSettings.PenType == PEN_BEZIER) {
-        bezierPoints[0] = last;
-        bezierPoints[1] = p;
-        bezierPoints[2] = p;
-        bezierPoints[3] = p;
-    } else if (toolSettings.PenType == PEN_LINE) {
-        if (previewPoints.empty())
-            shapePath->AddLine(last, p);
-        else
-            shapePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-    }
+    AddLineOrBezierPenStep(*this, shapePath, toolSettings.PenType, last, p);
 }
 
 void CShapeItem::Create(CTileImageList* library, Bitmap** slot, bool simplify, double tolerance)
@@ -183,28 +173,8 @@ void CShapeItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scal
         copy->Transform(&shift);
     }
     const bool temporary = renderBitmap == nullptr;
-    if (temporary && live && !ownBitmap) {
-        if (!IsUnsetEither(previewPoint)) {
-            PointF last = startingPoint;
-            if (GetNumberPoints() != 1)
-                LastPointOf(copy.get(), last);
-            if (std::fabs(previewPoint.X - last.X) > 0.5f || std::fabs(previewPoint.Y - last.Y) > 0.5f) {
-                if (toolSettings.ShapeKind == 3) {
-                    if (toolSettings.PenType == PEN_BEZIER) {
-                        AddBezierSegment(copy.get(), last, 1.0);
-                        DrawBezierGuides(last, graphics, scale);
-                    } else if (toolSettings.PenType == PEN_LINE) {
-                        if (previewPoints.empty())
-                            copy->AddLine(last, previewPoint);
-                        else
-                            copy->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-                    }
-                } else {
-                    AddShapeToPath(copy.get(), previewPoint, startingPoint, false, toolSettings, AspectRatio());
-                }
-            }
-        }
-    }
+    if (temporary && live && !ownBitmap)
+        AddShapeToolPreview(*this, copy.get(), toolSettings, AspectRatio(), graphics, scale);
     Matrix zoom;
     zoom.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     copy->Transform(&zoom);

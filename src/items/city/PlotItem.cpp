@@ -6,6 +6,7 @@
 #include "io/SvgGraphics.h"
 #include "items/city/BuildingToolSettings.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPenSteps.h"
 
 using namespace Gdiplus;
 
@@ -66,15 +67,7 @@ void CPlotItem::AddPoint(PointF point)
         return;
     if (!IsOverStartPoint(point))
         clickPath->AddLine(ref, point);
-    if (toolSettings.PenType == PEN_LINE) {
-        if (previewPoints.empty())
-            outlinePath->AddLine(ref, point);
-        else
-            outlinePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-    } else if (toolSettings.PenType == PEN_BEZIER) {
-        bezierPoints[0] = ref;
-        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
-    }
+    AddLineOrBezierPenStep(*this, outlinePath, toolSettings.PenType, ref, point);
 }
 
 void CPlotItem::FinalizeShapePath()

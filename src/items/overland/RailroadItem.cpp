@@ -7,6 +7,7 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
+#include "items/core/ItemPenSteps.h"
 
 using namespace Gdiplus;
 using itempens::SetRoundPen;
@@ -60,10 +61,8 @@ void CRailroadItem::Reset()
 
 void CRailroadItem::CreateRailroad(Bitmap** slot)
 {
-    if (toolSettings.PenType == PEN_SHAPE) {
-        AddShapeToPath(routePath, previewPoint, startingPoint, false, toolSettings, ShapeRatio());
-        AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, ShapeRatio());
-    }
+    if (toolSettings.PenType == PEN_SHAPE)
+        AddShapePenFigure(*this, routePath, toolSettings, ShapeRatio());
     FinishRoute(slot);
 }
 

@@ -10,6 +10,7 @@
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
+#include "items/core/ItemPenSteps.h"
 #include "properties/LineProperties.h"
 #include "properties/SearouteProperties.h"
 
@@ -194,29 +195,15 @@ void CRoadItem::SetToolSettings(CToolSettings* settings)
 
 void CRoadItem::Reset()
 {
-    startingPoint = kUnset;
+    ResetDrawnPaths(*this, centrePath);
     previewPoint = kUnset;
-    centrePath->Reset();
-    clickPath->Reset();
-    for (int i = 0; i < 4; ++i)
-        bezierPoints[i] = kUnset;
-    freehandCount = 0;
     widths.assign(1, properties.m_size);
     ClearCaches();
-    renderBitmap = nullptr;
-    branchStart = false;
-    branchItem = nullptr;
 }
 
 void CRoadItem::SetPolyline(const std::vector<PointF>& points)
 {
-    centrePath->Reset();
-    clickPath->Reset();
-    if (points.size() >= 2) {
-        centrePath->AddLines(points.data(), static_cast<INT>(points.size()));
-        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
-        startingPoint = points.front();
-    }
+    SetDrawnPolyline(*this, centrePath, points);
     widths.assign(1, properties.m_size);
     geometryDirty = true;
     cachedBounds = kStale;
@@ -230,13 +217,8 @@ void CRoadItem::CreateRoad(CTileImageList* textures, Bitmap** slot, bool, double
         textureImageList = textures;
     if (slot != nullptr)
         renderBitmap = slot;
-    if (toolSettings.PenType == PEN_SHAPE) {
-        const double ratio = toolSettings.ProportionWidth != 0
-                                 ? double(toolSettings.ProportionHeight) / toolSettings.ProportionWidth
-                                 : 1.0;
-        AddShapeToPath(centrePath, previewPoint, startingPoint, false, toolSettings, ratio);
-        AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, ratio);
-    }
+    if (toolSettings.PenType == PEN_SHAPE)
+        AddShapePenFigure(*this, centrePath, toolSettings, ShapePenRatio(toolSettings));
     itemID = GetNewUniqueID();
     previewPoint = kUnset;
     if (widths.size() > static_cast<size_t>(itemfigures::CountFigures(centrePath)))
@@ -348,33 +330,7 @@ void CRoadItem::AddPoint(PointF point)
         return;
     }
     clickPath->AddLine(q, point);
-    switch (toolSettings.PenType) {
-    case PEN_FRACTAL:
-        if (!previewPoints.empty()) {
-            AddFractalSegments(centrePath, toolSettings, 1.0);
-        } else if (toolSettings.AutoSegment) {
-            previewPoints = itemfigures::AutoSegmentChord(q, point);
-            AddFractalSegments(centrePath, toolSettings, 1.0);
-            previewPoints.clear();
-        } else {
-            AddFractalSegment(centrePath, q, point, toolSettings, 1.0);
-        }
-        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
-        break;
-    case PEN_BEZIER:
-    case PEN_BEZIER_FRACTAL:
-        bezierPoints[0] = q;
-        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
-        break;
-    case PEN_LINE:
-        if (previewPoints.empty())
-            centrePath->AddLine(q, point);
-        else
-            centrePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-        break;
-    default:
-        break;
-    }
+    AddRoutePenStep(*this, centrePath, toolSettings, q, point);
 }
 
 // ---------------------------------------------------------------- records

@@ -7,6 +7,7 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
+#include "items/core/LineCapShapes.h"
 #include "properties/LineProperties.h"
 #include "properties/RoadProperties.h"
 
@@ -121,40 +122,13 @@ bool CSearouteItem::CapShape(int kind, GraphicsPath& shape, bool& stroke, float&
 {
     shape.Reset();
     stroke = false;
-    switch (kind) {
-    case LINE_TOOL_CAP_ARROW:
-        shape.AddLine(1.0f, -2.0f, 0.0f, 0.0f);
-        shape.AddLine(0.0f, 0.0f, -1.0f, -2.0f);
-        shape.AddLine(-1.0f, -2.0f, 1.0f, -2.0f);
-        drawInset = 2.0f;
-        measureInset = 1.9f;
-        return true;
-    case LINE_TOOL_CAP_CLASSIC_ARROW:
-        shape.AddLine(1.0f, -2.0f, 0.0f, 0.0f);
-        shape.AddLine(0.0f, 0.0f, -1.0f, -2.0f);
-        shape.AddLine(-1.0f, -2.0f, 0.0f, -1.3333334f);
-        shape.AddLine(0.0f, -1.3333334f, 1.0f, -2.0f);
-        drawInset = measureInset = 1.0f;
-        return true;
-    case LINE_TOOL_CAP_OPEN_ARROW:
-        shape.AddLine(1.5f, -3.0f, 0.0f, 0.0f);
-        shape.AddLine(0.0f, 0.0f, -1.5f, -3.0f);
-        stroke = true;
-        drawInset = measureInset = 0.0f;
-        return true;
-    case LINE_TOOL_CAP_CIRCLE:
-        shape.AddEllipse(-1, -2, 2, 2);
-        drawInset = 2.0f;
-        measureInset = 1.9f;
-        return true;
-    case LINE_TOOL_CAP_SQUARE:
-        shape.AddRectangle(RectF(-1.0f, -2.0f, 2.0f, 2.0f));
-        drawInset = 2.0f;
-        measureInset = 1.9f;
-        return true;
-    default:
+    bool fill = true;
+    if (!BuildLineCapShape(kind, shape, fill, measureInset))
         return false;
-    }
+    stroke = !fill;
+    // drawn, the line reaches to the whole pen width the cap covers
+    drawInset = std::ceil(measureInset);
+    return true;
 }
 
 RectF CSearouteItem::BoundsOf(GraphicsPath* path, bool unrotated, double scale)

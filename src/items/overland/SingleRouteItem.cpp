@@ -7,6 +7,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ItemPenSteps.h"
 
 using namespace Gdiplus;
 using itemfigures::Figure;
@@ -43,8 +44,7 @@ void CSingleRouteItem::CopyRoute(const CSingleRouteItem& source)
 
 double CSingleRouteItem::ShapeRatio()
 {
-    const CToolSettings& s = RouteSettings();
-    return s.ProportionWidth != 0 ? double(s.ProportionHeight) / s.ProportionWidth : 1.0;
+    return ShapePenRatio(RouteSettings());
 }
 
 // ---------------------------------------------------------------- drawing a route
@@ -105,13 +105,7 @@ void CSingleRouteItem::AddRoute(CSingleRouteItem* other)
 
 void CSingleRouteItem::SetPolyline(const std::vector<PointF>& points)
 {
-    routePath->Reset();
-    clickPath->Reset();
-    if (points.size() >= 2) {
-        routePath->AddLines(points.data(), static_cast<INT>(points.size()));
-        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
-        startingPoint = points.front();
-    }
+    SetDrawnPolyline(*this, routePath, points);
     geometryDirty = true;
     cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
     RecomputeBoundingBox();
@@ -119,15 +113,7 @@ void CSingleRouteItem::SetPolyline(const std::vector<PointF>& points)
 
 void CSingleRouteItem::Reset()
 {
-    startingPoint = kUnset;
-    routePath->Reset();
-    clickPath->Reset();
-    for (int i = 0; i < 4; ++i)
-        bezierPoints[i] = kUnset;
-    freehandCount = 0;
-    renderBitmap = nullptr;
-    branchStart = false;
-    branchItem = nullptr;
+    ResetDrawnPaths(*this, routePath);
 }
 
 // ---------------------------------------------------------------- editing and hit tests
