@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include "controls/TreeCheckCtrl.h"
+#include "properties/ItemProperties.h"
 
 CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                            const wxString& label)
@@ -95,4 +96,19 @@ void CSplashDlg::SetCurrentTask(const wxString& task, const wxString& version)
     GetSplashWindow()->SetBitmap(picture);
     GetSplashWindow()->Refresh();
     GetSplashWindow()->Update();
+}
+
+void CPropertiesWndWx::SetProperties(const CItemProperties& record, const std::vector<int>& ids, bool locked)
+{
+    m_record.reset(record.Clone());
+    m_ids = ids;
+    m_locked = locked;
+    m_shownKind = record.GetItemType();
+}
+
+void CPropertiesWndWx::SetPropertyWindow(int kind)
+{
+    m_record.reset();
+    m_ids.clear();
+    m_shownKind = kind;
 }

@@ -177,6 +177,9 @@ public:
     // ---------------------------------------------------------------- screen update
     void TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, Gdiplus::PointF point);
     void AddToDirtyRegion(const Gdiplus::RectF& rect) { m_dirtyRegion.Union(rect); }
+    void EmptyDirtyRegion() { m_dirtyRegion.MakeEmpty(); }
+    // The scrolled area follows the map size and zoom.
+    void ReCalculateScroll() { SetMapWindowVirtualSize(); }
     void DrawScreenMap();
     void DrawScreen(wxDC* dc);
     void DrawRulerTicks(wxDC* dc);
@@ -187,6 +190,7 @@ public:
     Gdiplus::RectF GetTilePathExpansion(Gdiplus::Graphics* graphics, Gdiplus::RectF rect, int pen,
                                         Gdiplus::PointF from, Gdiplus::PointF to);
     void SetGridSnap(int snap) { m_gridSnap = snap; }
+    int GetGridSnap() const { return m_gridSnap; }
     // TODO: the document's tool items (one per kind, in which the creation tools build the item
     // being drawn) once the document keeps them; the view keeps stand-ins of the kinds that
     // exist so far. Null for a kind without one.

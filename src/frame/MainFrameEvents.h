@@ -1,0 +1,134 @@
+#pragma once
+// The one catalogue of the custom command events that windows, tool bars, panels, items and map
+// views raise, most of them towards the main frame. Every event travels as a wxCommandEvent. A
+// record that travels with a posted event is a heap copy owned by the receiver, wrapped in a
+// TEventRecord so that the receiver can tell it from a record the sender still owns: only an
+// event object that is an owned record is ever deleted.
+//
+// Types declared with their senders: UWM_SETTINGS_CHANGE, UWM_TOOLBAR_ACTION and
+// UWM_FITSCREEN_ZOOM (tool bars), UWM_DESELECT_ALL, UWM_VIEW_INIT, UWM_UPDATE_LAYERS,
+// UWM_LAYERS_ADD_OVERLAY, UWM_UPDATE_STATUS, UWM_MINIMAP_UPDATE, UWM_UPDATE_ZOOM, UWM_CLOSE_VIEW,
+// UWM_TOOL_SELECTION and UWM_FINISH_RUP (map view), UWM_NEW_MAP (document manager),
+// UWM_VIEW_STARTUP (main frame); this header brings them all in.
+#include <atomic>
+#include <memory>
+#include <vector>
+#include <wx/event.h>
+#include "app/VizOdirazaDocManager.h"
+#include "frame/DeselectAllEvent.h"
+#include "frame/SettingsChangeEvent.h"
+#include "items/core/LayersItem.h"
+#include "view/ViewEvents.h"
+
+class CDocVars;
+class CItem;
+
+
+// Textures and presets
+wxDECLARE_EVENT(UWM_TEXTURE_SELECTION, wxCommandEvent);      // posted to the picker's parent
+wxDECLARE_EVENT(UWM_MINIMAP_RECENTER, wxCommandEvent);       // posted; owned wxRect
+wxDECLARE_EVENT(UWM_PRESET_BOOKMARKED, wxCommandEvent);      // posted; owned CPreset copy
+wxDECLARE_EVENT(UWM_PRESET_APPLIED, wxCommandEvent);         // sent; the palette's CPreset
+wxDECLARE_EVENT(UWM_PRESET_SAVED, wxCommandEvent);           // posted; owned pair of names
+// Selection, notes, drawing
+wxDECLARE_EVENT(UWM_ITEM_SELECTION, wxCommandEvent);         // posted; int 0 mirror into the tree
+wxDECLARE_EVENT(UWM_NOTES_EDIT_START, wxCommandEvent);       // posted
+wxDECLARE_EVENT(UWM_FORCE_FINISHITEM, wxCommandEvent);       // posted; int tool type, extra long sub-tool
+// Layers tree (each record an owned CLayersItem, lists an owned vector)
+wxDECLARE_EVENT(UWM_UPDATE_LAYERS_EXPANSION, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_NAMECHANGE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_MULTIPLEITEMS, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ADD_CHILDREN, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_RESET_BRANCH, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_DELETE_ITEM, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_DELETE_MULTIPLEITEMS, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_VISIBLE_CHANGE, wxCommandEvent);  // int 1 on the last record of a run
+wxDECLARE_EVENT(UWM_UPDATE_LAYERS_VISIBLE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_SELECTION_CHANGE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_SELECTION_FINISHED, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_DELETE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_COPY, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_PASTE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_ORDER_CHANGE, wxCommandEvent);    // int new position, id the drop flag
+wxDECLARE_EVENT(UWM_LAYERS_CENTER_ITEM, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_OPEN_OVERLAY, wxCommandEvent);
+wxDECLARE_EVENT(UWM_LAYERS_UPDATEPASTE, wxCommandEvent);
+// Views
+wxDECLARE_EVENT(UWM_ACTIVATE_VIEW, wxCommandEvent);
+wxDECLARE_EVENT(UWM_PROPERTIES_CHANGE, wxCommandEvent);      // sent by panels, posted by the view
+wxDECLARE_EVENT(UWM_NAME_CHANGE, wxCommandEvent);            // sent
+wxDECLARE_EVENT(UWM_VIEW_SIZE_CHANGE, wxCommandEvent);
+wxDECLARE_EVENT(UWM_OPEN_LINK, wxCommandEvent);              // posted; owned CLinkProperties
+wxDECLARE_EVENT(UWM_ASK_ABOUT_FOLDER, wxCommandEvent);
+wxDECLARE_EVENT(UWM_TUTORIAL_MODE_OFF, wxCommandEvent);
+wxDECLARE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);   // sent or posted
+wxDECLARE_EVENT(UWM_INVALIDATE_LAST_POINT, wxCommandEvent);
+wxDECLARE_EVENT(UWM_UPDATE_POSITION_INFO, wxCommandEvent);   // sent; id the status field
+wxDECLARE_EVENT(UWM_DOUBLECLICK_OPEN, wxCommandEvent);       // posted; the application's file list
+
+// Base of the owned records: counts the live ones (a leak shows in the count).
+class CEventRecord : public wxObject
+{
+public:
+    CEventRecord() { ++s_live; }
+    CEventRecord(const CEventRecord&) = delete;
+    CEventRecord& operator=(const CEventRecord&) = delete;
+    ~CEventRecord() override { --s_live; }
+    static int GetLiveCount() { return s_live; }
+
+private:
+    static std::atomic<int> s_live;
+};
+
+// A heap copy of a record carried by an event; deleted as its own type.
+template <class Record>
+class TEventRecord final : public CEventRecord
+{
+public:
+    explicit TEventRecord(Record record) : m_record(std::move(record)) {}
+    Record& Get() { return m_record; }
+
+private:
+    Record m_record;
+};
+
+// Takes the owned record of the given type out of the event (the caller owns it from then on);
+// null when the event object is not such a record, which then stays the sender's.
+template <class Record>
+std::unique_ptr<TEventRecord<Record>> TakeEventRecord(wxEvent& event)
+{
+    auto* record = dynamic_cast<TEventRecord<Record>*>(event.GetEventObject());
+    if (record != nullptr)
+        event.SetEventObject(nullptr);
+    return std::unique_ptr<TEventRecord<Record>>(record);
+}
+
+// Frees whatever owned record the event still carries (any type); a sender's record stays.
+void FreeEventRecord(wxEvent& event);
+
+// A command event of the type carrying an owned copy of the record.
+template <class Record>
+wxCommandEvent MakeRecordEvent(wxEventType type, Record record, int value = 0, int id = 0)
+{
+    wxCommandEvent event(type, id);
+    event.SetInt(value);
+    event.SetEventObject(new TEventRecord<Record>(std::move(record)));
+    return event;
+}
+
+// Queues the event on the handler; without a handler the owned record is freed at once.
+void PostRecordEvent(wxEvtHandler* target, wxCommandEvent& event);
+
+// The layers-tree record of a layers event: an owned CLayersItem in the event object or, from the
+// map view, a heap CLayersItem in the client data; the caller owns it. Null without one.
+std::unique_ptr<CLayersItem> TakeLayersItem(wxCommandEvent& event);
+// The owned list of a multiple-records layers event; empty without one.
+std::vector<CLayersItem> TakeLayersItems(wxCommandEvent& event);
+
+// The map item or parent a layers record addresses in the map, or null when any of its
+// positions lies outside its list (a record left over from an earlier state of the map). A
+// record without an item position addresses its innermost parent.
+CItem* ResolveLayersRecord(const CLayersItem& record, CDocVars& vars);
