@@ -270,13 +270,12 @@ void CMainFrameWx::OnIdle(wxIdleEvent& event)
     event.Skip();
     if (!m_bStartupFinished)
         return;
-    static double lastZoomFactor = -1.0;
     if (CVLTView* view = GetCurrentView()) {
         m_appData.m_zoomToolSettings.ZoomFactor = view->GetZoom();
         const double zoom = m_appData.m_zoomToolSettings.ZoomFactor;
-        if (!(zoom == lastZoomFactor) && m_statusBar != nullptr) {
+        if (!(zoom == m_lastZoomFactor) && m_statusBar != nullptr) {
             m_statusBar->SetStatusText(wxString::Format("Zoom %.2f%%", zoom * 100.0), 0);
-            lastZoomFactor = zoom;
+            m_lastZoomFactor = zoom;
         }
     }
     CDataRecovery* recovery = GetAppDataRecovery();
@@ -321,10 +320,18 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
     m_forceClosed = int(unsaved.size());
 
     if (CDataRecovery* recovery = GetAppDataRecovery()) {
-        if (recovery->GetShutdownByRestartManager() || !unsaved.empty()) {
-            // Forced closes keep their auto-saves and the list of open maps for the next start.
-            for (wxDocument* doc : unsaved)
-                recovery->AutosaveDocumentInfo(doc, 1);
+        if (!unsaved.empty()) {
+            // A forced close with unsaved maps keeps their auto-saves and the list of open maps
+            // for the next start, as a restart does: the maps are closed here while the
+            // recovery object treats the end as a restart.
+            const int restart = recovery->GetShutdownByRestartManager();
+            recovery->SetShutdownByRestartManager(1);
+            recovery->AutosaveAllDocumentInfo();
+            recovery->SaveOpenDocumentList();
+            if (GetDocumentManager() != nullptr)
+                GetDocumentManager()->CloseDocuments(true);
+            recovery->SetShutdownByRestartManager(restart);
+        } else if (recovery->GetShutdownByRestartManager()) {
             recovery->AutosaveAllDocumentInfo();
             recovery->SaveOpenDocumentList();
         } else {

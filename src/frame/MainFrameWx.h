@@ -466,6 +466,7 @@ private:
     std::function<wxDateTime()> m_clock;
     std::function<long(const wxString&)> m_launch;
     int m_lastRoutedRow = -1;
+    double m_lastZoomFactor = -1.0;   // what the status bar shows; -1 before the first
     int m_forceClosed = 0;
     bool m_bFullScreen = false;
     wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
