@@ -2,6 +2,7 @@
 // Driving the main frame with open maps: a frame on the application's document manager, modal
 // dialogs answered or driven through the modal-dialog hook, and the new-map dialog filled in as
 // a user does.
+#include <cstdlib>
 #include <functional>
 #include <vector>
 #include <wx/dialog.h>
@@ -93,6 +94,18 @@ inline void FillNewMapDialog(wxDialog* dialog, int width, int height)
             dialog->EndModal(wxID_CANCEL);
         }
     });
+}
+
+// Saves a screenshot of the whole screen as <name>.png under $VLT_SHOT_DIR when it is set.
+inline void MaybeScreenshot(const wxString& name)
+{
+    wxString folder;
+    if (!wxGetEnv("VLT_SHOT_DIR", &folder) || folder.empty())
+        return;
+    PumpFor(300);
+    const wxString command = "import -window root \"" + folder + "/" + name + ".png\"";
+    if (std::system(command.utf8_str()) != 0)
+        ADD_FAILURE() << "screenshot failed: " << command;
 }
 
 class MapFrameFixture : public FrameFixture

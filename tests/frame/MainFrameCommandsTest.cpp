@@ -3,6 +3,7 @@
 // without changes, full screen, and links.
 #include <wx/aui/aui.h>
 #include <wx/config.h>
+#include <wx/fileconf.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <sys/stat.h>
@@ -67,6 +68,30 @@ long long ComposedBy(CVLTView* view, const std::function<void()>& command)
     return view->GetComposedPixels();
 }
 
+// A configuration store that records the keys written below "/Settings", in order.
+class RecordingConfig : public wxFileConfig
+{
+public:
+    explicit RecordingConfig(const wxString& file)
+        : wxFileConfig("Veltrana", "Ferrowyn Software", file, wxEmptyString, wxCONFIG_USE_LOCAL_FILE)
+    {
+    }
+    std::vector<wxString> settingsKeys;
+
+protected:
+    // every kind of value reaches the store as a string
+    void Note(const wxString& key)
+    {
+        if (GetPath() == "/Settings")
+            settingsKeys.push_back(key);
+    }
+    bool DoWriteString(const wxString& key, const wxString& value) override
+    {
+        Note(key);
+        return wxFileConfig::DoWriteString(key, value);
+    }
+};
+
 } // namespace
 
 TEST_F(MapFrameFixture, NewBlankMapFromItsDialog)
@@ -92,6 +117,7 @@ TEST_F(MapFrameFixture, NewBlankMapFromItsDialog)
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 7u) << "the bar with a map";
     EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), ITEM_CANVAS) << "select tool: canvas presets";
     EXPECT_EQ(frame->m_presetPaletteWnd->GetTheme(), doc->GetMapTheme().GetName());
+    MaybeScreenshot("frame-new-map");
 
     // kinds that are no map, and a cancelled dialog, make nothing
     const std::size_t open = wxDocManager::GetDocumentManager()->GetDocumentsVector().size();
@@ -321,6 +347,10 @@ TEST_F(MapFrameFixture, ClosingWritesThe31SettingsKeysAndSettlesTheAutoSaves)
     EXPECT_TRUE(frame->IsShown());
     EXPECT_FALSE(config->HasGroup("/Settings"));
 
+    auto* recorder = new RecordingConfig(m_folder + "/settings.ini");
+    delete wxConfigBase::Set(recorder);
+    config = recorder;
+
     // 2. forced (the session ends): the modified map closes unsaved, its auto-save and the list
     //    of open maps stay for the next start
     recovery->SetSaveDocumentInfoOnIdle(1);
@@ -348,11 +378,22 @@ TEST_F(MapFrameFixture, ClosingWritesThe31SettingsKeysAndSettlesTheAutoSaves)
     config->SetPath("/Settings");
     wxString key;
     long cookie = 0;
-    int keys = 0;
+    int stored = 0;
     for (bool more = config->GetFirstEntry(key, cookie); more; more = config->GetNextEntry(key, cookie))
-        ++keys;
+        ++stored;
     config->SetPath("/");
-    EXPECT_EQ(keys, 31);
+    EXPECT_EQ(stored, 31);
+    const std::vector<wxString> keys(recorder->settingsKeys.begin(),
+                                     recorder->settingsKeys.begin() + std::min<std::size_t>(31, recorder->settingsKeys.size()));
+    const std::vector<wxString> expected = {
+        "Preview Mode", "Zoom Mode", "Preview Quality", "App Theme", "App Color", "App Language", "Hide Tips",
+        "Tutorial Mode", "Show Startup", "Ask About Folder", "Copy To Folder", "Auto Reduce Points",
+        "Export Visibility", "Auto Update", "Menu and Tool UI Size", "Feature UI Size", "Preset UI Size",
+        "Last Update Day", "Last Update Month", "Last Update Year", "Confirm Color Delete",
+        "Confirm Palette Delete", "Auto Save Time", "Undo Redo Depth", "Scroll Rate", "Reduce Points Range",
+        "Arrow Move Speed", "Center Zoomed Out", "Save Feature Tool Rotation", "Auto Save Path",
+        "Use Default Save Path"};
+    EXPECT_EQ(keys, expected) << "exactly the 31 keys, in the table's order";
     EXPECT_TRUE(config->GetPath().empty() || config->GetPath() == "/");
 
     // 3. the next start offers the kept map back (declined here); an ordinary close without
@@ -378,6 +419,7 @@ TEST_F(MapFrameFixture, ClosingWritesThe31SettingsKeysAndSettlesTheAutoSaves)
     EXPECT_EQ(files.size(), 0u);
     EXPECT_FALSE(config->HasGroup("/Autosave"));
     EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 0u);
+    EXPECT_EQ(recorder->settingsKeys.size(), 62u) << "each close writes the 31 keys once";
     wxTheApp->SetTopWindow(nullptr);
     // closing a frame clears the manager's templates as at exit: a fresh manager for the rest
     delete wxDocManager::GetDocumentManager();
