@@ -79,6 +79,40 @@ CItem* ResolveLayersRecord(const CLayersItem& record, CDocVars& vars)
 
 // ---------------------------------------------------------------- tools
 
+namespace {
+
+// The points-edit tool keeps the selection only when it is one landmass or one child item with an
+// open or closed path that is not a light source.
+void ApplyPointsEditSelectionRule(CVLTView* view, CVizOdirazaDoc* doc)
+{
+    std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    int count = 0;
+    for (CLandmassItem* landmass : landmasses) {
+        if (landmass->IsSelected())
+            ++count;
+        else if (landmass->IsChildSelected())
+            count += landmass->IsMultiSelection() ? 2 : 1;
+        if (count > 1) {
+            view->ForcedDeselectAllItems(true);
+            return;
+        }
+    }
+    if (count == 0 || (!landmasses.empty() && landmasses.front()->IsSelected()))
+        return;
+    for (CLandmassItem* landmass : landmasses) {
+        if (!landmass->IsSelected() && landmass->IsChildSelected()) {
+            CItem* child = landmass->GetFirstSelectedChild();
+            const bool keeps = child != nullptr && child->GetPathType() != 2 &&
+                               child->GetItemType() != ITEM_LIGHT_SOURCE;
+            if (!keeps)
+                view->ForcedDeselectAllItems(true);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bool force)
 {
     CVLTView* view = GetCurrentView();
@@ -90,8 +124,15 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
     for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
         selected = selected || landmass->IsSelected() || landmass->IsChildSelected();
     if (type != TOOL_TYPE_CREATE) {
-        if ((changed || force) && tool <= TOOL_PARTITION)
+        if ((changed || force) && tool <= TOOL_PARTITION) {
+            if (tool == TOOL_POINTS_EDIT) {
+                m_pointEditToolSettings.NodeAction = PointEditAction(0);
+                ApplyPointsEditSelectionRule(view, doc);
+            }
             UpdateToolBarOptions(TOOL_TYPE_EDIT, tool);
+            if (tool == TOOL_ZOOM && m_toolOptionsWnd != nullptr)
+                m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, TOOL_ZOOM, &m_appData.m_zoomToolSettings);
+        }
         if (tool >= TOOL_ZOOM && tool <= TOOL_PARTITION && m_propertiesWnd != nullptr)
             m_propertiesWnd->SetPropertyWindow(0);
         if (!selected && m_propertiesWnd != nullptr)
@@ -545,8 +586,6 @@ void CMainFrameWx::OnActivateView(wxCommandEvent& event)
         if (m_propertiesWnd != nullptr)
             m_propertiesWnd->SetCanvasProperties();
         UpdateToolBarOptions(type, tool);
-        // Another map: the tool is set up again for it.
-        m_appData.m_nToolSubType = ToolSubType(kNoToolBar);
         ToolSelection(tool, type, false, false);
         if (!doc->GetTitle().empty())
             SetTitle(doc->GetTitle() + " - Veltrana");

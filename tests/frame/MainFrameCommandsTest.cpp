@@ -534,3 +534,66 @@ TEST_F(MapFrameFixture, StaleLayersRecordsAddressNothing)
     frame->GetEventHandler()->ProcessEvent(add);
     EXPECT_EQ(frame->m_layersWnd->GetRows().size(), rows);
 }
+
+TEST_F(MapFrameFixture, ItemSelectionMergesTheSelectedLandmassesAndPicksThePanel)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    CDocVars* vars = doc->DocVarsGetPointer();
+    auto addLandmass = [&](float x, int opacity) {
+        auto* land = new CLandmassItem();
+        Gdiplus::GraphicsPath coast;
+        coast.AddRectangle(Gdiplus::RectF(x, 100, 80, 80));
+        land->SetBothItemPaths(&coast, &coast);
+        land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+        auto* record = static_cast<CLandmassProperties*>(land->GetProperties());
+        record->m_opacity = opacity;
+        record->ResetFlags();   // every field agreed on
+        vars->m_landmasses.push_back(land);
+        return land;
+    };
+    CLandmassItem* lower = addLandmass(100, 60);
+    CLandmassItem* upper = addLandmass(300, 90);
+    auto select = [&](std::initializer_list<CLandmassItem*> chosen) {
+        view->ForcedDeselectAllItems(false);
+        for (CLandmassItem* land : chosen)
+            land->SetSelected(true, Gdiplus::PointF(0, 0), *view->GetAppData());
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        selection.SetInt(1);
+        frame->GetEventHandler()->ProcessEvent(selection);
+    };
+    CPropertiesWndWx* properties = frame->m_propertiesWnd;
+
+    // two landmasses: one record, the upper first in the ids, differing fields not agreed on
+    select({lower, upper});
+    EXPECT_EQ(properties->GetShownKind(), ITEM_LANDMASS);
+    EXPECT_EQ(properties->GetShownIds(), (std::vector<int> {upper->GetItemID(), lower->GetItemID()}));
+    auto* merged = dynamic_cast<const CLandmassProperties*>(properties->GetShownRecord());
+    ASSERT_NE(merged, nullptr);
+    EXPECT_FALSE(merged->IsEditingAllowed(CLandmassProperties::FLAG_OPACITY)) << "the values differ";
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), ITEM_LANDMASS);
+    // equal values keep the bit
+    static_cast<CLandmassProperties*>(upper->GetProperties())->m_opacity = 60;
+    select({lower, upper});
+    merged = dynamic_cast<const CLandmassProperties*>(properties->GetShownRecord());
+    ASSERT_NE(merged, nullptr);
+    EXPECT_TRUE(merged->IsEditingAllowed(CLandmassProperties::FLAG_OPACITY));
+    EXPECT_EQ(merged->m_opacity, 60);
+
+    // nothing selected: the canvas for the select tool, no kind for the pan tool
+    struct Case {
+        ToolSubType tool;
+        int panel;
+        int palette;
+    };
+    for (const Case c : {Case {TOOL_SELECT, ITEM_CANVAS, ITEM_CANVAS}, Case {TOOL_PAN, -1, 0}}) {
+        frame->GetAppData()->m_nToolSubType = c.tool;
+        frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
+        properties->SetPropertyWindow(-1);
+        select({});
+        EXPECT_EQ(properties->GetShownKind(), c.panel) << c.tool;
+        EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), c.palette) << c.tool;
+    }
+}
