@@ -14,6 +14,7 @@
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
 #include "view/VLTView.h"
 
 namespace {
@@ -212,7 +213,14 @@ void CMainFrameWx::OnMenuNewfromselClick(wxCommandEvent&)
 
 void CMainFrameWx::OnMenuNewfromselUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(GetCurrentView() != nullptr);
+    // Something is selected: a landmass above the base one, or an item of any landmass.
+    bool selected = false;
+    if (CVizOdirazaDoc* doc = GetCurrentView() != nullptr ? GetCurrentDocument() : nullptr) {
+        const auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+        for (std::size_t i = landmasses.size(); i-- > 0 && !selected;)
+            selected = (i > 0 && landmasses[i]->IsSelected()) || landmasses[i]->IsChildSelected();
+    }
+    event.Enable(selected);
 }
 
 void CMainFrameWx::OnMenuNewfromareaClick(wxCommandEvent&)
@@ -233,4 +241,51 @@ void CMainFrameWx::OnMenuNewfromtempClick(wxCommandEvent&)
 void CMainFrameWx::OnMenuNewfromtempUpdate(wxUpdateUIEvent& event)
 {
     event.Enable(true);
+}
+
+void CMainFrameWx::OnMenuSaveastempClick(wxCommandEvent&)
+{
+    CVizOdirazaDoc* doc = GetCurrentView() != nullptr ? GetCurrentDocument() : nullptr;
+    if (doc == nullptr)
+        return;
+    wxFileDialog files(nullptr, _("Select a file"), GetVLTFolder(VLT_FOLDER_TEMPLATES), "template-1",
+                       "Template (*.vltt)|*.vltt||", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (files.ShowModal() != wxID_OK)
+        return;
+    CDocVars* vars = doc->DocVarsGetPointer();
+    CTemplate mapTemplate;
+    mapTemplate.m_mapProperties = vars->m_mapProperties;
+    mapTemplate.SetGridArray(doc->m_gridOverlay.GetAllGridOverlayOptions());
+    mapTemplate.m_projectionOptions = vars->m_projectionOptions;
+    mapTemplate.m_borderOptions = vars->m_borderOptions;
+    if (vars->m_shoreline)
+        mapTemplate.SetShorelineArray(vars->m_shoreline->GetAllShorelineOptions());
+    mapTemplate.m_autoLabelOptions = vars->m_autoLabelOptions;
+    mapTemplate.m_theme = doc->GetMapTheme();
+    const CCanvasProperties& canvas = vars->m_canvas.GetProperties();
+    mapTemplate.m_theme.m_canvas.m_texture = canvas.m_texture;
+    mapTemplate.m_theme.m_canvas.m_fill = canvas.m_fill;
+    mapTemplate.m_theme.m_canvas.m_image = canvas.m_image;
+    mapTemplate.m_projectionShown = doc->m_projectionOverlay.GetVisible();
+    mapTemplate.m_borderShown = doc->m_bordersOverlay.GetVisible();
+    // A template not written completely is reported by the archive as it closes.
+    CXMLArchive archive(files.GetPath(), VLT_FILE_XML, true);
+    if (archive.IsOk())
+        mapTemplate.Serialize(archive);
+    archive.Close();
+}
+
+void CMainFrameWx::OnMenuSaveastempUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+}
+
+void CMainFrameWx::OnMenuImportsvgClick(wxCommandEvent&)
+{
+    PostNewMap(NEW_MAP_SVG);
+}
+
+void CMainFrameWx::OnMenuImportshapeClick(wxCommandEvent&)
+{
+    PostNewMap(NEW_MAP_SHAPEFILE);
 }

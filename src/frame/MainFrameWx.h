@@ -404,6 +404,10 @@ private:
     void OnMenuNewfromareaClick(wxCommandEvent& event);
     void OnMenuNewfromareaUpdate(wxUpdateUIEvent& event);
     void OnMenuNewfromtempClick(wxCommandEvent& event);
+    void OnMenuSaveastempClick(wxCommandEvent& event);
+    void OnMenuSaveastempUpdate(wxUpdateUIEvent& event);
+    void OnMenuImportsvgClick(wxCommandEvent& event);
+    void OnMenuImportshapeClick(wxCommandEvent& event);
     void OnMenuNewfromtempUpdate(wxUpdateUIEvent& event);
     void OnMenuSelectallClick(wxCommandEvent& event);
     void OnMenuDeselectallClick(wxCommandEvent& event);

@@ -6,6 +6,7 @@
 #include <wx/fileconf.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <sys/stat.h>
 #include <wx/statusbr.h>
 #include "FrameDriving.h"
@@ -91,6 +92,17 @@ protected:
         return wxFileConfig::DoWriteString(key, value);
     }
 };
+
+// Picks the file in the shown file dialog and accepts it, as a user who typed the path.
+void PickFile(wxFileDialog* files, const wxString& path)
+{
+    files->CallAfter([files, path] {
+        files->SetPath(path);
+        PumpFor(300);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+    });
+}
 
 } // namespace
 
@@ -595,5 +607,73 @@ TEST_F(MapFrameFixture, ItemSelectionMergesTheSelectedLandmassesAndPicksThePanel
         select({});
         EXPECT_EQ(properties->GetShownKind(), c.panel) << c.tool;
         EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), c.palette) << c.tool;
+    }
+}
+
+TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 700);
+    ASSERT_NE(doc, nullptr);
+    doc->m_bordersOverlay.SetVisible(false);
+    doc->m_projectionOverlay.SetVisible(true);
+    const wxString path = m_folder + "/coast.vltt";
+    auto fileDialogsPick = [](const wxString& picked) {
+        return [picked](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                PickFile(files, picked);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        };
+    };
+    {
+        DialogScript script(fileDialogsPick(path));
+        Menu(frame, 8010);
+        EXPECT_TRUE(script.messages.empty()) << (script.messages.empty() ? wxString() : script.messages[0]);
+    }
+    ASSERT_TRUE(wxFileExists(path));
+    // read back through the template road: the dialog shows the template's size
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                PickFile(files, path);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
+                FillNewMapDialog(dialog, 1000, 700);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        const std::size_t before = wxDocManager::GetDocumentManager()->GetDocumentsVector().size();
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(3);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpFor(200);
+        ASSERT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), before + 1);
+    }
+    auto* fromTemplate = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+    ASSERT_NE(fromTemplate, nullptr);
+    EXPECT_FALSE(fromTemplate->m_bordersOverlay.GetVisible());
+    EXPECT_TRUE(fromTemplate->m_projectionOverlay.GetVisible());
+    EXPECT_EQ(fromTemplate->DocVarsGetPointer()->m_mapProperties.m_size, wxSize(1000, 700));
+    EXPECT_FALSE(fromTemplate->GetUpdateMgr()->CanUndo());
+
+    // an unreadable template is told and makes no map
+    const wxString broken = m_folder + "/broken.vltt";
+    {
+        wxFFile file(broken, "w");
+        file.Write("VLTBIN\x01\x02");
+    }
+    {
+        DialogScript script(fileDialogsPick(broken));
+        const std::size_t before = wxDocManager::GetDocumentManager()->GetDocumentsVector().size();
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(3);
+        frame->GetEventHandler()->ProcessEvent(event);
+        EXPECT_GE(script.messages.size(), 1u);
+        EXPECT_EQ(std::count(script.seen.begin(), script.seen.end(), "CNewMapDlg"), 0);
+        EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), before);
     }
 }
