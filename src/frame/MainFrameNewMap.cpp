@@ -104,7 +104,8 @@ void CMainFrameWx::NewMapFromDialog(long untitled)
     if (doc == nullptr)
         return;
     if (GetCurrentView() == nullptr) {
-        doc->DeleteAllViews();
+        // A map without its view cannot be set up: it is closed again.
+        manager->CloseDocument(doc, true);
         return;
     }
     doc->SetTitle(dialog.GetMapName());
@@ -175,7 +176,7 @@ void CMainFrameWx::NewMapFromTemplate()
     CVLTView* view = GetCurrentView();
     if (view == nullptr) {
         // A map without its view cannot be set up: it is closed again.
-        doc->DeleteAllViews();
+        manager->CloseDocument(doc, true);
         return;
     }
     doc->m_gridOverlay.SetAllGridOverlayOptions(mapTemplate.m_gridOptions);

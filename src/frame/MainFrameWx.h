@@ -349,7 +349,7 @@ private:
     void NewMapFromTemplate();
     void OnCharHook(wxKeyEvent& event);
 
-    // 9.101 / 9.102
+    // start-up, idle, closing
     void OnViewStartup(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -102,7 +102,7 @@ TEST_F(MapFrameFixture, EveryCustomEventReachesTheHandlerOfItsRowInTableOrder)
     EXPECT_EQ(frame->GetLastRoutedRow(), last);
 }
 
-TEST_F(MapFrameFixture, MenuRowsReachTheirCommandsAndUnspecifiedIdsStayUnbound)
+TEST_F(MapFrameFixture, MenuRowsReachTheirCommandsAndIdsWithoutACommandStayUnbound)
 {
     CMainFrameWx* frame = MakeMapFrame();
     // the colour theme ids have no menu entry but their rows work
