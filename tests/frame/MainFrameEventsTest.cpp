@@ -3,7 +3,9 @@
 // owned records carried by events are freed by the frame, the senders' own records never.
 #include <map>
 #include <wx/gdicmn.h>
+#include <wx/statusbr.h>
 #include "FrameDriving.h"
+#include "frame/PaneStandIns.h"
 #include "items/core/LayersItem.h"
 #include "properties/LinkProperties.h"
 
@@ -172,4 +174,45 @@ TEST_F(MapFrameFixture, OwnedRecordsAreFreedWithoutAMapAndSendersRecordsAreOnlyR
     wxCommandEvent lost = MakeRecordEvent(UWM_LAYERS_ADD_ITEM, entry);
     PostRecordEvent(nullptr, lost);
     EXPECT_EQ(CEventRecord::GetLiveCount(), live);
+}
+
+TEST_F(MapFrameFixture, SmallRelaysReachTheStatusBarSettingsAndPalette)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    auto send = [&](const wxEventTypeTag<wxCommandEvent>& type, int value, long extra = 0, int id = 0,
+                    const wxString& text = wxString()) {
+        wxCommandEvent event(type, id);
+        event.SetInt(value);
+        event.SetExtraLong(extra);
+        event.SetString(text);
+        frame->GetEventHandler()->ProcessEvent(event);
+    };
+    // a panel's edit clears the palette's selection, also without a map; a preset's does not
+    const int clears = frame->m_presetPaletteWnd->GetSelectionClearCount();
+    send(UWM_PROPERTIES_CHANGE, ITEM_RIVER);
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetSelectionClearCount(), clears + 1);
+    send(UWM_PROPERTIES_CHANGE, (1 << 30) | ITEM_RIVER);
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetSelectionClearCount(), clears + 1);
+
+    send(UWM_UPDATE_STATUS, 1);
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(1), _("Updating shoreline..."));
+    send(UWM_UPDATE_STATUS, 0);
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(1), "");
+    send(UWM_UPDATE_POSITION_INFO, 0, 0, 2, "X 10 Y 20");
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(2), "X 10 Y 20");
+    send(UWM_UPDATE_POSITION_INFO, 0, 0, 2, "");
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(2), "");
+    send(UWM_UPDATE_POSITION_INFO, 0, 0, 99, "beyond the fields");   // ignored
+
+    send(UWM_ASK_ABOUT_FOLDER, 1, 0);
+    EXPECT_FALSE(frame->GetAppSettings().askAboutFolder);
+    EXPECT_TRUE(frame->GetAppSettings().copyToFolder);
+
+    // a click on an empty thumbnail has nothing to centre on, with a map open
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    const int live = CEventRecord::GetLiveCount();
+    wxCommandEvent recentre = MakeRecordEvent(UWM_MINIMAP_RECENTER, wxRect(0, 0, 1, 1));
+    frame->GetEventHandler()->ProcessEvent(recentre);
+    EXPECT_EQ(CEventRecord::GetLiveCount(), live) << "the rectangle is freed";
 }
