@@ -69,6 +69,20 @@ Object.assign(images, {
   Fractalize: ["t", "wave-saw-tool"], Defractalize: ["t", "eraser"], BezierUnlinkPoint: ["t", "unlink"],
   BezierLinkPoint: ["t", "link"], ShowAllBezierControls: ["t", "eye"],
 });
+// the shape-area tool bars (the shape and legend bars, and the area and path bars after them)
+// and the transform bar's lock
+Object.assign(images, {
+  DrawNewItem: ["t", "square-plus"], AddToItem: ["t", "layers-union"], SubFromItem: ["t", "layers-subtract"],
+  FreeShape: ["t", "scribble"], RectangleShape: ["t", "rectangle"], EllipseShape: ["t", "oval"],
+  PolygonShape: ["t", "polygon"], Lock: ["t", "lock-square-rounded"],
+});
+// the feature, measure and label tool bars
+Object.assign(images, {
+  SingleFeature: ["g", "pine-tree"], TileFeature: ["t", "layout-grid"], BrickFeature: ["t", "wall"],
+  ScatterFeature: ["t", "grain"], PathFeature: ["t", "route"], FillFeature: ["t", "texture"],
+  FeatureNewOnTop: ["t", "stack-push"], FeatureNewOnBottom: ["t", "stack-pop"], FeatureAutoOrder: ["t", "arrows-sort"],
+  AlongLine: ["t", "letter-t"], AlongPath: ["t", "text-wrap"],
+});
 const sets = { t: tabler.set, g: game.set };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const root = path.join("resources", "Toolbar Buttons");

@@ -5,6 +5,7 @@
 #include "app/WxMyApp.h"
 #include "archive/AppServices.h"
 #include "frame/MainFrameWx.h"
+#include "view/VLTView.h"
 
 int ShowAppMessage(const wxString& message, long style)
 {
@@ -46,6 +47,21 @@ public:
     wxString GetViewCurrentColorPalette() const override { return Frame() ? "My Palette" : wxString(); }
     void ShowMessage(const wxString& message) override { ShowAppMessage(message, wxOK | wxICON_ERROR); }
     int AskQuestion(const wxString& message, long style) override { return ShowAppMessage(message, style); }
+    // The item that holds the item in the current view.
+    CItem* GetItemParent(CItem* item) override
+    {
+        CVLTView* view = CVLTView::m_pActiveView != nullptr ? CVLTView::m_pActiveView : g_pCurrentView;
+        if (view == nullptr)
+            view = dynamic_cast<CVLTView*>(CVLTView::GetView());
+        return view != nullptr ? view->GetItemParent(item) : nullptr;
+    }
+    // The current view no longer follows an item the model frees.
+    void ForgetItem(CItem* item) override
+    {
+        CVLTView* view = CVLTView::m_pActiveView != nullptr ? CVLTView::m_pActiveView : g_pCurrentView;
+        if (view != nullptr && view->GetFollowItem() == item)
+            view->SetFollowItem(nullptr);
+    }
 
 private:
     static CMainFrameWx* Frame()

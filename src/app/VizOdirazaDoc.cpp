@@ -10,6 +10,7 @@
 #include "archive/XMLArchive.h"
 #include "controls/FontEnumerator.h"
 #include "dialogs/MissingFontDlg.h"
+#include "frame/MainFrameWx.h"
 #include "gdiplus/Bitmap.h"
 #include "gdiplus/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
@@ -19,6 +20,8 @@
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
+#include "windows/LayersWnd.h"
+#include "controls/CustomTreeCtrl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVizOdirazaDoc, wxDocument);
 
@@ -287,6 +290,9 @@ void CVizOdirazaDoc::AssignItemBitmaps()
     static const std::vector<ItemType> kRoomChildren = {
         ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
         ITEM_DOOR_WINDOW, ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
+    static const std::vector<ItemType> kLegendSamples = {
+        ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY, ITEM_SHAPE, ITEM_LINE, ITEM_WATER,
+        ITEM_RIVER, ITEM_ROAD, ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_FEATURE, ITEM_LABEL};
     static const std::vector<ItemType> kCaveChildren = {
         ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM, ITEM_WALL, ITEM_STAIRS, ITEM_POOL,
         ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
@@ -295,10 +301,12 @@ void CVizOdirazaDoc::AssignItemBitmaps()
         CLandmassItem* landmass = m_docVars.m_landmasses[i];
         if (i == 0) {
             landmass->AssignRenderBitmap(NewBitmapHolder(), m_docVars.m_mapProperties.m_size);
-            // TODO: the legends' sample item lists get plain holders here once legends hold them.
+            // Legends of the base landmass: the legend as a parent, then its samples, list by list.
             if (auto* legends = landmass->GetItemArrayForItem(ITEM_LEGEND))
-                for (CItem* legend : *legends)
+                for (CItem* legend : *legends) {
                     AssignParent(legend);
+                    AssignChildren(legend, kLegendSamples);
+                }
         } else {
             Gdiplus::Bitmap** render = NewBitmapHolder();
             Gdiplus::Bitmap** combined = NewBitmapHolder();
@@ -487,6 +495,36 @@ void CVizOdirazaDoc::SetNonDefaultMapProperties(CMapProperties properties)
 
 // ---------------------------------------------------------------- undo entry points
 
+namespace {
+
+// The steps after which the layers tree is rebuilt: the whole map, the actions that add, remove,
+// reorder, rename or re-parent entries, and a label's text edit.
+bool ChangesLayersTree(UndoRedoTarget target, UndoRedoAction action)
+{
+    if (target == UNDO_TARGET_MAP)
+        return true;
+    switch (action) {
+    case UNDO_ACTION_DELETE:
+    case UNDO_ACTION_ADD:
+    case UNDO_ACTION_PASTE:
+    case UNDO_ACTION_CUT:
+    case UNDO_ACTION_LAYER_ORDER:
+    case UNDO_ACTION_MERGE:
+    case UNDO_ACTION_VISIBILITY_CHANGE:
+    case UNDO_ACTION_PARTITION:
+    case UNDO_ACTION_ADD_BRANCH:
+    case UNDO_ACTION_CHANGE_PARENT:
+    case UNDO_ACTION_COLLIGATE:
+    case UNDO_ACTION_UNCOLLIGATE:
+    case UNDO_ACTION_CHANGE_NAME:
+        return true;
+    default:
+        return target == UNDO_TARGET_LABEL && action == UNDO_ACTION_EDIT_TEXT;
+    }
+}
+
+}  // namespace
+
 void CVizOdirazaDoc::DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action, Gdiplus::RectF rect,
                                    const std::vector<int>& ids)
 {
@@ -499,8 +537,12 @@ void CVizOdirazaDoc::DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action,
     params.dirty = Gdiplus::RectF(rect.X - 1, rect.Y - 1, rect.Width + 2, rect.Height + 2);
     params.itemIds = ids;
     m_updateMgr.DocVarsUpdate(&m_docVars);
-    // TODO: steps that change the layers tree keep its expansion state here, taken from the
-    // main frame's layers window once it exists.
+    // Steps that change the layers tree keep its expansion state, to rebuild it after undo.
+    if (ChangesLayersTree(target, action))
+        if (CWxMyApp* app = GetVltApp())
+            if (CMainFrameWx* frame = app->GetMainFrame())
+                if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)
+                    m_docVars.SetLayersExpansionState(frame->m_layersWnd->GetTreeCtrl()->GetExpandedState());
     Modify(true);
 }
 

@@ -170,6 +170,13 @@ bool CWxMyApp::OnInit()
     // 1. the toolkit's start-up and the command line
     if (!wxApp::OnInit())
         return false;
+    // A request to end that arrives while the windows are still being made is kept and carried
+    // out once the main loop runs (a parent may have left the signal blocked).
+    sigset_t terminate;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &terminate, nullptr);
+    std::signal(SIGTERM, OnTerminateSignal);
     // 2. no toolkit log for the whole run: failures the user must know are message boxes
     wxLog::SetVerbose(false);
     wxLog::SetLogLevel(wxLOG_FatalError);
@@ -243,12 +250,6 @@ bool CWxMyApp::OnInit()
         m_mainFrame->SetShowStartup(true);
     else
         m_mainFrame->SetDoubleClickOpen(true);
-    // a parent may have left the signal blocked
-    sigset_t terminate;
-    sigemptyset(&terminate);
-    sigaddset(&terminate, SIGTERM);
-    pthread_sigmask(SIG_UNBLOCK, &terminate, nullptr);
-    std::signal(SIGTERM, OnTerminateSignal);
     m_terminateWatch = std::make_unique<CTerminateWatch>();
     m_terminateWatch->Start(250);
     // the frame shows itself and recovers or opens maps when its start-up event arrives

@@ -35,6 +35,8 @@ public:
     void ExitMainLoop() override { wxApp::ExitMainLoop(); }
 
     CMainFrameWx* GetMainFrame() const { return m_mainFrame; }
+    // Tests that build their own main frame make it the application's.
+    void SetMainFrameForTesting(CMainFrameWx* frame) { m_mainFrame = frame; }
     // Called by the main frame as it is destroyed.
     void ForgetMainFrame(const CMainFrameWx* frame)
     {

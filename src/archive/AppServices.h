@@ -83,8 +83,8 @@ public:
     // Queues "UWM_LAYERS_DELETE_MULTIPLEITEMS" with the list as the event's object. Takes
     // ownership: the receiver frees it. Neutral: deletes it.
     virtual void PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries);
-    // The top-level item (a landmass or another root) whose child lists hold the item in the
-    // current view. Neutral: none.
+    // The item whose child lists directly hold the item in the current view (searched down to
+    // the landmasses' great-grandchildren). Neutral: none.
     virtual CItem* GetItemParent(CItem* /*item*/) { return nullptr; }
     // The child list of the given kind of the landmass that holds the item in the current view
     // (the rivers that open a water item's outline). Neutral: none.

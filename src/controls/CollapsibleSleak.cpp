@@ -155,7 +155,8 @@ void wxCollapsibleSleak::Collapse(bool collapse)
     InvalidateBestSize();
     const int h = GetHeaderHeight();
     const wxSize size = GetSize();
-    m_pane->SetSize(1, h, size.x - 2, size.y - h - 1, wxSIZE_AUTO);
+    // Before the first layout the control is smaller than its header: no negative pane size.
+    m_pane->SetSize(1, h, std::max(0, size.x - 2), std::max(0, size.y - h - 1), wxSIZE_AUTO);
     m_pane->Show(!collapse);
     if (collapse) {
         OnStateChange(GetBestSize(), true);

@@ -28,6 +28,7 @@ public:
     void SetCustomLabelBitmap(const wxBitmap& bitmap);
     void SetAppColorTheme(AppColorTheme theme) { m_theme = theme; }
     void SetAppColorTemp(AppColorTemp temperature) { m_temperature = temperature; }
+    AppColorTemp GetAppColorTemp() const { return m_temperature; }
 
     void UpdateColour() override;
     virtual void OnButtonClick(wxCommandEvent& event);

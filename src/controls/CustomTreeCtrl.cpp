@@ -142,6 +142,28 @@ void CCustomTreeCtrl::StopAutoScroll()
     m_autoScrollTimer = nullptr;
 }
 
+void CCustomTreeCtrl::SelectItem(const wxTreeItemId& item, bool select, bool flag)
+{
+    if (!item.IsOk())
+        return;
+    if (select) {
+        if (flag)
+            DoSelectItem(item, false, true);
+        else if (!IsSelected(item))
+            wxTreeCheckCtrl::SelectItem(item, true);
+        return;
+    }
+    if (!IsSelected(item))
+        return;
+    if (flag) {
+        wxTreeCheckCtrl::SelectItem(item, false);
+    } else {
+        wxEventBlocker quiet(this, wxEVT_TREE_SEL_CHANGING);
+        quiet.Block(wxEVT_TREE_SEL_CHANGED);
+        wxTreeCheckCtrl::SelectItem(item, false);
+    }
+}
+
 // ---------------------------------------------------------------- lists
 
 void CCustomTreeCtrl::AddToSelectionList(wxTreeItemId item)
@@ -188,7 +210,9 @@ void CCustomTreeCtrl::LoadCurSelectListItems()
 
 void CCustomTreeCtrl::SetCurSelectListItemStates(bool select)
 {
-    // Selecting sends the toolkit's notices, whose handlers may touch the list: walk a copy.
+    // Without selection notices: the owner reads the list itself.
+    wxEventBlocker quiet(this, wxEVT_TREE_SEL_CHANGING);
+    quiet.Block(wxEVT_TREE_SEL_CHANGED);
     const std::vector<wxTreeItemId> listed = m_selectionList;
     for (const wxTreeItemId& item : listed) {
         if (!item.IsOk())

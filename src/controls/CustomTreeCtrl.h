@@ -35,11 +35,20 @@ public:
                     const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE);
     ~CCustomTreeCtrl() override;
 
+    using wxTreeCheckCtrl::SelectItem;
+    // The selection call with a third flag. Selecting with the flag set selects the range from the
+    // current item to the item as the toolkit's extended selection does (the current item stays,
+    // the range takes its selected state); without it the item is added to the selection. Nothing
+    // already selected is unselected. Unselecting with the flag set sends the selection notices;
+    // without it the item is unselected silently.
+    void SelectItem(const wxTreeItemId& item, bool select, bool flag);
+
     // Lists the item, keeping siblings in tree order, and unlists its parent.
     void AddToSelectionList(wxTreeItemId item);
     // Lists every item the toolkit reports selected, in pre-order.
     void LoadCurSelectListItems();
-    // Selects or deselects each listed item, with the direct children of listed group items.
+    // Selects or deselects each listed item, with the direct children of listed group items,
+    // without selection notices.
     void SetCurSelectListItemStates(bool select);
     // Deselects every selected item.
     void ClearSelection();

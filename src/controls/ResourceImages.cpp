@@ -72,10 +72,19 @@ wxBitmap LoadPng(const wxString& path)
     return wxBitmap(image);
 }
 
+std::function<void(const wxString&)> g_watcher;
+
 } // namespace
+
+void WatchResourceImagesForTesting(std::function<void(const wxString& name)> watcher)
+{
+    g_watcher = std::move(watcher);
+}
 
 wxBitmap LoadResourceImage(const wxString& name)
 {
+    if (g_watcher)
+        g_watcher(name);
     const wxString base = GetApplicationPath() + name;
     wxBitmap bitmap = LoadPng(base + ".png");
     if (bitmap.IsOk())
@@ -95,6 +104,8 @@ wxBitmap LoadResourceImage(const wxString& name)
 
 wxBitmap LoadResourceImage(const wxString& name, const wxSize& size)
 {
+    if (g_watcher)
+        g_watcher(name);
     const wxString base = GetApplicationPath() + name;
     wxBitmap bitmap = RenderSvg(base + ".svg", size);
     if (bitmap.IsOk())

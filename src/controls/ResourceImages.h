@@ -4,6 +4,7 @@
 // application's resources folder without extension; the size suffix "MD" or "LG" picks the
 // medium or large rendering of the same picture. Missing or unreadable images give an invalid
 // bitmap, never a toolkit message or assertion.
+#include <functional>
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -20,3 +21,6 @@ wxBitmap LoadResourceImage(const wxString& name);
 // The image of the name at the given size: "<name>.svg" rendered at that size, else
 // "<name>.png" scaled to it. Invalid when none exists or it cannot be read.
 wxBitmap LoadResourceImage(const wxString& name, const wxSize& size);
+
+// Tests watch which names the loader is asked for (both forms); an empty function stops it.
+void WatchResourceImagesForTesting(std::function<void(const wxString& name)> watcher);

@@ -5,12 +5,11 @@
 // state with GetCheck in the same event.
 #include <wx/treectrl.h>
 #include "archive/AppSettings.h"
+#include "items/core/ItemEnums.h"
 
-// The state of an item's two-state image as owners store it.
-enum TreeState : int {
-    TREE_STATE_UNCHECKED = 0,  // unchecked, or not visible
-    TREE_STATE_CHECKED = 1     // checked, or visible
-};
+// The state of an item's two-state image is the layers entry's TreeState: the check-box names.
+constexpr TreeState TREE_STATE_UNCHECKED = TREE_STATE_HIDDEN;  // unchecked, or not visible
+constexpr TreeState TREE_STATE_CHECKED = TREE_STATE_SHOWN;     // checked, or visible
 
 class wxTreeCheckCtrl : public wxTreeCtrl
 {

@@ -17,6 +17,8 @@
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 #include "view/VLTView.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <wx/sizer.h>
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 
 namespace {
 

@@ -5,11 +5,14 @@
 // TEventRecord so that the receiver can tell it from a record the sender still owns: only an
 // event object that is an owned record is ever deleted.
 //
-// Types declared with their senders: UWM_SETTINGS_CHANGE, UWM_TOOLBAR_ACTION and
-// UWM_FITSCREEN_ZOOM (tool bars), UWM_DESELECT_ALL, UWM_VIEW_INIT, UWM_UPDATE_LAYERS,
-// UWM_LAYERS_ADD_OVERLAY, UWM_UPDATE_STATUS, UWM_MINIMAP_UPDATE, UWM_UPDATE_ZOOM, UWM_CLOSE_VIEW,
-// UWM_TOOL_SELECTION and UWM_FINISH_RUP (map view), UWM_NEW_MAP (document manager),
-// UWM_VIEW_STARTUP (main frame); this header brings them all in.
+// Types declared with their senders, which this header brings in: UWM_SETTINGS_CHANGE,
+// UWM_TOOLBAR_ACTION, UWM_FORCE_FINISHITEM and UWM_FITSCREEN_ZOOM (tool bars), UWM_DESELECT_ALL,
+// the map view's events (ViewEvents.h: UWM_VIEW_INIT, UWM_UPDATE_LAYERS, UWM_LAYERS_ADD_OVERLAY,
+// UWM_LAYERS_ADD_ITEM, UWM_LAYERS_ADD_MULTIPLEITEMS, UWM_PROPERTIES_CHANGE, UWM_UPDATE_STATUS,
+// UWM_MINIMAP_UPDATE, UWM_UPDATE_ZOOM, UWM_CLOSE_VIEW, UWM_TOOL_SELECTION, UWM_FINISH_RUP,
+// UWM_UPDATE_POSITION_INFO, UWM_VIEW_SIZE_CHANGE), the layers window's (LayersTreeEvents.h:
+// UWM_ITEM_SELECTION and the tree's UWM_LAYERS_* requests), UWM_MINIMAP_RECENTER (mini map),
+// UWM_NEW_MAP (document manager) and UWM_VIEW_STARTUP (main frame).
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -19,6 +22,8 @@
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/LayersItem.h"
 #include "view/ViewEvents.h"
+#include "windows/LayersTreeEvents.h"
+#include "windows/MiniMapWnd.h"
 
 class CDocVars;
 class CItem;
@@ -26,47 +31,29 @@ class CItem;
 
 // Textures and presets
 wxDECLARE_EVENT(UWM_TEXTURE_SELECTION, wxCommandEvent);      // posted to the picker's parent
-wxDECLARE_EVENT(UWM_MINIMAP_RECENTER, wxCommandEvent);       // posted; owned wxRect
 wxDECLARE_EVENT(UWM_PRESET_BOOKMARKED, wxCommandEvent);      // posted; owned CPreset copy
 wxDECLARE_EVENT(UWM_PRESET_APPLIED, wxCommandEvent);         // sent; the palette's CPreset
 wxDECLARE_EVENT(UWM_PRESET_SAVED, wxCommandEvent);           // posted; owned pair of names
 // Selection, notes, drawing
-wxDECLARE_EVENT(UWM_ITEM_SELECTION, wxCommandEvent);         // posted; int 0 mirror into the tree
 wxDECLARE_EVENT(UWM_NOTES_EDIT_START, wxCommandEvent);       // posted
-wxDECLARE_EVENT(UWM_FORCE_FINISHITEM, wxCommandEvent);       // posted; int tool type, extra long sub-tool
 // Layers tree (each record an owned CLayersItem, lists an owned vector)
 wxDECLARE_EVENT(UWM_UPDATE_LAYERS_EXPANSION, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_NAMECHANGE, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_ADD_MULTIPLEITEMS, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_ADD_CHILDREN, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_RESET_BRANCH, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_DELETE_ITEM, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_DELETE_MULTIPLEITEMS, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_VISIBLE_CHANGE, wxCommandEvent);  // int 1 on the last record of a run
 wxDECLARE_EVENT(UWM_UPDATE_LAYERS_VISIBLE, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_SELECTION_CHANGE, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_SELECTION_FINISHED, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_DELETE, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_COPY, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_PASTE, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_ORDER_CHANGE, wxCommandEvent);    // int new position, id the drop flag
-wxDECLARE_EVENT(UWM_LAYERS_CENTER_ITEM, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_OPEN_OVERLAY, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_UPDATEPASTE, wxCommandEvent);
 // Views
 wxDECLARE_EVENT(UWM_ACTIVATE_VIEW, wxCommandEvent);
-wxDECLARE_EVENT(UWM_PROPERTIES_CHANGE, wxCommandEvent);      // sent by panels, posted by the view
 wxDECLARE_EVENT(UWM_NAME_CHANGE, wxCommandEvent);            // sent
-wxDECLARE_EVENT(UWM_VIEW_SIZE_CHANGE, wxCommandEvent);
 wxDECLARE_EVENT(UWM_OPEN_LINK, wxCommandEvent);              // posted; owned CLinkProperties
 wxDECLARE_EVENT(UWM_ASK_ABOUT_FOLDER, wxCommandEvent);
 wxDECLARE_EVENT(UWM_TUTORIAL_MODE_OFF, wxCommandEvent);
 wxDECLARE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);   // sent or posted
 wxDECLARE_EVENT(UWM_INVALIDATE_LAST_POINT, wxCommandEvent);
-wxDECLARE_EVENT(UWM_UPDATE_POSITION_INFO, wxCommandEvent);   // sent; id the status field
 wxDECLARE_EVENT(UWM_DOUBLECLICK_OPEN, wxCommandEvent);       // posted; the application's file list
 
 // Base of the owned records: counts the live ones (a leak shows in the count).

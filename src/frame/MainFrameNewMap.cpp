@@ -13,6 +13,8 @@
 #include "dialogs/NewMapDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/VLTView.h"

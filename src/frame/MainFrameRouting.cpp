@@ -13,6 +13,8 @@
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 #include "items/core/LayersItem.h"
 #include "items/core/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr int kNoToolBar = 41;
 constexpr int kSeveralKinds = 38;
 
 std::vector<CItem*>* ChildList(CItem* parent, ItemType kind)
@@ -134,9 +135,13 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
                 m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, TOOL_ZOOM, &m_appData.m_zoomToolSettings);
         }
         if (tool >= TOOL_ZOOM && tool <= TOOL_PARTITION && m_propertiesWnd != nullptr)
-            m_propertiesWnd->SetPropertyWindow(0);
-        if (!selected && m_propertiesWnd != nullptr)
-            m_propertiesWnd->SetPropertyWindow(tool <= TOOL_TRANSFORM ? ITEM_CANVAS : 0);
+            m_propertiesWnd->SetPropertyWindow(ItemType(0), false);
+        if (!selected && m_propertiesWnd != nullptr) {
+            if (tool <= TOOL_TRANSFORM)
+                m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+            else
+                m_propertiesWnd->SetPropertyWindow(ItemType(0), false);
+        }
     } else if (tool >= TOOL_LANDMASS && tool <= TOOL_LEGEND) {
         if (changed || force)
             UpdateToolBarOptions(TOOL_TYPE_CREATE, tool);
@@ -278,7 +283,7 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
             }
             CItemProperties* record = l->GetSelectedItemProperties(&ids);
             if (record != nullptr)
-                m_propertiesWnd->SetProperties(*record, ids, locked);
+                m_propertiesWnd->SetProperties(record, doc->GetMapTheme(), false, &ids, locked);
             m_presetPaletteWnd->SetItemType(record != nullptr ? int(record->GetItemType()) : 0);
             // TODO: the stairs, building, label and feature panel kinds once the panels exist.
             doneByChild = true;
@@ -286,14 +291,14 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
     }
     if (!doneByChild) {
         if (several) {
-            m_propertiesWnd->SetPropertyWindow(kSeveralKinds);
+            m_propertiesWnd->SetPropertyWindow(ItemType(kSeveralKinds), false);
             m_presetPaletteWnd->SetItemType(kSeveralKinds);
         } else if (mergedCount > 0) {
-            m_propertiesWnd->SetProperties(merged, ids, locked);
+            m_propertiesWnd->SetProperties(&merged, doc->GetMapTheme(), false, &ids, locked);
             m_presetPaletteWnd->SetItemType(ITEM_LANDMASS);
         } else if (m_appData.m_nToolType != TOOL_TYPE_CREATE) {
             if (m_appData.m_nToolSubType == TOOL_SELECT || m_appData.m_nToolSubType == TOOL_TRANSFORM) {
-                m_propertiesWnd->SetCanvasProperties();
+                m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
                 m_presetPaletteWnd->SetItemType(ITEM_CANVAS);
             } else {
                 m_presetPaletteWnd->SetItemType(0);
@@ -384,21 +389,13 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent&)
 {
     if (m_layersWnd == nullptr)
         return;
-    m_layersWnd->DeleteAllRows();
+    m_layersWnd->ClearTree(false);
     CVizOdirazaDoc* doc = DocOf(GetCurrentView());
     if (doc == nullptr)
         return;
-    const auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
-    for (std::size_t i = 0; i < landmasses.size(); ++i) {
-        CLayersItem row;
-        row.SetLandmassPosition(int(i));
-        row.SetItemType(ITEM_LANDMASS);
-        row.SetRootType(LayerRoot(5));
-        row.SetVisible(landmasses[i]->GetVisibility());
-        row.SetItemName(landmasses[i]->GetProperties()->m_name.GetName());
-        // TODO: the landmass's children join with the real layers window (AddLandmasstoTree).
-        m_layersWnd->AddRow(row);
-    }
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+        m_layersWnd->AddLandmasstoTree(landmass);
+    // TODO: the overlay roots (grids, shorelines, legends) once the document lists them.
 }
 
 void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)
@@ -414,7 +411,9 @@ void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)
 void CMainFrameWx::OnLayersTreeChangeName(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CLayersWnd::ChangeItemName (int 1) and CVLTView::RenameLayerItem (int 0).
+    if (record && event.GetInt() == 1 && m_layersWnd != nullptr)
+        m_layersWnd->ChangeItemName(record.get());
+    // TODO: CVLTView::RenameLayerItem (int 0) once the view renames from the tree.
 }
 
 void CMainFrameWx::OnLayersTreeAddItem(wxCommandEvent& event)
@@ -423,14 +422,14 @@ void CMainFrameWx::OnLayersTreeAddItem(wxCommandEvent& event)
     CVizOdirazaDoc* doc = DocOf(GetCurrentView());
     if (record && doc != nullptr && m_layersWnd != nullptr &&
         ResolveLayersRecord(*record, *doc->DocVarsGetPointer()) != nullptr)
-        m_layersWnd->AddRow(*record);
+        m_layersWnd->AddSingleItemToTree(record.get(), true);
 }
 
 void CMainFrameWx::OnLayersTreeAddOverlayItem(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
     if (record && m_layersWnd != nullptr && record->GetRootType() >= 1 && record->GetRootType() <= 4)
-        m_layersWnd->AddRow(*record);
+        m_layersWnd->AddOverlayToTree(record.get());
 }
 
 void CMainFrameWx::OnLayersTreeAddItemNoUpdate(wxCommandEvent& event)
@@ -440,7 +439,8 @@ void CMainFrameWx::OnLayersTreeAddItemNoUpdate(wxCommandEvent& event)
 
 void CMainFrameWx::OnLayersTreeItemNoUpdateFinished(wxCommandEvent&)
 {
-    // TODO: CLayersWnd::ThawTree once the layers window freezes its tree during a stamping run.
+    if (m_layersWnd != nullptr)
+        m_layersWnd->ThawTree();
 }
 
 void CMainFrameWx::OnLayersTreeAddMultipleItems(wxCommandEvent& event)
@@ -449,15 +449,25 @@ void CMainFrameWx::OnLayersTreeAddMultipleItems(wxCommandEvent& event)
     CVizOdirazaDoc* doc = DocOf(GetCurrentView());
     if (doc == nullptr || m_layersWnd == nullptr)
         return;
+    std::vector<CLayersItem> valid;
     for (const CLayersItem& record : records)
         if (ResolveLayersRecord(record, *doc->DocVarsGetPointer()) != nullptr)
-            m_layersWnd->AddRow(record);
+            valid.push_back(record);
+    if (!valid.empty())
+        m_layersWnd->AddItemsToTree(&valid);
 }
 
 void CMainFrameWx::OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CLayersWnd::ClearChildren and AddAllChildrenToParent with the resolved parent.
+    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    if (!record || doc == nullptr || m_layersWnd == nullptr)
+        return;
+    CItem* parent = ResolveLayersRecord(*record, *doc->DocVarsGetPointer());
+    if (parent == nullptr)
+        return;   // stale
+    m_layersWnd->ClearChildren(record.get());
+    m_layersWnd->AddAllChildrenToParent(parent, *record);
 }
 
 void CMainFrameWx::OnLayersTreeResetBranch(wxCommandEvent& event)
@@ -470,15 +480,14 @@ void CMainFrameWx::OnLayersTreeDeleteItem(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
     if (record && m_layersWnd != nullptr)
-        m_layersWnd->RemoveRow(*record);
+        m_layersWnd->DeleteSingleItemFromTree(record.get());
 }
 
 void CMainFrameWx::OnLayersTreeDeleteIMultipleItems(wxCommandEvent& event)
 {
-    const std::vector<CLayersItem> records = TakeLayersItems(event);
-    if (m_layersWnd != nullptr)
-        for (const CLayersItem& record : records)
-            m_layersWnd->RemoveRow(record);
+    std::vector<CLayersItem> records = TakeLayersItems(event);
+    if (m_layersWnd != nullptr && !records.empty())
+        m_layersWnd->DeleteItemsFromTree(&records);
 }
 
 void CMainFrameWx::OnLayersTreeVisible(wxCommandEvent& event)
@@ -493,8 +502,9 @@ void CMainFrameWx::OnLayersTreeVisible(wxCommandEvent& event)
 
 void CMainFrameWx::OnUpdateItemLayersVisible(wxCommandEvent& event)
 {
-    const std::vector<CLayersItem> records = TakeLayersItems(event);
-    // TODO: CLayersWnd::UpdateItemLayersVisibility with the records.
+    std::vector<CLayersItem> records = TakeLayersItems(event);
+    if (m_layersWnd != nullptr && !records.empty())
+        m_layersWnd->UpdateItemLayersVisibility(&records);
 }
 
 void CMainFrameWx::OnLayersTreeSelection(wxCommandEvent& event)
@@ -567,7 +577,7 @@ void CMainFrameWx::OnLayersTreeOpenOverlayProp(wxCommandEvent& event)
 void CMainFrameWx::OnUpdateLayersPasteButton(wxCommandEvent& event)
 {
     if (m_layersWnd != nullptr)
-        m_layersWnd->EnablePasteButton(event.GetInt() != 0);
+        m_layersWnd->UpdatePasteButton(event.GetInt() != 0);
 }
 
 // ---------------------------------------------------------------- views
@@ -584,7 +594,7 @@ void CMainFrameWx::OnActivateView(wxCommandEvent& event)
         if (m_presetPaletteWnd != nullptr)
             m_presetPaletteWnd->Refresh(true);
         if (m_propertiesWnd != nullptr)
-            m_propertiesWnd->SetCanvasProperties();
+            m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
         UpdateToolBarOptions(type, tool);
         ToolSelection(tool, type, false, false);
         if (!doc->GetTitle().empty())
@@ -603,11 +613,11 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
     if (m_bMenuMapOpened)
         CreateMenuStructureMapClosed();
     if (m_toolOptionsWnd != nullptr)
-        m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, kNoToolBar, nullptr);
+        m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, CToolOptionsWndWx::kNoTool, nullptr);
     if (m_propertiesWnd != nullptr)
         m_propertiesWnd->Clear();
     if (m_layersWnd != nullptr)
-        m_layersWnd->DeleteAllRows();
+        m_layersWnd->ClearTree(true);
     if (m_presetPaletteWnd != nullptr)
         m_presetPaletteWnd->SetItemType(0);
     if (m_tutorialWnd != nullptr && m_auiManager.GetPane(m_tutorialWnd).IsShown())
@@ -696,7 +706,7 @@ void CMainFrameWx::OnAskAboutFolder(wxCommandEvent& event)
 void CMainFrameWx::OnAdvanceFeatureList(wxCommandEvent& event)
 {
     if (m_propertiesWnd != nullptr)
-        m_propertiesWnd->AdvanceListItem(event.GetInt());
+        m_propertiesWnd->AdvanceListItem(FeatureListMode(event.GetInt()));
 }
 
 // ---------------------------------------------------------------- mini map and presets
@@ -707,24 +717,41 @@ void CMainFrameWx::OnMiniMapUpdate(wxCommandEvent& event)
         return;
     CVLTView* view = GetCurrentView();
     CMapWindow* window = view != nullptr ? view->GetScrolledWindow() : nullptr;
-    if (view == nullptr || window == nullptr) {
-        m_miniMapWnd->SetMiniMap(nullptr, wxRect(0, 0, 100, 100), false);
+    Gdiplus::Bitmap* image = view != nullptr ? view->GetViewBitmap() : nullptr;
+    if (view == nullptr || window == nullptr || image == nullptr) {
+        m_miniMapWnd->SetMiniMap(std::shared_ptr<Gdiplus::Bitmap>(), Gdiplus::Rect(0, 0, 100, 100), m_appData, false,
+                                 Gdiplus::RectF());
         return;
     }
     int x = 0, y = 0;
     window->CalcUnscrolledPosition(0, 0, &x, &y);
     const wxSize client = window->GetClientSize();
-    // TODO: the application data and the changed clip go with it once the mini map draws.
-    m_miniMapWnd->SetMiniMap(view->GetViewBitmap(), wxRect(x, y, client.x, client.y), event.GetInt() != 0);
+    const Gdiplus::Rect visible(x, y, client.x, client.y);
+    const bool viewOnly = event.GetInt() != 0;
+    if (viewOnly) {
+        // Only the frame moves: the image is read for its size and not kept.
+        m_miniMapWnd->SetMiniMap(image, visible, *view->GetAppData(), true, Gdiplus::RectF());
+        return;
+    }
+    // The view replaces its back buffer on a resize or zoom, so a deferred rebuild reads a copy.
+    std::shared_ptr<Gdiplus::Bitmap> copy(
+        image->Clone(Gdiplus::Rect(0, 0, INT(image->GetWidth()), INT(image->GetHeight())), PixelFormat32bppPARGB));
+    if (copy == nullptr || copy->GetLastStatus() != Gdiplus::Ok)
+        return;
+    m_miniMapWnd->SetMiniMap(std::move(copy), visible, *view->GetAppData(), false, Gdiplus::RectF());
 }
 
 void CMainFrameWx::OnMiniMapRecenter(wxCommandEvent& event)
 {
-    const auto rect = TakeEventRecord<wxRect>(event);
+    // The mini map posts a heap wxRect in the client data; an owned record is taken as well.
+    std::unique_ptr<wxRect> rect(static_cast<wxRect*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (auto record = TakeEventRecord<wxRect>(event))
+        rect = std::make_unique<wxRect>(record->Get());
     CVLTView* view = GetCurrentView();
     if (!rect || view == nullptr)
         return;
-    const wxRect& r = rect->Get();
+    const wxRect& r = *rect;
     // An empty thumbnail has no fraction to centre on.
     if (r.x + r.width - 1 <= 0 || r.y + r.height - 1 <= 0)
         return;

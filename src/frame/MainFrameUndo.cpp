@@ -7,6 +7,8 @@
 #include "app/VizOdirazaDoc.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"

@@ -21,6 +21,8 @@
 #include "archive/XMLArchive.h"
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -79,6 +81,8 @@ bool IsExcluded(const std::vector<wxString>& excluded, const wxString& path)
 } // namespace
 
 CMainFrameWx::CMainFrameWx()
+    : m_appSettings(GetViewHost().appSettings), m_advancedSettings(GetViewHost().advancedSettings),
+      m_appData(GetViewHost().appData)
 {
     // A top-level window is created hidden: nothing is shown before the start-up event.
 }
@@ -173,7 +177,6 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
 
     // the map views take the libraries and settings from here and post their events to the frame
     CViewHost& host = GetViewHost();
-    host.advancedSettings = m_advancedSettings;
     host.featureImages = &m_featureImageList;
     host.textureImages = &m_textureImageList;
     host.borderImages = &m_borderImageList;

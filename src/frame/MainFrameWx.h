@@ -296,10 +296,11 @@ public:
     bool m_bMenuMapOpened = false;
     bool& m_bMapMenus = m_bMenuMapOpened;
     CVersionInformation m_versionInfo;
-    CAppSettings m_appSettings;
-    CAdvancedSettings m_advancedSettings;
+    // The settings and the view context are the ones the map views read (shared by every map).
+    CAppSettings& m_appSettings;
+    CAdvancedSettings& m_advancedSettings;
     CAdvancedSettings& m_advSettings = m_advancedSettings;
-    CAppData m_appData;
+    CAppData& m_appData;
 
     // artwork
     CTileImageList m_featureImageList;

@@ -3,8 +3,6 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include "controls/TreeCheckCtrl.h"
-#include "properties/ItemProperties.h"
 
 CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                            const wxString& label)
@@ -21,48 +19,9 @@ CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     SetSizer(sizer);
 }
 
-CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                     long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-    SetMinSize(wxSize(-1, 32));
-    Fit();
-}
-
-CToolWnd::CToolWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, _("Map Tools"))
-{
-}
-
-CMiniMapWnd::CMiniMapWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-}
-
-CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-    m_tree = new wxTreeCheckCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_NO_LINES);
-    m_tree->AddRoot("Map");
-    GetSizer()->Add(m_tree, 1, wxEXPAND);
-}
-
-void CLayersWnd::UseEyeCheckBox(AppColorTemp temperature)
-{
-    m_tree->UseEyeCheckBox(temperature);
-}
-
 CPresetPaletteWnd::CPresetPaletteWnd() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}
 
 bool CPresetPaletteWnd::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return wxPanel::Create(parent, id, pos, size, style);
-}
-
-CPropertiesWndWx::CPropertiesWndWx() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}
-
-bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     return wxPanel::Create(parent, id, pos, size, style);
 }
@@ -96,19 +55,4 @@ void CSplashDlg::SetCurrentTask(const wxString& task, const wxString& version)
     GetSplashWindow()->SetBitmap(picture);
     GetSplashWindow()->Refresh();
     GetSplashWindow()->Update();
-}
-
-void CPropertiesWndWx::SetProperties(const CItemProperties& record, const std::vector<int>& ids, bool locked)
-{
-    m_record.reset(record.Clone());
-    m_ids = ids;
-    m_locked = locked;
-    m_shownKind = record.GetItemType();
-}
-
-void CPropertiesWndWx::SetPropertyWindow(int kind)
-{
-    m_record.reset();
-    m_ids.clear();
-    m_shownKind = kind;
 }

@@ -5,6 +5,7 @@
 
 wxDEFINE_EVENT(UWM_SETTINGS_CHANGE, wxCommandEvent);
 wxDEFINE_EVENT(UWM_TOOLBAR_ACTION, wxCommandEvent);
+wxDEFINE_EVENT(UWM_FORCE_FINISHITEM, wxCommandEvent);
 wxDEFINE_EVENT(UWM_FITSCREEN_ZOOM, wxCommandEvent);
 
 namespace {

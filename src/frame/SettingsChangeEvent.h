@@ -8,6 +8,8 @@
 // holder (a wxObject) is deleted; the receiver owns the holder from the moment the event is
 // queued. An embedded pen panel sends its base record the same way to its parent, with its own
 // window id.
+// "UWM_FORCE_FINISHITEM" (id 0, the tool type as integer, the tool as extra long) asks the main
+// frame to finish the item being drawn with the settings in force before a new record follows.
 // "UWM_TOOLBAR_ACTION" (id 0, the action as integer, the settings code as extra long) asks the
 // current view to run a one-shot action; "UWM_FITSCREEN_ZOOM" (id 0) asks it to fit the map.
 #include <memory>
@@ -17,9 +19,12 @@ class CToolSettings;
 
 wxDECLARE_EVENT(UWM_SETTINGS_CHANGE, wxCommandEvent);
 wxDECLARE_EVENT(UWM_TOOLBAR_ACTION, wxCommandEvent);
+wxDECLARE_EVENT(UWM_FORCE_FINISHITEM, wxCommandEvent);
 wxDECLARE_EVENT(UWM_FITSCREEN_ZOOM, wxCommandEvent);
 
 // Settings codes beyond the item kinds of the creation tools.
+constexpr int kMeasureSettingsCode = 36;
+constexpr int kPartitionSettingsCode = 37;
 constexpr int kZoomSettingsCode = 39;
 constexpr int kPointEditSettingsCode = 40;
 constexpr int kScaleSettingsCode = 41;

@@ -396,9 +396,79 @@ Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen* pe
                                              pen ? pen->nativePen : nullptr));
 }
 
+namespace {
+
+// Whether each figure of the point types ends closed, in figure order.
+std::vector<bool> ClosedFigures(const std::vector<BYTE>& types)
+{
+    std::vector<bool> closed;
+    for (size_t i = 0; i < types.size(); ++i) {
+        if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
+            closed.push_back(false);
+        if (!closed.empty() && (types[i] & PathPointTypeCloseSubpath) != 0)
+            closed.back() = true;
+    }
+    return closed;
+}
+
+std::vector<BYTE> ReadTypes(GpPath* path)
+{
+    INT count = 0;
+    if (GdipGetPointCount(path, &count) != Ok || count <= 0)
+        return {};
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    if (GdipGetPathTypes(path, types.data(), count) != Ok)
+        return {};
+    return types;
+}
+
+}  // namespace
+
+// The library's flattening drops the closing mark of ellipse figures (a flattened circle reads
+// as an open polyline), which turns an outset of it into a band along the line. Figures closed
+// before flattening are closed again after it.
 Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
 {
-    return SetStatus(GdipFlattenPath(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
+    const std::vector<bool> closedBefore = ClosedFigures(ReadTypes(nativePath));
+    const Status status = SetStatus(GdipFlattenPath(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
+    if (status != Ok || std::find(closedBefore.begin(), closedBefore.end(), true) == closedBefore.end())
+        return status;
+    std::vector<BYTE> types = ReadTypes(nativePath);
+    const std::vector<bool> closedAfter = ClosedFigures(types);
+    if (closedAfter == closedBefore || closedAfter.size() != closedBefore.size())
+        return status;
+    // Mark the last point of each figure that was closed; the figures keep their order.
+    size_t figure = 0;
+    bool changed = false;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const bool last = i + 1 == types.size() || (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
+        if (!last)
+            continue;
+        if (figure < closedBefore.size() && closedBefore[figure] && (types[i] & PathPointTypeCloseSubpath) == 0) {
+            types[i] |= PathPointTypeCloseSubpath;
+            changed = true;
+        }
+        ++figure;
+    }
+    if (!changed)
+        return status;
+    std::vector<PointF> points(types.size());
+    FillMode mode = FillModeAlternate;
+    GpPath* rebuilt = nullptr;
+    if (GdipGetPathPoints(nativePath, points.data(), INT(points.size())) != Ok ||
+        GdipGetPathFillMode(nativePath, &mode) != Ok ||
+        GdipCreatePath2(points.data(), types.data(), INT(types.size()), mode, &rebuilt) != Ok || rebuilt == nullptr)
+        return status;
+    // The library builds an empty path from types it finds invalid (a figure of a single point,
+    // as text can hold): keep the flattened path as it is then.
+    INT rebuiltCount = 0;
+    if (GdipGetPointCount(rebuilt, &rebuiltCount) != Ok || rebuiltCount != INT(types.size())) {
+        GdipDeletePath(rebuilt);
+        return status;
+    }
+    GdipDeletePath(nativePath);
+    nativePath = rebuilt;
+    return status;
 }
 
 Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness)

@@ -2,6 +2,7 @@
 // deleting nodes, splicing points into a segment, counting nodes and picking the nearest node.
 #include "geometry/Utilities.h"
 #include "geometry/BezierCurve.h"
+#include "geometry/ClosedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,6 +378,8 @@ PointF CUtilities::GetPointAlongPath(GraphicsPath* path, const PointF& point, bo
             break;
         if (!PathOutlineContainsPoint(&figure, point, tolerance))
             continue;
+        if (closed)
+            CloseFigureExplicitly(&figure);
         const INT n = figure.GetPointCount();
         if (n <= 0)
             return result;

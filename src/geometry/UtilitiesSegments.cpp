@@ -2,6 +2,7 @@
 // closed figure, with the rest of the figure on request.
 #include "geometry/Utilities.h"
 #include "geometry/BezierCurve.h"
+#include "geometry/ClosedFigure.h"
 
 #include <cmath>
 #include <memory>
@@ -227,6 +228,8 @@ void CUtilities::GetPathSegment(GraphicsPath* path, GraphicsPath* out, GraphicsP
             break;
         if (!PathOutlineContainsPoint(&figure, a, tolerance) || !PathOutlineContainsPoint(&figure, b, tolerance))
             continue;
+        if (isClosed)
+            CloseFigureExplicitly(&figure);
         GetPathSegmentFromSubPath(&figure, out, rest, a, b, isClosed != false, tolerance, avoid);
 
         if (companion && companionOut && out) {

@@ -7,9 +7,9 @@
 #include <wx/tglbtn.h>
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
-#include "frame/MainFrameWx.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/ToolbarPattern.h"
 
 namespace {
 
@@ -68,20 +68,6 @@ const ControlSpec kControls[] = {
     {Kind::Button, ID_REMOVE_FRACTAL, "Remove Fractal", 14},
 };
 constexpr int kLinkPressedImage = 16;
-
-// A missing image gives a transparent one of the button size, so the button stays empty.
-wxBitmap ImageOrEmpty(const wxString& name, UISize size)
-{
-    wxBitmap bitmap = LoadResourceImage(name);
-    if (bitmap.IsOk())
-        return bitmap;
-    const int edge = size == UI_SIZE_LARGE ? kButtonImageLarge : size == UI_SIZE_MEDIUM ? kButtonImageMedium
-                                                                                         : kButtonImageSmall;
-    wxImage empty(edge, edge);
-    empty.InitAlpha();
-    std::fill(empty.GetAlpha(), empty.GetAlpha() + edge * edge, 0);
-    return wxBitmap(empty);
-}
 
 }  // namespace
 
@@ -426,11 +412,7 @@ void CPointsEditToolbar::SetAppColorTemp(AppColorTemp temperature)
 
 void CPointsEditToolbar::SetSizedBitmaps()
 {
-    if (m_uiSize < UI_SIZE_SMALL || m_uiSize > UI_SIZE_LARGE)
-        return;
-    for (int i = 0; i < kImageCount; ++i)
-        m_images[i] = ImageOrEmpty(CMainFrameWx::GetToolbarImageName(m_colorTemp, m_uiSize, kImageNames[i]),
-                                   m_uiSize);
+    LoadToolbarImages(m_uiSize, m_colorTemp, kImageNames, kImageCount, m_images);
 }
 
 void CPointsEditToolbar::SetBitmapsToButtons()

@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 #include "items/landmass/Shoreline.h"
 #include "view/VLTView.h"
+#include "view/ViewEvents.h"
 
 CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpeed)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS,
@@ -30,8 +31,39 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &CMapWindow::OnScroll, this);
-    // TODO: the remaining mouse, key, gesture and context-menu events go to the view's
-    // interaction handlers of the tools issue.
+    auto forward = [this](void (CVLTView::*handler)(wxMouseEvent&)) {
+        return [this, handler](wxMouseEvent& event) {
+            if (m_pView != nullptr)
+                (m_pView->*handler)(event);
+            else
+                event.Skip();
+        };
+    };
+    Bind(wxEVT_LEFT_DOWN, forward(&CVLTView::OnLButtonDown));
+    Bind(wxEVT_LEFT_UP, forward(&CVLTView::OnLButtonUp));
+    Bind(wxEVT_RIGHT_DOWN, forward(&CVLTView::OnRButtonDown));
+    Bind(wxEVT_RIGHT_UP, forward(&CVLTView::OnRButtonUp));
+    Bind(wxEVT_MOTION, forward(&CVLTView::OnMouseMove));
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (m_pView != nullptr)
+            m_pView->OnContextMenu(event);
+    });
+    Bind(UWM_FINISH_RUP, &CMapWindow::OnFinishRUP, this);
+    EnableTouchEvents(wxTOUCH_ZOOM_GESTURE);
+    Bind(wxEVT_GESTURE_ZOOM, [this](wxZoomGestureEvent& event) {
+        if (m_pView != nullptr)
+            m_pView->OnGestureZoom(event);
+    });
+    // TODO: the key events go to the view's keyboard handlers of a later issue.
+}
+
+void CMapWindow::OnFinishRUP(wxCommandEvent& event)
+{
+    // The view takes the point record; without a view (a closing window) it is freed here.
+    if (m_pView != nullptr)
+        m_pView->OnFinishRUP(event);
+    delete event.GetEventObject();
+    event.SetEventObject(nullptr);
 }
 
 void CMapWindow::OnDraw(wxDC& dc)

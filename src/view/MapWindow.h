@@ -34,6 +34,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollWinEvent& event);
     void OnRedrawView(wxCommandEvent& event);
+    void OnFinishRUP(wxCommandEvent& event);
     void OnMouseCaptureLost(wxMouseCaptureLostEvent&) {}
 
     CVLTView* m_pView;

@@ -8,6 +8,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/PartitionItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/core/LayersItem.h"
@@ -30,12 +31,17 @@ using namespace Gdiplus;
 wxDEFINE_EVENT(UWM_VIEW_INIT, wxCommandEvent);
 wxDEFINE_EVENT(UWM_UPDATE_LAYERS, wxCommandEvent);
 wxDEFINE_EVENT(UWM_LAYERS_ADD_OVERLAY, wxCommandEvent);
+wxDEFINE_EVENT(UWM_LAYERS_ADD_ITEM, wxCommandEvent);
+wxDEFINE_EVENT(UWM_LAYERS_ADD_MULTIPLEITEMS, wxCommandEvent);
+wxDEFINE_EVENT(UWM_PROPERTIES_CHANGE, wxCommandEvent);
 wxDEFINE_EVENT(UWM_UPDATE_STATUS, wxCommandEvent);
 wxDEFINE_EVENT(UWM_MINIMAP_UPDATE, wxCommandEvent);
 wxDEFINE_EVENT(UWM_UPDATE_ZOOM, wxCommandEvent);
 wxDEFINE_EVENT(UWM_CLOSE_VIEW, wxCommandEvent);
 wxDEFINE_EVENT(UWM_TOOL_SELECTION, wxCommandEvent);
 wxDEFINE_EVENT(UWM_FINISH_RUP, wxCommandEvent);
+wxDEFINE_EVENT(UWM_UPDATE_POSITION_INFO, wxCommandEvent);
+wxDEFINE_EVENT(UWM_VIEW_SIZE_CHANGE, wxCommandEvent);
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVLTView, wxView);
 
@@ -81,9 +87,12 @@ CVLTView::CVLTView()
     for (ItemType kind : TempItemOrder()) {
         if (kind == ITEM_LANDMASS)
             m_toolItems.push_back(std::make_unique<CLandmassItem>());
+        else if (kind == ITEM_PARTITION)
+            m_toolItems.push_back(std::make_unique<CPartitionItem>());
         else
             m_toolItems.emplace_back(CreateChildOfKind(kind));
     }
+    ResetToolItems(false);
     Bind(wxEVT_TIMER, &CVLTView::OnCaretTimer, this, 1);
     m_scratchGraphics = std::make_unique<Graphics>(m_scratchBitmap.get());
     m_dirtyRegion.MakeInfinite();
@@ -92,7 +101,7 @@ CVLTView::CVLTView()
     m_pFeatureImages = host.featureImages;
     m_pTextureImages = host.textureImages;
     m_pBorderImages = host.borderImages;
-    m_zoomSettings.ZoomFactor = 1.0;
+    m_zoomToolSettings.ZoomFactor = 1.0;
 }
 
 CVLTView::~CVLTView()
@@ -146,6 +155,8 @@ void CVLTView::OnDocVarsReloaded()
 {
     m_pUpdateLandmass = nullptr;
     m_lastFeatureLandmass = 0;
+    // the followed outline belonged to the map before the reload
+    m_pFollowItem = nullptr;
 }
 
 std::vector<CLandmassItem*>* CVLTView::Landmasses() const
@@ -156,7 +167,7 @@ std::vector<CLandmassItem*>* CVLTView::Landmasses() const
 CAppData* CVLTView::GetAppData()
 {
     CAppData& data = GetViewHost().appData;
-    data.m_zoomToolSettings = m_zoomSettings;
+    data.m_zoomToolSettings = m_zoomToolSettings;
     if (m_pMapWindow != nullptr)
         data.m_dScaleFactor = m_pMapWindow->GetContentScaleFactor();
     return &data;
@@ -222,7 +233,7 @@ void CVLTView::SetMapWindowVirtualSize()
     if (m_pMapWindow == nullptr || m_pDocVars == nullptr)
         return;
     const wxSize size = GetMapSize();
-    const double z = m_zoomSettings.ZoomFactor;
+    const double z = m_zoomToolSettings.ZoomFactor;
     const float R = GetRulerOffset().X;
     m_pMapWindow->SetVirtualSize(int(float(int(size.GetWidth() * z)) + R), int(float(int(size.GetHeight() * z)) + R));
 }
@@ -318,7 +329,7 @@ void CVLTView::DeselectAllItems(bool notify, bool redraw, CItem* except)
         landmass->SetSelected(false, PointF(0.0f, 0.0f), *GetAppData());
         landmass->DeselectAllChildren(nullptr);
     }
-    m_selectionAngle = 0.0;
+    m_dSelectionAngle = 0.0;
     m_selectionBox.SetValid(false);
     if (notify)
         PostSelectionChangeEvent(false);
@@ -453,12 +464,12 @@ void CVLTView::PreRenderCanvas()
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
     CCanvasProperties own = m_canvas->GetCanvasProperties();
     m_canvas->SetProperties(&own);
-    m_canvas->PreRenderCanvas(GetMapSize(), m_zoomSettings.ZoomFactor, 1.0, GetAppData()->m_previewQuality);
+    m_canvas->PreRenderCanvas(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0, GetAppData()->m_previewQuality);
 }
 
 void CVLTView::PreRenderProjectionOverlay()
 {
-    m_projectionOverlay->PreRenderProjectionOverlay(GetMapSize(), m_zoomSettings.ZoomFactor, 1.0);
+    m_projectionOverlay->PreRenderProjectionOverlay(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
 }
 
 wxPrintout* CVLTView::OnCreatePrintout()

@@ -23,6 +23,11 @@
 #include "view/PrintSettings.h"
 
 class CBordersOverlay;
+class CBorderOptions;
+class CItemProperties;
+class CLayersItem;
+class CParentItem;
+class CFeatureToolSettings;
 class CCanvas;
 class CGridOverlay;
 class CFeatureItem;
@@ -37,9 +42,11 @@ class CRulerOverlay;
 class CTileImageList;
 class wxProgressDialog;
 class wxPrintout;
+class wxZoomGestureEvent;
 namespace Gdiplus {
 class Bitmap;
 class Graphics;
+class GraphicsPath;
 class WindowGraphics;
 }
 
@@ -81,6 +88,9 @@ public:
     void Attach(CVizOdirazaDoc* doc, wxWindow* parent);
 
     static CVLTView* m_pActiveView;
+    // The window point of the previous mouse move of any view (set by the first move).
+    static wxPoint lastPointMM;
+    static bool lastPointMMSet;
     static void ClearView() { m_pActiveView = nullptr; }
 
     // ---------------------------------------------------------------- accessors
@@ -99,7 +109,7 @@ public:
     CCanvas* GetCanvas() const { return m_canvas.get(); }
     CActionHintOverlay& GetActionHint() { return m_actionHint; }
     CPrintSettings& GetPrintSettings() { return m_printSettings; }
-    double GetZoom() const { return m_zoomSettings.ZoomFactor; }
+    double GetZoom() const { return m_zoomToolSettings.ZoomFactor; }
     Gdiplus::Bitmap* GetViewBitmap() const { return m_pBackBuffer; }
     Gdiplus::RectF GetMiniMapClip();
     ScreenUpdateType GetPendingUpdateType() const { return m_screenUpdateType; }
@@ -164,15 +174,15 @@ public:
     void SetCurrentColorPalette(const wxString& name) { m_currentColorPalette = name; }
     wxString GetCurrentColorPalette() const { return m_currentColorPalette; }
     bool IsZooming() const { return m_bZooming; }
+    void SetZooming(bool zooming) { m_bZooming = zooming; }
     void OnSize(wxSizeEvent& event);
 
     // Window point to map pixels and map rectangle to window rectangle (types 3 to 5 clip the
     // result to the visible map).
     Gdiplus::PointF ViewToMapCoordinates(Gdiplus::PointF point);
     wxRect MapToViewRectangle(Gdiplus::RectF rect, ScreenUpdateType type);
-    // The box from the box-select start point to the point, normalised.
-    Gdiplus::RectF GetBoxSelectRect(Gdiplus::PointF point) const;
-    void SetBoxSelectStart(Gdiplus::PointF point) { m_boxSelectStart = point; }
+    // The box spanned by the press point (m_ptDown) and the point, normalised.
+    Gdiplus::RectF GetBoxSelectRect(Gdiplus::PointF point);
 
     // ---------------------------------------------------------------- screen update
     void TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, Gdiplus::PointF point);
@@ -189,8 +199,8 @@ public:
     // the first grid shown, the command key up) and returns their area; else rect.
     Gdiplus::RectF GetTilePathExpansion(Gdiplus::Graphics* graphics, Gdiplus::RectF rect, int pen,
                                         Gdiplus::PointF from, Gdiplus::PointF to);
-    void SetGridSnap(int snap) { m_gridSnap = snap; }
-    int GetGridSnap() const { return m_gridSnap; }
+    void SetGridSnap(int snap) { m_nGridSnap = snap; }
+    int GetGridSnap() const { return m_nGridSnap; }
     // TODO: the document's tool items (one per kind, in which the creation tools build the item
     // being drawn) once the document keeps them; the view keeps stand-ins of the kinds that
     // exist so far. Null for a kind without one.
@@ -205,8 +215,216 @@ public:
     bool IsGroupSelected();
     Gdiplus::PointF GetSelectionCentroid();
     CBoundingMagic& GetSelectionBox() { return m_selectionBox; }
-    void SetSelectionAngle(double angle) { m_selectionAngle = angle; }
+    void SetSelectionAngle(double angle) { m_dSelectionAngle = angle; }
+    double GetSelectionAngle() const { return m_dSelectionAngle; }
     void SetRotateHandleHot(bool hot) { m_bRotateHandleHot = hot; }
+
+    // ---------------------------------------------------------------- interaction state and coordinates
+    // (VLTViewInteraction.cpp)
+    // Half the spare client size (floored) on each axis where the client is larger than the
+    // zoomed map, while "Center Zoomed Out" is on; else 0.
+    Gdiplus::PointF GetViewCenteringOffset(wxSize client, wxSize content);
+    wxPoint GetScrollPosition() const;
+    void SetScrollPosition(wxPoint position);
+    // Shift, control and Alt of the event, Space from the key state, into the view context.
+    void UpdateCtrlShiftAlt(const wxMouseEvent& event);
+    int GetSelectedGuideline() const { return m_nSelectedGuideline; }
+    void SetSelectedGuideline(int index) { m_nSelectedGuideline = index; }
+    CItem* GetFollowItem() const { return m_pFollowItem; }
+    void SetFollowItem(CItem* item) { m_pFollowItem = item; }
+    // TODO: set by the door/window and wall tower tools until their kinds keep their parents.
+    void SetDoorWinWall(CItem* wall) { m_pDoorWinWall = wall; }
+    void SetWallTowerCityWall(CItem* wall) { m_pWallTowerCityWall = wall; }
+
+    // ---------------------------------------------------------------- selection queries
+    bool IsMultiSelection();
+    bool IsItemSelected();
+    bool IsGroupLocked();
+    std::vector<int> GetVectorSelectedIDs();
+    // The item that directly holds the item (down to great-grandchildren); null when none.
+    CItem* GetItemParent(CItem* item);
+    // The landmass that holds the item at those depths; null when none.
+    CItem* GetItemTopParent(CItem* item);
+    CLandmassItem* GetSelectionParent();
+
+    // ---------------------------------------------------------------- tool switching (VLTViewTools.cpp)
+    void SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, bool tilePoints);
+    bool IsAddingItems();
+    void AddRightClickTilePoints(CItem* item);
+    // Empties every temporary item (start point unset, no drawn or preview points).
+    void ResetToolItems(bool keepFeatureAngle);
+    // The main frame's settings record of a creation tool; null for the others.
+    CToolSettings* GetToolSettingsOf(ToolSubType tool);
+    // The temporary item the tool draws into (the document's tool item of its kind).
+    CItem* GetToolItemOf(ToolSubType tool);
+    // The finish operations of the creation tools: the temporary item of the kind becomes an
+    // item of the map.
+    void FinishLandmass(bool reduce, double range);
+    void FinishRegion(bool reduce, double range);
+    void FinishContourRegion(bool reduce, double range);
+    void FinishBoundary(bool reduce, double range);
+    void FinishLake(bool reduce, double range);
+    void FinishRiver(bool reduce, double range);
+    void FinishRoad(bool reduce, double range);
+    void FinishSearoute(bool reduce, double range);
+    void FinishLine(bool reduce, double range);
+    void FinishRailroad(bool reduce, double range);
+    void FinishWall(bool reduce, double range);
+    void FinishStairs(bool reduce, double range);
+    void FinishCorridor(bool reduce, double range);
+    void FinishCave(bool reduce, double range);
+    void FinishRoom(bool reduce, double range);
+    void FinishShape(bool reduce, double range);
+    void FinishLightSource(bool reduce, double range);
+    void FinishWindrose(bool reduce, double range);
+    void FinishPool(bool reduce, double range);
+    void FinishStructure(bool reduce, double range);
+    void FinishZone(bool reduce, double range);
+    void FinishPath(bool reduce, double range);
+    void FinishStream(bool reduce, double range);
+    void FinishDoorWin(bool reduce, double range);
+    void FinishWallTower(bool reduce, double range);
+    void FinishFeature(bool reduce, double range);
+    void FinishPlot(bool reduce, double range);
+    void FinishBuilding(bool reduce, double range);
+    void FinishCityWall(bool reduce, double range);
+    void FinishBridge(bool reduce, double range);
+    void FinishLegend(bool reduce, double range);
+    void FinishLabel();
+
+    // ---------------------------------------------------------------- mouse (VLTViewMouse.cpp)
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonUp(wxMouseEvent& event);
+    void OnRButtonDown(wxMouseEvent& event);
+    void OnRButtonUp(wxMouseEvent& event);
+    void OnFinishRUP(wxCommandEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void ProcessPanDrag(Gdiplus::PointF point);
+    // Scrolls the map window by the offset in window pixels.
+    void ScrollMapBy(wxSize offset);
+    // The snapping of a press or release point (the left press, left release and right
+    // release rules).
+    Gdiplus::PointF SnapButtonPoint(Gdiplus::PointF point, bool rightRelease);
+    // The points edit tool's settings as the view context carries them.
+    Gdiplus::PointF SnapToAngle(Gdiplus::PointF point, Gdiplus::PointF anchor);
+    Gdiplus::PointF SnapToMapEdge(Gdiplus::PointF point, wxSize mapSize, bool* snapped);
+    bool IsAngleSnap(MapPenType pen);
+
+    // ---------------------------------------------------------------- snapping, guidelines, measure, zoom
+    // and the creation tools' releases (VLTViewSnap.cpp, VLTViewGuidelines.cpp,
+    // VLTViewMeasureZoom.cpp, VLTViewLeftUp.cpp)
+    // The map-edge snap of an area tool: the point pushed off the map beside an edge and, when
+    // the item's anchor lies at an edge too, the line pen for this move; RestoreMapEdgePen puts
+    // the pen back after the move and refreshes the item's own settings copy.
+    struct MapEdgePen {
+        CToolSettings* settings = nullptr;
+        CItem* item = nullptr;
+        MapPenType kept = PEN_NONE;
+        bool switched = false;
+    };
+    Gdiplus::PointF SnapToolToMapEdge(Gdiplus::PointF point, CItem* item, CToolSettings* settings, MapEdgePen* pen);
+    void RestoreMapEdgePen(const MapEdgePen& pen);
+    // The item whose outline a point of an item of the kind being drawn follows; null for none.
+    CItem* PointFollow(Gdiplus::PointF point, ItemType kind);
+    // The first guideline whose hit test holds at the map point; -1 for none.
+    int GetOverGuideline(Gdiplus::PointF point);
+    void ProcessGuidelinetDrag(Gdiplus::PointF point);
+    void OnGestureZoom(wxZoomGestureEvent& event);
+    // The zoom steps of the zoom tool, ascending.
+    static const std::vector<double>& ZoomLevels();
+    // Files the item under the landmass under its centroid and reports it to the layers tree.
+    void AddItemActual(CItem* item);
+    // Adds the drawn outline's area to (draw mode 1) or subtracts it from (2) the item under its
+    // starting point, with an undo step.
+    void FinishAddSubItem(CItem* item, CToolSettings* settings, bool close);
+    // The window point under the pointer now, in the map window's client coordinates.
+    wxPoint GetPointerPosition() const;
+    // A motion event at the pointer's position handed to OnMouseMove.
+    void ReplayMouseMove(bool buttons, bool modifiers);
+
+    // ---------------------------------------------------------------- status bar and window glue
+    void UpdateWindowStatusBar(Gdiplus::PointF point, Gdiplus::PointF anchor);
+    void OnChangeFilename() override;
+    void SetFocus();
+    static wxView* GetView();
+    CBorderOptions GetBorderOptions() const;
+
+    // ---------------------------------------------------------------- partition tool (VLTViewPartition.cpp)
+    // Cuts the partition item's closed target along its cutting path; false when nothing changed.
+    bool FinishPartitioningItem();
+    // Cuts the partition item's open target at its start point; false when nothing was cut.
+    bool FinishPartitioningOpenPathItem();
+    // The two closed outlines and click paths of the target cut from the partition item's start
+    // point to the end of its cutting path; false when either side is empty.
+    bool CreatePartition(Gdiplus::GraphicsPath& outlineOne, Gdiplus::GraphicsPath& outlineTwo,
+                         Gdiplus::GraphicsPath& clicksOne, Gdiplus::GraphicsPath& clicksTwo, CItem* target);
+    // The children of a parent just added as a copy get holders of their own (and new ids when
+    // they hold children), the texture library and one layers record each.
+    void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records);
+
+    // ---------------------------------------------------------------- operations of tools built later
+    // TODO: each of these is the operation of a later issue (select, transform, points edit,
+    // guidelines, snapping, measure, zoom, partition, feature stamping, the creation tools);
+    // until then it does nothing (VLTViewToolStubs.cpp).
+    void ProcessSelectEditLDown(Gdiplus::PointF point);
+    void ProcessTransformEditLDown(Gdiplus::PointF point);
+    void ProcessWireframeEditLDown(Gdiplus::PointF point);
+    void ProcessMeasureToolLDown(Gdiplus::PointF point);
+    void ProcessPartitionToolLDown(Gdiplus::PointF point);
+    void ProcessGuidelineAdd(wxPoint point, Gdiplus::PointF offset);
+    bool ProcessGuidelineSelect(Gdiplus::PointF point);
+    Gdiplus::PointF CalculateGuidelineSnap(Gdiplus::PointF point);
+    void ProcessBasicEditToolsLUp(Gdiplus::PointF point);
+    void FinishGuidelineMove(Gdiplus::PointF point);
+    void ProcessPointEditLUp(Gdiplus::PointF point);
+    void ProcessPartitionToolLUp(Gdiplus::PointF point);
+    void ProcessLandmassToolLDown(Gdiplus::PointF point);
+    void ProcessPathToolLDown(Gdiplus::PointF point, CItem* item, CToolSettings* settings);
+    void ProcessRiverToolLDown(Gdiplus::PointF point);
+    void ProcessLabelToolLDown(Gdiplus::PointF point, bool shift);
+    void ProcessLinkToolLDown(Gdiplus::PointF point);
+    void ProcessFeatureToolLDown(Gdiplus::PointF point, CFeatureItem* item, CFeatureToolSettings* settings);
+    void ProcessStairsToolLDown(Gdiplus::PointF point);
+    void ProcessDoorsToolLDown(Gdiplus::PointF point);
+    void ProcessWallTowerToolLDown(Gdiplus::PointF point);
+    void ProcessWindroseToolLDown(Gdiplus::PointF point);
+    void ProcessLandmassToolLUp(Gdiplus::PointF point);
+    void ProcessRiverToolLUp(Gdiplus::PointF point);
+    void ProcessLabelToolLUp(Gdiplus::PointF point, bool shift);
+    void ProcessFeatureToolLUp(Gdiplus::PointF point, CFeatureItem* item, CFeatureToolSettings* settings);
+    void ProcessStairsToolLUp(Gdiplus::PointF point);
+    void ProcessPathToolLUp(Gdiplus::PointF point, CItem* item, CToolSettings* settings);
+    void ProcessFeatureToolRUp(Gdiplus::PointF point);
+    bool IsPointEditableItemSelected();
+    bool ProcessPointsEditDrag(Gdiplus::PointF point, bool continuing);
+    void ProcessPointsEditMouseOver(Gdiplus::PointF point);
+    void ProcessTransformEditDrag(Gdiplus::PointF point, bool continuing);
+    void ProcessTransformEditMouseOver(Gdiplus::PointF point);
+    void ProcessPartitionToolMouseMove(Gdiplus::PointF point);
+    void ProcessPartitionToolMouseMoveDragging(Gdiplus::PointF point);
+    void ProcessMeasureToolMouseMove(Gdiplus::PointF point);
+    void ProcessPathToolMouseMove(Gdiplus::PointF point, CItem* item, CToolSettings* settings,
+                                  CItemProperties* properties);
+    void ProcessPathToolMouseMoveDragging(Gdiplus::PointF point, CItem* item, CToolSettings* settings, bool control);
+    void ProcessFixSizeToolMouseMove(Gdiplus::PointF point, CItem* item, CToolSettings* settings,
+                                     CItemProperties* properties);
+    void ProcessRiverToolMouseMove(Gdiplus::PointF point);
+    void ProcessLabelToolMouseMove(Gdiplus::PointF snapped, Gdiplus::PointF raw);
+    void ProcessLabelToolMouseMoveDragging(Gdiplus::PointF point);
+    void ProcessDoorWinToolMouseMove(Gdiplus::PointF point);
+    void ProcessWallTowerToolMouseMove(Gdiplus::PointF point);
+    void AddFeatureSingleDrag(Gdiplus::PointF point);
+    void AddFeatureTilingDrag(Gdiplus::PointF point);
+    void AddFeatureBrickingDrag(Gdiplus::PointF point);
+    void AddFeatureRandomDrag(Gdiplus::PointF point);
+    // The snaps of a move: hover, the drag chain S and the transform drag snap.
+    Gdiplus::PointF HoverSnap(Gdiplus::PointF point);
+    Gdiplus::PointF DragSnap(Gdiplus::PointF point);
+    Gdiplus::PointF TransformDragSnap(Gdiplus::PointF point, bool* replaces);
+    // The label tool's states read by the drag (text state; taking typed characters).
+    bool IsLabelInTextState();
+    bool IsLabelTakingText();
 
     // ---------------------------------------------------------------- rendering
     bool RenderMap(Gdiplus::Graphics* target, double scale, unsigned long long mask, bool children,
@@ -242,6 +460,11 @@ private:
         int xo = 0, yo = 0;
     };
     ScreenGeometry GetScreenGeometry();
+    // The first grid, which snaps, is shown; the edge (false) or centre (true) snap to it.
+    bool IsSnapGridShown();
+    Gdiplus::PointF GridSnap(Gdiplus::PointF point, bool centre);
+    // The temporary item of the kind finished and the tool selected again (re-posted when asked).
+    void FinishToolFromRelease(bool repost);
     void FillMargins(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip);
     void DrawBackBuffer(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip);
     void DrawGuidelinesAndRulers(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
@@ -253,6 +476,10 @@ private:
     void EndPreview(Gdiplus::WindowGraphics* graphics, const ScreenGeometry& g, const wxRect& clip, bool edge);
     bool CreateBackBuffer(wxSize size);
     void PostToolSelection(int tool, const wxString& text = wxString());
+    // Posts "UWM_TOOL_SELECTION" with the current tool (integer) and its type (extra long).
+    void PostToolReannounce();
+    // A finished temporary item joins the map.
+    void FinishToolItem(CItem* item);
     // The feature tool's artwork size in pixels (rounded up); false when it is not found.
     bool FeatureArtworkSize(wxSize* size);
     void PostToFrame(wxEventType type, int value = 0, wxObject* object = nullptr);
@@ -275,25 +502,31 @@ private:
     bool m_bInitialized = false;
     CVizOdirazaDoc* m_pDoc = nullptr;
     CDocVars* m_pDocVars = nullptr;
-    int m_gridSnap = 2;
+    int m_nGridSnap = 2;
     bool m_bZooming = false;
     wxString m_currentColorPalette;
-    int m_selectedGuideline = -1;
+    int m_nSelectedGuideline = -1;
+    CItem* m_pFollowItem = nullptr;
+    bool m_bRotateGrabbed = false;
+    // TODO: the document's door/window keeps its parent wall, and its wall tower its city wall,
+    // once those kinds are built; the door/window and wall tower tools set these meanwhile.
+    CItem* m_pDoorWinWall = nullptr;
+    CItem* m_pWallTowerCityWall = nullptr;
+    std::vector<Gdiplus::RectF> m_vPlacedFeatureRects;
     Gdiplus::Region m_dirtyRegion;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     CLandmassItem* m_pUpdateLandmass = nullptr;
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};
     Gdiplus::RectF m_layersChangeRect;
-    Gdiplus::RectF m_dragChangeRect;
+    Gdiplus::RectF m_rcEditBounds;
     CBoundingMagic m_selectionBox;
-    double m_selectionAngle = 0.0;
+    double m_dSelectionAngle = 0.0;
     bool m_bRotateHandleHot = false;
-    int m_scaleHandle = 8;
-    CZoomToolSettings m_zoomSettings;
+    int m_nScaleHandle = 8;
+    CZoomToolSettings m_zoomToolSettings;
     CActionHintOverlay m_actionHint;
     int m_itemCounters[36] = {};
     CPrintSettings m_printSettings;
-    Gdiplus::PointF m_boxSelectStart{0.0f, 0.0f};
 
     // TODO: the document owns the canvas and the overlays once its stand-in records are replaced;
     // until then the view keeps them, set from the document's records.

@@ -158,7 +158,7 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         base->DrawAutoLabels(target, s, childMask, false, false);
     }
 
-    const double zoom = m_zoomSettings.ZoomFactor;
+    const double zoom = m_zoomToolSettings.ZoomFactor;
     if (bit(kLayerGrid) && m_gridOverlay->GetAnyVisible()) {
         Message(progress, messages, "Rendering grid...");
         drawn = true;

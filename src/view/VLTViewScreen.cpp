@@ -14,6 +14,7 @@
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
 #include "view/MapWindow.h"
+#include "items/annotation/GuidelineItem.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"
 #include "view/ViewHost.h"
@@ -89,10 +90,9 @@ CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
     const wxSize size = GetMapSize();
     g.Ws = int(size.GetWidth() * g.z);
     g.Hs = int(size.GetHeight() * g.z);
-    if (GetViewHost().advancedSettings.centerZoomedOut) {
-        g.xo = g.w > g.Ws ? int(std::floor((g.w - g.Ws) * 0.5)) : 0;
-        g.yo = g.h > g.Hs ? int(std::floor((g.h - g.Hs) * 0.5)) : 0;
-    }
+    const PointF centring = GetViewCenteringOffset(wxSize(g.w, g.h), wxSize(g.Ws, g.Hs));
+    g.xo = int(centring.X);
+    g.yo = int(centring.Y);
     return g;
 }
 
@@ -376,7 +376,16 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
 void CVLTView::DrawGuidelinesAndRulers(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
                                        bool cursorTicks)
 {
-    // TODO: the document's guidelines are drawn here once the guideline items exist.
+    // The document's guidelines across the map, in the document's look, at the window's scale.
+    if (m_pDoc != nullptr && !m_pDoc->m_guidelines.empty()) {
+        const CMapProperties map = GetMapProperties();
+        for (const CGuidelineItem& shown : m_pDoc->m_guidelines) {
+            CGuidelineItem guideline(shown);
+            guideline.SetProperties(&m_pDoc->m_guidelineOptions);
+            guideline.SetMapProperties(map);
+            guideline.Draw(graphics, true, false, g.z);
+        }
+    }
     if (!m_rulerOverlay->GetVisible())
         return;
     graphics->TranslateTransform(-g.R, -g.R);
@@ -620,7 +629,7 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
 
 RectF CVLTView::GetTilePathExpansion(Graphics* graphics, RectF rect, int pen, PointF from, PointF to)
 {
-    if (m_pDoc == nullptr || m_gridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
+    if (m_pDoc == nullptr || m_nGridSnap != 1 || m_gridOverlay->GetNumberofGrids() == 0 ||
         !m_gridOverlay->GetVisible(0) || GetAppData()->m_bCtrlDown || (pen != 0 && pen != 3))
         return rect;
     CGridOverlay grid;

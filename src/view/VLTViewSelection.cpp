@@ -55,7 +55,7 @@ void CVLTView::DrawSelectionBoxes(Graphics* graphics)
             // TODO: the transform tool sets the box when it selects (interaction issue); until
             // then the selection's bounds make it.
             const RectF bounds = GetSelectionRect(false);
-            m_selectionBox.Set(bounds, GetSelectionRect(true), m_selectionAngle, centre, 1.0);
+            m_selectionBox.Set(bounds, GetSelectionRect(true), m_dSelectionAngle, centre, 1.0);
         }
         bool locked = false;
         for (auto it = landmasses.rbegin(); it != landmasses.rend() && !locked; ++it) {
@@ -86,7 +86,7 @@ void CVLTView::DrawSelectionBoxes(Graphics* graphics)
             }
             m_selectionBox.SetCornerHandlesOnly(corners);
         }
-        m_selectionBox.DrawBoundingRectangle(graphics, centre, data->GetZoom(), m_selectionAngle, m_bRotateHandleHot,
+        m_selectionBox.DrawBoundingRectangle(graphics, centre, data->GetZoom(), m_dSelectionAngle, m_bRotateHandleHot,
                                              transform, data->m_bLeftDown, locked, IsGroupSelected(),
                                              m_pMapWindow != nullptr ? m_pMapWindow->GetContentScaleFactor() : 1.0);
         return;

@@ -14,24 +14,10 @@
 
 using namespace Gdiplus;
 
-namespace {
-
-// The zoom steps of the zoom tool and the wheel: 0.05 to 2.0, then 2.5 to 20.0 by 0.5.
-std::vector<double> ZoomLevels()
-{
-    std::vector<double> levels = {0.05, 0.1, 0.15, 0.2, 0.25, 0.33, 0.4, 0.5, 0.67,
-                                  0.75, 0.8, 0.9,  1.0, 1.1,  1.25, 1.5, 1.75, 2.0};
-    for (double z = 2.5; z <= 20.0 + 1e-9; z += 0.5)
-        levels.push_back(z);
-    return levels;
-}
-
-} // namespace
-
 void CVLTView::ZoomTo(PointF point, double zoom)
 {
     const double z = std::floor(zoom * 1000.0 + 0.5) / 1000.0;
-    m_zoomSettings.ZoomFactor = z;
+    m_zoomToolSettings.ZoomFactor = z;
     SetMapWindowVirtualSize();
     if (m_pMapWindow != nullptr) {
         const wxSize size = GetMapSize();
@@ -45,55 +31,6 @@ void CVLTView::ZoomTo(PointF point, double zoom)
     m_dirtyRegion.MakeInfinite();
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
     PostToFrame(UWM_UPDATE_ZOOM);
-}
-
-void CVLTView::ProcessZoom(PointF point, bool zoomIn)
-{
-    // TODO: the zoom tool of the interaction issue owns this; the stepping through the zoom table
-    // is what the wheel needs.
-    m_bZooming = true;
-    const std::vector<double> levels = ZoomLevels();
-    const double z = m_zoomSettings.ZoomFactor;
-    double next = z;
-    if (zoomIn) {
-        auto it = std::upper_bound(levels.begin(), levels.end(), z + 1e-9);
-        next = it != levels.end() ? *it : levels.back();
-    } else {
-        auto it = std::lower_bound(levels.begin(), levels.end(), z - 1e-9);
-        next = it != levels.begin() ? *(it - 1) : levels.front();
-    }
-    ZoomTo(point, next);
-    m_bZooming = false;
-}
-
-PointF CVLTView::ViewToMapCoordinates(PointF point)
-{
-    const ScreenGeometry g = GetScreenGeometry();
-    return PointF(REAL((point.X + g.sx - g.R - g.xo) / g.z), REAL((point.Y + g.sy - g.R - g.yo) / g.z));
-}
-
-RectF CVLTView::GetBoxSelectRect(PointF point) const
-{
-    const float x0 = std::min(m_boxSelectStart.X, point.X), y0 = std::min(m_boxSelectStart.Y, point.Y);
-    return RectF(x0, y0, std::max(m_boxSelectStart.X, point.X) - x0, std::max(m_boxSelectStart.Y, point.Y) - y0);
-}
-
-wxRect CVLTView::MapToViewRectangle(RectF rect, ScreenUpdateType type)
-{
-    const ScreenGeometry g = GetScreenGeometry();
-    const double x0 = rect.X * g.z + g.R + g.xo - g.sx, y0 = rect.Y * g.z + g.R + g.yo - g.sy;
-    const double x1 = (rect.X + rect.Width) * g.z + g.R + g.xo - g.sx;
-    const double y1 = (rect.Y + rect.Height) * g.z + g.R + g.yo - g.sy;
-    wxRect result(int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1) - std::floor(x0)),
-                  int(std::ceil(y1) - std::floor(y0)));
-    if (type >= SCREEN_UPDATE_TEMP_ITEM && type <= SCREEN_UPDATE_BOX_SELECT) {
-        const wxRect visible(int(g.R) + g.xo - g.sx, int(g.R) + g.yo - g.sy, g.Ws, g.Hs);
-        const wxRect client(0, 0, g.w, g.h);
-        result = result.Intersect(visible).Intersect(client);
-        if (result.IsEmpty())
-            return wxRect(0, 0, 0, 0);
-    }
-    return result;
 }
 
 void CVLTView::OnMouseWheel(wxMouseEvent& event)
@@ -163,7 +100,8 @@ void CVLTView::AdjustToolSize(int rotation, wxPoint at)
 {
     const PointF p = ViewToMapCoordinates(PointF(REAL(at.x), REAL(at.y)));
     const int tool = GetAppData()->m_nToolSubType;
-    if (tool == 18 && GetViewHost().featurePlacement >= 0 && GetViewHost().featurePlacement <= 3 && m_pDoc) {
+    const int placement = int(GetViewHost().tools.feature.ToolMode);
+    if (tool == 18 && placement >= 0 && placement <= 3 && m_pDoc) {
         const double s = m_pDoc->m_defaultFeature.m_scale;
         const double grown = rotation > 0 ? std::min(s + 0.05 * s, 8.0) : std::max(s - 0.05 * s, 0.05);
         m_pDoc->m_defaultFeature.m_scale = grown;
@@ -229,8 +167,20 @@ void CVLTView::AdjustToolAngle(int rotation, wxPoint at)
 
 void CVLTView::OnScroll(wxScrollWinEvent&)
 {
-    // TODO: the replayed mouse move that keeps a preview under the pointer comes with the
-    // interaction tools (IsAddingItems and the tools' mouse handling).
+    // What is being drawn or placed follows the pointer over the moved map.
+    const int tool = GetAppData()->m_nToolSubType;
+    const CToolSettings* settings = GetToolSettingsOf(ToolSubType(tool));
+    const bool shapePen = settings != nullptr && settings->PenType == PEN_SHAPE;
+    if (IsAddingItems() || tool == TOOL_DOOR_WINDOW || tool == TOOL_WALL_TOWER || shapePen) {
+        ReplayMouseMove(false, false);
+        const int placement = int(GetViewHost().tools.feature.ToolMode);
+        if (tool == TOOL_FEATURE && placement >= 0 && placement <= 3) {
+            m_screenUpdateType = SCREEN_UPDATE_FEATURE;
+        } else {
+            m_screenUpdateType = SCREEN_UPDATE_TEMP_ITEM;
+            m_dirtyRegion.MakeInfinite();
+        }
+    }
     auto* event = new wxCommandEvent(UWM_MINIMAP_UPDATE, 0);
     event->SetInt(m_screenUpdateType == SCREEN_UPDATE_VIEW ? 1 : 0);
     if (wxEvtHandler* frame = GetViewHost().frame) {
@@ -259,8 +209,13 @@ void CVLTView::Recenter(wxRect rect)
     ux = std::max(ux, 1);
     uy = std::max(uy, 1);
     m_pMapWindow->Scroll(int(virt.x * fx - client.x / 2) / ux, int(virt.y * fy - client.y / 2) / uy);
-    // TODO: the measure tool and items being drawn refresh their previews here (interaction tools).
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+    const CAppData* data = GetAppData();
+    if (IsAddingItems() && !data->m_bSpaceDown && !data->m_bMiddlePan) {
+        // the item being drawn follows the pointer over the moved map
+        ReplayMouseMove(false, false);
+        PostToFrame(UWM_MINIMAP_UPDATE);
+    }
     m_pMapWindow->SetFocus();
 }
 
@@ -273,8 +228,16 @@ void CVLTView::OnMiddleDown(wxMouseEvent&)
         if (m_pMapWindow != nullptr)
             m_cursors.SetCursor(data->m_nCursorType, m_pMapWindow);
         TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+    } else if (m_pMapWindow != nullptr) {
+        // The current tool takes the pointer back: a move with no button and the last keys.
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetEventObject(m_pMapWindow);
+        move.SetPosition(GetPointerPosition());
+        move.SetShiftDown(data->m_bShiftDown);
+        move.SetControlDown(data->m_bCtrlDown);
+        move.SetAltDown(data->m_bAltDown);
+        OnMouseMove(move);
     }
-    // TODO: switching the pan off hands the cursor back to the current tool (interaction tools).
 }
 
 void CVLTView::SetPreviewQuality(PreviewQuality quality)
@@ -310,11 +273,4 @@ void CVLTView::SetScreenUpdateRectangle(RectF rect)
 {
     m_dirtyRegion.MakeEmpty();
     m_dirtyRegion.Union(rect);
-}
-
-void CVLTView::OnSize(wxSizeEvent&)
-{
-    if (m_bZooming)
-        return;
-    SetMapWindowVirtualSize();
 }

@@ -127,6 +127,10 @@ TEST(LoadedMap, ItemsGetHoldersAndFreshIdsInWalkingOrder)
     ASSERT_NE(wall, nullptr);
     CItem* door = AddChild(wall, ITEM_DOOR_WINDOW);
     ASSERT_NE(door, nullptr);
+    CItem* legend = AddChild(base, ITEM_LEGEND);
+    ASSERT_NE(legend, nullptr);
+    ASSERT_NE(AddChild(legend, ITEM_ROAD), nullptr);
+    ASSERT_NE(AddChild(legend, ITEM_REGION), nullptr);
     region->SetGroupNumber(5);
     room->SetGroupNumber(0);
     const wxString path = TestHome() + "/walk.vltx";
@@ -136,16 +140,27 @@ TEST(LoadedMap, ItemsGetHoldersAndFreshIdsInWalkingOrder)
     const int counterBefore = g_lastItemID;
     auto* loaded = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->CreateDocument(path, wxDOC_SILENT));
     ASSERT_NE(loaded, nullptr);
-    // base landmass 1, region 1, room 2, wall 2, door 1
-    EXPECT_EQ(loaded->GetBitmapHolderCount(), 7u);
+    // base landmass 1, legend 2 and its region and road samples 1 each, region 1, room 2,
+    // wall 2, door 1
+    EXPECT_EQ(loaded->GetBitmapHolderCount(), 11u);
     EXPECT_EQ(loaded->GetGroupIDCounter(), 6);
     CLandmassItem* landmass = loaded->DocVarsGetPointer()->m_landmasses.front();
     EXPECT_EQ(landmass->GetItemID(), counterBefore + 1);
+    // the legend and its samples come first: region sample before road sample
+    ASSERT_EQ(landmass->GetItemArrayForItem(ITEM_LEGEND)->size(), 1u);
+    auto* loadedLegend = dynamic_cast<CParentItem*>(landmass->GetItemArrayForItem(ITEM_LEGEND)->front());
+    ASSERT_NE(loadedLegend, nullptr);
+    EXPECT_EQ(loadedLegend->GetItemID(), counterBefore + 2);
+    ASSERT_EQ(loadedLegend->GetItemArrayForItem(ITEM_REGION)->size(), 1u);
+    ASSERT_EQ(loadedLegend->GetItemArrayForItem(ITEM_ROAD)->size(), 1u);
+    EXPECT_EQ(loadedLegend->GetItemArrayForItem(ITEM_REGION)->front()->GetItemID(), counterBefore + 3);
+    EXPECT_EQ(loadedLegend->GetItemArrayForItem(ITEM_ROAD)->front()->GetItemID(), counterBefore + 4);
+    EXPECT_NE(loadedLegend->GetItemArrayForItem(ITEM_ROAD)->front()->GetRenderBitmapSlot(), nullptr);
     ASSERT_EQ(landmass->GetItemArrayForItem(ITEM_REGION)->size(), 1u);
-    EXPECT_EQ(landmass->GetItemArrayForItem(ITEM_REGION)->front()->GetItemID(), counterBefore + 2);
+    EXPECT_EQ(landmass->GetItemArrayForItem(ITEM_REGION)->front()->GetItemID(), counterBefore + 5);
     ASSERT_EQ(landmass->GetItemArrayForItem(ITEM_CLOSED_AREA)->size(), 1u);
     CItem* loadedRoom = landmass->GetItemArrayForItem(ITEM_CLOSED_AREA)->front();
-    EXPECT_EQ(loadedRoom->GetItemID(), counterBefore + 3);
+    EXPECT_EQ(loadedRoom->GetItemID(), counterBefore + 6);
     EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), nullptr);
     EXPECT_NE(loadedRoom->GetCombinedBitmapSlot(), nullptr);
     EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), loadedRoom->GetCombinedBitmapSlot());

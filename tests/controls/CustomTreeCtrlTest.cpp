@@ -83,6 +83,44 @@ protected:
     std::vector<int> m_deselects;
 };
 
+// The selection call with a third flag: a range from the current item when selecting, a choice
+// of notice when unselecting; listed items change state without notices.
+TEST_F(CustomTreeCtrlTest, ThirdFlagSelectionAndQuietListStates)
+{
+    int notices = 0;
+    m_panel->Bind(wxEVT_TREE_SEL_CHANGED, [&](wxTreeEvent& event) {
+        ++notices;
+        event.Skip();
+    });
+    m_tree->SelectItem(m_a, true, false);
+    m_tree->SelectItem(m_c, true, false);
+    EXPECT_EQ(Selected(), Ids({m_a, m_c})) << "adding keeps what is selected";
+    EXPECT_EQ(m_tree->GetFocusedItem(), m_c);
+
+    m_tree->UnselectAll();
+    m_tree->SelectItem(m_a, true, false);
+    m_tree->SelectItem(m_c, true, true);
+    EXPECT_EQ(Selected(), Ids({m_a, m_b, m_c})) << "the range from the current item";
+    EXPECT_EQ(m_tree->GetFocusedItem(), m_a) << "the current item stays";
+
+    notices = 0;
+    m_tree->SelectItem(m_b, false, false);
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(m_tree->IsSelected(m_b));
+    m_tree->SelectItem(m_c, false, true);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Selected(), Ids({m_a}));
+
+    notices = 0;
+    m_tree->AddToSelectionList(m_d);
+    m_tree->AddToSelectionList(m_e);
+    m_tree->SetCurSelectListItemStates(true);
+    EXPECT_TRUE(m_tree->IsSelected(m_d) && m_tree->IsSelected(m_e));
+    m_tree->SetCurSelectListItemStates(false);
+    EXPECT_FALSE(m_tree->IsSelected(m_d) || m_tree->IsSelected(m_e));
+    EXPECT_EQ(notices, 0);
+}
+
 } // namespace
 
 TEST_F(CustomTreeCtrlTest, AddingKeepsSiblingOrderAndDropsTheListedParent)

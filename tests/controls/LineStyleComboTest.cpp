@@ -45,6 +45,16 @@ bool IsDark(const wxImage& image, int x, int y)
     return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 200;
 }
 
+// Whether a column holds a dark pixel between rows y0 and y1 (the rails and ties of a railroad
+// style lie off the middle row).
+bool ColumnHasDark(const wxImage& image, int x, int y0, int y1)
+{
+    for (int y = y0; y <= y1; ++y)
+        if (IsDark(image, x, y))
+            return true;
+    return false;
+}
+
 // The lengths of the alternating runs of dark and light pixels along a row, from x0 to x1.
 std::vector<int> Runs(const wxImage& image, int y, int x0, int x1)
 {
@@ -119,8 +129,8 @@ TEST_F(LineStyleComboTest, RailroadRowsRunPastBothEdges)
     m_combo->SetLinesType(CLineStyleCombo::LINES_TYPE_RAILROAD);
     for (int style = 0; style < 7; ++style) {
         const wxImage row = Draw(*m_combo, style, 0);
-        EXPECT_TRUE(IsDark(row, 0, 12)) << style;
-        EXPECT_TRUE(IsDark(row, 119, 12)) << style;
+        EXPECT_TRUE(ColumnHasDark(row, 0, 4, 20)) << style;
+        EXPECT_TRUE(ColumnHasDark(row, 119, 4, 20)) << style;
         EXPECT_EQ(wxColour(*wxWHITE), At(row, 60, 1)) << style;
     }
 }

@@ -14,12 +14,42 @@
 #include "app/WxMyApp.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"
+#include "controls/CustomTreeCtrl.h"
+#include "panels/PropPanelStandIns.h"
+#include "windows/LayersWnd.h"
+#include "windows/PropertiesWndWx.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/LinkProperties.h"
 #include "view/overlays/GridOverlay.h"
 
 namespace {
+
+// Every row of the tree, depth first.
+void CollectRows(wxTreeCtrl* tree, wxTreeItemId node, std::vector<wxTreeItemId>& out)
+{
+    if (!node.IsOk())
+        return;
+    out.push_back(node);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(node, cookie); child.IsOk(); child = tree->GetNextChild(node, cookie))
+        CollectRows(tree, child, out);
+}
+
+std::vector<wxTreeItemId> TreeRows(wxTreeCtrl* tree)
+{
+    std::vector<wxTreeItemId> rows;
+    CollectRows(tree, tree->GetRootItem(), rows);
+    return rows;
+}
+
+bool HasTreeRow(wxTreeCtrl* tree, const wxString& text)
+{
+    for (const wxTreeItemId& row : TreeRows(tree))
+        if (tree->GetItemText(row) == text)
+            return true;
+    return false;
+}
 
 // Records a step whose rectangle is exactly the one given (the document's own entry point
 // widens it by a pixel).
@@ -179,15 +209,20 @@ TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
     EXPECT_GE(ComposedBy(view, [&] { Menu(frame, 8023); }), visible * 9 / 10);
     EXPECT_LE(ComposedBy(view, [&] { Menu(frame, 8024); }), small);
 
-    // a move keeps the layers tree, a delete rebuilds it
+    // a move keeps the layers tree, a delete rebuilds it: a mark on a row outlives only the move
+    CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+    wxCommandEvent fill(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(fill);
+    const std::vector<wxTreeItemId> rows = TreeRows(tree);
+    ASSERT_GT(rows.size(), 1u) << "the base landmass has its rows";
+    tree->SetItemText(rows.back(), "marked");
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, Gdiplus::RectF(10, 10, 20, 20));
-    int rebuilds = frame->m_layersWnd->GetRebuildCount();
     Menu(frame, 8023);
-    EXPECT_EQ(frame->m_layersWnd->GetRebuildCount(), rebuilds);
+    EXPECT_TRUE(HasTreeRow(tree, "marked"));
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_DELETE, Gdiplus::RectF(10, 10, 20, 20));
     Menu(frame, 8023);
-    EXPECT_EQ(frame->m_layersWnd->GetRebuildCount(), rebuilds + 1);
-    EXPECT_EQ(frame->m_layersWnd->GetRows().size(), 1u) << "the base landmass";
+    EXPECT_FALSE(HasTreeRow(tree, "marked"));
+    EXPECT_EQ(TreeRows(tree).size(), rows.size()) << "rebuilt from the map";
 
     // the grid overlay is re-rendered only when its options changed
     ASSERT_NE(view->GetGridOverlay(), nullptr);
@@ -541,10 +576,11 @@ TEST_F(MapFrameFixture, StaleLayersRecordsAddressNothing)
     // a stale addition reaches no tree row
     wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
     frame->GetEventHandler()->ProcessEvent(update);
-    const std::size_t rows = frame->m_layersWnd->GetRows().size();
+    const unsigned rows = frame->m_layersWnd->GetTreeCtrl()->GetCount();
+    ASSERT_GT(rows, 0u);
     wxCommandEvent add = MakeRecordEvent(UWM_LAYERS_ADD_ITEM, river);
     frame->GetEventHandler()->ProcessEvent(add);
-    EXPECT_EQ(frame->m_layersWnd->GetRows().size(), rows);
+    EXPECT_EQ(frame->m_layersWnd->GetTreeCtrl()->GetCount(), rows);
 }
 
 TEST_F(MapFrameFixture, ItemSelectionMergesTheSelectedLandmassesAndPicksThePanel)
@@ -579,33 +615,33 @@ TEST_F(MapFrameFixture, ItemSelectionMergesTheSelectedLandmassesAndPicksThePanel
     CPropertiesWndWx* properties = frame->m_propertiesWnd;
 
     // two landmasses: one record, the upper first in the ids, differing fields not agreed on
+    CLandmassPropPanel* panel = properties->m_pLandmassPanel;
     select({lower, upper});
-    EXPECT_EQ(properties->GetShownKind(), ITEM_LANDMASS);
-    EXPECT_EQ(properties->GetShownIds(), (std::vector<int> {upper->GetItemID(), lower->GetItemID()}));
-    auto* merged = dynamic_cast<const CLandmassProperties*>(properties->GetShownRecord());
-    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(properties->GetShownPanel(), panel);
+    EXPECT_EQ(properties->GetLabel(), "Landmass Properties");
+    EXPECT_EQ(panel->m_indices, (std::vector<int> {upper->GetItemID(), lower->GetItemID()}));
+    const CLandmassProperties* merged = &panel->m_properties;
     EXPECT_FALSE(merged->IsEditingAllowed(CLandmassProperties::FLAG_OPACITY)) << "the values differ";
     EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), ITEM_LANDMASS);
     // equal values keep the bit
     static_cast<CLandmassProperties*>(upper->GetProperties())->m_opacity = 60;
     select({lower, upper});
-    merged = dynamic_cast<const CLandmassProperties*>(properties->GetShownRecord());
-    ASSERT_NE(merged, nullptr);
     EXPECT_TRUE(merged->IsEditingAllowed(CLandmassProperties::FLAG_OPACITY));
     EXPECT_EQ(merged->m_opacity, 60);
 
-    // nothing selected: the canvas for the select tool, no kind for the pan tool
+    // nothing selected: the canvas for the select tool; the pan tool leaves the panel shown
     struct Case {
         ToolSubType tool;
         int panel;
         int palette;
     };
-    for (const Case c : {Case {TOOL_SELECT, ITEM_CANVAS, ITEM_CANVAS}, Case {TOOL_PAN, -1, 0}}) {
+    for (const Case c : {Case {TOOL_SELECT, ITEM_CANVAS, ITEM_CANVAS}, Case {TOOL_PAN, ITEM_REGION, 0}}) {
         frame->GetAppData()->m_nToolSubType = c.tool;
         frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
-        properties->SetPropertyWindow(-1);
+        properties->SetPropertyWindow(ITEM_REGION, false);
         select({});
         EXPECT_EQ(properties->GetShownKind(), c.panel) << c.tool;
+        EXPECT_EQ(properties->GetShownPanel(), properties->GetPanel(c.panel)) << c.tool;
         EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), c.palette) << c.tool;
     }
 }

@@ -9,6 +9,7 @@
 #include "FrameTestSupport.h"
 #include "controls/ResourceImages.h"
 #include "frame/PaneStandIns.h"
+#include "windows/LayersWnd.h"
 
 namespace {
 
@@ -204,5 +205,5 @@ TEST_F(FrameFixture, ColourTemperatureReloadsImagesAndRebuildsTheBarThatFits)
     EXPECT_NE(memcmp(warm.GetData(), cool.GetData(), 3 * warm.GetWidth() * warm.GetHeight()), 0);
     EXPECT_NE(frame->GetMenuBar(), before);
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u) << "no map: the bar without a map";
-    EXPECT_EQ(static_cast<CPaneStandIn*>(frame->m_layersWnd)->GetAppColorTemp(), APP_COLOR_WARM);
+    EXPECT_EQ(frame->m_layersWnd->GetAppColorTemp(), APP_COLOR_WARM);
 }

@@ -318,6 +318,29 @@ TEST(GraphicsPath, FlattenReplacesCurvesWithinTheFlatness)
     EXPECT_LT(coarse.GetPointCount(), INT(pts.size()));
 }
 
+// Flattening keeps each figure's closing mark: ellipses (which the library reopens), closed
+// Bezier figures and open lines alike.
+TEST(GraphicsPath, FlattenKeepsClosedFiguresClosed)
+{
+    GraphicsPath path;
+    path.AddEllipse(RectF(0, 0, 200, 100));
+    path.StartFigure();
+    path.AddLine(PointF(300, 0), PointF(400, 0));
+    path.StartFigure();
+    path.AddBezier(PointF(0, 200), PointF(50, 160), PointF(100, 240), PointF(150, 200));
+    path.CloseFigure();
+    path.AddEllipse(RectF(300, 200, 50, 50));
+    ASSERT_EQ(Ok, path.Flatten(nullptr, 0.25f));
+    GraphicsPathIterator iterator(&path);
+    INT start = 0, end = 0;
+    BOOL closed = false;
+    std::vector<bool> found;
+    while (iterator.NextSubpath(&start, &end, &closed) > 0)
+        found.push_back(closed != FALSE);
+    EXPECT_EQ((std::vector<bool>{true, false, true, true}), found);
+    EXPECT_FALSE(HasBezier(path));
+}
+
 TEST(GraphicsPath, IsVisibleFollowsTheFillMode)
 {
     GraphicsPath ring;

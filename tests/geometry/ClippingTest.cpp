@@ -328,6 +328,22 @@ TEST(ClippingOffset, SquareGrowsAndShrinksByTheTruncatedHalfWidth)
     }
 }
 
+// A circle is a closed figure: offsetting grows or shrinks the disc, it never makes a band along
+// the outline (an ellipse read back open after flattening did).
+TEST(ClippingOffset, CircleGrowsAndShrinksAsADisc)
+{
+    for (const int width : {10, -10}) {
+        GraphicsPath path;
+        path.AddEllipse(RectF(0, 0, 100, 100));
+        CUtilities().OffsetPathClipper(&path, width, ClipperLib::jtRound, ClipperLib::etOpenButt, 2.0, 0.25);
+        const std::vector<Figure> figures = Figures(path);
+        ASSERT_EQ(figures.size(), 1u) << width;
+        const double radius = 50 + width / 2.0;
+        for (const PointF& p : figures[0].points)
+            EXPECT_NEAR(std::hypot(p.X - 50, p.Y - 50), radius, 0.5) << width;
+    }
+}
+
 TEST(ClippingOffset, OpenLineGetsButtOrRoundEnds)
 {
     const PointF line[] = {{0, 0}, {100, 0}};

@@ -2,6 +2,7 @@
 // path, the avoid path and the companion path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -241,4 +242,31 @@ TEST(SegmentsGetPathSegment, TheFirstFigureHoldingBothPoints)
     GraphicsPath zero;
     u.GetPathSegment(&path, &zero, nullptr, nullptr, nullptr, PointF(50, 0), PointF(100, 50), 2, 0, false);
     EXPECT_EQ(zero.GetPointCount(), 3);
+}
+
+TEST(SegmentsGetPathSegment, TheClosingSideOfAFigureThatDoesNotRepeatItsStartIsASideLikeTheOthers)
+{
+    CUtilities u;
+    GraphicsPath rect;
+    rect.AddRectangle(RectF(0, 0, 100, 60));  // (0, 0) (100, 0) (100, 60) (0, 60), closed
+    // from the closing side (x = 0) to the right side: each way passes its own two corners
+    GraphicsPath out, rest;
+    u.GetPathSegment(&rect, &out, &rest, nullptr, nullptr, PointF(0, 30), PointF(100, 30), 0, 1, false);
+    auto holds = [](const Data& d, PointF p) {
+        return std::any_of(d.points.begin(), d.points.end(), [&](const PointF& q) { return Near(q, p); });
+    };
+    const Data forward = Read(out), backward = Read(rest);
+    ASSERT_FALSE(forward.points.empty());
+    ASSERT_FALSE(backward.points.empty());
+    EXPECT_TRUE(Near(forward.points.front(), PointF(0, 30)) && Near(forward.points.back(), PointF(100, 30)));
+    EXPECT_TRUE(Near(backward.points.front(), PointF(0, 30)) && Near(backward.points.back(), PointF(100, 30)));
+    EXPECT_NE(holds(forward, PointF(0, 0)), holds(backward, PointF(0, 0)));
+    EXPECT_EQ(holds(forward, PointF(0, 0)), holds(forward, PointF(100, 0)));
+    EXPECT_EQ(holds(backward, PointF(0, 60)), holds(backward, PointF(100, 60)));
+    EXPECT_NE(holds(forward, PointF(0, 60)), holds(backward, PointF(0, 60)));
+
+    // the nearest outline point of a press beside the closing side lies on that side
+    const PointF along = u.GetPointAlongPath(&rect, PointF(1.5f, 40), true, 5);
+    EXPECT_TRUE(Near(along, PointF(0, 40))) << along.X << ", " << along.Y;
+    EXPECT_EQ(rect.GetPointCount(), 4);
 }

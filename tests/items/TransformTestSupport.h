@@ -12,6 +12,7 @@
 #include "items/core/LayersItem.h"
 #include "items/overland/LakeItem.h"
 #include "items/annotation/LegendItem.h"
+#include "items/overland/RegionItem.h"
 
 namespace transformtest {
 
@@ -172,17 +173,32 @@ public:
 
 using CHolder = CHolderOf<CParentItem>;
 
-// A legend (the stand-in legend class) that answers a fixed rectangle of sample labels.
-class CLegend : public CHolderOf<CLegendItem>
+// A real legend whose box is the rectangle, holding real region samples whose names are their
+// automatic texts.
+class CLegend : public CLegendItem
 {
 public:
-    CLegend(Gdiplus::RectF rect, std::vector<ItemType> kinds)
-        : CHolderOf(ITEM_LEGEND, rect, kinds)
+    explicit CLegend(Gdiplus::RectF rect)
     {
+        SetClosedRect(boxPath, rect);
+        SetClosedRect(clickPath, rect);
+        RecomputeBoundingBox();
+        itemID = CItem::GetNewUniqueID();
     }
-    void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect) override { *rect = legendLabels; }
-
-    Gdiplus::RectF legendLabels;
+    // A region sample over the rectangle (stored through the legend's hook), selected when asked.
+    CItem* AddRegionSample(Gdiplus::RectF rect, const wxString& name, bool select)
+    {
+        CRegionItem drawn;
+        drawn.SetRect(rect);
+        drawn.properties.m_name.SetName(name);
+        drawn.itemID = CItem::GetNewUniqueID();
+        CItem* sample = AddRegion(&drawn, appData, nullptr);
+        if (select) {
+            sample->selected = true;
+            selectedChildren.push_back(sample);
+        }
+        return sample;
+    }
 };
 
 // Records the layers-tree events posted and answers a fixed parentage; installed while it lives.

@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <stdexcept>
 #include "../controls/ShownFrameFixture.h"
+#include "archive/GlobalFunctions.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/ToolSettings.h"
 
@@ -31,6 +32,7 @@ public:
         Bind(UWM_SETTINGS_CHANGE, &RecordingMainFrame::OnEvent, this);
         Bind(UWM_TOOLBAR_ACTION, &RecordingMainFrame::OnEvent, this);
         Bind(UWM_FITSCREEN_ZOOM, &RecordingMainFrame::OnEvent, this);
+        Bind(UWM_FORCE_FINISHITEM, &RecordingMainFrame::OnEvent, this);
     }
 
     // The settings events received, in order.
@@ -71,6 +73,8 @@ public:
     ~DialogDriver() override { Unregister(); }
 
     std::function<void(wxDialog*)> drive;
+    // The button a message box is answered with (wxID_YES for Yes in a question).
+    int messageAnswer = wxID_OK;
     std::vector<wxString> messages;
     std::vector<wxString> captions;
     int dialogs = 0;
@@ -81,7 +85,7 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             messages.push_back(box->GetMessage());
             captions.push_back(box->GetCaption());
-            return wxID_OK;
+            return messageAnswer;
         }
         ++dialogs;
         auto steps = drive;
@@ -104,6 +108,7 @@ protected:
     void SetUp() override
     {
         ShownFrameFixture::SetUp();
+        SetApplicationPath(VLT_RESOURCES_DIR);   // the button images shipped with the program
         m_frame->SetSize(wxSize(900, 300));
         m_mainFrame = std::make_unique<RecordingMainFrame>();
         SetMainFrameTargetForTesting(m_mainFrame.get());
@@ -113,6 +118,7 @@ protected:
     {
         Pump(5);
         SetMainFrameTargetForTesting(nullptr);
+        SetApplicationPath(wxString());
         ShownFrameFixture::TearDown();
         m_mainFrame.reset();
     }
@@ -138,6 +144,19 @@ protected:
     void ClickCheck(wxWindow* box)
     {
         Click(box, wxPoint(8, box->GetClientSize().y / 2));
+    }
+
+    // Whether an image shows anything (a missing picture gives a transparent one).
+    static bool ShowsSomething(const wxBitmap& bitmap)
+    {
+        const wxImage image = bitmap.ConvertToImage();
+        if (!image.IsOk() || !image.HasAlpha())
+            return image.IsOk();
+        const unsigned char* alpha = image.GetAlpha();
+        for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+            if (alpha[i] > 0)
+                return true;
+        return false;
     }
 
     std::unique_ptr<RecordingMainFrame> m_mainFrame;

@@ -117,7 +117,7 @@ TEST_F(MapViewSelection, BoxSelectPreviewDrawsTheBandAndLeavesItsArea)
     Open();
     GetViewHost().advancedSettings.centerZoomedOut = false;
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    view->SetBoxSelectStart(PointF(150, 120));
+    view->GetAppData()->m_ptDown = PointF(150, 120);
     // Dragged up and to the left of its start.
     view->TriggerScreenUpdate(SCREEN_UPDATE_BOX_SELECT, nullptr, PointF(50, 60));
     // The first step had an empty region to grow: the next one repaints the band.

@@ -334,9 +334,11 @@ public:
     // first so the concrete item records previewBounds.
     Gdiplus::RectF GetPreviewBounds(bool remeasure);
     // Offset outlines of the subpaths of path with a pen of penWidth: inner (0), outer (1) or
-    // both (2); holes swap inner and outer.
+    // both (2); holes swap inner and outer. addToFigure, when given, adds to each widened figure
+    // (with its index) before the figure is united (wall columns).
+    using FigureAddition = void (*)(void* context, Gdiplus::GraphicsPath* widened, size_t figure);
     void GetPerimeterPathFromPath(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* out, PerimeterPath kind,
-                                  double penWidth);
+                                  double penWidth, FigureAddition addToFigure = nullptr, void* context = nullptr);
     // The holes (0), outer boundaries (1) or every subpath (2) of path.
     void GetPerimeterPathFromPath(Gdiplus::GraphicsPath* path, Gdiplus::GraphicsPath* out, PerimeterPath kind);
     // Each subpath of the item path widened with its own width (widths[i]); a list shorter than
@@ -618,12 +620,22 @@ protected:
     bool TakeDrawnPoint(Gdiplus::PointF p, Gdiplus::GraphicsPath* path, Gdiplus::PointF& last);
     // One point of the freehand pen: every fourth point closes a Bezier into path (its end
     // the midpoint of the last two), and the click path gets a line from last to that end
-    // unless point is over the start.
+    // unless a closed item's point is over the start.
     void AddFreehandPoint(Gdiplus::GraphicsPath* path, Gdiplus::PointF last, Gdiplus::PointF point);
     // The closing stretch from last back to the start: for the Bezier pen (pen) a Bezier
     // finished at the start; for the line and freehand pens a line, through the intermediate
     // points when there are any (the start appended to them).
     void AddPlainClosing(Gdiplus::GraphicsPath* path, int pen, Gdiplus::PointF last);
+    // One click of an area being drawn after its first (which the caller takes as the start): the
+    // stretch from the last point to the point by the pen (fractal pieces of at most 100 pixels
+    // with autoSegment), the click path line unless the point is over the start; a point within
+    // half a pixel of the last is ignored.
+    void AddDrawnPoint(Gdiplus::GraphicsPath* path, const CToolSettings& settings, Gdiplus::PointF point,
+                       bool autoSegment);
+    // The closing stretch of an area being finished, from the path's last point (the start when
+    // the path is empty) back to the start, by the pen; follow lets the follow points carry a
+    // fractal closing. Nothing within half a pixel of the start.
+    void AddDrawnClosing(Gdiplus::GraphicsPath* path, const CToolSettings& settings, bool follow);
     // After an edit of the item's paths: the auto label's place is cleared, the derived paths and
     // the cached bounds are marked stale, and the box is computed again.
     void PathsEdited();

@@ -128,20 +128,28 @@ void CItem::SplitSubpaths(GraphicsPath* path, std::vector<GraphicsPath*>& subpat
             start = i;
         }
     }
-    // A figure is a hole when its last point lies inside an odd number of the other figures.
+    // A figure is a hole when its last point lies inside an odd number of the other figures. A
+    // point beyond a figure's bounds (grown by a pixel) cannot lie inside it: the bounds screen
+    // out most fill tests of outlines with many figures.
     holes.assign(subpaths.size(), false);
+    std::vector<RectF> bounds(subpaths.size());
+    for (size_t i = 0; i < subpaths.size(); ++i) {
+        subpaths[i]->GetBounds(&bounds[i]);
+        bounds[i].Inflate(1.0f, 1.0f);
+    }
     for (size_t i = 0; i < subpaths.size(); ++i) {
         PointF last;
         subpaths[i]->GetLastPoint(&last);
         int inside = 0;
         for (size_t j = 0; j < subpaths.size(); ++j)
-            if (j != i && subpaths[j]->IsVisible(last))
+            if (j != i && bounds[j].Contains(last) && subpaths[j]->IsVisible(last))
                 ++inside;
         holes[i] = (inside % 2) == 1;
     }
 }
 
-void CItem::GetPerimeterPathFromPath(GraphicsPath* path, GraphicsPath* out, PerimeterPath kind, double penWidth)
+void CItem::GetPerimeterPathFromPath(GraphicsPath* path, GraphicsPath* out, PerimeterPath kind, double penWidth,
+                                     FigureAddition addToFigure, void* context)
 {
     if (out == nullptr)
         return;
@@ -157,6 +165,8 @@ void CItem::GetPerimeterPathFromPath(GraphicsPath* path, GraphicsPath* out, Peri
     for (size_t i = 0; i < subpaths.size(); ++i) {
         GraphicsPath* widened = subpaths[i];
         Widen(widened, &pen, false, 0.25);
+        if (addToFigure != nullptr)
+            addToFigure(context, widened, i);
         UnionAll(widened, 0.25, ClipperLib::pftPositive, false);
         std::vector<GraphicsPath*> loops;
         std::vector<bool> unused;

@@ -183,7 +183,8 @@ void CItem::AddFreehandPoint(GraphicsPath* path, PointF last, PointF point)
         freehandPoints[0] = freehandPoints[3];
         freehandPoints[1] = freehandPoints[4];
         freehandCount = 1;
-        if (!IsOverStartPoint(point))
+        // A closed item drawn back onto its start closes there without a last click line.
+        if (pathType != PATH_KIND_CLOSED || !IsOverStartPoint(point))
             clickPath->AddLine(last, freehandPoints[0]);
     }
 }
@@ -199,6 +200,80 @@ void CItem::AddPlainClosing(GraphicsPath* path, int pen, PointF last)
         path->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
     } else {
         path->AddLine(last, startingPoint);
+    }
+}
+
+void CItem::AddDrawnPoint(GraphicsPath* path, const CToolSettings& settings, PointF point, bool autoSegment)
+{
+    const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOr(path, PointF());
+    if (WithinHalfPixel(last, point))
+        return;
+    if (settings.PenType == PEN_FREEHAND) {
+        AddFreehandPoint(path, last, point);
+        return;
+    }
+    if (!IsOverStartPoint(point))
+        clickPath->AddLine(last, point);
+    switch (settings.PenType) {
+    case PEN_LINE:
+        if (previewPoints.empty())
+            path->AddLine(last, point);
+        else
+            path->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+        break;
+    case PEN_BEZIER:
+    case PEN_BEZIER_FRACTAL:
+        bezierPoints[0] = last;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
+        break;
+    case PEN_FRACTAL:
+        if (!previewPoints.empty()) {
+            AddFractalSegments(path, settings, 1.0);
+        } else if (autoSegment) {
+            previewPoints = AutoSegmentChord(last, point);
+            AddFractalSegments(path, settings, 1.0);
+        } else {
+            AddFractalSegment(path, last, point, settings, 1.0);
+        }
+        ReRollFractalArray(settings.FractalFactor, FRACTAL_ROLL_NEW);
+        break;
+    default:
+        break;
+    }
+}
+
+void CItem::AddDrawnClosing(GraphicsPath* path, const CToolSettings& settings, bool follow)
+{
+    // Finished after a single click the outline is empty: the stretch starts at the start.
+    const PointF last = LastPointOr(path, startingPoint);
+    if (WithinHalfPixel(last, startingPoint))
+        return;
+    switch (settings.PenType) {
+    case PEN_FRACTAL:
+        if (!previewPoints.empty() && follow) {
+            // Fractal pieces through the follow points, re-rolling before an empty set and after each.
+            const std::vector<PointF> list = previewPoints;
+            for (size_t i = 0; i + 1 < list.size(); ++i) {
+                AddFractalSegment(path, list[i], list[i + 1], settings, 1.0);
+                ReRollFractalArray(settings.FractalFactor, FRACTAL_ROLL_NEW);
+            }
+        } else if (settings.AutoSegment) {
+            previewPoints = AutoSegmentChord(last, startingPoint);
+            AddFractalSegments(path, settings, 1.0);
+        } else {
+            AddFractalSegment(path, last, startingPoint, settings, 1.0);
+        }
+        break;
+    case PEN_BEZIER_FRACTAL:
+        AddFractalSegment(path, last, startingPoint, settings, 1.0);
+        break;
+    case PEN_BEZIER:
+    case PEN_LINE:
+    case PEN_FREEHAND:
+        AddPlainClosing(path, settings.PenType, last);
+        break;
+    default:
+        break;
     }
 }
 

@@ -9,6 +9,7 @@
 // points keep as many figures each.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 #include "gdiplus/PathTypes.h"
 
@@ -201,6 +202,16 @@ inline std::vector<Figure> ReadFigures(Gdiplus::GraphicsPath* path)
         figures.back().types.push_back(types[i]);
     }
     return figures;
+}
+
+// The figures of a path, each as a path of its own (empty figures left out).
+inline std::vector<std::unique_ptr<Gdiplus::GraphicsPath>> FigurePaths(Gdiplus::GraphicsPath* path)
+{
+    std::vector<std::unique_ptr<Gdiplus::GraphicsPath>> out;
+    for (const Figure& f : ReadFigures(path))
+        if (!f.Empty())
+            out.emplace_back(new Gdiplus::GraphicsPath(f.points.data(), f.types.data(), f.Count()));
+    return out;
 }
 
 // The figures of whole-path point and type lists (the first count entries), split at start points.

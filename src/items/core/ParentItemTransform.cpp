@@ -56,6 +56,8 @@ RectF CParentItem::TransformOwn(Matrix* matrix, bool render)
 {
     if (HasOwnTransform(itemType))
         return Transform(matrix, false);
+    if (itemType == ITEM_CAVE)
+        return Transform(matrix, render);  // the cave's own transform keeps its bounds in whole pixels
     return CItem::Transform(matrix, render);
 }
 

@@ -111,6 +111,14 @@ public:
     bool ZoomDragging = false;
 };
 
+// How the current selection may be resized by numbers (the view computes it from the kinds of
+// the selected items): freely, only proportionally, or not at all.
+enum TransformScaleMode : int {
+    TRANSFORM_SCALE_FREE = 0,
+    TRANSFORM_SCALE_PROPORTIONAL = 1,
+    TRANSFORM_SCALE_NONE = 2
+};
+
 // The box select, select and transform tools: the select-by-type filter and the transform
 // options.
 class CScaleToolSettings : public CToolSettings

@@ -110,12 +110,15 @@ void CWallSegments::Build(GraphicsPath* wallPath, const std::vector<int>& widths
             if (partner.width >= Wk)
                 (partner.atStart ? usedStart : usedEnd) = &partner;
 
-        // Both ends measure the crossing angle on the segment's first span.
+        // The crossing angle is measured on the segment's first span (walls: at both ends).
         const double direction = std::atan2(double(p0.X - p1.X), double(p0.Y - p1.Y));
+        const PointF pm = P[P.size() - 2];
+        const double endDirection =
+            endAngleOnLastSpan ? std::atan2(double(pn.X - pm.X), double(pn.Y - pm.Y)) : direction;
         auto reach = [&](const Partner* partner) {
             if (partner == nullptr)
                 return 0.0;
-            const double theta = direction - partner->angle;
+            const double theta = (partner->atStart ? direction : endDirection) - partner->angle;
             return double(std::fabs(static_cast<float>((0.5 * partner->width / Wk) * std::sin(theta))));
         };
 

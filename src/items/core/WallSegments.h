@@ -41,6 +41,9 @@ public:
 
     std::vector<Segment> segments;
     Gdiplus::GraphicsPath band{Gdiplus::FillModeWinding};
+    // Walls measure the crossing angle of both caps on a segment's first span; roads measure
+    // the end cap on the last span.
+    bool endAngleOnLastSpan = false;
 
 private:
     // Whether segment j is to be textured right after segment i.

@@ -8,14 +8,22 @@
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/city/PlotItem.h"
+#include "items/dungeon/CaveItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/BoundaryItem.h"
 #include "items/overland/ContourRegionItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RailroadItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
 
 CItem* CreateChildOfKind(ItemType type)
 {
@@ -30,10 +38,27 @@ CItem* CreateChildOfKind(ItemType type)
         return new CLakeItem();
     case ITEM_RIVER:
         return new CRiverItem();
+    case ITEM_ROAD:
+        return new CRoadItem();
+    case ITEM_TRAVEL_ROUTE:
+        return new CSearouteItem();
+    case ITEM_RAILROAD:
+        return new CRailroadItem();
+    case ITEM_CORRIDOR:
+        return new CCorridorItem();
+    case ITEM_CLOSED_AREA:
+        return new CRoomItem();
+    case ITEM_CAVE:
+        return new CCaveItem();
     case ITEM_STAIRS:
         return new CStairsItem();
+    case ITEM_DOOR_WINDOW:
+        // TODO: the full door and window item replaces the stand-in that CDoorWinItem still is.
+        return new CDoorWinItem();
     case ITEM_BUILDING:
         return new CBuildingItem();
+    case ITEM_PLOT:
+        return new CPlotItem();
     case ITEM_LEGEND:
         return new CLegendItem();
     case ITEM_LABEL:

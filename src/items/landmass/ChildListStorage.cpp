@@ -9,6 +9,18 @@
 void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
                         bool identity, CTileImageList* textures, const std::function<void(CItem*)>& drop)
 {
+    SerializeChildList(ar, list, kind, major, minor, identity,
+                       [textures](CItem* child) {
+                           if (textures != nullptr)
+                               child->SetTextureImageList(textures);
+                       },
+                       drop);
+}
+
+void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
+                        bool identity, const std::function<void(CItem*)>& prepare,
+                        const std::function<void(CItem*)>& drop)
+{
     if (ar.IsStoring()) {
         ar.AddChildrenCount(static_cast<int>(list.size()));
         for (CItem* child : list)
@@ -36,8 +48,8 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
         CItem* child = CreateChildOfKind(kind);
         if (child == nullptr)
             break;
-        if (textures != nullptr)
-            child->SetTextureImageList(textures);
+        if (prepare)
+            prepare(child);
         child->Serialize(ar, major, minor, identity);
         if (!ar.IsOk()) {
             delete child;

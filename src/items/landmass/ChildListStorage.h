@@ -17,3 +17,7 @@ class CXMLArchive;
 // textures, when not null, is handed to every new child before it loads.
 void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
                         bool identity, CTileImageList* textures, const std::function<void(CItem*)>& drop);
+// The same with prepare called on every new child before it loads (libraries by kind).
+void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
+                        bool identity, const std::function<void(CItem*)>& prepare,
+                        const std::function<void(CItem*)>& drop);

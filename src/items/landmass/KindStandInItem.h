@@ -1,10 +1,10 @@
 #pragma once
-// CKindStandInItem: one item of a kind whose own class is not built yet (roads,
-// pools, walls of a room, ...). It keeps its kind, its path (closed area, open line or point
+// CKindStandInItem: one item of a kind whose own class is not built yet (pools,
+// walls of a room, ...). It keeps its kind, its path (closed area, open line or point
 // box), stores the common record with its paths, draws itself as a flat fill or a 4-pixel line in
 // a colour of its kind, and joins other open paths of its kind end to end.
 //
-// TODO: each kind's own class (CRoadItem, ...) replaces this stand-in in
+// TODO: each kind's own class (CCorridorItem, ...) replaces this stand-in in
 // the landmass's child factory, with its record, tool settings, drawing and storage.
 #include "items/landmass/StandInShape.h"
 

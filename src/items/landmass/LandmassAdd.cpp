@@ -7,7 +7,10 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RailroadItem.h"
 #include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
 
 using namespace Gdiplus;
 
@@ -114,14 +117,25 @@ PointF EndPointOf(CItem* item)
 }
 
 // The kind's own end-to-end join of other into target.
-// TODO: CRoadItem::AddRoad, CCorridorItem::AddToItem and the other kinds'
-// joins replace the stand-ins' Join here.
+// TODO: CCorridorItem::AddToItem and the other kinds' joins replace the stand-ins' Join here.
 void JoinInto(CItem* target, CItem* other)
 {
     auto* river = dynamic_cast<CRiverItem*>(target);
     auto* otherRiver = dynamic_cast<CRiverItem*>(other);
+    auto* road = dynamic_cast<CRoadItem*>(target);
+    auto* otherRoad = dynamic_cast<CRoadItem*>(other);
+    auto* route = dynamic_cast<CSearouteItem*>(target);
+    auto* otherRoute = dynamic_cast<CSearouteItem*>(other);
+    auto* railroad = dynamic_cast<CRailroadItem*>(target);
+    auto* otherRailroad = dynamic_cast<CRailroadItem*>(other);
     if (river != nullptr && otherRiver != nullptr)
         river->AddRiver(*otherRiver);
+    else if (road != nullptr && otherRoad != nullptr)
+        road->AddRoad(*otherRoad);
+    else if (route != nullptr && otherRoute != nullptr)
+        route->AddSearoute(*otherRoute);
+    else if (railroad != nullptr && otherRailroad != nullptr)
+        railroad->AddRailroad(*otherRailroad);
     else if (auto* leaf = dynamic_cast<CKindStandInItem*>(target))
         leaf->Join(other);
     else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(target))

@@ -3,6 +3,7 @@
 // automatic-label options.
 #include "items/annotation/LabelItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/RoomItem.h"
 #include "properties/FeatureListEntry.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -98,8 +99,13 @@ CItem* CLandmassItem::GetDoorWinParent(PointF point)
                 continue;
             if (CItem* wall = LastWallUnder(area->GetItemArrayForItem(ITEM_WALL), point, appData))
                 return wall;
-            // TODO: CRoomItem::WallContainsPoint and CCorridorItem::WallContainsPoint (the area's own
-            // wall outline); until then the outline within the pen width and 5 screen pixels.
+            if (auto* room = dynamic_cast<CRoomItem*>(area)) {
+                if (room->WallContainsPoint(point, appData))
+                    return room;
+                continue;
+            }
+            // TODO: CCorridorItem::WallContainsPoint (the corridor's own wall outline); until then
+            // the outline within the pen width and 5 screen pixels.
             GraphicsPath* path = area->GetItemPath();
             if (path != nullptr &&
                 PathOutlineContainsPoint(path, point, area->GetPenWidth() + 5.0 / appData.GetZoom()))

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "archive/XMLArchive.h"
-#include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "properties/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
@@ -23,10 +22,6 @@ namespace {
 const PointF kUnset(-1.0f, -1.0f);
 
 bool IsUnset(PointF p) { return p.X == -1.0f && p.Y == -1.0f; }
-
-using itemfigures::AutoSegmentChord;
-using itemfigures::LastPointOr;
-using itemfigures::WithinHalfPixel;
 
 } // namespace
 
@@ -80,15 +75,6 @@ void CClosedAreaItem::SetToolSettings(CToolSettings* settings)
     toolSettings = *settings;
 }
 
-void CClosedAreaItem::AddFollowFractals()
-{
-    const std::vector<PointF> list = previewPoints;
-    for (size_t i = 0; i + 1 < list.size(); ++i) {
-        AddFractalSegment(outlinePath, list[i], list[i + 1], toolSettings, 1.0);
-        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
-    }
-}
-
 void CClosedAreaItem::AddPoint(PointF point)
 {
     if (IsUnset(startingPoint)) {
@@ -97,73 +83,7 @@ void CClosedAreaItem::AddPoint(PointF point)
         ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
         return;
     }
-    const PointF last = GetNumberPoints() == 1 ? startingPoint : LastPointOr(outlinePath, PointF());
-    if (WithinHalfPixel(last, point))
-        return;
-    if (toolSettings.PenType == PEN_FREEHAND) {
-        AddFreehandPoint(outlinePath, last, point);
-        return;
-    }
-    if (!IsOverStartPoint(point))
-        clickPath->AddLine(last, point);
-    switch (toolSettings.PenType) {
-    case PEN_LINE:
-        if (previewPoints.empty())
-            outlinePath->AddLine(last, point);
-        else
-            outlinePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
-        break;
-    case PEN_BEZIER:
-    case PEN_BEZIER_FRACTAL:
-        bezierPoints[0] = last;
-        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
-        break;
-    case PEN_FRACTAL:
-        if (!previewPoints.empty()) {
-            AddFractalSegments(outlinePath, toolSettings, 1.0);
-        } else if (toolSettings.AutoSegment) {
-            previewPoints = AutoSegmentChord(last, point);
-            AddFractalSegments(outlinePath, toolSettings, 1.0);
-        } else {
-            AddFractalSegment(outlinePath, last, point, toolSettings, 1.0);
-        }
-        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
-        break;
-    default:
-        break;
-    }
-}
-
-void CClosedAreaItem::CloseOutline(bool follow)
-{
-    const PointF last = LastPointOr(outlinePath, startingPoint);
-    if (WithinHalfPixel(last, startingPoint))
-        return;
-    switch (toolSettings.PenType) {
-    case PEN_FRACTAL:
-        if (!previewPoints.empty() && follow) {
-            if (previewPoints.size() != 1)
-                AddFollowFractals();
-        } else if (toolSettings.AutoSegment) {
-            previewPoints = AutoSegmentChord(last, startingPoint);
-            AddFractalSegments(outlinePath, toolSettings, 1.0);
-        } else {
-            AddFractalSegment(outlinePath, last, startingPoint, toolSettings, 1.0);
-        }
-        break;
-    case PEN_BEZIER:
-        AddPlainClosing(outlinePath, toolSettings.PenType, last);
-        break;
-    case PEN_BEZIER_FRACTAL:
-        AddFractalSegment(outlinePath, last, startingPoint, toolSettings, 1.0);
-        break;
-    case PEN_LINE:
-    case PEN_FREEHAND:
-        AddPlainClosing(outlinePath, toolSettings.PenType, last);
-        break;
-    default:
-        break;
-    }
+    AddDrawnPoint(outlinePath, toolSettings, point, toolSettings.AutoSegment);
 }
 
 void CClosedAreaItem::DrawFillAndTexture(Graphics* graphics, GraphicsPath* path, const RectF& w, double zoom,
@@ -186,7 +106,7 @@ void CClosedAreaItem::FinishArea(CTileImageList* textures, Bitmap** slot, bool s
     textureImageList = textures;
     renderBitmap = slot;
     itemID = GetNewUniqueID();
-    CloseOutline(follow);
+    AddDrawnClosing(outlinePath, toolSettings, follow);
     outlinePath->CloseFigure();
     previewPoint = kUnset;
     if (simplify) {

@@ -100,9 +100,4 @@ protected:
     CToolSettings toolSettings;
     Gdiplus::GraphicsPath* outlinePath;  // owned
 
-private:
-    // The closing stretch of the finishing step, from the outline's last point to the start.
-    void CloseOutline(bool follow);
-    // Fractal pieces through the follow points, re-rolling before an empty set and after each.
-    void AddFollowFractals();
 };

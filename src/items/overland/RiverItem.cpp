@@ -8,12 +8,15 @@
 #include "archive/XMLArchive.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
 #include "properties/LakeProperties.h"
 
 using namespace Gdiplus;
 using itemfigures::Figure;
+using itempens::SetRoundPen;
+using itempens::WithOpacity;
 
 namespace {
 
@@ -25,32 +28,6 @@ bool IsUnset(PointF p) { return p.X == -1.0f || p.Y == -1.0f; }
 PointF Mid(PointF a, PointF b) { return PointF((a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f); }
 
 double Dist(PointF a, PointF b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
-
-void SetRoundPen(Pen& pen)
-{
-    pen.SetStartCap(LineCapRound);
-    pen.SetEndCap(LineCapRound);
-    pen.SetDashCap(DashCapRound);
-    pen.SetLineJoin(LineJoinRound);
-}
-
-Color WithOpacity(Color c, int opacity)
-{
-    const int a = std::clamp(static_cast<int>(opacity * 255.0 / 100.0), 0, 255);
-    return Color(static_cast<BYTE>(a), c.GetR(), c.GetG(), c.GetB());
-}
-
-// The figures of a path, each as a path of its own.
-std::vector<std::unique_ptr<GraphicsPath>> SplitFigures(GraphicsPath* path)
-{
-    std::vector<std::unique_ptr<GraphicsPath>> out;
-    for (const Figure& f : itemfigures::ReadFigures(path)) {
-        if (f.Empty())
-            continue;
-        out.emplace_back(new GraphicsPath(f.points.data(), f.types.data(), f.Count()));
-    }
-    return out;
-}
 
 PointF FirstOf(GraphicsPath* figure)
 {
@@ -626,8 +603,8 @@ void CRiverItem::BuildRiverPath()
     pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
     const double h = properties.m_outline.GetShow() ? properties.m_outline.GetSize() / 2.0 : 0.0;
     const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
-    auto centre = SplitFigures(centrePath);
-    auto clicks = SplitFigures(clickPath);
+    auto centre = itemfigures::FigurePaths(centrePath);
+    auto clicks = itemfigures::FigurePaths(clickPath);
     const size_t n = std::min(centre.size(), clicks.size());
     for (size_t i = 0; i < n; ++i) {
         double m = 1.0;
@@ -662,7 +639,7 @@ void CRiverItem::AddDeltaToPath(GraphicsPath* parent, GraphicsPath* centre, Grap
 {
     if (parent == nullptr)
         return;
-    for (auto& figure : SplitFigures(parent)) {
+    for (auto& figure : itemfigures::FigurePaths(parent)) {
         if (PathOutlineContainsPointSubPath(figure.get(), anchor, 5.0, true)) {
             AddDeltaToPathSubPath(figure.get(), centre, clicks, starts, ends, apex, anchor, toolSettings.m_Branches, 0,
                                   properties.m_endSize, fromParent);
@@ -839,7 +816,7 @@ void CRiverItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    auto figures = SplitFigures(centrePath);
+    auto figures = itemfigures::FigurePaths(centrePath);
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     for (size_t i = 0; i < figures.size(); ++i) {
@@ -867,7 +844,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
     if (appData.m_bDragging || pointsEdit) {
         Pen pen(Color(0xFF000000), 2.0f);
         SetRoundPen(pen);
-        for (auto& f : SplitFigures(centrePath)) {
+        for (auto& f : itemfigures::FigurePaths(centrePath)) {
             f->Transform(&toDrawing);
             g->DrawPath(&pen, f.get());
         }
@@ -907,10 +884,10 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         Pen dashPen(Color(0xFFFF0000), 1.0f);
         SetRoundPen(dashPen);
         dashPen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
-        auto centre = SplitFigures(work.get());
+        auto centre = itemfigures::FigurePaths(work.get());
         std::vector<std::unique_ptr<GraphicsPath>> clicks;
         if (renderBitmap != nullptr)
-            clicks = SplitFigures(clickPath);
+            clicks = itemfigures::FigurePaths(clickPath);
         const size_t n = renderBitmap != nullptr ? std::min(centre.size(), clicks.size()) : centre.size();
         for (size_t i = 0; i < n; ++i) {
             const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);

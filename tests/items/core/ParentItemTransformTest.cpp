@@ -162,13 +162,16 @@ TEST(ParentDragToChildren, LinksAskTheirLockStatusAndLabelsAskForALabelRender)
 
 TEST(ParentDragToChildren, ALegendJoinsItsSampleLabelsIntoTheResult)
 {
-    CLegend legend(R(0, 0, 400, 400), {ITEM_REGION});
-    CTestLeaf* sample = legend.Add(new CTestLeaf(ITEM_REGION, R(10, 10, 20, 20)));
-    legend.Select(sample);
-    legend.legendLabels = R(300, 300, 40, 10);
+    CLegend legend(R(0, 0, 400, 400));
+    CItem* sample = legend.AddRegionSample(R(10, 10, 20, 20), wxS("Marsh"), true);
+    const RectF before = legend.GetItemLabelBounds(sample);
+    ASSERT_GT(before.Width, 0.0f);
     const RectF r = legend.ProcessTransformTool(PointF(0, 0), PointF(5, 0), false, true, false, true, nullptr);
-    EXPECT_TRUE(Covers(r, R(10, 10, 25, 20)));
-    EXPECT_TRUE(Covers(r, R(300, 300, 40, 10)));
+    // The sample at its new place, and its text both where it was and where it went.
+    EXPECT_TRUE(Covers(r, sample->GetBounds(false)));
+    EXPECT_TRUE(Covers(r, before));
+    EXPECT_TRUE(Covers(r, legend.GetItemLabelBounds(sample)));
+    EXPECT_GT(legend.GetItemLabelBounds(sample).X, before.X);
 }
 
 TEST(ParentDragToChildren, AMovedRiverRefreshesTheLakesItTouches)
@@ -269,11 +272,13 @@ TEST(ParentTransform, DoorsAndWindowsFollowTheirWallWhenChildrenAreLeftOut)
 
 TEST(ParentTransform, CorridorsRoomsWallsAndCityWallsUseTheirOwnRoutineWithoutRendering)
 {
+    // Caves use their own routine too (it keeps their bounds in whole pixels), with the render flag.
     struct Case {
         ItemType kind;
-        bool own;
-    } cases[] = {{ITEM_CORRIDOR, true}, {ITEM_CLOSED_AREA, true}, {ITEM_WALL, true}, {ITEM_CITY_WALL, true},
-                 {ITEM_LANDMASS, false}, {ITEM_CAVE, false}, {ITEM_LEGEND, false}};
+        std::vector<bool> own;
+    } cases[] = {{ITEM_CORRIDOR, {false}}, {ITEM_CLOSED_AREA, {false}}, {ITEM_WALL, {false}},
+                 {ITEM_CITY_WALL, {false}}, {ITEM_LANDMASS, {}},     {ITEM_CAVE, {true}},
+                 {ITEM_LEGEND, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         auto parent = MakeParent(c.kind);
@@ -282,10 +287,7 @@ TEST(ParentTransform, CorridorsRoomsWallsAndCityWallsUseTheirOwnRoutineWithoutRe
         move.Translate(5, 0);
         parent->Transform(&move, true, true, false);
         EXPECT_TRUE(SameRect(PathBounds(parent.get()), R(5, 0, 1000, 1000)));
-        if (c.own)
-            EXPECT_EQ(parent->ownTransformRenders, std::vector<bool>{false});
-        else
-            EXPECT_TRUE(parent->ownTransformRenders.empty());
+        EXPECT_EQ(parent->ownTransformRenders, c.own);
     }
 }
 

@@ -2,6 +2,7 @@
 // layers events they post, the dirty rectangles, and the point kinds.
 #include <gtest/gtest.h>
 
+#include "items/core/ItemPathFigures.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -66,7 +67,7 @@ TEST(LandmassAdd, DirtyRectanglesByKind)
     const Case cases[] = {
         {ITEM_REGION, RectF(200, 200, 20, 10), false, RectF(200, 200, 20, 10)},
         {ITEM_ZONE, RectF(20, 20, 10, 10), true, RectF(20, 20, 10, 10)},   // the copy's, also when handed over
-        {ITEM_PLOT, RectF(20, 20, 10, 10), false, RectF(20, 20, 10, 10)},  // rooms take no plots
+        {ITEM_PLOT, RectF(20, 20, 10, 10), false, RectF(18, 18, 14, 14)},  // rooms take no plots
         {ITEM_WALL, RectF(20, 20, 10, 10), true, RectF(18, 18, 14, 14)},   // what the room's hook wrote
         {ITEM_ROAD, RectF(300, 300, 10, 10), false, RectF(298, 298, 14, 14)},
     };
@@ -95,13 +96,15 @@ TEST(LandmassAdd, DoorsWithoutAParentAreDroppedAndUnhandledKindsRefused)
         CKindStandInItem odd(kind);
         EXPECT_EQ(island.land.AddItem(&odd, CAppData(), &dirty, 0), nullptr);
     }
-    // A door inside the room goes to it; the dirty rectangle is the room's.
+    // A door inside the room goes to it; the dirty rectangle is the room's with its wall.
     auto inside = Item(ITEM_DOOR_WINDOW, RectF(20, 20, 4, 4));
     CItem* stored = island.land.AddItem(inside.get(), CAppData(), &dirty, 0);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(room->GetItemArrayForItem(ITEM_DOOR_WINDOW)->size(), 1u);
-    EXPECT_FLOAT_EQ(dirty.X, 10.0f);
-    EXPECT_FLOAT_EQ(dirty.Width, 50.0f);
+    const RectF walled = room->GetBounds(false);
+    EXPECT_FLOAT_EQ(dirty.X, walled.X);
+    EXPECT_FLOAT_EQ(dirty.Width, walled.Width);
+    EXPECT_LT(walled.X, 10.0f);
 }
 
 TEST(LandmassAdd, ARiverBetweenTwoRiversJoinsThemAndTellsTheLayersTree)
@@ -215,5 +218,32 @@ TEST(LandmassAdd, NewLightBlockingChildrenWakeTheLightsTheyMeet)
     EXPECT_FLOAT_EQ(dirty.Width, 100.0f);
     auto plot = Item(ITEM_PLOT, RectF(150, 150, 10, 10));
     island.land.AddItem(plot.get(), CAppData(), &dirty, 0);
-    EXPECT_FLOAT_EQ(dirty.X, 150.0f);
+    EXPECT_FLOAT_EQ(dirty.X, 148.0f);  // the plot's own bounds, grown by 2
+}
+
+TEST(LandmassAdd, DrawnRoadsRoutesAndRailroadsJoinTheOneOfTheirKindTheyTouch)
+{
+    landtest::CRecordingServices services;
+    for (ItemType kind : {ITEM_ROAD, ITEM_TRAVEL_ROUTE, ITEM_RAILROAD}) {
+        Island island;
+        CItem* existing = MakeChild(kind, RectF(10, 10, 90, 0));
+        island.land.lists[kind] = {existing};
+        auto drawn = Item(kind, RectF(100, 10, 100, 0));
+        drawn->GetToolSettings()->Merge = true;
+        if (auto* road = dynamic_cast<CRoadItem*>(drawn.get()))
+            road->widths = {9};
+        RectF dirty;
+        EXPECT_EQ(island.land.AddItem(drawn.get(), CAppData(), &dirty, 0), nullptr) << kind;
+        ASSERT_EQ(island.land.lists[kind].size(), 1u) << kind;
+        CItem* joined = island.land.lists[kind][0];
+        EXPECT_EQ(joined->GetItemType(), kind);
+        // A road keeps a figure per segment; a route's stroke is continued.
+        EXPECT_EQ(itemfigures::CountFigures(joined->GetItemPath()), kind == ITEM_ROAD ? 2 : 1) << kind;
+        const RectF b = joined->GetBounds(false);
+        EXPECT_LE(b.X + b.Width, 220.0f) << kind;
+        EXPECT_GE(b.X + b.Width, 200.0f) << kind;
+        if (auto* road = dynamic_cast<CRoadItem*>(joined)) {
+            EXPECT_EQ(road->GetPathStartWidths(), (std::vector<int>{2, 9}));
+        }
+    }
 }

@@ -147,7 +147,7 @@ TEST(LandmassCopy, ChildrenAreIndependentClonesAndTheShorelineFlagStays)
     EXPECT_NE((*copiedRoom->GetItemArrayForItem(ITEM_POOL))[0],
               (*static_cast<CParentItem*>(room)->GetItemArrayForItem(ITEM_POOL))[0]);
     // Editing the copy leaves the source alone.
-    static_cast<CKindStandInItem*>(copy.lists[ITEM_ROAD][0])->SetPolyline({{100, 100}, {120, 120}});
+    static_cast<CRoadItem*>(copy.lists[ITEM_ROAD][0])->SetPolyline({{100, 100}, {120, 120}});
     EXPECT_FLOAT_EQ(road->GetBounds(false).X, -2.0f);
 }
 

@@ -13,11 +13,18 @@
 #include "items/annotation/WindroseItem.h"
 #include "items/LabelPlacement.h"
 #include "items/core/LayersItem.h"
+#include "items/city/PlotItem.h"
+#include "items/dungeon/CaveItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/ClosedAreaItem.h"
+#include "items/overland/RailroadItem.h"
+#include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RiverItem.h"
 
@@ -70,11 +77,45 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         river->properties.m_showShorelines = false;
         river->properties.m_texture.SetShow(false);
         river->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
+    } else if (auto* road = dynamic_cast<CRoadItem*>(child)) {
+        // A road, travel route or railroad looks like the open stand-ins: a thin line of its
+        // kind's colour along the diagonal whose bounds reach 2 px beyond it.
+        const Gdiplus::Color colour(CKindStandInItem::ColourOf(kind));
+        road->properties.m_size = 2;
+        road->properties.m_outline.SetShow(false);
+        road->properties.m_outline.SetSize(0);
+        road->properties.m_centerLine.SetShow(false);
+        road->properties.m_texture.SetShow(false);
+        road->properties.m_fill.Set(true, 100, colour, OUTLINE_STYLE_SOLID);
+        road->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* route = dynamic_cast<CSearouteItem*>(child)) {
+        route->properties.m_size = 4;
+        route->properties.m_opacity = 100;
+        route->properties.m_lineStyle = OUTLINE_STYLE_SOLID;
+        route->properties.m_endCap = LINE_TOOL_CAP_NONE;
+        route->properties.m_color = Gdiplus::Color(CKindStandInItem::ColourOf(kind));
+        route->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* railroad = dynamic_cast<CRailroadItem*>(child)) {
+        railroad->properties.m_size = 2;
+        railroad->properties.m_opacity = 100;
+        railroad->properties.m_style = RAILROAD_STYLE_SINGLE;
+        railroad->properties.m_color = Gdiplus::Color(CKindStandInItem::ColourOf(kind));
+        railroad->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
     } else if (auto* leaf = dynamic_cast<CKindStandInItem*>(child)) {
         if (leaf->GetPathType() == PATH_KIND_OPEN)
             leaf->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
         else
             leaf->SetRect(rect);
+    } else if (dynamic_cast<CRoomItem*>(child) || dynamic_cast<CCaveItem*>(child) ||
+               dynamic_cast<CCorridorItem*>(child)) {
+        // Dungeon areas: the rectangle (corridors its diagonal) as outline and click path.
+        Gdiplus::GraphicsPath outline;
+        if (child->GetPathType() == PATH_KIND_OPEN)
+            outline.AddLine(rect.X, rect.Y, rect.X + rect.Width, rect.Y + rect.Height);
+        else
+            outline.AddRectangle(rect);
+        child->SetBothItemPaths(&outline, &outline);
+        child->SetStartingPoint(Gdiplus::PointF(rect.X, rect.Y));
     } else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(child)) {
         if (parent->GetPathType() == PATH_KIND_OPEN)
             parent->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
@@ -96,6 +137,12 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             lake->properties.m_texture.SetShow(false);
             lake->properties.m_shoreEdge.SetShow(false);
             lake->properties.m_fill.Set(true, 100, Gdiplus::Color(kTestWaterColour), OUTLINE_STYLE_SOLID);
+        }
+        // A plot: its fill only (its bounds still grow by 2 around the rectangle).
+        if (auto* plot = dynamic_cast<CPlotItem*>(child)) {
+            plot->properties.m_outline.SetShow(false);
+            plot->properties.m_outline.SetSize(0);
+            plot->properties.m_texture.SetShow(false);
         }
         area->SetRect(rect);
     } else if (auto* feature = dynamic_cast<CFeatureItem*>(child)) {

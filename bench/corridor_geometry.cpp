@@ -1,0 +1,141 @@
+// Corridors: the wall core and the wall columns of a 2,000-node corridor against a 200-node one
+// (aim near 10 each: the shared nodes are counted once per call through a hash); joining one
+// segment into a 500-segment corridor plus its next perimeter against that perimeter rebuilt
+// alone (aim near 1: the join itself is a walk over the segments). Ratios printed at the end.
+#include "ItemBenchSupport.h"
+
+#include <cmath>
+#include <memory>
+
+#include "items/dungeon/CorridorItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+void SetRecord(CCorridorItem& c)
+{
+    c.properties.m_size = 20;
+    c.properties.m_walls.m_size = 6;
+    c.properties.m_walls.m_outline.SetSize(2);
+}
+
+// A serpentine centre line of the given node count in segments of perSegment nodes, each segment
+// starting on the previous one's last node; nodes 40 px apart, rows 80 px apart.
+void Serpentine(CCorridorItem& c, int nodes, int perSegment)
+{
+    GraphicsPath centre;
+    std::vector<int> widths;
+    const int perRow = 50;
+    auto at = [&](int k) {
+        const int row = k / perRow, col = k % perRow;
+        const int x = row % 2 == 0 ? col : perRow - 1 - col;
+        // A slight wave keeps neighbouring pieces from being collinear.
+        return PointF(REAL(40 * x), REAL(80 * row + ((x % 2) ? 6 : 0)));
+    };
+    int k = 0;
+    while (k < nodes - 1) {
+        const int last = std::min(nodes - 1, k + perSegment - 1);
+        std::vector<PointF> points;
+        for (int i = k; i <= last; ++i)
+            points.push_back(at(i));
+        centre.StartFigure();
+        centre.AddLines(points.data(), INT(points.size()));
+        widths.push_back(16 + int(widths.size() % 3) * 4);
+        k = last;
+    }
+    c.SetBothItemPaths(&centre, &centre);
+    c.SetPathStartWidths(widths);
+}
+
+void WallCore(benchmark::State& state)
+{
+    CCorridorItem c;
+    SetRecord(c);
+    Serpentine(c, int(state.range(0)), 10);
+    for (auto _ : state) {
+        GraphicsPath floor, band;
+        c.GetWallCorePath(nullptr, &floor, &band, 1.0);
+        benchmark::DoNotOptimize(band.GetPointCount());
+    }
+}
+
+void Columns(benchmark::State& state)
+{
+    CCorridorItem c;
+    SetRecord(c);
+    Serpentine(c, int(state.range(0)), 10);
+    GraphicsPath inside;
+    c.GetPerimeterPath(&inside, PERIMETER_INNER);
+    for (auto _ : state) {
+        std::vector<std::vector<PointF>> rows;
+        std::vector<std::vector<double>> angles;
+        c.GetWallColumnsPath(c.GetItemPath(), c.GetItemClickPath(), &inside, &rows, &angles, 1.0,
+                             c.GetPathStartWidths());
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+// 500 segments of two nodes each.
+struct LongCorridor {
+    LongCorridor()
+    {
+        SetRecord(corridor);
+        Serpentine(corridor, 501, 2);
+        GraphicsPath warm;
+        corridor.GetPerimeterPath(&warm, PERIMETER_OUTER);
+        SetRecord(branch);
+        branch.Reset();
+        PointF end;
+        corridor.GetItemPath()->GetLastPoint(&end);
+        branch.AddPoint(end);
+        branch.AddPoint(PointF(end.X, end.Y + 200.0f));
+    }
+    CCorridorItem corridor;
+    CCorridorItem branch;
+};
+
+void JoinAndPerimeter(benchmark::State& state)
+{
+    LongCorridor big;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto c = std::make_unique<CCorridorItem>(big.corridor);
+        state.ResumeTiming();
+        c->AddToItem(big.branch);
+        GraphicsPath outer;
+        c->GetPerimeterPath(&outer, PERIMETER_OUTER);
+        benchmark::DoNotOptimize(outer.GetPointCount());
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+    }
+}
+
+void PerimeterAlone(benchmark::State& state)
+{
+    LongCorridor big;
+    big.corridor.AddToItem(big.branch);
+    for (auto _ : state) {
+        big.corridor.geometryDirty = true;  // as after an edit
+        GraphicsPath outer;
+        big.corridor.GetPerimeterPath(&outer, PERIMETER_OUTER);
+        benchmark::DoNotOptimize(outer.GetPointCount());
+    }
+}
+
+BENCHMARK(WallCore)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(Columns)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(JoinAndPerimeter)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(PerimeterAlone)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return benchitems::RunWithGdiplus(argc, argv, [](const CRatioReporter& r) {
+        r.PrintRatio("WallCore/2000 / WallCore/200 (aim near 10)", "WallCore/2000", "WallCore/200");
+        r.PrintRatio("Columns/2000 / Columns/200 (aim near 10)", "Columns/2000", "Columns/200");
+        r.PrintRatio("JoinAndPerimeter / PerimeterAlone (aim near 1)", "JoinAndPerimeter", "PerimeterAlone");
+    });
+}

@@ -1,0 +1,623 @@
+#include "items/overland/RoadItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "archive/XMLArchive.h"
+#include "io/SvgGraphics.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPens.h"
+#include "items/core/ItemRecord.h"
+#include "items/core/WallSegments.h"
+#include "properties/LineProperties.h"
+#include "properties/SearouteProperties.h"
+
+using namespace Gdiplus;
+using itemfigures::Figure;
+using itempens::SetRoundPen;
+using itempens::WithOpacity;
+
+namespace {
+
+const PointF kUnset(-1.0f, -1.0f);
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+const RectF kStale(-1.0f, -1.0f, -1.0f, -1.0f);
+
+} // namespace
+
+CRoadItem::CRoadItem() : centrePath(new GraphicsPath())
+{
+    itemType = ITEM_ROAD;
+    pathType = PATH_KIND_OPEN;
+    segmentEditable = true;
+    startingPoint = kUnset;
+    previewPoint = kUnset;
+    renderBitmap = nullptr;
+    widths.push_back(properties.m_size);
+    for (GraphicsPath*& c : caches)
+        c = new GraphicsPath();
+}
+
+CRoadItem::CRoadItem(const CRoadItem& source)
+    : CItem(source)
+    , properties(source.properties)
+    , toolSettings(source.toolSettings)
+    , widths(source.widths)
+    , centrePath(source.centrePath->Clone())
+{
+    itemType = ITEM_ROAD;
+    startingPoint = source.startingPoint;
+    selected = source.selected;
+    selectedSegment = source.selectedSegment;
+    textureImageList = source.textureImageList;
+    for (int k = 0; k < 3; ++k)
+        caches[k] = source.caches[k]->Clone();
+}
+
+CRoadItem& CRoadItem::operator=(const CRoadItem& source)
+{
+    if (this == &source)
+        return *this;
+    CItem::operator=(source);
+    itemType = ITEM_ROAD;
+    startingPoint = source.startingPoint;
+    selected = source.selected;
+    toolSettings = source.toolSettings;
+    properties = source.properties;
+    selectedSegment = source.selectedSegment;
+    widths = source.widths;
+    textureImageList = source.textureImageList;
+    delete centrePath;
+    centrePath = source.centrePath->Clone();
+    for (int k = 0; k < 3; ++k) {
+        delete caches[k];
+        caches[k] = source.caches[k]->Clone();
+    }
+    return *this;
+}
+
+CRoadItem::~CRoadItem()
+{
+    delete centrePath;
+    for (GraphicsPath* c : caches)
+        delete c;
+}
+
+CItem* CRoadItem::Clone()
+{
+    auto* copy = new CRoadItem();
+    *copy = *this;
+    return copy;
+}
+
+// ---------------------------------------------------------------- widths and accessors
+
+int CRoadItem::WidthAt(size_t k) const { return CWallSegments::WidthOf(widths, k, properties.m_size); }
+
+void CRoadItem::FitWidths()
+{
+    const size_t figures = std::max<size_t>(1, static_cast<size_t>(itemfigures::CountFigures(centrePath)));
+    if (widths.size() > figures)
+        widths.resize(figures);
+    const int pad = widths.empty() ? properties.m_size : widths.back();
+    while (widths.size() < figures)
+        widths.push_back(pad);
+}
+
+void CRoadItem::ClearCaches()
+{
+    for (GraphicsPath* c : caches)
+        c->Reset();
+}
+
+double CRoadItem::GetPenWidth()
+{
+    const int m = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    return static_cast<double>(m) + properties.m_outline.GetSize();
+}
+
+void CRoadItem::SetFirstSegmentWidth(int width)
+{
+    if (widths.empty())
+        widths.push_back(width);
+    else
+        widths.front() = width;
+}
+
+CItemProperties* CRoadItem::GetProperties()
+{
+    if (selectedSegment >= 0) {
+        if (static_cast<size_t>(selectedSegment) < widths.size()) {
+            properties.m_uniformSize = true;
+            properties.m_size = widths[static_cast<size_t>(selectedSegment)];
+        }
+        return &properties;
+    }
+    if (itemfigures::CountFigures(centrePath) == 1) {
+        properties.m_uniformSize = true;
+        return &properties;
+    }
+    properties.m_uniformSize =
+        std::adjacent_find(widths.begin(), widths.end(), std::not_equal_to<int>()) == widths.end();
+    return &properties;
+}
+
+CRoadProperties CRoadItem::GetItemProperties()
+{
+    GetProperties();
+    CRoadProperties copy;
+    copy = properties;
+    if (selectedSegment < 0 && itemfigures::CountFigures(centrePath) == 1)
+        copy.m_size = WidthAt(0);
+    return copy;
+}
+
+RectF CRoadItem::GetBounds(bool unrotated)
+{
+    int m = widths.empty() ? properties.m_size : widths.front();
+    for (int w : widths)
+        m = std::max(m, w);
+    const RectF b = FlatPathBounds(centrePath, unrotated);
+    const double d = m + properties.m_outline.GetSize() / 2.0;
+    return RectF(static_cast<REAL>(std::trunc(b.X - d)), static_cast<REAL>(std::trunc(b.Y - d)),
+                 static_cast<REAL>(std::trunc(std::ceil(b.Width + 2 * d))),
+                 static_cast<REAL>(std::trunc(std::ceil(b.Height + 2 * d))));
+}
+
+// ---------------------------------------------------------------- editing
+
+void CRoadItem::NewPath()
+{
+    widths.push_back(properties.m_size);
+    centrePath->StartFigure();
+    clickPath->StartFigure();
+}
+
+void CRoadItem::SetSelected(bool select, PointF point, CAppData data)
+{
+    SetSelectedOpenPath(select, point, data);
+}
+
+void CRoadItem::SetPosition(PointF point, bool)
+{
+    MoveCentroidTo(point);
+}
+
+void CRoadItem::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    CItem::SetToolSettings(settings);
+    static_cast<CToolSettings&>(toolSettings) = *settings;
+}
+
+void CRoadItem::Reset()
+{
+    startingPoint = kUnset;
+    previewPoint = kUnset;
+    centrePath->Reset();
+    clickPath->Reset();
+    for (int i = 0; i < 4; ++i)
+        bezierPoints[i] = kUnset;
+    freehandCount = 0;
+    widths.assign(1, properties.m_size);
+    ClearCaches();
+    renderBitmap = nullptr;
+    branchStart = false;
+    branchItem = nullptr;
+}
+
+void CRoadItem::SetPolyline(const std::vector<PointF>& points)
+{
+    centrePath->Reset();
+    clickPath->Reset();
+    if (points.size() >= 2) {
+        centrePath->AddLines(points.data(), static_cast<INT>(points.size()));
+        clickPath->AddLines(points.data(), static_cast<INT>(points.size()));
+        startingPoint = points.front();
+    }
+    widths.assign(1, properties.m_size);
+    geometryDirty = true;
+    cachedBounds = kStale;
+    RefreshBounds();
+}
+
+void CRoadItem::CreateRoad(CTileImageList* textures, Bitmap** slot, bool, double)
+{
+    geometryDirty = true;
+    if (textures != nullptr)
+        textureImageList = textures;
+    if (slot != nullptr)
+        renderBitmap = slot;
+    if (toolSettings.PenType == PEN_SHAPE) {
+        const double ratio = toolSettings.ProportionWidth != 0
+                                 ? double(toolSettings.ProportionHeight) / toolSettings.ProportionWidth
+                                 : 1.0;
+        AddShapeToPath(centrePath, previewPoint, startingPoint, false, toolSettings, ratio);
+        AddShapeToPath(clickPath, previewPoint, startingPoint, true, toolSettings, ratio);
+    }
+    itemID = GetNewUniqueID();
+    previewPoint = kUnset;
+    if (widths.size() > static_cast<size_t>(itemfigures::CountFigures(centrePath)))
+        widths.pop_back();
+    FitWidths();
+    RefreshBounds();
+    PreRenderItem(false, wxString(), kEmpty);
+}
+
+void CRoadItem::DeleteSegmentSelected()
+{
+    if (selectedSegment < 0 || static_cast<size_t>(selectedSegment) >= widths.size())
+        return;
+    std::vector<Figure> centre = itemfigures::ReadFigures(centrePath);
+    std::vector<Figure> clicks = itemfigures::ReadFigures(clickPath);
+    const size_t n = std::min(centre.size(), clicks.size());
+    // The only segment stays: the width list must keep an entry.
+    if (n <= 1)
+        return;
+    std::vector<Figure> keepCentre, keepClicks;
+    for (size_t i = 0; i < n; ++i) {
+        if (static_cast<int>(i) == selectedSegment)
+            continue;
+        keepCentre.push_back(centre[i]);
+        keepClicks.push_back(clicks[i]);
+    }
+    if (!itemfigures::WriteFiguresInStep(centrePath, &keepCentre, clickPath, &keepClicks))
+        return;
+    widths.erase(widths.begin() + selectedSegment);
+    geometryDirty = true;
+    RefreshBounds();
+    selectedSegment = -1;
+    PreRenderItem(false, wxString(), kEmpty);
+}
+
+void CRoadItem::AddRoad(CRoadItem road)
+{
+    AddOpenPathItem(&road, false, true);
+    geometryDirty = true;
+    PreRenderItem(false, wxString(), kEmpty);
+    properties.m_flags |= CRoadProperties::FLAG_SIZE;
+}
+
+RectF CRoadItem::Transform(Matrix* matrix, bool render)
+{
+    const bool wasClean = !geometryDirty;
+    const RectF result = CItem::Transform(matrix, render);
+    if (wasClean && !geometryDirty && matrix != nullptr)
+        for (GraphicsPath* c : caches)
+            c->Transform(matrix);
+    return result;
+}
+
+int CRoadItem::GetSelectedPath(PointF point)
+{
+    auto figures = itemfigures::FigurePaths(centrePath);
+    if (figures.size() < 2)
+        return -1;
+    for (size_t i = 0; i < figures.size(); ++i)
+        // The outline test reaches half its tolerance to either side (a pen of that width).
+        if (PathOutlineContainsPointSubPath(figures[i].get(), point, 2.0 * (WidthAt(i) + 5.0), false))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CRoadItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
+{
+    if (out == nullptr || kind < 0 || kind > 2)
+        return;
+    GraphicsPath* cache = caches[kind];
+    const bool rebuild = geometryDirty || cache->GetPointCount() == 0;
+    if (rebuild) {
+        if (geometryDirty)
+            ClearCaches();
+        Pen pen(Color(0xFFFF0000), 1.0f);
+        pen.SetStartCap(LineCapFlat);
+        pen.SetEndCap(LineCapFlat);
+        pen.SetDashCap(DashCapRound);
+        pen.SetLineJoin(LineJoinRound);
+        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+        GetPerimeterPathOpenPathMultiWidth(cache, kind, widths, &pen);
+        ++perimeterBuilds;
+        geometryDirty = false;
+    }
+    if (cache->GetPointCount() > 0)
+        out->AddPath(cache, FALSE);
+}
+
+void CRoadItem::AddPoint(PointF point)
+{
+    if (itemfigures::IsUnsetEither(startingPoint)) {
+        startingPoint = point;
+        freehandPoints[0] = point;
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        return;
+    }
+    PointF q;
+    if (GetNumberPoints() == 1) {
+        q = startingPoint;
+        if (!widths.empty())
+            widths.back() = properties.m_size;
+    } else {
+        q = itemfigures::LastPointOr(centrePath, startingPoint);
+    }
+    if (itemfigures::WithinHalfPixel(q, point))
+        return;
+    if (toolSettings.PenType == PEN_FREEHAND) {
+        AddFreehandPoint(centrePath, q, point);
+        return;
+    }
+    clickPath->AddLine(q, point);
+    switch (toolSettings.PenType) {
+    case PEN_FRACTAL:
+        if (!previewPoints.empty()) {
+            AddFractalSegments(centrePath, toolSettings, 1.0);
+        } else if (toolSettings.AutoSegment) {
+            previewPoints = itemfigures::AutoSegmentChord(q, point);
+            AddFractalSegments(centrePath, toolSettings, 1.0);
+            previewPoints.clear();
+        } else {
+            AddFractalSegment(centrePath, q, point, toolSettings, 1.0);
+        }
+        ReRollFractalArray(toolSettings.FractalFactor, FRACTAL_ROLL_NEW);
+        break;
+    case PEN_BEZIER:
+    case PEN_BEZIER_FRACTAL:
+        bezierPoints[0] = q;
+        bezierPoints[1] = bezierPoints[2] = bezierPoints[3] = point;
+        break;
+    case PEN_LINE:
+        if (previewPoints.empty())
+            centrePath->AddLine(q, point);
+        else
+            centrePath->AddLines(previewPoints.data(), static_cast<INT>(previewPoints.size()));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- records
+
+bool CRoadItem::SetProperties(CItemProperties* record)
+{
+    // A properties-locked road refuses records of every kind.
+    if (record == nullptr || propertiesLocked)
+        return false;
+    const bool drawn = renderBitmap != nullptr;
+    if (record->GetItemType() == ITEM_ROAD) {
+        auto* own = dynamic_cast<CRoadProperties*>(record);
+        if (own == nullptr || *own == properties)
+            return false;
+        if (properties.IsOnlyNameDif(own)) {
+            properties = *own;
+            properties.ResetFlags();
+            return true;
+        }
+        bool refresh = false;
+        if (own->m_outline.GetSize() != properties.m_outline.GetSize() || own->m_size != properties.m_size) {
+            cachedBounds = kStale;
+            refresh = true;
+        }
+        const bool sizeBit = own->IsEditingAllowed(CRoadProperties::FLAG_SIZE);
+        properties = *own;
+        const int s = properties.m_size;
+        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(centrePath));
+        auto setEntry = [&](size_t k) {
+            if (k >= widths.size())
+                FitWidths();
+            if (k < widths.size() && widths[k] != s) {
+                widths[k] = s;
+                cachedBounds = kStale;
+                refresh = true;
+            }
+        };
+        if (!drawn) {
+            if (!widths.empty())
+                widths.back() = s;
+        } else if (selectedSegment >= 0) {
+            setEntry(static_cast<size_t>(selectedSegment));
+        } else if (figures <= 1) {
+            setEntry(0);
+        } else if (sizeBit) {
+            std::fill(widths.begin(), widths.end(), s);
+            refresh = true;
+        }
+        properties.ResetFlags();
+        if (refresh) {
+            geometryDirty = true;
+            RefreshBounds();
+        }
+        PreRenderItem(false, wxString(), kEmpty);
+        return true;
+    }
+    CRoadProperties look;
+    look = properties;
+    if (record->GetItemType() == ITEM_TRAVEL_ROUTE) {
+        auto* route = dynamic_cast<CSearouteProperties*>(record);
+        if (route == nullptr)
+            return false;
+        look.m_size = route->m_size;
+        look.m_fill.SetOpacity(route->m_opacity);
+        look.m_fill.SetColor(route->m_color);
+        look.m_fill.SetStyle(route->m_lineStyle);
+    } else if (record->GetItemType() == ITEM_LINE) {
+        auto* line = dynamic_cast<CLineProperties*>(record);
+        if (line == nullptr)
+            return false;
+        look.m_size = line->m_size;
+        look.m_fill.SetOpacity(line->m_opacity);
+        look.m_fill.SetColor(line->m_color);
+        look.m_fill.SetStyle(line->m_style);
+    } else {
+        return false;
+    }
+    const bool refresh =
+        look.m_outline.GetSize() != properties.m_outline.GetSize() || look.m_size != properties.m_size;
+    if (refresh)
+        cachedBounds = kStale;
+    properties = look;
+    properties.ResetFlags();
+    if (refresh) {
+        geometryDirty = true;
+        RefreshBounds();
+    }
+    PreRenderItem(false, wxString(), kEmpty);
+    return true;
+}
+
+// ---------------------------------------------------------------- storage
+
+void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool withOutline)
+{
+    ar.StartObjectGroup(itemType);
+    CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, withOutline);
+    if (ar.IsStoring()) {
+        ar.SaveSegmentWidthsToArchive(&widths, true);
+        SerializeOwnedPath(ar, &centrePath);
+        SerializeOwnedPath(ar, &clickPath);
+        properties.Serialize(ar);
+        if (withOutline)
+            for (GraphicsPath*& c : caches)
+                SerializeOwnedPath(ar, &c);
+    } else {
+        widths.clear();
+        ar.LoadSegmentWidthsFromArchive(&widths, true);
+        SerializeOwnedPath(ar, &centrePath);
+        SerializeOwnedPath(ar, &clickPath);
+        properties.Serialize(ar);
+        // The undo form brings the perimeters of the same shape: they stay valid.
+        if (withOutline) {
+            for (GraphicsPath*& c : caches)
+                SerializeOwnedPath(ar, &c);
+            geometryDirty = false;
+        }
+        // Extra widths are dropped; missing ones continue with the last (or the size), so that
+        // later edits keep the list in step with the figures.
+        FitWidths();
+        RefreshBounds();
+    }
+    ar.EndObjectGroup();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CRoadItem::BuildBody(GraphicsPath* centre, GraphicsPath* body)
+{
+    body->Reset();
+    if (centre == nullptr || centre->GetPointCount() == 0)
+        return;
+    if (properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID) {
+        // Dashes with round ends and no junction caps.
+        Pen pen(Color(0xFFFF0000), 1.0f);
+        SetRoundPen(pen);
+        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+        auto figures = itemfigures::FigurePaths(centre);
+        for (size_t i = 0; i < figures.size(); ++i) {
+            pen.SetWidth(static_cast<REAL>(WidthAt(i)));
+            GraphicsPath dashes;
+            CreateDashPath(figures[i].get(), &pen, &dashes);
+            if (dashes.GetPointCount() > 0)
+                body->AddPath(&dashes, FALSE);
+        }
+        return;
+    }
+    // Flat-ended bands, reaching into a partner at least as wide where an end meets one.
+    CWallSegments segments;
+    segments.endAngleOnLastSpan = true;
+    segments.Build(centre, widths, properties.m_size, 1.0);
+    if (segments.band.GetPointCount() > 0)
+        body->AddPath(&segments.band, FALSE);
+}
+
+void CRoadItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    Matrix m;
+    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    auto figures = itemfigures::FigurePaths(centrePath);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        Pen pen(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()),
+                static_cast<REAL>(WidthAt(i) * scale));
+        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+        SetRoundPen(pen);
+        figures[i]->Transform(&m);
+        graphics->DrawPath(&pen, figures[i].get());
+    }
+}
+
+void CRoadItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
+{
+    if (g == nullptr)
+        return;
+    const RectF b = GetBounds(false);
+    Matrix toDrawing;
+    toDrawing.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    if (intoBitmap)
+        toDrawing.Translate(-b.X, -b.Y, MatrixOrderAppend);
+    const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    if (appData.m_bDragging || pointsEdit) {
+        std::unique_ptr<GraphicsPath> copy(centrePath->Clone());
+        copy->Transform(&toDrawing);
+        Pen pen(Color(0xFF000000), 2.0f);
+        SetRoundPen(pen);
+        g->DrawPath(&pen, copy.get());
+        return;
+    }
+    std::unique_ptr<GraphicsPath> work(centrePath->Clone());
+    if (renderBitmap == nullptr) {
+        if (previewSegment != nullptr && previewSegment->GetPointCount() > 0) {
+            work->AddPath(previewSegment, TRUE);
+        } else if (!itemfigures::IsUnsetEither(previewPoint) && !fractalSets.empty() &&
+                   !fractalSets[static_cast<size_t>(
+                                    std::clamp(fractalSetIndex, 0, static_cast<int>(fractalSets.size()) - 1))]
+                        .empty()) {
+            DrawPreviewSegment(g, work.get(), toolSettings, scale, false, kUnset);
+        }
+        if (!itemfigures::IsUnsetEither(startingPoint) || (toolSettings.PenType == PEN_SHAPE && toolSettings.FixedSize))
+            work->GetBounds(&previewBounds);
+        else
+            previewBounds = kEmpty;
+    }
+    GraphicsPath body(FillModeAlternate);
+    BuildBody(work.get(), &body);
+    body.Transform(&toDrawing);
+    work->Transform(&toDrawing);
+    const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
+    const bool edges = properties.m_outline.GetShow();
+    // Dashes keep their overlaps: the edge lines run round each dash (flattened only).
+    if (edges && dashed)
+        body.Flatten(nullptr, 0.25f);
+    if (!edges)
+        body.SetFillMode(FillModeWinding);
+    if (properties.m_fill.GetShow() && body.GetPointCount() > 0) {
+        SolidBrush brush(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()));
+        g->FillPath(&brush, &body);
+    }
+    if (properties.m_texture.GetShow() && !drawing && textureImageList != nullptr && body.GetPointCount() > 0) {
+        RectF wb;
+        work->GetBounds(&wb);
+        const RectF extent(static_cast<REAL>(b.X * scale), static_cast<REAL>(b.Y * scale),
+                           static_cast<REAL>(b.Width * scale), static_cast<REAL>(b.Height * scale));
+        DrawBackgroundImage(true, textureImageList, PointF(wb.X, wb.Y), scale, properties.m_texture, g, &body, extent,
+                            false);
+    }
+    if (edges && body.GetPointCount() > 0) {
+        Pen pen(WithOpacity(properties.m_outline.GetColor(), properties.m_outline.GetOpacity()),
+                static_cast<REAL>(properties.m_outline.GetSize() * scale));
+        pen.SetDashStyle(static_cast<DashStyle>(properties.m_outline.GetStyle()));
+        SetRoundPen(pen);
+        g->DrawPath(&pen, &body);
+    }
+    if (properties.m_centerLine.GetShow() && work->GetPointCount() > 0) {
+        Pen pen(WithOpacity(properties.m_centerLine.GetColor(), properties.m_centerLine.GetOpacity()),
+                static_cast<REAL>(properties.m_centerLine.GetSize() * scale));
+        pen.SetDashStyle(static_cast<DashStyle>(properties.m_centerLine.GetStyle()));
+        pen.SetStartCap(LineCapFlat);
+        pen.SetEndCap(LineCapFlat);
+        pen.SetDashCap(DashCapFlat);
+        pen.SetLineJoin(LineJoinRound);
+        g->DrawPath(&pen, work.get());
+    }
+}

@@ -1,0 +1,298 @@
+#include "toolbars/ToolOptionsWndWx.h"
+
+#include <type_traits>
+#include <wx/sizer.h>
+#include "toolbars/FeatureToolbar.h"
+#include "toolbars/LabelToolbar.h"
+#include "toolbars/LegendToolbar.h"
+#include "toolbars/LineToolbar.h"
+#include "toolbars/MeasureToolbar.h"
+#include "toolbars/PartitionToolbar.h"
+#include "toolbars/PointsEditToolbar.h"
+#include "toolbars/SelectionToolbar.h"
+#include "toolbars/ShapeToolbar.h"
+#include "toolbars/ToolbarStandIns.h"
+#include "toolbars/TransformToolbar.h"
+#include "toolbars/ZoomToolbar.h"
+
+namespace {
+constexpr ToolSubType kNone = static_cast<ToolSubType>(-1);
+constexpr ToolType E = TOOL_TYPE_EDIT;
+constexpr ToolType C = TOOL_TYPE_CREATE;
+}  // namespace
+
+const CToolOptionsWndWx::BarInfo CToolOptionsWndWx::kBars[kBarCount] = {
+    {"CSelectionToolbar", 16299, "Selection Toolbar", E, {TOOL_BOX_SELECT, TOOL_SELECT}, 41, false},
+    {"CTransformToolbar", 15399, "Transform Toolbar", E, {TOOL_TRANSFORM, kNone}, 41, false},
+    {"CPartitionToolbar", 12299, "Partition Toolbar", E, {TOOL_PARTITION, kNone}, 37, true},
+    {"CPointsEditToolbar", 12799, "Points Edit Toolbar", E, {TOOL_POINTS_EDIT, kNone}, 40, false},
+    {"CZoomToolbar", 8999, "Zoom Toolbar", E, {TOOL_ZOOM, kNone}, 39, true},
+    {"CMeasureToolbar", 12099, "Measure Toolbar", E, {TOOL_MEASURE, kNone}, 36, false},
+    {"CFeatureToolbar", 10699, "Feature Toolbar", C, {TOOL_FEATURE, kNone}, 34, false},
+    {"CLabelToolbar", 10899, "Label Toolbar", C, {TOOL_LABEL, kNone}, 33, false},
+    {"CLineToolbar", 11699, "Line Toolbar", C, {TOOL_LINE, kNone}, 22, true},
+    {"CShapeToolbar", 14499, "Shape Toolbar", C, {TOOL_SHAPE, kNone}, 20, false},
+    {"CLightSourceToolbar", 16599, "Light Source Toolbar", C, {TOOL_LIGHT, kNone}, 28, true},
+    {"CLegendToolbar", 17499, "Legend Toolbar", C, {TOOL_LEGEND, kNone}, 32, false},
+    {"CLandmassToolbar", 11299, "Landmass Toolbar", C, {TOOL_LANDMASS, kNone}, 2, false},
+    {"CRegionToolbar", 13599, "Region Toolbar", C, {TOOL_REGION, kNone}, 3, false},
+    {"CBoundaryToolbar", 9199, "Boundary Toolbar", C, {TOOL_BOUNDARY, kNone}, 4, false},
+    {"CLakeToolbar", 11099, "Lake Toolbar", C, {TOOL_LAKE, kNone}, 5, false},
+    {"CRiverToolbar", 13799, "River Toolbar", C, {TOOL_RIVER, kNone}, 6, false},
+    {"CRoadToolbar", 13999, "Road Toolbar", C, {TOOL_ROAD, kNone}, 7, false},
+    {"CSearouteToolbar", 14299, "Travel Route Toolbar", C, {TOOL_SEA_ROUTE, kNone}, 8, true},
+    {"CRailroadToolbar", 13399, "Railroad Toolbar", C, {TOOL_RAILROAD, kNone}, 21, false},
+    {"CContourRegionToolbar", 16799, "Contour Region Toolbar", C, {TOOL_CONTOUR, kNone}, 29, false},
+    {"CCorridorToolbar", 10299, "Corridor Toolbar", C, {TOOL_CORRIDOR, kNone}, 9, true},
+    {"CRoomToolbar", 14199, "Room Toolbar", C, {TOOL_ROOM, kNone}, 10, false},
+    {"CCaveToolbar", 9899, "Cave Toolbar", C, {TOOL_CAVE, kNone}, 11, false},
+    {"CPoolToolbar", 12999, "Pool Toolbar", C, {TOOL_POOL, kNone}, 12, false},
+    {"CStructureToolbar", 15099, "Structure Toolbar", C, {TOOL_STRUCTURE, kNone}, 14, false},
+    {"CWallToolbar", 15699, "Wall Toolbar", C, {TOOL_WALL, kNone}, 13, false},
+    {"CStairsToolbar", 14699, "Stairs Toolbar", C, {TOOL_STAIRS, kNone}, 15, false},
+    {"CZoneToolbar", 16199, "Zone Toolbar", C, {TOOL_ZONE, kNone}, 19, false},
+    {"CPathToolbar", 12499, "Path Toolbar", C, {TOOL_PATH, kNone}, 17, false},
+    {"CStreamToolbar", 14899, "Stream Toolbar", C, {TOOL_STREAM, kNone}, 18, false},
+    {"CPlotToolbar", 12699, "Plot Toolbar", C, {TOOL_PLOT, kNone}, 23, false},
+    {"CBuildingToolbar", 9599, "Building Toolbar", C, {TOOL_BUILDING, kNone}, 24, false},
+    {"CCityWallToolbar", 10099, "City Wall Toolbar", C, {TOOL_CITY_WALL, kNone}, 25, false},
+    {"CWallTowerToolbar", 15899, "Wall Tower Toolbar", C, {TOOL_WALL_TOWER, kNone}, 26, false},
+    {"CBridgeToolbar", 9399, "Bridge Toolbar", C, {TOOL_BRIDGE, kNone}, 27, true},
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(CToolOptionsWndWx, wxPanel);
+
+wxBEGIN_EVENT_TABLE(CToolOptionsWndWx, wxPanel)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// The bar in the form the table gives: at once, or by default construction and Create.
+template <class BarClass>
+wxWindow* MakeBar(wxWindow* host, const CToolOptionsWndWx::BarInfo& info)
+{
+    if (info.twoStep) {
+        auto* bar = new BarClass();
+        bar->Create(host, info.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        return bar;
+    }
+    return new BarClass(host, info.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+}
+
+using BarFactory = wxWindow* (*)(wxWindow*, const CToolOptionsWndWx::BarInfo&);
+const BarFactory kFactories[CToolOptionsWndWx::kBarCount] = {
+    MakeBar<CSelectionToolbar>, MakeBar<CTransformToolbar>, MakeBar<CPartitionToolbar>,
+    MakeBar<CPointsEditToolbar>, MakeBar<CZoomToolbar>, MakeBar<CMeasureToolbar>, MakeBar<CFeatureToolbar>,
+    MakeBar<CLabelToolbar>, MakeBar<CLineToolbar>, MakeBar<CShapeToolbar>, MakeBar<CLightSourceToolbar>,
+    MakeBar<CLegendToolbar>, MakeBar<CLandmassToolbar>, MakeBar<CRegionToolbar>, MakeBar<CBoundaryToolbar>,
+    MakeBar<CLakeToolbar>, MakeBar<CRiverToolbar>, MakeBar<CRoadToolbar>, MakeBar<CSearouteToolbar>,
+    MakeBar<CRailroadToolbar>, MakeBar<CContourRegionToolbar>, MakeBar<CCorridorToolbar>, MakeBar<CRoomToolbar>,
+    MakeBar<CCaveToolbar>, MakeBar<CPoolToolbar>, MakeBar<CStructureToolbar>, MakeBar<CWallToolbar>,
+    MakeBar<CStairsToolbar>, MakeBar<CZoneToolbar>, MakeBar<CPathToolbar>, MakeBar<CStreamToolbar>,
+    MakeBar<CPlotToolbar>, MakeBar<CBuildingToolbar>, MakeBar<CCityWallToolbar>, MakeBar<CWallTowerToolbar>,
+    MakeBar<CBridgeToolbar>,
+};
+
+// The record as the bar's own record type (the caller passes the tool's full record).
+template <class BarClass>
+const auto& RecordFor(const CToolSettings& record)
+{
+    using Record = std::decay_t<decltype(std::declval<BarClass&>().GetToolSettings())>;
+    return static_cast<const Record&>(record);
+}
+
+}  // namespace
+
+CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                     long style)
+{
+    SetExtraStyle(0);
+    wxPanel::Create(parent, id, pos, size, style, "panel");
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->Fit(this);
+}
+
+void CToolOptionsWndWx::CreateControls()
+{
+    m_sizer = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(m_sizer);
+    for (int i = 0; i < kBarCount; ++i) {
+        wxWindow* bar = kFactories[i](this, kBars[i]);
+        bar->SetExtraStyle(0);
+        bar->SetName(kBars[i].windowName);
+        m_bars[i] = bar;
+        if (i == BAR_LANDMASS)
+            m_sizer->Add(bar, 0, wxALIGN_CENTER_VERTICAL, 0);
+        else
+            bar->Hide();
+    }
+    SetLeastSize();
+    m_bars[BAR_LANDMASS]->Hide();
+}
+
+void CToolOptionsWndWx::SetLeastSize()
+{
+    SetMinSize(wxSize(kMinimumWidth, m_bars[BAR_LANDMASS]->GetBestSize().y));
+}
+
+int CToolOptionsWndWx::BarIndexFor(ToolType type, ToolSubType tool)
+{
+    const ToolType kind = type == TOOL_TYPE_CREATE ? TOOL_TYPE_CREATE : TOOL_TYPE_EDIT;
+    for (int i = 0; i < kBarCount; ++i)
+        if (kBars[i].toolType == kind && (kBars[i].tools[0] == tool || kBars[i].tools[1] == tool))
+            return i;
+    return -1;
+}
+
+void CToolOptionsWndWx::SetMapInfo(double resolution, const wxString& worldUnitName, double worldUnitValue,
+                                   double mapUnit)
+{
+    m_resolution = resolution;
+    m_worldUnitName = worldUnitName;
+    m_worldUnitValue = worldUnitValue;
+    m_mapUnit = mapUnit;
+}
+
+void CToolOptionsWndWx::SetShapeEditParams(bool pathItem, bool editableSegments, bool openPath)
+{
+    m_pathItem = pathItem;
+    m_editableSegments = editableSegments;
+    m_openPath = openPath;
+}
+
+void CToolOptionsWndWx::LoadBar(int index, const CToolSettings& record)
+{
+    wxWindow* bar = m_bars[index];
+    if (bar == nullptr)
+        return;
+    // The bars whose record travels with the map values of the shape panel.
+    auto withMap = [&](auto* b) { b->SetToolBar(RecordFor<std::remove_pointer_t<decltype(b)>>(record), m_resolution,
+                                                m_worldUnitValue, m_mapUnit); };
+    auto alone = [&](auto* b) { b->SetToolBar(RecordFor<std::remove_pointer_t<decltype(b)>>(record)); };
+    switch (static_cast<Bar>(index)) {
+    case BAR_SELECTION: alone(GetBarAs<CSelectionToolbar>(index)); break;
+    case BAR_TRANSFORM:
+        GetBarAs<CTransformToolbar>(index)->SetToolBar(RecordFor<CTransformToolbar>(record), m_selectionState,
+                                                       m_scaleMode, m_resolution, m_worldUnitName,
+                                                       m_worldUnitValue, m_mapUnit);
+        break;
+    case BAR_PARTITION: alone(GetBarAs<CPartitionToolbar>(index)); break;
+    case BAR_POINTS_EDIT:
+        GetBarAs<CPointsEditToolbar>(index)->SetToolBar(RecordFor<CPointsEditToolbar>(record), m_selectionState,
+                                                        m_pathItem, m_editableSegments, m_openPath);
+        break;
+    case BAR_ZOOM: alone(GetBarAs<CZoomToolbar>(index)); break;
+    case BAR_MEASURE: alone(GetBarAs<CMeasureToolbar>(index)); break;
+    case BAR_FEATURE: alone(GetBarAs<CFeatureToolbar>(index)); break;
+    case BAR_LABEL: alone(GetBarAs<CLabelToolbar>(index)); break;
+    case BAR_LINE: alone(GetBarAs<CLineToolbar>(index)); break;
+    case BAR_SHAPE: withMap(GetBarAs<CShapeToolbar>(index)); break;
+    case BAR_LIGHT_SOURCE: alone(GetBarAs<CLightSourceToolbar>(index)); break;
+    case BAR_LEGEND: withMap(GetBarAs<CLegendToolbar>(index)); break;
+    case BAR_LANDMASS: alone(GetBarAs<CLandmassToolbar>(index)); break;
+    case BAR_REGION: alone(GetBarAs<CRegionToolbar>(index)); break;
+    case BAR_BOUNDARY: alone(GetBarAs<CBoundaryToolbar>(index)); break;
+    case BAR_LAKE: alone(GetBarAs<CLakeToolbar>(index)); break;
+    case BAR_RIVER: withMap(GetBarAs<CRiverToolbar>(index)); break;
+    case BAR_ROAD: withMap(GetBarAs<CRoadToolbar>(index)); break;
+    case BAR_SEAROUTE: alone(GetBarAs<CSearouteToolbar>(index)); break;
+    case BAR_RAILROAD: withMap(GetBarAs<CRailroadToolbar>(index)); break;
+    case BAR_CONTOUR_REGION: alone(GetBarAs<CContourRegionToolbar>(index)); break;
+    case BAR_CORRIDOR: alone(GetBarAs<CCorridorToolbar>(index)); break;
+    case BAR_ROOM: withMap(GetBarAs<CRoomToolbar>(index)); break;
+    case BAR_CAVE: alone(GetBarAs<CCaveToolbar>(index)); break;
+    case BAR_POOL: withMap(GetBarAs<CPoolToolbar>(index)); break;
+    case BAR_STRUCTURE: withMap(GetBarAs<CStructureToolbar>(index)); break;
+    case BAR_WALL: withMap(GetBarAs<CWallToolbar>(index)); break;
+    case BAR_STAIRS: alone(GetBarAs<CStairsToolbar>(index)); break;
+    case BAR_ZONE: withMap(GetBarAs<CZoneToolbar>(index)); break;
+    case BAR_PATH: withMap(GetBarAs<CPathToolbar>(index)); break;
+    case BAR_STREAM: withMap(GetBarAs<CStreamToolbar>(index)); break;
+    case BAR_PLOT: withMap(GetBarAs<CPlotToolbar>(index)); break;
+    case BAR_BUILDING: withMap(GetBarAs<CBuildingToolbar>(index)); break;
+    case BAR_CITY_WALL: withMap(GetBarAs<CCityWallToolbar>(index)); break;
+    case BAR_WALL_TOWER: alone(GetBarAs<CWallTowerToolbar>(index)); break;
+    case BAR_BRIDGE: alone(GetBarAs<CBridgeToolbar>(index)); break;
+    }
+}
+
+void CToolOptionsWndWx::SetToolWindow(ToolType type, ToolSubType tool, const CToolSettings* record)
+{
+    const ToolType kind = type == TOOL_TYPE_CREATE ? TOOL_TYPE_CREATE : TOOL_TYPE_EDIT;
+    const int index = BarIndexFor(kind, tool);
+    // 1. the record reloads the bar, whether or not the tool changes
+    if (record != nullptr && index >= 0)
+        LoadBar(index, *record);
+    // 2. and 3.
+    if (kind == m_toolType && tool == m_tool)
+        return;
+    m_toolType = kind;
+    m_tool = tool;
+    // 4. and 5. the bar shown so far leaves the sizer (it is kept), and every bar is hidden
+    if (m_sizer == nullptr)
+        return;
+    if (m_sizer->GetItemCount() > 0)
+        m_sizer->Detach(0);
+    for (wxWindow* bar : m_bars)
+        bar->Hide();
+    // 6.
+    if (index < 0)
+        return;
+    m_sizer->Insert(0, m_bars[index], 0, wxALIGN_CENTER_VERTICAL, 0);
+    m_bars[index]->Show();
+}
+
+template <class F>
+void CToolOptionsWndWx::VisitLookBars(F&& visit)
+{
+    visit(GetBarAs<CPointsEditToolbar>(BAR_POINTS_EDIT));
+    visit(GetBarAs<CMeasureToolbar>(BAR_MEASURE));
+    visit(GetBarAs<CFeatureToolbar>(BAR_FEATURE));
+    visit(GetBarAs<CLabelToolbar>(BAR_LABEL));
+    visit(GetBarAs<CShapeToolbar>(BAR_SHAPE));
+    visit(GetBarAs<CTransformToolbar>(BAR_TRANSFORM));
+    visit(GetBarAs<CLightSourceToolbar>(BAR_LIGHT_SOURCE));
+    visit(GetBarAs<CLegendToolbar>(BAR_LEGEND));
+    visit(GetBarAs<CLandmassToolbar>(BAR_LANDMASS));
+    visit(GetBarAs<CRegionToolbar>(BAR_REGION));
+    visit(GetBarAs<CBoundaryToolbar>(BAR_BOUNDARY));
+    visit(GetBarAs<CLakeToolbar>(BAR_LAKE));
+    visit(GetBarAs<CRiverToolbar>(BAR_RIVER));
+    visit(GetBarAs<CRoadToolbar>(BAR_ROAD));
+    visit(GetBarAs<CRailroadToolbar>(BAR_RAILROAD));
+    visit(GetBarAs<CContourRegionToolbar>(BAR_CONTOUR_REGION));
+    visit(GetBarAs<CRoomToolbar>(BAR_ROOM));
+    visit(GetBarAs<CCaveToolbar>(BAR_CAVE));
+    visit(GetBarAs<CPoolToolbar>(BAR_POOL));
+    visit(GetBarAs<CStructureToolbar>(BAR_STRUCTURE));
+    visit(GetBarAs<CWallToolbar>(BAR_WALL));
+    visit(GetBarAs<CStairsToolbar>(BAR_STAIRS));
+    visit(GetBarAs<CZoneToolbar>(BAR_ZONE));
+    visit(GetBarAs<CPathToolbar>(BAR_PATH));
+    visit(GetBarAs<CStreamToolbar>(BAR_STREAM));
+    visit(GetBarAs<CPlotToolbar>(BAR_PLOT));
+    visit(GetBarAs<CBuildingToolbar>(BAR_BUILDING));
+    visit(GetBarAs<CCityWallToolbar>(BAR_CITY_WALL));
+    visit(GetBarAs<CWallTowerToolbar>(BAR_WALL_TOWER));
+}
+
+
+void CToolOptionsWndWx::SetUISize(UISize size)
+{
+    m_uiSize = size;
+    if (m_sizer == nullptr)
+        return;
+    VisitLookBars([size](auto* bar) { bar->SetUISize(size); });
+    Fit();
+    Refresh();
+    SetLeastSize();
+}
+
+void CToolOptionsWndWx::SetAppColorTemp(AppColorTemp temperature)
+{
+    m_colorTemp = temperature;
+    if (m_sizer == nullptr)
+        return;
+    VisitLookBars([temperature](auto* bar) { bar->SetAppColorTemp(temperature); });
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The tool options window: the panel of the main frame's "Tool Options Window" pane that owns one
+// settings bar per tool (36 bars, built once) and shows the bar of the current tool, or none. The
+// frame tells it the current tool with that tool's record, and the facts about the map and the
+// selection that some bars show; the bars post their changes to the frame themselves.
+#include <wx/panel.h>
+#include "archive/AppSettings.h"
+#include "archive/GlobalFunctions.h"
+#include "items/core/ToolSettings.h"
+
+class wxBoxSizer;
+
+class CToolOptionsWndWx : public wxPanel
+{
+    wxDECLARE_DYNAMIC_CLASS(CToolOptionsWndWx);
+
+public:
+    static constexpr int kBarCount = 36;
+    static constexpr int kMinimumWidth = 1650;
+    // The value of the current tool when there is none.
+    static constexpr ToolSubType kNoTool = static_cast<ToolSubType>(41);
+
+    // The bars in creation order.
+    enum Bar : int {
+        BAR_SELECTION, BAR_TRANSFORM, BAR_PARTITION, BAR_POINTS_EDIT, BAR_ZOOM, BAR_MEASURE, BAR_FEATURE,
+        BAR_LABEL, BAR_LINE, BAR_SHAPE, BAR_LIGHT_SOURCE, BAR_LEGEND, BAR_LANDMASS, BAR_REGION, BAR_BOUNDARY,
+        BAR_LAKE, BAR_RIVER, BAR_ROAD, BAR_SEAROUTE, BAR_RAILROAD, BAR_CONTOUR_REGION, BAR_CORRIDOR, BAR_ROOM,
+        BAR_CAVE, BAR_POOL, BAR_STRUCTURE, BAR_WALL, BAR_STAIRS, BAR_ZONE, BAR_PATH, BAR_STREAM, BAR_PLOT,
+        BAR_BUILDING, BAR_CITY_WALL, BAR_WALL_TOWER, BAR_BRIDGE
+    };
+
+    // One row of the bar table.
+    struct BarInfo {
+        const char* className;
+        int windowId;
+        const char* windowName;
+        ToolType toolType;
+        ToolSubType tools[2];   // the second is -1 for bars that serve one tool
+        int settingsCode;       // the number the bar posts its record with
+        bool twoStep;           // default construction, then Create
+    };
+    static const BarInfo kBars[kBarCount];
+
+    CToolOptionsWndWx() = default;   // dynamic creation: an empty host without bars
+    CToolOptionsWndWx(wxWindow* parent, wxWindowID id = 15299, const wxPoint& pos = wxDefaultPosition,
+                      const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+
+    void CreateControls();
+
+    // Hands the record (when given) to the bar of the tool, which copies and shows it, even when
+    // the tool stays; then makes that bar the one shown. A tool without a bar empties the host.
+    // Any tool type but 1 (creation) counts as 0 (editing).
+    void SetToolWindow(ToolType type, ToolSubType tool, const CToolSettings* record);
+
+    // These store their values for the bars that show them at the next SetToolWindow with a record.
+    void SetSelectionState(bool selection) { m_selectionState = selection; }
+    void SetTransformScaleMode(TransformScaleMode mode) { m_scaleMode = mode; }
+    void SetMapInfo(double resolution, const wxString& worldUnitName, double worldUnitValue, double mapUnit);
+    void SetShapeEditParams(bool pathItem, bool editableSegments, bool openPath);
+
+    // Stores the look and passes it to the 29 bars that show images.
+    void SetUISize(UISize size);
+    void SetAppColorTemp(AppColorTemp temperature);
+
+    // The bar of a tool, -1 for a tool without one.
+    static int BarIndexFor(ToolType type, ToolSubType tool);
+    wxWindow* GetBar(int index) const { return m_bars[index]; }
+    template <class BarClass>
+    BarClass* GetBarAs(int index) const { return static_cast<BarClass*>(m_bars[index]); }
+
+    ToolType GetCurrentToolType() const { return m_toolType; }
+    ToolSubType GetCurrentTool() const { return m_tool; }
+    bool GetSelectionState() const { return m_selectionState; }
+    TransformScaleMode GetTransformScaleMode() const { return m_scaleMode; }
+    double GetResolution() const { return m_resolution; }
+    double GetWorldUnitValue() const { return m_worldUnitValue; }
+    double GetMapUnit() const { return m_mapUnit; }
+    const wxString& GetWorldUnitName() const { return m_worldUnitName; }
+    UISize GetUISize() const { return m_uiSize; }
+    AppColorTemp GetAppColorTemp() const { return m_colorTemp; }
+
+private:
+    void LoadBar(int index, const CToolSettings& record);
+    template <class F>
+    void VisitLookBars(F&& visit);
+    void SetLeastSize();
+
+    wxBoxSizer* m_sizer = nullptr;
+    wxWindow* m_bars[kBarCount] = {};
+    ToolType m_toolType = TOOL_TYPE_EDIT;
+    ToolSubType m_tool = kNoTool;
+    bool m_selectionState = false;
+    bool m_pathItem = false;
+    bool m_editableSegments = false;
+    bool m_openPath = false;
+    TransformScaleMode m_scaleMode = TRANSFORM_SCALE_NONE;
+    double m_resolution = 300.0;
+    double m_worldUnitValue = 0.0;
+    double m_mapUnit = 0.0;
+    wxString m_worldUnitName;
+    UISize m_uiSize = UI_SIZE_SMALL;
+    AppColorTemp m_colorTemp = APP_COLOR_COOL;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,83 @@
+#include "toolbars/ToolbarPattern.h"
+
+#include <algorithm>
+#include <wx/anybutton.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+#include "controls/ResourceImages.h"
+#include "frame/MainFrameWx.h"
+#include "items/core/ToolSettings.h"
+
+wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name)
+{
+    if (size < UI_SIZE_SMALL || size > UI_SIZE_LARGE)
+        return wxString();
+    return CMainFrameWx::GetToolbarImageName(temperature, size, name);
+}
+
+bool LoadToolbarImages(UISize size, AppColorTemp temperature, const char* const names[], int count,
+                       wxBitmap images[])
+{
+    if (size < UI_SIZE_SMALL || size > UI_SIZE_LARGE)
+        return false;
+    const int edge = size == UI_SIZE_LARGE ? kButtonImageLarge : size == UI_SIZE_MEDIUM ? kButtonImageMedium
+                                                                                         : kButtonImageSmall;
+    for (int i = 0; i < count; ++i) {
+        images[i] = LoadResourceImage(ToolbarImageName(size, temperature, names[i]));
+        if (!images[i].IsOk()) {
+            wxImage empty(edge, edge);
+            empty.InitAlpha();
+            std::fill(empty.GetAlpha(), empty.GetAlpha() + edge * edge, 0);
+            images[i] = wxBitmap(empty);
+        }
+    }
+    return true;
+}
+
+void PutImagesOnButtons(wxWindow* bar, wxAnyButton* const buttons[], const wxBitmap images[], int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (buttons[i] != nullptr)
+            buttons[i]->SetBitmap(images[i], wxLEFT);
+    for (int i = 0; i < count; ++i)
+        if (buttons[i] != nullptr)
+            buttons[i]->SetBitmapDisabled(images[i].ConvertToDisabled(255));
+    for (int i = 0; i < count; ++i)
+        if (buttons[i] != nullptr) {
+            buttons[i]->InvalidateBestSize();
+            buttons[i]->SetSize(buttons[i]->GetBestSize());
+        }
+    if (bar->GetSizer() != nullptr)
+        bar->GetSizer()->Fit(bar);
+    bar->Refresh();
+}
+
+void TakeShapePanelFields(CToolSettings& record, const CToolSettings& report)
+{
+    record.PolygonSides = report.PolygonSides;
+    record.KeepProportions = report.KeepProportions;
+    record.ProportionWidth = report.ProportionWidth;
+    record.ProportionHeight = report.ProportionHeight;
+    record.FixedSize = report.FixedSize;
+    record.FixedWidth = report.FixedWidth;
+    record.FixedWidthUnit = report.FixedWidthUnit;
+    record.FixedHeight = report.FixedHeight;
+    record.FixedHeightUnit = report.FixedHeightUnit;
+    record.FromCenter = report.FromCenter;
+}
+
+void TakePenPanelFields(CToolSettings& record, const CToolSettings& report)
+{
+    record.FractalAmplitude = report.FractalAmplitude;
+    record.FractalFactor = report.FractalFactor;
+    record.AutoAmplitude = report.AutoAmplitude;
+    record.AutoSegment = report.AutoSegment;
+    record.FractalTension = report.FractalTension;
+}
+
+void SelectEntry(wxChoice* choice, int index)
+{
+    if (index >= 0 && static_cast<unsigned>(index) < choice->GetCount())
+        choice->SetSelection(index);
+}

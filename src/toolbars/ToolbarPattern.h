@@ -1,0 +1,33 @@
+#pragma once
+// What every settings bar of the tool options window shares: its button images by interface
+// size and colour temperature, how they go onto the buttons, and which fields of the bar's record
+// an embedded shape or pen panel reports.
+#include <wx/bitmap.h>
+#include "archive/AppSettings.h"
+
+class CToolSettings;
+class wxAnyButton;
+class wxChoice;
+class wxWindow;
+
+// "/Toolbar Buttons/" + ("Blue" for the cool temperature, else "Orange") + "/" + name + ("", "MD",
+// "LG" by size). Empty for a size outside the three.
+wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name);
+
+// Loads the named images for the size and temperature into images, in order; a missing image
+// gives a transparent one of the button size, so its button shows no picture. For a size outside
+// the three nothing is loaded and the images stay as they were (false).
+bool LoadToolbarImages(UISize size, AppColorTemp temperature, const char* const names[], int count,
+                       wxBitmap images[]);
+
+// Puts each image on its button as the normal image (at the left), then a disabled image made
+// from it (brightness 255), fits each button, fits the bar to its sizer and repaints it.
+void PutImagesOnButtons(wxWindow* bar, wxAnyButton* const buttons[], const wxBitmap images[], int count);
+
+// The fields an embedded shape panel edits (sides, proportions, fixed size, from centre) and the
+// fields an embedded pen panel edits (amplitude, factor, "Auto", "Auto Segment", tension).
+void TakeShapePanelFields(CToolSettings& record, const CToolSettings& report);
+void TakePenPanelFields(CToolSettings& record, const CToolSettings& report);
+
+// Selects the choice's entry at index; an index the choice does not have leaves the selection.
+void SelectEntry(wxChoice* choice, int index);

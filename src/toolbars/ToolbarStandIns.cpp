@@ -1,0 +1,86 @@
+#include "toolbars/ToolbarStandIns.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace {
+std::function<void(const wxString&)> g_lookWatcher;
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLandmassToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CRegionToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CBoundaryToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CLakeToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CRiverToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CRoadToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CSearouteToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CRailroadToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CContourRegionToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CPoolToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CStructureToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CWallToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CStairsToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CPathToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CStreamToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CPlotToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CBuildingToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CCityWallToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CWallTowerToolbar, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CBridgeToolbar, wxPanel);
+
+void CToolbarStandIn::WatchLooksForTesting(std::function<void(const wxString& barName)> watcher)
+{
+    g_lookWatcher = std::move(watcher);
+}
+
+bool CToolbarStandIn::CreateBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    SetExtraStyle(0);
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    SetName(m_barName);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(sizer);
+    m_label = new wxStaticText(this, wxID_STATIC, m_barName);
+    sizer->Add(m_label, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    sizer->Fit(this);
+    return true;
+}
+
+void CToolbarStandIn::TakeMapValues(double resolution, double worldUnitValue, double mapUnit)
+{
+    m_resolution = resolution;
+    m_worldUnitValue = worldUnitValue;
+    m_mapUnit = mapUnit;
+}
+
+void CToolbarStandIn::Took()
+{
+    ++m_loads;
+    Layout();
+    Fit();
+}
+
+void CToolbarStandIn::SetUISize(UISize size)
+{
+    m_uiSize = size;
+    SetSizedBitmaps();
+    SetBitmapsToButtons();
+}
+
+void CToolbarStandIn::SetAppColorTemp(AppColorTemp temperature)
+{
+    m_colorTemp = temperature;
+    SetSizedBitmaps();
+    SetBitmapsToButtons();
+}
+
+void CToolbarStandIn::SetSizedBitmaps()
+{
+    if (g_lookWatcher)
+        g_lookWatcher(m_barName);
+}

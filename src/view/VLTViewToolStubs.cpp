@@ -1,0 +1,110 @@
+// The operations of the tools that later work builds (select, transform, points edit,
+// guidelines, snapping, measure, partition, feature stamping and the creation tools' steps),
+// and the creation tools' finish operations.
+//
+// TODO: each empty member here is replaced by its tool's own operation; the finish operations
+// by the creation tools' (naming, add and subtract modes, undo step, layers entry), which until
+// then only add a copy of the temporary item to the base landmass.
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/VLTView.h"
+
+using namespace Gdiplus;
+
+void CVLTView::FinishToolItem(CItem* item)
+{
+    if (item == nullptr || Landmasses() == nullptr || Landmasses()->empty() || m_pDoc == nullptr)
+        return;
+    RectF dirty;
+    CItem* added = nullptr;
+    if (auto* landmass = dynamic_cast<CLandmassItem*>(item)) {
+        // a new landmass goes on top of the others
+        auto* copy = new CLandmassItem(*landmass);
+        Landmasses()->push_back(copy);
+        added = copy;
+    } else {
+        added = Landmasses()->front()->AddItem(item, *GetAppData(), &dirty, -1);
+    }
+    if (added == nullptr)
+        return;
+    added->SetItemID(CItem::GetNewUniqueID());
+    added->AssignRenderBitmap(m_pDoc->NewBitmapHolder());
+    RectF bounds = added->GetBounds(false);
+    bounds.Inflate(2.0f, 2.0f);
+    // the item's own bitmap and the landmass's composed one inside its bounds
+    ReRenderAll(bounds, false, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+}
+
+void CVLTView::FinishLandmass(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LANDMASS)); }
+void CVLTView::FinishRegion(bool, double) { FinishToolItem(GetToolItemOf(TOOL_REGION)); }
+void CVLTView::FinishContourRegion(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CONTOUR)); }
+void CVLTView::FinishBoundary(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BOUNDARY)); }
+void CVLTView::FinishLake(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LAKE)); }
+void CVLTView::FinishRiver(bool, double) { FinishToolItem(GetToolItemOf(TOOL_RIVER)); }
+void CVLTView::FinishRoad(bool, double) { FinishToolItem(GetToolItemOf(TOOL_ROAD)); }
+void CVLTView::FinishSearoute(bool, double) { FinishToolItem(GetToolItemOf(TOOL_SEA_ROUTE)); }
+void CVLTView::FinishLine(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LINE)); }
+void CVLTView::FinishRailroad(bool, double) { FinishToolItem(GetToolItemOf(TOOL_RAILROAD)); }
+void CVLTView::FinishWall(bool, double) { FinishToolItem(GetToolItemOf(TOOL_WALL)); }
+void CVLTView::FinishStairs(bool, double) { FinishToolItem(GetToolItemOf(TOOL_STAIRS)); }
+void CVLTView::FinishCorridor(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CORRIDOR)); }
+void CVLTView::FinishCave(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CAVE)); }
+void CVLTView::FinishRoom(bool, double) { FinishToolItem(GetToolItemOf(TOOL_ROOM)); }
+void CVLTView::FinishShape(bool, double) { FinishToolItem(GetToolItemOf(TOOL_SHAPE)); }
+void CVLTView::FinishLightSource(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LIGHT)); }
+void CVLTView::FinishWindrose(bool, double) { FinishToolItem(GetToolItemOf(TOOL_WINDROSE)); }
+void CVLTView::FinishPool(bool, double) { FinishToolItem(GetToolItemOf(TOOL_POOL)); }
+void CVLTView::FinishStructure(bool, double) { FinishToolItem(GetToolItemOf(TOOL_STRUCTURE)); }
+void CVLTView::FinishZone(bool, double) { FinishToolItem(GetToolItemOf(TOOL_ZONE)); }
+void CVLTView::FinishPath(bool, double) { FinishToolItem(GetToolItemOf(TOOL_PATH)); }
+void CVLTView::FinishStream(bool, double) { FinishToolItem(GetToolItemOf(TOOL_STREAM)); }
+void CVLTView::FinishDoorWin(bool, double) { FinishToolItem(GetToolItemOf(TOOL_DOOR_WINDOW)); }
+void CVLTView::FinishWallTower(bool, double) { FinishToolItem(GetToolItemOf(TOOL_WALL_TOWER)); }
+void CVLTView::FinishFeature(bool, double) { FinishToolItem(GetToolItemOf(TOOL_FEATURE)); }
+void CVLTView::FinishPlot(bool, double) { FinishToolItem(GetToolItemOf(TOOL_PLOT)); }
+void CVLTView::FinishBuilding(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BUILDING)); }
+void CVLTView::FinishCityWall(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CITY_WALL)); }
+void CVLTView::FinishBridge(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BRIDGE)); }
+void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LEGEND)); }
+// TODO: the label tool turns typed text into a label item here.
+void CVLTView::FinishLabel() {}
+
+void CVLTView::ProcessSelectEditLDown(PointF) {}
+void CVLTView::ProcessTransformEditLDown(PointF) {}
+void CVLTView::ProcessWireframeEditLDown(PointF) {}
+void CVLTView::ProcessBasicEditToolsLUp(PointF) {}
+void CVLTView::ProcessPointEditLUp(PointF) {}
+void CVLTView::ProcessLandmassToolLDown(PointF) {}
+void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
+void CVLTView::ProcessRiverToolLDown(PointF) {}
+void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
+void CVLTView::ProcessLinkToolLDown(PointF) {}
+void CVLTView::ProcessFeatureToolLDown(PointF, CFeatureItem*, CFeatureToolSettings*) {}
+void CVLTView::ProcessStairsToolLDown(PointF) {}
+void CVLTView::ProcessDoorsToolLDown(PointF) {}
+void CVLTView::ProcessWallTowerToolLDown(PointF) {}
+void CVLTView::ProcessWindroseToolLDown(PointF) {}
+void CVLTView::ProcessFeatureToolLUp(PointF, CFeatureItem*, CFeatureToolSettings*) {}
+void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
+void CVLTView::ProcessFeatureToolRUp(PointF) {}
+bool CVLTView::IsPointEditableItemSelected() { return false; }
+bool CVLTView::ProcessPointsEditDrag(PointF, bool) { return false; }
+void CVLTView::ProcessPointsEditMouseOver(PointF) {}
+void CVLTView::ProcessTransformEditDrag(PointF, bool) {}
+void CVLTView::ProcessTransformEditMouseOver(PointF) {}
+void CVLTView::ProcessPartitionToolMouseMove(PointF) {}
+void CVLTView::ProcessMeasureToolMouseMove(PointF) {}
+void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
+void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
+void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
+void CVLTView::ProcessRiverToolMouseMove(PointF) {}
+void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
+void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
+void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
+void CVLTView::ProcessWallTowerToolMouseMove(PointF) {}
+void CVLTView::AddFeatureSingleDrag(PointF) {}
+void CVLTView::AddFeatureTilingDrag(PointF) {}
+void CVLTView::AddFeatureBrickingDrag(PointF) {}
+void CVLTView::AddFeatureRandomDrag(PointF) {}
+bool CVLTView::IsLabelInTextState() { return m_labelToolItem->IsLabelPathFinished(); }
+bool CVLTView::IsLabelTakingText() { return m_labelToolItem->IsEditing(); }

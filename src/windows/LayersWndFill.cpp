@@ -1,0 +1,563 @@
+// The layers window: filling the tree from the map, removing entries, labels and button images.
+#include "windows/LayersWnd.h"
+
+#include <wx/app.h>
+#include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
+
+#include "controls/CustomTreeCtrl.h"
+#include "controls/ResourceImages.h"
+#include "items/annotation/LabelItem.h"
+#include "items/annotation/LinkItem.h"
+#include "items/core/Item.h"
+#include "items/landmass/LandmassItem.h"
+#include "properties/ItemProperties.h"
+#include "properties/LinkProperties.h"
+#include "windows/LayersWndLabels.h"
+
+namespace {
+
+// The name a child shows: a link's file name, a label's text, else its record's name.
+wxString ChildName(CItem* child)
+{
+    if (child->GetItemType() == ITEM_LINK) {
+        if (auto* link = dynamic_cast<CLinkProperties*>(child->GetProperties()))
+            return link->GetFileName();
+    }
+    if (child->GetItemType() == ITEM_LABEL) {
+        if (auto* label = dynamic_cast<CLabelItem*>(child))
+            return label->GetText();
+    }
+    CItemProperties* record = child->GetProperties();
+    return record != nullptr ? record->m_name.GetName() : wxString();
+}
+
+// The space a label keeps free at its left, by the entry's address.
+int Indentation(const CLayersItem& entry)
+{
+    if (entry.GetItemType() == ITEM_LANDMASS)
+        return 60;
+    const bool parent = entry.GetParentItemType() != ITEM_NONE;
+    const bool second = entry.GetSecondParentItemType() != ITEM_NONE;
+    if (entry.GetLandmassPosition() == 0)
+        return !parent ? 90 : !second ? 120 : 180;
+    return parent && second ? 210 : 150;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- labels
+
+int CLayersWnd::MeasureWidth(const wxString& text)
+{
+    // A child is cut twice in a row (with its container's and with its own address): the second
+    // measurement of the same text is the first one's.
+    if (text != m_measured || m_measuredWidth <= 0) {
+        // One device context in the window's font serves a whole operation: the window's own
+        // text measurement sets one up for every call.
+        if (m_measureDC == nullptr) {
+            m_measureDC = new wxClientDC(this);
+            m_measureDC->SetFont(GetFont());
+        }
+        m_measured = text;
+        m_measuredWidth = m_measureDC->GetTextExtent(text).x;
+    }
+    return m_measuredWidth;
+}
+
+wxString CLayersWnd::CutName(const CLayersItem& entry)
+{
+    const wxString name = entry.GetItemName();
+    wxString label = name;
+    label.Replace("\n", wxString());
+    if (name.empty())
+        return label;
+    const int width = GetSize().x;
+    int indent = Indentation(entry);
+    if (m_tree->HasScrollbar(wxVERTICAL))
+        indent += 15;
+    const int room = width - indent - 20;
+    const int measured = MeasureWidth(name);
+    if (measured <= room)
+        return label;
+    const int average = measured / int(name.length());
+    if (average == 0)
+        return label;
+    const int fits = room / average;
+    int keep = fits > 4 ? fits - 4 : fits;
+    if (keep < 0)
+        keep = 0;
+    return label.Left(size_t(keep)) + "...";
+}
+
+wxString CLayersWnd::EditName(CLayersItem entry)
+{
+    LabelScope scope(this);
+    return CutName(entry);
+}
+
+// ---------------------------------------------------------------- adding
+
+wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownContainer)
+{
+    const int visible = entry.GetVisible() != 0 ? 1 : 0;
+    if (entry.GetRootType() != LAYER_ROOT_NONE) {
+        const wxTreeItemId node = m_tree->AppendItem(HiddenRoot(), CutName(entry));
+        SetEye(node, visible);
+        return node;
+    }
+    const ItemType kind = entry.GetItemType();
+    if (kind == ITEM_NONE)
+        return wxTreeItemId();
+    const wxString label = CutName(entry);
+    if (kind == ITEM_LANDMASS) {
+        // A further landmass always goes under the Landmasses branch, whatever its name.
+        if (entry.GetLandmassPosition() < 1 && label == L().canvas) {
+            const wxTreeItemId node = m_tree->AppendItem(HiddenRoot(), label);
+            SetEye(node, visible);
+            return node;
+        }
+        const wxTreeItemId canvas = GetCanvasTreeRoot();
+        if (!canvas.IsOk())
+            return wxTreeItemId();
+        wxTreeItemId branch = FindBranch(canvas, ITEM_LANDMASS);
+        if (!branch.IsOk())
+            branch = MakeBranch(ITEM_LANDMASS, canvas);
+        // The node starts hidden and turns visible with the branch for a visible entry; each
+        // eye is set once to where it ends (a state change costs the toolkit a text measurement).
+        const wxTreeItemId node = m_tree->AppendItem(branch, label);
+        SetEye(node, visible);
+        if (visible)
+            SetEye(branch, 1);
+        return node;
+    }
+
+    const wxTreeItemId container = knownContainer.IsOk() ? knownContainer : FindContainer(entry);
+    if (!container.IsOk())
+        return wxTreeItemId();
+    wxTreeItemId branch;
+    if (m_branchCache.active && m_branchCache.container == container && m_branchCache.kind == kind)
+        branch = m_branchCache.branch;
+    else
+        branch = FindBranch(container, kind);
+    if (!branch.IsOk())
+        branch = MakeBranch(kind, container);
+    if (m_branchCache.active) {
+        m_branchCache.container = container;
+        m_branchCache.kind = kind;
+        m_branchCache.branch = branch;
+    }
+    // The branch is set hidden, then visible with a visible entry: it ends as the entry.
+    SetEye(branch, visible);
+    wxTreeItemId node;
+    const int position = entry.GetItemPosition();
+    if (kind == ITEM_FEATURE && position == 0) {
+        node = m_tree->PrependItem(branch, label);
+    } else if (kind == ITEM_FEATURE && position >= 1 && size_t(position) < m_tree->GetChildrenCount(branch, false)) {
+        node = m_tree->InsertItem(branch, size_t(position), label);
+    } else {
+        node = m_tree->AppendItem(branch, label);
+    }
+    SetEye(node, visible);
+    return node;
+}
+
+void CLayersWnd::AddSingleItemToTree(CLayersItem* entry, bool)
+{
+    if (entry == nullptr)
+        return;
+    LabelScope scope(this);
+    if (!m_tree->IsFrozen())
+        m_tree->Freeze();
+    AddEntry(*entry);
+    if (m_tree->IsFrozen())
+        m_tree->Thaw();
+    m_tree->Refresh();
+}
+
+void CLayersWnd::AddItemsToTree(std::vector<CLayersItem>* entries)
+{
+    if (entries == nullptr)
+        return;
+    LabelScope scope(this);
+    m_tree->Freeze();
+    for (const CLayersItem& entry : *entries)
+        AddEntry(entry);
+    m_tree->Thaw();
+    m_tree->Refresh();
+}
+
+void CLayersWnd::ThawTree()
+{
+    if (m_tree->IsFrozen()) {
+        m_tree->Thaw();
+        m_tree->Refresh();
+    }
+}
+
+void CLayersWnd::AddChildren(CItem* parent, CLayersItem address, wxTreeItemId container)
+{
+    std::vector<CItem*> children;
+    parent->GetAllChildrenVector(&children);
+    const bool inLandmass = parent->GetItemType() == ITEM_LANDMASS;
+    // Each list comes whole and in order, so a child's index in its list is the count of the
+    // children of its kind before it (and its node's place in its branch).
+    int seen[Labels::kKinds] = {};
+    CLayersItem working = address;
+    for (CItem* child : children) {
+        if (child == nullptr)
+            continue;
+        const ItemType kind = child->GetItemType();
+        const int index = kind >= 0 && kind < Labels::kKinds ? seen[kind]++ : 0;
+        working.SetItemName(ChildName(child));
+        const wxString label = CutName(working);
+        working.SetItemPosition(-1);
+        working.SetItemType(kind);
+        working.SetVisible(child->GetVisibility());
+        working.SetItemName(label);
+        const wxTreeItemId node = AddEntry(working, container);
+        if (!node.IsOk() || child->GetChildrenCount() <= 0)
+            continue;
+        CLayersItem below = working;
+        below.SetItemType(ITEM_NONE);
+        below.SetItemName(wxString());
+        if (inLandmass) {
+            below.SetParentPosition(index);
+            below.SetParentItemType(kind);
+        } else {
+            below.SetSecondParentPosition(index);
+            below.SetSecondParentItemType(kind);
+        }
+        AddChildren(child, below, node);
+        // The branch met before the recursion may have been another container's.
+        m_branchCache.container = wxTreeItemId();
+    }
+}
+
+void CLayersWnd::AddAllChildrenToParent(CItem* parent, CLayersItem address)
+{
+    if (parent == nullptr)
+        return;
+    LabelScope scope(this);
+    const wxTreeItemId container = FindContainer(address);
+    if (!container.IsOk())
+        return;
+    const bool frozen = m_tree->IsFrozen();
+    if (!frozen)
+        m_tree->Freeze();
+    m_branchCache = BranchCache {true, wxTreeItemId(), ITEM_NONE, wxTreeItemId()};
+    AddChildren(parent, address, container);
+    m_branchCache = BranchCache {};
+    if (!frozen) {
+        m_tree->Thaw();
+        m_tree->Refresh();
+    }
+}
+
+void CLayersWnd::AddLandmasstoTree(CLandmassItem* landmass)
+{
+    if (landmass == nullptr)
+        return;
+    LabelScope scope(this);
+    const bool frozen = m_tree->IsFrozen();
+    if (!frozen)
+        m_tree->Freeze();
+    wxTreeItemId node;
+    int position = 0;
+    if (landmass->IsBaseLandmass()) {
+        node = m_tree->AppendItem(HiddenRoot(), L().canvas);
+        SetEye(node, landmass->GetVisibility() ? 1 : 0);
+    } else {
+        CLayersItem entry;
+        entry.SetItemType(ITEM_LANDMASS);
+        entry.SetItemName(landmass->GetProperties()->m_name.GetName());
+        const wxTreeItemId canvas = GetCanvasTreeRoot();
+        if (canvas.IsOk()) {
+            wxTreeItemId branch = FindBranch(canvas, ITEM_LANDMASS);
+            if (!branch.IsOk())
+                branch = MakeBranch(ITEM_LANDMASS, canvas);
+            node = m_tree->AppendItem(branch, CutName(entry));
+            SetEye(node, landmass->GetVisibility() ? 1 : 0);
+            if (landmass->GetVisibility())
+                SetEye(branch, 1);
+            position = int(m_tree->GetChildrenCount(branch, false));
+        }
+    }
+    if (node.IsOk()) {
+        CLayersItem address;
+        address.SetLandmassPosition(position);
+        m_branchCache = BranchCache {true, wxTreeItemId(), ITEM_NONE, wxTreeItemId()};
+        AddChildren(landmass, address, node);
+        m_branchCache = BranchCache {};
+    }
+    if (!frozen) {
+        m_tree->Thaw();
+        m_tree->Refresh();
+    }
+}
+
+void CLayersWnd::RepopulateSubBranch(CLayersItem* entries, int count)
+{
+    m_updating = true;
+    m_tree->ClearList(true);
+    if (count < 1 || entries == nullptr) {
+        m_updating = false;
+        return;
+    }
+    LabelScope scope(this);
+    const CLayersItem& first = entries[0];
+    wxTreeItemId branch;
+    if (first.GetRootType() == LAYER_ROOT_NONE || first.GetRootType() == LAYER_ROOT_CANVAS) {
+        const wxTreeItemId container = first.GetItemType() == ITEM_LANDMASS && first.GetParentItemType() == ITEM_NONE
+                                           ? FindCanvasRoot()
+                                           : FindContainer(first);
+        branch = FindBranch(container, first.GetItemType());
+    } else {
+        branch = GetOverlayTreeRoot(first.GetRootType(), first.GetVisible());
+    }
+    if (!branch.IsOk()) {
+        m_updating = false;
+        return;
+    }
+    m_tree->DeleteChildren(branch);
+    for (int i = 0; i < count; ++i) {
+        const wxTreeItemId node = m_tree->AppendItem(branch, CutName(entries[i]));
+        SetEye(node, entries[i].GetVisible() != 0 ? 1 : 0);
+        if (entries[i].GetVisible() != 0)
+            SetEye(branch, 1);
+    }
+    m_updating = false;
+}
+
+// ---------------------------------------------------------------- clearing and removing
+
+void CLayersWnd::ResetCurrentAddress()
+{
+    const CLayersItem blank;
+    m_currentEntry.SetLandmassPosition(blank.GetLandmassPosition());
+    m_currentEntry.SetParentPosition(blank.GetParentPosition());
+    m_currentEntry.SetSecondParentPosition(blank.GetSecondParentPosition());
+    m_currentEntry.SetItemPosition(blank.GetItemPosition());
+    m_currentEntry.SetParentItemType(blank.GetParentItemType());
+    m_currentEntry.SetSecondParentItemType(blank.GetSecondParentItemType());
+    m_currentEntry.SetItemType(blank.GetItemType());
+    m_currentEntry.SetRootType(blank.GetRootType());
+}
+
+void CLayersWnd::ClearTree(bool refresh)
+{
+    m_updating = true;
+    m_tree->UnselectAll();
+    m_tree->Freeze();
+    m_tree->ClearList(true);
+    m_tree->DeleteAllItems();
+    m_tree->Thaw();
+    if (refresh)
+        m_tree->Refresh();
+    m_updating = false;
+}
+
+void CLayersWnd::ClearChildren(CLayersItem* address)
+{
+    const bool updating = m_updating;
+    m_updating = true;
+    m_tree->UnselectAll();
+    ResetCurrentAddress();
+    m_tree->ClearList(true);
+    m_updating = updating;
+    if (address == nullptr)
+        return;
+    LabelScope scope(this);
+    const wxTreeItemId container = FindContainer(*address);
+    if (container.IsOk())
+        m_tree->DeleteChildren(container);
+}
+
+void CLayersWnd::DeleteNodeAndEmptyParent(wxTreeItemId node)
+{
+    const wxTreeItemId parent = m_tree->GetItemParent(node);
+    m_tree->Delete(node);
+    if (parent.IsOk() && parent != m_tree->GetRootItem() && !m_tree->ItemHasChildren(parent))
+        m_tree->Delete(parent);
+}
+
+void CLayersWnd::RemoveEntry(const CLayersItem& entry)
+{
+    if (entry.GetRootType() == LAYER_ROOT_CANVAS)
+        return;
+    if (entry.GetRootType() != LAYER_ROOT_NONE || (entry.GetLandmassPosition() == 0 && entry.GetItemPosition() == -1)) {
+        const wxTreeItemId node = SearchTopLevelByName(entry.GetItemName());
+        if (node.IsOk())
+            m_tree->Delete(node);
+        return;
+    }
+    if (entry.GetItemType() == ITEM_NONE)
+        return;
+    if (entry.GetItemType() == ITEM_LANDMASS) {
+        const wxTreeItemId owner = OwnerNode(entry.GetLandmassPosition());
+        if (owner.IsOk())
+            DeleteNodeAndEmptyParent(owner);
+        return;
+    }
+    const wxTreeItemId node = FindEntryNode(entry);
+    if (node.IsOk())
+        DeleteNodeAndEmptyParent(node);
+}
+
+void CLayersWnd::DeleteSingleItemFromTree(CLayersItem* entry)
+{
+    const bool updating = m_updating;
+    m_updating = true;
+    m_tree->UnselectAll();
+    ResetCurrentAddress();
+    m_tree->ClearList(true);
+    if (entry == nullptr || entry->GetRootType() == LAYER_ROOT_CANVAS) {
+        m_updating = updating;
+        return;
+    }
+    LabelScope scope(this);
+    RemoveEntry(*entry);
+    m_updating = updating;
+    m_tree->Refresh();
+}
+
+void CLayersWnd::DeleteItemsFromTree(std::vector<CLayersItem>* entries)
+{
+    m_updating = true;
+    m_tree->UnselectAll();
+    ResetCurrentAddress();
+    m_tree->ClearList(true);
+    if (entries != nullptr) {
+        LabelScope scope(this);
+        m_tree->Freeze();
+        for (const CLayersItem& entry : *entries)
+            RemoveEntry(entry);
+        m_tree->Thaw();
+    }
+    m_updating = false;
+    m_tree->Refresh();
+}
+
+// ---------------------------------------------------------------- names
+
+void CLayersWnd::ChangeItemName(CLayersItem* entry)
+{
+    if (entry == nullptr)
+        return;
+    LabelScope scope(this);
+    const wxString label = CutName(*entry);
+    wxTreeItemId node;
+    if (entry->GetItemType() == ITEM_LANDMASS && entry->GetLandmassPosition() != 0)
+        node = OwnerNode(entry->GetLandmassPosition());
+    else
+        node = FindEntryNode(*entry);
+    if (node.IsOk())
+        m_tree->SetItemText(node, label);
+}
+
+void CLayersWnd::RecutBelow(wxTreeItemId node)
+{
+    wxTreeItemIdValue branchCookie;
+    for (wxTreeItemId branch = m_tree->GetFirstChild(node, branchCookie); branch.IsOk();
+         branch = m_tree->GetNextSibling(branch)) {
+        if (!m_tree->ItemHasChildren(branch))
+            continue;
+        // The first node's address is read back from the tree; its siblings differ only by place.
+        CLayersItem first;
+        int place = 0;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(branch, cookie); child.IsOk();
+             child = m_tree->GetNextSibling(child), ++place) {
+            CLayersItem entry;
+            if (place == 0) {
+                GetItemParentage(child, &first);
+                entry = first;
+            } else {
+                entry = first;
+                if (first.GetItemType() == ITEM_LANDMASS && first.GetItemPosition() == 0)
+                    entry.SetLandmassPosition(first.GetLandmassPosition() + place);
+                else
+                    entry.SetItemPosition(place);
+            }
+            const wxString label = m_tree->GetItemText(child);
+            entry.SetItemName(label);
+            if (label.EndsWith("...") && m_fullName)
+                entry.SetItemName(m_fullName(entry));
+            const wxString cut = CutName(entry);
+            if (cut != label)
+                m_tree->SetItemText(child, cut);
+            if (m_tree->ItemHasChildren(child))
+                RecutBelow(child);
+        }
+    }
+}
+
+void CLayersWnd::UpdateAllChildrenNameCutoffs(wxTreeItemId node)
+{
+    if (wxTheApp == nullptr || wxTheApp->GetTopWindow() == nullptr || !node.IsOk())
+        return;
+    LabelScope scope(this);
+    RecutBelow(node);
+}
+
+// ---------------------------------------------------------------- button images
+
+void CLayersWnd::SetSizedBitmaps()
+{
+    wxString suffix;
+    switch (m_uiSize) {
+    case UI_SIZE_SMALL:
+        break;
+    case UI_SIZE_MEDIUM:
+        suffix = "MD";
+        break;
+    case UI_SIZE_LARGE:
+        suffix = "LG";
+        break;
+    default:
+        return;
+    }
+    const wxString folder = m_colorTemp != APP_COLOR_COOL ? "/Dialog Buttons/Orange/" : "/Dialog Buttons/Blue/";
+    m_loadedBitmapNames = {folder + "CopyLayer" + suffix, folder + "PasteLayer" + suffix,
+                           folder + "DeleteItem" + suffix};
+    m_copyBitmap = LoadResourceImage(m_loadedBitmapNames[0]);
+    m_pasteBitmap = LoadResourceImage(m_loadedBitmapNames[1]);
+    m_deleteBitmap = LoadResourceImage(m_loadedBitmapNames[2]);
+}
+
+void CLayersWnd::SetBitmapsToButtons()
+{
+    const std::pair<wxBitmapButton*, const wxBitmap*> buttons[] = {
+        {m_copyButton, &m_copyBitmap}, {m_pasteButton, &m_pasteBitmap}, {m_deleteButton, &m_deleteBitmap}};
+    for (const auto& [button, bitmap] : buttons) {
+        if (bitmap->IsOk()) {
+            button->SetBitmapLabel(*bitmap);
+            button->SetBitmapDisabled(bitmap->ConvertToDisabled(255));
+        }
+        button->InvalidateBestSize();
+        button->SetSize(button->GetBestSize());
+    }
+    Layout();
+    Fit();
+    Refresh();
+}
+
+void CLayersWnd::SetUISize(UISize size)
+{
+    m_uiSize = size;
+    SetSizedBitmaps();
+    SetBitmapsToButtons();
+}
+
+void CLayersWnd::SetAppColorTemp(AppColorTemp temperature)
+{
+    m_colorTemp = temperature;
+    SetSizedBitmaps();
+    SetBitmapsToButtons();
+    UseEyeCheckBox(temperature);
+}
+
+void CLayersWnd::UseEyeCheckBox(AppColorTemp temperature)
+{
+    m_tree->UseEyeCheckBox(temperature);
+}

@@ -1,0 +1,272 @@
+#include "windows/MiniMapWnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/time.h>
+#include "archive/Thumbnails.h"
+#include "view/ViewEvents.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/core/AppData.h"
+
+using namespace Gdiplus;
+
+wxDEFINE_EVENT(UWM_MINIMAP_RECENTER, wxCommandEvent);
+
+namespace {
+
+constexpr int kRefreshTimerId = 1;
+
+// Program-wide throttle state (the program has one mini map).
+bool g_started = false;
+long long g_lastRebuild = 0;
+RectF g_previousRebuild(0, 0, 0, 0);
+std::function<long long()> g_clock;
+
+long long Now()
+{
+    return g_clock ? g_clock() : wxGetLocalTimeMillis().GetValue();
+}
+
+// Left, top of the minima; right, bottom of the maxima; empty rectangles take part.
+RectF Unite(const RectF& a, const RectF& b)
+{
+    const REAL left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
+    const REAL right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
+    return RectF(left, top, right - left, bottom - top);
+}
+
+void NoDelete(Bitmap*) {}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(CMiniMapWnd, wxPanel)
+    EVT_PAINT(CMiniMapWnd::OnPaint)
+    EVT_ERASE_BACKGROUND(CMiniMapWnd::OnEraseBackground)
+    EVT_TIMER(kRefreshTimerId, CMiniMapWnd::OnRefreshTimer)
+    EVT_LEFT_DOWN(CMiniMapWnd::OnLButtonDown)
+    EVT_MOTION(CMiniMapWnd::OnMouseMove)
+    EVT_SIZE(CMiniMapWnd::OnSize)
+wxEND_EVENT_TABLE()
+
+CMiniMapWnd::CMiniMapWnd(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&, long, const wxString&)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      m_appData(std::make_unique<CAppData>()), m_refreshTimer(this, kRefreshTimerId)
+{
+}
+
+CMiniMapWnd::~CMiniMapWnd()
+{
+    m_refreshTimer.Stop();
+    delete m_thumbnail;
+}
+
+void CMiniMapWnd::SetClock(std::function<long long()> clock)
+{
+    g_clock = std::move(clock);
+}
+
+void CMiniMapWnd::ResetThrottle()
+{
+    g_started = false;
+    g_lastRebuild = 0;
+    g_previousRebuild = RectF(0, 0, 0, 0);
+}
+
+void CMiniMapWnd::SetMiniMap(std::shared_ptr<Bitmap> image, Rect visible, CAppData appData, bool viewOnly,
+                             RectF changed)
+{
+    ApplyUpdate(std::move(image), visible, appData, viewOnly, changed);
+}
+
+void CMiniMapWnd::SetMiniMap(Bitmap* image, Rect visible, CAppData appData, bool viewOnly, RectF changed)
+{
+    std::shared_ptr<Bitmap> borrowed;
+    if (image != nullptr)
+        borrowed = image == m_source.get() ? m_source : std::shared_ptr<Bitmap>(image, NoDelete);
+    ApplyUpdate(std::move(borrowed), visible, appData, viewOnly, changed);
+}
+
+void CMiniMapWnd::WithdrawSource(const Bitmap* image)
+{
+    wxMutexLocker lock(m_mutex);
+    if (image == nullptr || image != m_source.get())
+        return;
+    m_refreshTimer.Stop();
+    m_source.reset();
+}
+
+void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const CAppData& appData, bool viewOnly,
+                         RectF changed)
+{
+    if (!g_started) {
+        g_started = true;
+        g_lastRebuild = Now();
+    }
+    m_refreshTimer.Stop();
+    wxMutexLocker lock(m_mutex);
+    *m_appData = appData;
+    if (image != nullptr) {
+        const wxSize client = GetClientSize();
+        const int bw = int(image->GetWidth()), bh = int(image->GetHeight());
+        double s = 0.0;
+        if (bw > 0 && bh > 0)
+            s = std::min(double(client.x) / bw, double(client.y) / bh);
+        m_visible = Rect(int(std::trunc(visible.X * s)), int(std::trunc(visible.Y * s)),
+                         int(std::trunc(visible.Width * s)), int(std::trunc(visible.Height * s)));
+        if (!viewOnly) {
+            m_targetSize = wxSize(int(std::trunc(bw * s)), int(std::trunc(bh * s)));
+            m_source = std::move(image);
+            m_pending = Unite(m_pending, changed);
+            const long long now = Now();
+            if (now - g_lastRebuild < 201) {
+                m_refreshTimer.Start(250);
+            } else {
+                CreateMiniMapThumb();
+                g_lastRebuild = now;
+            }
+        }
+    } else {
+        delete m_thumbnail;
+        m_thumbnail = nullptr;
+    }
+    Refresh(false);
+}
+
+void CMiniMapWnd::CreateMiniMapThumb()
+{
+    wxMutexLocker lock(m_mutex);
+    if (m_source == nullptr)
+        return;
+    const int bw = int(m_source->GetWidth()), bh = int(m_source->GetHeight());
+    if (m_pending.Width == 0 || m_pending.Height == 0) {
+        m_pending.Width = REAL(bw);
+        m_pending.Height = REAL(bh);
+    }
+    const RectF remembered = m_pending;
+    m_pending = Unite(m_pending, g_previousRebuild);
+    g_previousRebuild = remembered;
+
+    // A pane without client area, or an empty image, has nothing to draw into.
+    const int tw = m_targetSize.x, th = m_targetSize.y;
+    if (tw <= 0 || th <= 0 || bw <= 0 || bh <= 0)
+        return;
+    if (m_thumbnail == nullptr || int(m_thumbnail->GetWidth()) != tw || int(m_thumbnail->GetHeight()) != th) {
+        delete m_thumbnail;
+        m_thumbnail = new Bitmap(tw, th, PixelFormat32bppPARGB);
+        if (m_thumbnail->GetLastStatus() != Ok || int(m_thumbnail->GetWidth()) != tw) {
+            delete m_thumbnail;
+            m_thumbnail = nullptr;
+            return;
+        }
+    }
+    Graphics graphics(m_thumbnail);
+    graphics.SetSmoothingMode(SmoothingModeNone);
+    graphics.SetCompositingMode(CompositingModeSourceCopy);
+    graphics.SetCompositingQuality(CompositingQualityHighSpeed);
+    const double sx = double(bw) / tw, sy = double(bh) / th;
+    const RectF destination(REAL(m_pending.X / sx), REAL(m_pending.Y / sy), REAL(m_pending.Width / sx),
+                            REAL(m_pending.Height / sy));
+    graphics.DrawImage(m_source.get(), destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
+                       UnitPixel);
+    ++m_rebuilds;
+}
+
+void CMiniMapWnd::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    wxMutexLocker lock(m_mutex);
+    const wxSize client = GetClientSize();
+    const int cw = client.x, ch = client.y;
+    if (cw <= 0 || ch <= 0)
+        return;
+    Bitmap offscreen(cw, ch, PixelFormat32bppPARGB);
+    if (offscreen.GetLastStatus() != Ok)
+        return;
+    Graphics graphics(&offscreen);
+    graphics.SetClip(Rect(0, 0, cw, ch));
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    SolidBrush faceBrush(Color(255, face.Red(), face.Green(), face.Blue()));
+    if (m_thumbnail == nullptr) {
+        graphics.FillRectangle(&faceBrush, 0, 0, cw, ch);
+        m_lastPaintFilledAll = true;
+        CopyBitmapToWxDC(&offscreen, dc, 0, 0);
+        return;
+    }
+    const int tw = int(m_thumbnail->GetWidth()), th = int(m_thumbnail->GetHeight());
+    const int x0 = (cw - tw) / 2, y0 = (ch - th) / 2;
+    if (tw == m_lastPaintedSize.x && th == m_lastPaintedSize.y) {
+        const Rect bands[4] = {Rect(0, 0, cw, y0), Rect(0, y0 + th, cw, ch - y0 - th), Rect(0, y0, x0, th),
+                               Rect(x0 + tw, y0, cw - x0 - tw, th)};
+        for (const Rect& band : bands)
+            if (band.Width > 0 && band.Height > 0)
+                graphics.FillRectangle(&faceBrush, band);
+        m_lastPaintFilledAll = false;
+    } else {
+        graphics.FillRectangle(&faceBrush, 0, 0, cw, ch);
+        m_lastPaintFilledAll = true;
+    }
+    m_lastPaintedSize = wxSize(tw, th);
+    graphics.DrawImage(m_thumbnail, x0, y0, tw, th);
+
+    double z = m_appData->GetZoom();
+    if (!(z > 0.0))
+        z = 1.0;
+    Pen pen(Color(255, 0, 0, 0), 1.0f);
+    graphics.DrawRectangle(&pen, REAL(x0 + m_visible.X / z), REAL(y0 + m_visible.Y / z),
+                           REAL(std::min(int(std::trunc(m_visible.Width / z)), tw)),
+                           REAL(std::min(int(std::trunc(m_visible.Height / z)), th)));
+    CopyBitmapToWxDC(&offscreen, dc, 0, 0);
+}
+
+void CMiniMapWnd::OnEraseBackground(wxEraseEvent&) {}
+
+void CMiniMapWnd::OnRefreshTimer(wxTimerEvent&)
+{
+    m_refreshTimer.Stop();
+    wxMutexLocker lock(m_mutex);
+    CreateMiniMapThumb();
+    Refresh(false);
+}
+
+void CMiniMapWnd::OnLButtonDown(wxMouseEvent& event)
+{
+    if (m_thumbnail != nullptr)
+        CenterPreview(event.GetPosition());
+}
+
+void CMiniMapWnd::OnMouseMove(wxMouseEvent& event)
+{
+    if (event.LeftIsDown())
+        CenterPreview(event.GetPosition());
+    else
+        event.Skip();
+}
+
+void CMiniMapWnd::CenterPreview(wxPoint point)
+{
+    wxMutexLocker lock(m_mutex);
+    if (m_thumbnail == nullptr)
+        return;
+    const wxSize client = GetClientSize();
+    const int tw = int(m_thumbnail->GetWidth()), th = int(m_thumbnail->GetHeight());
+    const int x0 = (client.x - tw) / 2, y0 = (client.y - th) / 2;
+    if (point.x < x0 || point.x >= x0 + tw || point.y < y0 || point.y >= y0 + th)
+        return;
+    wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    if (top == nullptr)
+        return;
+    const int x = point.x - x0, y = point.y - y0;
+    auto* event = new wxCommandEvent(UWM_MINIMAP_RECENTER, 0);
+    event->SetClientData(new wxRect(x, y, tw - x + 1, th - y + 1));
+    wxQueueEvent(top, event);
+}
+
+void CMiniMapWnd::OnSize(wxSizeEvent& event)
+{
+    if (wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr)
+        wxQueueEvent(top, new wxCommandEvent(UWM_MINIMAP_UPDATE, 0));
+    event.Skip();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The mini map: a dockable pane showing a thumbnail of the active view's whole map, centred,
+// with a black rectangle around the part the map window shows. A press or a left-button drag on
+// the thumbnail asks the main frame to recentre the view there (UWM_MINIMAP_RECENTER, client data
+// a heap wxRect the frame deletes). Rebuilds are throttled: at once when more than 200 ms passed
+// since the last immediate one, else by a 250 ms timer that later updates restart; view-only
+// updates never rebuild and drop a deferred rebuild.
+//
+// The source image belongs to the view. The shared overload keeps the image alive until the next
+// update replaces it; with the borrowing overload the caller must WithdrawSource before it frees
+// or replaces the image, so that a deferred rebuild never reads a released image.
+#include <functional>
+#include <memory>
+#include <wx/event.h>
+#include <wx/panel.h>
+#include <wx/thread.h>
+#include <wx/timer.h>
+
+#include "gdiplus/GdiplusTypes.h"
+
+class CAppData;
+namespace Gdiplus {
+class Bitmap;
+}
+
+// Posted by the mini map to the top window: client data a heap wxRect (x, y, width, height) whose
+// x / (x + width - 1) and y / (y + height - 1) are the pressed point's fractions of the thumbnail.
+wxDECLARE_EVENT(UWM_MINIMAP_RECENTER, wxCommandEvent);
+
+class CMiniMapWnd : public wxPanel
+{
+public:
+    // The arguments are not used: any id, default position and size, no border, name "panel".
+    explicit CMiniMapWnd(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxNO_BORDER,
+                         const wxString& name = "panel");
+    ~CMiniMapWnd() override;
+
+    // A new map image (none: blank the pane), the visible area in map-window pixels, the view
+    // context (its zoom factor), whether only the visible area changed, and the changed part of
+    // the image in image pixels.
+    void SetMiniMap(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::Rect visible, CAppData appData, bool viewOnly,
+                    Gdiplus::RectF changed);
+    // The same with a borrowed image (see WithdrawSource).
+    void SetMiniMap(Gdiplus::Bitmap* image, Gdiplus::Rect visible, CAppData appData, bool viewOnly,
+                    Gdiplus::RectF changed);
+    // Forgets the source when it is this image and drops a deferred rebuild; the thumbnail stays.
+    void WithdrawSource(const Gdiplus::Bitmap* image);
+
+    // Rebuilds the thumbnail from the pending part of the source.
+    void CreateMiniMapThumb();
+    // A press at a client point: on the thumbnail, posts the recentre request.
+    void CenterPreview(wxPoint point);
+
+    // The clock in milliseconds that the throttle reads (the local clock unless replaced), and a
+    // reset of the program-wide throttle state (the first update starts it again).
+    static void SetClock(std::function<long long()> clock);
+    static void ResetThrottle();
+
+    // ---- state
+    Gdiplus::Bitmap* GetThumbnail() const { return m_thumbnail; }
+    Gdiplus::Bitmap* GetSource() const { return m_source.get(); }
+    Gdiplus::Rect GetVisibleArea() const { return m_visible; }
+    wxSize GetTargetSize() const { return m_targetSize; }
+    Gdiplus::RectF GetPendingRect() const { return m_pending; }
+    wxSize GetLastPaintedSize() const { return m_lastPaintedSize; }
+    bool LastPaintFilledAll() const { return m_lastPaintFilledAll; }
+    int GetRebuildCount() const { return m_rebuilds; }
+    wxTimer& GetRefreshTimer() { return m_refreshTimer; }
+
+private:
+    void ApplyUpdate(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::Rect visible, const CAppData& appData,
+                bool viewOnly, Gdiplus::RectF changed);
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnRefreshTimer(wxTimerEvent& event);
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    wxSize m_lastPaintedSize{0, 0};
+    Gdiplus::Bitmap* m_thumbnail = nullptr;
+    Gdiplus::Rect m_visible{0, 0, 0, 0};
+    wxSize m_targetSize{0, 0};
+    std::shared_ptr<Gdiplus::Bitmap> m_source;
+    Gdiplus::RectF m_pending{0, 0, 0, 0};
+    std::unique_ptr<CAppData> m_appData;   // the view context, copied
+    wxMutex m_mutex{wxMUTEX_RECURSIVE};
+    wxTimer m_refreshTimer;
+    bool m_lastPaintFilledAll = false;
+    int m_rebuilds = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,294 @@
+// The road item: segment selection, records of its own and other kinds, the perimeter caches,
+// width lists shorter than the figures, and the drawn body with its junction caps.
+#include <gtest/gtest.h>
+
+#include "io/SvgGraphics.h"
+#include "items/ItemsTestSupport.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/overland/ClosedAreaTestSupport.h"
+#include "items/overland/RoadItem.h"
+#include "properties/LineProperties.h"
+#include "properties/SearouteProperties.h"
+
+using namespace Gdiplus;
+using areatest::Slot;
+using items_test::Alpha;
+using items_test::Canvas;
+
+namespace {
+
+using Line = std::pair<PointF, PointF>;
+
+// A road of straight segments with the widths given.
+void Segments(CRoadItem& r, const std::vector<Line>& lines, std::vector<int> widths)
+{
+    for (const Line& l : lines) {
+        r.GetItemPath()->StartFigure();
+        r.GetItemPath()->AddLine(l.first, l.second);
+        r.GetItemClickPath()->StartFigure();
+        r.GetItemClickPath()->AddLine(l.first, l.second);
+    }
+    r.widths = std::move(widths);
+}
+
+// An opaque blue body, no edge lines, centre line or texture.
+void PlainLook(CRoadProperties& p)
+{
+    p.m_fill.Set(true, 100, Color(0xFF0000FF), OUTLINE_STYLE_SOLID);
+    p.m_outline.SetShow(false);
+    p.m_outline.SetSize(0);
+    p.m_centerLine.SetShow(false);
+    p.m_texture.SetShow(false);
+}
+
+std::unique_ptr<Canvas> Drawn(CRoadItem& r, int w = 200, int h = 200)
+{
+    auto c = std::make_unique<Canvas>(w, h);
+    r.Draw(&c->graphics, false, false, 1.0);
+    return c;
+}
+
+} // namespace
+
+TEST(RoadSelection, ASegmentWithinItsWidthAndFiveIsSelectedASingleOneNever)
+{
+    struct Case {
+        float y;
+        int expected;
+    };
+    for (const Case& c : {Case{57, 0}, Case{59, -1}, Case{43, 0}, Case{93, 1}}) {
+        CRoadItem r;
+        Segments(r, {{PointF(0, 50), PointF(100, 50)}, {PointF(0, 100), PointF(100, 100)}}, {3, 3});
+        EXPECT_EQ(r.GetSelectedPath(PointF(50, c.y)), c.expected) << c.y;
+    }
+    CRoadItem one;
+    Segments(one, {{PointF(0, 50), PointF(100, 50)}}, {3});
+    EXPECT_EQ(one.GetSelectedPath(PointF(50, 50)), -1);
+}
+
+TEST(RoadWidths, ShortAndEmptyListsReadTheirLastWidthOrTheSize)
+{
+    // Three segments, one width of 6: the third is selectable within 6 + 5.
+    CRoadItem r;
+    Segments(r, {{PointF(0, 0), PointF(100, 0)}, {PointF(0, 100), PointF(100, 100)}, {PointF(0, 200), PointF(100, 200)}},
+             {6});
+    EXPECT_EQ(r.GetSelectedPath(PointF(50, 210)), 2);
+    EXPECT_EQ(r.GetSelectedPath(PointF(50, 212)), -1);
+    // No widths: the record's size.
+    r.widths.clear();
+    r.properties.m_size = 2;
+    EXPECT_EQ(r.GetSelectedPath(PointF(50, 207)), 2);
+    EXPECT_EQ(r.GetSelectedPath(PointF(50, 208)), -1);
+    // Drawing reads the same widths: each of the three bodies is 6 wide.
+    CRoadItem d;
+    PlainLook(d.properties);
+    Segments(d, {{PointF(20, 20), PointF(120, 20)}, {PointF(20, 60), PointF(120, 60)}, {PointF(20, 100), PointF(120, 100)}},
+             {6});
+    auto c = Drawn(d);
+    EXPECT_GT(Alpha(c->At(60, 102)), 200);
+    EXPECT_EQ(Alpha(c->At(60, 104)), 0);
+    d.widths.clear();
+    d.properties.m_size = 10;
+    c = Drawn(d);
+    EXPECT_GT(Alpha(c->At(60, 104)), 200);
+    EXPECT_EQ(Alpha(c->At(60, 106)), 0);
+    // A width of 0 or less (from a file) draws no body and gives no junction cap; a segment
+    // meeting it stays flat.
+    CRoadItem z;
+    PlainLook(z.properties);
+    Segments(z, {{PointF(20, 50), PointF(70, 50)}, {PointF(70, 50), PointF(70, 120)}}, {0, 6});
+    c = Drawn(z);
+    EXPECT_EQ(Alpha(c->At(40, 50)), 0);
+    EXPECT_EQ(Alpha(c->At(72, 48)), 0);
+    EXPECT_GT(Alpha(c->At(72, 60)), 200);
+    z.widths = {10, -4};
+    c = Drawn(z);
+    EXPECT_GT(Alpha(c->At(40, 50)), 200);
+    EXPECT_EQ(Alpha(c->At(70, 80)), 0);
+}
+
+TEST(RoadRecords, TravelRouteAndLineRecordsChangeSizeAndFillNotTheWidths)
+{
+    CRoadItem r;
+    Segments(r, {{PointF(0, 0), PointF(50, 0)}, {PointF(0, 20), PointF(50, 20)}}, {4, 7});
+    CSearouteProperties route;
+    route.m_size = 12;
+    route.m_color = Color(0xFFFF0000);
+    route.m_opacity = 60;
+    route.m_lineStyle = OUTLINE_STYLE_DOT;
+    EXPECT_TRUE(r.SetProperties(&route));
+    EXPECT_EQ(r.properties.m_size, 12);
+    EXPECT_EQ(r.properties.m_fill.GetColor().GetValue() & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(r.properties.m_fill.GetOpacity(), 60);
+    EXPECT_EQ(r.properties.m_fill.GetStyle(), OUTLINE_STYLE_DOT);
+    EXPECT_EQ(r.widths, (std::vector<int>{4, 7}));
+    CLineProperties line;
+    line.m_size = 3;
+    line.m_color = Color(0xFF00FF00);
+    EXPECT_TRUE(r.SetProperties(&line));
+    EXPECT_EQ(r.properties.m_size, 3);
+    EXPECT_EQ(r.properties.m_fill.GetColor().GetValue() & 0xFFFFFFu, 0x00FF00u);
+    EXPECT_EQ(r.widths, (std::vector<int>{4, 7}));
+
+    // A properties-locked road refuses every record.
+    r.propertiesLocked = true;
+    CRoadProperties own = r.properties;
+    own.m_size = 30;
+    route.m_size = 30;
+    line.m_size = 30;
+    EXPECT_FALSE(r.SetProperties(&own));
+    EXPECT_FALSE(r.SetProperties(&route));
+    EXPECT_FALSE(r.SetProperties(&line));
+    EXPECT_EQ(r.properties.m_size, 3);
+}
+
+TEST(RoadRecords, TheSizeBitSetsEveryWidthAndRefreshesTheBox)
+{
+    CRoadItem r;
+    Slot slot;
+    r.AssignRenderBitmap(&slot.bitmap);
+    PlainLook(r.properties);
+    Segments(r, {{PointF(0, 0), PointF(50, 0)}, {PointF(0, 20), PointF(50, 20)}, {PointF(0, 40), PointF(50, 40)}},
+             {4, 5, 6});
+    CRoadProperties p = r.properties;
+    p.m_size = 20;
+    p.m_flags |= CRoadProperties::FLAG_SIZE;
+    EXPECT_TRUE(r.SetProperties(&p));
+    EXPECT_EQ(r.widths, (std::vector<int>{20, 20, 20}));
+    EXPECT_FLOAT_EQ(r.boundingBox.GetBounds(0.0).Width, 50 + 2 * 20);
+    // Without the bit the widths stay; a selected segment takes the size alone.
+    CRoadProperties q = r.properties;
+    q.m_size = 8;
+    q.m_flags &= ~static_cast<unsigned long long>(CRoadProperties::FLAG_SIZE);
+    EXPECT_TRUE(r.SetProperties(&q));
+    EXPECT_EQ(r.widths, (std::vector<int>{20, 20, 20}));
+    r.selectedSegment = 1;
+    CRoadProperties s = r.properties;
+    s.m_size = 9;
+    EXPECT_TRUE(r.SetProperties(&s));
+    EXPECT_EQ(r.widths, (std::vector<int>{20, 9, 20}));
+}
+
+TEST(RoadPerimeter, ACacheIsBuiltOnceAndAgainAfterAPointEdit)
+{
+    CRoadItem r;
+    Segments(r, {{PointF(0, 0), PointF(100, 0)}, {PointF(0, 40), PointF(100, 40)}}, {10, 10});
+    GraphicsPath first, second;
+    r.GetPerimeterPath(&first, PERIMETER_OUTER);
+    r.GetPerimeterPath(&second, PERIMETER_OUTER);
+    EXPECT_EQ(r.perimeterBuilds, 1);
+    EXPECT_GT(first.GetPointCount(), 0);
+    EXPECT_EQ(first.GetPointCount(), second.GetPointCount());
+    // A second kind builds its own cache.
+    GraphicsPath both;
+    r.GetPerimeterPath(&both, PERIMETER_BOTH);
+    EXPECT_EQ(r.perimeterBuilds, 2);
+    // A point edit marks the shape changed: the kind asked for is built again.
+    r.appData.m_pointEditSettings.PointDisplay = POINT_EDIT_ALL_POINTS;
+    ASSERT_TRUE(r.AddNode(PointF(50, 0)));
+    GraphicsPath third;
+    r.GetPerimeterPath(&third, PERIMETER_OUTER);
+    r.GetPerimeterPath(&third, PERIMETER_OUTER);
+    EXPECT_EQ(r.perimeterBuilds, 3);
+}
+
+TEST(RoadDrawing, ASegmentEndingOnAWiderOneReachesIntoIt)
+{
+    // Segment 0 runs right to (70, 50); segment 1 starts there and runs down. Column 72 lies
+    // inside segment 1 and beyond segment 0's end.
+    struct Case {
+        const char* what;
+        int crossing;      // width of segment 0
+        float startX;      // where segment 1 starts
+        bool reaches;      // 5 px past its start
+    };
+    for (const Case& c : {Case{"wider crossing", 10, 70.0f, true}, Case{"narrower crossing", 4, 70.0f, false},
+                          Case{"end 0.01 px off", 10, 70.01f, false}}) {
+        CRoadItem r;
+        PlainLook(r.properties);
+        Segments(r, {{PointF(20, 50), PointF(70, 50)}, {PointF(c.startX, 50), PointF(c.startX, 120)}},
+                 {c.crossing, 6});
+        auto canvas = Drawn(r);
+        EXPECT_EQ(Alpha(canvas->At(72, 46)) > 200, c.reaches) << c.what;  // 4 px past the start
+        EXPECT_EQ(Alpha(canvas->At(72, 44)), 0) << c.what;                 // 6 px past
+        EXPECT_GT(Alpha(canvas->At(72, 52)), 200) << c.what;               // inside segment 1
+        // Segment 0 ends flat on the narrower segment 1.
+        EXPECT_EQ(Alpha(canvas->At(75, 52 - (c.crossing / 2 - 1))), 0) << c.what;
+    }
+    // Collinear segments of equal width: no extension at the joint, flat outer ends.
+    CRoadItem r;
+    PlainLook(r.properties);
+    Segments(r, {{PointF(20, 50), PointF(70, 50)}, {PointF(70, 50), PointF(120, 50)}}, {6, 6});
+    GraphicsPath body;
+    r.BuildBody(r.GetItemPath(), &body);
+    RectF b;
+    body.GetBounds(&b);
+    EXPECT_NEAR(b.X, 20, 0.05);
+    EXPECT_NEAR(b.Y, 47, 0.05);
+    EXPECT_NEAR(b.Width, 100, 0.05);
+    EXPECT_NEAR(b.Height, 6, 0.05);
+}
+
+TEST(RoadDrawing, HiddenEdgesFillOverlapsOnceAndTheCentreLineFollowsThePreview)
+{
+    CRoadItem r;
+    PlainLook(r.properties);
+    r.properties.m_fill.SetOpacity(50);
+    Segments(r, {{PointF(20, 50), PointF(120, 50)}, {PointF(70, 10), PointF(70, 100)}}, {10, 10});
+    auto c = Drawn(r);
+    EXPECT_NEAR(Alpha(c->At(70, 50)), Alpha(c->At(40, 50)), 2);  // the crossing shows no seam
+    EXPECT_NEAR(Alpha(c->At(40, 50)), 127, 2);
+
+    // A road being drawn: its centre line runs along the segment under the pointer too.
+    CRoadItem drawing;
+    PlainLook(drawing.properties);
+    drawing.properties.m_fill.SetShow(false);
+    drawing.properties.m_centerLine.Set(true, 2, OUTLINE_STYLE_SOLID, Color(0xFFFF0000), 100, wxString(), wxString());
+    drawing.toolSettings.PenType = PEN_LINE;
+    drawing.AddPoint(PointF(20, 20));
+    drawing.AddPoint(PointF(100, 20));
+    drawing.SetPreviewPoint(PointF(100, 150));
+    auto p = Drawn(drawing);
+    EXPECT_TRUE(items_test::Near(p->At(60, 20), 0xFFFF0000, 40));
+    EXPECT_TRUE(items_test::Near(p->At(100, 100), 0xFFFF0000, 40));
+    EXPECT_EQ(Alpha(p->At(104, 100)), 0);
+}
+
+TEST(RoadDrawing, DashedRoadsGetRoundDashesAndSvgOneStrokePerSegment)
+{
+    CRoadItem r;
+    PlainLook(r.properties);
+    r.properties.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+    r.properties.m_outline.Set(true, 1, OUTLINE_STYLE_SOLID, Color(0xFF000000), 100, wxString(), wxString());
+    Segments(r, {{PointF(20, 50), PointF(180, 50)}}, {8});
+    auto c = Drawn(r);
+    int painted = 0, empty = 0;
+    for (int x = 20; x < 180; ++x)
+        (Alpha(c->At(x, 50)) > 0 ? painted : empty)++;
+    EXPECT_GT(painted, 40);
+    EXPECT_GT(empty, 20);
+
+    SvgGraphics svg(200, 200);
+    Segments(r, {{PointF(0, 100), PointF(50, 100)}}, {8, 5});
+    r.Draw(&svg, 2.0);
+    EXPECT_EQ(svg.GetPathCount(), 2);
+    EXPECT_NE(svg.Body().find(SvgGraphics::attribute("stroke-width", 16.0f)), std::string::npos);
+    EXPECT_NE(svg.Body().find(SvgGraphics::attribute("stroke-width", 10.0f)), std::string::npos);
+}
+
+TEST(RoadEditing, DeletingTheOnlySegmentDoesNothing)
+{
+    CRoadItem r;
+    Slot slot;
+    r.AssignRenderBitmap(&slot.bitmap);
+    Segments(r, {{PointF(0, 0), PointF(50, 0)}, {PointF(0, 20), PointF(50, 20)}}, {4, 7});
+    r.selectedSegment = 0;
+    r.DeleteSegmentSelected();
+    EXPECT_EQ(r.widths, (std::vector<int>{7}));
+    EXPECT_EQ(itemfigures::CountFigures(r.GetItemPath()), 1);
+    EXPECT_EQ(itemfigures::CountFigures(r.GetItemClickPath()), 1);
+    r.selectedSegment = 0;
+    r.DeleteSegmentSelected();
+    EXPECT_EQ(r.widths, (std::vector<int>{7}));
+    EXPECT_EQ(itemfigures::CountFigures(r.GetItemPath()), 1);
+}

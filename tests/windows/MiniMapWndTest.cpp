@@ -1,0 +1,312 @@
+// The mini map as the user and the main frame drive it: an injected clock, the refresh timer fired
+// by hand, real presses and drags on the thumbnail, and the pixels it paints.
+#include <wx/settings.h>
+
+#include "WindowsTestSupport.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/core/AppData.h"
+#include "windows/MiniMapWnd.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+long long g_now = 0;
+
+std::shared_ptr<Bitmap> MakeImage(int w, int h, Color colour)
+{
+    auto image = std::make_shared<Bitmap>(w, h, PixelFormat32bppPARGB);
+    Graphics graphics(image.get());
+    graphics.Clear(colour);
+    return image;
+}
+
+Color PixelOf(Bitmap* bitmap, int x, int y)
+{
+    Color colour;
+    bitmap->GetPixel(x, y, &colour);
+    return colour;
+}
+
+CAppData Zoomed(double zoom)
+{
+    CAppData data;
+    data.m_zoomToolSettings.ZoomFactor = zoom;
+    return data;
+}
+
+class MiniMapWndTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        CMiniMapWnd::ResetThrottle();
+        g_now = 100000;
+        CMiniMapWnd::SetClock([] { return g_now; });
+        m_map = new CMiniMapWnd(m_top);
+        m_top->m_aui.AddPane(m_map, wxAuiPaneInfo().Name("Mini Map").Caption("Mini Map").Center());
+        m_top->m_aui.Update();
+        Pump(20);
+        m_top->m_updates.clear();
+    }
+    void TearDown() override
+    {
+        CMiniMapWnd::SetClock(nullptr);
+        WindowsFixture::TearDown();
+    }
+    void Send(std::shared_ptr<Bitmap> image, bool viewOnly = false, Rect visible = Rect(0, 0, 100, 100),
+              double zoom = 1.0, RectF changed = RectF(0, 0, 0, 0))
+    {
+        m_map->SetMiniMap(std::move(image), visible, Zoomed(zoom), viewOnly, changed);
+    }
+    void FireTimer()
+    {
+        ASSERT_TRUE(m_map->GetRefreshTimer().IsRunning());
+        wxTimerEvent tick(m_map->GetRefreshTimer());
+        m_map->GetEventHandler()->ProcessEvent(tick);
+        EXPECT_FALSE(m_map->GetRefreshTimer().IsRunning());
+    }
+    // Thumbnail placement in the pane.
+    wxRect ThumbRect() const
+    {
+        const wxSize client = m_map->GetClientSize();
+        const int tw = int(m_map->GetThumbnail()->GetWidth()), th = int(m_map->GetThumbnail()->GetHeight());
+        return wxRect((client.x - tw) / 2, (client.y - th) / 2, tw, th);
+    }
+    void Repaint()
+    {
+        m_map->Refresh(false);
+        m_map->Update();
+        Pump(30);
+        wxMilliSleep(100);
+        Pump(10);
+    }
+
+    CMiniMapWnd* m_map = nullptr;
+};
+
+} // namespace
+
+TEST_F(MiniMapWndTest, TheFirstImageWaitsForTheTimerThenFitsThePane)
+{
+    auto image = MakeImage(1000, 500, Color(255, 40, 120, 40));
+    Send(image);
+    EXPECT_EQ(m_map->GetThumbnail(), nullptr);
+    FireTimer();
+    ASSERT_NE(m_map->GetThumbnail(), nullptr);
+    const wxSize client = m_map->GetClientSize();
+    const double s = std::min(client.x / 1000.0, client.y / 500.0);
+    EXPECT_EQ(m_map->GetTargetSize(), wxSize(int(1000 * s), int(500 * s)));
+    EXPECT_EQ(int(m_map->GetThumbnail()->GetWidth()), int(1000 * s));
+    EXPECT_EQ(PixelOf(m_map->GetThumbnail(), 5, 5).GetValue(), Color(255, 40, 120, 40).GetValue());
+}
+
+TEST_F(MiniMapWndTest, UpdatesEvery100msRebuildOnEveryThirdAndTheLastByTheTimer)
+{
+    auto image = MakeImage(800, 600, Color(255, 200, 0, 0));
+    std::vector<int> rebuilds;
+    std::vector<bool> waiting;
+    for (int i = 0; i < 10; ++i) {
+        g_now = 100000 + 100 * i;
+        Send(image);
+        rebuilds.push_back(m_map->GetRebuildCount());
+        waiting.push_back(m_map->GetRefreshTimer().IsRunning());
+    }
+    EXPECT_EQ(rebuilds, (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2, 3}));
+    EXPECT_EQ(waiting, (std::vector<bool>{true, true, true, false, true, true, false, true, true, false}));
+    g_now += 100;
+    Send(image);
+    FireTimer();
+    EXPECT_EQ(m_map->GetRebuildCount(), 4);
+}
+
+TEST_F(MiniMapWndTest, AViewOnlyUpdateDropsTheDeferredRebuild)
+{
+    auto green = MakeImage(600, 600, Color(255, 0, 160, 0));
+    Send(green);
+    FireTimer();
+    auto blue = MakeImage(600, 600, Color(255, 0, 0, 200));
+    g_now += 50;
+    Send(blue);
+    ASSERT_TRUE(m_map->GetRefreshTimer().IsRunning());
+    g_now += 10;
+    Send(blue, true, Rect(10, 10, 50, 50));
+    EXPECT_FALSE(m_map->GetRefreshTimer().IsRunning());
+    EXPECT_EQ(PixelOf(m_map->GetThumbnail(), 3, 3).GetValue(), Color(255, 0, 160, 0).GetValue());
+    // The next image update rebuilds by the throttle rules.
+    g_now += 300;
+    Send(blue);
+    EXPECT_EQ(PixelOf(m_map->GetThumbnail(), 3, 3).GetValue(), Color(255, 0, 0, 200).GetValue());
+}
+
+TEST_F(MiniMapWndTest, ThePaneShowsTheVisibleRectangleDividedByTheZoom)
+{
+    auto white = MakeImage(1000, 500, Color(255, 255, 255, 255));
+    Send(white, false, Rect(0, 0, 1000, 500));
+    FireTimer();
+    Repaint();
+    wxRect thumb = ThumbRect();
+    const int mid = thumb.y + thumb.height / 2;
+    // The whole map visible: the rectangle is the thumbnail.
+    EXPECT_EQ(ScreenPixel(m_map, wxPoint(thumb.x, mid)), *wxBLACK);
+    EXPECT_EQ(ScreenPixel(m_map, wxPoint(thumb.x + thumb.width / 2, mid)), *wxWHITE);
+    if (thumb.GetRight() + 1 < m_map->GetClientSize().x) {
+        EXPECT_EQ(ScreenPixel(m_map, wxPoint(thumb.GetRight() + 1, mid)), *wxBLACK);
+    }
+    // The margin has the button face.
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    EXPECT_EQ(ScreenPixel(m_map, wxPoint(2, 2)), wxColour(face.Red(), face.Green(), face.Blue()));
+
+    // At zoom 2 the same window pixels cover half the map.
+    Send(white, true, Rect(0, 0, 1000, 500), 2.0);
+    Repaint();
+    const int half = m_map->GetVisibleArea().Width / 2;
+    const int upper = thumb.y + thumb.height / 4;
+    // The right edge lies on a pixel boundary: one of the two pixels beside it is black.
+    const bool edge = ScreenPixel(m_map, wxPoint(thumb.x + half - 1, upper)) == *wxBLACK ||
+                      ScreenPixel(m_map, wxPoint(thumb.x + half, upper)) == *wxBLACK;
+    EXPECT_TRUE(edge);
+    EXPECT_EQ(ScreenPixel(m_map, wxPoint(thumb.x + half + 4, upper)), *wxWHITE);
+    EXPECT_EQ(ScreenPixel(m_map, wxPoint(thumb.x + half - 4, upper)), *wxWHITE);
+}
+
+TEST_F(MiniMapWndTest, PressesAndDragsOnTheThumbnailPostRecentres)
+{
+    auto image = MakeImage(900, 900, Color(255, 90, 90, 90));
+    Send(image);
+    FireTimer();
+    Repaint();
+    const wxRect thumb = ThumbRect();
+    Click(m_map, thumb.GetTopLeft());
+    ASSERT_EQ(m_top->m_recenters.size(), 1u);
+    EXPECT_EQ(m_top->m_recenters[0], wxRect(0, 0, thumb.width + 1, thumb.height + 1));
+
+    // Beside the thumbnail (if there is a margin) nothing is sent.
+    m_top->m_recenters.clear();
+    if (thumb.x > 2) {
+        Click(m_map, wxPoint(thumb.x - 2, thumb.y + 10));
+        EXPECT_TRUE(m_top->m_recenters.empty());
+    }
+    if (thumb.GetBottom() + 2 < m_map->GetClientSize().y) {
+        Click(m_map, wxPoint(thumb.x + 10, thumb.GetBottom() + 2));
+        EXPECT_TRUE(m_top->m_recenters.empty());
+    }
+
+    // A drag: one request for the press and one per motion over the thumbnail.
+    wxUIActionSimulator sim;
+    sim.MouseMove(m_map->ClientToScreen(thumb.GetTopLeft() + wxPoint(20, 20)));
+    Pump(4);
+    sim.MouseDown();
+    Pump(4);
+    for (int step = 1; step <= 3; ++step) {
+        sim.MouseMove(m_map->ClientToScreen(thumb.GetTopLeft() + wxPoint(20 + 30 * step, 20 + 10 * step)));
+        Pump(4);
+    }
+    sim.MouseUp();
+    Pump(6);
+    ASSERT_EQ(m_top->m_recenters.size(), 4u);
+    const wxRect last = m_top->m_recenters.back();
+    EXPECT_EQ(last.x, 110);
+    EXPECT_EQ(last.y, 50);
+    EXPECT_EQ(last.width, thumb.width - 110 + 1);
+}
+
+TEST_F(MiniMapWndTest, NoImageBlanksThePaneAndAResizeAsksForAnUpdate)
+{
+    auto image = MakeImage(400, 400, Color(255, 0, 0, 0));
+    Send(image);
+    FireTimer();
+    Send(nullptr, false, Rect(0, 0, 100, 100));
+    EXPECT_EQ(m_map->GetThumbnail(), nullptr);
+    Repaint();
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    const wxSize client = m_map->GetClientSize();
+    EXPECT_EQ(ScreenPixel(m_map, wxPoint(client.x / 2, client.y / 2)), wxColour(face.Red(), face.Green(), face.Blue()));
+    // A press does nothing without a thumbnail.
+    Click(m_map, wxPoint(client.x / 2, client.y / 2));
+    EXPECT_TRUE(m_top->m_recenters.empty());
+
+    int sizeEvents = 0;
+    m_map->Bind(wxEVT_SIZE, [&sizeEvents](wxSizeEvent& e) {
+        ++sizeEvents;
+        e.Skip();
+    });
+    m_top->m_updates.clear();
+    m_top->SetSize(wxSize(800, 900));
+    Pump(10);
+    ASSERT_GT(sizeEvents, 0);
+    EXPECT_EQ(int(m_top->m_updates.size()), sizeEvents);
+    EXPECT_EQ(m_top->m_updates.back(), 0);
+}
+
+TEST_F(MiniMapWndTest, APaneWithoutClientAreaBuildsAndPaintsNothing)
+{
+    auto* hidden = new CMiniMapWnd(m_top);
+    hidden->SetSize(0, 0, 0, 0);
+    auto image = MakeImage(300, 200, Color(255, 1, 2, 3));
+    g_now += 1000;
+    hidden->SetMiniMap(image, Rect(0, 0, 10, 10), CAppData(), false, RectF(0, 0, 0, 0));
+    g_now += 1000;
+    hidden->SetMiniMap(image, Rect(0, 0, 10, 10), CAppData(), false, RectF(0, 0, 0, 0));
+    EXPECT_EQ(hidden->GetThumbnail(), nullptr);
+    hidden->Refresh(false);
+    hidden->Update();
+    Pump(4);
+    hidden->Destroy();
+}
+
+TEST_F(MiniMapWndTest, AWithdrawnImageIsNeverReadButASharedOneOutlivesItsOwner)
+{
+    auto* borrowed = new Bitmap(500, 500, PixelFormat32bppPARGB);
+    m_map->SetMiniMap(borrowed, Rect(0, 0, 10, 10), CAppData(), false, RectF(0, 0, 0, 0));
+    ASSERT_TRUE(m_map->GetRefreshTimer().IsRunning());
+    m_map->WithdrawSource(borrowed);
+    delete borrowed;
+    EXPECT_FALSE(m_map->GetRefreshTimer().IsRunning());
+    EXPECT_EQ(m_map->GetSource(), nullptr);
+    m_map->CreateMiniMapThumb();
+    EXPECT_EQ(m_map->GetRebuildCount(), 0);
+
+    auto shared = MakeImage(500, 500, Color(255, 7, 8, 9));
+    g_now += 10;
+    Send(shared);
+    shared.reset();
+    FireTimer();
+    ASSERT_NE(m_map->GetThumbnail(), nullptr);
+    EXPECT_EQ(PixelOf(m_map->GetThumbnail(), 1, 1).GetValue(), Color(255, 7, 8, 9).GetValue());
+}
+
+TEST_F(MiniMapWndTest, PendingAreaOnlyGrowsThumbnailIsReusedAndCopiedWithoutBlending)
+{
+    auto opaque = MakeImage(640, 480, Color(255, 0, 0, 255));
+    Send(opaque, false, Rect(0, 0, 10, 10), 1.0, RectF(100, 100, 20, 20));
+    FireTimer();
+    Bitmap* first = m_map->GetThumbnail();
+    ASSERT_NE(first, nullptr);
+    const RectF pending = m_map->GetPendingRect();
+    EXPECT_EQ(pending.X, 0.0f);
+    EXPECT_EQ(pending.Width, 120.0f);
+
+    // A transparent image of the same size, a small change: the pending area keeps what it had
+    // and the rebuild copies the source, so the old blue does not show through.
+    auto clear = MakeImage(640, 480, Color(0, 0, 0, 0));
+    g_now += 1000;
+    Send(clear, false, Rect(0, 0, 10, 10), 1.0, RectF(300, 300, 5, 5));
+    EXPECT_EQ(m_map->GetThumbnail(), first);
+    const RectF grown = m_map->GetPendingRect();
+    EXPECT_EQ(grown.X, 0.0f);
+    EXPECT_EQ(grown.Y, 0.0f);
+    EXPECT_GE(grown.X + grown.Width, 305.0f);
+    const double s = double(first->GetWidth()) / 640.0;
+    EXPECT_EQ(PixelOf(first, int(110 * s), int(110 * s)).GetAlpha(), 0);
+
+    // The whole background is filled only when the thumbnail's size changed.
+    Repaint();
+    Repaint();
+    EXPECT_FALSE(m_map->LastPaintFilledAll());
+    g_now += 1000;
+    Send(MakeImage(300, 600, Color(255, 9, 9, 9)), false);
+    Repaint();
+    EXPECT_TRUE(m_map->LastPaintFilledAll());
+}

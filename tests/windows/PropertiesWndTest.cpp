@@ -1,0 +1,510 @@
+// The properties window: its panel table, which panel is shown under which title, sections,
+// scrolling, the look setters, and the routing of records, presets, defaults and sub-kinds into
+// the recording panel stand-ins.
+#include <algorithm>
+#include <wx/sizer.h>
+
+#include "WindowsTestSupport.h"
+#include "archive/Theme.h"
+#include "controls/CollapsibleSleak.h"
+#include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/ComboSlider.h"
+#include "panels/PropPanelStandIns.h"
+#include "windows/PropertiesWndWx.h"
+
+namespace {
+
+bool Called(const CPropPanelStandIn* panel, const std::string& call)
+{
+    const auto& calls = panel->Calls();
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+int CountOf(const CPropPanelStandIn* panel, const std::string& call)
+{
+    const auto& calls = panel->Calls();
+    return int(std::count(calls.begin(), calls.end(), call));
+}
+
+class PropertiesWndTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        m_wnd = new CPropertiesWndWx();
+        m_wnd->SetImageLists(&m_previews, m_textures, m_artwork);
+        m_wnd->SetSizes(UI_SIZE_LARGE, UI_SIZE_SMALL);
+        m_wnd->Create(m_top, 13199);
+        m_top->m_aui.AddPane(m_wnd, wxAuiPaneInfo()
+                                        .Name("Properties")
+                                        .Caption("Properties")
+                                        .Right()
+                                        .BestSize(340, 600)
+                                        .FloatingPosition(300, 200)
+                                        .FloatingSize(340, 500));
+        m_top->m_aui.Update();
+        Pump();
+    }
+    wxString Caption() { return m_top->m_aui.GetPane(m_wnd).caption; }
+    void Route(CItemProperties& record, bool tool = false, std::vector<int>* indices = nullptr, bool locked = false)
+    {
+        m_wnd->SetProperties(&record, CTheme(), tool, indices, locked);
+    }
+
+    std::vector<CPreviewImageList*> m_previews;
+    CTileImageList* const m_textures = reinterpret_cast<CTileImageList*>(0x1000);
+    CTileImageList* const m_artwork = reinterpret_cast<CTileImageList*>(0x2000);
+    CPropertiesWndWx* m_wnd = nullptr;
+};
+
+} // namespace
+
+TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureLists)
+{
+    // creation order, window id, texture lists
+    const struct {
+        const char* name;
+        int id;
+        bool textures;
+    } table[] = {{"CLabelPropPanel", 10799, false},       {"CCanvasPropPanel", 9699, true},
+                 {"CFeaturePropPanel", 10599, false},     {"CNameOnlyPropPanel", 8999, false},
+                 {"CShapePropPanel", 14399, true},        {"CLinkPropPanel", 11799, false},
+                 {"CLinePropPanel", 11399, false},        {"CLightSourcePropPanel", 16499, false},
+                 {"CWindrosePropPanel", 17099, false},    {"CLegendPropPanel", 17399, true},
+                 {"CLandmassPropPanel", 11199, true},     {"CRegionPropPanel", 13499, true},
+                 {"CBoundaryPropPanel", 9099, true},      {"CLakePropPanel", 10999, true},
+                 {"CRiverPropPanel", 13699, true},        {"CRoadPropPanel", 13899, true},
+                 {"CTravelroutePropPanel", 15499, false}, {"CRailroadPropPanel", 13299, false},
+                 {"CContourRegionPropPanel", 16699, true}, {"CCavePropPanel", 9799, true},
+                 {"CCorridorPropPanel", 10199, true},     {"CRoomPropPanel", 14099, true},
+                 {"CPoolPropPanel", 12899, true},         {"CStructurePropPanel", 14999, true},
+                 {"CWallPropPanel", 15599, true},         {"CStairPropPanel", 14599, true},
+                 {"CDoorWinPropPanel", 10399, true},      {"CZonePropPanel", 16099, true},
+                 {"CPathPropPanel", 12399, true},         {"CStreamPropPanel", 14799, true},
+                 {"CPlotPropPanel", 12599, true},         {"CBuildingPropPanel", 9499, true},
+                 {"CCityWallPropPanel", 9999, true},      {"CWallTowerPropPanel", 15799, true},
+                 {"CBridgePropPanel", 9299, true}};
+    std::vector<CPropPanelStandIn*> panels;
+    for (wxWindow* child : m_wnd->GetChildren())
+        if (auto* panel = dynamic_cast<CPropPanelStandIn*>(child))
+            panels.push_back(panel);
+    ASSERT_EQ(panels.size(), std::size(table));
+    for (size_t i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(table[i].name);
+        EXPECT_STREQ(panels[i]->GetStandInName(), table[i].name);
+        EXPECT_EQ(panels[i]->GetId(), table[i].id);
+        EXPECT_FALSE(panels[i]->IsShown());
+        EXPECT_EQ(panels[i]->m_texturePreviews, table[i].textures ? &m_previews : nullptr);
+        EXPECT_EQ(panels[i]->m_textureImageList, table[i].textures ? m_textures : nullptr);
+    }
+    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_artworkImageList, m_artwork);
+    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_uiSize, UI_SIZE_LARGE);
+    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_featureUISize, UI_SIZE_SMALL);
+    EXPECT_EQ(m_wnd->m_pFeaturePanel->Calls().front(), "SetSizedBitmaps");
+    EXPECT_EQ(m_wnd->GetShownKind(), 0);
+    EXPECT_EQ(m_wnd->GetShownPanel(), nullptr);
+}
+
+TEST_F(PropertiesWndTest, TitlesFollowTheKindAndTheToolFlag)
+{
+    const struct {
+        int kind;
+        bool tool;
+        const char* title;
+    } table[] = {{15, false, "Stair Properties"},     {16, true, "Opening Tool Properties"},
+                 {1, true, "Canvas Properties"},      {10, false, "Closed Area Properties"},
+                 {5, true, "Water Tool Properties"},  {34, false, "Feature Properties"},
+                 {36, false, "Properties"},           {37, true, "Properties"},
+                 {31, false, "Properties"},           {35, true, "Link Tool Properties"}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.title);
+        m_wnd->SetPropertyWindow(ItemType(row.kind), row.tool);
+        EXPECT_EQ(m_wnd->GetLabel(), row.title);
+        EXPECT_EQ(Caption(), row.title);
+        wxWindow* expected = m_wnd->GetPanel(row.kind);
+        EXPECT_EQ(m_wnd->GetShownPanel(), expected);
+        if (expected != nullptr) {
+            EXPECT_TRUE(expected->IsShown());
+        }
+        int shown = 0;
+        for (wxWindow* child : m_wnd->GetChildren())
+            shown += child->IsShown() ? 1 : 0;
+        EXPECT_EQ(shown, expected != nullptr ? 1 : 0);
+    }
+}
+
+TEST_F(PropertiesWndTest, SameKindTwiceTouchesNothingAndToolSwitchOnlyRetitles)
+{
+    m_wnd->SetPropertyWindow(ITEM_RIVER, false);
+    m_wnd->SetLabel("untouched");
+    m_wnd->SetPropertyWindow(ITEM_RIVER, false);
+    EXPECT_EQ(m_wnd->GetLabel(), "untouched");
+
+    m_wnd->SetPropertyWindow(ITEM_RIVER, true);
+    EXPECT_EQ(m_wnd->GetLabel(), "River Tool Properties");
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetPanel(ITEM_RIVER));
+    EXPECT_EQ(m_wnd->GetMainSizer()->GetItemCount(), 1u);
+
+    // After Clear the same kind shows again.
+    m_wnd->Clear();
+    EXPECT_EQ(m_wnd->GetLabel(), "Properties");
+    EXPECT_FALSE(m_wnd->GetPanel(ITEM_RIVER)->IsShown());
+    m_wnd->SetPropertyWindow(ITEM_RIVER, false);
+    EXPECT_TRUE(m_wnd->GetPanel(ITEM_RIVER)->IsShown());
+    EXPECT_EQ(m_wnd->GetLabel(), "River Properties");
+}
+
+TEST_F(PropertiesWndTest, FeatureTypeThreeShowsTheNameOnlyPanelAndRerunsUntilTheTypeSettles)
+{
+    m_wnd->SetFeatureType(FEATURE_TYPE_COMBINED, true);
+    m_wnd->SetPropertyWindow(ITEM_FEATURE, true);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pNameOnlyPanel);
+    EXPECT_EQ(m_wnd->GetLabel(), "Feature Tool Properties");
+    EXPECT_EQ(m_wnd->GetMainSizer()->GetItem(size_t(0))->GetProportion(), 0);
+    // The types differ (0 then 3): an unchanged kind and flag still re-run the switch.
+    m_wnd->SetLabel("x");
+    m_wnd->SetPropertyWindow(ITEM_FEATURE, true);
+    EXPECT_EQ(m_wnd->GetLabel(), "Feature Tool Properties");
+    // The same type again settles it.
+    m_wnd->SetFeatureType(FEATURE_TYPE_COMBINED, true);
+    m_wnd->SetLabel("x");
+    m_wnd->SetPropertyWindow(ITEM_FEATURE, true);
+    EXPECT_EQ(m_wnd->GetLabel(), "x");
+
+    m_wnd->SetFeatureType(FEATURE_TYPE_SINGLE, true);
+    m_wnd->SetPropertyWindow(ITEM_FEATURE, true);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pFeaturePanel);
+    // The feature panel alone fills the height.
+    EXPECT_EQ(m_wnd->GetMainSizer()->GetItem(size_t(0))->GetProportion(), 1);
+    m_wnd->SetPropertyWindow(ITEM_REGION, true);
+    EXPECT_EQ(m_wnd->GetMainSizer()->GetItem(size_t(0))->GetProportion(), 0);
+}
+
+TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
+{
+    m_top->m_aui.GetPane(m_wnd).Float();
+    m_top->m_aui.Update();
+    Pump();
+    m_wnd->SetPropertyWindow(ITEM_LEGEND, false);
+    Pump();
+    const wxAuiPaneInfo& pane = m_top->m_aui.GetPane(m_wnd);
+    ASSERT_NE(pane.frame, nullptr);
+    EXPECT_EQ(pane.frame->GetTitle(), "Legend Properties");
+    EXPECT_EQ(pane.caption, "Legend Properties");
+    auto* inner = dynamic_cast<wxAuiManager*>(pane.frame->GetEventHandler());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetPane("Properties").caption, "Legend Properties");
+}
+
+TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
+{
+    auto* region = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_REGION));
+    auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
+    auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
+    auto* line = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_LINE));
+    region->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
+    region->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
+    feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
+    feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
+    contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
+    ASSERT_TRUE(line->GetSections().empty());
+
+    m_wnd->CollapseNotShown();
+    EXPECT_FALSE(region->FindSection("Fill")->IsCollapsed());
+    EXPECT_FALSE(region->FindSection("Outline")->IsCollapsed());
+    EXPECT_TRUE(region->FindSection("Edge")->IsCollapsed());
+    EXPECT_TRUE(feature->FindSection("Options")->IsCollapsed());
+    EXPECT_FALSE(feature->FindSection("Colorize")->IsCollapsed());
+    EXPECT_TRUE(feature->FindSection("Fill Path Options")->IsCollapsed());
+    EXPECT_TRUE(contour->FindSection("Contours")->IsCollapsed());
+}
+
+TEST_F(PropertiesWndTest, ScrollingClosesAnOpenSliderPopup)
+{
+    m_wnd->SetPropertyWindow(ITEM_RIVER, false);
+    Pump();
+    auto* river = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_RIVER));
+    river->GetSlider()->DropHideSlider(false);
+    Pump();
+    ASSERT_TRUE(river->GetSlider()->IsSliderShown());
+    wxScrollWinEvent scroll(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+    scroll.SetEventObject(m_wnd);
+    m_wnd->GetEventHandler()->ProcessEvent(scroll);
+    Pump();
+    EXPECT_FALSE(river->GetSlider()->IsSliderShown());
+
+    // With no panel shown the scroll only scrolls.
+    m_wnd->Clear();
+    wxScrollWinEvent again(wxEVT_SCROLLWIN_THUMBTRACK, 10, wxVERTICAL);
+    again.SetEventObject(m_wnd);
+    m_wnd->GetEventHandler()->ProcessEvent(again);
+}
+
+TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
+{
+    m_wnd->VisitPanels([](CPropPanelStandIn* panel) { panel->Forget(); });
+    m_wnd->SetUISize(UI_SIZE_MEDIUM);
+    m_wnd->SetAppColorTemp(APP_COLOR_WARM);
+    m_wnd->VisitPanels([this](CPropPanelStandIn* panel) {
+        SCOPED_TRACE(panel->GetStandInName());
+        const bool skipped = panel == m_wnd->m_pNameOnlyPanel || panel == (CPropPanelStandIn*)m_wnd->m_pLinkPanel;
+        EXPECT_EQ(panel->m_uiSize, skipped ? UI_SIZE_SMALL : UI_SIZE_MEDIUM);
+        EXPECT_EQ(panel->m_appColorTemp, skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
+        EXPECT_EQ(CountOf(panel, "SetSizedBitmaps"), skipped ? 0 : 2);
+        EXPECT_EQ(CountOf(panel, "SetBitmapsToButtons"), skipped ? 0 : 2);
+        for (wxColourPickerInvalidCtrl* button : panel->GetColourButtons())
+            EXPECT_EQ(button->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
+    });
+    m_wnd->ProcessSets("/features", UI_SIZE_LARGE);
+    EXPECT_TRUE(Called(m_wnd->m_pFeaturePanel, "ProcessSets(/features,2)"));
+    m_wnd->SetAskAboutFolder(true, false);
+    EXPECT_TRUE(m_wnd->m_pCanvasPanel->m_bAskAboutFolder);
+    EXPECT_FALSE(m_wnd->m_pCanvasPanel->m_bCopyToFolder);
+    EXPECT_TRUE(m_wnd->m_pLandmassPanel->m_bAskAboutFolder);
+}
+
+// ---------------------------------------------------------------- routing
+
+TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelocks)
+{
+    CRegionProperties record;
+    record.m_name.SetName("North");
+    std::vector<int> first{1, 2}, second{3};
+    Route(record, false, &first, true);
+    auto* region = m_wnd->m_pRegionPanel;
+    EXPECT_EQ(m_wnd->GetShownPanel(), region);
+    EXPECT_EQ(m_wnd->GetLabel(), "Region Properties");
+    EXPECT_EQ(CountOf(region, "UpdateProperties()"), 1);
+    region->Forget();
+    m_wnd->SetLabel("kept");
+
+    Route(record, true, &second, true);
+    EXPECT_TRUE(std::find(region->Calls().begin(), region->Calls().end(), "UpdateProperties()") ==
+                region->Calls().end());
+    EXPECT_EQ(CountOf(region, "LockProperties(1)"), 1);
+    EXPECT_EQ(region->m_indices, second);
+    EXPECT_EQ(m_wnd->GetLabel(), "kept");
+
+    // No indices: the panel keeps its own; unlocked releases the lock once, then leaves it.
+    region->Forget();
+    Route(record, false, nullptr, false);
+    EXPECT_EQ(region->m_indices, second);
+    EXPECT_EQ(CountOf(region, "LockProperties(0)"), 1);
+    region->Forget();
+    Route(record, false, nullptr, false);
+    EXPECT_TRUE(region->Calls().empty());
+}
+
+TEST_F(PropertiesWndTest, LockRulesOfLandmassAndTravelRoute)
+{
+    CLandmassProperties landmass;
+    Route(landmass);
+    Route(landmass);
+    // The landmass panel is given its lock state every time (its own call ignores no change).
+    EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
+
+    CSearouteProperties route;
+    Route(route, false, nullptr, true);
+    Route(route, false, nullptr, true);
+    EXPECT_EQ(CountOf(m_wnd->m_pTravelroutePanel, "LockProperties(1)"), 1);
+    CRiverProperties river;
+    Route(river, false, nullptr, true);
+    Route(river, false, nullptr, true);
+    EXPECT_EQ(CountOf(m_wnd->m_pRiverPanel, "LockProperties(1)"), 2);
+}
+
+TEST_F(PropertiesWndTest, ARegionWhileTheRiverIsShownLeavesTheRiverAsItWas)
+{
+    CRiverProperties river;
+    river.m_name.SetName("Eld");
+    Route(river, true);
+    EXPECT_EQ(m_wnd->GetLabel(), "River Tool Properties");
+    EXPECT_TRUE(m_wnd->m_pRiverPanel->m_bToolDefaults);
+    CRegionProperties region;
+    region.m_name.SetName("Vale");
+    Route(region);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pRegionPanel);
+    EXPECT_EQ(m_wnd->m_pRegionPanel->m_properties.m_name.GetName(), "Vale");
+    EXPECT_EQ(m_wnd->m_pRiverPanel->m_properties.m_name.GetName(), "Eld");
+    EXPECT_FALSE(m_wnd->GetPanel(ITEM_RIVER)->IsShown());
+}
+
+TEST_F(PropertiesWndTest, ToolFlagChangeOfAnUnchangedRecordCountsAsAChange)
+{
+    CRoadProperties road;
+    Route(road, false);
+    m_wnd->SetLabel("x");
+    Route(road, false);
+    EXPECT_EQ(m_wnd->GetLabel(), "x");
+    Route(road, true);
+    EXPECT_EQ(m_wnd->GetLabel(), "Road Tool Properties");
+    EXPECT_TRUE(Called(m_wnd->m_pRoadPanel, "UpdateProperties(0)"));
+
+    // The windrose always counts as changed, so its title follows the tool flag.
+    CWindroseProperties rose;
+    Route(rose, false);
+    Route(rose, true);
+    EXPECT_EQ(m_wnd->GetLabel(), "Windrose Tool Properties");
+}
+
+TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
+{
+    m_wnd->SetFeatureType(FEATURE_TYPE_COMBINED, false);
+    CFeatureProperties feature;
+    feature.m_name.SetName("Ruins");
+    feature.m_name.m_flags = 0;
+    m_wnd->m_pFeaturePanel->Forget();
+    Route(feature);
+    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->m_name, "Ruins");
+    EXPECT_TRUE(m_wnd->m_pNameOnlyPanel->m_bNameFlag);
+    EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pNameOnlyPanel);
+    EXPECT_EQ(m_wnd->GetLabel(), "Feature Properties");
+}
+
+TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSendsEverything)
+{
+    auto* region = m_wnd->m_pRegionPanel;
+    CRegionProperties selection;
+    selection.m_name.SetName("Own name");
+    Route(selection);
+    region->Forget();
+
+    CRegionProperties preset;
+    preset.m_name.SetName("Preset name");
+    preset.m_fill.SetOpacity(40);
+    preset.m_fill.SetColor(Gdiplus::Color(255, 10, 20, 30));
+    preset.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;   // only the opacity is set
+    m_wnd->SetFromPreset(&preset, ITEM_REGION, true);
+    EXPECT_EQ(region->m_properties.m_fill.GetOpacity(), 40);
+    EXPECT_NE(region->m_properties.m_fill.GetColor().GetValue(), preset.m_fill.GetColor().GetValue());
+    EXPECT_EQ(region->m_properties.m_name.GetName(), "Own name");
+    EXPECT_EQ(preset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
+    EXPECT_EQ(region->Calls(), (std::vector<std::string>{"SendPropertiesUpdate(1,0)", "UpdateProperties()"}));
+
+    region->Forget();
+    CRegionProperties single;
+    single.m_name.SetName("Other");
+    single.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;
+    m_wnd->SetFromPreset(&single, ITEM_REGION, false);
+    EXPECT_EQ(region->m_properties.m_name.GetName(), "Own name");
+    EXPECT_EQ(region->m_properties.m_fill.m_flags, PROPERTY_FLAGS_RESET);
+    EXPECT_EQ(region->m_properties.m_name.m_flags, PROPERTY_FLAGS_RESET);
+    EXPECT_EQ(region->m_properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
+    EXPECT_EQ(single.m_fill.m_flags, PROPERTY_FLAGS_RESET);
+    EXPECT_EQ(CountOf(region, "SendPropertiesUpdate(1,0)"), 1);
+
+    // Locked: dropped.
+    Route(selection, false, nullptr, true);
+    region->Forget();
+    CRegionProperties ignored;
+    ignored.m_fill.SetOpacity(5);
+    m_wnd->SetFromPreset(&ignored, ITEM_REGION, false);
+    EXPECT_TRUE(region->Calls().empty());
+    EXPECT_NE(region->m_properties.m_fill.GetOpacity(), 5);
+}
+
+TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
+{
+    CLandmassProperties own;
+    own.m_image.SetFileName("coast.png");
+    Route(own);
+    CLandmassProperties landmassPreset;
+    landmassPreset.m_image.SetFileName("other.png");
+    m_wnd->SetFromPreset(&landmassPreset, ITEM_LANDMASS, false);
+    EXPECT_EQ(m_wnd->m_pLandmassPanel->m_properties.m_image.GetFileName(), "coast.png");
+
+    // The label preset keeps the name flag and ignores keepFlags.
+    CLabelProperties labelPreset;
+    labelPreset.m_name.SetName("Preset label");
+    labelPreset.m_flags = CLabelProperties::FLAG_OPACITY;
+    m_wnd->SetFromPreset(&labelPreset, ITEM_LABEL, false);
+    EXPECT_NE(labelPreset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
+    EXPECT_EQ(m_wnd->m_pLabelPanel->m_properties.GetOpacity(), labelPreset.GetOpacity());
+    EXPECT_EQ(m_wnd->m_pLabelPanel->m_properties.m_flags, CLabelProperties::FLAG_OPACITY);
+    EXPECT_EQ(labelPreset.m_flags, CLabelProperties::FLAG_OPACITY);
+    EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "SendPropertiesUpdate(1,0)"));
+    EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
+
+    // A panel with a tool flag reloads as for a preset; an own-preset panel runs its own rule.
+    CPathProperties pathPreset;
+    m_wnd->SetFromPreset(&pathPreset, ITEM_PATH, true);
+    EXPECT_TRUE(Called(m_wnd->m_pPathPanel, "UpdateProperties(1)"));
+    CLineProperties linePreset;
+    linePreset.m_name.SetName("Line preset");
+    m_wnd->m_pLinePanel->m_properties.m_name.SetName("Own line");
+    m_wnd->SetFromPreset(&linePreset, ITEM_LINE, false);
+    EXPECT_TRUE(Called(m_wnd->m_pLinePanel, "SetFromPreset"));
+    EXPECT_EQ(m_wnd->m_pLinePanel->m_properties.m_name.GetName(), "Own line");
+
+    // Features and links take no preset; nothing is shown or retitled by a preset.
+    m_wnd->m_pFeaturePanel->Forget();
+    m_wnd->m_pLinkPanel->Forget();
+    const wxString title = m_wnd->GetLabel();
+    CFeatureProperties featurePreset;
+    CLinkProperties linkPreset;
+    m_wnd->SetFromPreset(&featurePreset, ITEM_FEATURE, false);
+    m_wnd->SetFromPreset(&linkPreset, ITEM_LINK, false);
+    EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
+    EXPECT_TRUE(m_wnd->m_pLinkPanel->Calls().empty());
+    EXPECT_EQ(m_wnd->GetLabel(), title);
+    EXPECT_EQ(m_wnd->GetShownKind(), ITEM_LANDMASS);
+}
+
+TEST_F(PropertiesWndTest, ForcePropsRefreshPutsToolPanelsInToolModeAndShowsNothingNew)
+{
+    CRiverProperties river;
+    river.m_name.SetName("Selected river");
+    std::vector<int> indices{4};
+    Route(river, false, &indices, true);
+    ASSERT_FALSE(m_wnd->m_pRiverPanel->m_bToolDefaults);
+    m_wnd->SetLabel("as before");
+    m_wnd->ForcePropsRefresh();
+    EXPECT_TRUE(m_wnd->m_pRiverPanel->m_bToolDefaults);
+    EXPECT_FALSE(m_wnd->m_pRiverPanel->m_bLocked);
+    EXPECT_EQ(m_wnd->m_pRiverPanel->m_indices, indices);
+    EXPECT_EQ(m_wnd->m_pRiverPanel->m_properties.m_name.GetName(), "");
+    EXPECT_TRUE(m_wnd->m_pBridgePanel->m_bToolDefaults);
+    EXPECT_EQ(m_wnd->GetLabel(), "as before");
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pRiverPanel);
+    EXPECT_TRUE(m_wnd->m_pNameOnlyPanel->Calls().empty());
+}
+
+TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
+{
+    CCanvasProperties canvas;
+    canvas.m_fill.SetOpacity(33);
+    canvas.m_name.SetName("not taken");
+    m_wnd->SetCanvasProperties(canvas);
+    EXPECT_EQ(m_wnd->m_pCanvasPanel->m_properties.m_fill.GetOpacity(), 33);
+    EXPECT_EQ(m_wnd->GetLabel(), "Canvas Properties");
+    EXPECT_EQ(m_wnd->GetShownKind(), ITEM_CANVAS);
+
+    m_wnd->SetLabelType(LABEL_TYPE_PATH);
+    EXPECT_EQ(m_wnd->m_pLabelPanel->m_labelType, LABEL_TYPE_PATH);
+    EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
+    CStairsProperties stairs;
+    Route(stairs, false, nullptr, true);
+    m_wnd->m_pStairPanel->Forget();
+    m_wnd->SetStairType(STAIR_TYPE_SPIRAL);
+    EXPECT_EQ(m_wnd->m_pStairPanel->m_stairType, STAIR_TYPE_SPIRAL);
+    EXPECT_TRUE(m_wnd->m_pStairPanel->Calls().empty());   // locked: stored, not reloaded
+    m_wnd->SetBuildingType(BUILDING_TYPE_COURTYARD, true);
+    EXPECT_TRUE(Called(m_wnd->m_pBuildingPanel, "SetBuildingType(8,1)"));
+
+    const struct {
+        int page;
+        const char* call;
+    } pages[] = {{0, "AdvanceAllListItem(2)"}, {1, "AdvanceUserListItem(2)"}, {2, "AdvanceSearchListItem(2)"}};
+    for (const auto& row : pages) {
+        m_wnd->m_pFeaturePanel->Forget();
+        m_wnd->m_pFeaturePanel->m_currentPage = row.page;
+        m_wnd->AdvanceListItem(FEATURE_LIST_MODE_RANDOM);
+        EXPECT_EQ(m_wnd->m_pFeaturePanel->Calls(), std::vector<std::string>{row.call});
+    }
+    m_wnd->m_pFeaturePanel->Forget();
+    m_wnd->m_pFeaturePanel->m_currentPage = 3;
+    m_wnd->AdvanceListItem(FEATURE_LIST_MODE_IN_ORDER);
+    EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
+}
