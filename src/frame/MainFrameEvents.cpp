@@ -26,8 +26,6 @@ wxDEFINE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);
 wxDEFINE_EVENT(UWM_INVALIDATE_LAST_POINT, wxCommandEvent);
 wxDEFINE_EVENT(UWM_DOUBLECLICK_OPEN, wxCommandEvent);
 
-std::atomic<int> CEventRecord::s_live {0};
-
 void FreeEventRecord(wxEvent& event)
 {
     if (auto* record = dynamic_cast<CEventRecord*>(event.GetEventObject())) {

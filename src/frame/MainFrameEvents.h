@@ -13,12 +13,12 @@
 // UWM_UPDATE_POSITION_INFO, UWM_VIEW_SIZE_CHANGE), the layers window's (LayersTreeEvents.h:
 // UWM_ITEM_SELECTION and the tree's UWM_LAYERS_* requests), UWM_MINIMAP_RECENTER (mini map),
 // UWM_NEW_MAP (document manager) and UWM_VIEW_STARTUP (main frame).
-#include <atomic>
 #include <memory>
 #include <vector>
 #include <wx/event.h>
 #include "app/VizOdirazaDocManager.h"
 #include "frame/DeselectAllEvent.h"
+#include "frame/EventRecord.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/core/LayersItem.h"
 #include "view/ViewEvents.h"
@@ -55,56 +55,6 @@ wxDECLARE_EVENT(UWM_TUTORIAL_MODE_OFF, wxCommandEvent);
 wxDECLARE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);   // sent or posted
 wxDECLARE_EVENT(UWM_INVALIDATE_LAST_POINT, wxCommandEvent);
 wxDECLARE_EVENT(UWM_DOUBLECLICK_OPEN, wxCommandEvent);       // posted; the application's file list
-
-// Base of the owned records: counts the live ones (a leak shows in the count).
-class CEventRecord : public wxObject
-{
-public:
-    CEventRecord() { ++s_live; }
-    CEventRecord(const CEventRecord&) = delete;
-    CEventRecord& operator=(const CEventRecord&) = delete;
-    ~CEventRecord() override { --s_live; }
-    static int GetLiveCount() { return s_live; }
-
-private:
-    static std::atomic<int> s_live;
-};
-
-// A heap copy of a record carried by an event; deleted as its own type.
-template <class Record>
-class TEventRecord final : public CEventRecord
-{
-public:
-    explicit TEventRecord(Record record) : m_record(std::move(record)) {}
-    Record& Get() { return m_record; }
-
-private:
-    Record m_record;
-};
-
-// Takes the owned record of the given type out of the event (the caller owns it from then on);
-// null when the event object is not such a record, which then stays the sender's.
-template <class Record>
-std::unique_ptr<TEventRecord<Record>> TakeEventRecord(wxEvent& event)
-{
-    auto* record = dynamic_cast<TEventRecord<Record>*>(event.GetEventObject());
-    if (record != nullptr)
-        event.SetEventObject(nullptr);
-    return std::unique_ptr<TEventRecord<Record>>(record);
-}
-
-// Frees whatever owned record the event still carries (any type); a sender's record stays.
-void FreeEventRecord(wxEvent& event);
-
-// A command event of the type carrying an owned copy of the record.
-template <class Record>
-wxCommandEvent MakeRecordEvent(wxEventType type, Record record, int value = 0, int id = 0)
-{
-    wxCommandEvent event(type, id);
-    event.SetInt(value);
-    event.SetEventObject(new TEventRecord<Record>(std::move(record)));
-    return event;
-}
 
 // Queues the event on the handler; without a handler the owned record is freed at once.
 void PostRecordEvent(wxEvtHandler* target, wxCommandEvent& event);

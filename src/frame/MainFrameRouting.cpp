@@ -153,9 +153,7 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
     if (changed && m_presetPaletteWnd != nullptr) {
         // TODO: the view's preset history and bookmarks once the view keeps them.
     }
-    // TODO: CVLTView::SetTool(tool, type, false, quiet, false) once the view switches tools; the
-    // view reads the current tool from the shared application data meanwhile.
-    (void)quiet;
+    view->SetTool(tool, type, false, quiet, false);
     m_appData.m_nToolSubType = tool;
     m_appData.m_nToolType = type;
     GetViewHost().appData.m_nToolSubType = tool;
@@ -227,11 +225,10 @@ void CMainFrameWx::OnPropertiesChange(wxCommandEvent& event)
     const int value = event.GetInt();
     if (((unsigned(value) >> 30) & 3u) == 0 && m_presetPaletteWnd != nullptr)
         m_presetPaletteWnd->ClearSelection();
-    if (GetCurrentView() == nullptr)
-        return;
     // TODO: the view's property setters (canvas, landmass, door/window, label, link and the
-    // general one) by the kind in the low 16 bits, once the view applies property records; the
-    // record stays the sender's.
+    // general one) by the kind in the low 16 bits, once the view applies property records. A
+    // panel's record (sent) stays the panel's; the view's posted copy is freed here.
+    FreeEventRecord(event);
 }
 
 void CMainFrameWx::OnNameChange(wxCommandEvent&)
@@ -383,6 +380,21 @@ void CMainFrameWx::SelectLayersItems()
     CVLTView* view = GetCurrentView();
     if (view != nullptr && view->GetScrolledWindow() != nullptr)
         view->GetScrolledWindow()->SetFocus();
+}
+
+void CMainFrameWx::OnLayersChangeParent(CLayersItem* moved, CLayersItem* target, bool last)
+{
+    const std::unique_ptr<CLayersItem> movedRecord(moved);
+    const std::unique_ptr<CLayersItem> targetRecord(target);
+    // TODO: CVLTView::ChangeLayerParent with copies of both records and the flag once the view
+    // re-parents items; the records are freed either way.
+    (void)last;
+}
+
+wxString CMainFrameWx::GetFullItemName(CLayersItem entry)
+{
+    // TODO: CVLTView::GetFullItemName(entry) for the current view once the view names entries.
+    return entry.GetItemName();
 }
 
 void CMainFrameWx::OnUpdateLayers(wxCommandEvent&)

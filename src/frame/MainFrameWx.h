@@ -60,6 +60,7 @@
 
 class CItem;
 class CItemProperties;
+class CLayersItem;
 class CLayersWnd;
 class CMiniMapWnd;
 class CPresetPaletteWnd;
@@ -156,6 +157,10 @@ public:
     void ExitFullscreen();
     void SetTreeExpandedState(std::vector<bool> state);
     void SelectLayersItems();
+    // A drop in the layers tree under another parent; both heap records are owned here.
+    void OnLayersChangeParent(CLayersItem* moved, CLayersItem* target, bool last);
+    // The name the layers tree shows for an entry.
+    wxString GetFullItemName(CLayersItem entry);
     void SetPresetTheme(const wxString& theme);
     void UpdateToolBarOptions(ToolType type, ToolSubType tool);
     void BooleanMerge(BooleanPathOperation operation);

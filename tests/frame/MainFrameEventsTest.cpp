@@ -216,3 +216,30 @@ TEST_F(MapFrameFixture, SmallRelaysReachTheStatusBarSettingsAndPalette)
     frame->GetEventHandler()->ProcessEvent(recentre);
     EXPECT_EQ(CEventRecord::GetLiveCount(), live) << "the rectangle is freed";
 }
+
+TEST_F(MapFrameFixture, MiniMapPressRecentresTheMap)
+{
+    // The mini map's own request: a heap rectangle in the client data, freed by the frame.
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 6000, 4000);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    CMapWindow* window = view->GetScrolledWindow();
+    ASSERT_NE(window, nullptr);
+    window->Scroll(0, 0);
+    wxCommandEvent press(UWM_MINIMAP_RECENTER, 0);
+    press.SetClientData(new wxRect(90, 90, 11, 11));   // the pressed point at 90% of the thumbnail
+    frame->GetEventHandler()->ProcessEvent(press);
+    int x = 0, y = 0;
+    window->CalcUnscrolledPosition(0, 0, &x, &y);
+    const wxSize client = window->GetClientSize();
+    const wxSize virt = window->GetVirtualSize();
+    ASSERT_GT(virt.x, client.x);
+    ASSERT_GT(virt.y, client.y);
+    EXPECT_GT(x, 0);
+    EXPECT_GT(y, 0);
+    // the pressed point is in the middle of the window (or the window is at the map's edge)
+    EXPECT_NEAR(x + client.x / 2, std::min(virt.x * 9 / 10, virt.x - client.x / 2), 40);
+    EXPECT_EQ(press.GetClientData(), nullptr);
+}
