@@ -16,7 +16,9 @@
 #include "frame/PaneStandIns.h"
 #include "controls/CustomTreeCtrl.h"
 #include "panels/PropPanelStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
+#include "windows/ToolWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -173,6 +175,31 @@ TEST_F(MapFrameFixture, NewBlankMapFromItsDialog)
         EXPECT_EQ(cancel.seen.size(), 1u) << "only kind 0 asks";
     }
     EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), open);
+}
+
+TEST_F(MapFrameFixture, ToolSelectionShowsTheToolsBarAndPressesItsButton)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        ToolSubType tool;
+        ToolType type;
+    };
+    for (const Case c : {Case {TOOL_ZOOM, TOOL_TYPE_EDIT}, Case {TOOL_POINTS_EDIT, TOOL_TYPE_EDIT},
+                         Case {TOOL_SELECT, TOOL_TYPE_EDIT}}) {
+        wxCommandEvent select(UWM_TOOL_SELECTION, 0);
+        select.SetInt(int(c.tool));
+        select.SetExtraLong(long(c.type));
+        frame->GetEventHandler()->ProcessEvent(select);
+        CToolOptionsWndWx* host = frame->m_toolOptionsWnd;
+        EXPECT_EQ(host->GetCurrentTool(), c.tool);
+        const int bar = CToolOptionsWndWx::BarIndexFor(c.type, c.tool);
+        ASSERT_GE(bar, 0) << c.tool;
+        EXPECT_TRUE(host->GetBar(bar)->IsShown()) << c.tool;
+        EXPECT_EQ(frame->m_toolWnd->GetCurrentTool(), int(c.tool));
+        EXPECT_EQ(frame->GetAppData()->m_nToolSubType, c.tool);
+    }
 }
 
 TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
