@@ -5,6 +5,7 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
+#include <wx/dialog.h>
 #include <wx/docmdi.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
@@ -60,6 +61,11 @@ public:
         if (!g_terminateRequested)
             return;
         g_terminateRequested = 0;
+        // A dialog waiting for an answer (the startup dialog, a question) would keep the program
+        // running: each is cancelled first.
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
         if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
             top->Close(false);
         else if (wxTheApp)

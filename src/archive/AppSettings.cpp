@@ -157,9 +157,9 @@ void WriteAppSettings(wxConfigBase& config, const CAppSettings& s, const CAdvanc
     config.Write("Undo Redo Depth", static_cast<long>(a.undoRedoDepth));
     config.Write("Scroll Rate", static_cast<long>(a.scrollRate));
     config.Write("Reduce Points Range", ReducePointsToStored(a.reducePointsRange));
+    config.Write("Arrow Move Speed", static_cast<long>(a.arrowMoveSpeed));
     config.Write("Center Zoomed Out", a.centerZoomedOut);
     config.Write("Save Feature Tool Rotation", a.saveFeatureToolRotation);
-    config.Write("Arrow Move Speed", static_cast<long>(a.arrowMoveSpeed));
     config.Write("Auto Save Path", a.autoSavePath);
     config.Write("Use Default Save Path", a.useDefaultSavePath);
 

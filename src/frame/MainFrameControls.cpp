@@ -276,6 +276,9 @@ void CMainFrameWx::CreateControls()
     m_layersWnd = new CLayersWnd(this, 11599, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_layersWnd->SetUISize(menuSize);
     m_layersWnd->SetExtraStyle(0);
+    m_layersWnd->SetChangeParentHandler(
+        [this](CLayersItem* moved, CLayersItem* target, bool last) { OnLayersChangeParent(moved, target, last); });
+    m_layersWnd->SetFullNameProvider([this](CLayersItem entry) { return GetFullItemName(entry); });
     m_auiManager.AddPane(m_layersWnd,
                          WindowPaneInfo(_("Layers"), _("Layers")).Left().Layer(0).Row(0).Position(1).MinSize(310, 200));
 

@@ -236,7 +236,7 @@ void CMainFrameWx::CreateMenuStructureMapOpened()
 
     auto* edit = new wxMenu(0);
     Add(edit, 8023, "Undo", "Undo the last action", wxITEM_NORMAL, "\tCtrl+Z");
-    Add(edit, 8024, "Redo", "Redo the previously undone action", wxITEM_NORMAL, "\tCtrl+Shift+Y");
+    Add(edit, 8024, "Redo", "Redo the previously undone action", wxITEM_NORMAL, "\tCtrl+Shift+Z");
     edit->AppendSeparator();
     AddStock(edit, wxID_CUT);
     AddStock(edit, wxID_COPY);

@@ -6,17 +6,22 @@
 // the menu bars, tool bars, panes and status bar, and loads artwork and palettes at start-up
 // under a splash screen. Some members carry a second name (a reference) for the code that
 // knows them by it.
+#include <functional>
 #include <vector>
 #include <wx/aui/aui.h>
+#include <wx/datetime.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 #include <wx/statusbr.h>
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
+#include "archive/GlobalFunctions.h"
+#include "archive/Theme.h"
 #include "archive/VersionInformation.h"
 #include "geometry/BooleanPath.h"
 #include "items/art/TileImageList.h"
 #include "items/core/AppData.h"
+#include "items/core/ItemEnums.h"
 #include "items/core/ToolSettings.h"
 #include "properties/BoundaryProperties.h"
 #include "properties/BridgeProperties.h"
@@ -55,6 +60,7 @@
 
 class CItem;
 class CItemProperties;
+class CLayersItem;
 class CLayersWnd;
 class CMiniMapWnd;
 class CPresetPaletteWnd;
@@ -69,6 +75,9 @@ class wxChoice;
 class wxFileHistory;
 class wxMenu;
 class wxMenuBar;
+class CVLTView;
+class CVizOdirazaDoc;
+class wxUpdateUIEvent;
 
 // Posted by the frame to itself when its start-up loading has finished.
 wxDECLARE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
@@ -140,10 +149,58 @@ public:
     void SetToolbarButtonBitmaps();
     const wxBitmap& GetToolbarBitmap(int index) const { return m_toolbarBitmaps[index]; }
 
-    // TODO: stand-in for the start-up completion, idle, new-map and close commands that later
-    // work builds here: after the frame is shown, recovers the maps of a run that ended
-    // abnormally, then opens the files of the command line.
-    void StartUp();
+    // ---- commands shared with the panes and the view
+    // Makes the tool current: tool options, properties and presets for it, the tools palette,
+    // then the view. Nothing without a current view and document.
+    void ToolSelection(ToolSubType tool, ToolType type, bool quiet, bool force);
+    // Leaves full-screen mode and brings back the layout shown before it.
+    void ExitFullscreen();
+    void SetTreeExpandedState(std::vector<bool> state);
+    void SelectLayersItems();
+    // A drop in the layers tree under another parent; both heap records are owned here.
+    void OnLayersChangeParent(CLayersItem* moved, CLayersItem* target, bool last);
+    // The name the layers tree shows for an entry.
+    wxString GetFullItemName(CLayersItem entry);
+    void SetPresetTheme(const wxString& theme);
+    void UpdateToolBarOptions(ToolType type, ToolSubType tool);
+    void BooleanMerge(BooleanPathOperation operation);
+    wxString GetViewCurrentColorPalette();
+    void SetViewCurrentColorPalette(const wxString& name);
+    // The current map view and its document (null without).
+    CVLTView* GetCurrentView() const;
+    CVizOdirazaDoc* GetCurrentDocument() const;
+
+    // The clock of the update reminder (the local time now); tests set their own.
+    void SetClock(std::function<wxDateTime()> clock) { m_clock = std::move(clock); }
+    // What starts a linked file's opener (a process id, 0 on failure); tests set their own.
+    void SetLinkLauncher(std::function<long(const wxString&)> launch) { m_launch = std::move(launch); }
+    // Whether at least 44,640 minutes (31 days) lie between the stored day's local midnight
+    // (month counted from 0) and now.
+    static bool IsUpdateReminderDue(const wxDateTime& now, int day, int month, int year);
+
+    // ---- the event table, bound when the frame is created
+    using CommandHandler = void (CMainFrameWx::*)(wxCommandEvent&);
+    using UpdateHandler = void (CMainFrameWx::*)(wxUpdateUIEvent&);
+    struct CustomEventRow {
+        const wxEventTypeTag<wxCommandEvent>* type;
+        const char* event;
+        const char* handler;
+        CommandHandler method;
+    };
+    struct MenuRow {
+        int id;
+        const char* click;
+        CommandHandler onClick;
+        UpdateHandler onUpdate;
+    };
+    // The custom events in table order, and the menu rows.
+    static const std::vector<CustomEventRow>& GetCustomEventRows();
+    static const std::vector<MenuRow>& GetMenuRows();
+    // The table row of the custom event handled last, -1 before any.
+    int GetLastRoutedRow() const { return m_lastRoutedRow; }
+    // Modified maps that a close which could not be vetoed closed unsaved (their auto-saves
+    // are kept for the next start).
+    int GetForceClosedCount() const { return m_forceClosed; }
 
     // ---- members, in the order they are built
 
@@ -284,18 +341,144 @@ private:
     void InstallMenuBar(wxMenuBar* bar, wxMenu* recentMaps);
     void DeleteRetiredMenuBars();
 
-    // "UWM_UPDATE_POSITION_INFO": the status bar field of the event's id shows its string.
-    void OnUpdatePositionInfo(wxCommandEvent& event);
-    void OnViewStartup(wxCommandEvent& event);
-    void OnNewMap(wxCommandEvent& event);
-    void OnIdle(wxIdleEvent& event);
-    void OnClose(wxCloseEvent& event);
-    void OnViewInit(wxCommandEvent& event);
-    void OnCloseView(wxCommandEvent& event);
-    void OnLayersAddOverlay(wxCommandEvent& event);
-    // A tool bar or panel sent a record: the current view applies it; the holder is freed here.
-    void OnSettingsChange(wxCommandEvent& event);
+    void BindEventTable();
+    // Undo and redo bring everything derived from the document variables into line after the
+    // undo manager reloaded them.
+    void RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, bool undo, UndoRedoTarget target,
+                              UndoRedoAction action, std::vector<int> ids, const CTheme& themeBefore,
+                              wxSize sizeBefore, bool layersChange, Gdiplus::RectF before);
+    bool IsTextInput(CVizOdirazaDoc* doc) const;
+    void PaneToggle(wxWindow* pane);
+    void PaneUpdate(wxWindow* pane, wxUpdateUIEvent& event);
+    void PostNewMap(int kind);
+    void NewMapFromDialog(long untitled);
+    void NewMapFromTemplate();
+    void OnCharHook(wxKeyEvent& event);
 
+    // start-up, idle, closing
+    void OnViewStartup(wxCommandEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    // panes
+    void OnMenuLayersClick(wxCommandEvent& event);
+    void OnMenuLayersUpdate(wxUpdateUIEvent& event);
+    void OnMenuMinimapClick(wxCommandEvent& event);
+    void OnMenuMinimapUpdate(wxUpdateUIEvent& event);
+    void OnMenuPropertiesClick(wxCommandEvent& event);
+    void OnMenuPropertiesUpdate(wxUpdateUIEvent& event);
+    void OnMenuPresetpaletteClick(wxCommandEvent& event);
+    void OnMenuPresetpaletteUpdate(wxUpdateUIEvent& event);
+    void OnMenuToolbarFileClick(wxCommandEvent& event);
+    void OnMenuToolbarFileUpdate(wxUpdateUIEvent& event);
+    void OnMenuToolbarEditClick(wxCommandEvent& event);
+    void OnMenuToolbarEditUpdate(wxUpdateUIEvent& event);
+    void OnMenuToolbarMapClick(wxCommandEvent& event);
+    void OnMenuToolbarMapUpdate(wxUpdateUIEvent& event);
+    void OnMenuToolbarViewClick(wxCommandEvent& event);
+    void OnMenuToolbarViewUpdate(wxUpdateUIEvent& event);
+    void OnMenuToolbarToolsClick(wxCommandEvent& event);
+    void OnMenuToolbarToolsUpdate(wxUpdateUIEvent& event);
+    void OnMenuFullscreenClick(wxCommandEvent& event);
+    void OnMenuFullscreenUpdate(wxUpdateUIEvent& event);
+    void OnMenuResetWorkspaceClick(wxCommandEvent& event);
+    void OnAUIPaneClose(wxAuiManagerEvent& event);
+    // choices and looks
+    void OnRulerunitsChoiceSelected(wxCommandEvent& event);
+    void OnRulerunitsChoiceUpdate(wxUpdateUIEvent& event);
+    void OnGridsnapChoiceSelected(wxCommandEvent& event);
+    void OnGridsnapChoiceUpdate(wxUpdateUIEvent& event);
+    void OnAnglesnapChoiceSelected(wxCommandEvent& event);
+    void OnAnglesnapChoiceUpdate(wxUpdateUIEvent& event);
+    void OnMenuColorthemeLightClick(wxCommandEvent& event);
+    void OnMenuColorthemeLightUpdate(wxUpdateUIEvent& event);
+    void OnMenuColorthemeDarkClick(wxCommandEvent& event);
+    void OnMenuColorthemeDarkUpdate(wxUpdateUIEvent& event);
+    void OnMenuColorTempCoolClick(wxCommandEvent& event);
+    void OnMenuColorTempCoolUpdate(wxUpdateUIEvent& event);
+    void OnMenuColorTempWarmClick(wxCommandEvent& event);
+    void OnMenuColorTempWarmUpdate(wxUpdateUIEvent& event);
+    // undo and redo
+    void OnMenuUndoClick(wxCommandEvent& event);
+    void OnMenuUndoUpdate(wxUpdateUIEvent& event);
+    void OnMenuRedoClick(wxCommandEvent& event);
+    void OnMenuRedoUpdate(wxUpdateUIEvent& event);
+    // new maps
+    void OnNewMap(wxCommandEvent& event);
+    void OnMenuNewfromselClick(wxCommandEvent& event);
+    void OnMenuNewfromselUpdate(wxUpdateUIEvent& event);
+    void OnMenuNewfromareaClick(wxCommandEvent& event);
+    void OnMenuNewfromareaUpdate(wxUpdateUIEvent& event);
+    void OnMenuNewfromtempClick(wxCommandEvent& event);
+    void OnMenuSaveastempClick(wxCommandEvent& event);
+    void OnMenuSaveastempUpdate(wxUpdateUIEvent& event);
+    void OnMenuImportsvgClick(wxCommandEvent& event);
+    void OnMenuImportshapeClick(wxCommandEvent& event);
+    void OnMenuNewfromtempUpdate(wxUpdateUIEvent& event);
+    void OnMenuSelectallClick(wxCommandEvent& event);
+    void OnMenuDeselectallClick(wxCommandEvent& event);
+    void OnMenuMapUpdate(wxUpdateUIEvent& event);
+    void OnMenuAlwaysUpdate(wxUpdateUIEvent& event);
+    // routing
+    void OnToolSelection(wxCommandEvent& event);
+    void OnSettingsChange(wxCommandEvent& event);
+    void OnPropertiesChange(wxCommandEvent& event);
+    void OnNameChange(wxCommandEvent& event);
+    void OnItemSelection(wxCommandEvent& event);
+    void OnDeselectAllItems(wxCommandEvent& event);
+    void OnNotesEditOpen(wxCommandEvent& event);
+    void OnForceFinishItem(wxCommandEvent& event);
+    void OnToolbarAction(wxCommandEvent& event);
+    // layers bridge
+    void OnUpdateLayers(wxCommandEvent& event);
+    void OnUpdateLayersExpansion(wxCommandEvent& event);
+    void OnLayersTreeChangeName(wxCommandEvent& event);
+    void OnLayersTreeAddItem(wxCommandEvent& event);
+    void OnLayersTreeAddOverlayItem(wxCommandEvent& event);
+    void OnLayersTreeAddItemNoUpdate(wxCommandEvent& event);
+    void OnLayersTreeItemNoUpdateFinished(wxCommandEvent& event);
+    void OnLayersTreeAddMultipleItems(wxCommandEvent& event);
+    void OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event);
+    void OnLayersTreeResetBranch(wxCommandEvent& event);
+    void OnLayersTreeDeleteItem(wxCommandEvent& event);
+    void OnLayersTreeDeleteIMultipleItems(wxCommandEvent& event);
+    void OnLayersTreeVisible(wxCommandEvent& event);
+    void OnUpdateItemLayersVisible(wxCommandEvent& event);
+    void OnLayersTreeSelection(wxCommandEvent& event);
+    void OnLayersTreeSelectionFinished(wxCommandEvent& event);
+    void OnLayersTreeDelete(wxCommandEvent& event);
+    void OnLayersTreeCopy(wxCommandEvent& event);
+    void OnLayersTreePaste(wxCommandEvent& event);
+    void OnLayersTreeOrder(wxCommandEvent& event);
+    void OnLayersTreeCenter(wxCommandEvent& event);
+    void OnLayersTreeOpenOverlayProp(wxCommandEvent& event);
+    void OnUpdateLayersPasteButton(wxCommandEvent& event);
+    // views, mini map, presets, files
+    void OnMiniMapUpdate(wxCommandEvent& event);
+    void OnMiniMapRecenter(wxCommandEvent& event);
+    void OnPresetBookmarked(wxCommandEvent& event);
+    void OnPresetApplied(wxCommandEvent& event);
+    void OnPresetSaved(wxCommandEvent& event);
+    void OnUpdateZoom(wxCommandEvent& event);
+    void OnFitscreenZoom(wxCommandEvent& event);
+    void OnActivateView(wxCommandEvent& event);
+    void OnCloseView(wxCommandEvent& event);
+    void OnViewInit(wxCommandEvent& event);
+    void OnViewSizeChange(wxCommandEvent& event);
+    void OnOpenLink(wxCommandEvent& event);
+    void OnAskAboutFolder(wxCommandEvent& event);
+    void OnAdvanceFeatureList(wxCommandEvent& event);
+    void OnUpdateStatusMessage(wxCommandEvent& event);
+    void OnInvalidateLastPoint(wxCommandEvent& event);
+    void OnUpdatePositionInfo(wxCommandEvent& event);
+    void OnDoubleClickOpen(wxCommandEvent& event);
+
+    std::function<wxDateTime()> m_clock;
+    std::function<long(const wxString&)> m_launch;
+    int m_lastRoutedRow = -1;
+    double m_lastZoomFactor = -1.0;   // what the status bar shows; -1 before the first
+    int m_forceClosed = 0;
+    bool m_bFullScreen = false;
     wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
     std::vector<wxMenuBar*> m_retiredMenuBars;     // replaced, waiting to be deleted
 };

@@ -46,11 +46,21 @@ public:
     void SetBitmapsToButtons() {}
     void SetTextureImageList(CTileImageList* list) { m_textureImageList = list; }
     CTileImageList* GetTextureImageList() const { return m_textureImageList; }
+    // The kind the palette shows (0 none, 38 several kinds), its theme and selection.
+    void SetItemType(int kind) { m_itemType = kind; }
+    int GetItemType() const { return m_itemType; }
+    void SetTheme(const wxString& theme) { m_theme = theme; }
+    const wxString& GetTheme() const { return m_theme; }
+    void ClearSelection() { ++m_selectionClears; }
+    int GetSelectionClearCount() const { return m_selectionClears; }
 
 private:
     UISize m_presetUISize = UI_SIZE_LARGE;
     bool m_bPresetsLoaded = false;
     CTileImageList* m_textureImageList = nullptr;
+    int m_itemType = 0;
+    wxString m_theme;
+    int m_selectionClears = 0;
 };
 
 class CTutorialWnd : public CPaneStandIn

@@ -189,6 +189,9 @@ public:
     // ---------------------------------------------------------------- screen update
     void TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, Gdiplus::PointF point);
     void AddToDirtyRegion(const Gdiplus::RectF& rect) { m_dirtyRegion.Union(rect); }
+    void EmptyDirtyRegion() { m_dirtyRegion.MakeEmpty(); }
+    // The scrolled area follows the map size and zoom.
+    void ReCalculateScroll() { SetMapWindowVirtualSize(); }
     void DrawScreenMap();
     void DrawScreen(wxDC* dc);
     void DrawRulerTicks(wxDC* dc);

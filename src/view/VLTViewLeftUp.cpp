@@ -125,7 +125,7 @@ void CVLTView::ProcessRiverToolLUp(PointF point)
                 record.m_size = record.m_endSize;
                 // an owned copy: the document's record may be gone when the frame handles it
                 if (wxEvtHandler* frame = GetViewHost().frame) {
-                    PostToFrame(UWM_PROPERTIES_CHANGE, int(ITEM_RIVER), new CViewOwnedRecord<CRiverProperties>(record));
+                    PostToFrame(UWM_PROPERTIES_CHANGE, int(ITEM_RIVER), new TEventRecord<CRiverProperties>(record));
                     auto* select = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
                     select->SetInt(int(TOOL_RIVER));
                     select->SetExtraLong(long(TOOL_TYPE_CREATE));

@@ -27,6 +27,23 @@ private:
     int m_answer;
 };
 
+// Accepts the main frame's new-map dialog with its proposed map, pressing its OK button once the
+// dialog runs; every other modal dialog is answered with the given id (none: left to other hooks).
+class CNewMapAccepter : public wxModalDialogHook
+{
+public:
+    explicit CNewMapAccepter(int others = wxID_NONE) : m_others(others) { Register(); }
+    ~CNewMapAccepter() override { Unregister(); }
+    int accepted = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_others;
+};
+
 // A new map made as File New makes it (through the document manager), with its first undo
 // snapshot; the manager owns it.
 CVizOdirazaDoc* MakeNewMap();

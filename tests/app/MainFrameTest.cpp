@@ -26,6 +26,7 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
         wxYield();
     EXPECT_TRUE(frame->IsShown());
 
+    CNewMapAccepter accept;
     wxCommandEvent menu(wxEVT_MENU, wxID_NEW);
     manager->ProcessEvent(menu);
     for (int i = 0; i < 20 && manager->GetDocumentsVector().empty(); ++i)
@@ -55,9 +56,10 @@ TEST(MainFrame, NewMapIdleAutosaveAndClose)
     EXPECT_TRUE(wxConfigBase::Get()->HasGroup("/Autosave"));
     EXPECT_TRUE(doc->IsModified());
 
-    // a normal close: no question about the change is asked here (answered No), nothing is left
+    // a normal close: the change is asked about (answered No), nothing is left
     CDialogAnswerer answers(wxID_NO);
-    frame->Close(true);
+    EXPECT_TRUE(frame->Close(false));
+    EXPECT_EQ(answers.messages.size(), 1u);
     for (int i = 0; i < 10; ++i)
         wxYield();
     wxTheApp->ProcessIdle();   // the frame is deleted at an idle moment

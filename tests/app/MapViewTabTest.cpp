@@ -56,6 +56,7 @@ TEST(MapViewTab, FileNewShowsTheRenderedMapInATabAndClosingTheTabClosesTheMap)
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u);
     EXPECT_EQ(GetViewHost().frame, frame) << "the views post to the main frame";
 
+    CNewMapAccepter accept;
     wxCommandEvent menu(wxEVT_MENU, wxID_NEW);
     manager->ProcessEvent(menu);
     PumpUntil([&] { return !manager->GetDocumentsVector().empty(); });

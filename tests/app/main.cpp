@@ -41,6 +41,20 @@ int CDialogAnswerer::Enter(wxDialog* dialog)
     return m_answer;
 }
 
+int CNewMapAccepter::Enter(wxDialog* dialog)
+{
+    if (dialog->GetTitle() != "New Map")
+        return m_others;
+    ++accepted;
+    dialog->CallAfter([dialog] {
+        // the OK button of the new-map dialog, as a press
+        wxCommandEvent ok(wxEVT_BUTTON, 9031);
+        ok.SetEventObject(dialog->FindWindow(9031));
+        dialog->GetEventHandler()->ProcessEvent(ok);
+    });
+    return wxID_NONE;
+}
+
 CVizOdirazaDoc* MakeNewMap()
 {
     auto* manager = dynamic_cast<CVizOdirazaDocManager*>(wxDocManager::GetDocumentManager());

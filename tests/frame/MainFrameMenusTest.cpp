@@ -43,7 +43,7 @@ TEST_F(FrameFixture, FourMenusWithoutAMapAndSevenWithOne)
     bar = frame->GetMenuBar();
     EXPECT_EQ(Titles(bar), (std::vector<wxString> {"File", "Edit", "Map", "View", "Tools", "Settings", "Help"}));
     EXPECT_EQ(bar->FindItem(8023)->GetItemLabel(), "Undo\tCtrl+Z");
-    EXPECT_EQ(bar->FindItem(8024)->GetItemLabel(), "Redo\tCtrl+Shift+Y");
+    EXPECT_EQ(bar->FindItem(8024)->GetItemLabel(), "Redo\tCtrl+Shift+Z");
     EXPECT_FALSE(bar->FindItem(wxID_SAVE)->GetItemLabelText().empty()) << "stock label";
     EXPECT_EQ(bar->FindItem(8076)->GetKind(), wxITEM_RADIO);
     EXPECT_EQ(bar->FindItem(8089)->GetKind(), wxITEM_CHECK);

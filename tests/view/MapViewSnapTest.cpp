@@ -697,7 +697,7 @@ TEST_F(MapSnapping, BezierRiverEndingAtACoastFinishesAtAnyZoomUnlessAlt)
             const size_t at = events.IndexOf(UWM_PROPERTIES_CHANGE);
             ASSERT_LT(at, events.types.size());
             EXPECT_EQ(int(ITEM_RIVER), events.ints[at]);
-            auto* copy = dynamic_cast<CViewOwnedRecord<CRiverProperties>*>(events.objects[at]);
+            auto* copy = dynamic_cast<TEventRecord<CRiverProperties>*>(events.objects[at]);
             ASSERT_NE(nullptr, copy);
             EXPECT_EQ(record.m_endSize, copy->Get().m_size);
             const size_t tool = events.IndexOf(UWM_TOOL_SELECTION);

@@ -1,0 +1,597 @@
+// The main frame's event table and its start-up, idle, close, pane, choice and look commands.
+#include "frame/MainFrameWx.h"
+
+#include <cmath>
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/config.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+#include "app/AppMessages.h"
+#include "app/DataRecovery.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/VizOdirazaDocManager.h"
+#include "app/WxMyApp.h"
+#include "dialogs/StartupDlg.h"
+#include "frame/FrameDialogStandIns.h"
+#include "frame/MainFrameEvents.h"
+#include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
+#include "view/VLTView.h"
+
+namespace {
+constexpr int kDialogId = 8999;
+constexpr long kDialogStyle = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL;
+// 31 days.
+constexpr long long kUpdateReminderMinutes = 44640;
+}
+
+// ---------------------------------------------------------------- the event table
+
+const std::vector<CMainFrameWx::CustomEventRow>& CMainFrameWx::GetCustomEventRows()
+{
+#define ROW(type, handler) {&type, #type, #handler, &CMainFrameWx::handler}
+    static const std::vector<CustomEventRow> rows = {
+        ROW(UWM_MINIMAP_UPDATE, OnMiniMapUpdate),
+        ROW(UWM_MINIMAP_RECENTER, OnMiniMapRecenter),
+        ROW(UWM_PRESET_BOOKMARKED, OnPresetBookmarked),
+        ROW(UWM_PRESET_APPLIED, OnPresetApplied),
+        ROW(UWM_PRESET_SAVED, OnPresetSaved),
+        ROW(UWM_TOOL_SELECTION, OnToolSelection),
+        ROW(UWM_ITEM_SELECTION, OnItemSelection),
+        ROW(UWM_DESELECT_ALL, OnDeselectAllItems),
+        ROW(UWM_SETTINGS_CHANGE, OnSettingsChange),
+        ROW(UWM_NOTES_EDIT_START, OnNotesEditOpen),
+        ROW(UWM_FORCE_FINISHITEM, OnForceFinishItem),
+        ROW(UWM_UPDATE_LAYERS, OnUpdateLayers),
+        ROW(UWM_UPDATE_LAYERS_EXPANSION, OnUpdateLayersExpansion),
+        ROW(UWM_LAYERS_NAMECHANGE, OnLayersTreeChangeName),
+        ROW(UWM_LAYERS_ADD_ITEM, OnLayersTreeAddItem),
+        ROW(UWM_LAYERS_ADD_OVERLAY, OnLayersTreeAddOverlayItem),
+        ROW(UWM_LAYERS_ADD_ITEM_NO_UPDATE, OnLayersTreeAddItemNoUpdate),
+        ROW(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED, OnLayersTreeItemNoUpdateFinished),
+        ROW(UWM_LAYERS_ADD_MULTIPLEITEMS, OnLayersTreeAddMultipleItems),
+        ROW(UWM_LAYERS_ADD_CHILDREN, OnLayersTreeAddAllChildrenToParent),
+        ROW(UWM_LAYERS_RESET_BRANCH, OnLayersTreeResetBranch),
+        ROW(UWM_LAYERS_DELETE_ITEM, OnLayersTreeDeleteItem),
+        ROW(UWM_LAYERS_DELETE_MULTIPLEITEMS, OnLayersTreeDeleteIMultipleItems),
+        ROW(UWM_LAYERS_VISIBLE_CHANGE, OnLayersTreeVisible),
+        ROW(UWM_UPDATE_LAYERS_VISIBLE, OnUpdateItemLayersVisible),
+        ROW(UWM_LAYERS_SELECTION_CHANGE, OnLayersTreeSelection),
+        ROW(UWM_LAYERS_SELECTION_FINISHED, OnLayersTreeSelectionFinished),
+        ROW(UWM_LAYERS_DELETE, OnLayersTreeDelete),
+        ROW(UWM_LAYERS_COPY, OnLayersTreeCopy),
+        ROW(UWM_LAYERS_PASTE, OnLayersTreePaste),
+        ROW(UWM_LAYERS_ORDER_CHANGE, OnLayersTreeOrder),
+        ROW(UWM_LAYERS_CENTER_ITEM, OnLayersTreeCenter),
+        ROW(UWM_LAYERS_OPEN_OVERLAY, OnLayersTreeOpenOverlayProp),
+        ROW(UWM_LAYERS_UPDATEPASTE, OnUpdateLayersPasteButton),
+        ROW(UWM_UPDATE_ZOOM, OnUpdateZoom),
+        ROW(UWM_FITSCREEN_ZOOM, OnFitscreenZoom),
+        ROW(UWM_TOOLBAR_ACTION, OnToolbarAction),
+        ROW(UWM_ACTIVATE_VIEW, OnActivateView),
+        ROW(UWM_CLOSE_VIEW, OnCloseView),
+        ROW(UWM_PROPERTIES_CHANGE, OnPropertiesChange),
+        ROW(UWM_NAME_CHANGE, OnNameChange),
+        ROW(UWM_VIEW_INIT, OnViewInit),
+        ROW(UWM_VIEW_SIZE_CHANGE, OnViewSizeChange),
+        ROW(UWM_VIEW_STARTUP, OnViewStartup),
+        ROW(UWM_OPEN_LINK, OnOpenLink),
+        ROW(UWM_ASK_ABOUT_FOLDER, OnAskAboutFolder),
+        ROW(UWM_ADVANCE_FEATURE_LIST, OnAdvanceFeatureList),
+        ROW(UWM_UPDATE_STATUS, OnUpdateStatusMessage),
+        ROW(UWM_INVALIDATE_LAST_POINT, OnInvalidateLastPoint),
+        ROW(UWM_UPDATE_POSITION_INFO, OnUpdatePositionInfo),
+        ROW(UWM_NEW_MAP, OnNewMap),
+        ROW(UWM_DOUBLECLICK_OPEN, OnDoubleClickOpen),
+    };
+#undef ROW
+    return rows;
+}
+
+const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
+{
+#define MENU(id, click, update) {id, #click, &CMainFrameWx::click, &CMainFrameWx::update}
+    // Ids without a handler here (open sample map, the exports) are left unbound.
+    static const std::vector<MenuRow> rows = {
+        MENU(8002, OnMenuNewfromselClick, OnMenuNewfromselUpdate),
+        MENU(8003, OnMenuNewfromareaClick, OnMenuNewfromareaUpdate),
+        MENU(8004, OnMenuNewfromtempClick, OnMenuNewfromtempUpdate),
+        MENU(8010, OnMenuSaveastempClick, OnMenuSaveastempUpdate),
+        MENU(8017, OnMenuImportsvgClick, OnMenuAlwaysUpdate),
+        MENU(8018, OnMenuImportshapeClick, OnMenuAlwaysUpdate),
+        MENU(wxID_SELECTALL, OnMenuSelectallClick, OnMenuMapUpdate),
+        MENU(8029, OnMenuDeselectallClick, OnMenuMapUpdate),
+        MENU(8111, OnMenuLayersClick, OnMenuLayersUpdate),
+        MENU(8112, OnMenuMinimapClick, OnMenuMinimapUpdate),
+        MENU(8113, OnMenuPropertiesClick, OnMenuPropertiesUpdate),
+        MENU(8114, OnMenuPresetpaletteClick, OnMenuPresetpaletteUpdate),
+        MENU(8116, OnMenuToolbarFileClick, OnMenuToolbarFileUpdate),
+        MENU(8117, OnMenuToolbarEditClick, OnMenuToolbarEditUpdate),
+        MENU(8118, OnMenuToolbarMapClick, OnMenuToolbarMapUpdate),
+        MENU(8119, OnMenuToolbarViewClick, OnMenuToolbarViewUpdate),
+        MENU(8120, OnMenuToolbarToolsClick, OnMenuToolbarToolsUpdate),
+        MENU(8123, OnMenuColorthemeLightClick, OnMenuColorthemeLightUpdate),
+        MENU(8124, OnMenuColorthemeDarkClick, OnMenuColorthemeDarkUpdate),
+        MENU(8126, OnMenuColorTempCoolClick, OnMenuColorTempCoolUpdate),
+        MENU(8127, OnMenuColorTempWarmClick, OnMenuColorTempWarmUpdate),
+        MENU(8102, OnMenuFullscreenClick, OnMenuFullscreenUpdate),
+        MENU(8122, OnMenuResetWorkspaceClick, OnMenuAlwaysUpdate),
+        MENU(8023, OnMenuUndoClick, OnMenuUndoUpdate),
+        MENU(8024, OnMenuRedoClick, OnMenuRedoUpdate),
+    };
+#undef MENU
+    return rows;
+}
+
+void CMainFrameWx::BindEventTable()
+{
+    for (const MenuRow& row : GetMenuRows()) {
+        const CommandHandler click = row.onClick;
+        const UpdateHandler update = row.onUpdate;
+        Bind(wxEVT_MENU, [this, click](wxCommandEvent& e) { (this->*click)(e); }, row.id);
+        Bind(wxEVT_UPDATE_UI, [this, update](wxUpdateUIEvent& e) { (this->*update)(e); }, row.id);
+    }
+    Bind(wxEVT_SIZE, &CMainFrameWx::OnSize, this);
+    Bind(wxEVT_IDLE, &CMainFrameWx::OnIdle, this);
+    const auto& rows = GetCustomEventRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CommandHandler method = rows[i].method;
+        const int index = int(i);
+        Bind(*rows[i].type, [this, method, index](wxCommandEvent& e) {
+            m_lastRoutedRow = index;
+            (this->*method)(e);
+        });
+    }
+    Bind(wxEVT_CHOICE, &CMainFrameWx::OnRulerunitsChoiceSelected, this, 8087);
+    Bind(wxEVT_UPDATE_UI, &CMainFrameWx::OnRulerunitsChoiceUpdate, this, 8087);
+    Bind(wxEVT_CHOICE, &CMainFrameWx::OnGridsnapChoiceSelected, this, 8074);
+    Bind(wxEVT_UPDATE_UI, &CMainFrameWx::OnGridsnapChoiceUpdate, this, 8074);
+    Bind(wxEVT_CHOICE, &CMainFrameWx::OnAnglesnapChoiceSelected, this, 8107);
+    Bind(wxEVT_UPDATE_UI, &CMainFrameWx::OnAnglesnapChoiceUpdate, this, 8107);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWx::OnClose, this);
+    Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrameWx::OnAUIPaneClose, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrameWx::OnCharHook, this);
+}
+
+CVLTView* CMainFrameWx::GetCurrentView() const
+{
+    wxDocManager* manager = GetDocumentManager();
+    return manager != nullptr ? dynamic_cast<CVLTView*>(manager->GetCurrentView()) : nullptr;
+}
+
+CVizOdirazaDoc* CMainFrameWx::GetCurrentDocument() const
+{
+    wxDocManager* manager = GetDocumentManager();
+    return manager != nullptr ? dynamic_cast<CVizOdirazaDoc*>(manager->GetCurrentDocument()) : nullptr;
+}
+
+// ---------------------------------------------------------------- start-up and idle
+
+bool CMainFrameWx::IsUpdateReminderDue(const wxDateTime& now, int day, int month, int year)
+{
+    if (month < 0 || month > 11 || day < 1 || day > wxDateTime::GetNumberOfDays(wxDateTime::Month(month), year))
+        return true;   // no valid stored date: remind
+    const wxDateTime stored(wxDateTime::wxDateTime_t(day), wxDateTime::Month(month), year, 0, 0, 0, 0);
+    const long long minutes = (now - stored).GetMilliseconds().GetValue() / 60000;
+    return minutes >= kUpdateReminderMinutes;
+}
+
+void CMainFrameWx::OnViewStartup(wxCommandEvent&)
+{
+    SetFocus();
+    Show();
+    Refresh(true);
+
+    // update reminder
+    if (m_appSettings.autoUpdate) {
+        const wxDateTime now = m_clock ? m_clock() : wxDateTime::Now();
+        if (IsUpdateReminderDue(now, m_appSettings.lastUpdateDay, m_appSettings.lastUpdateMonth,
+                                m_appSettings.lastUpdateYear)) {
+            m_appSettings.lastUpdateDay = now.GetDay();
+            m_appSettings.lastUpdateMonth = int(now.GetMonth());
+            m_appSettings.lastUpdateYear = now.GetYear();
+            CQuestionDlg question(nullptr, kDialogId, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
+                                  kDialogStyle);
+            question.SetMessageText(
+                _("It's been a while since you last checked for updates.\r\nDo you want to check for updates now?"));
+            const int answer = question.ShowModal();
+            if (question.GetAskCheck())
+                m_appSettings.autoUpdate = false;
+            if (answer == wxID_OK) {
+                CCheckForUpdatesDlg check(m_appSettings.appTheme, nullptr, kDialogId, _("Check for Updates"),
+                                          wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+                check.SetVersionInformation(m_versionInfo);
+                check.ShowModal();
+            }
+        }
+    }
+
+    // recovery
+    CWxMyApp* app = GetVltApp();
+    if (CDataRecovery* recovery = app != nullptr ? app->GetDataRecovery() : nullptr)
+        if (recovery->ReadOpenDocumentList()) {
+            recovery->ReopenPreviousDocuments();
+            recovery->RestoreAutosavedDocuments();
+        }
+
+    const bool viewOpen = GetDocumentManager() != nullptr && GetDocumentManager()->GetCurrentView() != nullptr;
+    if (!viewOpen && m_appSettings.showStartup && m_bShowStartup) {
+        CStartupDlg startup(m_appSettings.appTheme, nullptr, kDialogId, wxString(), wxDefaultPosition,
+                            wxSize(400, 300), kDialogStyle);
+        startup.SetRecentFileList(m_recentFileList);
+        if (startup.ShowModal() == wxID_OK) {
+            auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());
+            switch (startup.GetStartupOption()) {
+            case STARTUP_NEW_MAP:
+                if (manager != nullptr) {
+                    wxCommandEvent fresh;
+                    manager->OnFileNew(fresh);
+                }
+                break;
+            case STARTUP_NEW_FROM_TEMPLATE: {
+                wxCommandEvent fresh;
+                OnMenuNewfromtempClick(fresh);
+                break;
+            }
+            case STARTUP_OPEN_FILE:
+                if (manager != nullptr) {
+                    wxCommandEvent fresh;
+                    manager->OnFileOpen(fresh);
+                }
+                break;
+            case STARTUP_OPEN_RECENT:
+                if (manager != nullptr)
+                    manager->OpenMapFromMRU(startup.GetRecentFileIndex());
+                break;
+            default:
+                // TODO: "Open Sample Map" once the sample maps ship with an open action.
+                break;
+            }
+            m_appSettings.showStartup = startup.GetShowStartup();
+        }
+    } else if (m_bDoubleClickOpen && app != nullptr) {
+        wxYield();
+        wxCommandEvent open(UWM_DOUBLECLICK_OPEN, 0);
+        AddPendingEvent(open);
+    }
+}
+
+void CMainFrameWx::OnDoubleClickOpen(wxCommandEvent&)
+{
+    // The application's list of the command line's files (never the event's, which is not owned).
+    CWxMyApp* app = GetVltApp();
+    auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());
+    if (app == nullptr || manager == nullptr)
+        return;
+    for (const wxString& path : app->GetInputFiles())
+        manager->OpenMap(path);
+}
+
+void CMainFrameWx::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_bStartupFinished)
+        return;
+    if (CVLTView* view = GetCurrentView()) {
+        m_appData.m_zoomToolSettings.ZoomFactor = view->GetZoom();
+        const double zoom = m_appData.m_zoomToolSettings.ZoomFactor;
+        if (!(zoom == m_lastZoomFactor) && m_statusBar != nullptr) {
+            m_statusBar->SetStatusText(wxString::Format("Zoom %.2f%%", zoom * 100.0), 0);
+            m_lastZoomFactor = zoom;
+        }
+    }
+    CDataRecovery* recovery = GetAppDataRecovery();
+    if (recovery == nullptr || GetDocumentManager() == nullptr || !recovery->GetSaveDocumentInfoOnIdle())
+        return;
+    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())
+        recovery->AutosaveDocumentInfo(doc, 1);
+    recovery->SaveOpenDocumentList();
+    recovery->SetSaveDocumentInfoOnIdle(0);
+}
+
+void CMainFrameWx::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- closing
+
+void CMainFrameWx::OnClose(wxCloseEvent& event)
+{
+    // The maps are asked about here, before the document parent frame's own close handler
+    // (bound first, so it runs after this one) closes them.
+    std::vector<wxDocument*> unsaved;
+    const wxDocVector docs =
+        GetDocumentManager() != nullptr ? GetDocumentManager()->GetDocumentsVector() : wxDocVector();
+    for (wxDocument* doc : docs) {
+        if (!doc->IsModified())
+            continue;
+        if (!event.CanVeto()) {
+            // The session ends and cannot wait for an answer: the map closes unsaved.
+            unsaved.push_back(doc);
+            continue;
+        }
+        const int answer = ShowAppMessage(
+            wxString::Format(_("Do you want to save changes to %s?"), doc->GetUserReadableName()),
+            wxYES_NO | wxCANCEL | wxICON_QUESTION);
+        if (answer == wxCANCEL || (answer == wxYES && !doc->Save())) {
+            event.Veto();
+            return;
+        }
+    }
+    m_forceClosed = int(unsaved.size());
+
+    if (CDataRecovery* recovery = GetAppDataRecovery()) {
+        if (!unsaved.empty()) {
+            // A forced close with unsaved maps keeps their auto-saves and the list of open maps
+            // for the next start, as a restart does: the maps are closed here while the
+            // recovery object treats the end as a restart.
+            const int restart = recovery->GetShutdownByRestartManager();
+            recovery->SetShutdownByRestartManager(1);
+            recovery->AutosaveAllDocumentInfo();
+            recovery->SaveOpenDocumentList();
+            if (GetDocumentManager() != nullptr)
+                GetDocumentManager()->CloseDocuments(true);
+            recovery->SetShutdownByRestartManager(restart);
+        } else if (recovery->GetShutdownByRestartManager()) {
+            recovery->AutosaveAllDocumentInfo();
+            recovery->SaveOpenDocumentList();
+        } else {
+            recovery->DeleteAllAutosavedFiles();
+            recovery->ReadOpenDocumentList();
+        }
+    }
+    wxConfigBase* config = wxConfigBase::Get(true);
+    if (config != nullptr) {
+        WriteAppSettings(*config, m_appSettings, m_advancedSettings);
+        config->SetPath("/");
+    }
+    if (m_bFullScreen)
+        ExitFullscreen();
+    Hide();
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- panes
+
+void CMainFrameWx::PaneToggle(wxWindow* pane)
+{
+    if (pane == nullptr)
+        return;
+    wxAuiPaneInfo& info = m_auiManager.GetPane(pane);
+    if (!info.IsOk())
+        return;
+    info.Show(!info.IsShown());
+    m_auiManager.Update();
+}
+
+void CMainFrameWx::PaneUpdate(wxWindow* pane, wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    if (pane == nullptr)
+        return;
+    const wxAuiPaneInfo& info = m_auiManager.GetPane(pane);
+    event.Check(info.IsOk() && info.IsShown());
+}
+
+void CMainFrameWx::OnMenuLayersClick(wxCommandEvent&) { PaneToggle(m_layersWnd); }
+void CMainFrameWx::OnMenuLayersUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_layersWnd, e); }
+void CMainFrameWx::OnMenuMinimapClick(wxCommandEvent&) { PaneToggle(m_miniMapWnd); }
+void CMainFrameWx::OnMenuMinimapUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_miniMapWnd, e); }
+void CMainFrameWx::OnMenuPropertiesClick(wxCommandEvent&) { PaneToggle(m_propertiesWnd); }
+void CMainFrameWx::OnMenuPropertiesUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_propertiesWnd, e); }
+void CMainFrameWx::OnMenuPresetpaletteClick(wxCommandEvent&) { PaneToggle(m_presetPaletteWnd); }
+void CMainFrameWx::OnMenuPresetpaletteUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_presetPaletteWnd, e); }
+void CMainFrameWx::OnMenuToolbarFileClick(wxCommandEvent&) { PaneToggle(m_fileToolbar); }
+void CMainFrameWx::OnMenuToolbarFileUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_fileToolbar, e); }
+void CMainFrameWx::OnMenuToolbarEditClick(wxCommandEvent&) { PaneToggle(m_editToolbar); }
+void CMainFrameWx::OnMenuToolbarEditUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_editToolbar, e); }
+void CMainFrameWx::OnMenuToolbarMapClick(wxCommandEvent&) { PaneToggle(m_mapToolbar); }
+void CMainFrameWx::OnMenuToolbarMapUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_mapToolbar, e); }
+void CMainFrameWx::OnMenuToolbarViewClick(wxCommandEvent&) { PaneToggle(m_viewToolbar); }
+void CMainFrameWx::OnMenuToolbarViewUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_viewToolbar, e); }
+void CMainFrameWx::OnMenuToolbarToolsClick(wxCommandEvent&) { PaneToggle(m_toolToolbar); }
+void CMainFrameWx::OnMenuToolbarToolsUpdate(wxUpdateUIEvent& e) { PaneUpdate(m_toolToolbar, e); }
+
+void CMainFrameWx::OnMenuFullscreenClick(wxCommandEvent&)
+{
+    // A second "Map Only" would save the reduced layout over the one to come back to.
+    if (m_bFullScreen || IsFullScreen())
+        return;
+    m_fullScreenPerspective = m_auiManager.SavePerspective();
+    for (wxWindow* pane : {static_cast<wxWindow*>(m_miniMapWnd), static_cast<wxWindow*>(m_layersWnd),
+                           static_cast<wxWindow*>(m_presetPaletteWnd), static_cast<wxWindow*>(m_propertiesWnd),
+                           static_cast<wxWindow*>(m_tutorialWnd), static_cast<wxWindow*>(m_toolWnd),
+                           static_cast<wxWindow*>(m_toolOptionsWnd), static_cast<wxWindow*>(m_fileToolbar),
+                           static_cast<wxWindow*>(m_editToolbar), static_cast<wxWindow*>(m_viewToolbar),
+                           static_cast<wxWindow*>(m_mapToolbar), static_cast<wxWindow*>(m_toolToolbar)})
+        if (pane != nullptr)
+            m_auiManager.GetPane(pane).Hide();
+    m_auiManager.Update();
+    ToolSelection(TOOL_PAN, TOOL_TYPE_EDIT, true, false);
+    m_bFullScreen = true;
+    ShowFullScreen(true, wxFULLSCREEN_ALL);
+}
+
+void CMainFrameWx::OnMenuFullscreenUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+}
+
+void CMainFrameWx::ExitFullscreen()
+{
+    if (!m_bFullScreen)
+        return;
+    m_bFullScreen = false;
+    ShowFullScreen(false, wxFULLSCREEN_ALL);
+    m_auiManager.LoadPerspective(m_fullScreenPerspective, true);
+}
+
+void CMainFrameWx::OnCharHook(wxKeyEvent& event)
+{
+    // Escape leaves full screen wherever the focus is, also with no map open.
+    if (m_bFullScreen && event.GetKeyCode() == WXK_ESCAPE) {
+        ExitFullscreen();
+        return;
+    }
+    event.Skip();
+}
+
+void CMainFrameWx::OnMenuResetWorkspaceClick(wxCommandEvent&)
+{
+    const int answer = wxMessageBox(_("Do you want to reset your window locations?"), _("Reset Workspace"),
+                                    wxYES_NO | wxICON_QUESTION, nullptr);
+    if (answer != wxYES)
+        return;
+    SetCursor(wxCursor(wxCURSOR_WAIT));
+    if (wxConfigBase* config = wxConfigBase::Get(true))
+        config->DeleteEntry("/" + CFG_AUI_PERSPECTIVE);
+    m_auiManager.LoadPerspective(m_defaultPerspective, false);
+    if (m_toolWnd != nullptr)
+        m_auiManager.GetPane(m_toolWnd).Show();
+    if (m_tutorialWnd != nullptr)
+        m_auiManager.GetPane(m_tutorialWnd).Show(m_appSettings.tutorialMode);
+    m_auiManager.Update();
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void CMainFrameWx::OnMenuAlwaysUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+}
+
+void CMainFrameWx::OnAUIPaneClose(wxAuiManagerEvent& event)
+{
+    if (event.GetPane() != nullptr && event.GetPane()->name == "Tutorial Window")
+        m_appSettings.tutorialMode = false;
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- choices
+
+void CMainFrameWx::OnRulerunitsChoiceSelected(wxCommandEvent& event)
+{
+    if (CVLTView* view = GetCurrentView())
+        view->SetRulerUnits(event);
+    event.Skip();
+}
+
+void CMainFrameWx::OnRulerunitsChoiceUpdate(wxUpdateUIEvent& event)
+{
+    CVLTView* view = GetCurrentView();
+    if (view != nullptr && m_rulerUnitsChoice != nullptr && m_rulerUnitsChoice->GetSelection() != view->GetRulerUnits())
+        m_rulerUnitsChoice->SetSelection(view->GetRulerUnits());
+    event.Skip();
+}
+
+void CMainFrameWx::OnGridsnapChoiceSelected(wxCommandEvent& event)
+{
+    if (CVLTView* view = GetCurrentView()) {
+        const wxString text = event.GetString();
+        if (text == _("No Snap"))
+            view->SetGridSnap(2);
+        else if (text == _("Snap Edge"))
+            view->SetGridSnap(0);
+        else if (text == _("Snap Center"))
+            view->SetGridSnap(1);
+    }
+    event.Skip();
+}
+
+void CMainFrameWx::OnGridsnapChoiceUpdate(wxUpdateUIEvent& event)
+{
+    CVLTView* view = GetCurrentView();
+    if (view != nullptr && m_gridSnapChoice != nullptr && m_gridSnapChoice->GetSelection() != view->GetGridSnap())
+        m_gridSnapChoice->SetSelection(view->GetGridSnap());
+    event.Skip();
+}
+
+void CMainFrameWx::OnAnglesnapChoiceSelected(wxCommandEvent& event)
+{
+    const wxString text = event.GetString();
+    long value = 0;
+    std::size_t digits = 0;
+    while (digits < text.length() && wxIsdigit(text[digits]))
+        ++digits;
+    if (text.empty())
+        m_appSettings.angleSnapStep = 1;
+    else if (text.Left(digits).ToLong(&value))
+        m_appSettings.angleSnapStep = int(value);
+    else
+        m_appSettings.angleSnapStep = 0;
+    event.Skip();
+}
+
+void CMainFrameWx::OnAnglesnapChoiceUpdate(wxUpdateUIEvent& event)
+{
+    if (m_angleSnapChoice != nullptr) {
+        const wxString text = wxString::Format("%d", m_appSettings.angleSnapStep) + wxString(wxUniChar(0x00B0));
+        int found = m_angleSnapChoice->FindString(text, true);
+        if (found == wxNOT_FOUND)
+            found = 0;
+        if (found != m_angleSnapChoice->GetSelection())
+            m_angleSnapChoice->SetSelection(found);
+    }
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- looks
+
+void CMainFrameWx::OnMenuColorthemeLightClick(wxCommandEvent&)
+{
+    if (m_appSettings.appTheme == APP_THEME_LIGHT)
+        return;
+    m_appSettings.appTheme = APP_THEME_LIGHT;
+}
+
+void CMainFrameWx::OnMenuColorthemeLightUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_appSettings.appTheme == APP_THEME_LIGHT);
+}
+
+void CMainFrameWx::OnMenuColorthemeDarkClick(wxCommandEvent&)
+{
+    if (m_appSettings.appTheme == APP_THEME_DARK)
+        return;
+    m_appSettings.appTheme = APP_THEME_DARK;
+}
+
+void CMainFrameWx::OnMenuColorthemeDarkUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_appSettings.appTheme == APP_THEME_DARK);
+}
+
+void CMainFrameWx::OnMenuColorTempCoolClick(wxCommandEvent&)
+{
+    if (m_appSettings.appColor == APP_COLOR_COOL)
+        return;
+    m_appSettings.appColor = APP_COLOR_COOL;
+    wxBusyCursor busy;
+    SetAppColorTemp(APP_COLOR_COOL);
+}
+
+void CMainFrameWx::OnMenuColorTempCoolUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_appSettings.appColor == APP_COLOR_COOL);
+}
+
+void CMainFrameWx::OnMenuColorTempWarmClick(wxCommandEvent&)
+{
+    if (m_appSettings.appColor == APP_COLOR_WARM)
+        return;
+    m_appSettings.appColor = APP_COLOR_WARM;
+    wxBusyCursor busy;
+    SetAppColorTemp(APP_COLOR_WARM);
+}
+
+void CMainFrameWx::OnMenuColorTempWarmUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_appSettings.appColor == APP_COLOR_WARM);
+}

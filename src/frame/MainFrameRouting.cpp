@@ -1,0 +1,853 @@
+// The main frame's routing of the custom events: tools, settings, properties and selection; the
+// layers tree; the view's life, zoom and status; the mini map and presets; links.
+#include "frame/MainFrameWx.h"
+
+#include <cmath>
+#include <limits>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+#include "app/VizOdirazaDoc.h"
+#include "archive/ItemType.h"
+#include "frame/FrameDialogStandIns.h"
+#include "frame/MainFrameEvents.h"
+#include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
+#include "items/core/LayersItem.h"
+#include "items/core/ParentItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "properties/DoorWinProperties.h"
+#include "properties/LabelProperties.h"
+#include "properties/LandmassProperties.h"
+#include "properties/LinkProperties.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+#include "view/ViewHost.h"
+
+namespace {
+
+constexpr int kSeveralKinds = 38;
+
+std::vector<CItem*>* ChildList(CItem* parent, ItemType kind)
+{
+    auto* holder = dynamic_cast<CParentItem*>(parent);
+    return holder != nullptr && kind != ITEM_NONE ? holder->GetItemArrayForItem(kind) : nullptr;
+}
+
+// The item at a position of a parent's child list of a kind; null when the position lies outside.
+CItem* ChildAt(CItem* parent, ItemType kind, int position)
+{
+    std::vector<CItem*>* list = ChildList(parent, kind);
+    if (list == nullptr || position < 0 || position >= int(list->size()))
+        return nullptr;
+    return (*list)[std::size_t(position)];
+}
+
+CVizOdirazaDoc* DocOf(CVLTView* view)
+{
+    return view != nullptr ? view->GetDoc() : nullptr;
+}
+
+} // namespace
+
+// The map item or parent a layers record addresses, or null when any of its positions lies
+// outside its list (a record left over from an earlier state of the map). A record without an
+// item position addresses its innermost parent.
+CItem* ResolveLayersRecord(const CLayersItem& record, CDocVars& vars)
+{
+    const int landmass = record.GetLandmassPosition();
+    if (landmass < 0 || landmass >= int(vars.m_landmasses.size()))
+        return nullptr;
+    CItem* parent = vars.m_landmasses[std::size_t(landmass)];
+    if (record.GetItemType() == ITEM_LANDMASS)
+        return parent;
+    if (record.GetParentItemType() != ITEM_NONE) {
+        parent = ChildAt(parent, record.GetParentItemType(), record.GetParentPosition());
+        if (parent == nullptr)
+            return nullptr;
+        if (record.GetSecondParentItemType() != ITEM_NONE) {
+            parent = ChildAt(parent, record.GetSecondParentItemType(), record.GetSecondParentPosition());
+            if (parent == nullptr)
+                return nullptr;
+        }
+    }
+    if (record.GetItemPosition() < 0 || record.GetItemType() == ITEM_NONE)
+        return parent;
+    return ChildAt(parent, record.GetItemType(), record.GetItemPosition());
+}
+
+// ---------------------------------------------------------------- tools
+
+namespace {
+
+// The points-edit tool keeps the selection only when it is one landmass or one child item with an
+// open or closed path that is not a light source.
+void ApplyPointsEditSelectionRule(CVLTView* view, CVizOdirazaDoc* doc)
+{
+    std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    int count = 0;
+    for (CLandmassItem* landmass : landmasses) {
+        if (landmass->IsSelected())
+            ++count;
+        else if (landmass->IsChildSelected())
+            count += landmass->IsMultiSelection() ? 2 : 1;
+        if (count > 1) {
+            view->ForcedDeselectAllItems(true);
+            return;
+        }
+    }
+    if (count == 0 || (!landmasses.empty() && landmasses.front()->IsSelected()))
+        return;
+    for (CLandmassItem* landmass : landmasses) {
+        if (!landmass->IsSelected() && landmass->IsChildSelected()) {
+            CItem* child = landmass->GetFirstSelectedChild();
+            const bool keeps = child != nullptr && child->GetPathType() != 2 &&
+                               child->GetItemType() != ITEM_LIGHT_SOURCE;
+            if (!keeps)
+                view->ForcedDeselectAllItems(true);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bool force)
+{
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr)
+        return;
+    const bool changed = tool != m_appData.m_nToolSubType;
+    bool selected = false;
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+        selected = selected || landmass->IsSelected() || landmass->IsChildSelected();
+    if (type != TOOL_TYPE_CREATE) {
+        if ((changed || force) && tool <= TOOL_PARTITION) {
+            if (tool == TOOL_POINTS_EDIT) {
+                m_pointEditToolSettings.NodeAction = PointEditAction(0);
+                ApplyPointsEditSelectionRule(view, doc);
+            }
+            UpdateToolBarOptions(TOOL_TYPE_EDIT, tool);
+            if (tool == TOOL_ZOOM && m_toolOptionsWnd != nullptr)
+                m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, TOOL_ZOOM, &m_appData.m_zoomToolSettings);
+        }
+        if (tool >= TOOL_ZOOM && tool <= TOOL_PARTITION && m_propertiesWnd != nullptr)
+            m_propertiesWnd->SetPropertyWindow(ItemType(0), false);
+        if (!selected && m_propertiesWnd != nullptr) {
+            if (tool <= TOOL_TRANSFORM)
+                m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+            else
+                m_propertiesWnd->SetPropertyWindow(ItemType(0), false);
+        }
+    } else if (tool >= TOOL_LANDMASS && tool <= TOOL_LEGEND) {
+        if (changed || force)
+            UpdateToolBarOptions(TOOL_TYPE_CREATE, tool);
+        // TODO: the default item names and the document's default records in the properties
+        // window once the properties window shows item panels.
+    }
+    if (m_toolWnd != nullptr)
+        m_toolWnd->SelectTool(tool);
+    if (changed && m_presetPaletteWnd != nullptr) {
+        // TODO: the view's preset history and bookmarks once the view keeps them.
+    }
+    view->SetTool(tool, type, false, quiet, false);
+    m_appData.m_nToolSubType = tool;
+    m_appData.m_nToolType = type;
+    GetViewHost().appData.m_nToolSubType = tool;
+    GetViewHost().appData.m_nToolType = type;
+    if (view->GetScrolledWindow() != nullptr)
+        view->GetScrolledWindow()->SetFocus();
+}
+
+void CMainFrameWx::UpdateToolBarOptions(ToolType type, ToolSubType tool)
+{
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr || m_toolOptionsWnd == nullptr)
+        return;
+    if ((type == TOOL_TYPE_EDIT && tool > TOOL_PARTITION) || (type == TOOL_TYPE_CREATE && (tool < TOOL_LANDMASS || tool > TOOL_CONTOUR)) ||
+        (type != TOOL_TYPE_EDIT && type != TOOL_TYPE_CREATE))
+        return;
+    const CMapProperties& map = doc->DocVarsGetPointer()->m_mapProperties;
+    CItem* first = view->GetFirstSelectedItem();
+    const CToolSettings* record = nullptr;
+    switch (tool) {
+    case TOOL_BOX_SELECT:
+    case TOOL_SELECT:
+        record = &m_selectToolSettings;
+        break;
+    case TOOL_TRANSFORM: {
+        m_toolOptionsWnd->SetSelectionState(first != nullptr);
+        m_toolOptionsWnd->SetMapInfo(map.m_resolution, map.m_worldUnit, map.m_worldUnitValue, map.m_mapUnitValue);
+        // The selection's size as the selection rectangle gives it (not the tight one).
+        const Gdiplus::RectF rect = view->GetSelectionRect(false);
+        m_selectToolSettings.SetSelectionSize(double(rect.Width), double(rect.Height));
+        record = &m_selectToolSettings;
+        break;
+    }
+    case TOOL_POINTS_EDIT: {
+        m_toolOptionsWnd->SetSelectionState(first != nullptr);
+        const bool path = first != nullptr && first->GetPathType() != 2;
+        m_toolOptionsWnd->SetShapeEditParams(
+            path, first != nullptr && first->IsSegmentEditable(),
+            first != nullptr && first->GetPathType() == 0 && first->GetItemType() != ITEM_STAIRS &&
+                first->GetItemType() != ITEM_BRIDGE && first->GetItemType() != ITEM_LABEL);
+        record = &m_pointEditToolSettings;
+        break;
+    }
+    default:
+        // TODO: the creation tools' records once the frame keeps them.
+        break;
+    }
+    m_toolOptionsWnd->SetToolWindow(type, tool, record);
+}
+
+void CMainFrameWx::OnToolSelection(wxCommandEvent& event)
+{
+    ToolSelection(ToolSubType(event.GetInt()), ToolType(event.GetExtraLong()), false, event.GetString() == "1");
+}
+
+void CMainFrameWx::OnSettingsChange(wxCommandEvent& event)
+{
+    // The holder is freed when this returns, also without a view.
+    const std::unique_ptr<CToolSettingsHolder> holder = TakeSettingsHolder(event);
+    if (!holder || GetCurrentView() == nullptr)
+        return;
+    // TODO: CVLTView::SetToolSettings(holder->GetSettings(), event.GetInt()) once the view
+    // applies tool records.
+}
+
+void CMainFrameWx::OnPropertiesChange(wxCommandEvent& event)
+{
+    const int value = event.GetInt();
+    if (((unsigned(value) >> 30) & 3u) == 0 && m_presetPaletteWnd != nullptr)
+        m_presetPaletteWnd->ClearSelection();
+    // TODO: the view's property setters (canvas, landmass, door/window, label, link and the
+    // general one) by the kind in the low 16 bits, once the view applies property records. A
+    // panel's record (sent) stays the panel's; the view's posted copy is freed here.
+    FreeEventRecord(event);
+}
+
+void CMainFrameWx::OnNameChange(wxCommandEvent&)
+{
+    // TODO: CVLTView::ChangeName with a copy of the record's name part once the view renames.
+}
+
+void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
+{
+    if (event.GetInt() == 0)
+        SelectLayersItems();
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr || m_propertiesWnd == nullptr || m_presetPaletteWnd == nullptr)
+        return;
+    std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    const int count = int(landmasses.size());
+
+    bool locked = false;
+    for (int i = count - 1; i >= 0 && !locked; --i) {
+        CLandmassItem* l = landmasses[std::size_t(i)];
+        locked = (l->IsSelected() && l->GetLockPropertiesStatus()) ||
+                 (!l->IsSelected() && l->IsChildSelected() && l->GetChildLockPropertiesStatus());
+    }
+
+    std::vector<int> ids;
+    CLandmassProperties merged;
+    int mergedCount = 0;
+    bool several = false;
+    bool doneByChild = false;
+    const bool baseChildren = count > 0 && landmasses[0]->IsChildSelected();
+    for (int i = count - 1; i >= 0 && !several && !doneByChild; --i) {
+        CLandmassItem* l = landmasses[std::size_t(i)];
+        if (l->IsSelected()) {
+            if (baseChildren) {
+                several = true;
+                break;
+            }
+            if (mergedCount == 0)
+                merged = l->GetLandmassProperties();
+            else
+                merged + l->GetLandmassProperties();
+            ++mergedCount;
+            ids.push_back(l->GetItemID());
+        } else if (l->IsChildSelected()) {
+            if (l->IsMultitypeSelection()) {
+                several = true;
+                break;
+            }
+            CItemProperties* record = l->GetSelectedItemProperties(&ids);
+            if (record != nullptr)
+                m_propertiesWnd->SetProperties(record, doc->GetMapTheme(), false, &ids, locked);
+            m_presetPaletteWnd->SetItemType(record != nullptr ? int(record->GetItemType()) : 0);
+            // TODO: the stairs, building, label and feature panel kinds once the panels exist.
+            doneByChild = true;
+        }
+    }
+    if (!doneByChild) {
+        if (several) {
+            m_propertiesWnd->SetPropertyWindow(ItemType(kSeveralKinds), false);
+            m_presetPaletteWnd->SetItemType(kSeveralKinds);
+        } else if (mergedCount > 0) {
+            m_propertiesWnd->SetProperties(&merged, doc->GetMapTheme(), false, &ids, locked);
+            m_presetPaletteWnd->SetItemType(ITEM_LANDMASS);
+        } else if (m_appData.m_nToolType != TOOL_TYPE_CREATE) {
+            if (m_appData.m_nToolSubType == TOOL_SELECT || m_appData.m_nToolSubType == TOOL_TRANSFORM) {
+                m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+                m_presetPaletteWnd->SetItemType(ITEM_CANVAS);
+            } else {
+                m_presetPaletteWnd->SetItemType(0);
+            }
+        }
+    }
+    // The transform bar follows the selection (its size from the selection rectangle).
+    if (m_appData.m_nToolSubType == TOOL_POINTS_EDIT || m_appData.m_nToolSubType == TOOL_TRANSFORM)
+        UpdateToolBarOptions(m_appData.m_nToolType, m_appData.m_nToolSubType);
+    if (view->GetScrolledWindow() != nullptr)
+        view->GetScrolledWindow()->SetFocus();
+}
+
+void CMainFrameWx::OnDeselectAllItems(wxCommandEvent& event)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    if (m_appData.m_nToolSubType == TOOL_LABEL)
+        ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    view->DeselectAllItems(false, event.GetInt() != 0, nullptr);
+}
+
+void CMainFrameWx::OnNotesEditOpen(wxCommandEvent&)
+{
+    // TODO: CVLTView::OpenNotesEditDlg once the notes dialogs exist.
+}
+
+void CMainFrameWx::OnForceFinishItem(wxCommandEvent&)
+{
+    // TODO: CVLTView::SetTool(sub-tool, type, true, false, false) once the view switches tools.
+}
+
+void CMainFrameWx::OnToolbarAction(wxCommandEvent& event)
+{
+    if (GetCurrentView() == nullptr || event.GetExtraLong() != 40)
+        return;
+    // TODO: CVLTView::ProcessSegmentToolAction(event.GetInt()) once the view edits fractals.
+}
+
+void CMainFrameWx::OnMenuSelectallClick(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    if (m_appData.m_nToolSubType >= TOOL_TRANSFORM)
+        ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    view->SelectAllItems(true, false);
+    wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+    OnItemSelection(selection);
+}
+
+void CMainFrameWx::OnMenuDeselectallClick(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    if (m_appData.m_nToolSubType == TOOL_LABEL)
+        ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    view->DeselectAllItems(false, true, nullptr);
+    wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+    OnItemSelection(selection);
+}
+
+void CMainFrameWx::OnMenuMapUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(GetCurrentView() != nullptr);
+}
+
+// ---------------------------------------------------------------- layers tree
+
+void CMainFrameWx::SetTreeExpandedState(std::vector<bool> state)
+{
+    if (m_layersWnd != nullptr)
+        m_layersWnd->SetTreeExpandedState(std::move(state));
+}
+
+void CMainFrameWx::SelectLayersItems()
+{
+    // TODO: the layers window's selection (CLayersWnd::SetSelectedItems) once it keeps one; the
+    // addresses are computed as it will need them.
+    CVLTView* view = GetCurrentView();
+    if (view != nullptr && view->GetScrolledWindow() != nullptr)
+        view->GetScrolledWindow()->SetFocus();
+}
+
+void CMainFrameWx::OnLayersChangeParent(CLayersItem* moved, CLayersItem* target, bool last)
+{
+    const std::unique_ptr<CLayersItem> movedRecord(moved);
+    const std::unique_ptr<CLayersItem> targetRecord(target);
+    // TODO: CVLTView::ChangeLayerParent with copies of both records and the flag once the view
+    // re-parents items; the records are freed either way.
+    (void)last;
+}
+
+wxString CMainFrameWx::GetFullItemName(CLayersItem entry)
+{
+    // TODO: CVLTView::GetFullItemName(entry) for the current view once the view names entries.
+    return entry.GetItemName();
+}
+
+void CMainFrameWx::OnUpdateLayers(wxCommandEvent&)
+{
+    if (m_layersWnd == nullptr)
+        return;
+    m_layersWnd->ClearTree(false);
+    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    if (doc == nullptr)
+        return;
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+        m_layersWnd->AddLandmasstoTree(landmass);
+    // TODO: the overlay roots (grids, shorelines, legends) once the document lists them.
+}
+
+void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)
+{
+    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    if (doc == nullptr)
+        return;
+    const std::vector<bool> state = doc->DocVarsGetPointer()->GetLayersExpansionState();
+    if (!state.empty())
+        SetTreeExpandedState(state);
+}
+
+void CMainFrameWx::OnLayersTreeChangeName(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    if (record && event.GetInt() == 1 && m_layersWnd != nullptr)
+        m_layersWnd->ChangeItemName(record.get());
+    // TODO: CVLTView::RenameLayerItem (int 0) once the view renames from the tree.
+}
+
+void CMainFrameWx::OnLayersTreeAddItem(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    if (record && doc != nullptr && m_layersWnd != nullptr &&
+        ResolveLayersRecord(*record, *doc->DocVarsGetPointer()) != nullptr)
+        m_layersWnd->AddSingleItemToTree(record.get(), true);
+}
+
+void CMainFrameWx::OnLayersTreeAddOverlayItem(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    if (record && m_layersWnd != nullptr && record->GetRootType() >= 1 && record->GetRootType() <= 4)
+        m_layersWnd->AddOverlayToTree(record.get());
+}
+
+void CMainFrameWx::OnLayersTreeAddItemNoUpdate(wxCommandEvent& event)
+{
+    OnLayersTreeAddItem(event);
+}
+
+void CMainFrameWx::OnLayersTreeItemNoUpdateFinished(wxCommandEvent&)
+{
+    if (m_layersWnd != nullptr)
+        m_layersWnd->ThawTree();
+}
+
+void CMainFrameWx::OnLayersTreeAddMultipleItems(wxCommandEvent& event)
+{
+    const std::vector<CLayersItem> records = TakeLayersItems(event);
+    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    if (doc == nullptr || m_layersWnd == nullptr)
+        return;
+    std::vector<CLayersItem> valid;
+    for (const CLayersItem& record : records)
+        if (ResolveLayersRecord(record, *doc->DocVarsGetPointer()) != nullptr)
+            valid.push_back(record);
+    if (!valid.empty())
+        m_layersWnd->AddItemsToTree(&valid);
+}
+
+void CMainFrameWx::OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    if (!record || doc == nullptr || m_layersWnd == nullptr)
+        return;
+    CItem* parent = ResolveLayersRecord(*record, *doc->DocVarsGetPointer());
+    if (parent == nullptr)
+        return;   // stale
+    m_layersWnd->ClearChildren(record.get());
+    m_layersWnd->AddAllChildrenToParent(parent, *record);
+}
+
+void CMainFrameWx::OnLayersTreeResetBranch(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    // TODO: CLayersWnd::RepopulateSubBranch with the branch's entries once the window has it.
+}
+
+void CMainFrameWx::OnLayersTreeDeleteItem(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    if (record && m_layersWnd != nullptr)
+        m_layersWnd->DeleteSingleItemFromTree(record.get());
+}
+
+void CMainFrameWx::OnLayersTreeDeleteIMultipleItems(wxCommandEvent& event)
+{
+    std::vector<CLayersItem> records = TakeLayersItems(event);
+    if (m_layersWnd != nullptr && !records.empty())
+        m_layersWnd->DeleteItemsFromTree(&records);
+}
+
+void CMainFrameWx::OnLayersTreeVisible(wxCommandEvent& event)
+{
+    // The int marks the last record of a run (which records the undo step), not the visibility.
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    if (!record || doc == nullptr || ResolveLayersRecord(*record, *doc->DocVarsGetPointer()) == nullptr)
+        return;
+    // TODO: CVLTView::SetLandmassVisible(*record, event.GetInt() != 0) once the view has it.
+}
+
+void CMainFrameWx::OnUpdateItemLayersVisible(wxCommandEvent& event)
+{
+    std::vector<CLayersItem> records = TakeLayersItems(event);
+    if (m_layersWnd != nullptr && !records.empty())
+        m_layersWnd->UpdateItemLayersVisibility(&records);
+}
+
+void CMainFrameWx::OnLayersTreeSelection(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    if (m_appData.m_nToolSubType != TOOL_SELECT && m_appData.m_nToolSubType != TOOL_TRANSFORM)
+        ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = DocOf(view);
+    if (!record || doc == nullptr)
+        return;
+    if (record->GetItemType() == ITEM_NONE) {
+        view->DeselectAllItems(true, false, nullptr);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
+        return;
+    }
+    CItem* item = ResolveLayersRecord(*record, *doc->DocVarsGetPointer());
+    if (item == nullptr)
+        return;   // stale: the map changed since the tree sent it
+    // TODO: CVLTView::SetSelectedLayerItem / SetMultiSelectedLayerItem once the view has them.
+}
+
+void CMainFrameWx::OnLayersTreeSelectionFinished(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+    selection.SetInt(1);
+    AddPendingEvent(selection);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
+}
+
+void CMainFrameWx::OnLayersTreeDelete(wxCommandEvent&)
+{
+    // The event object is the layers window's own record: neither read nor freed.
+    // TODO: CVLTView::OnDelete once the view deletes.
+}
+
+void CMainFrameWx::OnLayersTreeCopy(wxCommandEvent&)
+{
+    // TODO: CVLTView::ProcessCopyCut(false, true) once the view copies.
+}
+
+void CMainFrameWx::OnLayersTreePaste(wxCommandEvent& event)
+{
+    FreeEventRecord(event);
+    m_bClipboardFromCut = false;
+    // TODO: CVLTView::ProcessPaste from the layers tree once the view pastes.
+}
+
+void CMainFrameWx::OnLayersTreeOrder(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    // TODO: CVLTView::ChangeLayerItemOrder(*record, event.GetInt(), event.GetId() == 1).
+}
+
+void CMainFrameWx::OnLayersTreeCenter(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    // TODO: CVLTView::CenterLayerItem once the view has it.
+}
+
+void CMainFrameWx::OnLayersTreeOpenOverlayProp(wxCommandEvent& event)
+{
+    const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
+    // TODO: CVLTView::OpenLayersOverlayPropDlg once the overlay dialogs exist.
+}
+
+void CMainFrameWx::OnUpdateLayersPasteButton(wxCommandEvent& event)
+{
+    if (m_layersWnd != nullptr)
+        m_layersWnd->UpdatePasteButton(event.GetInt() != 0);
+}
+
+// ---------------------------------------------------------------- views
+
+void CMainFrameWx::OnActivateView(wxCommandEvent& event)
+{
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view != nullptr && doc != nullptr) {
+        const ToolSubType tool = m_appData.m_nToolSubType;
+        const ToolType type = m_appData.m_nToolType;
+        view->DeselectAllItems(true, false, nullptr);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
+        if (m_presetPaletteWnd != nullptr)
+            m_presetPaletteWnd->Refresh(true);
+        if (m_propertiesWnd != nullptr)
+            m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+        UpdateToolBarOptions(type, tool);
+        ToolSelection(tool, type, false, false);
+        if (!doc->GetTitle().empty())
+            SetTitle(doc->GetTitle() + " - Veltrana");
+    }
+    OnUpdateZoom(event);
+}
+
+void CMainFrameWx::OnCloseView(wxCommandEvent&)
+{
+    // Queued from the view's destructor: the closed view is no longer the current one here.
+    if (GetCurrentView() != nullptr || IsBeingDeleted())
+        return;
+    // The last map closed: no full screen without a map (no menu bar, nothing to press Escape in).
+    ExitFullscreen();
+    if (m_bMenuMapOpened)
+        CreateMenuStructureMapClosed();
+    if (m_toolOptionsWnd != nullptr)
+        m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, CToolOptionsWndWx::kNoTool, nullptr);
+    if (m_propertiesWnd != nullptr)
+        m_propertiesWnd->Clear();
+    if (m_layersWnd != nullptr)
+        m_layersWnd->ClearTree(true);
+    if (m_presetPaletteWnd != nullptr)
+        m_presetPaletteWnd->SetItemType(0);
+    if (m_tutorialWnd != nullptr && m_auiManager.GetPane(m_tutorialWnd).IsShown())
+        m_auiManager.GetPane(m_tutorialWnd).Hide();
+    CVLTView::ClearView();
+    SetTitle("Veltrana");
+    if (m_toolWnd != nullptr)
+        m_auiManager.GetPane(m_toolWnd).Hide();
+    m_auiManager.Update();
+    wxCommandEvent empty(UWM_MINIMAP_UPDATE, 0);
+    OnMiniMapUpdate(empty);
+}
+
+void CMainFrameWx::OnViewInit(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view != nullptr && !m_bMenuMapOpened)
+        CreateMenuStructureMapOpened();
+    if (CVizOdirazaDoc* doc = GetCurrentDocument())
+        SetPresetTheme(doc->GetMapTheme().GetName());
+    bool shown = false;
+    if (m_toolWnd != nullptr && !m_auiManager.GetPane(m_toolWnd).IsShown()) {
+        m_toolWnd->SetBitmapsToButtons();
+        m_auiManager.GetPane(m_toolWnd).Show();
+        shown = true;
+    }
+    if (m_tutorialWnd != nullptr && m_appSettings.tutorialMode && !m_auiManager.GetPane(m_tutorialWnd).IsShown()) {
+        m_auiManager.GetPane(m_tutorialWnd).Show();
+        shown = true;
+    }
+    if (shown)
+        m_auiManager.Update();
+}
+
+void CMainFrameWx::OnViewSizeChange(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view != nullptr && view->IsInitialized())
+        view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, Gdiplus::PointF(-1, -1));
+}
+
+void CMainFrameWx::OnUpdateZoom(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr || m_appData.m_nToolSubType != TOOL_ZOOM)
+        return;
+    m_appData.m_zoomToolSettings = view->GetAppData()->m_zoomToolSettings;
+    if (m_toolOptionsWnd != nullptr)
+        m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, TOOL_ZOOM, &m_appData.m_zoomToolSettings);
+}
+
+void CMainFrameWx::OnFitscreenZoom(wxCommandEvent&)
+{
+    // TODO: CVLTView::OnMenuFittoscreenClick once the view's zoom commands exist.
+}
+
+void CMainFrameWx::OnUpdateStatusMessage(wxCommandEvent& event)
+{
+    if (m_statusBar != nullptr)
+        m_statusBar->SetStatusText(event.GetInt() == 1 ? _("Updating shoreline...") : wxString(), 1);
+}
+
+void CMainFrameWx::OnInvalidateLastPoint(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    m_appData.m_zoomToolSettings = view->GetAppData()->m_zoomToolSettings;
+    const float inf = -std::numeric_limits<float>::infinity();
+    m_appData.m_ptDown = Gdiplus::PointF(inf, inf);
+    m_appData.m_ptMouse = Gdiplus::PointF(inf, inf);
+}
+
+void CMainFrameWx::OnUpdatePositionInfo(wxCommandEvent& event)
+{
+    if (m_statusBar != nullptr && event.GetId() >= 0 && event.GetId() < m_statusBar->GetFieldsCount())
+        m_statusBar->SetStatusText(event.GetString(), event.GetId());
+}
+
+void CMainFrameWx::OnAskAboutFolder(wxCommandEvent& event)
+{
+    m_appSettings.askAboutFolder = event.GetExtraLong() != 0;
+    m_appSettings.copyToFolder = event.GetInt() != 0;
+}
+
+void CMainFrameWx::OnAdvanceFeatureList(wxCommandEvent& event)
+{
+    if (m_propertiesWnd != nullptr)
+        m_propertiesWnd->AdvanceListItem(FeatureListMode(event.GetInt()));
+}
+
+// ---------------------------------------------------------------- mini map and presets
+
+void CMainFrameWx::OnMiniMapUpdate(wxCommandEvent& event)
+{
+    if (m_miniMapWnd == nullptr)
+        return;
+    CVLTView* view = GetCurrentView();
+    CMapWindow* window = view != nullptr ? view->GetScrolledWindow() : nullptr;
+    Gdiplus::Bitmap* image = view != nullptr ? view->GetViewBitmap() : nullptr;
+    if (view == nullptr || window == nullptr || image == nullptr) {
+        m_miniMapWnd->SetMiniMap(std::shared_ptr<Gdiplus::Bitmap>(), Gdiplus::Rect(0, 0, 100, 100), m_appData, false,
+                                 Gdiplus::RectF());
+        return;
+    }
+    int x = 0, y = 0;
+    window->CalcUnscrolledPosition(0, 0, &x, &y);
+    const wxSize client = window->GetClientSize();
+    const Gdiplus::Rect visible(x, y, client.x, client.y);
+    const bool viewOnly = event.GetInt() != 0;
+    if (viewOnly) {
+        // Only the frame moves: the image is read for its size and not kept.
+        m_miniMapWnd->SetMiniMap(image, visible, *view->GetAppData(), true, Gdiplus::RectF());
+        return;
+    }
+    // The view replaces its back buffer on a resize or zoom, so a deferred rebuild reads a copy.
+    std::shared_ptr<Gdiplus::Bitmap> copy(
+        image->Clone(Gdiplus::Rect(0, 0, INT(image->GetWidth()), INT(image->GetHeight())), PixelFormat32bppPARGB));
+    if (copy == nullptr || copy->GetLastStatus() != Gdiplus::Ok)
+        return;
+    m_miniMapWnd->SetMiniMap(std::move(copy), visible, *view->GetAppData(), false, Gdiplus::RectF());
+}
+
+void CMainFrameWx::OnMiniMapRecenter(wxCommandEvent& event)
+{
+    // The mini map posts a heap wxRect in the client data; an owned record is taken as well.
+    std::unique_ptr<wxRect> rect(static_cast<wxRect*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (auto record = TakeEventRecord<wxRect>(event))
+        rect = std::make_unique<wxRect>(record->Get());
+    CVLTView* view = GetCurrentView();
+    if (!rect || view == nullptr)
+        return;
+    const wxRect& r = *rect;
+    // An empty thumbnail has no fraction to centre on.
+    if (r.x + r.width - 1 <= 0 || r.y + r.height - 1 <= 0)
+        return;
+    view->Recenter(r);
+}
+
+void CMainFrameWx::OnPresetBookmarked(wxCommandEvent& event)
+{
+    // The preset travels as an owned copy (the palette may rebuild its list meanwhile).
+    FreeEventRecord(event);
+    // TODO: the view's bookmark stack once the view keeps presets.
+}
+
+void CMainFrameWx::OnPresetApplied(wxCommandEvent&)
+{
+    // Sent: the preset is the palette's and is only read.
+    // TODO: CPropertiesWndWx::SetFromPreset and the view's history once they exist.
+}
+
+void CMainFrameWx::OnPresetSaved(wxCommandEvent& event)
+{
+    FreeEventRecord(event);
+    // TODO: CPresetPaletteWnd::ReloadFromPresetSaved once the palette reloads presets.
+}
+
+void CMainFrameWx::SetPresetTheme(const wxString& theme)
+{
+    if (m_presetPaletteWnd != nullptr)
+        m_presetPaletteWnd->SetTheme(theme);
+}
+
+wxString CMainFrameWx::GetViewCurrentColorPalette()
+{
+    CVLTView* view = GetCurrentView();
+    return view != nullptr ? view->GetCurrentColorPalette() : wxString("My Palette");
+}
+
+void CMainFrameWx::SetViewCurrentColorPalette(const wxString& name)
+{
+    if (CVLTView* view = GetCurrentView())
+        view->SetCurrentColorPalette(name);
+}
+
+void CMainFrameWx::BooleanMerge(BooleanPathOperation operation)
+{
+    m_booleanOperation = operation;
+    wxBusyCursor busy;   // restored when the merge returns, on every path
+    // TODO: the view's boolean merge of the selection once the view has it.
+}
+
+// ---------------------------------------------------------------- links
+
+void CMainFrameWx::OnOpenLink(wxCommandEvent& event)
+{
+    const auto link = TakeEventRecord<CLinkProperties>(event);
+    if (!link)
+        return;
+    const wxString path = link->Get().GetFilePath();
+    if (!wxFileName::FileExists(path)) {
+        wxMessageBox(_("Linked file is missing"), wxMessageBoxCaptionStr, wxOK | wxCENTRE, nullptr);
+        return;
+    }
+    if (link->Get().GetExtension() == "vlt") {
+        if (GetDocumentManager() != nullptr)
+            GetDocumentManager()->CreateDocument(path, 0);
+        return;
+    }
+    // A map file names the target: programs and launchers are never started from it, and the
+    // user is asked before anything opens.
+    const wxString extension = wxFileName(path).GetExt().Lower();
+    if (wxFileName::IsFileExecutable(path) || extension == "desktop" || extension == "sh" || extension == "exe") {
+        wxMessageBox(_("This linked file is a program and is not opened."), wxMessageBoxCaptionStr, wxOK | wxCENTRE,
+                     nullptr);
+        return;
+    }
+    if (wxMessageBox(wxString::Format(_("Open the linked file %s?"), path), wxMessageBoxCaptionStr,
+                     wxYES_NO | wxCENTRE, nullptr) != wxYES)
+        return;
+    // Started without a shell: the path is one argument of the desktop's opener.
+    const wxString opener = "xdg-open";
+    const wxString arguments[] = {opener, path};
+    const wchar_t* argv[] = {arguments[0].wc_str(), arguments[1].wc_str(), nullptr};
+    const long pid = m_launch ? m_launch(path) : wxExecute(argv, wxEXEC_ASYNC);
+    if (pid <= 0)
+        wxMessageBox(_("Cannot find application to open linked file"), wxMessageBoxCaptionStr, wxOK | wxCENTRE,
+                     nullptr);
+}

@@ -1,0 +1,296 @@
+// Undo and redo of the main frame: a step of the document's undo manager, then everything
+// derived from the document variables brought into line; or, while an item is being drawn, its
+// last segment; or, while a label's text is typed, the text toggled.
+#include "frame/MainFrameWx.h"
+
+#include <algorithm>
+#include "app/VizOdirazaDoc.h"
+#include "frame/MainFrameEvents.h"
+#include "frame/PaneStandIns.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/LayersWnd.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+
+namespace {
+
+// Whether a step rebuilds the layers tree (the rule under which the document also keeps the
+// tree's expansion state with the step).
+bool StepChangesLayersTree(UndoRedoTarget target, UndoRedoAction action)
+{
+    if (target == UNDO_TARGET_MAP)
+        return true;
+    switch (action) {
+    case UNDO_ACTION_DELETE:
+    case UNDO_ACTION_ADD:
+    case UNDO_ACTION_PASTE:
+    case UNDO_ACTION_CUT:
+    case UNDO_ACTION_LAYER_ORDER:
+    case UNDO_ACTION_MERGE:
+    case UNDO_ACTION_VISIBILITY_CHANGE:
+    case UNDO_ACTION_PARTITION:
+    case UNDO_ACTION_ADD_BRANCH:
+    case UNDO_ACTION_CHANGE_PARENT:
+    case UNDO_ACTION_COLLIGATE:
+    case UNDO_ACTION_UNCOLLIGATE:
+    case UNDO_ACTION_CHANGE_NAME:
+        return true;
+    default:
+        return action == UNDO_ACTION_EDIT_TEXT && target == UNDO_TARGET_LABEL;
+    }
+}
+
+// The tool items searched for a segment to undo, in order, with whether they need two points
+// (else one point or a starting point).
+struct SegmentItem {
+    ItemType kind;
+    bool twoPoints;
+};
+constexpr SegmentItem kSegmentItems[] = {
+    {ITEM_LANDMASS, true},      {ITEM_REGION, true},       {ITEM_CONTOUR_REGION, true}, {ITEM_BOUNDARY, true},
+    {ITEM_WATER, true},         {ITEM_RIVER, false},       {ITEM_ROAD, false},          {ITEM_TRAVEL_ROUTE, false},
+    {ITEM_LINE, false},         {ITEM_LEGEND, false},      {ITEM_CORRIDOR, false},      {ITEM_CLOSED_AREA, false},
+    {ITEM_CAVE, false},         {ITEM_POOL, false},        {ITEM_WALL, false},          {ITEM_STRUCTURE, false},
+    {ITEM_STAIRS, false},       {ITEM_PATH, false},        {ITEM_STREAM, false},        {ITEM_ZONE, false},
+    {ITEM_SHAPE, false},        {ITEM_RAILROAD, false},    {ITEM_MEASURE_TOOL, true},        {ITEM_PARTITION, true},
+    {ITEM_PLOT, true},          {ITEM_BUILDING, true},     {ITEM_CITY_WALL, true},      {ITEM_WALL_TOWER, true},
+    {ITEM_BRIDGE, true},
+};
+
+int PathPointCount(CItem* item)
+{
+    Gdiplus::GraphicsPath* path = item->GetItemPath();
+    return path != nullptr ? path->GetPointCount() : 0;
+}
+
+bool Qualifies(CItem* item, bool twoPoints)
+{
+    const int points = PathPointCount(item);
+    if (twoPoints)
+        return points >= 2;
+    if (points >= 1)
+        return true;
+    const Gdiplus::PointF start = item->GetStartingPoint();
+    return start.X != -1 && start.Y != -1;
+}
+
+// The first tool item with a segment to undo, null without one.
+CItem* FindSegmentItem(CVizOdirazaDoc* doc)
+{
+    for (const SegmentItem& entry : kSegmentItems) {
+        CItem* item = doc->GetToolItem(entry.kind);
+        if (item != nullptr && Qualifies(item, entry.twoPoints))
+            return item;
+    }
+    return nullptr;
+}
+
+// TODO: the view's own drawing flag and pen type once the view interaction keeps them; until
+// then an item is being drawn while a creation tool is current and a tool item holds a segment,
+// and the pen is never the freehand pen.
+bool IsAddingDrawnItems(const CAppData& data, CVizOdirazaDoc* doc)
+{
+    return data.m_nToolType == TOOL_TYPE_CREATE && FindSegmentItem(doc) != nullptr;
+}
+
+// The smallest rectangle holding both, from their corners (an empty one still counts).
+Gdiplus::RectF CornerUnion(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
+{
+    const float left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
+    const float right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
+    return Gdiplus::RectF(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+bool CMainFrameWx::IsTextInput(CVizOdirazaDoc*) const
+{
+    CVLTView* view = GetCurrentView();
+    CLabelItem* label = view != nullptr ? view->GetLabelToolItem() : nullptr;
+    if (label == nullptr)
+        return false;
+    return label->IsEditing() || (label->IsValid() && m_appData.m_nToolSubType == TOOL_LABEL);
+}
+
+void CMainFrameWx::OnMenuUndoUpdate(wxUpdateUIEvent& event)
+{
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr) {
+        event.Enable(false);
+        return;
+    }
+    if (IsTextInput(doc)) {
+        CLabelItem* label = view->GetLabelToolItem();
+        if (!label->CanUndoRedo()) {
+            event.Enable(false);
+            return;
+        }
+        event.SetText(_("Undo Text Input") + "\tCtrl+Z");
+        event.Enable(true);
+        return;
+    }
+    if (IsAddingDrawnItems(m_appData, doc)) {
+        event.SetText(_("Undo Segment") + "\tCtrl+Z");
+        event.Enable(true);
+        return;
+    }
+    event.SetText(doc->GetUndoString() + "\tCtrl+Z");
+    event.Enable(doc->WeHaveUndosLeft() != 0);
+}
+
+void CMainFrameWx::OnMenuRedoUpdate(wxUpdateUIEvent& event)
+{
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr || IsAddingDrawnItems(m_appData, doc)) {
+        event.Enable(false);
+        return;
+    }
+    event.SetText(doc->GetRedoString() + "\tCtrl+Shift+Z");
+    event.Enable(doc->WeHaveRedosLeft() != 0);
+}
+
+void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
+{
+    wxBusyCursor busy;
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr)
+        return;
+    if (IsAddingDrawnItems(m_appData, doc)) {
+        CItem* item = FindSegmentItem(doc);
+        const Gdiplus::RectF rect = item != nullptr ? item->UndoSegment() : Gdiplus::RectF(0, 0, 0, 0);
+        view->AddToDirtyRegion(rect);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+        return;
+    }
+    view->EmptyDirtyRegion();
+    if (IsTextInput(doc)) {
+        CLabelItem* label = view->GetLabelToolItem();
+        view->AddToDirtyRegion(label->GetRotatedBounds());
+        label->UndoRedo();
+        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+        return;
+    }
+    CDocVars* vars = doc->DocVarsGetPointer();
+    const wxSize size = vars->m_mapProperties.m_size;
+    const UndoRedoParams params = vars->GetUndoRedoParams();
+    const CTheme theme = vars->m_theme;
+    const bool layers = StepChangesLayersTree(params.undoTarget, params.undoAction);
+    doc->DocVarsUndo();
+    RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction, params.itemIds, theme, size, layers,
+                         params.dirty);
+}
+
+void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr || IsAddingDrawnItems(m_appData, doc))
+        return;
+    wxBusyCursor busy;
+    view->EmptyDirtyRegion();
+    if (IsTextInput(doc)) {
+        CLabelItem* label = view->GetLabelToolItem();
+        view->AddToDirtyRegion(label->GetRotatedBounds());
+        label->UndoRedo();
+        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+        return;
+    }
+    CDocVars* vars = doc->DocVarsGetPointer();
+    const wxSize size = vars->m_mapProperties.m_size;
+    const UndoRedoParams params = vars->GetUndoRedoParams();
+    const CTheme theme = vars->m_theme;
+    const bool layers = StepChangesLayersTree(params.redoTarget, params.redoAction);
+    doc->DocVarsRedo();
+    RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction, vars->GetUndoRedoParams().itemIds,
+                         theme, size, layers, params.dirty);
+}
+
+void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, bool undo, UndoRedoTarget target,
+                                        UndoRedoAction action, std::vector<int> ids, const CTheme& themeBefore,
+                                        wxSize sizeBefore, bool layersChange, Gdiplus::RectF before)
+{
+    CDocVars* vars = doc->DocVarsGetPointer();
+    const wxSize size = vars->m_mapProperties.m_size;
+    const bool resized = size != sizeBefore;
+    const double zoom = view->GetZoom();
+
+    // overlays keep their own copies of the options; re-rendered only when these changed
+    if (CGridOverlay* grids = view->GetGridOverlay()) {
+        if (resized || grids->GetAllGridOverlayOptions() != vars->m_gridOptions) {
+            grids->SetAllGridOverlayOptions(vars->m_gridOptions);
+            grids->SetAllVisible(true);
+            grids->PreRenderGrid(size, zoom, 1.0);
+            doc->m_gridOverlay.SetAllGridOverlayOptions(grids->GetAllGridOverlayOptions());
+        }
+    }
+    if (CBordersOverlay* borders = view->GetBordersOverlay()) {
+        if (resized || !(borders->GetBorderOverlayOptions() == vars->m_borderOptions)) {
+            borders->SetBorderOverlayOptions(vars->m_borderOptions);
+            borders->PreRenderBorders(size, zoom, 1.0);
+            doc->m_bordersOverlay.SetBorderOverlayOptions(vars->m_borderOptions);
+            // TODO: CVLTView::UpdateWindroseOverall once wind roses follow the border.
+        }
+    }
+    if (CProjectionOverlay* projection = view->GetProjectionOverlay()) {
+        if (resized || !(projection->GetProjectionOverlayOptions() == vars->m_projectionOptions)) {
+            projection->SetProjectionOverlayOptions(vars->m_projectionOptions);
+            projection->PreRenderProjectionOverlay(size, zoom, 1.0);
+            doc->m_projectionOverlay.SetProjectionOverlayOptions(vars->m_projectionOptions);
+        }
+    }
+    if (!vars->m_landmasses.empty())
+        vars->m_landmasses.front()->SetBaseLandmassSize(size);
+    // TODO: the properties window shows the restored canvas record once it has item panels.
+
+    if (!(vars->m_theme == themeBefore)) {
+        doc->SetMapTheme(vars->m_theme, false);
+        bool selected = false;
+        for (std::size_t i = vars->m_landmasses.size(); i-- > 0 && !selected;) {
+            CLandmassItem* landmass = vars->m_landmasses[i];
+            selected = (i > 0 && landmass->IsSelected()) || landmass->IsChildSelected();
+        }
+        if (selected) {
+            wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+            selection.SetInt(0);
+            OnItemSelection(selection);
+        } else {
+            wxCommandEvent tool(UWM_TOOL_SELECTION, 0);
+            tool.SetInt(m_appData.m_nToolSubType);
+            tool.SetExtraLong(m_appData.m_nToolType);
+            OnToolSelection(tool);
+        }
+    }
+    view->ForcedDeselectAllItems(true);
+    view->SetAllItemsAutoLabelOptions(vars->m_autoLabelOptions, false);
+
+    Gdiplus::RectF rect = CornerUnion(before, vars->GetUndoRedoParams().dirty);
+    view->ReCalculateShoreline(rect);
+    if (target == UNDO_TARGET_MAP)
+        view->ReCalculateScroll();
+    if (rect.Width == 0 && rect.Height == 0) {
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
+    } else if (rect.Width == float(size.x) && rect.Height == float(size.y)) {
+        view->ReRenderAll(rect, target == UNDO_TARGET_MAP, true, &ids, action, target);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+    } else {
+        // Only undo widens a map step to the whole map.
+        if (undo && target == UNDO_TARGET_MAP && (float(size.x) > rect.Width || float(size.y) > rect.Height))
+            rect = Gdiplus::RectF(0, 0, float(size.x), float(size.y));
+        view->ReRenderAll(rect, target == UNDO_TARGET_MAP, true, &ids, action, target);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, Gdiplus::PointF(-1, -1));
+    }
+
+    if (layersChange) {
+        wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
+        OnUpdateLayers(update);
+        view->AddMapOverlaysToLayers();
+        SetTreeExpandedState(vars->GetLayersExpansionState());
+    }
+}

@@ -1,0 +1,160 @@
+#pragma once
+// Driving the main frame with open maps: a frame on the application's document manager, modal
+// dialogs answered or driven through the modal-dialog hook, and the new-map dialog filled in as
+// a user does.
+#include <cstdlib>
+#include <functional>
+#include <vector>
+#include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include "FrameTestSupport.h"
+#include "app/VizOdirazaDoc.h"
+#include "dialogs/NewMapDlg.h"
+#include "frame/MainFrameEvents.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+
+// Every modal dialog passes through `answer`: an id ends it at once, wxID_NONE shows it (the
+// answer then drives it, e.g. through CallAfter). The classes of the dialogs seen, in order.
+class DialogScript : public wxModalDialogHook
+{
+public:
+    explicit DialogScript(std::function<int(wxDialog*)> answer) : m_answer(std::move(answer)) { Register(); }
+    ~DialogScript() override { Unregister(); }
+    std::vector<wxString> seen;
+    std::vector<wxString> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        seen.push_back(dialog->GetClassInfo()->GetClassName());
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+            messages.push_back(box->GetMessage());
+        return m_answer(dialog);
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<int(wxDialog*)> m_answer;
+};
+
+inline void PumpFor(int milliseconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (!done() && wxGetLocalTimeMillis() < end)
+        PumpFor(10);
+    return done();
+}
+
+// Types the size into the shown new-map dialog and presses its OK button with the pointer.
+inline void FillNewMapDialog(wxDialog* dialog, int width, int height)
+{
+    dialog->CallAfter([dialog, width, height] {
+        PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+        PumpFor(100);
+        auto* widthText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9002));
+        auto* heightText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9004));
+        wxWindow* ok = dialog->FindWindow(9031);
+        if (widthText == nullptr || heightText == nullptr || ok == nullptr) {
+            ADD_FAILURE() << "the new-map dialog lacks its size fields or OK button";
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+        widthText->SetValue(wxString::Format("%d", width));
+        heightText->SetValue(wxString::Format("%d", height));
+        const wxPoint target = ok->ClientToScreen(wxPoint(ok->GetClientSize().x / 2, ok->GetClientSize().y / 2));
+        wxUIActionSimulator sim;
+        // from elsewhere, so that the button sees the pointer enter
+        sim.MouseMove(target + wxPoint(0, 200));
+        PumpFor(30);
+        sim.MouseMove(target);
+        PumpUntil([&] { return wxGetMousePosition() == target; }, 2000);
+        PumpFor(20);
+        sim.MouseClick();
+        PumpFor(100);
+        if (dialog->IsModal()) {
+            ADD_FAILURE() << "the click on OK did not end the dialog";
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+}
+
+// Saves a screenshot of the whole screen as <name>.png under $VLT_SHOT_DIR when it is set.
+inline void MaybeScreenshot(const wxString& name)
+{
+    wxString folder;
+    if (!wxGetEnv("VLT_SHOT_DIR", &folder) || folder.empty())
+        return;
+    PumpFor(300);
+    const wxString command = "import -window root \"" + folder + "/" + name + ".png\"";
+    if (std::system(command.utf8_str()) != 0)
+        ADD_FAILURE() << "screenshot failed: " << command;
+}
+
+class MapFrameFixture : public FrameFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+            manager->CloseDocuments(true);
+        PumpFor(50);
+        wxTheApp->SetTopWindow(nullptr);
+        FrameFixture::TearDown();
+    }
+
+    // A shown frame on the application's document manager (maps open in its tabs).
+    RecordingFrame* MakeMapFrame(CAppSettings settings = CAppSettings())
+    {
+        auto* frame = new RecordingFrame();
+        frame->SetAppSettings(settings);
+        wxTheApp->SetTopWindow(frame);
+        frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
+        m_frames.push_back(frame);
+        PumpUntil([frame] { return frame->IsShown(); });
+        return frame;
+    }
+
+    // A blank map through the new-map event and its dialog, as File New makes it.
+    CVizOdirazaDoc* NewBlankMap(CMainFrameWx* frame, int width, int height, long untitled = 1)
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
+                FillNewMapDialog(dialog, width, height);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(0);
+        event.SetExtraLong(untitled);
+        frame->GetEventHandler()->AddPendingEvent(event);
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        const std::size_t before = manager->GetDocumentsVector().size();
+        PumpUntil([&] {
+            auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+            return manager->GetDocumentsVector().size() > before && view != nullptr && view->IsInitialized();
+        });
+        PumpFor(100);
+        if (manager->GetDocumentsVector().size() == before)
+            return nullptr;
+        return dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+    }
+};
