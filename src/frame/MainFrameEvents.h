@@ -39,8 +39,6 @@ wxDECLARE_EVENT(UWM_NOTES_EDIT_START, wxCommandEvent);       // posted
 // Layers tree (each record an owned CLayersItem, lists an owned vector)
 wxDECLARE_EVENT(UWM_UPDATE_LAYERS_EXPANSION, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_NAMECHANGE, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE, wxCommandEvent);
-wxDECLARE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_ADD_CHILDREN, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_RESET_BRANCH, wxCommandEvent);
 wxDECLARE_EVENT(UWM_LAYERS_DELETE_ITEM, wxCommandEvent);
@@ -52,7 +50,6 @@ wxDECLARE_EVENT(UWM_NAME_CHANGE, wxCommandEvent);            // sent
 wxDECLARE_EVENT(UWM_OPEN_LINK, wxCommandEvent);              // posted; owned CLinkProperties
 wxDECLARE_EVENT(UWM_ASK_ABOUT_FOLDER, wxCommandEvent);
 wxDECLARE_EVENT(UWM_TUTORIAL_MODE_OFF, wxCommandEvent);
-wxDECLARE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);   // sent or posted
 wxDECLARE_EVENT(UWM_INVALIDATE_LAST_POINT, wxCommandEvent);
 wxDECLARE_EVENT(UWM_DOUBLECLICK_OPEN, wxCommandEvent);       // posted; the application's file list
 

@@ -19,9 +19,6 @@ using namespace Gdiplus;
 // The scatter and jitter draws divide by this constant; it is the C library's own range here.
 static_assert(RAND_MAX == 2147483647, "the stamping's random draws assume a 31-bit rand()");
 
-wxDEFINE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE, wxCommandEvent);
-wxDEFINE_EVENT(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED, wxCommandEvent);
-wxDEFINE_EVENT(UWM_ADVANCE_FEATURE_LIST, wxCommandEvent);
 
 namespace {
 
