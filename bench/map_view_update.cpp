@@ -52,8 +52,9 @@ void Build()
     vars->m_landmasses.push_back(scene.base);
     std::srand(7);
     for (int i = 0; i < kItems; ++i) {
-        CItem* child = CreateChildOfKind(ITEM_REGION);
-        auto* leaf = dynamic_cast<CKindStandInItem*>(child);
+        // flat boxes of the region's colour: the benchmark measures the screen update, not drawing
+        auto* leaf = new CKindStandInItem(ITEM_REGION);
+        CItem* child = leaf;
         const float x = float(std::rand() % (kMap - 80)), y = float(std::rand() % (kMap - 80));
         leaf->SetRect(RectF(x, y, 20.0f + float(std::rand() % 60), 20.0f + float(std::rand() % 60)));
         child->SetItemID(CItem::GetNewUniqueID());
