@@ -36,7 +36,7 @@ enum : int {
 
 enum class Kind { Toggle, Button, Separator, PenPanel };
 
-struct ControlSpec {
+struct ControlRow {
     Kind kind;
     int id;
     const char* tooltip;
@@ -44,7 +44,7 @@ struct ControlSpec {
 };
 
 // The 21 children in sizer order.
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {Kind::Toggle, ID_ALL_POINTS, "Full Path Points", 0},
     {Kind::Toggle, ID_CONTROL_POINTS, "Shape Control Points", 1},
     {Kind::Toggle, ID_BRANCHES, "Branches", 2},
@@ -117,11 +117,11 @@ void CPointsEditToolbar::CreateControls()
     SetSizer(sizer);
     SetSizedBitmaps();
     for (int c = 0; c < CONTROL_COUNT; ++c) {
-        const ControlSpec& spec = kControls[c];
-        switch (spec.kind) {
+        const ControlRow& row = kControls[c];
+        switch (row.kind) {
         case Kind::Toggle:
         {
-            auto* toggle = new wxBitmapToggleButton(this, spec.id, m_images[spec.image], wxDefaultPosition,
+            auto* toggle = new wxBitmapToggleButton(this, row.id, m_images[row.image], wxDefaultPosition,
                                                     wxDefaultSize, wxBU_EXACTFIT, wxDefaultValidator, "check");
             toggle->SetValue(false);
             m_controls[c] = toggle;
@@ -129,7 +129,7 @@ void CPointsEditToolbar::CreateControls()
             break;
         }
         case Kind::Button:
-            m_controls[c] = new wxBitmapButton(this, spec.id, m_images[spec.image], wxDefaultPosition,
+            m_controls[c] = new wxBitmapButton(this, row.id, m_images[row.image], wxDefaultPosition,
                                                wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
             sizer->Add(m_controls[c], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
             break;
@@ -139,7 +139,7 @@ void CPointsEditToolbar::CreateControls()
             break;
         case Kind::PenPanel:
             m_penPanel = new CMapPenPanel();
-            m_penPanel->Create(this, spec.id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+            m_penPanel->Create(this, row.id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
             m_controls[c] = m_penPanel;
             sizer->Add(m_penPanel, 0, wxALL | wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 5);
             break;

@@ -13,12 +13,12 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonRow {
     CShapeAreaToolbar::Control control;
     const char* tooltip;
 };
 // The seven image buttons in creation order (their images in the same order).
-const ButtonSpec kButtons[CShapeAreaToolbar::kImageCount] = {
+const ButtonRow kButtons[CShapeAreaToolbar::kImageCount] = {
     {CShapeAreaToolbar::NEW, "New"},
     {CShapeAreaToolbar::ADD, "Add"},
     {CShapeAreaToolbar::SUBTRACT, "Subtract"},
@@ -111,7 +111,7 @@ void CShapeAreaToolbar::CreateControls()
         sizer->Add(control, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     }
 
-    for (const ButtonSpec& button : kButtons)
+    for (const ButtonRow& button : kButtons)
         m_controls[button.control]->SetToolTip(wxGetTranslation(button.tooltip));
     auto* choice = static_cast<wxChoice*>(m_controls[PEN_CHOICE]);
     choice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));

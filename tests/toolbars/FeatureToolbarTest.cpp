@@ -85,16 +85,16 @@ TEST_F(FeatureToolbarTest, RowsAndTheDefaultRecord)
         {F::CYCLE_LIST, "Cycle List"}, {F::RANDOM, "Random"}, {F::IN_ORDER, "In Order"}};
     for (const auto& [control, label] : labels)
         EXPECT_EQ(C(control)->GetLabel(), label);
-    struct FieldSpec {
+    struct FieldRow {
         F::Control field;
         int width;
         const char* units;
         const char* text;
     };
-    const FieldSpec fields[] = {{F::HORZ_SPACING, 65, "%", "100%"}, {F::VERT_SPACING, 65, "%", "100%"},
+    const FieldRow fields[] = {{F::HORZ_SPACING, 65, "%", "100%"}, {F::VERT_SPACING, 65, "%", "100%"},
                                 {F::COUNT, 50, "", "2"}, {F::JITTER_SIZE, 65, "%", "0%"},
                                 {F::JITTER_ROTATION, 65, "%", "0%"}};
-    for (const FieldSpec& f : fields) {
+    for (const FieldRow& f : fields) {
         SCOPED_TRACE(f.text);
         EXPECT_EQ(Field(f.field)->GetSize().x, f.width);
         EXPECT_EQ(Field(f.field)->GetUnits(), f.units);
