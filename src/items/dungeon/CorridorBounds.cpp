@@ -15,9 +15,6 @@ namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
-// The share of the wall width that a wide door adds to the stroke extent.
-constexpr double kWideDoorShare = 0.2999999523162842;
-
 // A pen for widening: mitred joins, flat caps.
 struct BandPen : Pen {
     explicit BandPen(double width) : Pen(Color(255, 0, 0, 0), static_cast<REAL>(width))
@@ -33,14 +30,6 @@ double BoxArea(GraphicsPath* path)
     RectF r;
     path->GetBounds(&r);
     return double(r.Width) * double(r.Height);
-}
-
-void Unite(RectF& result, const RectF& add)
-{
-    if (result.Width == 0.0f || result.Height == 0.0f)
-        result = add;
-    else
-        RectF::Union(result, result, add);
 }
 
 // x <= px < x + width and y <= py < y + height.
@@ -203,51 +192,17 @@ double CCorridorItem::GetPenWidth()
         widest = std::max(widest, w);
     const CWallProperties& wall = properties.m_walls;
     const double wallWidth = double(wall.m_outline.GetSize()) + double(wall.m_size);
-    double width = double(widest) + wallWidth;
-    for (CItem* child : children.doorWins) {
-        const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
-        if (record != nullptr && record->m_doorDepth == DOOR_WIN_DEPTH_WIDE) {
-            width += kWideDoorShare * wallWidth;
-            break;
-        }
-    }
-    if (properties.m_outerStroke.GetShow())
-        width += properties.m_outerStroke.GetSize();
-    return width;
+    return dungeonarea::WithDoorAndStrokeExtras(*this, double(widest) + wallWidth, wallWidth);
 }
 
 RectF CCorridorItem::GetDangle()
 {
-    RectF result = kEmptyRect;
-    for (CItem* door : children.doorWins)
-        if (door->GetVisibility())
-            Unite(result, door->GetBounds(false));
-    if (children.doorWins.empty())
-        return result;
-    for (CItem* light : children.lightSources) {
-        if (!light->GetVisibility())
-            continue;
-        const RectF lit = light->GetBounds(false);
-        for (CItem* door : children.doorWins) {
-            if (RectsIntersect(lit, door->GetBounds(false))) {
-                Unite(result, lit);
-                break;
-            }
-        }
-    }
-    return result;
+    return dungeonarea::DoorLightDangle(*this);
 }
 
 RectF CCorridorItem::GetBoundsWithDangle()
 {
-    const RectF bounds = GetBounds(false);
-    const RectF dangle = GetDangle();
-    if (dangle.Width != 0.0f && dangle.Height != 0.0f) {
-        RectF both;
-        RectF::Union(both, bounds, dangle);
-        return both;
-    }
-    return bounds;
+    return dungeonarea::WithDangle(GetBounds(false), GetDangle());
 }
 
 // ---------------------------------------------------------------- hit tests

@@ -6,7 +6,9 @@
 
 #include "gdiplus/Gdiplus.h"
 #include "items/core/ParentItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/dungeon/DungeonChildLists.h"
+#include "properties/DoorWinProperties.h"
 
 namespace dungeonarea {
 
@@ -77,6 +79,67 @@ inline Gdiplus::RectF WholeBounds(double x, double y, double width, double heigh
 {
     return Gdiplus::RectF(static_cast<Gdiplus::REAL>(std::trunc(x)), static_cast<Gdiplus::REAL>(std::trunc(y)),
                           static_cast<Gdiplus::REAL>(std::ceil(width)), static_cast<Gdiplus::REAL>(std::ceil(height)));
+}
+
+// The share of the wall width that a wide door adds to the stroke extent.
+inline constexpr double kWideDoorShare = 0.2999999523162842;
+
+// A stroke extent with what the area's doors and outer stroke add: the first wide door a share of
+// the wall width, a shown outer stroke its size.
+template <class Area>
+double WithDoorAndStrokeExtras(const Area& area, double width, double wallWidth)
+{
+    for (CItem* child : area.children.doorWins) {
+        const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
+        if (record != nullptr && record->m_doorDepth == DOOR_WIN_DEPTH_WIDE) {
+            width += kWideDoorShare * wallWidth;
+            break;
+        }
+    }
+    if (area.properties.m_outerStroke.GetShow())
+        width += area.properties.m_outerStroke.GetSize();
+    return width;
+}
+
+// What hangs outside the area: its visible doors, and the visible lights that reach a door.
+// Empty without doors.
+template <class Area>
+Gdiplus::RectF DoorLightDangle(const Area& area)
+{
+    Gdiplus::RectF result(0.0f, 0.0f, 0.0f, 0.0f);
+    const auto unite = [&result](const Gdiplus::RectF& add) {
+        if (IsEmptyRect(result))
+            result = add;
+        else
+            Gdiplus::RectF::Union(result, result, add);
+    };
+    for (CItem* door : area.children.doorWins)
+        if (door->GetVisibility())
+            unite(door->GetBounds(false));
+    if (area.children.doorWins.empty())
+        return result;
+    for (CItem* light : area.children.lightSources) {
+        if (!light->GetVisibility())
+            continue;
+        const Gdiplus::RectF lit = light->GetBounds(false);
+        for (CItem* door : area.children.doorWins) {
+            if (RectsIntersect(lit, door->GetBounds(false))) {
+                unite(lit);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+// The bounds united with a dangle that has area.
+inline Gdiplus::RectF WithDangle(const Gdiplus::RectF& bounds, const Gdiplus::RectF& dangle)
+{
+    if (dangle.Width == 0.0f || dangle.Height == 0.0f)
+        return bounds;
+    Gdiplus::RectF both;
+    Gdiplus::RectF::Union(both, bounds, dangle);
+    return both;
 }
 
 } // namespace dungeonarea

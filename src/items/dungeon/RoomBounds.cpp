@@ -12,9 +12,6 @@ namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
-// The share of the wall width that a wide door adds to the stroke extent.
-constexpr double kWideDoorShare = 0.2999999523162842;
-
 // A pen for widening the wall band: mitred joins, flat caps.
 void SetBandPen(Pen& pen)
 {
@@ -37,15 +34,6 @@ void AddFigureColumns(void* context, GraphicsPath* widened, size_t figure)
     if (figure < c->clickFigures.size())
         c->room->GetWallNotches(widened, c->clickFigures[figure], &c->angles, c->room->properties.m_walls, 1.0,
                                 static_cast<int>(figure));
-}
-
-// Unites a rectangle into a result; an empty result is replaced.
-void Unite(RectF& result, const RectF& add)
-{
-    if (IsEmptyRect(result))
-        result = add;
-    else
-        RectF::Union(result, result, add);
 }
 
 } // namespace
@@ -162,51 +150,17 @@ RectF CRoomItem::GetBounds(bool unrotated)
 double CRoomItem::GetPenWidth()
 {
     const double w = WallWidth();
-    double width = w;
-    for (CItem* child : children.doorWins) {
-        const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
-        if (record != nullptr && record->m_doorDepth == DOOR_WIN_DEPTH_WIDE) {
-            width += kWideDoorShare * w;
-            break;
-        }
-    }
-    if (properties.m_outerStroke.GetShow())
-        width += properties.m_outerStroke.GetSize();
-    return width;
+    return dungeonarea::WithDoorAndStrokeExtras(*this, w, w);
 }
 
 RectF CRoomItem::GetDangle()
 {
-    RectF result = kEmptyRect;
-    for (CItem* door : children.doorWins)
-        if (door->GetVisibility())
-            Unite(result, door->GetBounds(false));
-    if (children.doorWins.empty())
-        return result;
-    for (CItem* light : children.lightSources) {
-        if (!light->GetVisibility())
-            continue;
-        const RectF lit = light->GetBounds(false);
-        for (CItem* door : children.doorWins) {
-            if (RectsIntersect(lit, door->GetBounds(false))) {
-                Unite(result, lit);
-                break;
-            }
-        }
-    }
-    return result;
+    return dungeonarea::DoorLightDangle(*this);
 }
 
 RectF CRoomItem::GetBoundsWithDangle()
 {
-    const RectF bounds = GetBounds(false);
-    const RectF dangle = GetDangle();
-    if (dangle.Width != 0.0f && dangle.Height != 0.0f) {
-        RectF both;
-        RectF::Union(both, bounds, dangle);
-        return both;
-    }
-    return bounds;
+    return dungeonarea::WithDangle(GetBounds(false), GetDangle());
 }
 
 bool CRoomItem::ContainsPoint(CAppData data)
