@@ -240,6 +240,15 @@ public:
 
     // ---------------------------------------------------------------- selection queries
     bool IsMultiSelection();
+    // The view commands' update bookkeeping: a rectangle grown by the update margin (the dirty
+    // pad on every side); a grown rectangle added to the dirty region and, as a plain union that
+    // takes in the origin while still empty, to the pending change rectangle; the selection box
+    // set to the selection's bounds when several things are selected.
+    Gdiplus::RectF GrowByUpdateMargin(const Gdiplus::RectF& rect);
+    void AccumulateDirty(const Gdiplus::RectF& grown);
+    const Gdiplus::RectF& GetPendingChangeRect() const { return m_pendingChangeRect; }
+    void ResetPendingChangeRect() { m_pendingChangeRect = Gdiplus::RectF(); }
+    void RefreshMultiSelectionBox();
     bool IsItemSelected();
     bool IsGroupLocked();
     std::vector<int> GetVectorSelectedIDs();
@@ -575,7 +584,7 @@ private:
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     CLandmassItem* m_pUpdateLandmass = nullptr;
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};
-    Gdiplus::RectF m_layersChangeRect;
+    Gdiplus::RectF m_pendingChangeRect;
     Gdiplus::RectF m_rcEditBounds;
     CBoundingMagic m_selectionBox;
     double m_dSelectionAngle = 0.0;
