@@ -96,7 +96,6 @@ CVLTView::CVLTView()
             m_toolItems.emplace_back(CreateChildOfKind(kind));
     }
     ResetToolItems(false);
-    Bind(wxEVT_TIMER, &CVLTView::OnCaretTimer, this, 1);
     m_scratchGraphics = std::make_unique<Graphics>(m_scratchBitmap.get());
     m_dirtyRegion.MakeInfinite();
     m_actionHint.Invalidate();
