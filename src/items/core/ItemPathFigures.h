@@ -333,6 +333,28 @@ inline bool WriteFiguresInStep(Gdiplus::GraphicsPath* itemPath, const std::vecto
     return true;
 }
 
+// Removes figure `index` from an item's outline and its control points together, as a segment
+// deletion does. The only segment stays (an item keeps at least one figure): false, as for an
+// index past either list or a set the library would not take; both paths are then unchanged.
+inline bool RemoveFigureInStep(Gdiplus::GraphicsPath* itemPath, Gdiplus::GraphicsPath* clickPath, size_t index)
+{
+    if (itemPath == nullptr || clickPath == nullptr)
+        return false;
+    const std::vector<Figure> items = ReadFigures(itemPath);
+    const std::vector<Figure> clicks = ReadFigures(clickPath);
+    const size_t n = std::min(items.size(), clicks.size());
+    if (n <= 1 || index >= n)
+        return false;
+    std::vector<Figure> keepItems, keepClicks;
+    for (size_t i = 0; i < n; ++i) {
+        if (i == index)
+            continue;
+        keepItems.push_back(items[i]);
+        keepClicks.push_back(clicks[i]);
+    }
+    return WriteFiguresInStep(itemPath, &keepItems, clickPath, &keepClicks);
+}
+
 // One figure as a path of its own; false (the path unchanged) when the library would not take it.
 inline bool WriteFigure(Gdiplus::GraphicsPath* path, const Figure& figure)
 {

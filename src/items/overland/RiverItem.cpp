@@ -320,25 +320,13 @@ void CRiverItem::DeleteSegmentSelected()
 {
     if (selectedSegment < 0 || static_cast<size_t>(selectedSegment) >= startWidths.size())
         return;
-    std::vector<Figure> centre = itemfigures::ReadFigures(centrePath);
-    std::vector<Figure> clicks = itemfigures::ReadFigures(clickPath);
-    const size_t n = std::min(centre.size(), clicks.size());
     // The only segment stays: the lists must keep an entry.
-    if (n <= 1)
+    if (!itemfigures::RemoveFigureInStep(centrePath, clickPath, static_cast<size_t>(selectedSegment)))
         return;
-    std::vector<Figure> keepCentre, keepClicks;
-    for (size_t i = 0; i < n; ++i) {
-        if (static_cast<int>(i) == selectedSegment)
-            continue;
-        keepCentre.push_back(centre[i]);
-        keepClicks.push_back(clicks[i]);
-    }
     const size_t k = static_cast<size_t>(selectedSegment);
     startWidths.erase(startWidths.begin() + static_cast<std::ptrdiff_t>(k));
     if (k < endWidths.size())
         endWidths.erase(endWidths.begin() + static_cast<std::ptrdiff_t>(k));
-    itemfigures::WriteFigures(centrePath, keepCentre);
-    itemfigures::WriteFigures(clickPath, keepClicks);
     geometryDirty = true;
     RefreshBounds();
     selectedSegment = -1;

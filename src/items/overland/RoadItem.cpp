@@ -232,20 +232,8 @@ void CRoadItem::DeleteSegmentSelected()
 {
     if (selectedSegment < 0 || static_cast<size_t>(selectedSegment) >= widths.size())
         return;
-    std::vector<Figure> centre = itemfigures::ReadFigures(centrePath);
-    std::vector<Figure> clicks = itemfigures::ReadFigures(clickPath);
-    const size_t n = std::min(centre.size(), clicks.size());
     // The only segment stays: the width list must keep an entry.
-    if (n <= 1)
-        return;
-    std::vector<Figure> keepCentre, keepClicks;
-    for (size_t i = 0; i < n; ++i) {
-        if (static_cast<int>(i) == selectedSegment)
-            continue;
-        keepCentre.push_back(centre[i]);
-        keepClicks.push_back(clicks[i]);
-    }
-    if (!itemfigures::WriteFiguresInStep(centrePath, &keepCentre, clickPath, &keepClicks))
+    if (!itemfigures::RemoveFigureInStep(centrePath, clickPath, static_cast<size_t>(selectedSegment)))
         return;
     widths.erase(widths.begin() + selectedSegment);
     geometryDirty = true;
