@@ -1,31 +1,18 @@
 // Feature stamping on a 4,096 x 4,096 map holding 1,000 items in a shown window: a tiling drag
 // that stamps 2,000 features (press, moves, release with its one undo step), per stamp, against
 // one undo step of the same map (snapshot taken and restored) in the same run.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMapScene.h"
 
-#include <wx/app.h>
 #include <wx/filename.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
-#include <wx/init.h>
-#include <wx/utils.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "app/VizOdirazaDoc.h"
-#include "gdiplus/Gdiplus.h"
-#include "gdiplus/GdiplusAdditions.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImageList.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
-#include "items/landmass/LandmassItem.h"
-#include "view/MapWindow.h"
-#include "view/VLTView.h"
 #include "view/ViewHost.h"
 
 using namespace Gdiplus;
@@ -38,11 +25,7 @@ constexpr int kStamps = 2000;
 constexpr int kColumns = 50;
 constexpr int kCell = 16;
 
-struct Scene {
-    wxFrame* frame = nullptr;
-    std::unique_ptr<CVizOdirazaDoc> doc;
-    std::unique_ptr<CVLTView> view;
-    CLandmassItem* base = nullptr;
+struct Scene : CBenchMapScene {
     CTileImageList library;
     wxString folder;
 };
@@ -63,14 +46,7 @@ void Build()
     GetViewHost().featureImages = &scene.library;
     GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_TILE;
 
-    scene.frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
-    scene.frame->SetClientSize(1280, 800);
-    scene.doc = std::make_unique<CVizOdirazaDoc>();
-    CDocVars* vars = scene.doc->DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
-    scene.base = new CLandmassItem();
-    scene.base->CreateLandmass(nullptr, nullptr, scene.doc->NewBitmapHolder(), wxSize(kMap, kMap));
-    vars->m_landmasses.push_back(scene.base);
+    scene.Begin(kMap);
     // the items: flat stand-ins of the first kind still drawn by one
     ItemType kind = ITEM_NONE;
     for (ItemType candidate : {ITEM_STREAM, ITEM_ZONE, ITEM_PATH, ITEM_BRIDGE, ITEM_POOL, ITEM_STRUCTURE}) {
@@ -96,17 +72,7 @@ void Build()
         child->AssignRenderBitmap(scene.doc->NewBitmapHolder());
         scene.base->lists[kind].push_back(child);
     }
-    scene.base->PreRenderCombined(false, wxString(), RectF(), false);
-    scene.doc->SetFinishedDocSetup();
-    scene.view = std::make_unique<CVLTView>();
-    scene.view->Attach(scene.doc.get(), scene.frame);
-    scene.view->GetScrolledWindow()->SetSize(scene.frame->GetClientSize());
-    scene.frame->Show();
-    for (int i = 0; i < 50; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    scene.view->OnUpdate(nullptr, nullptr);
+    scene.Show();
     scene.doc->m_defaultFeature.m_scale = 1.0;
     scene.view->SetTool(TOOL_FEATURE, TOOL_TYPE_CREATE, false, false, false);
 }
@@ -146,38 +112,22 @@ void UndoSnapshot(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
-    Build();
-
-    for (auto* bench : {benchmark::RegisterBenchmark("TilingDrag", TilingDrag),
-                        benchmark::RegisterBenchmark("UndoSnapshot", UndoSnapshot)})
-        bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const double drag = reporter.RealTime("TilingDrag"), snapshot = reporter.RealTime("UndoSnapshot");
-    if (drag > 0 && snapshot > 0)
-        std::printf("one stamp of a 2,000-feature tiling drag / one undo step of the map: %.4f\n",
-                    drag / kStamps / snapshot);
-    reporter.PrintRatio("whole 2,000-feature drag / one undo step", "TilingDrag", "UndoSnapshot");
-
-    scene.view.reset();
-    scene.frame->Destroy();
-    wxTheApp->ProcessPendingEvents();
-    scene.doc.reset();
-    wxFileName::Rmdir(scene.folder, wxPATH_RMDIR_RECURSIVE);
-    (void)token;
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithToolkit(
+        argc, argv,
+        [] {
+            Build();
+            for (auto* bench : {benchmark::RegisterBenchmark("TilingDrag", TilingDrag),
+                                benchmark::RegisterBenchmark("UndoSnapshot", UndoSnapshot)})
+                bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            const double drag = reporter.RealTime("TilingDrag"), snapshot = reporter.RealTime("UndoSnapshot");
+            if (drag > 0 && snapshot > 0)
+                std::printf("one stamp of a 2,000-feature tiling drag / one undo step of the map: %.4f\n",
+                            drag / kStamps / snapshot);
+            reporter.PrintRatio("whole 2,000-feature drag / one undo step", "TilingDrag", "UndoSnapshot");
+            scene.End();
+            wxFileName::Rmdir(scene.folder, wxPATH_RMDIR_RECURSIVE);
+        });
 }

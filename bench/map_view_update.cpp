@@ -2,27 +2,12 @@
 // after one small item moved (its part of the combined bitmap re-rendered, the dirty region
 // recomposed and repainted) against a full repaint of the same window (every layer recomposed,
 // the whole window painted), and RenderMap of the same map at scale 1, all in the same run.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMapScene.h"
 
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/utils.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "app/VizOdirazaDoc.h"
-#include "gdiplus/Gdiplus.h"
-#include "gdiplus/GdiplusAdditions.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
-#include "items/landmass/LandmassItem.h"
-#include "view/MapWindow.h"
-#include "view/VLTView.h"
-#include "view/ViewHost.h"
 
 using namespace Gdiplus;
 
@@ -31,25 +16,14 @@ namespace {
 constexpr int kMap = 4096;
 constexpr int kItems = 1000;
 
-struct Scene {
-    wxFrame* frame = nullptr;
-    std::unique_ptr<CVizOdirazaDoc> doc;
-    std::unique_ptr<CVLTView> view;
-    CLandmassItem* base = nullptr;
+struct Scene : CBenchMapScene {
     CKindStandInItem* moving = nullptr;
 };
 Scene scene;
 
 void Build()
 {
-    scene.frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
-    scene.frame->SetClientSize(1280, 800);
-    scene.doc = std::make_unique<CVizOdirazaDoc>();
-    CDocVars* vars = scene.doc->DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
-    scene.base = new CLandmassItem();
-    scene.base->CreateLandmass(nullptr, nullptr, scene.doc->NewBitmapHolder(), wxSize(kMap, kMap));
-    vars->m_landmasses.push_back(scene.base);
+    scene.Begin(kMap);
     std::srand(7);
     for (int i = 0; i < kItems; ++i) {
         // flat boxes of the region's colour: the benchmark measures the screen update, not drawing
@@ -64,17 +38,7 @@ void Build()
             scene.moving = leaf;
     }
     scene.moving->SetRect(RectF(100, 100, 12, 12));
-    scene.base->PreRenderCombined(false, wxString(), RectF(), false);
-    scene.doc->SetFinishedDocSetup();
-    scene.view = std::make_unique<CVLTView>();
-    scene.view->Attach(scene.doc.get(), scene.frame);
-    scene.view->GetScrolledWindow()->SetSize(scene.frame->GetClientSize());
-    scene.frame->Show();
-    for (int i = 0; i < 50; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    scene.view->OnUpdate(nullptr, nullptr);
+    scene.Show();
     scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
 }
 
@@ -115,35 +79,19 @@ void RenderMapScaleOne(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
-    Build();
-
-    for (auto* bench : {benchmark::RegisterBenchmark("MoveOneItem", MoveOneItem),
-                        benchmark::RegisterBenchmark("FullRepaint", FullRepaint),
-                        benchmark::RegisterBenchmark("RenderMapScaleOne", RenderMapScaleOne)})
-        bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    reporter.PrintRatio("one item moved / full repaint (target at most 0.10)", "MoveOneItem", "FullRepaint");
-    reporter.PrintRatio("RenderMap at scale 1 / full repaint", "RenderMapScaleOne", "FullRepaint");
-
-    scene.view.reset();
-    scene.frame->Destroy();
-    wxTheApp->ProcessPendingEvents();
-    scene.doc.reset();
-    (void)token;
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithToolkit(
+        argc, argv,
+        [] {
+            Build();
+            for (auto* bench : {benchmark::RegisterBenchmark("MoveOneItem", MoveOneItem),
+                                benchmark::RegisterBenchmark("FullRepaint", FullRepaint),
+                                benchmark::RegisterBenchmark("RenderMapScaleOne", RenderMapScaleOne)})
+                bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("one item moved / full repaint (target at most 0.10)", "MoveOneItem", "FullRepaint");
+            reporter.PrintRatio("RenderMap at scale 1 / full repaint", "RenderMapScaleOne", "FullRepaint");
+            scene.End();
+        });
 }

@@ -1,27 +1,11 @@
 // The transform tool on a 4,096 x 4,096 map holding 1,000 items in a shown window: one drag
 // step of a small selected item (the item moved, its area recomposed and repainted) against a
 // full repaint of the same window, in the same run.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMapScene.h"
 
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/utils.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "app/VizOdirazaDoc.h"
-#include "gdiplus/Gdiplus.h"
-#include "gdiplus/GdiplusAdditions.h"
 #include "items/landmass/ChildFactory.h"
-#include "items/landmass/KindStandInItem.h"
-#include "items/landmass/LandmassItem.h"
-#include "view/MapWindow.h"
-#include "view/VLTView.h"
-#include "view/ViewHost.h"
 
 using namespace Gdiplus;
 
@@ -30,24 +14,11 @@ namespace {
 constexpr int kMap = 4096;
 constexpr int kItems = 1000;
 
-struct Scene {
-    wxFrame* frame = nullptr;
-    std::unique_ptr<CVizOdirazaDoc> doc;
-    std::unique_ptr<CVLTView> view;
-    CLandmassItem* base = nullptr;
-};
-Scene scene;
+CBenchMapScene scene;
 
 void Build()
 {
-    scene.frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
-    scene.frame->SetClientSize(1280, 800);
-    scene.doc = std::make_unique<CVizOdirazaDoc>();
-    CDocVars* vars = scene.doc->DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
-    scene.base = new CLandmassItem();
-    scene.base->CreateLandmass(nullptr, nullptr, scene.doc->NewBitmapHolder(), wxSize(kMap, kMap));
-    vars->m_landmasses.push_back(scene.base);
+    scene.Begin(kMap);
     std::srand(7);
     for (int i = 0; i < kItems; ++i) {
         CItem* child = CreateChildOfKind(ITEM_REGION);
@@ -62,17 +33,7 @@ void Build()
         child->AssignRenderBitmap(scene.doc->NewBitmapHolder());
         scene.base->lists[ITEM_REGION].push_back(child);
     }
-    scene.base->PreRenderCombined(false, wxString(), RectF(), false);
-    scene.doc->SetFinishedDocSetup();
-    scene.view = std::make_unique<CVLTView>();
-    scene.view->Attach(scene.doc.get(), scene.frame);
-    scene.view->GetScrolledWindow()->SetSize(scene.frame->GetClientSize());
-    scene.frame->Show();
-    for (int i = 0; i < 50; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    scene.view->OnUpdate(nullptr, nullptr);
+    scene.Show();
     scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
 }
 
@@ -103,44 +64,32 @@ void FullRepaint(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
-    Build();
-    // the small item selected with the transform tool
-    scene.base->SelectChildren(RectF(99, 99, 14, 14), PointF(-1, -1), true);
-    scene.view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
-    CItem* moving = scene.view->GetFirstSelectedItem();
-    if (moving == nullptr) {
-        std::fprintf(stderr, "the small item is not selected\n");
-        return 1;
-    }
-    const RectF start = moving->GetBounds(false);
-
-    for (auto* bench : {benchmark::RegisterBenchmark("TransformDragStep", TransformDragStep),
-                        benchmark::RegisterBenchmark("FullRepaint", FullRepaint)})
-        bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    // an odd number of steps leaves it 4 pixels to the right
-    std::printf("the item moved by %.1f pixels in the last step pair\n", double(moving->GetBounds(false).X - start.X));
-    reporter.PrintRatio("transform drag step of one small item / full repaint", "TransformDragStep", "FullRepaint");
-
-    scene.view.reset();
-    scene.frame->Destroy();
-    wxTheApp->ProcessPendingEvents();
-    scene.doc.reset();
-    (void)token;
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    CItem* moving = nullptr;
+    RectF start;
+    return RunWithToolkit(
+        argc, argv,
+        [&] {
+            Build();
+            // the small item selected with the transform tool
+            scene.base->SelectChildren(RectF(99, 99, 14, 14), PointF(-1, -1), true);
+            scene.view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+            moving = scene.view->GetFirstSelectedItem();
+            if (moving == nullptr) {
+                std::fprintf(stderr, "the small item is not selected\n");
+                return false;
+            }
+            start = moving->GetBounds(false);
+            for (auto* bench : {benchmark::RegisterBenchmark("TransformDragStep", TransformDragStep),
+                                benchmark::RegisterBenchmark("FullRepaint", FullRepaint)})
+                bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            return true;
+        },
+        [&](CRatioReporter& reporter) {
+            // where the alternating steps left the item (a check that the drag moved it)
+            std::printf("the item ended %.1f pixels right of its start\n",
+                        double(moving->GetBounds(false).X - start.X));
+            reporter.PrintRatio("transform drag step of one small item / full repaint", "TransformDragStep",
+                                "FullRepaint");
+            scene.End();
+        });
 }

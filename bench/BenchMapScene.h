@@ -1,0 +1,98 @@
+#pragma once
+// The map-view benchmarks' shared set-up: the toolkit and GDI+ started with the program's fonts,
+// a shown frame whose map view shows a large map with one base landmass, and the teardown in
+// the order the toolkit needs (view, frame, pending events, document).
+#include <benchmark/benchmark.h>
+#include "RatioReporter.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/VizOdirazaDoc.h"
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusAdditions.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+
+struct CBenchMapScene {
+    wxFrame* frame = nullptr;
+    std::unique_ptr<CVizOdirazaDoc> doc;
+    std::unique_ptr<CVLTView> view;
+    CLandmassItem* base = nullptr;
+
+    // A 1,280 x 800 frame and a document of a size x size map holding its base landmass.
+    void Begin(int size)
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
+        frame->SetClientSize(1280, 800);
+        doc = std::make_unique<CVizOdirazaDoc>();
+        CDocVars* vars = doc->DocVarsGetPointer();
+        vars->m_mapProperties.m_size = wxSize(size, size);
+        base = new CLandmassItem();
+        base->CreateLandmass(nullptr, nullptr, doc->NewBitmapHolder(), wxSize(size, size));
+        vars->m_landmasses.push_back(base);
+    }
+
+    // The base landmass's children rendered, the view attached, shown and given its first update.
+    void Show()
+    {
+        base->PreRenderCombined(false, wxString(), Gdiplus::RectF(), false);
+        doc->SetFinishedDocSetup();
+        view = std::make_unique<CVLTView>();
+        view->Attach(doc.get(), frame);
+        view->GetScrolledWindow()->SetSize(frame->GetClientSize());
+        frame->Show();
+        for (int i = 0; i < 50; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        view->OnUpdate(nullptr, nullptr);
+    }
+
+    void End()
+    {
+        view.reset();
+        if (frame != nullptr)
+            frame->Destroy();
+        frame = nullptr;
+        wxTheApp->ProcessPendingEvents();
+        doc.reset();
+    }
+};
+
+// Starts the toolkit and GDI+ with the program's fonts; when prepare answers true, runs the
+// selected benchmarks through a ratio reporter and hands it to ratios (which prints the ratios
+// and ends the scene); then shuts the toolkit down. 1 when the toolkit or prepare failed.
+template <class Prepare, class Ratios>
+int RunWithToolkit(int argc, char** argv, Prepare prepare, Ratios ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    int rc = 1;
+    if (prepare()) {
+        CRatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        ratios(reporter);
+        rc = 0;
+    }
+    // GDI+ is not shut down once a window existed (fontconfig's clean-up aborts then).
+    (void)token;
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return rc;
+}
