@@ -99,6 +99,13 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(AppColorTheme, wxWindow* parent, wxWi
     AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
 }
 
+CSizeSettingsDlg::CSizeSettingsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
+                                   const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
+}
+
 CKBShortcutsDlg::CKBShortcutsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
                                  const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)

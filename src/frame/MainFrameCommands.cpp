@@ -94,7 +94,7 @@ const std::vector<CMainFrameWx::CustomEventRow>& CMainFrameWx::GetCustomEventRow
 const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
 {
 #define MENU(id, click, update) {id, #click, &CMainFrameWx::click, &CMainFrameWx::update}
-    // Ids without a handler here (open sample map, the exports) are left unbound.
+    // Ids without a handler here (open sample map, the map exports) are left unbound.
     static const std::vector<MenuRow> rows = {
         MENU(8002, OnMenuNewfromselClick, OnMenuNewfromselUpdate),
         MENU(8003, OnMenuNewfromareaClick, OnMenuNewfromareaUpdate),
@@ -128,6 +128,8 @@ const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
         MENU(8147, OnMenuReleasenotesClick, OnMenuAlwaysUpdate),
         MENU(8148, OnMenuCheckupdatesClick, OnMenuAlwaysUpdate),
         MENU(8149, OnMenuAboutvltClick, OnMenuAlwaysUpdate),
+        MENU(8121, OnMenuSizeSettingClick, OnMenuAlwaysUpdate),
+        MENU(8015, OnMenuExportnotesClick, OnMenuAlwaysUpdate),
         MENU(8111, OnMenuLayersClick, OnMenuLayersUpdate),
         MENU(8112, OnMenuMinimapClick, OnMenuMinimapUpdate),
         MENU(8113, OnMenuPropertiesClick, OnMenuPropertiesUpdate),
@@ -178,6 +180,7 @@ void CMainFrameWx::BindEventTable()
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWx::OnClose, this);
     Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrameWx::OnAUIPaneClose, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrameWx::OnCharHook, this);
+    Bind(wxEVT_DROP_FILES, &CMainFrameWx::OnFileDrop, this);
 }
 
 CVLTView* CMainFrameWx::GetCurrentView() const

@@ -131,7 +131,11 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
             // the view resizes maps.
             view->ReCalculateScroll();
         }
-        if (auto* measure = dynamic_cast<CMeasureToolItem*>(view->GetToolItem(ITEM_MEASURE_TOOL))) {
+        // the measure tool's item, where the measure tool finds it
+        auto* measure = dynamic_cast<CMeasureToolItem*>(view->GetToolItem(ITEM_MEASURE_TOOL));
+        if (measure == nullptr)
+            measure = dynamic_cast<CMeasureToolItem*>(doc->GetToolItem(ITEM_MEASURE_TOOL));
+        if (measure != nullptr) {
             const bool holds = (measure->measurePath != nullptr && measure->measurePath->GetPointCount() > 0) ||
                                (measure->anchorPoint.X != -1.0f && measure->anchorPoint.Y != -1.0f);
             if (holds)
@@ -340,6 +344,29 @@ void CMainFrameWx::SetUISizes()
     if (m_toolOptionsWnd != nullptr)
         m_auiManager.GetPane(m_toolOptionsWnd).BestSize(m_toolOptionsWnd->GetBestSize());
     m_auiManager.Update();
+}
+
+void CMainFrameWx::OnMenuSizeSettingClick(wxCommandEvent&)
+{
+    CSizeSettingsDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Size Settings"));
+    dialog.SetUISizes(m_appSettings.menuToolUISize, m_appSettings.featureUISize, m_appSettings.presetUISize);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxBusyCursor busy;
+    m_appSettings.menuToolUISize = dialog.GetMenuToolUISize();
+    m_appSettings.featureUISize = dialog.GetFeatureUISize();
+    m_appSettings.presetUISize = dialog.GetPresetUISize();
+    SetToolbarSizedBitmaps(m_appSettings.menuToolUISize);
+    SetToolbarButtonBitmaps();
+    if (wxConfigBase* config = wxConfigBase::Get(true))
+        config->DeleteEntry("/" + CFG_AUI_PERSPECTIVE);
+    m_auiManager.LoadPerspective(m_defaultPerspective, false);
+    m_auiManager.Update();
+    SetUISizes();
+    if (GetCurrentView() != nullptr && m_toolWnd != nullptr) {
+        m_auiManager.GetPane(m_toolWnd).Show();
+        m_auiManager.Update();
+    }
 }
 
 void CMainFrameWx::OnMenuAdvanceSettingsClick(wxCommandEvent&)

@@ -145,6 +145,8 @@ public:
     // Opens a file with the default application for its type (the launcher tests set, else the
     // desktop's opener, without a shell); the process id, 0 or less on failure.
     long LaunchOpener(const wxString& path);
+    // Writes combined notes (rich-text XML) as an HTML file; false when either step fails.
+    static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path);
 
     // ---- controls, menus and images
     void CreateControls();
@@ -494,6 +496,10 @@ private:
     void OnMenuReleasenotesClick(wxCommandEvent& event);
     void OnMenuCheckupdatesClick(wxCommandEvent& event);
     void OnMenuAboutvltClick(wxCommandEvent& event);
+    void OnMenuSizeSettingClick(wxCommandEvent& event);
+    // files
+    void OnMenuExportnotesClick(wxCommandEvent& event);
+    void OnFileDrop(wxDropFilesEvent& event);
     void OnMenuAlwaysUpdate(wxUpdateUIEvent& event);
     // routing
     void OnToolSelection(wxCommandEvent& event);
