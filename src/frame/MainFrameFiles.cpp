@@ -20,8 +20,9 @@ bool CMainFrameWx::WriteNotesAsHtml(const wxString& richXml, const wxString& pat
 {
     wxRichTextBuffer buffer;
     wxRichTextXMLHandler reader;
+    // A map without notes gives an empty page.
     wxStringInputStream in(richXml);
-    if (!reader.LoadFile(&buffer, in))
+    if (!richXml.empty() && !reader.LoadFile(&buffer, in))
         return false;
     wxRichTextHTMLHandler writer("HTML", "html", wxRICHTEXT_TYPE_HTML);
     return writer.SaveFile(&buffer, path);
