@@ -134,6 +134,8 @@ CMainFrameWx::~CMainFrameWx()
     if (host.frame == this) {
         host.frame = nullptr;
         host.featureImages = host.textureImages = host.borderImages = nullptr;
+        host.updateToolBarOptions = nullptr;
+        host.restoreLayout = nullptr;
     }
     wxConfigBase* config = wxConfigBase::Get(true);
     if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr)
@@ -221,6 +223,8 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.borderImages = &m_borderImageList;
     host.rulerUnits = m_rulerUnits;
     host.frame = this;
+    host.updateToolBarOptions = [this](ToolType type, ToolSubType tool) { UpdateToolBarOptions(type, tool); };
+    host.restoreLayout = [this] { ExitFullscreen(); };
 
     // 16. done
     task(_("Finished loading..."));

@@ -70,8 +70,8 @@ struct CViewHost {
     int rulerUnits = 0;
     // Where the view's notifications go; null: no main frame, nothing is posted.
     wxEvtHandler* frame = nullptr;
-    // TODO: the main frame's UpdateToolBarOptions (tool type, tool) and its leaving of full
-    // screen (the pane layout saved on entering it reloaded) once the frame provides them.
+    // The main frame's UpdateToolBarOptions (tool type, tool) and its leaving of full screen
+    // (the pane layout saved on entering it reloaded); empty without a frame.
     std::function<void(ToolType, ToolSubType)> updateToolBarOptions;
     std::function<void()> restoreLayout;
 };

@@ -438,3 +438,28 @@ TEST_F(MapFrameFixture, ArtManagerKeepsTheLibrariesWhileOpenThenSwapsInTheRebuil
     EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), 0);
     GetVltApp()->AddExcludedFolderNameToRegistry({});
 }
+
+TEST_F(MapFrameFixture, TheViewsEscapeAndToolBarRequestsReachTheFrameWhileItExists)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    const bool layersShown = frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown();
+    Command(frame, 8102);
+    ASSERT_FALSE(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown());
+    // what the view's Escape calls
+    ASSERT_TRUE(bool(GetViewHost().restoreLayout));
+    GetViewHost().restoreLayout();
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_EQ(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown(), layersShown);
+    // what the view's tool switching asks for
+    ASSERT_TRUE(bool(GetViewHost().updateToolBarOptions));
+    GetViewHost().updateToolBarOptions(TOOL_TYPE_EDIT, TOOL_ZOOM);
+    EXPECT_EQ(frame->m_toolOptionsWnd->GetCurrentTool(), TOOL_ZOOM);
+
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    PumpFor(50);
+    DestroyFrames();
+    EXPECT_FALSE(bool(GetViewHost().restoreLayout)) << "nothing reaches a destroyed frame";
+    EXPECT_FALSE(bool(GetViewHost().updateToolBarOptions));
+}
