@@ -30,18 +30,6 @@ namespace {
 constexpr int kDialogId = 8999;
 const Gdiplus::PointF kNoPoint(-1.0f, -1.0f);
 
-// Whether anything of the map is selected: a landmass other than the base one, or a child of any.
-bool HasMapSelection(CVizOdirazaDoc* doc)
-{
-    const std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
-    for (int i = int(landmasses.size()) - 1; i >= 0; --i) {
-        CLandmassItem* landmass = landmasses[std::size_t(i)];
-        if ((i > 0 && landmass->IsSelected()) || landmass->IsChildSelected())
-            return true;
-    }
-    return false;
-}
-
 // Every view of every document, in the manager's order.
 template <typename F>
 void ForAllViews(wxDocManager* manager, F action)
@@ -71,6 +59,19 @@ bool ShowsMapUnits(ToolSubType tool)
 
 // ---------------------------------------------------------------- editing and map commands
 
+bool CMainFrameWx::MapHasSelection(CVizOdirazaDoc* doc)
+{
+    if (doc == nullptr)
+        return false;
+    const std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    for (int i = int(landmasses.size()) - 1; i >= 0; --i) {
+        CLandmassItem* landmass = landmasses[std::size_t(i)];
+        if ((i > 0 && landmass->IsSelected()) || landmass->IsChildSelected())
+            return true;
+    }
+    return false;
+}
+
 void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
 {
     CVLTView* view = GetCurrentView();
@@ -97,7 +98,7 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
         const CTheme chosen = dialog.GetMapTheme();
         if (!(chosen == doc->GetMapTheme()))
             doc->SetMapTheme(chosen, false);
-        if (HasMapSelection(doc)) {
+        if (MapHasSelection(doc)) {
             wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
             OnItemSelection(selection);
         } else {
@@ -109,7 +110,7 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
         if (dialog.ApplyToExistingItems()) {
             // TODO: CVLTView::SetCanvasProperties(the chosen theme's canvas record, true) once
             // the view sets canvas records.
-            if (tool <= TOOL_TRANSFORM && !HasMapSelection(doc) && m_propertiesWnd != nullptr)
+            if (tool <= TOOL_TRANSFORM && !MapHasSelection(doc) && m_propertiesWnd != nullptr)
                 m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
             CTheme theme = doc->GetMapTheme();
             for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)

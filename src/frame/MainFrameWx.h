@@ -183,6 +183,9 @@ public:
     void BooleanMerge(BooleanPathOperation operation);
     wxString GetViewCurrentColorPalette();
     void SetViewCurrentColorPalette(const wxString& name);
+    // Whether anything of the map is selected: a landmass above the base one, or an item of any
+    // landmass.
+    static bool MapHasSelection(CVizOdirazaDoc* doc);
     // The current map view and its document (null without).
     CVLTView* GetCurrentView() const;
     CVizOdirazaDoc* GetCurrentDocument() const;
