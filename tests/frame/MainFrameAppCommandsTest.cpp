@@ -133,6 +133,35 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
     EXPECT_EQ(measure->mapProperties.m_resolution, wanted.m_resolution) << "a measurement follows the map";
 }
 
+TEST_F(MapFrameFixture, MapSetupWithNewUnitsSelectsToolsShowingUnitsAgain)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 600);
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        ToolSubType tool;
+        ToolType type;
+        bool again;
+    };
+    for (const Case c : {Case {TOOL_ROAD, TOOL_TYPE_CREATE, true}, Case {TOOL_SELECT, TOOL_TYPE_EDIT, false}}) {
+        wxCommandEvent select(UWM_TOOL_SELECTION, 0);
+        select.SetInt(int(c.tool));
+        select.SetExtraLong(long(c.type));
+        frame->GetEventHandler()->ProcessEvent(select);
+        ASSERT_EQ(frame->m_toolWnd->GetCurrentTool(), int(c.tool));
+        frame->m_toolWnd->SelectTool(TOOL_PAN);   // what selecting the tool again would undo
+        CMapProperties wanted = doc->DocVarsGetPointer()->m_mapProperties;
+        wanted.m_resolution += 25;
+        DialogScript change([&](wxDialog* dialog) {
+            if (auto* setup = dynamic_cast<CNewMapDlg*>(dialog))
+                setup->SetMapProperties(wanted);
+            return int(wxID_OK);
+        });
+        Command(frame, 8070);
+        EXPECT_EQ(frame->m_toolWnd->GetCurrentTool(), c.again ? int(c.tool) : int(TOOL_PAN)) << c.tool;
+    }
+}
+
 TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
 {
     CMainFrameWx* frame = MakeMapFrame();
