@@ -49,3 +49,85 @@ CCheckForUpdatesDlg::CCheckForUpdatesDlg(AppColorTheme, wxWindow* parent, wxWind
     sizer->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALL | wxALIGN_RIGHT, 10);
     SetSizer(sizer);
 }
+
+namespace {
+
+// OK and Cancel on the right, under the dialog's content.
+void AddOkCancel(wxDialog* dialog, wxBoxSizer* sizer)
+{
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(dialog, wxID_OK, _("OK")), 0, wxALL, 5);
+    buttons->Add(new wxButton(dialog, wxID_CANCEL, _("Cancel")), 0, wxALL, 5);
+    sizer->Add(buttons, 0, wxALIGN_RIGHT);
+    dialog->SetSizer(sizer);
+}
+
+} // namespace
+
+CAngleOptionsDlg::CAngleOptionsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
+                                   const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_field = new wxStaticText(this, wxID_ANY, wxString());
+    sizer->Add(m_field, 1, wxALL | wxEXPAND, 10);
+    AddOkCancel(this, sizer);
+}
+
+void CAngleOptionsDlg::UpdateControls()
+{
+    m_field->SetLabel(wxString::Format(_("Angle increment: %d"), m_increment));
+}
+
+void CAngleOptionsDlg::TypeIncrement(int degrees)
+{
+    m_increment = degrees;
+    UpdateControls();
+}
+
+CArtManagerDlg::CArtManagerDlg(AppColorTheme, AppColorTemp, wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
+}
+
+CAdvancedSettingsDlg::CAdvancedSettingsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
+                                           const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
+}
+
+CSizeSettingsDlg::CSizeSettingsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
+                                   const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
+}
+
+CKBShortcutsDlg::CKBShortcutsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
+                                 const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALL | wxALIGN_RIGHT, 10);
+    SetSizer(sizer);
+}
+
+CAboutDlg::CAboutDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_versionText = new wxStaticText(this, wxID_ANY, wxString());
+    sizer->Add(m_versionText, 1, wxALL | wxEXPAND, 10);
+    sizer->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALL | wxALIGN_RIGHT, 10);
+    SetSizer(sizer);
+}
+
+void CAboutDlg::SetVersionNumber(const wxString& version)
+{
+    m_version = version;
+    m_versionText->SetLabel(version);
+}

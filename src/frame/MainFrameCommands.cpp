@@ -94,7 +94,7 @@ const std::vector<CMainFrameWx::CustomEventRow>& CMainFrameWx::GetCustomEventRow
 const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
 {
 #define MENU(id, click, update) {id, #click, &CMainFrameWx::click, &CMainFrameWx::update}
-    // Ids without a handler here (open sample map, the exports) are left unbound.
+    // Ids without a handler here (open sample map, the map exports) are left unbound.
     static const std::vector<MenuRow> rows = {
         MENU(8002, OnMenuNewfromselClick, OnMenuNewfromselUpdate),
         MENU(8003, OnMenuNewfromareaClick, OnMenuNewfromareaUpdate),
@@ -104,6 +104,32 @@ const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
         MENU(8018, OnMenuImportshapeClick, OnMenuAlwaysUpdate),
         MENU(wxID_SELECTALL, OnMenuSelectallClick, OnMenuMapUpdate),
         MENU(8029, OnMenuDeselectallClick, OnMenuMapUpdate),
+        MENU(8070, OnMenuSetupClick, OnMenuAlwaysUpdate),
+        MENU(8104, OnMenuAutoreduceClick, OnMenuAutoreduceUpdate),
+        MENU(8106, OnMenuAngleSnapClick, OnMenuAngleSnapUpdate),
+        MENU(8105, OnMenuAngleOptionsClick, OnMenuAlwaysUpdate),
+        MENU(8108, OnMenuColorpaletteClick, OnMenuAlwaysUpdate),
+        MENU(8109, OnMenuArtmanageClick, OnMenuAlwaysUpdate),
+        MENU(8129, OnMenuLanguageEnglishClick, OnMenuLanguageEnglishUpdate),
+        MENU(8130, OnMenuLanguageSpanishClick, OnMenuLanguageSpanishUpdate),
+        MENU(8131, OnMenuLanguageGermanClick, OnMenuLanguageGermanUpdate),
+        MENU(8132, OnMenuLanguageFrenchClick, OnMenuLanguageFrenchUpdate),
+        MENU(8134, OnMenuResetappsettingsClick, OnMenuAlwaysUpdate),
+        MENU(8135, OnMenuAdvanceSettingsClick, OnMenuAlwaysUpdate),
+        MENU(8137, OnMenuResolutionClick, OnMenuResolutionUpdate),
+        MENU(8138, OnMenuResolutionClick, OnMenuResolutionUpdate),
+        MENU(8139, OnMenuResolutionClick, OnMenuResolutionUpdate),
+        MENU(8140, OnMenuResolutionClick, OnMenuResolutionUpdate),
+        MENU(8142, OnMenuRendermodeClick, OnMenuRendermodeUpdate),
+        MENU(8143, OnMenuOutlinemodeClick, OnMenuOutlinemodeUpdate),
+        MENU(8144, OnMenuTutorialmodeClick, OnMenuTutorialmodeUpdate),
+        MENU(8145, OnMenuHelpdocClick, OnMenuAlwaysUpdate),
+        MENU(8146, OnMenuKeyshortcutsClick, OnMenuAlwaysUpdate),
+        MENU(8147, OnMenuReleasenotesClick, OnMenuAlwaysUpdate),
+        MENU(8148, OnMenuCheckupdatesClick, OnMenuAlwaysUpdate),
+        MENU(8149, OnMenuAboutvltClick, OnMenuAlwaysUpdate),
+        MENU(8121, OnMenuSizeSettingClick, OnMenuAlwaysUpdate),
+        MENU(8015, OnMenuExportnotesClick, OnMenuAlwaysUpdate),
         MENU(8111, OnMenuLayersClick, OnMenuLayersUpdate),
         MENU(8112, OnMenuMinimapClick, OnMenuMinimapUpdate),
         MENU(8113, OnMenuPropertiesClick, OnMenuPropertiesUpdate),
@@ -154,6 +180,7 @@ void CMainFrameWx::BindEventTable()
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWx::OnClose, this);
     Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrameWx::OnAUIPaneClose, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrameWx::OnCharHook, this);
+    Bind(wxEVT_DROP_FILES, &CMainFrameWx::OnFileDrop, this);
 }
 
 CVLTView* CMainFrameWx::GetCurrentView() const

@@ -216,14 +216,7 @@ void CMainFrameWx::OnMenuNewfromselClick(wxCommandEvent&)
 
 void CMainFrameWx::OnMenuNewfromselUpdate(wxUpdateUIEvent& event)
 {
-    // Something is selected: a landmass above the base one, or an item of any landmass.
-    bool selected = false;
-    if (CVizOdirazaDoc* doc = GetCurrentView() != nullptr ? GetCurrentDocument() : nullptr) {
-        const auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
-        for (std::size_t i = landmasses.size(); i-- > 0 && !selected;)
-            selected = (i > 0 && landmasses[i]->IsSelected()) || landmasses[i]->IsChildSelected();
-    }
-    event.Enable(selected);
+    event.Enable(GetCurrentView() != nullptr && MapHasSelection(GetCurrentDocument()));
 }
 
 void CMainFrameWx::OnMenuNewfromareaClick(wxCommandEvent&)

@@ -199,7 +199,8 @@ void CMainFrameWx::UpdateToolBarOptions(ToolType type, ToolSubType tool)
         break;
     }
     default:
-        // TODO: the creation tools' records once the frame keeps them.
+        // measure, partition and the creation tools: their records, shared with the views
+        record = GetViewHost().tools.Of(tool);
         break;
     }
     m_toolOptionsWnd->SetToolWindow(type, tool, record);
@@ -371,15 +372,6 @@ void CMainFrameWx::SetTreeExpandedState(std::vector<bool> state)
 {
     if (m_layersWnd != nullptr)
         m_layersWnd->SetTreeExpandedState(std::move(state));
-}
-
-void CMainFrameWx::SelectLayersItems()
-{
-    // TODO: the layers window's selection (CLayersWnd::SetSelectedItems) once it keeps one; the
-    // addresses are computed as it will need them.
-    CVLTView* view = GetCurrentView();
-    if (view != nullptr && view->GetScrolledWindow() != nullptr)
-        view->GetScrolledWindow()->SetFocus();
 }
 
 void CMainFrameWx::OnLayersChangeParent(CLayersItem* moved, CLayersItem* target, bool last)
@@ -842,12 +834,17 @@ void CMainFrameWx::OnOpenLink(wxCommandEvent& event)
     if (wxMessageBox(wxString::Format(_("Open the linked file %s?"), path), wxMessageBoxCaptionStr,
                      wxYES_NO | wxCENTRE, nullptr) != wxYES)
         return;
-    // Started without a shell: the path is one argument of the desktop's opener.
-    const wxString opener = "xdg-open";
-    const wxString arguments[] = {opener, path};
-    const wchar_t* argv[] = {arguments[0].wc_str(), arguments[1].wc_str(), nullptr};
-    const long pid = m_launch ? m_launch(path) : wxExecute(argv, wxEXEC_ASYNC);
-    if (pid <= 0)
+    if (LaunchOpener(path) <= 0)
         wxMessageBox(_("Cannot find application to open linked file"), wxMessageBoxCaptionStr, wxOK | wxCENTRE,
                      nullptr);
+}
+
+long CMainFrameWx::LaunchOpener(const wxString& path)
+{
+    if (m_launch)
+        return m_launch(path);
+    // Started without a shell: the path is one argument of the desktop's opener.
+    const wxString arguments[] = {"xdg-open", path};
+    const wchar_t* argv[] = {arguments[0].wc_str(), arguments[1].wc_str(), nullptr};
+    return wxExecute(argv, wxEXEC_ASYNC);
 }

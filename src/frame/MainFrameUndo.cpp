@@ -251,12 +251,7 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
 
     if (!(vars->m_theme == themeBefore)) {
         doc->SetMapTheme(vars->m_theme, false);
-        bool selected = false;
-        for (std::size_t i = vars->m_landmasses.size(); i-- > 0 && !selected;) {
-            CLandmassItem* landmass = vars->m_landmasses[i];
-            selected = (i > 0 && landmass->IsSelected()) || landmass->IsChildSelected();
-        }
-        if (selected) {
+        if (MapHasSelection(doc)) {
             wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
             selection.SetInt(0);
             OnItemSelection(selection);

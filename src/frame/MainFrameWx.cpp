@@ -81,9 +81,48 @@ bool IsExcluded(const std::vector<wxString>& excluded, const wxString& path)
 } // namespace
 
 CMainFrameWx::CMainFrameWx()
-    : m_appSettings(GetViewHost().appSettings), m_advancedSettings(GetViewHost().advancedSettings),
+    : m_partitionToolSettings(GetViewHost().tools.partition), m_measureToolSettings(GetViewHost().tools.measure),
+      m_labelToolSettings(GetViewHost().tools.label), m_featureToolSettings(GetViewHost().tools.feature),
+      m_lineToolSettings(GetViewHost().tools.line), m_shapeToolSettings(GetViewHost().tools.shape),
+      m_lightSourceToolSettings(GetViewHost().tools.lightSource), m_legendToolSettings(GetViewHost().tools.legend),
+      m_landmassToolSettings(GetViewHost().tools.landmass), m_regionToolSettings(GetViewHost().tools.region),
+      m_boundaryToolSettings(GetViewHost().tools.boundary), m_roadToolSettings(GetViewHost().tools.road),
+      m_searouteToolSettings(GetViewHost().tools.searoute), m_riverToolSettings(GetViewHost().tools.river),
+      m_lakeToolSettings(GetViewHost().tools.lake), m_railroadToolSettings(GetViewHost().tools.railroad),
+      m_contourRegionToolSettings(GetViewHost().tools.contourRegion),
+      m_corridorToolSettings(GetViewHost().tools.corridor), m_roomToolSettings(GetViewHost().tools.room),
+      m_caveToolSettings(GetViewHost().tools.cave), m_wallToolSettings(GetViewHost().tools.wall),
+      m_stairsToolSettings(GetViewHost().tools.stairs), m_plotToolSettings(GetViewHost().tools.plot),
+      m_buildingToolSettings(GetViewHost().tools.building), m_doorWinToolSettings(GetViewHost().tools.doorWin),
+      m_appSettings(GetViewHost().appSettings), m_advancedSettings(GetViewHost().advancedSettings),
       m_appData(GetViewHost().appData)
 {
+    // Every frame starts from the records' defaults, whatever an earlier frame left in them.
+    m_partitionToolSettings = CPartitionToolSettings();
+    m_measureToolSettings = CMeasureToolSettings();
+    m_labelToolSettings = CLabelToolSettings();
+    m_featureToolSettings = CFeatureToolSettings();
+    m_lineToolSettings = CLineToolSettings();
+    m_shapeToolSettings = CShapeToolSettings();
+    m_lightSourceToolSettings = CLightSourceToolSettings();
+    m_legendToolSettings = CLegendToolSettings();
+    m_landmassToolSettings = CLandmassToolSettings();
+    m_regionToolSettings = CRegionToolSettings();
+    m_boundaryToolSettings = CBoundaryToolSettings();
+    m_roadToolSettings = CRoadToolSettings();
+    m_searouteToolSettings = CSearouteToolSettings();
+    m_riverToolSettings = CRiverToolSettings();
+    m_lakeToolSettings = CLakeToolSettings();
+    m_railroadToolSettings = CRailroadToolSettings();
+    m_contourRegionToolSettings = CContourRegionToolSettings();
+    m_corridorToolSettings = CCorridorToolSettings();
+    m_roomToolSettings = CRoomToolSettings();
+    m_caveToolSettings = CCaveToolSettings();
+    m_wallToolSettings = CWallToolSettings();
+    m_stairsToolSettings = CStairsToolSettings();
+    m_plotToolSettings = CPlotToolSettings();
+    m_buildingToolSettings = CBuildingToolSettings();
+    m_doorWinToolSettings = CDoorWinToolSettings();
     // A top-level window is created hidden: nothing is shown before the start-up event.
 }
 
@@ -95,6 +134,8 @@ CMainFrameWx::~CMainFrameWx()
     if (host.frame == this) {
         host.frame = nullptr;
         host.featureImages = host.textureImages = host.borderImages = nullptr;
+        host.updateToolBarOptions = nullptr;
+        host.restoreLayout = nullptr;
     }
     wxConfigBase* config = wxConfigBase::Get(true);
     if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr)
@@ -182,6 +223,8 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.borderImages = &m_borderImageList;
     host.rulerUnits = m_rulerUnits;
     host.frame = this;
+    host.updateToolBarOptions = [this](ToolType type, ToolSubType tool) { UpdateToolBarOptions(type, tool); };
+    host.restoreLayout = [this] { ExitFullscreen(); };
 
     // 16. done
     task(_("Finished loading..."));
@@ -235,29 +278,45 @@ void CMainFrameWx::LoadColorPalettes()
 
 void CMainFrameWx::LoadItemDirectory(wxString folder, std::vector<wxString> excluded, int level)
 {
+    LoadItemDirectoryInto(m_featureImageList, folder, excluded, level);
+}
+
+void CMainFrameWx::LoadItemDirectoryInto(CTileImageList& target, const wxString& folder,
+                                         const std::vector<wxString>& excluded, int level)
+{
     for (const wxString& path : SubFolders(folder)) {
         if (level == 1)
-            m_featureImageList.AddTileFolder(path);
+            target.AddTileFolder(path);
         else if (!IsExcluded(excluded, path))
-            LoadItemDirectory(path, excluded, 1);
+            LoadItemDirectoryInto(target, path, excluded, 1);
     }
 }
 
 void CMainFrameWx::LoadTextures(wxString folder, std::vector<wxString> excluded)
 {
-    for (const wxString& path : SubFolders(folder))
-        if (!IsExcluded(excluded, path))
-            m_textureImageList.AddTileFolder(path);
+    LoadFoldersInto(m_textureImageList, folder, excluded);
 }
 
 void CMainFrameWx::LoadBorders(wxString folder, std::vector<wxString> excluded)
 {
+    LoadFoldersInto(m_borderImageList, folder, excluded);
+}
+
+void CMainFrameWx::LoadFoldersInto(CTileImageList& target, const wxString& folder,
+                                   const std::vector<wxString>& excluded)
+{
     for (const wxString& path : SubFolders(folder))
         if (!IsExcluded(excluded, path))
-            m_borderImageList.AddTileFolder(path);
+            target.AddTileFolder(path);
 }
 
 void CMainFrameWx::LoadTexturePreviews(wxString folder, std::vector<wxString> excluded)
+{
+    LoadTexturePreviewsInto(m_texturePreviewImageLists, folder, excluded);
+}
+
+void CMainFrameWx::LoadTexturePreviewsInto(std::vector<CPreviewImageList*>& target, const wxString& folder,
+                                           const std::vector<wxString>& excluded)
 {
     for (const wxString& path : SubFolders(folder)) {
         if (IsExcluded(excluded, path))
@@ -276,7 +335,7 @@ void CMainFrameWx::LoadTexturePreviews(wxString folder, std::vector<wxString> ex
         auto* previews = new CPreviewImageList(64, 64);
         previews->FindCategoryFromPath(path);
         previews->SetListPath(path);
-        m_texturePreviewImageLists.push_back(previews);
+        target.push_back(previews);
     }
 }
 

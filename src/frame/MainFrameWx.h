@@ -23,6 +23,7 @@
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
 #include "items/core/ToolSettings.h"
+#include "view/ViewHost.h"
 #include "properties/BoundaryProperties.h"
 #include "properties/BridgeProperties.h"
 #include "properties/BuildingProperties.h"
@@ -135,6 +136,17 @@ public:
     void LoadBorders(wxString folder, std::vector<wxString> excluded);
     // The colour palettes of the ColorPalettes data folder, "My Palette" first.
     void LoadColorPalettes();
+    // The same loads into libraries of the caller's (the art manager rebuilds aside, then swaps).
+    static void LoadItemDirectoryInto(CTileImageList& target, const wxString& folder,
+                                      const std::vector<wxString>& excluded, int level);
+    static void LoadFoldersInto(CTileImageList& target, const wxString& folder, const std::vector<wxString>& excluded);
+    static void LoadTexturePreviewsInto(std::vector<CPreviewImageList*>& target, const wxString& folder,
+                                        const std::vector<wxString>& excluded);
+    // Opens a file with the default application for its type (the launcher tests set, else the
+    // desktop's opener, without a shell); the process id, 0 or less on failure.
+    long LaunchOpener(const wxString& path);
+    // Writes combined notes (rich-text XML) as an HTML file; false when either step fails.
+    static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path);
 
     // ---- controls, menus and images
     void CreateControls();
@@ -156,16 +168,24 @@ public:
     // Leaves full-screen mode and brings back the layout shown before it.
     void ExitFullscreen();
     void SetTreeExpandedState(std::vector<bool> state);
+    // The layers window's selection becomes the map's (stale entries left out).
     void SelectLayersItems();
+    // The layers-tree address of a map item; every position -1 when it has none.
+    CLayersItem GetChildParentage(CItem* item);
     // A drop in the layers tree under another parent; both heap records are owned here.
     void OnLayersChangeParent(CLayersItem* moved, CLayersItem* target, bool last);
     // The name the layers tree shows for an entry.
     wxString GetFullItemName(CLayersItem entry);
     void SetPresetTheme(const wxString& theme);
+    // Applies the interface sizes of the settings to the tool bar images and the panes.
+    void SetUISizes();
     void UpdateToolBarOptions(ToolType type, ToolSubType tool);
     void BooleanMerge(BooleanPathOperation operation);
     wxString GetViewCurrentColorPalette();
     void SetViewCurrentColorPalette(const wxString& name);
+    // Whether anything of the map is selected: a landmass above the base one, or an item of any
+    // landmass.
+    static bool MapHasSelection(CVizOdirazaDoc* doc);
     // The current map view and its document (null without).
     CVLTView* GetCurrentView() const;
     CVizOdirazaDoc* GetCurrentDocument() const;
@@ -242,11 +262,11 @@ public:
 
     // tool settings of the editing tools
     CPointEditToolSettings m_pointEditToolSettings;
-    // TODO: CPartitionToolSettings m_partitionToolSettings, once the record exists.
+    CPartitionToolSettings& m_partitionToolSettings;
     CScaleToolSettings m_transformToolSettings;
     CScaleToolSettings& m_selectToolSettings = m_transformToolSettings;
     int m_rulerUnits = 0;   // 0 pixels, 1 inches, 2 centimetres, 3 millimetres, 4 world units
-    // TODO: CMeasureToolSettings m_measureToolSettings, once the record exists.
+    CMeasureToolSettings& m_measureToolSettings;
 
     // copy state shared by all maps; the view's copy operation owns the item copies
     bool m_bPropertiesCopied = false;
@@ -256,11 +276,38 @@ public:
     std::vector<CItem*> m_clipboardItems;
     std::vector<CItem*> m_transferItems;
 
-    // TODO: the tool settings records of the creation tools (m_labelToolSettings ...
-    // m_bridgeToolSettings, thirty records in the order label, feature, line, shape, light
-    // source, legend, landmass, region, boundary, road, sea route, river, lake, railroad,
-    // contour region, corridor, room, cave, structure, zone, path, stream, wall, stairs, pool,
-    // plot, building, city wall, wall tower, bridge) join here once the records exist.
+    // tool settings of the creation tools: the records the map views read (the view host's),
+    // reset to their defaults when the frame is built
+    CLabelToolSettings& m_labelToolSettings;
+    CFeatureToolSettings& m_featureToolSettings;
+    CLineToolSettings& m_lineToolSettings;
+    CShapeToolSettings& m_shapeToolSettings;
+    CLightSourceToolSettings& m_lightSourceToolSettings;
+    CLegendToolSettings& m_legendToolSettings;
+    CLandmassToolSettings& m_landmassToolSettings;
+    CRegionToolSettings& m_regionToolSettings;
+    CBoundaryToolSettings& m_boundaryToolSettings;
+    CRoadToolSettings& m_roadToolSettings;
+    CSearouteToolSettings& m_searouteToolSettings;
+    CRiverToolSettings& m_riverToolSettings;
+    CLakeToolSettings& m_lakeToolSettings;
+    CRailroadToolSettings& m_railroadToolSettings;
+    CContourRegionToolSettings& m_contourRegionToolSettings;
+    CCorridorToolSettings& m_corridorToolSettings;
+    CRoomToolSettings& m_roomToolSettings;
+    CCaveToolSettings& m_caveToolSettings;
+    // TODO: m_structureToolSettings, m_zoneToolSettings, m_pathToolSettings and
+    // m_streamToolSettings (CStructureToolSettings ... CStreamToolSettings) once the dungeon
+    // fixtures' records are built (paths and streams, structures, pools and zones).
+    CWallToolSettings& m_wallToolSettings;
+    CStairsToolSettings& m_stairsToolSettings;
+    // TODO: m_poolToolSettings (CPoolToolSettings) with the dungeon fixtures' records.
+    CPlotToolSettings& m_plotToolSettings;
+    CBuildingToolSettings& m_buildingToolSettings;
+    // TODO: m_cityWallToolSettings, m_wallTowerToolSettings and m_bridgeToolSettings once the
+    // city walls, wall towers and bridges build their records.
+    // The door and window tool's record (it has no tool bar).
+    CDoorWinToolSettings& m_doorWinToolSettings;
 
     wxAuiManager m_auiManager;
 
@@ -418,6 +465,44 @@ private:
     void OnMenuSelectallClick(wxCommandEvent& event);
     void OnMenuDeselectallClick(wxCommandEvent& event);
     void OnMenuMapUpdate(wxUpdateUIEvent& event);
+    // editing and map commands
+    void OnMenuSetupClick(wxCommandEvent& event);
+    void OnMenuAutoreduceClick(wxCommandEvent& event);
+    void OnMenuAutoreduceUpdate(wxUpdateUIEvent& event);
+    void OnMenuAngleSnapClick(wxCommandEvent& event);
+    void OnMenuAngleSnapUpdate(wxUpdateUIEvent& event);
+    void OnMenuAngleOptionsClick(wxCommandEvent& event);
+    // settings, art and help
+    void OnMenuColorpaletteClick(wxCommandEvent& event);
+    void OnMenuArtmanageClick(wxCommandEvent& event);
+    void SetLanguage(int language);
+    void OnMenuLanguageEnglishClick(wxCommandEvent& event);
+    void OnMenuLanguageEnglishUpdate(wxUpdateUIEvent& event);
+    void OnMenuLanguageSpanishClick(wxCommandEvent& event);
+    void OnMenuLanguageSpanishUpdate(wxUpdateUIEvent& event);
+    void OnMenuLanguageGermanClick(wxCommandEvent& event);
+    void OnMenuLanguageGermanUpdate(wxUpdateUIEvent& event);
+    void OnMenuLanguageFrenchClick(wxCommandEvent& event);
+    void OnMenuLanguageFrenchUpdate(wxUpdateUIEvent& event);
+    void OnMenuResetappsettingsClick(wxCommandEvent& event);
+    void OnMenuAdvanceSettingsClick(wxCommandEvent& event);
+    void OnMenuResolutionClick(wxCommandEvent& event);
+    void OnMenuResolutionUpdate(wxUpdateUIEvent& event);
+    void OnMenuRendermodeClick(wxCommandEvent& event);
+    void OnMenuRendermodeUpdate(wxUpdateUIEvent& event);
+    void OnMenuOutlinemodeClick(wxCommandEvent& event);
+    void OnMenuOutlinemodeUpdate(wxUpdateUIEvent& event);
+    void OnMenuTutorialmodeClick(wxCommandEvent& event);
+    void OnMenuTutorialmodeUpdate(wxUpdateUIEvent& event);
+    void OnMenuHelpdocClick(wxCommandEvent& event);
+    void OnMenuKeyshortcutsClick(wxCommandEvent& event);
+    void OnMenuReleasenotesClick(wxCommandEvent& event);
+    void OnMenuCheckupdatesClick(wxCommandEvent& event);
+    void OnMenuAboutvltClick(wxCommandEvent& event);
+    void OnMenuSizeSettingClick(wxCommandEvent& event);
+    // files
+    void OnMenuExportnotesClick(wxCommandEvent& event);
+    void OnFileDrop(wxDropFilesEvent& event);
     void OnMenuAlwaysUpdate(wxUpdateUIEvent& event);
     // routing
     void OnToolSelection(wxCommandEvent& event);

@@ -7,6 +7,7 @@
 #include <wx/splash.h>
 #include <vector>
 #include "archive/AppSettings.h"
+#include "archive/GlobalFunctions.h"
 #include "windows/MiniMapWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "windows/ToolWnd.h"
@@ -67,6 +68,21 @@ class CTutorialWnd : public CPaneStandIn
 {
 public:
     CTutorialWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // The tool whose text the window shows, and how often the text was reloaded.
+    void SetTool(ToolType type, ToolSubType tool)
+    {
+        m_toolType = type;
+        m_toolSubType = tool;
+    }
+    ToolType GetToolType() const { return m_toolType; }
+    ToolSubType GetToolSubType() const { return m_toolSubType; }
+    void UpdateText() { ++m_textLoads; }
+    int GetTextLoadCount() const { return m_textLoads; }
+
+private:
+    ToolType m_toolType = TOOL_TYPE_EDIT;
+    ToolSubType m_toolSubType = TOOL_SELECT;
+    int m_textLoads = 0;
 };
 
 // The splash screen: the logo with the current task and the version drawn over its lower edge.

@@ -1,8 +1,9 @@
 #pragma once
-// TODO: stand-in for the main frame's records that the map view reads and writes (application
+// The records the map view reads and writes and the main frame shares across maps (application
 // data, application and advanced settings, the creation tools' settings records, artwork
-// libraries, ruler units, the handler its events go to). The main frame replaces it; until then
-// tests and the application fill it in.
+// libraries, ruler units, the handler its events go to). The main frame's members of the same
+// names are these records (it resets them to their defaults when it is built); without a frame,
+// as in tests of the view, tests fill them in.
 #include <functional>
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
@@ -15,6 +16,7 @@
 #include "items/core/RouteToolSettings.h"
 #include "items/dungeon/DungeonToolSettings.h"
 #include "items/dungeon/StairsToolSettings.h"
+#include "items/dungeon/WallToolSettings.h"
 #include "items/landmass/LandmassToolSettings.h"
 
 class CTileImageList;
@@ -45,10 +47,12 @@ struct CViewToolRecords {
     CPlotToolSettings plot;
     CBuildingToolSettings building;
     CLegendToolSettings legend;
+    CWallToolSettings wall;
+    CDoorWinToolSettings doorWin;
     // TODO: each becomes its tool's own record class as the issues that build those records
-    // land (walls, fixtures, doors, city walls, towers, bridges, wind rose); until then the
-    // base fields, which are all that tool switching and the mouse dispatch read of them.
-    CToolSettings wall, windrose, pool, structure, zone, path, stream, doorWin, wallTower, cityWall, bridge;
+    // land (fixtures, city walls, towers, bridges, wind rose); until then the base fields,
+    // which are all that tool switching and the mouse dispatch read of them.
+    CToolSettings windrose, pool, structure, zone, path, stream, wallTower, cityWall, bridge;
 
     // The record of a creation tool; null for the editing tools, the link tool and values
     // outside the table.
@@ -66,8 +70,8 @@ struct CViewHost {
     int rulerUnits = 0;
     // Where the view's notifications go; null: no main frame, nothing is posted.
     wxEvtHandler* frame = nullptr;
-    // TODO: the main frame's UpdateToolBarOptions (tool type, tool) and its leaving of full
-    // screen (the pane layout saved on entering it reloaded) once the frame provides them.
+    // The main frame's UpdateToolBarOptions (tool type, tool) and its leaving of full screen
+    // (the pane layout saved on entering it reloaded); empty without a frame.
     std::function<void(ToolType, ToolSubType)> updateToolBarOptions;
     std::function<void()> restoreLayout;
 };

@@ -55,6 +55,15 @@ void CTileImageList::RemoveAll()
     m_index.clear();
 }
 
+void CTileImageList::Swap(CTileImageList& other)
+{
+    if (&other == this)
+        return;
+    std::scoped_lock lock(m_useLock, other.m_useLock);
+    m_images.swap(other.m_images);
+    m_index.swap(other.m_index);
+}
+
 void CTileImageList::AddTileFolder(const wxString& folder)
 {
     wxArrayString found;

@@ -19,6 +19,9 @@ public:
 
     // Waits until no drawing holds the library, then deletes every image.
     void RemoveAll();
+    // Exchanges the images of the two libraries once no drawing holds either (a library
+    // reloaded aside replaces this one's contents; its address stays valid).
+    void Swap(CTileImageList& other);
     // Adds the image files found directly in one folder, sorted by full path.
     void AddTileFolder(const wxString& folder);
 

@@ -1,0 +1,86 @@
+// The main frame's notes export and its dropped files.
+#include "frame/MainFrameWx.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtexthtml.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/sstream.h>
+#include "app/VizOdirazaDoc.h"
+#include "archive/NoteFragments.h"
+#include "frame/FrameDialogStandIns.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/VLTView.h"
+#include "windows/PropertiesWndWx.h"
+#include "windows/ToolWnd.h"
+
+bool CMainFrameWx::WriteNotesAsHtml(const wxString& richXml, const wxString& path)
+{
+    wxRichTextBuffer buffer;
+    wxRichTextXMLHandler reader;
+    // A map without notes gives an empty page.
+    wxStringInputStream in(richXml);
+    if (!richXml.empty() && !reader.LoadFile(&buffer, in))
+        return false;
+    wxRichTextHTMLHandler writer("HTML", "html", wxRICHTEXT_TYPE_HTML);
+    return writer.SaveFile(&buffer, path);
+}
+
+void CMainFrameWx::OnMenuExportnotesClick(wxCommandEvent&)
+{
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (doc == nullptr)
+        return;
+    wxString name = doc->GetUserReadableName();
+    const int dot = name.Find('.', true);
+    if (dot != wxNOT_FOUND)
+        name = name.Left(dot);
+    wxFileDialog files(this, wxFileSelectorPromptStr, wxString(), name + _(" Notes"), "html (*.html)|*.html||",
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (files.ShowModal() != wxID_OK)
+        return;
+    const std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    wxString notes;
+    for (std::size_t i = 0; i < landmasses.size(); ++i)
+        notes = i == 0 ? landmasses[i]->GetAllChildrenNotes()
+                       : MergeCombinedNotes(notes, landmasses[i]->GetAllChildrenNotes());
+    // A failed write is told: the user would otherwise believe the notes saved.
+    if (!WriteNotesAsHtml(notes, files.GetPath()))
+        wxMessageBox(wxString::Format(_("The notes could not be written to %s."), files.GetPath()), "Veltrana",
+                     wxOK | wxICON_ERROR | wxCENTRE, nullptr);
+}
+
+void CMainFrameWx::OnFileDrop(wxDropFilesEvent& event)
+{
+    wxDocManager* manager = GetDocumentManager();
+    for (int i = 0; i < event.GetNumberOfFiles(); ++i) {
+        const wxString path = event.GetFiles()[i];
+        const wxString extension = "." + wxFileName(path).GetExt().Lower();
+        if (extension == ".vlt") {
+            if (manager != nullptr)
+                manager->CreateDocument(path, 0);
+            continue;
+        }
+        CVLTView* view = GetCurrentView();
+        CVizOdirazaDoc* doc = GetCurrentDocument();
+        if (!IsValidImageExtension(extension) || view == nullptr || doc == nullptr)
+            continue;
+        CQuestionDlg question(nullptr, 8999, _("Veltrana"));
+        question.SetMessageText(_("Do you want to set this image as the canvas background?"));
+        if (question.ShowModal() == wxID_OK) {
+            CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+            canvas.m_image.SetShow(true);
+            canvas.m_image.SetFileName(path);
+            canvas.m_image.SetFileExt(extension);
+            // TODO: CVLTView::SetCanvasProperties(canvas, true) once the view sets canvas records.
+            if (m_propertiesWnd != nullptr)
+                m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+            if (m_toolWnd != nullptr)
+                m_toolWnd->SelectTool(TOOL_SELECT);
+        }
+        // One image is offered; the rest of the drop is left.
+        break;
+    }
+}

@@ -1,0 +1,494 @@
+// The frame's editing, map, settings, art and help commands, driven through real menu command
+// events with their dialogs answered through the modal-dialog hook; the tool records the frame
+// shares with the map views.
+#include <wx/aui/aui.h>
+#include <wx/config.h>
+#include <wx/ffile.h>
+#include <wx/image.h>
+#include "FrameDriving.h"
+#include "app/DataRecovery.h"
+#include "app/WxMyApp.h"
+#include "dialogs/ColorPaletteDlg.h"
+#include "frame/FrameDialogStandIns.h"
+#include "frame/PaneStandIns.h"
+#include "items/annotation/MeasureToolItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "view/ViewHost.h"
+#include "windows/LayersWnd.h"
+#include "windows/PreviewImageList.h"
+#include "windows/ToolWnd.h"
+
+namespace {
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+bool Ticked(CMainFrameWx* frame, int id)
+{
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    return event.GetSetChecked() && event.GetChecked();
+}
+
+void WriteImage(const wxString& path)
+{
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxImage image(4, 4);
+    image.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+} // namespace
+
+TEST_F(FrameFixture, ToolRecordsAreTheViewsOwnAndEachFrameStartsFromTheDefaults)
+{
+    CViewToolRecords& shared = GetViewHost().tools;
+    shared.road.FractalFactor = 99;
+    shared.partition.FractalFactor = 98;
+    CMainFrameWx* frame = MakeFrame();
+    EXPECT_EQ(&frame->m_roadToolSettings, &shared.road);
+    EXPECT_EQ(&frame->m_partitionToolSettings, &shared.partition);
+    EXPECT_EQ(&frame->m_measureToolSettings, &shared.measure);
+    EXPECT_EQ(&frame->m_wallToolSettings, &shared.wall);
+    EXPECT_EQ(frame->m_roadToolSettings.FractalFactor, CRoadToolSettings().FractalFactor) << "defaults again";
+    EXPECT_EQ(frame->m_partitionToolSettings.FractalFactor, CPartitionToolSettings().FractalFactor);
+    // what the tool options bar changes in the frame's record is what the view's tools read
+    frame->m_landmassToolSettings.ShapeKind = 1;
+    EXPECT_EQ(shared.Of(TOOL_LANDMASS), &frame->m_landmassToolSettings);
+    EXPECT_EQ(shared.landmass.ShapeKind, 1);
+}
+
+TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsProperties)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 600);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    CMapProperties& map = doc->DocVarsGetPointer()->m_mapProperties;
+    const wxString themeName = doc->GetMapTheme().GetName();
+    frame->m_presetPaletteWnd->SetTheme("elsewhere");
+
+    // Cancel: nothing at all
+    {
+        int setups = 0;
+        DialogScript cancel([&](wxDialog* dialog) {
+            setups += dynamic_cast<CNewMapDlg*>(dialog) != nullptr ? 1 : 0;
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8070);
+        EXPECT_EQ(setups, 1);
+        EXPECT_EQ(cancel.seen.size(), 1u);
+    }
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetTheme(), "elsewhere");
+
+    // OK without a change: the palette shows the theme, no undo step
+    {
+        DialogScript ok([](wxDialog*) { return int(wxID_OK); });
+        Command(frame, 8070);
+    }
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetTheme(), themeName);
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+
+    // a new resolution and height: the map takes them, the measure tool only with a measurement
+    auto* measure = dynamic_cast<CMeasureToolItem*>(view->GetToolItem(ITEM_MEASURE_TOOL));
+    if (measure == nullptr)
+        measure = dynamic_cast<CMeasureToolItem*>(doc->GetToolItem(ITEM_MEASURE_TOOL));
+    ASSERT_NE(measure, nullptr);
+    measure->anchorPoint = Gdiplus::PointF(-1, -1);
+    const double oldResolution = measure->mapProperties.m_resolution;
+    CMapProperties wanted = map;
+    wanted.m_resolution = map.m_resolution + 50;
+    wanted.m_size.y = 700;
+    {
+        DialogScript change([&](wxDialog* dialog) {
+            auto* setup = dynamic_cast<CNewMapDlg*>(dialog);
+            if (setup != nullptr) {
+                EXPECT_EQ(setup->GetMapProperties(), map) << "the dialog starts from the map's";
+                setup->SetMapProperties(wanted);
+            }
+            return int(wxID_OK);
+        });
+        Command(frame, 8070);
+    }
+    EXPECT_EQ(map, wanted);
+    EXPECT_TRUE(doc->GetUpdateMgr()->CanUndo()) << "one Map step";
+    EXPECT_EQ(doc->GetUndoString(), "Undo Change Map");
+    EXPECT_EQ(measure->mapProperties.m_resolution, oldResolution) << "no measurement, old properties kept";
+
+    measure->anchorPoint = Gdiplus::PointF(10, 10);   // a measurement started
+    wanted.m_resolution += 10;
+    {
+        DialogScript change([&](wxDialog* dialog) {
+            if (auto* setup = dynamic_cast<CNewMapDlg*>(dialog))
+                setup->SetMapProperties(wanted);
+            return int(wxID_OK);
+        });
+        Command(frame, 8070);
+    }
+    EXPECT_EQ(measure->mapProperties.m_resolution, wanted.m_resolution) << "a measurement follows the map";
+}
+
+TEST_F(MapFrameFixture, MapSetupWithNewUnitsSelectsToolsShowingUnitsAgain)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 600);
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        ToolSubType tool;
+        ToolType type;
+        bool again;
+    };
+    for (const Case c : {Case {TOOL_ROAD, TOOL_TYPE_CREATE, true}, Case {TOOL_SELECT, TOOL_TYPE_EDIT, false}}) {
+        wxCommandEvent select(UWM_TOOL_SELECTION, 0);
+        select.SetInt(int(c.tool));
+        select.SetExtraLong(long(c.type));
+        frame->GetEventHandler()->ProcessEvent(select);
+        ASSERT_EQ(frame->m_toolWnd->GetCurrentTool(), int(c.tool));
+        frame->m_toolWnd->SelectTool(TOOL_PAN);   // what selecting the tool again would undo
+        CMapProperties wanted = doc->DocVarsGetPointer()->m_mapProperties;
+        wanted.m_resolution += 25;
+        DialogScript change([&](wxDialog* dialog) {
+            if (auto* setup = dynamic_cast<CNewMapDlg*>(dialog))
+                setup->SetMapProperties(wanted);
+            return int(wxID_OK);
+        });
+        Command(frame, 8070);
+        EXPECT_EQ(frame->m_toolWnd->GetCurrentTool(), c.again ? int(c.tool) : int(TOOL_PAN)) << c.tool;
+    }
+}
+
+TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    EXPECT_TRUE(Ticked(frame, 8104)) << "on by default";
+    Command(frame, 8104);
+    EXPECT_FALSE(frame->GetAppSettings().autoReducePoints);
+    EXPECT_FALSE(Ticked(frame, 8104));
+    EXPECT_FALSE(Ticked(frame, 8106));
+    Command(frame, 8106);
+    EXPECT_TRUE(frame->GetAppSettings().angleSnap);
+    EXPECT_TRUE(Ticked(frame, 8106));
+
+    int shown = -1;
+    {
+        DialogScript cancel([&](wxDialog* dialog) {
+            auto* options = dynamic_cast<CAngleOptionsDlg*>(dialog);
+            shown = options != nullptr ? options->GetAngleIncrement() : -2;
+            if (options != nullptr)
+                options->TypeIncrement(15);
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8105);
+    }
+    EXPECT_EQ(shown, 45);
+    EXPECT_EQ(frame->GetAppSettings().angleSnapStep, 45) << "Cancel keeps it";
+    {
+        DialogScript ok([](wxDialog* dialog) {
+            if (auto* options = dynamic_cast<CAngleOptionsDlg*>(dialog))
+                options->TypeIncrement(30);
+            return int(wxID_OK);
+        });
+        Command(frame, 8105);
+    }
+    EXPECT_EQ(frame->GetAppSettings().angleSnapStep, 30);
+}
+
+TEST_F(MapFrameFixture, LanguagePreviewAndTutorialCommands)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    DialogScript boxes([](wxDialog*) { return int(wxID_OK); });
+    Command(frame, 8129);
+    EXPECT_TRUE(boxes.messages.empty()) << "English is already set";
+    Command(frame, 8131);
+    Command(frame, 8131);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Please restart the program for the new language to take effect.");
+    EXPECT_EQ(frame->GetAppSettings().appLanguage, 2);
+    EXPECT_TRUE(Ticked(frame, 8131));
+    EXPECT_FALSE(Ticked(frame, 8129));
+
+    Command(frame, 8140);
+    EXPECT_EQ(frame->GetAppSettings().previewQuality, 3);
+    EXPECT_TRUE(Ticked(frame, 8140));
+    EXPECT_FALSE(Ticked(frame, 8138));
+    Command(frame, 8143);
+    EXPECT_EQ(frame->GetAppSettings().previewMode, 1);
+    EXPECT_TRUE(Ticked(frame, 8143));
+    EXPECT_FALSE(Ticked(frame, 8142));
+
+    // the tutorial pane closed by its close box comes back with the mode on
+    wxAuiPaneInfo& tutorial = frame->GetAuiManager().GetPane(frame->m_tutorialWnd);
+    tutorial.Hide();
+    frame->GetAuiManager().Update();
+    Command(frame, 8144);
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->m_tutorialWnd).IsShown());
+    EXPECT_TRUE(frame->GetAppSettings().tutorialMode);
+    EXPECT_TRUE(Ticked(frame, 8144));
+    Command(frame, 8144);
+    EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->m_tutorialWnd).IsShown());
+    EXPECT_FALSE(frame->GetAppSettings().tutorialMode);
+}
+
+TEST_F(MapFrameFixture, ResetAsksThenRestoresDefaultsAndTheDefaultLayout)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CAppSettings changed = frame->GetAppSettings();
+    changed.angleSnapStep = 15;
+    changed.angleSnap = true;
+    changed.showStartup = false;
+    changed.autoUpdate = false;
+    changed.tutorialMode = true;
+    frame->SetAppSettings(changed);
+    CAdvancedSettings advanced;
+    advanced.scrollRate = 77;
+    frame->SetAdvAppSettings(advanced);
+    wxConfigBase::Get()->Write("/Settings/App Language", 2);
+    frame->GetAuiManager().GetPane(frame->m_tutorialWnd).Show();
+    frame->GetAuiManager().GetPane(frame->m_layersWnd).Hide();
+    frame->GetAuiManager().Update();
+
+    {
+        DialogScript no([](wxDialog*) { return int(wxID_NO); });
+        Command(frame, 8134);
+        ASSERT_EQ(no.messages.size(), 1u);
+        EXPECT_EQ(no.messages[0], "Do you want to restore application settings to defaults?");
+    }
+    EXPECT_EQ(frame->GetAppSettings().angleSnapStep, 15) << "No changes nothing";
+    EXPECT_TRUE(wxConfigBase::Get()->HasGroup("/Settings"));
+    {
+        DialogScript yes([](wxDialog*) { return int(wxID_YES); });
+        Command(frame, 8134);
+    }
+    const CAppSettings now = frame->GetAppSettings();
+    EXPECT_EQ(now.angleSnapStep, 45);
+    EXPECT_FALSE(now.angleSnap);
+    EXPECT_TRUE(now.showStartup);
+    EXPECT_TRUE(now.autoUpdate);
+    EXPECT_FALSE(now.tutorialMode);
+    EXPECT_EQ(frame->GetAdvAppSettings().scrollRate, CAdvancedSettings().scrollRate);
+    EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/Settings")) << "the stored group is gone at once";
+    EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->m_tutorialWnd).IsShown());
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown()) << "the default layout";
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->m_toolWnd).IsShown());
+}
+
+TEST_F(MapFrameFixture, AdvancedSettingsReachTheRecoveryTimerAndEveryMapsScrollStep)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* first = NewBlankMap(frame, 800, 600, 1);
+    CVizOdirazaDoc* second = NewBlankMap(frame, 800, 600, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    CDataRecovery* recovery = GetVltApp()->GetDataRecovery();
+    const int interval = recovery != nullptr ? recovery->GetAutosaveInterval() : 0;
+    {
+        DialogScript cancel([](wxDialog* dialog) {
+            if (auto* settings = dynamic_cast<CAdvancedSettingsDlg*>(dialog)) {
+                CAdvancedSettings changed = settings->GetAdvancedSettings();
+                changed.autoSaveTime = 10;
+                settings->SetAdvancedSettings(changed);
+            }
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8135);
+        EXPECT_EQ(cancel.seen.size(), 1u);
+    }
+    EXPECT_EQ(frame->GetAdvAppSettings().autoSaveTime, CAdvancedSettings().autoSaveTime);
+    if (recovery != nullptr) {
+        EXPECT_EQ(recovery->GetAutosaveInterval(), interval);
+    }
+    {
+        DialogScript ok([](wxDialog* dialog) {
+            if (auto* settings = dynamic_cast<CAdvancedSettingsDlg*>(dialog)) {
+                CAdvancedSettings changed = settings->GetAdvancedSettings();
+                changed.autoSaveTime = 10;
+                changed.scrollRate = 23;
+                settings->SetAdvancedSettings(changed);
+            }
+            return int(wxID_OK);
+        });
+        Command(frame, 8135);
+    }
+    EXPECT_EQ(frame->GetAdvAppSettings().autoSaveTime, 10);
+    if (recovery != nullptr) {
+        EXPECT_EQ(recovery->GetAutosaveInterval(), 600000);
+    }
+    for (CVizOdirazaDoc* doc : {first, second})
+        EXPECT_EQ(dynamic_cast<CVLTView*>(doc->GetFirstView())->GetScrolledWindow()->GetScrollSpeed(), 23u);
+}
+
+TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    std::vector<wxString> opened;
+    frame->SetLinkLauncher([&](const wxString& path) {
+        opened.push_back(path);
+        return 1L;
+    });
+    const wxString documents = GetDataPath() + "/Documents/";
+    Command(frame, 8145);
+    Command(frame, 8147);
+    EXPECT_TRUE(opened.empty()) << "missing files are ignored";
+
+    wxFileName::Mkdir(documents, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (const char* name : {"HelpDocument.pdf", "HelpDocument(Deutsch).pdf", "Release Notes.txt"})
+        wxFFile(documents + name, "w").Write("x");
+    struct Case {
+        int language;
+        const char* file;
+    };
+    for (const Case c : {Case {0, "HelpDocument.pdf"}, Case {2, "HelpDocument(Deutsch).pdf"},
+                         Case {3, "HelpDocument.pdf"}}) {
+        CAppSettings settings = frame->GetAppSettings();
+        settings.appLanguage = c.language;
+        frame->SetAppSettings(settings);
+        opened.clear();
+        Command(frame, 8145);
+        EXPECT_EQ(opened, (std::vector<wxString> {documents + c.file})) << c.language;
+    }
+    opened.clear();
+    Command(frame, 8147);
+    EXPECT_EQ(opened, (std::vector<wxString> {documents + "Release Notes.txt"}));
+
+    // about, update check and shortcuts show their dialogs with the version
+    wxString aboutVersion;
+    CVersionInformation checked;
+    std::vector<wxString> kinds;
+    DialogScript dialogs([&](wxDialog* dialog) {
+        if (auto* about = dynamic_cast<CAboutDlg*>(dialog)) {
+            aboutVersion = about->GetVersionNumber();
+            kinds.push_back("about");
+        }
+        if (auto* check = dynamic_cast<CCheckForUpdatesDlg*>(dialog)) {
+            checked = check->GetVersionInformation();
+            kinds.push_back("update check");
+        }
+        if (dynamic_cast<CKBShortcutsDlg*>(dialog) != nullptr)
+            kinds.push_back("shortcuts");
+        kinds.push_back(dialog->GetTitle());
+        return int(wxID_OK);
+    });
+    Command(frame, 8149);
+    Command(frame, 8148);
+    Command(frame, 8146);
+    EXPECT_EQ(kinds, (std::vector<wxString> {"about", "About Veltrana", "update check", "Check for Updates",
+                                             "shortcuts", "Keyboard Shortcuts"}));
+    EXPECT_EQ(aboutVersion, "Version 1.1.1");
+    EXPECT_EQ(checked.GetVersionStringShort(), "1.1.1");
+}
+
+TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    frame->SetColorPalettes({{Gdiplus::Color(0xFF112233)}, {}}, {"My Palette", "Sea"});
+    view->SetCurrentColorPalette("SEA");
+    wxString opened;
+    {
+        DialogScript cancel([&](wxDialog* dialog) {
+            if (auto* palettes = dynamic_cast<CColorPaletteDlg*>(dialog)) {
+                opened = palettes->GetCurrentPalette();
+                palettes->AddPalette("Fresh");
+            }
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8108);
+    }
+    EXPECT_EQ(opened, "Sea") << "found without regard to case";
+    EXPECT_EQ(frame->GetPaletteNames(), (std::vector<wxString> {"My Palette", "Sea", "Fresh"}));
+    EXPECT_EQ(frame->GetPaletteColors().size(), 3u);
+    EXPECT_EQ(view->GetCurrentColorPalette(), "Fresh");
+
+    view->SetCurrentColorPalette("Gone");
+    {
+        DialogScript cancel([&](wxDialog* dialog) {
+            if (auto* palettes = dynamic_cast<CColorPaletteDlg*>(dialog))
+                opened = palettes->GetCurrentPalette();
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8108);
+    }
+    EXPECT_EQ(opened, "My Palette") << "a missing palette opens the first";
+}
+
+TEST_F(MapFrameFixture, ArtManagerKeepsTheLibrariesWhileOpenThenSwapsInTheRebuiltOnes)
+{
+    const wxString features = GetVLTFolder(VLT_FOLDER_FEATURES);
+    const wxString textures = GetVLTFolder(VLT_FOLDER_TEXTURES);
+    WriteImage(features + "Dungeon/Doors/door.png");
+    WriteImage(features + "Overland/Trees/oak.png");
+    WriteImage(textures + "Stone/stone.png");
+    WriteImage(textures + "Sand/sand.png");
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(frame->m_featureImageList.GetCount(), 2u);
+    ASSERT_EQ(frame->m_texturePreviewImageLists.size(), 2u);
+    CTileImageList* library = frame->GetFeatureImageList();
+    std::vector<CPreviewImageList*>* previews = frame->GetTexturePreviewImageList();
+    frame->GetAppData()->m_nToolSubType = TOOL_ROAD;
+    frame->GetAppData()->m_nToolType = TOOL_TYPE_CREATE;
+
+    const wxString dungeon = features.Left(features.length() - 1) + "/Dungeon";
+    const wxString sand = textures.Left(textures.length() - 1) + "/Sand";
+    std::size_t featuresWhileOpen = 0;
+    std::size_t previewsWhileOpen = 0;
+    {
+        DialogScript cancel([&](wxDialog* dialog) {
+            if (auto* art = dynamic_cast<CArtManagerDlg*>(dialog)) {
+                featuresWhileOpen = frame->m_featureImageList.GetCount();
+                previewsWhileOpen = frame->m_texturePreviewImageLists.size();
+                EXPECT_TRUE(art->GetExcludedFolders().empty());
+                art->SetExcludedFolders({dungeon, sand});
+            }
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8109);
+    }
+    EXPECT_EQ(featuresWhileOpen, 2u) << "nothing is emptied before the dialog";
+    EXPECT_EQ(previewsWhileOpen, 2u);
+    // rebuilt without the excluded folders, at the same addresses
+    EXPECT_EQ(frame->GetFeatureImageList(), library);
+    EXPECT_EQ(frame->GetTexturePreviewImageList(), previews);
+    EXPECT_EQ(frame->m_featureImageList.GetCount(), 1u);
+    EXPECT_LT(frame->m_featureImageList.GetIndexFromCategory("Doors", "Dungeon"), 0);
+    ASSERT_EQ(frame->m_texturePreviewImageLists.size(), 1u);
+    EXPECT_EQ(frame->m_texturePreviewImageLists[0]->GetCategory(), "Stone");
+    EXPECT_EQ(frame->m_textureImageList.GetIndexFromCategory("Sand", "Textures"), -1);
+    EXPECT_EQ(GetVltApp()->ReadExcludedFolderNames(), (std::vector<wxString> {dungeon, sand}));
+    EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_SELECT) << "every view goes back to the select tool";
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), 0);
+    GetVltApp()->AddExcludedFolderNameToRegistry({});
+}
+
+TEST_F(MapFrameFixture, TheViewsEscapeAndToolBarRequestsReachTheFrameWhileItExists)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    const bool layersShown = frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown();
+    Command(frame, 8102);
+    ASSERT_FALSE(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown());
+    // what the view's Escape calls
+    ASSERT_TRUE(bool(GetViewHost().restoreLayout));
+    GetViewHost().restoreLayout();
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_EQ(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown(), layersShown);
+    // what the view's tool switching asks for
+    ASSERT_TRUE(bool(GetViewHost().updateToolBarOptions));
+    GetViewHost().updateToolBarOptions(TOOL_TYPE_EDIT, TOOL_ZOOM);
+    EXPECT_EQ(frame->m_toolOptionsWnd->GetCurrentTool(), TOOL_ZOOM);
+
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    PumpFor(50);
+    DestroyFrames();
+    EXPECT_FALSE(bool(GetViewHost().restoreLayout)) << "nothing reaches a destroyed frame";
+    EXPECT_FALSE(bool(GetViewHost().updateToolBarOptions));
+}

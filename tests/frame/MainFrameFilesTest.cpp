@@ -1,0 +1,163 @@
+// The frame's notes export (a failed write is told), its size settings command, and files
+// dropped on it: maps open, one image is offered as the canvas background while a map is open.
+#include <wx/aui/aui.h>
+#include <wx/config.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/image.h>
+#include "FrameDriving.h"
+#include "controls/ResourceImages.h"
+#include "frame/FrameDialogStandIns.h"
+#include "windows/LayersWnd.h"
+
+namespace {
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+// Picks the path in the shown file dialog and accepts it, as a user who typed it.
+void TypePath(wxFileDialog* files, const wxString& path)
+{
+    files->CallAfter([files, path] {
+        files->SetPath(path);
+        PumpFor(300);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+    });
+}
+
+void Drop(CMainFrameWx* frame, const std::vector<wxString>& paths)
+{
+    auto* files = new wxString[paths.size()];
+    std::copy(paths.begin(), paths.end(), files);
+    wxDropFilesEvent event(wxEVT_DROP_FILES, int(paths.size()), files);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+TEST_F(MapFrameFixture, NotesAreExportedUnderTheMapsNameAndAFailedWriteIsTold)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 700, 3);
+    ASSERT_NE(doc, nullptr);
+    const wxString good = m_folder + "/notes.html";
+    wxString proposed;
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                proposed = files->GetFilename();
+                TypePath(files, good);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Command(frame, 8015);
+        EXPECT_TRUE(script.messages.empty());
+    }
+    EXPECT_EQ(proposed, "Untitled-3 Notes");
+    EXPECT_TRUE(wxFileExists(good));
+
+    // a folder nobody can write into, the super-user included
+    EXPECT_FALSE(CMainFrameWx::WriteNotesAsHtml(wxString(), "/proc/vlt-notes.html"));
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                TypePath(files, "/proc/vlt-notes.html");
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Command(frame, 8015);
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].StartsWith("The notes could not be written to")) << script.messages[0];
+    }
+}
+
+TEST_F(MapFrameFixture, SizeSettingsReloadTheImagesAndReturnToTheDefaultLayout)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    wxConfigBase::Get()->Write("/" + CFG_AUI_PERSPECTIVE, "stored");
+    frame->GetAuiManager().GetPane(frame->m_layersWnd).Hide();
+    frame->GetAuiManager().Update();
+    {
+        DialogScript cancel([](wxDialog* dialog) {
+            if (auto* sizes = dynamic_cast<CSizeSettingsDlg*>(dialog))
+                sizes->SetUISizes(UI_SIZE_LARGE, UI_SIZE_SMALL, UI_SIZE_MEDIUM);
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8121);
+    }
+    EXPECT_EQ(frame->GetAppSettings().menuToolUISize, UI_SIZE_SMALL);
+    EXPECT_TRUE(wxConfigBase::Get()->HasEntry("/" + CFG_AUI_PERSPECTIVE));
+
+    UISize shownMenu = UI_SIZE_LARGE;
+    {
+        DialogScript ok([&](wxDialog* dialog) {
+            if (auto* sizes = dynamic_cast<CSizeSettingsDlg*>(dialog)) {
+                shownMenu = sizes->GetMenuToolUISize();
+                sizes->SetUISizes(UI_SIZE_LARGE, UI_SIZE_SMALL, UI_SIZE_MEDIUM);
+            }
+            return int(wxID_OK);
+        });
+        Command(frame, 8121);
+    }
+    EXPECT_EQ(shownMenu, UI_SIZE_SMALL) << "the dialog opens on the sizes in force";
+    const CAppSettings now = frame->GetAppSettings();
+    EXPECT_EQ(now.menuToolUISize, UI_SIZE_LARGE);
+    EXPECT_EQ(now.featureUISize, UI_SIZE_SMALL);
+    EXPECT_EQ(now.presetUISize, UI_SIZE_MEDIUM);
+    EXPECT_EQ(frame->GetToolbarBitmap(0).GetSize(), wxSize(kButtonImageLarge, kButtonImageLarge));
+    EXPECT_FALSE(wxConfigBase::Get()->HasEntry("/" + CFG_AUI_PERSPECTIVE)) << "the stored layout is gone";
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown()) << "the default layout";
+}
+
+TEST_F(MapFrameFixture, DroppedMapsOpenAndOneImageIsOfferedWhileAMapIsOpen)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    const wxString image = m_folder + "/paper.PNG";
+    wxImage(8, 8).SaveFile(image, wxBITMAP_TYPE_PNG);
+    const wxString text = m_folder + "/readme.txt";
+    wxFFile(text, "w").Write("x");
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+
+    // without a map an image is not offered
+    {
+        DialogScript script([](wxDialog*) { return int(wxID_CANCEL); });
+        Drop(frame, {text, image});
+        EXPECT_TRUE(script.seen.empty());
+    }
+
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 700);
+    ASSERT_NE(doc, nullptr);
+    const wxString map = m_folder + "/dropped.vlt";
+    ASSERT_TRUE(doc->OnSaveDocument(map));
+    const std::size_t open = manager->GetDocumentsVector().size();
+    {
+        std::vector<wxString> questions;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* question = dynamic_cast<CQuestionDlg*>(dialog))
+                questions.push_back(question->GetMessageText());
+            return int(wxID_CANCEL);
+        });
+        Drop(frame, {text, image, image, map});
+        EXPECT_EQ(questions, (std::vector<wxString> {"Do you want to set this image as the canvas background?"}));
+        EXPECT_EQ(script.seen.size(), 1u) << "the rest of the drop is left after the image";
+    }
+    EXPECT_EQ(manager->GetDocumentsVector().size(), open);
+    // once the map is closed, dropping its file opens it again
+    ASSERT_TRUE(manager->CloseDocument(doc, true));
+    PumpFor(100);
+    ASSERT_EQ(manager->GetDocumentsVector().size(), open - 1);
+    {
+        DialogScript script([](wxDialog*) { return int(wxID_OK); });
+        Drop(frame, {map});
+        PumpFor(200);
+    }
+    ASSERT_EQ(manager->GetDocumentsVector().size(), open) << "a dropped map opens";
+    EXPECT_EQ(manager->GetDocumentsVector().back()->GetFilename(), map);
+}

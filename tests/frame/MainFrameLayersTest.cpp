@@ -1,0 +1,129 @@
+// Layers-tree addresses of map items and the tree's selection mirroring the map's: nested
+// parents are addressed through both levels, and an item that is not where the map keeps it
+// addresses nothing (-1), never the base landmass.
+#include "FrameDriving.h"
+#include "controls/CustomTreeCtrl.h"
+#include "items/core/LayersItem.h"
+#include "items/dungeon/DoorWinItem.h"
+#include "items/landmass/KindStandInItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/NestedParentStandIn.h"
+#include "windows/LayersWnd.h"
+
+namespace {
+
+struct Address {
+    int landmass, parent, second, item;
+    int parentKind, secondKind, kind;
+    bool operator==(const Address&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Address& a)
+{
+    return out << "{L" << a.landmass << " P" << a.parent << "/" << a.parentKind << " S" << a.second << "/"
+               << a.secondKind << " I" << a.item << "/" << a.kind << "}";
+}
+
+Address Of(const CLayersItem& e)
+{
+    return {e.GetLandmassPosition(),    e.GetParentPosition(),        e.GetSecondParentPosition(),
+            e.GetItemPosition(),        int(e.GetParentItemType()), int(e.GetSecondParentItemType()),
+            int(e.GetItemType())};
+}
+
+const Address kNowhere {-1, -1, -1, -1, 0, 0, 0};
+
+template <typename T>
+T* Adopt(CItem* parent, T* child)
+{
+    dynamic_cast<CParentItem*>(parent)->GetItemArrayForItem(child->GetItemType())->push_back(child);
+    return child;
+}
+
+} // namespace
+
+class LayersFixture : public MapFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MapFrameFixture::SetUp();
+        frame = MakeMapFrame();
+        doc = NewBlankMap(frame, 1000, 700);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+        base = landmasses[0];
+        upper = new CLandmassItem();
+        Gdiplus::GraphicsPath coast;
+        coast.AddRectangle(Gdiplus::RectF(100, 100, 80, 80));
+        upper->SetBothItemPaths(&coast, &coast);
+        upper->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+        landmasses.push_back(upper);
+        // a door in a wall of a closed area on the base landmass; two regions on the upper one
+        Adopt(base, new CKindStandInItem(ITEM_REGION));
+        area = Adopt(base, new CNestedParentStandIn(ITEM_CLOSED_AREA));
+        Adopt(area, new CNestedParentStandIn(ITEM_WALL));
+        wall = Adopt(area, new CNestedParentStandIn(ITEM_WALL));
+        door = Adopt(wall, new CDoorWinItem());
+        first = Adopt(upper, new CKindStandInItem(ITEM_REGION));
+        second = Adopt(upper, new CKindStandInItem(ITEM_REGION));
+    }
+
+    CMainFrameWx* frame = nullptr;
+    CVizOdirazaDoc* doc = nullptr;
+    CVLTView* view = nullptr;
+    CLandmassItem* base = nullptr;
+    CLandmassItem* upper = nullptr;
+    CNestedParentStandIn* area = nullptr;
+    CNestedParentStandIn* wall = nullptr;
+    CItem* door = nullptr;
+    CItem* first = nullptr;
+    CItem* second = nullptr;
+};
+
+TEST_F(LayersFixture, AddressesFollowTheNestingAndStaleItemsHaveNone)
+{
+    EXPECT_EQ(Of(frame->GetChildParentage(upper)), (Address {1, -1, -1, -1, 0, 0, ITEM_LANDMASS}));
+    EXPECT_EQ(Of(frame->GetChildParentage(second)), (Address {1, -1, -1, 1, 0, 0, ITEM_REGION}));
+    EXPECT_EQ(Of(frame->GetChildParentage(wall)), (Address {0, 0, -1, 1, ITEM_CLOSED_AREA, 0, ITEM_WALL}));
+    EXPECT_EQ(Of(frame->GetChildParentage(door)),
+              (Address {0, 0, 1, 0, ITEM_CLOSED_AREA, ITEM_WALL, ITEM_DOOR_WINDOW}));
+
+    // not in the map: no address, never the base landmass's
+    CLandmassItem loose;
+    CKindStandInItem orphan(ITEM_REGION);
+    EXPECT_EQ(Of(frame->GetChildParentage(&loose)), kNowhere);
+    EXPECT_EQ(Of(frame->GetChildParentage(&orphan)), kNowhere);
+    EXPECT_EQ(Of(frame->GetChildParentage(nullptr)), kNowhere);
+}
+
+TEST_F(LayersFixture, TheTreeSelectsWhatTheMapSelectsOnEveryLandmass)
+{
+    wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(update);
+    // selected in the map by their own addresses, as a click in the tree selects them
+    base->SetSelectedFromLayers(frame->GetChildParentage(area));
+    upper->SetSelectedFromLayers(frame->GetChildParentage(first));
+    upper->SetSelectedFromLayers(frame->GetChildParentage(second));
+    ASSERT_TRUE(upper->IsChildSelected());
+    ASSERT_TRUE(base->IsChildSelected());
+    frame->SelectLayersItems();
+
+    CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+    std::vector<Address> selected;
+    for (const wxTreeItemId& row : tree->GetSelectionList()) {
+        CLayersItem entry;
+        frame->m_layersWnd->GetItemParentage(row, &entry);
+        entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
+        selected.push_back(Of(entry));
+    }
+    // the tree keeps its selection in its own row order
+    EXPECT_EQ(selected, (std::vector<Address> {Of(frame->GetChildParentage(area)), Of(frame->GetChildParentage(first)),
+                                               Of(frame->GetChildParentage(second))}));
+
+    // nothing selected: the tree's selection is only cleared
+    view->ForcedDeselectAllItems(false);
+    frame->SelectLayersItems();
+    EXPECT_TRUE(tree->GetSelectionList().empty());
+}
