@@ -165,6 +165,8 @@ public:
     // places, at the window point.
     void AdjustToolSize(int rotation, wxPoint at);
     void AdjustToolAngle(int rotation, wxPoint at);
+    // The light source tool item takes the document's light record; its preview is repainted.
+    void ShowLightRecord(Gdiplus::PointF at);
     void OnScroll(wxScrollWinEvent& event);
     void Recenter(wxRect rect);
     void OnMiddleDown(wxMouseEvent& event);
