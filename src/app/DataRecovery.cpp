@@ -49,7 +49,7 @@ CDataRecovery::~CDataRecovery()
 
 wxDocManager* CDataRecovery::GetDocManager()
 {
-    return wxDocManager::GetDocumentManager();
+    return GetAppDocManager();
 }
 
 bool CDataRecovery::Initialize(const wxString& baseFolder)
