@@ -320,9 +320,7 @@ void CVLTView::DrawScreenMap()
     if (m_screenUpdateType != SCREEN_UPDATE_VIEW) {
         CUtilities::SetGraphicsQuality(graphics, 0);
         CAppData* data = GetAppData();
-        CCanvasProperties own = m_canvas->GetCanvasProperties();
-        m_canvas->SetProperties(&own);
-        m_canvas->RenderCanvas(graphics, size, data->m_previewQuality);
+        m_pDocVars->m_canvas.RenderCanvas(graphics, size, data->m_previewQuality);
 
         auto& landmasses = m_pDocVars->m_landmasses;
         if (m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow()) {
