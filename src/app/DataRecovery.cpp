@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
+#include "frame/FrameDialogStandIns.h"
 
 namespace {
 const char* const kGroup = "/Autosave";
@@ -48,7 +49,7 @@ CDataRecovery::~CDataRecovery()
 
 wxDocManager* CDataRecovery::GetDocManager()
 {
-    return wxDocManager::GetDocumentManager();
+    return GetAppDocManager();
 }
 
 bool CDataRecovery::Initialize(const wxString& baseFolder)
@@ -325,10 +326,13 @@ void CDataRecovery::QueryRestoreAutosavedDocuments()
                              _("Note that if you choose to recover the auto-saved documents, you must explicitly "
                                "save them to overwrite the original documents. \nIf you choose to not recover "
                                "the auto-saved versions, they will be deleted.");
-    // TODO: the question dialog of the application dialogs (first button 5100) replaces this
-    // message box once it exists.
-    wxMessageDialog dialog(nullptr, message, _("Veltrana"), wxYES_NO | wxICON_QUESTION);
-    const bool recover = dialog.ShowModal() == wxID_YES;
+    // TODO: the application dialogs' own question dialog replaces the main frame's stand-in.
+    CQuestionDlg dialog(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
+                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.ShowAskCheck(false);
+    dialog.SetMessageText(message);
+    // The first button (5100) recovers every listed document; anything else declines them all.
+    const bool recover = dialog.ShowModal() == wxID_OK;
     for (const auto& [name, entry] : m_list)
         if (!entry.file.empty())
             m_choices[name] = recover;

@@ -75,7 +75,7 @@ public:
     const std::map<wxString, Entry>& GetDocumentList() const { return m_list; }
     const wxTimer* GetTimer() const { return m_timer.get(); }
     // The document manager whose documents are auto-saved and into which recovered maps open.
-    // TODO: the main frame's document manager once the main frame exists.
+    // The main frame's; the toolkit's current one while there is no main frame.
     static wxDocManager* GetDocManager();
 
 private:

@@ -5,13 +5,6 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 
-void CDocCanvas::Serialize(CXMLArchive& ar, int major, int minor)
-{
-    m_properties.m_image.Serialize(ar, major, minor);
-    m_properties.m_texture.Serialize(ar, major, minor);
-    m_properties.m_fill.Serialize(ar, major, minor);
-}
-
 CDocVars::CDocVars() : m_shoreline(std::make_unique<CShoreline>()) {}
 
 CDocVars::~CDocVars()
@@ -51,7 +44,8 @@ void CDocVars::Serialize(CXMLArchive& ar, int major, int minor, CTileImageList* 
     m_theme.SetTextureImageList(textures);
     m_theme.Serialize(ar, major, minor);
     m_mapProperties.Serialize(ar);
-    m_canvas.SetTextureImageList(textures);
+    if (textures != nullptr)
+        m_canvas.SetImageLists(textures);
     m_canvas.Serialize(ar, major, minor);
     m_shoreline->SetImageList(textures);
     m_shoreline->Serialize(ar, major, minor);

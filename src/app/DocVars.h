@@ -13,27 +13,12 @@
 #include "properties/GridOptions.h"
 #include "properties/MapProperties.h"
 #include "properties/ProjectionOptions.h"
+#include "view/Canvas.h"
 
 class CLandmassItem;
 class CShoreline;
 class CTileImageList;
 class CXMLArchive;
-
-// TODO: stand-in for the canvas of the map view (its pre-rendered bitmap and drawing come with
-// the view's canvas layer); here only its properties and their stored order.
-class CDocCanvas
-{
-public:
-    void SetProperties(const CCanvasProperties& properties) { m_properties = properties; }
-    const CCanvasProperties& GetProperties() const { return m_properties; }
-    void SetTextureImageList(CTileImageList* list) { m_textures = list; }
-    // Image, texture and solid fill, in that order.
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor);
-
-private:
-    CCanvasProperties m_properties;
-    CTileImageList* m_textures = nullptr;
-};
 
 class CDocVars
 {
@@ -60,7 +45,7 @@ public:
 
     std::vector<CLandmassItem*> m_landmasses;   // owned; the first is the base landmass
     CMapProperties m_mapProperties;
-    CDocCanvas m_canvas;
+    CCanvas m_canvas;   // with its pre-rendered bitmap
     std::unique_ptr<CShoreline> m_shoreline;
     CTheme m_theme;
     UndoRedoParams m_undoRedoParams;

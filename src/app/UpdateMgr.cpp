@@ -3,6 +3,7 @@
 #include <wx/docview.h>
 #include "app/DocVars.h"
 #include "app/VizOdirazaDoc.h"
+#include "app/WxMyApp.h"
 #include "archive/XMLArchive.h"
 
 CUpdateMgr::CUpdateMgr()
@@ -102,8 +103,7 @@ void CUpdateMgr::DocVarsRedo(CDocVars* vars)
 
 bool CUpdateMgr::UpdateUndoRedoAvailability()
 {
-    // TODO: the document manager of the main frame once it exists; the toolkit's one for now.
-    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    wxDocManager* manager = GetAppDocManager();
     if (manager == nullptr)
         return false;
     auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetCurrentDocument());

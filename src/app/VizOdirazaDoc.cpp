@@ -39,6 +39,9 @@ CVizOdirazaDoc::CVizOdirazaDoc()
         ITEM_DOOR_WINDOW, ITEM_PLOT, ITEM_BUILDING, ITEM_CITY_WALL, ITEM_WALL_TOWER, ITEM_BRIDGE};
     for (ItemType kind : kChildKinds)
         m_toolItems.emplace_back(kind == ITEM_LANDMASS ? new CLandmassItem() : CreateChildOfKind(kind));
+    // The map draws from the main frame's libraries (none while there is no main frame).
+    if (CMainFrameWx* frame = GetAppMainFrame())
+        SetImageLists(frame->GetFeatureImageList(), frame->GetTextureImageList());
 }
 
 CItem* CVizOdirazaDoc::GetToolItem(ItemType kind) const
@@ -592,7 +595,6 @@ wxString CVizOdirazaDoc::GetRedoString() const
 
 CVizOdirazaDoc* CVizOdirazaDoc::GetDoc()
 {
-    // TODO: the main frame's document manager once the main frame exists.
-    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    wxDocManager* manager = GetAppDocManager();
     return manager ? dynamic_cast<CVizOdirazaDoc*>(manager->GetCurrentDocument()) : nullptr;
 }

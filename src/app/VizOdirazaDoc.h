@@ -114,8 +114,8 @@ public:
     int GetGroupIDCounter() const { return m_nextGroup; }
     void SetGroupIdCounter(int next) { m_nextGroup = next; }
 
-    // The libraries the items draw from.
-    // TODO: the main frame's artwork and texture libraries once the main frame exists.
+    // The libraries the items draw from: the main frame's, taken at construction; a document
+    // made without a main frame gets them here.
     void SetImageLists(CTileImageList* artwork, CTileImageList* textures);
 
     // ---- records beside the document variables

@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
+#include "app/WxMyApp.h"
+#include "frame/MainFrameWx.h"
 
 wxDEFINE_EVENT(UWM_NEW_MAP, wxCommandEvent);
 
@@ -15,6 +17,8 @@ CVizOdirazaDocManager::CVizOdirazaDocManager() : wxDocManager(0, true) {}
 
 wxEvtHandler* CVizOdirazaDocManager::GetMainFrameHandler()
 {
+    if (CMainFrameWx* frame = GetAppMainFrame())
+        return frame;
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 

@@ -22,8 +22,8 @@ public:
     int GetUntitledNumber() const { return m_untitledNumber; }
     void SetUntitledNumber(int number) { m_untitledNumber = number; }
 
-    // Where File New posts its event.
-    // TODO: the main frame once it exists; the application's top window until then.
+    // Where File New posts its event: the main frame; the application's top window while there
+    // is none.
     static wxEvtHandler* GetMainFrameHandler();
 
 private:

@@ -31,6 +31,20 @@ CWxMyApp* GetVltApp()
     return dynamic_cast<CWxMyApp*>(wxApp::GetInstance());
 }
 
+CMainFrameWx* GetAppMainFrame()
+{
+    CWxMyApp* app = GetVltApp();
+    return app ? app->GetMainFrame() : nullptr;
+}
+
+wxDocManager* GetAppDocManager()
+{
+    if (CMainFrameWx* frame = GetAppMainFrame())
+        if (wxDocManager* manager = frame->GetDocumentManager())
+            return manager;
+    return wxDocManager::GetDocumentManager();
+}
+
 CDataRecovery* GetAppDataRecovery()
 {
     CWxMyApp* app = GetVltApp();

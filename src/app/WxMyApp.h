@@ -15,6 +15,7 @@ class CVizOdirazaDoc;
 class CVizOdirazaDocManager;
 class wxCmdLineParser;
 class wxConfigBase;
+class wxDocManager;
 class wxSingleInstanceChecker;
 class wxTimer;
 class wxView;
@@ -95,5 +96,9 @@ private:
 CWxMyApp* GetVltApp();
 // Its recovery object, or null.
 CDataRecovery* GetAppDataRecovery();
+// Its main frame once the frame window exists; null before, and without the application.
+CMainFrameWx* GetAppMainFrame();
+// The main frame's document manager; the toolkit's current one while there is no main frame.
+wxDocManager* GetAppDocManager();
 // The configured undo depth (50 without the application).
 int GetAppUndoDepth();

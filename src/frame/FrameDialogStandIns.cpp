@@ -41,6 +41,12 @@ void CQuestionDlg::SetAskCheck(bool ask)
     m_askCheck->SetValue(ask);
 }
 
+void CQuestionDlg::ShowAskCheck(bool show)
+{
+    m_askCheck->Show(show);
+    Layout();
+}
+
 CCheckForUpdatesDlg::CCheckForUpdatesDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
                                          const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)

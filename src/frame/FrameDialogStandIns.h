@@ -23,6 +23,8 @@ public:
     wxString GetMessageText() const;
     bool GetAskCheck() const;
     void SetAskCheck(bool ask);
+    // Shows or hides the "Don't ask this again" box.
+    void ShowAskCheck(bool show);
 
 private:
     wxStaticText* m_message = nullptr;

@@ -9,6 +9,7 @@
 #include "items/art/GdiPlusBitmap.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "archive/XMLArchive.h"
 #include "properties/LandmassProperties.h"
 #include "properties/RegionProperties.h"
 #include "properties/CorridorProperties.h"
@@ -41,6 +42,26 @@ void TakeFill(CPropertySolidFill& target, const CPropertySolidFill& source)
 CCanvas::~CCanvas()
 {
     delete bitmap;
+}
+
+void CCanvas::SetProperties(const CCanvasProperties& record)
+{
+    properties = record;
+    delete bitmap;
+    bitmap = nullptr;
+}
+
+void CCanvas::Serialize(CXMLArchive& ar, int major, int minor)
+{
+    const CCanvasProperties before = properties;
+    properties.m_image.Serialize(ar, major, minor);
+    properties.m_texture.Serialize(ar, major, minor);
+    properties.m_fill.Serialize(ar, major, minor);
+    // An undo step that left the canvas alone keeps its bitmap.
+    if (!ar.IsStoring() && !(properties == before)) {
+        delete bitmap;
+        bitmap = nullptr;
+    }
 }
 
 bool CCanvas::SetProperties(CItemProperties* record)

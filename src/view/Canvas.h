@@ -7,6 +7,7 @@
 #include "properties/PropertyEnums.h"
 
 class CItemProperties;
+class CXMLArchive;
 class CTileImageList;
 namespace Gdiplus {
 class Bitmap;
@@ -25,7 +26,14 @@ public:
     // changed (the owner re-renders then).
     bool SetProperties(CItemProperties* record);
     CCanvasProperties GetCanvasProperties() const { return properties; }
+    // The whole record at once (a map's own canvas, an undo step, a theme): the pre-rendered
+    // bitmap is dropped and made again where it is next needed.
+    const CCanvasProperties& GetProperties() const { return properties; }
+    void SetProperties(const CCanvasProperties& record);
     void SetImageLists(CTileImageList* textures) { textureImages = textures; }
+    // Image, texture and solid fill, in that order; loading other values drops the pre-rendered
+    // bitmap.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor);
     bool IsTextureImageListInitialized() const { return textureImages != nullptr; }
 
     // Draws the canvas of `size` map pixels magnified by scale with its top-left corner at the

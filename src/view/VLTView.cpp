@@ -79,7 +79,7 @@ CViewHost& GetViewHost()
 }
 
 CVLTView::CVLTView()
-    : m_canvas(std::make_unique<CCanvas>()), m_gridOverlay(std::make_unique<CGridOverlay>()),
+    : m_gridOverlay(std::make_unique<CGridOverlay>()),
       m_projectionOverlay(std::make_unique<CProjectionOverlay>()),
       m_bordersOverlay(std::make_unique<CBordersOverlay>()), m_rulerOverlay(std::make_unique<CRulerOverlay>()),
       m_featureToolItem(std::make_unique<CFeatureItem>()), m_labelToolItem(std::make_unique<CLabelItem>()),
@@ -185,9 +185,14 @@ CMapProperties CVLTView::GetMapProperties() const
     return m_pDocVars != nullptr ? m_pDocVars->m_mapProperties : CMapProperties();
 }
 
+CCanvas* CVLTView::GetCanvas() const
+{
+    return m_pDocVars != nullptr ? &m_pDocVars->m_canvas : nullptr;
+}
+
 CCanvasProperties CVLTView::GetCanvasProperties() const
 {
-    return m_canvas->GetCanvasProperties();
+    return m_pDocVars != nullptr ? m_pDocVars->m_canvas.GetCanvasProperties() : CCanvasProperties();
 }
 
 PointF CVLTView::GetRulerOffset() const
@@ -226,8 +231,6 @@ void CVLTView::SyncOverlaysFromDocument()
     m_projectionOverlay->SetVisible(m_pDoc->m_projectionOverlay.GetVisible());
     m_bordersOverlay->SetBorderOverlayOptions(m_pDoc->m_bordersOverlay.GetBorderOverlayOptions());
     m_bordersOverlay->SetVisible(m_pDoc->m_bordersOverlay.GetVisible());
-    CCanvasProperties canvas = m_pDocVars->m_canvas.GetProperties();
-    m_canvas->SetProperties(&canvas);
 }
 
 void CVLTView::SetMapWindowVirtualSize()
@@ -248,7 +251,8 @@ void CVLTView::OnUpdate(wxView*, wxObject*)
         GetAppData()->m_nCursorType = CursorType(0);
         g_pCurrentView = this;
         m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
-        m_canvas->SetImageLists(m_pTextureImages);
+        if (m_pTextureImages != nullptr)
+            m_pDocVars->m_canvas.SetImageLists(m_pTextureImages);
         SyncOverlaysFromDocument();
         if (m_pDocVars->m_shoreline)
             m_pDocVars->m_shoreline->SetParent(m_pMapWindow);
@@ -464,9 +468,8 @@ void CVLTView::PreRenderCanvas()
 {
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
-    CCanvasProperties own = m_canvas->GetCanvasProperties();
-    m_canvas->SetProperties(&own);
-    m_canvas->PreRenderCanvas(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0, GetAppData()->m_previewQuality);
+    if (CCanvas* canvas = GetCanvas())
+        canvas->PreRenderCanvas(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0, GetAppData()->m_previewQuality);
 }
 
 void CVLTView::PreRenderProjectionOverlay()

@@ -108,7 +108,8 @@ public:
     CProjectionOverlay* GetProjectionOverlay() const { return m_projectionOverlay.get(); }
     CBordersOverlay* GetBordersOverlay() const { return m_bordersOverlay.get(); }
     CRulerOverlay* GetRulerOverlay() const { return m_rulerOverlay.get(); }
-    CCanvas* GetCanvas() const { return m_canvas.get(); }
+    // The map's canvas, the document's; null before the view has a document.
+    CCanvas* GetCanvas() const;
     CActionHintOverlay& GetActionHint() { return m_actionHint; }
     CPrintSettings& GetPrintSettings() { return m_printSettings; }
     double GetZoom() const { return m_zoomToolSettings.ZoomFactor; }
@@ -165,6 +166,8 @@ public:
     // places, at the window point.
     void AdjustToolSize(int rotation, wxPoint at);
     void AdjustToolAngle(int rotation, wxPoint at);
+    // The light source tool item takes the document's light record; its preview is repainted.
+    void ShowLightRecord(Gdiplus::PointF at);
     void OnScroll(wxScrollWinEvent& event);
     void Recenter(wxRect rect);
     void OnMiddleDown(wxMouseEvent& event);
@@ -722,9 +725,8 @@ private:
     int m_itemCounters[36] = {};
     CPrintSettings m_printSettings;
 
-    // TODO: the document owns the canvas and the overlays once its stand-in records are replaced;
-    // until then the view keeps them, set from the document's records.
-    std::unique_ptr<CCanvas> m_canvas;
+    // TODO: the document's overlays once its stand-in records are replaced; until then the view
+    // keeps them, set from the document's records.
     std::unique_ptr<CGridOverlay> m_gridOverlay;
     std::unique_ptr<CProjectionOverlay> m_projectionOverlay;
     std::unique_ptr<CBordersOverlay> m_bordersOverlay;

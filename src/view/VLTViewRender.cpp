@@ -115,10 +115,8 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     const bool canvas = everyLayer ? KeepsTransparency(format) : (mask & kLayerCanvas) != 0;
     if (canvas) {
         Message(progress, messages, "Rendering canvas...");
-        CCanvasProperties own = m_pDocVars->m_canvas.GetProperties();
-        m_canvas->SetProperties(&own);
         // A canvas layer that could not be drawn whole fails the render.
-        if (!m_canvas->DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
+        if (!m_pDocVars->m_canvas.DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
             return false;
         drawn = true;
     } else if (everyLayer || !KeepsTransparency(format)) {

@@ -7,7 +7,12 @@
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/WindowGraphics.h"
 #include "geometry/Utilities.h"
+#include "archive/GlobalFunctions.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/annotation/MeasureToolItem.h"
+#include "items/annotation/PartitionItem.h"
+#include "items/dungeon/StairsItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/landmass/LandmassItem.h"
@@ -45,11 +50,12 @@ wxRect PaintRect(wxDC* dc, wxWindow* window)
     return rect.Intersect(client);
 }
 
-// When a tool item shows in the preview paint, and whether the grid cells of its next segment
-// are shaded.
+// When a tool item shows in the preview paint, and how the grid cells of its next segment are
+// shaded: by the pen of its tool (expansion), directly under the kind's own condition (inline),
+// or not at all.
 struct TempItemRule {
-    enum Shown { Started, Clicked, PreviewPoint } shown;
-    bool expansion;
+    enum Shown { Started, Clicked, PreviewPoint, FeatureTool, LabelTool } shown;
+    enum Tiles { NoTiles, Expansion, Inline } tiles;
 };
 
 TempItemRule TempItemRuleOf(ItemType kind)
@@ -57,18 +63,71 @@ TempItemRule TempItemRuleOf(ItemType kind)
     switch (kind) {
     case ITEM_LANDMASS: case ITEM_REGION: case ITEM_CONTOUR_REGION: case ITEM_BOUNDARY: case ITEM_WATER:
     case ITEM_TRAVEL_ROUTE: case ITEM_LINE: case ITEM_CORRIDOR: case ITEM_CAVE:
-        return {TempItemRule::Started, true};
-    case ITEM_STAIRS: case ITEM_BRIDGE: case ITEM_FEATURE: case ITEM_LABEL: case ITEM_PARTITION:
-    case ITEM_MEASURE_TOOL:
-        // TODO: the inline cell paths of segment stairs and bridges, the feature's and the
-        // label's own shown tests come with those kinds.
-        return {TempItemRule::Started, false};
+        return {TempItemRule::Started, TempItemRule::Expansion};
+    case ITEM_STAIRS: case ITEM_BRIDGE:
+        return {TempItemRule::Started, TempItemRule::Inline};
+    case ITEM_PARTITION: case ITEM_MEASURE_TOOL:
+        return {TempItemRule::Started, TempItemRule::NoTiles};
+    case ITEM_FEATURE:
+        return {TempItemRule::FeatureTool, TempItemRule::Inline};
+    case ITEM_LABEL:
+        return {TempItemRule::LabelTool, TempItemRule::NoTiles};
     case ITEM_WINDROSE: case ITEM_LINK: case ITEM_DOOR_WINDOW: case ITEM_WALL_TOWER:
-        return {TempItemRule::PreviewPoint, false};
+        return {TempItemRule::PreviewPoint, TempItemRule::NoTiles};
     case ITEM_BUILDING:
-        return {TempItemRule::Clicked, false};
+        return {TempItemRule::Clicked, TempItemRule::NoTiles};
     default:
-        return {TempItemRule::Clicked, true};
+        return {TempItemRule::Clicked, TempItemRule::Expansion};
+    }
+}
+
+// The creation tool that draws into the tool item of a kind.
+ToolSubType ToolOfKind(ItemType kind)
+{
+    for (int tool = TOOL_MEASURE; tool <= TOOL_LEGEND; ++tool)
+        if (GetItemTypeFromToolSubType(ToolSubType(tool)) == kind)
+            return ToolSubType(tool);
+    return TOOL_BOX_SELECT;
+}
+
+bool IsSet(PointF point)
+{
+    return point.X != -1.0f || point.Y != -1.0f;
+}
+
+bool IsStarted(CItem* item)
+{
+    GraphicsPath* path = item->GetItemPath();
+    return (path != nullptr && path->GetPointCount() > 0) || item->IsStartingPointValid();
+}
+
+// Each kind's own preview drawing (the general one for a kind whose class is still a stand-in).
+void DrawToolItem(CItem* item, ItemType kind, double z, Graphics* graphics)
+{
+    if (auto* stairs = dynamic_cast<CStairsItem*>(item)) {
+        if (stairs->GetStairType() == STAIR_TYPE_SEGMENT)
+            stairs->DrawSegmentStairs(graphics, true, false, z);
+        else if (stairs->GetStairType() == STAIR_TYPE_SPIRAL)
+            stairs->DrawSpiralStairs(graphics, true, false, z);
+        else
+            stairs->DrawPlatformStairs(graphics, true, false, z);
+    } else if (auto* feature = dynamic_cast<CFeatureItem*>(item)) {
+        if (feature->GetFeatureType() == FEATURE_TYPE_PATH)
+            feature->DrawPathFeature(graphics, false, z);
+        else
+            feature->DrawFillFeature(graphics, false, z);
+    } else if (auto* label = dynamic_cast<CLabelItem*>(item)) {
+        if (label->GetLabelType() == LABEL_TYPE_POINT)
+            label->DrawPointLabel(graphics, false, z);
+        else
+            label->DrawPathLabel(graphics, false, z);
+    } else if (auto* partition = dynamic_cast<CPartitionItem*>(item)) {
+        partition->DrawPartitionTool(graphics, z);
+    } else if (auto* measure = dynamic_cast<CMeasureToolItem*>(item)) {
+        measure->DrawMeasureTool(graphics, z);
+    } else {
+        const bool live = kind != ITEM_LINK && kind != ITEM_DOOR_WINDOW && kind != ITEM_WALL_TOWER;
+        item->Draw(graphics, live, false, z);
     }
 }
 
@@ -261,9 +320,7 @@ void CVLTView::DrawScreenMap()
     if (m_screenUpdateType != SCREEN_UPDATE_VIEW) {
         CUtilities::SetGraphicsQuality(graphics, 0);
         CAppData* data = GetAppData();
-        CCanvasProperties own = m_canvas->GetCanvasProperties();
-        m_canvas->SetProperties(&own);
-        m_canvas->RenderCanvas(graphics, size, data->m_previewQuality);
+        m_pDocVars->m_canvas.RenderCanvas(graphics, size, data->m_previewQuality);
 
         auto& landmasses = m_pDocVars->m_landmasses;
         if (m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow()) {
@@ -448,8 +505,7 @@ void CVLTView::DrawScreen(wxDC* dc)
     graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
     DrawSelectionBoxes(&graphics);
     graphics.ResetClip();
-    // TODO: no hint while an item is being added (IsAddingItems, interaction tools).
-    if (m_actionHint.IsValid())
+    if (!IsAddingItems() && m_actionHint.IsValid())
         m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)), wxRect(g.ox, g.oy, g.w, g.h), g.s);
     DrawGuidelinesAndRulers(&graphics, g, clip, false);
     graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
@@ -495,37 +551,70 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
     if (landmass != nullptr)
         landmass->Draw(&graphics, true, false, g.z);
     RectF previewBounds, tileRect;
-    const auto& order = TempItemOrder();
-    for (size_t i = 0; i < order.size(); ++i) {
-        CItem* item = GetToolItem(order[i]);
+    const CAppData* data = GetAppData();
+    for (ItemType kind : TempItemOrder()) {
+        const ToolSubType tool = ToolOfKind(kind);
+        // The feature and label tools draw into the view's own items of those kinds.
+        CItem* item = kind == ITEM_FEATURE ? m_featureToolItem.get()
+                      : kind == ITEM_LABEL ? m_labelToolItem.get()
+                                           : GetToolItem(kind);
+        // TODO: the document's tool items alone once the view draws into them; until then the
+        // kinds the view keeps none of (the measure tool) are the document's.
+        if (item == nullptr && m_pDoc != nullptr)
+            item = m_pDoc->GetToolItem(kind);
         if (item == nullptr)
             continue;
-        const TempItemRule rule = TempItemRuleOf(order[i]);
-        // TODO: the pen type and "Fixed Size" come from the main frame's settings of each tool.
-        const CToolSettings* settings = item->GetToolSettings();
-        const int pen = settings != nullptr ? int(settings->PenType) : 7;
+        const TempItemRule rule = TempItemRuleOf(kind);
+        // The pen and "Fixed Size" are the main frame's settings of the kind's tool.
+        const CToolSettings* settings = GetToolSettingsOf(tool);
+        const int pen = settings != nullptr ? int(settings->PenType) : int(PEN_NONE);
         const bool fixed = settings != nullptr && settings->FixedSize;
         const PointF preview = item->GetPreviewPoint();
-        const bool previewSet = preview.X != -1.0f || preview.Y != -1.0f;
-        GraphicsPath* path = item->GetItemPath();
-        const bool started = (path != nullptr && path->GetPointCount() > 0) || item->IsStartingPointValid();
-        const bool clicked = item->GetNumberPoints() != 0 || (pen == 6 && fixed && previewSet);
+        const bool started = IsStarted(item);
         bool shown = false;
         switch (rule.shown) {
-        case TempItemRule::Started: shown = started; break;
-        case TempItemRule::Clicked: shown = clicked; break;
-        case TempItemRule::PreviewPoint: shown = previewSet; break;
+        case TempItemRule::Started:
+            shown = started;
+            break;
+        case TempItemRule::Clicked:
+            shown = item->GetNumberPoints() != 0 || (pen == PEN_SHAPE && fixed && IsSet(preview));
+            break;
+        case TempItemRule::PreviewPoint:
+            shown = IsSet(preview);
+            break;
+        case TempItemRule::FeatureTool: {
+            const FeatureType type = static_cast<CFeatureItem*>(item)->GetFeatureType();
+            shown = data->m_nToolSubType == TOOL_FEATURE && (type == FEATURE_TYPE_PATH || type == FEATURE_TYPE_FILL);
+            break;
+        }
+        case TempItemRule::LabelTool: {
+            auto* label = static_cast<CLabelItem*>(item);
+            if (GetViewHost().tools.label.LabelKind == LABEL_TYPE_PATH)
+                shown = started;
+            else
+                shown = (IsSet(label->GetPosition()) || label->GetNumberPoints() >= 2) &&
+                        !(label->GetLabelType() == LABEL_TYPE_PATH && !label->IsLabelPathFinished());
+            break;
+        }
         }
         if (!shown)
             continue;
-        // TODO: the kinds' own preview drawings (stairs by type, features along or inside a
-        // path, point and path labels, the partition and measure lines) replace the general one.
-        item->Draw(&graphics, rule.shown != TempItemRule::PreviewPoint || order[i] == ITEM_WINDROSE, false, g.z);
+        DrawToolItem(item, kind, g.z, &graphics);
         previewBounds = item->GetPreviewBounds(false);
-        if (rule.expansion) {
-            const int n = item->GetNumberPoints();
-            const PointF from = n >= 2 ? item->GetLastPoint() : n == 1 ? item->startingPoint : PointF(-1.0f, -1.0f);
+        const int n = item->GetNumberPoints();
+        const PointF from = n >= 2 ? item->GetLastPoint() : n == 1 ? item->startingPoint : PointF(-1.0f, -1.0f);
+        if (rule.tiles == TempItemRule::Expansion) {
             tileRect = GetTilePathExpansion(&graphics, tileRect, pen, from, preview);
+        } else if (rule.tiles == TempItemRule::Inline) {
+            // Segment stairs and bridges always; path and fill features once started with the
+            // fractal or line pen. The pen is then no further condition of the cells.
+            bool inlineCells = kind == ITEM_BRIDGE;
+            if (kind == ITEM_STAIRS)
+                inlineCells = static_cast<CStairsItem*>(item)->GetStairType() == STAIR_TYPE_SEGMENT;
+            if (kind == ITEM_FEATURE)
+                inlineCells = started && (pen == PEN_FRACTAL || pen == PEN_LINE);
+            if (inlineCells)
+                tileRect = GetTilePathExpansion(&graphics, tileRect, PEN_FRACTAL, from, preview);
         }
     }
     if (m_actionHint.IsValid())
@@ -613,10 +702,22 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
     m_featureToolItem->SetPosition(PointF(REAL(X - (clip.x + g.sx - g.R) / g.z + g.xo / g.z),
                                           REAL(Y - (clip.y + g.sy - g.R) / g.z + g.yo / g.z)),
                                    false);
-    // TODO: the single, path, fill and combined drawings of the feature kind replace its
-    // general drawing here.
-    if (m_featureToolItem->GetFeatureType() <= FEATURE_TYPE_COMBINED)
-        m_featureToolItem->Draw(&graphics, false, false, g.z);
+    switch (m_featureToolItem->GetFeatureType()) {
+    case FEATURE_TYPE_SINGLE:
+        m_featureToolItem->DrawSingleFeature(&graphics, false, g.z);
+        break;
+    case FEATURE_TYPE_PATH:
+        m_featureToolItem->DrawPathFeature(&graphics, false, g.z);
+        break;
+    case FEATURE_TYPE_FILL:
+        m_featureToolItem->DrawFillFeature(&graphics, false, g.z);
+        break;
+    case FEATURE_TYPE_COMBINED:
+        m_featureToolItem->DrawCombinedFeature(&graphics, false, g.z);
+        break;
+    default:
+        break;
+    }
 
     EndPreview(&graphics, g, clip, edge);
 

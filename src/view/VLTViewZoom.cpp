@@ -111,21 +111,49 @@ void CVLTView::AdjustToolSize(int rotation, wxPoint at)
         }
         return;
     }
-    // TODO: the fixed-size shape tools (their fixed width and height in the main frame's tool
-    // settings) come with the creation tools.
-    if (tool == 37 && m_pDoc) {
+    // The fixed-size shape tools: the fixed width and height grow or shrink by 10 (no bound).
+    static const ToolSubType kFixedSizeTools[] = {
+        TOOL_RIVER, TOOL_ROAD, TOOL_ROOM, TOOL_STRUCTURE, TOOL_WALL, TOOL_POOL, TOOL_PATH,
+        TOOL_STREAM, TOOL_ZONE, TOOL_SHAPE, TOOL_RAILROAD, TOOL_PLOT, TOOL_BUILDING, TOOL_CITY_WALL};
+    CToolSettings* settings = GetToolSettingsOf(ToolSubType(tool));
+    const bool fixedTool =
+        std::find(std::begin(kFixedSizeTools), std::end(kFixedSizeTools), ToolSubType(tool)) != std::end(kFixedSizeTools);
+    if (fixedTool && settings != nullptr && settings->FixedSize) {
+        const int step = rotation > 0 ? 10 : -10;
+        settings->FixedWidth += step;
+        settings->FixedHeight = int(double(settings->FixedHeight) + step);
+        // The item being drawn takes the changed settings (a change of pen restarts its step).
+        CItem* item = GetToolItemOf(ToolSubType(tool));
+        if (item != nullptr)
+            item->SetToolSettings(settings);
+        PostToolSelection(tool, "1");
+        if (item != nullptr)
+            AddToDirtyRegion(item->GetPreviewBounds(true));
+        TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
+        return;
+    }
+    if (tool == TOOL_LIGHT && m_pDoc) {
         CLightSourceProperties& light = m_pDoc->m_defaultRecords.m_lightSource;
         const double r0 = light.GetSpread();
         const double r1 = rotation > 0 ? std::min(r0 + 0.05 * r0, 4000.0) : std::max(r0 - 0.05 * r0, 10.0);
         light.SetSpread(r1);
-        if (r1 != r0) {
-            // TODO: the light source tool item takes the record and adds its preview bounds.
-            PostToolSelection(37);
-            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
-        }
+        if (r1 != r0)
+            ShowLightRecord(p);
         return;
     }
-    // TODO: a new fractal for the item being drawn (r > 0) or the previous one (interaction tools).
+    // Any other tool: a new fractal for the item being drawn, or back to the previous one.
+    RegenerateTempItemFractal(rotation > 0 ? FRACTAL_ROLL_NEXT : FRACTAL_ROLL_PREVIOUS);
+}
+
+void CVLTView::ShowLightRecord(PointF p)
+{
+    CItem* item = GetToolItemOf(TOOL_LIGHT);
+    if (item != nullptr)
+        item->SetProperties(&m_pDoc->m_defaultRecords.m_lightSource);
+    PostToolSelection(TOOL_LIGHT);
+    if (item != nullptr)
+        AddToDirtyRegion(item->GetPreviewBounds(true));
+    TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
 }
 
 void CVLTView::AdjustToolAngle(int rotation, wxPoint at)
@@ -158,10 +186,8 @@ void CVLTView::AdjustToolAngle(int rotation, wxPoint at)
         const double a = light.GetAngle();
         const double b = turn(a);
         light.SetAngle(b);
-        if (b != a) {
-            PostToolSelection(37);
-            TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, p);
-        }
+        if (b != a)
+            ShowLightRecord(p);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
+#include "app/WxMyApp.h"
+#include "frame/MainFrameWx.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -89,6 +91,42 @@ TEST(DocManager, FileNewAsksTheMainFrameAndCounts)
     EXPECT_EQ(Manager()->GetUntitledNumber(), before + 2);
     wxTheApp->SetTopWindow(nullptr);
     CloseAllDocuments();
+}
+
+// With the main frame: a new map draws from its libraries, and File New asks it rather than
+// whatever window is on top.
+TEST(DocManager, MainFrameGivesLibrariesAndTakesFileNew)
+{
+    auto* frame = new CMainFrameWx();
+    frame->Create(Manager(), nullptr, wxID_ANY, "Veltrana");
+    CWxMyApp* app = GetVltApp();
+    ASSERT_NE(app, nullptr);
+    app->SetMainFrameForTesting(frame);
+    wxFrame other(nullptr, wxID_ANY, "other");
+    wxTheApp->SetTopWindow(&other);
+    int toFrame = 0, toOther = 0;
+    frame->Bind(UWM_NEW_MAP, [&](wxCommandEvent&) { ++toFrame; });
+    other.Bind(UWM_NEW_MAP, [&](wxCommandEvent&) { ++toOther; });
+
+    CVizOdirazaDoc* doc = MakeNewMap();
+    ASSERT_NE(doc, nullptr);
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    EXPECT_EQ(base->featureImageList, frame->GetFeatureImageList());
+    EXPECT_EQ(base->textureImageList, frame->GetTextureImageList());
+    EXPECT_EQ(GetAppDocManager(), frame->GetDocumentManager());
+
+    wxCommandEvent menu(wxEVT_MENU, wxID_NEW);
+    Manager()->ProcessEvent(menu);
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+    EXPECT_EQ(toFrame, 1);
+    EXPECT_EQ(toOther, 0);
+
+    app->SetMainFrameForTesting(nullptr);
+    wxTheApp->SetTopWindow(nullptr);
+    CloseAllDocuments();
+    frame->Destroy();
+    wxYield();
 }
 
 TEST(DocManager, RecentFilesThatAreGoneAreDropped)

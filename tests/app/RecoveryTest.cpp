@@ -14,12 +14,15 @@
 #include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/checkbox.h>
+#include <wx/modalhook.h>
 #include <wx/regex.h>
 #include <wx/stdpaths.h>
 #include "AppTestSupport.h"
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
+#include "frame/FrameDialogStandIns.h"
 
 extern char** environ;
 
@@ -39,6 +42,44 @@ wxArrayString FilesIn(const wxString& folder)
         wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
     return files;
 }
+
+// Presses one of the buttons of the restore question as the user would, and records what it showed.
+class QuestionPresser : public wxModalDialogHook
+{
+public:
+    explicit QuestionPresser(int button) : m_button(button) { Register(); }
+    ~QuestionPresser() override { Unregister(); }
+    int id = 0;
+    wxString title, message;
+    bool askShown = true;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* question = dynamic_cast<CQuestionDlg*>(dialog);
+        if (question == nullptr)
+            return wxID_CANCEL;
+        id = dialog->GetId();
+        title = dialog->GetTitle();
+        message = question->GetMessageText();
+        for (wxWindow* child : dialog->GetChildren())
+            if (dynamic_cast<wxCheckBox*>(child) != nullptr)
+                askShown = child->IsShown();
+        const int button = m_button;
+        dialog->CallAfter([dialog, button] {
+            wxWindow* pressed = dialog->FindWindow(button);
+            wxCommandEvent click(wxEVT_BUTTON, button);
+            click.SetEventObject(pressed);
+            if (pressed != nullptr)
+                pressed->GetEventHandler()->ProcessEvent(click);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_button;
+};
 
 class Recovery : public ::testing::Test
 {
@@ -139,14 +180,15 @@ TEST_F(Recovery, ListOfSavedMapsSurvivesTheConfiguration)
     EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/Autosave")) << "reading removes the stored list";
 
     CloseAllDocuments();
-    CDialogAnswerer answers(wxID_YES);
+    // The user presses "Yes" in the question.
+    QuestionPresser question(wxID_OK);
     ASSERT_TRUE(next.RestoreAutosavedDocuments());
+    EXPECT_EQ(question.id, 8999) << "asked once";
     auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0]->GetFilename(), path) << "a recovered saved map keeps its own path";
     EXPECT_EQ(docs[0]->GetTitle(), "coast.vlt [Recovered]");
     EXPECT_TRUE(docs[0]->IsModified());
-    EXPECT_EQ(answers.messages.size(), 1u);
 }
 
 TEST_F(Recovery, DecliningDeletesTheCopies)
@@ -162,8 +204,15 @@ TEST_F(Recovery, DecliningDeletesTheCopies)
     ASSERT_TRUE(next.ReadOpenDocumentList());
     CloseAllDocuments();
     ASSERT_EQ(FilesIn(next.GetAutosavePath()).size(), 1u);
-    CDialogAnswerer answers(wxID_NO);
+    // The user presses "No" in the question.
+    QuestionPresser question(wxID_CANCEL);
     next.RestoreAutosavedDocuments();
+    EXPECT_EQ(question.id, 8999);
+    EXPECT_EQ(question.title, "Veltrana");
+    EXPECT_TRUE(question.message.StartsWith("One or more auto-saved documents were found.\r\n"));
+    EXPECT_TRUE(question.message.Contains("Do you want to recover these auto-saved documents?"));
+    EXPECT_TRUE(question.message.EndsWith("they will be deleted."));
+    EXPECT_FALSE(question.askShown) << "no \"Don't ask this again\" here";
     EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 0u);
     EXPECT_EQ(FilesIn(next.GetAutosavePath()).size(), 0u);
 }
@@ -248,7 +297,7 @@ TEST(RecoveryCrash, KilledProcessIsRecoveredAndNormalExitLeavesNothing)
     EXPECT_TRUE(wxFileExists(entry.second.file));
 
     {
-        CDialogAnswerer answers(wxID_YES);
+        CDialogAnswerer answers(wxID_OK);
         next.RestoreAutosavedDocuments();
         EXPECT_EQ(answers.messages.size(), 1u);
     }
@@ -292,7 +341,7 @@ TEST_F(Recovery, UnsavedMapsAreListedByTheirCleanedTitle)
     next.Initialize(TestHome() + "/recovery-unit");
     ASSERT_TRUE(next.ReadOpenDocumentList());
     CloseAllDocuments();
-    CDialogAnswerer answers(wxID_YES);
+    CDialogAnswerer answers(wxID_OK);
     next.RestoreAutosavedDocuments();
     auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
     ASSERT_EQ(docs.size(), 1u);

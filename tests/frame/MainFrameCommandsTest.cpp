@@ -474,9 +474,13 @@ TEST_F(MapFrameFixture, ClosingWritesThe31SettingsKeysAndSettlesTheAutoSaves)
     //    changes then deletes every auto-save and the list
     CMainFrameWx* second = nullptr;
     {
-        DialogScript offer([](wxDialog*) { return int(wxID_NO); });
+        int questions = 0;
+        DialogScript offer([&](wxDialog* dialog) {
+            questions += dynamic_cast<CQuestionDlg*>(dialog) != nullptr ? 1 : 0;
+            return int(wxID_NO);
+        });
         second = MakeMapFrame();
-        EXPECT_EQ(offer.messages.size(), 1u) << "the recovery question";
+        EXPECT_EQ(questions, 1) << "the recovery question";
     }
     CVizOdirazaDoc* plain = NewBlankMap(second, 800, 600);
     ASSERT_NE(plain, nullptr);
