@@ -160,6 +160,15 @@ void CWallItem::CreateWall(CTileImageList* images, Bitmap** itemSlot, Bitmap** c
     PreRenderCombined(false, wxString(), kEmpty, false);
 }
 
+void CWallItem::SetPolyline(const std::vector<PointF>& points)
+{
+    SetDrawnPolyline(*this, itemPath, points);
+    segmentWidths.assign(1, properties.m_size);
+    geometryDirty = true;
+    cachedBounds = kStale;
+    RecomputeBoundingBox();
+}
+
 void CWallItem::AddWall(CWallItem wall)
 {
     AddSegmentedItem(wall);
