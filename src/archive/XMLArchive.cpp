@@ -604,6 +604,19 @@ void CXMLArchive::EndGroup()
         Advance();
 }
 
+namespace {
+
+// The element and the elements nested in it, counted up to limit.
+int CountElements(const tinyxml2::XMLElement* element, int limit)
+{
+    int count = 1;
+    for (const tinyxml2::XMLElement* c = element->FirstChildElement(); c && count < limit; c = c->NextSiblingElement())
+        count += CountElements(c, limit - count);
+    return count;
+}
+
+} // namespace
+
 void CXMLArchive::EndOpenFormGroup()
 {
     if (m_binary || m_failed)
@@ -664,10 +677,11 @@ void CXMLArchive::LoadChildrenCount(int& count)
         text = e->Attribute("Count");
     int n = 0;
     if (text && ArchiveParseInt(text, n)) {
-        // every child is at least one element after this one
+        // every child is at least one element after this one: a sibling, or in the open form
+        // (where each later child lies inside the one before) an element nested in a sibling
         int siblings = 0;
         for (const XMLElement* s = e->NextSiblingElement(); s && siblings < n; s = s->NextSiblingElement())
-            ++siblings;
+            siblings += m_closedForm ? 1 : CountElements(s, n - siblings);
         if (n < 0 || siblings < n) {
             Fail(_("The file holds a count larger than its data."));
             return;
