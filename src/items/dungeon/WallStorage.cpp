@@ -32,6 +32,9 @@ void CWallItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
             SerializeOwnedPath(ar, &cache);
 
     if (!ar.IsStoring()) {
+        // A snapshot brings its perimeters along; a file's paths build them anew.
+        if (!undo)
+            geometryDirty = true;
         if (!undo)
             for (CItem* child : children) {
                 // TODO: the door and window item also takes the wall as its parent and fits its
