@@ -11,6 +11,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
+#include "items/landmass/LandmassItem.h"
 #include "properties/RoomProperties.h"
 
 using namespace Gdiplus;
@@ -333,4 +334,76 @@ TEST(WallItem, DrawingLiveShowsThePendingSegmentAndCreateWallFinishesIt)
     EXPECT_GT(boxed.GetItemID(), 0);
     delete slot;
     delete combined;
+}
+
+TEST(WallItem, PointMovesRefitTheDoorsAndSelectedDoorsShowOneMergedRecord)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
+    std::unique_ptr<CDoorWinItem> open(Door(PointF(50, 0)));
+    std::unique_ptr<CDoorWinItem> shut(Door(PointF(150, 0)));
+    static_cast<CDoorWinProperties*>(open->GetProperties())->m_doorOpen = true;
+    CItem* first = placed.wall.AddDoorWin(open.get(), CAppData(), nullptr);
+    CItem* second = placed.wall.AddDoorWin(shut.get(), CAppData(), nullptr);
+    const int updates = static_cast<CDoorWinItem*>(first)->parentUpdates;
+
+    // A moved wall point hands every door the wall again.
+    CAppData data;
+    data.m_nToolSubType = TOOL_POINTS_EDIT;
+    placed.wall.SetAppData(data);
+    placed.wall.SelectNode(POINT_EDIT_ALL_POINTS, PointF(200, 0));
+    placed.wall.MovePoints(PointF(200, 0), PointF(200, 40), false);
+    PointF last;
+    placed.wall.GetItemPath()->GetLastPoint(&last);
+    EXPECT_TRUE(itemfigures::Same(last, PointF(200, 40)));
+    EXPECT_EQ(static_cast<CDoorWinItem*>(first)->parentUpdates, updates + 1);
+    EXPECT_EQ(static_cast<CDoorWinItem*>(second)->parentUpdates, updates + 1);
+
+    // No door selected: the wall's record; one: its record and id; two: their merge, where the
+    // open flag disagrees.
+    std::vector<int> ids;
+    EXPECT_EQ(placed.wall.GetSelectedItemProperties(&ids), &placed.wall.properties);
+    first->selected = true;
+    placed.wall.UpdateSelectionList();
+    EXPECT_EQ(placed.wall.GetSelectedItemProperties(&ids), first->GetProperties());
+    EXPECT_EQ(ids, std::vector<int>{first->GetItemID()});
+    second->selected = true;
+    placed.wall.UpdateSelectionList();
+    ids.clear();
+    auto* merged = dynamic_cast<CDoorWinProperties*>(placed.wall.GetSelectedItemProperties(&ids));
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(merged->m_flags & CDoorWinProperties::FLAG_DOOR_OPEN, 0u);
+    EXPECT_NE(merged->m_flags & CDoorWinProperties::FLAG_DOOR_STYLE, 0u);
+    // Copies of the selected doors leave any group.
+    second->SetGroupNumber(4);
+    std::vector<CItem*> copies;
+    placed.wall.CopyChildren(&copies);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1]->GetGroupNumber(), -1);
+    for (CItem* copy : copies)
+        delete copy;
+}
+
+TEST(WallItem, ANewWallDrawnWithMergeJoinsTheWallItTouches)
+{
+    CLandmassItem land;
+    GraphicsPath coast;
+    coast.AddRectangle(RectF(0, 0, 500, 500));
+    land.SetBothItemPaths(&coast, &coast);
+    land.SetShorelineVisibility(false);
+    PlacedWall first({{PointF(100, 100), PointF(300, 100)}}, {10});
+    ASSERT_NE(land.AddItem(&first.wall, CAppData(), nullptr, 0), nullptr);
+    // The wall tool merges by default; the new wall starts on the first one's end.
+    PlacedWall second({{PointF(300, 100), PointF(300, 300)}}, {24});
+    ASSERT_TRUE(second.wall.GetToolSettings()->Merge);
+    land.AddItem(&second.wall, CAppData(), nullptr, 0);
+    ASSERT_EQ(land.lists[ITEM_WALL].size(), 1u);
+    auto* joined = dynamic_cast<CWallItem*>(land.lists[ITEM_WALL][0]);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(itemfigures::CountFigures(joined->GetItemPath()), 2);
+    EXPECT_EQ(joined->GetPathStartWidths(), (std::vector<int>{10, 24}));
+    // A wall elsewhere stays a wall of its own.
+    PlacedWall apart({{PointF(100, 400), PointF(300, 400)}}, {10});
+    land.AddItem(&apart.wall, CAppData(), nullptr, 0);
+    EXPECT_EQ(land.lists[ITEM_WALL].size(), 2u);
 }
