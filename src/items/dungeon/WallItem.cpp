@@ -295,6 +295,15 @@ bool CWallItem::SetProperties(CItemProperties* record)
     return true;
 }
 
+bool CWallItem::LeavesOpening(const CDoorWinProperties& door)
+{
+    if (door.m_doorOpen || door.m_doorStyle == DOOR_WIN_STYLE_LINE || door.m_doorStyle == DOOR_WIN_STYLE_GAP ||
+        door.m_doorDepth == DOOR_WIN_DEPTH_NARROW_GAP)
+        return true;
+    return door.m_doorStyle == DOOR_WIN_STYLE_BAR && !door.m_fill.GetShow() && !door.m_texture.GetShow() &&
+           door.m_doorDepth != DOOR_WIN_DEPTH_NARROW;
+}
+
 void CWallItem::FitChildren()
 {
     for (CItem* child : children)
@@ -587,8 +596,16 @@ void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
     std::unique_ptr<GraphicsPath> path(itemPath->Clone());
     std::unique_ptr<GraphicsPath> clicks(clickPath->Clone());
     GraphicsPath opening(FillModeWinding), shadowGap(FillModeWinding);
-    // TODO: the openings of the doors and windows (their gap and inner shadow-gap paths) are cut
-    // here once the door and window item provides them.
+    if (!live) {
+        for (CItem* child : children) {
+            const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
+            if (!child->GetVisibility() || record == nullptr || !LeavesOpening(*record))
+                continue;
+            // TODO: the first figure of the door's gap path (GetGapPath) joins the opening and that
+            // of its inner shadow gap (GetShadowGapPathInner) the shadow gap, each then united
+            // (0.25, positive), once the door and window item provides them.
+        }
+    }
 
     const RectF bounds = GetBounds(false);
     if (ownBitmap) {

@@ -90,6 +90,9 @@ public:
     CWallProperties GetItemProperties();
     // Every door and window handed the wall's record and shadow again.
     void FitChildren();
+    // Whether a door or window of the record leaves an opening in the wall: drawn open, a line
+    // or a gap, narrow with a gap, or a bar showing neither fill nor texture that is not narrow.
+    static bool LeavesOpening(const CDoorWinProperties& door);
 
     CWallProperties properties;
     CWallToolSettings toolSettings;

@@ -407,3 +407,35 @@ TEST(WallItem, ANewWallDrawnWithMergeJoinsTheWallItTouches)
     land.AddItem(&apart.wall, CAppData(), nullptr, 0);
     EXPECT_EQ(land.lists[ITEM_WALL].size(), 2u);
 }
+
+TEST(WallItem, WhichDoorsLeaveAnOpeningInTheWall)
+{
+    struct Case {
+        bool open;
+        DoorWinStyle style;
+        DoorWinDepth depth;
+        bool fill;
+        bool texture;
+        bool opening;
+    };
+    const Case cases[] = {
+        {false, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, true, false, false},
+        {true, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, true, false, true},   // drawn open
+        {false, DOOR_WIN_STYLE_LINE, DOOR_WIN_DEPTH_WIDE, true, false, true},
+        {false, DOOR_WIN_STYLE_GAP, DOOR_WIN_DEPTH_SAME_AS_WALL, true, true, true},
+        {false, DOOR_WIN_STYLE_VERTICAL_SPLIT, DOOR_WIN_DEPTH_NARROW_GAP, true, false, true},
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_SAME_AS_WALL, false, false, true},   // a bare bar
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_NARROW, false, false, false},        // ... unless narrow
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_SAME_AS_WALL, true, false, false},   // a filled bar
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_WIDE, false, true, false},           // a textured bar
+    };
+    for (const Case& c : cases) {
+        CDoorWinProperties door;
+        door.m_doorOpen = c.open;
+        door.m_doorStyle = c.style;
+        door.m_doorDepth = c.depth;
+        door.m_fill.SetShow(c.fill);
+        door.m_texture.SetShow(c.texture);
+        EXPECT_EQ(CWallItem::LeavesOpening(door), c.opening) << c.style << " " << c.depth;
+    }
+}
