@@ -24,6 +24,12 @@ constexpr int SpecMinor = 27;
 constexpr char Magic[6] = { 'V', 'L', 'T', 'B', 'I', 'N' };
 constexpr std::size_t FileChunk = std::size_t(1) << 20;   // binary output is written in chunks this size
 constexpr std::size_t PathPointBytes = 9;                 // float X, float Y, type byte
+// The XML root attribute that marks a file whose open-form groups are closed after their content.
+constexpr char ClosedFormAttribute[] = "groups";
+constexpr char ClosedFormValue[] = "closed";
+// Groups that may be open inside the root at once: the reader refuses a document nested deeper
+// than its element depth limit, of which the document, the root, a leaf and its text take four.
+constexpr std::size_t MaxOpenGroups = static_cast<std::size_t>(TINYXML2_MAX_ELEMENT_DEPTH) - 4;
 
 std::string NativePath(const wxString& path)
 {
@@ -328,6 +334,8 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         m_specMajor = major;
         m_specMinor = minor;
     }
+    const char* form = root->Attribute(ClosedFormAttribute);
+    m_closedForm = form != nullptr && std::strcmp(form, ClosedFormValue) == 0;
     m_nodes.back() = root->FirstChildElement();
 }
 
@@ -570,6 +578,11 @@ void CXMLArchive::StartGroup(const char* name)
     if (m_binary)
         return;
     if (m_storing) {
+        // m_nodes holds the root too: its size is the number of groups open once this one is
+        if (m_nodes.size() >= MaxOpenGroups + 1) {
+            Fail("the map's items nest deeper than a map file can hold");
+            return;
+        }
         XMLElement* e = AppendElement(name);
         m_nodes.push_back(e);
     } else {
@@ -589,6 +602,32 @@ void CXMLArchive::EndGroup()
     m_nodes.pop_back();
     if (!m_storing)
         Advance();
+}
+
+namespace {
+
+// The element and the elements nested in it, counted up to limit.
+int CountElements(const tinyxml2::XMLElement* element, int limit)
+{
+    int count = 1;
+    for (const tinyxml2::XMLElement* c = element->FirstChildElement(); c && count < limit; c = c->NextSiblingElement())
+        count += CountElements(c, limit - count);
+    return count;
+}
+
+} // namespace
+
+void CXMLArchive::EndOpenFormGroup()
+{
+    if (m_binary || m_failed)
+        return;
+    if (m_storing) {
+        if (!m_nodes.empty() && m_nodes.front() != nullptr)
+            m_nodes.front()->SetAttribute(ClosedFormAttribute, ClosedFormValue);
+        EndGroup();
+    } else if (m_closedForm) {
+        EndGroup();
+    }
 }
 
 void CXMLArchive::StartPropertyGroup(PropertyGroup group) { StartGroup(PropertyGroupName(group)); }
@@ -638,10 +677,11 @@ void CXMLArchive::LoadChildrenCount(int& count)
         text = e->Attribute("Count");
     int n = 0;
     if (text && ArchiveParseInt(text, n)) {
-        // every child is at least one element after this one
+        // every child is at least one element after this one: a sibling, or in the open form
+        // (where each later child lies inside the one before) an element nested in a sibling
         int siblings = 0;
         for (const XMLElement* s = e->NextSiblingElement(); s && siblings < n; s = s->NextSiblingElement())
-            ++siblings;
+            siblings += m_closedForm ? 1 : CountElements(s, n - siblings);
         if (n < 0 || siblings < n) {
             Fail(_("The file holds a count larger than its data."));
             return;

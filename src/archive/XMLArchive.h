@@ -107,6 +107,13 @@ public:
     // Either closes the innermost group.
     void EndPropertyGroup() { EndGroup(); }
     void EndObjectGroup() { EndGroup(); }
+    // Ends an object group that earlier writers left open after its content (walls, streams), so
+    // that whatever followed it was written inside it. Storing always closes the group and marks
+    // the XML root as written in the closed form; loading closes it only in files so marked, and
+    // files in the open form read on inside the group as they were written.
+    void EndOpenFormGroup();
+    // Loading: whether the file is marked as written in the closed form (storing: always true).
+    bool ClosesOpenFormGroups() const { return m_storing || m_closedForm; }
 
     // The id of the next child, read ahead: binary and memory forms consume it, XML reads the
     // first value inside the group element under the cursor without moving.
@@ -253,6 +260,7 @@ private:
     bool m_binary = false;
     bool m_failed = false;
     bool m_closed = false;
+    bool m_closedForm = false;   // loading: the XML root carries the closed-form marker
     bool m_reported = false;
     wxString m_failure;
 

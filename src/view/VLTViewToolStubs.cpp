@@ -7,6 +7,7 @@
 // then only add a copy of the temporary item to the base landmass.
 #include "items/annotation/LabelItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 
@@ -29,7 +30,11 @@ void CVLTView::FinishToolItem(CItem* item)
     if (added == nullptr)
         return;
     added->SetItemID(CItem::GetNewUniqueID());
-    added->AssignRenderBitmap(m_pDoc->NewBitmapHolder());
+    // Parents compose themselves with their children into a second bitmap, as when loaded.
+    if (auto* parent = dynamic_cast<CParentItem*>(added))
+        parent->AssignRenderBitmap(m_pDoc->NewBitmapHolder(), m_pDoc->NewBitmapHolder());
+    else
+        added->AssignRenderBitmap(m_pDoc->NewBitmapHolder());
     RectF bounds = added->GetBounds(false);
     bounds.Inflate(2.0f, 2.0f);
     // the item's own bitmap and the landmass's composed one inside its bounds
@@ -46,7 +51,14 @@ void CVLTView::FinishRoad(bool, double) { FinishToolItem(GetToolItemOf(TOOL_ROAD
 void CVLTView::FinishSearoute(bool, double) { FinishToolItem(GetToolItemOf(TOOL_SEA_ROUTE)); }
 void CVLTView::FinishLine(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LINE)); }
 void CVLTView::FinishRailroad(bool, double) { FinishToolItem(GetToolItemOf(TOOL_RAILROAD)); }
-void CVLTView::FinishWall(bool, double) { FinishToolItem(GetToolItemOf(TOOL_WALL)); }
+void CVLTView::FinishWall(bool, double)
+{
+    CItem* item = GetToolItemOf(TOOL_WALL);
+    // The wall takes its shape-pen figure, its widths and its box before its parent copies it.
+    if (auto* wall = dynamic_cast<CWallItem*>(item))
+        wall->CreateWall(nullptr, nullptr, nullptr);
+    FinishToolItem(item);
+}
 void CVLTView::FinishStairs(bool, double) { FinishToolItem(GetToolItemOf(TOOL_STAIRS)); }
 void CVLTView::FinishCorridor(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CORRIDOR)); }
 void CVLTView::FinishCave(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CAVE)); }

@@ -11,6 +11,7 @@
 #include "items/annotation/PartitionItem.h"
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/ClosedAreaItem.h"
 #include "items/overland/RiverItem.h"
@@ -114,6 +115,8 @@ void ClearToolItem(CItem* item, bool keepFeatureAngle)
         return measure->Reset();
     if (auto* partition = dynamic_cast<CPartitionItem*>(item))
         return partition->Reset();
+    if (auto* wall = dynamic_cast<CWallItem*>(item))
+        return wall->Reset();
     // The kinds without a reset of their own.
     item->startingPoint = PointF(-1.0f, -1.0f);
     if (GraphicsPath* path = item->GetItemPath())

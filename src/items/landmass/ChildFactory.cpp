@@ -15,6 +15,7 @@
 #include "items/dungeon/LightSourceItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StairsItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/BoundaryItem.h"
@@ -53,6 +54,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CCaveItem();
     case ITEM_STAIRS:
         return new CStairsItem();
+    case ITEM_WALL:
+        return new CWallItem();
     case ITEM_DOOR_WINDOW:
         // TODO: the full door and window item replaces the stand-in that CDoorWinItem still is.
         return new CDoorWinItem();

@@ -3,6 +3,7 @@
 // it works out the area to redraw and refreshes its combined bitmap.
 #include "archive/AppServices.h"
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"
@@ -128,6 +129,8 @@ void JoinInto(CItem* target, CItem* other)
     auto* otherRoute = dynamic_cast<CSearouteItem*>(other);
     auto* railroad = dynamic_cast<CRailroadItem*>(target);
     auto* otherRailroad = dynamic_cast<CRailroadItem*>(other);
+    auto* wall = dynamic_cast<CWallItem*>(target);
+    auto* otherWall = dynamic_cast<CWallItem*>(other);
     if (river != nullptr && otherRiver != nullptr)
         river->AddRiver(*otherRiver);
     else if (road != nullptr && otherRoad != nullptr)
@@ -136,6 +139,8 @@ void JoinInto(CItem* target, CItem* other)
         route->AddSearoute(*otherRoute);
     else if (railroad != nullptr && otherRailroad != nullptr)
         railroad->AddRailroad(*otherRailroad);
+    else if (wall != nullptr && otherWall != nullptr)
+        wall->AddWall(*otherWall);
     else if (auto* leaf = dynamic_cast<CKindStandInItem*>(target))
         leaf->Join(other);
     else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(target))

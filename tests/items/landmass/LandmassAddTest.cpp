@@ -68,7 +68,8 @@ TEST(LandmassAdd, DirtyRectanglesByKind)
         {ITEM_REGION, RectF(200, 200, 20, 10), false, RectF(200, 200, 20, 10)},
         {ITEM_ZONE, RectF(20, 20, 10, 10), true, RectF(20, 20, 10, 10)},   // the copy's, also when handed over
         {ITEM_PLOT, RectF(20, 20, 10, 10), false, RectF(18, 18, 14, 14)},  // rooms take no plots
-        {ITEM_WALL, RectF(20, 20, 10, 10), true, RectF(18, 18, 14, 14)},   // what the room's hook wrote
+        // what the room's hook wrote: the wall's bounds (its 4-wide band, whole, grown by 2)
+        {ITEM_WALL, RectF(20, 20, 10, 10), true, RectF(16, 16, 17, 17)},
         {ITEM_ROAD, RectF(300, 300, 10, 10), false, RectF(298, 298, 14, 14)},
     };
     for (const Case& c : cases) {

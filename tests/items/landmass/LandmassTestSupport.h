@@ -19,6 +19,7 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/LightSourceItem.h"
 #include "items/dungeon/RoomItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -108,6 +109,17 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         road->properties.m_texture.SetShow(false);
         road->properties.m_fill.Set(true, 100, colour, OUTLINE_STYLE_SOLID);
         road->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* wall = dynamic_cast<CWallItem*>(child)) {
+        // A wall looks like the open stand-ins: a band of its kind's colour along the diagonal, no
+        // outline, shadow, columns or texture.
+        wall->properties.m_size = CKindStandInItem::kLineWidth;
+        wall->properties.m_outline.SetShow(false);
+        wall->properties.m_outline.SetSize(0);
+        wall->properties.m_stroke.SetShow(false);
+        wall->properties.m_showNotches = false;
+        wall->properties.m_texture.SetShow(false);
+        wall->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
+        wall->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
     } else if (auto* route = dynamic_cast<CSearouteItem*>(child)) {
         route->properties.m_size = 4;
         route->properties.m_opacity = 100;

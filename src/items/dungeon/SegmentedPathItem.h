@@ -1,0 +1,102 @@
+#pragma once
+// CSegmentedPathItem<Base>: the editing that the open-path items made of separate segments share
+// (free walls, paths, streams, city walls, bridges): building the path point by point, starting a
+// further segment, finding and deleting a segment, the width lists, placing the whole item and
+// absorbing a second item of its kind. Each segment is one figure of the item path and of the
+// click path, with one entry in the width list (and, for streams, in the end-width list); every
+// operation here keeps the three in step.
+//
+// Base is CItem (paths, streams, bridges) or CParentItem (walls and city walls, whose doors and
+// windows or towers hang on them). Where the kinds differ is read from one table,
+// SegmentedPathRulesOf, keyed by the item kind.
+//
+// A concrete kind supplies its record's Size (and EndSize) and the Size bits it marks as edited
+// after a merge, and keeps its own record, tool settings, drawing and storage.
+#include <vector>
+
+#include "items/core/ParentItem.h"
+
+// How one kind of segmented item differs from the others.
+struct SegmentedPathRules {
+    bool endWidths = false;          // a second width list, the end width of every segment
+    bool freehand = true;            // the freehand pen gathers points into Bezier pieces
+    bool turnBackCheck = false;      // the line pen leaves out a piece that turns back by over 120 degrees
+    bool selectNeedsTwo = false;     // segments are looked for only in items of two or more
+    bool connectOnMerge = false;     // a merged piece continues the figure it touches
+    bool firstSegmentWidth = false;  // SetFirstSegmentWidth is offered
+};
+
+// The row of a kind: wall (13), path (17), stream (18), city wall (25), bridge (27); any other
+// kind gets the wall's row.
+const SegmentedPathRules& SegmentedPathRulesOf(ItemType type);
+
+template <class Base>
+class CSegmentedPathItem : public Base
+{
+public:
+    // An empty item of the kind: empty paths, one width (size) and, for kinds with end widths,
+    // one end width (endSize); the starting and preview points unset.
+    CSegmentedPathItem(ItemType type, int size, int endSize);
+    // The base part, the kind, the starting point, the selected state and segment, the width
+    // lists and a copy of the item path.
+    CSegmentedPathItem(const CSegmentedPathItem& source);
+    CSegmentedPathItem& operator=(const CSegmentedPathItem& source);
+    ~CSegmentedPathItem() override;
+
+    // The first point sets the start; each later one grows the click path and, by the pen, the
+    // item path (line: the line or the previewed points; Bezier: the pending curve; freehand: a
+    // Bezier piece every fourth point). A point within half a pixel of the last is dropped. The
+    // second point also gives the last width the record's current Size.
+    void AddPoint(Gdiplus::PointF point) override;
+    // Opens a further segment of the record's Size (and EndSize).
+    void NewPath() override;
+    // The first segment whose outline holds the point within its width + 5; -1 for none.
+    int GetSelectedPath(Gdiplus::PointF point) override;
+    // The open-path selection (the parent form offers the click to the children first); a
+    // second click on the selected segment clears it.
+    void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // Removes the selected segment with its widths; parents also delete the children whose
+    // centroid is no longer inside the outer perimeter. Nothing without a valid selection.
+    void DeleteSegmentSelected() override;
+    std::vector<int> GetPathStartWidths() override { return segmentWidths; }
+    void SetPathStartWidths(std::vector<int> widths) override { segmentWidths = std::move(widths); }
+    // Empty for kinds without end widths.
+    std::vector<int> GetPathEndWidths() override;
+    // Ignored by kinds without end widths.
+    void SetPathEndWidths(std::vector<int> widths) override;
+    // Moves the item so that its centroid lands on the point; parents carry their children along.
+    void SetPosition(Gdiplus::PointF point, bool flag) override;
+    Gdiplus::GraphicsPath* GetItemPath() override { return itemPath; }
+
+    // The first width becomes the given one (an empty list stays empty).
+    void SetFirstSegmentWidth(int width);
+    // The width of segment k: the list's entry, its last entry past its end, else the record's Size.
+    int SegmentWidthAt(size_t k);
+    // Whether one Size stands for the whole item (the size-common flag of the panels): a selected
+    // segment or a single segment does; several do when all their widths are equal (or there
+    // are none). width receives the width that Size stands for when one does (the selected
+    // segment's when its index is below the width count, the only segment's), else is untouched.
+    bool IsSizeCommon(int* width);
+    // Drops surplus widths and gives each figure without a width the last width, or the Size
+    // when there is none (the same for end widths with EndSize).
+    void FitSegmentWidths();
+
+protected:
+    // The record's Size and EndSize (EndSize only for kinds with end widths).
+    virtual int SegmentSize() = 0;
+    virtual int SegmentEndSize() { return SegmentSize(); }
+    // Sets the Size bit (and EndSize bit) of the record's flag word: the merged item's Size
+    // counts as edited.
+    virtual void MarkSegmentSizesEdited() = 0;
+    // Joins a second item of the same kind into this one (the kinds' AddWall, AddPath ...).
+    void AddSegmentedItem(CSegmentedPathItem& other);
+
+    const SegmentedPathRules& Rules() const { return SegmentedPathRulesOf(this->itemType); }
+
+    Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
+    std::vector<int> segmentWidths;   // one per figure: the segments' (start) widths
+    std::vector<int> segmentEndWidths;  // streams only: the segments' end widths
+};
+
+extern template class CSegmentedPathItem<CItem>;
+extern template class CSegmentedPathItem<CParentItem>;

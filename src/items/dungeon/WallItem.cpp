@@ -1,0 +1,755 @@
+#include "items/dungeon/WallItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "io/SvgGraphics.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPenSteps.h"
+#include "items/core/ItemPens.h"
+#include "items/dungeon/DoorWinItem.h"
+#include "properties/CorridorProperties.h"
+#include "properties/RoomProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const PointF kUnset(-1.0f, -1.0f);
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
+constexpr unsigned long long kOpeningsLayer = 0x20000;
+constexpr int kChildRoom = 300;
+
+bool IsEmpty(const RectF& r) { return r.Width <= 0.0f || r.Height <= 0.0f; }
+
+void Unite(RectF& into, const RectF& add)
+{
+    if (IsEmpty(add))
+        return;
+    if (IsEmpty(into))
+        into = add;
+    else
+        RectF::Union(into, into, add);
+}
+
+RectF BoundsOf(GraphicsPath* path)
+{
+    RectF b(0.0f, 0.0f, 0.0f, 0.0f);
+    if (path != nullptr && path->GetPointCount() > 0)
+        path->GetBounds(&b);
+    return b;
+}
+
+// The record's shadow bits of a room or corridor stroke, copied flag by flag into the wall's shadow.
+void TakeStroke(CPropertyShadow& into, const CPropertyShadow& from)
+{
+    if (from.m_flags & CPropertyShadow::FLAG_SHOW)
+        into.SetShow(from.GetShow());
+    if (from.m_flags & CPropertyShadow::FLAG_SIZE)
+        into.SetSize(from.GetSize());
+    if (from.m_flags & CPropertyShadow::FLAG_OPACITY)
+        into.SetOpacity(from.GetOpacity());
+    if (from.m_flags & CPropertyShadow::FLAG_COLOR)
+        into.SetColor(from.GetColor());
+}
+
+} // namespace
+
+CWallItem::CWallItem() : CSegmentedPathItem<CParentItem>(ITEM_WALL, 0, 0)
+{
+    lightBlockingCapable = true;
+    segmentEditable = false;
+    segmentWidths.assign(1, properties.m_size);
+    renderBitmap = nullptr;
+    secondRenderBitmap = nullptr;
+    children.reserve(kChildRoom);
+    for (GraphicsPath*& c : caches)
+        c = new GraphicsPath();
+}
+
+CWallItem::CWallItem(const CWallItem& source)
+    : CSegmentedPathItem<CParentItem>(source)
+    , properties(source.properties)
+    , toolSettings(source.toolSettings)
+{
+    itemType = ITEM_WALL;
+    lightBlockingCapable = true;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
+    CopyChildArray(&children, &source.children, kChildRoom);
+    for (int k = 0; k < 3; ++k)
+        caches[k] = source.caches[k]->Clone();
+}
+
+CWallItem& CWallItem::operator=(const CWallItem& source)
+{
+    if (this == &source)
+        return *this;
+    CSegmentedPathItem<CParentItem>::operator=(source);
+    itemType = ITEM_WALL;
+    lightBlockingCapable = true;
+    toolSettings = source.toolSettings;
+    properties = source.properties;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
+    CopyChildArray(&children, &source.children, kChildRoom);
+    selectedChildren.clear();
+    for (int k = 0; k < 3; ++k) {
+        GraphicsPath* copy = source.caches[k]->Clone();
+        delete caches[k];
+        caches[k] = copy;
+    }
+    return *this;
+}
+
+CWallItem::~CWallItem()
+{
+    for (GraphicsPath* c : caches)
+        delete c;
+    selectedChildren.clear();
+    DeleteChildrenArray(&children);
+    children.clear();
+}
+
+CItem* CWallItem::Clone()
+{
+    auto* copy = new CWallItem();
+    *copy = *this;
+    return copy;
+}
+
+// ---------------------------------------------------------------- drawing a wall
+
+void CWallItem::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    CItem::SetToolSettings(settings);
+    static_cast<CToolSettings&>(toolSettings) = *settings;
+}
+
+void CWallItem::Reset()
+{
+    ResetDrawnPaths(*this, itemPath);
+    previewPoint = kUnset;
+    ClearCaches();
+    segmentWidths.assign(1, properties.m_size);
+}
+
+void CWallItem::CreateWall(CTileImageList* images, Bitmap** itemSlot, Bitmap** combinedSlot)
+{
+    geometryDirty = true;
+    if (images != nullptr)
+        textureImageList = images;
+    if (itemSlot != nullptr)
+        renderBitmap = itemSlot;
+    if (combinedSlot != nullptr)
+        secondRenderBitmap = combinedSlot;
+    if (toolSettings.PenType == PEN_SHAPE)
+        AddShapePenFigure(*this, itemPath, toolSettings, ShapePenRatio(toolSettings));
+    previewPoint = kUnset;
+    itemID = GetNewUniqueID();
+    RecomputeBoundingBox();
+    // A segment that was opened but got no point.
+    if (segmentWidths.size() > static_cast<size_t>(itemfigures::CountFigures(itemPath)))
+        segmentWidths.pop_back();
+    FitSegmentWidths();
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), kEmpty, false);
+}
+
+void CWallItem::SetPolyline(const std::vector<PointF>& points)
+{
+    SetDrawnPolyline(*this, itemPath, points);
+    segmentWidths.assign(1, properties.m_size);
+    geometryDirty = true;
+    cachedBounds = kStale;
+    RecomputeBoundingBox();
+}
+
+void CWallItem::AddWall(CWallItem wall)
+{
+    AddSegmentedItem(wall);
+}
+
+// ---------------------------------------------------------------- records
+
+CItemProperties* CWallItem::GetProperties()
+{
+    int width = properties.m_size;
+    properties.m_uniformSize = IsSizeCommon(&width);
+    if (selectedSegment >= 0)
+        properties.m_size = width;
+    return &properties;
+}
+
+CWallProperties CWallItem::GetItemProperties()
+{
+    GetProperties();
+    CWallProperties copy(properties);
+    if (selectedSegment < 0 && itemfigures::CountFigures(itemPath) == 1)
+        copy.m_size = SegmentWidthAt(0);
+    return copy;
+}
+
+CItemProperties* CWallItem::GetSelectedItemProperties(std::vector<int>* ids)
+{
+    if (selectedChildren.empty())
+        return GetProperties();
+    CItem* first = selectedChildren.front();
+    if (selectedChildren.size() == 1) {
+        if (ids != nullptr)
+            ids->push_back(first->GetItemID());
+        return first->GetProperties();
+    }
+    const ItemType kind = first->GetItemType();
+    if (kind != ITEM_DOOR_WINDOW) {
+        for (CItem* child : selectedChildren)
+            if (child->GetItemType() == kind && ids != nullptr)
+                ids->push_back(child->GetItemID());
+        return nullptr;
+    }
+    if (auto* record = dynamic_cast<CDoorWinProperties*>(first->GetProperties()))
+        doorWinProperties = CDoorWinProperties(*record);
+    for (CItem* child : selectedChildren) {
+        if (child->GetItemType() != ITEM_DOOR_WINDOW)
+            continue;
+        if (ids != nullptr)
+            ids->push_back(child->GetItemID());
+        if (auto* record = dynamic_cast<CDoorWinProperties*>(child->GetProperties()))
+            doorWinProperties + *record;
+    }
+    return &doorWinProperties;
+}
+
+bool CWallItem::SetProperties(CItemProperties* record)
+{
+    if (record == nullptr)
+        return false;
+    CWallProperties w(properties);
+    switch (record->GetItemType()) {
+    case ITEM_WALL:
+        if (auto* wall = dynamic_cast<CWallProperties*>(record))
+            w = *wall;
+        break;
+    case ITEM_CORRIDOR:
+        if (auto* corridor = dynamic_cast<CCorridorProperties*>(record)) {
+            w = corridor->m_walls;
+            TakeStroke(w.m_stroke, corridor->m_innerStroke);
+        }
+        break;
+    case ITEM_CLOSED_AREA:
+        if (auto* room = dynamic_cast<CRoomProperties*>(record)) {
+            w = room->m_walls;
+            TakeStroke(w.m_stroke, room->m_innerStroke);
+        }
+        break;
+    default:
+        break;
+    }
+    if (w == properties || propertiesLocked)
+        return false;
+    if (properties.IsOnlyNameDif(&w)) {
+        properties = w;
+        properties.ResetFlags();
+        PreRenderCombined(false, wxString(), kEmpty, false);
+        return true;
+    }
+    bool geometry = w.m_outline.GetSize() != properties.m_outline.GetSize() || w.m_size != properties.m_size ||
+                    w.m_notchSize != properties.m_notchSize || w.m_showNotches != properties.m_showNotches ||
+                    w.m_stroke.GetShow() != properties.m_stroke.GetShow() ||
+                    w.m_stroke.GetSize() != properties.m_stroke.GetSize();
+    if (geometry)
+        cachedBounds = kStale;
+    const bool sizeBit = w.IsEditingAllowed(CWallProperties::FLAG_SIZE);
+    properties = w;
+    const int size = properties.m_size;
+    auto setWidth = [&](size_t k) {
+        if (k < segmentWidths.size() && segmentWidths[k] != size) {
+            segmentWidths[k] = size;
+            geometry = true;
+        }
+    };
+    if (renderBitmap != nullptr) {
+        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(itemPath));
+        if (selectedSegment >= 0)
+            setWidth(static_cast<size_t>(selectedSegment));
+        else if (figures == 1)
+            setWidth(0);
+        else if (sizeBit)
+            for (size_t k = 0; k < segmentWidths.size(); ++k)
+                setWidth(k);
+    } else if (!segmentWidths.empty()) {
+        segmentWidths.back() = size;
+    }
+    properties.ResetFlags();
+    FitChildren();
+    if (geometry) {
+        geometryDirty = true;
+        RecomputeBoundingBox();
+    }
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return true;
+}
+
+bool CWallItem::LeavesOpening(const CDoorWinProperties& door)
+{
+    if (door.m_doorOpen || door.m_doorStyle == DOOR_WIN_STYLE_LINE || door.m_doorStyle == DOOR_WIN_STYLE_GAP ||
+        door.m_doorDepth == DOOR_WIN_DEPTH_NARROW_GAP)
+        return true;
+    return door.m_doorStyle == DOOR_WIN_STYLE_BAR && !door.m_fill.GetShow() && !door.m_texture.GetShow() &&
+           door.m_doorDepth != DOOR_WIN_DEPTH_NARROW;
+}
+
+void CWallItem::FitChildren()
+{
+    for (CItem* child : children)
+        if (auto* door = dynamic_cast<CDoorWinItem*>(child))
+            door->SetParentProperties(properties, properties.m_stroke, properties.m_stroke);
+}
+
+// ---------------------------------------------------------------- children
+
+void CWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
+{
+    if (out != nullptr)
+        out->insert(out->end(), children.begin(), children.end());
+}
+
+std::vector<CItem*>* CWallItem::GetItemArrayForItem(ItemType type)
+{
+    return type == ITEM_DOOR_WINDOW ? &children : nullptr;
+}
+
+void CWallItem::CopyChildren(std::vector<CItem*>* out)
+{
+    if (out == nullptr)
+        return;
+    for (CItem* child : children) {
+        if (!child->IsSelected())
+            continue;
+        CItem* copy = child->Clone();
+        copy->SetGroupNumber(-1);
+        out->push_back(copy);
+    }
+}
+
+CItem* CWallItem::AddDoorWin(CItem* item, CAppData data, RectF* dirty)
+{
+    appData = data;
+    if (item == nullptr)
+        return nullptr;
+    CItem* copy = item->Clone();
+    children.push_back(copy);
+    RectF rect = GetBounds(false);
+    if (copy->IsLightBlockingCapable())
+        AddLightSourceUpdate(&rect);
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), rect, false);
+    if (dirty != nullptr)
+        *dirty = rect;
+    return copy;
+}
+
+bool CWallItem::HasWideDoor()
+{
+    for (CItem* child : children) {
+        const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
+        if (record != nullptr && record->m_doorDepth == DOOR_WIN_DEPTH_WIDE)
+            return true;
+    }
+    return false;
+}
+
+bool CWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
+{
+    if ((mask & kOpeningsLayer) == 0)
+        return false;
+    bool drawn = false;
+    for (CItem* child : children) {
+        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+            continue;
+        child->Draw(graphics, scale);
+        drawn = true;
+    }
+    return drawn;
+}
+
+bool CWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
+{
+    if ((mask & kOpeningsLayer) == 0)
+        return false;
+    bool drawn = false;
+    for (CItem* child : children) {
+        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+            continue;
+        child->Draw(graphics, false, false, scale);
+        drawn = true;
+    }
+    return drawn;
+}
+
+// ---------------------------------------------------------------- point editing
+
+RectF CWallItem::MovePoints(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MovePoints(from, to, dragging);
+    FitChildren();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+RectF CWallItem::MoveSegment(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MoveSegment(from, to, dragging);
+    FitChildren();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+bool CWallItem::DeleteNode(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::DeleteNode(point, dirty);
+    FitChildren();
+    return done;
+}
+
+bool CWallItem::MakeLine(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::MakeLine(point, dirty);
+    FitChildren();
+    return done;
+}
+
+namespace {
+
+// The operation on the wall when it is selected, else on its first selected child; false when
+// neither is.
+template <class Op>
+bool OnWallOrChild(CWallItem& wall, Op op)
+{
+    if (wall.IsSelected())
+        return op(static_cast<CItem&>(wall), true);
+    if (!wall.selectedChildren.empty())
+        return op(*wall.selectedChildren.front(), false);
+    return false;
+}
+
+} // namespace
+
+bool CWallItem::AddNode(PointF point)
+{
+    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::AddNode(point) : on.AddNode(point);
+    });
+    FitChildren();
+    return done;
+}
+
+bool CWallItem::MakeCurve(PointF point)
+{
+    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
+    });
+    FitChildren();
+    return done;
+}
+
+bool CWallItem::CreateBranch(PointF point)
+{
+    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
+    });
+    FitChildren();
+    return done;
+}
+
+bool CWallItem::JoinBranch(PointF point)
+{
+    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
+    });
+    FitChildren();
+    return done;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void CWallItem::ClearCaches()
+{
+    for (GraphicsPath* c : caches)
+        c->Reset();
+}
+
+void CWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
+{
+    if (out == nullptr || kind < PERIMETER_INNER || kind > PERIMETER_BOTH)
+        return;
+    if (geometryDirty)
+        ClearCaches();
+    GraphicsPath* cache = caches[kind];
+    if (geometryDirty || cache->GetPointCount() == 0) {
+        std::vector<std::vector<double>> angles;
+        if (properties.m_showNotches)
+            GetColumnAngles(&angles, itemPath, clickPath);
+        Pen pen(Color(0xFFFF0000), 1.0f);
+        pen.SetLineJoin(LineJoinMiter);
+        pen.SetStartCap(LineCapFlat);
+        pen.SetEndCap(LineCapFlat);
+        pen.SetDashCap(DashCapRound);
+        GetPerimeterPathOpenPathMultiWidth(cache, kind, segmentWidths, &pen);
+        GetWallNotches(cache, clickPath, &angles, properties, segmentWidths, 1.0, 0);
+        if (cache->GetPointCount() > 0)
+            UnionAll(cache, 0.25, ClipperLib::pftPositive, false);
+        ++perimeterBuilds;
+        geometryDirty = false;
+    }
+    if (cache->GetPointCount() > 0)
+        out->AddPath(cache, FALSE);
+}
+
+RectF CWallItem::GetBounds(bool unrotated)
+{
+    GraphicsPath perimeter;
+    GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    Matrix turn;
+    const bool turned = unrotated && rotationAngle != 0.0;
+    if (turned) {
+        const PointF c = FindCentroid(nullptr);
+        turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
+        perimeter.Transform(&turn);
+    }
+    RectF b = BoundsOf(&perimeter);
+    const REAL outline = static_cast<REAL>(properties.m_outline.GetSize());
+    if (!IsEmpty(b))
+        b.Inflate(outline, outline);
+    for (CItem* child : children) {
+        if (!child->GetVisibility() || child->GetItemPath() == nullptr)
+            continue;
+        std::unique_ptr<GraphicsPath> path(child->GetItemPath()->Clone());
+        if (turned)
+            path->Transform(&turn);
+        Unite(b, BoundsOf(path.get()));
+    }
+    if (properties.m_stroke.GetShow()) {
+        const REAL s = static_cast<REAL>(properties.m_stroke.GetSize());
+        b.Inflate(s, s);
+    }
+    const double w = std::ceil(b.Width), h = std::ceil(b.Height);
+    return RectF(static_cast<REAL>(std::trunc(b.X) - 2.0), static_cast<REAL>(std::trunc(b.Y) - 2.0),
+                 static_cast<REAL>(std::trunc(w) + 4.0), static_cast<REAL>(std::trunc(h) + 4.0));
+}
+
+double CWallItem::GetPenWidth()
+{
+    double width = segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end());
+    if (HasWideDoor())
+        width += static_cast<double>(0.3f) * (properties.m_size + properties.m_outline.GetSize());
+    return width + properties.m_outline.GetSize();
+}
+
+bool CWallItem::ContainsPoint(CAppData data)
+{
+    const ToolSubType tool = data.GetTool();
+    auto anyChild = [&]() {
+        for (CItem* child : children)
+            if (child->ContainsPoint(data))
+                return true;
+        return false;
+    };
+    if (selected && (tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT))
+        return CItem::ContainsPoint(data) || anyChild();
+    const PointF p = data.m_ptDown;
+    const RectF b = GetBounds(false);
+    if (p.X < b.X || p.Y < b.Y || p.X >= b.X + b.Width || p.Y >= b.Y + b.Height)
+        return false;
+    const double zoom = itemfigures::Usable(data.GetZoom());
+    if (PathOutlineContainsPoint(itemPath, p, properties.m_size + 5.0 / zoom))
+        return true;
+    return anyChild();
+}
+
+RectF CWallItem::Transform(Matrix* matrix, bool render)
+{
+    const bool wasClean = !geometryDirty;
+    const RectF dirty = CItem::Transform(matrix, false);
+    if (wasClean && !geometryDirty && matrix != nullptr)
+        for (GraphicsPath* c : caches)
+            if (c->GetPointCount() > 0)
+                c->Transform(matrix);
+    if (render)
+        PreRenderItem(false, wxString(), kEmpty);
+    return dirty;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    const bool beingDrawn = renderBitmap == nullptr;
+    std::vector<int> widths = segmentWidths;
+    std::unique_ptr<GraphicsPath> path(itemPath->Clone());
+    std::unique_ptr<GraphicsPath> clicks(clickPath->Clone());
+    GraphicsPath opening(FillModeWinding), shadowGap(FillModeWinding);
+    if (!live) {
+        for (CItem* child : children) {
+            const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
+            if (!child->GetVisibility() || record == nullptr || !LeavesOpening(*record))
+                continue;
+            // TODO: the first figure of the door's gap path (GetGapPath) joins the opening and that
+            // of its inner shadow gap (GetShadowGapPathInner) the shadow gap, each then united
+            // (0.25, positive), once the door and window item provides them.
+        }
+    }
+
+    const RectF bounds = GetBounds(false);
+    if (ownBitmap) {
+        Matrix m;
+        m.Translate(-bounds.X, -bounds.Y);
+        path->Transform(&m);
+        clicks->Transform(&m);
+        opening.Transform(&m);
+        shadowGap.Transform(&m);
+    }
+
+    if (beingDrawn) {
+        GraphicsPath* preview = GetPreviewSegment();
+        if (preview != nullptr && preview->GetPointCount() > 0) {
+            path->AddPath(preview, TRUE);
+        } else if (!itemfigures::IsUnsetEither(previewPoint)) {
+            PointF v;
+            if (GetNumberPoints() == 1) {
+                v = startingPoint;
+                if (!widths.empty())
+                    widths.back() = properties.m_size;
+            } else {
+                v = itemfigures::LastPointOr(path.get(), startingPoint);
+            }
+            if (!itemfigures::WithinHalfPixel(v, previewPoint)) {
+                switch (toolSettings.PenType) {
+                case PEN_BEZIER:
+                    AddBezierSegment(path.get(), v, 1.0);
+                    DrawBezierGuides(v, graphics, scale);
+                    break;
+                case PEN_SHAPE:
+                    AddShapeToPath(path.get(), previewPoint, startingPoint, false, toolSettings,
+                                   ShapePenRatio(toolSettings));
+                    break;
+                case PEN_LINE:
+                    if (!previewPoints.empty())
+                        AddLineSegments(path.get(), &previewPoints, 1.0);
+                    else
+                        path->AddLine(v, previewPoint);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+    }
+
+    if (path->GetPointCount() == 0)
+        return;
+    Matrix scaling;
+    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    path->Transform(&scaling);
+    clicks->Transform(&scaling);
+    opening.Transform(&scaling);
+    shadowGap.Transform(&scaling);
+
+    if (beingDrawn) {
+        if (!itemfigures::IsUnsetEither(startingPoint) || (toolSettings.PenType == PEN_SHAPE && toolSettings.FixedSize))
+            path->GetBounds(&previewBounds);
+        else
+            previewBounds = kEmpty;
+    }
+
+    bool editing;
+    if (beingDrawn && live)
+        editing = true;
+    else
+        editing = appData.m_bDragging || (appData.GetTool() == TOOL_POINTS_EDIT && selected);
+
+    std::vector<std::vector<double>> angles;
+    std::vector<std::vector<PointF>> clickPoints;
+    if (properties.m_showNotches) {
+        GetColumnAngles(&angles, path.get(), clicks.get());
+        std::vector<std::vector<BYTE>> types;
+        GetPathDataFromMultiPath(clicks.get(), clickPoints, types);
+    }
+    path->Flatten(nullptr, 0.25f);
+
+    const RectF area(static_cast<REAL>(bounds.X * scale), static_cast<REAL>(bounds.Y * scale),
+                     static_cast<REAL>(bounds.Width * scale), static_cast<REAL>(bounds.Height * scale));
+    DrawWallPath(graphics, path.get(), clicks.get(), &angles, &opening, &shadowGap, CWallProperties(properties),
+                 widths, properties.m_stroke, scale, area, false, editing, ownBitmap);
+    DrawWallNotches(graphics, &clickPoints, &angles, properties, widths, editing, scale);
+
+    if (appData.GetTool() == TOOL_POINTS_EDIT && selected) {
+        Pen pen(Color(0xFF000000), static_cast<REAL>(2.0 * scale));
+        itempens::SetRoundPen(pen);
+        graphics->DrawPath(&pen, path.get());
+    }
+}
+
+void CWallItem::Draw(SvgGraphics* graphics, double scale)
+{
+    if (graphics == nullptr)
+        return;
+    const Color colour = itempens::WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity());
+    Matrix scaling;
+    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    auto figures = itemfigures::FigurePaths(itemPath);
+    for (size_t k = 0; k < figures.size(); ++k) {
+        Pen pen(colour, static_cast<REAL>(SegmentWidthAt(k) * scale));
+        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+        pen.SetStartCap(LineCapFlat);
+        pen.SetEndCap(LineCapFlat);
+        pen.SetDashCap(DashCapRound);
+        pen.SetLineJoin(LineJoinMiter);
+        figures[k]->Transform(&scaling);
+        graphics->DrawPath(&pen, figures[k].get());
+    }
+}
+
+void CWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
+{
+    if (renderBitmap == nullptr || secondRenderBitmap == nullptr)
+        return;
+    const RectF bounds = GetBounds(false);
+    const int width = static_cast<int>(std::ceil(bounds.Width));
+    const int height = static_cast<int>(std::ceil(bounds.Height));
+    if (width <= 0 || height <= 0)
+        return;
+    RectF dirty(static_cast<REAL>(std::floor(rect.X)), static_cast<REAL>(std::floor(rect.Y)),
+                static_cast<REAL>(std::ceil(rect.Width)), static_cast<REAL>(std::ceil(rect.Height)));
+    Bitmap*& combined = *secondRenderBitmap;
+    if (combined == nullptr || IsEmpty(dirty) || static_cast<int>(combined->GetWidth()) != width ||
+        static_cast<int>(combined->GetHeight()) != height) {
+        delete combined;
+        combined = new Bitmap(width, height, PixelFormat32bppPARGB);
+        dirty = bounds;
+    }
+    if (combined->GetLastStatus() != Ok) {
+        // Too large to allocate: nothing to compose into.
+        delete combined;
+        combined = nullptr;
+        return;
+    }
+    Graphics g(combined);
+    SetGraphicsQuality(&g, appData.m_previewQuality);
+    g.SetClip(RectF(dirty.X - bounds.X, dirty.Y - bounds.Y, dirty.Width, dirty.Height));
+    if (*renderBitmap == nullptr)
+        PreRenderItem(false, wxString(), kEmpty);
+    g.Clear(Color(0x00FFFFFF));
+    if (Bitmap* own = *renderBitmap)
+        g.DrawImage(own, 0.0f, 0.0f, static_cast<REAL>(own->GetWidth()), static_cast<REAL>(own->GetHeight()));
+    g.TranslateTransform(-std::trunc(bounds.X), -std::trunc(bounds.Y));
+    for (CItem* child : children)
+        child->RenderItem(&g);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// CWallItem: a free-standing dungeon wall (item kind 13): an open path of one or more segments,
+// each with its own thickness, drawn with the wall record's fill or texture, outline, columns and
+// shadow. Its only children are the doors and windows set into it. The segment editing is the
+// shared one of CSegmentedPathItem; three perimeter caches (inner, outer, both) are kept until
+// the shape changes.
+//
+// Its cached bitmap holds the wall alone; the combined bitmap the wall with its doors and
+// windows.
+#include <vector>
+
+#include "items/dungeon/SegmentedPathItem.h"
+#include "items/dungeon/WallToolSettings.h"
+#include "properties/DoorWinProperties.h"
+#include "properties/WallProperties.h"
+
+class CWallItem : public CSegmentedPathItem<CParentItem>
+{
+public:
+    CWallItem();
+    CWallItem(const CWallItem& source);
+    CWallItem& operator=(const CWallItem& source);
+    ~CWallItem() override;
+
+    CItem* Clone() override;
+    // The item model's moves, then every door and window fitted to the wall again and the
+    // combined bitmap redrawn.
+    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    Gdiplus::RectF MoveSegment(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // The wall's record, or the selected door's, or the selected doors' records merged (ids
+    // receives the ids of the doors whose record is returned).
+    CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
+    // The record with its size-common flag (and, for a selected segment, that segment's width).
+    CItemProperties* GetProperties() override;
+    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // One stroke per segment in the fill colour at the segment's width; nothing of the doors.
+    void Draw(SvgGraphics* graphics, double scale) override;
+    // Selected under the transform or points-edit tool: the item model's test; otherwise within
+    // the record's Size + 5 / zoom of the path; else any door or window.
+    bool ContainsPoint(CAppData appData) override;
+    using CParentItem::ContainsPoint;
+    // The item model's transform; a pure translation carries the perimeter caches along.
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    using CParentItem::Transform;
+    Gdiplus::RectF GetBounds(bool unrotated) override;
+    // The largest width, a wide door's share and the outline size.
+    double GetPenWidth() override;
+    void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
+    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
+    // The doors and windows, when the mask has the openings bit.
+    bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
+    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
+    // Object group "Wall": the common record, "SW", the item path, the click path, the record,
+    // the doors and windows; undo snapshots also the three perimeter caches. See WallStorage.cpp.
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
+    // Copies of the selected doors and windows, out of any group.
+    void CopyChildren(std::vector<CItem*>* out) override;
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool AddNode(Gdiplus::PointF point) override;
+    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool MakeCurve(Gdiplus::PointF point) override;
+    bool CreateBranch(Gdiplus::PointF point) override;
+    bool JoinBranch(Gdiplus::PointF point) override;
+    CToolSettings* GetToolSettings() override { return &toolSettings; }
+    // A change of pen forgets the pending Bezier and freehand points.
+    void SetToolSettings(CToolSettings* settings) override;
+    // A wall record, or the wall part and first shadow of a room or corridor record; answers
+    // whether anything changed.
+    bool SetProperties(CItemProperties* properties) override;
+    // The doors and windows for kind 16, nothing for any other.
+    std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
+    // Appends a copy of the door, redraws both bitmaps; dirty receives the wall's bounds with
+    // the lights the door concerns.
+    CItem* AddDoorWin(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+    using CParentItem::AddWall;
+
+    // Finishes a drawn wall: the shape pen's figure, a new id, the box, the widths and both bitmaps.
+    void CreateWall(CTileImageList* images, Gdiplus::Bitmap** itemSlot, Gdiplus::Bitmap** combinedSlot);
+    // Empties the wall for the next drawing.
+    void Reset();
+    // One segment through the points (item and click path) at the record's Size, the shape marked
+    // changed and the box refreshed (samples, previews and tests).
+    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
+    // Joins a second wall into this one; its pieces stay segments of their own.
+    void AddWall(CWallItem wall);
+    // A copy of the record with the size-common flag and, for a single segment, its width.
+    CWallProperties GetItemProperties();
+    // Every door and window handed the wall's record and shadow again.
+    void FitChildren();
+    // Whether a door or window of the record leaves an opening in the wall: drawn open, a line
+    // or a gap, narrow with a gap, or a bar showing neither fill nor texture that is not narrow.
+    static bool LeavesOpening(const CDoorWinProperties& door);
+
+    CWallProperties properties;
+    CWallToolSettings toolSettings;
+    CDoorWinProperties doorWinProperties;  // the merged record of the selected doors and windows
+    std::vector<CItem*> children;          // owned doors and windows
+    int perimeterBuilds = 0;               // how many perimeter caches were built (counted for checks)
+
+protected:
+    int SegmentSize() override { return properties.m_size; }
+    void MarkSegmentSizesEdited() override { properties.m_flags |= CWallProperties::FLAG_SIZE; }
+
+private:
+    void ClearCaches();
+    // Whether any visible child is a door or window of the thickness "Wide".
+    bool HasWideDoor();
+
+    Gdiplus::GraphicsPath* caches[3];  // owned, by PerimeterPath kind
+};

@@ -1,0 +1,51 @@
+// Storage of the free wall: its object group, its segments, its record and its doors and windows.
+#include "archive/XMLArchive.h"
+#include "items/core/ItemRecord.h"
+#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/WallItem.h"
+#include "items/landmass/ChildListStorage.h"
+
+using namespace Gdiplus;
+
+void CWallItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
+{
+    ar.StartObjectGroup(ITEM_WALL);
+    CItem::Serialize(ar, major, minor, undo);
+    if (ar.IsStoring()) {
+        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
+    } else {
+        segmentWidths.clear();
+        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
+    }
+    SerializeOwnedPath(ar, &itemPath);
+    SerializeOwnedPath(ar, &clickPath);
+    properties.Serialize(ar);
+
+    // The doors and windows: an undo snapshot reloads the ones it still holds in place; the loop
+    // stops where the archive fails or runs out of data, whatever count the file gave.
+    SerializeChildList(ar, children, ITEM_DOOR_WINDOW, major, minor, undo, textureImageList, [this](CItem* gone) {
+        RemoveFromSelection(gone);
+        delete gone;
+    });
+    if (undo)
+        for (GraphicsPath*& cache : caches)
+            SerializeOwnedPath(ar, &cache);
+
+    if (!ar.IsStoring()) {
+        // A snapshot brings its perimeters along; a file's paths build them anew.
+        if (!undo)
+            geometryDirty = true;
+        if (!undo)
+            for (CItem* child : children) {
+                // TODO: the door and window item also takes the wall as its parent and fits its
+                // shape to the wall's path here (AddDoorWinShape) once it provides them.
+                if (auto* door = dynamic_cast<CDoorWinItem*>(child))
+                    door->SetParentProperties(properties, properties.m_stroke, properties.m_stroke);
+            }
+        // Surplus widths go; a figure without a width takes the last one, or the record's Size.
+        FitSegmentWidths();
+        RecomputeBoundingBox();
+    }
+    // Files of earlier writers leave the group open; ours close it.
+    ar.EndOpenFormGroup();
+}

@@ -1,0 +1,441 @@
+// The free wall: its records and widths, doors, bounds and pen width, hit tests, transforms with
+// their perimeter caches, its drawing into the cached bitmaps and its SVG strokes.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "io/SvgGraphics.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/WallItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "properties/RoomProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kNone(0, 0, 0, 0);
+
+// A finished wall of the given segments (polylines) and widths, its fill opaque blue.
+struct PlacedWall {
+    PlacedWall(const std::vector<std::vector<PointF>>& segments, const std::vector<int>& widths, int size = 10)
+    {
+        wall.properties.m_size = size;
+        wall.properties.m_fill.SetColor(Color(255, 0, 0, 255));
+        wall.properties.m_fill.SetOpacity(100);
+        wall.properties.m_outline.SetShow(false);
+        wall.properties.m_stroke.SetShow(false);
+        wall.properties.m_showNotches = false;
+        wall.properties.m_texture.SetShow(false);
+        for (const std::vector<PointF>& segment : segments) {
+            wall.GetItemPath()->StartFigure();
+            wall.GetItemPath()->AddLines(segment.data(), static_cast<INT>(segment.size()));
+            wall.clickPath->StartFigure();
+            wall.clickPath->AddLines(segment.data(), static_cast<INT>(segment.size()));
+        }
+        wall.SetPathStartWidths(widths);
+        wall.SetStartingPoint(segments.front().front());
+        wall.CreateWall(nullptr, &slot, &combined);
+    }
+    ~PlacedWall()
+    {
+        delete slot;
+        delete combined;
+    }
+    // The pixel of a cached bitmap at a map point (its origin is the corner of the bounds).
+    Color At(Bitmap* bitmap, PointF p)
+    {
+        const RectF b = wall.GetBounds(false);
+        Color c;
+        bitmap->GetPixel(static_cast<INT>(p.X - b.X), static_cast<INT>(p.Y - b.Y), &c);
+        return c;
+    }
+    CWallItem wall;
+    Bitmap* slot = nullptr;
+    Bitmap* combined = nullptr;
+};
+
+// A door of the given thickness standing on the wall over a small box at the point.
+CDoorWinItem* Door(PointF at, DoorWinDepth depth = DOOR_WIN_DEPTH_SAME_AS_WALL)
+{
+    auto* door = new CDoorWinItem();
+    door->SetRect(RectF(at.X - 4, at.Y - 4, 8, 8));
+    static_cast<CDoorWinProperties*>(door->GetProperties())->m_doorDepth = depth;
+    return door;
+}
+
+CAppData ClickAt(PointF p, double zoom = 1.0)
+{
+    CAppData data;
+    data.m_ptDown = p;
+    data.m_zoomToolSettings.ZoomFactor = zoom;
+    return data;
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(WallItem, DrawsEachSegmentAtItsOwnWidthIntoItsCachedBitmap)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 40});
+    ASSERT_NE(placed.slot, nullptr);
+    ASSERT_NE(placed.combined, nullptr);
+    // The thin segment is 10 wide, the thick one 40.
+    EXPECT_EQ(placed.At(placed.slot, PointF(100, 0)).GetBlue(), 255);
+    EXPECT_EQ(placed.At(placed.slot, PointF(100, 8)).GetAlpha(), 0);
+    EXPECT_EQ(placed.At(placed.slot, PointF(215, 100)).GetBlue(), 255);
+    EXPECT_EQ(placed.At(placed.slot, PointF(222, 100)).GetAlpha(), 0);
+    // The combined bitmap holds the wall too.
+    EXPECT_EQ(placed.At(placed.combined, PointF(215, 100)).GetBlue(), 255);
+    // Bounds: the outer perimeter (x 0 to 220, y -5 to 200) grown by the outline, made whole,
+    // and 2 more on every side.
+    const RectF b = placed.wall.GetBounds(false);
+    const float o = static_cast<float>(placed.wall.properties.m_outline.GetSize());
+    EXPECT_FLOAT_EQ(b.X, 0.0f - o - 2.0f);
+    EXPECT_FLOAT_EQ(b.Y, -5.0f - o - 2.0f);
+    EXPECT_FLOAT_EQ(b.X + b.Width, 220.0f + o + 2.0f);
+    EXPECT_FLOAT_EQ(b.Y + b.Height, 200.0f + o + 2.0f);
+}
+
+TEST(WallItem, ANameOnlyChangeRecomposesOnlyTheCombinedBitmap)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
+    const PointF clear(100, -7.5f);  // inside the bounds, beside the wall
+    // Marks: one in the wall's own bitmap, one in the combined bitmap.
+    auto markBoth = [&]() {
+        const RectF b = placed.wall.GetBounds(false);
+        placed.slot->SetPixel(static_cast<INT>(clear.X - b.X), static_cast<INT>(clear.Y - b.Y), Color(255, 255, 0, 0));
+        placed.combined->SetPixel(1, 1, Color(255, 0, 255, 0));
+    };
+    markBoth();
+    placed.wall.GetPerimeterPath(nullptr, PERIMETER_OUTER);
+    const int builds = placed.wall.perimeterBuilds;
+
+    CWallProperties renamed(placed.wall.properties);
+    renamed.m_name.SetName("North wall");
+    EXPECT_TRUE(placed.wall.SetProperties(&renamed));
+    EXPECT_EQ(placed.wall.properties.m_name.GetName(), "North wall");
+    EXPECT_EQ(placed.At(placed.slot, clear).GetRed(), 255) << "the wall's own bitmap is not drawn again";
+    EXPECT_EQ(placed.At(placed.combined, clear).GetRed(), 255) << "the combined bitmap is composed again";
+    Color corner;
+    placed.combined->GetPixel(1, 1, &corner);
+    EXPECT_EQ(corner.GetGreen(), 0);
+    EXPECT_FALSE(placed.wall.geometryDirty);
+    GraphicsPath perimeter;
+    placed.wall.GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    EXPECT_EQ(placed.wall.perimeterBuilds, builds);
+
+    // A change of look draws the wall again; the same record changes nothing.
+    markBoth();
+    CWallProperties red(placed.wall.properties);
+    red.m_fill.SetColor(Color(255, 200, 0, 0));
+    EXPECT_TRUE(placed.wall.SetProperties(&red));
+    EXPECT_EQ(placed.At(placed.slot, clear).GetAlpha(), 0);
+    EXPECT_EQ(placed.At(placed.slot, PointF(100, 0)).GetRed(), 200);
+    EXPECT_FALSE(placed.wall.SetProperties(&red));
+    // A properties-locked wall refuses records.
+    placed.wall.propertiesLocked = true;
+    red.m_fill.SetColor(Color(255, 0, 200, 0));
+    EXPECT_FALSE(placed.wall.SetProperties(&red));
+}
+
+TEST(WallItem, SizeReachesEverySegmentOnlyWithItsBit)
+{
+    struct Case {
+        int selected;
+        bool sizeBit;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {-1, false, {10, 30}},  // several segments, none selected, Size not edited: kept
+        {-1, true, {18, 18}},   // ... Size edited: every segment
+        {1, true, {10, 18}},    // a selected segment alone takes it
+    };
+    for (const Case& c : cases) {
+        PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30});
+        placed.wall.selectedSegment = c.selected;
+        const float before = placed.wall.GetBounds(false).Width;
+        CWallProperties record(placed.wall.properties);
+        record.m_size = 18;
+        record.m_fill.SetColor(Color(255, 1, 2, 3));
+        record.m_flags = c.sizeBit ? ~0u : ~CWallProperties::FLAG_SIZE;
+        EXPECT_TRUE(placed.wall.SetProperties(&record));
+        EXPECT_EQ(placed.wall.GetPathStartWidths(), c.widths) << c.selected << c.sizeBit;
+        EXPECT_EQ(placed.wall.properties.m_flags, ~0u) << "the item's record keeps every flag";
+        if (c.sizeBit) {
+            EXPECT_LT(placed.wall.GetBounds(false).Width, before) << "the bounds follow the narrower wall";
+        }
+    }
+    // A single segment always takes it; a room's record brings its walls and first stroke.
+    PlacedWall single({{PointF(0, 0), PointF(200, 0)}}, {10});
+    CRoomProperties room;
+    room.m_walls = single.wall.properties;
+    room.m_walls.m_size = 26;
+    room.m_innerStroke.SetShow(true);
+    room.m_innerStroke.SetSize(7);
+    EXPECT_TRUE(single.wall.SetProperties(&room));
+    EXPECT_EQ(single.wall.GetPathStartWidths(), std::vector<int>{26});
+    EXPECT_TRUE(single.wall.properties.m_stroke.GetShow());
+    EXPECT_EQ(single.wall.properties.m_stroke.GetSize(), 7);
+}
+
+TEST(WallItem, DoorsWidenThePenAndLeaveWithTheirSegment)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30}, 20);
+    placed.wall.properties.m_outline.SetSize(4);
+    std::unique_ptr<CDoorWinItem> same(Door(PointF(100, 0)));
+    std::unique_ptr<CDoorWinItem> wide(Door(PointF(200, 150), DOOR_WIN_DEPTH_WIDE));
+    RectF dirty = kNone;
+    ASSERT_NE(placed.wall.AddDoorWin(same.get(), CAppData(), &dirty), nullptr);
+    EXPECT_GT(dirty.Width, 0.0f);
+    EXPECT_DOUBLE_EQ(placed.wall.GetPenWidth(), 30 + 4);
+    placed.wall.AddDoorWin(wide.get(), CAppData(), nullptr);
+    EXPECT_DOUBLE_EQ(placed.wall.GetPenWidth(), 30 + static_cast<double>(0.3f) * (20 + 4) + 4);
+    ASSERT_EQ(placed.wall.GetItemArrayForItem(ITEM_DOOR_WINDOW)->size(), 2u);
+    EXPECT_EQ(placed.wall.GetItemArrayForItem(ITEM_STAIRS), nullptr);
+
+    // Deleting the second segment takes the door whose centre it held.
+    placed.wall.selectedSegment = 1;
+    placed.wall.DeleteSegmentSelected();
+    EXPECT_EQ(placed.wall.GetPathStartWidths(), std::vector<int>{10});
+    ASSERT_EQ(placed.wall.children.size(), 1u);
+    EXPECT_TRUE(itemfigures::Same(placed.wall.children[0]->FindCentroid(nullptr), PointF(100, 0)));
+    EXPECT_DOUBLE_EQ(placed.wall.GetPenWidth(), 10 + 4);
+
+    // A record change hands every door the wall's record again.
+    auto* door = static_cast<CDoorWinItem*>(placed.wall.children[0]);
+    const int updates = door->parentUpdates;
+    CWallProperties record(placed.wall.properties);
+    record.m_fill.SetColor(Color(255, 9, 9, 9));
+    placed.wall.SetProperties(&record);
+    EXPECT_EQ(door->parentUpdates, updates + 1);
+    EXPECT_EQ(door->parentWall.m_fill.GetColor().GetRed(), 9);
+}
+
+TEST(WallItem, HitsUseTheRecordSizeAndThenTheDoors)
+{
+    // The record's Size (30), not the thinner segment's width (6), decides a click off the wall.
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {6}, 30);
+    placed.wall.properties.m_size = 30;
+    EXPECT_TRUE(placed.wall.ContainsPoint(ClickAt(PointF(100, 0))));
+    EXPECT_TRUE(placed.wall.ContainsPoint(ClickAt(PointF(100, 2.5f))));  // outside the 6-wide body
+    EXPECT_FALSE(placed.wall.ContainsPoint(ClickAt(PointF(100, 60))));
+    EXPECT_FALSE(placed.wall.ContainsPoint(ClickAt(PointF(-50, 0))));  // outside the bounds
+}
+
+TEST(WallItem, APureMoveCarriesThePerimeterCachesAndSetPositionTheDoors)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30});
+    std::unique_ptr<CDoorWinItem> door(Door(PointF(100, 0)));
+    placed.wall.AddDoorWin(door.get(), CAppData(), nullptr);
+    GraphicsPath before[3];
+    for (int k = 0; k < 3; ++k)
+        placed.wall.GetPerimeterPath(&before[k], static_cast<PerimeterPath>(k));
+    const int builds = placed.wall.perimeterBuilds;
+
+    Matrix move;
+    move.Translate(30, -20);
+    placed.wall.Transform(&move, false);
+    for (int k = 0; k < 3; ++k) {
+        GraphicsPath after;
+        placed.wall.GetPerimeterPath(&after, static_cast<PerimeterPath>(k));
+        RectF a, b;
+        after.GetBounds(&a);
+        before[k].GetBounds(&b);
+        EXPECT_NEAR(a.X, b.X + 30, 1e-3) << k;
+        EXPECT_NEAR(a.Y, b.Y - 20, 1e-3) << k;
+    }
+    EXPECT_EQ(placed.wall.perimeterBuilds, builds) << "a translation builds no cache again";
+
+    // A turn rebuilds them.
+    Matrix turn;
+    turn.RotateAt(90, PointF(0, 0));
+    placed.wall.Transform(&turn, false);
+    GraphicsPath turned;
+    placed.wall.GetPerimeterPath(&turned, PERIMETER_OUTER);
+    EXPECT_EQ(placed.wall.perimeterBuilds, builds + 1);
+
+    // SetPosition moves the wall's centroid to the point and its doors along.
+    const PointF c = placed.wall.FindCentroid(nullptr);
+    const PointF d = placed.wall.children[0]->FindCentroid(nullptr);
+    placed.wall.SetPosition(PointF(c.X + 100, c.Y + 50), false);
+    const PointF c2 = placed.wall.FindCentroid(nullptr);
+    const PointF d2 = placed.wall.children[0]->FindCentroid(nullptr);
+    EXPECT_NEAR(c2.X, c.X + 100, 1e-3);
+    EXPECT_NEAR(d2.X, d.X + 100, 1e-3);
+    EXPECT_NEAR(d2.Y, d.Y + 50, 1e-3);
+}
+
+TEST(WallItem, SvgHasOneStrokePerSegmentAndNothingOfItsDoors)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 40});
+    placed.wall.properties.m_outline.SetShow(true);
+    std::unique_ptr<CDoorWinItem> door(Door(PointF(100, 0)));
+    placed.wall.AddDoorWin(door.get(), CAppData(), nullptr);
+    SvgGraphics svg(300, 300);
+    placed.wall.Draw(&svg, 1.0);
+    const std::string& body = svg.Body();
+    EXPECT_EQ(Count(body, "<path "), 2u) << body;
+    EXPECT_EQ(Count(body, "stroke-width=\"10\""), 1u) << body;
+    EXPECT_EQ(Count(body, "stroke-width=\"40\""), 1u) << body;
+    SvgGraphics twice(600, 600);
+    placed.wall.Draw(&twice, 2.0);
+    EXPECT_EQ(Count(twice.Body(), "stroke-width=\"80\""), 1u) << twice.Body();
+    // Children only through DrawChildren and only with the openings layer.
+    SvgGraphics none(300, 300);
+    EXPECT_FALSE(placed.wall.DrawChildren(&none, 1.0, ~0x20000ull, false, false));
+}
+
+TEST(WallItem, DrawingLiveShowsThePendingSegmentAndCreateWallFinishesIt)
+{
+    CWallItem wall;
+    wall.properties.m_size = 12;
+    wall.AddPoint(PointF(10, 10));
+    wall.SetPreviewPoint(PointF(110, 10));
+    Bitmap canvas(200, 100, PixelFormat32bppARGB);
+    {
+        Graphics g(&canvas);
+        g.Clear(Color(0, 0, 0, 0));
+        wall.Draw(&g, true, false, 1.0);
+    }
+    // The rubber band to the pointer shows in the editing look: the wall's outline only.
+    Color edge, middle;
+    canvas.GetPixel(60, 4, &edge);
+    canvas.GetPixel(60, 10, &middle);
+    EXPECT_GT(edge.GetAlpha(), 0);
+    EXPECT_EQ(middle.GetAlpha(), 0);
+    EXPECT_GT(wall.previewBounds.Width, 90.0f);
+
+    // The shape pen: the rectangle lands in both paths when the wall is made.
+    CWallItem boxed;
+    CWallToolSettings settings;
+    settings.PenType = PEN_SHAPE;
+    settings.ShapeKind = 0;
+    boxed.SetToolSettings(&settings);
+    boxed.AddPoint(PointF(0, 0));
+    boxed.SetPreviewPoint(PointF(100, 50));
+    Bitmap* slot = nullptr;
+    Bitmap* combined = nullptr;
+    boxed.CreateWall(nullptr, &slot, &combined);
+    EXPECT_GE(boxed.GetItemPath()->GetPointCount(), 4);
+    EXPECT_GE(boxed.GetItemClickPath()->GetPointCount(), 4);
+    EXPECT_EQ(boxed.GetPathStartWidths().size(), 1u);
+    EXPECT_GT(boxed.GetItemID(), 0);
+    delete slot;
+    delete combined;
+}
+
+TEST(WallItem, PointMovesRefitTheDoorsAndSelectedDoorsShowOneMergedRecord)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
+    std::unique_ptr<CDoorWinItem> open(Door(PointF(50, 0)));
+    std::unique_ptr<CDoorWinItem> shut(Door(PointF(150, 0)));
+    static_cast<CDoorWinProperties*>(open->GetProperties())->m_doorOpen = true;
+    CItem* first = placed.wall.AddDoorWin(open.get(), CAppData(), nullptr);
+    CItem* second = placed.wall.AddDoorWin(shut.get(), CAppData(), nullptr);
+    const int updates = static_cast<CDoorWinItem*>(first)->parentUpdates;
+
+    // A moved wall point hands every door the wall again.
+    CAppData data;
+    data.m_nToolSubType = TOOL_POINTS_EDIT;
+    placed.wall.SetAppData(data);
+    placed.wall.SelectNode(POINT_EDIT_ALL_POINTS, PointF(200, 0));
+    placed.wall.MovePoints(PointF(200, 0), PointF(200, 40), false);
+    PointF last;
+    placed.wall.GetItemPath()->GetLastPoint(&last);
+    EXPECT_TRUE(itemfigures::Same(last, PointF(200, 40)));
+    EXPECT_EQ(static_cast<CDoorWinItem*>(first)->parentUpdates, updates + 1);
+    EXPECT_EQ(static_cast<CDoorWinItem*>(second)->parentUpdates, updates + 1);
+
+    // No door selected: the wall's record; one: its record and id; two: their merge, where the
+    // open flag disagrees.
+    std::vector<int> ids;
+    EXPECT_EQ(placed.wall.GetSelectedItemProperties(&ids), &placed.wall.properties);
+    first->selected = true;
+    placed.wall.UpdateSelectionList();
+    EXPECT_EQ(placed.wall.GetSelectedItemProperties(&ids), first->GetProperties());
+    EXPECT_EQ(ids, std::vector<int>{first->GetItemID()});
+    second->selected = true;
+    placed.wall.UpdateSelectionList();
+    ids.clear();
+    auto* merged = dynamic_cast<CDoorWinProperties*>(placed.wall.GetSelectedItemProperties(&ids));
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(merged->m_flags & CDoorWinProperties::FLAG_DOOR_OPEN, 0u);
+    EXPECT_NE(merged->m_flags & CDoorWinProperties::FLAG_DOOR_STYLE, 0u);
+    // Copies of the selected doors leave any group.
+    second->SetGroupNumber(4);
+    std::vector<CItem*> copies;
+    placed.wall.CopyChildren(&copies);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1]->GetGroupNumber(), -1);
+    for (CItem* copy : copies)
+        delete copy;
+}
+
+TEST(WallItem, ANewWallDrawnWithMergeJoinsTheWallItTouches)
+{
+    CLandmassItem land;
+    GraphicsPath coast;
+    coast.AddRectangle(RectF(0, 0, 500, 500));
+    land.SetBothItemPaths(&coast, &coast);
+    land.SetShorelineVisibility(false);
+    PlacedWall first({{PointF(100, 100), PointF(300, 100)}}, {10});
+    ASSERT_NE(land.AddItem(&first.wall, CAppData(), nullptr, 0), nullptr);
+    // The wall tool merges by default; the new wall starts on the first one's end.
+    PlacedWall second({{PointF(300, 100), PointF(300, 300)}}, {24});
+    ASSERT_TRUE(second.wall.GetToolSettings()->Merge);
+    land.AddItem(&second.wall, CAppData(), nullptr, 0);
+    ASSERT_EQ(land.lists[ITEM_WALL].size(), 1u);
+    auto* joined = dynamic_cast<CWallItem*>(land.lists[ITEM_WALL][0]);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(itemfigures::CountFigures(joined->GetItemPath()), 2);
+    EXPECT_EQ(joined->GetPathStartWidths(), (std::vector<int>{10, 24}));
+    // A wall elsewhere stays a wall of its own.
+    PlacedWall apart({{PointF(100, 400), PointF(300, 400)}}, {10});
+    land.AddItem(&apart.wall, CAppData(), nullptr, 0);
+    EXPECT_EQ(land.lists[ITEM_WALL].size(), 2u);
+}
+
+TEST(WallItem, WhichDoorsLeaveAnOpeningInTheWall)
+{
+    struct Case {
+        bool open;
+        DoorWinStyle style;
+        DoorWinDepth depth;
+        bool fill;
+        bool texture;
+        bool opening;
+    };
+    const Case cases[] = {
+        {false, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, true, false, false},
+        {true, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, true, false, true},   // drawn open
+        {false, DOOR_WIN_STYLE_LINE, DOOR_WIN_DEPTH_WIDE, true, false, true},
+        {false, DOOR_WIN_STYLE_GAP, DOOR_WIN_DEPTH_SAME_AS_WALL, true, true, true},
+        {false, DOOR_WIN_STYLE_VERTICAL_SPLIT, DOOR_WIN_DEPTH_NARROW_GAP, true, false, true},
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_SAME_AS_WALL, false, false, true},   // a bare bar
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_NARROW, false, false, false},        // ... unless narrow
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_SAME_AS_WALL, true, false, false},   // a filled bar
+        {false, DOOR_WIN_STYLE_BAR, DOOR_WIN_DEPTH_WIDE, false, true, false},           // a textured bar
+    };
+    for (const Case& c : cases) {
+        CDoorWinProperties door;
+        door.m_doorOpen = c.open;
+        door.m_doorStyle = c.style;
+        door.m_doorDepth = c.depth;
+        door.m_fill.SetShow(c.fill);
+        door.m_texture.SetShow(c.texture);
+        EXPECT_EQ(CWallItem::LeavesOpening(door), c.opening) << c.style << " " << c.depth;
+    }
+}
