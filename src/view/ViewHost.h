@@ -4,6 +4,7 @@
 // libraries, ruler units, the handler its events go to). The main frame replaces it; until then
 // tests and the application fill it in.
 #include <functional>
+#include <vector>
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
 #include "items/core/AppData.h"
@@ -17,6 +18,7 @@
 #include "items/dungeon/StairsToolSettings.h"
 #include "items/landmass/LandmassToolSettings.h"
 
+class CItem;
 class CTileImageList;
 class wxEvtHandler;
 
@@ -70,6 +72,11 @@ struct CViewHost {
     // screen (the pane layout saved on entering it reloaded) once the frame provides them.
     std::function<void(ToolType, ToolSubType)> updateToolBarOptions;
     std::function<void()> restoreLayout;
+    // The main frame's item buffers (the clipboard buffer and the new-map buffer, owned by the
+    // frame) and its last-copy-was-a-cut flag; null without a main frame.
+    std::vector<CItem*>* clipboardItems = nullptr;
+    std::vector<CItem*>* transferItems = nullptr;
+    bool* clipboardFromCut = nullptr;
 };
 
 CViewHost& GetViewHost();
