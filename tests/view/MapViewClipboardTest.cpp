@@ -56,6 +56,29 @@ wxString NameOf(CItem* item)
     return item->GetProperties()->m_name.GetName();
 }
 
+// A room that hands a new door to its first wall, as the dungeon areas do once doors are built.
+class WallDoorRoom : public CRoomItem
+{
+public:
+    CItem* Clone() override
+    {
+        auto* copy = new WallDoorRoom();
+        *static_cast<CRoomItem*>(copy) = *this;
+        return copy;
+    }
+    CItem* AddDoorWin(CItem* item, CAppData, RectF* dirty) override
+    {
+        std::vector<CItem*>* walls = GetItemArrayForItem(ITEM_WALL);
+        if (walls == nullptr || walls->empty())
+            return nullptr;
+        auto* wall = static_cast<CParentItem*>(walls->front());
+        CItem* copy = item->Clone();
+        wall->GetItemArrayForItem(ITEM_DOOR_WINDOW)->push_back(copy);
+        *dirty = copy->GetBounds(false);
+        return copy;
+    }
+};
+
 struct MapClipboard : MapViewFixture {
     void SetUp() override
     {
@@ -202,6 +225,35 @@ TEST_F(MapClipboard, FinishedItemRecordsAddWithTheCountAndPostsItsEntry)
     EXPECT_EQ(list.size(), 1u);
     Pump();
     EXPECT_EQ(events.added.size(), 1u) << "nothing posted";
+}
+
+TEST_F(MapClipboard, DoorInAWallOfARoomGetsBothParentsAndItsIdInTheStep)
+{
+    AddTo(base, ITEM_REGION, RectF(600, 400, 40, 40));
+    auto* room = new WallDoorRoom();
+    GraphicsPath outline;
+    outline.AddRectangle(RectF(100, 100, 200, 150));
+    room->SetBothItemPaths(&outline, &outline);
+    room->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    base->lists[ITEM_CLOSED_AREA].push_back(landtest::MakeChild(ITEM_CLOSED_AREA, RectF(500, 50, 50, 50)));
+    base->lists[ITEM_CLOSED_AREA].push_back(room);
+    AddTo(room, ITEM_WALL, RectF(100, 100, 200, 0));
+    Baseline();
+    std::unique_ptr<CItem> door(landtest::MakeChild(ITEM_DOOR_WINDOW, RectF(150, 100, 10, 10)));
+    door->SetStartingPoint(PointF(150, 105));
+    CItem* added = view->FinishItem(door.get(), nullptr, false, nullptr);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(doc->GetUndoString(), "Undo Add Opening");
+    EXPECT_EQ(doc->DocVarsGetPointer()->GetUndoRedoParams().itemIds, std::vector<int>{added->GetItemID()});
+    Pump();
+    ASSERT_EQ(events.added.size(), 1u);
+    const CLayersItem& entry = events.added[0];
+    EXPECT_EQ(entry.GetLandmassPosition(), 0);
+    EXPECT_EQ(entry.GetParentItemType(), ITEM_CLOSED_AREA);
+    EXPECT_EQ(entry.GetParentPosition(), 1);
+    EXPECT_EQ(entry.GetSecondParentItemType(), ITEM_WALL);
+    EXPECT_EQ(entry.GetSecondParentPosition(), 0);
+    EXPECT_EQ(entry.GetItemPosition(), -1);
 }
 
 TEST_F(MapClipboard, JoinedBranchReturnsNullWithAddBranchAndNoEntry)
