@@ -684,28 +684,30 @@ TEST_F(MapClipboard, NewMapFromSelectionScalesByHalfAndCentresInIntegerHalves)
 TEST_F(MapClipboard, ImportMakesThemedNamedItemsWithOnePasteStep)
 {
     Baseline();
-    std::vector<CImportProperties> entries(5);
-    entries[0].m_name = "Marsh";
-    entries[0].m_itemType = ITEM_REGION;
-    entries[1].m_name = "Atoll";
-    entries[1].m_itemType = ITEM_LANDMASS;
-    entries[2].m_name = "Creek";
-    entries[2].m_itemType = ITEM_RIVER;
-    entries[3].m_name = "Skipped";
-    entries[3].m_itemType = ITEM_REGION;
-    entries[3].m_import = false;
-    entries[4].m_name = "Past the lists";
-    entries[4].m_itemType = ITEM_REGION;
+    std::vector<CImportProperties> entries(7);
+    const struct {
+        const char* name;
+        ItemType kind;
+        bool import;
+    } given[] = {{"Marsh", ITEM_REGION, true},           {"Atoll", ITEM_LANDMASS, true},
+                 {"Creek", ITEM_RIVER, true},            {"Skipped", ITEM_REGION, false},
+                 {"No such kind", ITEM_LIGHT_SOURCE, true}, {"Empty path", ITEM_REGION, true},
+                 {"Past the lists", ITEM_REGION, true}};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].m_name = given[i].name;
+        entries[i].m_itemType = given[i].kind;
+        entries[i].m_import = given[i].import;
+    }
     std::vector<std::unique_ptr<GraphicsPath>> owned;
     std::vector<GraphicsPath*> paths, controls;
     const RectF rects[] = {RectF(100, 100, 80, 60), RectF(300, 200, 200, 150), RectF(50, 400, 300, 100),
-                           RectF(10, 10, 20, 20)};
-    for (int i = 0; i < 4; ++i) {
+                           RectF(10, 10, 20, 20), RectF(600, 50, 30, 30)};
+    for (int i = 0; i < 6; ++i) {
         for (auto* list : {&paths, &controls}) {
             owned.push_back(std::make_unique<GraphicsPath>());
             if (i == 2)
                 owned.back()->AddLine(rects[i].X, rects[i].Y, rects[i].X + rects[i].Width, rects[i].Y + rects[i].Height);
-            else
+            else if (i < 5)
                 owned.back()->AddRectangle(rects[i]);
             list->push_back(owned.back().get());
         }
@@ -714,7 +716,7 @@ TEST_F(MapClipboard, ImportMakesThemedNamedItemsWithOnePasteStep)
     view->AddImportedItems(entries, &paths, &controls, true);
     ASSERT_EQ(Lands().size(), 2u);
     EXPECT_EQ(NameOf(Lands()[1]), "Atoll");
-    ASSERT_EQ(base->lists[ITEM_REGION].size(), 1u) << "the unchecked entry and the one past the lists make nothing";
+    ASSERT_EQ(base->lists[ITEM_REGION].size(), 1u) << "unchecked, unknown kind, empty path and past the lists make nothing";
     ASSERT_EQ(base->lists[ITEM_RIVER].size(), 1u);
     EXPECT_EQ(NameOf(base->lists[ITEM_REGION][0]), "Marsh");
     EXPECT_EQ(NameOf(base->lists[ITEM_RIVER][0]), "Creek");
