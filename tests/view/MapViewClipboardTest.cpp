@@ -10,6 +10,7 @@
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "properties/ImportProperties.h"
+#include "view/overlays/GridOverlay.h"
 #include "view/VLTViewPasteKinds.h"
 #include "windows/LayersTreeEvents.h"
 
@@ -649,6 +650,77 @@ TEST_F(MapClipboard, MenuPasteGoesToTheMapCornerOrIntoTheSelectedRoom)
     ASSERT_EQ(area->GetItemArrayForItem(ITEM_STAIRS)->size(), 1u) << "the stairs went into the room";
     const PointF centre = room->FindCentroid(room->GetItemPath());
     EXPECT_EQ(area->GetItemArrayForItem(ITEM_STAIRS)->front()->GetStartingPoint().X, centre.X);
+}
+
+TEST_F(MapClipboard, PlacementOnASelectedLandmassAndSnapping)
+{
+    CLandmassItem* isle = AddLandmass(RectF(400, 200, 300, 200));
+    const PointF centroid = isle->FindCentroid(isle->GetItemPath());
+    CItem* a = AddTo(base, ITEM_REGION, RectF(40, 40, 40, 40));
+    CItem* b = AddTo(base, ITEM_REGION, RectF(100, 60, 40, 40));
+    auto copyOf = [&](std::vector<CItem*> items) {
+        view->DeselectAllItems(false, false, nullptr);
+        for (CItem* item : items)
+            Select(base, item);
+        view->ProcessCopyCut(false, true);
+        view->DeselectAllItems(false, false, nullptr);
+        isle->SetSelected(true, PointF(0, 0), *view->GetAppData());
+    };
+
+    // the menu's paste of one item onto a selected landmass: at its centroid, and into it
+    copyOf({a});
+    Paste(PASTE_MENU);
+    ASSERT_EQ(isle->lists[ITEM_REGION].size(), 1u);
+    EXPECT_EQ(isle->lists[ITEM_REGION][0]->GetStartingPoint().X, centroid.X);
+    const RectF one = isle->lists[ITEM_REGION][0]->GetBounds(false);
+    EXPECT_NEAR(one.X + one.Width / 2, centroid.X, 1.0);
+    EXPECT_NEAR(one.Y + one.Height / 2, centroid.Y, 1.0);
+
+    // the layers window's paste of a group: the group's top-left corner on the centroid
+    copyOf({a, b});
+    Paste(PASTE_LAYERS);
+    ASSERT_EQ(isle->lists[ITEM_REGION].size(), 3u);
+    RectF group = isle->lists[ITEM_REGION][1]->GetBounds(false);
+    RectF::Union(group, group, isle->lists[ITEM_REGION][2]->GetBounds(false));
+    EXPECT_NEAR(group.X, centroid.X, 1.0);
+    EXPECT_NEAR(group.Y, centroid.Y, 1.0);
+
+    // snapping to cell centres with the first grid shown: the pointer goes to its cell's centre
+    CGridOptions grid;
+    grid.width = 800;
+    grid.height = 600;
+    grid.horSpace = grid.vertSpace = grid.unitHeight = 100;
+    grid.show = true;
+    view->GetGridOverlay()->SetGridOverlayOptions(grid, 0);
+    view->GetGridOverlay()->SetVisible(true, 0);
+    CGridOverlay oracle;
+    oracle.SetGridOverlayOptions(grid, 0);
+    const PointF pointer(523, 271);
+    const PointF cell = oracle.CalculateSnapCenter(pointer, wxSize(800, 600), false, 0);
+    ASSERT_TRUE(cell.X != pointer.X || cell.Y != pointer.Y);
+    for (int snap : {1, 2}) {
+        view->SetGridSnap(snap);
+        copyOf({a});
+        view->GetAppData()->m_bCtrlDown = false;
+        view->GetAppData()->m_ptMouse = pointer;
+        Paste(PASTE_AT_POINT);
+        const RectF r = isle->lists[ITEM_REGION].back()->GetBounds(false);
+        const PointF expected = snap == 1 ? cell : pointer;
+        EXPECT_NEAR(r.X + r.Width / 2, expected.X, 1.0) << snap;
+        EXPECT_NEAR(r.Y + r.Height / 2, expected.Y, 1.0) << snap;
+    }
+}
+
+TEST_F(MapClipboard, NewMapFromAreaOnlyScales)
+{
+    CItem* a = AddTo(base, ITEM_REGION, RectF(100, 100, 200, 100));
+    Select(base, a);
+    view->ProcessCopyCut(false, false);
+    view->ProcessPaste(PASTE_NEW_MAP_AREA, false, 0.5, false);
+    const RectF r = base->lists[ITEM_REGION].back()->GetBounds(false);
+    EXPECT_NEAR(r.X, 50.0, 1.0);
+    EXPECT_NEAR(r.Y, 50.0, 1.0);
+    EXPECT_NEAR(r.Width, 100.0, 1.0);
 }
 
 TEST_F(MapClipboard, NewMapFromSelectionScalesByHalfAndCentresInIntegerHalves)
