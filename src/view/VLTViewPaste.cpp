@@ -414,11 +414,10 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
                 if (row->segmentWidths)
                     record->ClearSizeFlags();
                 record->m_name.SetName(RenameCopy(record->m_name.GetName()));
-                if (!cut) {
+                if (!cut)
                     copy->SetProperties(record.get());
-                } else if (row->combinedAfterCut) {
-                    buffered->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
-                }
+                else if (row->combinedAfterCut)
+                    copy->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
                 buffered->SetProperties(record.get());
             }
         }

@@ -28,7 +28,7 @@ struct CPasteKind {
     bool refitChildren = false;  // its doors, windows and towers are re-fitted after insertion
     bool openPathSelect = false; // deselected through SetSelectedOpenPath
     bool keepsName = false;      // a pasted label keeps its name; everything is deselected first
-    bool combinedAfterCut = false; // the buffered item re-renders its combined bitmap when renamed
+    bool combinedAfterCut = false; // after a cut the copy (which keeps its name) re-renders its combined bitmap
     ImportSetup import = ImportSetup::None;
     bool importArtwork = false;  // an imported area also takes the artwork library
 };
