@@ -381,8 +381,9 @@ public:
     // point to the end of its cutting path; false when either side is empty.
     bool CreatePartition(Gdiplus::GraphicsPath& outlineOne, Gdiplus::GraphicsPath& outlineTwo,
                          Gdiplus::GraphicsPath& clicksOne, Gdiplus::GraphicsPath& clicksTwo, CItem* target);
-    // The children of a parent just added as a copy get holders of their own (and new ids when
-    // they hold children), the texture library and one layers record each.
+    // The children of a parent just added as a copy (at every depth) get render slots of their
+    // own, the texture library, fresh ids and one layers entry each, appended to the list (posted
+    // one by one when it is null). Defined with the insertion (VLTViewInsert.cpp).
     void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records);
 
     // ---------------------------------------------------------------- editing tools (VLTViewSelect.cpp,
