@@ -28,6 +28,8 @@ struct MapPaste : MapFrameFixture {
         forest->AssignRenderBitmap(doc->NewBitmapHolder());
         forest->SetName("Forest");
         base->lists[ITEM_REGION].push_back(forest);
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
         frame->Raise();
         PumpFor(100);
     }
@@ -109,6 +111,7 @@ TEST_F(MapPaste, CtrlVOverTheMapPastesAtThePointerAndTheMenuAtTheCorner)
     EXPECT_NEAR(corner.X, 0.0, 1.0);
     EXPECT_NEAR(corner.Y, 0.0, 1.0);
     EXPECT_EQ(Regions()[2]->GetProperties()->m_name.GetName(), "Forest Copy2");
+    MaybeScreenshot("paste-three-forests");
 
     // undo takes the last paste away whole, redo brings it back
     Command(8023);
