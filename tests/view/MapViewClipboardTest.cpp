@@ -580,8 +580,12 @@ TEST_F(MapClipboard, LandmassAndRegionPastedWithAnotherLandmassSelected)
     CLandmassItem* isle = AddLandmass(RectF(300, 300, 200, 150), "Isle");
     CLandmassItem* other = AddLandmass(RectF(50, 50, 150, 100), "Other");
     CItem* region = AddTo(base, ITEM_REGION, RectF(600, 20, 40, 40), "Heath");
+    auto* link = static_cast<CLinkItem*>(AddTo(base, ITEM_LINK, RectF(650, 100, 17, 17), "Door sign"));
+    link->properties.SetFilePath("/maps/cellar");
+    link->properties.SetExtension("vlt");
     isle->SetSelected(true, PointF(0, 0), *view->GetAppData());
     Select(base, region);
+    Select(base, link);
     view->ProcessCopyCut(false, true);
     view->DeselectAllItems(false, false, nullptr);
     other->SetSelected(true, PointF(0, 0), *view->GetAppData());
@@ -591,6 +595,40 @@ TEST_F(MapClipboard, LandmassAndRegionPastedWithAnotherLandmassSelected)
     EXPECT_NE(Lands()[3]->GetItemID(), isle->GetItemID());
     EXPECT_EQ(base->lists[ITEM_REGION].size(), 2u) << "the region goes to the base landmass";
     EXPECT_TRUE(other->lists[ITEM_REGION].empty());
+    ASSERT_EQ(base->lists[ITEM_LINK].size(), 2u);
+    EXPECT_EQ(NameOf(base->lists[ITEM_LINK][1]), "Door sign") << "a link keeps its name";
+    Pump();
+    ASSERT_EQ(events.addedLists.size(), 1u);
+    bool linkSeen = false;
+    for (const CLayersItem& entry : events.addedLists[0])
+        if (entry.GetItemType() == ITEM_LINK) {
+            linkSeen = true;
+            EXPECT_EQ(entry.GetLandmassPosition(), 0);
+            EXPECT_EQ(entry.GetItemName(), link->GetLinkProperties().GetFileName());
+        }
+    EXPECT_TRUE(linkSeen);
+}
+
+TEST_F(MapClipboard, WhileALabelIsEditedCutAndCopyLeaveTheBuffersAndSetTheFlag)
+{
+    CItem* region = AddTo(base, ITEM_REGION, RectF(20, 20, 40, 40));
+    Select(base, region);
+    view->ProcessCopyCut(false, true);
+    ASSERT_EQ(clipboard.size(), 1u);
+    CItem* kept = clipboard[0];
+    view->GetLabelToolItem()->SetEditing(true);
+    wxCommandEvent cut(wxEVT_MENU, wxID_CUT), copy(wxEVT_MENU, wxID_COPY);
+    view->OnMenuCutClick(cut);
+    EXPECT_TRUE(fromCut);
+    view->OnMenuCopyClick(copy);
+    EXPECT_FALSE(fromCut);
+    ASSERT_EQ(clipboard.size(), 1u);
+    EXPECT_EQ(clipboard[0], kept);
+    EXPECT_EQ(base->lists[ITEM_REGION].size(), 1u) << "nothing was cut from the map";
+    wxUpdateUIEvent paste(wxID_PASTE);
+    view->OnMenuPasteUpdate(paste);
+    EXPECT_TRUE(paste.GetEnabled());
+    view->GetLabelToolItem()->SetEditing(false);
 }
 
 // ---------------------------------------------------------------- placement
