@@ -545,19 +545,22 @@ void CMainFrameWx::OnLayersTreeSelectionFinished(wxCommandEvent&)
 void CMainFrameWx::OnLayersTreeDelete(wxCommandEvent&)
 {
     // The event object is the layers window's own record: neither read nor freed.
-    // TODO: CVLTView::OnDelete once the view deletes.
+    if (CVLTView* view = GetCurrentView())
+        view->OnDelete();
 }
 
 void CMainFrameWx::OnLayersTreeCopy(wxCommandEvent&)
 {
-    // TODO: CVLTView::ProcessCopyCut(false, true) once the view copies.
+    if (CVLTView* view = GetCurrentView())
+        view->ProcessCopyCut(false, true);
 }
 
 void CMainFrameWx::OnLayersTreePaste(wxCommandEvent& event)
 {
     FreeEventRecord(event);
     m_bClipboardFromCut = false;
-    // TODO: CVLTView::ProcessPaste from the layers tree once the view pastes.
+    if (CVLTView* view = GetCurrentView())
+        view->ProcessPaste(PASTE_LAYERS, true, 1.0, true);
 }
 
 void CMainFrameWx::OnLayersTreeOrder(wxCommandEvent& event)

@@ -136,6 +136,14 @@ CMainFrameWx::~CMainFrameWx()
         host.featureImages = host.textureImages = host.borderImages = nullptr;
         host.updateToolBarOptions = nullptr;
         host.restoreLayout = nullptr;
+        host.clipboardItems = host.transferItems = nullptr;
+        host.clipboardFromCut = nullptr;
+    }
+    // the item buffers' copies go with the frame
+    for (std::vector<CItem*>* buffer : {&m_clipboardItems, &m_transferItems}) {
+        for (CItem* item : *buffer)
+            delete item;
+        buffer->clear();
     }
     wxConfigBase* config = wxConfigBase::Get(true);
     if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr)
@@ -222,6 +230,9 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.textureImages = &m_textureImageList;
     host.borderImages = &m_borderImageList;
     host.rulerUnits = m_rulerUnits;
+    host.clipboardItems = &m_clipboardItems;
+    host.transferItems = &m_transferItems;
+    host.clipboardFromCut = &m_bClipboardFromCut;
     host.frame = this;
     host.updateToolBarOptions = [this](ToolType type, ToolSubType tool) { UpdateToolBarOptions(type, tool); };
     host.restoreLayout = [this] { ExitFullscreen(); };

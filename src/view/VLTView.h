@@ -25,6 +25,7 @@
 class CBordersOverlay;
 class CBorderOptions;
 class CItemProperties;
+class CImportProperties;
 class CLayersItem;
 class CParentItem;
 class CFeatureToolSettings;
@@ -62,6 +63,16 @@ enum ScreenUpdateType : int {
     SCREEN_UPDATE_BOX_SELECT = 5,  // box-select rubber band
     SCREEN_UPDATE_RULER_TOP = 6,   // cursor ticks of the top ruler
     SCREEN_UPDATE_RULER_LEFT = 7,  // cursor ticks of the left ruler
+};
+
+// Where a paste comes from: 0 at a stored point (shortcut, context menu, tool bar), 1 the Edit
+// menu, 2 new map from selection, 3 new map from area, 4 the layers window.
+enum PasteOrigin : int {
+    PASTE_AT_POINT = 0,
+    PASTE_MENU = 1,
+    PASTE_NEW_MAP_SELECTION = 2,
+    PASTE_NEW_MAP_AREA = 3,
+    PASTE_LAYERS = 4,
 };
 
 // Item-kind bits of the layer mask that the renderers test themselves.
@@ -373,8 +384,9 @@ public:
     // point to the end of its cutting path; false when either side is empty.
     bool CreatePartition(Gdiplus::GraphicsPath& outlineOne, Gdiplus::GraphicsPath& outlineTwo,
                          Gdiplus::GraphicsPath& clicksOne, Gdiplus::GraphicsPath& clicksTwo, CItem* target);
-    // The children of a parent just added as a copy get holders of their own (and new ids when
-    // they hold children), the texture library and one layers record each.
+    // The children of a parent just added as a copy (at every depth) get render slots of their
+    // own, the texture library, fresh ids and one layers entry each, appended to the list (posted
+    // one by one when it is null). Defined with the insertion (VLTViewInsert.cpp).
     void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records);
 
     // ---------------------------------------------------------------- editing tools (VLTViewSelect.cpp,
@@ -629,6 +641,39 @@ public:
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);
 
+    // ---------------------------------------------------------------- insertion, the item clipboard (cut,
+    // copy, delete), paste and its placement, imported items (VLTViewInsert.cpp, VLTViewClipboard.cpp,
+    // VLTViewPaste.cpp, VLTViewPastePlacement.cpp, VLTViewImport.cpp)
+    // The one door into the map for a drawn or pasted item: a copy of it goes into the landmass
+    // (chosen when null) or one of its nested parents. Paste: no undo step, no count, the layers
+    // entries appended to the list (posted when it is null). Null when the item was joined.
+    CItem* FinishItem(CItem* item, CLandmassItem* landmass, bool paste, std::vector<CLayersItem>* layers);
+    // Re-fits the doors, windows and towers held by the parent (inside its walls too).
+    void UpdateDoorWinTowerChildren(CItem* parent);
+    // A creation tool has an item under way (not the interaction tools' IsAddingItems).
+    bool IsAddingDrawnItems();
+    // The pen of the current creation tool; PEN_NONE when there is none.
+    MapPenType GetCurrentPenType();
+    // The items made of each kind since the view opened (default names count from them).
+    int GetTotalNumberOfItem(ItemType kind) const;
+    // Fills the clipboard buffer (true) or the new-map buffer with deep copies of the selection;
+    // a cut also takes the selection out of the map.
+    void ProcessCopyCut(bool cut, bool clipboard);
+    // The union of the bounds of a buffer's items; empty for an empty buffer.
+    Gdiplus::RectF GetCopiedRect(bool clipboard);
+    // The id of every landmass and every item below it, in landmass order.
+    std::vector<int> GetVectorAllIDs();
+    // Inserts copies of a buffer's items, each with a fresh identity and name, placed by origin.
+    void ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double scale, bool redraw);
+    // The name of a copy: "Forest" -> "Forest Copy" -> "Forest Copy2" -> ... (exact, case-sensitive).
+    static wxString RenameCopy(const wxString& name);
+    // Moves (and for the new-map origins scales) one prepared copy before it is inserted.
+    void MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin origin, bool group, Gdiplus::PointF centre,
+                       Gdiplus::RectF bounds, double scale);
+    // Makes an item of the chosen kind, styled by the map's theme, of every entry marked for import.
+    void AddImportedItems(std::vector<CImportProperties> entries, std::vector<Gdiplus::GraphicsPath*>* paths,
+                          std::vector<Gdiplus::GraphicsPath*>* controlPaths, bool intoCurrentMap);
+
 private:
     struct ScreenGeometry {
         double z = 1.0;
@@ -743,6 +788,19 @@ private:
     std::unique_ptr<Gdiplus::Graphics> m_scratchGraphics;
     long long m_composedPixels = 0;
     wxRect m_lastPaintRect;
+
+    // ---------------------------------------------------------------- insertion, clipboard, paste, import
+    // The main frame's item buffers (null without a main frame) and its last-copy-was-a-cut flag.
+    std::vector<CItem*>* ItemBuffer(bool clipboard);
+    bool& LastCopyWasCut();
+    // The landmass's position in the landmass list, searched from its end; -1 when absent.
+    int LandmassIndexOf(const CItem* landmass) const;
+    // The paste point snapped to its grid cell centre while the grid snaps to centres.
+    Gdiplus::PointF PasteSnap(Gdiplus::PointF point);
+    // One new render slot, or two for a parent (the one appended last its first).
+    void GiveRenderSlots(CItem* item, bool two);
+    // Label text mode of the clipboard commands.
+    bool IsLabelTextMode();
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

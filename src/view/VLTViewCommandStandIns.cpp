@@ -4,15 +4,6 @@
 
 // ---------------------------------------------------------------- the clipboard commands (cut, copy, paste, delete)
 
-void CVLTView::OnMenuCutClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCutUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuCopyClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCopyUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuPasteClick(wxCommandEvent&) {}
-void CVLTView::OnMenuPasteUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuPasteClickRightClick(wxCommandEvent&) {}
-void CVLTView::OnMenuDeleteClick(wxCommandEvent&) {}
-void CVLTView::OnMenuDeleteUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- the flip, rotate, align and centre commands
 

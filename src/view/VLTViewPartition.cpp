@@ -333,44 +333,6 @@ bool CVLTView::CreatePartition(GraphicsPath& outlineOne, GraphicsPath& outlineTw
     return true;
 }
 
-void CVLTView::AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records)
-{
-    // TODO: the view's commands work replaces this with its full form (clipboard copies too).
-    if (parent == nullptr || records == nullptr || m_pDoc == nullptr)
-        return;
-    const int landmass = records->empty() ? -1 : records->front().GetLandmassPosition();
-    int parentPosition = -1;
-    ItemType parentType = ITEM_NONE;
-    if (parent->GetItemType() != ITEM_LANDMASS) {
-        parentType = parent->GetItemType();
-        if (landmass >= 0 && size_t(landmass) < Landmasses()->size())
-            parentPosition = (*Landmasses())[size_t(landmass)]->GetIndexFromList(parent);
-    }
-    std::vector<CItem*> children;
-    parent->GetAllChildrenVector(&children);
-    for (CItem* child : children) {
-        if (child == nullptr)
-            continue;
-        if (auto* nested = dynamic_cast<CParentItem*>(child)) {
-            Bitmap** own = m_pDoc->NewBitmapHolder();
-            nested->AssignRenderBitmap(own, m_pDoc->NewBitmapHolder());
-            nested->SetItemID(CItem::GetNewUniqueID());
-        } else {
-            child->AssignRenderBitmap(m_pDoc->NewBitmapHolder());
-        }
-        child->SetTextureImageList(m_pTextureImages);
-        CLayersItem record;
-        record.SetLandmassPosition(landmass);
-        record.SetParentPosition(parentPosition);
-        record.SetParentItemType(parentType);
-        record.SetItemType(child->GetItemType());
-        record.SetVisible(child->GetVisibility());
-        if (CItemProperties* properties = child->GetProperties())
-            record.SetItemName(properties->m_name.GetName());
-        records->push_back(record);
-    }
-}
-
 // ---------------------------------------------------------------- the cut of a closed item
 
 bool CVLTView::FinishPartitioningItem()

@@ -5,6 +5,7 @@
 // names are these records (it resets them to their defaults when it is built); without a frame,
 // as in tests of the view, tests fill them in.
 #include <functional>
+#include <vector>
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
 #include "items/core/AppData.h"
@@ -19,6 +20,7 @@
 #include "items/dungeon/WallToolSettings.h"
 #include "items/landmass/LandmassToolSettings.h"
 
+class CItem;
 class CTileImageList;
 class wxEvtHandler;
 
@@ -74,6 +76,11 @@ struct CViewHost {
     // (the pane layout saved on entering it reloaded); empty without a frame.
     std::function<void(ToolType, ToolSubType)> updateToolBarOptions;
     std::function<void()> restoreLayout;
+    // The main frame's item buffers (the clipboard buffer and the new-map buffer, owned by the
+    // frame) and its last-copy-was-a-cut flag; null without a main frame.
+    std::vector<CItem*>* clipboardItems = nullptr;
+    std::vector<CItem*>* transferItems = nullptr;
+    bool* clipboardFromCut = nullptr;
 };
 
 CViewHost& GetViewHost();
