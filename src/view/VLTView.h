@@ -626,6 +626,39 @@ public:
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);
 
+    // ---------------------------------------------------------------- property edits, tool settings, flips and
+    // rotations, align and centre, right-click selection, selection queries, select all, box select and
+    // centring (VLTViewProps.cpp, VLTViewToolSettings.cpp, VLTViewFlip.cpp, VLTViewAlign.cpp,
+    // VLTViewRightClick.cpp)
+    // A panel's record applied to the selected items listed by id (one undo step per run of
+    // edits of one kind), or, with nothing selected, to the tool defaults of its kind.
+    void SetLandmassProperties(CLandmassProperties record, std::vector<int>* ids);
+    void SetItemProperties(CItemProperties* record, std::vector<int>* ids);
+    void SetDoorWinProperties(CDoorWinProperties record, std::vector<int>* ids);
+    void SetLabelProperties(CLabelProperties record, std::vector<int>* ids);
+    void SetLinkProperties(CLinkProperties record, std::vector<int>* ids);
+    // The record's name given to the selected features, one Change Name step per landmass.
+    void ChangeName(CItemProperties record);
+    // A tool bar's record (kind number: the tool's item kind, or 36 measure, 37 partition, 39
+    // zoom, 40 points edit, 41 to 43 select and transform) made current.
+    void SetToolSettings(CToolSettings* settings, int kind);
+    void SetScaleToolSetting(CScaleToolSettings settings);
+    // The selection's kinds (38 entries), label kinds, scaling and locks; an item by its id.
+    void GetMultiSelectionTypes(bool* kinds);
+    bool IsMultiSelectionLabelType(LabelType type);
+    bool IsMultiselectionScalingAllowed(bool* kinds);
+    TransformScaleMode GetSelectionTransformScaleMode();
+    bool IsSelectionPropertiesLocked();
+    CItem* GetItemFromID(int id);
+    // Select All over the area (or the whole text of the label being typed).
+    void SelectAll(Gdiplus::RectF area);
+    // The bounds of the item selected first (the alignment reference); empty when none.
+    Gdiplus::RectF GetFirstLandmassBounds();
+    // The selection moved onto the map's vertical (true) or horizontal centre line by its
+    // centroid, or by the centre of its bounds.
+    void CenterItems(bool horizontal);
+    void CenterItemsByBounds(bool horizontal);
+
 private:
     struct ScreenGeometry {
         double z = 1.0;
@@ -741,6 +774,23 @@ private:
     std::unique_ptr<Gdiplus::Graphics> m_scratchGraphics;
     long long m_composedPixels = 0;
     wxRect m_lastPaintRect;
+
+    // ---------------------------------------------------------------- property edits, tool settings, flips and
+    // rotations, align and centre, right-click selection and centring (helpers)
+    // The temporary item a kind's defaults go to (the label and feature tools' own).
+    CItem* PropertyToolItem(ItemType kind);
+    // The record applied to the kind's temporary item and the document's record of the kind;
+    // with redraw, the item's preview area repainted. False for a kind without defaults.
+    bool ApplyToolDefaults(CItemProperties* record, bool redraw);
+    // A changed item's rectangle padded into the dirty region and the change rectangle.
+    void AddPropertyChange(Gdiplus::RectF rect, Gdiplus::RectF* change, bool* changed);
+    // The undo step of a property edit: Change Name, the newest step continued for a run of one
+    // key, or a new Change step (target NONE: by the item kind).
+    void RecordPropertyStep(UndoRedoTarget target, ItemType kind, bool nameOnly, int key, Gdiplus::RectF change);
+    void FinishPropertyEdit();
+    void PostChildRename(int landmassIndex, CItem* item, ItemType kind, const wxString& name);
+    void ApplyToSelectedChildren(CItemProperties* record, ItemType kind, UndoRedoTarget target, int key,
+                                 std::vector<int>* ids);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();
