@@ -791,6 +791,10 @@ private:
     void PostChildRename(int landmassIndex, CItem* item, ItemType kind, const wxString& name);
     void ApplyToSelectedChildren(CItemProperties* record, ItemType kind, UndoRedoTarget target, int key,
                                  std::vector<int>* ids);
+    void FlipSelection(bool horizontal);
+    void RotateSelection90(double degrees);
+    // Something selected, and no door, window or wall tower in it nor first.
+    bool IsFlipRotateAllowed();
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

@@ -16,14 +16,6 @@ void CVLTView::OnMenuDeleteUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- the flip, rotate, align and centre commands
 
-void CVLTView::OnMenuFliphorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuFliphorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuFlipvertClick(wxCommandEvent&) {}
-void CVLTView::OnMenuFlipvertUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuRotatecwClick(wxCommandEvent&) {}
-void CVLTView::OnMenuRotatecwUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuRotateccwClick(wxCommandEvent&) {}
-void CVLTView::OnMenuRotateccwUpdate(wxUpdateUIEvent&) {}
 void CVLTView::OnMenuAlignleftClick(wxCommandEvent&) {}
 void CVLTView::OnMenuAlignleftUpdate(wxUpdateUIEvent&) {}
 void CVLTView::OnMenuAlignrightClick(wxCommandEvent&) {}

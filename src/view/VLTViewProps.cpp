@@ -115,20 +115,20 @@ void CVLTView::PostChildRename(int landmassIndex, CItem* item, ItemType kind, co
     CItem* parent = GetItemParent(item);
     if (parent == nullptr || parent == landmass) {
         entry->SetItemPosition(landmass->GetIndexFromList(item));
-    } else if (kind == ITEM_DOOR_WINDOW && parent->itemType == ITEM_WALL) {
+    } else if (kind == ITEM_DOOR_WINDOW && parent->GetItemType() == ITEM_WALL) {
         CItem* wallParent = GetItemParent(parent);
         if (wallParent == nullptr || wallParent == landmass) {
             entry->SetParentItemType(ITEM_WALL);
             entry->SetParentPosition(landmass->GetIndexFromList(parent));
         } else {
-            entry->SetParentItemType(wallParent->itemType);
+            entry->SetParentItemType(wallParent->GetItemType());
             entry->SetParentPosition(landmass->GetIndexFromList(wallParent));
             entry->SetSecondParentItemType(ITEM_WALL);
             entry->SetSecondParentPosition(wallParent->GetIndexFromList(parent));
         }
         entry->SetItemPosition(parent->GetIndexFromList(item));
     } else {
-        entry->SetParentItemType(parent->itemType);
+        entry->SetParentItemType(parent->GetItemType());
         entry->SetParentPosition(landmass->GetIndexFromList(parent));
         entry->SetItemPosition(parent->GetIndexFromList(item));
     }

@@ -13,13 +13,6 @@ bool CVLTView::IsGroupSelected()
     return false;
 }
 
-PointF CVLTView::GetSelectionCentroid()
-{
-    // TODO: the commands issue owns this; the centre of the selection's bounds serves meanwhile.
-    const RectF r = GetSelectionRect(false);
-    return PointF(r.X + r.Width / 2, r.Y + r.Height / 2);
-}
-
 void CVLTView::DrawSelectionBoxes(Graphics* graphics)
 {
     if (m_pDocVars == nullptr)
