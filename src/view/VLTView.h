@@ -383,10 +383,11 @@ public:
     // Deletes the selection (or the typed label's character, or the guideline under the last
     // press) with one undo step.
     void OnDelete();
-    // TODO: the view commands' own selection operations replace these stand-ins.
+    // The box selection, grouped selection, one matrix applied to the selection, the
+    // selection's bounds with the shown shorelines of its landmasses.
     void SelectInRect(Gdiplus::RectF rect);
     void SelectGroupedLandmasses(int group, bool select);
-    void TransformSelection(Gdiplus::Matrix* matrix, bool last, bool keepShape);
+    void TransformSelection(Gdiplus::Matrix* matrix, bool first, bool second);
     Gdiplus::RectF GetSelectionRectWithShoreline();
     // What the last press of a multiple selection began: 1 move, 2 rotate, 4 scale.
     unsigned char GetTransformAction() const { return m_nTransformAction; }
@@ -795,6 +796,8 @@ private:
     void RotateSelection90(double degrees);
     // Something selected, and no door, window or wall tower in it nor first.
     bool IsFlipRotateAllowed();
+    // The selection box set to the selection's bounds, unrotated.
+    void SetSelectionBoxToSelection();
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

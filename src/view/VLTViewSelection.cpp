@@ -6,13 +6,6 @@
 
 using namespace Gdiplus;
 
-bool CVLTView::IsGroupSelected()
-{
-    // TODO: the commands issue decides whether the selection is one complete group; until then
-    // no selection counts as one.
-    return false;
-}
-
 void CVLTView::DrawSelectionBoxes(Graphics* graphics)
 {
     if (m_pDocVars == nullptr)

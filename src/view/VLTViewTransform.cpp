@@ -53,18 +53,6 @@ bool g_prevRotateHandle = false;
 double g_prevRotation = 0.0;
 } // namespace
 
-// TODO: the view commands' operation replaces this stand-in: the selection's bounds with the
-// shown shoreline rings' reach around selected landmasses.
-RectF CVLTView::GetSelectionRectWithShoreline()
-{
-    RectF r = GetSelectionRect(false);
-    if (Landmasses() != nullptr)
-        for (size_t i = 1; i < Landmasses()->size(); ++i)
-            if ((*Landmasses())[i]->IsSelected())
-                r = Joined(r, (*Landmasses())[i]->GetBoundsWithShoreline(GetShownShorelineReach()));
-    return r;
-}
-
 bool CVLTView::IsMultiselectionTransformAllowed()
 {
     bool types[64] = {};
