@@ -798,6 +798,12 @@ private:
     bool IsFlipRotateAllowed();
     // The selection box set to the selection's bounds, unrotated.
     void SetSelectionBoxToSelection();
+    // 0 left, 1 right, 2 top, 3 bottom, 4 vertical centres, 5 horizontal centres.
+    void AlignSelection(int edge);
+    void CenterSelection(bool horizontal, bool byBounds);
+    // The first selected item is no door, window or wall tower (or nothing is selected).
+    bool IsFirstSelectedMovable();
+    bool IsCenteringAllowed();
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

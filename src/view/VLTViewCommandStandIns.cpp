@@ -14,28 +14,6 @@ void CVLTView::OnMenuPasteClickRightClick(wxCommandEvent&) {}
 void CVLTView::OnMenuDeleteClick(wxCommandEvent&) {}
 void CVLTView::OnMenuDeleteUpdate(wxUpdateUIEvent&) {}
 
-// ---------------------------------------------------------------- the flip, rotate, align and centre commands
-
-void CVLTView::OnMenuAlignleftClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignleftUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignrightClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignrightUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAligntopClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAligntopUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignbottomClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignbottomUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignvertClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignvertUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignhorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignhorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuCenterhorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCenterhorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenucentervertClick(wxCommandEvent&) {}
-void CVLTView::OnMenucentervertUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuCenterboundshorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCenterboundshorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenucenterboundsvertClick(wxCommandEvent&) {}
-void CVLTView::OnMenucenterboundsvertUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- the properties clipboard, zoom, reduce points, rulers, guidelines, automatic labels and overlay commands
 
