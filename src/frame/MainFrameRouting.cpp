@@ -217,8 +217,7 @@ void CMainFrameWx::OnSettingsChange(wxCommandEvent& event)
     const std::unique_ptr<CToolSettingsHolder> holder = TakeSettingsHolder(event);
     if (!holder || GetCurrentView() == nullptr)
         return;
-    // TODO: CVLTView::SetToolSettings(holder->GetSettings(), event.GetInt()) once the view
-    // applies tool records.
+    GetCurrentView()->SetToolSettings(holder->GetSettings(), event.GetInt());
 }
 
 void CMainFrameWx::OnPropertiesChange(wxCommandEvent& event)

@@ -28,6 +28,11 @@ class CItemProperties;
 class CLayersItem;
 class CParentItem;
 class CFeatureToolSettings;
+class CStairsToolSettings;
+class CBuildingToolSettings;
+class CLabelToolSettings;
+class CMeasureToolSettings;
+class CPartitionToolSettings;
 class CCanvas;
 class CGridOverlay;
 class CFeatureItem;
@@ -804,6 +809,21 @@ private:
     // The first selected item is no door, window or wall tower (or nothing is selected).
     bool IsFirstSelectedMovable();
     bool IsCenteringAllowed();
+    // The tool set again (first finishing the item being drawn) and announced to the frame.
+    void ReselectTool(bool finishFirst);
+    void SetStairsToolSettings(const CStairsToolSettings& record);
+    void SetBuildingToolSettings(const CBuildingToolSettings& record);
+    void SetLabelToolSettings(const CLabelToolSettings& record);
+    void SetFeatureToolSettings(const CFeatureToolSettings& record);
+    void SetMeasureToolSettings(const CMeasureToolSettings& record);
+    void SetPartitionToolSettings(const CPartitionToolSettings& record);
+    void SetZoomToolSettings(const CZoomToolSettings& record);
+    void SetPointEditToolSettings(const CPointEditToolSettings& record);
+    // The transform tool bar's typed angle, width and height applied to the selection.
+    void ApplyScaleToolSettings(CScaleToolSettings* record);
+    void StoreScaleToolSettings(const CScaleToolSettings& record);
+    void ClearSelectionAngles();
+    void ScaleSelectionTo(double width, double height);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();
