@@ -130,6 +130,17 @@ TEST_F(MapViewRightClick, ScaleModeFollowsTheSelectedKinds)
         for (ItemType kind : c.kinds)
             EXPECT_TRUE(kinds[kind]) << int(kind);
     }
+
+    // labels along a path scale freely
+    view->DeselectAllItems(false, false, nullptr);
+    auto* path = static_cast<CLabelItem*>(AddChild(ITEM_LABEL, RectF(500, 300, 60, 30)));
+    CLabelToolSettings alongPath;
+    alongPath.LabelKind = LABEL_TYPE_PATH;
+    path->SetToolSettings(&alongPath);
+    base->AddItemToSelection(path, PointF(530, 315), *view->GetAppData(), true);
+    ASSERT_TRUE(path->IsSelected());
+    ASSERT_EQ(path->GetLabelType(), LABEL_TYPE_PATH);
+    EXPECT_EQ(view->GetSelectionTransformScaleMode(), TRANSFORM_SCALE_FREE);
 }
 
 TEST_F(MapViewRightClick, ABoxFromInsideAnIslandSelectsTheChildrenItEncloses)
