@@ -111,3 +111,69 @@ TEST_F(MapViewProps, EditKindsWithoutDefaultsChangeNothingWithNothingSelected)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MapViewProps, ADoorInAWallInARoomReportsTheRoomAndTheWall)
+{
+    auto put = [&](CItem* parent, ItemType kind, RectF rect) {
+        CItem* child = landtest::MakeChild(kind, rect);
+        child->AssignRenderBitmap(doc->NewBitmapHolder());
+        static_cast<CParentItem*>(parent)->GetItemArrayForItem(kind)->push_back(child);
+        return child;
+    };
+    CItem* room = put(base, ITEM_CLOSED_AREA, RectF(50, 50, 200, 150));
+    CItem* wall = put(room, ITEM_WALL, RectF(60, 60, 180, 10));
+    CItem* door = put(wall, ITEM_DOOR_WINDOW, RectF(100, 60, 10, 10));
+    // selected as the layers tree selects it
+    CLayersItem entry;
+    entry.SetLandmassPosition(0);
+    entry.SetParentItemType(ITEM_CLOSED_AREA);
+    entry.SetParentPosition(0);
+    entry.SetSecondParentItemType(ITEM_WALL);
+    entry.SetSecondParentPosition(0);
+    entry.SetItemType(ITEM_DOOR_WINDOW);
+    entry.SetItemPosition(0);
+    base->SetSelectedFromLayers(entry);
+    ASSERT_TRUE(door->IsSelected());
+    ASSERT_EQ(base->GetFirstSelectedChild(), door);
+
+    std::vector<int> ids = {door->GetItemID()};
+    CDoorWinProperties record = *static_cast<CDoorWinProperties*>(door->GetProperties());
+    record.m_name.SetName("Gate");
+    view->SetDoorWinProperties(record, &ids);
+    Pump();
+    ASSERT_EQ(renames.records.size(), 1u);
+    const CLayersItem& r = renames.records[0];
+    EXPECT_EQ(r.GetItemName(), "Gate");
+    EXPECT_EQ(r.GetParentItemType(), ITEM_CLOSED_AREA);
+    EXPECT_EQ(r.GetParentPosition(), 0);
+    EXPECT_EQ(r.GetSecondParentItemType(), ITEM_WALL);
+    EXPECT_EQ(r.GetSecondParentPosition(), 0);
+    EXPECT_EQ(r.GetItemPosition(), 0);
+    EXPECT_EQ(doc->GetUndoString(), "Undo Change Name Opening");
+
+    // a wall on the landmass itself: the wall is the parent, no second parent
+    view->DeselectAllItems(false, false, nullptr);
+    renames.records.clear();
+    CItem* outer = put(base, ITEM_WALL, RectF(300, 250, 80, 10));
+    CItem* gate = put(outer, ITEM_DOOR_WINDOW, RectF(320, 250, 10, 10));
+    CLayersItem direct;
+    direct.SetLandmassPosition(0);
+    direct.SetParentItemType(ITEM_WALL);
+    direct.SetParentPosition(base->GetIndexFromList(outer));
+    direct.SetItemType(ITEM_DOOR_WINDOW);
+    direct.SetItemPosition(0);
+    base->SetSelectedFromLayers(direct);
+    ASSERT_TRUE(gate->IsSelected());
+    ids = {gate->GetItemID()};
+    record.m_name.SetName("Postern");
+    view->SetDoorWinProperties(record, &ids);
+    Pump();
+    ASSERT_EQ(renames.records.size(), 1u);
+    EXPECT_EQ(renames.records[0].GetParentItemType(), ITEM_WALL);
+    EXPECT_EQ(renames.records[0].GetParentPosition(), base->GetIndexFromList(outer));
+    EXPECT_EQ(renames.records[0].GetSecondParentPosition(), -1);
+}
+
+} // namespace
