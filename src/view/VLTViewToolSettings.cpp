@@ -131,8 +131,7 @@ void CVLTView::SetToolSettings(CToolSettings* settings, int kind)
 
 void CVLTView::ReselectTool(bool finishFirst)
 {
-    GetAppData();  // the view context takes the view's zoom
-    CAppData* data = GetAppData();
+    CAppData* data = GetAppData();  // with the view's zoom settings
     if (finishFirst)
         SetTool(data->m_nToolSubType, data->m_nToolType, true, false, false);
     PostToolReannounce();

@@ -157,16 +157,29 @@ TEST_F(MapViewFlip, ADoorOrWallTowerAnywhereDisablesAllFourAndBaseChildrenEnable
     }
 }
 
-TEST_F(MapViewFlip, RotateQuarterTurnsAddUpOnTheItemsAngle)
+// A main frame as the model's services see it: the selection notices it was sent.
+struct SelectionNotices : CAppServices {
+    SelectionNotices() { SetAppServices(this); }
+    ~SelectionNotices() override { SetAppServices(nullptr); }
+    bool HasMainFrame() const override { return true; }
+    void PostItemSelection(bool layersUpdated) override { notices.push_back(layersUpdated); }
+    std::vector<bool> notices;
+};
+
+TEST_F(MapViewFlip, RotateQuarterTurnsAddUpAndOnlyTheTransformToolHearsOfThem)
 {
+    SelectionNotices frameSide;
     CItem* a = AddChild(ITEM_REGION, RectF(100, 100, 40, 20));
     SelectChildrenIn(base, RectF(90, 90, 60, 40));
     UseTool(TOOL_SELECT);
     Command(8037);
     EXPECT_NEAR(a->GetRotationAngle(), 90.0, 1e-6);
+    EXPECT_TRUE(frameSide.notices.empty());
+    UseTool(TOOL_TRANSFORM);
     Command(8038);
     Command(8038);
     EXPECT_NEAR(a->GetRotationAngle(), 270.0, 1e-6);
+    EXPECT_EQ(frameSide.notices, (std::vector<bool> {true, true}));
 }
 
 TEST_F(MapViewFlip, TransformSelectionLeavesALockedLandmassButMovesTheBox)
