@@ -14,6 +14,8 @@ void CVLTView::OnMenuPasteClickRightClick(wxCommandEvent&) {}
 void CVLTView::OnMenuDeleteClick(wxCommandEvent&) {}
 void CVLTView::OnMenuDeleteUpdate(wxUpdateUIEvent&) {}
 
+// ---------------------------------------------------------------- the flip, rotate, align and centre commands
+
 
 // ---------------------------------------------------------------- the properties clipboard, zoom, reduce points, rulers, guidelines, automatic labels and overlay commands
 
