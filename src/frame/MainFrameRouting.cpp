@@ -23,6 +23,7 @@
 #include "properties/LandmassProperties.h"
 #include "properties/LinkProperties.h"
 #include "view/MapWindow.h"
+#include "view/PropertiesEventRecord.h"
 #include "view/VLTView.h"
 #include "view/ViewHost.h"
 
@@ -217,8 +218,7 @@ void CMainFrameWx::OnSettingsChange(wxCommandEvent& event)
     const std::unique_ptr<CToolSettingsHolder> holder = TakeSettingsHolder(event);
     if (!holder || GetCurrentView() == nullptr)
         return;
-    // TODO: CVLTView::SetToolSettings(holder->GetSettings(), event.GetInt()) once the view
-    // applies tool records.
+    GetCurrentView()->SetToolSettings(holder->GetSettings(), event.GetInt());
 }
 
 void CMainFrameWx::OnPropertiesChange(wxCommandEvent& event)
@@ -226,15 +226,36 @@ void CMainFrameWx::OnPropertiesChange(wxCommandEvent& event)
     const int value = event.GetInt();
     if (((unsigned(value) >> 30) & 3u) == 0 && m_presetPaletteWnd != nullptr)
         m_presetPaletteWnd->ClearSelection();
-    // TODO: the view's property setters (canvas, landmass, door/window, label, link and the
-    // general one) by the kind in the low 16 bits, once the view applies property records. A
-    // panel's record (sent) stays the panel's; the view's posted copy is freed here.
+    // A panel's record (sent) stays the panel's; the view's posted copy is freed here.
+    CVLTView* view = GetCurrentView();
+    const int kind = value & 0xFFFF;
+    CItemProperties* record = GetPropertiesEventRecord(event, kind);
+    if (view != nullptr && record != nullptr) {
+        std::vector<int> none;
+        auto* ids = static_cast<std::vector<int>*>(event.GetClientData());
+        if (ids == nullptr)
+            ids = &none;
+        switch (kind) {
+        case ITEM_CANVAS:
+            // TODO: CVLTView::SetCanvasProperties(record, ...) once the view applies canvas records.
+            break;
+        case ITEM_LANDMASS: view->SetLandmassProperties(*static_cast<CLandmassProperties*>(record), ids); break;
+        case ITEM_DOOR_WINDOW: view->SetDoorWinProperties(*static_cast<CDoorWinProperties*>(record), ids); break;
+        case ITEM_LABEL: view->SetLabelProperties(*static_cast<CLabelProperties*>(record), ids); break;
+        case ITEM_LINK: view->SetLinkProperties(*static_cast<CLinkProperties*>(record), ids); break;
+        default: view->SetItemProperties(record, ids); break;
+        }
+    }
     FreeEventRecord(event);
 }
 
-void CMainFrameWx::OnNameChange(wxCommandEvent&)
+void CMainFrameWx::OnNameChange(wxCommandEvent& event)
 {
-    // TODO: CVLTView::ChangeName with a copy of the record's name part once the view renames.
+    CVLTView* view = GetCurrentView();
+    CItemProperties* record = GetPropertiesEventRecord(event, event.GetInt() & 0xFFFF);
+    if (view != nullptr && record != nullptr)
+        view->ChangeName(*record);
+    FreeEventRecord(event);
 }
 
 void CMainFrameWx::OnItemSelection(wxCommandEvent& event)

@@ -107,3 +107,13 @@ void CLabelProperties::Serialize(CXMLArchive& ar)
     }
     ar.EndPropertyGroup();
 }
+
+bool CLabelProperties::IsEditPropertyDifference(const CLabelProperties& other) const
+{
+    return m_fontColorShow != other.m_fontColorShow || m_opacity != other.m_opacity ||
+           m_font.GetSize() != other.m_font.GetSize() || m_textOutline.GetSize() != other.m_textOutline.GetSize() ||
+           m_textOutline.GetOpacity() != other.m_textOutline.GetOpacity() ||
+           m_stroke.GetSize() != other.m_stroke.GetSize() || m_stroke.GetOpacity() != other.m_stroke.GetOpacity() ||
+           m_backgroundFill.GetOpacity() != other.m_backgroundFill.GetOpacity() ||
+           m_backgroundOutline.GetSize() != other.m_backgroundOutline.GetSize();
+}

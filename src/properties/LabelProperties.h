@@ -53,6 +53,10 @@ public:
     // Every value, the sub-records with their flag words and the whole main flag word; not the
     // name nor light blocking.
     bool operator==(const CLabelProperties& other) const;
+    // Whether the records differ in a field that typing into a label keeps the focus for: the
+    // font colour shown, opacity, font size, letter outline size and opacity, stroke size and
+    // opacity, background fill opacity or background outline size.
+    bool IsEditPropertyDifference(const CLabelProperties& other) const;
     bool operator!=(const CLabelProperties& other) const { return !(*this == other); }
     // Multi-selection merge into this record; the name's flag word is left unchanged, and so is
     // bit 0x80000000.

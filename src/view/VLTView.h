@@ -29,6 +29,11 @@ class CImportProperties;
 class CLayersItem;
 class CParentItem;
 class CFeatureToolSettings;
+class CStairsToolSettings;
+class CBuildingToolSettings;
+class CLabelToolSettings;
+class CMeasureToolSettings;
+class CPartitionToolSettings;
 class CCanvas;
 class CGridOverlay;
 class CFeatureItem;
@@ -398,10 +403,11 @@ public:
     // Deletes the selection (or the typed label's character, or the guideline under the last
     // press) with one undo step.
     void OnDelete();
-    // TODO: the view commands' own selection operations replace these stand-ins.
+    // The box selection, grouped selection, one matrix applied to the selection, the
+    // selection's bounds with the shown shorelines of its landmasses.
     void SelectInRect(Gdiplus::RectF rect);
     void SelectGroupedLandmasses(int group, bool select);
-    void TransformSelection(Gdiplus::Matrix* matrix, bool last, bool keepShape);
+    void TransformSelection(Gdiplus::Matrix* matrix, bool first, bool second);
     Gdiplus::RectF GetSelectionRectWithShoreline();
     // What the last press of a multiple selection began: 1 move, 2 rotate, 4 scale.
     unsigned char GetTransformAction() const { return m_nTransformAction; }
@@ -674,6 +680,39 @@ public:
     void AddImportedItems(std::vector<CImportProperties> entries, std::vector<Gdiplus::GraphicsPath*>* paths,
                           std::vector<Gdiplus::GraphicsPath*>* controlPaths, bool intoCurrentMap);
 
+    // ---------------------------------------------------------------- property edits, tool settings, flips and
+    // rotations, align and centre, right-click selection, selection queries, select all, box select and
+    // centring (VLTViewProps.cpp, VLTViewToolSettings.cpp, VLTViewFlip.cpp, VLTViewAlign.cpp,
+    // VLTViewRightClick.cpp)
+    // A panel's record applied to the selected items listed by id (one undo step per run of
+    // edits of one kind), or, with nothing selected, to the tool defaults of its kind.
+    void SetLandmassProperties(CLandmassProperties record, std::vector<int>* ids);
+    void SetItemProperties(CItemProperties* record, std::vector<int>* ids);
+    void SetDoorWinProperties(CDoorWinProperties record, std::vector<int>* ids);
+    void SetLabelProperties(CLabelProperties record, std::vector<int>* ids);
+    void SetLinkProperties(CLinkProperties record, std::vector<int>* ids);
+    // The record's name given to the selected features, one Change Name step per landmass.
+    void ChangeName(CItemProperties record);
+    // A tool bar's record (kind number: the tool's item kind, or 36 measure, 37 partition, 39
+    // zoom, 40 points edit, 41 to 43 select and transform) made current.
+    void SetToolSettings(CToolSettings* settings, int kind);
+    void SetScaleToolSetting(CScaleToolSettings settings);
+    // The selection's kinds (38 entries), label kinds, scaling and locks; an item by its id.
+    void GetMultiSelectionTypes(bool* kinds);
+    bool IsMultiSelectionLabelType(LabelType type);
+    bool IsMultiselectionScalingAllowed(bool* kinds);
+    TransformScaleMode GetSelectionTransformScaleMode();
+    bool IsSelectionPropertiesLocked();
+    CItem* GetItemFromID(int id);
+    // Select All over the area (or the whole text of the label being typed).
+    void SelectAll(Gdiplus::RectF area);
+    // The bounds of the item selected first (the alignment reference); empty when none.
+    Gdiplus::RectF GetFirstLandmassBounds();
+    // The selection moved onto the map's vertical (true) or horizontal centre line by its
+    // centroid, or by the centre of its bounds.
+    void CenterItems(bool horizontal);
+    void CenterItemsByBounds(bool horizontal);
+
 private:
     struct ScreenGeometry {
         double z = 1.0;
@@ -801,6 +840,50 @@ private:
     void GiveRenderSlots(CItem* item, bool two);
     // Label text mode of the clipboard commands.
     bool IsLabelTextMode();
+
+    // ---------------------------------------------------------------- property edits, tool settings, flips and
+    // rotations, align and centre, right-click selection and centring (helpers)
+    // The temporary item a kind's defaults go to (the label and feature tools' own).
+    CItem* PropertyToolItem(ItemType kind);
+    // The record applied to the kind's temporary item and the document's record of the kind;
+    // with redraw, the item's preview area repainted. False for a kind without defaults.
+    bool ApplyToolDefaults(CItemProperties* record, bool redraw);
+    // A changed item's rectangle padded into the dirty region and the change rectangle.
+    void AddPropertyChange(Gdiplus::RectF rect, Gdiplus::RectF* change, bool* changed);
+    // The undo step of a property edit: Change Name, the newest step continued for a run of one
+    // key, or a new Change step (target NONE: by the item kind).
+    void RecordPropertyStep(UndoRedoTarget target, ItemType kind, bool nameOnly, int key, Gdiplus::RectF change);
+    void FinishPropertyEdit();
+    void PostChildRename(int landmassIndex, CItem* item, ItemType kind, const wxString& name);
+    void ApplyToSelectedChildren(CItemProperties* record, ItemType kind, UndoRedoTarget target, int key,
+                                 std::vector<int>* ids);
+    void FlipSelection(bool horizontal);
+    void RotateSelection90(double degrees);
+    // Something selected, and no door, window or wall tower in it nor first.
+    bool IsFlipRotateAllowed();
+    // The selection box set to the selection's bounds, unrotated.
+    void SetSelectionBoxToSelection();
+    // 0 left, 1 right, 2 top, 3 bottom, 4 vertical centres, 5 horizontal centres.
+    void AlignSelection(int edge);
+    void CenterSelection(bool horizontal, bool byBounds);
+    // The first selected item is no door, window or wall tower (or nothing is selected).
+    bool IsFirstSelectedMovable();
+    bool IsCenteringAllowed();
+    // The tool set again (first finishing the item being drawn) and announced to the frame.
+    void ReselectTool(bool finishFirst);
+    void SetStairsToolSettings(const CStairsToolSettings& record);
+    void SetBuildingToolSettings(const CBuildingToolSettings& record);
+    void SetLabelToolSettings(const CLabelToolSettings& record);
+    void SetFeatureToolSettings(const CFeatureToolSettings& record);
+    void SetMeasureToolSettings(const CMeasureToolSettings& record);
+    void SetPartitionToolSettings(const CPartitionToolSettings& record);
+    void SetZoomToolSettings(const CZoomToolSettings& record);
+    void SetPointEditToolSettings(const CPointEditToolSettings& record);
+    // The transform tool bar's typed angle, width and height applied to the selection.
+    void ApplyScaleToolSettings(CScaleToolSettings* record);
+    void StoreScaleToolSettings(const CScaleToolSettings& record);
+    void ClearSelectionAngles();
+    void ScaleSelectionTo(double width, double height);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

@@ -7,34 +7,6 @@
 
 // ---------------------------------------------------------------- the flip, rotate, align and centre commands
 
-void CVLTView::OnMenuFliphorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuFliphorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuFlipvertClick(wxCommandEvent&) {}
-void CVLTView::OnMenuFlipvertUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuRotatecwClick(wxCommandEvent&) {}
-void CVLTView::OnMenuRotatecwUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuRotateccwClick(wxCommandEvent&) {}
-void CVLTView::OnMenuRotateccwUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignleftClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignleftUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignrightClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignrightUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAligntopClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAligntopUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignbottomClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignbottomUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignvertClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignvertUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAlignhorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAlignhorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuCenterhorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCenterhorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenucentervertClick(wxCommandEvent&) {}
-void CVLTView::OnMenucentervertUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuCenterboundshorzClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCenterboundshorzUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenucenterboundsvertClick(wxCommandEvent&) {}
-void CVLTView::OnMenucenterboundsvertUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- the properties clipboard, zoom, reduce points, rulers, guidelines, automatic labels and overlay commands
 

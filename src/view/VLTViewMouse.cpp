@@ -358,15 +358,6 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
     event.Skip();
 }
 
-void CVLTView::OnRButtonDown(wxMouseEvent& event)
-{
-    CAppData* data = GetAppData();
-    UpdateCtrlShiftAlt(event);
-    data->m_bRightDown = true;
-    data->m_ptDown = ViewToMapCoordinates(PointF(float(event.GetX()), float(event.GetY())));
-    event.Skip();
-}
-
 void CVLTView::OnRButtonUp(wxMouseEvent& event)
 {
     CAppData* data = GetAppData();

@@ -6,20 +6,6 @@
 
 using namespace Gdiplus;
 
-bool CVLTView::IsGroupSelected()
-{
-    // TODO: the commands issue decides whether the selection is one complete group; until then
-    // no selection counts as one.
-    return false;
-}
-
-PointF CVLTView::GetSelectionCentroid()
-{
-    // TODO: the commands issue owns this; the centre of the selection's bounds serves meanwhile.
-    const RectF r = GetSelectionRect(false);
-    return PointF(r.X + r.Width / 2, r.Y + r.Height / 2);
-}
-
 void CVLTView::DrawSelectionBoxes(Graphics* graphics)
 {
     if (m_pDocVars == nullptr)

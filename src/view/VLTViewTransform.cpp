@@ -53,36 +53,6 @@ bool g_prevRotateHandle = false;
 double g_prevRotation = 0.0;
 } // namespace
 
-// ---------------------------------------------------------------- selection transform stand-in
-
-// TODO: the view commands' selection transform replaces this stand-in; it follows their rule.
-void CVLTView::TransformSelection(Matrix* matrix, bool last, bool keepShape)
-{
-    if (Landmasses() == nullptr)
-        return;
-    CAppData* data = GetAppData();
-    for (CLandmassItem* landmass : *Landmasses()) {
-        const bool whole = landmass->IsSelected() && !landmass->GetLockStatus();
-        if (!whole && !landmass->IsChildSelected())
-            continue;
-        landmass->SetAppData(*data);
-        AddToDirtyRegion(landmass->Transform(matrix, true, last, keepShape));
-    }
-    m_selectionBox.Transform(matrix);
-}
-
-// TODO: the view commands' operation replaces this stand-in: the selection's bounds with the
-// shown shoreline rings' reach around selected landmasses.
-RectF CVLTView::GetSelectionRectWithShoreline()
-{
-    RectF r = GetSelectionRect(false);
-    if (Landmasses() != nullptr)
-        for (size_t i = 1; i < Landmasses()->size(); ++i)
-            if ((*Landmasses())[i]->IsSelected())
-                r = Joined(r, (*Landmasses())[i]->GetBoundsWithShoreline(GetShownShorelineReach()));
-    return r;
-}
-
 bool CVLTView::IsMultiselectionTransformAllowed()
 {
     bool types[64] = {};

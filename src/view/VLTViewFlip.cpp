@@ -1,0 +1,236 @@
+// Flip and Rotate: the selection mirrored or turned in place, or about its common centre with
+// the transform tool; the area-weighted centre of the selection and one matrix applied to it.
+#include <cstdint>
+#include <vector>
+#include "app/VizOdirazaDoc.h"
+#include "archive/InterfaceGlobals.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/VLTView.h"
+
+using namespace Gdiplus;
+
+namespace {
+const PointF kNoPoint(-1.0f, -1.0f);
+
+RectF Union(const RectF& a, const RectF& b, bool* first)
+{
+    if (*first) {
+        *first = false;
+        return b;
+    }
+    RectF r;
+    RectF::Union(r, a, b);
+    return r;
+}
+
+// A box's bounds grown by the shoreline reach, or by 1 without one.
+RectF GrownByReach(RectF r, double reach)
+{
+    if (reach > 0.0)
+        r.Inflate(float(reach), float(reach));
+    else
+        r = RectF(r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2);
+    return r;
+}
+} // namespace
+
+// ---------------------------------------------------------------- centroid and transform
+
+PointF CVLTView::GetSelectionCentroid()
+{
+    if (Landmasses() == nullptr)
+        return kNoPoint;
+    auto& list = *Landmasses();
+    GraphicsPath path(FillModeAlternate);
+    for (size_t i = 0; i < list.size(); ++i)
+        if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
+            list[i]->GetSelectionPath(&path);
+
+    const Region region(&path);
+    const Matrix identity;
+    const INT count = INT(region.GetRegionScansCount(&identity));
+    if (count > 0) {
+        std::vector<RectF> scans(static_cast<size_t>(count));
+        INT written = count;
+        region.GetRegionScans(&identity, scans.data(), &written);
+        std::int64_t sumX = 0, sumY = 0, total = 0;
+        for (INT i = 0; i < written; ++i) {
+            const RectF& s = scans[size_t(i)];
+            const auto a = std::int32_t(s.Width * s.Height);
+            // single-precision additions into 64-bit sums, truncated at every step
+            sumX = std::int64_t(float(sumX) + (s.X + s.Width / 2) * float(a));
+            sumY = std::int64_t(float(sumY) + (s.Y + s.Height / 2) * float(a));
+            total += a;
+        }
+        if (total == 0)
+            return kNoPoint;
+        return PointF(float(sumX / total), float(sumY / total));
+    }
+    const INT points = path.GetPointCount();
+    if (points == 0)
+        return kNoPoint;
+    std::vector<PointF> p(static_cast<size_t>(points));
+    path.GetPathPoints(p.data(), points);
+    if (points == 1)
+        return p[0];
+    return PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2);
+}
+
+void CVLTView::TransformSelection(Matrix* matrix, bool first, bool second)
+{
+    if (Landmasses() == nullptr)
+        return;
+    auto& list = *Landmasses();
+    for (size_t i = list.size(); i-- > 0;) {
+        CLandmassItem* landmass = list[i];
+        const bool whole = landmass->IsSelected() && !landmass->GetLockStatus();
+        if (!whole && !landmass->IsChildSelected())
+            continue;
+        landmass->SetAppData(*GetAppData());
+        landmass->Transform(matrix, true, first, second);
+    }
+    m_selectionBox.Transform(matrix);
+}
+
+// ---------------------------------------------------------------- flips
+
+void CVLTView::FlipSelection(bool horizontal)
+{
+    if (m_pDoc == nullptr || Landmasses() == nullptr)
+        return;
+    auto& list = *Landmasses();
+    const double reach = GetShownShorelineReach();
+    const bool transformTool = GetAppData()->m_nToolSubType == TOOL_TRANSFORM;
+    bool pivotMode = false;
+    PointF pivot;
+    if (IsMultiSelection() && transformTool) {
+        pivot = GetSelectionCentroid();
+        AddToDirtyRegion(GrowByUpdateMargin(GrownByReach(m_selectionBox.GetBounds(m_dSelectionAngle), reach)));
+        pivotMode = true;
+    }
+    auto before = [&](CLandmassItem* landmass) {
+        return transformTool ? GrownByReach(landmass->boundingBox.GetBounds(landmass->GetRotationAngle()), reach)
+                             : landmass->GetBoundsWithShoreline(reach);
+    };
+
+    int n = 0;
+    ItemType kind = ITEM_NONE;
+    bool wholeMoved = false;
+    for (size_t i = list.size(); i-- > 0;) {
+        CLandmassItem* landmass = list[i];
+        landmass->SetAppData(*GetAppData());
+        if (i > 0 && landmass->IsSelected()) {
+            if (pivotMode) {
+                landmass->Flip(horizontal, !horizontal, pivot);
+            } else {
+                AddToDirtyRegion(GrowByUpdateMargin(before(landmass)));
+                landmass->Flip(horizontal, !horizontal);
+                landmass->SetAppData(*GetAppData());
+                AddToDirtyRegion(GrowByUpdateMargin(before(landmass)));
+            }
+            kind = ITEM_LANDMASS;
+            wholeMoved = true;
+            ++n;
+        } else if (landmass->IsChildSelected()) {
+            kind = landmass->GetSelectedChildType();
+            const RectF changed =
+                pivotMode ? landmass->Flip(horizontal, !horizontal, pivot) : landmass->Flip(horizontal, !horizontal);
+            AddToDirtyRegion(GrowByUpdateMargin(changed));
+            ++n;
+        }
+    }
+    if (pivotMode) {
+        RectF now;
+        bool first = true;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i > 0 && list[i]->IsSelected())
+                now = Union(now, list[i]->GetBoundsWithShoreline(reach), &first);
+            else if (list[i]->IsChildSelected())
+                now = Union(now, list[i]->GetSelectionRect(false), &first);
+        }
+        if (!first)
+            AddToDirtyRegion(GrowByUpdateMargin(now));
+    }
+    const RectF undo = GetDirtyBounds();
+    const std::vector<int> ids = GetVectorSelectedIDs();
+    const UndoRedoAction action = horizontal ? UNDO_ACTION_HORIZONTAL_FLIP : UNDO_ACTION_VERTICAL_FLIP;
+    if (n == 1)
+        m_pDoc->DocVarsUpdate(kind, action, undo, ids);
+    else
+        m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, action, undo, ids);
+
+    RectF box;
+    bool first = true;
+    for (size_t i = 0; i < list.size(); ++i)
+        if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected() || list[i]->IsGrandchildSelected())
+            box = Union(box, list[i]->GetSelectionRect(false), &first);
+    m_selectionBox.Set(box, box, 0.0, PointF(1.0f, 1.0f), 0.0);
+    m_dSelectionAngle = 0.0;
+    if (wholeMoved)
+        ReCalculateShoreline(undo);
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+}
+
+bool CVLTView::IsFlipRotateAllowed()
+{
+    if (!IsItemSelected())
+        return false;
+    bool kinds[64] = {};
+    for (CLandmassItem* landmass : *Landmasses())
+        if (landmass->IsChildSelected())
+            landmass->GetMultiSelectionTypes(kinds);
+    if (kinds[ITEM_DOOR_WINDOW] || kinds[ITEM_WALL_TOWER])
+        return false;
+    CItem* first = GetFirstSelectedItem();
+    return first == nullptr || (first->GetItemType() != ITEM_DOOR_WINDOW && first->GetItemType() != ITEM_WALL_TOWER);
+}
+
+void CVLTView::OnMenuFliphorzClick(wxCommandEvent&)
+{
+    FlipSelection(true);
+}
+
+void CVLTView::OnMenuFlipvertClick(wxCommandEvent&)
+{
+    FlipSelection(false);
+}
+
+// ---------------------------------------------------------------- rotations
+
+void CVLTView::RotateSelection90(double degrees)
+{
+    UpdateSelectionRotate(degrees);
+    if (GetAppData()->m_nToolSubType == TOOL_TRANSFORM)
+        PostSelectionChangeEvent(true);
+}
+
+void CVLTView::OnMenuRotatecwClick(wxCommandEvent&)
+{
+    RotateSelection90(90.0);
+}
+
+void CVLTView::OnMenuRotateccwClick(wxCommandEvent&)
+{
+    RotateSelection90(-90.0);
+}
+
+void CVLTView::OnMenuFliphorzUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(IsFlipRotateAllowed());
+}
+
+void CVLTView::OnMenuFlipvertUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(IsFlipRotateAllowed());
+}
+
+void CVLTView::OnMenuRotatecwUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(IsFlipRotateAllowed());
+}
+
+void CVLTView::OnMenuRotateccwUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(IsFlipRotateAllowed());
+}
