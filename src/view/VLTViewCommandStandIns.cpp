@@ -53,30 +53,6 @@ void CVLTView::OnMenuPastepropClick(wxCommandEvent&) {}
 void CVLTView::OnMenuPastepropUpdate(wxUpdateUIEvent&) {}
 void CVLTView::OnMenuSetpropClick(wxCommandEvent&) {}
 void CVLTView::OnMenuSetpropUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowgridClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowgridUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuGridoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuGridoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSnapedgeClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSnapedgeUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSnapcenterClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSnapcenterUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSnapoffClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSnapoffUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowprojClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowprojUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuProjoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowborderClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowborderUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuBorderoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuBorderoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowshoreClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowshoreUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShoreoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShoreoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuMetadataClick(wxCommandEvent&) {}
-void CVLTView::OnMenuMetadataUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- print, the merges, layer order, group, lock, colligate, rename, notes and relink commands
 
