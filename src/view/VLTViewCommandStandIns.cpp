@@ -47,12 +47,6 @@ void CVLTView::OnMenucenterboundsvertUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- the properties clipboard, zoom, reduce points, rulers, guidelines, automatic labels and overlay commands
 
-void CVLTView::OnMenuCopypropClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCopypropUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuPastepropClick(wxCommandEvent&) {}
-void CVLTView::OnMenuPastepropUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSetpropClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSetpropUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- print, the merges, layer order, group, lock, colligate, rename, notes and relink commands
 

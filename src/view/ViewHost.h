@@ -17,6 +17,7 @@
 #include "items/dungeon/DungeonToolSettings.h"
 #include "items/dungeon/StairsToolSettings.h"
 #include "items/landmass/LandmassToolSettings.h"
+#include "view/PropertiesClipboard.h"
 
 class CTileImageList;
 class wxEvtHandler;
@@ -65,6 +66,7 @@ struct CViewHost {
     CTileImageList* textureImages = nullptr;
     CTileImageList* borderImages = nullptr;
     int rulerUnits = 0;
+    CPropertiesClipboard propertiesClipboard;
     // Where the view's notifications go; null: no main frame, nothing is posted.
     wxEvtHandler* frame = nullptr;
     // TODO: the main frame's UpdateToolBarOptions (tool type, tool) and its leaving of full
