@@ -3,7 +3,9 @@
 // becomes active, and the scroll range.
 #include <algorithm>
 #include "archive/InterfaceGlobals.h"
+#include "controls/CustomTreeCtrl.h"
 #include "frame/MainFrameEvents.h"
+#include "frame/MainFrameWx.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -13,6 +15,7 @@
 #include "view/ViewHost.h"
 #include "view/overlays/RulerOverlay.h"
 #include "view/overlays/RulerSettings.h"
+#include "windows/LayersWnd.h"
 
 using namespace Gdiplus;
 
@@ -152,8 +155,11 @@ void CVLTView::OnActivateView(bool activate, wxView* activated, wxView* deactiva
         m_pActiveView = static_cast<CVLTView*>(activated);
         return;
     }
-    if (m_pActiveView != nullptr && host.layersExpansion && m_pActiveView->m_pDocVars != nullptr)
-        m_pActiveView->m_pDocVars->SetLayersExpansionState(host.layersExpansion());
+    // the map that was active keeps the layers tree's expansion
+    auto* mainFrame = dynamic_cast<CMainFrameWx*>(host.frame);
+    if (m_pActiveView != nullptr && m_pActiveView->m_pDocVars != nullptr && mainFrame != nullptr &&
+        mainFrame->m_layersWnd != nullptr && mainFrame->m_layersWnd->GetTreeCtrl() != nullptr)
+        m_pActiveView->m_pDocVars->SetLayersExpansionState(mainFrame->m_layersWnd->GetTreeCtrl()->GetExpandedState());
     CRulerSettings units;
     units.units = host.rulerUnits;
     m_rulerOverlay->Set(units);

@@ -4,7 +4,6 @@
 // libraries, ruler units, the handler its events go to). The main frame replaces it; until then
 // tests and the application fill it in.
 #include <functional>
-#include <vector>
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
 #include "items/core/AppData.h"
@@ -73,9 +72,6 @@ struct CViewHost {
     // screen (the pane layout saved on entering it reloaded) once the frame provides them.
     std::function<void(ToolType, ToolSubType)> updateToolBarOptions;
     std::function<void()> restoreLayout;
-    // TODO: the main frame's layers window (the tree's expanded state) once the view reaches
-    // it; null: no state is handed over when another map becomes active.
-    std::function<std::vector<bool>()> layersExpansion;
 };
 
 CViewHost& GetViewHost();

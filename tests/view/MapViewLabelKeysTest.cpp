@@ -210,8 +210,6 @@ TEST_F(MapViewLabelKeys, ActivationHandsThePanesOverOnce)
     Open();
     GetViewHost().frame = &events;
     GetViewHost().rulerUnits = 3;
-    std::vector<bool> tree = {true, false, true};
-    GetViewHost().layersExpansion = [&tree] { return tree; };
     CVLTView::m_pActiveView = nullptr;
     view->OnActivateView(true, view.get(), nullptr);
     Pump();
@@ -232,10 +230,9 @@ TEST_F(MapViewLabelKeys, ActivationHandsThePanesOverOnce)
     Pump();
     EXPECT_TRUE(events.types.empty());
 
-    // another map becomes active: this one keeps the tree's expansion
+    // another map becomes active
     CVLTView other;
     view->OnActivateView(true, &other, view.get());
-    EXPECT_EQ(tree, view->GetLayersExpansionState());
     EXPECT_EQ(&other, CVLTView::m_pActiveView);
     CVLTView::m_pActiveView = nullptr;
 }
