@@ -47,6 +47,25 @@ TEST_F(MapViewRulers, RulerToggleAddsAndRemovesTheStrips)
     EXPECT_FALSE(Update(view.get(), 8086).checked);
 }
 
+TEST_F(MapViewRulers, ShownRulersAreDrawnAlongTheTopAndLeft)
+{
+    // a map larger than the window: it starts at the window's corner
+    mapSize = wxSize(800, 600);
+    Open();
+    const wxImage before = WindowPixels();
+    const unsigned canvas = (unsigned(before.GetRed(100, 100)) << 16) | (unsigned(before.GetGreen(100, 100)) << 8) |
+                            unsigned(before.GetBlue(100, 100));
+    ASSERT_TRUE(Near(before, 5, 5, canvas)) << Describe(before, 5, 5);
+    Command(view.get(), 8086);
+    const wxImage after = WindowPixels();
+    const int ruler = int(20 * window->GetContentScaleFactor());
+    // the strips lie along the top and the left; the map starts below and right of them
+    EXPECT_FALSE(Near(after, 5, 5, canvas, 12)) << Describe(after, 5, 5);
+    EXPECT_FALSE(Near(after, 200, ruler / 2, canvas, 12)) << Describe(after, 200, ruler / 2);
+    EXPECT_FALSE(Near(after, ruler / 2, 200, canvas, 12)) << Describe(after, ruler / 2, 200);
+    EXPECT_TRUE(Near(after, ruler + 5, ruler + 5, canvas)) << Describe(after, ruler + 5, ruler + 5);
+}
+
 TEST_F(MapViewRulers, AddGuidelineRecordsAndDeleteAllDoesNot)
 {
     Open();
