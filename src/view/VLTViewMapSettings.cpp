@@ -54,11 +54,12 @@ void CVLTView::SetCanvasProperties(CItemProperties* properties, bool refresh)
 
 void CVLTView::SetMapProperties(CMapProperties properties, bool refresh)
 {
-    if (m_pDocVars == nullptr)
+    if (m_pDocVars == nullptr || m_pDoc == nullptr)
         return;
     const bool same = properties == m_pDocVars->m_mapProperties;
     m_pDocVars->m_mapProperties = properties;
-    UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions, m_pDoc->m_bordersOverlay.GetVisible());
+    UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions,
+                          m_pDoc->m_bordersOverlay.GetVisible());
     if (refresh) {
         if (!same)
             PreRenderCanvas();

@@ -234,7 +234,8 @@ void CVLTView::OnMenuSetpropClick(wxCommandEvent&)
         else if (kind == ITEM_LINK)
             m_pDoc->m_defaultLink.SetProperties(record.get());
         else
-            VisitKindRecord(m_pDoc->m_defaultRecords, kind, [&record](auto& target) { target.SetProperties(record.get()); });
+            VisitKindRecord(m_pDoc->m_defaultRecords, kind,
+                            [&record](auto& target) { target.SetProperties(record.get()); });
         return;
     }
 }
