@@ -697,9 +697,10 @@ void CMainFrameWx::OnUpdateZoom(wxCommandEvent&)
         m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, TOOL_ZOOM, &m_appData.m_zoomToolSettings);
 }
 
-void CMainFrameWx::OnFitscreenZoom(wxCommandEvent&)
+void CMainFrameWx::OnFitscreenZoom(wxCommandEvent& event)
 {
-    // TODO: CVLTView::OnMenuFittoscreenClick once the view's zoom commands exist.
+    if (CVLTView* view = GetCurrentView())
+        view->OnMenuFittoscreenClick(event);
 }
 
 void CMainFrameWx::OnUpdateStatusMessage(wxCommandEvent& event)

@@ -235,7 +235,8 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
             borders->SetBorderOverlayOptions(vars->m_borderOptions);
             borders->PreRenderBorders(size, zoom, 1.0);
             doc->m_bordersOverlay.SetBorderOverlayOptions(vars->m_borderOptions);
-            // TODO: CVLTView::UpdateWindroseOverall once wind roses follow the border.
+            view->UpdateWindroseOverall(vars->m_mapProperties, vars->m_borderOptions,
+                                        doc->m_bordersOverlay.GetVisible());
         }
     }
     if (CProjectionOverlay* projection = view->GetProjectionOverlay()) {

@@ -44,6 +44,7 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
     Bind(wxEVT_RIGHT_DOWN, forward(&CVLTView::OnRButtonDown));
     Bind(wxEVT_RIGHT_UP, forward(&CVLTView::OnRButtonUp));
     Bind(wxEVT_MOTION, forward(&CVLTView::OnMouseMove));
+    Bind(wxEVT_LEAVE_WINDOW, forward(&CVLTView::OnMouseLeave));
     Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
         if (m_pView != nullptr)
             m_pView->OnContextMenu(event);

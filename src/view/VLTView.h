@@ -40,6 +40,11 @@ class CFeatureItem;
 class CItem;
 class CLabelItem;
 class CShorelineOptions;
+class CGridOptions;
+class CProjectionOptions;
+class CPreset;
+class CPresetStack;
+enum ResizeDirection : int;
 class SvgGraphics;
 class CLandmassItem;
 class CMapWindow;
@@ -209,8 +214,9 @@ public:
     void TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, Gdiplus::PointF point);
     void AddToDirtyRegion(const Gdiplus::RectF& rect) { m_dirtyRegion.Union(rect); }
     void EmptyDirtyRegion() { m_dirtyRegion.MakeEmpty(); }
-    // The scrolled area follows the map size and zoom.
-    void ReCalculateScroll() { SetMapWindowVirtualSize(); }
+    // The scrolled area follows the map size, the zoom and the rulers; the scroll position is
+    // kept within it.
+    void ReCalculateScroll();
     void DrawScreenMap();
     void DrawScreen(wxDC* dc);
     void DrawRulerTicks(wxDC* dc);
@@ -713,6 +719,43 @@ public:
     void CenterItems(bool horizontal);
     void CenterItemsByBounds(bool horizontal);
 
+    // ---------------------------------------------------------------- zoom, reduce points, rulers,
+    // guidelines, automatic labels, overlay and metadata commands, map-wide setters, resize and
+    // crop, label keys, mouse leave, activation, properties clipboard
+    // (VLTViewZoomCommands.cpp, VLTViewReduce.cpp, VLTViewRulers.cpp, VLTViewOverlayCommands.cpp,
+    // VLTViewMapSettings.cpp, VLTViewResize.cpp, VLTViewLabelKeys.cpp, VLTViewPropsClipboard.cpp)
+    // The map point in the middle of the visible part of the window at the current zoom.
+    Gdiplus::PointF GetVisibleCentre();
+    // Scrolls so that the map point lies in the middle of the window at the current zoom (0 in a
+    // direction where it is negative or the zoomed map is narrower than the window).
+    void ScrollToZoomedPoint(Gdiplus::PointF point);
+    // Canvas and map properties; consecutive edits of either continue the newest undo step.
+    void SetCanvasProperties(CItemProperties* properties, bool refresh);
+    void SetMapProperties(CMapProperties properties, bool refresh);
+    void UpdateWindroseOverall(CMapProperties properties, CBorderOptions options, bool shown);
+    CTheme GetCurrentTheme();
+    void AddPresetToHistory(CPreset* preset);
+    void AddPresetToBookmarks(CPreset* preset);
+    CPresetStack* GetPresetHistoryList();
+    CPresetStack* GetPresetBookmarkList();
+    // The overlay setters: both copies (document variables and drawing objects) kept equal.
+    void SetShorelineOptions(CShorelineOptions options, int index, bool refresh);
+    void SetAllShorelineOptions(std::vector<CShorelineOptions> options, bool refresh, bool force);
+    void SetAllGridOptions(std::vector<CGridOptions> options, bool show, bool unused);
+    std::vector<CGridOptions> GetAllGridOptions() const;
+    void SetGridOptions(CGridOptions options, int index, bool unusedA, bool unusedB);
+    bool IsGridOptionsChanged(std::vector<CGridOptions> a, std::vector<CGridOptions> b) const;
+    void SetGridSnap(wxCommandEvent& event);
+    CProjectionOptions GetProjectionOptions() const;
+    void SetProjectionOverlayOptions(CProjectionOptions options, bool show);
+    void SetBorderOptions(CBorderOptions options, bool show, bool record);
+    // Moves every item so that the anchored point keeps its place, then crops to the new size.
+    void ResizeMap(wxSize oldSize, wxSize newSize, ResizeDirection anchor);
+    void CropMapItems(wxSize size);
+    void OnMouseLeave(wxMouseEvent& event);
+    void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
+    std::vector<bool> GetLayersExpansionState() const;
+
 private:
     struct ScreenGeometry {
         double z = 1.0;
@@ -884,6 +927,20 @@ private:
     void StoreScaleToolSettings(const CScaleToolSettings& record);
     void ClearSelectionAngles();
     void ScaleSelectionTo(double width, double height);
+
+    // ---------------------------------------------------------------- zoom, map settings and
+    // overlay commands, label keys, properties clipboard
+    // A canvas or map-property edit: the newest undo step grows when the last property edit was
+    // of those, else a new Map step is recorded.
+    void ContinueMapUndo();
+    // An overlay row of the layers tree with its visible value, and a branch reset of a root.
+    void PostOverlayRow(int root, const wxString& name, bool visible);
+    void PostOverlayBranchReset(int root);
+    // The map-size rectangle (0, 0, W, H).
+    Gdiplus::RectF GetMapSizeRect() const;
+    // Made at first use (recent presets at depth 6, bookmarks at depth 20).
+    std::shared_ptr<CPresetStack> m_presetHistory;
+    std::shared_ptr<CPresetStack> m_presetBookmarks;
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

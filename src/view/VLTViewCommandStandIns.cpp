@@ -10,58 +10,6 @@
 
 // ---------------------------------------------------------------- the properties clipboard, zoom, reduce points, rulers, guidelines, automatic labels and overlay commands
 
-void CVLTView::OnMenuCopypropClick(wxCommandEvent&) {}
-void CVLTView::OnMenuCopypropUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuPastepropClick(wxCommandEvent&) {}
-void CVLTView::OnMenuPastepropUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSetpropClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSetpropUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuZoominClick(wxCommandEvent&) {}
-void CVLTView::OnMenuZoominUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuZoomoutClick(wxCommandEvent&) {}
-void CVLTView::OnMenuZoomoutUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuZoomtoClick(wxCommandEvent&) {}
-void CVLTView::OnMenuZoomtoUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuActualpixelsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuFittoscreenUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuReduceClick(wxCommandEvent&) {}
-void CVLTView::OnMenuReduceUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowrulersClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowrulersUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuRulerUnitsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuRulerUnitsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAddguidelineClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAddguidelineUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuDeleteAllGuidelinesClick(wxCommandEvent&) {}
-void CVLTView::OnMenuDeleteAllGuidelinesUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuGuidelineOptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuGuidelineOptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAutolabelsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAutolabelsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowgridClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowgridUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuGridoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuGridoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSnapedgeClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSnapedgeUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSnapcenterClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSnapcenterUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuSnapoffClick(wxCommandEvent&) {}
-void CVLTView::OnMenuSnapoffUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowprojClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowprojUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuProjoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowborderClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowborderUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuBorderoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuBorderoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShowshoreClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShowshoreUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuShoreoptionsClick(wxCommandEvent&) {}
-void CVLTView::OnMenuShoreoptionsUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuMetadataClick(wxCommandEvent&) {}
-void CVLTView::OnMenuMetadataUpdate(wxUpdateUIEvent&) {}
 
 // ---------------------------------------------------------------- print, the merges, layer order, group, lock, colligate, rename, notes and relink commands
 

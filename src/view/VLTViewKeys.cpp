@@ -227,22 +227,6 @@ void CVLTView::OnKeyDown(wxKeyEvent& event)
     }
 }
 
-void CVLTView::OnChar(wxKeyEvent& event)
-{
-    // TODO: the view's character handler (typing into the label, Escape finishing it or
-    // switching to the select tool) replaces this; until then Escape alone switches tools.
-    if (event.GetKeyCode() == WXK_ESCAPE && (m_labelToolItem == nullptr || !m_labelToolItem->IsValid())) {
-        if (wxEvtHandler* frame = GetViewHost().frame) {
-            auto* select = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
-            select->SetInt(int(TOOL_SELECT));
-            select->SetExtraLong(long(TOOL_TYPE_EDIT));
-            frame->QueueEvent(select);
-        }
-        return;
-    }
-    event.Skip();
-}
-
 // ---------------------------------------------------------------- key releases
 
 void CVLTView::OnKeyUp(wxKeyEvent& event)
@@ -372,30 +356,6 @@ void CVLTView::ProcessArrowsDrawingTool(int keyCode)
     const PointF step = ArrowStep(keyCode, 1.0);
     const wxPoint at = GetPointerPosition() + wxPoint(int(step.X), int(step.Y));
     m_pMapWindow->WarpPointer(at.x, at.y);
-}
-
-// ---------------------------------------------------------------- zoom shortcuts
-
-void CVLTView::OnMenuFittoscreenClick(wxCommandEvent&)
-{
-    if (m_pMapWindow == nullptr)
-        return;
-    // TODO: the view commands' fit replaces this: the whole map in the window, centred.
-    const wxSize map = GetMapSize();
-    const wxSize client = m_pMapWindow->GetClientSize();
-    if (map.GetWidth() <= 0 || map.GetHeight() <= 0 || client.GetWidth() <= 0 || client.GetHeight() <= 0)
-        return;
-    const double zoom = std::min(double(client.GetWidth()) / map.GetWidth(), double(client.GetHeight()) / map.GetHeight());
-    ZoomTo(PointF(REAL(map.GetWidth() / 2.0), REAL(map.GetHeight() / 2.0)), zoom);
-}
-
-void CVLTView::OnMenuActualpixelsClick(wxCommandEvent&)
-{
-    if (m_pMapWindow == nullptr)
-        return;
-    // TODO: the view commands' actual pixels replaces this: zoom 1 about the window's centre.
-    const wxSize client = m_pMapWindow->GetClientSize();
-    ZoomTo(ViewToMapCoordinates(PointF(REAL(client.GetWidth() / 2.0), REAL(client.GetHeight() / 2.0))), 1.0);
 }
 
 // ---------------------------------------------------------------- fractal keys

@@ -19,6 +19,7 @@
 #include "items/dungeon/StairsToolSettings.h"
 #include "items/dungeon/WallToolSettings.h"
 #include "items/landmass/LandmassToolSettings.h"
+#include "view/PropertiesClipboard.h"
 
 class CItem;
 class CTileImageList;
@@ -70,6 +71,7 @@ struct CViewHost {
     CTileImageList* textureImages = nullptr;
     CTileImageList* borderImages = nullptr;
     int rulerUnits = 0;
+    CPropertiesClipboard propertiesClipboard;
     // Where the view's notifications go; null: no main frame, nothing is posted.
     wxEvtHandler* frame = nullptr;
     // The main frame's UpdateToolBarOptions (tool type, tool) and its leaving of full screen

@@ -2,6 +2,7 @@
 // letters, arrow moves with their undo step, scrolling, the space bar, zoom shortcuts, leaving
 // full screen, and the fractal keys of the item being drawn.
 #include <wx/uiaction.h>
+#include <wx/settings.h>
 #include "ViewTestSupport.h"
 #include "items/core/Item.h"
 
@@ -95,10 +96,12 @@ TEST_F(MapKeys, ControlArrowScrollsAndKeypadZeroFitsOnlyWithControl)
     const double before = view->GetZoom();
     Press(WXK_NUMPAD0);
     EXPECT_DOUBLE_EQ(before, view->GetZoom());
-    Press(WXK_NUMPAD0, wxMOD_CONTROL);
+    // fit to screen: the client less 2 pixels, with the sizes of the scroll bars shown added back
     const wxSize client = window->GetClientSize();
-    const double fit = std::min(client.x / 800.0, client.y / 600.0);
-    EXPECT_NEAR(fit, view->GetZoom(), 0.001);
+    const int aw = client.x - 2 + (window->HasScrollbar(wxHORIZONTAL) ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, window) : 0);
+    const int ah = client.y - 2 + (window->HasScrollbar(wxVERTICAL) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, window) : 0);
+    Press(WXK_NUMPAD0, wxMOD_CONTROL);
+    EXPECT_EQ(double(std::min(float(aw) / 800.0f, float(ah) / 600.0f)), view->GetZoom());
     Press(WXK_NUMPAD1, wxMOD_CONTROL);
     EXPECT_DOUBLE_EQ(1.0, view->GetZoom());
 }

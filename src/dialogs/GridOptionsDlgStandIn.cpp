@@ -1,0 +1,10 @@
+#include "dialogs/GridOptionsDlgStandIn.h"
+
+#include <wx/sizer.h>
+
+CGridOptionsDlg::CGridOptionsDlg(AppColorTheme, AppColorTemp, wxWindow* parent, wxWindowID id, const wxString& title,
+                                 const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    SetSizer(CreateStdDialogButtonSizer(wxOK | wxCANCEL));
+}

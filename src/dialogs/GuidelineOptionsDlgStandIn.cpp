@@ -1,0 +1,11 @@
+#include "dialogs/GuidelineOptionsDlgStandIn.h"
+
+#include <wx/sizer.h>
+
+CGuidelineOptionsDlg::CGuidelineOptionsDlg(AppColorTheme, AppColorTemp, wxWindow* parent, wxWindowID id,
+                                           const wxString& title, const wxPoint& pos, const wxSize& size,
+                                           long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    SetSizer(CreateStdDialogButtonSizer(wxOK | wxCANCEL));
+}

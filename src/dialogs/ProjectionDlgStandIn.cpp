@@ -1,0 +1,10 @@
+#include "dialogs/ProjectionDlgStandIn.h"
+
+#include <wx/sizer.h>
+
+CProjectionDlg::CProjectionDlg(AppColorTheme, AppColorTemp, wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    SetSizer(CreateStdDialogButtonSizer(wxOK | wxCANCEL));
+}

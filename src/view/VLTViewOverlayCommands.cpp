@@ -1,0 +1,480 @@
+// The Map menu's overlay and metadata commands: showing the grids, projection graticule, border
+// and shoreline rings, their option dialogs, the grid snap mode, the reprojection of the map's
+// items when the projection type changes, and the map metadata.
+#include <cmath>
+#include <memory>
+#include <wx/cursor.h>
+#include <wx/msgdlg.h>
+#include "dialogs/BorderOptionsDlgStandIn.h"
+#include "dialogs/GridOptionsDlgStandIn.h"
+#include "dialogs/MetadataDlgStandIn.h"
+#include "dialogs/ProjectionDlgStandIn.h"
+#include "dialogs/ShorelineOptionsDlgStandIn.h"
+#include "frame/EventRecord.h"
+#include "frame/MainFrameEvents.h"
+#include "items/core/LayersItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+#include "view/ViewHost.h"
+#include "view/overlays/AzimuthalEquidistantProjection.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/EquirectangularProjection.h"
+#include "view/overlays/GridOverlay.h"
+#include "view/overlays/MercatorSphericalProjection.h"
+#include "view/overlays/MercatorTransverseProjection.h"
+#include "view/overlays/ProjectionOverlay.h"
+#include "view/overlays/RobisonProjection.h"
+#include "view/overlays/WinkelTripelProjection.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const PointF kNone(-1.0f, -1.0f);
+constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+
+// The projection of a type over the map's height and the width w - 2m, m = (w - width) / 2.
+std::unique_ptr<CBaseProjection> MakeProjection(ProjectionType type, int width, wxSize map)
+{
+    const int m = (map.GetWidth() - width) / 2;
+    const int w = map.GetWidth() - 2 * m, h = map.GetHeight();
+    switch (type) {
+    case PROJECTION_TYPE_SPHERICAL_MERCATOR: return std::make_unique<CMercatorSphericalProjection>(w, h, m, 0);
+    case PROJECTION_TYPE_TRANSVERSE_MERCATOR: return std::make_unique<CMercatorTransverseProjection>(w, h, m, 0);
+    case PROJECTION_TYPE_ROBINSON: return std::make_unique<CRobisonProjection>(w, h, m, 0);
+    case PROJECTION_TYPE_WINKEL_TRIPEL:
+        return std::make_unique<CWinkelTripelProjection>(w, h, float(m), 0.0f, 0.0f, 0.88068926f);
+    case PROJECTION_TYPE_AZIMUTHAL_NORTH: return std::make_unique<CAzimuthalEquidistantProjection>(w, h, m, 0, true);
+    case PROJECTION_TYPE_AZIMUTHAL_SOUTH: return std::make_unique<CAzimuthalEquidistantProjection>(w, h, m, 0, false);
+    default: return std::make_unique<CEquirectangularProjection>(w, h, m, 0);
+    }
+}
+
+bool IsFinitePath(GraphicsPath* path)
+{
+    if (path == nullptr)
+        return true;
+    const int count = path->GetPointCount();
+    if (count <= 0)
+        return true;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    path->GetPathPoints(points.data(), count);
+    for (const PointF& p : points)
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return false;
+    return true;
+}
+
+bool IsFiniteRect(const RectF& b)
+{
+    return std::isfinite(b.X) && std::isfinite(b.Y) && std::isfinite(b.Width) && std::isfinite(b.Height);
+}
+
+// One reprojection step of the item's own geometry (a parent's children are left alone).
+void ReprojectOwn(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
+{
+    auto step = [&](CBaseProjection* a, CBaseProjection* b) {
+        if (parent)
+            item->CItem::TransformProjection(a, b);
+        else
+            item->TransformProjection(a, b);
+    };
+    if (via != nullptr) {
+        step(from, via);
+        step(via, to);
+    } else {
+        step(from, to);
+    }
+}
+
+bool HasFiniteGeometry(CItem* item)
+{
+    return IsFinitePath(item->GetItemPath()) && IsFinitePath(item->GetItemClickPath()) &&
+           IsFiniteRect(item->GetBounds(false));
+}
+
+// Reprojects the item's own geometry unless a point of it would not stay finite; false then, the
+// item unchanged. Kinds that copy themselves are tried on a copy; the others keep their outline
+// and clicked points to put back.
+bool ReprojectFinitely(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
+{
+    if (!parent) {
+        std::unique_ptr<CItem> trial(item->Clone());
+        if (trial) {
+            ReprojectOwn(trial.get(), false, from, via, to);
+            if (!HasFiniteGeometry(trial.get()))
+                return false;
+            ReprojectOwn(item, false, from, via, to);
+            return true;
+        }
+    }
+    GraphicsPath keptItem, keptClick;
+    if (item->GetItemPath() != nullptr)
+        keptItem.AddPath(item->GetItemPath(), FALSE);
+    if (item->GetItemClickPath() != nullptr)
+        keptClick.AddPath(item->GetItemClickPath(), FALSE);
+    ReprojectOwn(item, parent, from, via, to);
+    if (HasFiniteGeometry(item))
+        return true;
+    item->SetBothItemPaths(&keptItem, &keptClick);
+    return false;
+}
+
+// Reprojects the item and, below it, its children, each for itself; an item whose geometry would
+// not stay finite keeps its own. Counts those left unchanged.
+void ReprojectTree(CItem* item, const CAppData& data, CBaseProjection* from, CBaseProjection* via,
+                   CBaseProjection* to, int* unchanged)
+{
+    std::vector<CItem*> children;
+    item->GetAllChildrenVector(&children);
+    const bool parent = dynamic_cast<CParentItem*>(item) != nullptr;
+    if (!ReprojectFinitely(item, parent, from, via, to))
+        ++*unchanged;
+    if (!parent)
+        return;
+    for (CItem* child : children) {
+        if (child == nullptr)
+            continue;
+        child->SetAppData(data);
+        ReprojectTree(child, data, from, via, to, unchanged);
+    }
+}
+
+} // namespace
+
+void CVLTView::PostOverlayRow(int root, const wxString& name, bool visible)
+{
+    wxEvtHandler* frame = GetViewHost().frame;
+    if (frame == nullptr)
+        return;
+    CLayersItem row;
+    row.SetLandmassPosition(-1);
+    row.SetParentPosition(-1);
+    row.SetSecondParentPosition(-1);
+    row.SetItemPosition(-1);
+    row.SetParentItemType(ItemType(0));
+    row.SetSecondParentItemType(ItemType(0));
+    row.SetItemType(ItemType(0));
+    row.SetRootType(LayerRoot(root));
+    row.SetVisible(visible);
+    row.SetItemName(name);
+    wxCommandEvent event = MakeRecordEvent(UWM_UPDATE_LAYERS_VISIBLE, std::vector<CLayersItem>{row});
+    PostRecordEvent(frame, event);
+}
+
+void CVLTView::PostOverlayBranchReset(int root)
+{
+    wxEvtHandler* frame = GetViewHost().frame;
+    if (frame == nullptr)
+        return;
+    CLayersItem row;
+    row.SetLandmassPosition(-1);
+    row.SetParentPosition(-1);
+    row.SetSecondParentPosition(-1);
+    row.SetItemPosition(-1);
+    row.SetRootType(LayerRoot(root));
+    wxCommandEvent event = MakeRecordEvent(UWM_LAYERS_RESET_BRANCH, row, 0);
+    PostRecordEvent(frame, event);
+}
+
+// ---------------------------------------------------------------- grids and snapping
+
+void CVLTView::OnMenuShowgridClick(wxCommandEvent&)
+{
+    std::vector<CGridOptions> grids = m_gridOverlay->GetAllGridOverlayOptions();
+    const bool show = grids.empty() || !m_gridOverlay->GetAnyVisible();
+    for (CGridOptions& grid : grids)
+        grid.SetShow(show);
+    SetAllGridOptions(grids, show, false);
+    PostOverlayRow(1, wxString(), show);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
+}
+
+void CVLTView::OnMenuShowgridUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_gridOverlay->GetAnyVisible());
+}
+
+void CVLTView::OnMenuGridoptionsClick(wxCommandEvent& event)
+{
+    if (m_pDocVars == nullptr)
+        return;
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
+    const CAppSettings& settings = GetViewHost().appSettings;
+    CGridOptionsDlg dialog(settings.appTheme, settings.appColor, nullptr, 8999, _("Grid Options"), wxDefaultPosition,
+                           wxSize(800, 450), kDialogStyle);
+    dialog.SetGridOptions(m_pDocVars->m_gridOptions);
+    dialog.SetGridSelection(std::max(0, event.GetInt()));
+    dialog.SetMapSize(GetMapSize());
+    dialog.SetMapResolution(m_pDocVars->m_mapProperties.m_resolution);
+    if (dialog.ShowModal() == wxID_OK) {
+        SetAllGridOptions(dialog.GetGridOptions(), true, false);
+        PostOverlayBranchReset(1);
+    }
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void CVLTView::OnMenuGridoptionsUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+}
+
+void CVLTView::OnMenuSnapedgeClick(wxCommandEvent&)
+{
+    m_nGridSnap = 0;
+}
+
+void CVLTView::OnMenuSnapedgeUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_nGridSnap == 0);
+}
+
+void CVLTView::OnMenuSnapcenterClick(wxCommandEvent&)
+{
+    m_nGridSnap = 1;
+}
+
+void CVLTView::OnMenuSnapcenterUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_nGridSnap == 1);
+}
+
+void CVLTView::OnMenuSnapoffClick(wxCommandEvent&)
+{
+    m_nGridSnap = 2;
+}
+
+void CVLTView::OnMenuSnapoffUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_nGridSnap == 2);
+}
+
+// ---------------------------------------------------------------- projection
+
+void CVLTView::OnMenuShowprojClick(wxCommandEvent&)
+{
+    const bool shown = !m_projectionOverlay->GetVisible();
+    m_projectionOverlay->SetVisible(shown);
+    if (m_pDoc != nullptr)
+        m_pDoc->m_projectionOverlay.SetVisible(shown);
+    PostOverlayRow(2, _("Projection"), shown);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
+}
+
+void CVLTView::OnMenuShowprojUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_projectionOverlay->GetVisible());
+}
+
+void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
+{
+    if (m_pDocVars == nullptr || m_pDoc == nullptr)
+        return;
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
+    const CAppSettings& settings = GetViewHost().appSettings;
+    const wxSize map = GetMapSize();
+    CProjectionDlg dialog(settings.appTheme, settings.appColor, nullptr, 8999, _("Projection Options"),
+                          wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    dialog.SetProjectionOptions(m_pDocVars->m_projectionOptions);
+    dialog.SetMapSize(map);
+    if (dialog.ShowModal() != wxID_OK) {
+        if (m_pMapWindow != nullptr)
+            m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
+        return;
+    }
+    const CProjectionOptions previous = m_pDocVars->m_projectionOptions;
+    const CProjectionOptions chosen = dialog.GetProjectionOptions();
+    bool reprojected = false;
+    if (chosen.projectionType != previous.projectionType &&
+        wxMessageBox(_("You chose a different projection. Do you want to apply this projection to current map "
+                       "items?\n\r\n\rNote: Path items (landmasses, regions, etc) must be inside the projection for "
+                       "transformation to be successful."),
+                     "Veltrana", wxYES_NO) == wxYES) {
+        std::unique_ptr<CBaseProjection> source = MakeProjection(previous.projectionType, previous.projWidth, map);
+        std::unique_ptr<CBaseProjection> target = MakeProjection(chosen.projectionType, chosen.projWidth, map);
+        std::unique_ptr<CBaseProjection> via;
+        if (previous.projectionType != PROJECTION_TYPE_EQUIRECTANGULAR &&
+            chosen.projectionType != PROJECTION_TYPE_EQUIRECTANGULAR)
+            via = MakeProjection(PROJECTION_TYPE_EQUIRECTANGULAR, chosen.projWidth, map);
+        // every projection takes the previous options' bounds
+        for (CBaseProjection* projection : {source.get(), target.get(), via.get()})
+            if (projection != nullptr)
+                projection->SetLatLongBounds(previous.latBottom, previous.latTop, previous.lonLeft, previous.lonRight);
+        // Points outside a projection's domain would become NaN and be saved, and such a map
+        // could not be read back: an item whose reprojected points are not all finite keeps its
+        // geometry, and the user is told how many did.
+        int unchanged = 0;
+        const CAppData data = *GetAppData();
+        for (CLandmassItem* landmass : *Landmasses()) {
+            landmass->SetAppData(data);
+            ReprojectTree(landmass, data, source.get(), via.get(), target.get(), &unchanged);
+        }
+        ReCalculateShoreline(RectF());
+        const float w = float(map.GetWidth()), h = float(map.GetHeight());
+        ReRenderAll(RectF(-w, -h, 3 * w, 3 * h), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
+        reprojected = true;
+        if (unchanged > 0)
+            wxMessageBox(wxString::Format(wxPLURAL("%d item lies outside the projection and was left unchanged.",
+                                                   "%d items lie outside the projection and were left unchanged.",
+                                                   unchanged),
+                                          unchanged),
+                         "Veltrana", wxOK | wxICON_WARNING);
+    }
+    SetProjectionOverlayOptions(chosen, true);
+    std::vector<int> ids;
+    if (reprojected) {
+        for (CLandmassItem* landmass : *Landmasses())
+            landmass->GetVectorAllIDs(&ids);
+    } else {
+        ids = GetVectorSelectedIDs();
+    }
+    m_pDoc->DocVarsUpdate(UNDO_TARGET_PROJECTION, UNDO_ACTION_CHANGE, GetMapSizeRect(), ids);
+    PostOverlayRow(2, _("Projection"), m_projectionOverlay->GetVisible());
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void CVLTView::OnMenuProjoptionsUpdate(wxUpdateUIEvent& event)
+{
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- border
+
+void CVLTView::OnMenuShowborderClick(wxCommandEvent&)
+{
+    if (m_pDocVars == nullptr)
+        return;
+    const bool shown = !m_bordersOverlay->GetVisible();
+    m_bordersOverlay->SetVisible(shown);
+    if (m_pDoc != nullptr)
+        m_pDoc->m_bordersOverlay.SetVisible(shown);
+    PostOverlayRow(4, _("Border"), shown);
+    UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions, shown);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
+}
+
+void CVLTView::OnMenuShowborderUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_bordersOverlay->GetVisible());
+}
+
+void CVLTView::OnMenuBorderoptionsClick(wxCommandEvent&)
+{
+    if (m_pDocVars == nullptr)
+        return;
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
+    const CAppSettings& settings = GetViewHost().appSettings;
+    CBorderOptionsDlg dialog(settings.appTheme, settings.appColor, nullptr, 8999, _("Border Options"),
+                             wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    dialog.SetBorderOptions(m_pDocVars->m_borderOptions);
+    dialog.SetMapSize(GetMapSize());
+    dialog.CalcXMarginMax();
+    dialog.CalcYMarginMax();
+    dialog.SetImageLists(m_pBorderImages, m_pTextureImages);
+    if (dialog.ShowModal() == wxID_OK) {
+        SetBorderOptions(dialog.GetBorderOptions(), true, true);
+        PostOverlayRow(4, _("Border"), m_bordersOverlay->GetVisible());
+    }
+}
+
+void CVLTView::OnMenuBorderoptionsUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+}
+
+// ---------------------------------------------------------------- shorelines
+
+void CVLTView::OnMenuShowshoreClick(wxCommandEvent&)
+{
+    if (m_pDocVars == nullptr || !m_pDocVars->m_shoreline)
+        return;
+    std::vector<CShorelineOptions> styles = m_pDocVars->m_shoreline->GetAllShorelineOptions();
+    const bool show = !m_pDocVars->m_shoreline->GetAnyShow();
+    for (CShorelineOptions& style : styles)
+        style.m_edge.SetShow(show);
+    SetAllShorelineOptions(styles, true, false);
+    PostOverlayRow(3, wxString(), show);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
+}
+
+void CVLTView::OnMenuShowshoreUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(m_pDocVars != nullptr && m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow());
+}
+
+void CVLTView::OnMenuShoreoptionsClick(wxCommandEvent& event)
+{
+    if (m_pDocVars == nullptr || !m_pDocVars->m_shoreline)
+        return;
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
+    const CAppSettings& settings = GetViewHost().appSettings;
+    CShorelineOptionsDlg dialog(settings.appTheme, settings.appColor, nullptr, 8999, _("Shoreline Options"),
+                                wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    dialog.SetTextureImageList(m_pTextureImages);
+    dialog.SetShorelineOptions(m_pDocVars->m_shoreline->GetAllShorelineOptions());
+    dialog.SetCanvasProperties(m_pDocVars->m_canvas.GetProperties());
+    dialog.SetShoreSelection(std::max(0, event.GetInt()));
+    dialog.SetLandmasses(Landmasses());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    std::vector<CShorelineOptions> styles = dialog.GetShorelineOptions();
+    for (CShorelineOptions& style : styles)
+        style.m_edge.SetShow(true);
+    SetAllShorelineOptions(styles, true, dialog.GetIndividualLandShoreShowChange());
+    PostOverlayBranchReset(3);
+}
+
+void CVLTView::OnMenuShoreoptionsUpdate(wxUpdateUIEvent& event)
+{
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- metadata
+
+void CVLTView::OnMenuMetadataClick(wxCommandEvent&)
+{
+    if (m_pDocVars == nullptr || m_pDoc == nullptr)
+        return;
+    CMetadataDlg dialog(GetViewHost().appSettings.appTheme, nullptr, 17299, _("Metadata"), wxDefaultPosition,
+                        wxSize(400, 300), kDialogStyle);
+    dialog.SetMetadataInfo(m_pDocVars->m_metadata);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const CMetadataInfo edited = dialog.GetMetadataInfo();
+    CMetadataInfo& stored = m_pDocVars->m_metadata;
+    if (edited.GetTitle() == stored.GetTitle() && edited.GetDescription() == stored.GetDescription() &&
+        edited.GetAuthor() == stored.GetAuthor() && edited.GetAuthorEmail() == stored.GetAuthorEmail() &&
+        edited.GetLicenseName() == stored.GetLicenseName() && edited.GetLicenseURL() == stored.GetLicenseURL() &&
+        edited.GetProjectHomepage() == stored.GetProjectHomepage() && edited.GetComments() == stored.GetComments())
+        return;
+    stored.SetTitle(edited.GetTitle());
+    stored.SetDescription(edited.GetDescription());
+    stored.SetAuthor(edited.GetAuthor());
+    stored.SetAuthorEmail(edited.GetAuthorEmail());
+    stored.SetLicenseName(edited.GetLicenseName());
+    stored.SetLicenseURL(edited.GetLicenseURL());
+    stored.SetProjectHomepage(edited.GetProjectHomepage());
+    stored.SetComments(edited.GetComments());
+    m_pDoc->Modify(true);
+}
+
+void CVLTView::OnMenuMetadataUpdate(wxUpdateUIEvent& event)
+{
+    event.Skip();
+}

@@ -1,0 +1,178 @@
+// The rulers and their units, adding and deleting guidelines, the guidelines' look and the
+// automatic item labels.
+#include "ViewCommandSupport.h"
+#include "dialogs/AddGuidelineDlgStandIn.h"
+#include "dialogs/GuidelineOptionsDlgStandIn.h"
+#include "dialogs/ItemAutoLabelDlgStandIn.h"
+#include "view/overlays/RulerOverlay.h"
+
+using namespace Gdiplus;
+using namespace viewtest;
+
+namespace {
+
+using MapViewRulers = MapViewFixture;
+
+TEST_F(MapViewRulers, UnitsCommandsStoreTheirUnitAndTickOnlyThemselves)
+{
+    Open();
+    const struct {
+        int id, unit;
+    } cases[] = {{8091, 3}, {8092, 2}, {8090, 1}, {8093, 4}, {8089, 0}};
+    for (const auto& c : cases) {
+        Command(view.get(), c.id);
+        EXPECT_EQ(c.unit, GetViewHost().rulerUnits) << c.id;
+        EXPECT_EQ(c.unit, view->GetRulerUnits());
+        for (int id = 8089; id <= 8093; ++id) {
+            const UpdateState state = Update(view.get(), id);
+            EXPECT_TRUE(state.enabled);
+            EXPECT_EQ(id == c.id, state.checked) << c.id << " ticks " << id;
+        }
+    }
+}
+
+TEST_F(MapViewRulers, RulerToggleAddsAndRemovesTheStrips)
+{
+    Open();
+    view->ZoomTo(PointF(0, 0), 2.0);
+    const wxSize plain = window->GetVirtualSize();
+    EXPECT_FALSE(Update(view.get(), 8086).checked);
+    Command(view.get(), 8086);
+    EXPECT_TRUE(view->GetRulerOverlay()->GetVisible());
+    EXPECT_TRUE(Update(view.get(), 8086).checked);
+    const int ruler = int(20 * window->GetContentScaleFactor());
+    EXPECT_EQ(plain + wxSize(ruler, ruler), window->GetVirtualSize());
+    Command(view.get(), 8086);
+    EXPECT_EQ(plain, window->GetVirtualSize());
+    EXPECT_FALSE(Update(view.get(), 8086).checked);
+}
+
+TEST_F(MapViewRulers, ShownRulersAreDrawnAlongTheTopAndLeft)
+{
+    // a map larger than the window: it starts at the window's corner
+    mapSize = wxSize(800, 600);
+    Open();
+    const wxImage before = WindowPixels();
+    const unsigned canvas = (unsigned(before.GetRed(100, 100)) << 16) | (unsigned(before.GetGreen(100, 100)) << 8) |
+                            unsigned(before.GetBlue(100, 100));
+    ASSERT_TRUE(Near(before, 5, 5, canvas)) << Describe(before, 5, 5);
+    Command(view.get(), 8086);
+    const wxImage after = WindowPixels();
+    const int ruler = int(20 * window->GetContentScaleFactor());
+    // the strips lie along the top and the left; the map starts below and right of them
+    EXPECT_FALSE(Near(after, 5, 5, canvas, 12)) << Describe(after, 5, 5);
+    EXPECT_FALSE(Near(after, 200, ruler / 2, canvas, 12)) << Describe(after, 200, ruler / 2);
+    EXPECT_FALSE(Near(after, ruler / 2, 200, canvas, 12)) << Describe(after, ruler / 2, 200);
+    EXPECT_TRUE(Near(after, ruler + 5, ruler + 5, canvas)) << Describe(after, ruler + 5, ruler + 5);
+}
+
+TEST_F(MapViewRulers, AddGuidelineRecordsAndDeleteAllDoesNot)
+{
+    Open();
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 150.0;
+    doc->CreateDocVarsBaseline(10);
+    EXPECT_FALSE(Update(view.get(), 8095).enabled);
+    EXPECT_TRUE(Update(view.get(), 8094).enabled);
+    EXPECT_TRUE(Update(view.get(), 8096).enabled);
+    wxSize givenSize;
+    double givenResolution = 0;
+    DialogAnswer answer([&](wxDialog* dialog) {
+        auto* add = dynamic_cast<CAddGuidelineDlg*>(dialog);
+        if (add == nullptr)
+            return int(wxID_CANCEL);
+        givenSize = add->GetMapSize();
+        givenResolution = add->GetMapResolution();
+        add->SetLine(123.5, true);
+        return int(wxID_OK);
+    });
+    Command(view.get(), 8094);
+    EXPECT_EQ(mapSize, givenSize);
+    EXPECT_EQ(150.0, givenResolution);
+    ASSERT_EQ(1u, doc->m_guidelines.size());
+    EXPECT_TRUE(doc->m_guidelines[0].IsLineVertical());
+    EXPECT_EQ(123.5, doc->m_guidelines[0].GetPosition());
+    EXPECT_EQ("Undo Add Guideline", doc->GetUndoString());
+    EXPECT_TRUE(Update(view.get(), 8095).enabled);
+
+    Command(view.get(), 8095);
+    EXPECT_TRUE(doc->m_guidelines.empty());
+    EXPECT_FALSE(Update(view.get(), 8095).enabled);
+    // only the add was a step; undoing it does not bring back what the delete removed
+    EXPECT_EQ(1, UndoAll(doc.get()));
+}
+
+TEST_F(MapViewRulers, CancelledGuidelineDialogsChangeNothing)
+{
+    Open();
+    doc->CreateDocVarsBaseline(10);
+    DialogAnswer answer([](wxDialog*) { return int(wxID_CANCEL); });
+    Command(view.get(), 8094);
+    Command(view.get(), 8096);
+    Command(view.get(), 8071);
+    EXPECT_EQ(3u, answer.seen.size());
+    EXPECT_TRUE(doc->m_guidelines.empty());
+    EXPECT_EQ(0, UndoAll(doc.get()));
+}
+
+TEST_F(MapViewRulers, GuidelineOptionsRestyleEveryGuideline)
+{
+    Open();
+    for (double at : {50.0, 80.0}) {
+        CGuidelineItem line;
+        line.SetPositioningData(false, at);
+        doc->m_guidelines.push_back(line);
+    }
+    doc->CreateDocVarsBaseline(10);
+    DialogAnswer answer([](wxDialog* dialog) {
+        if (auto* options = dynamic_cast<CGuidelineOptionsDlg*>(dialog)) {
+            CPropertyOutline line = options->Edit().GetLineProperties();
+            line.SetSize(9);
+            options->Edit().SetLineProperties(line);
+        }
+        return int(wxID_OK);
+    });
+    Command(view.get(), 8096);
+    EXPECT_EQ(9, doc->m_guidelineOptions.GetLineProperties().GetSize());
+    for (const CGuidelineItem& line : doc->m_guidelines)
+        EXPECT_EQ(9, line.properties.GetLineProperties().GetSize());
+    EXPECT_EQ("Undo Add Guideline", doc->GetUndoString());
+}
+
+TEST_F(MapViewRulers, AutoLabelsRecordOnlyAChange)
+{
+    Open();
+    doc->CreateDocVarsBaseline(10);
+    bool change = false, visibility = false;
+    size_t listed = 0;
+    DialogAnswer answer([&](wxDialog* dialog) {
+        auto* labels = dynamic_cast<CItemAutoLabelDlg*>(dialog);
+        if (labels == nullptr)
+            return int(wxID_CANCEL);
+        listed = labels->GetListAllItems().size();
+        if (change)
+            labels->Edit().m_labels[CAutoLabelOptions::MEMBER_REGION].show =
+                !labels->Edit().m_labels[CAutoLabelOptions::MEMBER_REGION].show;
+        labels->SetItemVisibilityChange(visibility);
+        return int(wxID_OK);
+    });
+    EXPECT_FALSE(Update(view.get(), 8071).handled);
+    Command(view.get(), 8071);
+    EXPECT_EQ(1u, listed);
+    EXPECT_EQ(0, UndoAll(doc.get())) << "OK without a change";
+
+    const bool shown = doc->DocVarsGetPointer()->m_autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_REGION].show;
+    change = true;
+    Command(view.get(), 8071);
+    EXPECT_EQ(!shown, doc->DocVarsGetPointer()->m_autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_REGION].show);
+    EXPECT_EQ("Undo Change Auto Label", doc->GetUndoString());
+    EXPECT_EQ(1, UndoAll(doc.get()));
+
+    // equal options but the items' label visibility changed
+    change = false;
+    visibility = true;
+    doc->CreateDocVarsBaseline(10);
+    Command(view.get(), 8071);
+    EXPECT_EQ(1, UndoAll(doc.get()));
+}
+
+} // namespace
