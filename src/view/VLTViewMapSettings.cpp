@@ -39,10 +39,11 @@ void CVLTView::SetCanvasProperties(CItemProperties* properties, bool refresh)
 {
     if (m_pDocVars == nullptr || properties == nullptr)
         return;
-    if (!m_canvas->IsTextureImageListInitialized())
-        m_canvas->SetImageLists(m_pTextureImages != nullptr ? m_pTextureImages : GetViewHost().textureImages);
-    const bool changed = m_canvas->SetProperties(properties);
-    m_pDocVars->m_canvas.SetProperties(m_canvas->GetCanvasProperties());
+    // The document's canvas is the one drawn: one copy to keep.
+    CCanvas& canvas = m_pDocVars->m_canvas;
+    if (!canvas.IsTextureImageListInitialized())
+        canvas.SetImageLists(m_pTextureImages != nullptr ? m_pTextureImages : GetViewHost().textureImages);
+    const bool changed = canvas.SetProperties(properties);
     if (refresh) {
         if (changed)
             PreRenderCanvas();
