@@ -6,6 +6,7 @@
 #include <limits>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
@@ -571,7 +572,8 @@ void CMainFrameWx::OnLayersTreePaste(wxCommandEvent& event)
 void CMainFrameWx::OnLayersTreeOrder(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CVLTView::ChangeLayerItemOrder(*record, event.GetInt(), event.GetId() == 1).
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->ChangeLayerItemOrder(*record, event.GetInt(), event.GetId() == 1);
 }
 
 void CMainFrameWx::OnLayersTreeCenter(wxCommandEvent& event)
@@ -811,7 +813,18 @@ void CMainFrameWx::BooleanMerge(BooleanPathOperation operation)
 {
     m_booleanOperation = operation;
     wxBusyCursor busy;   // restored when the merge returns, on every path
-    // TODO: the view's boolean merge of the selection once the view has it.
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    wxProgressDialog progress("Veltrana", _("Merging Items...."), 100, this);
+    if (operation == BooleanPathIntersection)
+        view->MergePathsIntersection(&progress);
+    else if (operation == BooleanPathDifference)
+        view->MergePathsDifference(&progress);
+    else
+        view->MergePathsUnion(&progress);
+    wxMilliSleep(100);
+    progress.Update(100);
 }
 
 // ---------------------------------------------------------------- links

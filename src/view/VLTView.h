@@ -14,6 +14,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "gdiplus/Region.h"
+#include "geometry/BooleanPath.h"
 #include "geometry/BoundingMagic.h"
 #include "archive/AppTheme.h"
 #include "items/core/AppData.h"
@@ -30,6 +31,7 @@ class CParentItem;
 class CFeatureToolSettings;
 class CCanvas;
 class CGridOverlay;
+class CGridOptions;
 class CFeatureItem;
 class CItem;
 class CLabelItem;
@@ -626,6 +628,17 @@ public:
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);
 
+    // ---------------------------------------------------------------- merges, layer order, groups, locks,
+    // colligate, rename, notes, relink, the layers-tree bridge, default names, links and themes
+    // (VLTViewMerge.cpp, VLTViewOrder.cpp, VLTViewGroup.cpp, VLTViewLayersBridge.cpp, VLTViewNames.cpp)
+    // The boolean merges of the selection; the dialog (may be null) is only handed on.
+    void MergePathsUnion(wxProgressDialog* progress);
+    void MergePathsIntersection(wxProgressDialog* progress);
+    void MergePathsDifference(wxProgressDialog* progress);
+    // Moves the layers entry just after the entry at position of its list (record: one undo
+    // step and a repaint); the base landmass never leaves index 0.
+    void ChangeLayerItemOrder(CLayersItem entry, int position, bool record);
+
 private:
     struct ScreenGeometry {
         double z = 1.0;
@@ -741,6 +754,21 @@ private:
     std::unique_ptr<Gdiplus::Graphics> m_scratchGraphics;
     long long m_composedPixels = 0;
     wxRect m_lastPaintRect;
+
+    // ---- merges, layer order, groups and the layers-tree bridge
+    void MergePaths(BooleanPathOperation operation, wxProgressDialog* progress);
+    // A merge menu command: through the main frame's progress dialog for large closed outlines.
+    void RunMerge(BooleanPathOperation operation);
+    bool IsMergeEnabled(bool unionOnly);
+    // Posts the layers entry to the main frame as an owned record.
+    void PostLayersEntry(wxEventType type, int value, const CLayersItem& record);
+    // The four layer order commands: 0 forward, 1 backward, 2 front, 3 back.
+    void ChangeSelectionOrder(int move);
+    bool IsOrderEnabled(bool towardsFront);
+    bool IsAutoOrderEnabled();
+    // TODO: stand-ins for the overlay setters SetAllGridOptions and SetAllShorelineOptions.
+    void ApplyGridOrder(const std::vector<CGridOptions>& grids);
+    void ApplyShorelineOrder(const std::vector<CShorelineOptions>& styles);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

@@ -103,22 +103,6 @@ void CVLTView::OnMenuMetadataUpdate(wxUpdateUIEvent&) {}
 // ---------------------------------------------------------------- print, the merges, layer order, group, lock, colligate, rename, notes and relink commands
 
 void CVLTView::OnMenuPrintClick(wxCommandEvent&) {}
-void CVLTView::OnMenuMergeunionClick(wxCommandEvent&) {}
-void CVLTView::OnMenuMergeunionUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuMergeintersectionClick(wxCommandEvent&) {}
-void CVLTView::OnMenuMergeintersectionUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuMergedifferenceClick(wxCommandEvent&) {}
-void CVLTView::OnMenuMergedifferenceUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuLayerforwardClick(wxCommandEvent&) {}
-void CVLTView::OnMenuLayerforwardUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuLayerbackwardClick(wxCommandEvent&) {}
-void CVLTView::OnMenuLayerbackwardUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuLayerfrontClick(wxCommandEvent&) {}
-void CVLTView::OnMenuLayerfrontUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuLayerbackClick(wxCommandEvent&) {}
-void CVLTView::OnMenuLayerbackUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuAutoorderClick(wxCommandEvent&) {}
-void CVLTView::OnMenuAutoorderUpdate(wxUpdateUIEvent&) {}
 void CVLTView::OnMenuGroupClick(wxCommandEvent&) {}
 void CVLTView::OnMenuGroupUpdate(wxUpdateUIEvent&) {}
 void CVLTView::OnMenuUngroupClick(wxCommandEvent&) {}
