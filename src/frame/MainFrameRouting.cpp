@@ -394,8 +394,8 @@ void CMainFrameWx::OnLayersChangeParent(CLayersItem* moved, CLayersItem* target,
 
 wxString CMainFrameWx::GetFullItemName(CLayersItem entry)
 {
-    // TODO: CVLTView::GetFullItemName(entry) for the current view once the view names entries.
-    return entry.GetItemName();
+    CVLTView* view = GetCurrentView();
+    return view != nullptr ? view->GetFullItemName(entry) : entry.GetItemName();
 }
 
 void CMainFrameWx::OnUpdateLayers(wxCommandEvent&)
@@ -426,7 +426,8 @@ void CMainFrameWx::OnLayersTreeChangeName(wxCommandEvent& event)
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
     if (record && event.GetInt() == 1 && m_layersWnd != nullptr)
         m_layersWnd->ChangeItemName(record.get());
-    // TODO: CVLTView::RenameLayerItem (int 0) once the view renames from the tree.
+    if (CVLTView* view = GetCurrentView(); record && event.GetInt() == 0 && view != nullptr)
+        view->RenameLayerItem(record.get());
 }
 
 void CMainFrameWx::OnLayersTreeAddItem(wxCommandEvent& event)
@@ -507,10 +508,10 @@ void CMainFrameWx::OnLayersTreeVisible(wxCommandEvent& event)
 {
     // The int marks the last record of a run (which records the undo step), not the visibility.
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
-    if (!record || doc == nullptr || ResolveLayersRecord(*record, *doc->DocVarsGetPointer()) == nullptr)
-        return;
-    // TODO: CVLTView::SetLandmassVisible(*record, event.GetInt() != 0) once the view has it.
+    // the view checks the entry itself: overlay entries and the entry of all landmasses address
+    // no single item
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->SetLandmassVisible(*record, event.GetInt() != 0);
 }
 
 void CMainFrameWx::OnUpdateItemLayersVisible(wxCommandEvent& event)
@@ -537,7 +538,10 @@ void CMainFrameWx::OnLayersTreeSelection(wxCommandEvent& event)
     CItem* item = ResolveLayersRecord(*record, *doc->DocVarsGetPointer());
     if (item == nullptr)
         return;   // stale: the map changed since the tree sent it
-    // TODO: CVLTView::SetSelectedLayerItem / SetMultiSelectedLayerItem once the view has them.
+    if (event.GetInt() == 1)
+        view->SetMultiSelectedLayerItem(*record);
+    else
+        view->SetSelectedLayerItem(*record);
 }
 
 void CMainFrameWx::OnLayersTreeSelectionFinished(wxCommandEvent&)
@@ -579,7 +583,8 @@ void CMainFrameWx::OnLayersTreeOrder(wxCommandEvent& event)
 void CMainFrameWx::OnLayersTreeCenter(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CVLTView::CenterLayerItem once the view has it.
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->CenterLayerItem(record.get());
 }
 
 void CMainFrameWx::OnLayersTreeOpenOverlayProp(wxCommandEvent& event)

@@ -638,6 +638,17 @@ public:
     // Moves the layers entry just after the entry at position of its list (record: one undo
     // step and a repaint); the base landmass never leaves index 0.
     void ChangeLayerItemOrder(CLayersItem entry, int position, bool record);
+    // Shows or hides the entry's overlay, landmass or item and the rest of its group (record: the
+    // undo step and the repaint).
+    void SetLandmassVisible(CLayersItem entry, bool record);
+    void SetSelectedLayerItem(CLayersItem entry);
+    // Every item of the branch the entry stands for.
+    void SetMultiSelectedLayerItem(CLayersItem entry);
+    wxString GetFullItemName(CLayersItem entry);
+    // The entry's name becomes its item's name (one undo step).
+    void RenameLayerItem(CLayersItem* entry);
+    // Scrolls the entry's item to the middle of the window.
+    void CenterLayerItem(CLayersItem* entry);
 
 private:
     struct ScreenGeometry {
@@ -766,6 +777,8 @@ private:
     void ChangeSelectionOrder(int move);
     bool IsOrderEnabled(bool towardsFront);
     bool IsAutoOrderEnabled();
+    // The landmass or child a layers entry addresses; null when it names none.
+    CItem* FindLayerItem(const CLayersItem& entry);
     // TODO: stand-ins for the overlay setters SetAllGridOptions and SetAllShorelineOptions.
     void ApplyGridOrder(const std::vector<CGridOptions>& grids);
     void ApplyShorelineOrder(const std::vector<CShorelineOptions>& styles);

@@ -1,13 +1,23 @@
-// What the layers tree asks of the view: entries reordered within their lists. Entries are built
-// from the tree as it was; one that no longer matches the map is ignored.
+// What the layers tree asks of the view: entries reordered within their lists, shown or hidden
+// (with their groups), selected, renamed, named and centred. Entries are built from the tree as
+// it was; one that no longer matches the map is ignored.
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include "app/VizOdirazaDoc.h"
 #include "gdiplus/Gdiplus.h"
+#include "archive/InterfaceGlobals.h"
+#include "frame/EventRecord.h"
+#include "frame/MainFrameEvents.h"
 #include "items/core/LayersItem.h"
+#include "properties/ItemProperties.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/VLTView.h"
+#include "view/MapWindow.h"
+#include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
 
 using namespace Gdiplus;
 
@@ -99,4 +109,257 @@ void CVLTView::ApplyShorelineOrder(const std::vector<CShorelineOptions>& styles)
         m_pDocVars->m_shoreline->SetAllShorelineOptions(styles);
         ReCalculateShoreline(GetOversizedMapBounds());
     }
+}
+
+// ---------------------------------------------------------------- visibility
+
+void CVLTView::SetLandmassVisible(CLayersItem entry, bool record)
+{
+    auto* list = Landmasses();
+    if (list == nullptr)
+        return;
+    const bool multi = IsMultiSelection();
+    const RectF box = multi ? m_selectionBox.GetBounds(m_dSelectionAngle) : RectF();
+    if (m_pDoc != nullptr)
+        m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
+    const bool visible = entry.GetVisible() != 0;
+    const int index = entry.GetItemPosition();
+    switch (int(entry.GetRootType())) {
+    case LAYER_ROOT_GRID:
+        if (!m_gridOverlay)
+            return;
+        if (index < 0)
+            m_gridOverlay->SetAllVisible(visible);
+        else if (index < int(m_gridOverlay->GetAllGridOverlayOptions().size()))
+            m_gridOverlay->SetVisible(visible, index);
+        else
+            return;
+        m_gridOverlay->PreRenderGrid(GetMapSize(), GetZoom(), GetZoom());
+        TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNoPoint);
+        return;
+    case LAYER_ROOT_PROJECTION:
+        if (m_projectionOverlay)
+            m_projectionOverlay->SetVisible(visible);
+        TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNoPoint);
+        return;
+    case LAYER_ROOT_BORDER:
+        if (m_bordersOverlay)
+            m_bordersOverlay->SetVisible(visible);
+        TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNoPoint);
+        return;
+    case LAYER_ROOT_SHORELINES: {
+        std::vector<CShorelineOptions> styles = GetAllShorelineOptions();
+        if (index >= int(styles.size()))
+            return;
+        for (int i = 0; i < int(styles.size()); ++i)
+            if (index < 0 || i == index)
+                styles[size_t(i)].m_edge.SetShow(visible);
+        ApplyShorelineOrder(styles);
+        TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+        return;
+    }
+    case LAYER_ROOT_NONE:
+    case 0:
+        break;
+    default:
+        return;
+    }
+
+    const double reach = GetShownShorelineReach();
+    const bool landmassLabels = m_pDocVars->m_autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_LANDMASS].show;
+    int group = -1;
+    auto setLandmass = [&](CLandmassItem* landmass) {
+        landmass->SetVisibility(visible);
+        if (visible && landmassLabels)
+            landmass->PreRenderCombined(false, wxString(), RectF(), false);
+        if (!visible)
+            landmass->SetSelected(false, kNoPoint, *GetAppData());
+        if (landmass->GetGroupNumber() != -1)
+            group = landmass->GetGroupNumber();
+        AccumulateDirty(GrowByUpdateMargin(landmass->GetBoundsWithShoreline(reach)));
+    };
+    const int at = entry.GetLandmassPosition();
+    if (entry.GetItemType() == ITEM_LANDMASS && index == -1) {
+        for (size_t i = 1; i < list->size(); ++i)
+            setLandmass((*list)[i]);
+    } else {
+        // a stale entry is ignored
+        if (at < 0 || at >= int(list->size()))
+            return;
+        if (entry.GetItemType() == ITEM_LANDMASS)
+            setLandmass((*list)[size_t(at)]);
+        else
+            AccumulateDirty(GrowByUpdateMargin((*list)[size_t(at)]->SetChildVisibility(entry, &group)));
+    }
+
+    if (group != -1) {
+        auto changed = std::make_unique<std::vector<CLayersItem>>();
+        RectF rect;
+        auto unite = [&rect](const RectF& more) {
+            if (more.Width <= 0.0f || more.Height <= 0.0f)
+                return;
+            if (rect.Width <= 0.0f || rect.Height <= 0.0f)
+                rect = more;
+            else
+                RectF::Union(rect, rect, more);
+        };
+        for (size_t i = list->size(); i-- > 1;) {
+            CLandmassItem* landmass = (*list)[i];
+            if (landmass->GetGroupNumber() == group) {
+                landmass->SetVisibility(visible);
+                if (!visible)
+                    landmass->SetSelected(false, kNoPoint, *GetAppData());
+                CLayersItem item;
+                item.SetLandmassPosition(int(i));
+                item.SetItemType(ITEM_LANDMASS);
+                item.SetRootType(LAYER_ROOT_NONE);
+                item.SetVisible(visible);
+                changed->push_back(item);
+                unite(landmass->GetBounds(false));
+            } else if (landmass->GetChildrenCount() > 0) {
+                CLayersItem pattern;
+                pattern.SetLandmassPosition(int(i));
+                unite(landmass->ChangeChildGroupVisibility(group, visible, pattern, changed.get()));
+            }
+        }
+        CLayersItem pattern;
+        pattern.SetLandmassPosition(0);
+        unite((*list)[0]->ChangeChildGroupVisibility(group, visible, pattern, changed.get()));
+        if (rect.Width > 0.0f && rect.Height > 0.0f) {
+            PostToFrame(UWM_UPDATE_LAYERS_VISIBLE, 0, new TEventRecord<std::vector<CLayersItem>>(std::move(*changed)));
+            AccumulateDirty(GrowByUpdateMargin(rect));
+        }
+    }
+    if (!record)
+        return;
+    const RectF pending = GetPendingChangeRect();
+    ReCalculateShoreline(pending);
+    if (m_pDoc != nullptr) {
+        if (at == 0 && index == -1)
+            m_pDoc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_VISIBILITY_CHANGE, pending, GetVectorSelectedIDs());
+        else
+            m_pDoc->DocVarsUpdate(entry.GetItemType(), UNDO_ACTION_VISIBILITY_CHANGE, pending, GetVectorSelectedIDs());
+    }
+    ResetPendingChangeRect();
+    RefreshMultiSelectionBox();
+    if (multi)
+        AddToDirtyRegion(box);
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+    PostSelectionChangeEvent(false);
+}
+
+// ---------------------------------------------------------------- selection from the tree
+
+void CVLTView::SetSelectedLayerItem(CLayersItem entry)
+{
+    if (m_pDoc != nullptr)
+        m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
+    auto* list = Landmasses();
+    const int at = entry.GetLandmassPosition();
+    if (list == nullptr || at < 0 || at >= int(list->size()))
+        return;
+    CLandmassItem* landmass = (*list)[size_t(at)];
+    bool changed = landmass->SetSelectedFromLayers(entry);
+    if (entry.GetParentPosition() < 0) {
+        if (!landmass->IsChildSelected() && landmass->GetGroupNumber() != -1) {
+            SelectGroupedLandmasses(landmass->GetGroupNumber(), true);
+            changed = true;
+        }
+    } else if (landmass->IsBaseLandmass()) {
+        CItem* last = landmass->GetLastSelectedChild();
+        if (last != nullptr && last->GetGroupNumber() != -1)
+            SelectGroupedLandmasses(last->GetGroupNumber(), true);
+    }
+    RefreshMultiSelectionBox();
+    if (changed) {
+        PostSelectionChangeEvent(false);
+        TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
+    }
+}
+
+void CVLTView::SetMultiSelectedLayerItem(CLayersItem entry)
+{
+    auto* list = Landmasses();
+    if (list == nullptr)
+        return;
+    DeselectAllItems(false, false, nullptr);
+    if (entry.GetItemType() == ITEM_LANDMASS) {
+        for (size_t i = 1; i < list->size(); ++i)
+            (*list)[i]->SetSelectedFromLayers(entry);
+    } else {
+        const int at = entry.GetLandmassPosition();
+        if (at < 0 || at >= int(list->size()))
+            return;
+        CLandmassItem* landmass = (*list)[size_t(at)];
+        landmass->SetSelectedTypeFromLayers(entry);
+        if (landmass->IsBaseLandmass()) {
+            std::vector<int> groups;
+            for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
+                 child = landmass->GetNextSelectedChild(child))
+                if (child->GetGroupNumber() != -1)
+                    groups.push_back(child->GetGroupNumber());
+            for (int group : groups)
+                SelectGroupedLandmasses(group, true);
+        }
+    }
+    RefreshMultiSelectionBox();
+    PostSelectionChangeEvent(true);
+    TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
+}
+
+// ---------------------------------------------------------------- names and navigation
+
+wxString CVLTView::GetFullItemName(CLayersItem entry)
+{
+    auto* list = Landmasses();
+    const int at = entry.GetLandmassPosition();
+    if (list == nullptr || at < 0 || at >= int(list->size()))
+        return entry.GetItemName();
+    CLandmassItem* landmass = (*list)[size_t(at)];
+    if (entry.GetItemType() == ITEM_LANDMASS) {
+        CItemProperties* properties = landmass->GetProperties();
+        return properties != nullptr ? properties->m_name.GetName() : entry.GetItemName();
+    }
+    return landmass->GetFullChildName(entry);
+}
+
+CItem* CVLTView::FindLayerItem(const CLayersItem& entry)
+{
+    auto* list = Landmasses();
+    const int at = entry.GetLandmassPosition();
+    if (list == nullptr || at < 0 || at >= int(list->size()))
+        return nullptr;
+    CLandmassItem* landmass = (*list)[size_t(at)];
+    if (entry.GetItemType() == ITEM_LANDMASS)
+        return landmass;
+    return landmass->FindChildFromLayer(entry);
+}
+
+void CVLTView::RenameLayerItem(CLayersItem* entry)
+{
+    CItem* item = entry != nullptr ? FindLayerItem(*entry) : nullptr;
+    CItemProperties* properties = item != nullptr ? item->GetProperties() : nullptr;
+    if (properties == nullptr)
+        return;
+    properties->m_name.SetName(entry->GetItemName());
+    item->PreRenderCombined(false, wxString(), RectF(), false);
+    const RectF rect = GrowByUpdateMargin(item->GetBounds(false));
+    AddToDirtyRegion(rect);
+    if (m_pDoc != nullptr)
+        m_pDoc->DocVarsUpdate(item->GetItemType(), UNDO_ACTION_CHANGE_NAME, rect, GetVectorSelectedIDs());
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+}
+
+void CVLTView::CenterLayerItem(CLayersItem* entry)
+{
+    if (entry == nullptr || m_pMapWindow == nullptr)
+        return;
+    CItem* item = FindLayerItem(*entry);
+    const PointF p = item != nullptr ? item->FindCentroid(nullptr) : PointF(0.0f, 0.0f);
+    const wxSize client = m_pMapWindow->GetClientSize();
+    const wxPoint scroll = GetScrollPosition();
+    const double z = GetZoom();
+    const double dx = std::trunc((p.X - client.x * 0.5 / z - scroll.x / z) * z);
+    const double dy = std::trunc((p.Y - client.y * 0.5 / z - scroll.y / z) * z);
+    ScrollMapBy(wxSize(int(dx), int(dy)));
 }

@@ -34,8 +34,13 @@ public:
                 ints.push_back(static_cast<wxCommandEvent&>(event).GetInt());
             }
         }
+        if (type == UWM_UPDATE_LAYERS_VISIBLE)
+            if (auto* list = dynamic_cast<TEventRecord<std::vector<CLayersItem>>*>(event.GetEventObject()))
+                if (seen.insert(list).second)
+                    visibleLists.push_back(list->Get());
         return Event_Skip;
     }
+    std::vector<std::vector<CLayersItem>> visibleLists;
     std::set<wxString> progress;
     std::set<void*> seen;
     std::vector<std::pair<wxEventType, CLayersItem>> layers;
@@ -123,6 +128,15 @@ protected:
         return event.GetEnabled();
     }
     int Undos() const { return doc->WeHaveUndosLeft(); }
+    // A layers-tree request as the layers window posts it (a heap entry in the client data).
+    void PostTree(wxEventType type, const CLayersItem& entry, int value, int id = 0)
+    {
+        wxCommandEvent event(type, id);
+        event.SetInt(value);
+        event.SetClientData(new CLayersItem(entry));
+        frame->GetEventHandler()->AddPendingEvent(event);
+        PumpFor(50);
+    }
 
     RecordingFrame* frame = nullptr;
     CVizOdirazaDoc* doc = nullptr;
@@ -378,4 +392,105 @@ TEST_F(ViewCommandsFixture, AutoOrderSortsTheSelectedFeaturesByBottomInTheirOwnS
     // a landmass selected with the features: off
     SelectLandmass(AddIsland(RectF(600, 600, 50, 50)));
     EXPECT_FALSE(Enabled(8060));
+}
+
+// ---------------------------------------------------------------- the layers tree
+
+TEST_F(ViewCommandsFixture, HidingAGroupedLandmassHidesTheGroupWithOneEventAndOneStep)
+{
+    Open();
+    CLandmassItem* a = AddIsland(RectF(100, 100, 100, 100));
+    CLandmassItem* b = AddIsland(RectF(300, 100, 100, 100));
+    CLandmassItem* c = AddIsland(RectF(500, 100, 100, 100));
+    CItem* region = AddChild(Base(), ITEM_REGION, RectF(100, 400, 50, 50));
+    CItem* lone = AddChild(Base(), ITEM_REGION, RectF(300, 400, 50, 50));
+    a->SetGroupNumber(3);
+    b->SetGroupNumber(3);
+    region->SetGroupNumber(3);
+    const int before = Undos();
+    CLayersItem entry;
+    entry.SetLandmassPosition(2);
+    entry.SetItemType(ITEM_LANDMASS);
+    entry.SetItemPosition(0);
+    entry.SetVisible(false);
+    EventWatch watch;
+    PostTree(UWM_LAYERS_VISIBLE_CHANGE, entry, 1);
+    EXPECT_FALSE(a->GetVisibility());
+    EXPECT_FALSE(b->GetVisibility());
+    EXPECT_FALSE(region->GetVisibility());
+    EXPECT_TRUE(c->GetVisibility());
+    EXPECT_TRUE(lone->GetVisibility());
+    ASSERT_EQ(watch.visibleLists.size(), 1u);
+    EXPECT_EQ(watch.visibleLists[0].size(), 3u);  // both landmasses and the region
+    EXPECT_EQ(Undos(), before + 1);
+    EXPECT_EQ(doc->GetUndoString(), "Undo Visibility Change Landmass");
+
+    // an item without a group: only itself, nothing posted back
+    CLayersItem child;
+    child.SetLandmassPosition(0);
+    child.SetItemType(ITEM_REGION);
+    child.SetItemPosition(1);
+    child.SetVisible(false);
+    PostTree(UWM_LAYERS_VISIBLE_CHANGE, child, 1);
+    EXPECT_FALSE(lone->GetVisibility());
+    EXPECT_EQ(watch.visibleLists.size(), 1u);
+    EXPECT_EQ(doc->GetUndoString(), "Undo Visibility Change Region");
+
+    // a stale entry changes nothing and records nothing
+    CLayersItem stale = entry;
+    stale.SetLandmassPosition(9);
+    stale.SetVisible(true);
+    PostTree(UWM_LAYERS_VISIBLE_CHANGE, stale, 1);
+    EXPECT_FALSE(a->GetVisibility());
+    EXPECT_EQ(doc->GetUndoString(), "Undo Visibility Change Region");
+}
+
+TEST_F(ViewCommandsFixture, OverlaysHideWithoutAnUndoStep)
+{
+    Open();
+    view->GetGridOverlay()->SetAllVisible(true);
+    view->GetProjectionOverlay()->SetVisible(true);
+    view->GetBordersOverlay()->SetVisible(true);
+    const int before = Undos();
+    for (LayerRoot root : {LAYER_ROOT_GRID, LAYER_ROOT_PROJECTION, LAYER_ROOT_BORDER}) {
+        CLayersItem entry;
+        entry.SetRootType(root);
+        entry.SetVisible(false);
+        PostTree(UWM_LAYERS_VISIBLE_CHANGE, entry, 1);
+    }
+    EXPECT_FALSE(view->GetGridOverlay()->GetAnyVisible());
+    EXPECT_FALSE(view->GetProjectionOverlay()->GetVisible());
+    EXPECT_FALSE(view->GetBordersOverlay()->GetVisible());
+    EXPECT_EQ(Undos(), before);
+}
+
+TEST_F(ViewCommandsFixture, EntriesAreNamedRenamedAndSelectedFromTheTree)
+{
+    Open();
+    CLandmassItem* island = AddIsland(RectF(100, 100, 100, 100));
+    island->SetName("Tor");
+    CItem* region = AddChild(Base(), ITEM_REGION, RectF(300, 300, 50, 50));
+    CLayersItem land;
+    land.SetLandmassPosition(1);
+    land.SetItemType(ITEM_LANDMASS);
+    land.SetItemPosition(0);
+    EXPECT_EQ(frame->GetFullItemName(land), "Tor");
+
+    CLayersItem child;
+    child.SetLandmassPosition(0);
+    child.SetItemType(ITEM_REGION);
+    child.SetItemPosition(0);
+    child.SetItemName("Marsh");
+    PostTree(UWM_LAYERS_NAMECHANGE, child, 0);
+    EXPECT_EQ(region->GetProperties()->m_name.GetName(), "Marsh");
+    EXPECT_EQ(doc->GetUndoString(), "Undo Change Name Region");
+    const int before = Undos();
+    child.SetItemPosition(5);  // names no item
+    PostTree(UWM_LAYERS_NAMECHANGE, child, 0);
+    EXPECT_EQ(Undos(), before);
+
+    child.SetItemPosition(0);
+    PostTree(UWM_LAYERS_SELECTION_CHANGE, child, 0);
+    EXPECT_TRUE(region->IsSelected());
+    EXPECT_FALSE(island->IsSelected());
 }
