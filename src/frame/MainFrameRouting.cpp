@@ -387,9 +387,8 @@ void CMainFrameWx::OnLayersChangeParent(CLayersItem* moved, CLayersItem* target,
 {
     const std::unique_ptr<CLayersItem> movedRecord(moved);
     const std::unique_ptr<CLayersItem> targetRecord(target);
-    // TODO: CVLTView::ChangeLayerParent with copies of both records and the flag once the view
-    // re-parents items; the records are freed either way.
-    (void)last;
+    if (CVLTView* view = GetCurrentView(); movedRecord && targetRecord && view != nullptr)
+        view->ChangeLayerParent(*movedRecord, *targetRecord, last);
 }
 
 wxString CMainFrameWx::GetFullItemName(CLayersItem entry)

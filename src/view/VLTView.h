@@ -645,6 +645,9 @@ public:
     // Every item of the branch the entry stands for.
     void SetMultiSelectedLayerItem(CLayersItem entry);
     wxString GetFullItemName(CLayersItem entry);
+    // Moves the item of `from` under the landmass or parent of `to`, placed at its centroid (the
+    // base landmass: at the map's top-left corner).
+    void ChangeLayerParent(CLayersItem from, CLayersItem to, bool record);
     // The entry's name becomes its item's name (one undo step).
     void RenameLayerItem(CLayersItem* entry);
     // Scrolls the entry's item to the middle of the window.

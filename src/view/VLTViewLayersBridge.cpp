@@ -9,6 +9,7 @@
 #include "archive/InterfaceGlobals.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/core/LayersItem.h"
 #include "properties/ItemProperties.h"
 #include "items/landmass/LandmassItem.h"
@@ -362,4 +363,86 @@ void CVLTView::CenterLayerItem(CLayersItem* entry)
     const double dx = std::trunc((p.X - client.x * 0.5 / z - scroll.x / z) * z);
     const double dy = std::trunc((p.Y - client.y * 0.5 / z - scroll.y / z) * z);
     ScrollMapBy(wxSize(int(dx), int(dy)));
+}
+
+// ---------------------------------------------------------------- a new parent
+
+void CVLTView::ChangeLayerParent(CLayersItem from, CLayersItem to, bool record)
+{
+    auto* list = Landmasses();
+    if (list == nullptr)
+        return;
+    const int sourceAt = from.GetLandmassPosition(), destinationAt = to.GetLandmassPosition();
+    if (sourceAt < 0 || sourceAt >= int(list->size()) || destinationAt < 0 || destinationAt >= int(list->size()))
+        return;
+    CLandmassItem* sourceLand = (*list)[size_t(sourceAt)];
+    CLandmassItem* destinationLand = (*list)[size_t(destinationAt)];
+    const ItemType kind = from.GetItemType();
+    CItem* oldParent = sourceLand;
+    if (from.GetParentItemType() != ITEM_NONE)
+        oldParent = sourceLand->GetChildAtPosition(from.GetParentItemType(), from.GetParentPosition());
+    CItem* newParent = destinationLand;
+    if (to.GetParentItemType() != ITEM_NONE)
+        newParent = destinationLand->GetChildAtPosition(to.GetParentItemType(), to.GetParentPosition());
+    auto* oldHolder = dynamic_cast<CParentItem*>(oldParent);
+    auto* newHolder = dynamic_cast<CParentItem*>(newParent);
+    // both lists are found before anything moves: a destination without a list of the kind, or
+    // an entry that no longer matches the map, leaves everything as it is
+    std::vector<CItem*>* source = oldHolder != nullptr ? oldHolder->GetItemArrayForItem(kind) : nullptr;
+    std::vector<CItem*>* destination = newHolder != nullptr ? newHolder->GetItemArrayForItem(kind) : nullptr;
+    const int at = from.GetItemPosition();
+    if (source == nullptr || destination == nullptr || at < 0 || at >= int(source->size()))
+        return;
+    CItem* item = (*source)[size_t(at)];
+    if (item == newParent || source == destination)
+        return;
+    if (item->IsSelected())
+        DeselectAllItems(false, false, nullptr);
+    source->erase(source->begin() + at);
+
+    const bool featureLabels = m_pDocVars->m_autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_FEATURE].show;
+    auto boundsOf = [&] {
+        RectF rect = item->GetRotatedBounds();
+        auto* feature = dynamic_cast<CFeatureItem*>(item);
+        if (feature != nullptr && feature->GetFeatureType() == FEATURE_TYPE_SINGLE && featureLabels)
+            item->AddAutoLabelRect(&rect);
+        return rect;
+    };
+    const RectF oldRect = boundsOf();
+    PointF target;
+    if (to.GetParentItemType() != ITEM_NONE)
+        target = newParent->FindCentroid(nullptr);
+    else if (destinationLand->IsBaseLandmass())
+        target = PointF(oldRect.Width / 2, oldRect.Height / 2);
+    else
+        target = destinationLand->FindCentroid(nullptr);
+    const int place = to.GetItemPosition() + 1;
+    if (place >= 0 && place <= int(destination->size()))
+        destination->insert(destination->begin() + place, item);
+    else
+        destination->push_back(item);
+
+    const PointF centroid = item->FindCentroid(nullptr);
+    Matrix matrix;
+    matrix.Translate(target.X - centroid.X, target.Y - centroid.Y);
+    item->Transform(&matrix, true);
+    if (item->GetChildrenCount() > 0)
+        item->TransformChildren(&matrix, true, false);
+    const RectF newRect = boundsOf();
+
+    if (from.GetParentItemType() != ITEM_NONE)
+        oldParent->PreRenderCombined(false, wxString(), oldRect, false);
+    if (to.GetParentItemType() != ITEM_NONE)
+        newParent->PreRenderCombined(false, wxString(), newRect, false);
+    sourceLand->PreRenderCombined(false, wxString(), oldRect, false);
+    destinationLand->PreRenderCombined(false, wxString(), newRect, false);
+    RectF both;
+    RectF::Union(both, oldRect, newRect);
+    AddToDirtyRegion(both);
+    if (!record)
+        return;
+    if (m_pDoc != nullptr)
+        m_pDoc->DocVarsUpdate(kind, UNDO_ACTION_CHANGE_PARENT, GetDirtyBounds(), GetVectorSelectedIDs());
+    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+    DeselectAllItems(true, false, nullptr);
 }

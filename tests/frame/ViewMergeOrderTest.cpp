@@ -494,3 +494,47 @@ TEST_F(ViewCommandsFixture, EntriesAreNamedRenamedAndSelectedFromTheTree)
     EXPECT_TRUE(region->IsSelected());
     EXPECT_FALSE(island->IsSelected());
 }
+
+TEST_F(ViewCommandsFixture, AnItemMovedIntoTheBaseLandmassLiesAtTheMapsCorner)
+{
+    Open();
+    CLandmassItem* island = AddIsland(RectF(400, 300, 300, 300));
+    CItem* region = AddChild(island, ITEM_REGION, RectF(500, 400, 60, 40));
+    CItem* other = AddChild(Base(), ITEM_REGION, RectF(10, 500, 20, 20));
+    CLayersItem from;
+    from.SetLandmassPosition(1);
+    from.SetItemType(ITEM_REGION);
+    from.SetItemPosition(0);
+    CLayersItem to;
+    to.SetLandmassPosition(0);
+    to.SetItemType(ITEM_REGION);
+    to.SetItemPosition(-1);  // the branch: the front of the list
+    frame->OnLayersChangeParent(new CLayersItem(from), new CLayersItem(to), true);
+    PumpFor(50);
+    EXPECT_TRUE(ListOf(island, ITEM_REGION).empty());
+    EXPECT_EQ(ListOf(Base(), ITEM_REGION), (std::vector<CItem*>{region, other}));
+    const PointF centre = region->FindCentroid(nullptr);
+    EXPECT_NEAR(centre.X, 30, 1.0);
+    EXPECT_NEAR(centre.Y, 20, 1.0);
+    EXPECT_EQ(doc->GetUndoString(), "Undo Change Parent of Region");
+
+    // back onto the island, after its (now empty) list: placed at the island's centroid
+    std::swap(from, to);
+    from.SetItemPosition(0);
+    to.SetItemPosition(-1);
+    frame->OnLayersChangeParent(new CLayersItem(from), new CLayersItem(to), true);
+    PumpFor(50);
+    ASSERT_EQ(ListOf(island, ITEM_REGION).size(), 1u);
+    const PointF back = region->FindCentroid(nullptr);
+    EXPECT_NEAR(back.X, 550, 1.0);
+    EXPECT_NEAR(back.Y, 450, 1.0);
+
+    // a stale source position moves nothing
+    from.SetLandmassPosition(1);
+    from.SetItemPosition(4);
+    to.SetLandmassPosition(0);
+    frame->OnLayersChangeParent(new CLayersItem(from), new CLayersItem(to), true);
+    PumpFor(50);
+    EXPECT_EQ(ListOf(island, ITEM_REGION).size(), 1u);
+    EXPECT_EQ(ListOf(Base(), ITEM_REGION).size(), 1u);
+}
