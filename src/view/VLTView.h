@@ -652,6 +652,8 @@ public:
     void RenameLayerItem(CLayersItem* entry);
     // Scrolls the entry's item to the middle of the window.
     void CenterLayerItem(CLayersItem* entry);
+    // Clears the four flags, then sets the flag of every FeatureType among the selected features.
+    void GetMultiSelectionFeatureTypes(bool* types);
 
 private:
     struct ScreenGeometry {
@@ -780,6 +782,19 @@ private:
     void ChangeSelectionOrder(int move);
     bool IsOrderEnabled(bool towardsFront);
     bool IsAutoOrderEnabled();
+    // The selected items: selected landmasses, else the deepest selected children.
+    std::vector<CItem*> GetGroupingSelection();
+    bool IsSelectionOneGroup();
+    bool IsSelectionLocked(bool properties);
+    void LockSelection(bool properties);
+    int FeatureSelectionLandmass();
+    bool AreSelectedFeaturesOf(bool single, bool combined);
+    // The item whose notes the notes command edits; null when none.
+    CItem* NotesItem();
+    // The layers-tree entry of a landmass or child item.
+    CLayersItem LayersEntryOf(CItem* item);
+    // Names colligated features ("Group %d").
+    int m_nCombinedFeatureCount = 0;
     // The landmass or child a layers entry addresses; null when it names none.
     CItem* FindLayerItem(const CLayersItem& entry);
     // TODO: stand-ins for the overlay setters SetAllGridOptions and SetAllShorelineOptions.

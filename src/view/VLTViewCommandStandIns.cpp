@@ -103,21 +103,3 @@ void CVLTView::OnMenuMetadataUpdate(wxUpdateUIEvent&) {}
 // ---------------------------------------------------------------- print, the merges, layer order, group, lock, colligate, rename, notes and relink commands
 
 void CVLTView::OnMenuPrintClick(wxCommandEvent&) {}
-void CVLTView::OnMenuGroupClick(wxCommandEvent&) {}
-void CVLTView::OnMenuGroupUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuUngroupClick(wxCommandEvent&) {}
-void CVLTView::OnMenuUngroupUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuLockClick(wxCommandEvent&) {}
-void CVLTView::OnMenuLockUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuLockPropClick(wxCommandEvent&) {}
-void CVLTView::OnMenuLockPropUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuColligateClick(wxCommandEvent&) {}
-void CVLTView::OnMenuColligateUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuUncolligateClick(wxCommandEvent&) {}
-void CVLTView::OnMenuUncolligateUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuRenameClick(wxCommandEvent&) {}
-void CVLTView::OnMenuRenameUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuItemnoteClick(wxCommandEvent&) {}
-void CVLTView::OnMenuItemnoteUpdate(wxUpdateUIEvent&) {}
-void CVLTView::OnMenuRelinkClick(wxCommandEvent&) {}
-void CVLTView::OnMenuRelinkUpdate(wxUpdateUIEvent&) {}
