@@ -320,9 +320,10 @@ void CMainFrameWx::OnDeselectAllItems(wxCommandEvent& event)
     view->DeselectAllItems(false, event.GetInt() != 0, nullptr);
 }
 
-void CMainFrameWx::OnNotesEditOpen(wxCommandEvent&)
+void CMainFrameWx::OnNotesEditOpen(wxCommandEvent& event)
 {
-    // TODO: CVLTView::OpenNotesEditDlg once the notes dialogs exist.
+    if (CVLTView* view = GetCurrentView())
+        view->OpenNotesEditDlg(event.GetExtraLong() != 0, event.GetInt());
 }
 
 void CMainFrameWx::OnForceFinishItem(wxCommandEvent&)
@@ -654,6 +655,8 @@ void CMainFrameWx::OnViewInit(wxCommandEvent&)
     CVLTView* view = GetCurrentView();
     if (view != nullptr && !m_bMenuMapOpened)
         CreateMenuStructureMapOpened();
+    if (view != nullptr)
+        view->SetDefaultItemNames();
     if (CVizOdirazaDoc* doc = GetCurrentDocument())
         SetPresetTheme(doc->GetMapTheme().GetName());
     bool shown = false;

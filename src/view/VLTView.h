@@ -654,6 +654,21 @@ public:
     void CenterLayerItem(CLayersItem* entry);
     // Clears the four flags, then sets the flag of every FeatureType among the selected features.
     void GetMultiSelectionFeatureTypes(bool* types);
+    // The per-kind counters of default names: raised past the numbers the map's names use, once
+    // when the view is initialised; a name raises its kind's counter (a feature's "Group" name
+    // the group counter).
+    void SetDefaultItemNames();
+    void GetDefaultName(const wxString& name, ItemType kind);
+    int GetTotalNumberOfItem(ItemType kind, bool group) const;
+    // A double click with the select or transform tool opens the topmost link under it.
+    void OnLButtonDblClk(wxMouseEvent& event);
+    // The note editor for a note of the selected item (edit) or a new one; then its notes list.
+    void OpenNotesEditDlg(bool edit, int index);
+    void ApplyNewThemeToItems();
+    // The child list that holds the item; null when none.
+    std::vector<CItem*>* GetItemArray(CItem* item, ItemType kind);
+    // The landmass's index; 0 for null or one not in the list.
+    int GetLandmassPosition(CItem* landmass);
 
 private:
     struct ScreenGeometry {
