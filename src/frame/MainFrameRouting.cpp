@@ -590,7 +590,8 @@ void CMainFrameWx::OnLayersTreeCenter(wxCommandEvent& event)
 void CMainFrameWx::OnLayersTreeOpenOverlayProp(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CVLTView::OpenLayersOverlayPropDlg once the overlay dialogs exist.
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->OpenLayersOverlayPropDlg(record.get());
 }
 
 void CMainFrameWx::OnUpdateLayersPasteButton(wxCommandEvent& event)

@@ -652,6 +652,15 @@ public:
     void RenameLayerItem(CLayersItem* entry);
     // Scrolls the entry's item to the middle of the window.
     void CenterLayerItem(CLayersItem* entry);
+    // The options dialog of an overlay entry (grids and shorelines: the one at its item position).
+    void OpenLayersOverlayPropDlg(CLayersItem* entry);
+    // Reading the map for the main frame and the windows; indexes must be valid.
+    int GetNumberLandmasses() const;
+    CLandmassItem* GetLandmass(int index) const;
+    CAutoLabelOptions GetAutoLabelOptions() const;
+    double GetRotationAngle() const { return m_dSelectionAngle; }
+    CItem* GetFirstSelectedChild(int landmass);
+    CItem* GetNextSelectedChild(int landmass, CItem* after);
     // Clears the four flags, then sets the flag of every FeatureType among the selected features.
     void GetMultiSelectionFeatureTypes(bool* types);
     // The per-kind counters of default names: raised past the numbers the map's names use, once

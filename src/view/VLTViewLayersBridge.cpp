@@ -446,3 +446,45 @@ void CVLTView::ChangeLayerParent(CLayersItem from, CLayersItem to, bool record)
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
     DeselectAllItems(true, false, nullptr);
 }
+
+// ---------------------------------------------------------------- overlay dialogs and accessors
+
+void CVLTView::OpenLayersOverlayPropDlg(CLayersItem* entry)
+{
+    if (entry == nullptr)
+        return;
+    wxCommandEvent event(wxEVT_MENU, 0);
+    event.SetInt(entry->GetItemPosition());
+    switch (entry->GetRootType()) {
+    case LAYER_ROOT_GRID: OnMenuGridoptionsClick(event); break;
+    case LAYER_ROOT_PROJECTION: OnMenuProjoptionsClick(event); break;
+    case LAYER_ROOT_SHORELINES: OnMenuShoreoptionsClick(event); break;
+    case LAYER_ROOT_BORDER: OnMenuBorderoptionsClick(event); break;
+    default: break;
+    }
+}
+
+int CVLTView::GetNumberLandmasses() const
+{
+    return m_pDocVars != nullptr ? int(m_pDocVars->m_landmasses.size()) : 0;
+}
+
+CLandmassItem* CVLTView::GetLandmass(int index) const
+{
+    return m_pDocVars->m_landmasses[size_t(index)];
+}
+
+CAutoLabelOptions CVLTView::GetAutoLabelOptions() const
+{
+    return m_pDocVars != nullptr ? m_pDocVars->m_autoLabelOptions : CAutoLabelOptions();
+}
+
+CItem* CVLTView::GetFirstSelectedChild(int landmass)
+{
+    return GetLandmass(landmass)->GetFirstSelectedChild();
+}
+
+CItem* CVLTView::GetNextSelectedChild(int landmass, CItem* after)
+{
+    return GetLandmass(landmass)->GetNextSelectedChild(after);
+}

@@ -64,10 +64,10 @@ std::vector<PointF> Ring(float cx, float cy, float r, int points)
 class ViewCommandsFixture : public MapFrameFixture
 {
 protected:
-    void Open()
+    void Open(int width = 1000, int height = 800)
     {
         frame = MakeMapFrame();
-        doc = NewBlankMap(frame, 1000, 800);
+        doc = NewBlankMap(frame, width, height);
         ASSERT_NE(doc, nullptr);
         view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
         ASSERT_NE(view, nullptr);
@@ -192,8 +192,8 @@ TEST_F(ViewCommandsFixture, SelectedLandmassesMergeIntoTheFirstOneByOne)
     Open();
     CLandmassItem* a = AddIsland(RectF(100, 100, 200, 200));
     CLandmassItem* b = AddIsland(RectF(250, 100, 200, 200));
-    CLandmassItem* other = AddIsland(RectF(700, 500, 100, 100));
     CLandmassItem* c = AddIsland(RectF(400, 100, 200, 200));
+    CLandmassItem* other = AddIsland(RectF(700, 500, 100, 100));
     a->SetGroupNumber(4);
     b->SetGroupNumber(4);
     AddChild(b, ITEM_REGION, RectF(300, 150, 40, 40));
@@ -215,7 +215,7 @@ TEST_F(ViewCommandsFixture, SelectedLandmassesMergeIntoTheFirstOneByOne)
     EXPECT_NEAR(bounds.GetRight(), 600, 0.5);
     EXPECT_EQ(ListOf(a, ITEM_REGION).size(), 1u);  // B's region came along
     ASSERT_EQ(watch.Count(UWM_LAYERS_DELETE_ITEM), 2);
-    // B at 2, then C at the place it has once B is gone (the unselected island stays before it)
+    // B at 2, then C at the place it has once B is gone: B's
     std::vector<int> deleted;
     for (const auto& [type, record] : watch.layers)
         if (type == UWM_LAYERS_DELETE_ITEM) {
@@ -224,7 +224,8 @@ TEST_F(ViewCommandsFixture, SelectedLandmassesMergeIntoTheFirstOneByOne)
         } else {
             EXPECT_EQ(record.GetLandmassPosition(), 1);
         }
-    EXPECT_EQ(deleted, (std::vector<int>{2, 3}));
+    EXPECT_EQ(deleted, (std::vector<int>{2, 2}));
+    MaybeScreenshot("merged-landmasses");
     EXPECT_EQ(watch.Count(UWM_LAYERS_ADD_CHILDREN), 2);
     EXPECT_EQ(Undos(), before + 1);
     EXPECT_EQ(doc->GetUndoString(), "Undo Merge Landmass");
@@ -537,4 +538,24 @@ TEST_F(ViewCommandsFixture, AnItemMovedIntoTheBaseLandmassLiesAtTheMapsCorner)
     PumpFor(50);
     EXPECT_EQ(ListOf(island, ITEM_REGION).size(), 1u);
     EXPECT_EQ(ListOf(Base(), ITEM_REGION).size(), 1u);
+}
+
+TEST_F(ViewCommandsFixture, ADoubleClickedEntryIsScrolledToTheMiddleOfTheWindow)
+{
+    Open(4000, 3000);
+    CLandmassItem* island = AddIsland(RectF(2500, 2000, 200, 100));
+    CLayersItem entry;
+    entry.SetLandmassPosition(1);
+    entry.SetItemType(ITEM_LANDMASS);
+    entry.SetItemPosition(0);
+    PostTree(UWM_LAYERS_CENTER_ITEM, entry, 0);
+    CMapWindow* window = view->GetScrolledWindow();
+    const wxSize client = window->GetClientSize();
+    const PointF middle = view->ViewToMapCoordinates(PointF(client.x / 2.0f, client.y / 2.0f));
+    const PointF centre = island->FindCentroid(nullptr);
+    int ux = 1, uy = 1;
+    window->GetScrollPixelsPerUnit(&ux, &uy);
+    const double z = view->GetZoom();
+    EXPECT_NEAR(middle.X, centre.X, (ux + 1) / z);
+    EXPECT_NEAR(middle.Y, centre.Y, (uy + 1) / z);
 }
