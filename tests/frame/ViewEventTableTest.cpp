@@ -41,6 +41,10 @@ class ViewEventTable : public MapFrameFixture
 
 TEST_F(ViewEventTable, HoldsTheTimerTheCursorSeventyMenuAndSixtyNineUpdateEntries)
 {
+    // the document template makes the view by its class name
+    const wxClassInfo* info = wxClassInfo::FindClass("CVLTView");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(wxView)));
     const std::vector<Row> rows = Rows();
     EXPECT_EQ(rows.size(), 141u);
     std::set<int> menus, updates;

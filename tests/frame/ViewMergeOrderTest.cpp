@@ -559,3 +559,37 @@ TEST_F(ViewCommandsFixture, ADoubleClickedEntryIsScrolledToTheMiddleOfTheWindow)
     EXPECT_NEAR(middle.X, centre.X, (ux + 1) / z);
     EXPECT_NEAR(middle.Y, centre.Y, (uy + 1) / z);
 }
+
+TEST_F(ViewCommandsFixture, ABranchSelectsItsItemsAndALandmassItsGroup)
+{
+    Open();
+    CItem* first = AddChild(Base(), ITEM_REGION, RectF(100, 400, 50, 50));
+    CItem* second = AddChild(Base(), ITEM_REGION, RectF(300, 400, 50, 50));
+    CItem* water = AddChild(Base(), ITEM_WATER, RectF(500, 400, 50, 50));
+    CLayersItem branch;
+    branch.SetLandmassPosition(0);
+    branch.SetItemType(ITEM_REGION);
+    branch.SetItemPosition(-1);
+    PostTree(UWM_LAYERS_SELECTION_CHANGE, branch, 1);
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_FALSE(water->IsSelected());
+
+    CLandmassItem* a = AddIsland(RectF(100, 100, 100, 100));
+    CLandmassItem* b = AddIsland(RectF(300, 100, 100, 100));
+    CLandmassItem* c = AddIsland(RectF(500, 100, 100, 100));
+    a->SetGroupNumber(6);
+    c->SetGroupNumber(6);
+    water->SetGroupNumber(6);
+    view->DeselectAllItems(false, false, nullptr);
+    CLayersItem land;
+    land.SetLandmassPosition(1);
+    land.SetItemType(ITEM_LANDMASS);
+    land.SetItemPosition(0);
+    PostTree(UWM_LAYERS_SELECTION_CHANGE, land, 0);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_TRUE(c->IsSelected());
+    EXPECT_TRUE(water->IsSelected());
+    EXPECT_FALSE(first->IsSelected());
+}
