@@ -21,29 +21,32 @@ namespace {
 // The group counter's slot among the item counters.
 constexpr int kGroupCounter = 35;
 
-// The decimal number of the text, saturating at the largest int; 0 when the text is not a
-// number (a sign or any other character makes it none).
+// The text read as an integer the way wxAtoi reads it (leading blanks, a sign, the digits up to
+// the first other character; 0 without digits), saturating at the limits of int instead of
+// overflowing.
 int SaturatedNumber(const wxString& text)
 {
-    if (text.empty())
-        return 0;
+    size_t i = 0;
+    while (i < text.length() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
     long long value = 0;
-    for (wxUniChar c : text) {
-        if (c < '0' || c > '9')
-            return 0;
-        value = std::min<long long>(value * 10 + (c - '0'), std::numeric_limits<int>::max());
-    }
-    return int(value);
+    const long long limit = negative ? -(long long)std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), limit);
+    return int(negative ? -value : value);
 }
 
-// The number after the prefix and one separating character, or -1 when the name does not start
-// with the prefix.
-int NumberAfter(const wxString& name, const wxString& prefix)
+// Whether the name starts with the prefix; *number: what follows it and one separating character.
+bool NumberAfter(const wxString& name, const wxString& prefix, int* number)
 {
     const size_t n = prefix.length();
     if (name.length() < n || name.Left(n) != prefix)
-        return -1;
-    return name.length() > n + 1 ? SaturatedNumber(name.Right(name.length() - n - 1)) : 0;
+        return false;
+    *number = name.length() > n + 1 ? SaturatedNumber(name.Right(name.length() - n - 1)) : 0;
+    return true;
 }
 
 } // namespace
@@ -52,16 +55,11 @@ void CVLTView::GetDefaultName(const wxString& name, ItemType kind)
 {
     if (kind < 0 || kind >= kGroupCounter)
         return;
-    const int number = NumberAfter(name, GetLabelFromType(kind));
-    if (number >= 0) {
+    int number = 0;
+    if (NumberAfter(name, GetLabelFromType(kind), &number))
         m_itemCounters[kind] = std::max(m_itemCounters[kind], number);
-        return;
-    }
-    if (kind == ITEM_FEATURE) {
-        const int group = NumberAfter(name, "Group");
-        if (group >= 0)
-            m_itemCounters[kGroupCounter] = std::max(m_itemCounters[kGroupCounter], group);
-    }
+    else if (kind == ITEM_FEATURE && NumberAfter(name, "Group", &number))
+        m_itemCounters[kGroupCounter] = std::max(m_itemCounters[kGroupCounter], number);
 }
 
 namespace {

@@ -76,6 +76,11 @@ TEST_F(ViewNames, TheScanRaisesEachCounterPastTheNumbersInUse)
     EXPECT_EQ(view->GetTotalNumberOfItem(ITEM_RIVER, false), 2);
     EXPECT_EQ(view->GetTotalNumberOfItem(ITEM_NONE, true), 5);        // a water's "Group" name counts not
 
+    // the number is read as far as it goes; a negative one raises nothing
+    view->GetDefaultName("Region 20 Copy", ITEM_REGION);
+    view->GetDefaultName("Region -40", ITEM_REGION);
+    EXPECT_EQ(view->GetTotalNumberOfItem(ITEM_REGION, false), 20);
+
     // a number beyond an int leaves the counter at its largest value
     Add(ITEM_REGION, RectF(10, 40, 20, 20), "Region 99999999999");
     view->SetDefaultItemNames();
