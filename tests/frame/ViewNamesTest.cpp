@@ -130,3 +130,16 @@ TEST_F(ViewNames, ADoubleClickOpensTheLastLinkUnderThePointerWithTheEditingTools
         EXPECT_TRUE(watch.paths.empty());
     }
 }
+
+TEST_F(ViewNames, TheMapThemeReachesEveryItem)
+{
+    Open();
+    auto* region = static_cast<CRegionItem*>(Add(ITEM_REGION, RectF(10, 10, 40, 40), "Region 1"));
+    CTheme& theme = doc->DocVarsGetPointer()->m_theme;
+    auto* record = static_cast<CRegionProperties*>(theme.GetItemThemeProperty(ITEM_REGION));
+    ASSERT_NE(record, nullptr);
+    record->m_fill.Set(true, 100, Color(0xFF123456), OUTLINE_STYLE_SOLID);
+    ASSERT_NE(region->properties.m_fill.GetColor().GetValue(), 0xFF123456u);
+    view->ApplyNewThemeToItems();
+    EXPECT_EQ(region->properties.m_fill.GetColor().GetValue(), 0xFF123456u);
+}
