@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 #include "FrameDriving.h"
 #include "app/WxMyApp.h"
+#include "dialogs/NotesEditDlgStandIn.h"
 #include "dialogs/NotesListDlgStandIn.h"
 #include "dialogs/RelinkImageDlgStandIn.h"
 #include "dialogs/RenameDlgStandIn.h"
@@ -259,4 +260,20 @@ TEST_F(ViewGroupCommands, RenameNotesAndRelinkThroughTheirDialogs)
     EXPECT_EQ(doc->GetUndoString(), "Undo Change Feature");
     Select(twin);
     EXPECT_FALSE(Enabled(8069));  // two items
+}
+
+TEST_F(ViewGroupCommands, ANewNoteIsTitledUntitledOneAndTheNotesListOpensAgain)
+{
+    Open();
+    CFeatureItem* tree = Feature(RectF(100, 100, 40, 40));
+    Select(tree);
+    DialogScript script([](wxDialog*) { return int(wxID_OK); });
+    wxCommandEvent event(UWM_NOTES_EDIT_START, 0);
+    event.SetInt(0);
+    event.SetExtraLong(0);  // a new note
+    frame->GetEventHandler()->AddPendingEvent(event);
+    PumpFor(100);
+    ASSERT_EQ(tree->GetNotesArray().size(), 1u);
+    EXPECT_EQ(tree->GetNotesArray()[0].m_title, "Untitled 1");
+    EXPECT_EQ(script.seen, (std::vector<wxString>{"CNotesEditDlg", "CNotesListDlg"}));
 }
