@@ -558,7 +558,8 @@ void CMainFrameWx::OnLayersTreeSelectionFinished(wxCommandEvent&)
 void CMainFrameWx::OnLayersTreeDelete(wxCommandEvent&)
 {
     // The event object is the layers window's own record: neither read nor freed.
-    // TODO: CVLTView::OnDelete once the view deletes.
+    if (CVLTView* view = GetCurrentView())
+        view->DeleteLayerItem();
 }
 
 void CMainFrameWx::OnLayersTreeCopy(wxCommandEvent&)

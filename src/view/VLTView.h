@@ -652,6 +652,8 @@ public:
     void RenameLayerItem(CLayersItem* entry);
     // Scrolls the entry's item to the middle of the window.
     void CenterLayerItem(CLayersItem* entry);
+    // The layers window's Delete button: the delete command on the selection.
+    void DeleteLayerItem() { OnDelete(); }
     // The options dialog of an overlay entry (grids and shorelines: the one at its item position).
     void OpenLayersOverlayPropDlg(CLayersItem* entry);
     // Reading the map for the main frame and the windows; indexes must be valid.

@@ -593,3 +593,17 @@ TEST_F(ViewCommandsFixture, ABranchSelectsItsItemsAndALandmassItsGroup)
     EXPECT_TRUE(water->IsSelected());
     EXPECT_FALSE(first->IsSelected());
 }
+
+TEST_F(ViewCommandsFixture, TheLayersDeleteButtonDeletesTheSelection)
+{
+    Open();
+    CItem* region = AddChild(Base(), ITEM_REGION, RectF(100, 100, 50, 50));
+    AddChild(Base(), ITEM_REGION, RectF(300, 100, 50, 50));
+    Select(Base(), region);
+    wxCommandEvent event(UWM_LAYERS_DELETE, 0);
+    frame->GetEventHandler()->AddPendingEvent(event);
+    PumpFor(50);
+    ASSERT_EQ(ListOf(Base(), ITEM_REGION).size(), 1u);
+    EXPECT_NE(ListOf(Base(), ITEM_REGION)[0], region);
+    EXPECT_EQ(doc->GetUndoString(), "Undo Delete Region");
+}
