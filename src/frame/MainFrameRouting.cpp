@@ -6,6 +6,7 @@
 #include <limits>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
@@ -341,9 +342,10 @@ void CMainFrameWx::OnDeselectAllItems(wxCommandEvent& event)
     view->DeselectAllItems(false, event.GetInt() != 0, nullptr);
 }
 
-void CMainFrameWx::OnNotesEditOpen(wxCommandEvent&)
+void CMainFrameWx::OnNotesEditOpen(wxCommandEvent& event)
 {
-    // TODO: CVLTView::OpenNotesEditDlg once the notes dialogs exist.
+    if (CVLTView* view = GetCurrentView())
+        view->OpenNotesEditDlg(event.GetExtraLong() != 0, event.GetInt());
 }
 
 void CMainFrameWx::OnForceFinishItem(wxCommandEvent&)
@@ -399,15 +401,14 @@ void CMainFrameWx::OnLayersChangeParent(CLayersItem* moved, CLayersItem* target,
 {
     const std::unique_ptr<CLayersItem> movedRecord(moved);
     const std::unique_ptr<CLayersItem> targetRecord(target);
-    // TODO: CVLTView::ChangeLayerParent with copies of both records and the flag once the view
-    // re-parents items; the records are freed either way.
-    (void)last;
+    if (CVLTView* view = GetCurrentView(); movedRecord && targetRecord && view != nullptr)
+        view->ChangeLayerParent(*movedRecord, *targetRecord, last);
 }
 
 wxString CMainFrameWx::GetFullItemName(CLayersItem entry)
 {
-    // TODO: CVLTView::GetFullItemName(entry) for the current view once the view names entries.
-    return entry.GetItemName();
+    CVLTView* view = GetCurrentView();
+    return view != nullptr ? view->GetFullItemName(entry) : entry.GetItemName();
 }
 
 void CMainFrameWx::OnUpdateLayers(wxCommandEvent&)
@@ -438,7 +439,8 @@ void CMainFrameWx::OnLayersTreeChangeName(wxCommandEvent& event)
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
     if (record && event.GetInt() == 1 && m_layersWnd != nullptr)
         m_layersWnd->ChangeItemName(record.get());
-    // TODO: CVLTView::RenameLayerItem (int 0) once the view renames from the tree.
+    if (CVLTView* view = GetCurrentView(); record && event.GetInt() == 0 && view != nullptr)
+        view->RenameLayerItem(record.get());
 }
 
 void CMainFrameWx::OnLayersTreeAddItem(wxCommandEvent& event)
@@ -519,10 +521,10 @@ void CMainFrameWx::OnLayersTreeVisible(wxCommandEvent& event)
 {
     // The int marks the last record of a run (which records the undo step), not the visibility.
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
-    if (!record || doc == nullptr || ResolveLayersRecord(*record, *doc->DocVarsGetPointer()) == nullptr)
-        return;
-    // TODO: CVLTView::SetLandmassVisible(*record, event.GetInt() != 0) once the view has it.
+    // the view checks the entry itself: overlay entries and the entry of all landmasses address
+    // no single item
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->SetLandmassVisible(*record, event.GetInt() != 0);
 }
 
 void CMainFrameWx::OnUpdateItemLayersVisible(wxCommandEvent& event)
@@ -549,7 +551,10 @@ void CMainFrameWx::OnLayersTreeSelection(wxCommandEvent& event)
     CItem* item = ResolveLayersRecord(*record, *doc->DocVarsGetPointer());
     if (item == nullptr)
         return;   // stale: the map changed since the tree sent it
-    // TODO: CVLTView::SetSelectedLayerItem / SetMultiSelectedLayerItem once the view has them.
+    if (event.GetInt() == 1)
+        view->SetMultiSelectedLayerItem(*record);
+    else
+        view->SetSelectedLayerItem(*record);
 }
 
 void CMainFrameWx::OnLayersTreeSelectionFinished(wxCommandEvent&)
@@ -587,19 +592,22 @@ void CMainFrameWx::OnLayersTreePaste(wxCommandEvent& event)
 void CMainFrameWx::OnLayersTreeOrder(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CVLTView::ChangeLayerItemOrder(*record, event.GetInt(), event.GetId() == 1).
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->ChangeLayerItemOrder(*record, event.GetInt(), event.GetId() == 1);
 }
 
 void CMainFrameWx::OnLayersTreeCenter(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CVLTView::CenterLayerItem once the view has it.
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->CenterLayerItem(record.get());
 }
 
 void CMainFrameWx::OnLayersTreeOpenOverlayProp(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CVLTView::OpenLayersOverlayPropDlg once the overlay dialogs exist.
+    if (CVLTView* view = GetCurrentView(); record && view != nullptr)
+        view->OpenLayersOverlayPropDlg(record.get());
 }
 
 void CMainFrameWx::OnUpdateLayersPasteButton(wxCommandEvent& event)
@@ -664,6 +672,8 @@ void CMainFrameWx::OnViewInit(wxCommandEvent&)
     CVLTView* view = GetCurrentView();
     if (view != nullptr && !m_bMenuMapOpened)
         CreateMenuStructureMapOpened();
+    if (view != nullptr)
+        view->SetDefaultItemNames();
     if (CVizOdirazaDoc* doc = GetCurrentDocument())
         SetPresetTheme(doc->GetMapTheme().GetName());
     bool shown = false;
@@ -828,7 +838,18 @@ void CMainFrameWx::BooleanMerge(BooleanPathOperation operation)
 {
     m_booleanOperation = operation;
     wxBusyCursor busy;   // restored when the merge returns, on every path
-    // TODO: the view's boolean merge of the selection once the view has it.
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    wxProgressDialog progress("Veltrana", _("Merging Items...."), 100, this);
+    if (operation == BooleanPathIntersection)
+        view->MergePathsIntersection(&progress);
+    else if (operation == BooleanPathDifference)
+        view->MergePathsDifference(&progress);
+    else
+        view->MergePathsUnion(&progress);
+    wxMilliSleep(100);
+    progress.Update(100);
 }
 
 // ---------------------------------------------------------------- links

@@ -41,6 +41,7 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
     };
     Bind(wxEVT_LEFT_DOWN, forward(&CVLTView::OnLButtonDown));
     Bind(wxEVT_LEFT_UP, forward(&CVLTView::OnLButtonUp));
+    Bind(wxEVT_LEFT_DCLICK, forward(&CVLTView::OnLButtonDblClk));
     Bind(wxEVT_RIGHT_DOWN, forward(&CVLTView::OnRButtonDown));
     Bind(wxEVT_RIGHT_UP, forward(&CVLTView::OnRButtonUp));
     Bind(wxEVT_MOTION, forward(&CVLTView::OnMouseMove));

@@ -14,6 +14,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "gdiplus/Region.h"
+#include "geometry/BooleanPath.h"
 #include "geometry/BoundingMagic.h"
 #include "archive/AppTheme.h"
 #include "items/core/AppData.h"
@@ -36,6 +37,7 @@ class CMeasureToolSettings;
 class CPartitionToolSettings;
 class CCanvas;
 class CGridOverlay;
+class CGridOptions;
 class CFeatureItem;
 class CItem;
 class CLabelItem;
@@ -756,6 +758,59 @@ public:
     void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
     std::vector<bool> GetLayersExpansionState() const;
 
+    // ---------------------------------------------------------------- merges, layer order, groups, locks,
+    // colligate, rename, notes, relink, the layers-tree bridge, default names, links and themes
+    // (VLTViewMerge.cpp, VLTViewOrder.cpp, VLTViewGroup.cpp, VLTViewLayersBridge.cpp, VLTViewNames.cpp)
+    // The boolean merges of the selection; the dialog (may be null) is only handed on.
+    void MergePathsUnion(wxProgressDialog* progress);
+    void MergePathsIntersection(wxProgressDialog* progress);
+    void MergePathsDifference(wxProgressDialog* progress);
+    // Moves the layers entry just after the entry at position of its list (record: one undo
+    // step and a repaint); the base landmass never leaves index 0.
+    void ChangeLayerItemOrder(CLayersItem entry, int position, bool record);
+    // Shows or hides the entry's overlay, landmass or item and the rest of its group (record: the
+    // undo step and the repaint).
+    void SetLandmassVisible(CLayersItem entry, bool record);
+    void SetSelectedLayerItem(CLayersItem entry);
+    // Every item of the branch the entry stands for.
+    void SetMultiSelectedLayerItem(CLayersItem entry);
+    wxString GetFullItemName(CLayersItem entry);
+    // Moves the item of `from` under the landmass or parent of `to`, placed at its centroid (the
+    // base landmass: at the map's top-left corner).
+    void ChangeLayerParent(CLayersItem from, CLayersItem to, bool record);
+    // The entry's name becomes its item's name (one undo step).
+    void RenameLayerItem(CLayersItem* entry);
+    // Scrolls the entry's item to the middle of the window.
+    void CenterLayerItem(CLayersItem* entry);
+    // The layers window's Delete button: the delete command on the selection.
+    void DeleteLayerItem() { OnDelete(); }
+    // The options dialog of an overlay entry (grids and shorelines: the one at its item position).
+    void OpenLayersOverlayPropDlg(CLayersItem* entry);
+    // Reading the map for the main frame and the windows; indexes must be valid.
+    int GetNumberLandmasses() const;
+    CLandmassItem* GetLandmass(int index) const;
+    CAutoLabelOptions GetAutoLabelOptions() const;
+    double GetRotationAngle() const { return m_dSelectionAngle; }
+    CItem* GetFirstSelectedChild(int landmass);
+    CItem* GetNextSelectedChild(int landmass, CItem* after);
+    // Clears the four flags, then sets the flag of every FeatureType among the selected features.
+    void GetMultiSelectionFeatureTypes(bool* types);
+    // The per-kind counters of default names: raised past the numbers the map's names use, once
+    // when the view is initialised; a name raises its kind's counter (a feature's "Group" name
+    // the group counter).
+    void SetDefaultItemNames();
+    void GetDefaultName(const wxString& name, ItemType kind);
+    int GetTotalNumberOfItem(ItemType kind, bool group) const;
+    // A double click with the select or transform tool opens the topmost link under it.
+    void OnLButtonDblClk(wxMouseEvent& event);
+    // The note editor for a note of the selected item (edit) or a new one; then its notes list.
+    void OpenNotesEditDlg(bool edit, int index);
+    void ApplyNewThemeToItems();
+    // The child list that holds the item; null when none.
+    std::vector<CItem*>* GetItemArray(CItem* item, ItemType kind);
+    // The landmass's index; 0 for null or one not in the list.
+    int GetLandmassPosition(CItem* landmass);
+
 private:
     struct ScreenGeometry {
         double z = 1.0;
@@ -941,6 +996,36 @@ private:
     // Made at first use (recent presets at depth 6, bookmarks at depth 20).
     std::shared_ptr<CPresetStack> m_presetHistory;
     std::shared_ptr<CPresetStack> m_presetBookmarks;
+
+    // ---- merges, layer order, groups and the layers-tree bridge
+    void MergePaths(BooleanPathOperation operation, wxProgressDialog* progress);
+    // A merge menu command: through the main frame's progress dialog for large closed outlines.
+    void RunMerge(BooleanPathOperation operation);
+    bool IsMergeEnabled(bool unionOnly);
+    // Posts the layers entry to the main frame as an owned record.
+    void PostLayersEntry(wxEventType type, int value, const CLayersItem& record);
+    // The four layer order commands: 0 forward, 1 backward, 2 front, 3 back.
+    void ChangeSelectionOrder(int move);
+    bool IsOrderEnabled(bool towardsFront);
+    bool IsAutoOrderEnabled();
+    // The selected items: selected landmasses, else the deepest selected children.
+    std::vector<CItem*> GetGroupingSelection();
+    bool IsSelectionOneGroup();
+    bool IsSelectionLocked(bool properties);
+    void LockSelection(bool properties);
+    int FeatureSelectionLandmass();
+    bool AreSelectedFeaturesOf(bool single, bool combined);
+    // The item whose notes the notes command edits; null when none.
+    CItem* NotesItem();
+    // The layers-tree entry of a landmass or child item.
+    CLayersItem LayersEntryOf(CItem* item);
+    // Names colligated features ("Group %d").
+    int m_nCombinedFeatureCount = 0;
+    // The landmass or child a layers entry addresses; null when it names none.
+    CItem* FindLayerItem(const CLayersItem& entry);
+    // TODO: stand-ins for the overlay setters SetAllGridOptions and SetAllShorelineOptions.
+    void ApplyGridOrder(const std::vector<CGridOptions>& grids);
+    void ApplyShorelineOrder(const std::vector<CShorelineOptions>& styles);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

@@ -108,8 +108,9 @@ void CVLTView::ScrollMapBy(wxSize offset)
     const int dx = ux != 0 ? offset.GetWidth() / ux : 0, dy = uy != 0 ? offset.GetHeight() / uy : 0;
     if (dx != 0 || dy != 0)
         m_pMapWindow->DoScroll(dx != 0 ? at.x + dx : -1, dy != 0 ? at.y + dy : -1);
-    if (IsCaretTimerRunning())
-        ShowLabelCaret(false);
+    // the caret of a label being placed follows the scroll
+    if (m_labelToolItem != nullptr && m_labelToolItem->IsValid())
+        ShowLabelCaret(true);
     const CAppData* data = GetAppData();
     if (IsAddingItems() && !data->m_bSpaceDown && !data->m_bMiddlePan) {
         ReplayMouseMove(false, false);
