@@ -94,7 +94,15 @@ TEST_F(ViewEventTable, EveryCommandOfTheTableReachesTheViewThroughTheFrame)
         if (row.type == wxEVT_UPDATE_UI) {
             wxUpdateUIEvent event(row.id);
             event.SetEventObject(frame);
-            EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(event)) << "update " << row.id;
+            // The zoom, automatic-label, projection, shoreline and metadata update handlers only
+            // pass the event on: reaching them leaves it skipped; an unrouted one stays unskipped.
+            const bool passesOn = (row.id >= 8097 && row.id <= 8101) || row.id == 8071 || row.id == 8080 ||
+                                  row.id == 8084 || row.id == 8085;
+            const bool processed = frame->GetEventHandler()->ProcessEvent(event);
+            if (passesOn)
+                EXPECT_TRUE(processed || event.GetSkipped()) << "update " << row.id;
+            else
+                EXPECT_TRUE(processed) << "update " << row.id;
         } else if (row.type == wxEVT_MENU && row.id != 8020) {
             wxCommandEvent event(wxEVT_MENU, row.id);
             event.SetEventObject(frame);
@@ -104,9 +112,8 @@ TEST_F(ViewEventTable, EveryCommandOfTheTableReachesTheViewThroughTheFrame)
     }
 }
 
-// TODO: enabled when the ruler-unit commands are joined: 8091 gives millimetres (3) and 8092
-// centimetres (2).
-TEST_F(ViewEventTable, DISABLED_TheRulerUnitIdsSelectTheirUnits)
+// 8091 gives millimetres (3) and 8092 centimetres (2).
+TEST_F(ViewEventTable, TheRulerUnitIdsSelectTheirUnits)
 {
     RecordingFrame* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
