@@ -11,11 +11,13 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/VizOdirazaDoc.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
+#include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
@@ -26,11 +28,11 @@ struct CBenchMapScene {
     std::unique_ptr<CVLTView> view;
     CLandmassItem* base = nullptr;
 
-    // A 1,280 x 800 frame and a document of a size x size map holding its base landmass.
-    void Begin(int size)
+    // A frame of that client size and a document of a size x size map holding its base landmass.
+    void Begin(int size, wxSize client = wxSize(1280, 800))
     {
         frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
-        frame->SetClientSize(1280, 800);
+        frame->SetClientSize(client);
         doc = std::make_unique<CVizOdirazaDoc>();
         CDocVars* vars = doc->DocVarsGetPointer();
         vars->m_mapProperties.m_size = wxSize(size, size);
@@ -53,6 +55,45 @@ struct CBenchMapScene {
             wxMilliSleep(5);
         }
         view->OnUpdate(nullptr, nullptr);
+    }
+
+    // The 1,000-box scene of the screen-update benchmarks: count flat boxes of the region's colour
+    // (the benchmarks measure the view, not item drawing) at places drawn from seed 7; the first
+    // one, returned, a 12 x 12 box at (100, 100).
+    CKindStandInItem* AddFlatBoxes(int count)
+    {
+        const int size = doc->DocVarsGetPointer()->m_mapProperties.m_size.GetWidth();
+        CKindStandInItem* first = nullptr;
+        std::srand(7);
+        for (int i = 0; i < count; ++i) {
+            auto* leaf = new CKindStandInItem(ITEM_REGION);
+            const float x = float(std::rand() % (size - 80)), y = float(std::rand() % (size - 80));
+            leaf->SetRect(Gdiplus::RectF(x, y, 20.0f + float(std::rand() % 60), 20.0f + float(std::rand() % 60)));
+            leaf->SetItemID(CItem::GetNewUniqueID());
+            leaf->AssignRenderBitmap(doc->NewBitmapHolder());
+            base->lists[ITEM_REGION].push_back(leaf);
+            if (i == 0)
+                first = leaf;
+        }
+        if (first != nullptr)
+            first->SetRect(Gdiplus::RectF(100, 100, 12, 12));
+        return first;
+    }
+
+    // One step of the small box moving 4 pixels across and back: its part of the combined bitmap
+    // re-rendered, the dirty region recomposed and repainted.
+    void MoveBoxStep(CKindStandInItem* box, float* x)
+    {
+        const Gdiplus::RectF before(*x, 100.0f, 12.0f, 12.0f);
+        *x = *x == 100.0f ? 104.0f : 100.0f;
+        const Gdiplus::RectF after(*x, 100.0f, 12.0f, 12.0f);
+        box->SetRect(after);
+        Gdiplus::RectF changed;
+        Gdiplus::RectF::Union(changed, before, after);
+        changed.Inflate(2.0f, 2.0f);
+        base->PreRenderCombined(false, wxString(), changed, false);
+        view->AddToDirtyRegion(changed);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, Gdiplus::PointF(-1, -1));
     }
 
     void End()

@@ -24,20 +24,7 @@ Scene scene;
 void Build()
 {
     scene.Begin(kMap);
-    std::srand(7);
-    for (int i = 0; i < kItems; ++i) {
-        // flat boxes of the region's colour: the benchmark measures the screen update, not drawing
-        auto* leaf = new CKindStandInItem(ITEM_REGION);
-        CItem* child = leaf;
-        const float x = float(std::rand() % (kMap - 80)), y = float(std::rand() % (kMap - 80));
-        leaf->SetRect(RectF(x, y, 20.0f + float(std::rand() % 60), 20.0f + float(std::rand() % 60)));
-        child->SetItemID(CItem::GetNewUniqueID());
-        child->AssignRenderBitmap(scene.doc->NewBitmapHolder());
-        scene.base->lists[ITEM_REGION].push_back(child);
-        if (i == 0)
-            scene.moving = leaf;
-    }
-    scene.moving->SetRect(RectF(100, 100, 12, 12));
+    scene.moving = scene.AddFlatBoxes(kItems);
     scene.Show();
     scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
 }
@@ -45,18 +32,8 @@ void Build()
 void MoveOneItem(benchmark::State& state)
 {
     float x = 100.0f;
-    for (auto _ : state) {
-        const RectF before(x, 100.0f, 12.0f, 12.0f);
-        x = x == 100.0f ? 104.0f : 100.0f;
-        const RectF after(x, 100.0f, 12.0f, 12.0f);
-        scene.moving->SetRect(after);
-        RectF changed;
-        RectF::Union(changed, before, after);
-        changed.Inflate(2.0f, 2.0f);
-        scene.base->PreRenderCombined(false, wxString(), changed, false);
-        scene.view->AddToDirtyRegion(changed);
-        scene.view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
-    }
+    for (auto _ : state)
+        scene.MoveBoxStep(scene.moving, &x);
 }
 
 void FullRepaint(benchmark::State& state)

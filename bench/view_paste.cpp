@@ -2,26 +2,10 @@
 // with fresh ids, names and groups, placement, insertion, layers entries and the one undo step)
 // against one undo snapshot of that map, in the same run. Between pastes the map is put back by
 // an undo outside the timing.
-#include <benchmark/benchmark.h>
-#include "RatioReporter.h"
+#include "BenchMapScene.h"
 
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/utils.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include "app/VizOdirazaDoc.h"
-#include "gdiplus/Gdiplus.h"
-#include "gdiplus/GdiplusAdditions.h"
-#include "items/landmass/KindStandInItem.h"
-#include "items/landmass/LandmassItem.h"
-#include "view/MapWindow.h"
-#include "view/VLTView.h"
 #include "view/ViewHost.h"
 
 using namespace Gdiplus;
@@ -31,10 +15,7 @@ namespace {
 constexpr int kMap = 2048;
 constexpr int kItems = 1000;
 
-struct Scene {
-    wxFrame* frame = nullptr;
-    std::unique_ptr<CVizOdirazaDoc> doc;
-    std::unique_ptr<CVLTView> view;
+struct Scene : CBenchMapScene {
     std::vector<CItem*> clipboard;
     std::vector<CItem*> transfer;
     bool fromCut = false;
@@ -43,14 +24,8 @@ Scene scene;
 
 void Build()
 {
-    scene.frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
-    scene.frame->SetClientSize(1024, 768);
-    scene.doc = std::make_unique<CVizOdirazaDoc>();
-    CDocVars* vars = scene.doc->DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
-    auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, scene.doc->NewBitmapHolder(), wxSize(kMap, kMap));
-    vars->m_landmasses.push_back(base);
+    scene.Begin(kMap, wxSize(1024, 768));
+    CLandmassItem* base = scene.base;
     std::srand(11);
     const ItemType kinds[] = {ITEM_REGION, ITEM_ZONE, ITEM_BOUNDARY, ITEM_PLOT};
     for (int i = 0; i < kItems; ++i) {
@@ -65,22 +40,11 @@ void Build()
         base->lists[kind].push_back(leaf);
     }
     scene.doc->SetGroupIdCounter(kItems / 10);
-    base->PreRenderCombined(false, wxString(), RectF(), false);
-    scene.doc->SetFinishedDocSetup();
-
     CViewHost& host = GetViewHost();
     host.clipboardItems = &scene.clipboard;
     host.transferItems = &scene.transfer;
     host.clipboardFromCut = &scene.fromCut;
-    scene.view = std::make_unique<CVLTView>();
-    scene.view->Attach(scene.doc.get(), scene.frame);
-    scene.view->GetScrolledWindow()->SetSize(scene.frame->GetClientSize());
-    scene.frame->Show();
-    for (int i = 0; i < 50; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    scene.view->OnUpdate(nullptr, nullptr);
+    scene.Show();
     scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
     wxYield();
 
@@ -116,38 +80,22 @@ void UndoSnapshot(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
-    Build();
-
-    for (auto* bench : {benchmark::RegisterBenchmark("PasteThousand", PasteThousand),
-                        benchmark::RegisterBenchmark("UndoSnapshot", UndoSnapshot)})
-        bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    reporter.PrintRatio("paste of 1,000 items / one undo snapshot of the 1,000-item map", "PasteThousand",
-                        "UndoSnapshot");
-
-    for (CItem* item : scene.clipboard)
-        delete item;
-    scene.clipboard.clear();
-    GetViewHost() = CViewHost();
-    scene.view.reset();
-    scene.frame->Destroy();
-    wxTheApp->ProcessPendingEvents();
-    scene.doc.reset();
-    (void)token;
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithToolkit(
+        argc, argv,
+        [] {
+            Build();
+            for (auto* bench : {benchmark::RegisterBenchmark("PasteThousand", PasteThousand),
+                                benchmark::RegisterBenchmark("UndoSnapshot", UndoSnapshot)})
+                bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            return true;
+        },
+        [](CRatioReporter& reporter) {
+            reporter.PrintRatio("paste of 1,000 items / one undo snapshot of the 1,000-item map", "PasteThousand",
+                                "UndoSnapshot");
+            for (CItem* item : scene.clipboard)
+                delete item;
+            scene.clipboard.clear();
+            GetViewHost() = CViewHost();
+            scene.End();
+        });
 }
