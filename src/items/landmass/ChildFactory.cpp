@@ -54,7 +54,6 @@ CItem* CreateChildOfKind(ItemType type)
     case ITEM_STAIRS:
         return new CStairsItem();
     case ITEM_DOOR_WINDOW:
-        // TODO: the full door and window item replaces the stand-in that CDoorWinItem still is.
         return new CDoorWinItem();
     case ITEM_LIGHT_SOURCE:
         return new CLightSourceItem();
