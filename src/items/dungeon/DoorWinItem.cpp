@@ -324,7 +324,7 @@ bool CDoorWinItem::SetProperties(CItemProperties* record)
     const CDoorWinProperties w(*door);
     if (w == properties || propertiesLocked)
         return false;
-    if (w.IsOnlyNameDif(&properties)) {
+    if (properties.IsOnlyNameDif(&w)) {
         properties = w;
         properties.ResetFlags();
         return true;
