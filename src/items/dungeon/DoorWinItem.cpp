@@ -8,7 +8,6 @@
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
-#include "items/core/WallSegments.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 
@@ -19,32 +18,6 @@ namespace {
 const PointF kUnset(-1.0f, -1.0f);
 const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
 const RectF kNoRect(0.0f, 0.0f, 0.0f, 0.0f);
-
-
-// The wall's record as its panel sees it: one Size for the selected segment or a single one;
-// with several segments the size is common only when all widths agree.
-CWallProperties WallRecordOf(CItem* wall)
-{
-    const auto* own = dynamic_cast<const CWallProperties*>(wall->GetProperties());
-    if (own == nullptr)
-        return CWallProperties();
-    CWallProperties record(*own);
-    const std::vector<int> widths = wall->GetPathStartWidths();
-    const int selected = wall->GetSelectedSegment();
-    if (selected >= 0 && static_cast<size_t>(selected) < widths.size()) {
-        record.m_uniformSize = true;
-        record.m_size = widths[static_cast<size_t>(selected)];
-    } else if (widths.size() == 1) {
-        record.m_uniformSize = true;
-        record.m_size = widths.front();
-    } else {
-        bool same = true;
-        for (int w : widths)
-            same = same && w == widths.front();
-        record.m_uniformSize = same;
-    }
-    return record;
-}
 
 } // namespace
 

@@ -106,6 +106,10 @@ public:
 
     CDoorWinProperties GetItemProperties() const { return properties; }
 
+    // The record of a wall parent as its panel sees it: one Size for the selected segment or a
+    // single one; with several segments the size is common only when all widths agree.
+    static CWallProperties WallRecordOf(CItem* wall);
+
 private:
     // A style whose leaf is drawn as dots only: a bar with no fill, texture or outline shown.
     bool IsBareBar() const;

@@ -102,6 +102,31 @@ void TurnAbout(GraphicsPath* path, PointF pivot, double degrees)
 
 } // namespace
 
+// The wall's record as its panel sees it: one Size for the selected segment or a single one;
+// with several segments the size is common only when all widths agree.
+CWallProperties CDoorWinItem::WallRecordOf(CItem* wall)
+{
+    const auto* own = dynamic_cast<const CWallProperties*>(wall->GetProperties());
+    if (own == nullptr)
+        return CWallProperties();
+    CWallProperties record(*own);
+    const std::vector<int> widths = wall->GetPathStartWidths();
+    const int selected = wall->GetSelectedSegment();
+    if (selected >= 0 && static_cast<size_t>(selected) < widths.size()) {
+        record.m_uniformSize = true;
+        record.m_size = widths[static_cast<size_t>(selected)];
+    } else if (widths.size() == 1) {
+        record.m_uniformSize = true;
+        record.m_size = widths.front();
+    } else {
+        bool same = true;
+        for (int w : widths)
+            same = same && w == widths.front();
+        record.m_uniformSize = same;
+    }
+    return record;
+}
+
 std::vector<PointF> DoorCentreLine(const std::vector<PointF>& figure, bool closed, PointF at, int c, int d,
                                    double width)
 {
@@ -167,8 +192,10 @@ void CDoorWinItem::AddDoorWinShape(GraphicsPath* out, GraphicsPath* wallLine, Po
         return;
     position = nearest;
 
-    if (parentItem != nullptr && parentItem->GetItemType() == ITEM_WALL) {
-        // The thickness of the wall segment under the door.
+    if (parentItem != nullptr && parentItem->GetItemType() == ITEM_WALL &&
+        dynamic_cast<const CWallProperties*>(parentItem->GetProperties()) != nullptr) {
+        // The wall's record, and the thickness of the wall segment under the door.
+        parentWall = WallRecordOf(parentItem);
         const int segment = parentItem->GetSelectedPath(position);
         if (segment >= 0) {
             const int width =

@@ -17,6 +17,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/SelectTestSupport.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/WallSegments.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
@@ -715,4 +716,71 @@ TEST(DoorWinStorage, AGoldenRoomLoadsItsRealDoorFittedToTheOutline)
     EXPECT_EQ(ReadBytes(back), bytes);
     if (!HasFailure())
         std::filesystem::remove(back);
+}
+
+// ---------------------------------------------------------------- a wall parent
+
+namespace {
+
+// What a door reads of a free-standing wall, through the item interface only: its segments (one
+// figure each) with their widths, its record and the segment under a point.
+class CSegmentWall : public CParentItem
+{
+public:
+    CSegmentWall()
+    {
+        itemType = ITEM_WALL;
+        pathType = PATH_KIND_OPEN;
+        record.m_size = 10;
+        record.m_outline.SetSize(2);
+        path.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
+        path.StartFigure();
+        path.AddLine(100.0f, 0.0f, 100.0f, 100.0f);
+    }
+    GraphicsPath* GetItemPath() override { return &path; }
+    CItemProperties* GetProperties() override { return &record; }
+    std::vector<int> GetPathStartWidths() override { return widths; }
+    int GetSelectedPath(PointF point) override
+    {
+        const auto figures = itemfigures::FigurePaths(&path);
+        for (size_t i = 0; i < figures.size(); ++i)
+            if (PathOutlineContainsPointSubPath(figures[i].get(), point,
+                                                CWallSegments::WidthOf(widths, i, record.m_size) + 5.0, false))
+                return static_cast<int>(i);
+        return -1;
+    }
+    GraphicsPath path;
+    CWallProperties record;
+    std::vector<int> widths{10, 30};
+};
+
+} // namespace
+
+TEST(DoorWinWall, TheDoorTakesTheThicknessOfTheSegmentUnderIt)
+{
+    seltest::CRecordingServices services;
+    CSegmentWall wall;
+    services.holder = &wall;
+    struct Row {
+        PointF at;
+        int width;
+        float leaf;  // (int)(T - 0.075 T) with T = width + outline 2, Clipper's fifths
+    };
+    const Row rows[] = {{{40, 3}, 10, 10.8f}, {{104, 60}, 30, 28.8f}};
+    for (const Row& row : rows) {
+        CDoorWinItem door;
+        CDoorWinProperties r = Record(30);
+        door.SetProperties(&r);
+        door.SetPreviewParent(&wall);
+        door.SetPreviewPoint(row.at);
+        Bitmap* slot = nullptr;
+        door.Create(nullptr, &slot);
+        delete slot;
+        EXPECT_EQ(door.GetParentWall().m_size, row.width);
+        const RectF leaf = BoundsOf(itemfigures::FigurePaths(door.GetItemPath())[0].get());
+        EXPECT_NEAR(std::min(leaf.Width, leaf.Height), row.leaf, 0.01f);
+        // Several widths that differ: the record's size is not common to the wall.
+        EXPECT_FALSE(door.GetParentWall().m_uniformSize);
+        EXPECT_EQ(door.GetShadowA().GetSize(), wall.record.m_stroke.GetSize());
+    }
 }
