@@ -21,6 +21,7 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
+#include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
 
@@ -783,4 +784,29 @@ TEST(DoorWinWall, TheDoorTakesTheThicknessOfTheSegmentUnderIt)
         EXPECT_FALSE(door.GetParentWall().m_uniformSize);
         EXPECT_EQ(door.GetShadowA().GetSize(), wall.record.m_stroke.GetSize());
     }
+}
+
+TEST(DoorWinStorage, TheLandmassLoaderMakesRealDoorsFittedToTheirRooms)
+{
+    RoomDoor r;
+    r.Place(PointF(100, 5), Record(40, DOOR_WIN_STYLE_BAR));
+    r.room.children.doorWins.push_back(r.door.Clone());
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(-50, -50, 400, 400));
+    land.lists[ITEM_CLOSED_AREA].push_back(r.room.Clone());
+    std::vector<std::uint8_t> file = landtest::Snapshot(land, 27, false);
+
+    CLandmassItem loaded;
+    ASSERT_TRUE(landtest::Reload(loaded, file, 27, false));
+    ASSERT_EQ(loaded.lists[ITEM_CLOSED_AREA].size(), 1u);
+    auto* room = dynamic_cast<CRoomItem*>(loaded.lists[ITEM_CLOSED_AREA][0]);
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->children.doorWins.size(), 1u);
+    auto* door = dynamic_cast<CDoorWinItem*>(room->children.doorWins[0]);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetParentItem(), room);
+    EXPECT_TRUE(Near(door->GetPosition(), PointF(100, 0)));
+    EXPECT_EQ(door->GetItemProperties().m_doorStyle, DOOR_WIN_STYLE_BAR);
+    EXPECT_EQ(itemfigures::CountFigures(door->GetItemPath()), 2);
+    EXPECT_NEAR(BoundsOf(door->GetGapPath()).Width, 40.0f, 0.01f);
 }
