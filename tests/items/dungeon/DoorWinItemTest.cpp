@@ -810,3 +810,34 @@ TEST(DoorWinStorage, TheLandmassLoaderMakesRealDoorsFittedToTheirRooms)
     EXPECT_EQ(itemfigures::CountFigures(door->GetItemPath()), 2);
     EXPECT_NEAR(BoundsOf(door->GetGapPath()).Width, 40.0f, 0.01f);
 }
+
+TEST(DoorWinLight, RoomsAndCorridorsGatherTheirDoorsLightPaths)
+{
+    RoomDoor r;
+    r.Place(PointF(50, 5), Record(40, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, true));
+    r.room.children.doorWins.push_back(r.door.Clone());
+    auto* passing = new CDoorWinItem();
+    CDoorWinProperties record = Record(40);
+    record.SetLightBlocking(false);
+    passing->SetProperties(&record);
+    passing->SetPreviewParent(&r.room);
+    passing->SetPreviewPoint(PointF(150, 5));
+    passing->Create(nullptr, nullptr);
+    r.room.children.doorWins.push_back(passing);
+
+    GraphicsPath gaps, blocks, clips;
+    r.room.GetOverallDoorGapPath(&gaps);
+    r.room.GetOverallDoorBlockPath(&blocks);
+    r.room.GetOverallDoorClipPath(&clips);
+    EXPECT_EQ(itemfigures::CountFigures(&gaps), 2);  // both let light through
+    EXPECT_NEAR(BoundsOf(&gaps).X, 30.0f, 0.01f);
+    EXPECT_NEAR(BoundsOf(&gaps).Width, 140.0f, 0.01f);
+    EXPECT_GT(blocks.GetPointCount(), 0);  // only the open leaf blocks
+    EXPECT_LT(BoundsOf(&blocks).GetRight(), 100.0f);
+    EXPECT_NEAR(BoundsOf(&clips).X, 130.0f, 0.01f);  // only the closed door that passes light
+    // A gap already in the path is united with the doors' gaps.
+    GraphicsPath more;
+    more.AddRectangle(RectF(60, -5, 80, 10));
+    r.room.GetOverallDoorGapPath(&more);
+    EXPECT_EQ(itemfigures::CountFigures(&more), 1);
+}
