@@ -7,6 +7,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/core/ParentItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "properties/DoorWinProperties.h"
 
@@ -130,6 +131,21 @@ Gdiplus::RectF DoorLightDangle(const Area& area)
         }
     }
     return result;
+}
+
+// One light path of the area's doors and windows, each door's share appended in list order; with
+// unite the whole path (what it held before included) is then united (0.25, positive fill).
+template <class Area>
+void OverallDoorPath(Area& area, Gdiplus::GraphicsPath* path, void (CDoorWinItem::*share)(Gdiplus::GraphicsPath*),
+                     bool unite)
+{
+    if (path == nullptr)
+        return;
+    for (CItem* child : area.children.doorWins)
+        if (auto* door = dynamic_cast<CDoorWinItem*>(child))
+            (door->*share)(path);
+    if (unite && path->GetPointCount() > 0)
+        area.UnionAll(path, 0.25, ClipperLib::pftPositive, false);
 }
 
 // The bounds united with a dangle that has area.
