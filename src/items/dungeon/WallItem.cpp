@@ -9,6 +9,7 @@
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
 #include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/DungeonAreaParts.h"
 #include "properties/CorridorProperties.h"
 #include "properties/RoomProperties.h"
 
@@ -311,6 +312,21 @@ void CWallItem::FitChildren()
             door->SetParentProperties(properties, properties.m_stroke, properties.m_stroke);
 }
 
+void CWallItem::GetOverallDoorGapPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightGapPath, true);
+}
+
+void CWallItem::GetOverallDoorBlockPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightBlockPath, true);
+}
+
+void CWallItem::GetOverallDoorClipPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightClipPath, false);
+}
+
 // ---------------------------------------------------------------- children
 
 void CWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
@@ -599,12 +615,20 @@ void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
     if (!live) {
         for (CItem* child : children) {
             const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
-            if (!child->GetVisibility() || record == nullptr || !LeavesOpening(*record))
+            auto* door = dynamic_cast<CDoorWinItem*>(child);
+            if (door == nullptr || !child->GetVisibility() || record == nullptr || !LeavesOpening(*record))
                 continue;
-            // TODO: the first figure of the door's gap path (GetGapPath) joins the opening and that
-            // of its inner shadow gap (GetShadowGapPathInner) the shadow gap, each then united
-            // (0.25, positive), once the door and window item provides them.
+            const auto gap = itemfigures::FigurePaths(door->GetGapPath());
+            if (!gap.empty())
+                opening.AddPath(gap.front().get(), FALSE);
+            const auto shadow = itemfigures::FigurePaths(door->GetShadowGapPathInner());
+            if (!shadow.empty())
+                shadowGap.AddPath(shadow.front().get(), FALSE);
         }
+        if (shadowGap.GetPointCount() > 0)
+            UnionAll(&shadowGap, 0.25, ClipperLib::pftPositive, false);
+        if (opening.GetPointCount() > 0)
+            UnionAll(&opening, 0.25, ClipperLib::pftPositive, false);
     }
 
     const RectF bounds = GetBounds(false);

@@ -5,6 +5,7 @@
 #include "items/city/BuildingItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -77,7 +78,16 @@ void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, c
             candidate->GetPerimeterPath(&outline, static_cast<PerimeterPath>(obstacle.perimeter));
             // TODO: a corridor's wall notches and a city wall's tower perimeters join here once
             // those kinds are built.
-            if (obstacle.kind == ITEM_CLOSED_AREA || obstacle.kind == ITEM_CORRIDOR || obstacle.kind == ITEM_WALL) {
+            if (auto* wall = dynamic_cast<CWallItem*>(candidate)) {
+                // A wall's doors through its own unions, united apart from the other candidates' doors.
+                GraphicsPath wallGaps, wallBlocks;
+                wall->GetOverallDoorGapPath(&wallGaps);
+                wall->GetOverallDoorBlockPath(&wallBlocks);
+                wall->GetOverallDoorClipPath(&lightClips);
+                gaps.AddPath(&wallGaps, FALSE);
+                blocks.AddPath(&wallBlocks, FALSE);
+            } else if (obstacle.kind == ITEM_CLOSED_AREA || obstacle.kind == ITEM_CORRIDOR ||
+                       obstacle.kind == ITEM_WALL) {
                 if (auto* holder = dynamic_cast<CParentItem*>(candidate))
                     if (std::vector<CItem*>* doors = holder->GetItemArrayForItem(ITEM_DOOR_WINDOW))
                         AppendDoorLightPaths(*doors, &gaps, &blocks, &lightClips);

@@ -17,10 +17,10 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/SelectTestSupport.h"
 #include "items/core/ItemPathFigures.h"
-#include "items/core/WallSegments.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -723,66 +723,67 @@ TEST(DoorWinStorage, AGoldenRoomLoadsItsRealDoorFittedToTheOutline)
 
 namespace {
 
-// What a door reads of a free-standing wall, through the item interface only: its segments (one
-// figure each) with their widths, its record and the segment under a point.
-class CSegmentWall : public CParentItem
-{
-public:
-    CSegmentWall()
+// A free-standing wall of two segments, (0, 0)-(100, 0) 10 thick and (100, 0)-(100, 100) 30
+// thick, its outline 2 (T = width + 2), with the services answering it as every door's parent.
+struct SegmentWall {
+    SegmentWall()
     {
-        itemType = ITEM_WALL;
-        pathType = PATH_KIND_OPEN;
-        record.m_size = 10;
-        record.m_outline.SetSize(2);
-        path.AddLine(0.0f, 0.0f, 100.0f, 0.0f);
-        path.StartFigure();
-        path.AddLine(100.0f, 0.0f, 100.0f, 100.0f);
+        wall.properties.m_size = 10;
+        wall.properties.m_outline.SetSize(2);
+        for (const auto& segment : {std::vector<PointF>{{0, 0}, {100, 0}}, std::vector<PointF>{{100, 0}, {100, 100}}}) {
+            wall.GetItemPath()->StartFigure();
+            wall.GetItemPath()->AddLines(segment.data(), static_cast<INT>(segment.size()));
+            wall.clickPath->StartFigure();
+            wall.clickPath->AddLines(segment.data(), static_cast<INT>(segment.size()));
+        }
+        wall.SetPathStartWidths({10, 30});
+        wall.CreateWall(nullptr, nullptr, nullptr);
+        services.holder = &wall;
     }
-    GraphicsPath* GetItemPath() override { return &path; }
-    CItemProperties* GetProperties() override { return &record; }
-    std::vector<int> GetPathStartWidths() override { return widths; }
-    int GetSelectedPath(PointF point) override
-    {
-        const auto figures = itemfigures::FigurePaths(&path);
-        for (size_t i = 0; i < figures.size(); ++i)
-            if (PathOutlineContainsPointSubPath(figures[i].get(), point,
-                                                CWallSegments::WidthOf(widths, i, record.m_size) + 5.0, false))
-                return static_cast<int>(i);
-        return -1;
-    }
-    GraphicsPath path;
-    CWallProperties record;
-    std::vector<int> widths{10, 30};
+    seltest::CRecordingServices services;
+    CWallItem wall;
 };
 
 } // namespace
 
 TEST(DoorWinWall, TheDoorTakesTheThicknessOfTheSegmentUnderIt)
 {
-    seltest::CRecordingServices services;
-    CSegmentWall wall;
-    services.holder = &wall;
+    SegmentWall w;
     struct Row {
         PointF at;
+        DoorWinStyle style;
         int width;
-        float leaf;  // (int)(T - 0.075 T) with T = width + outline 2, Clipper's fifths
+        float leaf;  // (int)(T' - 0.075 T') with T' = T, or 1.3 T for a Gap door; Clipper's fifths
+        float gap;   // (int)(1.3 T) across the wall line, less Clipper's fifth
     };
-    const Row rows[] = {{{40, 3}, 10, 10.8f}, {{104, 60}, 30, 28.8f}};
+    const Row rows[] = {
+        {{40, 3}, DOOR_WIN_STYLE_PLAIN, 10, 10.8f, 15.0f - 0.2f},    // T 12: (int)11.1, (int)15.6
+        {{104, 60}, DOOR_WIN_STYLE_PLAIN, 30, 28.8f, 41.0f - 0.2f},  // T 32: (int)29.6, (int)41.6
+        {{40, -3}, DOOR_WIN_STYLE_GAP, 10, 14.0f, 15.0f - 0.2f},     // 15.6: (int)14.43
+        {{96, 60}, DOOR_WIN_STYLE_GAP, 30, 38.0f, 41.0f - 0.2f},     // 41.6: (int)38.48
+    };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.at.X + row.at.Y);
         CDoorWinItem door;
-        CDoorWinProperties r = Record(30);
+        CDoorWinProperties r = Record(30, row.style);
         door.SetProperties(&r);
-        door.SetPreviewParent(&wall);
+        door.SetPreviewParent(&w.wall);
         door.SetPreviewPoint(row.at);
         Bitmap* slot = nullptr;
         door.Create(nullptr, &slot);
         delete slot;
         EXPECT_EQ(door.GetParentWall().m_size, row.width);
+        const bool across = row.width == 10;  // the first segment runs along x
         const RectF leaf = BoundsOf(itemfigures::FigurePaths(door.GetItemPath())[0].get());
-        EXPECT_NEAR(std::min(leaf.Width, leaf.Height), row.leaf, 0.01f);
+        EXPECT_NEAR(across ? leaf.Height : leaf.Width, row.leaf, 0.01f);
+        // The gap cuts across the wall line, half of it on each side, as long as the door.
+        const RectF gap = BoundsOf(door.GetGapPath());
+        EXPECT_NEAR(across ? gap.Height : gap.Width, row.gap, 0.01f);
+        EXPECT_NEAR(across ? gap.Y : gap.X - 100.0f, -row.gap / 2, 0.01f);
+        EXPECT_NEAR(across ? gap.Width : gap.Height, 30.0f, 0.01f);
         // Several widths that differ: the record's size is not common to the wall.
         EXPECT_FALSE(door.GetParentWall().m_uniformSize);
-        EXPECT_EQ(door.GetShadowA().GetSize(), wall.record.m_stroke.GetSize());
+        EXPECT_EQ(door.GetShadowA().GetSize(), w.wall.properties.m_stroke.GetSize());
     }
 }
 
