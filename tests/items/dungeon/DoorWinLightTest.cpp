@@ -5,6 +5,7 @@
 #include "items/SelectTestSupport.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -61,6 +62,51 @@ struct LitDoor {
     bool drawn = false;
 };
 
+// The same light beside a light-blocking free wall (260, 100)-(260, 300), 10 thick, with a closed
+// door in its middle.
+struct LitWallDoor {
+    explicit LitWallDoor(bool blocking)
+    {
+        landtest::SetRectCoast(land, RectF(0, 0, 400, 400));
+        land.lists[ITEM_LIGHT_SOURCE].push_back(landtest::StandInLight(RectF(50, 50, 300, 300)));
+        wall = new CWallItem();
+        wall->properties.m_size = 10;
+        wall->properties.m_outline.SetSize(0);
+        wall->properties.SetLightBlocking(true);
+        wall->SetPolyline({{260, 100}, {260, 300}});
+        wall->CreateWall(nullptr, nullptr, nullptr);
+        land.lists[ITEM_WALL].push_back(wall);
+        services.holder = wall;
+        CDoorWinItem door;
+        CDoorWinProperties record;
+        record.m_size = 40;
+        record.m_doorStyle = DOOR_WIN_STYLE_PLAIN;
+        record.m_doorDepth = DOOR_WIN_DEPTH_SAME_AS_WALL;
+        record.SetLightBlocking(blocking);
+        door.SetProperties(&record);
+        door.SetPreviewParent(wall);
+        door.SetPreviewPoint(PointF(255, 200));
+        door.Create(nullptr, nullptr);
+        wall->AddDoorWin(&door, CAppData(), nullptr);
+    }
+    bool Lit(int x, int y)
+    {
+        if (!drawn) {
+            Graphics graphics(&bitmap);
+            land.DrawLandmassChildren(&graphics, 1.0, 0x200000000ULL, false, false);
+            drawn = true;
+        }
+        Color c;
+        bitmap.GetPixel(x, y, &c);
+        return c.GetValue() == CKindStandInItem::ColourOf(ITEM_LIGHT_SOURCE);
+    }
+    seltest::CRecordingServices services;
+    CLandmassItem land;
+    CWallItem* wall = nullptr;
+    Bitmap bitmap{400, 400, PixelFormat32bppPARGB};
+    bool drawn = false;
+};
+
 } // namespace
 
 TEST(DoorWinLighting, AnOpenDoorLetsLightThroughItsRoomsWall)
@@ -85,4 +131,17 @@ TEST(DoorWinLighting, AClosedDoorThatPassesLightKeepsItsClipDark)
     EXPECT_TRUE(passing.Lit(300, 200));   // through the gap
     EXPECT_FALSE(passing.Lit(260, 200));  // on the door itself: its clip
     EXPECT_TRUE(passing.Lit(240, 200));   // beyond the clip's reach (the wall's size)
+}
+
+TEST(DoorWinLighting, AFreeWallsDoorsOpenAndDarkenItsShadowAsARoomsDo)
+{
+    LitWallDoor shut(true);
+    EXPECT_TRUE(shut.Lit(230, 200));   // before the wall
+    EXPECT_FALSE(shut.Lit(300, 200));  // behind the closed door
+    EXPECT_FALSE(shut.Lit(300, 130));  // behind the wall
+
+    LitWallDoor passing(false);
+    EXPECT_TRUE(passing.Lit(300, 200));   // through the door's gap
+    EXPECT_FALSE(passing.Lit(300, 130));  // the wall beside it still casts its shadow
+    EXPECT_FALSE(passing.Lit(260, 200));  // on the door itself: its clip
 }

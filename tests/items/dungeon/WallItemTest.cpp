@@ -481,3 +481,51 @@ TEST(WallItem, WhichDoorsLeaveAnOpeningInTheWall)
         EXPECT_EQ(CWallItem::LeavesOpening(door), c.opening) << c.style << " " << c.depth;
     }
 }
+
+TEST(WallItem, DoorsThatLeaveAnOpeningCutTheirGapOutOfTheWall)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
+    WallDoors doors(placed.wall);
+    doors.Add(PointF(50, 0));  // closed and plain: the wall runs on under it
+    CDoorWinItem* gap = doors.Add(PointF(150, 0), DoorRecord(DOOR_WIN_DEPTH_SAME_AS_WALL, false, DOOR_WIN_STYLE_GAP));
+    ASSERT_GT(gap->GetGapPath()->GetPointCount(), 0);
+    EXPECT_EQ(placed.At(placed.slot, PointF(50, 0)).GetBlue(), 255);
+    EXPECT_EQ(placed.At(placed.slot, PointF(100, 0)).GetBlue(), 255);
+    EXPECT_EQ(placed.At(placed.slot, PointF(150, 0)).GetAlpha(), 0) << "the Gap door's opening";
+    EXPECT_EQ(placed.At(placed.slot, PointF(150, 3)).GetAlpha(), 0);
+    EXPECT_EQ(placed.At(placed.slot, PointF(135, 0)).GetBlue(), 255) << "the opening is the door's width";
+    // A hidden door leaves no opening.
+    gap->SetVisibility(false);
+    placed.wall.PreRenderItem(false, wxString(), kNone);
+    EXPECT_EQ(placed.At(placed.slot, PointF(150, 0)).GetBlue(), 255);
+}
+
+TEST(WallItem, TheWallGathersItsDoorsLightPaths)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
+    WallDoors doors(placed.wall);
+    doors.Add(PointF(50, 0), DoorRecord(DOOR_WIN_DEPTH_SAME_AS_WALL, true));  // open
+    CDoorWinProperties passing = DoorRecord();
+    passing.SetLightBlocking(false);  // closed, but lets light through
+    doors.Add(PointF(150, 0), passing);
+
+    GraphicsPath gaps, blocks, clips;
+    placed.wall.GetOverallDoorGapPath(&gaps);
+    placed.wall.GetOverallDoorBlockPath(&blocks);
+    placed.wall.GetOverallDoorClipPath(&clips);
+    RectF b;
+    EXPECT_EQ(itemfigures::CountFigures(&gaps), 2);  // both let light through
+    gaps.GetBounds(&b);
+    EXPECT_NEAR(b.X, 40.0f, 0.01f);
+    EXPECT_NEAR(b.Width, 120.0f, 0.01f);
+    ASSERT_GT(blocks.GetPointCount(), 0);  // only the open leaf blocks
+    blocks.GetBounds(&b);
+    EXPECT_LT(b.GetRight(), 100.0f);
+    clips.GetBounds(&b);
+    EXPECT_NEAR(b.X, 140.0f, 0.01f);  // only the closed door that passes light stays dark
+    // What the path held already is united with the doors' gaps.
+    GraphicsPath more;
+    more.AddRectangle(RectF(55, -5, 90, 10));
+    placed.wall.GetOverallDoorGapPath(&more);
+    EXPECT_EQ(itemfigures::CountFigures(&more), 1);
+}
