@@ -106,6 +106,12 @@ public:
 
     CDoorWinProperties GetItemProperties() const { return properties; }
 
+    // Whether a door or window of the record leaves an opening in its parent's wall (the one rule
+    // of rooms, corridors and walls; unlike the light tests it reads neither light blocking nor
+    // the outline): drawn open, a line or a gap, narrow with a gap, or a bar showing neither fill
+    // nor texture that is not narrow.
+    static bool LeavesOpening(const CDoorWinProperties& door);
+
     // The record of a wall parent as its panel sees it: one Size for the selected segment or a
     // single one; with several segments the size is common only when all widths agree.
     static CWallProperties WallRecordOf(CItem* wall);

@@ -311,6 +311,15 @@ void CDoorWinItem::GetDoorWinShape(GraphicsPath* out, GraphicsPath* wallLine,
     out->AddPath(shape.get(), FALSE);
 }
 
+bool CDoorWinItem::LeavesOpening(const CDoorWinProperties& door)
+{
+    if (door.m_doorOpen || door.m_doorStyle == DOOR_WIN_STYLE_LINE || door.m_doorStyle == DOOR_WIN_STYLE_GAP ||
+        door.m_doorDepth == DOOR_WIN_DEPTH_NARROW_GAP)
+        return true;
+    return door.m_doorStyle == DOOR_WIN_STYLE_BAR && !door.m_fill.GetShow() && !door.m_texture.GetShow() &&
+           door.m_doorDepth != DOOR_WIN_DEPTH_NARROW;
+}
+
 // ---------------------------------------------------------------- light paths
 
 void CDoorWinItem::GetLightGapPath(GraphicsPath* path)

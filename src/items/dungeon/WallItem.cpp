@@ -296,15 +296,6 @@ bool CWallItem::SetProperties(CItemProperties* record)
     return true;
 }
 
-bool CWallItem::LeavesOpening(const CDoorWinProperties& door)
-{
-    if (door.m_doorOpen || door.m_doorStyle == DOOR_WIN_STYLE_LINE || door.m_doorStyle == DOOR_WIN_STYLE_GAP ||
-        door.m_doorDepth == DOOR_WIN_DEPTH_NARROW_GAP)
-        return true;
-    return door.m_doorStyle == DOOR_WIN_STYLE_BAR && !door.m_fill.GetShow() && !door.m_texture.GetShow() &&
-           door.m_doorDepth != DOOR_WIN_DEPTH_NARROW;
-}
-
 void CWallItem::FitChildren()
 {
     for (CItem* child : children)
@@ -614,9 +605,9 @@ void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
     GraphicsPath opening(FillModeWinding), shadowGap(FillModeWinding);
     if (!live) {
         for (CItem* child : children) {
-            const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
             auto* door = dynamic_cast<CDoorWinItem*>(child);
-            if (door == nullptr || !child->GetVisibility() || record == nullptr || !LeavesOpening(*record))
+            if (door == nullptr || !child->GetVisibility() ||
+                !CDoorWinItem::LeavesOpening(*static_cast<const CDoorWinProperties*>(door->GetProperties())))
                 continue;
             const auto gap = itemfigures::FigurePaths(door->GetGapPath());
             if (!gap.empty())

@@ -96,9 +96,6 @@ public:
     void GetOverallDoorGapPath(Gdiplus::GraphicsPath* path);
     void GetOverallDoorBlockPath(Gdiplus::GraphicsPath* path);
     void GetOverallDoorClipPath(Gdiplus::GraphicsPath* path);
-    // Whether a door or window of the record leaves an opening in the wall: drawn open, a line
-    // or a gap, narrow with a gap, or a bar showing neither fill nor texture that is not narrow.
-    static bool LeavesOpening(const CDoorWinProperties& door);
 
     CWallProperties properties;
     CWallToolSettings toolSettings;

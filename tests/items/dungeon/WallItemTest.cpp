@@ -478,7 +478,7 @@ TEST(WallItem, WhichDoorsLeaveAnOpeningInTheWall)
         door.m_doorDepth = c.depth;
         door.m_fill.SetShow(c.fill);
         door.m_texture.SetShow(c.texture);
-        EXPECT_EQ(CWallItem::LeavesOpening(door), c.opening) << c.style << " " << c.depth;
+        EXPECT_EQ(CDoorWinItem::LeavesOpening(door), c.opening) << c.style << " " << c.depth;
     }
 }
 
