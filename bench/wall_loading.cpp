@@ -40,8 +40,14 @@ bool WriteMap(int walls)
         wall->NewPath();
         wall->AddPoint(PointF(x + 40, y + 30));
         wall->CreateWall(nullptr, nullptr, nullptr);
+        // A door 20 wide set into the first segment as the door tool sets it.
         CDoorWinItem door;
-        door.SetRect(RectF(x + 15, y - 3, 6, 6));
+        CDoorWinProperties record;
+        record.m_size = 20;
+        door.SetProperties(&record);
+        door.SetPreviewParent(wall);
+        door.SetPreviewPoint(PointF(x + 18, y));
+        door.Create(nullptr, nullptr);
         wall->AddDoorWin(&door, CAppData(), nullptr);
         land.lists[ITEM_WALL].push_back(wall);
     }

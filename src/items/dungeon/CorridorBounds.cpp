@@ -347,3 +347,18 @@ PointF CCorridorItem::GetPerimeterPoint(PointF point)
     GetWallCorePath(itemPath, &floor, nullptr, 1.0, pathStartWidths);
     return GetPointAlongPath(&floor, point, true, GetPenWidth());
 }
+
+void CCorridorItem::GetOverallDoorGapPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, path, &CDoorWinItem::GetLightGapPath, true);
+}
+
+void CCorridorItem::GetOverallDoorBlockPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, path, &CDoorWinItem::GetLightBlockPath, true);
+}
+
+void CCorridorItem::GetOverallDoorClipPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, path, &CDoorWinItem::GetLightClipPath, false);
+}

@@ -149,6 +149,12 @@ public:
     // The bounds of the centre line as drawn with the walls (the widened line cached).
     Gdiplus::RectF GetBounds(bool unrotated) override;
 
+    // The light paths of the area's doors and windows: their gaps, their blocks (each united with
+    // what the path held) and their clip areas (as they come).
+    void GetOverallDoorGapPath(Gdiplus::GraphicsPath* path);
+    void GetOverallDoorBlockPath(Gdiplus::GraphicsPath* path);
+    void GetOverallDoorClipPath(Gdiplus::GraphicsPath* path);
+
     // ---------------------------------------------------------------- fields
     CDungeonChildLists children;
     Gdiplus::GraphicsPath* perimeterCache[3];  // owned, by PerimeterPath; empty: not built

@@ -3,10 +3,12 @@
 // templates over the three classes (each derives directly from CParentItem and names its parts
 // alike: itemPath, properties, toolSettings, children). Included by their sources only.
 #include <cmath>
+#include <vector>
 
 #include "gdiplus/Gdiplus.h"
 #include "items/core/ParentItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "properties/DoorWinProperties.h"
 
@@ -130,6 +132,28 @@ Gdiplus::RectF DoorLightDangle(const Area& area)
         }
     }
     return result;
+}
+
+// One light path of a parent's doors and windows, each door's share appended in list order; with
+// unite the whole path (what it held before included) is then united (0.25, positive fill). Rooms,
+// corridors and free walls share it.
+inline void OverallDoorPath(CUtilities& tools, const std::vector<CItem*>& doors, Gdiplus::GraphicsPath* path,
+                            void (CDoorWinItem::*share)(Gdiplus::GraphicsPath*), bool unite)
+{
+    if (path == nullptr)
+        return;
+    for (CItem* child : doors)
+        if (auto* door = dynamic_cast<CDoorWinItem*>(child))
+            (door->*share)(path);
+    if (unite && path->GetPointCount() > 0)
+        tools.UnionAll(path, 0.25, ClipperLib::pftPositive, false);
+}
+
+template <class Area>
+void OverallDoorPath(Area& area, Gdiplus::GraphicsPath* path, void (CDoorWinItem::*share)(Gdiplus::GraphicsPath*),
+                     bool unite)
+{
+    OverallDoorPath(area, area.children.doorWins, path, share, unite);
 }
 
 // The bounds united with a dangle that has area.

@@ -4,6 +4,7 @@
 #include "archive/XMLArchive.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/DungeonAreaStandIns.h"
 #include "items/dungeon/RoomItem.h"
@@ -39,6 +40,12 @@ void CRoomItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
     dungeonarea::SerializeAreaStandIn(*this, children, &itemPath, ar, fileVersionMajor, fileVersionMinor, identity,
                                       drop);
     if (!ar.IsStoring()) {
+        // Doors read from a file are fitted to the room's outline; a snapshot's keep their own.
+        if (!identity)
+            for (CItem* child : children.doorWins)
+                if (auto* door = dynamic_cast<CDoorWinItem*>(child))
+                    door->AttachLoaded(this, properties.m_walls, properties.m_innerStroke, properties.m_outerStroke,
+                                       itemPath, properties.m_walls.GetTotalSizeAutoWall(), true);
         dungeonarea::MarkBoundsStale(*this);
         geometryDirty = true;
         selectedChildren.clear();
@@ -96,6 +103,15 @@ void CCorridorItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVer
     dungeonarea::SerializeAreaStandIn(*this, children, &itemPath, ar, fileVersionMajor, fileVersionMinor, identity,
                                       drop);
     if (!ar.IsStoring()) {
+        // Doors read from a file are fitted to the corridor's wall core (not rendered here).
+        if (!identity && !children.doorWins.empty()) {
+            GraphicsPath core, band;
+            GetWallCorePath(itemPath, &core, &band, 1.0);
+            for (CItem* child : children.doorWins)
+                if (auto* door = dynamic_cast<CDoorWinItem*>(child))
+                    door->AttachLoaded(this, properties.m_walls, properties.m_innerStroke, properties.m_outerStroke,
+                                       &core, properties.m_walls.GetTotalSize(), false);
+        }
         dungeonarea::MarkBoundsStale(*this);
         geometryDirty = true;
         selectedChildren.clear();

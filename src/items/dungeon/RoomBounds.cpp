@@ -180,3 +180,18 @@ bool CRoomItem::WallContainsPoint(PointF point, CAppData)
     band.SetFillMode(FillModeAlternate);
     return band.IsVisible(point) != FALSE;
 }
+
+void CRoomItem::GetOverallDoorGapPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, path, &CDoorWinItem::GetLightGapPath, true);
+}
+
+void CRoomItem::GetOverallDoorBlockPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, path, &CDoorWinItem::GetLightBlockPath, true);
+}
+
+void CRoomItem::GetOverallDoorClipPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, path, &CDoorWinItem::GetLightClipPath, false);
+}

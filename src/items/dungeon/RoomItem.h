@@ -107,6 +107,12 @@ public:
     // The wall width W: the wall size, plus its single-precision 15 % when the wall outline shows.
     double WallWidth() const;
 
+    // The light paths of the area's doors and windows: their gaps, their blocks (each united with
+    // what the path held) and their clip areas (as they come).
+    void GetOverallDoorGapPath(Gdiplus::GraphicsPath* path);
+    void GetOverallDoorBlockPath(Gdiplus::GraphicsPath* path);
+    void GetOverallDoorClipPath(Gdiplus::GraphicsPath* path);
+
     // ---------------------------------------------------------------- fields
     CDungeonChildLists children;
     Gdiplus::GraphicsPath* perimeterCache[3];  // owned, by PerimeterPath; empty: not built

@@ -9,6 +9,7 @@
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
 #include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/DungeonAreaParts.h"
 #include "properties/CorridorProperties.h"
 #include "properties/RoomProperties.h"
 
@@ -295,20 +296,26 @@ bool CWallItem::SetProperties(CItemProperties* record)
     return true;
 }
 
-bool CWallItem::LeavesOpening(const CDoorWinProperties& door)
-{
-    if (door.m_doorOpen || door.m_doorStyle == DOOR_WIN_STYLE_LINE || door.m_doorStyle == DOOR_WIN_STYLE_GAP ||
-        door.m_doorDepth == DOOR_WIN_DEPTH_NARROW_GAP)
-        return true;
-    return door.m_doorStyle == DOOR_WIN_STYLE_BAR && !door.m_fill.GetShow() && !door.m_texture.GetShow() &&
-           door.m_doorDepth != DOOR_WIN_DEPTH_NARROW;
-}
-
 void CWallItem::FitChildren()
 {
     for (CItem* child : children)
         if (auto* door = dynamic_cast<CDoorWinItem*>(child))
             door->SetParentProperties(properties, properties.m_stroke, properties.m_stroke);
+}
+
+void CWallItem::GetOverallDoorGapPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightGapPath, true);
+}
+
+void CWallItem::GetOverallDoorBlockPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightBlockPath, true);
+}
+
+void CWallItem::GetOverallDoorClipPath(GraphicsPath* path)
+{
+    dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightClipPath, false);
 }
 
 // ---------------------------------------------------------------- children
@@ -598,13 +605,21 @@ void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
     GraphicsPath opening(FillModeWinding), shadowGap(FillModeWinding);
     if (!live) {
         for (CItem* child : children) {
-            const auto* record = dynamic_cast<const CDoorWinProperties*>(child->GetProperties());
-            if (!child->GetVisibility() || record == nullptr || !LeavesOpening(*record))
+            auto* door = dynamic_cast<CDoorWinItem*>(child);
+            if (door == nullptr || !child->GetVisibility() ||
+                !CDoorWinItem::LeavesOpening(*static_cast<const CDoorWinProperties*>(door->GetProperties())))
                 continue;
-            // TODO: the first figure of the door's gap path (GetGapPath) joins the opening and that
-            // of its inner shadow gap (GetShadowGapPathInner) the shadow gap, each then united
-            // (0.25, positive), once the door and window item provides them.
+            const auto gap = itemfigures::FigurePaths(door->GetGapPath());
+            if (!gap.empty())
+                opening.AddPath(gap.front().get(), FALSE);
+            const auto shadow = itemfigures::FigurePaths(door->GetShadowGapPathInner());
+            if (!shadow.empty())
+                shadowGap.AddPath(shadow.front().get(), FALSE);
         }
+        if (shadowGap.GetPointCount() > 0)
+            UnionAll(&shadowGap, 0.25, ClipperLib::pftPositive, false);
+        if (opening.GetPointCount() > 0)
+            UnionAll(&opening, 0.25, ClipperLib::pftPositive, false);
     }
 
     const RectF bounds = GetBounds(false);

@@ -90,9 +90,12 @@ public:
     CWallProperties GetItemProperties();
     // Every door and window handed the wall's record and shadow again.
     void FitChildren();
-    // Whether a door or window of the record leaves an opening in the wall: drawn open, a line
-    // or a gap, narrow with a gap, or a bar showing neither fill nor texture that is not narrow.
-    static bool LeavesOpening(const CDoorWinProperties& door);
+    // The light paths of its doors and windows appended to path: the gaps light passes through
+    // and the blocks that stop it, each then united with what path held; the areas kept dark as
+    // they come.
+    void GetOverallDoorGapPath(Gdiplus::GraphicsPath* path);
+    void GetOverallDoorBlockPath(Gdiplus::GraphicsPath* path);
+    void GetOverallDoorClipPath(Gdiplus::GraphicsPath* path);
 
     CWallProperties properties;
     CWallToolSettings toolSettings;

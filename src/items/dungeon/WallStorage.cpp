@@ -35,15 +35,16 @@ void CWallItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
         // A snapshot brings its perimeters along; a file's paths build them anew.
         if (!undo)
             geometryDirty = true;
-        if (!undo)
-            for (CItem* child : children) {
-                // TODO: the door and window item also takes the wall as its parent and fits its
-                // shape to the wall's path here (AddDoorWinShape) once it provides them.
-                if (auto* door = dynamic_cast<CDoorWinItem*>(child))
-                    door->SetParentProperties(properties, properties.m_stroke, properties.m_stroke);
-            }
         // Surplus widths go; a figure without a width takes the last one, or the record's Size.
         FitSegmentWidths();
+        // Doors read from a file take the wall's record and fit themselves to its path, each on
+        // the segment under it; a snapshot's keep their own shapes.
+        if (!undo)
+            for (CItem* child : children)
+                if (auto* door = dynamic_cast<CDoorWinItem*>(child))
+                    door->AttachLoaded(this, properties, properties.m_stroke, properties.m_stroke, itemPath,
+                                       static_cast<double>(properties.m_size) + properties.m_outline.GetSize(),
+                                       true);
         RecomputeBoundingBox();
     }
     // Files of earlier writers leave the group open; ours close it.

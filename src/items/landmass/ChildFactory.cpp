@@ -57,7 +57,6 @@ CItem* CreateChildOfKind(ItemType type)
     case ITEM_WALL:
         return new CWallItem();
     case ITEM_DOOR_WINDOW:
-        // TODO: the full door and window item replaces the stand-in that CDoorWinItem still is.
         return new CDoorWinItem();
     case ITEM_LIGHT_SOURCE:
         return new CLightSourceItem();

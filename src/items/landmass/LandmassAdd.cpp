@@ -234,8 +234,9 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
     if (copy == nullptr)
         return nullptr;
     const bool pointLike = kind == ITEM_DOOR_WINDOW || kind == ITEM_WALL_TOWER;
-    // TODO: doors, windows and wall towers anchor at their position (GetPosition) once their
-    // classes exist; their stand-ins start at it.
+    // Doors and windows answer their position as their starting point.
+    // TODO: wall towers anchor at their position (GetPosition) once their class exists; their
+    // stand-in starts at it.
     const PointF anchor = copy->GetStartingPoint();
 
     // Nested hand-over: the last parent that takes the kind and holds the anchor.

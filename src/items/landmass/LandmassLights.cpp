@@ -1,9 +1,11 @@
 // CLandmassItem: the clip a light source is drawn through: its visibility polygon against the
 // light-blocking children near it (features, closed areas, corridors, walls, city walls,
-// buildings), confined to the coast.
+// buildings) with the light paths of their doors and windows, confined to the coast.
 #include "items/annotation/FeatureItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -55,7 +57,7 @@ void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, c
     const PointF centroid = light->FindCentroid(nullptr);
     const auto* source = dynamic_cast<CLightSourceItem*>(light);
     const PointF centre = source != nullptr ? source->GetPosition() : centroid;
-    GraphicsPath obstacles;
+    GraphicsPath obstacles, gaps, blocks, lightClips;
     for (const ObstacleKind& obstacle : kObstacles) {
         for (CItem* candidate : lists[obstacle.kind]) {
             if (!candidate->IsLightBlocking())
@@ -74,15 +76,40 @@ void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, c
             }
             GraphicsPath outline;
             candidate->GetPerimeterPath(&outline, static_cast<PerimeterPath>(obstacle.perimeter));
-            // TODO: a corridor's wall notches, a city wall's tower perimeters and the light gaps,
-            // blocks and clip areas of doors and windows join here once those kinds are built.
+            // TODO: a corridor's wall notches and a city wall's tower perimeters join here once
+            // those kinds are built.
+            if (auto* wall = dynamic_cast<CWallItem*>(candidate)) {
+                // A wall's doors through its own unions, united apart from the other candidates' doors.
+                GraphicsPath wallGaps, wallBlocks;
+                wall->GetOverallDoorGapPath(&wallGaps);
+                wall->GetOverallDoorBlockPath(&wallBlocks);
+                wall->GetOverallDoorClipPath(&lightClips);
+                gaps.AddPath(&wallGaps, FALSE);
+                blocks.AddPath(&wallBlocks, FALSE);
+            } else if (obstacle.kind == ITEM_CLOSED_AREA || obstacle.kind == ITEM_CORRIDOR ||
+                       obstacle.kind == ITEM_WALL) {
+                if (auto* holder = dynamic_cast<CParentItem*>(candidate))
+                    if (std::vector<CItem*>* doors = holder->GetItemArrayForItem(ITEM_DOOR_WINDOW))
+                        AppendDoorLightPaths(*doors, &gaps, &blocks, &lightClips);
+            }
             UnionAll(&outline, 1.0, obstacle.fill, false);
             obstacles.AddPath(&outline, FALSE);
             RectF::Union(area, area, b);
         }
     }
-    if (obstacles.GetPointCount() > 0) {
+    if (obstacles.GetPointCount() > 0 || blocks.GetPointCount() > 0) {
         UnionAll(&obstacles, 1.0, ClipperLib::pftPositive, false);
+        // Light passes through the doors' gaps; the doors' own blocks stop it even there.
+        if (gaps.GetPointCount() > 0 && obstacles.GetPointCount() > 0) {
+            GraphicsPath passed;
+            {
+                CBooleanPath difference(&obstacles, &gaps, BooleanPathDifference);
+                difference.GetMergedPath(&passed, nullptr);
+            }
+            obstacles.Reset();
+            obstacles.AddPath(&passed, FALSE);
+        }
+        obstacles.AddPath(&blocks, FALSE);
         UnionAll(&obstacles, 1.0, ClipperLib::pftEvenOdd, false);
     }
     GraphicsPath mask;
@@ -91,4 +118,11 @@ void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, c
     clip.Union(&mask);
     if (confine != nullptr)
         clip.Intersect(confine);
+    // What the doors keep dark stays dark even where the light reaches.
+    if (lightClips.GetPointCount() > 0) {
+        Matrix toTarget;
+        toTarget.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+        lightClips.Transform(&toTarget);
+        clip.Exclude(&lightClips);
+    }
 }

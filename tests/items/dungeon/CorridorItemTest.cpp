@@ -58,11 +58,16 @@ void ExpectRect(const RectF& r, double x, double y, double w, double h, double t
     EXPECT_NEAR(r.Height, h, tol);
 }
 
-// A door of the given depth over the rectangle.
+// A door of the given depth whose leaf is the rectangle (set straight into its item path), on a
+// bare wall record: its bounds reach 1 beyond the leaf.
 CItem* Door(RectF rect, DoorWinDepth depth)
 {
     auto* door = new CDoorWinItem();
-    door->SetRect(rect);
+    CWallProperties bare;
+    bare.m_size = 0;
+    bare.m_outline.SetSize(0);
+    door->SetParentProperties(bare, CPropertyShadow(), CPropertyShadow());
+    door->GetItemPath()->AddRectangle(rect);
     if (auto* record = dynamic_cast<CDoorWinProperties*>(door->GetProperties()))
         record->m_doorDepth = depth;
     return door;
@@ -235,14 +240,13 @@ TEST(CorridorWidths, BranchesSplitAndJoinWithTheirWidths)
     c.properties.m_walls.m_size = 9;
     // Nothing selected: refused, and the doors take the wall all the same.
     EXPECT_FALSE(c.CreateBranch(PointF(150, 0)));
-    EXPECT_EQ(door->parentUpdates, 1);
-    EXPECT_EQ(door->parentWall.m_size, 9);
+    EXPECT_EQ(door->GetParentWall().m_size, 9);
     EXPECT_EQ(FigureCount(c.itemPath), 1u);
     c.properties.m_walls.m_size = 6;
     c.selected = true;
     c.appData.m_nToolSubType = TOOL_POINTS_EDIT;
     ASSERT_TRUE(c.CreateBranch(PointF(150, 0)));
-    EXPECT_EQ(door->parentUpdates, 2);
+    EXPECT_EQ(door->GetParentWall().m_size, 6);
     EXPECT_EQ(c.GetPathStartWidths(), (Widths{16, 16}));
     EXPECT_EQ(FigureCount(c.itemPath), 2u);
     EXPECT_EQ(FigureCount(c.GetItemClickPath()), 2u);
@@ -396,7 +400,7 @@ TEST(CorridorBounds, WidenedLineWithWallsColumnsStrokeAndDoors)
     ExpectRect(c.GetBounds(false), -5, -18, 165, 86, 0.0);
     Matrix move;
     move.Translate(20, 0);
-    door->Transform(&move, false);
+    door->GetItemPath()->Transform(&move);
     ExpectRect(c.GetBounds(false), -5, -18, 185, 86, 0.0);
     door->SetVisibility(false);
     ExpectRect(c.GetBounds(false), -5, -18, 110, 86, 0.0);
@@ -421,7 +425,7 @@ TEST(CorridorBounds, PenWidthAndDangle)
     EXPECT_EQ(none.Width, 0.0f);
     EXPECT_EQ(none.Height, 0.0f);
 
-    c.children.doorWins.push_back(Door(RectF(45, -30, 10, 10), DOOR_WIN_DEPTH_WIDE));
+    c.children.doorWins.push_back(Door(RectF(45, -35, 10, 10), DOOR_WIN_DEPTH_WIDE));
     EXPECT_EQ(c.GetPenWidth(), 28.0 + 0.2999999523162842 * 8.0);
     c.properties.m_outerStroke.SetShow(true);
     c.properties.m_outerStroke.SetSize(3);

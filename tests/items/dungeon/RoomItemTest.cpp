@@ -57,7 +57,12 @@ std::vector<RectF> Perimeter(CRoomItem& room, PerimeterPath kind)
 CDoorWinItem* AddDoor(CRoomItem& room, RectF rect, DoorWinDepth depth, bool visible = true)
 {
     auto* door = new CDoorWinItem();
-    door->SetRect(rect);
+    // A bare wall record: the door's bounds reach 1 beyond its leaf.
+    CWallProperties bare;
+    bare.m_size = 0;
+    bare.m_outline.SetSize(0);
+    door->SetParentProperties(bare, CPropertyShadow(), CPropertyShadow());
+    door->GetItemPath()->AddRectangle(rect);
     static_cast<CDoorWinProperties*>(door->GetProperties())->m_doorDepth = depth;
     door->SetVisibility(visible);
     room.children.doorWins.push_back(door);
@@ -407,12 +412,13 @@ TEST(RoomBounds, TheDangleTakesLightsOverAnyDoorHiddenOrNot)
     EXPECT_TRUE(Same(room.GetDangle(), RectF(305, 305, 20, 20)));  // not the hidden door itself
 
     CDoorWinItem* shown = AddDoor(room, RectF(-20, 100, 10, 10), DOOR_WIN_DEPTH_WIDE);
-    EXPECT_TRUE(Same(room.GetDangle(), RectF(-20, 100, 345, 225)));
+    EXPECT_TRUE(Same(room.GetDangle(), RectF(-21, 99, 346, 226)));
     const RectF both = room.GetBoundsWithDangle();
-    EXPECT_TRUE(Same(both, RectF(-20, -6, 345, 331)));
+    EXPECT_TRUE(Same(both, RectF(-21, -6, 346, 331)));
     // The room is hit on a door outside its wall.
     EXPECT_TRUE(room.ContainsPoint(PointF(-15, 105), CAppData()));
-    shown->SetRect(RectF(-200, 100, 10, 10));
+    shown->GetItemPath()->Reset();
+    shown->GetItemPath()->AddRectangle(RectF(-200, 100, 10, 10));
     EXPECT_FALSE(room.ContainsPoint(PointF(-15, 105), CAppData()));
 }
 
@@ -424,16 +430,21 @@ TEST(RoomNodeEdits, EveryEditHandsTheDoorsTheWall)
     room.properties.m_outerStroke.SetSize(7);
     CDoorWinItem* door = AddDoor(room, RectF(0, 50, 10, 10), DOOR_WIN_DEPTH_WIDE);
     room.selected = true;
-    room.AddNode(PointF(100, 0));
-    room.MakeCurve(PointF(50, 0));
     RectF dirty;
-    room.MakeLine(PointF(50, 0), &dirty);
-    room.DeleteNode(PointF(5000, 5000), &dirty);
-    room.MoveSegment(PointF(5000, 5000), PointF(5001, 5000), false);
-    room.MovePoints(PointF(5000, 5000), PointF(5001, 5000), false);
-    EXPECT_EQ(door->parentUpdates, 6);
-    EXPECT_EQ(door->parentWall.m_size, 17);
-    EXPECT_EQ(door->parentOuterStroke.GetSize(), 7);
+    const std::function<void()> edits[] = {
+        [&] { room.AddNode(PointF(100, 0)); },
+        [&] { room.MakeCurve(PointF(50, 0)); },
+        [&] { room.MakeLine(PointF(50, 0), &dirty); },
+        [&] { room.DeleteNode(PointF(5000, 5000), &dirty); },
+        [&] { room.MoveSegment(PointF(5000, 5000), PointF(5001, 5000), false); },
+        [&] { room.MovePoints(PointF(5000, 5000), PointF(5001, 5000), false); }};
+    int size = 17;
+    for (const auto& edit : edits) {
+        room.properties.m_walls.m_size = ++size;
+        edit();
+        EXPECT_EQ(door->GetParentWall().m_size, size);
+    }
+    EXPECT_EQ(door->GetShadowB().GetSize(), 7);
 }
 
 TEST(RoomPosition, SetPositionMovesTheRoomWithItsChildren)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "io/SvgGraphics.h"
+#include "items/SelectTestSupport.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
@@ -59,13 +60,46 @@ struct PlacedWall {
     Bitmap* combined = nullptr;
 };
 
-// A door of the given thickness standing on the wall over a small box at the point.
-CDoorWinItem* Door(PointF at, DoorWinDepth depth = DOOR_WIN_DEPTH_SAME_AS_WALL)
+CDoorWinProperties DoorRecord(DoorWinDepth depth = DOOR_WIN_DEPTH_SAME_AS_WALL, bool open = false,
+                              DoorWinStyle style = DOOR_WIN_STYLE_PLAIN)
 {
-    auto* door = new CDoorWinItem();
-    door->SetRect(RectF(at.X - 4, at.Y - 4, 8, 8));
-    static_cast<CDoorWinProperties*>(door->GetProperties())->m_doorDepth = depth;
-    return door;
+    CDoorWinProperties r;
+    r.m_size = 20;
+    r.m_doorDepth = depth;
+    r.m_doorOpen = open;
+    r.m_doorStyle = style;
+    return r;
+}
+
+// Doors set into a wall as the door tool sets them: placed on the wall at the point, then handed
+// to it; the services answer the wall as every door's parent.
+struct WallDoors {
+    explicit WallDoors(CWallItem& w) : wall(w) { services.holder = &wall; }
+    ~WallDoors()
+    {
+        for (Bitmap** slot : slots) {
+            delete *slot;
+            delete slot;
+        }
+    }
+    CDoorWinItem* Add(PointF at, CDoorWinProperties record = DoorRecord(), RectF* dirty = nullptr)
+    {
+        CDoorWinItem door;
+        door.SetProperties(&record);
+        door.SetPreviewParent(&wall);
+        door.SetPreviewPoint(at);
+        slots.push_back(new Bitmap*(nullptr));
+        door.Create(nullptr, slots.back());
+        return static_cast<CDoorWinItem*>(wall.AddDoorWin(&door, CAppData(), dirty));
+    }
+    CWallItem& wall;
+    seltest::CRecordingServices services;
+    std::vector<Bitmap**> slots;
+};
+
+bool Near(PointF a, PointF b, float tol = 0.05f)
+{
+    return std::fabs(a.X - b.X) <= tol && std::fabs(a.Y - b.Y) <= tol;
 }
 
 CAppData ClickAt(PointF p, double zoom = 1.0)
@@ -194,13 +228,12 @@ TEST(WallItem, DoorsWidenThePenAndLeaveWithTheirSegment)
 {
     PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30}, 20);
     placed.wall.properties.m_outline.SetSize(4);
-    std::unique_ptr<CDoorWinItem> same(Door(PointF(100, 0)));
-    std::unique_ptr<CDoorWinItem> wide(Door(PointF(200, 150), DOOR_WIN_DEPTH_WIDE));
+    WallDoors doors(placed.wall);
     RectF dirty = kNone;
-    ASSERT_NE(placed.wall.AddDoorWin(same.get(), CAppData(), &dirty), nullptr);
+    ASSERT_NE(doors.Add(PointF(100, 0), DoorRecord(), &dirty), nullptr);
     EXPECT_GT(dirty.Width, 0.0f);
     EXPECT_DOUBLE_EQ(placed.wall.GetPenWidth(), 30 + 4);
-    placed.wall.AddDoorWin(wide.get(), CAppData(), nullptr);
+    doors.Add(PointF(200, 150), DoorRecord(DOOR_WIN_DEPTH_WIDE));
     EXPECT_DOUBLE_EQ(placed.wall.GetPenWidth(), 30 + static_cast<double>(0.3f) * (20 + 4) + 4);
     ASSERT_EQ(placed.wall.GetItemArrayForItem(ITEM_DOOR_WINDOW)->size(), 2u);
     EXPECT_EQ(placed.wall.GetItemArrayForItem(ITEM_STAIRS), nullptr);
@@ -210,17 +243,17 @@ TEST(WallItem, DoorsWidenThePenAndLeaveWithTheirSegment)
     placed.wall.DeleteSegmentSelected();
     EXPECT_EQ(placed.wall.GetPathStartWidths(), std::vector<int>{10});
     ASSERT_EQ(placed.wall.children.size(), 1u);
-    EXPECT_TRUE(itemfigures::Same(placed.wall.children[0]->FindCentroid(nullptr), PointF(100, 0)));
+    auto* door = static_cast<CDoorWinItem*>(placed.wall.children[0]);
+    EXPECT_TRUE(Near(door->GetPosition(), PointF(100, 0)));
     EXPECT_DOUBLE_EQ(placed.wall.GetPenWidth(), 10 + 4);
 
     // A record change hands every door the wall's record again.
-    auto* door = static_cast<CDoorWinItem*>(placed.wall.children[0]);
-    const int updates = door->parentUpdates;
+    ASSERT_NE(door->GetParentWall().m_fill.GetColor().GetRed(), 9);
     CWallProperties record(placed.wall.properties);
     record.m_fill.SetColor(Color(255, 9, 9, 9));
     placed.wall.SetProperties(&record);
-    EXPECT_EQ(door->parentUpdates, updates + 1);
-    EXPECT_EQ(door->parentWall.m_fill.GetColor().GetRed(), 9);
+    EXPECT_EQ(door->GetParentWall().m_fill.GetColor().GetRed(), 9);
+    EXPECT_TRUE(Near(door->GetPosition(), PointF(100, 0))) << "and the door stays fitted";
 }
 
 TEST(WallItem, HitsUseTheRecordSizeAndThenTheDoors)
@@ -237,8 +270,8 @@ TEST(WallItem, HitsUseTheRecordSizeAndThenTheDoors)
 TEST(WallItem, APureMoveCarriesThePerimeterCachesAndSetPositionTheDoors)
 {
     PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30});
-    std::unique_ptr<CDoorWinItem> door(Door(PointF(100, 0)));
-    placed.wall.AddDoorWin(door.get(), CAppData(), nullptr);
+    WallDoors doors(placed.wall);
+    doors.Add(PointF(100, 0));
     GraphicsPath before[3];
     for (int k = 0; k < 3; ++k)
         placed.wall.GetPerimeterPath(&before[k], static_cast<PerimeterPath>(k));
@@ -247,6 +280,7 @@ TEST(WallItem, APureMoveCarriesThePerimeterCachesAndSetPositionTheDoors)
     Matrix move;
     move.Translate(30, -20);
     placed.wall.Transform(&move, false);
+    placed.wall.TransformChildren(&move, false, false);  // as the parent's transform moves them
     for (int k = 0; k < 3; ++k) {
         GraphicsPath after;
         placed.wall.GetPerimeterPath(&after, static_cast<PerimeterPath>(k));
@@ -258,31 +292,33 @@ TEST(WallItem, APureMoveCarriesThePerimeterCachesAndSetPositionTheDoors)
     }
     EXPECT_EQ(placed.wall.perimeterBuilds, builds) << "a translation builds no cache again";
 
+    // SetPosition moves the wall's centroid to the point and its doors along.
+    auto* door = static_cast<CDoorWinItem*>(placed.wall.children[0]);
+    const PointF c = placed.wall.FindCentroid(nullptr);
+    const PointF d = door->GetPosition();
+    const PointF dc = door->FindCentroid(nullptr);
+    placed.wall.SetPosition(PointF(c.X + 100, c.Y + 50), false);
+    const PointF c2 = placed.wall.FindCentroid(nullptr);
+    EXPECT_NEAR(c2.X, c.X + 100, 1e-3);
+    EXPECT_TRUE(Near(door->GetPosition(), PointF(d.X + 100, d.Y + 50), 1e-3f));
+    EXPECT_TRUE(Near(door->FindCentroid(nullptr), PointF(dc.X + 100, dc.Y + 50), 0.01f));
+
     // A turn rebuilds them.
+    const int moved = placed.wall.perimeterBuilds;
     Matrix turn;
     turn.RotateAt(90, PointF(0, 0));
     placed.wall.Transform(&turn, false);
     GraphicsPath turned;
     placed.wall.GetPerimeterPath(&turned, PERIMETER_OUTER);
-    EXPECT_EQ(placed.wall.perimeterBuilds, builds + 1);
-
-    // SetPosition moves the wall's centroid to the point and its doors along.
-    const PointF c = placed.wall.FindCentroid(nullptr);
-    const PointF d = placed.wall.children[0]->FindCentroid(nullptr);
-    placed.wall.SetPosition(PointF(c.X + 100, c.Y + 50), false);
-    const PointF c2 = placed.wall.FindCentroid(nullptr);
-    const PointF d2 = placed.wall.children[0]->FindCentroid(nullptr);
-    EXPECT_NEAR(c2.X, c.X + 100, 1e-3);
-    EXPECT_NEAR(d2.X, d.X + 100, 1e-3);
-    EXPECT_NEAR(d2.Y, d.Y + 50, 1e-3);
+    EXPECT_EQ(placed.wall.perimeterBuilds, moved + 1);
 }
 
 TEST(WallItem, SvgHasOneStrokePerSegmentAndNothingOfItsDoors)
 {
     PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 40});
     placed.wall.properties.m_outline.SetShow(true);
-    std::unique_ptr<CDoorWinItem> door(Door(PointF(100, 0)));
-    placed.wall.AddDoorWin(door.get(), CAppData(), nullptr);
+    WallDoors doors(placed.wall);
+    doors.Add(PointF(100, 0));
     SvgGraphics svg(300, 300);
     placed.wall.Draw(&svg, 1.0);
     const std::string& body = svg.Body();
@@ -339,14 +375,12 @@ TEST(WallItem, DrawingLiveShowsThePendingSegmentAndCreateWallFinishesIt)
 TEST(WallItem, PointMovesRefitTheDoorsAndSelectedDoorsShowOneMergedRecord)
 {
     PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
-    std::unique_ptr<CDoorWinItem> open(Door(PointF(50, 0)));
-    std::unique_ptr<CDoorWinItem> shut(Door(PointF(150, 0)));
-    static_cast<CDoorWinProperties*>(open->GetProperties())->m_doorOpen = true;
-    CItem* first = placed.wall.AddDoorWin(open.get(), CAppData(), nullptr);
-    CItem* second = placed.wall.AddDoorWin(shut.get(), CAppData(), nullptr);
-    const int updates = static_cast<CDoorWinItem*>(first)->parentUpdates;
+    WallDoors doors(placed.wall);
+    CDoorWinItem* first = doors.Add(PointF(50, 0), DoorRecord(DOOR_WIN_DEPTH_SAME_AS_WALL, true));
+    CDoorWinItem* second = doors.Add(PointF(150, 0));
 
-    // A moved wall point hands every door the wall again.
+    // A moved wall point hands every door the wall again: each slides onto the nearest point of
+    // the moved line, and its gap goes with it.
     CAppData data;
     data.m_nToolSubType = TOOL_POINTS_EDIT;
     placed.wall.SetAppData(data);
@@ -355,8 +389,16 @@ TEST(WallItem, PointMovesRefitTheDoorsAndSelectedDoorsShowOneMergedRecord)
     PointF last;
     placed.wall.GetItemPath()->GetLastPoint(&last);
     EXPECT_TRUE(itemfigures::Same(last, PointF(200, 40)));
-    EXPECT_EQ(static_cast<CDoorWinItem*>(first)->parentUpdates, updates + 1);
-    EXPECT_EQ(static_cast<CDoorWinItem*>(second)->parentUpdates, updates + 1);
+    // (0, 0) to (200, 40): the nearest points of (50, 0) and (150, 0) lie at t = x / 208.
+    for (CDoorWinItem* door : {first, second}) {
+        const PointF was = door == first ? PointF(50, 0) : PointF(150, 0);
+        const float t = was.X * 200.0f / (200.0f * 200.0f + 40.0f * 40.0f);
+        EXPECT_TRUE(Near(door->GetPosition(), PointF(200.0f * t, 40.0f * t)))
+            << door->GetPosition().X << ", " << door->GetPosition().Y;
+        RectF gap;
+        door->GetGapPath()->GetBounds(&gap);
+        EXPECT_TRUE(Near(PointF(gap.X + gap.Width / 2, gap.Y + gap.Height / 2), door->GetPosition(), 0.5f));
+    }
 
     // No door selected: the wall's record; one: its record and id; two: their merge, where the
     // open flag disagrees.
@@ -436,6 +478,54 @@ TEST(WallItem, WhichDoorsLeaveAnOpeningInTheWall)
         door.m_doorDepth = c.depth;
         door.m_fill.SetShow(c.fill);
         door.m_texture.SetShow(c.texture);
-        EXPECT_EQ(CWallItem::LeavesOpening(door), c.opening) << c.style << " " << c.depth;
+        EXPECT_EQ(CDoorWinItem::LeavesOpening(door), c.opening) << c.style << " " << c.depth;
     }
+}
+
+TEST(WallItem, DoorsThatLeaveAnOpeningCutTheirGapOutOfTheWall)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
+    WallDoors doors(placed.wall);
+    doors.Add(PointF(50, 0));  // closed and plain: the wall runs on under it
+    CDoorWinItem* gap = doors.Add(PointF(150, 0), DoorRecord(DOOR_WIN_DEPTH_SAME_AS_WALL, false, DOOR_WIN_STYLE_GAP));
+    ASSERT_GT(gap->GetGapPath()->GetPointCount(), 0);
+    EXPECT_EQ(placed.At(placed.slot, PointF(50, 0)).GetBlue(), 255);
+    EXPECT_EQ(placed.At(placed.slot, PointF(100, 0)).GetBlue(), 255);
+    EXPECT_EQ(placed.At(placed.slot, PointF(150, 0)).GetAlpha(), 0) << "the Gap door's opening";
+    EXPECT_EQ(placed.At(placed.slot, PointF(150, 3)).GetAlpha(), 0);
+    EXPECT_EQ(placed.At(placed.slot, PointF(135, 0)).GetBlue(), 255) << "the opening is the door's width";
+    // A hidden door leaves no opening.
+    gap->SetVisibility(false);
+    placed.wall.PreRenderItem(false, wxString(), kNone);
+    EXPECT_EQ(placed.At(placed.slot, PointF(150, 0)).GetBlue(), 255);
+}
+
+TEST(WallItem, TheWallGathersItsDoorsLightPaths)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}}, {10});
+    WallDoors doors(placed.wall);
+    doors.Add(PointF(50, 0), DoorRecord(DOOR_WIN_DEPTH_SAME_AS_WALL, true));  // open
+    CDoorWinProperties passing = DoorRecord();
+    passing.SetLightBlocking(false);  // closed, but lets light through
+    doors.Add(PointF(150, 0), passing);
+
+    GraphicsPath gaps, blocks, clips;
+    placed.wall.GetOverallDoorGapPath(&gaps);
+    placed.wall.GetOverallDoorBlockPath(&blocks);
+    placed.wall.GetOverallDoorClipPath(&clips);
+    RectF b;
+    EXPECT_EQ(itemfigures::CountFigures(&gaps), 2);  // both let light through
+    gaps.GetBounds(&b);
+    EXPECT_NEAR(b.X, 40.0f, 0.01f);
+    EXPECT_NEAR(b.Width, 120.0f, 0.01f);
+    ASSERT_GT(blocks.GetPointCount(), 0);  // only the open leaf blocks
+    blocks.GetBounds(&b);
+    EXPECT_LT(b.GetRight(), 100.0f);
+    clips.GetBounds(&b);
+    EXPECT_NEAR(b.X, 140.0f, 0.01f);  // only the closed door that passes light stays dark
+    // What the path held already is united with the doors' gaps.
+    GraphicsPath more;
+    more.AddRectangle(RectF(55, -5, 90, 10));
+    placed.wall.GetOverallDoorGapPath(&more);
+    EXPECT_EQ(itemfigures::CountFigures(&more), 1);
 }

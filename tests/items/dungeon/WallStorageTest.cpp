@@ -84,6 +84,17 @@ CWallItem* NewWall(const std::vector<std::vector<PointF>>& segments, const std::
     return wall;
 }
 
+// A door set into the wall at the point through the door tool's steps (no cached bitmap).
+void PlaceDoor(CDoorWinItem& door, CWallItem* wall, PointF at)
+{
+    CDoorWinProperties record;
+    record.m_size = 20;
+    door.SetProperties(&record);
+    door.SetPreviewParent(wall);
+    door.SetPreviewPoint(at);
+    door.Create(nullptr, nullptr);
+}
+
 // A door that counts its destruction.
 struct DoorCensus {
     static inline int destroyed = 0;
@@ -147,11 +158,18 @@ TEST(WallStorage, EachFixtureLoadsItsValuesAndStoresBackToTheSameBytes)
         EXPECT_GT(wall.boundingBox.GetBounds(0.0).Width, 100.0f) << "loading refits the box";
         ASSERT_EQ(wall.children.size(), row.doors);
         if (row.doors > 0) {
-            // A door loaded from a map file is handed the wall's record.
+            // A door loaded from a map file is handed the wall's record and fitted to the
+            // segment under it (12 thick, outline 2: a gap (int)(1.3 x 14) = 18 across).
             auto* door = dynamic_cast<CDoorWinItem*>(wall.children[0]);
             ASSERT_NE(door, nullptr);
-            EXPECT_TRUE(itemfigures::Same(door->FindCentroid(nullptr), PointF(60, 20)));
-            EXPECT_EQ(door->parentWall.m_name.GetName(), row.name);
+            EXPECT_TRUE(itemfigures::Same(door->GetPosition(), PointF(60, 20)));
+            EXPECT_EQ(door->GetParentItem(), &wall);
+            EXPECT_EQ(door->GetParentWall().m_name.GetName(), row.name);
+            EXPECT_EQ(door->GetParentWall().m_size, 12);
+            RectF gap;
+            door->GetGapPath()->GetBounds(&gap);
+            EXPECT_NEAR(gap.Height, 18.0f, 0.01f);
+            EXPECT_NEAR(gap.Y + gap.Height / 2, 20.0f, 0.01f);
         }
         const std::string back = TempFile(row.file);
         ASSERT_TRUE(Store(wall, back));
@@ -248,7 +266,7 @@ TEST(WallStorage, ManyWallsWithDoorsRoundTripInBothFormsAsSiblings)
         CWallItem* wall = NewWall({{PointF(10, y), PointF(210, y)}, {PointF(210, y), PointF(260, y + 5)}},
                                   {4 + i % 5, 6});
         CDoorWinItem door;
-        door.SetRect(RectF(100, y - 3, 6, 6));
+        PlaceDoor(door, wall, PointF(103, y + 2));
         wall->AddDoorWin(&door, CAppData(), nullptr);
         land.lists[ITEM_WALL].push_back(wall);
     }
@@ -282,7 +300,10 @@ TEST(WallStorage, ManyWallsWithDoorsRoundTripInBothFormsAsSiblings)
             EXPECT_EQ(wall->GetPathStartWidths(), (std::vector<int>{4 + i % 5, 6})) << i;
             ASSERT_EQ(wall->children.size(), 1u) << i;
             const float y = 10.0f + 12.0f * static_cast<float>(i);
-            EXPECT_TRUE(itemfigures::Same(wall->children[0]->FindCentroid(nullptr), PointF(103, y))) << i;
+            auto* door = dynamic_cast<CDoorWinItem*>(wall->children[0]);
+            ASSERT_NE(door, nullptr) << i;
+            EXPECT_TRUE(itemfigures::Same(door->GetPosition(), PointF(103, y))) << i;
+            EXPECT_EQ(door->GetParentItem(), wall) << i;
         }
         std::filesystem::remove(path);
     }
@@ -293,7 +314,7 @@ TEST(WallStorage, AnUndoReloadFreesOrInsertsDoorsByTheirIds)
     std::unique_ptr<CWallItem> wall(NewWall({{PointF(0, 0), PointF(300, 0)}}, {10}));
     for (int k = 0; k < 3; ++k) {
         CCountedDoor door;
-        door.SetRect(RectF(50.0f + 100.0f * k, -3, 6, 6));
+        PlaceDoor(door, wall.get(), PointF(53.0f + 100.0f * k, 3));
         door.SetItemID(1000 + k);
         wall->AddDoorWin(&door, CAppData(), nullptr);
     }
@@ -315,6 +336,10 @@ TEST(WallStorage, AnUndoReloadFreesOrInsertsDoorsByTheirIds)
     EXPECT_EQ(IdsOf(wall->children), (std::vector<int>{1000, 1001, 1002}));
     EXPECT_EQ(wall->children[0], before[0]);
     EXPECT_EQ(wall->children[2], before[2]);
-    EXPECT_TRUE(itemfigures::Same(wall->children[1]->FindCentroid(nullptr), PointF(153, 0)));
+    // The inserted door comes back where it stood, with its opening.
+    auto* inserted = dynamic_cast<CDoorWinItem*>(wall->children[1]);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_TRUE(itemfigures::Same(inserted->GetPosition(), PointF(153, 0)));
+    EXPECT_GT(inserted->GetGapPath()->GetPointCount(), 0);
     EXPECT_EQ(DoorCensus::destroyed, 1);
 }

@@ -9,6 +9,7 @@
 #include "archive/AppServices.h"
 #include "archive/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/dungeon/DoorWinItem.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/WindroseItem.h"
@@ -133,6 +134,11 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         railroad->properties.m_style = RAILROAD_STYLE_SINGLE;
         railroad->properties.m_color = Gdiplus::Color(CKindStandInItem::ColourOf(kind));
         railroad->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* door = dynamic_cast<CDoorWinItem*>(child)) {
+        // A door stands at the rectangle's centre with the rectangle as its leaf, until a parent
+        // fits it to its wall.
+        door->SetPosition(Gdiplus::PointF(rect.X + rect.Width / 2, rect.Y + rect.Height / 2), false);
+        door->GetItemPath()->AddRectangle(rect);
     } else if (auto* leaf = dynamic_cast<CKindStandInItem*>(child)) {
         if (leaf->GetPathType() == PATH_KIND_OPEN)
             leaf->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
