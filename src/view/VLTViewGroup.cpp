@@ -274,7 +274,8 @@ void CVLTView::OnMenuColligateClick(wxCommandEvent&)
         combined.CreateFeature(slot);
         combined.SetName(wxString::Format(_("Group %d"), m_nCombinedFeatureCount));
         // TODO: the creation tools' AddFeature raises the combined-feature count and records the
-        // Colligate step once joined; its stand-in records an Add step.
+        // Colligate step; its stand-in does neither (it records an Add step), so the count is
+        // raised here, once. Drop this increment when that AddFeature replaces the stand-in.
         if (AddFeature(&combined, true, true, false) != nullptr)
             ++m_nCombinedFeatureCount;
     }
