@@ -74,7 +74,7 @@ void CMainFrameWx::OnFileDrop(wxDropFilesEvent& event)
             canvas.m_image.SetShow(true);
             canvas.m_image.SetFileName(path);
             canvas.m_image.SetFileExt(extension);
-            // TODO: CVLTView::SetCanvasProperties(canvas, true) once the view sets canvas records.
+            view->SetCanvasProperties(&canvas, true);
             if (m_propertiesWnd != nullptr)
                 m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
             if (m_toolWnd != nullptr)

@@ -4,19 +4,23 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
+#include "archive/InterfaceGlobals.h"
 #include "archive/ItemType.h"
+#include "frame/EventRecord.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "items/core/LayersItem.h"
+#include "items/annotation/LabelItem.h"
 #include "items/core/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/DoorWinProperties.h"
@@ -237,9 +241,7 @@ void CMainFrameWx::OnPropertiesChange(wxCommandEvent& event)
         if (ids == nullptr)
             ids = &none;
         switch (kind) {
-        case ITEM_CANVAS:
-            // TODO: CVLTView::SetCanvasProperties(record, ...) once the view applies canvas records.
-            break;
+        case ITEM_CANVAS: view->SetCanvasProperties(record, true); break;
         case ITEM_LANDMASS: view->SetLandmassProperties(*static_cast<CLandmassProperties*>(record), ids); break;
         case ITEM_DOOR_WINDOW: view->SetDoorWinProperties(*static_cast<CDoorWinProperties*>(record), ids); break;
         case ITEM_LABEL: view->SetLabelProperties(*static_cast<CLabelProperties*>(record), ids); break;
@@ -348,9 +350,11 @@ void CMainFrameWx::OnNotesEditOpen(wxCommandEvent& event)
         view->OpenNotesEditDlg(event.GetExtraLong() != 0, event.GetInt());
 }
 
-void CMainFrameWx::OnForceFinishItem(wxCommandEvent&)
+void CMainFrameWx::OnForceFinishItem(wxCommandEvent& event)
 {
-    // TODO: CVLTView::SetTool(sub-tool, type, true, false, false) once the view switches tools.
+    // forced: the item being drawn is finished though the tool stays
+    if (CVLTView* view = GetCurrentView())
+        view->SetTool(ToolSubType(event.GetExtraLong()), ToolType(event.GetInt()), true, false, false);
 }
 
 void CMainFrameWx::OnToolbarAction(wxCommandEvent& event)
@@ -363,25 +367,41 @@ void CMainFrameWx::OnToolbarAction(wxCommandEvent& event)
 void CMainFrameWx::OnMenuSelectallClick(wxCommandEvent&)
 {
     CVLTView* view = GetCurrentView();
-    if (view == nullptr)
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr)
         return;
-    if (m_appData.m_nToolSubType >= TOOL_TRANSFORM)
+    // while a label's text is typed, its text is what gets selected
+    CLabelItem* label = view->GetLabelToolItem();
+    if (label != nullptr && (label->IsEditing() || (label->IsValid() && m_appData.m_nToolSubType == TOOL_LABEL))) {
+        label->SelectAll();
+        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+        return;
+    }
+    wxBusyCursor busy;
+    if (m_appData.m_nToolSubType != TOOL_SELECT && m_appData.m_nToolSubType != TOOL_TRANSFORM)
         ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    view->SelectAllItems(true, false);
-    wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
-    OnItemSelection(selection);
+    const wxSize size = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+    view->SelectAll(Gdiplus::RectF(0, 0, Gdiplus::REAL(size.x), Gdiplus::REAL(size.y)));
+}
+
+void CMainFrameWx::OnMenuSelectallUpdate(wxUpdateUIEvent& event)
+{
+    if (CVLTView* view = GetCurrentView())
+        event.Enable(!view->IsAddingDrawnItems());
 }
 
 void CMainFrameWx::OnMenuDeselectallClick(wxCommandEvent&)
 {
     CVLTView* view = GetCurrentView();
-    if (view == nullptr)
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (view == nullptr || doc == nullptr || !MapHasSelection(doc))
         return;
-    if (m_appData.m_nToolSubType == TOOL_LABEL)
-        ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    view->DeselectAllItems(false, true, nullptr);
-    wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
-    OnItemSelection(selection);
+    wxCommandEvent deselect(UWM_DESELECT_ALL, 0);
+    deselect.SetInt(0);
+    OnDeselectAllItems(deselect);
+    PostSelectionChangeEvent(false);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
 }
 
 void CMainFrameWx::OnMenuMapUpdate(wxUpdateUIEvent& event)
@@ -800,14 +820,50 @@ void CMainFrameWx::OnMiniMapRecenter(wxCommandEvent& event)
 void CMainFrameWx::OnPresetBookmarked(wxCommandEvent& event)
 {
     // The preset travels as an owned copy (the palette may rebuild its list meanwhile).
+    const std::unique_ptr<TEventRecord<CPreset>> record = TakeEventRecord<CPreset>(event);
     FreeEventRecord(event);
-    // TODO: the view's bookmark stack once the view keeps presets.
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr || record == nullptr)
+        return;
+    CPreset& preset = record->Get();
+    const ItemType kind = preset.GetItemType();
+    CPresetList* list = view->GetPresetBookmarkList()->GetPresetList(kind);
+    if (list != nullptr && list->size() > 19)
+        wxMessageBox(_("Reached the maximum number of bookmarks for this item type. Delete a bookmark before adding more."),
+                     _("Message"), wxOK);
+    else
+        view->AddPresetToBookmarks(&preset);
+    if (m_presetPaletteWnd != nullptr)
+        m_presetPaletteWnd->SetBookmarkPresets(view->GetPresetBookmarkList()->GetPresetList(kind));
 }
 
-void CMainFrameWx::OnPresetApplied(wxCommandEvent&)
+void CMainFrameWx::OnPresetApplied(wxCommandEvent& event)
 {
-    // Sent: the preset is the palette's and is only read.
-    // TODO: CPropertiesWndWx::SetFromPreset and the view's history once they exist.
+    // Sent: the preset is the palette's (a record it keeps owning) and is only read.
+    auto* record = dynamic_cast<TEventRecord<CPreset>*>(event.GetEventObject());
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (record == nullptr || view == nullptr || doc == nullptr)
+        return;
+    CPreset& preset = record->Get();
+    const ItemType kind = preset.GetItemType();
+    // several items selected: the panel keeps the fields' own flags
+    int count = 0;
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses) {
+        if (landmass->IsSelected())
+            ++count;
+        else if (landmass->IsChildSelected())
+            count += landmass->IsMultiSelection() ? 2 : 1;
+        if (count > 1)
+            break;
+    }
+    if (m_propertiesWnd != nullptr)
+        m_propertiesWnd->SetFromPreset(preset.GetProperties(), kind, count > 1);
+    if (event.GetInt() == 1) {
+        view->AddPresetToHistory(&preset);
+        if (m_presetPaletteWnd != nullptr)
+            m_presetPaletteWnd->SetHistoryPresets(view->GetPresetHistoryList()->GetPresetList(kind));
+    }
 }
 
 void CMainFrameWx::OnPresetSaved(wxCommandEvent& event)

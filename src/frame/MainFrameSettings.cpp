@@ -80,8 +80,7 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
         return;
     wxBusyCursor busy;   // the arrow comes back on every path
     CNewMapDlg dialog(m_appSettings.appTheme, m_appSettings.appColor, nullptr, kDialogId, _("New Map"));
-    // TODO: CVLTView::GetCurrentTheme once the view keeps the theme it shows; the map's meanwhile.
-    dialog.SetCurrentMapTheme(doc->GetMapTheme());
+    dialog.SetCurrentMapTheme(view->GetCurrentTheme());
     dialog.SetMapName(wxString());
     dialog.SetMapProperties(doc->DocVarsGetPointer()->m_mapProperties);
     dialog.SetMapTheme(doc->GetMapTheme());
@@ -108,8 +107,8 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
             OnToolSelection(selection);
         }
         if (dialog.ApplyToExistingItems()) {
-            // TODO: CVLTView::SetCanvasProperties(the chosen theme's canvas record, true) once
-            // the view sets canvas records.
+            CTheme chosenTheme = dialog.GetMapTheme();
+            view->SetCanvasProperties(&chosenTheme.m_canvas, true);
             if (tool <= TOOL_TRANSFORM && !MapHasSelection(doc) && m_propertiesWnd != nullptr)
                 m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
             CTheme theme = doc->GetMapTheme();
@@ -128,8 +127,7 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
         const CMapProperties old = map;
         map = chosenMap;
         if (old.m_size != map.m_size) {
-            // TODO: CVLTView::ResizeMap(old.m_size, map.m_size, dialog.GetResizeDirection()) once
-            // the view resizes maps.
+            view->ResizeMap(old.m_size, map.m_size, dialog.GetResizeDirection());
             view->ReCalculateScroll();
         }
         // the measure tool's item, where the measure tool finds it

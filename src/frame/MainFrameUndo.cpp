@@ -76,23 +76,15 @@ bool Qualifies(CItem* item, bool twoPoints)
     return start.X != -1 && start.Y != -1;
 }
 
-// The first tool item with a segment to undo, null without one.
-CItem* FindSegmentItem(CVizOdirazaDoc* doc)
+// The first of the view's tool items with a segment to undo, null without one.
+CItem* FindSegmentItem(CVLTView* view)
 {
     for (const SegmentItem& entry : kSegmentItems) {
-        CItem* item = doc->GetToolItem(entry.kind);
+        CItem* item = view->GetToolItem(entry.kind);
         if (item != nullptr && Qualifies(item, entry.twoPoints))
             return item;
     }
     return nullptr;
-}
-
-// TODO: the view's own drawing flag and pen type once the view interaction keeps them; until
-// then an item is being drawn while a creation tool is current and a tool item holds a segment,
-// and the pen is never the freehand pen.
-bool IsAddingDrawnItems(const CAppData& data, CVizOdirazaDoc* doc)
-{
-    return data.m_nToolType == TOOL_TYPE_CREATE && FindSegmentItem(doc) != nullptr;
 }
 
 // The smallest rectangle holding both, from their corners (an empty one still counts).
@@ -132,7 +124,12 @@ void CMainFrameWx::OnMenuUndoUpdate(wxUpdateUIEvent& event)
         event.Enable(true);
         return;
     }
-    if (IsAddingDrawnItems(m_appData, doc)) {
+    if (view->IsAddingDrawnItems()) {
+        // a freehand stroke has no segment to take back
+        if (view->GetCurrentPenType() == PEN_FREEHAND) {
+            event.Enable(false);
+            return;
+        }
         event.SetText(_("Undo Segment") + "\tCtrl+Z");
         event.Enable(true);
         return;
@@ -145,7 +142,7 @@ void CMainFrameWx::OnMenuRedoUpdate(wxUpdateUIEvent& event)
 {
     CVLTView* view = GetCurrentView();
     CVizOdirazaDoc* doc = GetCurrentDocument();
-    if (view == nullptr || doc == nullptr || IsAddingDrawnItems(m_appData, doc)) {
+    if (view == nullptr || doc == nullptr || view->IsAddingDrawnItems()) {
         event.Enable(false);
         return;
     }
@@ -160,8 +157,10 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     CVizOdirazaDoc* doc = GetCurrentDocument();
     if (view == nullptr || doc == nullptr)
         return;
-    if (IsAddingDrawnItems(m_appData, doc)) {
-        CItem* item = FindSegmentItem(doc);
+    if (view->IsAddingDrawnItems()) {
+        if (view->GetCurrentPenType() == PEN_FREEHAND)
+            return;
+        CItem* item = FindSegmentItem(view);
         const Gdiplus::RectF rect = item != nullptr ? item->UndoSegment() : Gdiplus::RectF(0, 0, 0, 0);
         view->AddToDirtyRegion(rect);
         view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
@@ -190,7 +189,7 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
 {
     CVLTView* view = GetCurrentView();
     CVizOdirazaDoc* doc = GetCurrentDocument();
-    if (view == nullptr || doc == nullptr || IsAddingDrawnItems(m_appData, doc))
+    if (view == nullptr || doc == nullptr || view->IsAddingDrawnItems())
         return;
     wxBusyCursor busy;
     view->EmptyDirtyRegion();

@@ -464,6 +464,7 @@ private:
     void OnMenuNewfromtempUpdate(wxUpdateUIEvent& event);
     void OnMenuSelectallClick(wxCommandEvent& event);
     void OnMenuDeselectallClick(wxCommandEvent& event);
+    void OnMenuSelectallUpdate(wxUpdateUIEvent& event);
     void OnMenuMapUpdate(wxUpdateUIEvent& event);
     // editing and map commands
     void OnMenuSetupClick(wxCommandEvent& event);

@@ -8,6 +8,7 @@
 #include <vector>
 #include "archive/AppSettings.h"
 #include "archive/GlobalFunctions.h"
+#include "archive/PresetStack.h"
 #include "windows/MiniMapWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "windows/ToolWnd.h"
@@ -54,6 +55,11 @@ public:
     const wxString& GetTheme() const { return m_theme; }
     void ClearSelection() { ++m_selectionClears; }
     int GetSelectionClearCount() const { return m_selectionClears; }
+    // The active view's recent and bookmarked presets of the shown kind (not owned; null: none).
+    void SetHistoryPresets(CPresetList* list) { m_historyList = list; }
+    CPresetList* GetHistoryPresets() const { return m_historyList; }
+    void SetBookmarkPresets(CPresetList* list) { m_bookmarkList = list; }
+    CPresetList* GetBookmarkPresets() const { return m_bookmarkList; }
 
 private:
     UISize m_presetUISize = UI_SIZE_LARGE;
@@ -62,6 +68,8 @@ private:
     int m_itemType = 0;
     wxString m_theme;
     int m_selectionClears = 0;
+    CPresetList* m_historyList = nullptr;
+    CPresetList* m_bookmarkList = nullptr;
 };
 
 class CTutorialWnd : public CPaneStandIn

@@ -1010,7 +1010,6 @@ private:
     bool IsAutoOrderEnabled();
     // The selected items: selected landmasses, else the deepest selected children.
     std::vector<CItem*> GetGroupingSelection();
-    bool IsSelectionOneGroup();
     bool IsSelectionLocked(bool properties);
     void LockSelection(bool properties);
     int FeatureSelectionLandmass();
@@ -1023,9 +1022,6 @@ private:
     int m_nCombinedFeatureCount = 0;
     // The landmass or child a layers entry addresses; null when it names none.
     CItem* FindLayerItem(const CLayersItem& entry);
-    // TODO: stand-ins for the overlay setters SetAllGridOptions and SetAllShorelineOptions.
-    void ApplyGridOrder(const std::vector<CGridOptions>& grids);
-    void ApplyShorelineOrder(const std::vector<CShorelineOptions>& styles);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

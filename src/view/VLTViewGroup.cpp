@@ -5,13 +5,13 @@
 #include <wx/cursor.h>
 #include <wx/msgdlg.h>
 #include "app/VizOdirazaDoc.h"
-#include "archive/AppServices.h"
 #include "archive/InterfaceGlobals.h"
 #include "dialogs/NotesListDlgStandIn.h"
 #include "dialogs/RelinkImageDlgStandIn.h"
 #include "dialogs/RenameDlgStandIn.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
+#include "frame/MainFrameWx.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/core/LayersItem.h"
@@ -48,19 +48,6 @@ std::vector<CItem*> CVLTView::GetGroupingSelection()
                 DeepestSelected(landmass, &items);
         }
     return items;
-}
-
-bool CVLTView::IsSelectionOneGroup()
-{
-    // TODO: IsGroupSelected of the selection queries once joined: every selected item carries one
-    // and the same group number.
-    const std::vector<CItem*> items = GetGroupingSelection();
-    if (items.empty() || items.front()->GetGroupNumber() == -1)
-        return false;
-    for (CItem* item : items)
-        if (item->GetGroupNumber() != items.front()->GetGroupNumber())
-            return false;
-    return true;
 }
 
 // ---------------------------------------------------------------- group and ungroup
@@ -101,7 +88,7 @@ void CVLTView::OnMenuGroupClick(wxCommandEvent&)
 
 void CVLTView::OnMenuGroupUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(IsMultiSelection() && !IsSelectionOneGroup());
+    event.Enable(IsMultiSelection() && !IsGroupSelected());
 }
 
 void CVLTView::OnMenuUngroupClick(wxCommandEvent&)
@@ -137,7 +124,7 @@ void CVLTView::OnMenuUngroupClick(wxCommandEvent&)
 
 void CVLTView::OnMenuUngroupUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(IsItemSelected() && IsSelectionOneGroup());
+    event.Enable(IsItemSelected() && IsGroupSelected());
 }
 
 // ---------------------------------------------------------------- locks
@@ -287,7 +274,8 @@ void CVLTView::OnMenuColligateClick(wxCommandEvent&)
         combined.CreateFeature(slot);
         combined.SetName(wxString::Format(_("Group %d"), m_nCombinedFeatureCount));
         // TODO: the creation tools' AddFeature raises the combined-feature count and records the
-        // Colligate step once joined; its stand-in records an Add step.
+        // Colligate step; its stand-in does neither (it records an Add step), so the count is
+        // raised here, once. Drop this increment when that AddFeature replaces the stand-in.
         if (AddFeature(&combined, true, true, false) != nullptr)
             ++m_nCombinedFeatureCount;
     }
@@ -475,10 +463,10 @@ CLayersItem CVLTView::LayersEntryOf(CItem* item)
             entry.SetItemPosition(0);
             return entry;
         }
-    // TODO: the main frame's GetChildParentage once joined; meanwhile a direct child of a
-    // landmass (or one nested a level deeper) is addressed here.
-    if (AppServices().GetChildParentage(item, &entry))
-        return entry;
+    // the main frame addresses children for the layers tree; without it (a view on its own) a
+    // direct child of a landmass, or one nested a level deeper, is addressed here
+    if (auto* frame = dynamic_cast<CMainFrameWx*>(GetViewHost().frame))
+        return frame->GetChildParentage(item);
     CItem* parent = GetItemParent(item);
     CItem* top = GetItemTopParent(item);
     for (size_t i = 0; i < list->size(); ++i)

@@ -23,25 +23,6 @@ namespace {
 
 const PointF kNone(-1.0f, -1.0f);
 
-// TODO: CVLTView::GetItemFromID of the selection queries replaces this search.
-CItem* FindItemByIdStandIn(std::vector<CLandmassItem*>* landmasses, int id)
-{
-    if (landmasses == nullptr)
-        return nullptr;
-    for (CLandmassItem* landmass : *landmasses) {
-        if (landmass->GetItemID() == id)
-            return landmass;
-        std::vector<CItem*> all;
-        landmass->GetAllChildrenVector(&all);
-        for (size_t i = 0; i < all.size(); ++i) {
-            if (all[i]->GetItemID() == id)
-                return all[i];
-            all[i]->GetAllChildrenVector(&all);
-        }
-    }
-    return nullptr;
-}
-
 // The temporary items whose previews go when the pointer leaves the map window.
 const ItemType kPreviewKinds[] = {
     ITEM_LIGHT_SOURCE, ITEM_WINDROSE, ITEM_LANDMASS, ITEM_REGION,   ITEM_CONTOUR_REGION, ITEM_BOUNDARY,
@@ -80,7 +61,7 @@ void CVLTView::OnChar(wxKeyEvent& event)
     if (valid && labelTool) {
         if (ch == WXK_ESCAPE) {
             AddToDirtyRegion(label->GetRotatedBounds());
-            if (auto* original = dynamic_cast<CLabelItem*>(FindItemByIdStandIn(Landmasses(), label->GetItemID())))
+            if (auto* original = dynamic_cast<CLabelItem*>(GetItemFromID(label->GetItemID())))
                 label->SetText(original->GetText());
             FinishLabel();
             TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNone);
@@ -130,10 +111,7 @@ void CVLTView::OnMouseLeave(wxMouseEvent& event)
         data->m_bLeftDown = false;
         data->m_bDragging = false;
     }
-    // TODO: GetCurrentPenType of the view commands replaces this reading of the tool's settings.
-    const CToolSettings* settings = GetToolSettingsOf(tool);
-    const bool shapePen = settings != nullptr && settings->PenType == PEN_SHAPE;
-    if (IsAddingItems() || tool == TOOL_DOOR_WINDOW || tool == TOOL_WALL_TOWER || shapePen) {
+    if (IsAddingItems() || tool == TOOL_DOOR_WINDOW || tool == TOOL_WALL_TOWER || GetCurrentPenType() == PEN_SHAPE) {
         m_dirtyRegion.MakeInfinite();
         TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNone);
     }

@@ -68,12 +68,12 @@ void CVLTView::ChangeLayerItemOrder(CLayersItem entry, int position, bool record
         std::vector<CGridOptions> grids = m_gridOverlay->GetAllGridOverlayOptions();
         if (MoveAfter(grids, entry.GetItemPosition(), position) < 0)
             return;
-        ApplyGridOrder(grids);
+        SetAllGridOptions(grids, true, false);
     } else if (entry.GetRootType() == LAYER_ROOT_SHORELINES) {
         std::vector<CShorelineOptions> styles = GetAllShorelineOptions();
         if (MoveAfter(styles, entry.GetItemPosition(), position) < 0)
             return;
-        ApplyShorelineOrder(styles);
+        SetAllShorelineOptions(styles, true, false);
     } else if (entry.GetRootType() == LAYER_ROOT_NONE) {
         if (landmassAt < 0 || landmassAt >= int(list->size()))
             return;
@@ -94,22 +94,6 @@ void CVLTView::ChangeLayerItemOrder(CLayersItem entry, int position, bool record
     if (m_pDoc != nullptr)
         m_pDoc->DocVarsUpdate(entry.GetItemType(), UNDO_ACTION_LAYER_ORDER, GetDirtyBounds(), GetVectorSelectedIDs());
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
-}
-
-void CVLTView::ApplyGridOrder(const std::vector<CGridOptions>& grids)
-{
-    // TODO: SetAllGridOptions(grids, true) of the overlay setters once they are joined.
-    m_gridOverlay->SetAllGridOverlayOptions(grids);
-    PreRenderCanvas();
-}
-
-void CVLTView::ApplyShorelineOrder(const std::vector<CShorelineOptions>& styles)
-{
-    // TODO: SetAllShorelineOptions(styles, true, false) of the overlay setters once they are joined.
-    if (m_pDocVars != nullptr && m_pDocVars->m_shoreline) {
-        m_pDocVars->m_shoreline->SetAllShorelineOptions(styles);
-        ReCalculateShoreline(GetOversizedMapBounds());
-    }
 }
 
 // ---------------------------------------------------------------- visibility
@@ -149,14 +133,19 @@ void CVLTView::SetLandmassVisible(CLayersItem entry, bool record)
         TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNoPoint);
         return;
     case LAYER_ROOT_SHORELINES: {
+        // the setters re-render the rings and redraw
         std::vector<CShorelineOptions> styles = GetAllShorelineOptions();
         if (index >= int(styles.size()))
             return;
-        for (int i = 0; i < int(styles.size()); ++i)
-            if (index < 0 || i == index)
-                styles[size_t(i)].m_edge.SetShow(visible);
-        ApplyShorelineOrder(styles);
-        TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+        if (index < 0) {
+            for (CShorelineOptions& style : styles)
+                style.m_edge.SetShow(visible);
+            SetAllShorelineOptions(styles, true, false);
+        } else {
+            CShorelineOptions style = styles[size_t(index)];
+            style.m_edge.SetShow(visible);
+            SetShorelineOptions(style, index, true);
+        }
         return;
     }
     case LAYER_ROOT_NONE:

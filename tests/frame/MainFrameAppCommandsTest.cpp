@@ -6,6 +6,7 @@
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include "FrameDriving.h"
+#include "items/landmass/LandmassTestSupport.h"
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include "dialogs/ColorPaletteDlg.h"
@@ -101,6 +102,9 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
     ASSERT_NE(measure, nullptr);
     measure->anchorPoint = Gdiplus::PointF(-1, -1);
     const double oldResolution = measure->mapProperties.m_resolution;
+    CItem* region = landtest::MakeChild(ITEM_REGION, Gdiplus::RectF(100, 100, 50, 50));
+    region->AssignRenderBitmap(doc->NewBitmapHolder());
+    doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_REGION].push_back(region);
     CMapProperties wanted = map;
     wanted.m_resolution = map.m_resolution + 50;
     wanted.m_size.y = 700;
@@ -116,6 +120,9 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
         Command(frame, 8070);
     }
     EXPECT_EQ(map, wanted);
+    // the map grew around its middle: its items moved down by half the growth
+    EXPECT_NEAR(region->GetBounds(false).Y, 150.0f, 0.5f);
+    EXPECT_NEAR(region->GetBounds(false).X, 100.0f, 0.5f);
     EXPECT_TRUE(doc->GetUpdateMgr()->CanUndo()) << "one Map step";
     EXPECT_EQ(doc->GetUndoString(), "Undo Change Map");
     EXPECT_EQ(measure->mapProperties.m_resolution, oldResolution) << "no measurement, old properties kept";

@@ -13,6 +13,8 @@
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include "frame/FrameDialogStandIns.h"
+#include "frame/EventRecord.h"
+#include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
 #include "controls/CustomTreeCtrl.h"
 #include "panels/PropPanelStandIns.h"
@@ -21,6 +23,9 @@
 #include "windows/ToolWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "items/annotation/LabelItem.h"
+#include "items/landmass/LandmassTestSupport.h"
+#include "items/core/ToolSettings.h"
+#include "view/ViewHost.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/LinkProperties.h"
 #include "view/overlays/GridOverlay.h"
@@ -300,19 +305,148 @@ TEST_F(MapFrameFixture, UndoTogglesTheTypedLabelTextAndRemovesTheLastDrawnSegmen
     label->SetEditing(false);
 
     // drawing a river: undo takes its last segment, redo does nothing
-    CItem* river = doc->GetToolItem(ITEM_RIVER);
+    frame->ToolSelection(TOOL_RIVER, TOOL_TYPE_CREATE, true, false);
+    CItem* river = view->GetToolItem(ITEM_RIVER);
     ASSERT_NE(river, nullptr);
-    for (const Gdiplus::PointF p : {Gdiplus::PointF(100, 100), Gdiplus::PointF(200, 120), Gdiplus::PointF(300, 180)})
+    for (const Gdiplus::PointF p : {Gdiplus::PointF(100, 100), Gdiplus::PointF(200, 120), Gdiplus::PointF(300, 180),
+                                    Gdiplus::PointF(400, 200)})
         river->AddPoint(p);
     const int points = river->GetItemPath()->GetPointCount();
-    frame->GetAppData()->m_nToolType = TOOL_TYPE_CREATE;
-    frame->GetAppData()->m_nToolSubType = TOOL_RIVER;
+    ASSERT_TRUE(view->IsAddingDrawnItems());
+    CToolSettings* settings = GetViewHost().tools.Of(TOOL_RIVER);
+    ASSERT_NE(settings, nullptr);
+    const MapPenType pen = settings->PenType;
+    settings->PenType = PEN_FRACTAL;
     EXPECT_EQ(MenuUpdate(frame, 8023).text, _("Undo Segment") + "\tCtrl+Z");
+    EXPECT_TRUE(MenuUpdate(frame, 8023).enabled);
     EXPECT_FALSE(MenuUpdate(frame, 8024).enabled);
+    EXPECT_FALSE(MenuUpdate(frame, wxID_SELECTALL).enabled) << "nothing is selected while drawing";
     Menu(frame, 8023);
-    EXPECT_LT(river->GetItemPath()->GetPointCount(), points);
-    frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
-    frame->GetAppData()->m_nToolSubType = TOOL_SELECT;
+    const int afterUndo = river->GetItemPath()->GetPointCount();
+    EXPECT_LT(afterUndo, points);
+    // a freehand stroke has no segments to take back
+    settings->PenType = PEN_FREEHAND;
+    EXPECT_FALSE(MenuUpdate(frame, 8023).enabled);
+    Menu(frame, 8023);
+    EXPECT_EQ(river->GetItemPath()->GetPointCount(), afterUndo);
+    settings->PenType = pen;
+    // a tool bar's drawing-mode button finishes the river being drawn; the tool stays
+    ASSERT_GE(afterUndo, 2);
+    std::vector<CItem*>& rivers = doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_RIVER];
+    const size_t riverCount = rivers.size();
+    wxCommandEvent finish(UWM_FORCE_FINISHITEM);
+    finish.SetInt(TOOL_TYPE_CREATE);
+    finish.SetExtraLong(TOOL_RIVER);
+    frame->GetEventHandler()->AddPendingEvent(finish);
+    PumpFor(50);
+    EXPECT_EQ(rivers.size(), riverCount + 1);
+    EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_RIVER);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+}
+
+TEST_F(MapFrameFixture, SelectAllTakesTheWholeMapWithTheTransformToolAndDeselectClearsIt)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 800);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    std::vector<CItem*> items;
+    for (const Gdiplus::RectF rect : {Gdiplus::RectF(100, 100, 50, 50), Gdiplus::RectF(800, 600, 60, 40)}) {
+        CItem* item = landtest::MakeChild(ITEM_REGION, rect);
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
+        base->lists[ITEM_REGION].push_back(item);
+        items.push_back(item);
+    }
+    frame->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, true, false);
+    ASSERT_TRUE(MenuUpdate(frame, wxID_SELECTALL).enabled);
+    Menu(frame, wxID_SELECTALL);
+    PumpFor(50);
+    EXPECT_TRUE(items[0]->IsSelected());
+    EXPECT_TRUE(items[1]->IsSelected()) << "the whole map, to its far corner";
+    EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_TRANSFORM);
+
+    EXPECT_TRUE(MenuUpdate(frame, 8029).enabled);
+    Menu(frame, 8029);
+    PumpFor(50);
+    EXPECT_FALSE(items[0]->IsSelected());
+    EXPECT_FALSE(items[1]->IsSelected());
+
+    // with a label's text under way the text is selected, not the map, and the tool stays
+    frame->ToolSelection(TOOL_LABEL, TOOL_TYPE_CREATE, true, false);
+    CLabelItem* label = view->GetLabelToolItem();
+    label->SetPosition(Gdiplus::PointF(120, 100), false);
+    label->SetText("Ford");
+    ASSERT_TRUE(label->IsValid());
+    Menu(frame, wxID_SELECTALL);
+    PumpFor(50);
+    EXPECT_FALSE(items[0]->IsSelected());
+    EXPECT_EQ(label->GetSelectionAnchor(), 0);
+    EXPECT_EQ(label->GetSelectionPosition(), 4);
+    EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_LABEL);
+    label->SetText("");
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+}
+
+TEST_F(MapFrameFixture, PresetsAreBookmarkedUpToTwentyAndThemeListOnesBecomeRecent)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 800);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    auto preset = [](int n) {
+        CPreset marsh;
+        marsh.m_itemType = ITEM_REGION;
+        marsh.m_presetName = wxString::Format("Marsh %d", n);
+        marsh.m_filePath = "/themes/Default/" + marsh.m_presetName + ".vltrg";
+        return marsh;
+    };
+    auto bookmark = [&](int n) {
+        wxCommandEvent event = MakeRecordEvent(UWM_PRESET_BOOKMARKED, preset(n));
+        PostRecordEvent(frame, event);
+        PumpFor(20);
+    };
+    const int live = CEventRecord::GetLiveCount();
+    DialogScript script([](wxDialog*) { return int(wxID_OK); });
+    for (int n = 1; n <= 5; ++n)
+        bookmark(n);
+    bookmark(3);  // already bookmarked
+    CPresetList* marks = view->GetPresetBookmarkList()->GetPresetList(ITEM_REGION);
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->size(), 5u);
+    for (int n = 6; n <= 20; ++n)
+        bookmark(n);
+    EXPECT_EQ(marks->size(), 20u);
+    EXPECT_TRUE(script.messages.empty()) << "the twentieth is accepted";
+    bookmark(21);
+    EXPECT_EQ(marks->size(), 20u);
+    EXPECT_EQ(marks->back().GetPresetName(), "Marsh 20");
+    EXPECT_EQ(script.messages, (std::vector<wxString> {
+                                   "Reached the maximum number of bookmarks for this item type. Delete a bookmark "
+                                   "before adding more."}));
+    ASSERT_NE(frame->m_presetPaletteWnd, nullptr);
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetBookmarkPresets(), marks);
+    EXPECT_EQ(CEventRecord::GetLiveCount(), live);
+
+    // applied from the theme list it becomes recent; from the bookmarks it does not
+    TEventRecord<CPreset> applied(preset(30));
+    auto apply = [&](int fromThemeList) {
+        wxCommandEvent event(UWM_PRESET_APPLIED);
+        event.SetInt(fromThemeList);
+        event.SetEventObject(&applied);
+        frame->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(event.GetEventObject(), &applied) << "the palette keeps its preset";
+    };
+    apply(0);
+    EXPECT_EQ(view->GetPresetHistoryList()->GetPresetList(ITEM_REGION), nullptr);
+    apply(1);
+    CPresetList* recent = view->GetPresetHistoryList()->GetPresetList(ITEM_REGION);
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(recent->size(), 1u);
+    EXPECT_EQ(recent->back().GetPresetName(), "Marsh 30");
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetHistoryPresets(), recent);
 }
 
 TEST_F(MapFrameFixture, IdleShowsTheZoomOnceAndAutoSavesWhenAsked)

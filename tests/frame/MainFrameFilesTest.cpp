@@ -8,6 +8,7 @@
 #include "FrameDriving.h"
 #include "controls/ResourceImages.h"
 #include "frame/FrameDialogStandIns.h"
+#include "properties/CanvasProperties.h"
 #include "windows/LayersWnd.h"
 
 namespace {
@@ -149,6 +150,15 @@ TEST_F(MapFrameFixture, DroppedMapsOpenAndOneImageIsOfferedWhileAMapIsOpen)
         EXPECT_EQ(script.seen.size(), 1u) << "the rest of the drop is left after the image";
     }
     EXPECT_EQ(manager->GetDocumentsVector().size(), open);
+    EXPECT_FALSE(doc->DocVarsGetPointer()->m_canvas.GetProperties().m_image.GetShow());
+    // answered yes: the map's canvas shows the image
+    {
+        DialogScript script([](wxDialog*) { return int(wxID_OK); });
+        Drop(frame, {image});
+    }
+    const CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    EXPECT_TRUE(canvas.m_image.GetShow());
+    EXPECT_EQ(canvas.m_image.GetFileName(), image);
     // once the map is closed, dropping its file opens it again
     ASSERT_TRUE(manager->CloseDocument(doc, true));
     PumpFor(100);

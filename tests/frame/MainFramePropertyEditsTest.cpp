@@ -3,6 +3,7 @@
 // one selection.
 #include "FrameDriving.h"
 #include "items/landmass/LandmassTestSupport.h"
+#include "properties/CanvasProperties.h"
 #include "view/PropertiesEventRecord.h"
 
 using namespace Gdiplus;
@@ -183,3 +184,18 @@ TEST_F(PropertyEdits, ChangeNameRenamesTheSelectedFeatures)
 }
 
 } // namespace
+
+TEST_F(PropertyEdits, TheCanvasPanelsRecordReachesTheMapsCanvasAsOneMapChange)
+{
+    Baseline();
+    CCanvasProperties record = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    record.m_fill.SetColor(Color(255, 40, 50, 60));
+    Send(record);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_canvas.GetProperties().m_fill.GetColor().GetValue(),
+              Color(255, 40, 50, 60).GetValue());
+    EXPECT_EQ(doc->GetUndoString(), "Undo Change Map");
+    // the same record again changes nothing and records nothing
+    const int steps = doc->WeHaveUndosLeft();
+    Send(record);
+    EXPECT_EQ(doc->WeHaveUndosLeft(), steps);
+}

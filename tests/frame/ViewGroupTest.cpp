@@ -116,6 +116,25 @@ TEST_F(ViewGroupCommands, GroupNeedsTwoItemsAndLocksOnlyWhenAllWereLocked)
     EXPECT_EQ(b->GetGroupNumber(), -1);
     EXPECT_EQ(c->GetGroupNumber(), -1);
     EXPECT_EQ(doc->GetUndoString(), "Undo Ungroup Selection");
+
+    // a selected island with a selected child of the base landmass: one group only when both
+    // carry the same number
+    view->DeselectAllItems(false, false, nullptr);
+    auto* island = new CLandmassItem();
+    landtest::SetRectCoast(*island, RectF(600, 400, 100, 100));
+    island->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    island->SetItemID(CItem::GetNewUniqueID());
+    doc->DocVarsGetPointer()->m_landmasses.push_back(island);
+    island->SetSelected(true, PointF(601, 401), *view->GetAppData());
+    island->SetGroupNumber(7);
+    a->SetGroupNumber(7);
+    Select(a);
+    ASSERT_TRUE(island->IsSelected());
+    EXPECT_FALSE(Enabled(8061));
+    EXPECT_TRUE(Enabled(8062));
+    island->SetGroupNumber(8);
+    EXPECT_TRUE(Enabled(8061));
+    EXPECT_FALSE(Enabled(8062));
 }
 
 TEST_F(ViewGroupCommands, LockClearsWhenAnyIsLockedAndIsTickedThen)

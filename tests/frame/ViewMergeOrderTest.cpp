@@ -8,6 +8,8 @@
 #include "FrameDriving.h"
 #include "frame/EventRecord.h"
 #include "items/landmass/LandmassTestSupport.h"
+#include "items/landmass/ShorelineOptions.h"
+#include "view/overlays/GridOverlay.h"
 #include "windows/LayersTreeEvents.h"
 
 using namespace Gdiplus;
@@ -463,6 +465,67 @@ TEST_F(ViewCommandsFixture, OverlaysHideWithoutAnUndoStep)
     EXPECT_FALSE(view->GetProjectionOverlay()->GetVisible());
     EXPECT_FALSE(view->GetBordersOverlay()->GetVisible());
     EXPECT_EQ(Undos(), before);
+}
+
+TEST_F(ViewCommandsFixture, OverlaysReorderAndHideThroughTheOverlaySetters)
+{
+    Open();
+    auto grid = [](int width, bool show) {
+        CGridOptions options;
+        options.SetVariableGridOptions(wxSize(width, width));
+        options.SetShow(show);
+        return options;
+    };
+    view->SetAllGridOptions({grid(50, true), grid(80, false), grid(30, false)}, false, false);
+    CLayersItem gridEntry;
+    gridEntry.SetRootType(LAYER_ROOT_GRID);
+    gridEntry.SetItemPosition(0);
+    PostTree(UWM_LAYERS_ORDER_CHANGE, gridEntry, 2);
+    // the document keeps the new order too, and every grid is shown afterwards
+    const std::vector<CGridOptions> stored = view->GetAllGridOptions();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].width, 80);
+    EXPECT_EQ(stored[1].width, 30);
+    EXPECT_EQ(stored[2].width, 50);
+    EXPECT_EQ(view->GetGridOverlay()->GetGridOverlayOptions(2).width, 50);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(view->GetGridOverlay()->GetVisible(i)) << i;
+
+    std::vector<CShorelineOptions> styles = view->GetAllShorelineOptions();
+    ASSERT_FALSE(styles.empty());
+    styles.resize(1);
+    styles.push_back(styles.front());
+    styles[0].m_edge.SetReach(11);
+    styles[1].m_edge.SetReach(22);
+    for (CShorelineOptions& style : styles)
+        style.m_edge.SetShow(true);
+    view->SetAllShorelineOptions(styles, true, true);
+    CLayersItem shoreEntry;
+    shoreEntry.SetRootType(LAYER_ROOT_SHORELINES);
+    shoreEntry.SetItemPosition(0);
+    PostTree(UWM_LAYERS_ORDER_CHANGE, shoreEntry, 1);
+    ASSERT_EQ(view->GetAllShorelineOptions().size(), 2u);
+    EXPECT_EQ(view->GetAllShorelineOptions()[0].m_edge.GetReach(), 22);
+    EXPECT_EQ(view->GetAllShorelineOptions()[1].m_edge.GetReach(), 11);
+
+    // hiding one shoreline style changes only it, as an undoable map change
+    auto marker = [&] {
+        doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_ADD, RectF(0, 0, 10, 10), {});
+        ASSERT_EQ(doc->GetUndoString(), "Undo Add Map");
+    };
+    marker();
+    shoreEntry.SetItemPosition(1);
+    shoreEntry.SetVisible(false);
+    PostTree(UWM_LAYERS_VISIBLE_CHANGE, shoreEntry, 1);
+    EXPECT_TRUE(view->GetAllShorelineOptions()[0].m_edge.GetShow());
+    EXPECT_FALSE(view->GetAllShorelineOptions()[1].m_edge.GetShow());
+    EXPECT_EQ(doc->GetUndoString(), "Undo Change Map");
+    // and the whole branch hides them all
+    marker();
+    shoreEntry.SetItemPosition(-1);
+    PostTree(UWM_LAYERS_VISIBLE_CHANGE, shoreEntry, 1);
+    EXPECT_FALSE(view->GetAllShorelineOptions()[0].m_edge.GetShow());
+    EXPECT_EQ(doc->GetUndoString(), "Undo Change Map");
 }
 
 TEST_F(ViewCommandsFixture, EntriesAreNamedRenamedAndSelectedFromTheTree)
