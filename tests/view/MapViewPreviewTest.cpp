@@ -59,14 +59,14 @@ TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
     Open();
     GetViewHost().advancedSettings.centerZoomedOut = false;
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    // a kind still drawn by its flat stand-in
-    auto* region = dynamic_cast<CKindStandInItem*>(view->GetToolItem(ITEM_ZONE));
+    // a kind still drawn by its flat stand-in: a line along the rectangle's diagonal
+    auto* region = dynamic_cast<CKindStandInItem*>(view->GetToolItem(ITEM_BRIDGE));
     ASSERT_NE(nullptr, region);
     ASSERT_NE(nullptr, view->GetToolItem(ITEM_LANDMASS));
     // Nothing started: the paint shows the map and leaves an empty region.
     view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
     EXPECT_EQ(0.0f, view->GetDirtyBounds().Width);
-    region->SetRect(RectF(60, 40, 80, 50));
+    region->SetPolyline({PointF(60, 40), PointF(140, 90)});
     view->ZoomTo(PointF(0, 0), 2.0);
     // The tool adds what its item covers before it asks for the preview.
     view->AddToDirtyRegion(RectF(60, 40, 80, 50));
@@ -75,13 +75,13 @@ TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
         view->AddToDirtyRegion(RectF(60, 40, 80, 50));
         view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
     });
-    const unsigned colour = KindColour(ITEM_ZONE).GetValue() & 0xFFFFFF;
+    const unsigned colour = KindColour(ITEM_BRIDGE).GetValue() & 0xFFFFFF;
     EXPECT_TRUE(Near(shown, 200, 130, colour, 10)) << Describe(shown, 200, 130);
     // The stand-in of the kind measures no preview: a zero preview area adds nothing, and the
     // paint leaves the dirty region empty.
     EXPECT_EQ(0.0f, region->GetPreviewBounds(false).Width);
     EXPECT_EQ(0.0f, view->GetDirtyBounds().Width);
-    region->SetRect(RectF(0, 0, 0, 0));
+    region->SetPolyline({});
 }
 
 TEST_F(MapViewPreview, RulersShiftTheMapByTheirWidth)

@@ -13,9 +13,12 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/PoolItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StairsItem.h"
+#include "items/dungeon/StructureItem.h"
 #include "items/dungeon/WallItem.h"
+#include "items/dungeon/ZoneItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/BoundaryItem.h"
@@ -60,6 +63,12 @@ CItem* CreateChildOfKind(ItemType type)
         return new CDoorWinItem();
     case ITEM_LIGHT_SOURCE:
         return new CLightSourceItem();
+    case ITEM_STRUCTURE:
+        return new CStructureItem();
+    case ITEM_POOL:
+        return new CPoolItem();
+    case ITEM_ZONE:
+        return new CZoneItem();
     case ITEM_BUILDING:
         return new CBuildingItem();
     case ITEM_PLOT:

@@ -21,6 +21,7 @@
 #include "items/dungeon/LightSourceItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/WallItem.h"
+#include "items/dungeon/ZoneItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -168,6 +169,15 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
             region->properties.m_texture.SetShow(false);
             region->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)),
                                           OUTLINE_STYLE_SOLID);
+        }
+        // A zone: the same flat fill, without soft edge or outline, so that its bounds are its
+        // rectangle.
+        if (auto* zone = dynamic_cast<CZoneItem*>(child)) {
+            zone->properties.m_outline.SetShow(false);
+            zone->properties.m_softEdge.SetShow(false);
+            zone->properties.m_texture.SetShow(false);
+            zone->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)),
+                                        OUTLINE_STYLE_SOLID);
         }
         // Water: an opaque flat fill, no outline, texture or shoreline.
         if (auto* lake = dynamic_cast<CLakeItem*>(child)) {
