@@ -1,6 +1,7 @@
 // New maps made from the open map (its selection or an area of it) and imports of an SVG drawing
 // or a shapefile, driven through the frame's new-map event with their dialogs answered as a user.
 #include <shapefil.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/radiobox.h>
 #include "FrameDriving.h"
@@ -10,18 +11,23 @@
 #include "frame/ImportDialogsStandIn.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
+#include "view/Canvas.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-// Types the texts into the shown dialog's fields and clicks its button with the pointer.
+// Types the texts into the shown dialog's fields (ticks a check box for "1") and clicks its button with the pointer.
 void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields, int button)
 {
     dialog->CallAfter([dialog, fields, button] {
         PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
         PumpFor(100);
         for (const auto& [id, text] : fields) {
+            if (auto* check = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id))) {
+                check->SetValue(text == "1");
+                continue;
+            }
             auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
             if (field == nullptr) {
                 ADD_FAILURE() << "no text field " << id;
@@ -128,11 +134,17 @@ TEST_F(NewMapImport, SelectionBecomesAMapScaledAndCentredWithoutTouchingTheClipb
     CItem* marsh = AddRegion("Marsh", RectF(250, 80, 100, 150));
     base->AddItemToSelection(forest, PointF(-1, -1), *view->GetAppData(), true);
     base->AddItemToSelection(marsh, PointF(-1, -1), *view->GetAppData(), true);
+    CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    canvas.m_texture.SetScale(100);
+    canvas.m_image.SetXOffset(300);
+    canvas.m_image.SetYOffset(200);
+    doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
     wxSize proposed;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* selection = dynamic_cast<CNewMapSelectionDlg*>(dialog)) {
             proposed = wxSize(selection->GetMapWidth(), selection->GetMapHeight());
-            FillAndClick(dialog, {{9000, "Wetlands"}, {9001, "50"}}, 9015);
+            // the source's own canvas, not the parent landmass's
+            FillAndClick(dialog, {{9000, "Wetlands"}, {9001, "50"}, {9014, "0"}}, 9015);
             return int(wxID_NONE);
         }
         return int(wxID_OK);
@@ -162,6 +174,11 @@ TEST_F(NewMapImport, SelectionBecomesAMapScaledAndCentredWithoutTouchingTheClipb
     EXPECT_TRUE(frame->m_clipboardItems.empty()) << "the user's clipboard is not used";
     EXPECT_EQ(frame->m_transferItems.size(), 2u);
     EXPECT_FALSE(made->GetUpdateMgr()->CanUndo()) << "the set-up is the new map's baseline";
+    // the current theme keeps the source's canvas, scaled from the selection's corner
+    const CCanvasProperties& carried = vars->m_canvas.GetProperties();
+    EXPECT_EQ(carried.m_texture.GetScale(), 50);
+    EXPECT_EQ(carried.m_image.GetXOffset(), 100);
+    EXPECT_EQ(carried.m_image.GetYOffset(), 75);
     // the source map is unchanged
     EXPECT_EQ(base->lists[ITEM_REGION].size(), 2u);
     ExpectRect(PathBounds(forest), RectF(100, 50, 200, 100));
