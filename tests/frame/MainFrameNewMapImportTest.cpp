@@ -10,6 +10,7 @@
 #include "dialogs/NewMapSelectionDlg.h"
 #include "frame/ImportDialogsStandIn.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "view/Canvas.h"
 
@@ -182,6 +183,49 @@ TEST_F(NewMapImport, SelectionBecomesAMapScaledAndCentredWithoutTouchingTheClipb
     // the source map is unchanged
     EXPECT_EQ(base->lists[ITEM_REGION].size(), 2u);
     ExpectRect(PathBounds(forest), RectF(100, 50, 200, 100));
+}
+
+TEST_F(NewMapImport, ParentLandmassMakesTheCanvasAndHidesTheFirstShoreline)
+{
+    OpenMap();
+    auto* island = new CLandmassItem();
+    landtest::SetRectCoast(*island, RectF(200, 100, 300, 300));
+    island->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    auto* record = static_cast<CLandmassProperties*>(island->GetProperties());
+    record->m_fill.SetColor(Color(255, 10, 120, 30));
+    record->m_texture.SetScale(80);
+    record->m_image.SetXOffset(40);
+    record->m_image.SetYOffset(20);
+    doc->DocVarsGetPointer()->m_landmasses.push_back(island);
+    CItem* wood = landtest::MakeChild(ITEM_REGION, RectF(260, 180, 100, 60));
+    wood->AssignRenderBitmap(doc->NewBitmapHolder());
+    island->lists[ITEM_REGION].push_back(wood);
+    island->AddItemToSelection(wood, PointF(-1, -1), *view->GetAppData(), true);
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CNewMapSelectionDlg*>(dialog) != nullptr) {
+            FillAndClick(dialog, {{9001, "50"}, {9014, "1"}}, 9015);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(1);
+    ASSERT_EQ(DocumentCount(), 2u);
+    CDocVars* vars = Newest()->DocVarsGetPointer();
+    const CCanvasProperties& canvas = vars->m_canvas.GetProperties();
+    EXPECT_EQ(canvas.m_fill.GetColor().GetValue(), Color(255, 10, 120, 30).GetValue());
+    EXPECT_EQ(canvas.m_texture.GetScale(), 40);
+    // the island's image offset less the selection's place in the island (drawn extents), halved
+    const RectF selection = wood->GetBounds(false);
+    const RectF land = island->GetBounds(false);
+    const int dx = int(int(selection.X) - land.X);
+    const int dy = int(int(selection.Y) - land.Y);
+    EXPECT_NEAR(dx, 60, 8) << "about the region's place in the island";
+    EXPECT_EQ(canvas.m_image.GetXOffset(), int((40 - dx) * 0.5));
+    EXPECT_EQ(canvas.m_image.GetYOffset(), int((20 - dy) * 0.5));
+    ASSERT_TRUE(vars->m_shoreline != nullptr);
+    const auto shorelines = vars->m_shoreline->GetAllShorelineOptions();
+    ASSERT_FALSE(shorelines.empty());
+    EXPECT_FALSE(shorelines[0].m_edge.GetShow());
 }
 
 TEST_F(NewMapImport, AreaIsPastedScaledShiftedAndCropped)
