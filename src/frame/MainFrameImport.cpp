@@ -144,6 +144,10 @@ void CMainFrameWx::NewMapSVGImport()
     const wxString name = wxFileName(path).GetName();
     const wxScopedCharBuffer utf8 = path.utf8_str();
     CSVGPathsParser parser(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
+    if (!parser.IsOk()) {
+        ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
+        return;
+    }
     std::vector<GraphicsPath*>* paths = parser.GetPaths();
     std::vector<GraphicsPath*>* controls = parser.GetControlPaths();
     RectF bounds;
@@ -200,6 +204,10 @@ void CMainFrameWx::NewMapShapeFile(int)
     const wxString base = file.GetPath() + "/" + file.GetName();
     const wxScopedCharBuffer utf8 = base.utf8_str();
     CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
+    if (!reader.IsOk()) {
+        ShowAppMessage(wxString::Format(_("The file %s could not be read."), files.GetPath()), wxOK | wxICON_ERROR);
+        return;
+    }
     CImportShapeDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Import Shape File"), wxDefaultPosition,
                            wxSize(400, 300), kDialogStyle);
     dialog.SetShapeBounds(reader.GetLayerBounds());

@@ -26,6 +26,7 @@ CSHPPathsParser::CSHPPathsParser(const std::string& base)
     SHPHandle shp = SHPOpen(base.c_str(), "rb");
     if (shp == nullptr)
         return;
+    m_ok = true;
     int count = 0;
     double minimum[4] = {};
     double maximum[4] = {};

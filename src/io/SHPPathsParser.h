@@ -29,6 +29,8 @@ public:
     Gdiplus::RectF GetLayerBounds() const { return m_bounds; }
     // The shapefile's shape type code (5 polygon, 3 polyline, ...), 0 when unread.
     int GetShapeType() const { return m_shapeType; }
+    // False when the shapes could not be read.
+    bool IsOk() const { return m_ok; }
 
 private:
     void ReadNames(const std::string& base, const std::vector<int>& records);
@@ -38,4 +40,5 @@ private:
     std::vector<wxString> m_names;
     Gdiplus::RectF m_bounds;
     int m_shapeType = 0;
+    bool m_ok = false;
 };

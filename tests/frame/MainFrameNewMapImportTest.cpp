@@ -357,6 +357,27 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
         EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
 }
 
+TEST_F(NewMapImport, AnUnreadableDrawingIsToldAndImportsNothing)
+{
+    OpenMap();
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            PickFile(files, VLT_TEST_DATA_DIR "/io/Broken.svg");
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(4);
+    PumpUntil([&] { return !script.messages.empty(); });
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("Broken.svg"));
+    for (const wxString& seen : script.seen)
+        EXPECT_NE(seen, "CSVGImportDlg");
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+}
+
 // Three squares of 10.5 x 4.2 degrees in all, with names for only two of them.
 void WriteRegions(const wxString& base)
 {
