@@ -19,9 +19,10 @@ using namespace Gdiplus;
 namespace {
 
 // Types the texts into the shown dialog's fields (ticks a check box for "1") and clicks its button with the pointer.
-void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields, int button)
+void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields, int button,
+                  const wxString& shot = wxString())
 {
-    dialog->CallAfter([dialog, fields, button] {
+    dialog->CallAfter([dialog, fields, button, shot] {
         PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
         PumpFor(100);
         for (const auto& [id, text] : fields) {
@@ -36,6 +37,8 @@ void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields
             }
             field->SetValue(text);
         }
+        if (!shot.empty())
+            MaybeScreenshot(shot);
         wxWindow* ok = dialog->FindWindow(button);
         if (ok == nullptr) {
             ADD_FAILURE() << "no button " << button;
@@ -343,7 +346,8 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
             import->SetImportScale(0);
-            return int(wxID_OK);
+            FillAndClick(dialog, {}, wxID_OK, "svg-import");
+            return int(wxID_NONE);
         }
         return int(wxID_OK);
     });
