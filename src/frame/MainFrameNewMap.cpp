@@ -11,12 +11,15 @@
 #include "archive/Template.h"
 #include "archive/XMLArchive.h"
 #include "dialogs/NewMapDlg.h"
+#include "dialogs/NewMapFromAreaDlg.h"
+#include "dialogs/NewMapSelectionDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
+#include "view/Canvas.h"
 #include "view/VLTView.h"
 
 namespace {
@@ -56,6 +59,42 @@ bool IsUsableMapProperties(const CMapProperties& properties)
     return properties.m_size.x > 0 && properties.m_size.y > 0 && properties.m_mapUnitValue > 0 &&
            properties.m_worldUnitValue > 0;
 }
+// A scaled whole number as the map's own code truncates it.
+int Scaled(double value, double scale)
+{
+    return int(value * scale);
+}
+
+// The size of the map and its derived records: base landmass, map properties, projection.
+void SizeNewMap(CVizOdirazaDoc* doc, wxSize size)
+{
+    CDocVars* vars = doc->DocVarsGetPointer();
+    if (!vars->m_landmasses.empty())
+        vars->m_landmasses.front()->SetBaseLandmassSize(size);
+    vars->m_mapProperties.m_size = size;
+    vars->m_projectionOptions.SetVariableProjectionOptions(size.x - 100);
+    doc->m_projectionOverlay.SetProjectionOverlayOptions(vars->m_projectionOptions);
+}
+
+// The source's grids resized to the new map and given to its grid overlay only.
+void SizeNewMapGrids(CVizOdirazaDoc* doc, std::vector<CGridOptions> grids, wxSize size)
+{
+    for (CGridOptions& grid : grids)
+        grid.SetVariableGridOptions(size);
+    doc->m_gridOverlay.SetAllGridOverlayOptions(grids);
+}
+
+// A canvas record whose texture and image follow a paste scaled by s from the origin (dx, dy).
+void ScaleCanvasRecord(CCanvasProperties& canvas, const CPropertyTexture& texture, const CPropertyImage& image,
+                       double dx, double dy, double s)
+{
+    canvas.m_texture = texture;
+    canvas.m_texture.SetScale(Scaled(texture.GetScale(), s));
+    canvas.m_image = image;
+    canvas.m_image.SetScale(Scaled(image.GetScale(), s));
+    canvas.m_image.SetXOffset(Scaled(image.GetXOffset() - dx, s));
+    canvas.m_image.SetYOffset(Scaled(image.GetYOffset() - dy, s));
+}
 } // namespace
 
 void CMainFrameWx::PostNewMap(int kind)
@@ -75,13 +114,16 @@ void CMainFrameWx::OnNewMap(wxCommandEvent& event)
         NewMapFromTemplate();
         break;
     case NEW_MAP_SELECTION:
+        NewMapFromSelection();
+        break;
     case NEW_MAP_AREA:
-        // TODO: the new map from the selection or an area (its own dialogs and the item transfer)
-        // joins here; nothing is made meanwhile.
+        NewMapFromArea();
         break;
     case NEW_MAP_SVG:
+        NewMapSVGImport();
+        break;
     case NEW_MAP_SHAPEFILE:
-        // TODO: the SVG and shapefile imports join here once their dialogs exist.
+        NewMapShapeFile(0);
         break;
     default:
         break;
@@ -284,4 +326,192 @@ void CMainFrameWx::OnMenuImportsvgClick(wxCommandEvent&)
 void CMainFrameWx::OnMenuImportshapeClick(wxCommandEvent&)
 {
     PostNewMap(NEW_MAP_SHAPEFILE);
+}
+
+void CMainFrameWx::NewMapFromSelection()
+{
+    CVLTView* source = GetCurrentView();
+    CVizOdirazaDoc* sourceDoc = GetCurrentDocument();
+    auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());
+    if (source == nullptr || sourceDoc == nullptr || manager == nullptr)
+        return;
+    CDocVars* sourceVars = sourceDoc->DocVarsGetPointer();
+    const CMapProperties sourceProperties = sourceVars->m_mapProperties;
+    const std::vector<CShorelineOptions> sourceShorelines =
+        sourceVars->m_shoreline ? sourceVars->m_shoreline->GetAllShorelineOptions() : std::vector<CShorelineOptions>();
+    const std::vector<CGridOptions> sourceGrids = sourceVars->m_gridOptions;
+    source->ProcessCopyCut(false, false);
+    Gdiplus::RectF bounds;
+    bool first = true;
+    for (CItem* item : m_transferItems) {
+        const Gdiplus::RectF itemBounds = item->GetBounds(false);
+        if (first)
+            bounds = itemBounds;
+        else
+            Gdiplus::RectF::Union(bounds, bounds, itemBounds);
+        first = false;
+    }
+    CNewMapSelectionDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("New Map From Selection"),
+                               wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    dialog.SetUntitledNumber(manager->GetUntitledNumber() + 1);
+    dialog.SetMapWidth(int(bounds.Width));
+    dialog.SetMapHeight(int(bounds.Height));
+    dialog.SetImageLists(&m_textureImageList, &m_featureImageList);
+    dialog.SetMapTheme(sourceDoc->GetMapTheme());
+    dialog.SetCurrentTheme(source->GetCurrentTheme());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const float s = float(dialog.GetMapScale()) / 100.0f;
+    if (!(s > 0) || dialog.GetMapWidth() <= 0 || dialog.GetMapHeight() <= 0) {
+        ShowAppMessage(_("The new map needs a scale and a size above zero."), wxOK | wxICON_ERROR);
+        return;
+    }
+    CVizOdirazaDoc* doc = manager->CreateNewMap();
+    if (doc == nullptr)
+        return;
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr || view == source) {
+        // A map without its view cannot be set up: it is closed again.
+        manager->CloseDocument(doc, true);
+        return;
+    }
+    doc->SetTitle(dialog.GetMapName());
+    int width = dialog.GetMapWidth();
+    int height = dialog.GetMapHeight();
+    const int canvasSetting = dialog.GetCanvasSetting();
+    doc->SetMapTheme(dialog.GetMapTheme(), true);
+    const double sx = int(bounds.X);
+    const double sy = int(bounds.Y);
+    CLandmassItem* parent = nullptr;
+    if (canvasSetting == 1) {
+        for (auto it = sourceVars->m_landmasses.rbegin(); it != sourceVars->m_landmasses.rend(); ++it) {
+            if ((*it)->IsChildSelected()) {
+                parent = *it;
+                break;
+            }
+        }
+    }
+    if (parent != nullptr) {
+        const Gdiplus::RectF landBounds = parent->GetBounds(false);
+        const CLandmassProperties land = parent->GetLandmassProperties();
+        CCanvasProperties canvas;
+        canvas.m_fill.SetColor(land.m_fill.GetColor());
+        ScaleCanvasRecord(canvas, land.m_texture, land.m_image, int(sx - landBounds.X), int(sy - landBounds.Y), s);
+        view->SetCanvasProperties(&canvas, false);
+        CShorelineOptions hidden;
+        hidden.m_edge.SetShow(false);
+        view->SetShorelineOptions(hidden, 0, true);
+    } else if (canvasSetting == 0 || canvasSetting == 1) {
+        CMapProperties properties = sourceProperties;
+        properties.m_size = wxSize(width, height);
+        view->SetMapProperties(properties, false);
+        view->SetAllShorelineOptions(sourceShorelines, false, false);
+        CCanvasProperties canvas = sourceVars->m_canvas.GetProperties();
+        ScaleCanvasRecord(canvas, canvas.m_texture, canvas.m_image, sx, sy, s);
+        view->SetCanvasProperties(&canvas, false);
+    }
+    CDocVars* vars = doc->DocVarsGetPointer();
+    if (vars->m_shoreline) {
+        int room = -1;
+        for (const CShorelineOptions& option : vars->m_shoreline->GetAllShorelineOptions())
+            if (option.m_edge.GetShow())
+                room = std::max(room, option.m_edge.GetReach() + option.m_edge.GetOffset());
+        if (room >= 0) {
+            width += 2 * room;
+            height += 2 * room;
+        }
+    }
+    const wxSize size(width, height);
+    SizeNewMap(doc, size);
+    SizeNewMapGrids(doc, sourceGrids, size);
+    view->ProcessPaste(PASTE_NEW_MAP_SELECTION, false, s, false);
+    if (dialog.GetMapThemeIndex() > 0) {
+        for (CLandmassItem* landmass : vars->m_landmasses) {
+            CTheme theme = doc->GetMapTheme();
+            landmass->ApplyTheme(&theme);
+        }
+    }
+    doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
+    view->SetAllItemsAutoLabelOptions(sourceVars->m_autoLabelOptions, true);
+    doc->SetFinishedDocSetup();
+    view->ReCalculateScroll();
+    doc->UpdateAllViews();
+}
+
+void CMainFrameWx::NewMapFromArea()
+{
+    CVLTView* source = GetCurrentView();
+    CVizOdirazaDoc* sourceDoc = GetCurrentDocument();
+    auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());
+    if (source == nullptr || sourceDoc == nullptr || manager == nullptr)
+        return;
+    CDocVars* sourceVars = sourceDoc->DocVarsGetPointer();
+    const wxSize sourceSize = sourceVars->m_mapProperties.m_size;
+    CNewAreaMapSettings settings;
+    settings.SetMapName(wxString());
+    settings.SetXOffset(int(sourceSize.x * 0.25));
+    settings.SetYOffset(int(sourceSize.y * 0.25));
+    settings.SetSelWidth(int(sourceSize.x * 0.5));
+    settings.SetSelHeight(int(sourceSize.y * 0.5));
+    settings.SetScale(100.0f);
+    settings.SetMapWidth(sourceSize.x);
+    settings.SetMapHeight(sourceSize.y);
+    CNewMapFromAreaDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("New Map From Area"),
+                              wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    dialog.SetUntitledNumber(manager->GetUntitledNumber() + 1);
+    dialog.SetMapBitmap(source->GetViewBitmap());
+    dialog.SetNewMapSettings(settings);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const CNewAreaMapSettings area = dialog.GetNewMapSettings();
+    const double s = double(area.GetScale()) / 100.0;
+    if (!(s > 0) || area.GetMapWidth() <= 0 || area.GetMapHeight() <= 0) {
+        ShowAppMessage(_("The new map needs a scale and a size above zero."), wxOK | wxICON_ERROR);
+        return;
+    }
+    source->SelectAllItems(true, false);
+    source->ProcessCopyCut(false, false);
+    source->DeselectAllItems(true, false, nullptr);
+    const CMapProperties sourceProperties = sourceVars->m_mapProperties;
+    const std::vector<CShorelineOptions> sourceShorelines =
+        sourceVars->m_shoreline ? sourceVars->m_shoreline->GetAllShorelineOptions() : std::vector<CShorelineOptions>();
+    const std::vector<CGridOptions> sourceGrids = sourceVars->m_gridOptions;
+    CCanvasProperties canvas = sourceVars->m_canvas.GetProperties();
+    const CAutoLabelOptions labels = sourceVars->m_autoLabelOptions;
+    const int x = area.GetXOffset();
+    const int y = area.GetYOffset();
+    const wxSize size(area.GetMapWidth(), area.GetMapHeight());
+    CVizOdirazaDoc* doc = manager->CreateNewMap();
+    if (doc == nullptr)
+        return;
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr || view == source) {
+        // A map without its view cannot be set up: it is closed again.
+        manager->CloseDocument(doc, true);
+        return;
+    }
+    doc->SetTitle(area.GetMapName());
+    CMapProperties properties = sourceProperties;
+    properties.m_size = size;
+    view->SetMapProperties(properties, false);
+    view->SetAllShorelineOptions(sourceShorelines, false, false);
+    if (canvas.m_image.GetShow()) {
+        canvas.m_image.SetXOffset(canvas.m_image.GetXOffset() - x);
+        canvas.m_image.SetYOffset(canvas.m_image.GetYOffset() - y);
+    }
+    view->SetCanvasProperties(&canvas, false);
+    SizeNewMap(doc, size);
+    SizeNewMapGrids(doc, sourceGrids, size);
+    view->ProcessPaste(PASTE_NEW_MAP_AREA, false, s, false);
+    view->SelectAllItems(true, false);
+    Gdiplus::Matrix translation;
+    translation.Translate(float(-x * s), float(-y * s));
+    view->TransformSelection(&translation, true, true);
+    view->CropMapItems(size);
+    view->DeselectAllItems(true, false, nullptr);
+    doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
+    view->SetAllItemsAutoLabelOptions(labels, true);
+    doc->SetFinishedDocSetup();
+    view->ReCalculateScroll();
+    doc->UpdateAllViews();
 }

@@ -60,7 +60,9 @@
 #include "properties/ZoneProperties.h"
 
 class CItem;
+class CImportProperties;
 class CItemProperties;
+class CMapProperties;
 class CLayersItem;
 class CLayersWnd;
 class CMiniMapWnd;
@@ -400,6 +402,14 @@ private:
     void PostNewMap(int kind);
     void NewMapFromDialog(long untitled);
     void NewMapFromTemplate();
+    void NewMapFromSelection();
+    void NewMapFromArea();
+    void NewMapSVGImport();
+    void NewMapShapeFile(int unused);
+    CVizOdirazaDoc* NewImportedMap(const wxString& name, wxSize size, CMapProperties* chosen);
+    void FinishImportedMap(CVizOdirazaDoc* doc, CVLTView* view);
+    void ImportIntoCurrentMap(CVLTView* view, CVizOdirazaDoc* doc, const std::vector<CImportProperties>& records,
+                              std::vector<Gdiplus::GraphicsPath*>* paths, std::vector<Gdiplus::GraphicsPath*>* controls);
     void OnCharHook(wxKeyEvent& event);
 
     // start-up, idle, closing

@@ -1,0 +1,453 @@
+// New maps made from the open map (its selection or an area of it) and imports of an SVG drawing
+// or a shapefile, driven through the frame's new-map event with their dialogs answered as a user.
+#include <shapefil.h>
+#include <wx/checkbox.h>
+#include <wx/filedlg.h>
+#include <wx/radiobox.h>
+#include "FrameDriving.h"
+#include "app/VizOdirazaDocManager.h"
+#include "dialogs/NewMapFromAreaDlg.h"
+#include "dialogs/NewMapSelectionDlg.h"
+#include "frame/ImportDialogsStandIn.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
+#include "items/landmass/LandmassTestSupport.h"
+#include "view/Canvas.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// Types the texts into the shown dialog's fields (ticks a check box for "1") and clicks its button with the pointer.
+void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields, int button,
+                  const wxString& shot = wxString())
+{
+    dialog->CallAfter([dialog, fields, button, shot] {
+        PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+        PumpFor(100);
+        for (const auto& [id, text] : fields) {
+            if (auto* check = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id))) {
+                check->SetValue(text == "1");
+                continue;
+            }
+            auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
+            if (field == nullptr) {
+                ADD_FAILURE() << "no text field " << id;
+                continue;
+            }
+            field->SetValue(text);
+        }
+        if (!shot.empty())
+            MaybeScreenshot(shot);
+        wxWindow* ok = dialog->FindWindow(button);
+        if (ok == nullptr) {
+            ADD_FAILURE() << "no button " << button;
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+        const wxPoint target = ok->ClientToScreen(wxPoint(ok->GetClientSize().x / 2, ok->GetClientSize().y / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(target + wxPoint(0, 200));
+        PumpFor(30);
+        sim.MouseMove(target);
+        PumpUntil([&] { return wxGetMousePosition() == target; }, 2000);
+        PumpFor(20);
+        sim.MouseClick();
+        PumpFor(100);
+        if (dialog->IsModal()) {
+            ADD_FAILURE() << "the click did not end the dialog";
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+}
+
+void PickFile(wxFileDialog* files, const wxString& path)
+{
+    files->CallAfter([files, path] {
+        files->SetPath(path);
+        PumpFor(300);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+}
+
+wxString NameOf(CItem* item)
+{
+    return item->GetProperties()->m_name.GetName();
+}
+
+RectF PathBounds(CItem* item)
+{
+    RectF bounds;
+    item->GetItemPath()->GetBounds(&bounds);
+    return bounds;
+}
+
+void ExpectRect(const RectF& actual, const RectF& expected, float tolerance = 0.01f)
+{
+    EXPECT_NEAR(actual.X, expected.X, tolerance);
+    EXPECT_NEAR(actual.Y, expected.Y, tolerance);
+    EXPECT_NEAR(actual.Width, expected.Width, tolerance);
+    EXPECT_NEAR(actual.Height, expected.Height, tolerance);
+}
+
+struct NewMapImport : MapFrameFixture {
+    void OpenMap()
+    {
+        frame = MakeMapFrame();
+        frame->GetAppData()->m_nToolSubType = TOOL_SELECT;
+        frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
+        doc = NewBlankMap(frame, 800, 600);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_NE(view, nullptr);
+        base = doc->DocVarsGetPointer()->m_landmasses.front();
+    }
+    CItem* AddRegion(const wxString& name, RectF rect)
+    {
+        CItem* item = landtest::MakeChild(ITEM_REGION, rect);
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
+        item->SetName(name);
+        base->lists[ITEM_REGION].push_back(item);
+        return item;
+    }
+    // Posts the new-map event of the kind and waits until the handler has run.
+    void PostNewMap(int kind)
+    {
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(kind);
+        frame->GetEventHandler()->AddPendingEvent(event);
+        PumpFor(300);
+    }
+    CVizOdirazaDoc* Newest()
+    {
+        auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+        return docs.empty() ? nullptr : dynamic_cast<CVizOdirazaDoc*>(docs.back());
+    }
+    size_t DocumentCount() { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size(); }
+
+    CMainFrameWx* frame = nullptr;
+    CVizOdirazaDoc* doc = nullptr;
+    CVLTView* view = nullptr;
+    CLandmassItem* base = nullptr;
+};
+
+TEST_F(NewMapImport, SelectionBecomesAMapScaledAndCentredWithoutTouchingTheClipboard)
+{
+    OpenMap();
+    CItem* forest = AddRegion("Forest", RectF(100, 50, 200, 100));
+    CItem* marsh = AddRegion("Marsh", RectF(250, 80, 100, 150));
+    base->AddItemToSelection(forest, PointF(-1, -1), *view->GetAppData(), true);
+    base->AddItemToSelection(marsh, PointF(-1, -1), *view->GetAppData(), true);
+    CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    canvas.m_texture.SetScale(100);
+    canvas.m_image.SetXOffset(300);
+    canvas.m_image.SetYOffset(200);
+    doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+    wxSize proposed;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* selection = dynamic_cast<CNewMapSelectionDlg*>(dialog)) {
+            proposed = wxSize(selection->GetMapWidth(), selection->GetMapHeight());
+            // the source's own canvas, not the parent landmass's
+            FillAndClick(dialog, {{9000, "Wetlands"}, {9001, "50"}, {9014, "0"}}, 9015);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(1);
+    ASSERT_EQ(DocumentCount(), 2u);
+    EXPECT_EQ(proposed, wxSize(250, 180)) << "the selection's bounds propose the size";
+    CVizOdirazaDoc* made = Newest();
+    ASSERT_NE(made, doc);
+    EXPECT_EQ(made->GetTitle(), "Wetlands");
+    CDocVars* vars = made->DocVarsGetPointer();
+    const wxSize size = vars->m_mapProperties.m_size;
+    ASSERT_FALSE(vars->m_landmasses.empty());
+    const auto& regions = vars->m_landmasses.front()->lists[ITEM_REGION];
+    ASSERT_EQ(regions.size(), 2u);
+    // scaled by one half, the two together centred in the map
+    RectF first = PathBounds(regions[0]);
+    RectF second = PathBounds(regions[1]);
+    EXPECT_NEAR(first.Width, 100, 0.5);
+    EXPECT_NEAR(second.Height, 75, 0.5);
+    RectF both;
+    RectF::Union(both, first, second);
+    EXPECT_NEAR(both.Width, 125, 0.5);
+    EXPECT_NEAR(both.X + both.Width / 2, size.x / 2.0, 1.0);
+    EXPECT_NEAR(both.Y + both.Height / 2, size.y / 2.0, 1.0);
+    EXPECT_NEAR(second.X - first.X, 75, 0.5) << "their places relative to each other scale too";
+    EXPECT_TRUE(frame->m_clipboardItems.empty()) << "the user's clipboard is not used";
+    EXPECT_EQ(frame->m_transferItems.size(), 2u);
+    EXPECT_FALSE(made->GetUpdateMgr()->CanUndo()) << "the set-up is the new map's baseline";
+    // the current theme keeps the source's canvas, scaled from the selection's corner
+    const CCanvasProperties& carried = vars->m_canvas.GetProperties();
+    EXPECT_EQ(carried.m_texture.GetScale(), 50);
+    EXPECT_EQ(carried.m_image.GetXOffset(), 100);
+    EXPECT_EQ(carried.m_image.GetYOffset(), 75);
+    // the source map is unchanged
+    EXPECT_EQ(base->lists[ITEM_REGION].size(), 2u);
+    ExpectRect(PathBounds(forest), RectF(100, 50, 200, 100));
+}
+
+TEST_F(NewMapImport, ParentLandmassMakesTheCanvasAndHidesTheFirstShoreline)
+{
+    OpenMap();
+    auto* island = new CLandmassItem();
+    landtest::SetRectCoast(*island, RectF(200, 100, 300, 300));
+    island->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    auto* record = static_cast<CLandmassProperties*>(island->GetProperties());
+    record->m_fill.SetColor(Color(255, 10, 120, 30));
+    record->m_texture.SetScale(80);
+    record->m_image.SetXOffset(40);
+    record->m_image.SetYOffset(20);
+    doc->DocVarsGetPointer()->m_landmasses.push_back(island);
+    CItem* wood = landtest::MakeChild(ITEM_REGION, RectF(260, 180, 100, 60));
+    wood->AssignRenderBitmap(doc->NewBitmapHolder());
+    island->lists[ITEM_REGION].push_back(wood);
+    island->AddItemToSelection(wood, PointF(-1, -1), *view->GetAppData(), true);
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CNewMapSelectionDlg*>(dialog) != nullptr) {
+            FillAndClick(dialog, {{9001, "50"}, {9014, "1"}}, 9015);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(1);
+    ASSERT_EQ(DocumentCount(), 2u);
+    CDocVars* vars = Newest()->DocVarsGetPointer();
+    const CCanvasProperties& canvas = vars->m_canvas.GetProperties();
+    EXPECT_EQ(canvas.m_fill.GetColor().GetValue(), Color(255, 10, 120, 30).GetValue());
+    EXPECT_EQ(canvas.m_texture.GetScale(), 40);
+    // the island's image offset less the selection's place in the island (drawn extents), halved
+    const RectF selection = wood->GetBounds(false);
+    const RectF land = island->GetBounds(false);
+    const int dx = int(int(selection.X) - land.X);
+    const int dy = int(int(selection.Y) - land.Y);
+    EXPECT_NEAR(dx, 60, 8) << "about the region's place in the island";
+    EXPECT_EQ(canvas.m_image.GetXOffset(), int((40 - dx) * 0.5));
+    EXPECT_EQ(canvas.m_image.GetYOffset(), int((20 - dy) * 0.5));
+    ASSERT_TRUE(vars->m_shoreline != nullptr);
+    const auto shorelines = vars->m_shoreline->GetAllShorelineOptions();
+    ASSERT_FALSE(shorelines.empty());
+    EXPECT_FALSE(shorelines[0].m_edge.GetShow());
+}
+
+TEST_F(NewMapImport, AreaIsPastedScaledShiftedAndCropped)
+{
+    OpenMap();
+    AddRegion("Inside", RectF(250, 180, 40, 30));
+    AddRegion("Outside", RectF(20, 20, 30, 30));
+    wxSize mapSize;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CNewMapFromAreaDlg*>(dialog) != nullptr) {
+            FillAndClick(dialog, {{9001, "Valley"}, {9002, "150"}, {9003, "100"}, {9006, "200"}}, 9010);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(2);
+    ASSERT_EQ(DocumentCount(), 2u);
+    CVizOdirazaDoc* made = Newest();
+    EXPECT_EQ(made->GetTitle(), "Valley");
+    CDocVars* vars = made->DocVarsGetPointer();
+    const auto& regions = vars->m_landmasses.front()->lists[ITEM_REGION];
+    ASSERT_EQ(regions.size(), 1u) << "what lies outside the area is cropped away";
+    EXPECT_EQ(NameOf(regions[0]).BeforeFirst(' '), "Inside");
+    // (250, 180) scaled by 2 and moved by (-300, -200)
+    ExpectRect(PathBounds(regions[0]), RectF(200, 160, 80, 60), 0.5f);
+    for (CItem* item : base->lists[ITEM_REGION])
+        EXPECT_FALSE(item->IsSelected()) << "the source's selection is cleared again";
+    EXPECT_TRUE(frame->m_clipboardItems.empty());
+}
+
+TEST_F(NewMapImport, SvgMakesANewMapNamedAfterTheFileAndSizedToTheDrawing)
+{
+    frame = MakeMapFrame();
+    wxSize proposed;
+    bool currentMapOffered = true;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            PickFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            auto* target = dynamic_cast<wxRadioBox*>(dialog->FindWindowByLabel(_("Import Into")));
+            currentMapOffered = target == nullptr || target->IsItemEnabled(1);
+            import->SetImportScale(150);
+            import->SetOpenKind(ITEM_RIVER);
+            return int(wxID_OK);
+        }
+        if (auto* newMap = dynamic_cast<CNewMapDlg*>(dialog)) {
+            proposed = newMap->GetMapProperties().m_size;
+            FillNewMapDialog(dialog, 700, 600);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(4);
+    PumpUntil([&] { return DocumentCount() == 1; });
+    ASSERT_EQ(DocumentCount(), 1u);
+    EXPECT_FALSE(currentMapOffered) << "without an open map only a new map can be made";
+    EXPECT_EQ(proposed, wxSize(600, 500)) << "400 x 300 at 150% is 600 x 450, raised to 500";
+    CVizOdirazaDoc* made = Newest();
+    EXPECT_EQ(made->GetTitle(), "Coast");
+    EXPECT_EQ(made->GetDocumentName(), "Coast");
+    EXPECT_EQ(made->GetFilename(), "Coast");
+    EXPECT_TRUE(made->IsModified());
+    CDocVars* vars = made->DocVarsGetPointer();
+    EXPECT_EQ(vars->m_mapProperties.m_size, wxSize(700, 600));
+    ASSERT_EQ(vars->m_landmasses.size(), 2u) << "the closed path is a landmass";
+    EXPECT_EQ(NameOf(vars->m_landmasses[1]), "Island");
+    ExpectRect(PathBounds(vars->m_landmasses[1]), RectF(0, 0, 600, 450), 0.5f);
+    const auto& rivers = vars->m_landmasses[0]->lists[ITEM_RIVER];
+    ASSERT_EQ(rivers.size(), 1u) << "the open path is a river";
+    EXPECT_EQ(NameOf(rivers[0]), "Creek");
+    ExpectRect(PathBounds(rivers[0]), RectF(120, 105, 300, 75), 0.5f);
+    EXPECT_FALSE(made->GetUpdateMgr()->CanUndo());
+}
+
+TEST_F(NewMapImport, SvgIntoTheOpenMapIsOneUndoStep)
+{
+    OpenMap();
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            PickFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            import->SetTargetMap(false);
+            return int(wxID_OK);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(4);
+    PumpUntil([&] { return doc->DocVarsGetPointer()->m_landmasses.size() > landmasses; });
+    EXPECT_EQ(DocumentCount(), 1u) << "no new map";
+    CDocVars* vars = doc->DocVarsGetPointer();
+    ASSERT_EQ(vars->m_landmasses.size(), landmasses + 1);
+    ExpectRect(PathBounds(vars->m_landmasses.back()), RectF(0, 0, 400, 300), 0.5f);
+    ASSERT_TRUE(doc->GetUpdateMgr()->CanUndo());
+    wxCommandEvent undo(wxEVT_MENU, 8023);   // Edit, Undo
+    frame->ProcessWindowEvent(undo);
+    PumpFor(100);
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo()) << "exactly one step";
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+}
+
+TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
+{
+    OpenMap();
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            PickFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            import->SetImportScale(0);
+            FillAndClick(dialog, {}, wxID_OK, "svg-import");
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(4);
+    PumpUntil([&] { return !script.messages.empty(); });
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("scale"));
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+    for (const wxString& seen : script.seen)
+        EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
+}
+
+TEST_F(NewMapImport, AnUnreadableDrawingIsToldAndImportsNothing)
+{
+    OpenMap();
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            PickFile(files, VLT_TEST_DATA_DIR "/io/Broken.svg");
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(4);
+    PumpUntil([&] { return !script.messages.empty(); });
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("Broken.svg"));
+    for (const wxString& seen : script.seen)
+        EXPECT_NE(seen, "CSVGImportDlg");
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+}
+
+// Three squares of 10.5 x 4.2 degrees in all, with names for only two of them.
+void WriteRegions(const wxString& base)
+{
+    SHPHandle shp = SHPCreate(base.utf8_str(), SHPT_POLYGON);
+    const double squares[3][4] = {{10, 40, 12, 42}, {15, 41, 17, 43}, {18, 42, 20.5, 44.2}};
+    for (const auto& s : squares) {
+        double x[5] = {s[0], s[0], s[2], s[2], s[0]};
+        double y[5] = {s[1], s[3], s[3], s[1], s[1]};
+        SHPObject* shape = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
+        SHPWriteObject(shp, -1, shape);
+        SHPDestroyObject(shape);
+    }
+    SHPClose(shp);
+    DBFHandle dbf = DBFCreate(base.utf8_str());
+    DBFAddField(dbf, "NAME", FTString, 20, 0);
+    DBFWriteStringAttribute(dbf, 0, 0, "North");
+    DBFWriteStringAttribute(dbf, 1, 0, "South");
+    DBFClose(dbf);
+}
+
+TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentred)
+{
+    frame = MakeMapFrame();
+    const wxString base = m_folder + "/regions";
+    WriteRegions(base);
+    wxSize proposed;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            PickFile(files, base + ".shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            EXPECT_NEAR(import->GetXTranslation(), 10, 1e-4);
+            EXPECT_NEAR(import->GetYTranslation(), 44.2, 1e-4);
+            import->SetImportScale(200);
+            import->SetItemString("Region");
+            return int(wxID_OK);
+        }
+        if (auto* newMap = dynamic_cast<CNewMapDlg*>(dialog)) {
+            proposed = newMap->GetMapProperties().m_size;
+            FillNewMapDialog(dialog, 500, 500);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(5);
+    PumpUntil([&] { return DocumentCount() == 1; });
+    ASSERT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(proposed, wxSize(21, 9)) << "10.5 x 4.2 at 200% rounds up";
+    CVizOdirazaDoc* made = Newest();
+    EXPECT_EQ(made->GetTitle(), "regions");
+    EXPECT_TRUE(made->IsModified());
+    CDocVars* vars = made->DocVarsGetPointer();
+    ASSERT_EQ(vars->m_landmasses.size(), 4u);
+    const wxString names[] = {"Region 1", "Region 2", "Region 3"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(NameOf(vars->m_landmasses[i + 1]), names[i]) << "too few names: all are made";
+    // (lon - 10, 44.2 - lat) times 2, shifted by ((500 - 21) / 2, (500 - 9) / 2)
+    CLandmassItem* first = vars->m_landmasses[1];
+    ExpectRect(PathBounds(first), RectF(239.5f, 245.5f + 4.4f, 4, 4), 1e-3f);
+    RectF control;
+    first->GetItemClickPath()->GetBounds(&control);
+    ExpectRect(control, PathBounds(first), 1e-3f);
+    ASSERT_EQ(made->m_gridOverlay.GetAllGridOverlayOptions().size(), 1u);
+    EXPECT_EQ(wxSize(made->m_gridOverlay.GetAllGridOverlayOptions()[0].width, made->m_gridOverlay.GetAllGridOverlayOptions()[0].height), wxSize(500, 500))
+        << "the grid covers the map, not only the shapes";
+}
+
+} // namespace
