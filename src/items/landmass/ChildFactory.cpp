@@ -13,8 +13,10 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/PathItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StairsItem.h"
+#include "items/dungeon/StreamItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/NestedParentStandIn.h"
@@ -56,6 +58,10 @@ CItem* CreateChildOfKind(ItemType type)
         return new CStairsItem();
     case ITEM_WALL:
         return new CWallItem();
+    case ITEM_PATH:
+        return new CPathItem();
+    case ITEM_STREAM:
+        return new CStreamItem();
     case ITEM_DOOR_WINDOW:
         // TODO: the full door and window item replaces the stand-in that CDoorWinItem still is.
         return new CDoorWinItem();
