@@ -4,6 +4,7 @@
 #include "archive/InterfaceGlobals.h"
 #include "archive/KindRecord.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/dungeon/StreamItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
 #include "properties/BridgeProperties.h"
@@ -51,8 +52,10 @@ std::unique_ptr<CItemProperties> TakeRecord(CItem* child, ItemType kind)
         if (auto* river = dynamic_cast<CRiverItem*>(child))
             return std::unique_ptr<CItemProperties>(river->GetRiverProperties().Clone());
     }
-    // TODO: the stream kind's own record by selected segment (CStreamItem::GetItemProperties) once
-    // streams are built; meanwhile the item's record as it stands.
+    if (kind == ITEM_STREAM) {
+        if (auto* stream = dynamic_cast<CStreamItem*>(child))
+            return std::unique_ptr<CItemProperties>(stream->GetItemProperties().Clone());
+    }
     CItemProperties* own = child->GetProperties();
     if (own == nullptr)
         return nullptr;

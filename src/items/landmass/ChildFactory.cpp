@@ -13,9 +13,11 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/PathItem.h"
 #include "items/dungeon/PoolItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StairsItem.h"
+#include "items/dungeon/StreamItem.h"
 #include "items/dungeon/StructureItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/dungeon/ZoneItem.h"
@@ -59,6 +61,10 @@ CItem* CreateChildOfKind(ItemType type)
         return new CStairsItem();
     case ITEM_WALL:
         return new CWallItem();
+    case ITEM_PATH:
+        return new CPathItem();
+    case ITEM_STREAM:
+        return new CStreamItem();
     case ITEM_DOOR_WINDOW:
         return new CDoorWinItem();
     case ITEM_LIGHT_SOURCE:

@@ -19,7 +19,9 @@
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/PathItem.h"
 #include "items/dungeon/RoomItem.h"
+#include "items/dungeon/StreamItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/dungeon/ZoneItem.h"
 #include "items/landmass/ChildFactory.h"
@@ -122,6 +124,23 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         wall->properties.m_texture.SetShow(false);
         wall->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
         wall->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* path = dynamic_cast<CPathItem*>(child)) {
+        // A path or stream looks like the open stand-ins: a band of its kind's colour along the
+        // diagonal, no outline, soft edge or texture.
+        path->properties.m_size = CKindStandInItem::kLineWidth;
+        path->properties.m_outline.SetShow(false);
+        path->properties.m_softEdge.SetShow(false);
+        path->properties.m_texture.SetShow(false);
+        path->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
+        path->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* stream = dynamic_cast<CStreamItem*>(child)) {
+        stream->properties.m_size = stream->properties.m_endSize = CKindStandInItem::kLineWidth;
+        stream->properties.m_outline.SetShow(false);
+        stream->properties.m_softEdge.SetShow(false);
+        stream->properties.m_texture.SetShow(false);
+        stream->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)),
+                                      OUTLINE_STYLE_SOLID);
+        stream->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
     } else if (auto* route = dynamic_cast<CSearouteItem*>(child)) {
         route->properties.m_size = 4;
         route->properties.m_opacity = 100;
