@@ -81,10 +81,8 @@ void CPathItem::SetToolSettings(CToolSettings* settings)
 
 void CPathItem::Reset()
 {
-    ResetDrawnPaths(*this, itemPath);
-    previewPoint = kUnset;
+    ResetSegments();
     ClearCaches();
-    segmentWidths.assign(1, properties.m_size);
 }
 
 void CPathItem::Create(CTileImageList* textures, Bitmap** slot)
@@ -103,15 +101,6 @@ void CPathItem::Create(CTileImageList* textures, Bitmap** slot)
     if (segmentWidths.size() > static_cast<size_t>(itemfigures::CountFigures(itemPath)))
         segmentWidths.pop_back();
     PreRenderItem(false, wxString(), kEmpty);
-}
-
-void CPathItem::SetPolyline(const std::vector<PointF>& points)
-{
-    SetDrawnPolyline(*this, itemPath, points);
-    segmentWidths.assign(1, properties.m_size);
-    geometryDirty = true;
-    cachedBounds = kStale;
-    RecomputeBoundingBox();
 }
 
 void CPathItem::AddPath(CPathItem path)
@@ -196,25 +185,12 @@ void CPathItem::ClearCaches()
 
 RectF CPathItem::GetBounds(GraphicsPath* path, bool unrotated)
 {
-    if (path == nullptr)
-        return kEmpty;
-    std::unique_ptr<GraphicsPath> copy(path->Clone());
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(-rotationAngle), FindCentroid(nullptr));
-        copy->Transform(&turn);
-    }
-    RectF b(0.0f, 0.0f, 0.0f, 0.0f);
-    copy->GetBounds(&b);
     double grow = segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end()) / 2.0;
     if (properties.m_softEdge.GetShow())
         grow += properties.m_softEdge.GetSpread() / 2.0;
     if (properties.m_outline.GetShow())
         grow += properties.m_outline.GetSize();
-    const double x = b.X - grow, y = b.Y - grow;
-    return RectF(REAL(std::trunc(x)), REAL(std::trunc(y)), REAL(std::ceil(b.Width + 2 * grow)),
-                 REAL(std::ceil(b.Height + 2 * grow)));
+    return GrownPathBounds(path, unrotated, grow);
 }
 
 double CPathItem::GetPenWidth()

@@ -53,8 +53,6 @@ public:
     // The path's flattened bounds (turned back by the item's angle when unrotated), grown by half
     // the widest width, half the soft edge's spread and the outline size, snapped outwards.
     Gdiplus::RectF GetBounds(Gdiplus::GraphicsPath* path, bool unrotated);
-    // One segment through the points at the record's Size (samples, previews and tests).
-    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
 
     CPathProperties properties;
     CPathToolSettings toolSettings;

@@ -15,6 +15,7 @@ namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
 
 // The table of differences between the segmented kinds.
 constexpr SegmentedPathRules kPathRules{.connectOnMerge = true, .firstSegmentWidth = true};
@@ -287,6 +288,47 @@ void CSegmentedPathItem<Base>::AddSegmentedItem(CSegmentedPathItem& other)
     if constexpr (std::is_base_of_v<CParentItem, Base>)
         this->PreRenderCombined(false, wxString(), kEmpty, false);
     MarkSegmentSizesEdited();
+}
+
+template <class Base>
+void CSegmentedPathItem<Base>::SetPolyline(const std::vector<PointF>& points)
+{
+    SetDrawnPolyline(*this, itemPath, points);
+    segmentWidths.assign(1, SegmentSize());
+    if (Rules().endWidths)
+        segmentEndWidths.assign(1, SegmentEndSize());
+    this->geometryDirty = true;
+    this->cachedBounds = kStale;
+    this->RecomputeBoundingBox();
+}
+
+template <class Base>
+void CSegmentedPathItem<Base>::ResetSegments()
+{
+    ResetDrawnPaths(*this, itemPath);
+    this->previewPoint = kUnset;
+    segmentWidths.assign(1, SegmentSize());
+    if (Rules().endWidths)
+        segmentEndWidths.assign(1, SegmentEndSize());
+}
+
+template <class Base>
+RectF CSegmentedPathItem<Base>::GrownPathBounds(GraphicsPath* path, bool unrotated, double grow)
+{
+    if (path == nullptr)
+        return kEmpty;
+    std::unique_ptr<GraphicsPath> copy(path->Clone());
+    copy->Flatten(nullptr, 0.25f);
+    if (unrotated && this->rotationAngle != 0.0) {
+        Matrix turn;
+        turn.RotateAt(static_cast<REAL>(-this->rotationAngle), this->FindCentroid(nullptr));
+        copy->Transform(&turn);
+    }
+    RectF b(0.0f, 0.0f, 0.0f, 0.0f);
+    copy->GetBounds(&b);
+    const double x = b.X - grow, y = b.Y - grow;
+    return RectF(REAL(std::trunc(x)), REAL(std::trunc(y)), REAL(std::ceil(b.Width + 2 * grow)),
+                 REAL(std::ceil(b.Height + 2 * grow)));
 }
 
 template class CSegmentedPathItem<CItem>;

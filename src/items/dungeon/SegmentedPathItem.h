@@ -68,6 +68,8 @@ public:
     void SetPosition(Gdiplus::PointF point, bool flag) override;
     Gdiplus::GraphicsPath* GetItemPath() override { return itemPath; }
 
+    // The item drawn again as one polyline of a single segment of the record's Size (and EndSize).
+    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
     // The first width becomes the given one (an empty list stays empty).
     void SetFirstSegmentWidth(int width);
     // The width of segment k: the list's entry, its last entry past its end, else the record's Size.
@@ -90,6 +92,13 @@ protected:
     virtual void MarkSegmentSizesEdited() = 0;
     // Joins a second item of the same kind into this one (the kinds' AddWall, AddPath ...).
     void AddSegmentedItem(CSegmentedPathItem& other);
+
+    // The drawn paths cleared, the preview point unset and one width of the record's Size (and
+    // EndSize) left: the shared part of the kinds' Reset.
+    void ResetSegments();
+    // The bounds of path, flattened (unrotated: turned back by the item's rotation about its
+    // centroid), grown by grow on every side and widened to whole pixels; empty for no path.
+    Gdiplus::RectF GrownPathBounds(Gdiplus::GraphicsPath* path, bool unrotated, double grow);
 
     const SegmentedPathRules& Rules() const { return SegmentedPathRulesOf(this->itemType); }
 

@@ -104,13 +104,10 @@ void CStreamItem::SetToolSettings(CToolSettings* settings)
 
 void CStreamItem::Reset()
 {
-    ResetDrawnPaths(*this, itemPath);
-    previewPoint = kUnset;
+    ResetSegments();
     ClearCaches();
     bandCache->Reset();
     grownCache->Reset();
-    segmentWidths.assign(1, properties.m_size);
-    segmentEndWidths.assign(1, properties.m_endSize);
 }
 
 void CStreamItem::Create(CTileImageList* textures, Bitmap** slot)
@@ -132,16 +129,6 @@ void CStreamItem::Create(CTileImageList* textures, Bitmap** slot)
     if (segmentEndWidths.size() > figures)
         segmentEndWidths.pop_back();
     PreRenderItem(false, wxString(), kEmpty);
-}
-
-void CStreamItem::SetPolyline(const std::vector<PointF>& points)
-{
-    SetDrawnPolyline(*this, itemPath, points);
-    segmentWidths.assign(1, properties.m_size);
-    segmentEndWidths.assign(1, properties.m_endSize);
-    geometryDirty = true;
-    cachedBounds = kStale;
-    RecomputeBoundingBox();
 }
 
 void CStreamItem::AddStream(CStreamItem stream)
@@ -301,25 +288,12 @@ void CStreamItem::ClearCaches()
 
 RectF CStreamItem::GetBounds(GraphicsPath* path, bool unrotated)
 {
-    if (path == nullptr)
-        return kEmpty;
-    std::unique_ptr<GraphicsPath> copy(path->Clone());
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(-rotationAngle), FindCentroid(nullptr));
-        copy->Transform(&turn);
-    }
-    RectF b(0.0f, 0.0f, 0.0f, 0.0f);
-    copy->GetBounds(&b);
     double grow = Widest(segmentWidths, segmentEndWidths) / 2.0;
     if (properties.m_softEdge.GetShow())
         grow += properties.m_softEdge.GetSpread() / 2.0;
     if (properties.m_outline.GetShow())
         grow += properties.m_outline.GetSize();
-    const double x = b.X - grow, y = b.Y - grow;
-    return RectF(REAL(std::trunc(x)), REAL(std::trunc(y)), REAL(std::ceil(b.Width + 2 * grow)),
-                 REAL(std::ceil(b.Height + 2 * grow)));
+    return GrownPathBounds(path, unrotated, grow);
 }
 
 double CStreamItem::GetPenWidth()

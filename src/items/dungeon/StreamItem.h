@@ -57,8 +57,6 @@ public:
     // The first start width becomes the given one.
     void SetFirstStreamSegmentWidth(int width) { SetFirstSegmentWidth(width); }
     Gdiplus::PointF GetPreviewPoint() const { return previewPoint; }
-    // One segment through the points at the record's Size and EndSize (samples and tests).
-    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
 
     CStreamProperties properties;
     CStreamToolSettings toolSettings;

@@ -133,10 +133,8 @@ void CWallItem::SetToolSettings(CToolSettings* settings)
 
 void CWallItem::Reset()
 {
-    ResetDrawnPaths(*this, itemPath);
-    previewPoint = kUnset;
+    ResetSegments();
     ClearCaches();
-    segmentWidths.assign(1, properties.m_size);
 }
 
 void CWallItem::CreateWall(CTileImageList* images, Bitmap** itemSlot, Bitmap** combinedSlot)
@@ -159,15 +157,6 @@ void CWallItem::CreateWall(CTileImageList* images, Bitmap** itemSlot, Bitmap** c
     FitSegmentWidths();
     PreRenderItem(false, wxString(), kEmpty);
     PreRenderCombined(false, wxString(), kEmpty, false);
-}
-
-void CWallItem::SetPolyline(const std::vector<PointF>& points)
-{
-    SetDrawnPolyline(*this, itemPath, points);
-    segmentWidths.assign(1, properties.m_size);
-    geometryDirty = true;
-    cachedBounds = kStale;
-    RecomputeBoundingBox();
 }
 
 void CWallItem::AddWall(CWallItem wall)

@@ -81,9 +81,6 @@ public:
     void CreateWall(CTileImageList* images, Gdiplus::Bitmap** itemSlot, Gdiplus::Bitmap** combinedSlot);
     // Empties the wall for the next drawing.
     void Reset();
-    // One segment through the points (item and click path) at the record's Size, the shape marked
-    // changed and the box refreshed (samples, previews and tests).
-    void SetPolyline(const std::vector<Gdiplus::PointF>& points);
     // Joins a second wall into this one; its pieces stay segments of their own.
     void AddWall(CWallItem wall);
     // A copy of the record with the size-common flag and, for a single segment, its width.
