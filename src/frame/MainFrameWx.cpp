@@ -91,8 +91,11 @@ CMainFrameWx::CMainFrameWx()
       m_lakeToolSettings(GetViewHost().tools.lake), m_railroadToolSettings(GetViewHost().tools.railroad),
       m_contourRegionToolSettings(GetViewHost().tools.contourRegion),
       m_corridorToolSettings(GetViewHost().tools.corridor), m_roomToolSettings(GetViewHost().tools.room),
-      m_caveToolSettings(GetViewHost().tools.cave), m_wallToolSettings(GetViewHost().tools.wall),
-      m_stairsToolSettings(GetViewHost().tools.stairs), m_plotToolSettings(GetViewHost().tools.plot),
+      m_caveToolSettings(GetViewHost().tools.cave), m_structureToolSettings(GetViewHost().tools.structure),
+      m_zoneToolSettings(GetViewHost().tools.zone), m_pathToolSettings(GetViewHost().tools.path),
+      m_streamToolSettings(GetViewHost().tools.stream), m_wallToolSettings(GetViewHost().tools.wall),
+      m_stairsToolSettings(GetViewHost().tools.stairs), m_poolToolSettings(GetViewHost().tools.pool),
+      m_plotToolSettings(GetViewHost().tools.plot),
       m_buildingToolSettings(GetViewHost().tools.building), m_doorWinToolSettings(GetViewHost().tools.doorWin),
       m_appSettings(GetViewHost().appSettings), m_advancedSettings(GetViewHost().advancedSettings),
       m_appData(GetViewHost().appData)
@@ -118,8 +121,13 @@ CMainFrameWx::CMainFrameWx()
     m_corridorToolSettings = CCorridorToolSettings();
     m_roomToolSettings = CRoomToolSettings();
     m_caveToolSettings = CCaveToolSettings();
+    m_structureToolSettings = CStructureToolSettings();
+    m_zoneToolSettings = CZoneToolSettings();
+    m_pathToolSettings = CPathToolSettings();
+    m_streamToolSettings = CStreamToolSettings();
     m_wallToolSettings = CWallToolSettings();
     m_stairsToolSettings = CStairsToolSettings();
+    m_poolToolSettings = CPoolToolSettings();
     m_plotToolSettings = CPlotToolSettings();
     m_buildingToolSettings = CBuildingToolSettings();
     m_doorWinToolSettings = CDoorWinToolSettings();

@@ -298,12 +298,13 @@ public:
     CCorridorToolSettings& m_corridorToolSettings;
     CRoomToolSettings& m_roomToolSettings;
     CCaveToolSettings& m_caveToolSettings;
-    // TODO: m_structureToolSettings, m_zoneToolSettings, m_pathToolSettings and
-    // m_streamToolSettings (CStructureToolSettings ... CStreamToolSettings) once the dungeon
-    // fixtures' records are built (paths and streams, structures, pools and zones).
+    CStructureToolSettings& m_structureToolSettings;
+    CZoneToolSettings& m_zoneToolSettings;
+    CPathToolSettings& m_pathToolSettings;
+    CStreamToolSettings& m_streamToolSettings;
     CWallToolSettings& m_wallToolSettings;
     CStairsToolSettings& m_stairsToolSettings;
-    // TODO: m_poolToolSettings (CPoolToolSettings) with the dungeon fixtures' records.
+    CPoolToolSettings& m_poolToolSettings;
     CPlotToolSettings& m_plotToolSettings;
     CBuildingToolSettings& m_buildingToolSettings;
     // TODO: m_cityWallToolSettings, m_wallTowerToolSettings and m_bridgeToolSettings once the

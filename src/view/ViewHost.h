@@ -14,7 +14,9 @@
 #include "items/core/LabelToolSettings.h"
 #include "items/core/LegendToolSettings.h"
 #include "items/core/LightSourceToolSettings.h"
+#include "items/core/PathStreamToolSettings.h"
 #include "items/core/RouteToolSettings.h"
+#include "items/core/ShapedFixtureToolSettings.h"
 #include "items/dungeon/DungeonToolSettings.h"
 #include "items/dungeon/StairsToolSettings.h"
 #include "items/dungeon/WallToolSettings.h"
@@ -52,10 +54,15 @@ struct CViewToolRecords {
     CLegendToolSettings legend;
     CWallToolSettings wall;
     CDoorWinToolSettings doorWin;
+    CStructureToolSettings structure;
+    CZoneToolSettings zone;
+    CPathToolSettings path;
+    CStreamToolSettings stream;
+    CPoolToolSettings pool;
     // TODO: each becomes its tool's own record class as the issues that build those records
-    // land (fixtures, city walls, towers, bridges, wind rose); until then the base fields,
-    // which are all that tool switching and the mouse dispatch read of them.
-    CToolSettings windrose, pool, structure, zone, path, stream, wallTower, cityWall, bridge;
+    // land (city walls, towers, bridges, wind rose); until then the base fields, which are all
+    // that tool switching and the mouse dispatch read of them.
+    CToolSettings windrose, wallTower, cityWall, bridge;
 
     // The record of a creation tool; null for the editing tools, the link tool and values
     // outside the table.

@@ -64,6 +64,38 @@ TEST_F(FrameFixture, ToolRecordsAreTheViewsOwnAndEachFrameStartsFromTheDefaults)
     EXPECT_EQ(shared.landmass.ShapeKind, 1);
 }
 
+TEST_F(FrameFixture, DungeonFixtureRecordsAreTheViewsOwnAndStartFromTheirDefaults)
+{
+    CViewToolRecords& shared = GetViewHost().tools;
+    // a stale value from an earlier frame in each record, reset when the frame is built
+    for (CToolSettings* record : {static_cast<CToolSettings*>(&shared.structure), static_cast<CToolSettings*>(&shared.zone),
+                                  static_cast<CToolSettings*>(&shared.path), static_cast<CToolSettings*>(&shared.stream),
+                                  static_cast<CToolSettings*>(&shared.pool)})
+        record->FractalFactor = 97;
+    CMainFrameWx* frame = MakeFrame();
+    const struct {
+        const char* name;
+        CToolSettings* member;
+        CToolSettings* viewRecord;
+        ToolSubType tool;
+        int defaultFactor;
+    } rows[] = {
+        {"structure", &frame->m_structureToolSettings, &shared.structure, TOOL_STRUCTURE,
+         CStructureToolSettings().FractalFactor},
+        {"zone", &frame->m_zoneToolSettings, &shared.zone, TOOL_ZONE, CZoneToolSettings().FractalFactor},
+        {"path", &frame->m_pathToolSettings, &shared.path, TOOL_PATH, CPathToolSettings().FractalFactor},
+        {"stream", &frame->m_streamToolSettings, &shared.stream, TOOL_STREAM, CStreamToolSettings().FractalFactor},
+        {"pool", &frame->m_poolToolSettings, &shared.pool, TOOL_POOL, CPoolToolSettings().FractalFactor},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.member, row.viewRecord);
+        EXPECT_EQ(shared.Of(row.tool), row.member) << "the record the tool options bar is handed";
+        EXPECT_NE(row.defaultFactor, 97);
+        EXPECT_EQ(row.member->FractalFactor, row.defaultFactor) << "defaults again";
+    }
+}
+
 TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsProperties)
 {
     CMainFrameWx* frame = MakeMapFrame();
