@@ -56,7 +56,7 @@ public:
     double GetZoomLevel() const override
     {
         CVLTView* view = CurrentView();
-        return view != nullptr ? view->GetAppData()->GetZoom() : 1.0;
+        return view != nullptr ? view->GetZoom() : 1.0;
     }
     void UpdateProgress(wxProgressDialog* dialog, int percent) override
     {

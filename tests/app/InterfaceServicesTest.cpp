@@ -77,7 +77,9 @@ TEST(InterfaceServices, AnswerFromTheCurrentViewAndFrame)
     EXPECT_TRUE(services.IsDragging());
     view->GetAppData()->m_bDragging = false;
     EXPECT_FALSE(services.IsDragging());
-    view->GetAppData()->m_zoomToolSettings.ZoomFactor = 2.5;
+    CZoomToolSettings zoom;
+    zoom.ZoomFactor = 2.5;
+    view->SetZoomToolSettings(zoom);
     EXPECT_DOUBLE_EQ(services.GetZoomLevel(), 2.5);
 
     services.SetViewCurrentColorPalette("Earth Tones");
