@@ -77,9 +77,7 @@ TEST(InterfaceServices, AnswerFromTheCurrentViewAndFrame)
     EXPECT_TRUE(services.IsDragging());
     view->GetAppData()->m_bDragging = false;
     EXPECT_FALSE(services.IsDragging());
-    CZoomToolSettings zoom;
-    zoom.ZoomFactor = 2.5;
-    view->SetZoomToolSettings(zoom);
+    view->ZoomTo(Gdiplus::PointF(-1.0f, -1.0f), 2.5);
     EXPECT_DOUBLE_EQ(services.GetZoomLevel(), 2.5);
 
     services.SetViewCurrentColorPalette("Earth Tones");
