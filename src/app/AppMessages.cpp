@@ -1,10 +1,16 @@
 #include "app/AppMessages.h"
 
+#include <utility>
 #include <wx/msgdlg.h>
 #include <wx/app.h>
+#include <wx/progdlg.h>
 #include "app/WxMyApp.h"
 #include "archive/AppServices.h"
+#include "app/VizOdirazaDoc.h"
+#include "frame/MainFrameEvents.h"
 #include "frame/MainFrameWx.h"
+#include "items/core/AppData.h"
+#include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 
 int ShowAppMessage(const wxString& message, long style)
@@ -23,8 +29,6 @@ namespace {
 class CInterfaceServices : public CAppServices
 {
 public:
-    // TODO: the dragging flag, the current view's palette name and the events to the main frame
-    // once the view and the frame's commands exist.
     bool HasMainFrame() const override { return Frame() != nullptr; }
     CVersionInformation GetAppVersion() const override
     {
@@ -44,13 +48,95 @@ public:
     {
         return Frame() ? Frame()->GetPaletteNames() : std::vector<wxString>();
     }
-    wxString GetViewCurrentColorPalette() const override { return Frame() ? "My Palette" : wxString(); }
+    bool IsDragging() const override
+    {
+        CVLTView* view = CurrentView();
+        return view != nullptr && view->GetAppData()->m_bDragging;
+    }
+    double GetZoomLevel() const override
+    {
+        CVLTView* view = CurrentView();
+        return view != nullptr ? view->GetZoom() : 1.0;
+    }
+    void UpdateProgress(wxProgressDialog* dialog, int percent) override
+    {
+        if (dialog != nullptr)
+            dialog->Update(percent);
+    }
+    // TODO: AskPresetName runs the save-preset dialog once it exists (no CSavePresetDlg yet).
+    void PostPresetSaved(ItemType type, const wxString& themeName, const wxString& presetName) override
+    {
+        wxCommandEvent event = MakeRecordEvent(UWM_PRESET_SAVED, std::make_pair(themeName, presetName), 0);
+        event.SetExtraLong(long(type));
+        PostRecordEvent(Frame(), event);
+    }
+    void PostItemSelection(bool layersUpdated) override
+    {
+        if (CMainFrameWx* frame = Frame()) {
+            wxCommandEvent event(UWM_ITEM_SELECTION, 0);
+            event.SetInt(layersUpdated ? 1 : 0);
+            static_cast<wxEvtHandler*>(frame)->AddPendingEvent(event);
+        }
+    }
+    wxString GetViewCurrentColorPalette() const override
+    {
+        CVLTView* view = CurrentView();
+        return view != nullptr ? view->GetCurrentColorPalette() : wxString("My Palette");
+    }
+    void SetViewCurrentColorPalette(const wxString& name) override
+    {
+        if (CVLTView* view = CurrentView())
+            view->SetCurrentColorPalette(name);
+    }
+    bool GetChildParentage(CItem* item, CLayersItem* entry) const override
+    {
+        CMainFrameWx* frame = Frame();
+        if (frame == nullptr || entry == nullptr)
+            return false;
+        *entry = frame->GetChildParentage(item);
+        return true;
+    }
+    void PostLayersDeleteItem(CLayersItem* entry) override
+    {
+        std::unique_ptr<CLayersItem> owned(entry);
+        if (owned) {
+            wxCommandEvent event = MakeRecordEvent(UWM_LAYERS_DELETE_ITEM, *owned);
+            PostRecordEvent(Frame(), event);
+        }
+    }
+    void PostLayersDeleteMultipleItems(std::vector<CLayersItem>* entries) override
+    {
+        std::unique_ptr<std::vector<CLayersItem>> owned(entries);
+        if (owned) {
+            wxCommandEvent event = MakeRecordEvent(UWM_LAYERS_DELETE_MULTIPLEITEMS, std::move(*owned));
+            PostRecordEvent(Frame(), event);
+        }
+    }
+    void PostLayersAddChildren(CLayersItem* entry) override
+    {
+        std::unique_ptr<CLayersItem> owned(entry);
+        if (owned) {
+            wxCommandEvent event = MakeRecordEvent(UWM_LAYERS_ADD_CHILDREN, *owned);
+            PostRecordEvent(Frame(), event);
+        }
+    }
+    // The list of the kind in the landmass of the current view's map that holds the item.
+    std::vector<CItem*>* GetItemArray(CItem* item, ItemType type) override
+    {
+        CVLTView* view = CurrentView();
+        if (view == nullptr || view->GetDoc() == nullptr)
+            return nullptr;
+        for (CLandmassItem* landmass : view->GetDoc()->DocVarsGetPointer()->m_landmasses)
+            if (std::vector<CItem*>* list = landmass->GetItemArray(item, type))
+                return list;
+        return nullptr;
+    }
     void ShowMessage(const wxString& message) override { ShowAppMessage(message, wxOK | wxICON_ERROR); }
     int AskQuestion(const wxString& message, long style) override { return ShowAppMessage(message, style); }
     // The item that holds the item in the current view.
     CItem* GetItemParent(CItem* item) override
     {
-        CVLTView* view = CVLTView::m_pActiveView != nullptr ? CVLTView::m_pActiveView : g_pCurrentView;
+        CVLTView* view = CurrentView();
         if (view == nullptr)
             view = dynamic_cast<CVLTView*>(CVLTView::GetView());
         return view != nullptr ? view->GetItemParent(item) : nullptr;
@@ -58,12 +144,16 @@ public:
     // The current view no longer follows an item the model frees.
     void ForgetItem(CItem* item) override
     {
-        CVLTView* view = CVLTView::m_pActiveView != nullptr ? CVLTView::m_pActiveView : g_pCurrentView;
+        CVLTView* view = CurrentView();
         if (view != nullptr && view->GetFollowItem() == item)
             view->SetFollowItem(nullptr);
     }
 
 private:
+    static CVLTView* CurrentView()
+    {
+        return CVLTView::m_pActiveView != nullptr ? CVLTView::m_pActiveView : g_pCurrentView;
+    }
     static CMainFrameWx* Frame()
     {
         CWxMyApp* app = GetVltApp();

@@ -51,11 +51,9 @@ public:
     // Queues "UWM_PRESET_SAVED" to the main frame: the kind as extra long, the integer 0, and a
     // newly allocated array of the theme and preset names that the receiver deletes. Neutral:
     // nothing.
-    // TODO: the interface tier posts the event to its main frame here.
     virtual void PostPresetSaved(ItemType /*type*/, const wxString& /*themeName*/, const wxString& /*presetName*/) {}
 
     // ---- selection notice and colour palettes (the interface globals)
-    // TODO: the interface tier implements these with its main frame and current view.
     // Posts "UWM_ITEM_SELECTION" to the main frame, window id 0, with the integer 1 when the
     // layers window needs no update, else 0. Neutral: nothing.
     virtual void PostItemSelection(bool /*layersUpdated*/) {}
@@ -72,7 +70,6 @@ public:
     virtual void SetViewCurrentColorPalette(const wxString& /*name*/) {}
 
     // ---- layers-tree events and the view's item parent (selecting and deleting children)
-    // TODO: the interface tier implements these with its main frame and current view.
     // The layers-tree entry of an item of the current document (landmass, parent and second
     // parent positions and kinds, item position and kind) written into *entry. Neutral: false,
     // the entry left as it was.
@@ -95,7 +92,6 @@ public:
     virtual void ForgetItem(CItem* /*item*/) {}
 
     // ---- layers events of merged children
-    // TODO: the interface tier posts the event to its main frame (AddPendingEvent) here.
     // Queues "UWM_LAYERS_ADD_CHILDREN" with the entry (a parent whose children all go into the
     // tree) as the event's object; the receiver frees it. Neutral: the entry is freed.
     virtual void PostLayersAddChildren(CLayersItem* entry);
