@@ -498,11 +498,9 @@ void CVizOdirazaDoc::SetNonDefaultMapProperties(CMapProperties properties)
 
 // ---------------------------------------------------------------- undo entry points
 
-namespace {
-
 // The steps after which the layers tree is rebuilt: the whole map, the actions that add, remove,
 // reorder, rename or re-parent entries, and a label's text edit.
-bool ChangesLayersTree(UndoRedoTarget target, UndoRedoAction action)
+bool UndoStepChangesLayersTree(UndoRedoTarget target, UndoRedoAction action)
 {
     if (target == UNDO_TARGET_MAP)
         return true;
@@ -526,8 +524,6 @@ bool ChangesLayersTree(UndoRedoTarget target, UndoRedoAction action)
     }
 }
 
-}  // namespace
-
 void CVizOdirazaDoc::DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action, Gdiplus::RectF rect,
                                    const std::vector<int>& ids)
 {
@@ -541,7 +537,7 @@ void CVizOdirazaDoc::DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action,
     params.itemIds = ids;
     m_updateMgr.DocVarsUpdate(&m_docVars);
     // Steps that change the layers tree keep its expansion state, to rebuild it after undo.
-    if (ChangesLayersTree(target, action))
+    if (UndoStepChangesLayersTree(target, action))
         if (CWxMyApp* app = GetVltApp())
             if (CMainFrameWx* frame = app->GetMainFrame())
                 if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)

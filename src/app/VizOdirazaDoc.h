@@ -33,6 +33,11 @@ public:
     virtual void OnDocVarsReloaded() = 0;
 };
 
+// The undo steps that rebuild the layers tree (so the document keeps the tree's expansion state
+// with them, and undo and redo rebuild the tree): the whole map, the actions that add, remove,
+// reorder, rename or re-parent entries, and a label's text edit.
+bool UndoStepChangesLayersTree(UndoRedoTarget target, UndoRedoAction action);
+
 class CVizOdirazaDoc : public wxDocument
 {
 public:

@@ -16,32 +16,6 @@
 
 namespace {
 
-// Whether a step rebuilds the layers tree (the rule under which the document also keeps the
-// tree's expansion state with the step).
-bool StepChangesLayersTree(UndoRedoTarget target, UndoRedoAction action)
-{
-    if (target == UNDO_TARGET_MAP)
-        return true;
-    switch (action) {
-    case UNDO_ACTION_DELETE:
-    case UNDO_ACTION_ADD:
-    case UNDO_ACTION_PASTE:
-    case UNDO_ACTION_CUT:
-    case UNDO_ACTION_LAYER_ORDER:
-    case UNDO_ACTION_MERGE:
-    case UNDO_ACTION_VISIBILITY_CHANGE:
-    case UNDO_ACTION_PARTITION:
-    case UNDO_ACTION_ADD_BRANCH:
-    case UNDO_ACTION_CHANGE_PARENT:
-    case UNDO_ACTION_COLLIGATE:
-    case UNDO_ACTION_UNCOLLIGATE:
-    case UNDO_ACTION_CHANGE_NAME:
-        return true;
-    default:
-        return action == UNDO_ACTION_EDIT_TEXT && target == UNDO_TARGET_LABEL;
-    }
-}
-
 // The tool items searched for a segment to undo, in order, with whether they need two points
 // (else one point or a starting point).
 struct SegmentItem {
@@ -179,7 +153,7 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     const wxSize size = vars->m_mapProperties.m_size;
     const UndoRedoParams params = vars->GetUndoRedoParams();
     const CTheme theme = vars->m_theme;
-    const bool layers = StepChangesLayersTree(params.undoTarget, params.undoAction);
+    const bool layers = UndoStepChangesLayersTree(params.undoTarget, params.undoAction);
     doc->DocVarsUndo();
     RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction, params.itemIds, theme, size, layers,
                          params.dirty);
@@ -205,7 +179,7 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     const wxSize size = vars->m_mapProperties.m_size;
     const UndoRedoParams params = vars->GetUndoRedoParams();
     const CTheme theme = vars->m_theme;
-    const bool layers = StepChangesLayersTree(params.redoTarget, params.redoAction);
+    const bool layers = UndoStepChangesLayersTree(params.redoTarget, params.redoAction);
     doc->DocVarsRedo();
     RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction, vars->GetUndoRedoParams().itemIds,
                          theme, size, layers, params.dirty);
