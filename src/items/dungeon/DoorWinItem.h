@@ -111,6 +111,12 @@ public:
     // the outline): drawn open, a line or a gap, narrow with a gap, or a bar showing neither fill
     // nor texture that is not narrow.
     static bool LeavesOpening(const CDoorWinProperties& door);
+    // For each visible door or window among the children that leaves an opening, in order, the
+    // first figure of its gap path is appended to gap and those of its inner and outer stroke gap
+    // paths to innerGap and outerGap (each may be null; further figures never count). Whether any
+    // child left an opening.
+    static bool AppendOpeningGaps(const std::vector<CItem*>& children, Gdiplus::GraphicsPath* gap,
+                                  Gdiplus::GraphicsPath* innerGap, Gdiplus::GraphicsPath* outerGap);
 
     // The record of a wall parent as its panel sees it: one Size for the selected segment or a
     // single one; with several segments the size is common only when all widths agree.

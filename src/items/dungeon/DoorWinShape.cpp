@@ -320,6 +320,29 @@ bool CDoorWinItem::LeavesOpening(const CDoorWinProperties& door)
            door.m_doorDepth != DOOR_WIN_DEPTH_NARROW;
 }
 
+bool CDoorWinItem::AppendOpeningGaps(const std::vector<CItem*>& children, GraphicsPath* gap, GraphicsPath* innerGap,
+                                     GraphicsPath* outerGap)
+{
+    const auto appendFirst = [](GraphicsPath* from, GraphicsPath* to) {
+        if (to == nullptr)
+            return;
+        const auto figures = itemfigures::FigurePaths(from);
+        if (!figures.empty())
+            to->AddPath(figures.front().get(), FALSE);
+    };
+    bool any = false;
+    for (CItem* child : children) {
+        auto* door = dynamic_cast<CDoorWinItem*>(child);
+        if (door == nullptr || !door->GetVisibility() || !LeavesOpening(door->properties))
+            continue;
+        any = true;
+        appendFirst(door->gapPath, gap);
+        appendFirst(door->shadowGapInner, innerGap);
+        appendFirst(door->shadowGapOuter, outerGap);
+    }
+    return any;
+}
+
 // ---------------------------------------------------------------- light paths
 
 void CDoorWinItem::GetLightGapPath(GraphicsPath* path)

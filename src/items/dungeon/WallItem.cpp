@@ -593,18 +593,7 @@ void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
     std::unique_ptr<GraphicsPath> clicks(clickPath->Clone());
     GraphicsPath opening(FillModeWinding), shadowGap(FillModeWinding);
     if (!live) {
-        for (CItem* child : children) {
-            auto* door = dynamic_cast<CDoorWinItem*>(child);
-            if (door == nullptr || !child->GetVisibility() ||
-                !CDoorWinItem::LeavesOpening(*static_cast<const CDoorWinProperties*>(door->GetProperties())))
-                continue;
-            const auto gap = itemfigures::FigurePaths(door->GetGapPath());
-            if (!gap.empty())
-                opening.AddPath(gap.front().get(), FALSE);
-            const auto shadow = itemfigures::FigurePaths(door->GetShadowGapPathInner());
-            if (!shadow.empty())
-                shadowGap.AddPath(shadow.front().get(), FALSE);
-        }
+        CDoorWinItem::AppendOpeningGaps(children, &opening, &shadowGap, nullptr);
         if (shadowGap.GetPointCount() > 0)
             UnionAll(&shadowGap, 0.25, ClipperLib::pftPositive, false);
         if (opening.GetPointCount() > 0)
