@@ -65,11 +65,7 @@ const std::vector<ItemType>& TempItemOrder()
 
 CItem* CVLTView::GetToolItem(ItemType kind) const
 {
-    const auto& order = TempItemOrder();
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] == kind)
-            return m_toolItems[i].get();
-    return nullptr;
+    return m_pDoc != nullptr ? m_pDoc->GetToolItem(kind) : nullptr;
 }
 
 CViewHost& GetViewHost()
@@ -82,20 +78,10 @@ CVLTView::CVLTView()
     : m_gridOverlay(std::make_unique<CGridOverlay>()),
       m_projectionOverlay(std::make_unique<CProjectionOverlay>()),
       m_bordersOverlay(std::make_unique<CBordersOverlay>()), m_rulerOverlay(std::make_unique<CRulerOverlay>()),
-      m_featureToolItem(std::make_unique<CFeatureItem>()), m_labelToolItem(std::make_unique<CLabelItem>()),
       m_scratchBitmap(std::make_unique<Bitmap>(1, 1, PixelFormat32bppPARGB))
 {
     m_cursors.LoadCursors();
     m_caretTimer.SetOwner(this, 1);
-    for (ItemType kind : TempItemOrder()) {
-        if (kind == ITEM_LANDMASS)
-            m_toolItems.push_back(std::make_unique<CLandmassItem>());
-        else if (kind == ITEM_PARTITION)
-            m_toolItems.push_back(std::make_unique<CPartitionItem>());
-        else
-            m_toolItems.emplace_back(CreateChildOfKind(kind));
-    }
-    ResetToolItems(false);
     m_scratchGraphics = std::make_unique<Graphics>(m_scratchBitmap.get());
     m_dirtyRegion.MakeInfinite();
     m_actionHint.Invalidate();
@@ -151,6 +137,9 @@ void CVLTView::Attach(CVizOdirazaDoc* doc, wxWindow* parent)
         m_pMapWindow = new CMapWindow(this, parent, speed > 0 ? unsigned(speed) : 10u);
     m_pDoc = doc;
     m_pDocVars = doc != nullptr ? doc->DocVarsGetPointer() : nullptr;
+    m_featureToolItem = dynamic_cast<CFeatureItem*>(GetToolItem(ITEM_FEATURE));
+    m_labelToolItem = dynamic_cast<CLabelItem*>(GetToolItem(ITEM_LABEL));
+    ResetToolItems(false);
 }
 
 void CVLTView::OnDocVarsReloaded()
@@ -265,8 +254,12 @@ void CVLTView::OnUpdate(wxView*, wxObject*)
         ReRenderAll(GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         for (auto it = Landmasses()->rbegin(); it != Landmasses()->rend(); ++it)
             (*it)->SetAutoLabelOptions(m_pDocVars->m_autoLabelOptions, true);
-        // TODO: the other tool items take the texture library once the document keeps them.
-        m_featureToolItem->SetImageList(m_pFeatureImages);
+        if (m_featureToolItem != nullptr)
+            m_featureToolItem->SetImageList(m_pFeatureImages);
+        for (ItemType kind : {ITEM_RIVER, ITEM_ROAD, ITEM_CORRIDOR, ITEM_PATH, ITEM_STREAM, ITEM_DOOR_WINDOW,
+                              ITEM_WALL_TOWER})
+            if (CItem* item = GetToolItem(kind))
+                item->SetTextureImageList(m_pTextureImages);
         ResetDefaultFeature();
         DeselectAllItems(true, false, nullptr);
         ReCalculateShoreline(RectF());
@@ -546,6 +539,8 @@ void CVLTView::OnSetCursor(wxSetCursorEvent&)
 
 void CVLTView::ShowLabelCaret(bool restart)
 {
+    if (m_labelToolItem == nullptr)
+        return;
     m_labelToolItem->SetAppData(*GetAppData());
     if (m_caretTimer.IsRunning()) {
         if (!restart)
@@ -563,7 +558,7 @@ void CVLTView::HideLabelCaret()
 
 void CVLTView::OnCaretTimer(wxTimerEvent&)
 {
-    if (GetAppData()->m_nToolSubType != ToolSubType(16)) {
+    if (GetAppData()->m_nToolSubType != ToolSubType(16) || m_labelToolItem == nullptr) {
         m_caretTimer.Stop();
         return;
     }

@@ -165,9 +165,9 @@ public:
     void HideLabelCaret();
     void OnCaretTimer(wxTimerEvent& event);
     bool IsCaretTimerRunning() const { return m_caretTimer.IsRunning(); }
-    // TODO: the document's label tool item and the label's own caret flag once the label kind
-    // is built; the view keeps both meanwhile.
-    CLabelItem* GetLabelToolItem() const { return m_labelToolItem.get(); }
+    // TODO: the label tool (text editing) keeps the caret's blink state once it draws the caret;
+    // the view keeps it meanwhile.
+    CLabelItem* GetLabelToolItem() const { return m_labelToolItem; }
     bool IsCaretVisible() const { return m_caretVisible; }
     void DeselectAllItems(bool notify, bool redraw, CItem* except);
     CItem* GetFirstSelectedItem();
@@ -230,13 +230,11 @@ public:
                                         Gdiplus::PointF from, Gdiplus::PointF to);
     void SetGridSnap(int snap) { m_nGridSnap = snap; }
     int GetGridSnap() const { return m_nGridSnap; }
-    // TODO: the document's tool items (one per kind, in which the creation tools build the item
-    // being drawn) once the document keeps them; the view keeps stand-ins of the kinds that
-    // exist so far. Null for a kind without one.
+    // The document's tool item of the kind (the creation tools build the item being drawn in
+    // it); null for a kind without one or while the view has no document.
     CItem* GetToolItem(ItemType kind) const;
     void DrawFeaturePreview(wxDC* dc, Gdiplus::PointF point);
-    // TODO: the document's tool item of the feature tool once the document keeps tool items.
-    CFeatureItem* GetFeatureToolItem() const { return m_featureToolItem.get(); }
+    CFeatureItem* GetFeatureToolItem() const { return m_featureToolItem; }
     void DrawSelectionBoxes(Gdiplus::Graphics* graphics);
     // Hands the label or feature box under the point to the action hint as its outline; the map
     // area to repaint.
@@ -913,9 +911,9 @@ private:
     std::unique_ptr<CProjectionOverlay> m_projectionOverlay;
     std::unique_ptr<CBordersOverlay> m_bordersOverlay;
     std::unique_ptr<CRulerOverlay> m_rulerOverlay;
-    std::unique_ptr<CFeatureItem> m_featureToolItem;
-    std::unique_ptr<CLabelItem> m_labelToolItem;
-    std::vector<std::unique_ptr<CItem>> m_toolItems;  // in drawing order
+    // The document's tool items of the feature and label tools (null without a document).
+    CFeatureItem* m_featureToolItem = nullptr;
+    CLabelItem* m_labelToolItem = nullptr;
     bool m_caretVisible = false;
     wxTimer m_caretTimer;
     CAppCursors m_cursors;

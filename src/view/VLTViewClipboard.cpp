@@ -75,7 +75,7 @@ bool& CVLTView::LastCopyWasCut()
 
 bool CVLTView::IsLabelTextMode()
 {
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     if (label == nullptr)
         return false;
     if (label->IsEditing())

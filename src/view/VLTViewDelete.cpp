@@ -20,7 +20,7 @@ void CVLTView::OnDelete()
 {
     CAppData* data = GetAppData();
     const bool anything = IsItemSelected();
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     const bool labelTool = data->m_nToolSubType == TOOL_LABEL;
     const bool labelValid = label != nullptr && label->IsValid();
 

@@ -43,7 +43,7 @@ double SnapAxis(double p, double size, double factor, int cell, float origin)
 
 void CVLTView::ApplyJitterTempFeature()
 {
-    CFeatureItem* feature = m_featureToolItem.get();
+    CFeatureItem* feature = m_featureToolItem;
     if (feature == nullptr || m_pDoc == nullptr)
         return;
     const CFeatureToolSettings& settings = GetViewHost().tools.feature;
@@ -120,7 +120,7 @@ CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool und
 
 bool CVLTView::StampFeatureAttempt(PointF P, int placement, bool rename)
 {
-    CFeatureItem* feature = m_featureToolItem.get();
+    CFeatureItem* feature = m_featureToolItem;
     if (feature == nullptr || m_pDoc == nullptr || m_vPlacedFeatureRects.empty())
         return false;
     const CFeatureToolSettings& settings = GetViewHost().tools.feature;

@@ -298,10 +298,10 @@ bool CVLTView::IsAddingDrawnItems()
     // one more: the label drawn along a path, else a feature laid along a path or in a region
     const CViewToolRecords& tools = GetViewHost().tools;
     if (tools.label.LabelKind == 1)
-        return IsUnderWay(m_labelToolItem.get());
+        return IsUnderWay(m_labelToolItem);
     const int placement = int(tools.feature.ToolMode);
     if (placement == 4 || placement == 5)
-        return IsUnderWay(m_featureToolItem.get());
+        return IsUnderWay(m_featureToolItem);
     return false;
 }
 

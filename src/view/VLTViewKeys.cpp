@@ -76,7 +76,7 @@ void CVLTView::OnKeyDown(wxKeyEvent& event)
         return;
     }
     CAppData* data = GetAppData();
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     if (label != nullptr)
         AddToDirtyRegion(label->GetRotatedBounds());
     const int code = event.GetKeyCode();
@@ -263,7 +263,7 @@ void CVLTView::OnKeyUp(wxKeyEvent& event)
     }
 
     // the end of an arrow move: one undo step for the presses since the last release
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     if (label != nullptr && (label->IsEditing() || (label->IsValid() && tool == TOOL_LABEL)))
         return;
     data->m_bDragging = false;

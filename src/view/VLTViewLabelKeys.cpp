@@ -35,7 +35,7 @@ const ItemType kPreviewKinds[] = {
 
 void CVLTView::OnChar(wxKeyEvent& event)
 {
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     CAppData* data = GetAppData();
     const bool labelTool = data->m_nToolSubType == TOOL_LABEL;
     const bool valid = label != nullptr && label->IsValid();
@@ -103,7 +103,7 @@ void CVLTView::OnMouseLeave(wxMouseEvent& event)
     CFeatureToolSettings& feature = GetViewHost().tools.feature;
     const int mode = int(feature.ToolMode);
     if (data->m_nToolSubType == TOOL_FEATURE && data->m_bLeftDown && mode >= 0 && mode <= 3)
-        ProcessFeatureToolLUp(kNone, m_featureToolItem.get(), &feature);
+        ProcessFeatureToolLUp(kNone, m_featureToolItem, &feature);
     if (CItem* link = GetToolItem(ITEM_LINK))
         link->SetPreviewPoint(kNone);
     const ToolSubType tool = data->m_nToolSubType;

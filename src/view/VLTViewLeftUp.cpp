@@ -159,7 +159,7 @@ void CVLTView::ProcessRiverToolLUp(PointF point)
 
 void CVLTView::ProcessLabelToolLUp(PointF point, bool shift)
 {
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     CLabelToolSettings& settings = GetViewHost().tools.label;
     if (label->IsValidRenderBitmap()) {
         // a click inside the label being typed moves the caret

@@ -102,10 +102,7 @@ void CVLTView::OnGestureZoom(wxZoomGestureEvent& event)
 
 void CVLTView::ProcessMeasureToolLDown(PointF point)
 {
-    // TODO: the document's measure item alone once the view draws the document's tool items.
     auto* measure = dynamic_cast<CMeasureToolItem*>(GetToolItem(ITEM_MEASURE_TOOL));
-    if (measure == nullptr && m_pDoc != nullptr)
-        measure = dynamic_cast<CMeasureToolItem*>(m_pDoc->GetToolItem(ITEM_MEASURE_TOOL));
     if (measure == nullptr || m_pDocVars == nullptr)
         return;
     CMeasureToolSettings& settings = GetViewHost().tools.measure;

@@ -208,7 +208,7 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
             case TOOL_RIVER: ProcessRiverToolLDown(P); break;
             case TOOL_LABEL: ProcessLabelToolLDown(P, data->m_bShiftDown); break;
             case TOOL_LINK: ProcessLinkToolLDown(P); break;
-            case TOOL_FEATURE: ProcessFeatureToolLDown(P, m_featureToolItem.get(), &host.tools.feature); break;
+            case TOOL_FEATURE: ProcessFeatureToolLDown(P, m_featureToolItem, &host.tools.feature); break;
             case TOOL_STAIRS: ProcessStairsToolLDown(P); break;
             case TOOL_DOOR_WINDOW: ProcessDoorsToolLDown(P); break;
             case TOOL_WALL_TOWER: ProcessWallTowerToolLDown(P); break;
@@ -337,7 +337,7 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
         case TOOL_LANDMASS: ProcessLandmassToolLUp(P); break;
         case TOOL_RIVER: ProcessRiverToolLUp(P); break;
         case TOOL_LABEL: ProcessLabelToolLUp(P, data->m_bShiftDown); break;
-        case TOOL_FEATURE: ProcessFeatureToolLUp(P, m_featureToolItem.get(), &host.tools.feature); break;
+        case TOOL_FEATURE: ProcessFeatureToolLUp(P, m_featureToolItem, &host.tools.feature); break;
         case TOOL_STAIRS: ProcessStairsToolLUp(P); break;
         case TOOL_BUILDING:
             if (!(host.tools.building.FixedSize && host.tools.building.m_BuildingType != 3 && host.tools.building.m_BuildingType != 6))
@@ -392,7 +392,7 @@ void CVLTView::OnFinishRUP(wxCommandEvent& event)
     CAppData* data = GetAppData();
     const CViewHost& host = GetViewHost();
     const int tool = data->m_nToolSubType;
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     if (tool == TOOL_LABEL && host.tools.label.LabelKind == 1 && !label->IsLabelPathFinished()) {
         GraphicsPath* path = label->GetItemPath();
         if (path != nullptr && path->GetPointCount() >= 2) {
@@ -579,7 +579,7 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
                 case 3: AddFeatureRandomDrag(P); break;
                 case 4: case 5:
                     if (host.tools.feature.PenType == PEN_BEZIER) {
-                        CFeatureItem* feature = m_featureToolItem.get();
+                        CFeatureItem* feature = m_featureToolItem;
                         if (feature->bezierPoints[0].X != -1.0f || feature->bezierPoints[0].Y != -1.0f) {
                             const PointF anchor = feature->bezierPoints[3];
                             feature->bezierPoints[1] = P;

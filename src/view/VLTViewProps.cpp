@@ -42,9 +42,9 @@ void PostLayersRecord(wxEventType type, CLayersItem* record, int value)
 CItem* CVLTView::PropertyToolItem(ItemType kind)
 {
     if (kind == ITEM_LABEL)
-        return m_labelToolItem.get();
+        return m_labelToolItem;
     if (kind == ITEM_FEATURE)
-        return m_featureToolItem.get();
+        return m_featureToolItem;
     return GetToolItem(kind);
 }
 
@@ -233,7 +233,7 @@ void CVLTView::SetLabelProperties(CLabelProperties record, std::vector<int>* ids
 {
     if (m_pDoc == nullptr || Landmasses() == nullptr)
         return;
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     if (label->IsEditing()) {
         // the label being typed takes the record, whatever is selected
         AddToDirtyRegion(label->GetRotatedBounds());

@@ -238,7 +238,7 @@ void CVLTView::SelectAll(RectF area)
     if (Landmasses() == nullptr || Landmasses()->empty())
         return;
     CAppData* data = GetAppData();
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     if (label->IsValid() && data->m_nToolSubType == TOOL_LABEL) {
         label->SelectAll();
         AddToDirtyRegion(label->GetRotatedBounds());

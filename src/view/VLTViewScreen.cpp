@@ -554,14 +554,7 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
     const CAppData* data = GetAppData();
     for (ItemType kind : TempItemOrder()) {
         const ToolSubType tool = ToolOfKind(kind);
-        // The feature and label tools draw into the view's own items of those kinds.
-        CItem* item = kind == ITEM_FEATURE ? m_featureToolItem.get()
-                      : kind == ITEM_LABEL ? m_labelToolItem.get()
-                                           : GetToolItem(kind);
-        // TODO: the document's tool items alone once the view draws into them; until then the
-        // kinds the view keeps none of (the measure tool) are the document's.
-        if (item == nullptr && m_pDoc != nullptr)
-            item = m_pDoc->GetToolItem(kind);
+        CItem* item = GetToolItem(kind);
         if (item == nullptr)
             continue;
         const TempItemRule rule = TempItemRuleOf(kind);

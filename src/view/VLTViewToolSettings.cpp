@@ -171,7 +171,7 @@ void CVLTView::SetLabelToolSettings(const CLabelToolSettings& record)
     CViewHost& host = GetViewHost();
     if (record.LabelKind != host.tools.label.LabelKind)
         ReselectTool(true);
-    CLabelItem* label = m_labelToolItem.get();
+    CLabelItem* label = m_labelToolItem;
     CLabelToolSettings copy = record;
     label->SetToolSettings(&copy);
     if (IsBeingDrawn(label))
@@ -184,7 +184,7 @@ void CVLTView::SetFeatureToolSettings(const CFeatureToolSettings& record)
     CViewHost& host = GetViewHost();
     const bool changed = record.ToolMode != host.tools.feature.ToolMode;
     host.tools.feature = record;
-    CFeatureItem* feature = m_featureToolItem.get();
+    CFeatureItem* feature = m_featureToolItem;
     wxSize art;
     FeatureArtworkSize(&art);
     feature->SetSize(PointF(float(art.GetWidth()), float(art.GetHeight())));

@@ -112,5 +112,5 @@ void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
 void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
 void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
 void CVLTView::ProcessWallTowerToolMouseMove(PointF) {}
-bool CVLTView::IsLabelInTextState() { return m_labelToolItem->IsLabelPathFinished(); }
-bool CVLTView::IsLabelTakingText() { return m_labelToolItem->IsEditing(); }
+bool CVLTView::IsLabelInTextState() { return m_labelToolItem != nullptr && m_labelToolItem->IsLabelPathFinished(); }
+bool CVLTView::IsLabelTakingText() { return m_labelToolItem != nullptr && m_labelToolItem->IsEditing(); }

@@ -135,8 +135,6 @@ void ClearToolItem(CItem* item, bool keepFeatureAngle)
 
 void CVLTView::ResetToolItems(bool keepFeatureAngle)
 {
-    ClearToolItem(m_labelToolItem.get(), false);
-    ClearToolItem(m_featureToolItem.get(), keepFeatureAngle);
     for (ItemType kind : TempItemOrder())
         ClearToolItem(GetToolItem(kind), keepFeatureAngle);
     m_pDoorWinWall = nullptr;
@@ -151,9 +149,9 @@ CToolSettings* CVLTView::GetToolSettingsOf(ToolSubType tool)
 CItem* CVLTView::GetToolItemOf(ToolSubType tool)
 {
     if (tool == TOOL_FEATURE)
-        return m_featureToolItem.get();
+        return m_featureToolItem;
     if (tool == TOOL_LABEL)
-        return m_labelToolItem.get();
+        return m_labelToolItem;
     if (tool == TOOL_LINK || tool < TOOL_MEASURE || tool > TOOL_LEGEND)
         return tool == TOOL_LINK ? GetToolItem(ITEM_LINK) : nullptr;
     return GetToolItem(GetItemTypeFromToolSubType(tool));
@@ -354,7 +352,7 @@ bool CVLTView::IsAddingItems()
         ITEM_CORRIDOR, ITEM_CAVE, ITEM_CLOSED_AREA, ITEM_POOL, ITEM_STRUCTURE, ITEM_ZONE, ITEM_PATH, ITEM_STREAM,
         ITEM_STAIRS, ITEM_PLOT, ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_LABEL, ITEM_MEASURE_TOOL};
     for (ItemType kind : kOrder) {
-        CItem* item = kind == ITEM_LABEL ? m_labelToolItem.get() : GetToolItem(kind);
+        CItem* item = kind == ITEM_LABEL ? m_labelToolItem : GetToolItem(kind);
         if (IsStarted(item))
             return true;
     }
@@ -362,7 +360,7 @@ bool CVLTView::IsAddingItems()
     if (tool == TOOL_FEATURE) {
         const int placement = int(GetViewHost().tools.feature.ToolMode);
         if (placement == 4 || placement == 5)
-            return IsStarted(m_featureToolItem.get());
+            return IsStarted(m_featureToolItem);
         return true;
     }
     return tool == TOOL_LINK;

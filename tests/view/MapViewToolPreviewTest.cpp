@@ -195,3 +195,26 @@ TEST_F(MapViewToolPreview, CellsUnderTheNextSegmentByKindAndPen)
 }
 
 } // namespace
+
+// The creation tools build in the document's tool items: the view keeps none of its own, so what
+// it previews and clears is what the document holds.
+TEST_F(MapViewToolPreview, TheViewWorksInTheDocumentsToolItems)
+{
+    Open();
+    for (ItemType kind : TempItemOrder()) {
+        SCOPED_TRACE(int(kind));
+        EXPECT_NE(nullptr, doc->GetToolItem(kind));
+        EXPECT_EQ(doc->GetToolItem(kind), view->GetToolItem(kind));
+    }
+    EXPECT_EQ(doc->GetToolItem(ITEM_FEATURE), view->GetFeatureToolItem());
+    EXPECT_EQ(doc->GetToolItem(ITEM_LABEL), view->GetLabelToolItem());
+
+    // A measurement under way in the document's item is cleared with the other tool items.
+    auto* measure = dynamic_cast<CMeasureToolItem*>(doc->GetToolItem(ITEM_MEASURE_TOOL));
+    ASSERT_NE(nullptr, measure);
+    measure->AddPoint(PointF(10, 10));
+    measure->AddPoint(PointF(90, 40));
+    ASSERT_GT(measure->GetNumberPoints(), 0);
+    view->ResetToolItems(false);
+    EXPECT_EQ(0, measure->GetNumberPoints());
+}
