@@ -194,20 +194,18 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     const bool resized = size != sizeBefore;
     const double zoom = view->GetZoom();
 
-    // overlays keep their own copies of the options; re-rendered only when these changed
+    // the document's overlays take the restored options; re-rendered only when these changed
     if (CGridOverlay* grids = view->GetGridOverlay()) {
         if (resized || grids->GetAllGridOverlayOptions() != vars->m_gridOptions) {
             grids->SetAllGridOverlayOptions(vars->m_gridOptions);
             grids->SetAllVisible(true);
             grids->PreRenderGrid(size, zoom, 1.0);
-            doc->m_gridOverlay.SetAllGridOverlayOptions(grids->GetAllGridOverlayOptions());
         }
     }
     if (CBordersOverlay* borders = view->GetBordersOverlay()) {
         if (resized || !(borders->GetBorderOverlayOptions() == vars->m_borderOptions)) {
             borders->SetBorderOverlayOptions(vars->m_borderOptions);
             borders->PreRenderBorders(size, zoom, 1.0);
-            doc->m_bordersOverlay.SetBorderOverlayOptions(vars->m_borderOptions);
             view->UpdateWindroseOverall(vars->m_mapProperties, vars->m_borderOptions,
                                         doc->m_bordersOverlay.GetVisible());
         }
@@ -216,7 +214,6 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
         if (resized || !(projection->GetProjectionOverlayOptions() == vars->m_projectionOptions)) {
             projection->SetProjectionOverlayOptions(vars->m_projectionOptions);
             projection->PreRenderProjectionOverlay(size, zoom, 1.0);
-            doc->m_projectionOverlay.SetProjectionOverlayOptions(vars->m_projectionOptions);
         }
     }
     if (!vars->m_landmasses.empty())

@@ -74,11 +74,17 @@ CViewHost& GetViewHost()
     return host;
 }
 
+struct CVLTView::OwnOverlays {
+    CGridOverlay grid;
+    CProjectionOverlay projection;
+    CBordersOverlay borders;
+    CRulerOverlay ruler;
+};
+
 CVLTView::CVLTView()
-    : m_gridOverlay(std::make_unique<CGridOverlay>()),
-      m_projectionOverlay(std::make_unique<CProjectionOverlay>()),
-      m_bordersOverlay(std::make_unique<CBordersOverlay>()), m_rulerOverlay(std::make_unique<CRulerOverlay>()),
-      m_scratchBitmap(std::make_unique<Bitmap>(1, 1, PixelFormat32bppPARGB))
+    : m_ownOverlays(std::make_unique<OwnOverlays>()), m_gridOverlay(&m_ownOverlays->grid),
+      m_projectionOverlay(&m_ownOverlays->projection), m_bordersOverlay(&m_ownOverlays->borders),
+      m_rulerOverlay(&m_ownOverlays->ruler), m_scratchBitmap(std::make_unique<Bitmap>(1, 1, PixelFormat32bppPARGB))
 {
     m_cursors.LoadCursors();
     m_caretTimer.SetOwner(this, 1);
@@ -137,6 +143,12 @@ void CVLTView::Attach(CVizOdirazaDoc* doc, wxWindow* parent)
         m_pMapWindow = new CMapWindow(this, parent, speed > 0 ? unsigned(speed) : 10u);
     m_pDoc = doc;
     m_pDocVars = doc != nullptr ? doc->DocVarsGetPointer() : nullptr;
+    if (doc != nullptr) {
+        m_gridOverlay = &doc->m_gridOverlay;
+        m_projectionOverlay = &doc->m_projectionOverlay;
+        m_bordersOverlay = &doc->m_bordersOverlay;
+        m_rulerOverlay = &doc->m_rulerOverlay;
+    }
     m_featureToolItem = dynamic_cast<CFeatureItem*>(GetToolItem(ITEM_FEATURE));
     m_labelToolItem = dynamic_cast<CLabelItem*>(GetToolItem(ITEM_LABEL));
     ResetToolItems(false);
@@ -211,17 +223,6 @@ RectF CVLTView::GetMiniMapClip()
     return clip;
 }
 
-void CVLTView::SyncOverlaysFromDocument()
-{
-    if (m_pDoc == nullptr)
-        return;
-    m_gridOverlay->SetAllGridOverlayOptions(m_pDoc->m_gridOverlay.GetAllGridOverlayOptions());
-    m_projectionOverlay->SetProjectionOverlayOptions(m_pDoc->m_projectionOverlay.GetProjectionOverlayOptions());
-    m_projectionOverlay->SetVisible(m_pDoc->m_projectionOverlay.GetVisible());
-    m_bordersOverlay->SetBorderOverlayOptions(m_pDoc->m_bordersOverlay.GetBorderOverlayOptions());
-    m_bordersOverlay->SetVisible(m_pDoc->m_bordersOverlay.GetVisible());
-}
-
 void CVLTView::SetMapWindowVirtualSize()
 {
     if (m_pMapWindow == nullptr || m_pDocVars == nullptr)
@@ -242,7 +243,6 @@ void CVLTView::OnUpdate(wxView*, wxObject*)
         m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
         if (m_pTextureImages != nullptr)
             m_pDocVars->m_canvas.SetImageLists(m_pTextureImages);
-        SyncOverlaysFromDocument();
         if (m_pDocVars->m_shoreline)
             m_pDocVars->m_shoreline->SetParent(m_pMapWindow);
         SetMapWindowVirtualSize();

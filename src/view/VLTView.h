@@ -127,10 +127,10 @@ public:
     CMapProperties GetMapProperties() const;
     CCanvasProperties GetCanvasProperties() const;
     Gdiplus::PointF GetRulerOffset() const;
-    CGridOverlay* GetGridOverlay() const { return m_gridOverlay.get(); }
-    CProjectionOverlay* GetProjectionOverlay() const { return m_projectionOverlay.get(); }
-    CBordersOverlay* GetBordersOverlay() const { return m_bordersOverlay.get(); }
-    CRulerOverlay* GetRulerOverlay() const { return m_rulerOverlay.get(); }
+    CGridOverlay* GetGridOverlay() const { return m_gridOverlay; }
+    CProjectionOverlay* GetProjectionOverlay() const { return m_projectionOverlay; }
+    CBordersOverlay* GetBordersOverlay() const { return m_bordersOverlay; }
+    CRulerOverlay* GetRulerOverlay() const { return m_rulerOverlay; }
     // The map's canvas, the document's; null before the view has a document.
     CCanvas* GetCanvas() const;
     CActionHintOverlay& GetActionHint() { return m_actionHint; }
@@ -148,8 +148,6 @@ public:
     long long GetComposedPixels() const { return m_composedPixels; }
     void ResetComposedPixels() { m_composedPixels = 0; }
     wxRect GetLastPaintRect() const { return m_lastPaintRect; }
-    // Takes the document's stand-in overlay records into the view's overlays.
-    void SyncOverlaysFromDocument();
 
     // ---------------------------------------------------------------- selection and re-rendering
     void SelectAllItems(bool all, bool notify);
@@ -905,12 +903,13 @@ private:
     int m_itemCounters[36] = {};
     CPrintSettings m_printSettings;
 
-    // TODO: the document's overlays once its stand-in records are replaced; until then the view
-    // keeps them, set from the document's records.
-    std::unique_ptr<CGridOverlay> m_gridOverlay;
-    std::unique_ptr<CProjectionOverlay> m_projectionOverlay;
-    std::unique_ptr<CBordersOverlay> m_bordersOverlay;
-    std::unique_ptr<CRulerOverlay> m_rulerOverlay;
+    // The document's overlays; a view without a document draws its own, empty ones.
+    struct OwnOverlays;
+    std::unique_ptr<OwnOverlays> m_ownOverlays;
+    CGridOverlay* m_gridOverlay = nullptr;
+    CProjectionOverlay* m_projectionOverlay = nullptr;
+    CBordersOverlay* m_bordersOverlay = nullptr;
+    CRulerOverlay* m_rulerOverlay = nullptr;
     // The document's tool items of the feature and label tools (null without a document).
     CFeatureItem* m_featureToolItem = nullptr;
     CLabelItem* m_labelToolItem = nullptr;

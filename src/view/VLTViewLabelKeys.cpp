@@ -141,8 +141,6 @@ void CVLTView::OnActivateView(bool activate, wxView* activated, wxView* deactiva
     CRulerSettings units;
     units.units = host.rulerUnits;
     m_rulerOverlay->Set(units);
-    if (m_pDoc != nullptr)
-        m_pDoc->m_rulerOverlay.Set(units);
     PostToFrame(UWM_UPDATE_LAYERS);
     AddMapOverlaysToLayers();
     PostToFrame(UWM_UPDATE_LAYERS_EXPANSION);

@@ -60,7 +60,7 @@ void CVLTView::SetMapProperties(CMapProperties properties, bool refresh)
     const bool same = properties == m_pDocVars->m_mapProperties;
     m_pDocVars->m_mapProperties = properties;
     UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions,
-                          m_pDoc->m_bordersOverlay.GetVisible());
+                          m_bordersOverlay->GetVisible());
     if (refresh) {
         if (!same)
             PreRenderCanvas();
@@ -191,7 +191,6 @@ void CVLTView::SetAllGridOptions(std::vector<CGridOptions> options, bool show, b
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
     m_gridOverlay->SetAllGridOverlayOptions(options);
-    m_pDoc->m_gridOverlay.SetAllGridOverlayOptions(options);
     std::vector<CGridOptions>& stored = m_pDocVars->m_gridOptions;
     const size_t common = std::min(stored.size(), options.size());
     for (size_t i = 0; i < common; ++i)
@@ -201,7 +200,6 @@ void CVLTView::SetAllGridOptions(std::vector<CGridOptions> options, bool show, b
         stored.push_back(options[i]);
     if (show) {
         m_gridOverlay->SetAllVisible(true);
-        m_pDoc->m_gridOverlay.SetAllVisible(true);
     }
     m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
@@ -220,7 +218,6 @@ void CVLTView::SetGridOptions(CGridOptions options, int index, bool, bool)
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
     m_gridOverlay->SetGridOverlayOptions(options, index);
-    m_pDoc->m_gridOverlay.SetGridOverlayOptions(options, index);
     m_pDocVars->m_gridOptions[size_t(index)] = options;
     m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
 }
@@ -258,11 +255,9 @@ void CVLTView::SetProjectionOverlayOptions(CProjectionOptions options, bool show
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
     m_projectionOverlay->SetProjectionOverlayOptions(options);
-    m_pDoc->m_projectionOverlay.SetProjectionOverlayOptions(options);
     m_pDocVars->m_projectionOptions = options;
     if (show) {
         m_projectionOverlay->SetVisible(true);
-        m_pDoc->m_projectionOverlay.SetVisible(true);
     }
     m_projectionOverlay->PreRenderProjectionOverlay(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
@@ -275,14 +270,12 @@ void CVLTView::SetBorderOptions(CBorderOptions options, bool show, bool record)
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
     m_bordersOverlay->SetBorderOverlayOptions(options);
-    m_pDoc->m_bordersOverlay.SetBorderOverlayOptions(options);
     m_pDocVars->m_borderOptions = options;
     if (show) {
         m_bordersOverlay->SetVisible(true);
-        m_pDoc->m_bordersOverlay.SetVisible(true);
     }
     m_bordersOverlay->PreRenderBorders(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
-    UpdateWindroseOverall(m_pDocVars->m_mapProperties, options, m_pDoc->m_bordersOverlay.GetVisible());
+    UpdateWindroseOverall(m_pDocVars->m_mapProperties, options, m_bordersOverlay->GetVisible());
     if (record) {
         m_pDoc->DocVarsUpdate(UNDO_TARGET_BORDER, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
         TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);

@@ -263,8 +263,6 @@ void CVLTView::OnMenuShowprojClick(wxCommandEvent&)
 {
     const bool shown = !m_projectionOverlay->GetVisible();
     m_projectionOverlay->SetVisible(shown);
-    if (m_pDoc != nullptr)
-        m_pDoc->m_projectionOverlay.SetVisible(shown);
     PostOverlayRow(2, _("Projection"), shown);
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
 }
@@ -358,8 +356,6 @@ void CVLTView::OnMenuShowborderClick(wxCommandEvent&)
         return;
     const bool shown = !m_bordersOverlay->GetVisible();
     m_bordersOverlay->SetVisible(shown);
-    if (m_pDoc != nullptr)
-        m_pDoc->m_bordersOverlay.SetVisible(shown);
     PostOverlayRow(4, _("Border"), shown);
     UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions, shown);
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);

@@ -45,7 +45,7 @@ void CVLTView::ResizeMap(wxSize oldSize, wxSize newSize, ResizeDirection anchor)
     }
     CropMapItems(newSize);
 
-    const bool borderShown = m_pDoc->m_bordersOverlay.GetVisible();
+    const bool borderShown = m_bordersOverlay->GetVisible();
     SetBorderOptions(m_pDocVars->m_borderOptions, borderShown, false);
     UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions, borderShown);
 

@@ -41,8 +41,6 @@ void CVLTView::OnMenuShowrulersClick(wxCommandEvent&)
 {
     const bool shown = !m_rulerOverlay->GetVisible();
     m_rulerOverlay->SetVisible(shown);
-    if (m_pDoc != nullptr)
-        m_pDoc->m_rulerOverlay.SetVisible(shown);
     ReCalculateScroll();
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
@@ -61,8 +59,6 @@ void CVLTView::OnMenuRulerUnitsClick(wxCommandEvent& event)
     CRulerSettings settings;
     settings.units = GetViewHost().rulerUnits;
     m_rulerOverlay->Set(settings);
-    if (m_pDoc != nullptr)
-        m_pDoc->m_rulerOverlay.Set(settings);
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1.0f, -1.0f));
 }
 

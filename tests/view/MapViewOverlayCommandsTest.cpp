@@ -80,6 +80,9 @@ TEST_F(MapViewOverlayCommands, ShowGridHidesAllWhenAnyIsShownAndRecordsEachClick
     Command(view.get(), 8072);
     EXPECT_FALSE(view->GetGridOverlay()->GetVisible(0));
     EXPECT_FALSE(view->GetGridOverlay()->GetVisible(1));
+    // The view shows the document's grids, which the map file stores.
+    EXPECT_EQ(&doc->m_gridOverlay, view->GetGridOverlay());
+    EXPECT_FALSE(doc->m_gridOverlay.GetVisible(0));
     EXPECT_FALSE(Update(view.get(), 8072).checked);
     EXPECT_EQ("Undo Change Grid", doc->GetUndoString());
     Command(view.get(), 8072);

@@ -17,7 +17,6 @@ TEST_F(MapViewScreen, NewMapShowsPatternLandmassAndCentredMargins)
     Open();
     HideCanvasFill();
     AddChild(ITEM_REGION, RectF(200, 150, 100, 60));
-    view->SyncOverlaysFromDocument();
     view->PreRenderCanvas();
     base->PreRenderCombined(false, wxString(), RectF(), false);
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
@@ -45,7 +44,6 @@ TEST_F(MapViewScreen, MapSitsTopLeftWithoutCentring)
     Open();
     GetViewHost().advancedSettings.centerZoomedOut = false;
     HideCanvasFill();
-    view->SyncOverlaysFromDocument();
     view->PreRenderCanvas();
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
     const wxImage shown = WindowPixels();
