@@ -441,7 +441,6 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent&)
         return;
     for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
         m_layersWnd->AddLandmasstoTree(landmass);
-    // TODO: the overlay roots (grids, shorelines, legends) once the document lists them.
 }
 
 void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)
