@@ -1,0 +1,195 @@
+// The light masks of the combined bitmap: shadows of light-blocking features and walls (and of
+// nothing else), doors that let light through the wall, a cave's outline that does not stop
+// light, a corridor's columns, and unmasked lights while dragging.
+#include <gtest/gtest.h>
+
+#include "items/dungeon/AreaRenderTestSupport.h"
+#include "items/dungeon/AreaRendering.h"
+
+using namespace Gdiplus;
+using namespace arearender;
+
+namespace {
+
+const RectF kWhole(0.0f, 0.0f, 0.0f, 0.0f);
+
+bool Lit(CItem& area, float x, float y)
+{
+    const RectF d = area.GetBoundsWithDangle();
+    Color c;
+    (*area.GetCombinedBitmapSlot())
+        ->GetPixel(static_cast<INT>(x - std::trunc(d.X)), static_cast<INT>(y - std::trunc(d.Y)), &c);
+    return c.GetValue() == CKindStandInItem::ColourOf(ITEM_LIGHT_SOURCE);
+}
+
+int LitCount(Bitmap* bitmap)
+{
+    int count = 0;
+    for (UINT y = 0; y < bitmap->GetHeight(); ++y)
+        for (UINT x = 0; x < bitmap->GetWidth(); ++x) {
+            Color c;
+            bitmap->GetPixel(static_cast<INT>(x), static_cast<INT>(y), &c);
+            count += c.GetValue() == CKindStandInItem::ColourOf(ITEM_LIGHT_SOURCE);
+        }
+    return count;
+}
+
+// A room (100, 100)-(400, 400) lit by a light (150, 150)-(350, 350), centre (250, 250), with a
+// feature (280, 230)-(300, 270) right of the centre.
+struct LitRoom {
+    LitRoom()
+    {
+        MakeRoom(room, RectF(100, 100, 300, 300), &cells);
+        feature = new CBlockingFeature(RectF(280, 230, 20, 40));
+        feature->AssignRenderBitmap(cells.Make());
+        room.children.features.push_back(feature);
+        room.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(150, 150, 200, 200), &cells));
+    }
+    void Render() { room.PreRenderCombined(false, wxString(), kWhole, false); }
+    Cells cells;
+    CRoomItem room;
+    CBlockingFeature* feature = nullptr;
+};
+
+} // namespace
+
+TEST(AreaLights, OnlyLightBlockingFeaturesThrowShadows)
+{
+    struct Row {
+        const char* name;
+        bool visible, capable, blocking;
+        bool shadow;
+    };
+    const Row rows[] = {{"blocking", true, true, true, true},
+                        {"hidden", false, true, true, false},
+                        {"kind cannot block", true, false, true, false},
+                        {"blocking off", true, true, false, false}};
+    for (const Row& row : rows) {
+        LitRoom s;
+        s.feature->SetVisibility(row.visible);
+        s.feature->lightBlockingCapable = row.capable;
+        s.feature->GetProperties()->SetLightBlocking(row.blocking);
+        s.Render();
+        EXPECT_TRUE(Lit(s.room, 230, 250)) << row.name;
+        EXPECT_TRUE(Lit(s.room, 330, 160)) << row.name;  // past the feature's corner
+        EXPECT_EQ(Lit(s.room, 330, 250), !row.shadow) << row.name;
+        EXPECT_EQ(Lit(s.room, 330, 215), !row.shadow) << row.name;
+    }
+}
+
+// A light whose centre lies inside a feature is not shadowed by it.
+TEST(AreaLights, AFeatureAroundTheLightCastsNoShadow)
+{
+    LitRoom s;
+    s.feature->SetRect(RectF(240, 240, 60, 20));
+    s.Render();
+    EXPECT_TRUE(Lit(s.room, 330, 250));
+    EXPECT_TRUE(Lit(s.room, 200, 250));
+}
+
+// A light-blocking wall child shadows like a feature.
+TEST(AreaLights, BlockingWallsThrowShadows)
+{
+    for (bool blocking : {true, false}) {
+        LitRoom s;
+        s.room.children.features.clear();
+        delete s.feature;
+        auto* wall = new CWallItem();
+        wall->properties.m_size = 10;
+        wall->properties.m_outline.SetSize(0);
+        wall->properties.SetLightBlocking(blocking);
+        wall->SetPolyline({{290, 220}, {290, 280}});
+        wall->CreateWall(nullptr, s.cells.Make(), s.cells.Make());
+        s.room.children.walls.push_back(wall);
+        s.Render();
+        EXPECT_EQ(Lit(s.room, 330, 250), !blocking);
+        EXPECT_TRUE(Lit(s.room, 230, 250));
+    }
+}
+
+// A light outside the room's left wall, held by the room, reaches in through an open door's gap
+// (past the leaf's end) and nowhere else.
+TEST(AreaLights, AnOpenDoorLetsLightThroughTheWall)
+{
+    for (bool open : {false, true}) {
+        seltest::CRecordingServices services;
+        Cells cells;
+        CRoomItem room;
+        MakeRoom(room, RectF(260, 100, 100, 200), &cells);
+        services.holder = &room;
+        PlaceDoor(room, PointF(255, 200), DoorRecord(open, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL));
+        room.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(50, 50, 300, 300), &cells));
+        room.PreRenderCombined(false, wxString(), kWhole, false);
+        ASSERT_LE(room.GetBoundsWithDangle().X, 50.0f);  // the light reaches a door: it hangs out
+        EXPECT_TRUE(Lit(room, 230, 200)) << open;
+        EXPECT_EQ(Lit(room, 320, 230), open) << open;  // through the gap, past the leaf's end
+        EXPECT_FALSE(Lit(room, 300, 280)) << open;     // the wall beside the door
+    }
+}
+
+// A cave's outline does not stop light: a light in one arm of an L reaches around the corner, and
+// ends only at the outline.
+TEST(AreaLights, InACaveLightReachesAroundCorners)
+{
+    Cells cells;
+    CCaveItem cave;
+    MakeCave(cave, {{100, 100}, {200, 100}, {200, 250}, {350, 250}, {350, 350}, {100, 350}}, 0, &cells);
+    cave.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(40, 40, 220, 240), &cells));
+    cave.PreRenderCombined(false, wxString(), kWhole, false);
+    EXPECT_TRUE(Lit(cave, 150, 160));
+    EXPECT_TRUE(Lit(cave, 230, 265));   // hidden from the light behind the corner (200, 250)
+    EXPECT_FALSE(Lit(cave, 230, 200));  // outside the outline
+}
+
+// While dragging, lights are drawn without masks, cut only at the children's clip.
+TEST(AreaLights, DraggingDrawsLightsWithoutShadows)
+{
+    LitRoom s;
+    s.room.appData.m_bDragging = true;
+    s.Render();
+    EXPECT_TRUE(Lit(s.room, 330, 250));
+    s.room.appData.m_bDragging = false;
+    s.Render();
+    EXPECT_FALSE(Lit(s.room, 330, 250));
+}
+
+// A corridor's wall columns stop the light of the combined bitmap; printed light passes them.
+TEST(AreaLights, ACorridorsColumnsThrowShadowsInTheCombinedBitmapOnly)
+{
+    int combined[2] = {0, 0};
+    int printed[2] = {0, 0};
+    for (int shown = 0; shown < 2; ++shown) {
+        Cells cells;
+        CCorridorItem corridor;
+        PlainWalls(corridor.properties.m_walls);
+        corridor.properties.m_walls.m_showNotches = shown == 1;
+        corridor.properties.m_walls.m_notchSize = 12;
+        corridor.properties.m_walls.m_notchPosition = NOTCH_POSITION_INSIDE;
+        corridor.properties.m_innerStroke.SetShow(false);
+        corridor.properties.m_outerStroke.SetShow(false);
+        corridor.SetPathStartWidths({60});
+        const PointF nodes[] = {{100, 200}, {200, 200}, {300, 200}};
+        GraphicsPath centre;
+        centre.AddLines(nodes, 3);
+        corridor.SetBothItemPaths(&centre, &centre);
+        corridor.AssignRenderBitmap(cells.Make(), cells.Make());
+        corridor.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(100, 170, 200, 60), &cells));
+
+        dungeonarea::AreaLightBase plain, notched;
+        dungeonarea::PrepareLightBase(corridor, plain, false);
+        dungeonarea::PrepareLightBase(corridor, notched, true);
+        EXPECT_EQ(notched.walls.GetPointCount() > plain.walls.GetPointCount(), shown == 1);
+
+        corridor.PreRenderCombined(false, wxString(), kWhole, false);
+        combined[shown] = LitCount(*corridor.GetCombinedBitmapSlot());
+        const RectF d = corridor.GetBoundsWithDangle();
+        Bitmap page(400, 400, PixelFormat32bppPARGB);
+        Graphics graphics(&page);
+        corridor.DrawChildren(&graphics, 1.0, 0x200000000ULL, false, false);
+        printed[shown] = LitCount(&page);
+        EXPECT_GT(combined[shown], 0);
+        EXPECT_GT(d.Width, 0.0f);
+    }
+    EXPECT_LT(combined[1], combined[0]);
+    EXPECT_EQ(printed[1], printed[0]);
+}
