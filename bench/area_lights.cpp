@@ -19,16 +19,19 @@ namespace {
 
 constexpr float kSide = 4096.0f;
 
-// A feature that blocks light, drawn as a flat box.
+// A feature that blocks light, a flat box whose bounds come from its placement without a path
+// measure, as a feature's do.
 class CBlocker : public CKindStandInItem
 {
 public:
-    explicit CBlocker(RectF rect) : CKindStandInItem(ITEM_FEATURE)
+    explicit CBlocker(RectF rect) : CKindStandInItem(ITEM_FEATURE), box(rect)
     {
         lightBlockingCapable = true;
         GetProperties()->SetLightBlocking(true);
         SetRect(rect);
     }
+    RectF GetBounds(bool) override { return box; }
+    RectF box;
 };
 
 struct LitRoom {
@@ -91,8 +94,8 @@ void BM_MasksWithFarFeatures(benchmark::State& state)
         room.Masks();
 }
 
-BENCHMARK(BM_MasksNearFeatures)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MasksWithFarFeatures)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MasksNearFeatures)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MasksWithFarFeatures)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 

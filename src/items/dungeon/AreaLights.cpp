@@ -28,13 +28,20 @@ void Append(GraphicsPath* to, GraphicsPath* from)
         to->AddPath(from, FALSE);
 }
 
-// A candidate blocks the light: it blocks light at all, lies near it and does not hold it.
-bool Blocks(CItem* candidate, const RectF& lightBounds, PointF centre, RectF& bounds)
+using Blocker = dungeonarea::AreaLightBase::Blocker;
+
+// The children of a list that block light at all, with their bounds.
+void Gather(const std::vector<CItem*>& list, std::vector<Blocker>& out)
 {
-    if (!candidate->IsLightBlocking())
-        return false;
-    bounds = candidate->GetBounds(false);
-    return Overlaps(bounds, lightBounds) && !candidate->Contains(centre);
+    for (CItem* child : list)
+        if (child->IsLightBlocking())
+            out.push_back({child, child->GetBounds(false)});
+}
+
+// A candidate blocks this light: it lies near it and does not hold it.
+bool Blocks(const Blocker& candidate, const RectF& lightBounds, PointF centre)
+{
+    return Overlaps(candidate.bounds, lightBounds) && !candidate.item->Contains(centre);
 }
 
 } // namespace
@@ -86,9 +93,14 @@ void PrepareLightBase(CCorridorItem& corridor, AreaLightBase& base, bool notches
     base.wallClips = true;
 }
 
-void BuildLightMask(CUtilities& tools, CItem& area, CDungeonChildLists& children, const AreaLightBase& base,
+void BuildLightMask(CUtilities& tools, CItem& area, CDungeonChildLists& children, AreaLightBase& base,
                     CItem* light, double scale, const Region* confine, Region& mask)
 {
+    if (!base.gathered) {
+        Gather(children.features, base.blockingFeatures);
+        Gather(children.walls, base.blockingWalls);
+        base.gathered = true;
+    }
     // Fresh copies of the area's own share for this light.
     std::unique_ptr<GraphicsPath> blockers(base.walls.Clone());
     std::unique_ptr<GraphicsPath> gaps(base.gaps.Clone());
@@ -97,26 +109,26 @@ void BuildLightMask(CUtilities& tools, CItem& area, CDungeonChildLists& children
 
     const RectF lightBounds = light->GetBounds(false);
     const PointF centre = light->FindCentroid(nullptr);
-    RectF area_ = area.GetBounds(false);
-    RectF::Union(area_, area_, lightBounds);
+    // The rectangle the light's view is bounded by: the area, the light and the blockers taken.
+    RectF extent = area.GetBounds(false);
+    RectF::Union(extent, extent, lightBounds);
 
     // Features first, then walls; the cheap tests come before any outline is built.
-    RectF bounds;
-    for (CItem* feature : children.features) {
-        if (!Blocks(feature, lightBounds, centre, bounds))
+    for (const Blocker& feature : base.blockingFeatures) {
+        if (!Blocks(feature, lightBounds, centre))
             continue;
         GraphicsPath outline;
-        feature->GetPerimeterPath(&outline, PERIMETER_OUTER);
+        feature.item->GetPerimeterPath(&outline, PERIMETER_OUTER);
         tools.UnionAll(&outline, 1.0, ClipperLib::pftEvenOdd, false);
         Append(blockers.get(), &outline);
-        RectF::Union(area_, area_, bounds);
+        RectF::Union(extent, extent, feature.bounds);
     }
-    for (CItem* child : children.walls) {
-        if (!Blocks(child, lightBounds, centre, bounds))
+    for (const Blocker& candidate : base.blockingWalls) {
+        if (!Blocks(candidate, lightBounds, centre))
             continue;
         GraphicsPath outline;
-        child->GetPerimeterPath(&outline, PERIMETER_OUTER);
-        if (auto* wall = dynamic_cast<CWallItem*>(child)) {
+        candidate.item->GetPerimeterPath(&outline, PERIMETER_OUTER);
+        if (auto* wall = dynamic_cast<CWallItem*>(candidate.item)) {
             // Each wall's doors united on their own, then added to the light's paths.
             GraphicsPath wallGaps, wallBlocks;
             wall->GetOverallDoorGapPath(&wallGaps);
@@ -128,7 +140,7 @@ void BuildLightMask(CUtilities& tools, CItem& area, CDungeonChildLists& children
         }
         tools.UnionAll(&outline, 1.0, ClipperLib::pftPositive, false);
         Append(blockers.get(), &outline);
-        RectF::Union(area_, area_, bounds);
+        RectF::Union(extent, extent, candidate.bounds);
     }
 
     // Light passes through the doorways; door leaves and frames stop it again, even there.
@@ -148,7 +160,7 @@ void BuildLightMask(CUtilities& tools, CItem& area, CDungeonChildLists& children
     const auto* source = dynamic_cast<CLightSourceItem*>(light);
     const PointF position = source != nullptr ? source->GetPosition() : centre;
     GraphicsPath visible;
-    CUtilities::GetVisibilityMask(position, area_, blockers->GetPointCount() > 0 ? blockers.get() : nullptr,
+    CUtilities::GetVisibilityMask(position, extent, blockers->GetPointCount() > 0 ? blockers.get() : nullptr,
                                   &visible, scale);
     mask.MakeEmpty();
     mask.Union(&visible);

@@ -128,8 +128,7 @@ void PreRenderArea(const AreaParts& parts, RectF rect)
             combined = nullptr;
             return;
         }
-        // The whole bitmap: its own pixels, so that no column is left out where the bounds lie
-        // left of or above the origin (there the floor and the truncation differ).
+        // The whole of D: the bitmap's own pixels.
         r = {tDx, tDy, width, height};
         lightTest = d;
     }

@@ -24,6 +24,16 @@ struct AreaLightBase {
     Gdiplus::GraphicsPath clips;   // what its doors keep dark, as the doors give it
     // Rooms and corridors also keep dark what the doors of a blocking wall keep dark; caves do not.
     bool wallClips = false;
+
+    // The area's light-blocking features and walls with their bounds, gathered at the first light
+    // (neither changes while the lights are drawn), so that each light screens them by bounds
+    // alone.
+    struct Blocker {
+        CItem* item;
+        Gdiplus::RectF bounds;
+    };
+    bool gathered = false;
+    std::vector<Blocker> blockingFeatures, blockingWalls;
 };
 
 // The wall band (PerimeterPath 2) and the door paths of a room or corridor. A corridor adds its
@@ -37,7 +47,7 @@ void PrepareLightBase(CCorridorItem& corridor, AreaLightBase& base, bool notches
 // the base's walls, and the light-blocking features and walls of the area whose bounds overlap the
 // light's strictly and that do not hold the light's centre (with their doors' gaps, blocks and,
 // for rooms and corridors, clips). tools runs the path unions.
-void BuildLightMask(CUtilities& tools, CItem& area, CDungeonChildLists& children, const AreaLightBase& base,
+void BuildLightMask(CUtilities& tools, CItem& area, CDungeonChildLists& children, AreaLightBase& base,
                     CItem* light, double scale, const Gdiplus::Region* confine, Gdiplus::Region& mask);
 
 // The opening doors' gaps (the first figure of each gap path) united into one outline and united
