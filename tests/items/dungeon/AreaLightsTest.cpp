@@ -107,6 +107,57 @@ TEST(AreaLights, BlockingWallsThrowShadows)
     }
 }
 
+// A blocking wall child (260, 100)-(260, 300) with a door in its middle: a door that lets light
+// pass opens the wall for the light, a closed light-blocking one does not; what a passing closed
+// door keeps dark stays dark in rooms and corridors, not in caves.
+TEST(AreaLights, TheDoorsOfBlockingWallsOpenThemForTheLight)
+{
+    struct Row {
+        const char* name;
+        bool cave;
+        bool doorBlocks;
+        bool through, onDoor;
+    };
+    const Row rows[] = {{"room, blocking door", false, true, false, false},
+                        {"room, passing door", false, false, true, false},
+                        {"cave, passing door", true, false, true, true}};
+    for (const Row& row : rows) {
+        seltest::CRecordingServices services;
+        Cells cells;
+        std::unique_ptr<CParentItem> area;
+        if (row.cave) {
+            auto* cave = new CCaveItem();
+            MakeCave(*cave, {{0, 0}, {400, 0}, {400, 400}, {0, 400}}, 0, &cells);
+            area.reset(cave);
+        } else {
+            auto* room = new CRoomItem();
+            MakeRoom(*room, RectF(0, 0, 400, 400), &cells);
+            area.reset(room);
+        }
+        auto* wall = new CWallItem();
+        wall->properties.m_size = 10;
+        wall->properties.m_outline.SetSize(0);
+        wall->properties.SetLightBlocking(true);
+        wall->SetPolyline({{260, 100}, {260, 300}});
+        wall->CreateWall(nullptr, nullptr, nullptr);
+        area->GetItemArrayForItem(ITEM_WALL)->push_back(wall);
+        services.holder = wall;
+        CDoorWinItem door;
+        CDoorWinProperties record = DoorRecord(false, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, row.doorBlocks);
+        door.SetProperties(&record);
+        door.SetPreviewParent(wall);
+        door.SetPreviewPoint(PointF(255, 200));
+        door.Create(nullptr, nullptr);
+        wall->AddDoorWin(&door, CAppData(), nullptr);
+        area->GetItemArrayForItem(ITEM_LIGHT_SOURCE)->push_back(Flat(ITEM_LIGHT_SOURCE, RectF(50, 50, 300, 300), &cells));
+        area->PreRenderCombined(false, wxString(), kWhole, false);
+        EXPECT_TRUE(Lit(*area, 230, 200)) << row.name;
+        EXPECT_FALSE(Lit(*area, 300, 130)) << row.name;  // behind the wall beside the door
+        EXPECT_EQ(Lit(*area, 300, 200), row.through) << row.name;
+        EXPECT_EQ(Lit(*area, 260, 200), row.onDoor) << row.name;
+    }
+}
+
 // A light outside the room's left wall, held by the room, reaches in through an open door's gap
 // (past the leaf's end) and nowhere else.
 TEST(AreaLights, AnOpenDoorLetsLightThroughTheWall)
