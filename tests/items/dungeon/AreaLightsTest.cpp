@@ -5,6 +5,7 @@
 
 #include "items/dungeon/AreaRenderTestSupport.h"
 #include "items/dungeon/AreaRendering.h"
+#include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
 using namespace arearender;
@@ -204,6 +205,48 @@ TEST(AreaLights, DraggingDrawsLightsWithoutShadows)
     EXPECT_FALSE(Lit(s.room, 330, 250));
 }
 
+namespace {
+
+// A corridor (100, 200)-(300, 200), 60 wide, with columns of size 12 on the side the position
+// says (or none).
+void ColumnCorridor(CCorridorItem& corridor, bool shown, NotchPosition position)
+{
+    PlainWalls(corridor.properties.m_walls);
+    corridor.properties.m_walls.m_showNotches = shown;
+    corridor.properties.m_walls.m_notchSize = 12;
+    corridor.properties.m_walls.m_notchPosition = position;
+    corridor.properties.m_innerStroke.SetShow(false);
+    corridor.properties.m_outerStroke.SetShow(false);
+    corridor.SetPathStartWidths({60});
+    const PointF nodes[] = {{100, 200}, {200, 200}, {300, 200}};
+    GraphicsPath centre;
+    centre.AddLines(nodes, 3);
+    corridor.SetBothItemPaths(&centre, &centre);
+}
+
+} // namespace
+
+// A landmass's light beside a light-blocking corridor is stopped by its outer columns too.
+TEST(AreaLights, TheLandmassLightsStopAtACorridorsColumns)
+{
+    int lit[2] = {0, 0};
+    for (int shown = 0; shown < 2; ++shown) {
+        CLandmassItem land;
+        landtest::SetRectCoast(land, RectF(0, 0, 400, 400));
+        land.lists[ITEM_LIGHT_SOURCE].push_back(landtest::StandInLight(RectF(50, 60, 300, 100)));
+        auto* corridor = new CCorridorItem();
+        ColumnCorridor(*corridor, shown == 1, NOTCH_POSITION_OUTSIDE);
+        corridor->GetProperties()->SetLightBlocking(true);
+        land.lists[ITEM_CORRIDOR].push_back(corridor);
+        Bitmap page(400, 400, PixelFormat32bppPARGB);
+        Graphics graphics(&page);
+        land.DrawLandmassChildren(&graphics, 1.0, 0x200000000ULL, false, false);
+        lit[shown] = LitCount(&page);
+    }
+    EXPECT_GT(lit[1], 0);
+    EXPECT_LT(lit[1], lit[0]);
+}
+
 // A corridor's wall columns stop the light of the combined bitmap; printed light passes them.
 TEST(AreaLights, ACorridorsColumnsThrowShadowsInTheCombinedBitmapOnly)
 {
@@ -212,17 +255,7 @@ TEST(AreaLights, ACorridorsColumnsThrowShadowsInTheCombinedBitmapOnly)
     for (int shown = 0; shown < 2; ++shown) {
         Cells cells;
         CCorridorItem corridor;
-        PlainWalls(corridor.properties.m_walls);
-        corridor.properties.m_walls.m_showNotches = shown == 1;
-        corridor.properties.m_walls.m_notchSize = 12;
-        corridor.properties.m_walls.m_notchPosition = NOTCH_POSITION_INSIDE;
-        corridor.properties.m_innerStroke.SetShow(false);
-        corridor.properties.m_outerStroke.SetShow(false);
-        corridor.SetPathStartWidths({60});
-        const PointF nodes[] = {{100, 200}, {200, 200}, {300, 200}};
-        GraphicsPath centre;
-        centre.AddLines(nodes, 3);
-        corridor.SetBothItemPaths(&centre, &centre);
+        ColumnCorridor(corridor, shown == 1, NOTCH_POSITION_INSIDE);
         corridor.AssignRenderBitmap(cells.Make(), cells.Make());
         corridor.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(100, 170, 200, 60), &cells));
 
