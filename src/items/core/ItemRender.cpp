@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "items/core/Item.h"
+#include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
 #include "properties/PropertyOutline.h"
 
@@ -17,9 +18,9 @@ const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 // The largest cached bitmap: the raster surfaces' side limit, and at most 2^28 pixels (1 GiB).
 constexpr double kMaxBitmapPixels = double(1 << 28);
 
-// The bitmap size of bounds (each side rounded up); false when the bounds are not finite or too
-// large to allocate, or have no area.
-bool BitmapSize(const RectF& bounds, INT& width, INT& height)
+} // namespace
+
+bool CachedBitmapSize(const RectF& bounds, INT& width, INT& height)
 {
     const double w = std::ceil(bounds.Width);  // single precision, as the bounds are
     const double h = std::ceil(bounds.Height);
@@ -29,8 +30,6 @@ bool BitmapSize(const RectF& bounds, INT& width, INT& height)
     height = static_cast<INT>(h);
     return true;
 }
-
-} // namespace
 
 int CItem::AssignRenderBitmap(Bitmap** slot)
 {
@@ -56,7 +55,7 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
     const RectF bounds = GetBounds(false);
     Bitmap*& bitmap = *renderBitmap;
     INT width = 0, height = 0;
-    if (!BitmapSize(bounds, width, height)) {
+    if (!CachedBitmapSize(bounds, width, height)) {
         // Nothing that could be drawn: no bitmap rather than a failed one.
         delete bitmap;
         bitmap = nullptr;

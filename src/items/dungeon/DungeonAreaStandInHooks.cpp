@@ -20,16 +20,6 @@ void CRoomItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
     dungeonarea::DrawAreaStandIn(*this, graphics, itemPath, ownBitmap, scale);
 }
 
-void CRoomItem::RenderItem(Graphics* graphics)
-{
-    CItem::RenderItem(graphics);
-}
-
-bool CRoomItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    return dungeonarea::DrawChildrenStandIn(*this, children, graphics, scale, mask, selectedOnly);
-}
-
 void CRoomItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
 {
     const auto drop = [this](CItem* entry) {
@@ -81,16 +71,6 @@ CItem* CRoomItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
 void CCorridorItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
 {
     dungeonarea::DrawAreaStandIn(*this, graphics, itemPath, ownBitmap, scale);
-}
-
-void CCorridorItem::RenderItem(Graphics* graphics)
-{
-    CItem::RenderItem(graphics);
-}
-
-bool CCorridorItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    return dungeonarea::DrawChildrenStandIn(*this, children, graphics, scale, mask, selectedOnly);
 }
 
 void CCorridorItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
@@ -147,16 +127,6 @@ CItem* CCorridorItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
 void CCaveItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
 {
     dungeonarea::DrawAreaStandIn(*this, graphics, itemPath, ownBitmap, scale);
-}
-
-void CCaveItem::RenderItem(Graphics* graphics)
-{
-    CItem::RenderItem(graphics);
-}
-
-bool CCaveItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    return dungeonarea::DrawChildrenStandIn(*this, children, graphics, scale, mask, selectedOnly);
 }
 
 void CCaveItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)

@@ -72,11 +72,6 @@ public:
     // TODO: the area rendering, storage and child hooks replace these.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     using CParentItem::Draw;
-    // Its own bitmap only (the combined pre-render comes with the area rendering).
-    void RenderItem(Gdiplus::Graphics* graphics) override;
-    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
-    using CParentItem::DrawChildren;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddFeature(CItem* item, CAppData appData, Gdiplus::RectF* dirty, FeaturePlacement placement,
@@ -91,6 +86,14 @@ public:
     CItem* AddStairs(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddDoorWin(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+
+    // ---- combined bitmap with the children, and the children drawn for printing and export
+    // (AreaPreRender.cpp, AreaLights.cpp, AreaChildrenDraw.cpp); shown through CParentItem::RenderItem.
+    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
+    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
+    bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);

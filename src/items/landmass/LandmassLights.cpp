@@ -3,8 +3,10 @@
 // buildings) with the light paths of their doors and windows, confined to the coast.
 #include "items/annotation/FeatureItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -47,6 +49,20 @@ bool CoversCentroid(CItem* candidate, PointF centroid)
     return candidate->Contains(centroid);
 }
 
+// A room's or corridor's door light paths, united on their own, appended to the light's.
+template <class Area>
+void AppendAreaDoorPaths(Area& area, GraphicsPath& gaps, GraphicsPath& blocks, GraphicsPath& clips)
+{
+    GraphicsPath areaGaps, areaBlocks;
+    area.GetOverallDoorGapPath(&areaGaps);
+    area.GetOverallDoorBlockPath(&areaBlocks);
+    area.GetOverallDoorClipPath(&clips);
+    if (areaGaps.GetPointCount() > 0)
+        gaps.AddPath(&areaGaps, FALSE);
+    if (areaBlocks.GetPointCount() > 0)
+        blocks.AddPath(&areaBlocks, FALSE);
+}
+
 } // namespace
 
 void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, const Region* confine, Region& clip)
@@ -76,9 +92,14 @@ void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, c
             }
             GraphicsPath outline;
             candidate->GetPerimeterPath(&outline, static_cast<PerimeterPath>(obstacle.perimeter));
-            // TODO: a corridor's wall notches and a city wall's tower perimeters join here once
-            // those kinds are built.
-            if (auto* wall = dynamic_cast<CWallItem*>(candidate)) {
+            // TODO: a city wall's tower perimeters join here once that kind is built.
+            if (auto* corridor = dynamic_cast<CCorridorItem*>(candidate))
+                corridor->AddWallNotches(&outline);
+            if (auto* room = dynamic_cast<CRoomItem*>(candidate)) {
+                AppendAreaDoorPaths(*room, gaps, blocks, lightClips);
+            } else if (auto* corridor = dynamic_cast<CCorridorItem*>(candidate)) {
+                AppendAreaDoorPaths(*corridor, gaps, blocks, lightClips);
+            } else if (auto* wall = dynamic_cast<CWallItem*>(candidate)) {
                 // A wall's doors through its own unions, united apart from the other candidates' doors.
                 GraphicsPath wallGaps, wallBlocks;
                 wall->GetOverallDoorGapPath(&wallGaps);

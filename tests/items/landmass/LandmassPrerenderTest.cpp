@@ -32,7 +32,12 @@ struct Rendered {
     CItem* Add(ItemType kind, RectF rect)
     {
         CItem* child = MakeChild(kind, rect);
-        child->AssignRenderBitmap(slots.Make());
+        // Dungeon areas show their combined bitmap: they get both cells, as created ones do.
+        auto* area = dynamic_cast<CParentItem*>(child);
+        if (area != nullptr && (kind == ITEM_CLOSED_AREA || kind == ITEM_CORRIDOR || kind == ITEM_CAVE))
+            area->AssignRenderBitmap(slots.Make(), slots.Make());
+        else
+            child->AssignRenderBitmap(slots.Make());
         land.lists[kind].push_back(child);
         return child;
     }

@@ -1,0 +1,100 @@
+// The combined bitmap of a 4,096 x 4,096 room holding 2,000 children (zones, pools, structures,
+// features, labels and a few lights, each with its own cached bitmap): a 256 x 256 partial update
+// (clipped, cleared and redrawn from the children that reach into it) against the whole
+// pre-render in the same run. The ratio is printed at the end.
+#include "ItemBenchSupport.h"
+
+#include <memory>
+#include <vector>
+
+#include "items/dungeon/RoomItem.h"
+#include "items/landmass/KindStandInItem.h"
+
+using namespace Gdiplus;
+using namespace benchitems;
+
+namespace {
+
+constexpr float kSide = 4096.0f;
+constexpr int kChildren = 2000;
+
+struct Room {
+    Room()
+    {
+        room.properties.m_walls.m_size = 10;
+        room.properties.m_walls.m_showNotches = false;
+        room.properties.m_outerStroke.SetShow(false);
+        const PointF corners[] = {{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}, {0, 0}};
+        GraphicsPath outline;
+        outline.AddLines(corners, 5);
+        outline.CloseFigure();
+        room.SetBothItemPaths(&outline, &outline);
+        room.AssignRenderBitmap(Slot(), Slot());
+        const ItemType kinds[] = {ITEM_ZONE, ITEM_POOL, ITEM_STRUCTURE, ITEM_FEATURE, ITEM_LABEL};
+        for (int i = 0; i < kChildren; ++i) {
+            // Every 100th child a light, the rest in turn of the kinds.
+            const ItemType kind = i % 100 == 99 ? ITEM_LIGHT_SOURCE : kinds[i % 5];
+            auto* child = new CKindStandInItem(kind);
+            const float x = 100.0f + float((i * 37) % 3800), y = 100.0f + float((i * 91) % 3800);
+            const float side = kind == ITEM_LIGHT_SOURCE ? 300.0f : 80.0f;
+            child->SetRect(RectF(x, y, side, side * 0.8f));
+            child->AssignRenderBitmap(Slot());
+            child->PreRenderItem(false, wxString(), RectF());
+            room.GetItemArrayForItem(kind)->push_back(child);
+        }
+        room.PreRenderItem(false, wxString(), RectF());
+        room.PreRenderCombined(false, wxString(), RectF(), false);
+    }
+    ~Room()
+    {
+        for (auto& slot : slots)
+            delete *slot;
+    }
+    Bitmap** Slot()
+    {
+        slots.push_back(std::make_unique<Bitmap*>(nullptr));
+        return slots.back().get();
+    }
+    std::vector<std::unique_ptr<Bitmap*>> slots;
+    CRoomItem room;
+};
+
+Room& TheRoom()
+{
+    static Room room;
+    return room;
+}
+
+void BM_AreaWhole(benchmark::State& state)
+{
+    Room& room = TheRoom();
+    for (auto _ : state) {
+        room.room.PreRenderCombined(false, wxString(), RectF(0, 0, 0, 0), false);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_AreaPartial(benchmark::State& state)
+{
+    Room& room = TheRoom();
+    int step = 0;
+    for (auto _ : state) {
+        const float x = 400.0f + float((step * 613) % 3200), y = 400.0f + float((step * 389) % 3200);
+        room.room.PreRenderCombined(false, wxString(), RectF(x, y, 256, 256), false);
+        ++step;
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_AreaWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AreaPartial)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
+        reporter.PrintRatio("4,096 px room, 2,000 children: 256 px partial / whole", "BM_AreaPartial",
+                            "BM_AreaWhole");
+    });
+}

@@ -1,0 +1,279 @@
+// The light masks of the combined bitmap: shadows of light-blocking features and walls (and of
+// nothing else), doors that let light through the wall, a cave's outline that does not stop
+// light, a corridor's columns, and unmasked lights while dragging.
+#include <gtest/gtest.h>
+
+#include "items/dungeon/AreaRenderTestSupport.h"
+#include "items/dungeon/AreaRendering.h"
+#include "items/landmass/LandmassTestSupport.h"
+
+using namespace Gdiplus;
+using namespace arearender;
+
+namespace {
+
+const RectF kWhole(0.0f, 0.0f, 0.0f, 0.0f);
+
+bool Lit(CItem& area, float x, float y)
+{
+    const RectF d = area.GetBoundsWithDangle();
+    Color c;
+    (*area.GetCombinedBitmapSlot())
+        ->GetPixel(static_cast<INT>(x - std::trunc(d.X)), static_cast<INT>(y - std::trunc(d.Y)), &c);
+    return c.GetValue() == CKindStandInItem::ColourOf(ITEM_LIGHT_SOURCE);
+}
+
+int LitCount(Bitmap* bitmap)
+{
+    int count = 0;
+    for (UINT y = 0; y < bitmap->GetHeight(); ++y)
+        for (UINT x = 0; x < bitmap->GetWidth(); ++x) {
+            Color c;
+            bitmap->GetPixel(static_cast<INT>(x), static_cast<INT>(y), &c);
+            count += c.GetValue() == CKindStandInItem::ColourOf(ITEM_LIGHT_SOURCE);
+        }
+    return count;
+}
+
+// A room (100, 100)-(400, 400) lit by a light (150, 150)-(350, 350), centre (250, 250), with a
+// feature (280, 230)-(300, 270) right of the centre.
+struct LitRoom {
+    LitRoom()
+    {
+        MakeRoom(room, RectF(100, 100, 300, 300), &cells);
+        feature = new CBlockingFeature(RectF(280, 230, 20, 40));
+        feature->AssignRenderBitmap(cells.Make());
+        room.children.features.push_back(feature);
+        room.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(150, 150, 200, 200), &cells));
+    }
+    void Render() { room.PreRenderCombined(false, wxString(), kWhole, false); }
+    Cells cells;
+    CRoomItem room;
+    CBlockingFeature* feature = nullptr;
+};
+
+} // namespace
+
+TEST(AreaLights, OnlyLightBlockingFeaturesThrowShadows)
+{
+    struct Row {
+        const char* name;
+        bool visible, capable, blocking;
+        bool shadow;
+    };
+    const Row rows[] = {{"blocking", true, true, true, true},
+                        {"hidden", false, true, true, false},
+                        {"kind cannot block", true, false, true, false},
+                        {"blocking off", true, true, false, false}};
+    for (const Row& row : rows) {
+        LitRoom s;
+        s.feature->SetVisibility(row.visible);
+        s.feature->lightBlockingCapable = row.capable;
+        s.feature->GetProperties()->SetLightBlocking(row.blocking);
+        s.Render();
+        EXPECT_TRUE(Lit(s.room, 230, 250)) << row.name;
+        EXPECT_TRUE(Lit(s.room, 330, 160)) << row.name;  // past the feature's corner
+        EXPECT_EQ(Lit(s.room, 330, 250), !row.shadow) << row.name;
+        EXPECT_EQ(Lit(s.room, 330, 215), !row.shadow) << row.name;
+    }
+}
+
+// A light whose centre lies inside a feature is not shadowed by it.
+TEST(AreaLights, AFeatureAroundTheLightCastsNoShadow)
+{
+    LitRoom s;
+    s.feature->SetRect(RectF(240, 240, 60, 20));
+    s.Render();
+    EXPECT_TRUE(Lit(s.room, 330, 250));
+    EXPECT_TRUE(Lit(s.room, 200, 250));
+}
+
+// A light-blocking wall child shadows like a feature.
+TEST(AreaLights, BlockingWallsThrowShadows)
+{
+    for (bool blocking : {true, false}) {
+        LitRoom s;
+        s.room.children.features.clear();
+        delete s.feature;
+        auto* wall = new CWallItem();
+        wall->properties.m_size = 10;
+        wall->properties.m_outline.SetSize(0);
+        wall->properties.SetLightBlocking(blocking);
+        wall->SetPolyline({{290, 220}, {290, 280}});
+        wall->CreateWall(nullptr, s.cells.Make(), s.cells.Make());
+        s.room.children.walls.push_back(wall);
+        s.Render();
+        EXPECT_EQ(Lit(s.room, 330, 250), !blocking);
+        EXPECT_TRUE(Lit(s.room, 230, 250));
+    }
+}
+
+// A blocking wall child (260, 100)-(260, 300) with a door in its middle: a door that lets light
+// pass opens the wall for the light, a closed light-blocking one does not; what a passing closed
+// door keeps dark stays dark in rooms and corridors, not in caves.
+TEST(AreaLights, TheDoorsOfBlockingWallsOpenThemForTheLight)
+{
+    struct Row {
+        const char* name;
+        bool cave;
+        bool doorBlocks;
+        bool through, onDoor;
+    };
+    const Row rows[] = {{"room, blocking door", false, true, false, false},
+                        {"room, passing door", false, false, true, false},
+                        {"cave, passing door", true, false, true, true}};
+    for (const Row& row : rows) {
+        seltest::CRecordingServices services;
+        Cells cells;
+        std::unique_ptr<CParentItem> area;
+        if (row.cave) {
+            auto* cave = new CCaveItem();
+            MakeCave(*cave, {{0, 0}, {400, 0}, {400, 400}, {0, 400}}, 0, &cells);
+            area.reset(cave);
+        } else {
+            auto* room = new CRoomItem();
+            MakeRoom(*room, RectF(0, 0, 400, 400), &cells);
+            area.reset(room);
+        }
+        auto* wall = new CWallItem();
+        wall->properties.m_size = 10;
+        wall->properties.m_outline.SetSize(0);
+        wall->properties.SetLightBlocking(true);
+        wall->SetPolyline({{260, 100}, {260, 300}});
+        wall->CreateWall(nullptr, nullptr, nullptr);
+        area->GetItemArrayForItem(ITEM_WALL)->push_back(wall);
+        services.holder = wall;
+        CDoorWinItem door;
+        CDoorWinProperties record = DoorRecord(false, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, row.doorBlocks);
+        door.SetProperties(&record);
+        door.SetPreviewParent(wall);
+        door.SetPreviewPoint(PointF(255, 200));
+        door.Create(nullptr, nullptr);
+        wall->AddDoorWin(&door, CAppData(), nullptr);
+        area->GetItemArrayForItem(ITEM_LIGHT_SOURCE)->push_back(Flat(ITEM_LIGHT_SOURCE, RectF(50, 50, 300, 300), &cells));
+        area->PreRenderCombined(false, wxString(), kWhole, false);
+        EXPECT_TRUE(Lit(*area, 230, 200)) << row.name;
+        EXPECT_FALSE(Lit(*area, 300, 130)) << row.name;  // behind the wall beside the door
+        EXPECT_EQ(Lit(*area, 300, 200), row.through) << row.name;
+        EXPECT_EQ(Lit(*area, 260, 200), row.onDoor) << row.name;
+    }
+}
+
+// A light outside the room's left wall, held by the room, reaches in through an open door's gap
+// (past the leaf's end) and nowhere else.
+TEST(AreaLights, AnOpenDoorLetsLightThroughTheWall)
+{
+    for (bool open : {false, true}) {
+        seltest::CRecordingServices services;
+        Cells cells;
+        CRoomItem room;
+        MakeRoom(room, RectF(260, 100, 100, 200), &cells);
+        services.holder = &room;
+        PlaceDoor(room, PointF(255, 200), DoorRecord(open, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL));
+        room.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(50, 50, 300, 300), &cells));
+        room.PreRenderCombined(false, wxString(), kWhole, false);
+        ASSERT_LE(room.GetBoundsWithDangle().X, 50.0f);  // the light reaches a door: it hangs out
+        EXPECT_TRUE(Lit(room, 230, 200)) << open;
+        EXPECT_EQ(Lit(room, 320, 230), open) << open;  // through the gap, past the leaf's end
+        EXPECT_FALSE(Lit(room, 300, 280)) << open;     // the wall beside the door
+    }
+}
+
+// A cave's outline does not stop light: a light in one arm of an L reaches around the corner, and
+// ends only at the outline.
+TEST(AreaLights, InACaveLightReachesAroundCorners)
+{
+    Cells cells;
+    CCaveItem cave;
+    MakeCave(cave, {{100, 100}, {200, 100}, {200, 250}, {350, 250}, {350, 350}, {100, 350}}, 0, &cells);
+    cave.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(40, 40, 220, 240), &cells));
+    cave.PreRenderCombined(false, wxString(), kWhole, false);
+    EXPECT_TRUE(Lit(cave, 150, 160));
+    EXPECT_TRUE(Lit(cave, 230, 265));   // hidden from the light behind the corner (200, 250)
+    EXPECT_FALSE(Lit(cave, 230, 200));  // outside the outline
+}
+
+// While dragging, lights are drawn without masks, cut only at the children's clip.
+TEST(AreaLights, DraggingDrawsLightsWithoutShadows)
+{
+    LitRoom s;
+    s.room.appData.m_bDragging = true;
+    s.Render();
+    EXPECT_TRUE(Lit(s.room, 330, 250));
+    s.room.appData.m_bDragging = false;
+    s.Render();
+    EXPECT_FALSE(Lit(s.room, 330, 250));
+}
+
+namespace {
+
+// A corridor (100, 200)-(300, 200), 60 wide, with columns of size 12 on the side the position
+// says (or none).
+void ColumnCorridor(CCorridorItem& corridor, bool shown, NotchPosition position)
+{
+    PlainWalls(corridor.properties.m_walls);
+    corridor.properties.m_walls.m_showNotches = shown;
+    corridor.properties.m_walls.m_notchSize = 12;
+    corridor.properties.m_walls.m_notchPosition = position;
+    corridor.properties.m_innerStroke.SetShow(false);
+    corridor.properties.m_outerStroke.SetShow(false);
+    corridor.SetPathStartWidths({60});
+    const PointF nodes[] = {{100, 200}, {200, 200}, {300, 200}};
+    GraphicsPath centre;
+    centre.AddLines(nodes, 3);
+    corridor.SetBothItemPaths(&centre, &centre);
+}
+
+} // namespace
+
+// A landmass's light beside a light-blocking corridor is stopped by its outer columns too.
+TEST(AreaLights, TheLandmassLightsStopAtACorridorsColumns)
+{
+    int lit[2] = {0, 0};
+    for (int shown = 0; shown < 2; ++shown) {
+        CLandmassItem land;
+        landtest::SetRectCoast(land, RectF(0, 0, 400, 400));
+        land.lists[ITEM_LIGHT_SOURCE].push_back(landtest::StandInLight(RectF(50, 60, 300, 100)));
+        auto* corridor = new CCorridorItem();
+        ColumnCorridor(*corridor, shown == 1, NOTCH_POSITION_OUTSIDE);
+        corridor->GetProperties()->SetLightBlocking(true);
+        land.lists[ITEM_CORRIDOR].push_back(corridor);
+        Bitmap page(400, 400, PixelFormat32bppPARGB);
+        Graphics graphics(&page);
+        land.DrawLandmassChildren(&graphics, 1.0, 0x200000000ULL, false, false);
+        lit[shown] = LitCount(&page);
+    }
+    EXPECT_GT(lit[1], 0);
+    EXPECT_LT(lit[1], lit[0]);
+}
+
+// A corridor's wall columns stop the light of the combined bitmap; printed light passes them.
+TEST(AreaLights, ACorridorsColumnsThrowShadowsInTheCombinedBitmapOnly)
+{
+    int combined[2] = {0, 0};
+    int printed[2] = {0, 0};
+    for (int shown = 0; shown < 2; ++shown) {
+        Cells cells;
+        CCorridorItem corridor;
+        ColumnCorridor(corridor, shown == 1, NOTCH_POSITION_INSIDE);
+        corridor.AssignRenderBitmap(cells.Make(), cells.Make());
+        corridor.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, RectF(100, 170, 200, 60), &cells));
+
+        dungeonarea::AreaLightBase plain, notched;
+        dungeonarea::PrepareLightBase(corridor, plain, false);
+        dungeonarea::PrepareLightBase(corridor, notched, true);
+        EXPECT_EQ(notched.walls.GetPointCount() > plain.walls.GetPointCount(), shown == 1);
+
+        corridor.PreRenderCombined(false, wxString(), kWhole, false);
+        combined[shown] = LitCount(*corridor.GetCombinedBitmapSlot());
+        const RectF d = corridor.GetBoundsWithDangle();
+        Bitmap page(400, 400, PixelFormat32bppPARGB);
+        Graphics graphics(&page);
+        corridor.DrawChildren(&graphics, 1.0, 0x200000000ULL, false, false);
+        printed[shown] = LitCount(&page);
+        EXPECT_GT(combined[shown], 0);
+        EXPECT_GT(d.Width, 0.0f);
+    }
+    EXPECT_LT(combined[1], combined[0]);
+    EXPECT_EQ(printed[1], printed[0]);
+}
