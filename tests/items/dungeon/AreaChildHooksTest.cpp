@@ -292,11 +292,15 @@ TEST(AreaChildHooks, DoorsGoToTheLastVisibleWallUnderThem)
         auto area = Area(areaKind);
         CDungeonChildLists& lists = ListsOf(area.get());
         auto door = Item(ITEM_DOOR_WINDOW, RectF(45, 45, 10, 10));  // at (50, 50)
+        landtest::Slots slots;
+        Bitmap** own = slots.Make();
+        area->CItem::AssignRenderBitmap(own);
 
-        // No wall: the area's own list (none for a cave).
+        // No wall: the area's own list (none for a cave); the area's own bitmap is drawn again.
         RectF dirty;
         CItem* kept = area->AddDoorWin(door.get(), CAppData(), &dirty);
         EXPECT_TRUE(dirty.Equals(area->GetBounds(false)));
+        EXPECT_NE(*own, nullptr);
         if (areaKind == ITEM_CAVE) {
             EXPECT_EQ(kept, nullptr);
             EXPECT_TRUE(lists.doorWins.empty());
