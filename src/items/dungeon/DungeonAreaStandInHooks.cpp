@@ -11,7 +11,6 @@
 #include "items/landmass/KindStandInItem.h"
 
 using namespace Gdiplus;
-using dungeonarea::StoreChildCopy;
 
 // ---------------------------------------------------------------- CRoomItem
 
@@ -42,28 +41,6 @@ void CRoomItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         UpdateSelectionList();
         RecomputeBoundingBox();
     }
-}
-
-CItem* CRoomItem::AddLabel(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddFeature(CItem* item, CAppData, RectF* dirty, FeaturePlacement, bool)
-{
-    return StoreChildCopy(children, item, dirty);
-}
-CItem* CRoomItem::AddLink(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddWall(CItem* item, CAppData, RectF* dirty, int, int) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddPool(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddStructure(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddZone(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddPath(CItem* item, CAppData, RectF* dirty, int, int) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddStream(CItem* item, CAppData, RectF* dirty, int, int)
-{
-    return StoreChildCopy(children, item, dirty);
-}
-CItem* CRoomItem::AddStairs(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddDoorWin(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CRoomItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
-{
-    return StoreChildCopy(children, item, dirty);
 }
 
 // ---------------------------------------------------------------- CCorridorItem
@@ -100,28 +77,6 @@ void CCorridorItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVer
     }
 }
 
-CItem* CCorridorItem::AddLabel(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddFeature(CItem* item, CAppData, RectF* dirty, FeaturePlacement, bool)
-{
-    return StoreChildCopy(children, item, dirty);
-}
-CItem* CCorridorItem::AddLink(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddWall(CItem* item, CAppData, RectF* dirty, int, int) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddPool(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddStructure(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddZone(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddPath(CItem* item, CAppData, RectF* dirty, int, int) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddStream(CItem* item, CAppData, RectF* dirty, int, int)
-{
-    return StoreChildCopy(children, item, dirty);
-}
-CItem* CCorridorItem::AddStairs(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddDoorWin(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCorridorItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
-{
-    return StoreChildCopy(children, item, dirty);
-}
-
 // ---------------------------------------------------------------- CCaveItem
 
 void CCaveItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
@@ -145,26 +100,4 @@ void CCaveItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         UpdateSelectionList();
         RecomputeBoundingBox();
     }
-}
-
-CItem* CCaveItem::AddLabel(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddFeature(CItem* item, CAppData, RectF* dirty, FeaturePlacement, bool)
-{
-    return StoreChildCopy(children, item, dirty);
-}
-CItem* CCaveItem::AddLink(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddWall(CItem* item, CAppData, RectF* dirty, int, int) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddPool(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddStructure(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddZone(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddPath(CItem* item, CAppData, RectF* dirty, int, int) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddStream(CItem* item, CAppData, RectF* dirty, int, int)
-{
-    return StoreChildCopy(children, item, dirty);
-}
-CItem* CCaveItem::AddStairs(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddDoorWin(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
-CItem* CCaveItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
-{
-    return StoreChildCopy(children, item, dirty);
 }

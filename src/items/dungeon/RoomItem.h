@@ -73,6 +73,9 @@ public:
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     using CParentItem::Draw;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // ---- adding children (AreaChildHooks.cpp, AreaJoins.cpp, AreaFeatures.cpp)
+    CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddFeature(CItem* item, CAppData appData, Gdiplus::RectF* dirty, FeaturePlacement placement,
                       bool flag) override;

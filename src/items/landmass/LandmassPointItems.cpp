@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/FeatureOrder.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LinkItem.h"
 #include "items/core/DirtyRect.h"
@@ -29,30 +30,6 @@ CParentItem* FindTakingParent(CLandmassItem& landmass, ItemType kind, PointF anc
             return parent;
     }
     return nullptr;
-}
-
-bool StrictOverlap(const RectF& b, const RectF& e)
-{
-    return b.X + b.Width > e.X && b.Y + b.Height > e.Y && e.X + e.Width > b.X && e.Y + e.Height > b.Y;
-}
-
-// Bubble passes that move only f: by left edge, then by bottom edge; ties never swap.
-void MoveOnly(std::vector<CItem*>& order, CItem* f, float (*key)(CItem*))
-{
-    const size_t count = order.size();
-    for (size_t p = 1; p < count; ++p) {
-        bool swapped = false;
-        for (size_t k = 0; k + p < count; ++k) {
-            if (order[k] != f && order[k + 1] != f)
-                continue;
-            if (key(order[k]) > key(order[k + 1])) {
-                std::swap(order[k], order[k + 1]);
-                swapped = true;
-            }
-        }
-        if (!swapped)
-            break;
-    }
 }
 
 } // namespace
@@ -159,34 +136,7 @@ CItem* CLandmassItem::AddFeature(CItem* item, CAppData data, RectF* dirty, Featu
     std::vector<CItem*>& features = lists[ITEM_FEATURE];
     auto* added = new CFeatureItem();
     *added = *feature;
-    if (placement == FEATURE_PLACEMENT_TOP || type != FEATURE_TYPE_SINGLE) {
-        features.push_back(added);
-    } else if (placement == FEATURE_PLACEMENT_BOTTOM) {
-        features.insert(features.begin(), added);
-    } else {
-        const RectF b = feature->GetBounds(false);
-        std::vector<CItem*> order;
-        for (CItem* other : features)
-            if (StrictOverlap(b, other->GetBounds(false)))
-                order.push_back(other);
-        if (order.empty()) {
-            features.push_back(added);
-        } else {
-            order.push_back(feature);
-            MoveOnly(order, feature, [](CItem* i) { return i->GetBounds(false).X; });
-            MoveOnly(order, feature, [](CItem* i) {
-                const RectF r = i->GetBounds(false);
-                return r.Y + r.Height;
-            });
-            const auto at = std::find(order.begin(), order.end(), static_cast<CItem*>(feature));
-            if (at + 1 == order.end()) {
-                features.push_back(added);
-            } else {
-                const auto successor = std::find(features.begin(), features.end(), *(at + 1));
-                features.insert(successor, added);
-            }
-        }
-    }
+    PlaceNewFeature(features, added, *feature, placement);
 
     RectF rect = feature->GetRotatedBounds();
     if (type == FEATURE_TYPE_COMBINED)

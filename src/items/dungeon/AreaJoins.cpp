@@ -1,0 +1,178 @@
+// Rooms, corridors and caves: adding walls, paths and streams. With the new item's Merge flag
+// set, the first child of its kind that its first (else last) point touches takes it in, and a
+// second touched child then absorbs the first; the layers tree hears of the child that went.
+#include <memory>
+
+#include "archive/AppServices.h"
+#include "items/core/LayersItem.h"
+#include "items/dungeon/AreaChildHooks.h"
+#include "items/dungeon/CaveItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/DungeonChildLists.h"
+#include "items/dungeon/PathItem.h"
+#include "items/dungeon/RoomItem.h"
+#include "items/dungeon/StreamItem.h"
+#include "items/dungeon/WallItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+
+// The child takes the new item in: a shape-button item (pen 6) as an outline union, any other
+// end to end through the kind's own join (which redraws the child).
+void Absorb(CItem* child, CItem* item, MapPenType pen)
+{
+    if (pen == PEN_SHAPE) {
+        child->Merge(item, BooleanPathUnion, nullptr);
+        return;
+    }
+    auto* wall = dynamic_cast<CWallItem*>(child);
+    auto* path = dynamic_cast<CPathItem*>(child);
+    auto* stream = dynamic_cast<CStreamItem*>(child);
+    if (auto* newWall = dynamic_cast<CWallItem*>(item); wall != nullptr && newWall != nullptr)
+        wall->AddWall(*newWall);
+    else if (auto* newPath = dynamic_cast<CPathItem*>(item); path != nullptr && newPath != nullptr)
+        path->AddPath(*newPath);
+    else if (auto* newStream = dynamic_cast<CStreamItem*>(item); stream != nullptr && newStream != nullptr)
+        stream->AddStream(*newStream);
+}
+
+// A layers-tree record of the area's child list: the area addressed by the two positions, no
+// second parent, no root, hidden, no name.
+std::unique_ptr<CLayersItem> AreaRecord(ItemType areaKind, int landmass, int parent)
+{
+    auto record = std::make_unique<CLayersItem>();
+    record->SetLandmassPosition(landmass);
+    record->SetParentPosition(parent);
+    record->SetSecondParentPosition(-1);
+    record->SetItemPosition(-1);
+    record->SetParentItemType(areaKind);
+    record->SetSecondParentItemType(ITEM_NONE);
+    record->SetItemType(ITEM_NONE);
+    record->SetRootType(LAYER_ROOT_NONE);
+    record->SetVisible(false);
+    return record;
+}
+
+// The child at index removed by a join; walls also have the surviving wall's doors listed again.
+void PostJoinRecords(ItemType areaKind, ItemType kind, int landmass, int parent, int removed, int survivor)
+{
+    CAppServices& services = AppServices();
+    if (!services.HasMainFrame())
+        return;
+    std::unique_ptr<CLayersItem> gone = AreaRecord(areaKind, landmass, parent);
+    gone->SetItemPosition(removed);
+    gone->SetItemType(kind);
+    services.PostLayersDeleteItem(gone.release());
+    if (kind != ITEM_WALL)
+        return;
+    std::unique_ptr<CLayersItem> refill = AreaRecord(areaKind, landmass, parent);
+    refill->SetSecondParentPosition(survivor);
+    refill->SetSecondParentItemType(ITEM_WALL);
+    services.PostLayersAddChildren(refill.release());
+}
+
+} // namespace
+
+namespace dungeonarea {
+
+CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemType kind, CItem* item,
+                        const CAppData& data, RectF* dirty, int landmass, int parent)
+{
+    area.appData = data;
+    if (item == nullptr || item->GetItemType() != kind)
+        return nullptr;
+    std::vector<CItem*>& list = *children.ForKind(kind);
+    const PointF start = item->GetStartingPoint();
+    const size_t count = list.size();
+    CToolSettings* settings = item->GetToolSettings();
+
+    RectF rect = kEmpty;
+    CItem* first = nullptr;
+    if (settings != nullptr && settings->Merge && count > 0) {
+        size_t firstIndex = 0;
+        for (size_t i = 0; i < count; ++i) {
+            CItem* child = list[i];
+            if (!child->ContainsPoint(start, area.appData) && !child->ContainsPoint(item->GetLastPoint(), area.appData))
+                continue;
+            if (first == nullptr) {
+                first = child;
+                firstIndex = i;
+                Absorb(child, item, settings->PenType);
+                rect = child->GetBounds(false);
+                continue;
+            }
+            // The second touched child absorbs the first; no further child takes part.
+            if (child->Merge(first, BooleanPathUnion, nullptr)) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(firstIndex));
+                // No selection entry may outlive the child.
+                area.selectedChildren.remove(first);
+                first->ClearOffScreenBitmaps();
+                delete first;
+                PostJoinRecords(area.GetItemType(), kind, landmass, parent, static_cast<int>(firstIndex),
+                                static_cast<int>(i) - 1);
+            }
+            break;
+        }
+    }
+
+    CItem* result = nullptr;
+    if (first == nullptr) {
+        result = NewChildCopy(item);
+        if (result == nullptr)
+            return nullptr;
+        list.push_back(result);
+        rect = result->GetBounds(false);
+        if (kind == ITEM_WALL && result->IsLightBlockingCapable())
+            area.AddLightSourceUpdate(&rect);
+    }
+    area.PreRenderCombined(false, wxString(), rect, false);
+    if (dirty != nullptr)
+        *dirty = rect;
+    return result;
+}
+
+} // namespace dungeonarea
+
+using namespace dungeonarea;
+
+CItem* CRoomItem::AddWall(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_WALL, item, data, dirty, landmass, parent);
+}
+CItem* CRoomItem::AddPath(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_PATH, item, data, dirty, landmass, parent);
+}
+CItem* CRoomItem::AddStream(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_STREAM, item, data, dirty, landmass, parent);
+}
+
+CItem* CCorridorItem::AddWall(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_WALL, item, data, dirty, landmass, parent);
+}
+CItem* CCorridorItem::AddPath(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_PATH, item, data, dirty, landmass, parent);
+}
+CItem* CCorridorItem::AddStream(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_STREAM, item, data, dirty, landmass, parent);
+}
+
+CItem* CCaveItem::AddWall(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_WALL, item, data, dirty, landmass, parent);
+}
+CItem* CCaveItem::AddPath(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_PATH, item, data, dirty, landmass, parent);
+}
+CItem* CCaveItem::AddStream(CItem* item, CAppData data, RectF* dirty, int landmass, int parent)
+{
+    return AddJoinableChild(*this, children, ITEM_STREAM, item, data, dirty, landmass, parent);
+}

@@ -1,0 +1,313 @@
+// Walls, paths and streams added to rooms, corridors and caves: kept as copies, or (Merge on)
+// joined into the first touched child, which a second touched child then absorbs; the layers
+// records posted for it, the changed area and the selection left behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "items/dungeon/DungeonTestSupport.h"
+#include "items/landmass/LandmassTestSupport.h"
+
+using namespace Gdiplus;
+using dungeontest::AreaKinds;
+using dungeontest::ListsOf;
+using landtest::CRecordingServices;
+using landtest::MakeChild;
+
+namespace {
+
+// A line from a to b of the kind (walls, paths and streams are 4 px bands along it).
+CItem* Line(ItemType kind, PointF a, PointF b)
+{
+    return MakeChild(kind, RectF(a.X, a.Y, b.X - a.X, b.Y - a.Y));
+}
+
+std::unique_ptr<CItem> Drawn(ItemType kind, PointF a, PointF b, bool merge = true, MapPenType pen = PEN_LINE)
+{
+    std::unique_ptr<CItem> item(Line(kind, a, b));
+    item->GetToolSettings()->Merge = merge;
+    item->GetToolSettings()->PenType = pen;
+    return item;
+}
+
+std::unique_ptr<CParentItem> Area(ItemType kind)
+{
+    return std::unique_ptr<CParentItem>(static_cast<CParentItem*>(MakeChild(kind, RectF(0, 0, 500, 500))));
+}
+
+CItem* Add(CParentItem& area, CItem* item, RectF* dirty, int landmass = 3, int parent = 4)
+{
+    switch (item->GetItemType()) {
+    case ITEM_WALL: return area.AddWall(item, CAppData(), dirty, landmass, parent);
+    case ITEM_PATH: return area.AddPath(item, CAppData(), dirty, landmass, parent);
+    default: return area.AddStream(item, CAppData(), dirty, landmass, parent);
+    }
+}
+
+std::vector<CItem*>& DoorsOf(CItem* wall)
+{
+    return *static_cast<CParentItem*>(wall)->GetItemArrayForItem(ITEM_DOOR_WINDOW);
+}
+
+const ItemType kJoinable[] = {ITEM_WALL, ITEM_PATH, ITEM_STREAM};
+
+// A path that notes the points its hit test is asked about and the items merged into it.
+class CSpyPath : public CPathItem
+{
+public:
+    using CPathItem::ContainsPoint;
+    bool ContainsPoint(CAppData data) override
+    {
+        asked.push_back(data.m_ptDown);
+        return CPathItem::ContainsPoint(data);
+    }
+    bool Merge(CItem* other, BooleanPathOperation operation, wxProgressDialog* progress) override
+    {
+        merged.push_back(other);
+        return CPathItem::Merge(other, operation, progress);
+    }
+    std::vector<PointF> asked;
+    std::vector<CItem*> merged;
+};
+
+CSpyPath* SpyPath(PointF a, PointF b)
+{
+    auto* spy = new CSpyPath();
+    std::unique_ptr<CItem> model(Line(ITEM_PATH, a, b));
+    static_cast<CPathItem&>(*spy) = static_cast<CPathItem&>(*model);
+    return spy;
+}
+
+} // namespace
+
+// Merge off, or nothing touched: a copy is appended and returned; the changed area is its bounds.
+TEST(AreaJoins, KeptAsACopyWithoutMergeOrTouch)
+{
+    CRecordingServices services;
+    for (ItemType kind : kJoinable) {
+        SCOPED_TRACE(std::to_string(kind));
+        auto area = Area(ITEM_CLOSED_AREA);
+        std::vector<CItem*>& list = *ListsOf(area.get()).AnyList(kind);
+        list.push_back(Line(kind, PointF(10, 10), PointF(100, 10)));
+
+        auto onward = Drawn(kind, PointF(100, 10), PointF(200, 10), false);
+        RectF dirty;
+        CItem* kept = Add(*area, onward.get(), &dirty);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(list.size(), 2u);
+        EXPECT_EQ(list.back(), kept);
+        EXPECT_TRUE(dirty.Equals(kept->GetBounds(false)));
+
+        auto apart = Drawn(kind, PointF(10, 300), PointF(100, 300));
+        kept = Add(*area, apart.get(), &dirty);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(list.size(), 3u);
+        EXPECT_TRUE(dirty.Equals(kept->GetBounds(false)));
+        EXPECT_EQ(typeid(*kept), typeid(*apart));
+        EXPECT_TRUE(services.deleted.empty());
+    }
+}
+
+// Only a newly kept wall wakes the lights it meets; a wall joined into another does not.
+TEST(AreaJoins, ANewWallGrowsTheChangedAreaByTheLightsItMeets)
+{
+    auto area = Area(ITEM_CAVE);
+    CDungeonChildLists& lists = ListsOf(area.get());
+    lists.lightSources.push_back(landtest::StandInLight(RectF(100, 100, 100, 100)));
+    lists.walls.push_back(Line(ITEM_WALL, PointF(10, 150), PointF(120, 150)));
+
+    auto apart = Drawn(ITEM_WALL, PointF(150, 180), PointF(300, 180));
+    RectF dirty;
+    ASSERT_NE(Add(*area, apart.get(), &dirty), nullptr);
+    EXPECT_FLOAT_EQ(dirty.X, 100.0f);
+    EXPECT_TRUE(dirty.Contains(lists.walls.back()->GetBounds(false)));
+
+    auto onward = Drawn(ITEM_WALL, PointF(120, 150), PointF(130, 150));
+    EXPECT_EQ(Add(*area, onward.get(), &dirty), nullptr);
+    EXPECT_TRUE(dirty.Equals(lists.walls[0]->GetBounds(false)));
+    EXPECT_LT(dirty.Y + dirty.Height, 200.0f) << "not grown to the light";
+}
+
+// The first point touching child 0: child 0 takes the new line in; nothing is posted.
+TEST(AreaJoins, TheFirstTouchedChildTakesTheNewLineIn)
+{
+    CRecordingServices services;
+    for (ItemType areaKind : AreaKinds()) {
+        for (ItemType kind : kJoinable) {
+            SCOPED_TRACE(std::to_string(areaKind) + " " + std::to_string(kind));
+            auto area = Area(areaKind);
+            std::vector<CItem*>& list = *ListsOf(area.get()).AnyList(kind);
+            list.push_back(Line(kind, PointF(10, 10), PointF(100, 10)));
+            list.push_back(Line(kind, PointF(10, 200), PointF(100, 200)));
+            CItem* first = list[0];
+
+            auto onward = Drawn(kind, PointF(100, 10), PointF(250, 10));
+            RectF dirty;
+            EXPECT_EQ(Add(*area, onward.get(), &dirty), nullptr);
+            ASSERT_EQ(list.size(), 2u);
+            EXPECT_EQ(list[0], first);
+            EXPECT_TRUE(dirty.Equals(first->GetBounds(false)));
+            EXPECT_GT(dirty.X + dirty.Width, 250.0f) << "child 0 now reaches the new line's end";
+            EXPECT_TRUE(services.deleted.empty());
+            EXPECT_TRUE(services.refilled.empty());
+            // The caller's item is still whole and its own.
+            EXPECT_FLOAT_EQ(onward->GetStartingPoint().X, 100.0f);
+        }
+    }
+}
+
+// The last point on child 0 and the first on child 2: child 0 takes the line, child 2 absorbs
+// child 0, which goes (out of the selection too) and is announced with the tabled record; walls
+// also have the survivor's doors listed again.
+TEST(AreaJoins, TheSecondTouchedChildAbsorbsTheFirst)
+{
+    for (ItemType areaKind : AreaKinds()) {
+        for (ItemType kind : kJoinable) {
+            SCOPED_TRACE(std::to_string(areaKind) + " " + std::to_string(kind));
+            CRecordingServices services;
+            auto area = Area(areaKind);
+            std::vector<CItem*>& list = *ListsOf(area.get()).AnyList(kind);
+            list.push_back(Line(kind, PointF(10, 10), PointF(100, 10)));
+            list.push_back(Line(kind, PointF(10, 200), PointF(100, 200)));
+            list.push_back(Line(kind, PointF(300, 10), PointF(400, 10)));
+            CItem* first = list[0];
+            CItem* survivor = list[2];
+            if (kind == ITEM_WALL)
+                for (float x : {30.0f, 60.0f})
+                    DoorsOf(first).push_back(
+                        MakeChild(ITEM_DOOR_WINDOW, RectF(x, 6, 8, 8)));
+            first->SetSelected(true, PointF(50, 10), CAppData());
+            area->UpdateSelectionList();
+            ASSERT_EQ(area->selectedChildren.size(), 1u);
+
+            auto between = Drawn(kind, PointF(300, 10), PointF(100, 10));
+            RectF dirty;
+            EXPECT_EQ(Add(*area, between.get(), &dirty, 3, 4), nullptr);
+            ASSERT_EQ(list.size(), 2u);
+            EXPECT_EQ(list[1], survivor);
+            EXPECT_TRUE(area->selectedChildren.empty()) << "no entry for the destroyed child";
+            // The changed area is child 0's after it took the line in, not the survivor's.
+            EXPECT_FLOAT_EQ(dirty.X, 8.0f);
+            EXPECT_NEAR(dirty.X + dirty.Width, 302.0f, 1.0f);
+            EXPECT_GT(survivor->GetBounds(false).Width, 380.0f);
+
+            ASSERT_EQ(services.deleted.size(), 1u);
+            const CLayersItem& gone = services.deleted[0];
+            EXPECT_EQ(gone.GetLandmassPosition(), 3);
+            EXPECT_EQ(gone.GetParentPosition(), 4);
+            EXPECT_EQ(gone.GetSecondParentPosition(), -1);
+            EXPECT_EQ(gone.GetItemPosition(), 0);
+            EXPECT_EQ(gone.GetParentItemType(), areaKind);
+            EXPECT_EQ(gone.GetSecondParentItemType(), ITEM_NONE);
+            EXPECT_EQ(gone.GetItemType(), kind);
+            EXPECT_EQ(gone.GetRootType(), LAYER_ROOT_NONE);
+            EXPECT_EQ(gone.GetVisible(), TREE_STATE_HIDDEN);
+            EXPECT_TRUE(gone.GetItemName().empty());
+            if (kind != ITEM_WALL) {
+                EXPECT_TRUE(services.refilled.empty());
+                continue;
+            }
+            ASSERT_EQ(services.refilled.size(), 1u);
+            const CLayersItem& refill = services.refilled[0];
+            EXPECT_EQ(refill.GetLandmassPosition(), 3);
+            EXPECT_EQ(refill.GetParentPosition(), 4);
+            EXPECT_EQ(refill.GetSecondParentPosition(), 1);
+            EXPECT_EQ(refill.GetItemPosition(), -1);
+            EXPECT_EQ(refill.GetParentItemType(), areaKind);
+            EXPECT_EQ(refill.GetSecondParentItemType(), ITEM_WALL);
+            EXPECT_EQ(refill.GetItemType(), ITEM_NONE);
+            EXPECT_EQ(refill.GetRootType(), LAYER_ROOT_NONE);
+            EXPECT_EQ(refill.GetVisible(), TREE_STATE_HIDDEN);
+            EXPECT_EQ(DoorsOf(survivor).size(), 2u);
+        }
+    }
+}
+
+TEST(AreaJoins, OnlyTheFirstTwoTouchedChildrenTakePart)
+{
+    CRecordingServices services;
+    auto area = Area(ITEM_CORRIDOR);
+    std::vector<CItem*>& list = ListsOf(area.get()).paths;
+    // Children 0 and 1 cross at (50, 50), where the new path starts; child 2 holds its end.
+    list.push_back(Line(ITEM_PATH, PointF(0, 50), PointF(100, 50)));
+    list.push_back(Line(ITEM_PATH, PointF(50, 0), PointF(50, 100)));
+    list.push_back(Line(ITEM_PATH, PointF(200, 50), PointF(300, 50)));
+    CItem* second = list[1];
+    CItem* third = list[2];
+    const RectF thirdBefore = third->GetBounds(false);
+
+    auto drawn = Drawn(ITEM_PATH, PointF(50, 50), PointF(200, 50));
+    EXPECT_EQ(Add(*area, drawn.get(), nullptr), nullptr);
+    EXPECT_EQ(list, (std::vector<CItem*>{second, third}));
+    EXPECT_TRUE(third->GetBounds(false).Equals(thirdBefore));
+    ASSERT_EQ(services.deleted.size(), 1u);
+    EXPECT_EQ(services.deleted[0].GetItemPosition(), 0);
+}
+
+TEST(AreaJoins, BothEndsOnOneChildJoinOnce)
+{
+    CRecordingServices services;
+    auto area = Area(ITEM_CLOSED_AREA);
+    std::vector<CItem*>& list = ListsOf(area.get()).streams;
+    list.push_back(Line(ITEM_STREAM, PointF(10, 10), PointF(200, 10)));
+    list.push_back(Line(ITEM_STREAM, PointF(10, 300), PointF(200, 300)));
+    const int segments = list[0]->GetItemPath()->GetPointCount();
+    auto drawn = Drawn(ITEM_STREAM, PointF(50, 10), PointF(150, 10));
+    EXPECT_EQ(Add(*area, drawn.get(), nullptr), nullptr);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_GT(list[0]->GetItemPath()->GetPointCount(), segments);
+    EXPECT_TRUE(services.deleted.empty());
+}
+
+// The first point is tried before the last, and the last only when the first misses; a
+// shape-button line is merged as an outline rather than joined end to end.
+TEST(AreaJoins, HitTestOrderAndTheShapePen)
+{
+    CRecordingServices services;
+    auto area = Area(ITEM_CLOSED_AREA);
+    std::vector<CItem*>& list = ListsOf(area.get()).paths;
+    CSpyPath* apart = SpyPath(PointF(10, 300), PointF(100, 300));
+    CSpyPath* target = SpyPath(PointF(10, 10), PointF(100, 10));
+    list = {apart, target};
+
+    auto drawn = Drawn(ITEM_PATH, PointF(100, 10), PointF(200, 100));
+    EXPECT_EQ(Add(*area, drawn.get(), nullptr), nullptr);
+    ASSERT_EQ(apart->asked.size(), 2u);
+    EXPECT_TRUE(apart->asked[0].Equals(PointF(100, 10)));
+    EXPECT_TRUE(apart->asked[1].Equals(PointF(200, 100)));
+    ASSERT_EQ(target->asked.size(), 1u);
+    EXPECT_TRUE(target->merged.empty()) << "joined end to end";
+
+    auto shape = Drawn(ITEM_PATH, PointF(10, 300), PointF(60, 350), true, PEN_SHAPE);
+    EXPECT_EQ(Add(*area, shape.get(), nullptr), nullptr);
+    EXPECT_EQ(apart->merged, std::vector<CItem*>{shape.get()});
+}
+
+// Through AddItem the records carry parent position -1; without a main frame the join still
+// happens and nothing is posted.
+TEST(AreaJoins, AddItemPassesNoParentPositionAndNoFrameMeansNoRecords)
+{
+    for (bool frame : {true, false}) {
+        SCOPED_TRACE(frame ? "frame" : "no frame");
+        CRecordingServices services;
+        services.mainFrame = frame;
+        auto area = Area(ITEM_CAVE);
+        std::vector<CItem*>& list = ListsOf(area.get()).walls;
+        list.push_back(Line(ITEM_WALL, PointF(10, 10), PointF(100, 10)));
+        list.push_back(Line(ITEM_WALL, PointF(300, 10), PointF(400, 10)));
+        auto between = Drawn(ITEM_WALL, PointF(100, 10), PointF(300, 10));
+        EXPECT_EQ(area->AddItem(between.get(), CAppData(), nullptr, 6), nullptr);
+        EXPECT_EQ(list.size(), 1u);
+        if (!frame) {
+            EXPECT_TRUE(services.deleted.empty());
+            EXPECT_TRUE(services.refilled.empty());
+            continue;
+        }
+        ASSERT_EQ(services.deleted.size(), 1u);
+        ASSERT_EQ(services.refilled.size(), 1u);
+        EXPECT_EQ(services.deleted[0].GetLandmassPosition(), 6);
+        EXPECT_EQ(services.deleted[0].GetParentPosition(), -1);
+        EXPECT_EQ(services.refilled[0].GetParentPosition(), -1);
+        EXPECT_EQ(services.refilled[0].GetSecondParentPosition(), 0);
+    }
+}
