@@ -260,7 +260,7 @@ bool CCityWallItem::ApplyRecord(const CCityWallProperties& w, bool sizeRules)
                 setWidth(0);
             else if (sizeBit)
                 for (size_t k = 0; k < segmentWidths.size(); ++k)
-                    segmentWidths[k] = size;
+                    setWidth(k);  // a changed width makes the perimeters stale as well
         }
     }
     properties.ResetFlags();

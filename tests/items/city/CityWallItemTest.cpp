@@ -329,3 +329,23 @@ TEST(CityWallItem, ATruncatedFileKeepsTheTowersItRead)
     EXPECT_LE(loaded.towers.size(), 2u);
     EXPECT_GE(loaded.towers.size(), 1u);
 }
+
+TEST(CityWallItem, MergingKeepsSegmentsAndTowersDrawOnTheirLayer)
+{
+    Finished f;
+    CCityWallItem other;
+    SetSegments(other, {{PointF(300, 300), PointF(100, 300)}}, {16});
+    f.wall.AddCityWall(other);
+    EXPECT_EQ(itemfigures::CountFigures(f.wall.GetItemPath()), 3);
+    EXPECT_EQ(f.wall.GetPathStartWidths(), std::vector<int>({20, 30, 16}));
+
+    CWallTowerItem tower;
+    PlainLook(tower, 0xFF00FF00);
+    Place(tower, f.wall, TOWER_SHAPE_RECTANGLE, 40, PointF(200, 100));
+    f.wall.AddWallTower(&tower, CAppData(), nullptr);
+    items_test::Canvas off(400, 400), on(400, 400);
+    EXPECT_FALSE(f.wall.DrawChildren(&off.graphics, 1.0, ~0x80000000ULL, false, false));
+    EXPECT_EQ(items_test::Alpha(off.At(200, 85)), 0);
+    EXPECT_TRUE(f.wall.DrawChildren(&on.graphics, 1.0, 0x80000000ULL, false, false));
+    EXPECT_EQ(on.At(200, 85), 0xFF00FF00u);
+}
