@@ -349,3 +349,30 @@ TEST(CityWallItem, MergingKeepsSegmentsAndTowersDrawOnTheirLayer)
     EXPECT_TRUE(f.wall.DrawChildren(&on.graphics, 1.0, 0x80000000ULL, false, false));
     EXPECT_EQ(on.At(200, 85), 0xFF00FF00u);
 }
+
+TEST(CityWallItem, DrawnPointByPointThenCreated)
+{
+    CCityWallItem wall;
+    PlainLook(wall, 0xFF0000FF);
+    wall.properties.m_size = 20;
+    wall.Reset();
+    wall.AddPoint(PointF(50, 100));
+    wall.SetPreviewPoint(PointF(250, 100));
+    // The rubber band while drawing: the outline of the band to the pointer, no body.
+    items_test::Canvas live(300, 200);
+    wall.Draw(&live.graphics, true, false, 1.0);
+    EXPECT_EQ(items_test::Alpha(live.At(150, 100)), 0);
+    EXPECT_GT(items_test::Alpha(live.At(150, 90)), 128);
+    EXPECT_GT(wall.previewBounds.Width, 190.0f);
+    wall.AddPoint(PointF(250, 100));
+    citywalltest::Slot own, combined;
+    wall.CreateCityWall(nullptr, &own.bitmap, &combined.bitmap);
+    EXPECT_GT(wall.GetItemID(), 0);
+    EXPECT_EQ(wall.GetPathStartWidths(), std::vector<int>{20});
+    ASSERT_NE(own.bitmap, nullptr);
+    ASSERT_NE(combined.bitmap, nullptr);
+    const RectF b = wall.GetBounds(false);
+    Color c;
+    own.bitmap->GetPixel(static_cast<INT>(150 - b.X), static_cast<INT>(100 - b.Y), &c);
+    EXPECT_EQ(c.GetValue(), 0xFF0000FFu);
+}

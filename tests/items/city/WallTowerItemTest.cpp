@@ -233,3 +233,47 @@ TEST(WallTower, XmlRecordInOrder)
     EXPECT_EQ(itemtest::Points(loaded.GetItemPath()).size(), itemtest::Points(tower.GetItemPath()).size());
     std::filesystem::remove(path);
 }
+
+TEST(WallTower, ADraggedTowerSlidesAlongItsWall)
+{
+    CCityWallItem wall;
+    SetSegments(wall, {{{0, 100}, {300, 100}}}, {20});
+    CWallTowerItem tower;
+    citywalltest::Slot slot;
+    PlainLook(tower);
+    Place(tower, wall, TOWER_SHAPE_RECTANGLE, 20, PointF(100, 100));
+    tower.renderBitmap = &slot.bitmap;
+    Matrix move;
+    move.Translate(40, 60);
+    const RectF dirty = tower.Transform(&move, true);
+    EXPECT_FLOAT_EQ(tower.GetPosition().X, 140.0f);
+    EXPECT_FLOAT_EQ(tower.GetPosition().Y, 100.0f);
+    EXPECT_NEAR(itemtest::Bounds(tower.GetItemPath()).X, 130.0f, 1e-3);
+    EXPECT_LE(dirty.X, 90.0f);  // before and after
+    EXPECT_GE(dirty.X + dirty.Width, 150.0f);
+}
+
+TEST(WallTower, TheToolsTowerIsPlacedOnEveryDrawAndFinishedByCreate)
+{
+    CCityWallItem wall;
+    SetSegments(wall, {{{0, 100}, {300, 100}}}, {20});
+    CWallTowerItem tower;
+    PlainLook(tower, 0xFF00FF00);
+    tower.properties.m_size = 40;
+    tower.Reset();
+    items_test::Canvas nothing(300, 200);
+    tower.SetPreviewPoint(PointF(150, 130));
+    tower.Draw(&nothing.graphics, true, false, 1.0);  // over no wall: nothing
+    EXPECT_EQ(items_test::Alpha(nothing.At(150, 100)), 0);
+    tower.SetPreviewParent(&wall);
+    items_test::Canvas canvas(300, 200);
+    tower.Draw(&canvas.graphics, true, false, 1.0);
+    EXPECT_EQ(canvas.At(150, 100), 0xFF00FF00u);
+    EXPECT_EQ(tower.GetItemPath()->GetPointCount(), 0);  // the item path is left alone
+    citywalltest::Slot slot;
+    tower.Create(nullptr, &slot.bitmap);
+    EXPECT_GT(tower.GetItemID(), 0);
+    EXPECT_EQ(itemtest::Points(tower.GetItemPath()).size(), 5u);
+    EXPECT_FALSE(tower.IsPreview(CToolSettings()));
+    EXPECT_NE(slot.bitmap, nullptr);
+}
