@@ -10,6 +10,7 @@
 
 #include "archive/XMLArchive.h"
 #include "items/city/CityWallTestSupport.h"
+#include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
 
@@ -116,4 +117,28 @@ TEST(CityWallStorage, GoldenFileOfAWallWithATower)
     CheckWall(restored);
     EXPECT_EQ(restored.GetItemID(), 11);
     EXPECT_EQ(restored.towers[0]->GetItemID(), 12);
+}
+
+TEST(CityWallStorage, TheLandmassLoaderBuildsTheWallAndItsTowers)
+{
+    CLandmassItem source;
+    auto* wall = new CCityWallItem();
+    SampleWall(*wall);
+    source.GetItemArrayForItem(ITEM_CITY_WALL)->push_back(wall);
+    std::vector<std::uint8_t> bytes;
+    {
+        CXMLArchive ar(bytes, true);
+        source.Serialize(ar, 0, 27, false);
+        ar.Close();
+    }
+    CLandmassItem loaded;
+    CXMLArchive ar(bytes, false);
+    loaded.Serialize(ar, 0, 27, false);
+    ASSERT_TRUE(ar.IsOk());
+    std::vector<CItem*>* walls = loaded.GetItemArrayForItem(ITEM_CITY_WALL);
+    ASSERT_NE(walls, nullptr);
+    ASSERT_EQ(walls->size(), 1u);
+    auto* read = dynamic_cast<CCityWallItem*>(walls->front());
+    ASSERT_NE(read, nullptr);
+    CheckWall(*read);
 }
