@@ -150,3 +150,93 @@ TEST(WallTowerRoof, NoExtentOrAShortStoredOvalDrawsSafely)
     EXPECT_LT(items_test::Channel(second.At(62, 100), 0), 200);
     EXPECT_EQ(Alpha(second.At(100, 140)), 0);
 }
+
+namespace {
+
+// Towers textured from a library holding one solid magenta tile: textured areas lose the white
+// of the body.
+class TowerTexture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        items_test::WriteSolidPng(folder_.Path() / "Textures" / "Roofs" / "solid.png", 16, 16, 0xFFFF00FF);
+        library_.AddTileFolder(wxString((folder_.Path() / "Textures" / "Roofs").string()));
+    }
+
+    void Textured(CWallTowerItem& tower, bool wrap)
+    {
+        tower.SetTextureImageList(&library_);
+        tower.properties.m_texture.Set(true, 100, 100, "solid.png", "Roofs", Color(0xFFFFFFFF), 0.0, wrap,
+                                       BLEND_MODE_MULTIPLY);
+    }
+
+    items_test::TempFolder folder_;
+    CTileImageList library_;
+};
+
+bool IsTextured(ARGB pixel) { return pixel != kWhite && Alpha(pixel) == 255; }
+
+} // namespace
+
+TEST_F(TowerTexture, RoundTowerWithoutRoofGetsTheWrappedTextureAndNoShade)
+{
+    RoofedTower t(TOWER_SHAPE_ELLIPSE, false, 0, 40);
+    t.tower.properties.m_roof.SetShow(false);
+    Textured(t.tower, true);
+    Canvas canvas(200, 200);
+    t.tower.Draw(&canvas.graphics, false, false, 1.0);
+    EXPECT_TRUE(IsTextured(canvas.At(115, 100)));
+    EXPECT_TRUE(IsTextured(canvas.At(85, 100)));
+    EXPECT_EQ(Alpha(canvas.At(100, 130)), 0);
+    // Without wrap and without a shown roof: the texture lies flat (turned by the tower angle).
+    RoofedTower flat(TOWER_SHAPE_ELLIPSE, false, 0, 40);
+    flat.tower.properties.m_roof.SetShow(false);
+    Textured(flat.tower, false);
+    Canvas second(200, 200);
+    flat.tower.Draw(&second.graphics, false, false, 1.0);
+    EXPECT_TRUE(IsTextured(second.At(115, 100)));
+}
+
+TEST_F(TowerTexture, OvalHalvesAndFlatFacesAreTextured)
+{
+    {
+        // A stored oval outline (40 x 60): both halves get the band.
+        RoofedTower t(TOWER_SHAPE_ELLIPSE, false, 0, 40);
+        t.tower.properties.m_roof.SetShade(false);
+        Textured(t.tower, true);
+        GraphicsPath* path = t.tower.GetItemPath();
+        path->Reset();
+        path->AddEllipse(80.0f, 70.0f, 40.0f, 60.0f);
+        Canvas canvas(200, 200);
+        t.tower.Draw(&canvas.graphics, false, false, 1.0);
+        EXPECT_TRUE(IsTextured(canvas.At(100, 76)));
+        EXPECT_TRUE(IsTextured(canvas.At(100, 124)));
+    }
+    {
+        // A pyramid roof: every face textured.
+        RoofedTower t(TOWER_SHAPE_RECTANGLE, false, 0, 80);
+        t.tower.properties.m_roof.SetShade(false);
+        Textured(t.tower, false);
+        Canvas canvas(200, 200);
+        t.tower.Draw(&canvas.graphics, false, false, 1.0);
+        for (const PointF p : {PointF(100, 70), PointF(130, 100), PointF(100, 130), PointF(70, 100)})
+            EXPECT_TRUE(IsTextured(canvas.At(int(p.X), int(p.Y)))) << p.X << "," << p.Y;
+    }
+}
+
+TEST_F(TowerTexture, AStoredOvalOutlineUnderTenPointsGetsNoWrappedTexture)
+{
+    RoofedTower t(TOWER_SHAPE_ELLIPSE, false, 0, 40);
+    t.tower.properties.m_roof.SetShade(false);
+    Textured(t.tower, true);
+    GraphicsPath* path = t.tower.GetItemPath();
+    path->Reset();
+    const PointF corners[] = {{60, 80}, {140, 80}, {140, 130}, {60, 130}, {60, 80}};
+    path->AddLines(corners, 5);
+    path->CloseFigure();
+    Canvas canvas(200, 200);
+    t.tower.Draw(&canvas.graphics, false, false, 1.0);
+    EXPECT_EQ(canvas.At(100, 84), kWhite);  // the body only
+    EXPECT_EQ(canvas.At(100, 105), kWhite);
+}
