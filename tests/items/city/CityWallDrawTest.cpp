@@ -203,6 +203,17 @@ TEST(CityWallDraw, BodyRingEdgesAndBattlements)
         EXPECT_EQ(darkened, 2);
         EXPECT_EQ(plainRed, 2);
     }
+    {
+        // "Simple" with its outline shown: the edge band outlined on both sides.
+        ring.properties.m_outerEdge.SetShape(WALL_EDGE_STYLE_SIMPLE);
+        ring.properties.m_outerEdge.SetShowOutline(true);
+        ring.properties.m_outerEdge.SetOutlineColor(Color(0xFF00FF00));
+        Canvas canvas(400, 400);
+        ring.Draw(&canvas.graphics, false, false, 1.0);
+        EXPECT_EQ(canvas.At(200, 75), 0xFF00FF00u);
+        EXPECT_EQ(canvas.At(200, 85), 0xFF00FF00u);
+        EXPECT_EQ(canvas.At(200, 80), 0xFFFF0000u);
+    }
 }
 
 TEST(CityWallDraw, OutlineOnlyStrokesTheCoreThinly)

@@ -376,3 +376,19 @@ TEST(CityWallItem, DrawnPointByPointThenCreated)
     own.bitmap->GetPixel(static_cast<INT>(150 - b.X), static_cast<INT>(100 - b.Y), &c);
     EXPECT_EQ(c.GetValue(), 0xFF0000FFu);
 }
+
+TEST(CityWallItem, DeletingASegmentDropsTheTowersStandingOnIt)
+{
+    Finished f;
+    for (PointF p : {PointF(200, 100), PointF(300, 250)}) {
+        CWallTowerItem tower;
+        Place(tower, f.wall, TOWER_SHAPE_RECTANGLE, 20, p);
+        f.wall.AddWallTower(&tower, CAppData(), nullptr);
+    }
+    CItem* kept = f.wall.towers[0];
+    f.wall.selectedSegment = 1;
+    f.wall.DeleteSegmentSelected();
+    EXPECT_EQ(itemfigures::CountFigures(f.wall.GetItemPath()), 1);
+    ASSERT_EQ(f.wall.towers.size(), 1u);
+    EXPECT_EQ(f.wall.towers[0], kept);
+}
