@@ -138,8 +138,8 @@ void CCityWallItem::GetCityWallCorePath(GraphicsPath* centre, GraphicsPath* core
 
 namespace citywall {
 
-void OrderSegments(std::vector<GraphicsPath*>& pieces, std::vector<GraphicsPath*>& bands, std::vector<LineF>& lengthened,
-                   std::vector<LineF>& plain, std::vector<int>& widths)
+void OrderSegments(std::vector<GraphicsPath*>& pieces, std::vector<GraphicsPath*>& bands,
+                   std::vector<LineF>& lengthened, std::vector<LineF>& plain, std::vector<int>& widths)
 {
     const size_t count = bands.size();
     if (pieces.size() != count || lengthened.size() != count || plain.size() != count || widths.size() != count)

@@ -99,6 +99,13 @@ bool IsShaded(double theta, int shadeAngle)
     return roofgeometry::IsShaded(theta, shadeAngle, false);
 }
 
+CPropertyTexture Turned(const CPropertyTexture& texture, double theta)
+{
+    CPropertyTexture copy(texture);
+    copy.SetAngle(texture.GetAngle() + theta);
+    return copy;
+}
+
 } // namespace towerroof
 
 namespace {
@@ -112,13 +119,6 @@ std::unique_ptr<GraphicsPath> FacePath(const towerroof::Face& f)
     path->AddLine(f.corners[1], f.corners[2]);
     path->AddLine(f.corners[2], f.corners[0]);
     return path;
-}
-
-CPropertyTexture TurnedBy(const CPropertyTexture& stored, double theta)
-{
-    CPropertyTexture copy(stored);
-    copy.SetAngle(stored.GetAngle() + theta);
-    return copy;
 }
 
 } // namespace
@@ -147,7 +147,7 @@ void CWallTowerItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* w, Rec
         if (shapeType == TOWER_SHAPE_RECTANGLE) {
             if (texture.GetShow())
                 for (const towerroof::Face& f : faces)
-                    DrawBackgroundImage(true, textureImageList, origin, s, TurnedBy(texture, f.theta), g,
+                    DrawBackgroundImage(true, textureImageList, origin, s, towerroof::Turned(texture, f.theta), g,
                                         FacePath(f).get(), area, false);
             if (roof.GetShade()) {
                 SolidBrush shade{Color(kShadeColor)};
@@ -159,8 +159,8 @@ void CWallTowerItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* w, Rec
             for (const towerroof::Face& f : faces) {
                 const std::unique_ptr<GraphicsPath> face = FacePath(f);
                 if (texture.GetShow())
-                    DrawBackgroundImage(true, textureImageList, origin, s, TurnedBy(texture, f.theta), g, face.get(),
-                                        area, false);
+                    DrawBackgroundImage(true, textureImageList, origin, s, towerroof::Turned(texture, f.theta), g,
+                                        face.get(), area, false);
                 if (roof.GetShade()) {
                     SolidBrush shade{Color(kShadeColor)};
                     if (towerroof::IsShaded(f.theta, light))
@@ -175,7 +175,8 @@ void CWallTowerItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* w, Rec
 
     if (texture.GetShow()) {
         if (!texture.GetWrap()) {
-            DrawBackgroundImage(true, textureImageList, origin, s, TurnedBy(texture, rotationAngle), g, w, area, false);
+            const CPropertyTexture turned = towerroof::Turned(texture, rotationAngle);
+            DrawBackgroundImage(true, textureImageList, origin, s, turned, g, w, area, false);
         } else {
             GraphicsPath flat;
             flat.AddPath(w, FALSE);
@@ -193,8 +194,9 @@ void CWallTowerItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* w, Rec
                 OffsetPathClipper(&flat, static_cast<int>(std::trunc(-k)), ClipperLib::jtRound, ClipperLib::etOpenButt,
                                   1.0, 0.25);
                 flat.Reverse();
-                DrawTextureAlongPath(g, textureImageList, &flat, nullptr, texture, fill, quality, k, textureScale, false,
-                                     0, RectF(wb.X, wb.Y, wb.Width * 1.5f, wb.Height * 1.5f), true, ownBitmap, false);
+                DrawTextureAlongPath(g, textureImageList, &flat, nullptr, texture, fill, quality, k, textureScale,
+                                     false, 0, RectF(wb.X, wb.Y, wb.Width * 1.5f, wb.Height * 1.5f), true, ownBitmap,
+                                     false);
             } else if (m >= 10) {
                 // The oval's axes are read at its on-curve points c0, c3, c6 and c9; a shorter
                 // outline (a stored one) has none and gets no wrapped texture.
@@ -219,11 +221,11 @@ void CWallTowerItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* w, Rec
                 Region saved;
                 g->GetClip(&saved);
                 g->SetClip(&clip1, CombineModeReplace);
-                DrawTextureAlongPath(g, textureImageList, &h1, nullptr, texture, fill, quality, band, textureScale, false,
-                                     0, rect, true, ownBitmap, false);
+                DrawTextureAlongPath(g, textureImageList, &h1, nullptr, texture, fill, quality, band, textureScale,
+                                     false, 0, rect, true, ownBitmap, false);
                 g->SetClip(&clip2, CombineModeReplace);
-                DrawTextureAlongPath(g, textureImageList, &h2, nullptr, texture, fill, quality, band, textureScale, false,
-                                     0, rect, true, ownBitmap, false);
+                DrawTextureAlongPath(g, textureImageList, &h2, nullptr, texture, fill, quality, band, textureScale,
+                                     false, 0, rect, true, ownBitmap, false);
                 g->SetClip(&saved, CombineModeReplace);
             }
         }

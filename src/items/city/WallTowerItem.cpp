@@ -20,13 +20,6 @@ const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
 const RectF kNoRect(0.0f, 0.0f, 0.0f, 0.0f);
 constexpr ARGB kShadeColor = 0x64000000;
 
-CPropertyTexture Turned(const CPropertyTexture& stored, double theta)
-{
-    CPropertyTexture copy(stored);
-    copy.SetAngle(stored.GetAngle() + theta);
-    return copy;
-}
-
 } // namespace
 
 CWallTowerItem::CWallTowerItem() : itemPath(new GraphicsPath()), position(kUnset)
@@ -119,7 +112,8 @@ void CWallTowerItem::AddTowerToPath(GraphicsPath* out, GraphicsPath* parent, Poi
             const PointF d(q[i + 1].X - q[i].X, q[i + 1].Y - q[i].Y);
             const PointF t(p.X - q[i].X, p.Y - q[i].Y);
             const float dot = d.X * t.X + d.Y * t.Y;
-            const double u = static_cast<double>(dot) / (static_cast<double>(d.X) * d.X + static_cast<double>(d.Y) * d.Y);
+            const double length2 = static_cast<double>(d.X) * d.X + static_cast<double>(d.Y) * d.Y;
+            const double u = static_cast<double>(dot) / length2;
             PointF on;
             if (u < 0.0)
                 on = q[i];
@@ -440,8 +434,8 @@ void CWallTowerItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double 
     } else if (texture.GetShow() && textureImageList != nullptr) {
         const RectF area(static_cast<REAL>(r.X * scale), static_cast<REAL>(r.Y * scale),
                          static_cast<REAL>(r.Width * scale), static_cast<REAL>(r.Height * scale));
-        DrawBackgroundImage(true, textureImageList, origin, scale, Turned(texture, towerAngle), graphics, w.get(), area,
-                            false);
+        DrawBackgroundImage(true, textureImageList, origin, scale, towerroof::Turned(texture, towerAngle), graphics,
+                            w.get(), area, false);
     }
 
     const CPropertyWallEdge& edge = properties.m_wallEdge;
@@ -462,8 +456,8 @@ void CWallTowerItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double 
         fill.SetOpacity(100);
         fill.SetColor(edge.GetColor());
         DrawTextureAlongPath(graphics, textureImageList, &flat, nullptr, edge.GetTexture(), fill,
-                             appData.m_previewQuality, edgeWidth, edge.GetTexture().GetScale() / 100.0 * scale, false, 0,
-                             r, false, ownBitmap, false);
+                             appData.m_previewQuality, edgeWidth, edge.GetTexture().GetScale() / 100.0 * scale,
+                             false, 0, r, false, ownBitmap, false);
     }
     const int style = static_cast<int>(edge.GetShape());
     const bool outline = edge.GetShowOutline() || live;

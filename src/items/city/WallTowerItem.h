@@ -133,5 +133,7 @@ std::vector<std::pair<Gdiplus::PointF, Gdiplus::PointF>> Ridges(TowerShapeType s
                                                                 const std::vector<Gdiplus::PointF>& c);
 // Whether a face with eave angle theta is darkened under the shade angle.
 bool IsShaded(double theta, int shadeAngle);
+// A copy of the texture turned further by theta degrees (its angle flag set).
+CPropertyTexture Turned(const CPropertyTexture& texture, double theta);
 
 } // namespace towerroof
