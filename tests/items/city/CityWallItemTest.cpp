@@ -392,3 +392,51 @@ TEST(CityWallItem, DeletingASegmentDropsTheTowersStandingOnIt)
     ASSERT_EQ(f.wall.towers.size(), 1u);
     EXPECT_EQ(f.wall.towers[0], kept);
 }
+
+TEST(CityWallItem, PerimeterGrowsByTheRoofLineOrTheOuterEdge)
+{
+    struct Case {
+        bool roof;
+        int roofSize;
+        bool edge;
+        int edgeSize;
+        float height;  // of the outer perimeter of a 20-wide straight wall
+    };
+    for (const Case& c : {Case{false, 4, false, 6, 20}, Case{true, 4, false, 6, 24}, Case{true, 4, true, 6, 26},
+                          Case{true, 8, true, 6, 28}}) {
+        CCityWallItem wall;
+        PlainLook(wall);
+        SetSegments(wall, {{kA, kB}}, {20});
+        wall.properties.m_roof.SetShow(c.roof);
+        wall.properties.m_roof.SetSize(c.roofSize);
+        wall.properties.m_outerEdge.SetShow(c.edge);
+        wall.properties.m_outerEdge.SetSize(c.edgeSize);
+        GraphicsPath outer;
+        wall.GetPerimeterPath(&outer, PERIMETER_OUTER);
+        EXPECT_NEAR(itemtest::Bounds(&outer).Height, c.height, 0.6f) << c.roof << c.edge << c.roofSize;
+        // A second request is served from the cache.
+        const int builds = wall.perimeterBuilds;
+        GraphicsPath again;
+        wall.GetPerimeterPath(&again, PERIMETER_OUTER);
+        EXPECT_EQ(wall.perimeterBuilds, builds);
+    }
+}
+
+TEST(CityWallItem, ATowerRecordReplacesTheTowerAndItsBounds)
+{
+    Finished f;
+    CWallTowerItem tower;
+    PlainLook(tower);
+    Place(tower, f.wall, TOWER_SHAPE_RECTANGLE, 20, PointF(200, 100));
+    auto* held = static_cast<CWallTowerItem*>(f.wall.AddWallTower(&tower, CAppData(), nullptr));
+    citywalltest::Slot slot;
+    held->renderBitmap = &slot.bitmap;
+    CWallTowerProperties record(held->properties);
+    record.m_size = 60;
+    record.m_wallEdge.SetShow(true);
+    record.m_wallEdge.SetSize(4);
+    EXPECT_TRUE(held->SetProperties(&record));
+    EXPECT_EQ(held->GetBounds(false).Width, 68.0f);  // placed again at the new size, grown by the edge
+    EXPECT_FALSE(held->SetProperties(&record));      // the same record again changes nothing
+    EXPECT_GE(f.wall.GetBounds(false).Height, 68.0f);
+}
