@@ -11,6 +11,7 @@
 #include "archive/XMLArchive.h"
 #include "items/city/CityWallTestSupport.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
 
@@ -141,4 +142,34 @@ TEST(CityWallStorage, TheLandmassLoaderBuildsTheWallAndItsTowers)
     auto* read = dynamic_cast<CCityWallItem*>(walls->front());
     ASSERT_NE(read, nullptr);
     CheckWall(*read);
+}
+
+TEST(CityWallStorage, TheLandmassMergesADrawnWallIntoTheOneItTouches)
+{
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 600, 600));
+    auto* existing = new CCityWallItem();
+    citywalltest::SetSegments(*existing, {{{100, 100}, {300, 100}}}, {20});
+    citywalltest::Slot own, combined;
+    existing->renderBitmap = &own.bitmap;
+    existing->secondRenderBitmap = &combined.bitmap;
+    land.GetItemArrayForItem(ITEM_CITY_WALL)->push_back(existing);
+    CCityWallItem drawn;
+    // Begun on the middle of the existing wall: the pieces stay whole, nothing is cut at the joint.
+    citywalltest::SetSegments(drawn, {{{200, 100}, {200, 300}}}, {30});
+    drawn.startingPoint = PointF(200, 100);
+    drawn.GetToolSettings()->Merge = true;
+    RectF dirty;
+    land.AddItem(&drawn, CAppData(), &dirty, 0);
+    std::vector<CItem*>* walls = land.GetItemArrayForItem(ITEM_CITY_WALL);
+    ASSERT_EQ(walls->size(), 1u);
+    ASSERT_EQ(walls->front(), existing);
+    // Joined as a segment of its own, with its own width.
+    EXPECT_EQ(itemfigures::CountFigures(existing->GetItemPath()), 2);
+    EXPECT_EQ(existing->GetPathStartWidths(), std::vector<int>({20, 30}));
+    // Both bitmaps drawn again over the joined wall.
+    ASSERT_NE(own.bitmap, nullptr);
+    ASSERT_NE(combined.bitmap, nullptr);
+    EXPECT_GE(own.bitmap->GetHeight(), 200u);
+    EXPECT_GE(combined.bitmap->GetHeight(), 200u);
 }
