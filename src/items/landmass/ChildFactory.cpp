@@ -8,7 +8,9 @@
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/city/CityWallItem.h"
 #include "items/city/PlotItem.h"
+#include "items/city/WallTowerItem.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
@@ -79,6 +81,10 @@ CItem* CreateChildOfKind(ItemType type)
         return new CBuildingItem();
     case ITEM_PLOT:
         return new CPlotItem();
+    case ITEM_CITY_WALL:
+        return new CCityWallItem();
+    case ITEM_WALL_TOWER:
+        return new CWallTowerItem();
     case ITEM_LEGEND:
         return new CLegendItem();
     case ITEM_LABEL:

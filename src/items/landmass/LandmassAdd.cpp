@@ -2,6 +2,7 @@
 // under the item, joined into touching open paths of its kind (Merge), or appended to its list;
 // it works out the area to redraw and refreshes its combined bitmap.
 #include "archive/AppServices.h"
+#include "items/city/CityWallItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/KindStandInItem.h"
@@ -141,6 +142,9 @@ void JoinInto(CItem* target, CItem* other)
         railroad->AddRailroad(*otherRailroad);
     else if (wall != nullptr && otherWall != nullptr)
         wall->AddWall(*otherWall);
+    else if (auto* cityWall = dynamic_cast<CCityWallItem*>(target); cityWall != nullptr &&
+             dynamic_cast<CCityWallItem*>(other) != nullptr)
+        cityWall->AddCityWall(*static_cast<CCityWallItem*>(other));
     else if (auto* leaf = dynamic_cast<CKindStandInItem*>(target))
         leaf->Join(other);
     else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(target))

@@ -15,6 +15,7 @@
 #include "items/annotation/WindroseItem.h"
 #include "items/LabelPlacement.h"
 #include "items/core/LayersItem.h"
+#include "items/city/CityWallItem.h"
 #include "items/city/PlotItem.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
@@ -124,6 +125,16 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         wall->properties.m_texture.SetShow(false);
         wall->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)), OUTLINE_STYLE_SOLID);
         wall->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* cityWall = dynamic_cast<CCityWallItem*>(child)) {
+        // A city wall looks like the open stand-ins: a band of its kind's colour along the
+        // diagonal, no roof line, edges or texture.
+        cityWall->properties.m_size = CKindStandInItem::kLineWidth;
+        cityWall->properties.m_roof.SetShow(false);
+        cityWall->properties.m_innerEdge.SetShow(false);
+        cityWall->properties.m_outerEdge.SetShow(false);
+        cityWall->properties.m_texture.SetShow(false);
+        cityWall->properties.m_color = Gdiplus::Color(CKindStandInItem::ColourOf(kind));
+        cityWall->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
     } else if (auto* path = dynamic_cast<CPathItem*>(child)) {
         // A path or stream looks like the open stand-ins: a band of its kind's colour along the
         // diagonal, no outline, soft edge or texture.

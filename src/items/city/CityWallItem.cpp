@@ -1,0 +1,662 @@
+#include "items/city/CityWallItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "archive/GlobalFunctions.h"
+#include "items/city/WallTowerItem.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPenSteps.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const PointF kUnset(-1.0f, -1.0f);
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
+constexpr int kTowerRoom = 300;
+constexpr unsigned long long kWallTowerLayer = 0x80000000ULL;
+
+bool IsZero(const RectF& r) { return r.X == 0.0f && r.Y == 0.0f && r.Width == 0.0f && r.Height == 0.0f; }
+
+RectF BoundsOf(GraphicsPath* path)
+{
+    RectF b(0.0f, 0.0f, 0.0f, 0.0f);
+    if (path != nullptr && path->GetPointCount() > 0)
+        path->GetBounds(&b);
+    return b;
+}
+
+// The union of two rectangles taken as they are (a zero rectangle counts as "none").
+RectF UniteRects(const RectF& a, const RectF& b)
+{
+    if (IsZero(a))
+        return b;
+    if (IsZero(b))
+        return a;
+    RectF u;
+    RectF::Union(u, a, b);
+    return u;
+}
+
+} // namespace
+
+CCityWallItem::CCityWallItem() : CSegmentedPathItem<CParentItem>(ITEM_CITY_WALL, 0, 0)
+{
+    lightBlockingCapable = true;
+    segmentEditable = false;
+    startingPoint = kUnset;
+    segmentWidths.assign(1, properties.m_size);
+    renderBitmap = nullptr;
+    secondRenderBitmap = nullptr;
+    towers.reserve(kTowerRoom);
+    for (GraphicsPath*& c : caches)
+        c = new GraphicsPath();
+}
+
+CCityWallItem::CCityWallItem(const CCityWallItem& source)
+    : CSegmentedPathItem<CParentItem>(source)
+    , properties(source.properties)
+    , toolSettings(source.toolSettings)
+{
+    itemType = ITEM_CITY_WALL;
+    lightBlockingCapable = true;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
+    CopyChildArray(&towers, &source.towers, kTowerRoom);
+    for (int k = 0; k < 3; ++k)
+        caches[k] = source.caches[k]->Clone();
+}
+
+CCityWallItem& CCityWallItem::operator=(const CCityWallItem& source)
+{
+    if (this == &source)
+        return *this;
+    CSegmentedPathItem<CParentItem>::operator=(source);
+    itemType = ITEM_CITY_WALL;
+    lightBlockingCapable = true;
+    toolSettings = source.toolSettings;
+    properties = source.properties;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
+    CopyChildArray(&towers, &source.towers, kTowerRoom);
+    selectedChildren.clear();
+    for (int k = 0; k < 3; ++k) {
+        GraphicsPath* copy = source.caches[k]->Clone();
+        delete caches[k];
+        caches[k] = copy;
+    }
+    return *this;
+}
+
+CCityWallItem::~CCityWallItem()
+{
+    for (GraphicsPath* c : caches)
+        delete c;
+    selectedChildren.clear();
+    DeleteChildrenArray(&towers);
+    towers.clear();
+}
+
+CItem* CCityWallItem::Clone()
+{
+    auto* copy = new CCityWallItem();
+    *copy = *this;
+    return copy;
+}
+
+// ---------------------------------------------------------------- drawing a wall
+
+void CCityWallItem::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    CItem::SetToolSettings(settings);
+    static_cast<CToolSettings&>(toolSettings) = *settings;
+}
+
+void CCityWallItem::Reset()
+{
+    ResetSegments();
+    ClearCaches();
+    renderBitmap = nullptr;
+    branchStart = false;
+    branchItem = nullptr;
+}
+
+void CCityWallItem::CreateCityWall(CTileImageList* images, Bitmap** itemSlot, Bitmap** combinedSlot)
+{
+    geometryDirty = true;
+    if (images != nullptr)
+        textureImageList = images;
+    if (itemSlot != nullptr)
+        renderBitmap = itemSlot;
+    if (combinedSlot != nullptr)
+        secondRenderBitmap = combinedSlot;
+    if (toolSettings.PenType == PEN_SHAPE)
+        AddShapePenFigure(*this, itemPath, toolSettings, ShapePenRatio(toolSettings));
+    previewPoint = kUnset;
+    itemID = GetNewUniqueID();
+    // A segment that was opened but got no point.
+    if (segmentWidths.size() > static_cast<size_t>(itemfigures::CountFigures(itemPath)))
+        segmentWidths.pop_back();
+    FitSegmentWidths();
+    RecomputeBoundingBox();
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), kEmpty, false);
+}
+
+void CCityWallItem::AddCityWall(CCityWallItem wall)
+{
+    AddSegmentedItem(wall);
+}
+
+// ---------------------------------------------------------------- records
+
+CItemProperties* CCityWallItem::GetProperties()
+{
+    int width = properties.m_size;
+    properties.m_uniformSize = IsSizeCommon(&width);
+    if (selectedSegment >= 0)
+        properties.m_size = width;
+    return &properties;
+}
+
+CCityWallProperties CCityWallItem::GetItemProperties()
+{
+    GetProperties();
+    CCityWallProperties copy(properties);
+    if (selectedSegment < 0 && itemfigures::CountFigures(itemPath) == 1)
+        copy.m_size = SegmentWidthAt(0);
+    return copy;
+}
+
+CItemProperties* CCityWallItem::GetSelectedItemProperties(std::vector<int>* ids)
+{
+    if (selectedChildren.empty())
+        return GetProperties();
+    CItem* first = selectedChildren.front();
+    if (selectedChildren.size() == 1) {
+        if (ids != nullptr)
+            ids->push_back(first->GetItemID());
+        return first->GetProperties();
+    }
+    if (auto* record = dynamic_cast<CWallTowerProperties*>(first->GetProperties()))
+        towerProperties = CWallTowerProperties(*record);
+    for (CItem* child : selectedChildren) {
+        if (child->GetItemType() != ITEM_WALL_TOWER)
+            continue;
+        if (ids != nullptr)
+            ids->push_back(child->GetItemID());
+        if (auto* record = dynamic_cast<CWallTowerProperties*>(child->GetProperties()))
+            towerProperties + *record;
+    }
+    return &towerProperties;
+}
+
+bool CCityWallItem::SetProperties(CItemProperties* record)
+{
+    if (record == nullptr)
+        return false;
+    if (record->GetItemType() == ITEM_CITY_WALL) {
+        const auto* wall = dynamic_cast<const CCityWallProperties*>(record);
+        if (wall == nullptr)
+            return false;
+        const CCityWallProperties w(*wall);
+        if (w == properties || propertiesLocked)
+            return false;
+        if (properties.IsOnlyNameDif(&w)) {
+            properties = w;
+            properties.ResetFlags();
+            PreRenderCombined(false, wxString(), kEmpty, false);
+            return true;
+        }
+        return ApplyRecord(w, true);
+    }
+    if (record->GetItemType() == ITEM_WALL_TOWER) {
+        // A locked wall keeps its look whichever kind of record arrives.
+        const auto* tower = dynamic_cast<const CWallTowerProperties*>(record);
+        if (tower == nullptr || propertiesLocked)
+            return false;
+        CCityWallProperties w(properties);
+        w.m_color = tower->m_color;
+        w.m_roof = tower->m_roof;
+        w.m_texture = tower->m_texture;
+        w.m_innerEdge = tower->m_wallEdge;
+        w.m_outerEdge = tower->m_wallEdge;
+        return ApplyRecord(w, false);
+    }
+    return false;
+}
+
+bool CCityWallItem::ApplyRecord(const CCityWallProperties& w, bool sizeRules)
+{
+    bool geometry = w.m_size != properties.m_size || w.m_innerEdge.GetShow() != properties.m_innerEdge.GetShow() ||
+                    w.m_outerEdge.GetShow() != properties.m_outerEdge.GetShow() ||
+                    w.m_innerEdge.GetSize() != properties.m_innerEdge.GetSize() ||
+                    w.m_outerEdge.GetSize() != properties.m_outerEdge.GetSize();
+    if (geometry)
+        cachedBounds = kStale;
+    const bool sizeBit = w.IsEditingAllowed(CCityWallProperties::FLAG_SIZE);
+    properties = w;
+    if (sizeRules) {
+        const int size = properties.m_size;
+        auto setWidth = [&](size_t k) {
+            if (k < segmentWidths.size() && segmentWidths[k] != size) {
+                segmentWidths[k] = size;
+                geometry = true;
+            }
+        };
+        if (renderBitmap == nullptr) {
+            if (!segmentWidths.empty())
+                segmentWidths.back() = size;
+        } else {
+            const size_t figures = static_cast<size_t>(itemfigures::CountFigures(itemPath));
+            if (selectedSegment >= 0)
+                setWidth(static_cast<size_t>(selectedSegment));
+            else if (figures == 1)
+                setWidth(0);
+            else if (sizeBit)
+                for (size_t k = 0; k < segmentWidths.size(); ++k)
+                    setWidth(k);  // a changed width makes the perimeters stale as well
+        }
+    }
+    properties.ResetFlags();
+    if (geometry) {
+        geometryDirty = true;
+        RecomputeBoundingBox();
+    }
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return true;
+}
+
+void CCityWallItem::FitTowers()
+{
+    for (CItem* child : towers)
+        if (auto* tower = dynamic_cast<CWallTowerItem*>(child)) {
+            // The view finds the same wall again; without one the link stays this wall.
+            tower->SetPreviewParent(this);
+            tower->SetParentProperties(properties);
+        }
+}
+
+// ---------------------------------------------------------------- towers
+
+void CCityWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
+{
+    if (out != nullptr)
+        out->insert(out->end(), towers.begin(), towers.end());
+}
+
+std::vector<CItem*>* CCityWallItem::GetItemArrayForItem(ItemType type)
+{
+    return type == ITEM_WALL_TOWER ? &towers : nullptr;
+}
+
+void CCityWallItem::CopyChildren(std::vector<CItem*>* out)
+{
+    if (out == nullptr)
+        return;
+    for (CItem* child : towers) {
+        if (!child->IsSelected())
+            continue;
+        CItem* copy = child->Clone();
+        copy->SetGroupNumber(-1);
+        out->push_back(copy);
+    }
+}
+
+CItem* CCityWallItem::AddWallTower(CItem* item, CAppData data, RectF* dirty)
+{
+    appData = data;
+    auto* tower = dynamic_cast<CWallTowerItem*>(item);
+    if (tower == nullptr)
+        return nullptr;
+    auto* copy = new CWallTowerItem(*tower);
+    copy->SetPreviewParent(this);
+    towers.push_back(copy);
+    const RectF rect = GetBounds(false);
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), rect, false);
+    if (dirty != nullptr)
+        *dirty = rect;
+    return copy;
+}
+
+void CCityWallItem::GetTowerPerimeters(GraphicsPath* out)
+{
+    if (out == nullptr)
+        return;
+    for (CItem* child : towers)
+        if (child->GetVisibility())
+            child->GetPerimeterPath(out, PERIMETER_OUTER);
+}
+
+bool CCityWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
+{
+    if ((mask & kWallTowerLayer) == 0)
+        return false;
+    bool drawn = false;
+    for (CItem* child : towers) {
+        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+            continue;
+        child->Draw(graphics, scale);
+        drawn = true;
+    }
+    return drawn;
+}
+
+bool CCityWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
+{
+    if ((mask & kWallTowerLayer) == 0)
+        return false;
+    bool drawn = false;
+    for (CItem* child : towers) {
+        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+            continue;
+        child->Draw(graphics, false, false, scale);
+        drawn = true;
+    }
+    return drawn;
+}
+
+// ---------------------------------------------------------------- point editing
+
+RectF CCityWallItem::MovePoints(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MovePoints(from, to, dragging);
+    FitTowers();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+RectF CCityWallItem::MoveSegment(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MoveSegment(from, to, dragging);
+    FitTowers();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+bool CCityWallItem::DeleteNode(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::DeleteNode(point, dirty);
+    FitTowers();
+    return done;
+}
+
+bool CCityWallItem::MakeLine(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::MakeLine(point, dirty);
+    FitTowers();
+    return done;
+}
+
+namespace {
+
+// The operation on the wall when it is selected, else on its first selected tower; false when
+// neither is.
+template <class Op>
+bool OnWallOrTower(CCityWallItem& wall, Op op)
+{
+    if (wall.IsSelected())
+        return op(static_cast<CItem&>(wall), true);
+    if (!wall.selectedChildren.empty())
+        return op(*wall.selectedChildren.front(), false);
+    return false;
+}
+
+} // namespace
+
+bool CCityWallItem::AddNode(PointF point)
+{
+    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::AddNode(point) : on.AddNode(point);
+    });
+    FitTowers();
+    return done;
+}
+
+bool CCityWallItem::MakeCurve(PointF point)
+{
+    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
+    });
+    FitTowers();
+    return done;
+}
+
+bool CCityWallItem::CreateBranch(PointF point)
+{
+    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
+    });
+    FitTowers();
+    return done;
+}
+
+bool CCityWallItem::JoinBranch(PointF point)
+{
+    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
+    });
+    FitTowers();
+    return done;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void CCityWallItem::ClearCaches()
+{
+    for (GraphicsPath* c : caches)
+        c->Reset();
+}
+
+void CCityWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
+{
+    if (out == nullptr || kind < PERIMETER_INNER || kind > PERIMETER_BOTH)
+        return;
+    GraphicsPath* cache = caches[kind];
+    if (cache->GetPointCount() > 0 && !geometryDirty) {
+        out->AddPath(cache, FALSE);
+        return;
+    }
+    if (geometryDirty)
+        ClearCaches();
+    else
+        cache->Reset();
+    int grow = properties.m_roof.GetShow() ? properties.m_roof.GetSize() : 0;
+    if (properties.m_outerEdge.GetShow())
+        grow = std::max(grow, properties.m_outerEdge.GetSize());
+    // One width per figure: a figure without its own takes the last one, else the Size.
+    std::vector<int> widths;
+    const int figures = itemfigures::CountFigures(itemPath);
+    for (int k = 0; k < figures; ++k)
+        widths.push_back(SegmentWidthAt(static_cast<size_t>(k)) + grow);
+    Pen pen(Color(0xFFFF0000), 1.0f);
+    pen.SetLineJoin(LineJoinMiter);
+    pen.SetStartCap(LineCapFlat);
+    pen.SetEndCap(LineCapFlat);
+    pen.SetDashCap(DashCapRound);
+    if (figures > 0)
+        GetPerimeterPathOpenPathMultiWidth(cache, kind, widths, &pen);
+    ++perimeterBuilds;
+    geometryDirty = false;
+    if (cache->GetPointCount() > 0)
+        out->AddPath(cache, FALSE);
+}
+
+RectF CCityWallItem::GetBounds(bool rotated)
+{
+    GraphicsPath perimeter;
+    GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    Matrix turn;
+    const bool turned = rotated && rotationAngle != 0.0;
+    if (turned) {
+        turn.RotateAt(static_cast<REAL>(-rotationAngle), FindCentroid(nullptr));
+        perimeter.Transform(&turn);
+    }
+    RectF r = BoundsOf(&perimeter);
+    r.Inflate(1.0f, 1.0f);
+    if (properties.m_outerEdge.GetShow()) {
+        const REAL s = static_cast<REAL>(properties.m_outerEdge.GetSize());
+        r.Inflate(s, s);
+    }
+    RectF u = kEmpty;
+    for (CItem* child : towers) {
+        if (!turned) {
+            u = UniteRects(u, child->GetBounds(false));
+        } else {
+            GraphicsPath p;
+            child->GetPerimeterPath(&p, PERIMETER_OUTER);
+            p.Transform(&turn);
+            u = UniteRects(u, BoundsOf(&p));
+        }
+    }
+    if (!IsZero(u))
+        RectF::Union(r, r, u);
+    const double w = std::ceil(r.Width), h = std::ceil(r.Height);
+    return RectF(static_cast<REAL>(std::trunc(r.X)), static_cast<REAL>(std::trunc(r.Y)), static_cast<REAL>(w),
+                 static_cast<REAL>(h));
+}
+
+double CCityWallItem::GetPenWidth()
+{
+    return segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end());
+}
+
+bool CCityWallItem::ContainsPoint(CAppData data)
+{
+    const ToolSubType tool = data.GetTool();
+    if (selected && (tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT))
+        return CItem::ContainsPoint(data);
+    const double zoom = itemfigures::Usable(GlobalGetZoomLevel());
+    return PathOutlineContainsPoint(itemPath, data.m_ptDown, 5.0 / zoom + properties.m_size);
+}
+
+RectF CCityWallItem::Transform(Matrix* matrix, bool render)
+{
+    const bool wasClean = !geometryDirty;
+    const RectF dirty = CItem::Transform(matrix, false);
+    if (wasClean && !geometryDirty && matrix != nullptr)
+        for (GraphicsPath* c : caches)
+            if (c->GetPointCount() > 0)
+                c->Transform(matrix);
+    if (render)
+        PreRenderItem(false, wxString(), kEmpty);
+    return dirty;
+}
+
+// ---------------------------------------------------------------- following
+
+void CCityWallItem::OwnCorePath(GraphicsPath* core)
+{
+    GetCityWallCorePath(itemPath, core, segmentWidths, 1.0);
+}
+
+CItem* CCityWallItem::PointFollow(PointF p, ItemType type, CItem*)
+{
+    const RectF b = GetBounds(false);
+    if (p.X < b.X || p.Y < b.Y || p.X >= b.X + b.Width || p.Y >= b.Y + b.Height)
+        return nullptr;
+    CItem* found = nullptr;
+    for (auto it = towers.rbegin(); it != towers.rend(); ++it) {
+        if (!(*it)->GetVisibility())
+            continue;
+        found = (*it)->PointFollow(p, type, nullptr);
+        if (found != nullptr)
+            break;
+    }
+    if (found != nullptr && found != this)
+        return found;
+    GraphicsPath core;
+    if (type == ITEM_PARTITION)
+        core.AddPath(itemPath, FALSE);
+    else
+        OwnCorePath(&core);
+    const double zoom = itemfigures::Usable(appData.GetZoom());
+    if (PathOutlineContainsPoint(&core, p, 5.0 / zoom))
+        return this;
+    return found;
+}
+
+CItem* CCityWallItem::PointFollowComplex(PointF p, PointF q, ItemType type, FollowType* follow)
+{
+    const RectF b = GetBounds(false);
+    if (p.X < b.X || p.Y < b.Y || p.X >= b.X + b.Width || p.Y >= b.Y + b.Height)
+        return nullptr;
+    for (auto it = towers.rbegin(); it != towers.rend(); ++it) {
+        if (!(*it)->GetVisibility())
+            continue;
+        if (CItem* found = (*it)->PointFollowComplex(p, q, type, follow))
+            return found;
+    }
+    GraphicsPath core;
+    if (type == ITEM_PARTITION)
+        core.AddPath(itemPath, FALSE);
+    else
+        OwnCorePath(&core);
+    const double zoom = itemfigures::Usable(appData.GetZoom());
+    if (!PathOutlineContainsPoint(&core, p, 5.0 / zoom))
+        return nullptr;
+    if (follow != nullptr)
+        *follow = FOLLOW_SAME_OUTLINE;
+    return this;
+}
+
+PointF CCityWallItem::GetPerimeterPoint(PointF point)
+{
+    GraphicsPath core;
+    OwnCorePath(&core);
+    const PointF on = GetPointAlongPath(&core, point, true, GetPenWidth());
+    return on;
+}
+
+void CCityWallItem::GetPathSegment(GraphicsPath* out, GraphicsPath*, PointF a, PointF b, GraphicsPath* extra,
+                                   GraphicsPath* extra2)
+{
+    GraphicsPath core;
+    OwnCorePath(&core);
+    CUtilities::GetPathSegment(&core, out, extra2, nullptr, nullptr, a, b, 5.0, appData.GetZoom(), true, extra);
+}
+
+// ---------------------------------------------------------------- combined bitmap
+
+void CCityWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
+{
+    if (renderBitmap == nullptr || secondRenderBitmap == nullptr)
+        return;
+    const RectF bounds = GetBounds(false);
+    const int width = static_cast<int>(std::ceil(bounds.Width));
+    const int height = static_cast<int>(std::ceil(bounds.Height));
+    if (width <= 0 || height <= 0)
+        return;
+    RectF dirty(static_cast<REAL>(std::floor(rect.X)), static_cast<REAL>(std::floor(rect.Y)),
+                static_cast<REAL>(std::ceil(rect.Width)), static_cast<REAL>(std::ceil(rect.Height)));
+    Bitmap*& combined = *secondRenderBitmap;
+    if (combined == nullptr || dirty.Width <= 0.0f || dirty.Height <= 0.0f ||
+        static_cast<int>(combined->GetWidth()) != width || static_cast<int>(combined->GetHeight()) != height) {
+        delete combined;
+        combined = new Bitmap(width, height, PixelFormat32bppPARGB);
+        dirty = bounds;
+    }
+    if (combined->GetLastStatus() != Ok) {
+        delete combined;
+        combined = nullptr;
+        return;
+    }
+    Graphics g(combined);
+    SetGraphicsQuality(&g, appData.m_previewQuality);
+    g.SetClip(RectF(dirty.X - bounds.X, dirty.Y - bounds.Y, dirty.Width, dirty.Height));
+    if (*renderBitmap == nullptr)
+        PreRenderItem(false, wxString(), kEmpty);
+    g.Clear(Color(0x00FFFFFF));
+    if (Bitmap* own = *renderBitmap)
+        g.DrawImage(own, 0.0f, 0.0f, static_cast<REAL>(own->GetWidth()), static_cast<REAL>(own->GetHeight()));
+    g.TranslateTransform(-std::trunc(bounds.X), -std::trunc(bounds.Y));
+    for (CItem* child : towers)
+        child->RenderItem(&g);
+}
