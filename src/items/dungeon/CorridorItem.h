@@ -35,7 +35,6 @@ public:
 
     CItem* Clone() override;
     void GetAllChildrenVector(std::vector<CItem*>* children) override;
-    CItemProperties* GetProperties() override { return &properties; }
     // The width of each segment, in segment order.
     std::vector<int> GetPathStartWidths() override { return pathStartWidths; }
     void SetPathStartWidths(std::vector<int> widths) override { pathStartWidths = std::move(widths); }
@@ -129,7 +128,6 @@ public:
     bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
                       bool selectedOnly) override;
     using CParentItem::DrawChildren;
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddFeature(CItem* item, CAppData appData, Gdiplus::RectF* dirty, FeaturePlacement placement,
                       bool flag) override;
@@ -143,6 +141,22 @@ public:
     CItem* AddStairs(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddDoorWin(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+
+    // ---- storage (AreaStorage.cpp): the record and every child list, files and undo snapshots
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // ---- properties (AreaProperties.cpp): own and pasted records, the selected children's records
+    // The record with Size and the uniform-width flag refreshed from the segment widths.
+    CItemProperties* GetProperties() override;
+    bool SetProperties(CItemProperties* record) override;
+    CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
+    bool SetFeatureProperties(CFeatureProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                              std::vector<int>* ids) override;
+    bool SetLabelProperties(CLabelProperties record, Gdiplus::RectF* dirty, std::vector<int>* ids) override;
+    bool SetLinkProperties(CLinkProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                           std::vector<int>* ids) override;
+    // A copy of the record, owned by the caller.
+    CCorridorProperties GetItemProperties();
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);

@@ -30,30 +30,6 @@ bool CRoomItem::DrawChildren(Graphics* graphics, double scale, unsigned long lon
     return dungeonarea::DrawChildrenStandIn(*this, children, graphics, scale, mask, selectedOnly);
 }
 
-void CRoomItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
-{
-    const auto drop = [this](CItem* entry) {
-        RemoveFromSelection(entry);
-        AppServices().ForgetItem(entry);
-        delete entry;
-    };
-    dungeonarea::SerializeAreaStandIn(*this, children, &itemPath, ar, fileVersionMajor, fileVersionMinor, identity,
-                                      drop);
-    if (!ar.IsStoring()) {
-        // Doors read from a file are fitted to the room's outline; a snapshot's keep their own.
-        if (!identity)
-            for (CItem* child : children.doorWins)
-                if (auto* door = dynamic_cast<CDoorWinItem*>(child))
-                    door->AttachLoaded(this, properties.m_walls, properties.m_innerStroke, properties.m_outerStroke,
-                                       itemPath, properties.m_walls.GetTotalSizeAutoWall(), true);
-        dungeonarea::MarkBoundsStale(*this);
-        geometryDirty = true;
-        selectedChildren.clear();
-        UpdateSelectionList();
-        RecomputeBoundingBox();
-    }
-}
-
 CItem* CRoomItem::AddLabel(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
 CItem* CRoomItem::AddFeature(CItem* item, CAppData, RectF* dirty, FeaturePlacement, bool)
 {
@@ -93,33 +69,6 @@ bool CCorridorItem::DrawChildren(Graphics* graphics, double scale, unsigned long
     return dungeonarea::DrawChildrenStandIn(*this, children, graphics, scale, mask, selectedOnly);
 }
 
-void CCorridorItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
-{
-    const auto drop = [this](CItem* entry) {
-        RemoveFromSelection(entry);
-        AppServices().ForgetItem(entry);
-        delete entry;
-    };
-    dungeonarea::SerializeAreaStandIn(*this, children, &itemPath, ar, fileVersionMajor, fileVersionMinor, identity,
-                                      drop);
-    if (!ar.IsStoring()) {
-        // Doors read from a file are fitted to the corridor's wall core (not rendered here).
-        if (!identity && !children.doorWins.empty()) {
-            GraphicsPath core, band;
-            GetWallCorePath(itemPath, &core, &band, 1.0);
-            for (CItem* child : children.doorWins)
-                if (auto* door = dynamic_cast<CDoorWinItem*>(child))
-                    door->AttachLoaded(this, properties.m_walls, properties.m_innerStroke, properties.m_outerStroke,
-                                       &core, properties.m_walls.GetTotalSize(), false);
-        }
-        dungeonarea::MarkBoundsStale(*this);
-        geometryDirty = true;
-        selectedChildren.clear();
-        UpdateSelectionList();
-        RecomputeBoundingBox();
-    }
-}
-
 CItem* CCorridorItem::AddLabel(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }
 CItem* CCorridorItem::AddFeature(CItem* item, CAppData, RectF* dirty, FeaturePlacement, bool)
 {
@@ -157,24 +106,6 @@ void CCaveItem::RenderItem(Graphics* graphics)
 bool CCaveItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
 {
     return dungeonarea::DrawChildrenStandIn(*this, children, graphics, scale, mask, selectedOnly);
-}
-
-void CCaveItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
-{
-    const auto drop = [this](CItem* entry) {
-        RemoveFromSelection(entry);
-        AppServices().ForgetItem(entry);
-        delete entry;
-    };
-    dungeonarea::SerializeAreaStandIn(*this, children, &itemPath, ar, fileVersionMajor, fileVersionMinor, identity,
-                                      drop);
-    if (!ar.IsStoring()) {
-        dungeonarea::MarkBoundsStale(*this);
-        geometryDirty = true;
-        selectedChildren.clear();
-        UpdateSelectionList();
-        RecomputeBoundingBox();
-    }
 }
 
 CItem* CCaveItem::AddLabel(CItem* item, CAppData, RectF* dirty) { return StoreChildCopy(children, item, dirty); }

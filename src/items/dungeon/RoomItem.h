@@ -77,7 +77,6 @@ public:
     bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
                       bool selectedOnly) override;
     using CParentItem::DrawChildren;
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddFeature(CItem* item, CAppData appData, Gdiplus::RectF* dirty, FeaturePlacement placement,
                       bool flag) override;
@@ -91,6 +90,20 @@ public:
     CItem* AddStairs(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddDoorWin(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+
+    // ---- storage (AreaStorage.cpp): the record and every child list, files and undo snapshots
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // ---- properties (AreaProperties.cpp): own and pasted records, the selected children's records
+    bool SetProperties(CItemProperties* record) override;
+    CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
+    bool SetFeatureProperties(CFeatureProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                              std::vector<int>* ids) override;
+    bool SetLabelProperties(CLabelProperties record, Gdiplus::RectF* dirty, std::vector<int>* ids) override;
+    bool SetLinkProperties(CLinkProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                           std::vector<int>* ids) override;
+    // A copy of the record, owned by the caller.
+    CRoomProperties GetItemProperties();
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);
