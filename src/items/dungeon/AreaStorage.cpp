@@ -108,7 +108,9 @@ void SerializeArea(Area& area, CXMLArchive& ar, int major, int minor, bool ident
             widths.resize(figures, pad);
         }
     }
-    if (ar.IsStoring() || (HoldsLightList(major, minor) && ar.IsOk()))
+    // Stored under the same gate as it is read, so that a record written for an older format reads
+    // back whole (the program itself always writes the current one).
+    if (HoldsLightList(major, minor) && (ar.IsStoring() || ar.IsOk()))
         SerializeAreaList(area, area.children.lightSources, ITEM_LIGHT_SOURCE, ar, major, minor, identity, drop,
                           nullptr);
     if (!ar.IsStoring()) {

@@ -203,15 +203,15 @@ TEST(AreaStorage, AFormat021RecordEndsBeforeTheLightCount)
         EXPECT_FALSE(ar.IsOk());
         EXPECT_TRUE(room.children.lightSources.empty());
     }
-    // The file is what a room of that content stores today, the light count cut off.
+    // The file is what a room of that content stores for format 0.21, and the value after it.
     std::unique_ptr<CItem> room = MakeArea(ITEM_CLOSED_AREA, true);
     room->SetItemID(0);
     CStructureItem* structure = FromFixture<CStructureItem>("dungeon", "structure.vltx");
     structure->SetItemID(0);
     ListsOf(*room).structures.push_back(structure);
     std::vector<std::uint8_t> now = Plain(*room, 21);
-    ASSERT_EQ(now.size(), buffer.size());
-    EXPECT_TRUE(std::equal(now.begin(), now.end() - 4, buffer.begin())) << "all but the last four bytes";
+    ASSERT_EQ(now.size() + 4, buffer.size());
+    EXPECT_TRUE(std::equal(now.begin(), now.end(), buffer.begin()));
 }
 
 TEST(AreaStorage, AFormat022RecordReadsItsLights)
