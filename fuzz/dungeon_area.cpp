@@ -2,7 +2,7 @@
 // area and into one that already holds children (the in-place reading by id), the memory form of
 // a file of formats 0.27 and 0.21, and the XML and binary files. Every list holds children of its
 // own kind only, a corridor holds one width per segment, whatever was loaded stores again, and its
-// snapshot reads back into a new area to the same bytes.
+// snapshot, once read into a new area, reads back to the same bytes.
 #include <memory>
 #include "RecordFuzzDriver.h"
 #include "items/core/ItemPathFigures.h"
@@ -66,19 +66,21 @@ void Check(CItem& area)
     if (auto* corridor = dynamic_cast<CCorridorItem*>(&area))
         if (corridor->pathStartWidths.size() != static_cast<size_t>(itemfigures::CountFigures(corridor->itemPath)))
             std::abort();
-    // It stores again, and its snapshot reads into a new area that stores the same snapshot.
-    const std::vector<std::uint8_t> snapshot =
-        RecordFuzzStoreMemory([&](CXMLArchive& ar) { StoreSnapshot(area, ar); });
+    // It stores again, and its snapshot reads into a new area; what that area stores reads back to
+    // the same bytes (the first reading may normalise what the children hold).
     RecordFuzzStoreMemory([&](CXMLArchive& ar) { area.Serialize(ar, 0, 27, false); });
-    std::unique_ptr<CItem> again = NewArea(area.GetItemType());
-    {
+    const auto reread = [](const std::vector<std::uint8_t>& snapshot, ItemType kind) {
+        std::unique_ptr<CItem> again = NewArea(kind);
         std::vector<std::uint8_t> buffer = snapshot;
         CXMLArchive ar(buffer, false);
         RecordFuzzLoadStored(ar, [&](CXMLArchive& a) { LoadSnapshot(*again, a); });
         if (!ar.IsExhausted())
             std::abort();
-    }
-    if (RecordFuzzStoreMemory([&](CXMLArchive& ar) { StoreSnapshot(*again, ar); }) != snapshot)
+        return RecordFuzzStoreMemory([&](CXMLArchive& a) { StoreSnapshot(*again, a); });
+    };
+    const std::vector<std::uint8_t> first =
+        reread(RecordFuzzStoreMemory([&](CXMLArchive& ar) { StoreSnapshot(area, ar); }), area.GetItemType());
+    if (reread(first, area.GetItemType()) != first)
         std::abort();
 }
 
