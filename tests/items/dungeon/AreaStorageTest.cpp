@@ -162,8 +162,22 @@ TEST(AreaStorage, SnapshotsAloneCarryTheRoomAndCorridorPerimeters)
 
 TEST(AreaStorage, TheCaveStoresAnEmptyDoorListAndAttachesNoDoor)
 {
+    // A cave holding one child of every other kind: its door list stands as a count of 0.
     std::unique_ptr<CItem> cave = MakeArea(ITEM_CAVE);
-    ASSERT_TRUE(ListsOf(*cave).doorWins.empty());
+    const std::string path = TempFile("cave.vltx");
+    ASSERT_TRUE(StoreFile(*cave, path));
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.LoadFile(path.c_str()), tinyxml2::XML_SUCCESS);
+    std::filesystem::remove(path);
+    std::vector<std::string> counts;
+    const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement()->FirstChildElement("CaveProp");
+    ASSERT_NE(e, nullptr);
+    for (e = e->NextSiblingElement(); e; e = e->NextSiblingElement())
+        if (std::strcmp(e->Name(), "Children") == 0)
+            counts.push_back(e->Attribute("Ct"));
+    // The label opens no group: its values, its notes count ("0") among them, stand in the cave's.
+    EXPECT_EQ(counts,
+              (std::vector<std::string>{"1", "1", "1", "1", "0", "1", "0", "1", "1", "1", "1", "1", "1"}));
     // A door that a file puts into a cave is read but not attached.
     std::unique_ptr<CItem> holding = MakeArea(ITEM_CAVE, true);
     ListsOf(*holding).doorWins.push_back(FixtureDoor());
