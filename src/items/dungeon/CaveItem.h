@@ -52,8 +52,6 @@ public:
     // TODO: the area rendering, storage and child hooks replace these.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     using CParentItem::Draw;
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
-
     // ---- adding children (AreaChildHooks.cpp, AreaJoins.cpp, AreaFeatures.cpp)
     CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
@@ -77,6 +75,20 @@ public:
                       bool selectedOnly) override;
     bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
                       bool selectedOnly) override;
+
+    // ---- storage (AreaStorage.cpp): the record and every child list, files and undo snapshots
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // ---- properties (AreaProperties.cpp): own and pasted records, the selected children's records
+    bool SetProperties(CItemProperties* record) override;
+    CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
+    bool SetFeatureProperties(CFeatureProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                              std::vector<int>* ids) override;
+    bool SetLabelProperties(CLabelProperties record, Gdiplus::RectF* dirty, std::vector<int>* ids) override;
+    bool SetLinkProperties(CLinkProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                           std::vector<int>* ids) override;
+    // A copy of the record, owned by the caller.
+    CCaveProperties GetItemProperties();
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);

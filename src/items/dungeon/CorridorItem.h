@@ -35,7 +35,6 @@ public:
 
     CItem* Clone() override;
     void GetAllChildrenVector(std::vector<CItem*>* children) override;
-    CItemProperties* GetProperties() override { return &properties; }
     // The width of each segment, in segment order.
     std::vector<int> GetPathStartWidths() override { return pathStartWidths; }
     void SetPathStartWidths(std::vector<int> widths) override { pathStartWidths = std::move(widths); }
@@ -124,8 +123,6 @@ public:
     // TODO: the area rendering, storage and child hooks replace these.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     using CParentItem::Draw;
-    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
-
     // ---- adding children (AreaChildHooks.cpp, AreaJoins.cpp, AreaFeatures.cpp)
     CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
@@ -152,6 +149,22 @@ public:
     // Adds to target the column shapes of the corridor's wall when its wall record shows them:
     // they block light as the wall does.
     void AddWallNotches(Gdiplus::GraphicsPath* target);
+
+    // ---- storage (AreaStorage.cpp): the record and every child list, files and undo snapshots
+    void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
+
+    // ---- properties (AreaProperties.cpp): own and pasted records, the selected children's records
+    // The record with Size and the uniform-width flag refreshed from the segment widths.
+    CItemProperties* GetProperties() override;
+    bool SetProperties(CItemProperties* record) override;
+    CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
+    bool SetFeatureProperties(CFeatureProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                              std::vector<int>* ids) override;
+    bool SetLabelProperties(CLabelProperties record, Gdiplus::RectF* dirty, std::vector<int>* ids) override;
+    bool SetLinkProperties(CLinkProperties record, Gdiplus::RectF* dirty, bool* onlyName,
+                           std::vector<int>* ids) override;
+    // A copy of the record, owned by the caller.
+    CCorridorProperties GetItemProperties();
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);
