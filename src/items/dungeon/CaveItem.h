@@ -50,8 +50,6 @@ public:
 
     // ---- temporary behaviour (DungeonAreaStandIns.h)
     // TODO: the area rendering, storage and child hooks replace these.
-    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
-    using CParentItem::Draw;
     // Its own bitmap only (the combined pre-render comes with the area rendering).
     void RenderItem(Gdiplus::Graphics* graphics) override;
     bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
@@ -71,6 +69,10 @@ public:
     CItem* AddStairs(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddDoorWin(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+
+    // ---- drawing the area alone (CaveDraw.cpp)
+    void Draw(Gdiplus::Graphics* graphics, bool temporary, bool relative, double scale) override;
+    void Draw(SvgGraphics* svg, double scale) override;
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);

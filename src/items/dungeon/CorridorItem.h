@@ -122,8 +122,6 @@ public:
 
     // ---- temporary behaviour (DungeonAreaStandIns.h)
     // TODO: the area rendering, storage and child hooks replace these.
-    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
-    using CParentItem::Draw;
     // Its own bitmap only (the combined pre-render comes with the area rendering).
     void RenderItem(Gdiplus::Graphics* graphics) override;
     bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
@@ -143,6 +141,17 @@ public:
     CItem* AddStairs(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddDoorWin(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     CItem* AddLightSource(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
+
+    // ---- drawing the area alone (CorridorDraw.cpp)
+    void Draw(Gdiplus::Graphics* graphics, bool temporary, bool relative, double scale) override;
+    void Draw(SvgGraphics* svg, double scale) override;
+    // One part of the area as the landmass paints a group of areas that merge their walls: the
+    // floor, or the walls with their strokes, columns and door openings; merge walls is not
+    // consulted. Map pixels times scale, not relative.
+    void DrawMergedPart(Gdiplus::Graphics* graphics, double scale, bool walls);
+    // Appends the floor outline (map pixels times scale) that the walls of other merged areas
+    // leave out.
+    void GetMergedFloorPath(Gdiplus::GraphicsPath* out, double scale);
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);

@@ -15,11 +15,6 @@ using dungeonarea::StoreChildCopy;
 
 // ---------------------------------------------------------------- CRoomItem
 
-void CRoomItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
-{
-    dungeonarea::DrawAreaStandIn(*this, graphics, itemPath, ownBitmap, scale);
-}
-
 void CRoomItem::RenderItem(Graphics* graphics)
 {
     CItem::RenderItem(graphics);
@@ -77,11 +72,6 @@ CItem* CRoomItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
 }
 
 // ---------------------------------------------------------------- CCorridorItem
-
-void CCorridorItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
-{
-    dungeonarea::DrawAreaStandIn(*this, graphics, itemPath, ownBitmap, scale);
-}
 
 void CCorridorItem::RenderItem(Graphics* graphics)
 {
@@ -143,11 +133,6 @@ CItem* CCorridorItem::AddLightSource(CItem* item, CAppData, RectF* dirty)
 }
 
 // ---------------------------------------------------------------- CCaveItem
-
-void CCaveItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
-{
-    dungeonarea::DrawAreaStandIn(*this, graphics, itemPath, ownBitmap, scale);
-}
 
 void CCaveItem::RenderItem(Graphics* graphics)
 {

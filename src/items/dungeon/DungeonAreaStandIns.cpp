@@ -15,28 +15,6 @@ using namespace Gdiplus;
 
 namespace dungeonarea {
 
-void DrawAreaStandIn(CItem& area, Graphics* graphics, GraphicsPath* outline, bool ownBitmap, double scale)
-{
-    if (graphics == nullptr || outline == nullptr || outline->GetPointCount() == 0)
-        return;
-    std::unique_ptr<GraphicsPath> p(outline->Clone());
-    Matrix m;
-    if (ownBitmap) {
-        const RectF b = area.GetBounds(false);
-        m.Translate(-std::trunc(b.X), -std::trunc(b.Y));
-    }
-    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale), MatrixOrderAppend);
-    p->Transform(&m);
-    const Color colour(CKindStandInItem::ColourOf(area.GetItemType()));
-    if (area.GetPathType() == PATH_KIND_OPEN) {
-        Pen pen(colour, static_cast<REAL>(CKindStandInItem::kLineWidth * scale));
-        graphics->DrawPath(&pen, p.get());
-    } else {
-        SolidBrush brush(colour);
-        graphics->FillPath(&brush, p.get());
-    }
-}
-
 void SerializeAreaStandIn(CItem& area, CDungeonChildLists& children, GraphicsPath** outline, CXMLArchive& ar,
                           int major, int minor, bool identity, const std::function<void(CItem*)>& drop)
 {

@@ -2,8 +2,8 @@
 // Temporary behaviour of rooms, corridors and caves that later work replaces, so that the map
 // keeps drawing, storing and filling them meanwhile.
 //
-// TODO: the area rendering replaces DrawAreaStandIn with each area's own drawing (floor, walls,
-// strokes, openings, combined pre-render); the area storage replaces SerializeAreaStandIn with
+// TODO: the area rendering replaces the combined pre-render stand-ins; the area storage replaces
+// SerializeAreaStandIn with
 // each area's record and children; the child hooks replace StoreChildCopy with the per-kind
 // additions (joins of walls, paths and streams, doors handed the wall, feature placement).
 #include <functional>
@@ -16,10 +16,6 @@ class CXMLArchive;
 
 namespace dungeonarea {
 
-// The area's outline as the kind stand-ins draw it: a flat fill in the kind's colour (closed
-// outlines) or a 4-pixel line (open ones).
-void DrawAreaStandIn(CItem& area, Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* outline, bool ownBitmap,
-                     double scale);
 // The object group of the kind: the common record, the outline, the click path, then the child
 // lists in the order the stand-in of nested parents stored them. drop disposes of a child that a
 // snapshot no longer holds.
