@@ -102,7 +102,7 @@ void DrawCorridor(CCorridorItem& corridor, Graphics* graphics, bool temporary, b
         B.X = B.Y = 0.0f;
     }
 
-    GraphicsPath F(FillModeWinding), K(FillModeWinding);
+    GraphicsPath F, K;  // K holds both edges of the band: alternate filling makes it a ring
     corridor.GetWallCorePath(P.get(), &F, &K, scale, widths);
 
     const bool creating = temporary && corridor.renderBitmap == nullptr;
