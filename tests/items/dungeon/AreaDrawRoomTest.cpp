@@ -104,6 +104,33 @@ TEST(AreaDrawRoom, WhichDoorsOpenTheWallAndBothStrokes)
     }
 }
 
+TEST(AreaDrawRoom, EachStrokeIsCutByItsOwnWidenedGap)
+{
+    // The 30-wide gap spans x 55 to 85; the stroke gaps are 3 wider on each side. Just inside them,
+    // at x 56, only the wall's own band is cut: the strokes of the band beside it are gone.
+    SquareRoom r;
+    r.ShowStrokes();
+    CDoorWinItem* door =
+        r.AddDoor(PointF(kX, 20), DoorRecord(30, DOOR_WIN_STYLE_PLAIN, DOOR_WIN_DEPTH_SAME_AS_WALL, true));
+    RectF gap, inner, outer;
+    door->GetGapPath()->GetBounds(&gap);
+    door->GetShadowGapPathInner()->GetBounds(&inner);
+    door->GetShadowGapPathOuter()->GetBounds(&outer);
+    ASSERT_NEAR(gap.X, 55.0f, 0.5f);
+    ASSERT_NEAR(inner.X, 52.0f, 0.5f);
+    ASSERT_NEAR(outer.X, 52.0f, 0.5f);
+    auto c = DrawOn(r.room, 140, 140);
+    EXPECT_LT(Alpha(c->At(56, kOuterY)), 50);
+    EXPECT_GT(Channel(c->At(56, kInnerY), 0), 160);  // nearly the floor's blue
+    // The same door closed: both strokes run on.
+    SquareRoom closed;
+    closed.ShowStrokes();
+    closed.AddDoor(PointF(kX, 20), DoorRecord(30));
+    auto whole = DrawOn(closed.room, 140, 140);
+    EXPECT_GT(Alpha(whole->At(56, kOuterY)), 150);
+    EXPECT_LT(Channel(whole->At(56, kInnerY), 0), 110);
+}
+
 TEST(AreaDrawRoom, OnlyTheFirstFigureOfAGapCuts)
 {
     SquareRoom r;
