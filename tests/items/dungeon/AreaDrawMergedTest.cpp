@@ -122,6 +122,23 @@ TEST(AreaDrawMerged, OverlappingRoomsShareOneWallAlongTheirUnion)
     }
 }
 
+TEST(AreaDrawMerged, ACorridorOpensIntoARoom)
+{
+    MergedMap m;
+    m.Merge(true);
+    // The corridor runs from inside the second room out through its right wall, 30 wide.
+    GraphicsPath centre;
+    centre.AddLine(150.0f, 150.0f, 280.0f, 150.0f);
+    m.corridor->SetBothItemPaths(&centre, &centre);
+    for (bool screen : {true, false}) {
+        auto at = m.Paint(screen);
+        EXPECT_TRUE(Near(at(200, 150), kFloor)) << screen;  // the room's wall opens
+        EXPECT_TRUE(Near(at(170, 134), kFloor)) << screen;  // the corridor's wall stops at the room
+        EXPECT_TRUE(Near(at(240, 133), kWall)) << screen;   // and runs on outside it
+        EXPECT_TRUE(Near(at(200, 125), kWall)) << screen;   // the room's wall beside the opening
+    }
+}
+
 TEST(AreaDrawMerged, HiddenAndFilteredAreasStayOut)
 {
     MergedMap m;
