@@ -48,10 +48,6 @@ public:
     // Never the door and window list.
     std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
 
-    // ---- temporary behaviour (DungeonAreaStandIns.h)
-    // TODO: the area rendering, storage and child hooks replace these.
-    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
-    using CParentItem::Draw;
     // ---- adding children (AreaChildHooks.cpp, AreaJoins.cpp, AreaFeatures.cpp)
     CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
@@ -89,6 +85,10 @@ public:
                            std::vector<int>* ids) override;
     // A copy of the record, owned by the caller.
     CCaveProperties GetItemProperties();
+
+    // ---- drawing the area alone (CaveDraw.cpp)
+    void Draw(Gdiplus::Graphics* graphics, bool temporary, bool relative, double scale) override;
+    void Draw(SvgGraphics* svg, double scale) override;
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);

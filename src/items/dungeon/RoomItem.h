@@ -68,10 +68,6 @@ public:
     void GetAllParentsVector(std::vector<CParentItem*>* parents) override;
     std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
 
-    // ---- temporary behaviour (DungeonAreaStandIns.h)
-    // TODO: the area rendering, storage and child hooks replace these.
-    void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
-    using CParentItem::Draw;
     // ---- adding children (AreaChildHooks.cpp, AreaJoins.cpp, AreaFeatures.cpp)
     CItem* AddItem(CItem* item, CAppData appData, Gdiplus::RectF* dirty, int landmass) override;
     CItem* AddLabel(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
@@ -109,6 +105,17 @@ public:
                            std::vector<int>* ids) override;
     // A copy of the record, owned by the caller.
     CRoomProperties GetItemProperties();
+
+    // ---- drawing the area alone (RoomDraw.cpp)
+    void Draw(Gdiplus::Graphics* graphics, bool temporary, bool relative, double scale) override;
+    void Draw(SvgGraphics* svg, double scale) override;
+    // One part of the area as the landmass paints a group of areas that merge their walls: the
+    // floor, or the walls with their strokes, columns and door openings; merge walls is not
+    // consulted. Map pixels times scale, not relative.
+    void DrawMergedPart(Gdiplus::Graphics* graphics, double scale, bool walls);
+    // Appends the floor outline (map pixels times scale) that the walls of other merged areas
+    // leave out.
+    void GetMergedFloorPath(Gdiplus::GraphicsPath* out, double scale);
 
     // The libraries are borrowed: neither copied nor freed.
     void SetImageLists(CTileImageList* features, CTileImageList* textures);

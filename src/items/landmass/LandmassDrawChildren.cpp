@@ -1,11 +1,13 @@
 // CLandmassItem: drawing the items it holds in the map's fixed layer order, filtered by the
 // item-kind layer mask: to a graphics with the coast, river and light clips, or to the SVG
 // writer without clips.
+#include <algorithm>
 #include <bit>
 
 #include "archive/GlobalFunctions.h"
 #include "io/SvgGraphics.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/MergedAreaGroup.h"
 #include "items/overland/LakeItem.h"
 
 using namespace Gdiplus;
@@ -139,6 +141,7 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     const RectF b = GetBounds(false);
     const REAL s = static_cast<REAL>(scale);
     Region riverClip(RectF(b.X * s, b.Y * s, b.Width * s, b.Height * s));
+    std::vector<CItem*> merged;  // painted as a group with the corridors
 
     for (const DrawStep& step : kDrawSteps) {
         std::vector<CItem*>& list = lists[step.kind];
@@ -150,7 +153,26 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
                 riverClip.Intersect(&landRegion);
             graphics->SetClip(&riverClip, CombineModeReplace);
         }
-        if (step.way == Way::Parent) {
+        if (step.kind == ITEM_CORRIDOR) {
+            // The corridors and closed areas that merge their walls and are drawn themselves, as one
+            // group under the rest of both rows.
+            merged.clear();
+            for (CItem* area : mergedareas::ShownMerged(lists[ITEM_CORRIDOR], lists[ITEM_CLOSED_AREA]))
+                if (HasBit(mask, area->GetItemType()) && (!selectedOnly || area->IsSelected()))
+                    merged.push_back(area);
+            mergedareas::Paint(graphics, merged, merged, scale, [&](CItem* area) {
+                if (area->GetChildrenCount() > 0)
+                    area->DrawChildren(graphics, scale, mask, exportChildren, false);
+            });
+            drawn |= !merged.empty();
+        }
+        if (step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) {
+            std::vector<CItem*> rest;
+            for (CItem* area : list)
+                if (std::find(merged.begin(), merged.end(), area) == merged.end())
+                    rest.push_back(area);
+            drawn |= DrawParentStep(rest, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
+        } else if (step.way == Way::Parent) {
             drawn |= DrawParentStep(list, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (kindOn) {
             Region stepClip;

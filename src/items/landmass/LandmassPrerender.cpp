@@ -4,9 +4,8 @@
 
 #include "archive/GlobalFunctions.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/MergedAreaGroup.h"
 #include "items/overland/LakeItem.h"
-#include "properties/CorridorProperties.h"
-#include "properties/RoomProperties.h"
 
 using namespace Gdiplus;
 
@@ -38,17 +37,6 @@ constexpr double kMaxPixels = double(1 << 28);
 bool StrictOverlap(const RectF& b, const RectF& d)
 {
     return b.X < d.X + d.Width && b.Y < d.Y + d.Height && d.X < b.X + b.Width && d.Y < b.Y + b.Height;
-}
-
-// Closed areas and corridors that merge their walls stay out of the combined bitmap.
-bool MergesWalls(CItem* child)
-{
-    CItemProperties* record = child->GetProperties();
-    if (auto* room = dynamic_cast<CRoomProperties*>(record))
-        return room->m_mergeWalls;
-    if (auto* corridor = dynamic_cast<CCorridorProperties*>(record))
-        return corridor->m_mergeWalls;
-    return false;
 }
 
 RectF BoundsForStep(CItem* child, ItemType kind)
@@ -172,10 +160,24 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         }
         graphics.SetClip(step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip,
                          CombineModeReplace);
+        if (step.kind == ITEM_CORRIDOR) {
+            // The corridors and closed areas that merge their walls, as one group under the rest of
+            // both rows. TODO: their children are drawn afresh; compose each one's combined bitmap
+            // instead once the combined pre-render can leave the area's own bitmap out of it.
+            const std::vector<CItem*> group = mergedareas::ShownMerged(lists[ITEM_CORRIDOR], lists[ITEM_CLOSED_AREA]);
+            std::vector<CItem*> painted;
+            for (CItem* area : group)
+                if (takesPart(area, area->GetItemType()))
+                    painted.push_back(area);
+            mergedareas::Paint(&graphics, group, painted, 1.0, [&graphics](CItem* area) {
+                if (area->GetChildrenCount() > 0)
+                    area->DrawChildren(&graphics, 1.0, ~0ULL, false, false);
+            });
+        }
         for (CItem* child : lists[step.kind]) {
             if (!takesPart(child, step.kind))
                 continue;
-            if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && MergesWalls(child))
+            if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
                 continue;
             child->RenderItem(&graphics);
             if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && appData.m_bDragging)) {

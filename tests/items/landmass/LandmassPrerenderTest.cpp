@@ -219,14 +219,17 @@ TEST(LandmassPrerender, ARiverStopsJustInsideTheLakesShore)
     EXPECT_TRUE(Near(r.At(122, 100), Kind(ITEM_RIVER)));
 }
 
-TEST(LandmassPrerender, RoomsThatMergeTheirWallsStayOut)
+TEST(LandmassPrerender, RoomsThatMergeTheirWallsArePaintedByTheLandmass)
 {
     Rendered r;
     CItem* room = r.Add(ITEM_CLOSED_AREA, RectF(50, 50, 40, 40));
     CItem* other = r.Add(ITEM_CLOSED_AREA, RectF(150, 50, 40, 40));
-    static_cast<CRoomProperties*>(room->GetProperties())->m_mergeWalls = true;
+    auto* merged = static_cast<CRoomProperties*>(room->GetProperties());
+    merged->m_mergeWalls = true;
+    const Color floor = merged->m_fill.GetColorWithAlpha();
     r.land.PreRenderCombined(false, wxString(), RectF(), false);
-    EXPECT_TRUE(Near(r.At(70, 70), Color(kLand)));
-    EXPECT_TRUE(Near(r.At(170, 70), Kind(ITEM_CLOSED_AREA)));
-    (void)other;
+    EXPECT_TRUE(Near(r.At(70, 70), floor));
+    EXPECT_TRUE(Near(r.At(170, 70), static_cast<CRoomProperties*>(other->GetProperties())->m_fill.GetColorWithAlpha()));
+    // Composed from the group, not from its cached bitmaps.
+    EXPECT_EQ(*room->GetRenderBitmapSlot(), nullptr);
 }
