@@ -7,6 +7,7 @@
 #include "items/annotation/LinkItem.h"
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/city/BridgeItem.h"
 #include "items/city/BuildingItem.h"
 #include "items/city/PlotItem.h"
 #include "items/dungeon/CaveItem.h"
@@ -79,6 +80,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CBuildingItem();
     case ITEM_PLOT:
         return new CPlotItem();
+    case ITEM_BRIDGE:
+        return new CBridgeItem();
     case ITEM_LEGEND:
         return new CLegendItem();
     case ITEM_LABEL:
