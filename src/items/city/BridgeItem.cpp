@@ -250,17 +250,20 @@ void CBridgeItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
 {
     ar.StartObjectGroup(ITEM_BRIDGE);
     CItem::Serialize(ar, major, minor, undo);
+    // Segment widths are stored from 0.26 on; an archive written for an older version holds
+    // what that version reads.
+    const bool withWidths = major > 0 || minor >= 26;
     if (ar.IsStoring()) {
         SerializeOwnedPath(ar, &itemPath);
         SerializeOwnedPath(ar, &clickPath);
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
+        if (withWidths)
+            ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
         properties.Serialize(ar);
     } else {
         segmentWidths.clear();
         SerializeOwnedPath(ar, &itemPath);
         const int points = itemPath->GetPointCount();
         SerializeOwnedPath(ar, &clickPath);
-        const bool withWidths = major > 0 || minor >= 26;
         if (withWidths)
             ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
         properties.Serialize(ar);
