@@ -223,9 +223,12 @@ void CBridgeItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath)
 
 bool CBridgeItem::ContainsPoint(CAppData data)
 {
-    const ToolSubType tool = data.GetTool();
-    if (selected && (tool == TOOL_POINTS_EDIT || tool == TOOL_TRANSFORM))
+    // The item's own tool decides: near the centre line or a handle, or inside the box.
+    const ToolSubType tool = appData.GetTool();
+    if (selected && (tool == TOOL_POINTS_EDIT || tool == TOOL_TRANSFORM)) {
+        data.m_nToolSubType = tool;
         return CItem::ContainsPoint(data);
+    }
     const PointF p = data.m_ptDown;
     const RectF b = GetBounds(false);
     if (!(p.X >= b.X && p.X < b.X + b.Width && p.Y >= b.Y && p.Y < b.Y + b.Height))

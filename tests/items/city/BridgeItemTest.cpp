@@ -85,6 +85,27 @@ TEST(BridgeItem, BoundsComeFromTheWidestDeckWithRailingsAndGrowForPosts)
     }
 }
 
+TEST(BridgeItem, ANewBridgeHoldsOneDeckWidthAndTheBridgeToolDefaults)
+{
+    CBridgeItem bridge;
+    EXPECT_EQ(bridge.GetPathStartWidths(), std::vector<int>{50});
+    EXPECT_EQ(bridge.startingPoint.X, -1.0f);
+    const CBridgeToolSettings& tool = bridge.toolSettings;
+    EXPECT_EQ(tool.PenType, PEN_LINE);
+    EXPECT_TRUE(tool.Merge);
+    EXPECT_FALSE(tool.Following);
+    EXPECT_EQ(tool.DrawMode, 0);
+    EXPECT_EQ(tool.ShapeKind, 3);
+    EXPECT_EQ(tool.PolygonSides, 5);
+    EXPECT_DOUBLE_EQ(tool.FractalTension, 0.5);
+    EXPECT_EQ(tool.FixedWidth, 100);
+    // a copy keeps the widths and the path
+    auto two = NewBridge(kTwo, {40, 60});
+    std::unique_ptr<CItem> copy(two->Clone());
+    EXPECT_EQ(copy->GetPathStartWidths(), (std::vector<int>{40, 60}));
+    EXPECT_EQ(copy->GetItemPath()->GetPointCount(), 4);
+}
+
 TEST(BridgeItem, CreationDropsTheWidthOfAnEmptySegmentAndTakesAnId)
 {
     CBridgeItem bridge;
@@ -216,6 +237,21 @@ TEST(BridgeStorage, AnOldFileGivesEveryPointTheDeckWidth)
     Load(loaded, Fixture("bridge-0.25.vltx"), 25);
     EXPECT_EQ(PointsOf(loaded.GetItemPath()).size(), 3u);
     EXPECT_EQ(loaded.GetPathStartWidths(), (std::vector<int>{36, 36, 36}));
+}
+
+TEST(BridgeStorage, AnArchiveForAnOldVersionRoundTrips)
+{
+    CBridgeItem sample;
+    SampleBridge(sample);
+    for (auto [name, type] : {std::pair{"old.vltx", VLT_FILE_XML}, {"old.vlt", VLT_FILE_BINARY}}) {
+        const std::string stored = TempFile(name);
+        Store(sample, stored, type, 25);
+        CBridgeItem loaded;
+        Load(loaded, stored, 25);
+        EXPECT_EQ(loaded.GetPathStartWidths(), std::vector<int>(5, 40)) << name;
+        EXPECT_EQ(loaded.properties.m_name.GetName(), "Mill Bridge") << name;
+        std::filesystem::remove(stored);
+    }
 }
 
 TEST(BridgeStorage, AFileWithTooFewWidthsPadsWithTheLastOne)
