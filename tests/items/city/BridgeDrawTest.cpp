@@ -310,3 +310,23 @@ TEST(BridgeDrawing, ShadowingDarkensBothEndsOfATwoPointSegment)
     EXPECT_LT(red(shaded.At(238, 100)), red(flat.At(238, 100)) - 10);
     EXPECT_NEAR(red(shaded.At(140, 100)), red(flat.At(140, 100)), 3);
 }
+
+TEST(BridgeDrawing, TheLivePieceFollowsTheTurnRuleAndMeasuresThePreview)
+{
+    CBridgeItem bridge;
+    bridge.AddPoint(PointF(0, 0));
+    bridge.AddPoint(PointF(100, 0));
+    Canvas canvas(300, 300);
+    struct Case {
+        PointF preview;
+        float height;  // of the measured preview bounds
+    } cases[] = {{{10, 5}, 0.0f},       // folds back by more than 120 degrees: left out
+                 {{100, 100}, 100.0f},  // a right angle
+                 {{30, 200}, 200.0f}};
+    for (const Case& c : cases) {
+        bridge.SetPreviewPoint(c.preview);
+        bridge.Draw(&canvas.graphics, true, false, 1.0);
+        EXPECT_FLOAT_EQ(bridge.previewBounds.X, 0.0f);
+        EXPECT_FLOAT_EQ(bridge.previewBounds.Height, c.height) << c.preview.X << "," << c.preview.Y;
+    }
+}
