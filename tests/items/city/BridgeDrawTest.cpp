@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archive/GlobalFunctions.h"
 #include "items/ItemsTestSupport.h"
 #include "items/art/TileImageList.h"
 #include "items/city/BridgeTestSupport.h"
@@ -328,5 +329,68 @@ TEST(BridgeDrawing, TheLivePieceFollowsTheTurnRuleAndMeasuresThePreview)
         bridge.Draw(&canvas.graphics, true, false, 1.0);
         EXPECT_FLOAT_EQ(bridge.previewBounds.X, 0.0f);
         EXPECT_FLOAT_EQ(bridge.previewBounds.Height, c.height) << c.preview.X << "," << c.preview.Y;
+    }
+}
+
+// ---------------------------------------------------------------- the deck texture
+
+namespace {
+
+constexpr ARGB kGreen = 0xFF00C000;
+
+bool IsGreen(ARGB c) { return ((c >> 8) & 0xFF) > 150 && ((c >> 16) & 0xFF) < 80 && (c & 0xFF) < 80; }
+
+// A library of one solid green texture, the deck texture showing it as it is.
+class BridgeTexture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved_ = GetApplicationPath();
+        SetApplicationPath(folder_.Wx());
+        items_test::WriteSolidPng(folder_.Path() / "Item Hints" / "link-broken-4x.png", 4, 4, 0xFFFF00FF);
+        items_test::WriteSolidPng(folder_.Path() / "Tex" / "Decks" / "green.png", 32, 32, kGreen);
+        library.AddTileFolder(folder_.Wx("Tex/Decks"));
+    }
+    void TearDown() override { SetApplicationPath(saved_); }
+
+    // A bend: along X from (20, 40) to (220, 40), then down to (220, 240); 50 wide.
+    std::unique_ptr<CBridgeItem> Bend(bool planks)
+    {
+        auto bridge = NewBridge({{{20, 40}, {220, 40}, {220, 240}}}, {50}, [&](CBridgeProperties& r) {
+            r.m_shadowing = false;
+            r.m_planksShow = planks;
+            r.m_railingShow = false;
+            r.m_postsShow = false;
+            r.m_texture.Set(true, 100, 100, "green.png", "", Color(0xFF000000), 0.0, true, BLEND_MODE_4);
+        });
+        bridge->textureImageList = &library;
+        bridge->appData.m_previewQuality = PREVIEW_QUALITY_3;
+        return bridge;
+    }
+
+    items_test::TempFolder folder_;
+    wxString saved_;
+    CTileImageList library;
+};
+
+} // namespace
+
+TEST_F(BridgeTexture, PlanksCarryTheTextureAndTheCornerIsFilled)
+{
+    for (bool planks : {true, false}) {
+        auto bridge = Bend(planks);
+        Canvas canvas(280, 280);
+        bridge->Draw(&canvas.graphics, false, false, 1.0);
+        EXPECT_TRUE(IsGreen(canvas.At(51, 40))) << planks;    // a cell of the first leg
+        EXPECT_TRUE(IsGreen(canvas.At(220, 146))) << planks;  // a cell of the second leg
+        EXPECT_TRUE(IsGreen(canvas.At(225, 35))) << planks;   // the corner
+        EXPECT_EQ(Alpha(canvas.At(120, 80)), 0) << planks;    // beyond the deck
+        // the editing look draws no texture: the deck is left unfilled
+        bridge->appData.m_bDragging = true;
+        Canvas edited(280, 280);
+        bridge->Draw(&edited.graphics, false, false, 1.0);
+        EXPECT_FALSE(IsGreen(edited.At(51, 40))) << planks;
+        bridge->appData.m_bDragging = false;
     }
 }
