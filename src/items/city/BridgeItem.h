@@ -38,8 +38,9 @@ public:
     double GetPenWidth() override;
     // The centre line widened by the record's deck width; the kind is not consulted.
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
-    // Object group "Bridge": the common record, the item path, the click path, "SW" (files from
-    // 0.26 on), the record. Older files give every point the stored deck width.
+    // Object group "Bridge": the common record, the item path, the click path, "SW" (versions
+    // from 0.26 on), the record. Older files give every point the stored deck width; a segment
+    // without a stored width takes the last one, or the deck width.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
     // A change of pen forgets the pending Bezier and freehand points.

@@ -55,7 +55,7 @@ void DropStraightPoints(Segment& s)
     }
 }
 
-// Whether either end point of segment other is one of the first or last points of segment s.
+// Whether p is the first or the last point of segment s.
 bool IsEndOf(const Segment& s, const PointF& p)
 {
     return !s.points.empty() && (Same(p, s.points.front()) || Same(p, s.points.back()));
