@@ -11,8 +11,7 @@
 
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImageList.h"
-#include "items/landmass/ChildFactory.h"
-#include "items/landmass/KindStandInItem.h"
+#include "items/dungeon/StructureItem.h"
 #include "view/ViewHost.h"
 
 using namespace Gdiplus;
@@ -47,30 +46,16 @@ void Build()
     GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_TILE;
 
     scene.Begin(kMap);
-    // the items: flat stand-ins of the first kind still drawn by one
-    ItemType kind = ITEM_NONE;
-    for (ItemType candidate : {ITEM_STREAM, ITEM_ZONE, ITEM_PATH, ITEM_BRIDGE, ITEM_POOL, ITEM_STRUCTURE}) {
-        CItem* probe = CreateChildOfKind(candidate);
-        const bool flat = dynamic_cast<CKindStandInItem*>(probe) != nullptr;
-        delete probe;
-        if (flat) {
-            kind = candidate;
-            break;
-        }
-    }
-    if (kind == ITEM_NONE) {
-        std::fprintf(stderr, "no stand-in kind left for the map's items\n");
-        std::exit(1);
-    }
+    // the items: small rectangular structures, each finished with its cached bitmap
     std::srand(7);
     for (int i = 0; i < kItems; ++i) {
-        CItem* child = CreateChildOfKind(kind);
-        auto* leaf = dynamic_cast<CKindStandInItem*>(child);
+        auto* structure = new CStructureItem();
         const float x = float(std::rand() % (kMap - 80)), y = float(std::rand() % (kMap - 80));
-        leaf->SetRect(RectF(x, y, 20.0f + float(std::rand() % 60), 20.0f + float(std::rand() % 60)));
-        child->SetItemID(CItem::GetNewUniqueID());
-        child->AssignRenderBitmap(scene.doc->NewBitmapHolder());
-        scene.base->lists[kind].push_back(child);
+        const float w = 20.0f + float(std::rand() % 60), h = 20.0f + float(std::rand() % 60);
+        for (PointF corner : {PointF(x, y), PointF(x + w, y), PointF(x + w, y + h), PointF(x, y + h)})
+            structure->AddPoint(corner);
+        structure->Create(nullptr, scene.doc->NewBitmapHolder(), false, 0.0);
+        scene.base->lists[ITEM_STRUCTURE].push_back(structure);
     }
     scene.Show();
     scene.doc->m_defaultFeature.m_scale = 1.0;

@@ -2,6 +2,7 @@
 // mini map's share of each composition.
 #include <wx/uiaction.h>
 #include "ViewTestSupport.h"
+#include "items/city/BridgeItem.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/RulerOverlay.h"
 
@@ -59,9 +60,14 @@ TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
     Open();
     GetViewHost().advancedSettings.centerZoomedOut = false;
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    // a kind still drawn by its flat stand-in: a line along the rectangle's diagonal
-    auto* region = dynamic_cast<CKindStandInItem*>(view->GetToolItem(ITEM_BRIDGE));
+    // the bridge tool's item as a plain deck of the kind's colour along the rectangle's diagonal
+    auto* region = dynamic_cast<CBridgeItem*>(view->GetToolItem(ITEM_BRIDGE));
     ASSERT_NE(nullptr, region);
+    CBridgeProperties& deck = region->properties;
+    deck.m_size = 4;
+    deck.m_color = KindColour(ITEM_BRIDGE);
+    deck.m_planksShow = deck.m_railingShow = deck.m_postsShow = deck.m_shadowing = false;
+    deck.m_texture.SetShow(false);
     ASSERT_NE(nullptr, view->GetToolItem(ITEM_LANDMASS));
     // Nothing started: the paint shows the map and leaves an empty region.
     view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
@@ -77,11 +83,15 @@ TEST_F(MapViewPreview, StartedToolItemIsDrawnAndLeavesItsPreviewArea)
     });
     const unsigned colour = KindColour(ITEM_BRIDGE).GetValue() & 0xFFFFFF;
     EXPECT_TRUE(Near(shown, 200, 130, colour, 10)) << Describe(shown, 200, 130);
-    // The stand-in of the kind measures no preview: a zero preview area adds nothing, and the
-    // paint leaves the dirty region empty.
-    EXPECT_EQ(0.0f, region->GetPreviewBounds(false).Width);
-    EXPECT_EQ(0.0f, view->GetDirtyBounds().Width);
-    region->SetPolyline({});
+    // The bridge measures the centre line it drew (with a margin) as its preview area, and the
+    // paint leaves that area in the dirty region so that the next paint clears the piece.
+    const RectF measured = region->GetPreviewBounds(false);
+    EXPECT_LT(measured.X, 60.0f);
+    EXPECT_GT(measured.X + measured.Width, 140.0f);
+    EXPECT_LT(measured.Y, 40.0f);
+    EXPECT_GT(measured.Y + measured.Height, 90.0f);
+    EXPECT_GT(view->GetDirtyBounds().Width, 0.0f);
+    region->Reset();
 }
 
 TEST_F(MapViewPreview, RulersShiftTheMapByTheirWidth)

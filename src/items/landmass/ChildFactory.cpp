@@ -7,6 +7,7 @@
 #include "items/annotation/LinkItem.h"
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/city/BridgeItem.h"
 #include "items/city/BuildingItem.h"
 #include "items/city/CityWallItem.h"
 #include "items/city/PlotItem.h"
@@ -85,6 +86,8 @@ CItem* CreateChildOfKind(ItemType type)
         return new CCityWallItem();
     case ITEM_WALL_TOWER:
         return new CWallTowerItem();
+    case ITEM_BRIDGE:
+        return new CBridgeItem();
     case ITEM_LEGEND:
         return new CLegendItem();
     case ITEM_LABEL:

@@ -16,6 +16,7 @@
 #include "items/LabelPlacement.h"
 #include "items/core/LayersItem.h"
 #include "items/city/CityWallItem.h"
+#include "items/city/BridgeItem.h"
 #include "items/city/PlotItem.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
@@ -152,6 +153,15 @@ inline CItem* MakeChild(ItemType kind, Gdiplus::RectF rect)
         stream->properties.m_fill.Set(true, 100, Gdiplus::Color(CKindStandInItem::ColourOf(kind)),
                                       OUTLINE_STYLE_SOLID);
         stream->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
+    } else if (auto* bridge = dynamic_cast<CBridgeItem*>(child)) {
+        // A bridge looks like the open stand-ins: a plain deck of its kind's colour along the
+        // diagonal, without planks, railings, posts, shading or texture.
+        CBridgeProperties& r = bridge->properties;
+        r.m_size = CKindStandInItem::kLineWidth;
+        r.m_color = Gdiplus::Color(CKindStandInItem::ColourOf(kind));
+        r.m_planksShow = r.m_railingShow = r.m_postsShow = r.m_shadowing = false;
+        r.m_texture.SetShow(false);
+        bridge->SetPolyline({{rect.X, rect.Y}, {rect.X + rect.Width, rect.Y + rect.Height}});
     } else if (auto* route = dynamic_cast<CSearouteItem*>(child)) {
         route->properties.m_size = 4;
         route->properties.m_opacity = 100;
