@@ -39,7 +39,7 @@ struct MergedMap {
         centre.AddLine(200.0f, 250.0f, 280.0f, 250.0f);
         corridor->SetBothItemPaths(&centre, &centre);
         corridor->SetPathStartWidths({30});
-        corridor->AssignRenderBitmap(slots.Make());
+        corridor->AssignRenderBitmap(slots.Make(), slots.Make());
         land.lists[ITEM_CORRIDOR].push_back(corridor);
     }
     CRoomItem* AddRoom(const std::vector<PointF>& corners, RectF child)
@@ -50,7 +50,7 @@ struct MergedMap {
         GraphicsPath outline;
         AddPolygon(outline, corners);
         room->SetBothItemPaths(&outline, &outline);
-        room->AssignRenderBitmap(slots.Make());
+        room->AssignRenderBitmap(slots.Make(), slots.Make());
         auto* structure = new CKindStandInItem(ITEM_STRUCTURE);
         structure->SetRect(child);
         room->children.structures.push_back(structure);
