@@ -96,7 +96,9 @@ CMainFrameWx::CMainFrameWx()
       m_streamToolSettings(GetViewHost().tools.stream), m_wallToolSettings(GetViewHost().tools.wall),
       m_stairsToolSettings(GetViewHost().tools.stairs), m_poolToolSettings(GetViewHost().tools.pool),
       m_plotToolSettings(GetViewHost().tools.plot),
-      m_buildingToolSettings(GetViewHost().tools.building), m_doorWinToolSettings(GetViewHost().tools.doorWin),
+      m_buildingToolSettings(GetViewHost().tools.building), m_cityWallToolSettings(GetViewHost().tools.cityWall),
+      m_wallTowerToolSettings(GetViewHost().tools.wallTower), m_bridgeToolSettings(GetViewHost().tools.bridge),
+      m_doorWinToolSettings(GetViewHost().tools.doorWin),
       m_appSettings(GetViewHost().appSettings), m_advancedSettings(GetViewHost().advancedSettings),
       m_appData(GetViewHost().appData)
 {
@@ -130,6 +132,9 @@ CMainFrameWx::CMainFrameWx()
     m_poolToolSettings = CPoolToolSettings();
     m_plotToolSettings = CPlotToolSettings();
     m_buildingToolSettings = CBuildingToolSettings();
+    m_cityWallToolSettings = CCityWallToolSettings();
+    m_wallTowerToolSettings = CWallTowerToolSettings();
+    m_bridgeToolSettings = CBridgeToolSettings();
     m_doorWinToolSettings = CDoorWinToolSettings();
     // A top-level window is created hidden: nothing is shown before the start-up event.
 }

@@ -307,8 +307,9 @@ public:
     CPoolToolSettings& m_poolToolSettings;
     CPlotToolSettings& m_plotToolSettings;
     CBuildingToolSettings& m_buildingToolSettings;
-    // TODO: m_cityWallToolSettings, m_wallTowerToolSettings and m_bridgeToolSettings once the
-    // city walls, wall towers and bridges build their records.
+    CCityWallToolSettings& m_cityWallToolSettings;
+    CWallTowerToolSettings& m_wallTowerToolSettings;
+    CBridgeToolSettings& m_bridgeToolSettings;
     // The door and window tool's record (it has no tool bar).
     CDoorWinToolSettings& m_doorWinToolSettings;
 

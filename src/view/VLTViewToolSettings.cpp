@@ -103,7 +103,7 @@ void CVLTView::SetToolSettings(CToolSettings* settings, int kind)
         case ITEM_STAIRS: SetStairsToolSettings(*static_cast<CStairsToolSettings*>(settings)); break;
         case ITEM_BUILDING: SetBuildingToolSettings(*static_cast<CBuildingToolSettings*>(settings)); break;
         case ITEM_WALL_TOWER:
-            host.tools.wallTower = *settings;
+            static_cast<CToolSettings&>(host.tools.wallTower) = *settings;
             if (CItem* tower = GetToolItem(ITEM_WALL_TOWER))
                 tower->SetToolSettings(settings);
             break;

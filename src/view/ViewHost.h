@@ -10,6 +10,8 @@
 #include "archive/AppSettings.h"
 #include "items/core/AppData.h"
 #include "items/city/BuildingToolSettings.h"
+#include "items/core/BridgeToolSettings.h"
+#include "items/core/CityWallToolSettings.h"
 #include "items/core/DrawToolSettings.h"
 #include "items/core/LabelToolSettings.h"
 #include "items/core/LegendToolSettings.h"
@@ -17,6 +19,7 @@
 #include "items/core/PathStreamToolSettings.h"
 #include "items/core/RouteToolSettings.h"
 #include "items/core/ShapedFixtureToolSettings.h"
+#include "items/core/WallTowerToolSettings.h"
 #include "items/dungeon/DungeonToolSettings.h"
 #include "items/dungeon/StairsToolSettings.h"
 #include "items/dungeon/WallToolSettings.h"
@@ -59,10 +62,11 @@ struct CViewToolRecords {
     CPathToolSettings path;
     CStreamToolSettings stream;
     CPoolToolSettings pool;
-    // TODO: each becomes its tool's own record class as the issues that build those records
-    // land (city walls, towers, bridges, wind rose); until then the base fields, which are all
-    // that tool switching and the mouse dispatch read of them.
-    CToolSettings windrose, wallTower, cityWall, bridge;
+    CCityWallToolSettings cityWall;
+    CWallTowerToolSettings wallTower;
+    CBridgeToolSettings bridge;
+    // The wind rose tool keeps no record of its own kind: the base fields are all it reads.
+    CToolSettings windrose;
 
     // The record of a creation tool; null for the editing tools, the link tool and values
     // outside the table.

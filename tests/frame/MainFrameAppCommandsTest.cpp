@@ -70,7 +70,8 @@ TEST_F(FrameFixture, DungeonFixtureRecordsAreTheViewsOwnAndStartFromTheirDefault
     // a stale value from an earlier frame in each record, reset when the frame is built
     for (CToolSettings* record : {static_cast<CToolSettings*>(&shared.structure), static_cast<CToolSettings*>(&shared.zone),
                                   static_cast<CToolSettings*>(&shared.path), static_cast<CToolSettings*>(&shared.stream),
-                                  static_cast<CToolSettings*>(&shared.pool)})
+                                  static_cast<CToolSettings*>(&shared.pool), static_cast<CToolSettings*>(&shared.cityWall),
+                                  static_cast<CToolSettings*>(&shared.wallTower), static_cast<CToolSettings*>(&shared.bridge)})
         record->FractalFactor = 97;
     CMainFrameWx* frame = MakeFrame();
     const struct {
@@ -86,6 +87,11 @@ TEST_F(FrameFixture, DungeonFixtureRecordsAreTheViewsOwnAndStartFromTheirDefault
         {"path", &frame->m_pathToolSettings, &shared.path, TOOL_PATH, CPathToolSettings().FractalFactor},
         {"stream", &frame->m_streamToolSettings, &shared.stream, TOOL_STREAM, CStreamToolSettings().FractalFactor},
         {"pool", &frame->m_poolToolSettings, &shared.pool, TOOL_POOL, CPoolToolSettings().FractalFactor},
+        {"city wall", &frame->m_cityWallToolSettings, &shared.cityWall, TOOL_CITY_WALL,
+         CCityWallToolSettings().FractalFactor},
+        {"wall tower", &frame->m_wallTowerToolSettings, &shared.wallTower, TOOL_WALL_TOWER,
+         CWallTowerToolSettings().FractalFactor},
+        {"bridge", &frame->m_bridgeToolSettings, &shared.bridge, TOOL_BRIDGE, CBridgeToolSettings().FractalFactor},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -94,6 +100,9 @@ TEST_F(FrameFixture, DungeonFixtureRecordsAreTheViewsOwnAndStartFromTheirDefault
         EXPECT_NE(row.defaultFactor, 97);
         EXPECT_EQ(row.member->FractalFactor, row.defaultFactor) << "defaults again";
     }
+    // The city records start from their tools' factory values, not the base record's.
+    EXPECT_TRUE(frame->m_cityWallToolSettings.Merge);
+    EXPECT_TRUE(frame->m_bridgeToolSettings.Merge);
 }
 
 TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsProperties)
