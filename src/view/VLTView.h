@@ -387,6 +387,8 @@ public:
     // ---------------------------------------------------------------- partition tool (VLTViewPartition.cpp)
     // Cuts the partition item's closed target along its cutting path; false when nothing changed.
     bool FinishPartitioningItem();
+    // The zoom of the main frame's view context (1 without a main frame), for screen tolerances.
+    double FrameZoom();
     // Cuts the partition item's open target at its start point; false when nothing was cut.
     bool FinishPartitioningOpenPathItem();
     // The two closed outlines and click paths of the target cut from the partition item's start
@@ -456,7 +458,8 @@ public:
     void ProcessTransformEditMouseOver(Gdiplus::PointF point);
     void ProcessPartitionToolMouseMove(Gdiplus::PointF point);
     void ProcessPartitionToolMouseMoveDragging(Gdiplus::PointF point);
-    void ProcessMeasureToolMouseMove(Gdiplus::PointF point);
+    // Returns the cursor kind it set; the point becomes the angle-snapped one when the snap applies.
+    int ProcessMeasureToolMouseMove(Gdiplus::PointF& point);
     void ProcessPathToolMouseMove(Gdiplus::PointF point, CItem* item, CToolSettings* settings,
                                   CItemProperties* properties);
     void ProcessPathToolMouseMoveDragging(Gdiplus::PointF point, CItem* item, CToolSettings* settings, bool control);

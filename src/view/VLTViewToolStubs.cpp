@@ -102,8 +102,6 @@ void CVLTView::ProcessDoorsToolLDown(PointF) {}
 void CVLTView::ProcessWallTowerToolLDown(PointF) {}
 void CVLTView::ProcessWindroseToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessPartitionToolMouseMove(PointF) {}
-void CVLTView::ProcessMeasureToolMouseMove(PointF) {}
 void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
 void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
