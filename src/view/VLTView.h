@@ -294,6 +294,12 @@ public:
     // The finish operations of the creation tools: the temporary item of the kind becomes an
     // item of the map.
     void FinishLandmass(bool reduce, double range);
+    // Unites the landmass tool's outline with the landmass (draw mode Add) or cuts it from it
+    // (Subtract), with one undo step; the dialog, when given, shows the merge's progress.
+    void DoFinishAddSubLandmass(CLandmassItem* landmass, wxProgressDialog* progress);
+    // Landmasses of this many points or more are merged under a progress dialog.
+    static constexpr int kMergeDialogPoints = 3000;
+    CLandmassItem* LandmassToolItem();
     void FinishRegion(bool reduce, double range);
     void FinishContourRegion(bool reduce, double range);
     void FinishBoundary(bool reduce, double range);

@@ -41,7 +41,6 @@ void CVLTView::FinishToolItem(CItem* item)
     ReRenderAll(bounds, false, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
 }
 
-void CVLTView::FinishLandmass(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LANDMASS)); }
 void CVLTView::FinishRegion(bool, double) { FinishToolItem(GetToolItemOf(TOOL_REGION)); }
 void CVLTView::FinishContourRegion(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CONTOUR)); }
 void CVLTView::FinishBoundary(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BOUNDARY)); }
@@ -92,7 +91,6 @@ void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LE
 // TODO: the label tool turns typed text into a label item here.
 void CVLTView::FinishLabel() {}
 
-void CVLTView::ProcessLandmassToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessRiverToolLDown(PointF) {}
 void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
