@@ -92,7 +92,6 @@ void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LE
 void CVLTView::FinishLabel() {}
 
 void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessRiverToolLDown(PointF) {}
 void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
 void CVLTView::ProcessLinkToolLDown(PointF) {}
 void CVLTView::ProcessStairsToolLDown(PointF) {}
@@ -103,7 +102,6 @@ void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
 void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
-void CVLTView::ProcessRiverToolMouseMove(PointF) {}
 void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
 void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
 void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
