@@ -425,9 +425,8 @@ public:
     unsigned char GetTransformAction() const { return m_nTransformAction; }
 
     // ---------------------------------------------------------------- operations of tools built later
-    // TODO: each of these is the operation of a later issue (select, transform, points edit,
-    // guidelines, snapping, measure, zoom, partition, feature stamping, the creation tools);
-    // until then it does nothing (VLTViewToolStubs.cpp).
+    // TODO: those of these still defined in VLTViewToolStubs.cpp are operations of later issues
+    // (the path tools' steps and the other creation tools); until then they do nothing.
     void ProcessSelectEditLDown(Gdiplus::PointF point);
     void ProcessTransformEditLDown(Gdiplus::PointF point);
     void ProcessWireframeEditLDown(Gdiplus::PointF point);

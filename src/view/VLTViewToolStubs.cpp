@@ -1,6 +1,6 @@
 // The operations of the tools that later work builds (select, transform, points edit,
-// guidelines, snapping, measure, partition, feature stamping and the creation tools' steps),
-// and the creation tools' finish operations.
+// guidelines, snapping, feature stamping and the path tools' steps), and the creation tools'
+// finish operations other than the landmass's.
 //
 // TODO: each empty member here is replaced by its tool's own operation; the finish operations
 // by the creation tools' (naming, add and subtract modes, undo step, layers entry), which until
