@@ -555,6 +555,17 @@ TEST_F(MapPartition, AHoleOnOneSideStaysInThatPieceAndOneAcrossIsCutFromBoth)
     EXPECT_FALSE(leftPath->IsVisible(PointF(140, 170)));
     EXPECT_TRUE(leftPath->IsVisible(PointF(110, 170)));
     EXPECT_FALSE(right->GetBounds(false).Contains(PointF(140, 170)));
+    // on screen: the region's colour beside the first hole and in both pieces, none inside the
+    // holes
+    const Color colour = KindColour(ITEM_REGION);
+    const unsigned rgb = (unsigned(colour.GetR()) << 16) | (unsigned(colour.GetG()) << 8) | colour.GetB();
+    const wxImage image = WindowPixels();
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_TRUE(Near(image, 110, 170, rgb, 6)) << Describe(image, 110, 170);
+    EXPECT_TRUE(Near(image, 330, 250, rgb, 6)) << Describe(image, 330, 250);
+    EXPECT_FALSE(Near(image, 140, 170, rgb, 6)) << Describe(image, 140, 170);
+    EXPECT_FALSE(Near(image, 245, 180, rgb, 6)) << Describe(image, 245, 180);
+    EXPECT_FALSE(Near(image, 255, 180, rgb, 6)) << Describe(image, 255, 180);
 
     doc->DocVarsUndo();
     ASSERT_EQ(BaseList(ITEM_REGION).size(), 1u);
