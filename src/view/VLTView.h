@@ -294,6 +294,12 @@ public:
     // The finish operations of the creation tools: the temporary item of the kind becomes an
     // item of the map.
     void FinishLandmass(bool reduce, double range);
+    // Unites the landmass tool's outline with the landmass (draw mode Add) or cuts it from it
+    // (Subtract), with one undo step; the dialog, when given, shows the merge's progress.
+    void DoFinishAddSubLandmass(CLandmassItem* landmass, wxProgressDialog* progress);
+    // Landmasses of this many points or more are merged under a progress dialog.
+    static constexpr int kMergeDialogPoints = 3000;
+    CLandmassItem* LandmassToolItem();
     void FinishRegion(bool reduce, double range);
     void FinishContourRegion(bool reduce, double range);
     void FinishBoundary(bool reduce, double range);
@@ -387,6 +393,8 @@ public:
     // ---------------------------------------------------------------- partition tool (VLTViewPartition.cpp)
     // Cuts the partition item's closed target along its cutting path; false when nothing changed.
     bool FinishPartitioningItem();
+    // The zoom of the main frame's view context (1 without a main frame), for screen tolerances.
+    double FrameZoom();
     // Cuts the partition item's open target at its start point; false when nothing was cut.
     bool FinishPartitioningOpenPathItem();
     // The two closed outlines and click paths of the target cut from the partition item's start
@@ -417,9 +425,8 @@ public:
     unsigned char GetTransformAction() const { return m_nTransformAction; }
 
     // ---------------------------------------------------------------- operations of tools built later
-    // TODO: each of these is the operation of a later issue (select, transform, points edit,
-    // guidelines, snapping, measure, zoom, partition, feature stamping, the creation tools);
-    // until then it does nothing (VLTViewToolStubs.cpp).
+    // TODO: those of these still defined in VLTViewToolStubs.cpp are operations of later issues
+    // (the path tools' steps and the other creation tools); until then they do nothing.
     void ProcessSelectEditLDown(Gdiplus::PointF point);
     void ProcessTransformEditLDown(Gdiplus::PointF point);
     void ProcessWireframeEditLDown(Gdiplus::PointF point);
@@ -456,7 +463,8 @@ public:
     void ProcessTransformEditMouseOver(Gdiplus::PointF point);
     void ProcessPartitionToolMouseMove(Gdiplus::PointF point);
     void ProcessPartitionToolMouseMoveDragging(Gdiplus::PointF point);
-    void ProcessMeasureToolMouseMove(Gdiplus::PointF point);
+    // Returns the cursor kind it set; the point becomes the angle-snapped one when the snap applies.
+    int ProcessMeasureToolMouseMove(Gdiplus::PointF& point);
     void ProcessPathToolMouseMove(Gdiplus::PointF point, CItem* item, CToolSettings* settings,
                                   CItemProperties* properties);
     void ProcessPathToolMouseMoveDragging(Gdiplus::PointF point, CItem* item, CToolSettings* settings, bool control);

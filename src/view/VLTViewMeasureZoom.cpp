@@ -100,6 +100,52 @@ void CVLTView::OnGestureZoom(wxZoomGestureEvent& event)
     PostToFrame(UWM_UPDATE_ZOOM);
 }
 
+int CVLTView::ProcessMeasureToolMouseMove(PointF& point)
+{
+    auto* measure = dynamic_cast<CMeasureToolItem*>(GetToolItem(ITEM_MEASURE_TOOL));
+    CAppData* data = GetAppData();
+    if (measure == nullptr)
+        return int(data->m_nCursorType);
+    CMeasureToolSettings& settings = GetViewHost().tools.measure;
+    // only the shared part of the settings is refreshed here
+    static_cast<CToolSettings&>(measure->toolSettings) = static_cast<const CToolSettings&>(settings);
+    if (settings.SelectMode) {
+        data->m_nCursorType = CursorType(0);
+        return 0;
+    }
+    const PointF last = [&] {
+        const int count = measure->GetNumberPoints();
+        if (count >= 2)
+            return measure->GetLastPoint();
+        if (count == 1)
+            return measure->GetStartingPoint();
+        return PointF(-1.0f, -1.0f);
+    }();
+    if (GetViewHost().appSettings.angleSnap || data->m_bShiftDown)
+        point = SnapToAngle(point, last);
+    measure->SetPreviewPoint(point);
+    if (settings.Following) {
+        CItem* atLast = last.X == -1.0f || last.Y == -1.0f ? nullptr : PointFollow(last, ITEM_MEASURE_TOOL);
+        CItem* atPoint = PointFollow(point, ITEM_MEASURE_TOOL);
+        auto nameOf = [](CItem* item) {
+            CItemProperties* properties = item->GetProperties();
+            return properties != nullptr ? properties->m_name.GetName() : wxString();
+        };
+        if (atLast != nullptr && atLast == atPoint) {
+            m_actionHint.SetHighlightPoint(point, ActionHintType(1), nameOf(atLast));
+            measure->GetPreviewSegment()->Reset();
+            atLast->GetPathSegment(measure->GetPreviewSegment(), nullptr, last, point, measure->GetItemClickPath(),
+                                   nullptr);
+        } else if (atPoint != nullptr) {
+            m_actionHint.SetHighlightPoint(point, ActionHintType(0), nameOf(atPoint));
+        }
+    }
+    AddToDirtyRegion(measure->GetPreviewBounds(true));
+    TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1.0f, -1.0f));
+    data->m_nCursorType = CursorType(10);
+    return 10;
+}
+
 void CVLTView::ProcessMeasureToolLDown(PointF point)
 {
     auto* measure = dynamic_cast<CMeasureToolItem*>(GetToolItem(ITEM_MEASURE_TOOL));

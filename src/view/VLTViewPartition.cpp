@@ -6,7 +6,9 @@
 #include <vector>
 #include <wx/event.h>
 #include "app/VizOdirazaDoc.h"
+#include "geometry/BooleanPath.h"
 #include "geometry/Utilities.h"
+#include "gdiplus/GraphicsPathIterator.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/core/LayersItem.h"
 #include "items/core/ParentItem.h"
@@ -78,40 +80,30 @@ std::vector<PointF> PointsOf(GraphicsPath* path)
     return points;
 }
 
-// A closed polygon through the points, or nothing for fewer than two.
-void AddClosedPolygon(GraphicsPath* path, const std::vector<PointF>& points)
+wxString NameOfItem(CItem* item)
 {
-    if (points.size() < 2)
-        return;
-    path->StartFigure();
-    path->AddLines(points.data(), INT(points.size()));
-    path->CloseFigure();
+    CItemProperties* properties = item != nullptr ? item->GetProperties() : nullptr;
+    return properties != nullptr ? properties->m_name.GetName() : wxString();
 }
 
-// The path's figure with its points in the other order (kinds of the segments kept).
-void AppendReversed(GraphicsPath* into, GraphicsPath* path)
+// The last point of a tool item: its path's last point from 2 points on, its start point with 1.
+PointF LastToolPoint(CItem* item)
 {
-    std::vector<PointF> points = PointsOf(path);
-    if (points.size() < 2)
-        return;
-    std::vector<BYTE> types(points.size());
-    path->GetPathTypes(types.data(), INT(types.size()));
-    const size_t n = points.size();
-    std::vector<PointF> reversed(n);
-    std::vector<BYTE> reversedTypes(n);
-    for (size_t i = 0; i < n; ++i) {
-        reversed[i] = points[n - 1 - i];
-        // the segment that ended at point k in the forward path ends at point k-1 backwards
-        reversedTypes[i] = i == 0 ? BYTE(PathPointTypeStart)
-                                  : BYTE(types[n - i] & PathPointTypePathTypeMask);
-        if (reversedTypes[i] == PathPointTypeStart)
-            reversedTypes[i] = PathPointTypeLine;
-    }
-    GraphicsPath back(reversed.data(), reversedTypes.data(), INT(n));
-    into->AddPath(&back, TRUE);
+    const int count = item->GetNumberPoints();
+    if (count >= 2)
+        return item->GetLastPoint();
+    if (count == 1)
+        return item->GetStartingPoint();
+    return kUnset;
 }
 
 } // namespace
+
+// The zoom of the main frame's view context, 1 without a main frame.
+double CVLTView::FrameZoom()
+{
+    return GetViewHost().frame != nullptr ? GetAppData()->GetZoom() : 1.0;
+}
 
 // ---------------------------------------------------------------- press, release and drag
 
@@ -224,30 +216,100 @@ void CVLTView::ProcessPartitionToolLUp(PointF point)
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kUnset);
 }
 
+void CVLTView::ProcessPartitionToolMouseMove(PointF point)
+{
+    auto* partition = dynamic_cast<CPartitionItem*>(GetToolItem(ITEM_PARTITION));
+    if (partition == nullptr)
+        return;
+    partition->SetPreviewPoint(point);
+    FollowType follow = FOLLOW_NONE;
+    const CAppData data = *GetAppData();
+    CItem* candidate = nullptr;
+    bool considered = true;
+    if (CItem* target = partition->GetTargetItem()) {
+        target->SetAppData(data);
+        if (!target->ContainsPoint(point, data) &&
+            !CUtilities().PathOutlineContainsPoint(target->GetItemPath(), point, 5.0 / FrameZoom()))
+            considered = false;
+        else
+            candidate = target->PointFollowComplex(point, partition->GetStartingPoint(), ITEM_PARTITION, &follow);
+    } else if (Landmasses() != nullptr && !Landmasses()->empty()) {
+        auto& landmasses = *Landmasses();
+        if (landmasses.front()->ChildContainsPoint(point, data, nullptr, false)) {
+            candidate = landmasses.front()->PointFollowComplex(point, point, ITEM_PARTITION, &follow);
+        } else {
+            for (size_t i = landmasses.size(); i-- > 1 && candidate == nullptr;) {
+                CLandmassItem* landmass = landmasses[i];
+                if (landmass->GetVisibility() && landmass->GetBounds(false).Contains(point))
+                    candidate = landmass->PointFollowComplex(point, point, ITEM_PARTITION, &follow);
+            }
+        }
+    }
+
+    if (considered && candidate != nullptr) {
+        const wxString name = NameOfItem(candidate);
+        const bool begun = partition->GetNumberPoints() > 0 || !IsUnset(partition->GetStartingPoint());
+        if (candidate->GetPathType() == PATH_KIND_CLOSED) {
+            const int hint = !begun ? 2 : (follow == FOLLOW_SAME_OUTLINE ? 3 : 4);
+            m_actionHint.SetHighlightPoint(point, ActionHintType(hint), name);
+        } else {
+            const ItemType kind = candidate->GetItemType();
+            if (kind != ITEM_STAIRS && kind != ITEM_BRIDGE && kind != ITEM_LABEL)
+                m_actionHint.SetHighlightPoint(point, ActionHintType(5), name);
+        }
+        if (GetViewHost().tools.partition.Following && begun) {
+            if (CItem* parent = GetItemParent(candidate)) {
+                const PointF last = LastToolPoint(partition);
+                CItem* atLast = IsUnset(last) ? nullptr : PointFollow(last, ITEM_PARTITION);
+                CItem* atPoint = PointFollow(point, ITEM_PARTITION);
+                if (atLast != nullptr && atLast == atPoint && atLast != parent && atLast != candidate) {
+                    m_actionHint.SetHighlightPoint(point, ActionHintType(1), NameOfItem(atLast));
+                    partition->GetPreviewSegment()->Reset();
+                    atLast->GetPathSegment(partition->GetPreviewSegment(), nullptr, last, point,
+                                           partition->GetItemClickPath(), nullptr);
+                } else if (atPoint != nullptr && atPoint != parent && atPoint != candidate) {
+                    m_actionHint.SetHighlightPoint(point, ActionHintType(0), NameOfItem(atPoint));
+                }
+            }
+        }
+    }
+    AddToDirtyRegion(partition->GetPreviewBounds(true));
+    TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kUnset);
+    GetAppData()->m_nCursorType = CursorType(0);
+}
+
 void CVLTView::ProcessPartitionToolMouseMoveDragging(PointF point)
 {
     auto* partition = dynamic_cast<CPartitionItem*>(GetToolItem(ITEM_PARTITION));
-    if (partition == nullptr || partition->GetTargetItem() == nullptr || IsUnset(partition->GetStartingPoint()))
+    if (partition == nullptr)
         return;
-    CItem* target = partition->GetTargetItem();
     const MapPenType pen = partition->GetPenInForce();
+    CItem* target = partition->GetTargetItem();
     if (pen == PEN_BEZIER || pen == PEN_BEZIER_FRACTAL) {
-        partition->MoveBezier(point);
-    } else if (pen == PEN_FREEHAND) {
-        target->SetAppData(*GetAppData());
-        if (!target->ContainsPoint(point, *GetAppData()))
-            return;
-        partition->AddPoint(point);
-        if (partition->GetNumberPoints() > 5 && target->PointFollow(point, ITEM_PARTITION, nullptr) == target) {
-            // the stroke is back on the outline: a last line to the pointer ends the cut
-            const PointF last = partition->GetLastPoint();
-            partition->GetItemPath()->AddLine(last, point);
-            partition->GetItemClickPath()->AddLine(last, point);
-            if (FinishPartitioningItem())
-                return;
+        // a symmetric handle about the segment's end
+        if (!IsUnset(partition->bezierPoints[0])) {
+            const PointF anchor = partition->bezierPoints[3];
+            partition->bezierPoints[1] = point;
+            partition->bezierPoints[2] = PointF(2.0f * anchor.X - point.X, 2.0f * anchor.Y - point.Y);
         }
-    } else {
-        return;
+    } else if (pen == PEN_FREEHAND && target != nullptr && !IsUnset(partition->GetStartingPoint())) {
+        const CAppData data = *GetAppData();
+        target->SetAppData(data);
+        if (target->ContainsPoint(point, data)) {
+            partition->AddPoint(point);
+            CItem* back = target->PointFollow(point, ITEM_PARTITION, nullptr);
+            if (partition->GetNumberPoints() >= 6 && back != nullptr) {
+                // the stroke is back on the outline: a last line to the pointer ends the cut
+                const PointF last = partition->GetLastPoint();
+                partition->GetItemPath()->AddLine(last, point);
+                partition->GetItemClickPath()->AddLine(last, point);
+                if (FinishPartitioningItem())
+                    return;
+            }
+            if (GetViewHost().tools.partition.Following)
+                if (CItem* followed = PointFollow(point, ITEM_PARTITION))
+                    m_actionHint.SetHighlightPoint(point, ActionHintType(1), NameOfItem(followed));
+        }
     }
     AddToDirtyRegion(partition->GetPreviewBounds(true));
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kUnset);
@@ -258,78 +320,124 @@ void CVLTView::ProcessPartitionToolMouseMoveDragging(PointF point)
 bool CVLTView::CreatePartition(GraphicsPath& outlineOne, GraphicsPath& outlineTwo, GraphicsPath& clicksOne,
                                GraphicsPath& clicksTwo, CItem* target)
 {
-    // TODO: the creation tools' own split replaces this one: it handles one-figure outlines
-    // only (no holes handed on, no further figures).
     auto* partition = dynamic_cast<CPartitionItem*>(GetToolItem(ITEM_PARTITION));
-    if (partition == nullptr || target == nullptr)
+    if (partition == nullptr || target == nullptr || target->GetItemPath() == nullptr)
         return false;
     GraphicsPath* cut = partition->GetItemPath();
+    GraphicsPath* cutClicks = partition->GetItemClickPath();
     const std::vector<PointF> cutPoints = PointsOf(cut);
-    if (cutPoints.size() < 2)
+    if (cutPoints.empty())
         return false;
     const PointF start = partition->GetStartingPoint();
-    // the cut ends where the last press met the outline, within the click tolerance
+    // the cut ends where its last point meets the outline (within the click tolerance)
     PointF end = cutPoints.back();
     target->SetAppData(*GetAppData());
     const PointF onOutline = target->GetCorePoint(end);
     if (!IsUnset(onOutline))
         end = onOutline;
 
-    GraphicsPath partOne, partTwo, ignored;
-    target->GetPathSegment(&partOne, &ignored, start, end, nullptr, &partTwo);
-    const std::vector<PointF> one = PointsOf(&partOne);
-    const std::vector<PointF> two = PointsOf(&partTwo);
-    if (one.size() < 2 || two.size() < 2)
+    // the two ways along the outline from the start to the end of the cut
+    outlineOne.Reset();
+    outlineTwo.Reset();
+    target->GetPathSegment(&outlineOne, nullptr, start, end, nullptr, &outlineTwo);
+    if (outlineOne.GetPointCount() == 0 || outlineTwo.GetPointCount() == 0)
         return false;
+    const std::vector<PointF> stretchOne = PointsOf(&outlineOne);
+    const std::vector<PointF> stretchTwo = PointsOf(&outlineTwo);
 
-    // each part runs from the start to the end; the cut, reversed, closes it
-    GraphicsPath back;
-    AppendReversed(&back, cut);
+    // the cut runs back from the end to the start, and meets the first stretch's start exactly
+    cut->Reverse();
+    if (cutClicks != nullptr)
+        cutClicks->Reverse();
     {
-        const INT n = back.GetPointCount();
+        const INT n = cut->GetPointCount();
         std::vector<PointF> points(static_cast<size_t>(n));
         std::vector<BYTE> types(static_cast<size_t>(n));
-        back.GetPathPoints(points.data(), n);
-        back.GetPathTypes(types.data(), n);
-        points.back() = one.front();
-        back.Reset();
-        GraphicsPath snapped(points.data(), types.data(), n);
-        back.AddPath(&snapped, FALSE);
+        cut->GetPathPoints(points.data(), n);
+        cut->GetPathTypes(types.data(), n);
+        points.back() = stretchOne.front();
+        types.front() = BYTE(PathPointTypeStart);
+        GraphicsPath rebuilt(points.data(), types.data(), n);
+        cut->Reset();
+        cut->AddPath(&rebuilt, FALSE);
     }
-    for (auto [outline, part] : {std::pair{&outlineOne, &partOne}, std::pair{&outlineTwo, &partTwo}}) {
-        outline->Reset();
-        outline->AddPath(part, FALSE);
-        outline->AddPath(&back, TRUE);
+    for (GraphicsPath* outline : {&outlineOne, &outlineTwo}) {
+        outline->AddPath(cut, TRUE);
         outline->CloseFigure();
     }
 
-    // click paths: the part's ends, the target's own click points met on the part, and the cut's
-    // inner click points walked back
+    // control paths: the stretch's ends and the target's own control points met on it exactly,
+    // then the cut's inner control points
     const std::vector<PointF> targetClicks = PointsOf(target->GetItemClickPath());
-    const std::vector<PointF> cutClicks = PointsOf(partition->GetItemClickPath());
-    auto clicksOf = [&](const std::vector<PointF>& part) {
-        std::vector<PointF> clicks{part.front()};
-        for (size_t i = 1; i + 1 < part.size(); ++i)
-            for (const PointF& c : targetClicks)
-                if (c.X == part[i].X && c.Y == part[i].Y) {
-                    clicks.push_back(c);
+    const std::vector<PointF> innerClicks = PointsOf(cutClicks);
+    auto same = [](PointF a, PointF b) { return a.X == b.X && a.Y == b.Y; };
+    auto controlOf = [&](const std::vector<PointF>& stretch, GraphicsPath* into) {
+        std::vector<PointF> list{stretch.front()};
+        for (const PointF& p : stretch) {
+            bool control = false;
+            for (const PointF& q : targetClicks)
+                if (same(p, q)) {
+                    control = true;
                     break;
                 }
-        clicks.push_back(part.back());
-        // the cut's click path holds segments: start, then each placed point; skip both ends
-        std::vector<PointF> inner;
-        for (const PointF& c : cutClicks)
-            if (inner.empty() || inner.back().X != c.X || inner.back().Y != c.Y)
-                inner.push_back(c);
-        for (size_t i = inner.size(); i-- > 0;)
-            if (i != 0 && i + 1 != inner.size())
-                clicks.push_back(inner[i]);
-        return clicks;
+            if (control && !same(p, list.back()))
+                list.push_back(p);
+        }
+        if (!same(stretch.back(), list.back()))
+            list.push_back(stretch.back());
+        for (size_t i = 1; i + 1 < innerClicks.size(); ++i)
+            list.push_back(innerClicks[i]);
+        into->Reset();
+        if (list.size() >= 2)
+            into->AddLines(list.data(), INT(list.size()));
+        else
+            into->AddLine(list.front(), list.front());
     };
-    clicksOne.Reset();
-    clicksTwo.Reset();
-    AddClosedPolygon(&clicksOne, clicksOf(one));
-    AddClosedPolygon(&clicksTwo, clicksOf(two));
+    controlOf(stretchOne, &clicksOne);
+    controlOf(stretchTwo, &clicksTwo);
+
+    // further figures (islands and holes): each goes with the piece it lies in, or is cut out of
+    // both when it reaches into both
+    GraphicsPath* whole = target->GetItemPath();
+    GraphicsPath* wholeClicks = target->GetItemClickPath();
+    GraphicsPathIterator figures(whole);
+    if (figures.GetSubpathCount() <= 1 || wholeClicks == nullptr)
+        return true;
+    GraphicsPathIterator clickFigures(wholeClicks);
+    const double zoom = target->GetAppData().GetZoom() > 0.0 ? target->GetAppData().GetZoom() : 1.0;
+    const double reach = (target->GetPenWidth() + 5.0) / zoom;
+    CUtilities utilities;
+    for (;;) {
+        GraphicsPath figure, clickFigure;
+        BOOL closed = FALSE, clickClosed = FALSE;
+        if (figures.NextSubpath(&figure, &closed) <= 0 || clickFigures.NextSubpath(&clickFigure, &clickClosed) <= 0)
+            break;
+        if (utilities.PathOutlineContainsPoint(&figure, start, reach))
+            continue;  // the figure being cut
+        RectF box;
+        figure.GetBounds(&box);
+        const bool inOne = Region(&outlineOne).IsVisible(box) != FALSE;
+        const bool inTwo = Region(&outlineTwo).IsVisible(box) != FALSE;
+        if (inOne && inTwo) {
+            for (auto [outline, control] : {std::pair{&outlineOne, &clicksOne}, std::pair{&outlineTwo, &clicksTwo}}) {
+                GraphicsPath merged, mergedControl;
+                CBooleanPath difference(outline, &figure, BooleanPathDifference, control, &clickFigure, nullptr);
+                difference.GetMergedPath(&merged, &mergedControl);
+                if (merged.GetPointCount() > 0) {
+                    outline->Reset();
+                    outline->AddPath(&merged, FALSE);
+                    control->Reset();
+                    control->AddPath(&mergedControl, FALSE);
+                }
+            }
+        } else if (inTwo) {
+            outlineTwo.AddPath(&figure, FALSE);
+            clicksTwo.AddPath(&clickFigure, FALSE);
+        } else {
+            outlineOne.AddPath(&figure, FALSE);
+            clicksOne.AddPath(&clickFigure, FALSE);
+        }
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The operations of the tools that later work builds (select, transform, points edit,
-// guidelines, snapping, measure, partition, feature stamping and the creation tools' steps),
-// and the creation tools' finish operations.
+// guidelines, snapping, feature stamping and the path tools' steps), and the creation tools'
+// finish operations other than the landmass's.
 //
 // TODO: each empty member here is replaced by its tool's own operation; the finish operations
 // by the creation tools' (naming, add and subtract modes, undo step, layers entry), which until
@@ -41,7 +41,6 @@ void CVLTView::FinishToolItem(CItem* item)
     ReRenderAll(bounds, false, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
 }
 
-void CVLTView::FinishLandmass(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LANDMASS)); }
 void CVLTView::FinishRegion(bool, double) { FinishToolItem(GetToolItemOf(TOOL_REGION)); }
 void CVLTView::FinishContourRegion(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CONTOUR)); }
 void CVLTView::FinishBoundary(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BOUNDARY)); }
@@ -92,9 +91,7 @@ void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LE
 // TODO: the label tool turns typed text into a label item here.
 void CVLTView::FinishLabel() {}
 
-void CVLTView::ProcessLandmassToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessRiverToolLDown(PointF) {}
 void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
 void CVLTView::ProcessLinkToolLDown(PointF) {}
 void CVLTView::ProcessStairsToolLDown(PointF) {}
@@ -102,12 +99,9 @@ void CVLTView::ProcessDoorsToolLDown(PointF) {}
 void CVLTView::ProcessWallTowerToolLDown(PointF) {}
 void CVLTView::ProcessWindroseToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessPartitionToolMouseMove(PointF) {}
-void CVLTView::ProcessMeasureToolMouseMove(PointF) {}
 void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
 void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
-void CVLTView::ProcessRiverToolMouseMove(PointF) {}
 void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
 void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
 void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}

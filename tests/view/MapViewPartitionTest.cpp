@@ -8,6 +8,7 @@
 #include <polyclipping/clipper.hpp>
 #include <wx/uiaction.h>
 #include "geometry/Utilities.h"
+#include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/core/ToolSettings.h"
 #include "items/landmass/NestedParentStandIn.h"
@@ -65,8 +66,9 @@ public:
     }
 };
 
-// The area enclosed by the item's outline (figures flattened, non-zero sum of signed areas).
-double AreaOf(CItem* item)
+// The area enclosed by the item's outline (figures flattened; non-zero, or even-odd for outlines
+// whose holes run either way).
+double AreaOf(CItem* item, ClipperLib::PolyFillType fill = ClipperLib::pftNonZero)
 {
     std::unique_ptr<GraphicsPath> path(item->GetItemPath()->Clone());
     path->Flatten(nullptr, 0.05f);
@@ -83,7 +85,7 @@ double AreaOf(CItem* item)
                                      ClipperLib::cInt(std::llround(points[size_t(i)].Y * 100.0)));
     }
     ClipperLib::Paths simple;
-    ClipperLib::SimplifyPolygons(polygons, simple, ClipperLib::pftNonZero);
+    ClipperLib::SimplifyPolygons(polygons, simple, fill);
     double area = 0.0;
     for (const auto& polygon : simple)
         area += ClipperLib::Area(polygon);
@@ -515,6 +517,183 @@ TEST_F(MapPartition, LandmassCutAppendsTheNewPieceAndEachPieceDropsTheChildrenOu
             EXPECT_NE(child, original);
     EXPECT_EQ(doc->GetUndoString(), "Undo Partition Landmass");
     EXPECT_TRUE(doc->GetUpdateMgr()->CanUndo());
+}
+
+// ---------------------------------------------------------------- holes, hints and the pens
+
+double EvenOdd(CItem* item)
+{
+    return AreaOf(item, ClipperLib::pftEvenOdd);
+}
+
+TEST_F(MapPartition, AHoleOnOneSideStaysInThatPieceAndOneAcrossIsCutFromBoth)
+{
+    CItem* region = AddChild(ITEM_REGION, RectF(100, 100, 300, 200));
+    GraphicsPath outline;
+    outline.AddRectangle(RectF(100, 100, 300, 200));
+    outline.AddRectangle(RectF(120, 150, 40, 40));  // wholly left of the cut
+    outline.AddRectangle(RectF(230, 160, 40, 40));  // across it
+    region->SetBothItemPaths(&outline, &outline);
+    const int id = region->GetItemID();
+    Baseline();
+    Pen(PEN_LINE);
+
+    Click(PointF(250, 100));
+    Click(PointF(250, 298));
+    Pump();
+    ASSERT_EQ(BaseList(ITEM_REGION).size(), 2u);
+    CItem* left = BaseList(ITEM_REGION)[0];
+    CItem* right = BaseList(ITEM_REGION)[1];
+    if (left->GetBounds(false).X > right->GetBounds(false).X)
+        std::swap(left, right);
+    // left: 150 x 200 less the whole first hole and the left half of the second
+    EXPECT_NEAR(EvenOdd(left), 150.0 * 200 - 40 * 40 - 20 * 40, 30.0);
+    EXPECT_NEAR(EvenOdd(right), 150.0 * 200 - 20 * 40, 30.0);
+    // the first hole is a hole of the left piece only
+    GraphicsPath* leftPath = left->GetItemPath();
+    leftPath->SetFillMode(FillModeAlternate);
+    EXPECT_FALSE(leftPath->IsVisible(PointF(140, 170)));
+    EXPECT_TRUE(leftPath->IsVisible(PointF(110, 170)));
+    EXPECT_FALSE(right->GetBounds(false).Contains(PointF(140, 170)));
+    // on screen: the region's colour beside the first hole and in both pieces, none inside the
+    // holes
+    const Color colour = KindColour(ITEM_REGION);
+    const unsigned rgb = (unsigned(colour.GetR()) << 16) | (unsigned(colour.GetG()) << 8) | colour.GetB();
+    const wxImage image = WindowPixels();
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_TRUE(Near(image, 110, 170, rgb, 6)) << Describe(image, 110, 170);
+    EXPECT_TRUE(Near(image, 330, 250, rgb, 6)) << Describe(image, 330, 250);
+    EXPECT_FALSE(Near(image, 140, 170, rgb, 6)) << Describe(image, 140, 170);
+    EXPECT_FALSE(Near(image, 245, 180, rgb, 6)) << Describe(image, 245, 180);
+    EXPECT_FALSE(Near(image, 255, 180, rgb, 6)) << Describe(image, 255, 180);
+
+    doc->DocVarsUndo();
+    ASSERT_EQ(BaseList(ITEM_REGION).size(), 1u);
+    EXPECT_EQ(BaseList(ITEM_REGION)[0]->GetItemID(), id);
+    EXPECT_NEAR(EvenOdd(BaseList(ITEM_REGION)[0]), 300.0 * 200 - 2 * 40 * 40, 30.0);
+}
+
+TEST_F(MapPartition, RandomCutsOfRegionsWithAHoleKeepTheWholeArea)
+{
+    std::mt19937 random(5119);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    Pen(PEN_LINE);
+    for (int round = 0; round < 40; ++round) {
+        for (CItem* item : BaseList(ITEM_REGION))
+            delete item;
+        BaseList(ITEM_REGION).clear();
+        partition->Reset();
+        const RectF outer(100 + 100 * unit(random), 100 + 50 * unit(random), 200 + 200 * unit(random),
+                          150 + 150 * unit(random));
+        const RectF hole(outer.X + 20 + (outer.Width - 90) * unit(random), outer.Y + 30 + (outer.Height - 90) * unit(random),
+                         30 + 20 * unit(random), 30 + 20 * unit(random));
+        // the cut: a vertical through the hole, beside it, or along its left edge
+        float x = outer.X + 10 + (outer.Width - 20) * unit(random);
+        if (round % 4 == 0)
+            x = hole.X + hole.Width / 2;
+        else if (round % 4 == 1)
+            x = hole.X;
+        CItem* region = AddChild(ITEM_REGION, outer);
+        GraphicsPath outline;
+        outline.AddRectangle(outer);
+        outline.AddRectangle(hole);
+        region->SetBothItemPaths(&outline, &outline);
+        const double whole = EvenOdd(region);
+        view->ProcessPartitionToolLDown(PointF(x, outer.Y + 1));
+        view->ProcessPartitionToolLDown(PointF(x, outer.GetBottom() - 1.5f));
+        SCOPED_TRACE(::testing::Message() << "round " << round << " x " << x << " hole " << hole.X << "," << hole.Y
+                                          << " " << hole.Width << "x" << hole.Height);
+        ASSERT_EQ(BaseList(ITEM_REGION).size(), 2u);
+        const double one = EvenOdd(BaseList(ITEM_REGION)[0]), two = EvenOdd(BaseList(ITEM_REGION)[1]);
+        EXPECT_GT(one, 0.0);
+        EXPECT_GT(two, 0.0);
+        EXPECT_NEAR(one + two, whole, whole * 0.01);
+    }
+}
+
+TEST_F(MapPartition, HintsNameTheRegionAndTellStartContinueAndFinish)
+{
+    CItem* region = AddChild(ITEM_REGION, RectF(100, 100, 200, 120));
+    region->SetName("Azure");
+    Baseline();
+    Pen(PEN_LINE);
+    const CActionHintOverlay& hint = view->GetActionHint();
+    auto move = [&](PointF at) {
+        Send(MouseAt(wxEVT_MOTION, at, false));
+        return int(hint.GetHintType());
+    };
+    // before the cut only the outline, where a cut may start, is offered
+    EXPECT_EQ(move(PointF(150, 150)), int(ACTION_HINT_NONE));
+    EXPECT_EQ(partition->previewPoint.X, 150.0f);
+    EXPECT_EQ(move(PointF(150, 102)), 2);
+    EXPECT_EQ(hint.GetName(), " Azure");
+    Click(PointF(150, 100));
+    EXPECT_EQ(move(PointF(170, 160)), 4);
+    EXPECT_EQ(move(PointF(200, 219)), 3);
+    EXPECT_EQ(view->GetAppData()->m_nCursorType, CursorType(0));
+}
+
+TEST_F(MapPartition, FreehandGoesOnBackOnTheOutlineBeforeSixPointsAndEndsAfter)
+{
+    CItem* region = AddChild(ITEM_REGION, RectF(100, 100, 200, 120));
+    Baseline();
+    Pen(PEN_FREEHAND);
+    Press(PointF(150, 100));
+    for (int y : {110, 120, 130, 140})
+        Drag(PointF(150, float(y)));
+    ASSERT_LT(partition->GetNumberPoints(), 6);
+    Drag(PointF(150, 219));  // on the outline too early
+    EXPECT_EQ(BaseList(ITEM_REGION).size(), 1u);
+    for (int x : {160, 170, 180})
+        Drag(PointF(float(x), 200));
+    ASSERT_GE(partition->GetNumberPoints(), 6);
+    Drag(PointF(190, 219));
+    EXPECT_EQ(BaseList(ITEM_REGION).size(), 2u);
+    Release(PointF(190, 219));
+    Pump();
+    EXPECT_NE(BaseList(ITEM_REGION)[0], BaseList(ITEM_REGION)[1]);
+    EXPECT_EQ(BaseList(ITEM_REGION)[0], region);
+}
+
+TEST_F(MapPartition, ABezierHandleDragPutsItsTwinOppositeTheAnchor)
+{
+    AddChild(ITEM_REGION, RectF(50, 50, 200, 200));
+    Baseline();
+    Pen(PEN_BEZIER);
+    Click(PointF(150, 50));
+    Press(PointF(100, 100));
+    Drag(PointF(110, 100));
+    EXPECT_EQ(partition->bezierPoints[1].X, 110.0f);
+    EXPECT_EQ(partition->bezierPoints[1].Y, 100.0f);
+    EXPECT_EQ(partition->bezierPoints[2].X, 90.0f);
+    EXPECT_EQ(partition->bezierPoints[2].Y, 100.0f);
+    Release(PointF(110, 100));
+}
+
+TEST_F(MapPartition, MeasureSelectModeChangesNothingWhileDrawModeFollowsThePointer)
+{
+    view->SetTool(TOOL_MEASURE, TOOL_TYPE_EDIT, true, true, false);
+    auto* measure = dynamic_cast<CMeasureToolItem*>(view->GetToolItem(ITEM_MEASURE_TOOL));
+    ASSERT_NE(measure, nullptr);
+    CMeasureToolSettings& settings = GetViewHost().tools.measure;
+    settings.SelectMode = false;
+    settings.Following = false;
+    view->ProcessMeasureToolLDown(PointF(100, 100));
+    view->ProcessMeasureToolLDown(PointF(200, 100));
+    const int points = measure->GetNumberPoints();
+    PointF at(250, 140);
+    EXPECT_EQ(view->ProcessMeasureToolMouseMove(at), 10);
+    EXPECT_EQ(measure->previewPoint.X, 250.0f);
+
+    settings.SelectMode = true;
+    Pump(30);
+    at = PointF(300, 300);
+    EXPECT_EQ(view->ProcessMeasureToolMouseMove(at), 0);
+    EXPECT_EQ(view->GetAppData()->m_nCursorType, CursorType(0));
+    EXPECT_EQ(measure->GetNumberPoints(), points);
+    EXPECT_EQ(measure->previewPoint.X, 250.0f);
+    EXPECT_EQ(measure->previewPoint.Y, 140.0f);
+    settings.SelectMode = false;
 }
 
 // ---------------------------------------------------------------- open items

@@ -627,7 +627,9 @@ TEST_F(MapSnapping, FreehandLandmassInAddModeFinishesBackInsideTheIslandItStarte
         Send(MouseAt(wxEVT_LEFT_DOWN, row.release, true));
         Send(MouseAt(wxEVT_LEFT_UP, row.release));
         Pump(20);
-        EXPECT_EQ(count + (row.finishes ? 1 : 0), landmasses.size()) << row.release.x;
+        // Add mode merges into the island in place: nothing is appended, the drawing is used up
+        EXPECT_EQ(count, landmasses.size()) << row.release.x;
+        EXPECT_EQ(row.finishes, temp->GetNumberPoints() == 0) << row.release.x;
         EXPECT_EQ(row.finishes ? 1 : 0, events.Count(UWM_TOOL_SELECTION)) << row.release.x;
         view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
         while (landmasses.size() > 2) {
