@@ -55,5 +55,8 @@ std::vector<CLayersItem> TakeLayersItems(wxCommandEvent& event)
 {
     if (auto record = TakeEventRecord<std::vector<CLayersItem>>(event))
         return std::move(record->Get());
-    return {};
+    // Senders that hand a heap list as client data leave it to the receiver, as for one record.
+    std::unique_ptr<std::vector<CLayersItem>> list(static_cast<std::vector<CLayersItem>*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    return list ? std::move(*list) : std::vector<CLayersItem>();
 }

@@ -243,3 +243,23 @@ TEST_F(MapFrameFixture, MiniMapPressRecentresTheMap)
     EXPECT_NEAR(x + client.x / 2, std::min(virt.x * 9 / 10, virt.x - client.x / 2), 40);
     EXPECT_EQ(press.GetClientData(), nullptr);
 }
+
+// A list of layers records travels either as an owned record or, from the map view's partition
+// and feature tools, as a heap list in the client data: the frame takes both.
+TEST(LayersRecordLists, TheFrameTakesAListFromTheRecordOrFromTheClientData)
+{
+    CLayersItem entry;
+    entry.SetItemName("Piece");
+    wxCommandEvent owned = MakeRecordEvent(UWM_LAYERS_ADD_MULTIPLEITEMS, std::vector<CLayersItem>(2, entry));
+    EXPECT_EQ(2u, TakeLayersItems(owned).size());
+
+    wxCommandEvent heap(UWM_LAYERS_ADD_MULTIPLEITEMS, 0);
+    heap.SetClientData(new std::vector<CLayersItem>(3, entry));
+    const std::vector<CLayersItem> taken = TakeLayersItems(heap);
+    ASSERT_EQ(3u, taken.size());
+    EXPECT_EQ("Piece", taken[2].GetItemName());
+    EXPECT_EQ(nullptr, heap.GetClientData());
+
+    wxCommandEvent none(UWM_LAYERS_ADD_MULTIPLEITEMS, 0);
+    EXPECT_TRUE(TakeLayersItems(none).empty());
+}
