@@ -479,9 +479,14 @@ void CItemPreview::DrawFrame(Graphics* graphics) const
                             static_cast<REAL>(m_rect.width - 1), static_cast<REAL>(m_rect.height - 1));
 }
 
+wxString CItemPreview::ZoomLabel(double t)
+{
+    return wxString::Format(wxS("%0.0f%%"), t * 100.0);
+}
+
 void CItemPreview::DrawZoomLabel(Graphics* graphics, double t) const
 {
-    const std::u16string text = ToGdiplusString(wxString::Format(wxS("%0.0f%%"), t * 100.0));
+    const std::u16string text = ToGdiplusString(ZoomLabel(t));
     const std::u16string face = ToGdiplusString(wxString(wxS("Arial Black")));
     Font font(reinterpret_cast<const WCHAR*>(face.c_str()), 10.0f, FontStyleRegular, UnitPoint);
     StringFormat format;

@@ -34,6 +34,8 @@ public:
     // The zoom at which a sample of the kind is drawn in a window of w x h for the record: kinds
     // whose width would not fit are shrunk in steps, never below 0.1.
     static double ZoomFor(ItemType type, CItemProperties* record, int w, int h);
+    // The corner text of a shrunk sample: the zoom in whole percent ("44%").
+    static wxString ZoomLabel(double t);
 
     ItemType GetItemType() const { return m_type; }
     CItem* GetSampleItem() const { return m_item; }

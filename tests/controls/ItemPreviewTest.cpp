@@ -1,0 +1,317 @@
+// The item preview: the sample built once per kind from its real class, the record fitted to
+// the window, the zoom of kinds too wide for it, the frame, zoom label and lock hint; and its
+// window's cached image and real paints.
+#include <climits>
+#include <memory>
+#include <gtest/gtest.h>
+#include "PreviewTestSupport.h"
+#include "WindowTestSupport.h"
+#include "archive/GlobalFunctions.h"
+#include "controls/ItemPreview.h"
+#include "controls/ItemPreviewStatic.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/LinkItem.h"
+#include "items/core/Item.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/LandmassItem.h"
+#include "properties/CanvasProperties.h"
+#include "properties/LabelProperties.h"
+#include "properties/LandmassProperties.h"
+#include "properties/RoadProperties.h"
+#include "properties/WallProperties.h"
+#include "properties/WindroseProperties.h"
+
+using namespace previewtest;
+using Gdiplus::Color;
+using Gdiplus::GraphicsPath;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// A record of the kind as a new item of the kind holds it.
+std::unique_ptr<CItemProperties> DefaultRecord(ItemType type)
+{
+    std::unique_ptr<CItem> item(type == ITEM_LANDMASS ? new CLandmassItem() : CreateChildOfKind(type));
+    return std::unique_ptr<CItemProperties>(item->GetProperties()->Clone());
+}
+
+// An off-screen image the preview draws into, transparent until drawn.
+struct Canvas {
+    explicit Canvas(wxSize s) : image(s) {}
+    void Draw(CItemPreview& preview, Color background = Color(0xFFFFFFFFU))
+    {
+        Gdiplus::Graphics graphics(&image.bitmap);
+        CUtilities::SetGraphicsQuality(&graphics, PREVIEW_QUALITY_2);
+        preview.DrawPreview(&graphics, wxRect(wxPoint(0, 0), image.size), background);
+    }
+    bool AllTransparent()
+    {
+        for (int y = 0; y < image.size.y; ++y)
+            for (int x = 0; x < image.size.x; ++x)
+                if (image.At(x, y).GetA() != 0)
+                    return false;
+        return true;
+    }
+    Offscreen image;
+};
+
+struct Preview {
+    Preview(ItemType type, CItemProperties* record, bool locked = false)
+    {
+        preview.SetPreviewItem(type, nullptr);
+        preview.SetPreviewParameters(record, wxString(), locked);
+    }
+    CItemPreview preview;
+};
+
+RectF Bounds(GraphicsPath* path)
+{
+    RectF bounds;
+    path->GetBounds(&bounds);
+    return bounds;
+}
+
+void ExpectRect(const RectF& r, double x, double y, double w, double h, const char* what)
+{
+    EXPECT_NEAR(r.X, x, 0.01) << what;
+    EXPECT_NEAR(r.Y, y, 0.01) << what;
+    EXPECT_NEAR(r.Width, w, 0.01) << what;
+    EXPECT_NEAR(r.Height, h, 0.01) << what;
+}
+
+} // namespace
+
+TEST(ItemPreview, SampleGeometryIsBuiltOnceFromTheFirstRectangle)
+{
+    struct Case {
+        ItemType type;
+        RectF outline;  // in a 200 x 40 window
+        bool click;
+    };
+    const Case cases[] = {
+        {ITEM_REGION, RectF(-20, 10, 240, 50), true},       // area rectangle
+        {ITEM_ROAD, RectF(0, 20, 200, 0), true},            // middle line
+        {ITEM_LINE, RectF(40, 8, 120, 24), true},           // diagonal
+        {ITEM_CITY_WALL, RectF(-40, -40, 280, 60), true},   // wall band
+        {ITEM_BUILDING, RectF(5, 5, 190, 30), true},        // inset rectangle
+    };
+    for (const Case& c : cases) {
+        auto record = DefaultRecord(c.type);
+        Preview p(c.type, record.get());
+        Canvas first({200, 40});
+        first.Draw(p.preview);
+        CItem* item = p.preview.GetSampleItem();
+        ASSERT_NE(item, nullptr) << c.type;
+        ExpectRect(Bounds(item->GetItemPath()), c.outline.X, c.outline.Y, c.outline.Width, c.outline.Height, "outline");
+        if (c.click)
+            ExpectRect(Bounds(item->GetItemClickPath()), c.outline.X, c.outline.Y, c.outline.Width,
+                       c.outline.Height, "click path");
+
+        // another size: the same sample, while the frame follows the new rectangle
+        Canvas second({300, 80});
+        second.Draw(p.preview);
+        EXPECT_EQ(p.preview.GetSampleItem(), item);
+        ExpectRect(Bounds(item->GetItemPath()), c.outline.X, c.outline.Y, c.outline.Width, c.outline.Height, "kept");
+        EXPECT_EQ(p.preview.GetRect(), wxRect(0, 0, 300, 80));
+        // the 2-pixel frame on the last column and row of the new rectangle
+        EXPECT_TRUE(Near(second.image.At(299, 40), 0, 0, 0, 40)) << c.type << Describe(second.image.At(299, 40));
+        EXPECT_TRUE(Near(second.image.At(150, 79), 0, 0, 0, 40)) << c.type << Describe(second.image.At(150, 79));
+    }
+}
+
+TEST(ItemPreview, PointLikeSamples)
+{
+    // light source: a circle of the smaller side, centred in the window
+    auto light = DefaultRecord(ITEM_LIGHT_SOURCE);
+    Preview lp(ITEM_LIGHT_SOURCE, light.get());
+    Canvas image({200, 40});
+    image.Draw(lp.preview);
+    const RectF circle = Bounds(lp.preview.GetSampleItem()->GetItemPath());
+    EXPECT_NEAR(circle.Width, 40, 0.5);
+    EXPECT_NEAR(circle.X + circle.Width / 2, 100, 0.5);
+    EXPECT_NEAR(circle.Y + circle.Height / 2, 20, 0.5);
+
+    // windrose and link: a quarter down, half across
+    auto rose = DefaultRecord(ITEM_WINDROSE);
+    Preview rp(ITEM_WINDROSE, rose.get());
+    image.Draw(rp.preview);
+    EXPECT_EQ(rp.preview.GetSampleItem()->GetPreviewPoint().X, 100.0f);
+    EXPECT_EQ(rp.preview.GetSampleItem()->GetPreviewPoint().Y, 10.0f);
+    auto link = DefaultRecord(ITEM_LINK);
+    Preview kp(ITEM_LINK, link.get());
+    image.Draw(kp.preview);
+    const PointF at = static_cast<CLinkItem*>(kp.preview.GetSampleItem())->GetPosition();
+    EXPECT_EQ(at.X, 100.0f);
+    EXPECT_EQ(at.Y, 10.0f);
+}
+
+TEST(ItemPreview, DoorHoldsExactlyOneShapeAfterManyDrawings)
+{
+    auto record = DefaultRecord(ITEM_DOOR_WINDOW);
+    Preview p(ITEM_DOOR_WINDOW, record.get());
+    Canvas image({200, 40});
+    image.Draw(p.preview);
+    GraphicsPath* outline = p.preview.GetSampleItem()->GetItemPath();
+    const int points = outline->GetPointCount();
+    ASSERT_GT(points, 0);
+    const RectF once = Bounds(outline);
+    EXPECT_NEAR(once.X + once.Width / 2, 100, 2.0);
+    for (int i = 0; i < 6; ++i)
+        image.Draw(p.preview);
+    EXPECT_EQ(outline->GetPointCount(), points);
+}
+
+TEST(ItemPreview, ZoomOfKindsTooWideForTheWindow)
+{
+    auto road = DefaultRecord(ITEM_ROAD);
+    static_cast<CRoadProperties*>(road.get())->m_size = 100;
+    Preview rp(ITEM_ROAD, road.get());
+    Canvas roadImage({200, 40});
+    roadImage.Draw(rp.preview);
+    EXPECT_NEAR(rp.preview.GetLastZoom(), 1.0 / 2.25, 1e-9);
+    EXPECT_EQ(CItemPreview::ZoomLabel(rp.preview.GetLastZoom()), "44%");
+    EXPECT_EQ(rp.preview.GetSampleItem()->GetPathStartWidths().at(0), 100);
+    // the paths are back at their sample geometry after the drawing
+    ExpectRect(Bounds(rp.preview.GetSampleItem()->GetItemPath()), 0, 20, 200, 0, "road");
+
+    auto wall = DefaultRecord(ITEM_WALL);
+    static_cast<CWallProperties*>(wall.get())->m_size = 1000;
+    EXPECT_DOUBLE_EQ(CItemPreview::ZoomFor(ITEM_WALL, wall.get(), 200, 20), 0.1);
+    EXPECT_EQ(CItemPreview::ZoomLabel(0.1), "10%");
+
+    auto label = DefaultRecord(ITEM_LABEL);
+    auto* font = &static_cast<CLabelProperties*>(label.get())->m_font;
+    font->Set(wxS("Arial"), 12, false, false, false, Color(0xFF000000U));
+    EXPECT_DOUBLE_EQ(CItemPreview::ZoomFor(ITEM_LABEL, label.get(), 200, 40), 1.0);
+    font->Set(wxS("Arial"), 90, false, false, false, Color(0xFF000000U));
+    const double t = CItemPreview::ZoomFor(ITEM_LABEL, label.get(), 200, 40);
+    EXPECT_NEAR(t, 1.0 / (1.75 * 1.75), 1e-9);
+    EXPECT_EQ(CItemPreview::ZoomLabel(t), "33%");
+
+    // sizes a file can carry: huge and negative, and a window with no height
+    static_cast<CRoadProperties*>(road.get())->m_size = INT_MAX;
+    EXPECT_DOUBLE_EQ(CItemPreview::ZoomFor(ITEM_ROAD, road.get(), 200, 40), 0.1);
+    static_cast<CRoadProperties*>(road.get())->m_size = -500;
+    EXPECT_DOUBLE_EQ(CItemPreview::ZoomFor(ITEM_ROAD, road.get(), 200, 40), 1.0);
+    static_cast<CRoadProperties*>(road.get())->m_size = 100;
+    EXPECT_DOUBLE_EQ(CItemPreview::ZoomFor(ITEM_ROAD, road.get(), 200, 0), 1.0);
+}
+
+TEST(ItemPreview, ZoomLabelEndsAtTheBottomRightCorner)
+{
+    // a label sample leaves the corner free: the zoom text is the only ink there
+    auto dark = [](Offscreen& image) {
+        int count = 0;
+        for (int y = 24; y < 37; ++y)
+            for (int x = 160; x < 197; ++x)
+                count += image.At(x, y).GetR() < 100 ? 1 : 0;
+        return count;
+    };
+    auto label = DefaultRecord(ITEM_LABEL);
+    auto* font = &static_cast<CLabelProperties*>(label.get())->m_font;
+    font->Set(wxS("Arial"), 12, false, false, false, Color(0xFF000000U));
+    Preview small(ITEM_LABEL, label.get());
+    Canvas plain({200, 40});
+    plain.Draw(small.preview);
+    font->Set(wxS("Arial"), 90, false, false, false, Color(0xFF000000U));
+    Preview big(ITEM_LABEL, label.get());
+    Canvas zoomed({200, 40});
+    zoomed.Draw(big.preview);
+    EXPECT_EQ(dark(plain.image), 0);
+    EXPECT_GT(dark(zoomed.image), 20);
+}
+
+TEST(ItemPreview, WindroseIsFittedToTheWindow)
+{
+    auto record = DefaultRecord(ITEM_WINDROSE);
+    auto* rose = static_cast<CWindroseProperties*>(record.get());
+    rose->SetInnerRadius(50.0);
+    rose->m_flags = 0;
+    Preview p(ITEM_WINDROSE, record.get());
+    Canvas image({200, 40});
+    image.Draw(p.preview);
+    EXPECT_DOUBLE_EQ(rose->GetInnerRadius(), 20.0);
+    EXPECT_EQ(rose->GetLineReach(), WINDROSE_LINE_REACH_CUSTOM);
+    EXPECT_DOUBLE_EQ(rose->GetCustomLineLength(), 400.0);
+    EXPECT_TRUE(rose->m_flags & CWindroseProperties::FLAG_INNER_RADIUS);
+    EXPECT_TRUE(rose->m_flags & CWindroseProperties::FLAG_LINE_REACH);
+    EXPECT_TRUE(rose->m_flags & CWindroseProperties::FLAG_CUSTOM_LINE_LENGTH);
+
+    // a radius within half the height stays
+    rose->SetInnerRadius(12.0);
+    image.Draw(p.preview);
+    EXPECT_DOUBLE_EQ(rose->GetInnerRadius(), 12.0);
+}
+
+TEST(ItemPreview, LockHintOnLockedRecordsButNeverOnTheCanvas)
+{
+    SetApplicationPath(VLT_RESOURCES_DIR);
+    for (ItemType type : {ITEM_REGION, ITEM_CANVAS}) {
+        std::unique_ptr<CItemProperties> record =
+            type == ITEM_CANVAS ? std::unique_ptr<CItemProperties>(new CCanvasProperties()) : DefaultRecord(type);
+        Preview open(type, record.get(), false), locked(type, record.get(), true);
+        Canvas a({200, 40}), b({200, 40});
+        a.Draw(open.preview);
+        b.Draw(locked.preview);
+        int differ = 0;
+        for (int y = 20; y < 38; ++y)
+            for (int x = 180; x < 198; ++x)
+                differ += a.image.At(x, y).GetValue() != b.image.At(x, y).GetValue() ? 1 : 0;
+        int elsewhere = 0;
+        for (int y = 2; y < 38; ++y)
+            for (int x = 2; x < 170; ++x)
+                elsewhere += a.image.At(x, y).GetValue() != b.image.At(x, y).GetValue() ? 1 : 0;
+        if (type == ITEM_CANVAS)
+            EXPECT_EQ(differ, 0);
+        else
+            EXPECT_GT(differ, 20);
+        EXPECT_EQ(elsewhere, 0) << type;
+    }
+    SetApplicationPath(wxString());
+}
+
+TEST(ItemPreview, TranslucentLandmassIsFadedAsAWhole)
+{
+    auto record = DefaultRecord(ITEM_LANDMASS);
+    auto* land = static_cast<CLandmassProperties*>(record.get());
+    land->m_opacity = 100;
+    Preview opaque(ITEM_LANDMASS, record.get());
+    Canvas full({200, 40});
+    full.Draw(opaque.preview, Color(0));
+    EXPECT_EQ(full.image.At(100, 30).GetA(), 255) << Describe(full.image.At(100, 30));
+    EXPECT_EQ(full.image.At(100, 4).GetA(), 0) << "above the coast the transparent background shows";
+
+    land->m_opacity = 50;
+    Preview half(ITEM_LANDMASS, record.get());
+    Canvas faded({200, 40});
+    faded.Draw(half.preview, Color(0));
+    EXPECT_EQ(faded.image.At(100, 30).GetA(), 127) << Describe(faded.image.At(100, 30));
+}
+
+TEST(ItemPreview, KindsWithoutASampleDrawNothing)
+{
+    for (ItemType type : {ITEM_FEATURE, ITEM_GUIDELINE, ITEM_NONE, ITEM_MEASURE_TOOL, ITEM_PARTITION,
+                          static_cast<ItemType>(99)}) {
+        auto record = DefaultRecord(ITEM_REGION);
+        Preview p(type, record.get());
+        Canvas image({60, 30});
+        image.Draw(p.preview);
+        EXPECT_TRUE(image.AllTransparent()) << type;
+        EXPECT_EQ(p.preview.GetSampleItem(), nullptr);
+        EXPECT_TRUE(p.preview.IsBuilt());
+    }
+    // no record yet, or no room: nothing, and the sample waits for a real drawing
+    CItemPreview none;
+    none.SetPreviewItem(ITEM_REGION, nullptr);
+    Canvas image({60, 30});
+    image.Draw(none);
+    EXPECT_TRUE(image.AllTransparent());
+    EXPECT_FALSE(none.IsBuilt());
+    auto record = DefaultRecord(ITEM_REGION);
+    none.SetPreviewParameters(record.get(), wxString(), false);
+    Gdiplus::Graphics graphics(&image.image.bitmap);
+    none.DrawPreview(&graphics, wxRect(0, 0, 60, 0), Color(0xFFFFFFFFU));
+    EXPECT_FALSE(none.IsBuilt());
+    EXPECT_TRUE(image.AllTransparent());
+}
