@@ -315,3 +315,132 @@ TEST(ItemPreview, KindsWithoutASampleDrawNothing)
     EXPECT_FALSE(none.IsBuilt());
     EXPECT_TRUE(image.AllTransparent());
 }
+
+namespace {
+
+class ItemPreviewStaticTest : public ShownFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ShownFrameTest::SetUp();
+        m_window = new CItemPreviewStatic(m_frame, wxID_ANY, wxPoint(10, 10), wxSize(200, 40));
+        m_window->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+            ++m_paints;
+            e.Skip();
+        });
+        PumpEvents(60);
+    }
+    void Repaint()
+    {
+        m_window->Refresh();
+        m_window->Update();
+        PumpEvents(60);
+    }
+    int PaintsAfter(const std::function<void()>& change)
+    {
+        PumpEvents(40);
+        const int before = m_paints;
+        change();
+        PumpEvents(80);
+        return m_paints - before;
+    }
+    Color CachedAt(int x, int y)
+    {
+        Color c;
+        m_window->GetCachedImage()->GetPixel(x, y, &c);
+        return c;
+    }
+    CItemPreviewStatic* m_window = nullptr;
+    int m_paints = 0;
+};
+
+} // namespace
+
+TEST_F(ItemPreviewStaticTest, PaintBeforeAnyRecordDrawsNothing)
+{
+    m_window->SetPreviewItem(ITEM_REGION, nullptr);
+    Repaint();
+    ASSERT_NE(m_window->GetCachedImage(), nullptr);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(CachedAt(x, y).GetA(), 0) << x << "," << y;
+    EXPECT_EQ(m_window->GetPreview()->GetSampleItem(), nullptr);
+    EXPECT_FALSE(m_window->GetPreview()->IsBuilt());
+}
+
+TEST_F(ItemPreviewStaticTest, DrawsAFittedCloneAndLeavesThePanelsRecordAlone)
+{
+    CWindroseProperties panel = *static_cast<CWindroseProperties*>(DefaultRecord(ITEM_WINDROSE).get());
+    panel.SetInnerRadius(50.0);
+    panel.SetLineReach(WINDROSE_LINE_REACH_MAP_EDGE);
+    m_window->SetPreviewItem(ITEM_WINDROSE, nullptr);
+    m_window->SetPreviewParameters(&panel, wxString(), false);
+    Repaint();
+    EXPECT_DOUBLE_EQ(panel.GetInnerRadius(), 50.0);
+    EXPECT_EQ(panel.GetLineReach(), WINDROSE_LINE_REACH_MAP_EDGE);
+    auto* clone = static_cast<CWindroseProperties*>(m_window->GetRecordClone());
+    ASSERT_NE(clone, nullptr);
+    ASSERT_NE(clone, &panel);
+    EXPECT_DOUBLE_EQ(clone->GetInnerRadius(), 20.0);
+    EXPECT_EQ(clone->GetLineReach(), WINDROSE_LINE_REACH_CUSTOM);
+
+    // a second SetPreviewItem keeps the preview it made
+    CItemPreview* preview = m_window->GetPreview();
+    m_window->SetPreviewItem(ITEM_ROAD, nullptr);
+    EXPECT_EQ(m_window->GetPreview(), preview);
+    EXPECT_EQ(preview->GetItemType(), ITEM_WINDROSE);
+}
+
+TEST_F(ItemPreviewStaticTest, RendersOnlyAfterNewParametersColourOrSize)
+{
+    auto record = DefaultRecord(ITEM_REGION);
+    m_window->SetPreviewItem(ITEM_REGION, nullptr);
+    m_window->SetPreviewParameters(record.get(), wxString(), false);
+    Repaint();
+    const int rendered = m_window->GetRenderCount();
+    ASSERT_GE(rendered, 1);
+    // white above the region's edge, a quarter down; black frame on the last column
+    EXPECT_TRUE(Near(CachedAt(100, 4), 255, 255, 255, 4)) << Describe(CachedAt(100, 4));
+    EXPECT_TRUE(Near(CachedAt(199, 20), 0, 0, 0, 40)) << Describe(CachedAt(199, 20));
+
+    // an unchanged window copies its cache
+    Repaint();
+    Repaint();
+    EXPECT_EQ(m_window->GetRenderCount(), rendered);
+
+    // red in the low byte: a new colour repaints once on it, the same colour not at all
+    EXPECT_GE(PaintsAfter([&] { m_window->SetBackgroundColor(0x0000FFU); }), 1);
+    EXPECT_EQ(m_window->GetRenderCount(), rendered + 1);
+    EXPECT_TRUE(Near(CachedAt(100, 4), 255, 0, 0, 4)) << Describe(CachedAt(100, 4));
+    EXPECT_EQ(m_window->GetPreviewBackground().GetValue(), 0xFFFF0000U);
+    EXPECT_EQ(PaintsAfter([&] { m_window->SetBackgroundColor(0x0000FFU); }), 0);
+    EXPECT_EQ(m_window->GetRenderCount(), rendered + 1);
+
+    // new parameters render again, and so does a new size
+    m_window->SetPreviewParameters(record.get(), wxString(), true);
+    Repaint();
+    EXPECT_EQ(m_window->GetRenderCount(), rendered + 2);
+    m_window->SetSize(wxSize(120, 60));
+    Repaint();
+    EXPECT_EQ(m_window->GetRenderCount(), rendered + 3);
+    EXPECT_EQ(m_window->GetCachedImage()->GetWidth(), 120u);
+    EXPECT_EQ(m_window->GetCachedImage()->GetHeight(), 60u);
+}
+
+TEST_F(ItemPreviewStaticTest, RealPaintShowsTheCachedImage)
+{
+    auto record = DefaultRecord(ITEM_REGION);
+    m_window->SetPreviewItem(ITEM_REGION, nullptr);
+    m_window->SetPreviewParameters(record.get(), wxString(), false);
+    m_window->SetBackgroundColor(0x20A040U);
+    Repaint();
+    const wxImage shown = GrabClientArea(m_window);
+    SaveShot(m_window, "item-preview-region");
+    ASSERT_EQ(shown.GetWidth(), 200);
+    for (const wxPoint p : {wxPoint(100, 4), wxPoint(100, 30), wxPoint(199, 20), wxPoint(10, 39)}) {
+        const Color c = CachedAt(p.x, p.y);
+        EXPECT_TRUE(Near(shown, p.x, p.y, c.GetR(), c.GetG(), c.GetB(), 2)) << p.x << "," << p.y << Describe(shown, p.x, p.y);
+    }
+    EXPECT_TRUE(Near(shown, 100, 4, 0x40, 0xA0, 0x20, 4)) << Describe(shown, 100, 4);
+}
