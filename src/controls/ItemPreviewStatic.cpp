@@ -77,6 +77,11 @@ void CItemPreviewStatic::SetBackgroundColor(unsigned int rgb)
 void CItemPreviewStatic::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    PaintTo(dc);
+}
+
+void CItemPreviewStatic::PaintTo(wxDC& dc)
+{
     if (!m_preview)
         return;
     wxMutexLocker lock(m_mutex);

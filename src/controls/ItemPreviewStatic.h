@@ -10,6 +10,7 @@
 #include "geometry/Utilities.h"
 
 class CItemPreview;
+class wxDC;
 class CItemProperties;
 class CTileImageList;
 namespace Gdiplus { class Bitmap; }
@@ -34,6 +35,10 @@ public:
     Gdiplus::Color GetPreviewBackground() const { return m_background; }
     // How many times a paint rendered the sample afresh.
     int GetRenderCount() const { return m_renders; }
+
+    // What a paint does on the given context: renders the sample into the cached image when that
+    // is missing or of another size, then copies the image.
+    void PaintTo(wxDC& dc);
 
 private:
     void OnPaint(wxPaintEvent& event);
