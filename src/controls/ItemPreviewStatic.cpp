@@ -64,10 +64,10 @@ void CItemPreviewStatic::SetBackgroundColor(unsigned int rgb)
 {
     const Color colour(255, static_cast<BYTE>(rgb & 0xFF), static_cast<BYTE>((rgb >> 8) & 0xFF),
                        static_cast<BYTE>((rgb >> 16) & 0xFF));
-    if (colour.GetValue() == m_background.GetValue())
-        return;
     {
         wxMutexLocker lock(m_mutex);
+        if (colour.GetValue() == m_background.GetValue())
+            return;
         m_background = colour;
         DiscardCache();
     }
