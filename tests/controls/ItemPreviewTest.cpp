@@ -15,7 +15,12 @@
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/CanvasProperties.h"
+#include "properties/CorridorProperties.h"
 #include "properties/LabelProperties.h"
+#include "properties/PathProperties.h"
+#include "properties/RoomProperties.h"
+#include "properties/StairsProperties.h"
+#include "properties/StreamProperties.h"
 #include "properties/LandmassProperties.h"
 #include "properties/RoadProperties.h"
 #include "properties/WallProperties.h"
@@ -196,6 +201,46 @@ TEST(ItemPreview, ZoomOfKindsTooWideForTheWindow)
     EXPECT_DOUBLE_EQ(CItemPreview::ZoomFor(ITEM_ROAD, road.get(), 200, 40), 1.0);
     static_cast<CRoadProperties*>(road.get())->m_size = 100;
     EXPECT_DOUBLE_EQ(CItemPreview::ZoomFor(ITEM_ROAD, road.get(), 200, 0), 1.0);
+}
+
+TEST(ItemPreview, ZoomTableRowsOfTheOtherKinds)
+{
+    // window 200 x 40; each size is a bit over two of its thresholds
+    struct Case {
+        ItemType type;
+        int size;
+        double expected;
+    };
+    const Case cases[] = {
+        {ITEM_PATH, 70, 1.0 / (1.5 * 1.5)},        // 0.85 h = 34
+        {ITEM_STAIRS, 57, 1.0 / (1.6 * 1.6)},      // 0.7 h = 28
+        {ITEM_STREAM, 61, 1.0 / (1.4 * 1.4)},      // 0.75 h = 30
+        {ITEM_CLOSED_AREA, 33, 1.0 / (1.75 * 1.75)},  // walls: 0.4 h = 16
+        {ITEM_CORRIDOR, 161, 1.0 / (1.75 * 1.75)},    // own size against 0.4 w = 80
+        {ITEM_REGION, 1000, 1.0},
+    };
+    for (const Case& c : cases) {
+        auto record = DefaultRecord(c.type);
+        switch (c.type) {
+        case ITEM_PATH: static_cast<CPathProperties*>(record.get())->m_size = c.size; break;
+        case ITEM_STAIRS: static_cast<CStairsProperties*>(record.get())->m_size = c.size; break;
+        case ITEM_STREAM: static_cast<CStreamProperties*>(record.get())->m_size = c.size; break;
+        case ITEM_CLOSED_AREA: static_cast<CRoomProperties*>(record.get())->m_walls.m_size = c.size; break;
+        case ITEM_CORRIDOR: {
+            auto* corridor = static_cast<CCorridorProperties*>(record.get());
+            corridor->m_size = c.size;
+            corridor->m_walls.m_size = 1;
+            break;
+        }
+        default: break;
+        }
+        EXPECT_NEAR(CItemPreview::ZoomFor(c.type, record.get(), 200, 40), c.expected, 1e-9) << c.type;
+    }
+    // the corridor takes the smaller zoom of its walls (against the height) and its own size
+    auto corridor = DefaultRecord(ITEM_CORRIDOR);
+    static_cast<CCorridorProperties*>(corridor.get())->m_size = 10;
+    static_cast<CCorridorProperties*>(corridor.get())->m_walls.m_size = 17;
+    EXPECT_NEAR(CItemPreview::ZoomFor(ITEM_CORRIDOR, corridor.get(), 200, 40), 1.0 / 1.75, 1e-9);
 }
 
 TEST(ItemPreview, ZoomLabelEndsAtTheBottomRightCorner)
