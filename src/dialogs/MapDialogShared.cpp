@@ -16,7 +16,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/Theme.h"
 #include "dialogs/NewMapModel.h"
-#include "dialogs/PreviewStandIns.h"
+#include "dialogs/MapPreviewStatic.h"
 
 const wxString defaultThemeName = "Default Theme";
 const wxString currentThemeName = "Current Theme";
