@@ -100,7 +100,7 @@ void AddThemePreviewPages(wxNotebook* notebook, const int pageIds[3], const int 
         auto* pageSizer = new wxBoxSizer(wxVERTICAL);
         page->SetSizer(pageSizer);
         previews[i] = new CMapPreviewStatic(page, previewIds[i], wxDefaultPosition, wxSize(450, 270), wxBORDER_NONE);
-        pageSizer->Add(previews[i], 1, wxEXPAND);
+        pageSizer->Add(previews[i], 0, wxALIGN_CENTER_HORIZONTAL);
         notebook->AddPage(page, titles[i]);
     }
 }

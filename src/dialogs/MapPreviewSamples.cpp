@@ -212,7 +212,7 @@ void CMapPreviewStatic::BuildOverlandSamples()
         const PointF p0(134.67f, 117.50f);
         AddChain(*m_water.GetItemPath(),
                  IrregularChain({p0, {65.97f, 143.14f}, {81.97f, 199.55f}, {157.78f, 193.84f}, {206.32f, 147.17f}, p0},
-                                103, RectF(49.47f, 106.12f, 162.58f, 109.38f), 5.0, 1.9),
+                                103, RectF(49.47f, 106.12f, 162.58f, 109.38f), 2.5, 0.9),
                  true);
         m_water.SetTextureImageList(m_textures);
         m_water.BuildLakeShrunkPath();
