@@ -386,16 +386,25 @@ TEST_F(MapPreviewTest, RegionOnlyOnLandRiverOnlyOnLandOutsideTheLake)
     EXPECT_EQ(atSea, 0);
     EXPECT_EQ(inLake, 0);
 
-    // the boundary is clipped by the window only: it shows at sea (east of the coast's end)
+    // the boundary and the travel routes are clipped by the window only: they show at sea
+    auto magentaAtSea = [&](const CTheme& look) {
+        m_preview->SetMapPreviewTheme(look);
+        const wxImage picture = Picture(wxSize(450, 270));
+        int count = 0;
+        for (int y = 2; y < 268; ++y)
+            for (int x = 2; x < 448; ++x)
+                count += Magenta(picture, x, y) && ClearlyOutside(land, x, y) ? 1 : 0;
+        return count;
+    };
     theme = CTheme();
     theme.m_boundary.m_outline.Set(true, 6, OUTLINE_STYLE_SOLID, Color(0xFFFF00FFU), 100, wxString(), wxString());
-    m_preview->SetMapPreviewTheme(theme);
-    image = Picture(wxSize(450, 270));
-    int boundaryAtSea = 0;
-    for (int y = 2; y < 268; ++y)
-        for (int x = 2; x < 448; ++x)
-            boundaryAtSea += Magenta(image, x, y) && ClearlyOutside(land, x, y) ? 1 : 0;
-    EXPECT_GT(boundaryAtSea, 0);
+    EXPECT_GT(magentaAtSea(theme), 0);
+    theme = CTheme();
+    theme.m_searoute.m_color = Color(0xFFFF00FFU);
+    theme.m_searoute.m_opacity = 100;
+    theme.m_searoute.m_size = 5;
+    theme.m_searoute.m_lineStyle = OUTLINE_STYLE_SOLID;
+    EXPECT_GT(magentaAtSea(theme), 50);
 }
 
 // One real paint per set, read back from the screen; the pictures go to $VLT_SHOT_DIR when set.
