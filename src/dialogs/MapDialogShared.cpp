@@ -16,7 +16,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/Theme.h"
 #include "dialogs/NewMapModel.h"
-#include "dialogs/PreviewStandIns.h"
+#include "dialogs/MapPreviewStatic.h"
 
 const wxString defaultThemeName = "Default Theme";
 const wxString currentThemeName = "Current Theme";
@@ -100,7 +100,7 @@ void AddThemePreviewPages(wxNotebook* notebook, const int pageIds[3], const int 
         auto* pageSizer = new wxBoxSizer(wxVERTICAL);
         page->SetSizer(pageSizer);
         previews[i] = new CMapPreviewStatic(page, previewIds[i], wxDefaultPosition, wxSize(450, 270), wxBORDER_NONE);
-        pageSizer->Add(previews[i], 1, wxEXPAND);
+        pageSizer->Add(previews[i], 0, wxALIGN_CENTER_HORIZONTAL);
         notebook->AddPage(page, titles[i]);
     }
 }

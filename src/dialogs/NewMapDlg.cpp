@@ -19,7 +19,7 @@
 #include "controls/ResourceImages.h"
 #include "dialogs/MapDialogShared.h"
 #include "dialogs/NewMapModel.h"
-#include "dialogs/PreviewStandIns.h"
+#include "dialogs/MapPreviewStatic.h"
 #include "dialogs/TypedNumber.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "archive/Theme.h"
 #include "dialogs/MapDialogShared.h"
 #include "dialogs/NewMapModel.h"
-#include "dialogs/PreviewStandIns.h"
+#include "dialogs/MapPreviewStatic.h"
 #include "dialogs/TypedNumber.h"
 
 namespace {
