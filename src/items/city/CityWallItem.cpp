@@ -8,6 +8,7 @@
 #include "items/city/WallTowerItem.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
+#include "items/core/SingleChildList.h"
 
 using namespace Gdiplus;
 
@@ -175,25 +176,8 @@ CCityWallProperties CCityWallItem::GetItemProperties()
 
 CItemProperties* CCityWallItem::GetSelectedItemProperties(std::vector<int>* ids)
 {
-    if (selectedChildren.empty())
-        return GetProperties();
-    CItem* first = selectedChildren.front();
-    if (selectedChildren.size() == 1) {
-        if (ids != nullptr)
-            ids->push_back(first->GetItemID());
-        return first->GetProperties();
-    }
-    if (auto* record = dynamic_cast<CWallTowerProperties*>(first->GetProperties()))
-        towerProperties = CWallTowerProperties(*record);
-    for (CItem* child : selectedChildren) {
-        if (child->GetItemType() != ITEM_WALL_TOWER)
-            continue;
-        if (ids != nullptr)
-            ids->push_back(child->GetItemID());
-        if (auto* record = dynamic_cast<CWallTowerProperties*>(child->GetProperties()))
-            towerProperties + *record;
-    }
-    return &towerProperties;
+    return childlist::SelectedRecord(selectedChildren, ITEM_WALL_TOWER, towerProperties, ids,
+                                     [this] { return GetProperties(); });
 }
 
 bool CCityWallItem::SetProperties(CItemProperties* record)
@@ -287,8 +271,7 @@ void CCityWallItem::FitTowers()
 
 void CCityWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
 {
-    if (out != nullptr)
-        out->insert(out->end(), towers.begin(), towers.end());
+    childlist::AppendAll(towers, out);
 }
 
 std::vector<CItem*>* CCityWallItem::GetItemArrayForItem(ItemType type)
@@ -298,15 +281,7 @@ std::vector<CItem*>* CCityWallItem::GetItemArrayForItem(ItemType type)
 
 void CCityWallItem::CopyChildren(std::vector<CItem*>* out)
 {
-    if (out == nullptr)
-        return;
-    for (CItem* child : towers) {
-        if (!child->IsSelected())
-            continue;
-        CItem* copy = child->Clone();
-        copy->SetGroupNumber(-1);
-        out->push_back(copy);
-    }
+    childlist::CopySelected(towers, out);
 }
 
 CItem* CCityWallItem::AddWallTower(CItem* item, CAppData data, RectF* dirty)
@@ -337,30 +312,12 @@ void CCityWallItem::GetTowerPerimeters(GraphicsPath* out)
 
 bool CCityWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
 {
-    if ((mask & kWallTowerLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : towers) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, scale);
-        drawn = true;
-    }
-    return drawn;
+    return childlist::DrawOnLayer(towers, kWallTowerLayer, mask, graphics, scale, selectedOnly);
 }
 
 bool CCityWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
 {
-    if ((mask & kWallTowerLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : towers) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, false, false, scale);
-        drawn = true;
-    }
-    return drawn;
+    return childlist::DrawOnLayer(towers, kWallTowerLayer, mask, graphics, scale, selectedOnly);
 }
 
 // ---------------------------------------------------------------- point editing
@@ -395,25 +352,9 @@ bool CCityWallItem::MakeLine(PointF point, RectF* dirty)
     return done;
 }
 
-namespace {
-
-// The operation on the wall when it is selected, else on its first selected tower; false when
-// neither is.
-template <class Op>
-bool OnWallOrTower(CCityWallItem& wall, Op op)
-{
-    if (wall.IsSelected())
-        return op(static_cast<CItem&>(wall), true);
-    if (!wall.selectedChildren.empty())
-        return op(*wall.selectedChildren.front(), false);
-    return false;
-}
-
-} // namespace
-
 bool CCityWallItem::AddNode(PointF point)
 {
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::AddNode(point) : on.AddNode(point);
     });
     FitTowers();
@@ -422,7 +363,7 @@ bool CCityWallItem::AddNode(PointF point)
 
 bool CCityWallItem::MakeCurve(PointF point)
 {
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
     });
     FitTowers();
@@ -431,7 +372,7 @@ bool CCityWallItem::MakeCurve(PointF point)
 
 bool CCityWallItem::CreateBranch(PointF point)
 {
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
     });
     FitTowers();
@@ -440,7 +381,7 @@ bool CCityWallItem::CreateBranch(PointF point)
 
 bool CCityWallItem::JoinBranch(PointF point)
 {
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
     });
     FitTowers();
@@ -627,36 +568,5 @@ void CCityWallItem::GetPathSegment(GraphicsPath* out, GraphicsPath*, PointF a, P
 
 void CCityWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
 {
-    if (renderBitmap == nullptr || secondRenderBitmap == nullptr)
-        return;
-    const RectF bounds = GetBounds(false);
-    const int width = static_cast<int>(std::ceil(bounds.Width));
-    const int height = static_cast<int>(std::ceil(bounds.Height));
-    if (width <= 0 || height <= 0)
-        return;
-    RectF dirty(static_cast<REAL>(std::floor(rect.X)), static_cast<REAL>(std::floor(rect.Y)),
-                static_cast<REAL>(std::ceil(rect.Width)), static_cast<REAL>(std::ceil(rect.Height)));
-    Bitmap*& combined = *secondRenderBitmap;
-    if (combined == nullptr || dirty.Width <= 0.0f || dirty.Height <= 0.0f ||
-        static_cast<int>(combined->GetWidth()) != width || static_cast<int>(combined->GetHeight()) != height) {
-        delete combined;
-        combined = new Bitmap(width, height, PixelFormat32bppPARGB);
-        dirty = bounds;
-    }
-    if (combined->GetLastStatus() != Ok) {
-        delete combined;
-        combined = nullptr;
-        return;
-    }
-    Graphics g(combined);
-    SetGraphicsQuality(&g, appData.m_previewQuality);
-    g.SetClip(RectF(dirty.X - bounds.X, dirty.Y - bounds.Y, dirty.Width, dirty.Height));
-    if (*renderBitmap == nullptr)
-        PreRenderItem(false, wxString(), kEmpty);
-    g.Clear(Color(0x00FFFFFF));
-    if (Bitmap* own = *renderBitmap)
-        g.DrawImage(own, 0.0f, 0.0f, static_cast<REAL>(own->GetWidth()), static_cast<REAL>(own->GetHeight()));
-    g.TranslateTransform(-std::trunc(bounds.X), -std::trunc(bounds.Y));
-    for (CItem* child : towers)
-        child->RenderItem(&g);
+    childlist::ComposeCombined(*this, towers, rect);
 }

@@ -8,6 +8,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
+#include "items/core/SingleChildList.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "properties/CorridorProperties.h"
@@ -186,32 +187,8 @@ CWallProperties CWallItem::GetItemProperties()
 
 CItemProperties* CWallItem::GetSelectedItemProperties(std::vector<int>* ids)
 {
-    if (selectedChildren.empty())
-        return GetProperties();
-    CItem* first = selectedChildren.front();
-    if (selectedChildren.size() == 1) {
-        if (ids != nullptr)
-            ids->push_back(first->GetItemID());
-        return first->GetProperties();
-    }
-    const ItemType kind = first->GetItemType();
-    if (kind != ITEM_DOOR_WINDOW) {
-        for (CItem* child : selectedChildren)
-            if (child->GetItemType() == kind && ids != nullptr)
-                ids->push_back(child->GetItemID());
-        return nullptr;
-    }
-    if (auto* record = dynamic_cast<CDoorWinProperties*>(first->GetProperties()))
-        doorWinProperties = CDoorWinProperties(*record);
-    for (CItem* child : selectedChildren) {
-        if (child->GetItemType() != ITEM_DOOR_WINDOW)
-            continue;
-        if (ids != nullptr)
-            ids->push_back(child->GetItemID());
-        if (auto* record = dynamic_cast<CDoorWinProperties*>(child->GetProperties()))
-            doorWinProperties + *record;
-    }
-    return &doorWinProperties;
+    return childlist::SelectedRecord(selectedChildren, ITEM_DOOR_WINDOW, doorWinProperties, ids,
+                                     [this] { return GetProperties(); });
 }
 
 bool CWallItem::SetProperties(CItemProperties* record)
@@ -311,8 +288,7 @@ void CWallItem::GetOverallDoorClipPath(GraphicsPath* path)
 
 void CWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
 {
-    if (out != nullptr)
-        out->insert(out->end(), children.begin(), children.end());
+    childlist::AppendAll(children, out);
 }
 
 std::vector<CItem*>* CWallItem::GetItemArrayForItem(ItemType type)
@@ -322,15 +298,7 @@ std::vector<CItem*>* CWallItem::GetItemArrayForItem(ItemType type)
 
 void CWallItem::CopyChildren(std::vector<CItem*>* out)
 {
-    if (out == nullptr)
-        return;
-    for (CItem* child : children) {
-        if (!child->IsSelected())
-            continue;
-        CItem* copy = child->Clone();
-        copy->SetGroupNumber(-1);
-        out->push_back(copy);
-    }
+    childlist::CopySelected(children, out);
 }
 
 CItem* CWallItem::AddDoorWin(CItem* item, CAppData data, RectF* dirty)
@@ -362,30 +330,12 @@ bool CWallItem::HasWideDoor()
 
 bool CWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
 {
-    if ((mask & kOpeningsLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : children) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, scale);
-        drawn = true;
-    }
-    return drawn;
+    return childlist::DrawOnLayer(children, kOpeningsLayer, mask, graphics, scale, selectedOnly);
 }
 
 bool CWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
 {
-    if ((mask & kOpeningsLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : children) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, false, false, scale);
-        drawn = true;
-    }
-    return drawn;
+    return childlist::DrawOnLayer(children, kOpeningsLayer, mask, graphics, scale, selectedOnly);
 }
 
 // ---------------------------------------------------------------- point editing
@@ -420,25 +370,9 @@ bool CWallItem::MakeLine(PointF point, RectF* dirty)
     return done;
 }
 
-namespace {
-
-// The operation on the wall when it is selected, else on its first selected child; false when
-// neither is.
-template <class Op>
-bool OnWallOrChild(CWallItem& wall, Op op)
-{
-    if (wall.IsSelected())
-        return op(static_cast<CItem&>(wall), true);
-    if (!wall.selectedChildren.empty())
-        return op(*wall.selectedChildren.front(), false);
-    return false;
-}
-
-} // namespace
-
 bool CWallItem::AddNode(PointF point)
 {
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::AddNode(point) : on.AddNode(point);
     });
     FitChildren();
@@ -447,7 +381,7 @@ bool CWallItem::AddNode(PointF point)
 
 bool CWallItem::MakeCurve(PointF point)
 {
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
     });
     FitChildren();
@@ -456,7 +390,7 @@ bool CWallItem::MakeCurve(PointF point)
 
 bool CWallItem::CreateBranch(PointF point)
 {
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
     });
     FitChildren();
@@ -465,7 +399,7 @@ bool CWallItem::CreateBranch(PointF point)
 
 bool CWallItem::JoinBranch(PointF point)
 {
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
     });
     FitChildren();
@@ -712,37 +646,5 @@ void CWallItem::Draw(SvgGraphics* graphics, double scale)
 
 void CWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
 {
-    if (renderBitmap == nullptr || secondRenderBitmap == nullptr)
-        return;
-    const RectF bounds = GetBounds(false);
-    const int width = static_cast<int>(std::ceil(bounds.Width));
-    const int height = static_cast<int>(std::ceil(bounds.Height));
-    if (width <= 0 || height <= 0)
-        return;
-    RectF dirty(static_cast<REAL>(std::floor(rect.X)), static_cast<REAL>(std::floor(rect.Y)),
-                static_cast<REAL>(std::ceil(rect.Width)), static_cast<REAL>(std::ceil(rect.Height)));
-    Bitmap*& combined = *secondRenderBitmap;
-    if (combined == nullptr || IsEmpty(dirty) || static_cast<int>(combined->GetWidth()) != width ||
-        static_cast<int>(combined->GetHeight()) != height) {
-        delete combined;
-        combined = new Bitmap(width, height, PixelFormat32bppPARGB);
-        dirty = bounds;
-    }
-    if (combined->GetLastStatus() != Ok) {
-        // Too large to allocate: nothing to compose into.
-        delete combined;
-        combined = nullptr;
-        return;
-    }
-    Graphics g(combined);
-    SetGraphicsQuality(&g, appData.m_previewQuality);
-    g.SetClip(RectF(dirty.X - bounds.X, dirty.Y - bounds.Y, dirty.Width, dirty.Height));
-    if (*renderBitmap == nullptr)
-        PreRenderItem(false, wxString(), kEmpty);
-    g.Clear(Color(0x00FFFFFF));
-    if (Bitmap* own = *renderBitmap)
-        g.DrawImage(own, 0.0f, 0.0f, static_cast<REAL>(own->GetWidth()), static_cast<REAL>(own->GetHeight()));
-    g.TranslateTransform(-std::trunc(bounds.X), -std::trunc(bounds.Y));
-    for (CItem* child : children)
-        child->RenderItem(&g);
+    childlist::ComposeCombined(*this, children, rect);
 }
