@@ -272,14 +272,7 @@ void CPathItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
 {
     ar.StartObjectGroup(ITEM_PATH);
     CItem::Serialize(ar, major, minor, undo);
-    if (ar.IsStoring()) {
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
-    } else {
-        segmentWidths.clear();
-        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
-    }
-    SerializeOwnedPath(ar, &itemPath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeSegments(ar);
     properties.Serialize(ar);
     if (undo)
         for (GraphicsPath*& cache : caches)

@@ -5,7 +5,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "archive/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemRecord.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/WallSegments.h"
 
@@ -310,6 +312,26 @@ void CSegmentedPathItem<Base>::ResetSegments()
     segmentWidths.assign(1, SegmentSize());
     if (Rules().endWidths)
         segmentEndWidths.assign(1, SegmentEndSize());
+}
+
+template <class Base>
+void CSegmentedPathItem<Base>::SerializeSegments(CXMLArchive& ar)
+{
+    const bool ends = Rules().endWidths;
+    if (ar.IsStoring()) {
+        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
+        if (ends)
+            ar.SaveSegmentWidthsToArchive(&segmentEndWidths, false);
+    } else {
+        segmentWidths.clear();
+        if (ends)
+            segmentEndWidths.clear();
+        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
+        if (ends)
+            ar.LoadSegmentWidthsFromArchive(&segmentEndWidths, false);
+    }
+    SerializeOwnedPath(ar, &itemPath);
+    SerializeOwnedPath(ar, &this->clickPath);
 }
 
 template <class Base>

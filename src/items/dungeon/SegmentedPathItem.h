@@ -93,6 +93,10 @@ protected:
     // Joins a second item of the same kind into this one (the kinds' AddWall, AddPath ...).
     void AddSegmentedItem(CSegmentedPathItem& other);
 
+    // Storage of the segments: the width list (and, for kinds with end widths, the end-width
+    // list), then the item path and the click path. Loading replaces the lists.
+    void SerializeSegments(CXMLArchive& ar);
+
     // The drawn paths cleared, the preview point unset and one width of the record's Size (and
     // EndSize) left: the shared part of the kinds' Reset.
     void ResetSegments();

@@ -11,14 +11,7 @@ void CWallItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
 {
     ar.StartObjectGroup(ITEM_WALL);
     CItem::Serialize(ar, major, minor, undo);
-    if (ar.IsStoring()) {
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
-    } else {
-        segmentWidths.clear();
-        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
-    }
-    SerializeOwnedPath(ar, &itemPath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeSegments(ar);
     properties.Serialize(ar);
 
     // The doors and windows: an undo snapshot reloads the ones it still holds in place; the loop
