@@ -110,14 +110,6 @@ CItem* CCityWallItem::Clone()
 
 // ---------------------------------------------------------------- drawing a wall
 
-void CCityWallItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
-
 void CCityWallItem::Reset()
 {
     ResetSegments();
@@ -158,20 +150,12 @@ void CCityWallItem::AddCityWall(CCityWallItem wall)
 
 CItemProperties* CCityWallItem::GetProperties()
 {
-    int width = properties.m_size;
-    properties.m_uniformSize = IsSizeCommon(&width);
-    if (selectedSegment >= 0)
-        properties.m_size = width;
-    return &properties;
+    return SizedRecord(properties);
 }
 
 CCityWallProperties CCityWallItem::GetItemProperties()
 {
-    GetProperties();
-    CCityWallProperties copy(properties);
-    if (selectedSegment < 0 && itemfigures::CountFigures(itemPath) == 1)
-        copy.m_size = SegmentWidthAt(0);
-    return copy;
+    return SizedRecordCopy(properties);
 }
 
 CItemProperties* CCityWallItem::GetSelectedItemProperties(std::vector<int>* ids)
@@ -225,28 +209,9 @@ bool CCityWallItem::ApplyRecord(const CCityWallProperties& w, bool sizeRules)
         cachedBounds = kStale;
     const bool sizeBit = w.IsEditingAllowed(CCityWallProperties::FLAG_SIZE);
     properties = w;
-    if (sizeRules) {
-        const int size = properties.m_size;
-        auto setWidth = [&](size_t k) {
-            if (k < segmentWidths.size() && segmentWidths[k] != size) {
-                segmentWidths[k] = size;
-                geometry = true;
-            }
-        };
-        if (renderBitmap == nullptr) {
-            if (!segmentWidths.empty())
-                segmentWidths.back() = size;
-        } else {
-            const size_t figures = static_cast<size_t>(itemfigures::CountFigures(itemPath));
-            if (selectedSegment >= 0)
-                setWidth(static_cast<size_t>(selectedSegment));
-            else if (figures == 1)
-                setWidth(0);
-            else if (sizeBit)
-                for (size_t k = 0; k < segmentWidths.size(); ++k)
-                    setWidth(k);  // a changed width makes the perimeters stale as well
-        }
-    }
+    // A changed width makes the perimeters stale as well.
+    if (sizeRules && ApplySizeToWidths(properties.m_size, sizeBit))
+        geometry = true;
     properties.ResetFlags();
     if (geometry) {
         geometryDirty = true;

@@ -76,7 +76,6 @@ public:
     bool CreateBranch(Gdiplus::PointF point) override;
     bool JoinBranch(Gdiplus::PointF point) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    void SetToolSettings(CToolSettings* settings) override;
     // A city wall record (refused while the properties are locked) or a wall tower record (the
     // tower's look, Size and widths kept; also refused while locked); answers whether anything
     // changed.

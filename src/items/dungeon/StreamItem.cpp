@@ -94,14 +94,6 @@ CItem* CStreamItem::Clone()
     return copy;
 }
 
-void CStreamItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
-
 void CStreamItem::Reset()
 {
     ResetSegments();

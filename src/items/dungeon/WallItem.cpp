@@ -124,14 +124,6 @@ CItem* CWallItem::Clone()
 
 // ---------------------------------------------------------------- drawing a wall
 
-void CWallItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
-
 void CWallItem::Reset()
 {
     ResetSegments();
@@ -169,20 +161,12 @@ void CWallItem::AddWall(CWallItem wall)
 
 CItemProperties* CWallItem::GetProperties()
 {
-    int width = properties.m_size;
-    properties.m_uniformSize = IsSizeCommon(&width);
-    if (selectedSegment >= 0)
-        properties.m_size = width;
-    return &properties;
+    return SizedRecord(properties);
 }
 
 CWallProperties CWallItem::GetItemProperties()
 {
-    GetProperties();
-    CWallProperties copy(properties);
-    if (selectedSegment < 0 && itemfigures::CountFigures(itemPath) == 1)
-        copy.m_size = SegmentWidthAt(0);
-    return copy;
+    return SizedRecordCopy(properties);
 }
 
 CItemProperties* CWallItem::GetSelectedItemProperties(std::vector<int>* ids)
@@ -232,25 +216,8 @@ bool CWallItem::SetProperties(CItemProperties* record)
         cachedBounds = kStale;
     const bool sizeBit = w.IsEditingAllowed(CWallProperties::FLAG_SIZE);
     properties = w;
-    const int size = properties.m_size;
-    auto setWidth = [&](size_t k) {
-        if (k < segmentWidths.size() && segmentWidths[k] != size) {
-            segmentWidths[k] = size;
-            geometry = true;
-        }
-    };
-    if (renderBitmap != nullptr) {
-        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(itemPath));
-        if (selectedSegment >= 0)
-            setWidth(static_cast<size_t>(selectedSegment));
-        else if (figures == 1)
-            setWidth(0);
-        else if (sizeBit)
-            for (size_t k = 0; k < segmentWidths.size(); ++k)
-                setWidth(k);
-    } else if (!segmentWidths.empty()) {
-        segmentWidths.back() = size;
-    }
+    if (ApplySizeToWidths(properties.m_size, sizeBit))
+        geometry = true;
     properties.ResetFlags();
     FitChildren();
     if (geometry) {

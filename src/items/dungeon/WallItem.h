@@ -65,8 +65,6 @@ public:
     bool CreateBranch(Gdiplus::PointF point) override;
     bool JoinBranch(Gdiplus::PointF point) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    // A change of pen forgets the pending Bezier and freehand points.
-    void SetToolSettings(CToolSettings* settings) override;
     // A wall record, or the wall part and first shadow of a room or corridor record; answers
     // whether anything changed.
     bool SetProperties(CItemProperties* properties) override;
