@@ -44,7 +44,7 @@ RectF UniteRects(const RectF& a, const RectF& b)
 
 } // namespace
 
-CCityWallItem::CCityWallItem() : CSegmentedPathItem<CParentItem>(ITEM_CITY_WALL, 0, 0)
+CCityWallItem::CCityWallItem() : CSegmentedParentItem(ITEM_CITY_WALL)
 {
     lightBlockingCapable = true;
     segmentEditable = false;
@@ -53,12 +53,10 @@ CCityWallItem::CCityWallItem() : CSegmentedPathItem<CParentItem>(ITEM_CITY_WALL,
     renderBitmap = nullptr;
     secondRenderBitmap = nullptr;
     towers.reserve(kTowerRoom);
-    for (GraphicsPath*& c : caches)
-        c = new GraphicsPath();
 }
 
 CCityWallItem::CCityWallItem(const CCityWallItem& source)
-    : CSegmentedPathItem<CParentItem>(source)
+    : CSegmentedParentItem(source)
     , properties(source.properties)
     , toolSettings(source.toolSettings)
 {
@@ -67,15 +65,13 @@ CCityWallItem::CCityWallItem(const CCityWallItem& source)
     secondRenderBitmap = source.secondRenderBitmap;
     textureImageList = source.textureImageList;
     CopyChildArray(&towers, &source.towers, kTowerRoom);
-    for (int k = 0; k < 3; ++k)
-        caches[k] = source.caches[k]->Clone();
 }
 
 CCityWallItem& CCityWallItem::operator=(const CCityWallItem& source)
 {
     if (this == &source)
         return *this;
-    CSegmentedPathItem<CParentItem>::operator=(source);
+    CSegmentedParentItem::operator=(source);
     itemType = ITEM_CITY_WALL;
     lightBlockingCapable = true;
     toolSettings = source.toolSettings;
@@ -84,18 +80,11 @@ CCityWallItem& CCityWallItem::operator=(const CCityWallItem& source)
     textureImageList = source.textureImageList;
     CopyChildArray(&towers, &source.towers, kTowerRoom);
     selectedChildren.clear();
-    for (int k = 0; k < 3; ++k) {
-        GraphicsPath* copy = source.caches[k]->Clone();
-        delete caches[k];
-        caches[k] = copy;
-    }
     return *this;
 }
 
 CCityWallItem::~CCityWallItem()
 {
-    for (GraphicsPath* c : caches)
-        delete c;
     selectedChildren.clear();
     DeleteChildrenArray(&towers);
     towers.clear();
@@ -285,81 +274,7 @@ bool CCityWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long
     return childlist::DrawOnLayer(towers, kWallTowerLayer, mask, graphics, scale, selectedOnly);
 }
 
-// ---------------------------------------------------------------- point editing
-
-RectF CCityWallItem::MovePoints(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MovePoints(from, to, dragging);
-    FitTowers();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-RectF CCityWallItem::MoveSegment(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MoveSegment(from, to, dragging);
-    FitTowers();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-bool CCityWallItem::DeleteNode(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::DeleteNode(point, dirty);
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::MakeLine(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::MakeLine(point, dirty);
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::AddNode(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::AddNode(point) : on.AddNode(point);
-    });
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::MakeCurve(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
-    });
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::CreateBranch(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
-    });
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::JoinBranch(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
-    });
-    FitTowers();
-    return done;
-}
-
 // ---------------------------------------------------------------- geometry
-
-void CCityWallItem::ClearCaches()
-{
-    for (GraphicsPath* c : caches)
-        c->Reset();
-}
 
 void CCityWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
@@ -443,18 +358,6 @@ bool CCityWallItem::ContainsPoint(CAppData data)
     return PathOutlineContainsPoint(itemPath, data.m_ptDown, 5.0 / zoom + properties.m_size);
 }
 
-RectF CCityWallItem::Transform(Matrix* matrix, bool render)
-{
-    const bool wasClean = !geometryDirty;
-    const RectF dirty = CItem::Transform(matrix, false);
-    if (wasClean && !geometryDirty && matrix != nullptr)
-        for (GraphicsPath* c : caches)
-            if (c->GetPointCount() > 0)
-                c->Transform(matrix);
-    if (render)
-        PreRenderItem(false, wxString(), kEmpty);
-    return dirty;
-}
 
 // ---------------------------------------------------------------- following
 

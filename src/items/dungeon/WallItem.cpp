@@ -59,7 +59,7 @@ void TakeStroke(CPropertyShadow& into, const CPropertyShadow& from)
 
 } // namespace
 
-CWallItem::CWallItem() : CSegmentedPathItem<CParentItem>(ITEM_WALL, 0, 0)
+CWallItem::CWallItem() : CSegmentedParentItem(ITEM_WALL)
 {
     lightBlockingCapable = true;
     segmentEditable = false;
@@ -67,12 +67,10 @@ CWallItem::CWallItem() : CSegmentedPathItem<CParentItem>(ITEM_WALL, 0, 0)
     renderBitmap = nullptr;
     secondRenderBitmap = nullptr;
     children.reserve(kChildRoom);
-    for (GraphicsPath*& c : caches)
-        c = new GraphicsPath();
 }
 
 CWallItem::CWallItem(const CWallItem& source)
-    : CSegmentedPathItem<CParentItem>(source)
+    : CSegmentedParentItem(source)
     , properties(source.properties)
     , toolSettings(source.toolSettings)
 {
@@ -81,15 +79,13 @@ CWallItem::CWallItem(const CWallItem& source)
     secondRenderBitmap = source.secondRenderBitmap;
     textureImageList = source.textureImageList;
     CopyChildArray(&children, &source.children, kChildRoom);
-    for (int k = 0; k < 3; ++k)
-        caches[k] = source.caches[k]->Clone();
 }
 
 CWallItem& CWallItem::operator=(const CWallItem& source)
 {
     if (this == &source)
         return *this;
-    CSegmentedPathItem<CParentItem>::operator=(source);
+    CSegmentedParentItem::operator=(source);
     itemType = ITEM_WALL;
     lightBlockingCapable = true;
     toolSettings = source.toolSettings;
@@ -98,18 +94,11 @@ CWallItem& CWallItem::operator=(const CWallItem& source)
     textureImageList = source.textureImageList;
     CopyChildArray(&children, &source.children, kChildRoom);
     selectedChildren.clear();
-    for (int k = 0; k < 3; ++k) {
-        GraphicsPath* copy = source.caches[k]->Clone();
-        delete caches[k];
-        caches[k] = copy;
-    }
     return *this;
 }
 
 CWallItem::~CWallItem()
 {
-    for (GraphicsPath* c : caches)
-        delete c;
     selectedChildren.clear();
     DeleteChildrenArray(&children);
     children.clear();
@@ -305,81 +294,7 @@ bool CWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long lon
     return childlist::DrawOnLayer(children, kOpeningsLayer, mask, graphics, scale, selectedOnly);
 }
 
-// ---------------------------------------------------------------- point editing
-
-RectF CWallItem::MovePoints(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MovePoints(from, to, dragging);
-    FitChildren();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-RectF CWallItem::MoveSegment(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MoveSegment(from, to, dragging);
-    FitChildren();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-bool CWallItem::DeleteNode(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::DeleteNode(point, dirty);
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::MakeLine(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::MakeLine(point, dirty);
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::AddNode(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::AddNode(point) : on.AddNode(point);
-    });
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::MakeCurve(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
-    });
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::CreateBranch(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
-    });
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::JoinBranch(PointF point)
-{
-    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
-        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
-    });
-    FitChildren();
-    return done;
-}
-
 // ---------------------------------------------------------------- geometry
-
-void CWallItem::ClearCaches()
-{
-    for (GraphicsPath* c : caches)
-        c->Reset();
-}
 
 void CWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
@@ -469,18 +384,6 @@ bool CWallItem::ContainsPoint(CAppData data)
     return anyChild();
 }
 
-RectF CWallItem::Transform(Matrix* matrix, bool render)
-{
-    const bool wasClean = !geometryDirty;
-    const RectF dirty = CItem::Transform(matrix, false);
-    if (wasClean && !geometryDirty && matrix != nullptr)
-        for (GraphicsPath* c : caches)
-            if (c->GetPointCount() > 0)
-                c->Transform(matrix);
-    if (render)
-        PreRenderItem(false, wxString(), kEmpty);
-    return dirty;
-}
 
 // ---------------------------------------------------------------- drawing
 

@@ -1,0 +1,128 @@
+#include "items/dungeon/SegmentedParentItem.h"
+
+#include "items/core/SingleChildList.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+
+} // namespace
+
+CSegmentedParentItem::CSegmentedParentItem(ItemType type) : CSegmentedPathItem<CParentItem>(type, 0, 0)
+{
+    for (GraphicsPath*& c : caches)
+        c = new GraphicsPath();
+}
+
+CSegmentedParentItem::CSegmentedParentItem(const CSegmentedParentItem& source)
+    : CSegmentedPathItem<CParentItem>(source)
+{
+    for (int k = 0; k < 3; ++k)
+        caches[k] = source.caches[k]->Clone();
+}
+
+CSegmentedParentItem& CSegmentedParentItem::operator=(const CSegmentedParentItem& source)
+{
+    if (this == &source)
+        return *this;
+    CSegmentedPathItem<CParentItem>::operator=(source);
+    for (int k = 0; k < 3; ++k) {
+        GraphicsPath* copy = source.caches[k]->Clone();
+        delete caches[k];
+        caches[k] = copy;
+    }
+    return *this;
+}
+
+CSegmentedParentItem::~CSegmentedParentItem()
+{
+    for (GraphicsPath* c : caches)
+        delete c;
+}
+
+RectF CSegmentedParentItem::MovePoints(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MovePoints(from, to, dragging);
+    FitChildList();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+RectF CSegmentedParentItem::MoveSegment(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MoveSegment(from, to, dragging);
+    FitChildList();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+bool CSegmentedParentItem::DeleteNode(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::DeleteNode(point, dirty);
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::MakeLine(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::MakeLine(point, dirty);
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::AddNode(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::AddNode(point) : on.AddNode(point);
+    });
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::MakeCurve(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
+    });
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::CreateBranch(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
+    });
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::JoinBranch(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
+    });
+    FitChildList();
+    return done;
+}
+
+RectF CSegmentedParentItem::Transform(Matrix* matrix, bool render)
+{
+    const bool wasClean = !geometryDirty;
+    const RectF dirty = CItem::Transform(matrix, false);
+    if (wasClean && !geometryDirty && matrix != nullptr)
+        for (GraphicsPath* c : caches)
+            if (c->GetPointCount() > 0)
+                c->Transform(matrix);
+    if (render)
+        PreRenderItem(false, wxString(), kEmpty);
+    return dirty;
+}
+
+void CSegmentedParentItem::ClearCaches()
+{
+    for (GraphicsPath* c : caches)
+        c->Reset();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// CSegmentedParentItem: the segmented path items that hold one list of children fitted to their
+// path (free walls with their doors and windows, city walls with their towers): the point edits,
+// each followed by fitting the children again, and the three perimeter caches (inner, outer,
+// both) kept until the shape changes.
+#include "items/dungeon/SegmentedPathItem.h"
+
+class CSegmentedParentItem : public CSegmentedPathItem<CParentItem>
+{
+public:
+    // An empty item of the kind with empty perimeter caches.
+    explicit CSegmentedParentItem(ItemType type);
+    // The segmented part and copies of the perimeter caches.
+    CSegmentedParentItem(const CSegmentedParentItem& source);
+    CSegmentedParentItem& operator=(const CSegmentedParentItem& source);
+    ~CSegmentedParentItem() override;
+
+    // The item model's moves, then the children fitted again and the combined bitmap redrawn.
+    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    Gdiplus::RectF MoveSegment(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // The parent model's edit, then the children fitted again.
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    // The item model's edit on the item when it is selected, else the edit of its first selected
+    // child (false when neither is); then the children fitted again.
+    bool AddNode(Gdiplus::PointF point) override;
+    bool MakeCurve(Gdiplus::PointF point) override;
+    bool CreateBranch(Gdiplus::PointF point) override;
+    bool JoinBranch(Gdiplus::PointF point) override;
+    // The item model's transform; while the caches stay valid they are transformed along.
+    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    using CParentItem::Transform;
+
+    int perimeterBuilds = 0;  // how many perimeter caches were built (counted for checks)
+
+protected:
+    // Every child handed the item's record again, so that it fits itself to the path.
+    virtual void FitChildList() = 0;
+    void ClearCaches();
+
+    Gdiplus::GraphicsPath* caches[3];  // owned, by PerimeterPath kind
+};
