@@ -1,5 +1,7 @@
 #include "items/dungeon/SegmentedParentItem.h"
 
+#include "items/core/ItemPathFigures.h"
+#include "items/core/ItemPenSteps.h"
 #include "items/core/SingleChildList.h"
 
 using namespace Gdiplus;
@@ -125,4 +127,44 @@ void CSegmentedParentItem::ClearCaches()
 {
     for (GraphicsPath* c : caches)
         c->Reset();
+}
+
+void CSegmentedParentItem::AddDrawingPiece(GraphicsPath* path, std::vector<int>& widths, int size, Graphics* graphics,
+                                           double scale, bool guidesAtPointer)
+{
+    GraphicsPath* preview = GetPreviewSegment();
+    if (preview != nullptr && preview->GetPointCount() > 0) {
+        path->AddPath(preview, TRUE);
+        return;
+    }
+    if (itemfigures::IsUnsetEither(previewPoint))
+        return;
+    PointF v;
+    if (GetNumberPoints() == 1) {
+        v = startingPoint;
+        if (!widths.empty())
+            widths.back() = size;
+    } else {
+        v = itemfigures::LastPointOr(path, startingPoint);
+    }
+    if (itemfigures::WithinHalfPixel(v, previewPoint))
+        return;
+    const CToolSettings& settings = *GetToolSettings();
+    switch (settings.PenType) {
+    case PEN_BEZIER:
+        AddBezierSegment(path, v, 1.0);
+        DrawBezierGuides(guidesAtPointer ? previewPoint : v, graphics, scale);
+        break;
+    case PEN_SHAPE:
+        AddShapeToPath(path, previewPoint, startingPoint, false, settings, ShapePenRatio(settings));
+        break;
+    case PEN_LINE:
+        if (!previewPoints.empty())
+            AddLineSegments(path, &previewPoints, 1.0);
+        else
+            path->AddLine(v, previewPoint);
+        break;
+    default:
+        break;
+    }
 }

@@ -3,6 +3,8 @@
 // path (free walls with their doors and windows, city walls with their towers): the point edits,
 // each followed by fitting the children again, and the three perimeter caches (inner, outer,
 // both) kept until the shape changes.
+#include <vector>
+
 #include "items/dungeon/SegmentedPathItem.h"
 
 class CSegmentedParentItem : public CSegmentedPathItem<CParentItem>
@@ -37,6 +39,13 @@ protected:
     // Every child handed the item's record again, so that it fits itself to the path.
     virtual void FitChildList() = 0;
     void ClearCaches();
+    // While the item is drawn, the piece under the pointer appended to path (in the item's
+    // frame, unscaled): the pending preview segment, else by the pen a piece from the last point
+    // (the start while there is one point, when the last of widths also takes size) to the
+    // preview point, none within half a pixel. The Bezier pen's guides are drawn at the piece's
+    // start, or at the pointer with guidesAtPointer.
+    void AddDrawingPiece(Gdiplus::GraphicsPath* path, std::vector<int>& widths, int size, Gdiplus::Graphics* graphics,
+                         double scale, bool guidesAtPointer);
 
     Gdiplus::GraphicsPath* caches[3];  // owned, by PerimeterPath kind
 };

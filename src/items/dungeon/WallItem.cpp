@@ -414,41 +414,8 @@ void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
         shadowGap.Transform(&m);
     }
 
-    if (beingDrawn) {
-        GraphicsPath* preview = GetPreviewSegment();
-        if (preview != nullptr && preview->GetPointCount() > 0) {
-            path->AddPath(preview, TRUE);
-        } else if (!itemfigures::IsUnsetEither(previewPoint)) {
-            PointF v;
-            if (GetNumberPoints() == 1) {
-                v = startingPoint;
-                if (!widths.empty())
-                    widths.back() = properties.m_size;
-            } else {
-                v = itemfigures::LastPointOr(path.get(), startingPoint);
-            }
-            if (!itemfigures::WithinHalfPixel(v, previewPoint)) {
-                switch (toolSettings.PenType) {
-                case PEN_BEZIER:
-                    AddBezierSegment(path.get(), v, 1.0);
-                    DrawBezierGuides(v, graphics, scale);
-                    break;
-                case PEN_SHAPE:
-                    AddShapeToPath(path.get(), previewPoint, startingPoint, false, toolSettings,
-                                   ShapePenRatio(toolSettings));
-                    break;
-                case PEN_LINE:
-                    if (!previewPoints.empty())
-                        AddLineSegments(path.get(), &previewPoints, 1.0);
-                    else
-                        path->AddLine(v, previewPoint);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-    }
+    if (beingDrawn)
+        AddDrawingPiece(path.get(), widths, properties.m_size, graphics, scale, false);
 
     if (path->GetPointCount() == 0)
         return;
