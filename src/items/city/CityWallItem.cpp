@@ -46,12 +46,8 @@ RectF UniteRects(const RectF& a, const RectF& b)
 
 CCityWallItem::CCityWallItem() : CSegmentedParentItem(ITEM_CITY_WALL)
 {
-    lightBlockingCapable = true;
-    segmentEditable = false;
     startingPoint = kUnset;
     segmentWidths.assign(1, properties.m_size);
-    renderBitmap = nullptr;
-    secondRenderBitmap = nullptr;
     towers.reserve(kTowerRoom);
 }
 
@@ -61,9 +57,6 @@ CCityWallItem::CCityWallItem(const CCityWallItem& source)
     , toolSettings(source.toolSettings)
 {
     itemType = ITEM_CITY_WALL;
-    lightBlockingCapable = true;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&towers, &source.towers, kTowerRoom);
 }
 
@@ -73,11 +66,8 @@ CCityWallItem& CCityWallItem::operator=(const CCityWallItem& source)
         return *this;
     CSegmentedParentItem::operator=(source);
     itemType = ITEM_CITY_WALL;
-    lightBlockingCapable = true;
     toolSettings = source.toolSettings;
     properties = source.properties;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&towers, &source.towers, kTowerRoom);
     selectedChildren.clear();
     return *this;

@@ -14,6 +14,10 @@ const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 
 CSegmentedParentItem::CSegmentedParentItem(ItemType type) : CSegmentedPathItem<CParentItem>(type, 0, 0)
 {
+    lightBlockingCapable = true;
+    segmentEditable = false;
+    renderBitmap = nullptr;
+    secondRenderBitmap = nullptr;
     for (GraphicsPath*& c : caches)
         c = new GraphicsPath();
 }
@@ -21,6 +25,9 @@ CSegmentedParentItem::CSegmentedParentItem(ItemType type) : CSegmentedPathItem<C
 CSegmentedParentItem::CSegmentedParentItem(const CSegmentedParentItem& source)
     : CSegmentedPathItem<CParentItem>(source)
 {
+    lightBlockingCapable = true;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
     for (int k = 0; k < 3; ++k)
         caches[k] = source.caches[k]->Clone();
 }
@@ -30,6 +37,9 @@ CSegmentedParentItem& CSegmentedParentItem::operator=(const CSegmentedParentItem
     if (this == &source)
         return *this;
     CSegmentedPathItem<CParentItem>::operator=(source);
+    lightBlockingCapable = true;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
     for (int k = 0; k < 3; ++k) {
         GraphicsPath* copy = source.caches[k]->Clone();
         delete caches[k];

@@ -10,9 +10,11 @@
 class CSegmentedParentItem : public CSegmentedPathItem<CParentItem>
 {
 public:
-    // An empty item of the kind with empty perimeter caches.
+    // An empty item of the kind that blocks light, without segment editing, bitmap cells or
+    // perimeter caches drawn yet.
     explicit CSegmentedParentItem(ItemType type);
-    // The segmented part and copies of the perimeter caches.
+    // The segmented part, the shared combined-bitmap cell, the textures and copies of the
+    // perimeter caches; the copy blocks light.
     CSegmentedParentItem(const CSegmentedParentItem& source);
     CSegmentedParentItem& operator=(const CSegmentedParentItem& source);
     ~CSegmentedParentItem() override;

@@ -61,11 +61,7 @@ void TakeStroke(CPropertyShadow& into, const CPropertyShadow& from)
 
 CWallItem::CWallItem() : CSegmentedParentItem(ITEM_WALL)
 {
-    lightBlockingCapable = true;
-    segmentEditable = false;
     segmentWidths.assign(1, properties.m_size);
-    renderBitmap = nullptr;
-    secondRenderBitmap = nullptr;
     children.reserve(kChildRoom);
 }
 
@@ -75,9 +71,6 @@ CWallItem::CWallItem(const CWallItem& source)
     , toolSettings(source.toolSettings)
 {
     itemType = ITEM_WALL;
-    lightBlockingCapable = true;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&children, &source.children, kChildRoom);
 }
 
@@ -87,11 +80,8 @@ CWallItem& CWallItem::operator=(const CWallItem& source)
         return *this;
     CSegmentedParentItem::operator=(source);
     itemType = ITEM_WALL;
-    lightBlockingCapable = true;
     toolSettings = source.toolSettings;
     properties = source.properties;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&children, &source.children, kChildRoom);
     selectedChildren.clear();
     return *this;
