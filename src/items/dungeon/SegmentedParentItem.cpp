@@ -1,8 +1,10 @@
 #include "items/dungeon/SegmentedParentItem.h"
 
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemRecord.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/SingleChildList.h"
+#include "items/landmass/ChildListStorage.h"
 
 using namespace Gdiplus;
 
@@ -177,4 +179,16 @@ void CSegmentedParentItem::AddDrawingPiece(GraphicsPath* path, std::vector<int>&
     default:
         break;
     }
+}
+
+void CSegmentedParentItem::SerializeChildrenAndCaches(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind,
+                                                      int major, int minor, bool undo)
+{
+    SerializeChildList(ar, list, kind, major, minor, undo, textureImageList, [this](CItem* gone) {
+        RemoveFromSelection(gone);
+        delete gone;
+    });
+    if (undo)
+        for (GraphicsPath*& cache : caches)
+            SerializeOwnedPath(ar, &cache);
 }

@@ -41,6 +41,11 @@ protected:
     // Every child handed the item's record again, so that it fits itself to the path.
     virtual void FitChildList() = 0;
     void ClearCaches();
+    // Storage of the child list (an undo snapshot reloads the children it still holds in place;
+    // the loop stops where the archive fails or runs out of data, whatever count the file gave),
+    // then, for undo snapshots only, the three perimeter caches.
+    void SerializeChildrenAndCaches(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
+                                    bool undo);
     // While the item is drawn, the piece under the pointer appended to path (in the item's
     // frame, unscaled): the pending preview segment, else by the pen a piece from the last point
     // (the start while there is one point, when the last of widths also takes size) to the
