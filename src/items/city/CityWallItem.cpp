@@ -18,7 +18,6 @@ const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
 constexpr int kTowerRoom = 300;
-constexpr unsigned long long kWallTowerLayer = 0x80000000ULL;
 
 bool IsZero(const RectF& r) { return r.X == 0.0f && r.Y == 0.0f && r.Width == 0.0f && r.Height == 0.0f; }
 
@@ -213,19 +212,9 @@ void CCityWallItem::FitTowers()
 
 // ---------------------------------------------------------------- towers
 
-void CCityWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
-{
-    childlist::AppendAll(towers, out);
-}
-
 std::vector<CItem*>* CCityWallItem::GetItemArrayForItem(ItemType type)
 {
     return type == ITEM_WALL_TOWER ? &towers : nullptr;
-}
-
-void CCityWallItem::CopyChildren(std::vector<CItem*>* out)
-{
-    childlist::CopySelected(towers, out);
 }
 
 CItem* CCityWallItem::AddWallTower(CItem* item, CAppData data, RectF* dirty)
@@ -254,15 +243,6 @@ void CCityWallItem::GetTowerPerimeters(GraphicsPath* out)
             child->GetPerimeterPath(out, PERIMETER_OUTER);
 }
 
-bool CCityWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    return childlist::DrawOnLayer(towers, kWallTowerLayer, mask, graphics, scale, selectedOnly);
-}
-
-bool CCityWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    return childlist::DrawOnLayer(towers, kWallTowerLayer, mask, graphics, scale, selectedOnly);
-}
 
 // ---------------------------------------------------------------- geometry
 
@@ -420,11 +400,4 @@ void CCityWallItem::GetPathSegment(GraphicsPath* out, GraphicsPath*, PointF a, P
     GraphicsPath core;
     OwnCorePath(&core);
     CUtilities::GetPathSegment(&core, out, extra2, nullptr, nullptr, a, b, 5.0, appData.GetZoom(), true, extra);
-}
-
-// ---------------------------------------------------------------- combined bitmap
-
-void CCityWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
-{
-    childlist::ComposeCombined(*this, towers, rect);
 }

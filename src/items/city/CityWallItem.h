@@ -30,7 +30,6 @@ public:
     CItem* PointFollow(Gdiplus::PointF point, ItemType type, CItem* exclude) override;
     CItem* PointFollowComplex(Gdiplus::PointF point, Gdiplus::PointF second, ItemType type,
                               FollowType* follow) override;
-    void GetAllChildrenVector(std::vector<CItem*>* children) override;
     // The wall's record, the selected tower's, or the selected towers' records merged.
     CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
     // The record with its size-common flag (and, for a selected segment, that segment's width).
@@ -49,20 +48,12 @@ public:
     // The largest segment width.
     double GetPenWidth() override;
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
-    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
     // The run of the core outline between a and b (second is left alone).
     void GetPathSegment(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* second, Gdiplus::PointF a,
                         Gdiplus::PointF b, Gdiplus::GraphicsPath* extra, Gdiplus::GraphicsPath* extra2) override;
-    // The towers, when the mask has the wall tower bit.
-    bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
-    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
     // Object group "CityWall": the common record, "SW", the centre line, the click path, the
     // record, the towers; undo snapshots also the three perimeter caches.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
-    // Copies of the selected towers, out of any group.
-    void CopyChildren(std::vector<CItem*>* out) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
     // A city wall record (refused while the properties are locked) or a wall tower record (the
     // tower's look, Size and widths kept; also refused while locked); answers whether anything
@@ -106,6 +97,8 @@ public:
 protected:
     int SegmentSize() override { return properties.m_size; }
     void FitChildList() override { FitTowers(); }
+    std::vector<CItem*>& ChildList() override { return towers; }
+    unsigned long long ChildLayer() const override { return 0x80000000ULL; }  // the wall tower bit
     void MarkSegmentSizesEdited() override { properties.m_flags |= CCityWallProperties::FLAG_SIZE; }
 
 private:

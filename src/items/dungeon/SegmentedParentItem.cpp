@@ -56,6 +56,33 @@ CSegmentedParentItem::~CSegmentedParentItem()
         delete c;
 }
 
+void CSegmentedParentItem::GetAllChildrenVector(std::vector<CItem*>* out)
+{
+    childlist::AppendAll(ChildList(), out);
+}
+
+void CSegmentedParentItem::CopyChildren(std::vector<CItem*>* out)
+{
+    childlist::CopySelected(ChildList(), out);
+}
+
+bool CSegmentedParentItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool,
+                                        bool selectedOnly)
+{
+    return childlist::DrawOnLayer(ChildList(), ChildLayer(), mask, graphics, scale, selectedOnly);
+}
+
+bool CSegmentedParentItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool,
+                                        bool selectedOnly)
+{
+    return childlist::DrawOnLayer(ChildList(), ChildLayer(), mask, graphics, scale, selectedOnly);
+}
+
+void CSegmentedParentItem::PreRenderCombined(bool, wxString, RectF rect, bool)
+{
+    childlist::ComposeCombined(*this, ChildList(), rect);
+}
+
 RectF CSegmentedParentItem::MovePoints(PointF from, PointF to, bool dragging)
 {
     const RectF dirty = CItem::MovePoints(from, to, dragging);

@@ -19,6 +19,18 @@ public:
     CSegmentedParentItem& operator=(const CSegmentedParentItem& source);
     ~CSegmentedParentItem() override;
 
+    // Every child of the list.
+    void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Copies of the selected children, out of any group.
+    void CopyChildren(std::vector<CItem*>* out) override;
+    // The shown children (only the selected ones with selectedOnly), when the mask has the
+    // list's layer bit.
+    bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
+    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
+                      bool selectedOnly) override;
+    // The item's own bitmap with every child rendered over it, within rect.
+    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
     // The item model's moves, then the children fitted again and the combined bitmap redrawn.
     Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
     Gdiplus::RectF MoveSegment(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
@@ -38,6 +50,9 @@ public:
     int perimeterBuilds = 0;  // how many perimeter caches were built (counted for checks)
 
 protected:
+    // The owned child list and the layer bit it is drawn behind.
+    virtual std::vector<CItem*>& ChildList() = 0;
+    virtual unsigned long long ChildLayer() const = 0;
     // Every child handed the item's record again, so that it fits itself to the path.
     virtual void FitChildList() = 0;
     void ClearCaches();

@@ -21,7 +21,6 @@ namespace {
 const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
-constexpr unsigned long long kOpeningsLayer = 0x20000;
 constexpr int kChildRoom = 300;
 
 bool IsEmpty(const RectF& r) { return r.Width <= 0.0f || r.Height <= 0.0f; }
@@ -232,19 +231,9 @@ void CWallItem::GetOverallDoorClipPath(GraphicsPath* path)
 
 // ---------------------------------------------------------------- children
 
-void CWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
-{
-    childlist::AppendAll(children, out);
-}
-
 std::vector<CItem*>* CWallItem::GetItemArrayForItem(ItemType type)
 {
     return type == ITEM_DOOR_WINDOW ? &children : nullptr;
-}
-
-void CWallItem::CopyChildren(std::vector<CItem*>* out)
-{
-    childlist::CopySelected(children, out);
 }
 
 CItem* CWallItem::AddDoorWin(CItem* item, CAppData data, RectF* dirty)
@@ -274,15 +263,6 @@ bool CWallItem::HasWideDoor()
     return false;
 }
 
-bool CWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    return childlist::DrawOnLayer(children, kOpeningsLayer, mask, graphics, scale, selectedOnly);
-}
-
-bool CWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    return childlist::DrawOnLayer(children, kOpeningsLayer, mask, graphics, scale, selectedOnly);
-}
 
 // ---------------------------------------------------------------- geometry
 
@@ -469,9 +449,4 @@ void CWallItem::Draw(SvgGraphics* graphics, double scale)
         figures[k]->Transform(&scaling);
         graphics->DrawPath(&pen, figures[k].get());
     }
-}
-
-void CWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
-{
-    childlist::ComposeCombined(*this, children, rect);
 }

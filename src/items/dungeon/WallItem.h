@@ -23,7 +23,6 @@ public:
     ~CWallItem() override;
 
     CItem* Clone() override;
-    void GetAllChildrenVector(std::vector<CItem*>* children) override;
     // The wall's record, or the selected door's, or the selected doors' records merged (ids
     // receives the ids of the doors whose record is returned).
     CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
@@ -40,17 +39,9 @@ public:
     // The largest width, a wide door's share and the outline size.
     double GetPenWidth() override;
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
-    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
-    // The doors and windows, when the mask has the openings bit.
-    bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
-    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
     // Object group "Wall": the common record, "SW", the item path, the click path, the record,
     // the doors and windows; undo snapshots also the three perimeter caches. See WallStorage.cpp.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
-    // Copies of the selected doors and windows, out of any group.
-    void CopyChildren(std::vector<CItem*>* out) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
     // A wall record, or the wall part and first shadow of a room or corridor record; answers
     // whether anything changed.
@@ -87,6 +78,8 @@ public:
 protected:
     int SegmentSize() override { return properties.m_size; }
     void FitChildList() override { FitChildren(); }
+    std::vector<CItem*>& ChildList() override { return children; }
+    unsigned long long ChildLayer() const override { return 0x20000; }  // the openings bit
     void MarkSegmentSizesEdited() override { properties.m_flags |= CWallProperties::FLAG_SIZE; }
 
 private:
