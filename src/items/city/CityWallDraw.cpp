@@ -333,16 +333,5 @@ void CCityWallItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    Matrix scaling;
-    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
-    auto figures = itemfigures::FigurePaths(itemPath);
-    for (size_t k = 0; k < figures.size(); ++k) {
-        Pen pen(properties.m_color, static_cast<REAL>(SegmentWidthAt(k) * scale));
-        pen.SetStartCap(LineCapFlat);
-        pen.SetEndCap(LineCapFlat);
-        pen.SetDashCap(DashCapRound);
-        pen.SetLineJoin(LineJoinMiter);
-        figures[k]->Transform(&scaling);
-        graphics->DrawPath(&pen, figures[k].get());
-    }
+    StrokeSegments(graphics, scale, properties.m_color, DashStyleSolid);
 }

@@ -1,5 +1,6 @@
 #include "items/dungeon/SegmentedParentItem.h"
 
+#include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/ItemPenSteps.h"
@@ -218,4 +219,21 @@ void CSegmentedParentItem::SerializeChildrenAndCaches(CXMLArchive& ar, std::vect
     if (undo)
         for (GraphicsPath*& cache : caches)
             SerializeOwnedPath(ar, &cache);
+}
+
+void CSegmentedParentItem::StrokeSegments(SvgGraphics* graphics, double scale, Color colour, DashStyle dash)
+{
+    Matrix scaling;
+    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    auto figures = itemfigures::FigurePaths(itemPath);
+    for (size_t k = 0; k < figures.size(); ++k) {
+        Pen pen(colour, static_cast<REAL>(SegmentWidthAt(k) * scale));
+        pen.SetDashStyle(dash);
+        pen.SetStartCap(LineCapFlat);
+        pen.SetEndCap(LineCapFlat);
+        pen.SetDashCap(DashCapRound);
+        pen.SetLineJoin(LineJoinMiter);
+        figures[k]->Transform(&scaling);
+        graphics->DrawPath(&pen, figures[k].get());
+    }
 }

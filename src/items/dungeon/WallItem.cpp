@@ -435,18 +435,6 @@ void CWallItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    const Color colour = itempens::WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity());
-    Matrix scaling;
-    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
-    auto figures = itemfigures::FigurePaths(itemPath);
-    for (size_t k = 0; k < figures.size(); ++k) {
-        Pen pen(colour, static_cast<REAL>(SegmentWidthAt(k) * scale));
-        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
-        pen.SetStartCap(LineCapFlat);
-        pen.SetEndCap(LineCapFlat);
-        pen.SetDashCap(DashCapRound);
-        pen.SetLineJoin(LineJoinMiter);
-        figures[k]->Transform(&scaling);
-        graphics->DrawPath(&pen, figures[k].get());
-    }
+    StrokeSegments(graphics, scale, itempens::WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()),
+                   static_cast<DashStyle>(properties.m_fill.GetStyle()));
 }
