@@ -66,14 +66,6 @@ CItem* CBridgeItem::Clone()
     return copy;
 }
 
-void CBridgeItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
-
 void CBridgeItem::Reset()
 {
     ResetSegments();
@@ -103,11 +95,7 @@ void CBridgeItem::AddBridge(CBridgeItem bridge)
 
 CItemProperties* CBridgeItem::GetProperties()
 {
-    int width = properties.m_size;
-    properties.m_uniformSize = IsSizeCommon(&width);
-    if (selectedSegment >= 0)
-        properties.m_size = width;
-    return &properties;
+    return SizedRecord(properties);
 }
 
 CBridgeProperties CBridgeItem::GetItemProperties()

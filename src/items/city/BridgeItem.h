@@ -43,8 +43,6 @@ public:
     // without a stored width takes the last one, or the deck width.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    // A change of pen forgets the pending Bezier and freehand points.
-    void SetToolSettings(CToolSettings* settings) override;
     // A bridge record; answers whether it was applied.
     bool SetProperties(CItemProperties* properties) override;
 

@@ -201,41 +201,8 @@ void CCityWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
         path->Transform(&m);
     }
 
-    if (beingDrawn) {
-        GraphicsPath* preview = GetPreviewSegment();
-        if (preview != nullptr && preview->GetPointCount() > 0) {
-            path->AddPath(preview, TRUE);
-        } else if (!itemfigures::IsUnsetEither(previewPoint)) {
-            PointF v;
-            if (GetNumberPoints() == 1) {
-                v = startingPoint;
-                if (!widths.empty())
-                    widths.back() = properties.m_size;
-            } else {
-                v = itemfigures::LastPointOr(path.get(), startingPoint);
-            }
-            if (std::fabs(v.X - previewPoint.X) > 0.5f || std::fabs(v.Y - previewPoint.Y) > 0.5f) {
-                switch (toolSettings.PenType) {
-                case PEN_BEZIER:
-                    AddBezierSegment(path.get(), v, 1.0);
-                    DrawBezierGuides(previewPoint, graphics, scale);
-                    break;
-                case PEN_SHAPE:
-                    AddShapeToPath(path.get(), previewPoint, startingPoint, false, toolSettings,
-                                   ShapePenRatio(toolSettings));
-                    break;
-                case PEN_LINE:
-                    if (!previewPoints.empty())
-                        AddLineSegments(path.get(), &previewPoints, 1.0);
-                    else
-                        path->AddLine(v, previewPoint);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-    }
+    if (beingDrawn)
+        AddDrawingPiece(path.get(), widths, properties.m_size, graphics, scale, true);
 
     Matrix scaling;
     scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
@@ -366,16 +333,5 @@ void CCityWallItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    Matrix scaling;
-    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
-    auto figures = itemfigures::FigurePaths(itemPath);
-    for (size_t k = 0; k < figures.size(); ++k) {
-        Pen pen(properties.m_color, static_cast<REAL>(SegmentWidthAt(k) * scale));
-        pen.SetStartCap(LineCapFlat);
-        pen.SetEndCap(LineCapFlat);
-        pen.SetDashCap(DashCapRound);
-        pen.SetLineJoin(LineJoinMiter);
-        figures[k]->Transform(&scaling);
-        graphics->DrawPath(&pen, figures[k].get());
-    }
+    StrokeSegments(graphics, scale, properties.m_color, DashStyleSolid);
 }

@@ -8,6 +8,7 @@
 #include "items/city/WallTowerItem.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
+#include "items/core/SingleChildList.h"
 
 using namespace Gdiplus;
 
@@ -17,7 +18,6 @@ const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
 constexpr int kTowerRoom = 300;
-constexpr unsigned long long kWallTowerLayer = 0x80000000ULL;
 
 bool IsZero(const RectF& r) { return r.X == 0.0f && r.Y == 0.0f && r.Width == 0.0f && r.Height == 0.0f; }
 
@@ -43,58 +43,37 @@ RectF UniteRects(const RectF& a, const RectF& b)
 
 } // namespace
 
-CCityWallItem::CCityWallItem() : CSegmentedPathItem<CParentItem>(ITEM_CITY_WALL, 0, 0)
+CCityWallItem::CCityWallItem() : CSegmentedParentItem(ITEM_CITY_WALL)
 {
-    lightBlockingCapable = true;
-    segmentEditable = false;
     startingPoint = kUnset;
     segmentWidths.assign(1, properties.m_size);
-    renderBitmap = nullptr;
-    secondRenderBitmap = nullptr;
     towers.reserve(kTowerRoom);
-    for (GraphicsPath*& c : caches)
-        c = new GraphicsPath();
 }
 
 CCityWallItem::CCityWallItem(const CCityWallItem& source)
-    : CSegmentedPathItem<CParentItem>(source)
+    : CSegmentedParentItem(source)
     , properties(source.properties)
     , toolSettings(source.toolSettings)
 {
     itemType = ITEM_CITY_WALL;
-    lightBlockingCapable = true;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&towers, &source.towers, kTowerRoom);
-    for (int k = 0; k < 3; ++k)
-        caches[k] = source.caches[k]->Clone();
 }
 
 CCityWallItem& CCityWallItem::operator=(const CCityWallItem& source)
 {
     if (this == &source)
         return *this;
-    CSegmentedPathItem<CParentItem>::operator=(source);
+    CSegmentedParentItem::operator=(source);
     itemType = ITEM_CITY_WALL;
-    lightBlockingCapable = true;
     toolSettings = source.toolSettings;
     properties = source.properties;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&towers, &source.towers, kTowerRoom);
     selectedChildren.clear();
-    for (int k = 0; k < 3; ++k) {
-        GraphicsPath* copy = source.caches[k]->Clone();
-        delete caches[k];
-        caches[k] = copy;
-    }
     return *this;
 }
 
 CCityWallItem::~CCityWallItem()
 {
-    for (GraphicsPath* c : caches)
-        delete c;
     selectedChildren.clear();
     DeleteChildrenArray(&towers);
     towers.clear();
@@ -108,14 +87,6 @@ CItem* CCityWallItem::Clone()
 }
 
 // ---------------------------------------------------------------- drawing a wall
-
-void CCityWallItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
 
 void CCityWallItem::Reset()
 {
@@ -157,43 +128,18 @@ void CCityWallItem::AddCityWall(CCityWallItem wall)
 
 CItemProperties* CCityWallItem::GetProperties()
 {
-    int width = properties.m_size;
-    properties.m_uniformSize = IsSizeCommon(&width);
-    if (selectedSegment >= 0)
-        properties.m_size = width;
-    return &properties;
+    return SizedRecord(properties);
 }
 
 CCityWallProperties CCityWallItem::GetItemProperties()
 {
-    GetProperties();
-    CCityWallProperties copy(properties);
-    if (selectedSegment < 0 && itemfigures::CountFigures(itemPath) == 1)
-        copy.m_size = SegmentWidthAt(0);
-    return copy;
+    return SizedRecordCopy(properties);
 }
 
 CItemProperties* CCityWallItem::GetSelectedItemProperties(std::vector<int>* ids)
 {
-    if (selectedChildren.empty())
-        return GetProperties();
-    CItem* first = selectedChildren.front();
-    if (selectedChildren.size() == 1) {
-        if (ids != nullptr)
-            ids->push_back(first->GetItemID());
-        return first->GetProperties();
-    }
-    if (auto* record = dynamic_cast<CWallTowerProperties*>(first->GetProperties()))
-        towerProperties = CWallTowerProperties(*record);
-    for (CItem* child : selectedChildren) {
-        if (child->GetItemType() != ITEM_WALL_TOWER)
-            continue;
-        if (ids != nullptr)
-            ids->push_back(child->GetItemID());
-        if (auto* record = dynamic_cast<CWallTowerProperties*>(child->GetProperties()))
-            towerProperties + *record;
-    }
-    return &towerProperties;
+    return childlist::SelectedRecord(selectedChildren, ITEM_WALL_TOWER, towerProperties, ids,
+                                     [this] { return GetProperties(); });
 }
 
 bool CCityWallItem::SetProperties(CItemProperties* record)
@@ -241,28 +187,9 @@ bool CCityWallItem::ApplyRecord(const CCityWallProperties& w, bool sizeRules)
         cachedBounds = kStale;
     const bool sizeBit = w.IsEditingAllowed(CCityWallProperties::FLAG_SIZE);
     properties = w;
-    if (sizeRules) {
-        const int size = properties.m_size;
-        auto setWidth = [&](size_t k) {
-            if (k < segmentWidths.size() && segmentWidths[k] != size) {
-                segmentWidths[k] = size;
-                geometry = true;
-            }
-        };
-        if (renderBitmap == nullptr) {
-            if (!segmentWidths.empty())
-                segmentWidths.back() = size;
-        } else {
-            const size_t figures = static_cast<size_t>(itemfigures::CountFigures(itemPath));
-            if (selectedSegment >= 0)
-                setWidth(static_cast<size_t>(selectedSegment));
-            else if (figures == 1)
-                setWidth(0);
-            else if (sizeBit)
-                for (size_t k = 0; k < segmentWidths.size(); ++k)
-                    setWidth(k);  // a changed width makes the perimeters stale as well
-        }
-    }
+    // A changed width makes the perimeters stale as well.
+    if (sizeRules && ApplySizeToWidths(properties.m_size, sizeBit))
+        geometry = true;
     properties.ResetFlags();
     if (geometry) {
         geometryDirty = true;
@@ -285,28 +212,9 @@ void CCityWallItem::FitTowers()
 
 // ---------------------------------------------------------------- towers
 
-void CCityWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
-{
-    if (out != nullptr)
-        out->insert(out->end(), towers.begin(), towers.end());
-}
-
 std::vector<CItem*>* CCityWallItem::GetItemArrayForItem(ItemType type)
 {
     return type == ITEM_WALL_TOWER ? &towers : nullptr;
-}
-
-void CCityWallItem::CopyChildren(std::vector<CItem*>* out)
-{
-    if (out == nullptr)
-        return;
-    for (CItem* child : towers) {
-        if (!child->IsSelected())
-            continue;
-        CItem* copy = child->Clone();
-        copy->SetGroupNumber(-1);
-        out->push_back(copy);
-    }
 }
 
 CItem* CCityWallItem::AddWallTower(CItem* item, CAppData data, RectF* dirty)
@@ -335,125 +243,8 @@ void CCityWallItem::GetTowerPerimeters(GraphicsPath* out)
             child->GetPerimeterPath(out, PERIMETER_OUTER);
 }
 
-bool CCityWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    if ((mask & kWallTowerLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : towers) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, scale);
-        drawn = true;
-    }
-    return drawn;
-}
-
-bool CCityWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    if ((mask & kWallTowerLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : towers) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, false, false, scale);
-        drawn = true;
-    }
-    return drawn;
-}
-
-// ---------------------------------------------------------------- point editing
-
-RectF CCityWallItem::MovePoints(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MovePoints(from, to, dragging);
-    FitTowers();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-RectF CCityWallItem::MoveSegment(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MoveSegment(from, to, dragging);
-    FitTowers();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-bool CCityWallItem::DeleteNode(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::DeleteNode(point, dirty);
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::MakeLine(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::MakeLine(point, dirty);
-    FitTowers();
-    return done;
-}
-
-namespace {
-
-// The operation on the wall when it is selected, else on its first selected tower; false when
-// neither is.
-template <class Op>
-bool OnWallOrTower(CCityWallItem& wall, Op op)
-{
-    if (wall.IsSelected())
-        return op(static_cast<CItem&>(wall), true);
-    if (!wall.selectedChildren.empty())
-        return op(*wall.selectedChildren.front(), false);
-    return false;
-}
-
-} // namespace
-
-bool CCityWallItem::AddNode(PointF point)
-{
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::AddNode(point) : on.AddNode(point);
-    });
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::MakeCurve(PointF point)
-{
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
-    });
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::CreateBranch(PointF point)
-{
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
-    });
-    FitTowers();
-    return done;
-}
-
-bool CCityWallItem::JoinBranch(PointF point)
-{
-    const bool done = OnWallOrTower(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
-    });
-    FitTowers();
-    return done;
-}
 
 // ---------------------------------------------------------------- geometry
-
-void CCityWallItem::ClearCaches()
-{
-    for (GraphicsPath* c : caches)
-        c->Reset();
-}
 
 void CCityWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
@@ -537,18 +328,6 @@ bool CCityWallItem::ContainsPoint(CAppData data)
     return PathOutlineContainsPoint(itemPath, data.m_ptDown, 5.0 / zoom + properties.m_size);
 }
 
-RectF CCityWallItem::Transform(Matrix* matrix, bool render)
-{
-    const bool wasClean = !geometryDirty;
-    const RectF dirty = CItem::Transform(matrix, false);
-    if (wasClean && !geometryDirty && matrix != nullptr)
-        for (GraphicsPath* c : caches)
-            if (c->GetPointCount() > 0)
-                c->Transform(matrix);
-    if (render)
-        PreRenderItem(false, wxString(), kEmpty);
-    return dirty;
-}
 
 // ---------------------------------------------------------------- following
 
@@ -621,42 +400,4 @@ void CCityWallItem::GetPathSegment(GraphicsPath* out, GraphicsPath*, PointF a, P
     GraphicsPath core;
     OwnCorePath(&core);
     CUtilities::GetPathSegment(&core, out, extra2, nullptr, nullptr, a, b, 5.0, appData.GetZoom(), true, extra);
-}
-
-// ---------------------------------------------------------------- combined bitmap
-
-void CCityWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
-{
-    if (renderBitmap == nullptr || secondRenderBitmap == nullptr)
-        return;
-    const RectF bounds = GetBounds(false);
-    const int width = static_cast<int>(std::ceil(bounds.Width));
-    const int height = static_cast<int>(std::ceil(bounds.Height));
-    if (width <= 0 || height <= 0)
-        return;
-    RectF dirty(static_cast<REAL>(std::floor(rect.X)), static_cast<REAL>(std::floor(rect.Y)),
-                static_cast<REAL>(std::ceil(rect.Width)), static_cast<REAL>(std::ceil(rect.Height)));
-    Bitmap*& combined = *secondRenderBitmap;
-    if (combined == nullptr || dirty.Width <= 0.0f || dirty.Height <= 0.0f ||
-        static_cast<int>(combined->GetWidth()) != width || static_cast<int>(combined->GetHeight()) != height) {
-        delete combined;
-        combined = new Bitmap(width, height, PixelFormat32bppPARGB);
-        dirty = bounds;
-    }
-    if (combined->GetLastStatus() != Ok) {
-        delete combined;
-        combined = nullptr;
-        return;
-    }
-    Graphics g(combined);
-    SetGraphicsQuality(&g, appData.m_previewQuality);
-    g.SetClip(RectF(dirty.X - bounds.X, dirty.Y - bounds.Y, dirty.Width, dirty.Height));
-    if (*renderBitmap == nullptr)
-        PreRenderItem(false, wxString(), kEmpty);
-    g.Clear(Color(0x00FFFFFF));
-    if (Bitmap* own = *renderBitmap)
-        g.DrawImage(own, 0.0f, 0.0f, static_cast<REAL>(own->GetWidth()), static_cast<REAL>(own->GetHeight()));
-    g.TranslateTransform(-std::trunc(bounds.X), -std::trunc(bounds.Y));
-    for (CItem* child : towers)
-        child->RenderItem(&g);
 }

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "items/core/CityWallToolSettings.h"
-#include "items/dungeon/SegmentedPathItem.h"
+#include "items/dungeon/SegmentedParentItem.h"
 #include "properties/CityWallProperties.h"
 #include "properties/WallTowerProperties.h"
 
-class CCityWallItem : public CSegmentedPathItem<CParentItem>
+class CCityWallItem : public CSegmentedParentItem
 {
 public:
     CCityWallItem();
@@ -24,16 +24,12 @@ public:
     ~CCityWallItem() override;
 
     CItem* Clone() override;
-    // The item model's moves, then the towers re-fitted and the combined bitmap redrawn.
-    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
-    Gdiplus::RectF MoveSegment(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
     // Outside the bounds: none. Else the first tower (from the last) that answers; a tower's
     // answer other than this wall wins at once; else this wall when the point lies within 5 /
     // zoom of the core outline (of the centre line for the partition tool).
     CItem* PointFollow(Gdiplus::PointF point, ItemType type, CItem* exclude) override;
     CItem* PointFollowComplex(Gdiplus::PointF point, Gdiplus::PointF second, ItemType type,
                               FollowType* follow) override;
-    void GetAllChildrenVector(std::vector<CItem*>* children) override;
     // The wall's record, the selected tower's, or the selected towers' records merged.
     CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
     // The record with its size-common flag (and, for a selected segment, that segment's width).
@@ -45,9 +41,6 @@ public:
     // record's Size + 5 / zoom of the centre line.
     bool ContainsPoint(CAppData appData) override;
     using CParentItem::ContainsPoint;
-    // The item model's transform; the perimeter caches follow when they stay valid.
-    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
-    using CParentItem::Transform;
     // The point of the core outline nearest the click (written back too).
     Gdiplus::PointF GetPerimeterPoint(Gdiplus::PointF point) override;
     // The perimeter's bounds grown by 1 (and the outer edge), united with the towers', in whole units.
@@ -55,28 +48,13 @@ public:
     // The largest segment width.
     double GetPenWidth() override;
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
-    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
     // The run of the core outline between a and b (second is left alone).
     void GetPathSegment(Gdiplus::GraphicsPath* out, Gdiplus::GraphicsPath* second, Gdiplus::PointF a,
                         Gdiplus::PointF b, Gdiplus::GraphicsPath* extra, Gdiplus::GraphicsPath* extra2) override;
-    // The towers, when the mask has the wall tower bit.
-    bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
-    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
     // Object group "CityWall": the common record, "SW", the centre line, the click path, the
     // record, the towers; undo snapshots also the three perimeter caches.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
-    // Copies of the selected towers, out of any group.
-    void CopyChildren(std::vector<CItem*>* out) override;
-    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
-    bool AddNode(Gdiplus::PointF point) override;
-    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
-    bool MakeCurve(Gdiplus::PointF point) override;
-    bool CreateBranch(Gdiplus::PointF point) override;
-    bool JoinBranch(Gdiplus::PointF point) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    void SetToolSettings(CToolSettings* settings) override;
     // A city wall record (refused while the properties are locked) or a wall tower record (the
     // tower's look, Size and widths kept; also refused while locked); answers whether anything
     // changed.
@@ -115,20 +93,19 @@ public:
     CCityWallToolSettings toolSettings;
     CWallTowerProperties towerProperties;  // the merged record of the selected towers
     std::vector<CItem*> towers;            // owned wall towers
-    int perimeterBuilds = 0;               // how many perimeter caches were built (counted for checks)
 
 protected:
     int SegmentSize() override { return properties.m_size; }
+    void FitChildList() override { FitTowers(); }
+    std::vector<CItem*>& ChildList() override { return towers; }
+    unsigned long long ChildLayer() const override { return 0x80000000ULL; }  // the wall tower bit
     void MarkSegmentSizesEdited() override { properties.m_flags |= CCityWallProperties::FLAG_SIZE; }
 
 private:
-    void ClearCaches();
     // Applies a record that has already been merged into a copy of the wall's own.
     bool ApplyRecord(const CCityWallProperties& record, bool sizeRules);
     // The core outline at scale 1 from the wall's own widths (for following and snapping).
     void OwnCorePath(Gdiplus::GraphicsPath* core);
-
-    Gdiplus::GraphicsPath* caches[3];  // owned, by PerimeterPath kind
 };
 
 // The order in which the segments of a city wall are painted: a narrower segment that ends

@@ -2,8 +2,6 @@
 #include "archive/XMLArchive.h"
 #include "items/city/CityWallItem.h"
 #include "items/city/WallTowerItem.h"
-#include "items/core/ItemRecord.h"
-#include "items/landmass/ChildListStorage.h"
 
 using namespace Gdiplus;
 
@@ -11,25 +9,9 @@ void CCityWallItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
 {
     ar.StartObjectGroup(ITEM_CITY_WALL);
     CItem::Serialize(ar, major, minor, undo);
-    if (ar.IsStoring()) {
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
-    } else {
-        segmentWidths.clear();
-        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
-    }
-    SerializeOwnedPath(ar, &itemPath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeSegments(ar);
     properties.Serialize(ar);
-
-    // The towers: an undo snapshot reloads the ones it still holds in place; the loop stops
-    // where the archive fails or runs out of data, whatever count the file gave.
-    SerializeChildList(ar, towers, ITEM_WALL_TOWER, major, minor, undo, textureImageList, [this](CItem* gone) {
-        RemoveFromSelection(gone);
-        delete gone;
-    });
-    if (undo)
-        for (GraphicsPath*& cache : caches)
-            SerializeOwnedPath(ar, &cache);
+    SerializeChildrenAndCaches(ar, towers, ITEM_WALL_TOWER, major, minor, undo);
 
     if (!ar.IsStoring()) {
         if (!undo)

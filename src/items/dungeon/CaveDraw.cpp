@@ -6,20 +6,11 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/CaveItem.h"
+#include "items/dungeon/DungeonAreaParts.h"
 
 using namespace Gdiplus;
 
-namespace {
-
-RectF PathBounds(GraphicsPath* path)
-{
-    RectF r(0.0f, 0.0f, 0.0f, 0.0f);
-    if (path->GetPointCount() > 0)
-        path->GetBounds(&r);
-    return r;
-}
-
-} // namespace
+using dungeonarea::PathBounds;
 
 void CCaveItem::Draw(Graphics* graphics, bool temporary, bool relative, double scale)
 {

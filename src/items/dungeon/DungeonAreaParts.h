@@ -156,6 +156,45 @@ void OverallDoorPath(Area& area, Gdiplus::GraphicsPath* path, void (CDoorWinItem
     OverallDoorPath(area, area.children.doorWins, path, share, unite);
 }
 
+// What an area's drawing call draws: the area as its Draw does, or one part of it for a group of
+// areas that merge their walls (merge walls then is not consulted).
+enum class DrawPart { Whole, Floor, Walls };
+
+// The bounds of a path; empty for a path without points.
+inline Gdiplus::RectF PathBounds(Gdiplus::GraphicsPath* path)
+{
+    Gdiplus::RectF r(0.0f, 0.0f, 0.0f, 0.0f);
+    if (path->GetPointCount() > 0)
+        path->GetBounds(&r);
+    return r;
+}
+
+inline Gdiplus::RectF Scaled(const Gdiplus::RectF& r, double scale)
+{
+    return Gdiplus::RectF(static_cast<Gdiplus::REAL>(r.X * scale), static_cast<Gdiplus::REAL>(r.Y * scale),
+                          static_cast<Gdiplus::REAL>(r.Width * scale), static_cast<Gdiplus::REAL>(r.Height * scale));
+}
+
+// The openings of an area's doors and windows, each united and then transformed by M: through
+// the wall band (gap) and through both strokes (inner, outer). A temporary drawing gathers none,
+// but gap is still united and transformed as it stands.
+inline void GatherOpenings(CUtilities& tools, const std::vector<CItem*>& doorWins, bool temporary,
+                           Gdiplus::Matrix* M, Gdiplus::GraphicsPath* gap, Gdiplus::GraphicsPath* inner,
+                           Gdiplus::GraphicsPath* outer)
+{
+    if (!temporary) {
+        CDoorWinItem::AppendOpeningGaps(doorWins, gap, inner, outer);
+        for (Gdiplus::GraphicsPath* d : {inner, outer}) {
+            if (d->GetPointCount() > 0)
+                tools.UnionAll(d, 0.25, ClipperLib::pftPositive, false);
+            d->Transform(M);
+        }
+    }
+    if (gap->GetPointCount() > 0)
+        tools.UnionAll(gap, 0.25, ClipperLib::pftPositive, false);
+    gap->Transform(M);
+}
+
 // The bounds united with a dangle that has area.
 inline Gdiplus::RectF WithDangle(const Gdiplus::RectF& bounds, const Gdiplus::RectF& dangle)
 {

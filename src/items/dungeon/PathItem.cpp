@@ -71,14 +71,6 @@ CItem* CPathItem::Clone()
     return copy;
 }
 
-void CPathItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
-
 void CPathItem::Reset()
 {
     ResetSegments();
@@ -112,20 +104,12 @@ void CPathItem::AddPath(CPathItem path)
 
 CItemProperties* CPathItem::GetProperties()
 {
-    int width = properties.m_size;
-    properties.m_uniformSize = IsSizeCommon(&width);
-    if (selectedSegment >= 0)
-        properties.m_size = width;
-    return &properties;
+    return SizedRecord(properties);
 }
 
 CPathProperties CPathItem::GetItemProperties()
 {
-    GetProperties();
-    CPathProperties copy(properties);
-    if (selectedSegment < 0 && itemfigures::CountFigures(itemPath) == 1)
-        copy.m_size = SegmentWidthAt(0);
-    return copy;
+    return SizedRecordCopy(properties);
 }
 
 bool CPathItem::SetProperties(CItemProperties* record)
@@ -272,14 +256,7 @@ void CPathItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
 {
     ar.StartObjectGroup(ITEM_PATH);
     CItem::Serialize(ar, major, minor, undo);
-    if (ar.IsStoring()) {
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
-    } else {
-        segmentWidths.clear();
-        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
-    }
-    SerializeOwnedPath(ar, &itemPath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeSegments(ar);
     properties.Serialize(ar);
     if (undo)
         for (GraphicsPath*& cache : caches)

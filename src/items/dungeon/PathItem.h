@@ -36,8 +36,6 @@ public:
     // undo snapshots also the three perimeter caches.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    // A change of pen forgets the pending Bezier and freehand points.
-    void SetToolSettings(CToolSettings* settings) override;
     // A path record; answers whether it was applied.
     bool SetProperties(CItemProperties* properties) override;
 

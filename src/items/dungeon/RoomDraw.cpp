@@ -8,6 +8,7 @@
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
 #include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/RoomItem.h"
 
 using namespace Gdiplus;
@@ -16,23 +17,9 @@ namespace {
 
 const RectF kNoBounds(0.0f, 0.0f, 0.0f, 0.0f);
 
-// What a call draws: the room as its Draw does, or one part of it for a group of areas that
-// merge their walls (merge walls then is not consulted).
-enum class Part { Whole, Floor, Walls };
-
-RectF PathBounds(GraphicsPath* path)
-{
-    RectF r(0.0f, 0.0f, 0.0f, 0.0f);
-    if (path->GetPointCount() > 0)
-        path->GetBounds(&r);
-    return r;
-}
-
-RectF Scaled(const RectF& r, double scale)
-{
-    return RectF(static_cast<REAL>(r.X * scale), static_cast<REAL>(r.Y * scale), static_cast<REAL>(r.Width * scale),
-                 static_cast<REAL>(r.Height * scale));
-}
+using Part = dungeonarea::DrawPart;
+using dungeonarea::PathBounds;
+using dungeonarea::Scaled;
 
 void DrawRoom(CRoomItem& room, Graphics* graphics, bool temporary, bool relative, double scale, Part part)
 {
@@ -70,17 +57,7 @@ void DrawRoom(CRoomItem& room, Graphics* graphics, bool temporary, bool relative
 
     // The openings of the doors and windows: through the wall band and through both strokes.
     GraphicsPath D1(FillModeWinding), D2(FillModeWinding), D3(FillModeWinding);
-    if (!temporary) {
-        CDoorWinItem::AppendOpeningGaps(room.children.doorWins, &D1, &D2, &D3);
-        for (GraphicsPath* d : {&D2, &D3}) {
-            if (d->GetPointCount() > 0)
-                room.UnionAll(d, 0.25, ClipperLib::pftPositive, false);
-            d->Transform(&M);
-        }
-    }
-    if (D1.GetPointCount() > 0)
-        room.UnionAll(&D1, 0.25, ClipperLib::pftPositive, false);
-    D1.Transform(&M);
+    dungeonarea::GatherOpenings(room, room.children.doorWins, temporary, &M, &D1, &D2, &D3);
 
     const bool editing =
         room.appData.m_bDragging || (room.appData.GetTool() == TOOL_POINTS_EDIT && room.IsSelected());

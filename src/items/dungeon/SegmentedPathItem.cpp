@@ -5,7 +5,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "archive/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ItemRecord.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/WallSegments.h"
 
@@ -310,6 +312,67 @@ void CSegmentedPathItem<Base>::ResetSegments()
     segmentWidths.assign(1, SegmentSize());
     if (Rules().endWidths)
         segmentEndWidths.assign(1, SegmentEndSize());
+}
+
+template <class Base>
+void CSegmentedPathItem<Base>::SetToolSettings(CToolSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    this->CItem::SetToolSettings(settings);
+    *this->GetToolSettings() = *settings;
+}
+
+template <class Base>
+int CSegmentedPathItem<Base>::FigureCount()
+{
+    return itemfigures::CountFigures(itemPath);
+}
+
+template <class Base>
+bool CSegmentedPathItem<Base>::ApplySizeToWidths(int size, bool sizeBit)
+{
+    bool changed = false;
+    auto setWidth = [&](size_t k) {
+        if (k < segmentWidths.size() && segmentWidths[k] != size) {
+            segmentWidths[k] = size;
+            changed = true;
+        }
+    };
+    if (this->renderBitmap == nullptr) {
+        if (!segmentWidths.empty())
+            segmentWidths.back() = size;
+        return false;
+    }
+    const size_t figures = static_cast<size_t>(FigureCount());
+    if (this->selectedSegment >= 0)
+        setWidth(static_cast<size_t>(this->selectedSegment));
+    else if (figures == 1)
+        setWidth(0);
+    else if (sizeBit)
+        for (size_t k = 0; k < segmentWidths.size(); ++k)
+            setWidth(k);
+    return changed;
+}
+
+template <class Base>
+void CSegmentedPathItem<Base>::SerializeSegments(CXMLArchive& ar)
+{
+    const bool ends = Rules().endWidths;
+    if (ar.IsStoring()) {
+        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
+        if (ends)
+            ar.SaveSegmentWidthsToArchive(&segmentEndWidths, false);
+    } else {
+        segmentWidths.clear();
+        if (ends)
+            segmentEndWidths.clear();
+        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
+        if (ends)
+            ar.LoadSegmentWidthsFromArchive(&segmentEndWidths, false);
+    }
+    SerializeOwnedPath(ar, &itemPath);
+    SerializeOwnedPath(ar, &this->clickPath);
 }
 
 template <class Base>

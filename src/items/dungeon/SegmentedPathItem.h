@@ -67,6 +67,9 @@ public:
     // Moves the item so that its centroid lands on the point; parents carry their children along.
     void SetPosition(Gdiplus::PointF point, bool flag) override;
     Gdiplus::GraphicsPath* GetItemPath() override { return itemPath; }
+    // The item model's step (a change of pen forgets the pending Bezier and freehand points),
+    // then the settings copied into the kind's own tool record. Nothing for no settings.
+    void SetToolSettings(CToolSettings* settings) override;
 
     // The item drawn again as one polyline of a single segment of the record's Size (and EndSize).
     void SetPolyline(const std::vector<Gdiplus::PointF>& points);
@@ -92,6 +95,39 @@ protected:
     virtual void MarkSegmentSizesEdited() = 0;
     // Joins a second item of the same kind into this one (the kinds' AddWall, AddPath ...).
     void AddSegmentedItem(CSegmentedPathItem& other);
+
+    // The kind's record with its size-common flag and, for a selected segment, that segment's
+    // width as its Size (the kinds' GetProperties).
+    template <class Record>
+    CItemProperties* SizedRecord(Record& record)
+    {
+        int width = record.m_size;
+        record.m_uniformSize = IsSizeCommon(&width);
+        if (this->selectedSegment >= 0)
+            record.m_size = width;
+        return &record;
+    }
+    // A copy of the record as SizedRecord leaves it; with no segment selected and a single
+    // segment, that segment's width as its Size.
+    template <class Record>
+    Record SizedRecordCopy(Record& record)
+    {
+        SizedRecord(record);
+        Record copy(record);
+        if (this->selectedSegment < 0 && FigureCount() == 1)
+            copy.m_size = SegmentWidthAt(0);
+        return copy;
+    }
+    // The number of figures of the item path.
+    int FigureCount();
+    // A new Size handed to the widths of a drawn wall: the selected segment's, else a single
+    // segment's, else with sizeBit every segment's (while the wall is still being drawn, the
+    // last width alone). Whether any finished segment's width changed.
+    bool ApplySizeToWidths(int size, bool sizeBit);
+
+    // Storage of the segments: the width list (and, for kinds with end widths, the end-width
+    // list), then the item path and the click path. Loading replaces the lists.
+    void SerializeSegments(CXMLArchive& ar);
 
     // The drawn paths cleared, the preview point unset and one width of the record's Size (and
     // EndSize) left: the shared part of the kinds' Reset.

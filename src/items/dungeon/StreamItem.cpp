@@ -94,14 +94,6 @@ CItem* CStreamItem::Clone()
     return copy;
 }
 
-void CStreamItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
-
 void CStreamItem::Reset()
 {
     ResetSegments();
@@ -392,17 +384,7 @@ void CStreamItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
 {
     ar.StartObjectGroup(ITEM_STREAM);
     CItem::Serialize(ar, major, minor, undo);
-    if (ar.IsStoring()) {
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
-        ar.SaveSegmentWidthsToArchive(&segmentEndWidths, false);
-    } else {
-        segmentWidths.clear();
-        segmentEndWidths.clear();
-        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
-        ar.LoadSegmentWidthsFromArchive(&segmentEndWidths, false);
-    }
-    SerializeOwnedPath(ar, &itemPath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeSegments(ar);
     properties.Serialize(ar);
     if (undo)
         for (GraphicsPath*& cache : caches)

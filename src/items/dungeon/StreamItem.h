@@ -37,8 +37,6 @@ public:
     // content; files that left it open still load.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    // A change of pen forgets the pending Bezier and freehand points.
-    void SetToolSettings(CToolSettings* settings) override;
     // A stream record, or a pool record's water look; answers whether anything was applied.
     bool SetProperties(CItemProperties* properties) override;
 

@@ -8,6 +8,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
+#include "items/core/SingleChildList.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "properties/CorridorProperties.h"
@@ -20,7 +21,6 @@ namespace {
 const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStale(-1.0f, -1.0f, 0.0f, 0.0f);
-constexpr unsigned long long kOpeningsLayer = 0x20000;
 constexpr int kChildRoom = 300;
 
 bool IsEmpty(const RectF& r) { return r.Width <= 0.0f || r.Height <= 0.0f; }
@@ -58,57 +58,36 @@ void TakeStroke(CPropertyShadow& into, const CPropertyShadow& from)
 
 } // namespace
 
-CWallItem::CWallItem() : CSegmentedPathItem<CParentItem>(ITEM_WALL, 0, 0)
+CWallItem::CWallItem() : CSegmentedParentItem(ITEM_WALL)
 {
-    lightBlockingCapable = true;
-    segmentEditable = false;
     segmentWidths.assign(1, properties.m_size);
-    renderBitmap = nullptr;
-    secondRenderBitmap = nullptr;
     children.reserve(kChildRoom);
-    for (GraphicsPath*& c : caches)
-        c = new GraphicsPath();
 }
 
 CWallItem::CWallItem(const CWallItem& source)
-    : CSegmentedPathItem<CParentItem>(source)
+    : CSegmentedParentItem(source)
     , properties(source.properties)
     , toolSettings(source.toolSettings)
 {
     itemType = ITEM_WALL;
-    lightBlockingCapable = true;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&children, &source.children, kChildRoom);
-    for (int k = 0; k < 3; ++k)
-        caches[k] = source.caches[k]->Clone();
 }
 
 CWallItem& CWallItem::operator=(const CWallItem& source)
 {
     if (this == &source)
         return *this;
-    CSegmentedPathItem<CParentItem>::operator=(source);
+    CSegmentedParentItem::operator=(source);
     itemType = ITEM_WALL;
-    lightBlockingCapable = true;
     toolSettings = source.toolSettings;
     properties = source.properties;
-    secondRenderBitmap = source.secondRenderBitmap;
-    textureImageList = source.textureImageList;
     CopyChildArray(&children, &source.children, kChildRoom);
     selectedChildren.clear();
-    for (int k = 0; k < 3; ++k) {
-        GraphicsPath* copy = source.caches[k]->Clone();
-        delete caches[k];
-        caches[k] = copy;
-    }
     return *this;
 }
 
 CWallItem::~CWallItem()
 {
-    for (GraphicsPath* c : caches)
-        delete c;
     selectedChildren.clear();
     DeleteChildrenArray(&children);
     children.clear();
@@ -122,14 +101,6 @@ CItem* CWallItem::Clone()
 }
 
 // ---------------------------------------------------------------- drawing a wall
-
-void CWallItem::SetToolSettings(CToolSettings* settings)
-{
-    if (settings == nullptr)
-        return;
-    CItem::SetToolSettings(settings);
-    static_cast<CToolSettings&>(toolSettings) = *settings;
-}
 
 void CWallItem::Reset()
 {
@@ -168,50 +139,18 @@ void CWallItem::AddWall(CWallItem wall)
 
 CItemProperties* CWallItem::GetProperties()
 {
-    int width = properties.m_size;
-    properties.m_uniformSize = IsSizeCommon(&width);
-    if (selectedSegment >= 0)
-        properties.m_size = width;
-    return &properties;
+    return SizedRecord(properties);
 }
 
 CWallProperties CWallItem::GetItemProperties()
 {
-    GetProperties();
-    CWallProperties copy(properties);
-    if (selectedSegment < 0 && itemfigures::CountFigures(itemPath) == 1)
-        copy.m_size = SegmentWidthAt(0);
-    return copy;
+    return SizedRecordCopy(properties);
 }
 
 CItemProperties* CWallItem::GetSelectedItemProperties(std::vector<int>* ids)
 {
-    if (selectedChildren.empty())
-        return GetProperties();
-    CItem* first = selectedChildren.front();
-    if (selectedChildren.size() == 1) {
-        if (ids != nullptr)
-            ids->push_back(first->GetItemID());
-        return first->GetProperties();
-    }
-    const ItemType kind = first->GetItemType();
-    if (kind != ITEM_DOOR_WINDOW) {
-        for (CItem* child : selectedChildren)
-            if (child->GetItemType() == kind && ids != nullptr)
-                ids->push_back(child->GetItemID());
-        return nullptr;
-    }
-    if (auto* record = dynamic_cast<CDoorWinProperties*>(first->GetProperties()))
-        doorWinProperties = CDoorWinProperties(*record);
-    for (CItem* child : selectedChildren) {
-        if (child->GetItemType() != ITEM_DOOR_WINDOW)
-            continue;
-        if (ids != nullptr)
-            ids->push_back(child->GetItemID());
-        if (auto* record = dynamic_cast<CDoorWinProperties*>(child->GetProperties()))
-            doorWinProperties + *record;
-    }
-    return &doorWinProperties;
+    return childlist::SelectedRecord(selectedChildren, ITEM_DOOR_WINDOW, doorWinProperties, ids,
+                                     [this] { return GetProperties(); });
 }
 
 bool CWallItem::SetProperties(CItemProperties* record)
@@ -255,25 +194,8 @@ bool CWallItem::SetProperties(CItemProperties* record)
         cachedBounds = kStale;
     const bool sizeBit = w.IsEditingAllowed(CWallProperties::FLAG_SIZE);
     properties = w;
-    const int size = properties.m_size;
-    auto setWidth = [&](size_t k) {
-        if (k < segmentWidths.size() && segmentWidths[k] != size) {
-            segmentWidths[k] = size;
-            geometry = true;
-        }
-    };
-    if (renderBitmap != nullptr) {
-        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(itemPath));
-        if (selectedSegment >= 0)
-            setWidth(static_cast<size_t>(selectedSegment));
-        else if (figures == 1)
-            setWidth(0);
-        else if (sizeBit)
-            for (size_t k = 0; k < segmentWidths.size(); ++k)
-                setWidth(k);
-    } else if (!segmentWidths.empty()) {
-        segmentWidths.back() = size;
-    }
+    if (ApplySizeToWidths(properties.m_size, sizeBit))
+        geometry = true;
     properties.ResetFlags();
     FitChildren();
     if (geometry) {
@@ -309,28 +231,9 @@ void CWallItem::GetOverallDoorClipPath(GraphicsPath* path)
 
 // ---------------------------------------------------------------- children
 
-void CWallItem::GetAllChildrenVector(std::vector<CItem*>* out)
-{
-    if (out != nullptr)
-        out->insert(out->end(), children.begin(), children.end());
-}
-
 std::vector<CItem*>* CWallItem::GetItemArrayForItem(ItemType type)
 {
     return type == ITEM_DOOR_WINDOW ? &children : nullptr;
-}
-
-void CWallItem::CopyChildren(std::vector<CItem*>* out)
-{
-    if (out == nullptr)
-        return;
-    for (CItem* child : children) {
-        if (!child->IsSelected())
-            continue;
-        CItem* copy = child->Clone();
-        copy->SetGroupNumber(-1);
-        out->push_back(copy);
-    }
 }
 
 CItem* CWallItem::AddDoorWin(CItem* item, CAppData data, RectF* dirty)
@@ -360,125 +263,8 @@ bool CWallItem::HasWideDoor()
     return false;
 }
 
-bool CWallItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    if ((mask & kOpeningsLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : children) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, scale);
-        drawn = true;
-    }
-    return drawn;
-}
-
-bool CWallItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool, bool selectedOnly)
-{
-    if ((mask & kOpeningsLayer) == 0)
-        return false;
-    bool drawn = false;
-    for (CItem* child : children) {
-        if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-            continue;
-        child->Draw(graphics, false, false, scale);
-        drawn = true;
-    }
-    return drawn;
-}
-
-// ---------------------------------------------------------------- point editing
-
-RectF CWallItem::MovePoints(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MovePoints(from, to, dragging);
-    FitChildren();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-RectF CWallItem::MoveSegment(PointF from, PointF to, bool dragging)
-{
-    const RectF dirty = CItem::MoveSegment(from, to, dragging);
-    FitChildren();
-    PreRenderCombined(false, wxString(), kEmpty, false);
-    return dirty;
-}
-
-bool CWallItem::DeleteNode(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::DeleteNode(point, dirty);
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::MakeLine(PointF point, RectF* dirty)
-{
-    const bool done = CParentItem::MakeLine(point, dirty);
-    FitChildren();
-    return done;
-}
-
-namespace {
-
-// The operation on the wall when it is selected, else on its first selected child; false when
-// neither is.
-template <class Op>
-bool OnWallOrChild(CWallItem& wall, Op op)
-{
-    if (wall.IsSelected())
-        return op(static_cast<CItem&>(wall), true);
-    if (!wall.selectedChildren.empty())
-        return op(*wall.selectedChildren.front(), false);
-    return false;
-}
-
-} // namespace
-
-bool CWallItem::AddNode(PointF point)
-{
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::AddNode(point) : on.AddNode(point);
-    });
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::MakeCurve(PointF point)
-{
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
-    });
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::CreateBranch(PointF point)
-{
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
-    });
-    FitChildren();
-    return done;
-}
-
-bool CWallItem::JoinBranch(PointF point)
-{
-    const bool done = OnWallOrChild(*this, [&](CItem& on, bool own) {
-        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
-    });
-    FitChildren();
-    return done;
-}
 
 // ---------------------------------------------------------------- geometry
-
-void CWallItem::ClearCaches()
-{
-    for (GraphicsPath* c : caches)
-        c->Reset();
-}
 
 void CWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
@@ -568,18 +354,6 @@ bool CWallItem::ContainsPoint(CAppData data)
     return anyChild();
 }
 
-RectF CWallItem::Transform(Matrix* matrix, bool render)
-{
-    const bool wasClean = !geometryDirty;
-    const RectF dirty = CItem::Transform(matrix, false);
-    if (wasClean && !geometryDirty && matrix != nullptr)
-        for (GraphicsPath* c : caches)
-            if (c->GetPointCount() > 0)
-                c->Transform(matrix);
-    if (render)
-        PreRenderItem(false, wxString(), kEmpty);
-    return dirty;
-}
 
 // ---------------------------------------------------------------- drawing
 
@@ -610,41 +384,8 @@ void CWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
         shadowGap.Transform(&m);
     }
 
-    if (beingDrawn) {
-        GraphicsPath* preview = GetPreviewSegment();
-        if (preview != nullptr && preview->GetPointCount() > 0) {
-            path->AddPath(preview, TRUE);
-        } else if (!itemfigures::IsUnsetEither(previewPoint)) {
-            PointF v;
-            if (GetNumberPoints() == 1) {
-                v = startingPoint;
-                if (!widths.empty())
-                    widths.back() = properties.m_size;
-            } else {
-                v = itemfigures::LastPointOr(path.get(), startingPoint);
-            }
-            if (!itemfigures::WithinHalfPixel(v, previewPoint)) {
-                switch (toolSettings.PenType) {
-                case PEN_BEZIER:
-                    AddBezierSegment(path.get(), v, 1.0);
-                    DrawBezierGuides(v, graphics, scale);
-                    break;
-                case PEN_SHAPE:
-                    AddShapeToPath(path.get(), previewPoint, startingPoint, false, toolSettings,
-                                   ShapePenRatio(toolSettings));
-                    break;
-                case PEN_LINE:
-                    if (!previewPoints.empty())
-                        AddLineSegments(path.get(), &previewPoints, 1.0);
-                    else
-                        path->AddLine(v, previewPoint);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-    }
+    if (beingDrawn)
+        AddDrawingPiece(path.get(), widths, properties.m_size, graphics, scale, false);
 
     if (path->GetPointCount() == 0)
         return;
@@ -694,55 +435,6 @@ void CWallItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    const Color colour = itempens::WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity());
-    Matrix scaling;
-    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
-    auto figures = itemfigures::FigurePaths(itemPath);
-    for (size_t k = 0; k < figures.size(); ++k) {
-        Pen pen(colour, static_cast<REAL>(SegmentWidthAt(k) * scale));
-        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
-        pen.SetStartCap(LineCapFlat);
-        pen.SetEndCap(LineCapFlat);
-        pen.SetDashCap(DashCapRound);
-        pen.SetLineJoin(LineJoinMiter);
-        figures[k]->Transform(&scaling);
-        graphics->DrawPath(&pen, figures[k].get());
-    }
-}
-
-void CWallItem::PreRenderCombined(bool, wxString, RectF rect, bool)
-{
-    if (renderBitmap == nullptr || secondRenderBitmap == nullptr)
-        return;
-    const RectF bounds = GetBounds(false);
-    const int width = static_cast<int>(std::ceil(bounds.Width));
-    const int height = static_cast<int>(std::ceil(bounds.Height));
-    if (width <= 0 || height <= 0)
-        return;
-    RectF dirty(static_cast<REAL>(std::floor(rect.X)), static_cast<REAL>(std::floor(rect.Y)),
-                static_cast<REAL>(std::ceil(rect.Width)), static_cast<REAL>(std::ceil(rect.Height)));
-    Bitmap*& combined = *secondRenderBitmap;
-    if (combined == nullptr || IsEmpty(dirty) || static_cast<int>(combined->GetWidth()) != width ||
-        static_cast<int>(combined->GetHeight()) != height) {
-        delete combined;
-        combined = new Bitmap(width, height, PixelFormat32bppPARGB);
-        dirty = bounds;
-    }
-    if (combined->GetLastStatus() != Ok) {
-        // Too large to allocate: nothing to compose into.
-        delete combined;
-        combined = nullptr;
-        return;
-    }
-    Graphics g(combined);
-    SetGraphicsQuality(&g, appData.m_previewQuality);
-    g.SetClip(RectF(dirty.X - bounds.X, dirty.Y - bounds.Y, dirty.Width, dirty.Height));
-    if (*renderBitmap == nullptr)
-        PreRenderItem(false, wxString(), kEmpty);
-    g.Clear(Color(0x00FFFFFF));
-    if (Bitmap* own = *renderBitmap)
-        g.DrawImage(own, 0.0f, 0.0f, static_cast<REAL>(own->GetWidth()), static_cast<REAL>(own->GetHeight()));
-    g.TranslateTransform(-std::trunc(bounds.X), -std::trunc(bounds.Y));
-    for (CItem* child : children)
-        child->RenderItem(&g);
+    StrokeSegments(graphics, scale, itempens::WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()),
+                   static_cast<DashStyle>(properties.m_fill.GetStyle()));
 }

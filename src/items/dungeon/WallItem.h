@@ -9,12 +9,12 @@
 // windows.
 #include <vector>
 
-#include "items/dungeon/SegmentedPathItem.h"
+#include "items/dungeon/SegmentedParentItem.h"
 #include "items/dungeon/WallToolSettings.h"
 #include "properties/DoorWinProperties.h"
 #include "properties/WallProperties.h"
 
-class CWallItem : public CSegmentedPathItem<CParentItem>
+class CWallItem : public CSegmentedParentItem
 {
 public:
     CWallItem();
@@ -23,11 +23,6 @@ public:
     ~CWallItem() override;
 
     CItem* Clone() override;
-    // The item model's moves, then every door and window fitted to the wall again and the
-    // combined bitmap redrawn.
-    Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
-    Gdiplus::RectF MoveSegment(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
-    void GetAllChildrenVector(std::vector<CItem*>* children) override;
     // The wall's record, or the selected door's, or the selected doors' records merged (ids
     // receives the ids of the doors whose record is returned).
     CItemProperties* GetSelectedItemProperties(std::vector<int>* ids) override;
@@ -40,33 +35,14 @@ public:
     // the record's Size + 5 / zoom of the path; else any door or window.
     bool ContainsPoint(CAppData appData) override;
     using CParentItem::ContainsPoint;
-    // The item model's transform; a pure translation carries the perimeter caches along.
-    Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
-    using CParentItem::Transform;
     Gdiplus::RectF GetBounds(bool unrotated) override;
     // The largest width, a wide door's share and the outline size.
     double GetPenWidth() override;
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
-    void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
-    // The doors and windows, when the mask has the openings bit.
-    bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
-    bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
-                      bool selectedOnly) override;
     // Object group "Wall": the common record, "SW", the item path, the click path, the record,
     // the doors and windows; undo snapshots also the three perimeter caches. See WallStorage.cpp.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool undo) override;
-    // Copies of the selected doors and windows, out of any group.
-    void CopyChildren(std::vector<CItem*>* out) override;
-    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
-    bool AddNode(Gdiplus::PointF point) override;
-    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
-    bool MakeCurve(Gdiplus::PointF point) override;
-    bool CreateBranch(Gdiplus::PointF point) override;
-    bool JoinBranch(Gdiplus::PointF point) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
-    // A change of pen forgets the pending Bezier and freehand points.
-    void SetToolSettings(CToolSettings* settings) override;
     // A wall record, or the wall part and first shadow of a room or corridor record; answers
     // whether anything changed.
     bool SetProperties(CItemProperties* properties) override;
@@ -98,16 +74,15 @@ public:
     CWallToolSettings toolSettings;
     CDoorWinProperties doorWinProperties;  // the merged record of the selected doors and windows
     std::vector<CItem*> children;          // owned doors and windows
-    int perimeterBuilds = 0;               // how many perimeter caches were built (counted for checks)
 
 protected:
     int SegmentSize() override { return properties.m_size; }
+    void FitChildList() override { FitChildren(); }
+    std::vector<CItem*>& ChildList() override { return children; }
+    unsigned long long ChildLayer() const override { return 0x20000; }  // the openings bit
     void MarkSegmentSizesEdited() override { properties.m_flags |= CWallProperties::FLAG_SIZE; }
 
 private:
-    void ClearCaches();
     // Whether any visible child is a door or window of the thickness "Wide".
     bool HasWideDoor();
-
-    Gdiplus::GraphicsPath* caches[3];  // owned, by PerimeterPath kind
 };

@@ -1,9 +1,7 @@
 // Storage of the free wall: its object group, its segments, its record and its doors and windows.
 #include "archive/XMLArchive.h"
-#include "items/core/ItemRecord.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
-#include "items/landmass/ChildListStorage.h"
 
 using namespace Gdiplus;
 
@@ -11,25 +9,9 @@ void CWallItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
 {
     ar.StartObjectGroup(ITEM_WALL);
     CItem::Serialize(ar, major, minor, undo);
-    if (ar.IsStoring()) {
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
-    } else {
-        segmentWidths.clear();
-        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
-    }
-    SerializeOwnedPath(ar, &itemPath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeSegments(ar);
     properties.Serialize(ar);
-
-    // The doors and windows: an undo snapshot reloads the ones it still holds in place; the loop
-    // stops where the archive fails or runs out of data, whatever count the file gave.
-    SerializeChildList(ar, children, ITEM_DOOR_WINDOW, major, minor, undo, textureImageList, [this](CItem* gone) {
-        RemoveFromSelection(gone);
-        delete gone;
-    });
-    if (undo)
-        for (GraphicsPath*& cache : caches)
-            SerializeOwnedPath(ar, &cache);
+    SerializeChildrenAndCaches(ar, children, ITEM_DOOR_WINDOW, major, minor, undo);
 
     if (!ar.IsStoring()) {
         // A snapshot brings its perimeters along; a file's paths build them anew.

@@ -6,6 +6,7 @@
 
 #include "archive/GlobalFunctions.h"
 #include "io/SvgGraphics.h"
+#include "items/core/ChildDrawing.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
 #include "items/overland/LakeItem.h"
@@ -47,46 +48,8 @@ bool IsOnlyBit(unsigned long long mask, ItemType kind)
     return std::popcount(mask) == 1 && HasBit(mask, kind);
 }
 
-// One item drawn to either target: to a graphics with both switches off.
-void DrawItem(CItem* item, Graphics* graphics, double scale)
-{
-    item->Draw(graphics, false, false, scale);
-}
-
-void DrawItem(CItem* item, SvgGraphics* svg, double scale)
-{
-    item->Draw(svg, scale);
-}
-
-// The parent way of a step: the parent and its children, or only its children.
-template <class Target>
-bool DrawParentStep(std::vector<CItem*>& list, Target* target, double scale, unsigned long long mask, bool kindOn,
-                    bool exportChildren, bool selectedOnly)
-{
-    bool drawn = false;
-    for (CItem* parent : list) {
-        if (!parent->GetVisibility())
-            continue;
-        if (kindOn) {
-            if (!selectedOnly || parent->IsSelected()) {
-                DrawItem(parent, target, scale);
-                drawn = true;
-                if (parent->GetChildrenCount() > 0)
-                    parent->DrawChildren(target, scale, mask, exportChildren, false);
-            } else if (parent->IsChildSelected()) {
-                drawn |= parent->DrawChildren(target, scale, mask, exportChildren, true);
-            }
-            continue;
-        }
-        if (!exportChildren || parent->GetChildrenCount() <= 0)
-            continue;
-        if (!selectedOnly || parent->IsSelected())
-            drawn |= parent->DrawChildren(target, scale, mask, true, false);
-        else if (parent->IsChildSelected())
-            drawn |= parent->DrawChildren(target, scale, mask, true, true);
-    }
-    return drawn;
-}
+using childdraw::DrawItem;
+using childdraw::DrawParentStep;
 
 // Every shown item of the kind that the nested parents hold, whatever the parents' own flags.
 template <class Target>

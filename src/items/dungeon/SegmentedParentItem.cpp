@@ -1,0 +1,239 @@
+#include "items/dungeon/SegmentedParentItem.h"
+
+#include "io/SvgGraphics.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/core/ItemRecord.h"
+#include "items/core/ItemPenSteps.h"
+#include "items/core/SingleChildList.h"
+#include "items/landmass/ChildListStorage.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
+
+} // namespace
+
+CSegmentedParentItem::CSegmentedParentItem(ItemType type) : CSegmentedPathItem<CParentItem>(type, 0, 0)
+{
+    lightBlockingCapable = true;
+    segmentEditable = false;
+    renderBitmap = nullptr;
+    secondRenderBitmap = nullptr;
+    for (GraphicsPath*& c : caches)
+        c = new GraphicsPath();
+}
+
+CSegmentedParentItem::CSegmentedParentItem(const CSegmentedParentItem& source)
+    : CSegmentedPathItem<CParentItem>(source)
+{
+    lightBlockingCapable = true;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
+    for (int k = 0; k < 3; ++k)
+        caches[k] = source.caches[k]->Clone();
+}
+
+CSegmentedParentItem& CSegmentedParentItem::operator=(const CSegmentedParentItem& source)
+{
+    if (this == &source)
+        return *this;
+    CSegmentedPathItem<CParentItem>::operator=(source);
+    lightBlockingCapable = true;
+    secondRenderBitmap = source.secondRenderBitmap;
+    textureImageList = source.textureImageList;
+    for (int k = 0; k < 3; ++k) {
+        GraphicsPath* copy = source.caches[k]->Clone();
+        delete caches[k];
+        caches[k] = copy;
+    }
+    return *this;
+}
+
+CSegmentedParentItem::~CSegmentedParentItem()
+{
+    for (GraphicsPath* c : caches)
+        delete c;
+}
+
+void CSegmentedParentItem::GetAllChildrenVector(std::vector<CItem*>* out)
+{
+    childlist::AppendAll(ChildList(), out);
+}
+
+void CSegmentedParentItem::CopyChildren(std::vector<CItem*>* out)
+{
+    childlist::CopySelected(ChildList(), out);
+}
+
+bool CSegmentedParentItem::DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool,
+                                        bool selectedOnly)
+{
+    return childlist::DrawOnLayer(ChildList(), ChildLayer(), mask, graphics, scale, selectedOnly);
+}
+
+bool CSegmentedParentItem::DrawChildren(Graphics* graphics, double scale, unsigned long long mask, bool,
+                                        bool selectedOnly)
+{
+    return childlist::DrawOnLayer(ChildList(), ChildLayer(), mask, graphics, scale, selectedOnly);
+}
+
+void CSegmentedParentItem::PreRenderCombined(bool, wxString, RectF rect, bool)
+{
+    childlist::ComposeCombined(*this, ChildList(), rect);
+}
+
+RectF CSegmentedParentItem::MovePoints(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MovePoints(from, to, dragging);
+    FitChildList();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+RectF CSegmentedParentItem::MoveSegment(PointF from, PointF to, bool dragging)
+{
+    const RectF dirty = CItem::MoveSegment(from, to, dragging);
+    FitChildList();
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return dirty;
+}
+
+bool CSegmentedParentItem::DeleteNode(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::DeleteNode(point, dirty);
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::MakeLine(PointF point, RectF* dirty)
+{
+    const bool done = CParentItem::MakeLine(point, dirty);
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::AddNode(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::AddNode(point) : on.AddNode(point);
+    });
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::MakeCurve(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::MakeCurve(point) : on.MakeCurve(point);
+    });
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::CreateBranch(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::CreateBranch(point) : on.CreateBranch(point);
+    });
+    FitChildList();
+    return done;
+}
+
+bool CSegmentedParentItem::JoinBranch(PointF point)
+{
+    const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
+        return own ? on.CItem::JoinBranch(point) : on.JoinBranch(point);
+    });
+    FitChildList();
+    return done;
+}
+
+RectF CSegmentedParentItem::Transform(Matrix* matrix, bool render)
+{
+    const bool wasClean = !geometryDirty;
+    const RectF dirty = CItem::Transform(matrix, false);
+    if (wasClean && !geometryDirty && matrix != nullptr)
+        for (GraphicsPath* c : caches)
+            if (c->GetPointCount() > 0)
+                c->Transform(matrix);
+    if (render)
+        PreRenderItem(false, wxString(), kEmpty);
+    return dirty;
+}
+
+void CSegmentedParentItem::ClearCaches()
+{
+    for (GraphicsPath* c : caches)
+        c->Reset();
+}
+
+void CSegmentedParentItem::AddDrawingPiece(GraphicsPath* path, std::vector<int>& widths, int size, Graphics* graphics,
+                                           double scale, bool guidesAtPointer)
+{
+    GraphicsPath* preview = GetPreviewSegment();
+    if (preview != nullptr && preview->GetPointCount() > 0) {
+        path->AddPath(preview, TRUE);
+        return;
+    }
+    if (itemfigures::IsUnsetEither(previewPoint))
+        return;
+    PointF v;
+    if (GetNumberPoints() == 1) {
+        v = startingPoint;
+        if (!widths.empty())
+            widths.back() = size;
+    } else {
+        v = itemfigures::LastPointOr(path, startingPoint);
+    }
+    if (itemfigures::WithinHalfPixel(v, previewPoint))
+        return;
+    const CToolSettings& settings = *GetToolSettings();
+    switch (settings.PenType) {
+    case PEN_BEZIER:
+        AddBezierSegment(path, v, 1.0);
+        DrawBezierGuides(guidesAtPointer ? previewPoint : v, graphics, scale);
+        break;
+    case PEN_SHAPE:
+        AddShapeToPath(path, previewPoint, startingPoint, false, settings, ShapePenRatio(settings));
+        break;
+    case PEN_LINE:
+        if (!previewPoints.empty())
+            AddLineSegments(path, &previewPoints, 1.0);
+        else
+            path->AddLine(v, previewPoint);
+        break;
+    default:
+        break;
+    }
+}
+
+void CSegmentedParentItem::SerializeChildrenAndCaches(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind,
+                                                      int major, int minor, bool undo)
+{
+    SerializeChildList(ar, list, kind, major, minor, undo, textureImageList, [this](CItem* gone) {
+        RemoveFromSelection(gone);
+        delete gone;
+    });
+    if (undo)
+        for (GraphicsPath*& cache : caches)
+            SerializeOwnedPath(ar, &cache);
+}
+
+void CSegmentedParentItem::StrokeSegments(SvgGraphics* graphics, double scale, Color colour, DashStyle dash)
+{
+    Matrix scaling;
+    scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    auto figures = itemfigures::FigurePaths(itemPath);
+    for (size_t k = 0; k < figures.size(); ++k) {
+        Pen pen(colour, static_cast<REAL>(SegmentWidthAt(k) * scale));
+        pen.SetDashStyle(dash);
+        pen.SetStartCap(LineCapFlat);
+        pen.SetEndCap(LineCapFlat);
+        pen.SetDashCap(DashCapRound);
+        pen.SetLineJoin(LineJoinMiter);
+        figures[k]->Transform(&scaling);
+        graphics->DrawPath(&pen, figures[k].get());
+    }
+}
