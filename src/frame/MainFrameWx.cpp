@@ -355,8 +355,7 @@ void CMainFrameWx::LoadTexturePreviewsInto(std::vector<CPreviewImageList*>& targ
         }
         if (!hasImage)
             continue;
-        // TODO: the thumbnail size follows the texture panels once the real preview lists exist.
-        auto* previews = new CPreviewImageList(64, 64);
+        auto* previews = new CPreviewImageList();
         previews->FindCategoryFromPath(path);
         previews->SetListPath(path);
         target.push_back(previews);
