@@ -24,8 +24,6 @@
 #include "items/dungeon/StructureItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/dungeon/ZoneItem.h"
-#include "items/landmass/KindStandInItem.h"
-#include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/BoundaryItem.h"
 #include "items/overland/ContourRegionItem.h"
 #include "items/overland/LakeItem.h"
@@ -103,11 +101,6 @@ CItem* CreateChildOfKind(ItemType type)
     case ITEM_SHAPE:
         return new CShapeItem();
     default:
-        break;
+        return nullptr;
     }
-    if (CNestedParentStandIn::IsNestedParentKind(type))
-        return new CNestedParentStandIn(type);
-    if (type >= ITEM_REGION && type <= ITEM_LINK && type != ITEM_GUIDELINE)
-        return new CKindStandInItem(type);
-    return nullptr;
 }
