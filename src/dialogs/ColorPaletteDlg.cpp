@@ -62,6 +62,15 @@ void CColorPaletteDlg::SetCurrentColor(Gdiplus::ARGB colour)
     m_field->SetColor(wxColour(c.GetRed(), c.GetGreen(), c.GetBlue()));
 }
 
+void CColorPaletteDlg::SetDlgToMenuMode()
+{
+    m_menuMode = true;
+    Gdiplus::ARGB colour = Gdiplus::Color::White;
+    if (m_current >= 0 && m_current < static_cast<int>(m_palettes.size()) && !m_palettes[m_current].empty())
+        colour = m_palettes[m_current].front().GetValue() | 0xFF000000u;
+    SetCurrentColor(colour);
+}
+
 wxString CColorPaletteDlg::GetCurrentPalette() const
 {
     if (m_current < 0 || m_current >= static_cast<int>(m_names.size()))

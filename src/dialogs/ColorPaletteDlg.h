@@ -37,6 +37,10 @@ public:
 
     // What the dialog's "New Palette" button does: appends an empty palette and makes it current.
     void AddPalette(const wxString& name);
+    // Opened from the menu rather than from a colour button: no current colour to show; the new
+    // colour starts as the current palette's first colour, opaque white when it has none.
+    void SetDlgToMenuMode();
+    bool IsMenuMode() const { return m_menuMode; }
     // What choosing a colour in the dialog does.
     void ChooseColor(Gdiplus::ARGB colour) { m_newColor = colour; }
 
@@ -56,6 +60,7 @@ private:
     int m_current = -1;
     Gdiplus::ARGB m_newColor = Gdiplus::Color::Black;
     bool m_paletteChange = false;
+    bool m_menuMode = false;
     wxChoice* m_choice = nullptr;
     wxColorControl* m_field = nullptr;
 };

@@ -212,7 +212,7 @@ void CMainFrameWx::OnMenuColorpaletteClick(wxCommandEvent&)
             break;
         }
     dialog.SetCurrentPalette(current);
-    // TODO: CColorPaletteDlg::SetDlgToMenuMode once the palette dialog has its menu mode.
+    dialog.SetDlgToMenuMode();
     dialog.ShowModal();
     // The dialog stores the palette files itself; the frame takes its lists whatever the answer.
     m_paletteColors = dialog.GetPaletteColors();

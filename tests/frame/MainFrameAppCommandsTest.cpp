@@ -439,10 +439,14 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
     frame->SetColorPalettes({{Gdiplus::Color(0xFF112233)}, {}}, {"My Palette", "Sea"});
     view->SetCurrentColorPalette("SEA");
     wxString opened;
+    bool menuMode = false;
+    Gdiplus::ARGB startColour = 0;
     {
         DialogScript cancel([&](wxDialog* dialog) {
             if (auto* palettes = dynamic_cast<CColorPaletteDlg*>(dialog)) {
                 opened = palettes->GetCurrentPalette();
+                menuMode = palettes->IsMenuMode();
+                startColour = palettes->GetNewColor();
                 palettes->AddPalette("Fresh");
             }
             return int(wxID_CANCEL);
@@ -450,6 +454,8 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
         Command(frame, 8108);
     }
     EXPECT_EQ(opened, "Sea") << "found without regard to case";
+    EXPECT_TRUE(menuMode);
+    EXPECT_EQ(startColour, Gdiplus::Color::White) << "an empty palette starts from opaque white";
     EXPECT_EQ(frame->GetPaletteNames(), (std::vector<wxString> {"My Palette", "Sea", "Fresh"}));
     EXPECT_EQ(frame->GetPaletteColors().size(), 3u);
     EXPECT_EQ(view->GetCurrentColorPalette(), "Fresh");
@@ -457,13 +463,16 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
     view->SetCurrentColorPalette("Gone");
     {
         DialogScript cancel([&](wxDialog* dialog) {
-            if (auto* palettes = dynamic_cast<CColorPaletteDlg*>(dialog))
+            if (auto* palettes = dynamic_cast<CColorPaletteDlg*>(dialog)) {
                 opened = palettes->GetCurrentPalette();
+                startColour = palettes->GetNewColor();
+            }
             return int(wxID_CANCEL);
         });
         Command(frame, 8108);
     }
     EXPECT_EQ(opened, "My Palette") << "a missing palette opens the first";
+    EXPECT_EQ(startColour, 0xFF112233u) << "the new colour starts as the palette's first";
 }
 
 TEST_F(MapFrameFixture, ArtManagerKeepsTheLibrariesWhileOpenThenSwapsInTheRebuiltOnes)
