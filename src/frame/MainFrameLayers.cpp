@@ -6,6 +6,8 @@
 #include <algorithm>
 #include "app/VizOdirazaDoc.h"
 #include "items/core/LayersItem.h"
+#include "items/landmass/Shoreline.h"
+#include "view/overlays/GridOverlay.h"
 #include "items/core/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/ItemProperties.h"
@@ -128,4 +130,124 @@ void CMainFrameWx::SelectLayersItems()
         m_layersWnd->SetSelectedItems(&entries);
     if (view->GetScrolledWindow() != nullptr)
         view->GetScrolledWindow()->SetFocus();
+}
+
+void CMainFrameWx::ResetLayersBranch(const CLayersItem& branch, ItemType kind)
+{
+    CVizOdirazaDoc* doc = GetCurrentDocument();
+    if (doc == nullptr || m_layersWnd == nullptr)
+        return;
+    CVLTView* view = GetCurrentView();
+    std::vector<CLayersItem> entries;
+    const int root = int(branch.GetRootType());
+    if (root == 1 || root == 3) {
+        // the overlay roots: grids or shoreline rings, in order
+        if (view == nullptr)
+            return;
+        // a grid's entry always shows its eye; a ring's follows its shown flag
+        std::vector<bool> shown;
+        if (root == 1) {
+            if (CGridOverlay* grids = view->GetGridOverlay())
+                shown.assign(size_t(std::max(0, grids->GetNumberofGrids())), true);
+        } else {
+            for (const CShorelineOptions& ring : view->GetAllShorelineOptions())
+                shown.push_back(ring.m_edge.GetShow());
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            CLayersItem entry;
+            entry.SetLandmassPosition(-1);
+            entry.SetParentPosition(-1);
+            entry.SetSecondParentPosition(-1);
+            entry.SetItemPosition(-1);
+            entry.SetRootType(LayerRoot(root));
+            entry.SetVisible(bool(shown[i]));
+            entry.SetItemName(wxString::Format(root == 1 ? "Grid %d" : "Shoreline %d", int(i) + 1));
+            entries.push_back(entry);
+        }
+        if (!entries.empty())
+            m_layersWnd->RepopulateSubBranch(entries.data(), int(entries.size()));
+        return;
+    }
+    if (root != 0 && root != 5)
+        return;
+    std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    if (kind == ITEM_LANDMASS) {
+        for (size_t i = 1; i < landmasses.size(); ++i) {
+            CLayersItem entry;
+            entry.SetLandmassPosition(int(i));
+            entry.SetItemPosition(int(i));
+            entry.SetParentPosition(-1);
+            entry.SetSecondParentPosition(-1);
+            entry.SetItemType(ITEM_LANDMASS);
+            entry.SetRootType(LayerRoot(5));
+            entry.SetVisible(landmasses[i]->GetVisibility());
+            CItemProperties* record = landmasses[i]->GetProperties();
+            entry.SetItemName(record != nullptr ? record->m_name.GetName() : wxString());
+            entries.push_back(entry);
+        }
+        if (entries.empty())
+            return;
+        m_layersWnd->RepopulateSubBranch(entries.data(), int(entries.size()));
+        for (size_t i = 1; i < landmasses.size(); ++i)
+            if (landmasses[i]->GetChildrenCount() > 0)
+                m_layersWnd->AddAllChildrenToParent(landmasses[i], entries[i - 1]);
+        SelectLayersItems();
+        return;
+    }
+    // one child list of a parent found from the record; a stale record changes nothing
+    const int at = branch.GetLandmassPosition();
+    if (kind == ITEM_NONE || at < 0 || at >= int(landmasses.size()))
+        return;
+    CParentItem* parent = landmasses[size_t(at)];
+    const ItemType parentKind = branch.GetParentItemType();
+    const ItemType secondKind = branch.GetSecondParentItemType();
+    auto childAt = [](CParentItem* holder, ItemType type, int position) -> CParentItem* {
+        std::vector<CItem*>* list = holder != nullptr ? holder->GetItemArrayForItem(type) : nullptr;
+        if (list == nullptr || position < 0 || position >= int(list->size()))
+            return nullptr;
+        return dynamic_cast<CParentItem*>((*list)[size_t(position)]);
+    };
+    if (parentKind != ITEM_NONE) {
+        parent = childAt(parent, parentKind, branch.GetParentPosition());
+        if (parent != nullptr && secondKind != ITEM_NONE)
+            parent = childAt(parent, secondKind, branch.GetSecondParentPosition());
+    }
+    std::vector<CItem*>* children = parent != nullptr ? parent->GetItemArrayForItem(kind) : nullptr;
+    if (children == nullptr || children->empty())
+        return;
+    for (size_t i = 0; i < children->size(); ++i) {
+        CItem* child = (*children)[i];
+        CLayersItem entry;
+        entry.SetLandmassPosition(at);
+        entry.SetParentPosition(parentKind != ITEM_NONE ? branch.GetParentPosition() : -1);
+        entry.SetParentItemType(parentKind);
+        entry.SetSecondParentPosition(parentKind != ITEM_NONE && secondKind != ITEM_NONE
+                                          ? branch.GetSecondParentPosition() : -1);
+        entry.SetSecondParentItemType(parentKind != ITEM_NONE ? secondKind : ITEM_NONE);
+        entry.SetItemPosition(int(i));
+        entry.SetItemType(kind);
+        entry.SetRootType(LayerRoot(5));
+        entry.SetVisible(child->GetVisibility());
+        entry.SetItemName(CLayersWnd::ChildName(child));
+        entries.push_back(entry);
+    }
+    m_layersWnd->RepopulateSubBranch(entries.data(), int(entries.size()));
+    if (parentKind == ITEM_NONE || secondKind == ITEM_NONE) {
+        // children with children of their own are listed one level further down
+        for (size_t i = 0; i < children->size(); ++i) {
+            auto* holder = dynamic_cast<CParentItem*>((*children)[i]);
+            if (holder == nullptr || holder->GetChildrenCount() <= 0)
+                continue;
+            CLayersItem entry = entries[i];
+            if (parentKind == ITEM_NONE) {
+                entry.SetParentItemType(kind);
+                entry.SetParentPosition(int(i));
+            } else {
+                entry.SetSecondParentItemType(kind);
+                entry.SetSecondParentPosition(int(i));
+            }
+            m_layersWnd->AddAllChildrenToParent(holder, entry);
+        }
+    }
+    SelectLayersItems();
 }

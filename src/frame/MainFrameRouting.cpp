@@ -519,7 +519,8 @@ void CMainFrameWx::OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event)
 void CMainFrameWx::OnLayersTreeResetBranch(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
-    // TODO: CLayersWnd::RepopulateSubBranch with the branch's entries once the window has it.
+    if (record)
+        ResetLayersBranch(*record, ItemType(event.GetInt()));
 }
 
 void CMainFrameWx::OnLayersTreeDeleteItem(wxCommandEvent& event)

@@ -172,6 +172,9 @@ public:
     void SetTreeExpandedState(std::vector<bool> state);
     // The layers window's selection becomes the map's (stale entries left out).
     void SelectLayersItems();
+    // Rebuilds one branch of the layers tree from the map: the landmasses (kind 2), a parent's child
+    // list of a kind, or the grid and shoreline overlay roots.
+    void ResetLayersBranch(const CLayersItem& branch, ItemType kind);
     // The layers-tree address of a map item; every position -1 when it has none.
     CLayersItem GetChildParentage(CItem* item);
     // A drop in the layers tree under another parent; both heap records are owned here.

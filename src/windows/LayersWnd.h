@@ -50,6 +50,8 @@ public:
     // The English branch label of table row 0-32 and its item kind.
     static const char* BranchLabel(int row);
     static ItemType BranchKind(int row);
+    // The name a child's entry shows: a link's file name, a label's text, else its record's name.
+    static wxString ChildName(CItem* child);
 
     // ---------------------------------------------------------------- shape and addressing
     // The canvas root; in an empty tree it is made (eyeless). Null when the top level holds none.
@@ -110,12 +112,10 @@ public:
     // ---------------------------------------------------------------- what the frame answers
     // The frame's synchronous answer to a move into another container (moved, target, last);
     // the handler owns both entries. With none installed both are freed.
-    // TODO: the main frame installs its OnLayersChangeParent here when it creates the window.
     using ChangeParentHandler = std::function<void(CLayersItem*, CLayersItem*, bool)>;
     void SetChangeParentHandler(ChangeParentHandler handler) { m_changeParent = std::move(handler); }
     // The item's full name for an entry (to re-cut a label that was cut). With none installed the
     // entry's own name is used.
-    // TODO: the main frame installs its GetFullItemName here when it creates the window.
     using FullNameProvider = std::function<wxString(CLayersItem)>;
     void SetFullNameProvider(FullNameProvider provider) { m_fullName = std::move(provider); }
 

@@ -17,8 +17,9 @@
 
 namespace {
 
-// The name a child shows: a link's file name, a label's text, else its record's name.
-wxString ChildName(CItem* child)
+} // namespace
+
+wxString CLayersWnd::ChildName(CItem* child)
 {
     if (child->GetItemType() == ITEM_LINK) {
         if (auto* link = dynamic_cast<CLinkProperties*>(child->GetProperties()))
@@ -31,6 +32,8 @@ wxString ChildName(CItem* child)
     CItemProperties* record = child->GetProperties();
     return record != nullptr ? record->m_name.GetName() : wxString();
 }
+
+namespace {
 
 // The space a label keeps free at its left, by the entry's address.
 int Indentation(const CLayersItem& entry)

@@ -3,7 +3,10 @@
 // addresses nothing (-1), never the base landmass.
 #include "FrameDriving.h"
 #include "controls/CustomTreeCtrl.h"
+#include "frame/EventRecord.h"
+#include "items/annotation/LabelItem.h"
 #include "items/core/LayersItem.h"
+#include "properties/ItemProperties.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -126,4 +129,88 @@ TEST_F(LayersFixture, TheTreeSelectsWhatTheMapSelectsOnEveryLandmass)
     view->ForcedDeselectAllItems(false);
     frame->SelectLayersItems();
     EXPECT_TRUE(tree->GetSelectionList().empty());
+}
+
+namespace {
+
+// Every row of the tree, indented by depth: "label" per line.
+void DumpRows(CCustomTreeCtrl* tree, wxTreeItemId node, int depth, std::string& out)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c)) {
+        out += std::string(size_t(depth) * 2, ' ') + tree->GetItemText(c).ToStdString() + "\n";
+        DumpRows(tree, c, depth + 1, out);
+    }
+}
+
+std::string Rows(CCustomTreeCtrl* tree)
+{
+    std::string out;
+    DumpRows(tree, tree->GetRootItem(), 0, out);
+    return out;
+}
+
+} // namespace
+
+TEST_F(LayersFixture, AResetBranchRelistsOneBranchFromTheMapAndIgnoresStaleRecords)
+{
+    auto* alpha = Adopt(upper, new CLabelItem());
+    alpha->SetText("Alpha");
+    auto* beta = Adopt(upper, new CLabelItem());
+    beta->SetText("Beta");
+    wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(update);
+    CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+    const std::string before = Rows(tree);
+    ASSERT_NE(before.find("Alpha\n"), std::string::npos) << before;
+    ASSERT_LT(before.find("Alpha\n"), before.find("Beta\n"));
+
+    auto reset = [&](CLayersItem record, ItemType kind) {
+        wxCommandEvent event = MakeRecordEvent(UWM_LAYERS_RESET_BRANCH, record, int(kind));
+        PostRecordEvent(frame, event);
+        PumpFor(50);
+    };
+    // the labels change places in the map: the branch follows, the rest of the tree stays
+    std::vector<CItem*>* labels = upper->GetItemArrayForItem(ITEM_LABEL);
+    std::swap((*labels)[0], (*labels)[1]);
+    CLayersItem branch;
+    branch.SetLandmassPosition(1);
+    branch.SetRootType(LayerRoot(5));
+    reset(branch, ITEM_LABEL);
+    std::string after = Rows(tree);
+    EXPECT_LT(after.find("Beta\n"), after.find("Alpha\n")) << after;
+    std::string swapped = before;
+    const std::string pair = "Alpha\n        Beta\n";
+    ASSERT_NE(swapped.find(pair), std::string::npos) << before;
+    swapped.replace(swapped.find(pair), pair.size(), "Beta\n        Alpha\n");
+    EXPECT_EQ(after, swapped) << "only the label rows change";
+
+    // a record of a landmass that is not there (any more) changes nothing
+    branch.SetLandmassPosition(7);
+    reset(branch, ITEM_LABEL);
+    EXPECT_EQ(Rows(tree), after);
+
+    // the landmasses branch: a third landmass appears with its name and the children below it
+    auto* third = new CLandmassItem(*upper);
+    third->GetProperties()->m_name.SetName("Third Isle");
+    doc->DocVarsGetPointer()->m_landmasses.push_back(third);
+    branch.SetLandmassPosition(-1);
+    reset(branch, ITEM_LANDMASS);
+    after = Rows(tree);
+    EXPECT_NE(after.find("Third Isle\n"), std::string::npos) << after;
+    auto count = [](const std::string& text, const std::string& word) {
+        int n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(after, "Beta\n"), 2) << "the copied landmass lists its own labels";
+
+    // the grid root lists one entry per grid of the map
+    CLayersItem grids;
+    grids.SetRootType(LayerRoot(1));
+    reset(grids, ITEM_NONE);
+    after = Rows(tree);
+    EXPECT_EQ(count(after, "Grid "), view->GetGridOverlay()->GetNumberofGrids()) << after;
+    EXPECT_NE(after.find("Grid 1\n"), std::string::npos) << after;
 }
