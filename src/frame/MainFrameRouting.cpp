@@ -151,8 +151,7 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
     } else if (tool >= TOOL_LANDMASS && tool <= TOOL_LEGEND) {
         if (changed || force)
             UpdateToolBarOptions(TOOL_TYPE_CREATE, tool);
-        // TODO: the default item names and the document's default records in the properties
-        // window once the properties window shows item panels.
+        ShowCreationToolDefaults(view, doc, tool);
     }
     if (m_toolWnd != nullptr)
         m_toolWnd->SelectTool(tool);

@@ -175,6 +175,9 @@ public:
     // Rebuilds one branch of the layers tree from the map: the landmasses (kind 2), a parent's child
     // list of a kind, or the grid and shoreline overlay roots.
     void ResetLayersBranch(const CLayersItem& branch, ItemType kind);
+    // A creation tool chosen: the default name of its next item in the document's default record
+    // and tool item, and that record in the properties window.
+    void ShowCreationToolDefaults(CVLTView* view, CVizOdirazaDoc* doc, ToolSubType tool);
     // The layers-tree address of a map item; every position -1 when it has none.
     CLayersItem GetChildParentage(CItem* item);
     // A drop in the layers tree under another parent; both heap records are owned here.

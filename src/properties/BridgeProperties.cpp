@@ -11,6 +11,7 @@ CBridgeProperties::CBridgeProperties() : CItemProperties(ITEM_BRIDGE)
 
 void CBridgeProperties::SetProperties(CDefaults defaults)
 {
+    m_bShowSize = false;
     m_name.Set(wxString());
     m_uniformSize = false;
     m_size = defaults.bridgeSize;
@@ -71,6 +72,7 @@ CBridgeProperties& CBridgeProperties::operator=(const CBridgeProperties& source)
     m_railingTexture = source.m_railingTexture;
     m_name = source.m_name;
     m_uniformSize = source.m_uniformSize;
+    m_bShowSize = source.m_bShowSize;
     return *this;
 }
 
@@ -89,7 +91,8 @@ bool CBridgeProperties::HasSameLooks(const CBridgeProperties& other) const
 
 bool CBridgeProperties::operator==(const CBridgeProperties& other) const
 {
-    return HasSameLooks(other) && m_uniformSize == other.m_uniformSize && m_name == other.m_name;
+    return HasSameLooks(other) && m_uniformSize == other.m_uniformSize && m_name == other.m_name
+        && m_bShowSize == other.m_bShowSize;
 }
 
 CBridgeProperties& CBridgeProperties::operator+(const CBridgeProperties& other)

@@ -55,6 +55,9 @@ public:
     // not the main flag word.
     bool operator==(const CBridgeProperties& other) const;
     bool operator!=(const CBridgeProperties& other) const { return !(*this == other); }
+    // The panel shows the size values in pixels (the document's default record of a drawing tool);
+    // not stored.
+    bool m_bShowSize = false;
     // Multi-selection merge into this record (uniform size is not merged).
     CBridgeProperties& operator+(const CBridgeProperties& other);
 

@@ -10,6 +10,7 @@ CCorridorProperties::CCorridorProperties() : CItemProperties(ITEM_CORRIDOR)
 
 void CCorridorProperties::SetProperties(CDefaults d)
 {
+    m_bShowSize = false;
     m_size = d.corridorSize;
     m_name.Set(d.corridorName);
     m_mergeWalls = d.corridorMergeWalls;
@@ -48,6 +49,7 @@ CCorridorProperties& CCorridorProperties::operator=(const CCorridorProperties& s
     m_outerStroke = source.m_outerStroke;
     m_walls = source.m_walls;  // under the walls' own flag words
     m_uniformSize = source.m_uniformSize;
+    m_bShowSize = source.m_bShowSize;
     return *this;
 }
 
@@ -61,7 +63,8 @@ bool CCorridorProperties::HasSameLooks(const CCorridorProperties& other) const
 bool CCorridorProperties::operator==(const CCorridorProperties& other) const
 {
     return m_name == other.m_name && HasSameLooks(other) && m_uniformSize == other.m_uniformSize
-        && m_lightBlocking == other.m_lightBlocking;
+        && m_lightBlocking == other.m_lightBlocking
+        && m_bShowSize == other.m_bShowSize;
 }
 
 CCorridorProperties& CCorridorProperties::operator+(const CCorridorProperties& other)

@@ -46,6 +46,9 @@ public:
     // size, the name text and flags and light blocking; not the main flag word.
     bool operator==(const CCorridorProperties& other) const;
     bool operator!=(const CCorridorProperties& other) const { return !(*this == other); }
+    // The panel shows the size values in pixels (the document's default record of a drawing tool);
+    // not stored.
+    bool m_bShowSize = false;
     // Multi-selection merge into this record, the walls by their own merge (uniform size is not
     // merged).
     CCorridorProperties& operator+(const CCorridorProperties& other);

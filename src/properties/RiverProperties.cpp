@@ -10,6 +10,7 @@ CRiverProperties::CRiverProperties() : CItemProperties(ITEM_RIVER)
 
 void CRiverProperties::SetProperties(CDefaults d)
 {
+    m_bShowSize = false;
     m_name.Set(wxString());
     m_size = d.riverSize;
     m_endSize = d.riverSize;
@@ -50,6 +51,7 @@ CRiverProperties& CRiverProperties::operator=(const CRiverProperties& source)
     m_texture = source.m_texture;
     m_name = source.m_name;
     m_uniformSize = source.m_uniformSize;
+    m_bShowSize = source.m_bShowSize;
     return *this;
 }
 
@@ -64,7 +66,8 @@ bool CRiverProperties::HasSameLooks(const CRiverProperties& other) const
 bool CRiverProperties::operator==(const CRiverProperties& other) const
 {
     return HasSameLooks(other) && m_uniformSize == other.m_uniformSize && m_name == other.m_name
-        && m_flags == other.m_flags;
+        && m_flags == other.m_flags
+        && m_bShowSize == other.m_bShowSize;
 }
 
 CRiverProperties& CRiverProperties::operator+(const CRiverProperties& other)

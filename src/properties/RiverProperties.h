@@ -46,6 +46,9 @@ public:
     // and the whole main flag word.
     bool operator==(const CRiverProperties& other) const;
     bool operator!=(const CRiverProperties& other) const { return !(*this == other); }
+    // The panel shows the size values in pixels (the document's default record of a drawing tool);
+    // not stored.
+    bool m_bShowSize = false;
     // Multi-selection merge into this record (uniform size is not merged).
     CRiverProperties& operator+(const CRiverProperties& other);
 

@@ -11,6 +11,7 @@ CRoadProperties::CRoadProperties() : CItemProperties(ITEM_ROAD)
 
 void CRoadProperties::SetProperties(CDefaults d)
 {
+    m_bShowSize = false;
     m_name.Set(wxString());
     m_uniformSize = false;
     m_size = d.roadSize;
@@ -44,6 +45,7 @@ CRoadProperties& CRoadProperties::operator=(const CRoadProperties& source)
     m_texture = source.m_texture;
     m_name = source.m_name;
     m_uniformSize = source.m_uniformSize;
+    m_bShowSize = source.m_bShowSize;
     return *this;
 }
 
@@ -55,7 +57,8 @@ bool CRoadProperties::HasSameLooks(const CRoadProperties& other) const
 
 bool CRoadProperties::operator==(const CRoadProperties& other) const
 {
-    return HasSameLooks(other) && m_uniformSize == other.m_uniformSize && m_name == other.m_name;
+    return HasSameLooks(other) && m_uniformSize == other.m_uniformSize && m_name == other.m_name
+        && m_bShowSize == other.m_bShowSize;
 }
 
 CRoadProperties& CRoadProperties::operator+(const CRoadProperties& other)

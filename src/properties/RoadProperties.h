@@ -40,6 +40,9 @@ public:
     // not the main flag word.
     bool operator==(const CRoadProperties& other) const;
     bool operator!=(const CRoadProperties& other) const { return !(*this == other); }
+    // The panel shows the size values in pixels (the document's default record of a drawing tool);
+    // not stored.
+    bool m_bShowSize = false;
     // Multi-selection merge into this record (uniform size is not merged).
     CRoadProperties& operator+(const CRoadProperties& other);
 

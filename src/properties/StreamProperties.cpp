@@ -11,6 +11,7 @@ CStreamProperties::CStreamProperties() : CItemProperties(ITEM_STREAM)
 
 void CStreamProperties::SetProperties(CDefaults d)
 {
+    m_bShowSize = false;
     m_size = d.streamSize;
     m_endSize = d.streamSize;
     m_uniformSize = false;
@@ -45,6 +46,7 @@ CStreamProperties& CStreamProperties::operator=(const CStreamProperties& source)
     m_texture = source.m_texture;
     m_softEdge = source.m_softEdge;
     m_name = source.m_name;
+    m_bShowSize = source.m_bShowSize;
     return *this;
 }
 
@@ -57,7 +59,8 @@ bool CStreamProperties::HasSameLooks(const CStreamProperties& other) const
 bool CStreamProperties::operator==(const CStreamProperties& other) const
 {
     return HasSameLooks(other) && m_flags == other.m_flags && m_uniformSize == other.m_uniformSize
-        && m_name == other.m_name;
+        && m_name == other.m_name
+        && m_bShowSize == other.m_bShowSize;
 }
 
 CStreamProperties& CStreamProperties::operator+(const CStreamProperties& other)

@@ -43,6 +43,9 @@ public:
     // bits), uniform size, the name text and flags; not light blocking.
     bool operator==(const CStreamProperties& other) const;
     bool operator!=(const CStreamProperties& other) const { return !(*this == other); }
+    // The panel shows the size values in pixels (the document's default record of a drawing tool);
+    // not stored.
+    bool m_bShowSize = false;
     // Multi-selection merge into this record (uniform size is not merged; bit 0x80000000 is left
     // as it is).
     CStreamProperties& operator+(const CStreamProperties& other);

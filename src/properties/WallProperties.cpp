@@ -13,6 +13,7 @@ CWallProperties::CWallProperties() : CItemProperties(ITEM_WALL)
 
 void CWallProperties::SetProperties(CDefaults defaults)
 {
+    m_bShowSize = false;
     const int width = defaults.wallSize;
     Set(width, std::move(defaults));
     m_uniformSize = false;
@@ -62,6 +63,7 @@ CWallProperties& CWallProperties::operator=(const CWallProperties& source)
     m_texture = source.m_texture;
     m_stroke = source.m_stroke;
     m_uniformSize = source.m_uniformSize;
+    m_bShowSize = source.m_bShowSize;
     return *this;
 }
 
@@ -76,7 +78,8 @@ bool CWallProperties::HasSameLooks(const CWallProperties& other) const
 bool CWallProperties::operator==(const CWallProperties& other) const
 {
     return m_name == other.m_name && HasSameLooks(other) && m_uniformSize == other.m_uniformSize
-        && m_lightBlocking == other.m_lightBlocking && m_flags == other.m_flags;
+        && m_lightBlocking == other.m_lightBlocking && m_flags == other.m_flags
+        && m_bShowSize == other.m_bShowSize;
 }
 
 CWallProperties& CWallProperties::operator+(const CWallProperties& other)

@@ -58,6 +58,9 @@ public:
     // light blocking and the whole main flag word.
     bool operator==(const CWallProperties& other) const;
     bool operator!=(const CWallProperties& other) const { return !(*this == other); }
+    // The panel shows the size values in pixels (the document's default record of a drawing tool);
+    // not stored.
+    bool m_bShowSize = false;
     // Multi-selection merge into this record (uniform size is not merged).
     CWallProperties& operator+(const CWallProperties& other);
 

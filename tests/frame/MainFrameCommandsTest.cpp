@@ -207,6 +207,51 @@ TEST_F(MapFrameFixture, ToolSelectionShowsTheToolsBarAndPressesItsButton)
     }
 }
 
+TEST_F(MapFrameFixture, ACreationToolNamesTheNextItemAndShowsItsDefaultRecord)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    struct Case {
+        ToolSubType tool;
+        ItemType kind;
+        const char* name;   // null: the record keeps its name
+        CItemProperties* record;
+    };
+    CKindRecords& records = doc->m_defaultRecords;
+    records.m_label.m_name.Set("kept");
+    const Case cases[] = {
+        {TOOL_LAKE, ITEM_WATER, "Water %d", &records.m_lake},
+        {TOOL_ROOM, ITEM_CLOSED_AREA, "Closed Area %d", &records.m_room},
+        {TOOL_DOOR_WINDOW, ITEM_DOOR_WINDOW, "Opening %d", &records.m_doorWin},
+        {TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, "Travel Route %d", &records.m_searoute},
+        {TOOL_FEATURE, ITEM_FEATURE, "Feature %d", &doc->m_defaultFeature},
+        {TOOL_RIVER, ITEM_RIVER, "River %d", &records.m_river},
+        {TOOL_LABEL, ITEM_LABEL, nullptr, &records.m_label},
+    };
+    for (const Case& c : cases) {
+        frame->ToolSelection(c.tool, TOOL_TYPE_CREATE, true, false);
+        if (c.name == nullptr) {
+            EXPECT_EQ(c.record->m_name.GetName(), "kept") << c.tool;
+            continue;
+        }
+        // the view's count of the kind as it stands
+        const wxString expected = wxString::Format(c.name, view->GetTotalNumberOfItem(c.kind));
+        EXPECT_EQ(c.record->m_name.GetName(), expected) << c.tool;
+        EXPECT_TRUE(c.record->m_name.IsEditingAllowed(CPropertyName::FLAG_NAME)) << c.tool;
+        if (CItem* item = doc->GetToolItem(c.kind)) {
+            EXPECT_EQ(item->GetProperties()->m_name.GetName(), expected) << c.tool;
+        }
+        EXPECT_EQ(frame->m_propertiesWnd->GetShownKind(), int(c.kind)) << c.tool;
+    }
+    // the six sized kinds show their sizes; the others have no such flag
+    EXPECT_TRUE(records.m_river.m_bShowSize);
+    EXPECT_FALSE(records.m_road.m_bShowSize);
+    frame->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, true, false);
+    EXPECT_TRUE(records.m_road.m_bShowSize);
+}
+
 TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
 {
     CMainFrameWx* frame = MakeMapFrame();
