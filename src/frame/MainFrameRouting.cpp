@@ -154,6 +154,8 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
         // TODO: the default item names and the document's default records in the properties
         // window once the properties window shows item panels.
     }
+    if (m_appSettings.tutorialMode && m_tutorialWnd != nullptr)
+        m_tutorialWnd->SetToolSelected(type, tool);
     if (m_toolWnd != nullptr)
         m_toolWnd->SelectTool(tool);
     if (changed && m_presetPaletteWnd != nullptr) {
