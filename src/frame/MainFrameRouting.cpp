@@ -153,6 +153,8 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
             UpdateToolBarOptions(TOOL_TYPE_CREATE, tool);
         ShowCreationToolDefaults(view, doc, tool);
     }
+    if (m_appSettings.tutorialMode && m_tutorialWnd != nullptr)
+        m_tutorialWnd->SetToolSelected(type, tool);
     if (m_toolWnd != nullptr)
         m_toolWnd->SelectTool(tool);
     if (changed && m_presetPaletteWnd != nullptr) {

@@ -422,11 +422,8 @@ void CMainFrameWx::OnMenuTutorialmodeClick(wxCommandEvent&)
     m_appSettings.tutorialMode = true;
     pane.Show();
     m_auiManager.Update();
-    if (GetCurrentView() != nullptr &&
-        (m_tutorialWnd->GetToolType() != m_appData.m_nToolType || m_tutorialWnd->GetToolSubType() != m_appData.m_nToolSubType)) {
-        m_tutorialWnd->SetTool(m_appData.m_nToolType, m_appData.m_nToolSubType);
-        m_tutorialWnd->UpdateText();
-    }
+    if (GetCurrentView() != nullptr)
+        m_tutorialWnd->SetToolSelected(m_appData.m_nToolType, m_appData.m_nToolSubType);
 }
 
 void CMainFrameWx::OnMenuTutorialmodeUpdate(wxUpdateUIEvent& event)

@@ -26,11 +26,6 @@ bool CPresetPaletteWnd::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     return wxPanel::Create(parent, id, pos, size, style);
 }
 
-CTutorialWnd::CTutorialWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CPaneStandIn(parent, id, pos, size, style, wxString())
-{
-}
-
 CSplashDlg::CSplashDlg(const wxBitmap& bitmap, long splashStyle, int milliseconds, wxWindow* parent,
                        wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : wxSplashScreen(bitmap, splashStyle, milliseconds, parent, id, pos, size, style), m_logo(bitmap)

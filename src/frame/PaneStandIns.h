@@ -1,5 +1,5 @@
 #pragma once
-// TODO: stand-ins for the presets palette, the tutorial window and the splash screen, which
+// TODO: stand-ins for the presets palette and the splash screen, which
 // later work builds in src/windows and src/dialogs: each is an empty panel with the constructor
 // and the setters the main frame calls, remembering what it was given. Replace each by the real
 // window and delete it here.
@@ -12,6 +12,7 @@
 #include "windows/MiniMapWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "windows/ToolWnd.h"
+#include "windows/TutorialWnd.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -70,27 +71,6 @@ private:
     int m_selectionClears = 0;
     CPresetList* m_historyList = nullptr;
     CPresetList* m_bookmarkList = nullptr;
-};
-
-class CTutorialWnd : public CPaneStandIn
-{
-public:
-    CTutorialWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    // The tool whose text the window shows, and how often the text was reloaded.
-    void SetTool(ToolType type, ToolSubType tool)
-    {
-        m_toolType = type;
-        m_toolSubType = tool;
-    }
-    ToolType GetToolType() const { return m_toolType; }
-    ToolSubType GetToolSubType() const { return m_toolSubType; }
-    void UpdateText() { ++m_textLoads; }
-    int GetTextLoadCount() const { return m_textLoads; }
-
-private:
-    ToolType m_toolType = TOOL_TYPE_EDIT;
-    ToolSubType m_toolSubType = TOOL_SELECT;
-    int m_textLoads = 0;
 };
 
 // The splash screen: the logo with the current task and the version drawn over its lower edge.
