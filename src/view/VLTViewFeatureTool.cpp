@@ -20,9 +20,7 @@ namespace {
 
 bool ItemHolds(CItem* item, PointF point, const CAppData& data)
 {
-    CAppData probe = data;
-    probe.m_ptMouse = point;
-    return item->ContainsPoint(probe);
+    return item->ContainsPoint(point, data);
 }
 
 } // namespace

@@ -326,6 +326,87 @@ TEST_F(MapFeatureTool, AddFeatureFollowsItsCallersFlags)
     }
 }
 
+TEST_F(MapFeatureTool, ARegionOutlineClosesOnItsStartWithTheLinePenOnly)
+{
+    for (MapPenType pen : {PEN_LINE, PEN_BEZIER}) {
+        SCOPED_TRACE(int(pen));
+        StartTool(1.0);
+        settings().ToolMode = FEATURE_TOOL_FILL_PATH;
+        settings().PenType = pen;
+        for (PointF p : {PointF(100, 100), PointF(250, 100), PointF(250, 220)}) {
+            Click(p);
+            if (pen == PEN_BEZIER) {
+                view->ProcessFeatureToolLUp(p, Temp(), &settings());  // the release ends the curve
+                if (window->HasCapture())
+                    window->ReleaseMouse();
+            }
+        }
+        EXPECT_EQ(FEATURE_TYPE_FILL, Temp()->GetFeatureType());
+        const int points = Temp()->GetNumberPoints();
+        EXPECT_GE(points, 3);
+        Pump();
+        recorder.types.clear();
+        Click(PointF(101, 100));  // on the start point
+        Pump();
+        if (pen == PEN_LINE) {
+            EXPECT_FALSE(Temp()->IsStartingPointValid()) << "finished and emptied";
+            EXPECT_EQ(1, recorder.Count(UWM_TOOL_SELECTION));
+        } else {
+            // the press starts a curve segment to the start point; the release ends it
+            EXPECT_TRUE(Temp()->IsStartingPointValid());
+            EXPECT_EQ(points, Temp()->GetNumberPoints());
+            EXPECT_FLOAT_EQ(101.0f, Temp()->bezierPoints[1].X);
+            EXPECT_EQ(0, recorder.Count(UWM_TOOL_SELECTION));
+            EXPECT_TRUE(window->HasCapture()) << "the drag shapes the curve";
+        }
+        if (window->HasCapture())
+            window->ReleaseMouse();
+        MapViewFixture::TearDown();
+    }
+}
+
+TEST_F(MapFeatureTool, AnAddedRegionFinishesOnceItComesBackIntoTheFeatureItStartedIn)
+{
+    for (int drawMode : {1, 0}) {
+        SCOPED_TRACE(drawMode);
+        StartTool(5.0);
+        Click(PointF(200, 200));  // a 200 x 100 feature over (100, 150) to (300, 250)
+        ASSERT_EQ(1u, Features().size());
+        base->PreRenderCombined(false, wxString(), RectF(), false);
+        settings().ToolMode = FEATURE_TOOL_FILL_PATH;
+        settings().PenType = PEN_LINE;
+        settings().DrawMode = drawMode;
+        for (PointF p : {PointF(150, 200), PointF(400, 200), PointF(400, 320)})
+            Click(p);
+        EXPECT_TRUE(Temp()->IsStartingPointValid()) << "outside the feature: still drawing";
+        Pump();
+        recorder.types.clear();
+        Click(PointF(260, 220));  // back inside the feature
+        Pump();
+        EXPECT_EQ(drawMode == 1, !Temp()->IsStartingPointValid());
+        EXPECT_EQ(drawMode == 1 ? 1 : 0, recorder.Count(UWM_TOOL_SELECTION));
+        MapViewFixture::TearDown();
+    }
+}
+
+TEST_F(MapFeatureTool, APathIgnoresClicksOutsideTheLandmassOfItsStart)
+{
+    StartTool(1.0);
+    AddIsland(RectF(300, 200, 300, 200));
+    settings().ToolMode = FEATURE_TOOL_ALONG_PATH;
+    settings().PenType = PEN_LINE;
+    Click(PointF(400, 300));
+    EXPECT_EQ(FEATURE_TYPE_PATH, Temp()->GetFeatureType());
+    const PointF start = Temp()->GetStartingPoint();
+    EXPECT_FLOAT_EQ(400.0f, start.X);
+    const int points = Temp()->GetNumberPoints();
+    Click(PointF(100, 100));  // off the island
+    EXPECT_EQ(points, Temp()->GetNumberPoints());
+    Click(PointF(500, 300));
+    EXPECT_EQ(points + 1, Temp()->GetNumberPoints());
+    EXPECT_TRUE(Features().empty());
+}
+
 TEST_F(MapFeatureTool, MissingArtworkStillStampsAndNoArtworkDoesNothing)
 {
     StartTool(1.0);
