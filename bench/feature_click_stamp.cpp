@@ -111,8 +111,10 @@ int main(int argc, char** argv)
             return true;
         },
         [](CRatioReporter& reporter) {
-            reporter.PrintRatio("one click stamp on a 1,000-feature landmass / its whole combined bitmap re-rendered",
-                                "ClickStamp", "WholeRerender");
+            const double ratio = reporter.Ratio("ClickStamp", "WholeRerender");
+            if (ratio > 0)
+                std::printf("one click stamp on a 1,000-feature landmass / its whole combined bitmap re-rendered: "
+                            "%.4f\n", ratio);
             scene.End();
             wxFileName::Rmdir(scene.folder, wxPATH_RMDIR_RECURSIVE);
         });
