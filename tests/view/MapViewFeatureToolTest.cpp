@@ -186,6 +186,12 @@ TEST_F(MapFeatureTool, ARealClickStampsAndLeavesTheToolsAngleAsItWas)
     const PointF centre = LastFeature()->FindCentroid(nullptr);
     EXPECT_NEAR(at.X, centre.X, 1.0);
     EXPECT_NEAR(at.Y, centre.Y, 1.0);
+    // the stamp shows where it was clicked, turned or not (the select tool draws no preview)
+    view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    const wxImage shown = WindowPixels();
+    const wxPoint p = At(at);
+    EXPECT_TRUE(Near(shown, p.x, p.y, 0x1E781E)) << Describe(shown, p.x, p.y);
     // a click records no step of its own: the release does
     EXPECT_EQ("Undo Add Feature", doc->GetUndoString());
     doc->DocVarsUndo();
