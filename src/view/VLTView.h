@@ -488,10 +488,11 @@ public:
     bool IsLabelTakingText();
 
     // ---------------------------------------------------------------- feature stamping (VLTViewFeatures.cpp)
-    // Draws a new scale, angle offset and flips for the feature tool's template.
+    // Draws a new scale (within 0.05 to 8), angle offset and flips for the feature tool's template.
     void ApplyJitterTempFeature();
     // Adds a copy of the feature to the map (flags: choose the landmass anew, record an undo step
-    // with a refreshed layers entry, advance the feature list); the added item or null.
+    // with a refreshed layers entry, advance the feature list); the added item or null
+    // (VLTViewFeatureTool.cpp).
     CItem* AddFeature(CFeatureItem* feature, bool chooseLandmass, bool undo, bool advanceList);
     // Inserts every feature into the parent with one layers event.
     void AddMultipleFeature(std::vector<CFeatureItem> features, CParentItem* parent, int landmass);
@@ -815,6 +816,11 @@ public:
     // The landmass's index; 0 for null or one not in the list.
     int GetLandmassPosition(CItem* landmass);
 
+    // ---------------------------------------------------------------- feature tool (VLTViewFeatureTool.cpp)
+    // The landmass that takes the features of the current stroke.
+    int GetFeatureLandmass() const { return m_lastFeatureLandmass; }
+    int GetCombinedFeatureCount() const { return m_nCombinedFeatureCount; }
+
 private:
     struct ScreenGeometry {
         double z = 1.0;
@@ -1027,6 +1033,13 @@ private:
     int m_nCombinedFeatureCount = 0;
     // The landmass or child a layers entry addresses; null when it names none.
     CItem* FindLayerItem(const CLayersItem& entry);
+
+    // ---------------------------------------------------------------- feature tool (VLTViewFeatureTool.cpp)
+    // An outline started inside a visible feature (or one in the room, corridor or cave under its
+    // start) whose point lies back inside that feature.
+    bool IsFeatureOutlineBackInStart(CFeatureItem* item, Gdiplus::PointF point);
+    // The angle brought into [0, 360) and the feature's turned box rebuilt (VLTViewFeatures.cpp).
+    void SetFeatureAngle(CFeatureItem* feature, double degrees);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

@@ -1,6 +1,7 @@
 // The feature tool's stamping: a press places a first feature, every move with the left button
 // held may stamp further copies of the template on the single, tiling, brick or scatter grid,
 // and the release closes the stamping with one undo step and one layers refresh.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +40,11 @@ double SnapAxis(double p, double size, double factor, int cell, float origin)
     return p - m + o + size * factor;
 }
 
+// The feature panel's scale range: a jittered scale stays inside it (a negative scale would
+// mirror the artwork, a zero one hide it).
+constexpr double kMinFeatureScale = 0.05;
+constexpr double kMaxFeatureScale = 8.0;
+
 } // namespace
 
 void CVLTView::ApplyJitterTempFeature()
@@ -47,75 +53,34 @@ void CVLTView::ApplyJitterTempFeature()
     if (feature == nullptr || m_pDoc == nullptr)
         return;
     const CFeatureToolSettings& settings = GetViewHost().tools.feature;
-    const CFeatureProperties& record = m_pDoc->m_defaultFeature;
-    const double base = record.m_scale;
-    // TODO: the creation tools' own jitter replaces this one (same draws, same order).
-    double scale = base + (Draw() - 0.5) * (settings.JitterSize / 100.0);
-    if (scale < 0.05)
-        scale = 0.05;
-    const double offset = (2.0 * Draw() - 1.0) * 180.0 * (settings.JitterRotation / 100.0);
-    feature->properties.m_scale = scale;
-    feature->rotationAngle += offset;
-    feature->CapRotation();
-    feature->properties.m_flipH = settings.JitterFlipX ? Draw() >= 0.5 : record.m_flipH;
-    feature->properties.m_flipV = settings.JitterFlipY ? Draw() >= 0.5 : record.m_flipV;
-    feature->boundingBox.Set(feature->GetBounds(true), feature->GetTightBounds(true), feature->rotationAngle,
-                             feature->FindCentroid(nullptr), feature->GetPenWidth());
+    // the draws in their order: scale, rotation, horizontal flip, vertical flip
+    const double a = settings.JitterSize / 100.0;
+    double scale = m_pDoc->m_defaultFeature.m_scale + a * Draw() - a / 2.0;
+    scale = std::clamp(scale, kMinFeatureScale, kMaxFeatureScale);
+    const double u = Draw();
+    const bool flipH = settings.JitterFlipX ? (std::rand() & 1) != 0 : feature->properties.m_flipH;
+    const bool flipV = settings.JitterFlipY ? (std::rand() & 1) != 0 : feature->properties.m_flipV;
+
+    CFeatureProperties record = feature->GetFeatureProperties();
+    record.m_scale = scale;
+    record.m_flipH = flipH;
+    record.m_flipV = flipV;
+    record.m_flags |= CFeatureProperties::FLAG_SCALE | CFeatureProperties::FLAG_FLIP_H | CFeatureProperties::FLAG_FLIP_V;
+    feature->SetProperties(&record);
+
+    const double r = settings.JitterRotation / 100.0;
+    SetFeatureAngle(feature, feature->rotationAngle + 360.0 * r * u - 180.0 * r);
 }
 
-CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool undo, bool advanceList)
+void CVLTView::SetFeatureAngle(CFeatureItem* feature, double degrees)
 {
-    if (feature == nullptr || Landmasses() == nullptr || Landmasses()->empty() || m_pDoc == nullptr)
-        return nullptr;
-    auto& landmasses = *Landmasses();
-    // TODO: the creation tools' add replaces this: naming, the combined-feature count and the
-    // landmass's own hit test; here the topmost visible landmass whose bounds hold the centroid.
-    if (chooseLandmass) {
-        const PointF C = feature->FindCentroid(nullptr);
-        m_lastFeatureLandmass = 0;
-        for (size_t i = landmasses.size(); i-- > 1;)
-            if (landmasses[i]->GetVisibility() && landmasses[i]->GetBounds(false).Contains(C)) {
-                m_lastFeatureLandmass = int(i);
-                break;
-            }
-    }
-    if (m_lastFeatureLandmass < 0 || size_t(m_lastFeatureLandmass) >= landmasses.size())
-        m_lastFeatureLandmass = 0;
-    CLandmassItem* landmass = landmasses[size_t(m_lastFeatureLandmass)];
-    RectF dirty;
-    CItem* added = landmass->AddItem(feature, *GetAppData(), &dirty, m_lastFeatureLandmass);
-    if (added == nullptr)
-        return nullptr;
-    ++m_nFeatureCount;
-    const RectF bounds = added->GetRotatedBounds();
-    AddToDirtyRegion(bounds);
-    landmass->PreRenderCombined(false, wxString(), bounds, false);
-    if (undo)
-        m_pDoc->DocVarsUpdate(UNDO_TARGET_FEATURE, UNDO_ACTION_ADD, bounds, GetVectorSelectedIDs());
-    if (wxEvtHandler* frame = GetViewHost().frame) {
-        auto* entry = new CLayersItem();
-        entry->SetLandmassPosition(m_lastFeatureLandmass);
-        entry->SetParentPosition(-1);
-        entry->SetParentItemType(ITEM_NONE);
-        entry->SetSecondParentPosition(-1);
-        entry->SetItemPosition(landmass->GetIndexFromList(added));
-        entry->SetItemType(ITEM_FEATURE);
-        entry->SetRootType(LAYER_ROOT_NONE);
-        entry->SetVisible(added->GetVisibility());
-        entry->SetItemName(feature->properties.m_name.GetName());
-        auto* event = new wxCommandEvent(undo ? UWM_LAYERS_ADD_ITEM : UWM_LAYERS_ADD_ITEM_NO_UPDATE, 0);
-        event->SetClientData(entry);  // the frame frees the entry
-        frame->QueueEvent(event);
-    }
-    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
-    feature->Reset(true);
-    const CFeatureToolSettings& settings = GetViewHost().tools.feature;
-    if (advanceList && settings.ListMode != FEATURE_LIST_MODE_OFF && GetViewHost().frame != nullptr) {
-        wxCommandEvent advance(UWM_ADVANCE_FEATURE_LIST, 0);
-        advance.SetInt(int(settings.ListMode));
-        GetViewHost().frame->ProcessEvent(advance);
-    }
-    return added;
+    while (degrees < 0.0)
+        degrees += 360.0;
+    while (degrees >= 360.0)
+        degrees -= 360.0;
+    feature->rotationAngle = degrees;
+    feature->boundingBox.Set(feature->GetBounds(true), feature->GetTightBounds(true), feature->rotationAngle,
+                             feature->FindCentroid(nullptr), feature->GetPenWidth());
 }
 
 bool CVLTView::StampFeatureAttempt(PointF P, int placement, bool rename)
@@ -217,13 +182,7 @@ bool CVLTView::StampFeatureAttempt(PointF P, int placement, bool rename)
         }
     }
 
-    feature->rotationAngle = keptAngle;
-    while (feature->rotationAngle < 0.0)
-        feature->rotationAngle += 360.0;
-    while (feature->rotationAngle >= 360.0)
-        feature->rotationAngle -= 360.0;
-    feature->boundingBox.Set(feature->GetBounds(true), feature->GetTightBounds(true), feature->rotationAngle,
-                             feature->FindCentroid(nullptr), feature->GetPenWidth());
+    SetFeatureAngle(feature, keptAngle);
     return placed;
 }
 
@@ -249,41 +208,6 @@ void CVLTView::AddFeatureRandomDrag(PointF point)
     // the count is read again after every attempt (the frame may change it)
     for (int i = 0; i < std::max(1, GetViewHost().tools.feature.Count); ++i)
         StampFeatureAttempt(point, 3, i > 0);
-}
-
-void CVLTView::ProcessFeatureToolLDown(PointF point, CFeatureItem* item, CFeatureToolSettings* settings)
-{
-    if (item == nullptr || settings == nullptr || m_pDoc == nullptr)
-        return;
-    const int placement = int(settings->ToolMode);
-    if (placement > 3) {
-        // TODO: the outline placements' press belongs to the creation tools' path step.
-        ProcessPathToolLDown(point, item, settings);
-        return;
-    }
-    // TODO: the creation tools' press replaces this: the first feature centred on the pointer,
-    // without jitter, on the landmass under it.
-    m_vPlacedFeatureRects.clear();
-    // the template takes the document's record in use (artwork, scale, flips, name)
-    item->SetFeatureType(FEATURE_TYPE_SINGLE);
-    CFeatureProperties record = m_pDoc->m_defaultFeature;
-    item->SetProperties(&record);
-    CTileImage* image = nullptr;
-    const CFeatureListEntry& art = m_pDoc->m_defaultFeature.m_image;
-    if (m_pFeatureImages == nullptr ||
-        !m_pFeatureImages->LoadTileImage(art.fileName, art.category, art.artSet, &image) || image == nullptr)
-        return;
-    const double W = image->GetWidth(), H = image->GetHeight();
-    const double scale = item->properties.m_scale;
-    if (W * scale <= 0.0 || H * scale <= 0.0)
-        return;
-    item->SetPosition(PointF(REAL(point.X - W * scale / 2.0), REAL(point.Y - H * scale / 2.0)), false);
-    item->SetSize(PointF(REAL(W), REAL(H)));
-    const RectF N = item->GetRotatedBounds();
-    item->SetAppData(*GetAppData());
-    item->CreateFeature(m_pDoc->NewBitmapHolder());
-    if (AddFeature(item, true, false, true) != nullptr)
-        m_vPlacedFeatureRects.push_back(N);
 }
 
 void CVLTView::ProcessFeatureToolLUp(PointF point, CFeatureItem* item, CFeatureToolSettings* settings)
@@ -315,50 +239,9 @@ void CVLTView::ProcessFeatureToolLUp(PointF point, CFeatureItem* item, CFeatureT
         FinishToolFromRelease(false);
         return;
     }
-    if (item->GetNumberPoints() <= 2 || settings->DrawMode != 1 || Landmasses() == nullptr || Landmasses()->empty())
-        return;
     // add mode: the outline finishes once it comes back into the feature it started in
-    auto& landmasses = *Landmasses();
-    const PointF S = item->GetStartingPoint();
-    CAppData data = *GetAppData();
-    data.m_ptMouse = S;
-    CLandmassItem* landmass = nullptr;
-    if (landmasses.front()->ChildContainsPoint(S, data, nullptr, false)) {
-        landmass = landmasses.front();
-    } else {
-        if (landmasses.size() < 2)
-            return;
-        for (size_t i = landmasses.size(); i-- > 1;) {
-            landmass = landmasses[i];
-            if (landmass->GetVisibility() && landmass->ContainsPoint(data))
-                break;
-        }
-    }
-    auto containsAt = [&](CItem* child, PointF at) {
-        CAppData probe = data;
-        probe.m_ptMouse = at;
-        return child->ContainsPoint(probe);
-    };
-    std::vector<CItem*> children;
-    landmass->GetAllChildrenVector(&children);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        CItem* child = *it;
-        if (!child->GetVisibility() || !containsAt(child, S))
-            continue;
-        CItem* match = nullptr;
-        if (child->GetItemType() == item->GetItemType()) {
-            match = child;
-        } else {
-            std::vector<CItem*> inner;
-            child->GetAllChildrenVector(&inner);
-            for (auto jt = inner.rbegin(); jt != inner.rend() && match == nullptr; ++jt)
-                if ((*jt)->GetVisibility() && (*jt)->GetItemType() == item->GetItemType() && containsAt(*jt, S))
-                    match = *jt;
-        }
-        if (match != nullptr && containsAt(match, E))
-            FinishToolFromRelease(true);
-        return;
-    }
+    if (item->GetNumberPoints() > 2 && settings->DrawMode == 1 && IsFeatureOutlineBackInStart(item, E))
+        FinishToolFromRelease(true);
 }
 
 void CVLTView::ProcessFeatureToolRUp(PointF)

@@ -273,11 +273,8 @@ void CVLTView::OnMenuColligateClick(wxCommandEvent&)
         combined.SetImageList(m_pFeatureImages);
         combined.CreateFeature(slot);
         combined.SetName(wxString::Format(_("Group %d"), m_nCombinedFeatureCount));
-        // TODO: the creation tools' AddFeature raises the combined-feature count and records the
-        // Colligate step; its stand-in does neither (it records an Add step), so the count is
-        // raised here, once. Drop this increment when that AddFeature replaces the stand-in.
-        if (AddFeature(&combined, true, true, false) != nullptr)
-            ++m_nCombinedFeatureCount;
+        // raises the combined-feature count and records the Colligate step
+        AddFeature(&combined, true, true, false);
     }
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));

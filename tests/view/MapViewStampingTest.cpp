@@ -242,14 +242,16 @@ TEST_F(MapStamping, ArtworkThatCannotBeLoadedStampsNothing)
         view->AddFeatureTilingDrag(PointF(300, 300));
         view->AddFeatureRandomDrag(PointF(300, 300));
     }
-    // a press without artwork starts nothing
+    // a press with missing artwork still stamps (an empty box that shows the missing-art hint);
+    // the drag from it places nothing
     doc->m_defaultFeature.m_image.fileName = "missing.png";
     view->ProcessFeatureToolLUp(PointF(), view->GetFeatureToolItem(), &settings());
     const size_t count = Features().size();
     view->ProcessFeatureToolLDown(PointF(300, 300), view->GetFeatureToolItem(), &settings());
     view->AddFeatureTilingDrag(PointF(400, 300));
-    EXPECT_EQ(count, Features().size());
-    EXPECT_TRUE(view->GetPlacedFeatureRects().empty());
+    EXPECT_EQ(count + 1, Features().size());
+    ASSERT_EQ(1u, view->GetPlacedFeatureRects().size());
+    EXPECT_TRUE(view->GetPlacedFeatureRects()[0].IsEmptyArea());
 }
 
 TEST_F(MapStamping, RealDragTilesAlongTheGridWithOneUndoStep)
