@@ -54,8 +54,7 @@ wxString ClipboardText()
 struct LabelTool : MapViewFixture {
     void SetUp() override
     {
-        mapSize = wxSize(600, 400);
-        clientSize = wxSize(640, 440);
+        mapSize = wxSize(460, 340);
         Open();
         GetViewHost().frame = &events;
         GetViewHost().advancedSettings.centerZoomedOut = false;
@@ -68,7 +67,7 @@ struct LabelTool : MapViewFixture {
         ASSERT_NE(label, nullptr);
         ASSERT_EQ(view->ViewToMapCoordinates(PointF(100, 100)).X, 100.0f) << "window and map pixels agree";
         window->SetFocus();
-        sim.MouseMove(window->ClientToScreen(wxPoint(500, 380)));
+        sim.MouseMove(window->ClientToScreen(wxPoint(450, 330)));
         Pump(60);
     }
     void TearDown() override
@@ -77,11 +76,11 @@ struct LabelTool : MapViewFixture {
             window->ReleaseMouse();
         MapViewFixture::TearDown();
     }
-    // An island over (300, 40) to (560, 260).
+    // An island over (230, 30) to (440, 200).
     CLandmassItem* Island()
     {
         auto* island = new CLandmassItem();
-        const PointF corners[] = {PointF(300, 40), PointF(560, 40), PointF(560, 260), PointF(300, 260)};
+        const PointF corners[] = {PointF(230, 30), PointF(440, 30), PointF(440, 200), PointF(230, 200)};
         GraphicsPath coast;
         coast.AddPolygon(corners, 4);
         island->SetBothItemPaths(&coast, &coast);
@@ -143,7 +142,7 @@ struct LabelTool : MapViewFixture {
         const size_t before = holder->lists[ITEM_LABEL].size();
         Click(at);
         Type(text);
-        Click(wxPoint(40, 380));
+        Click(wxPoint(30, 320));
         if (holder->lists[ITEM_LABEL].size() != before + 1)
             return nullptr;
         return static_cast<CLabelItem*>(holder->lists[ITEM_LABEL].back());
@@ -163,14 +162,14 @@ TEST_F(LabelTool, TypedLabelJoinsTheLandmassUnderTheClickWithOneStepAndEntry)
 {
     CLandmassItem* island = Island();
     Baseline();
-    Click(wxPoint(340, 120));
+    Click(wxPoint(260, 100));
     EXPECT_TRUE(label->IsValid()) << "placed at the click";
     EXPECT_TRUE(view->IsCaretTimerRunning());
     Type("Hi");
     EXPECT_EQ(label->GetText(), "Hi");
     EXPECT_TRUE(island->lists[ITEM_LABEL].empty()) << "nothing enters the map while typing";
 
-    Click(wxPoint(60, 330));
+    Click(wxPoint(40, 300));
     ASSERT_EQ(island->lists[ITEM_LABEL].size(), 1u);
     EXPECT_TRUE(base->lists[ITEM_LABEL].empty());
     auto* made = static_cast<CLabelItem*>(island->lists[ITEM_LABEL][0]);
@@ -200,7 +199,7 @@ TEST_F(LabelTool, AnEmptyLabelIsDiscardedAndAHiddenLandmassTakesNone)
     const wxString undo = doc->GetUndoString();
     Click(wxPoint(60, 100));
     EXPECT_TRUE(label->IsValid());
-    Click(wxPoint(200, 330));
+    Click(wxPoint(150, 300));
     EXPECT_TRUE(base->lists[ITEM_LABEL].empty());
     EXPECT_FALSE(IsStarted()) << "the second click discards the first and starts nothing";
     EXPECT_EQ(doc->GetUndoString(), undo);
@@ -209,9 +208,9 @@ TEST_F(LabelTool, AnEmptyLabelIsDiscardedAndAHiddenLandmassTakesNone)
     // typed over a hidden island with the base hidden too: no landmass takes it
     island->SetVisibility(false);
     base->SetVisibility(false);
-    Click(wxPoint(340, 120));
+    Click(wxPoint(260, 100));
     Type("Lost");
-    Click(wxPoint(60, 330));
+    Click(wxPoint(40, 300));
     EXPECT_TRUE(island->lists[ITEM_LABEL].empty());
     EXPECT_TRUE(base->lists[ITEM_LABEL].empty());
     EXPECT_EQ(doc->GetUndoString(), undo);
@@ -220,7 +219,15 @@ TEST_F(LabelTool, AnEmptyLabelIsDiscardedAndAHiddenLandmassTakesNone)
 
 TEST_F(LabelTool, TheTypedLabelShowsOnScreen)
 {
-    Baseline();
+    // a light canvas under the dark text
+    CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Color(0xFFF0F0E0));
+    canvas.m_texture.SetShow(false);
+    canvas.m_image.SetShow(false);
+    doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
     const wxPoint at(120, 160);
     const wxImage before = WindowPixels();
     Click(at);
@@ -249,9 +256,9 @@ TEST_F(LabelTool, TheTypedLabelShowsOnScreen)
 TEST_F(LabelTool, EditingMovesTheCaretExtendsCutsAndPastesThroughTheSystemClipboard)
 {
     CLandmassItem* island = Island();
-    CLabelItem* north = NewLabel(wxPoint(320, 100), "Northwood", island);
+    CLabelItem* north = NewLabel(wxPoint(250, 70), "Northwood", island);
     ASSERT_NE(north, nullptr);
-    CLabelItem* south = NewLabel(wxPoint(320, 200), "Southmere", island);
+    CLabelItem* south = NewLabel(wxPoint(250, 150), "Southmere", island);
     ASSERT_NE(south, nullptr);
     Baseline();
     const wxString undo = doc->GetUndoString();
@@ -309,8 +316,8 @@ TEST_F(LabelTool, EditingMovesTheCaretExtendsCutsAndPastesThroughTheSystemClipbo
 TEST_F(LabelTool, FinishingAnEditWritesTheLabelBackInItsPlaceWithOneStep)
 {
     CLandmassItem* island = Island();
-    CLabelItem* north = NewLabel(wxPoint(320, 100), "Northwood", island);
-    CLabelItem* south = NewLabel(wxPoint(320, 200), "Southmere", island);
+    CLabelItem* north = NewLabel(wxPoint(250, 70), "Northwood", island);
+    CLabelItem* south = NewLabel(wxPoint(250, 150), "Southmere", island);
     ASSERT_NE(north, nullptr);
     ASSERT_NE(south, nullptr);
     const int id = north->GetItemID();
@@ -322,7 +329,7 @@ TEST_F(LabelTool, FinishingAnEditWritesTheLabelBackInItsPlaceWithOneStep)
     label->SelectAll();
     Type("Eastfold");
     EXPECT_EQ(label->GetText(), "Eastfold");
-    Click(wxPoint(60, 330));
+    Click(wxPoint(40, 300));
 
     ASSERT_EQ(island->lists[ITEM_LABEL].size(), 2u) << "one label, not a second one";
     EXPECT_TRUE(base->lists[ITEM_LABEL].empty());
@@ -353,7 +360,7 @@ TEST_F(LabelTool, FinishingAnEditWritesTheLabelBackInItsPlaceWithOneStep)
 TEST_F(LabelTool, AnEditedLabelDeletedToNothingKeepsItsTextAndShowsAgain)
 {
     CLandmassItem* island = Island();
-    CLabelItem* north = NewLabel(wxPoint(320, 100), "Ford", island);
+    CLabelItem* north = NewLabel(wxPoint(250, 70), "Ford", island);
     ASSERT_NE(north, nullptr);
     Baseline();
     const wxString undo = doc->GetUndoString();
@@ -362,7 +369,7 @@ TEST_F(LabelTool, AnEditedLabelDeletedToNothingKeepsItsTextAndShowsAgain)
     label->SelectAll();
     Key(WXK_BACK);
     ASSERT_EQ(label->GetText(), "");
-    Click(wxPoint(60, 330));
+    Click(wxPoint(40, 300));
     ASSERT_EQ(island->lists[ITEM_LABEL].size(), 1u);
     EXPECT_EQ(north->GetText(), "Ford");
     EXPECT_FALSE(north->IsEditing()) << "drawn on the map again";
@@ -374,7 +381,7 @@ TEST_F(LabelTool, EscapeOnANewLabelDoesNotTakeTheTextOfTheLabelFinishedBefore)
 {
     CLabelItem* first = NewLabel(wxPoint(60, 100), "Alpha", base);
     ASSERT_NE(first, nullptr);
-    Click(wxPoint(60, 250));
+    Click(wxPoint(60, 200));
     Type("Beta");
     Key(WXK_ESCAPE);
     ASSERT_EQ(base->lists[ITEM_LABEL].size(), 2u);
@@ -388,21 +395,21 @@ TEST_F(LabelTool, APathLabelEndedWithOneGuidePointIsClearedAndWithTwoTakesText)
     GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
     view->SetTool(TOOL_LABEL, TOOL_TYPE_CREATE, true, true, false);
     Baseline();
-    Click(wxPoint(100, 300));
+    Click(wxPoint(60, 260));
     EXPECT_TRUE(label->IsStartingPointValid());
     EXPECT_EQ(label->GetLabelType(), LABEL_TYPE_PATH);
-    Click(wxPoint(100, 300), wxMOUSE_BTN_RIGHT);
+    Click(wxPoint(60, 260), wxMOUSE_BTN_RIGHT);
     EXPECT_FALSE(IsStarted()) << "one guide point: cleared";
     EXPECT_FALSE(label->IsLabelPathFinished());
 
-    Click(wxPoint(60, 300));
-    Click(wxPoint(300, 310));
-    Click(wxPoint(300, 310), wxMOUSE_BTN_RIGHT);
+    Click(wxPoint(40, 250));
+    Click(wxPoint(250, 270));
+    Click(wxPoint(250, 270), wxMOUSE_BTN_RIGHT);
     ASSERT_TRUE(label->IsLabelPathFinished());
     EXPECT_TRUE(view->IsCaretTimerRunning());
     Type("Road");
     EXPECT_EQ(label->GetText(), "Road");
-    Click(wxPoint(500, 100));
+    Click(wxPoint(150, 100));
     ASSERT_EQ(base->lists[ITEM_LABEL].size(), 1u);
     auto* made = static_cast<CLabelItem*>(base->lists[ITEM_LABEL][0]);
     EXPECT_EQ(made->GetLabelType(), LABEL_TYPE_PATH);
@@ -416,14 +423,14 @@ TEST_F(LabelTool, TheCursorTellsLabelsFromGround)
     CLabelItem* north = NewLabel(wxPoint(60, 100), "Mill", base);
     ASSERT_NE(north, nullptr);
     CAppData* data = view->GetAppData();
-    view->ProcessLabelDrawMouseOver(PointF(300, 330));
+    view->ProcessLabelDrawMouseOver(PointF(150, 300));
     EXPECT_EQ(data->m_nCursorType, CURSOR_CHAR);
     const RectF b = north->GetRotatedBounds();
     view->ProcessLabelDrawMouseOver(PointF(b.X + b.Width / 2, b.Y + b.Height / 2));
     EXPECT_EQ(data->m_nCursorType, CURSOR_CHAR_2);
     // drawing a guide path: the cross over ground, the text cursor over a label
     GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
-    view->ProcessLabelDrawMouseOver(PointF(300, 330));
+    view->ProcessLabelDrawMouseOver(PointF(150, 300));
     EXPECT_EQ(data->m_nCursorType, CURSOR_CROSS);
     view->ProcessLabelDrawMouseOver(PointF(b.X + b.Width / 2, b.Y + b.Height / 2));
     EXPECT_EQ(data->m_nCursorType, CURSOR_CHAR_2);
