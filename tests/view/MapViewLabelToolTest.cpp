@@ -3,6 +3,8 @@
 // an existing label opened, edited through the caret, the selection and the system clipboard,
 // and written back in place with one step, and path labels whose guide path is ended.
 #include "ViewTestSupport.h"
+#include <algorithm>
+#include <cmath>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/uiaction.h>
@@ -416,6 +418,37 @@ TEST_F(LabelTool, APathLabelEndedWithOneGuidePointIsClearedAndWithTwoTakesText)
     EXPECT_EQ(made->GetText(), "Road");
     EXPECT_EQ(doc->GetUndoString(), "Undo Add Label");
     EXPECT_FALSE(IsStarted());
+}
+
+TEST_F(LabelTool, AFollowingGuideRunsAlongTheCoastBetweenTwoClicks)
+{
+    CLandmassItem* island = Island();
+    CLabelToolSettings& settings = GetViewHost().tools.label;
+    settings.LabelKind = LABEL_TYPE_PATH;
+    settings.Following = true;
+    view->SetTool(TOOL_LABEL, TOOL_TYPE_CREATE, true, true, false);
+    Click(wxPoint(300, 31));
+    // the preview follows the coast round the corner to the pointer
+    sim.MouseMove(window->ClientToScreen(wxPoint(438, 150)));
+    Pump(80);
+    ASSERT_GT(label->GetPreviewSegment()->GetPointCount(), 0);
+    Click(wxPoint(438, 150));
+    GraphicsPath* guide = label->GetItemPath();
+    std::vector<PointF> points(static_cast<size_t>(guide->GetPointCount()));
+    guide->GetPathPoints(points.data(), INT(points.size()));
+    const bool corner = std::any_of(points.begin(), points.end(), [](PointF p) {
+        return std::fabs(p.X - 440.0f) < 1.0f && std::fabs(p.Y - 30.0f) < 1.0f;
+    });
+    EXPECT_TRUE(corner) << "the guide turns the island's corner";
+    EXPECT_TRUE(island->lists[ITEM_LABEL].empty());
+
+    // without following the same clicks draw a straight guide
+    Click(wxPoint(300, 31), wxMOUSE_BTN_RIGHT);
+    view->SetTool(TOOL_LABEL, TOOL_TYPE_CREATE, true, true, false);
+    settings.Following = false;
+    Click(wxPoint(300, 31));
+    Click(wxPoint(438, 150));
+    EXPECT_EQ(label->GetItemPath()->GetPointCount(), 2);
 }
 
 TEST_F(LabelTool, TheCursorTellsLabelsFromGround)
