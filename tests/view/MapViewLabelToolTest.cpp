@@ -315,6 +315,30 @@ TEST_F(LabelTool, EditingMovesTheCaretExtendsCutsAndPastesThroughTheSystemClipbo
     EXPECT_FALSE(IsStarted());
 }
 
+TEST_F(LabelTool, ADragInsideTheEditedLabelSelectsAsThePointerMoves)
+{
+    CLabelItem* north = NewLabel(wxPoint(60, 100), "Northwood", base);
+    ASSERT_NE(north, nullptr);
+    Click(Inside(north, 0.5f));
+    ASSERT_TRUE(label->IsEditing());
+    sim.MouseMove(window->ClientToScreen(Inside(north, 0.15f)));
+    Pump(40);
+    sim.MouseDown();
+    Pump(40);
+    const int anchor = label->GetSelectionAnchor();
+    EXPECT_EQ(label->GetSelectionPosition(), anchor);
+    for (float f : {0.4f, 0.6f, 0.85f}) {
+        sim.MouseMove(window->ClientToScreen(Inside(north, f)));
+        Pump(40);
+    }
+    EXPECT_GT(label->GetSelectionPosition(), anchor + 2) << "the caret follows the drag before the release";
+    EXPECT_EQ(label->GetSelectionAnchor(), anchor);
+    sim.MouseUp();
+    Pump(40);
+    EXPECT_EQ(label->GetSelectedText(),
+              wxString("Northwood").Mid(size_t(anchor), size_t(label->GetSelectionPosition() - anchor)));
+}
+
 TEST_F(LabelTool, FinishingAnEditWritesTheLabelBackInItsPlaceWithOneStep)
 {
     CLandmassItem* island = Island();
