@@ -547,7 +547,7 @@ void CVLTView::ShowLabelCaret(bool restart)
             return;
         m_caretTimer.Stop();
     }
-    m_caretVisible = true;
+    m_labelToolItem->SetBlinkState(true);
     m_caretTimer.Start(500);
 }
 
@@ -556,13 +556,19 @@ void CVLTView::HideLabelCaret()
     m_caretTimer.Stop();
 }
 
+bool CVLTView::IsCaretVisible() const
+{
+    return m_labelToolItem != nullptr && m_labelToolItem->GetBlinkState();
+}
+
 void CVLTView::OnCaretTimer(wxTimerEvent&)
 {
     if (GetAppData()->m_nToolSubType != ToolSubType(16) || m_labelToolItem == nullptr) {
         m_caretTimer.Stop();
         return;
     }
-    m_caretVisible = !m_caretVisible;
-    AddToDirtyRegion(m_labelToolItem->GetBounds(false));
+    // the label draws its caret in the phase it keeps
+    m_labelToolItem->SetBlinkState(!m_labelToolItem->GetBlinkState());
+    AddToDirtyRegion(m_labelToolItem->GetRotatedBounds());
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1.0f, -1.0f));
 }

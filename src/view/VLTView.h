@@ -163,10 +163,8 @@ public:
     void HideLabelCaret();
     void OnCaretTimer(wxTimerEvent& event);
     bool IsCaretTimerRunning() const { return m_caretTimer.IsRunning(); }
-    // TODO: the label tool (text editing) keeps the caret's blink state once it draws the caret;
-    // the view keeps it meanwhile.
     CLabelItem* GetLabelToolItem() const { return m_labelToolItem; }
-    bool IsCaretVisible() const { return m_caretVisible; }
+    bool IsCaretVisible() const;
     void DeselectAllItems(bool notify, bool redraw, CItem* except);
     CItem* GetFirstSelectedItem();
     Gdiplus::RectF GetSelectionRect(bool tight);
@@ -330,7 +328,7 @@ public:
     void FinishCityWall(bool reduce, double range);
     void FinishBridge(bool reduce, double range);
     void FinishLegend(bool reduce, double range);
-    void FinishLabel();
+    bool FinishLabel();
 
     // ---------------------------------------------------------------- mouse (VLTViewMouse.cpp)
     void OnLButtonDown(wxMouseEvent& event);
@@ -820,6 +818,10 @@ public:
     // The landmass that takes the features of the current stroke.
     int GetFeatureLandmass() const { return m_lastFeatureLandmass; }
     int GetCombinedFeatureCount() const { return m_nCombinedFeatureCount; }
+    // ---- label tool: cursor choice, label text through the system clipboard (VLTViewLabelTool.cpp)
+    void ProcessLabelDrawMouseOver(Gdiplus::PointF point);
+    void ProcessTextCopy(bool cut);
+    void ProcessTextPaste();
 
 private:
     struct ScreenGeometry {
@@ -927,7 +929,6 @@ private:
     // The document's tool items of the feature and label tools (null without a document).
     CFeatureItem* m_featureToolItem = nullptr;
     CLabelItem* m_labelToolItem = nullptr;
-    bool m_caretVisible = false;
     wxTimer m_caretTimer;
     CAppCursors m_cursors;
 

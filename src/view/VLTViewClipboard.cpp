@@ -53,10 +53,6 @@ void PostOwned(wxEventType type, Record record, int value = 0)
     event.SetEventObject(nullptr);
 }
 
-// TODO: the label tool's copy and cut of the typed label's text through the system clipboard
-// (ProcessTextCopy) replaces this; until then the label text is left alone.
-void LabelTextCopyStandIn(bool) {}
-
 } // namespace
 
 std::vector<CItem*>* CVLTView::ItemBuffer(bool clipboard)
@@ -226,7 +222,7 @@ void CVLTView::OnMenuCutClick(wxCommandEvent&)
 {
     LastCopyWasCut() = true;
     if (IsLabelTextMode()) {
-        LabelTextCopyStandIn(true);
+        ProcessTextCopy(true);
         return;
     }
     ProcessCopyCut(true, true);
@@ -236,7 +232,7 @@ void CVLTView::OnMenuCopyClick(wxCommandEvent&)
 {
     LastCopyWasCut() = false;
     if (IsLabelTextMode()) {
-        LabelTextCopyStandIn(false);
+        ProcessTextCopy(false);
         return;
     }
     ProcessCopyCut(false, true);

@@ -467,18 +467,10 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
 
 // ---------------------------------------------------------------- the commands
 
-namespace {
-
-// TODO: the label tool's paste of the system clipboard's text into the typed label
-// (ProcessTextPaste) replaces this; until then the label text is left alone.
-void LabelTextPasteStandIn() {}
-
-} // namespace
-
 void CVLTView::OnMenuPasteClick(wxCommandEvent&)
 {
     if (IsLabelTextMode()) {
-        LabelTextPasteStandIn();
+        ProcessTextPaste();
         return;
     }
     if (!wxGetKeyState(WXK_CONTROL)) {

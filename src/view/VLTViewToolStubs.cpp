@@ -88,11 +88,8 @@ void CVLTView::FinishBuilding(bool, double) { FinishToolItem(GetToolItemOf(TOOL_
 void CVLTView::FinishCityWall(bool, double) { FinishToolItem(GetToolItemOf(TOOL_CITY_WALL)); }
 void CVLTView::FinishBridge(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BRIDGE)); }
 void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LEGEND)); }
-// TODO: the label tool turns typed text into a label item here.
-void CVLTView::FinishLabel() {}
 
 void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
 void CVLTView::ProcessLinkToolLDown(PointF) {}
 void CVLTView::ProcessStairsToolLDown(PointF) {}
 void CVLTView::ProcessDoorsToolLDown(PointF) {}
@@ -102,9 +99,5 @@ void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
 void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
-void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
-void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
 void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
 void CVLTView::ProcessWallTowerToolMouseMove(PointF) {}
-bool CVLTView::IsLabelInTextState() { return m_labelToolItem != nullptr && m_labelToolItem->IsLabelPathFinished(); }
-bool CVLTView::IsLabelTakingText() { return m_labelToolItem != nullptr && m_labelToolItem->IsEditing(); }

@@ -94,10 +94,12 @@ TEST_F(MapViewLabelKeys, CharactersAreTypedIntoThePlacedLabel)
     Type('b');
     EXPECT_EQ("ab", label->GetText());
     EXPECT_TRUE(view->IsCaretTimerRunning());
-    // Escape on a new label keeps what was typed and finishes it (the tool stays)
+    // Escape on a new label keeps what was typed and finishes it into the map (the tool stays)
     events.tools.clear();
     Type(WXK_ESCAPE);
-    EXPECT_EQ("ab", label->GetText());
+    ASSERT_EQ(1u, base->lists[ITEM_LABEL].size());
+    EXPECT_EQ("ab", static_cast<CLabelItem*>(base->lists[ITEM_LABEL][0])->GetText());
+    EXPECT_EQ("", label->GetText());
     EXPECT_EQ(TOOL_LABEL, view->GetAppData()->m_nToolSubType);
     EXPECT_TRUE(events.tools.empty());
 }
@@ -138,15 +140,23 @@ TEST_F(MapViewLabelKeys, EndHomeAndDeletePassOnWithASelectionAndAreSwallowedWith
 TEST_F(MapViewLabelKeys, EscapeOnAnEditedLabelRestoresItsText)
 {
     OpenFocused();
-    CItem* original = AddChild(ITEM_LABEL, RectF(100, 80, 60, 20));
-    auto* mapLabel = dynamic_cast<CLabelItem*>(original);
+    view->SetTool(TOOL_LABEL, TOOL_TYPE_CREATE, false, false, false);
+    auto* mapLabel = dynamic_cast<CLabelItem*>(AddChild(ITEM_LABEL, RectF(100, 80, 60, 20)));
     ASSERT_NE(nullptr, mapLabel);
+    mapLabel->SetPosition(PointF(120, 100), false);
     mapLabel->SetText("Old Town");
-    CLabelItem* label = TypedLabel("New To");
-    label->SetItemID(original->GetItemID());
-    label->SetEditing(true);
+    mapLabel->SetItemID(CItem::GetNewUniqueID());
+    // opened as the label tool opens it: selected, editing, its copy in the temporary label
+    base->AddItemToSelection(mapLabel, PointF(120, 100), *view->GetAppData(), false);
+    mapLabel->SetEditing(true);
+    CLabelItem* label = view->GetLabelToolItem();
+    *label = *mapLabel;
+    label->SetText("New To");
     EXPECT_FALSE(SendChar(WXK_ESCAPE, wxChar(WXK_ESCAPE)));
-    EXPECT_EQ("Old Town", label->GetText());
+    // written back with the text it had
+    ASSERT_EQ(1u, base->lists[ITEM_LABEL].size());
+    EXPECT_EQ("Old Town", mapLabel->GetText());
+    EXPECT_FALSE(mapLabel->IsEditing());
 }
 
 TEST_F(MapViewLabelKeys, LeavingTheWindowClearsThePreviewsButNotWhileCaptured)
