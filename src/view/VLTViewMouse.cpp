@@ -4,6 +4,7 @@
 #include <memory>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include "app/VizOdirazaDoc.h"
 #include "frame/MainFrameWx.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
@@ -505,9 +506,14 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
             }
         }
     };
+    // the document's record new items of the tool's kind are made with
     auto propertiesOf = [this](ToolSubType t) -> CItemProperties* {
         CItem* item = GetToolItemOf(t);
-        return item != nullptr ? item->GetProperties() : nullptr;
+        CItemProperties* record = nullptr;
+        if (item != nullptr && m_pDoc != nullptr)
+            VisitKindRecord(m_pDoc->m_defaultRecords, item->GetItemType(),
+                            [&](CItemProperties& kindRecord) { record = &kindRecord; });
+        return record;
     };
 
     if (data->m_bLeftDown) {

@@ -91,16 +91,12 @@ void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LE
 // TODO: the label tool turns typed text into a label item here.
 void CVLTView::FinishLabel() {}
 
-void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
 void CVLTView::ProcessLinkToolLDown(PointF) {}
 void CVLTView::ProcessStairsToolLDown(PointF) {}
 void CVLTView::ProcessDoorsToolLDown(PointF) {}
 void CVLTView::ProcessWallTowerToolLDown(PointF) {}
 void CVLTView::ProcessWindroseToolLDown(PointF) {}
-void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
-void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
 void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
 void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
