@@ -28,6 +28,9 @@ bool Build()
     CRegionToolSettings& settings = GetViewHost().tools.region;
     settings.PenType = PEN_LINE;
     settings.DrawMode = 0;
+    settings.Following = false;
+    settings.Merge = false;
+    settings.SnapToEdge = false;
     scene.view->SetTool(TOOL_REGION, TOOL_TYPE_CREATE, true, true, false);
     CItem* region = scene.view->GetToolItemOf(TOOL_REGION);
     if (region == nullptr)
@@ -42,8 +45,9 @@ bool Build()
     return region->GetNumberPoints() == kPoints;
 }
 
-void RubberBandMove(benchmark::State& state)
+void Moves(benchmark::State& state, bool following)
 {
+    GetViewHost().tools.region.Following = following;
     wxWindow* window = scene.view->GetScrolledWindow();
     bool far = false;
     for (auto _ : state) {
@@ -53,6 +57,19 @@ void RubberBandMove(benchmark::State& state)
         move.SetPosition(far ? wxPoint(640, 120) : wxPoint(620, 140));
         window->GetEventHandler()->ProcessEvent(move);
     }
+    GetViewHost().tools.region.Following = false;
+}
+
+void RubberBandMove(benchmark::State& state)
+{
+    Moves(state, false);
+}
+
+// With "Following" on (the region tool's factory setting): the outlines under the last point and
+// the pointer are looked up on every move.
+void RubberBandMoveFollowing(benchmark::State& state)
+{
+    Moves(state, true);
 }
 
 void FullRepaint(benchmark::State& state)
@@ -71,6 +88,7 @@ int main(int argc, char** argv)
             if (!Build())
                 return false;
             for (auto* bench : {benchmark::RegisterBenchmark("RubberBandMove", RubberBandMove),
+                                benchmark::RegisterBenchmark("RubberBandMoveFollowing", RubberBandMoveFollowing),
                                 benchmark::RegisterBenchmark("FullRepaint", FullRepaint)})
                 bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
             return true;
@@ -78,6 +96,7 @@ int main(int argc, char** argv)
         [](CRatioReporter& reporter) {
             reporter.PrintRatio("one rubber-band move / full repaint (target at most 0.10)", "RubberBandMove",
                                 "FullRepaint");
+            reporter.PrintRatio("the same with Following on / full repaint", "RubberBandMoveFollowing", "FullRepaint");
             scene.End();
         });
 }

@@ -287,9 +287,10 @@ void CVLTView::ProcessPathToolMouseMove(PointF point, CItem* item, CToolSettings
 
     // 4. following
     if (settings->Following && pen != PEN_SHAPE) {
+        // nothing to follow under the pointer: the last point's outline does not matter
         const PointF last = item->GetLastPoint();
-        CItem* atLast = IsUnset(last) ? nullptr : PointFollow(last, kind);
         CItem* atPoint = PointFollow(point, kind);
+        CItem* atLast = IsUnset(last) || atPoint == nullptr ? nullptr : PointFollow(last, kind);
         if (atLast != nullptr && atLast == atPoint) {
             hint(1, NameOf(atLast));
             GraphicsPath piece;
