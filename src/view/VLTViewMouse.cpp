@@ -509,10 +509,15 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
     // the document's record new items of the tool's kind are made with
     auto propertiesOf = [this](ToolSubType t) -> CItemProperties* {
         CItem* item = GetToolItemOf(t);
+        if (item == nullptr || m_pDoc == nullptr)
+            return nullptr;
+        if (item->GetItemType() == ITEM_FEATURE)
+            return &m_pDoc->m_defaultFeature;
+        if (item->GetItemType() == ITEM_LINK)
+            return &m_pDoc->m_defaultLink;
         CItemProperties* record = nullptr;
-        if (item != nullptr && m_pDoc != nullptr)
-            VisitKindRecord(m_pDoc->m_defaultRecords, item->GetItemType(),
-                            [&](CItemProperties& kindRecord) { record = &kindRecord; });
+        VisitKindRecord(m_pDoc->m_defaultRecords, item->GetItemType(),
+                        [&](CItemProperties& kindRecord) { record = &kindRecord; });
         return record;
     };
 

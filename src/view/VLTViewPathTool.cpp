@@ -513,9 +513,13 @@ void CVLTView::ProcessPathToolLUp(PointF point, CItem* item, CToolSettings* sett
     auto& landmasses = *Landmasses();
     const MapPenType pen = settings->PenType;
 
-    // 1. the dragged shape is complete
+    // the release of a refused press does nothing
+    if (m_actionHint.GetHintType() == ACTION_HINT_REFUSED)
+        return;
+    // 1. the dragged shape is complete (a stamped one was finished by its press)
     if (pen == PEN_SHAPE) {
-        FinishToolFromRelease(true);
+        if (item->GetNumberPoints() > 0)
+            FinishToolFromRelease(true);
         return;
     }
     // 2. the end of the segment drawn

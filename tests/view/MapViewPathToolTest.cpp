@@ -5,6 +5,7 @@
 // on its start point ending by re-selecting the tool.
 #include "ViewTestSupport.h"
 #include <cmath>
+#include <wx/uiaction.h>
 #include "frame/EventRecord.h"
 #include "items/core/ToolSettings.h"
 #include "items/overland/RiverItem.h"
@@ -180,9 +181,26 @@ TEST_F(PathTool, ARegionClosedOnItsStartPointEndsByReselectingTheTool)
 {
     CItem* region = Tool(TOOL_REGION);
     const int before = Regions();
+    // real pointer input, as a user clicks, on a frame wholly on the screen
+    const wxPoint kept = frame->GetPosition();
+    frame->Move(0, 0);
+    frame->Raise();
+    Pump(100);
+    struct Restore {
+        wxFrame* frame;
+        wxPoint at;
+        ~Restore() { frame->Move(at); }
+    } restore{frame, kept};
+    wxUIActionSimulator user;
+    auto click = [&](PointF p) {
+        user.MouseMove(window->ClientToScreen(wxPoint(int(p.X), int(p.Y))));
+        Pump(30);
+        user.MouseClick();
+        Pump(30);
+    };
     const std::vector<PointF> clicks{{400, 300}, {600, 300}, {600, 450}};
     for (const PointF& p : clicks)
-        Click(p);
+        click(p);
     EXPECT_EQ(region->GetNumberPoints(), 3);
     const std::vector<PointF> drawn = PathPoints(region->GetItemPath());
     ASSERT_EQ(drawn.size(), clicks.size());
@@ -192,11 +210,13 @@ TEST_F(PathTool, ARegionClosedOnItsStartPointEndsByReselectingTheTool)
     }
     EXPECT_TRUE(events.reselected.empty());
     // over the start point the hint says so and the rubber band snaps onto it
-    EXPECT_EQ(Hover(PointF(402, 301)), 11);
+    user.MouseMove(window->ClientToScreen(wxPoint(402, 301)));
+    Pump(30);
+    EXPECT_EQ(int(view->GetActionHint().GetHintType()), 11);
     EXPECT_EQ(region->GetPreviewPoint().X, 400.0f);
 
-    Click(PointF(402, 301));
-    Pump();
+    click(PointF(402, 301));
+    Pump(30);
     EXPECT_EQ(region->GetNumberPoints(), 0) << "finished, and the temporary item reset";
     EXPECT_EQ(Regions(), before + 1);
     ASSERT_EQ(events.reselected.size(), 1u);
