@@ -417,4 +417,29 @@ TEST_F(PathTool, TheRubberBandRunsAlongTheGridTilesUnlessAltIsHeld)
     EXPECT_TRUE(region->previewPoints.empty()) << "alt: straight";
 }
 
+// ---------------------------------------------------------------- every tool draws
+
+TEST_F(PathTool, EveryPathAndAreaToolDrawsIntoItsTemporaryItem)
+{
+    for (int tool : {9, 10, 11, 13, 14, 15, 19, 20, 21, 22, 23, 25, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 40}) {
+        CToolSettings* settings = view->GetToolSettingsOf(ToolSubType(tool));
+        ASSERT_NE(settings, nullptr) << tool;
+        settings->PenType = PEN_LINE;
+        settings->DrawMode = 0;
+        settings->FixedSize = false;
+        settings->Merge = false;
+        settings->Following = false;
+        settings->SnapToEdge = false;
+        CItem* item = Tool(ToolSubType(tool));
+        ASSERT_NE(item, nullptr) << tool;
+        Click(PointF(420, 310));
+        EXPECT_EQ(item->GetNumberPoints(), 1) << tool;
+        if (item->GetPathType() != PATH_KIND_POINT) {
+            Click(PointF(560, 330));
+            EXPECT_EQ(item->GetNumberPoints(), 2) << tool;
+        }
+        view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    }
+}
+
 } // namespace
