@@ -293,10 +293,10 @@ void CVLTView::ProcessPathToolMouseMove(PointF point, CItem* item, CToolSettings
         CItem* atLast = IsUnset(last) || atPoint == nullptr ? nullptr : PointFollow(last, kind);
         if (atLast != nullptr && atLast == atPoint) {
             hint(1, NameOf(atLast));
-            GraphicsPath piece;
-            atLast->GetPathSegment(&piece, nullptr, last, point, item->GetItemClickPath(), nullptr);
-            if (piece.GetPointCount() > 0)
-                item->SetPreviewSegment(&piece);
+            GraphicsPath stretch;
+            atLast->GetPathSegment(&stretch, nullptr, last, point, item->GetItemClickPath(), nullptr);
+            if (stretch.GetPointCount() > 0)
+                item->SetPreviewSegment(&stretch);
         } else if (atPoint != nullptr) {
             hint(0, NameOf(atPoint));
         }
