@@ -4,6 +4,7 @@
 #include <memory>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include "app/VizOdirazaDoc.h"
 #include "frame/MainFrameWx.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
@@ -505,9 +506,19 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
             }
         }
     };
+    // the document's record new items of the tool's kind are made with
     auto propertiesOf = [this](ToolSubType t) -> CItemProperties* {
         CItem* item = GetToolItemOf(t);
-        return item != nullptr ? item->GetProperties() : nullptr;
+        if (item == nullptr || m_pDoc == nullptr)
+            return nullptr;
+        if (item->GetItemType() == ITEM_FEATURE)
+            return &m_pDoc->m_defaultFeature;
+        if (item->GetItemType() == ITEM_LINK)
+            return &m_pDoc->m_defaultLink;
+        CItemProperties* record = nullptr;
+        VisitKindRecord(m_pDoc->m_defaultRecords, item->GetItemType(),
+                        [&](CItemProperties& kindRecord) { record = &kindRecord; });
+        return record;
     };
 
     if (data->m_bLeftDown) {

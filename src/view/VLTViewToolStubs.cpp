@@ -89,15 +89,11 @@ void CVLTView::FinishCityWall(bool, double) { FinishToolItem(GetToolItemOf(TOOL_
 void CVLTView::FinishBridge(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BRIDGE)); }
 void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LEGEND)); }
 
-void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessLinkToolLDown(PointF) {}
 void CVLTView::ProcessStairsToolLDown(PointF) {}
 void CVLTView::ProcessDoorsToolLDown(PointF) {}
 void CVLTView::ProcessWallTowerToolLDown(PointF) {}
 void CVLTView::ProcessWindroseToolLDown(PointF) {}
-void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
-void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
-void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
 void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
 void CVLTView::ProcessWallTowerToolMouseMove(PointF) {}

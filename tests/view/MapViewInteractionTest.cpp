@@ -534,6 +534,8 @@ TEST_F(MapInteraction, CreationPressSnapsPushesAndStampsByItsTable)
                                 AngleRow{PEN_FREEHAND, true, PointF(110.0f, 104.0f)}}) {
         view->SetTool(TOOL_LINE, TOOL_TYPE_CREATE, false, false, false);
         tools.line.PenType = row.pen;
+        // each row's line is finished into the map: the next release must not merge onto it
+        tools.line.Merge = false;
         view->GetToolItemOf(TOOL_LINE)->startingPoint = PointF(100, 100);
         wxMouseEvent press = MouseAt(wxEVT_LEFT_DOWN, wxPoint(110, 104), true);
         press.SetShiftDown(row.shift);
