@@ -4,14 +4,18 @@
 #include <memory>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include "app/VizOdirazaDoc.h"
+#include "archive/KindRecord.h"
 #include "frame/MainFrameWx.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"
 #include "view/ViewHost.h"
+#include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/RulerOverlay.h"
 
@@ -505,9 +509,17 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
             }
         }
     };
+    // the document's record of the kind, which the next item takes (the item's own while the
+    // kind has none there)
     auto propertiesOf = [this](ToolSubType t) -> CItemProperties* {
         CItem* item = GetToolItemOf(t);
-        return item != nullptr ? item->GetProperties() : nullptr;
+        if (item == nullptr)
+            return nullptr;
+        CItemProperties* record = nullptr;
+        if (m_pDoc != nullptr)
+            VisitKindRecord(m_pDoc->m_defaultRecords, item->GetItemType(),
+                            [&](CItemProperties& kindRecord) { record = &kindRecord; });
+        return record != nullptr ? record : item->GetProperties();
     };
 
     if (data->m_bLeftDown) {
@@ -740,8 +752,11 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
             case TOOL_WINDROSE: {
                 CToolSettings fresh;
                 ProcessFixSizeToolMouseMove(Q, item, &fresh, properties);
-                // TODO: the windrose takes the document's border options, show-border flag and
-                // map properties once its kind is built.
+                // the rose's lines reach the map's edge or its border
+                if (auto* windrose = dynamic_cast<CWindroseItem*>(item); windrose != nullptr && m_pDocVars != nullptr) {
+                    windrose->SetBorderOptions(m_pDocVars->m_borderOptions, m_bordersOverlay->GetVisible());
+                    windrose->SetMapProperties(m_pDocVars->m_mapProperties);
+                }
                 if (item != nullptr) {
                     item->previewPoint = Q;
                     item->previewPoints.clear();

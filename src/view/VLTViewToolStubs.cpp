@@ -93,18 +93,10 @@ void CVLTView::FinishLabel() {}
 
 void CVLTView::ProcessPathToolLDown(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessLabelToolLDown(PointF, bool) {}
-void CVLTView::ProcessLinkToolLDown(PointF) {}
-void CVLTView::ProcessStairsToolLDown(PointF) {}
-void CVLTView::ProcessDoorsToolLDown(PointF) {}
-void CVLTView::ProcessWallTowerToolLDown(PointF) {}
-void CVLTView::ProcessWindroseToolLDown(PointF) {}
 void CVLTView::ProcessPathToolLUp(PointF, CItem*, CToolSettings*) {}
 void CVLTView::ProcessPathToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessPathToolMouseMoveDragging(PointF, CItem*, CToolSettings*, bool) {}
-void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
 void CVLTView::ProcessLabelToolMouseMove(PointF, PointF) {}
 void CVLTView::ProcessLabelToolMouseMoveDragging(PointF) {}
-void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
-void CVLTView::ProcessWallTowerToolMouseMove(PointF) {}
 bool CVLTView::IsLabelInTextState() { return m_labelToolItem != nullptr && m_labelToolItem->IsLabelPathFinished(); }
 bool CVLTView::IsLabelTakingText() { return m_labelToolItem != nullptr && m_labelToolItem->IsEditing(); }
