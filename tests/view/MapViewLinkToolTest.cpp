@@ -167,26 +167,44 @@ TEST_F(LinkTool, AChosenFileMakesOneLinkWithItsExtensionOneStepAndOneEntry)
     EXPECT_EQ(entry.GetParentItemType(), ITEM_NONE);
 }
 
-TEST_F(LinkTool, ADotlessNameInADottedFolderHasNoExtensionAndARoomTakesTheLink)
+// Each click places one link; a name without a dot has no extension, also in a dotted folder.
+TEST_F(LinkTool, EachLinkGoesToTheLandmassOrRoomUnderItsSymbol)
 {
-    CItem* other = AddChild(ITEM_CLOSED_AREA, RectF(600, 500, 100, 100));
-    CItem* room = AddChild(ITEM_CLOSED_AREA, RectF(100, 100, 300, 200));
-    ASSERT_NE(dynamic_cast<CRoomItem*>(room), nullptr);
+    AddChild(ITEM_CLOSED_AREA, RectF(300, 250, 100, 80));
+    auto* room = static_cast<CParentItem*>(AddChild(ITEM_CLOSED_AREA, RectF(40, 40, 150, 120)));
+    auto* island = new CLandmassItem();
+    landtest::SetRectCoast(*island, RectF(220, 40, 200, 150));
+    island->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    doc->DocVarsGetPointer()->m_landmasses.push_back(island);
     const wxString path = folder + "/README";
     FileAnswer answer(path);
-    ClickAt(wxPoint(250, 200));
 
-    EXPECT_TRUE(Links(base).empty());
-    ASSERT_EQ(Links(static_cast<CParentItem*>(room)).size(), 1u);
-    EXPECT_TRUE(Links(static_cast<CParentItem*>(other)).empty());
-    auto* link = static_cast<CLinkItem*>(Links(static_cast<CParentItem*>(room))[0]);
-    EXPECT_EQ(link->GetLinkProperties().GetFilePath(), path);
-    EXPECT_EQ(link->GetLinkProperties().GetExtension(), "");
-
-    ASSERT_EQ(events.entries.size(), 1u);
-    EXPECT_EQ(events.entries[0].GetItemName(), "README");
-    EXPECT_EQ(events.entries[0].GetParentItemType(), ITEM_CLOSED_AREA);
-    EXPECT_EQ(events.entries[0].GetParentPosition(), 1) << "the second room of the landmass";
+    struct Row {
+        wxPoint at;
+        CParentItem* holder;
+        int landmass, parent;
+        ItemType parentKind;
+    };
+    const std::vector<Row> rows{
+        {wxPoint(100, 100), room, 0, 1, ITEM_CLOSED_AREA},
+        {wxPoint(300, 100), island, 1, -1, ITEM_NONE},
+        {wxPoint(100, 300), base, 0, -1, ITEM_NONE},
+    };
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const Row& row = rows[n];
+        ClickAt(row.at);
+        ASSERT_EQ(Links(row.holder).size(), 1u) << n;
+        auto* link = static_cast<CLinkItem*>(Links(row.holder)[0]);
+        EXPECT_EQ(link->GetLinkProperties().GetFilePath(), path);
+        EXPECT_EQ(link->GetLinkProperties().GetExtension(), "");
+        ASSERT_EQ(events.entries.size(), n + 1);
+        const CLayersItem& entry = events.entries[n];
+        EXPECT_EQ(entry.GetItemName(), "README") << n;
+        EXPECT_EQ(entry.GetLandmassPosition(), row.landmass) << n;
+        EXPECT_EQ(entry.GetParentPosition(), row.parent) << n;
+        EXPECT_EQ(entry.GetParentItemType(), row.parentKind) << n;
+    }
+    EXPECT_EQ(answer.shown, 3);
 }
 
 TEST_F(LinkTool, CancellingTheDialogChangesNothing)

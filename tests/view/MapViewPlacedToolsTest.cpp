@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 #include "frame/EventRecord.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/city/WallTowerItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/overland/RoadItem.h"
@@ -161,6 +162,33 @@ TEST_F(PlacedTools, ADoorIsRefusedOverBareGroundAndPlacedOnARoomsWall)
     EXPECT_TRUE(base->lists[ITEM_DOOR_WINDOW].empty());
     EXPECT_EQ(door->GetParentItem(), nullptr) << "the temporary door starts afresh";
     EXPECT_EQ(events.Count(UWM_TOOL_SELECTION), 2);
+}
+
+TEST_F(PlacedTools, AWallTowerGoesOnACityWallAndNowhereElse)
+{
+    auto* wall = static_cast<CParentItem*>(AddChild(ITEM_CITY_WALL, RectF(60, 60, 200, 200)));
+    Redraw();
+    view->SetTool(TOOL_WALL_TOWER, TOOL_TYPE_CREATE, false, false, false);
+    auto* tower = dynamic_cast<CWallTowerItem*>(view->GetToolItemOf(TOOL_WALL_TOWER));
+    ASSERT_NE(tower, nullptr);
+    Baseline();
+    MessageAnswer answers;
+
+    ClickAt(wxPoint(300, 100));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0], "This item can only be placed on a city wall item.");
+    EXPECT_TRUE(wall->GetItemArrayForItem(ITEM_WALL_TOWER)->empty());
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+
+    MoveTo(wxPoint(160, 160));  // on the wall's line
+    EXPECT_EQ(Cursor(), CursorType(0));
+    EXPECT_EQ(tower->GetParentItem(), static_cast<CItem*>(wall));
+    MoveTo(wxPoint(200, 100));
+    EXPECT_EQ(Cursor(), CursorType(19));
+    EXPECT_EQ(tower->GetParentItem(), nullptr);
+    ClickAt(wxPoint(160, 160));
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(wall->GetItemArrayForItem(ITEM_WALL_TOWER)->size(), 1u);
 }
 
 TEST_F(PlacedTools, EachWindroseClickAddsOneWindroseOneStepAndOneEntry)
