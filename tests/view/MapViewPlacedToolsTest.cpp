@@ -217,6 +217,12 @@ TEST_F(PlacedTools, EachWindroseClickAddsOneWindroseOneStepAndOneEntry)
         EXPECT_EQ(entry.GetParentPosition(), -1);
         EXPECT_EQ(entry.GetItemName(), rose->GetProperties()->m_name.GetName());
     }
+    // on the window: each rose's horizontal line runs out to the map's edge through its centre
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    const wxImage image = WindowPixels();
+    for (const wxPoint& at : {wxPoint(20, 100), wxPoint(460, 250)})
+        EXPECT_TRUE(Near(image, at.x, at.y, 0x000000, 80)) << Describe(image, at.x, at.y);
+    EXPECT_FALSE(Near(image, 20, 175, 0x000000, 80)) << Describe(image, 20, 175);
     EXPECT_EQ(UndoSteps(), 2);
     EXPECT_TRUE(base->lists[ITEM_WINDROSE].empty());
 }
