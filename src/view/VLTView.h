@@ -255,9 +255,6 @@ public:
     void SetSelectedGuideline(int index) { m_nSelectedGuideline = index; }
     CItem* GetFollowItem() const { return m_pFollowItem; }
     void SetFollowItem(CItem* item) { m_pFollowItem = item; }
-    // TODO: set by the door/window and wall tower tools until their kinds keep their parents.
-    void SetDoorWinWall(CItem* wall) { m_pDoorWinWall = wall; }
-    void SetWallTowerCityWall(CItem* wall) { m_pWallTowerCityWall = wall; }
 
     // ---------------------------------------------------------------- selection queries
     bool IsMultiSelection();
@@ -892,10 +889,6 @@ private:
     CItem* m_pFollowItem = nullptr;
     bool m_bRotateGrabbed = false;
     unsigned char m_nTransformAction = 0;
-    // TODO: the document's door/window keeps its parent wall, and its wall tower its city wall,
-    // once those kinds are built; the door/window and wall tower tools set these meanwhile.
-    CItem* m_pDoorWinWall = nullptr;
-    CItem* m_pWallTowerCityWall = nullptr;
     std::vector<Gdiplus::RectF> m_vPlacedFeatureRects;
     int m_nFeatureCount = 0;
     // An arrow key moved the selection since the last arrow release.
@@ -1041,6 +1034,14 @@ private:
     bool IsFeatureOutlineBackInStart(CFeatureItem* item, Gdiplus::PointF point);
     // The angle brought into [0, 360) and the feature's turned box rebuilt (VLTViewFeatures.cpp).
     void SetFeatureAngle(CFeatureItem* feature, double degrees);
+    // ---- the link tool and the stamped and point-placed tools
+    // Stores the view's context in a temporary item; when the tool changed since the item last
+    // took it, the item's rotated box is rebuilt and its selected point cleared.
+    void StoreToolContext(CItem* item);
+    // The parent a door or window (or a wall tower) would take at the point: the answer of the
+    // first visible landmass, from the last, whose bounds hold it, unless a child of the base
+    // landmass lies under the point, when the base landmass answers.
+    CItem* PlacedItemParentAt(Gdiplus::PointF point, bool tower);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

@@ -5,14 +5,17 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
+#include "archive/KindRecord.h"
 #include "frame/MainFrameWx.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"
 #include "view/ViewHost.h"
+#include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/RulerOverlay.h"
 
@@ -751,8 +754,11 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
             case TOOL_WINDROSE: {
                 CToolSettings fresh;
                 ProcessFixSizeToolMouseMove(Q, item, &fresh, properties);
-                // TODO: the windrose takes the document's border options, show-border flag and
-                // map properties once its kind is built.
+                // the rose's lines reach the map's edge or its border
+                if (auto* windrose = dynamic_cast<CWindroseItem*>(item); windrose != nullptr && m_pDocVars != nullptr) {
+                    windrose->SetBorderOptions(m_pDocVars->m_borderOptions, m_bordersOverlay->GetVisible());
+                    windrose->SetMapProperties(m_pDocVars->m_mapProperties);
+                }
                 if (item != nullptr) {
                     item->previewPoint = Q;
                     item->previewPoints.clear();

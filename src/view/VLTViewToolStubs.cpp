@@ -89,11 +89,3 @@ void CVLTView::FinishCityWall(bool, double) { FinishToolItem(GetToolItemOf(TOOL_
 void CVLTView::FinishBridge(bool, double) { FinishToolItem(GetToolItemOf(TOOL_BRIDGE)); }
 void CVLTView::FinishLegend(bool, double) { FinishToolItem(GetToolItemOf(TOOL_LEGEND)); }
 
-void CVLTView::ProcessLinkToolLDown(PointF) {}
-void CVLTView::ProcessStairsToolLDown(PointF) {}
-void CVLTView::ProcessDoorsToolLDown(PointF) {}
-void CVLTView::ProcessWallTowerToolLDown(PointF) {}
-void CVLTView::ProcessWindroseToolLDown(PointF) {}
-void CVLTView::ProcessFixSizeToolMouseMove(PointF, CItem*, CToolSettings*, CItemProperties*) {}
-void CVLTView::ProcessDoorWinToolMouseMove(PointF) {}
-void CVLTView::ProcessWallTowerToolMouseMove(PointF) {}

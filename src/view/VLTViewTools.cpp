@@ -11,6 +11,10 @@
 #include "items/annotation/PartitionItem.h"
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/city/WallTowerItem.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/StairsItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/ClosedAreaItem.h"
@@ -83,6 +87,17 @@ bool IsStamped(CItem* item)
     return n == 1 || (n == 0 && item != nullptr && item->IsStartingPointValid());
 }
 
+// The wall, room, corridor or city wall the door, window or wall tower being placed stands on
+// (found by the last mouse move); null for other kinds.
+CItem* PlacedParentOf(CItem* item)
+{
+    if (auto* door = dynamic_cast<CDoorWinItem*>(item))
+        return door->GetParentItem();
+    if (auto* tower = dynamic_cast<CWallTowerItem*>(item))
+        return tower->GetParentItem();
+    return nullptr;
+}
+
 bool IsStarted(CItem* item)
 {
     return DrawnPoints(item) >= 1 || (item != nullptr && item->IsStartingPointValid());
@@ -137,8 +152,18 @@ void CVLTView::ResetToolItems(bool keepFeatureAngle)
 {
     for (ItemType kind : TempItemOrder())
         ClearToolItem(GetToolItem(kind), keepFeatureAngle);
-    m_pDoorWinWall = nullptr;
-    m_pWallTowerCityWall = nullptr;
+    // what the common reset leaves: the spiral stairs' click state, the placed kinds' position
+    // and parent
+    if (auto* stairs = dynamic_cast<CStairsItem*>(GetToolItem(ITEM_STAIRS)))
+        stairs->Reset();
+    if (auto* door = dynamic_cast<CDoorWinItem*>(GetToolItem(ITEM_DOOR_WINDOW))) {
+        door->Reset();
+        door->SetPreviewParent(nullptr);
+    }
+    if (auto* tower = dynamic_cast<CWallTowerItem*>(GetToolItem(ITEM_WALL_TOWER))) {
+        tower->Reset();
+        tower->SetPreviewParent(nullptr);
+    }
 }
 
 CToolSettings* CVLTView::GetToolSettingsOf(ToolSubType tool)
@@ -210,23 +235,21 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
         finishRow(TOOL_ZONE, penOr(tools.zone, item(TOOL_ZONE), 3), true, &CVLTView::FinishZone);
         finishRow(TOOL_PATH, penOr(tools.path, item(TOOL_PATH), 2), false, &CVLTView::FinishPath);
         finishRow(TOOL_STREAM, penOr(tools.stream, item(TOOL_STREAM), 2), false, &CVLTView::FinishStream);
-        // Placed items: a position and a parent; a position without a parent is refused when the
-        // tool itself is asked for.
-        const auto placed = [&](ToolSubType t, CItem* parent, const wxString& refusal, Finish finish) {
+        // Placed items: a position (the click) and a parent (the last mouse move's); a position
+        // without a parent is refused when the tool itself is asked for.
+        const auto placed = [&](ToolSubType t, const wxString& refusal, Finish finish) {
             CItem* temp = item(t);
-            if (temp == nullptr || !temp->IsStartingPointValid())
+            if (temp == nullptr || itemfigures::IsUnsetEither(temp->GetStartingPoint()))
                 return;
-            if (parent == nullptr) {
+            if (PlacedParentOf(temp) == nullptr) {
                 if (tool == t)
                     ShowAppMessage(refusal, wxOK);
                 return;
             }
             (this->*finish)(reduce, range);
         };
-        placed(TOOL_DOOR_WINDOW, m_pDoorWinWall, _("This item can only be placed on a wall."),
-               &CVLTView::FinishDoorWin);
-        placed(TOOL_WALL_TOWER, m_pWallTowerCityWall, _("This item can only be placed on a city wall item."),
-               &CVLTView::FinishWallTower);
+        placed(TOOL_DOOR_WINDOW, _("This item can only be placed on a wall."), &CVLTView::FinishDoorWin);
+        placed(TOOL_WALL_TOWER, _("This item can only be placed on a city wall item."), &CVLTView::FinishWallTower);
         finishRow(TOOL_FEATURE, HasPoints(item(TOOL_FEATURE), 2), tools.feature.Placement == 2,
                   &CVLTView::FinishFeature);
         finishRow(TOOL_PLOT, penOr(tools.plot, item(TOOL_PLOT), 3), true, &CVLTView::FinishPlot);

@@ -441,13 +441,13 @@ TEST_F(MapInteraction, ADoorAwayFromAnyWallIsRefusedWithAMessage)
     AnswerDialogs answers;
     answers.Register();
     view->SetTool(TOOL_DOOR_WINDOW, TOOL_TYPE_CREATE, false, false, false);
-    view->GetToolItemOf(TOOL_DOOR_WINDOW)->startingPoint = PointF(500, 500);
+    view->GetToolItemOf(TOOL_DOOR_WINDOW)->SetPosition(PointF(500, 500), false);
     view->SetTool(TOOL_DOOR_WINDOW, TOOL_TYPE_CREATE, true, false, true);
     answers.Unregister();
     ASSERT_EQ(1u, answers.messages.size());
     EXPECT_EQ("This item can only be placed on a wall.", answers.messages[0]);
     EXPECT_EQ("Veltrana", answers.captions[0]);
-    EXPECT_FALSE(view->GetToolItemOf(TOOL_DOOR_WINDOW)->IsStartingPointValid());
+    EXPECT_EQ(-1.0f, view->GetToolItemOf(TOOL_DOOR_WINDOW)->GetStartingPoint().X);
 }
 
 // ---------------------------------------------------------------- dispatch
