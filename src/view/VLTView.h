@@ -853,8 +853,6 @@ private:
     void ResetSelectionBox();
     // The pressed point's settling of a click with the select and transform tools.
     void SettleClickSelection(Gdiplus::PointF point, bool moved);
-    // A finished temporary item joins the map.
-    void FinishToolItem(CItem* item);
     // The feature tool's artwork size in pixels (rounded up); false when it is not found.
     bool FeatureArtworkSize(wxSize* size);
     void PostToFrame(wxEventType type, int value = 0, wxObject* object = nullptr);
@@ -1027,6 +1025,11 @@ private:
     int m_nCombinedFeatureCount = 0;
     // The landmass or child a layers entry addresses; null when it names none.
     CItem* FindLayerItem(const CLayersItem& entry);
+
+    // ---- finishing drawn items
+    // The finish operation of a creation tool's kind: size check, Add/Subtract merge, or the
+    // item created into new render slots and inserted (the slots given back when it is joined).
+    void FinishDrawnItem(ToolSubType tool, bool reduce, double range);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();
