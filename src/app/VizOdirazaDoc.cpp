@@ -74,6 +74,14 @@ Gdiplus::Bitmap** CVizOdirazaDoc::NewBitmapHolder()
     return m_holders.back().get();
 }
 
+void CVizOdirazaDoc::DeleteLastBitmapHolder()
+{
+    if (m_holders.empty())
+        return;
+    delete *m_holders.back();
+    m_holders.pop_back();
+}
+
 // ---------------------------------------------------------------- set-up and lifetime
 
 bool CVizOdirazaDoc::OnNewDocument()

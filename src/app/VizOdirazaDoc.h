@@ -93,7 +93,11 @@ public:
     void VerifyFontLoad();
     // A new holder (no bitmap) appended to the holder list; its address.
     Gdiplus::Bitmap** NewBitmapHolder();
+    // Removes the holder appended last (and the bitmap it holds): a drawing's holders given back
+    // when the map joined it onto an item it already had.
+    void DeleteLastBitmapHolder();
     std::size_t GetBitmapHolderCount() const { return m_holders.size(); }
+    Gdiplus::Bitmap** GetBitmapHolder(std::size_t index) const { return m_holders.at(index).get(); }
     // The item of a kind the creation tools build into and preview (the landmass, every child
     // kind, the measure and partition tools); null for other kinds. Never stored, never in the map.
     CItem* GetToolItem(ItemType kind) const;

@@ -858,8 +858,6 @@ private:
     void ResetSelectionBox();
     // The pressed point's settling of a click with the select and transform tools.
     void SettleClickSelection(Gdiplus::PointF point, bool moved);
-    // A finished temporary item joins the map.
-    void FinishToolItem(CItem* item);
     // The feature tool's artwork size in pixels (rounded up); false when it is not found.
     bool FeatureArtworkSize(wxSize* size);
     void PostToFrame(wxEventType type, int value = 0, wxObject* object = nullptr);
@@ -1042,6 +1040,10 @@ private:
     // first visible landmass, from the last, whose bounds hold it, unless a child of the base
     // landmass lies under the point, when the base landmass answers.
     CItem* PlacedItemParentAt(Gdiplus::PointF point, bool tower);
+    // ---- finishing drawn items
+    // The finish operation of a creation tool's kind: size check, Add/Subtract merge, or the
+    // item created into new render slots and inserted (the slots given back when it is joined).
+    void FinishDrawnItem(ToolSubType tool, bool reduce, double range);
 
     wxDECLARE_DYNAMIC_CLASS(CVLTView);
     wxDECLARE_EVENT_TABLE();

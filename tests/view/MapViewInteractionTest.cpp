@@ -358,6 +358,13 @@ TEST_F(MapInteraction, FinishingTableFollowsEachRowsPenAndPointCount)
             path->AddLines(points.data(), int(points.size()));
             temp->startingPoint = PointF(200, 500);
         }
+        // a light is stamped at its set size where the pointer is (a smaller drag is dropped)
+        CToolSettings lightStamp = GetViewHost().tools.lightSource;
+        lightStamp.FixedSize = true;
+        if (row.tool == TOOL_LIGHT) {
+            temp->SetToolSettings(&lightStamp);
+            temp->SetPreviewPoint(PointF(200, 500));
+        }
         const size_t before = countKind(row.kind);
         view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
         EXPECT_EQ(before + (row.finished ? 1 : 0), countKind(row.kind));
