@@ -419,9 +419,7 @@ public:
     // What the last press of a multiple selection began: 1 move, 2 rotate, 4 scale.
     unsigned char GetTransformAction() const { return m_nTransformAction; }
 
-    // ---------------------------------------------------------------- operations of tools built later
-    // TODO: those of these still defined in VLTViewToolStubs.cpp are operations of later issues
-    // (the path tools' steps and the other creation tools); until then they do nothing.
+    // ---------------------------------------------------------------- the tools' mouse steps
     void ProcessSelectEditLDown(Gdiplus::PointF point);
     void ProcessTransformEditLDown(Gdiplus::PointF point);
     void ProcessWireframeEditLDown(Gdiplus::PointF point);

@@ -286,13 +286,11 @@ TEST_P(FinishEveryKind, MakesItsOwnClassWithItsSlotsEntryAndOneUndoStep)
         temp->startingPoint = click;
         temp->SetPosition(click, false);
         temp->SetPreviewPoint(click);
-        if (auto* door = dynamic_cast<CDoorWinItem*>(temp)) {
+        // the parent as the last mouse move over the wall left it in the item
+        if (auto* door = dynamic_cast<CDoorWinItem*>(temp))
             door->SetPreviewParent(holder);
-            view->SetDoorWinWall(holder);
-        } else if (auto* tower = dynamic_cast<CWallTowerItem*>(temp)) {
+        else if (auto* tower = dynamic_cast<CWallTowerItem*>(temp))
             tower->SetPreviewParent(holder);
-            view->SetWallTowerCityWall(holder);
-        }
         break;
     }
     }
