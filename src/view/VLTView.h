@@ -47,6 +47,8 @@ class CProjectionOptions;
 class CPreset;
 class CPresetStack;
 enum ResizeDirection : int;
+enum ActionTool : int;
+class CAdvancedSettings;
 class SvgGraphics;
 class CLandmassItem;
 class CMapWindow;
@@ -814,6 +816,21 @@ public:
     std::vector<CItem*>* GetItemArray(CItem* item, ItemType kind);
     // The landmass's index; 0 for null or one not in the list.
     int GetLandmassPosition(CItem* landmass);
+
+    // ---------------------------------------------------------------- arrow keys, points-edit actions
+    // (VLTViewArrowKeys.cpp, VLTViewSegmentActions.cpp)
+    // Scrolls the map 100 pixels in the arrow's direction.
+    void ProcessArrowNavigate(int keyCode);
+    // The selection that the transform tool's arrow keys may move (no doors, towers or locked group).
+    bool IsSelectionArrowMovable();
+    // Widens the rectangle on every side by the selection handles' size in map pixels.
+    void AddSelectionHandleToRect(Gdiplus::RectF* rect);
+    void ProcessPanToolLUp(Gdiplus::PointF point);
+    // The points-edit tool bar's one-shot fractal actions on the selected outline.
+    void ToolbarAction(ItemType kind, ActionTool action);
+    void ProcessSegmentToolAction(ActionTool action);
+    // A copy of the main frame's advanced settings; the defaults without a main frame.
+    CAdvancedSettings GetAdvAppSettings();
 
 private:
     struct ScreenGeometry {
