@@ -93,6 +93,15 @@ TEST_F(SegmentActions, RemoveFractalStraightensAnIslandAndRedrawsItWithItsShorel
     EXPECT_LE(PointsOf(island).size(), 6u) << "the square of its control points";
     EXPECT_EQ("Undo Regenerate Segment Landmass", doc->GetUndoString());
     EXPECT_EQ(1, ShorelineRecomputations());
+    // on screen, the recomputed rings run beside the straight left coast (x = 300 on the window)
+    bool rings = false;
+    for (int attempt = 0; attempt < 20 && !rings; ++attempt) {
+        const wxImage shown = WindowPixels();
+        const int sea = shown.GetRed(100, 300);
+        for (int x = 240; x < 298 && !rings; ++x)
+            rings = shown.GetRed(x, 300) > sea + 40;
+    }
+    EXPECT_TRUE(rings) << "the shoreline rings of the new coast are drawn";
     // the step's area: the old and the new coast with their shoreline rings
     const RectF after = island->GetBoundsWithShoreline(reach);
     const RectF area = doc->DocVarsUndo();
