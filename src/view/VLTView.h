@@ -506,7 +506,8 @@ public:
     void OnChar(wxKeyEvent& event);
     void IncDecToolFractalization(bool increase);
     void RegenerateTempItemFractal(FractalRollType roll);
-    // One arrow step (key codes of the four arrows) of the selection, or of the point being placed.
+    // One arrow press (key codes of the four arrows): the selection moved, or the width the current
+    // creation tool will draw with stepped (VLTViewArrowKeys.cpp).
     void ProcessArrowMove(int keyCode);
     void ProcessArrowsDrawingTool(int keyCode);
     void OnMenuFittoscreenClick(wxCommandEvent& event);
