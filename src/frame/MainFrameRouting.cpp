@@ -17,6 +17,7 @@
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
+#include "toolbars/PointsEditToolbar.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "items/core/LayersItem.h"
@@ -360,9 +361,10 @@ void CMainFrameWx::OnForceFinishItem(wxCommandEvent& event)
 
 void CMainFrameWx::OnToolbarAction(wxCommandEvent& event)
 {
-    if (GetCurrentView() == nullptr || event.GetExtraLong() != 40)
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr || event.GetExtraLong() != 40)
         return;
-    // TODO: CVLTView::ProcessSegmentToolAction(event.GetInt()) once the view edits fractals.
+    view->ProcessSegmentToolAction(ActionTool(event.GetInt()));
 }
 
 void CMainFrameWx::OnMenuSelectallClick(wxCommandEvent&)

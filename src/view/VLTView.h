@@ -47,6 +47,8 @@ class CProjectionOptions;
 class CPreset;
 class CPresetStack;
 enum ResizeDirection : int;
+enum ActionTool : int;
+class CAdvancedSettings;
 class SvgGraphics;
 class CLandmassItem;
 class CMapWindow;
@@ -498,7 +500,8 @@ public:
     void OnChar(wxKeyEvent& event);
     void IncDecToolFractalization(bool increase);
     void RegenerateTempItemFractal(FractalRollType roll);
-    // One arrow step (key codes of the four arrows) of the selection, or of the point being placed.
+    // One arrow press (key codes of the four arrows): the selection moved, or the width the current
+    // creation tool will draw with stepped (VLTViewArrowKeys.cpp).
     void ProcessArrowMove(int keyCode);
     void ProcessArrowsDrawingTool(int keyCode);
     void OnMenuFittoscreenClick(wxCommandEvent& event);
@@ -817,6 +820,20 @@ public:
     void ProcessLabelDrawMouseOver(Gdiplus::PointF point);
     void ProcessTextCopy(bool cut);
     void ProcessTextPaste();
+    // ---------------------------------------------------------------- arrow keys, points-edit actions
+    // (VLTViewArrowKeys.cpp, VLTViewSegmentActions.cpp)
+    // Scrolls the map 100 pixels in the arrow's direction.
+    void ProcessArrowNavigate(int keyCode);
+    // The selection that the transform tool's arrow keys may move (no doors, towers or locked group).
+    bool IsSelectionArrowMovable();
+    // Widens the rectangle on every side by the selection handles' size in map pixels.
+    void AddSelectionHandleToRect(Gdiplus::RectF* rect);
+    void ProcessPanToolLUp(Gdiplus::PointF point);
+    // The points-edit tool bar's one-shot fractal actions on the selected outline.
+    void ToolbarAction(ItemType kind, ActionTool action);
+    void ProcessSegmentToolAction(ActionTool action);
+    // A copy of the main frame's advanced settings; the defaults without a main frame.
+    CAdvancedSettings GetAdvAppSettings();
 
 private:
     struct ScreenGeometry {

@@ -44,16 +44,6 @@ bool IsArrow(int code)
     return code == WXK_LEFT || code == WXK_UP || code == WXK_RIGHT || code == WXK_DOWN;
 }
 
-PointF ArrowStep(int code, double step)
-{
-    switch (code) {
-    case WXK_LEFT: return PointF(REAL(-step), 0.0f);
-    case WXK_UP: return PointF(0.0f, REAL(-step));
-    case WXK_RIGHT: return PointF(REAL(step), 0.0f);
-    default: return PointF(0.0f, REAL(step));
-    }
-}
-
 bool IsBeingDrawn(CItem* item)
 {
     if (item == nullptr)
@@ -156,8 +146,7 @@ void CVLTView::OnKeyDown(wxKeyEvent& event)
         data->m_bShiftDown = event.ShiftDown();
         data->m_bCtrlDown = event.ControlDown();
         if (event.ControlDown()) {
-            const PointF step = ArrowStep(code, 100.0);
-            ScrollMapBy(wxSize(int(step.X), int(step.Y)));
+            ProcessArrowNavigate(code);
             return;
         }
         auto navigate = [&]() {
@@ -168,8 +157,11 @@ void CVLTView::OnKeyDown(wxKeyEvent& event)
         if (IsItemSelected()) {
             if (labelEditing || (labelValid && labelTool))
                 navigate();
-            else if (data->m_nToolSubType == TOOL_TRANSFORM)
+            else if (data->m_nToolSubType == TOOL_TRANSFORM && IsSelectionArrowMovable()) {
                 ProcessArrowMove(code);
+                data->m_bDragging = true;
+                m_bArrowMoved = true;
+            }
             return;
         }
         if (labelValid && labelTool)
@@ -297,65 +289,6 @@ void CVLTView::OnKeyUp(wxKeyEvent& event)
             m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, action, undo, GetVectorSelectedIDs());
     }
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
-}
-
-// ---------------------------------------------------------------- arrow moves
-
-void CVLTView::ProcessArrowMove(int keyCode)
-{
-    if (Landmasses() == nullptr || !IsItemSelected())
-        return;
-    auto& landmasses = *Landmasses();
-    if (IsMultiSelection()) {
-        bool kinds[64] = {};
-        for (CLandmassItem* landmass : landmasses)
-            if (landmass->GetFirstSelectedChild() != nullptr)
-                landmass->GetMultiSelectionTypes(kinds);
-        if (kinds[ITEM_DOOR_WINDOW] || kinds[ITEM_WALL_TOWER] || IsGroupLocked())
-            return;
-    }
-    // the kind of the selection, topmost landmass first; two kinds make it mixed
-    ItemType kind = ITEM_NONE;
-    for (size_t i = landmasses.size(); i-- > 0;) {
-        CLandmassItem* landmass = landmasses[i];
-        ItemType here = ITEM_NONE;
-        if (landmass->IsSelected() && !landmass->IsBaseLandmass())
-            here = ITEM_LANDMASS;
-        else if (landmass->GetFirstSelectedChild() != nullptr)
-            here = landmass->GetSelectedChildType();
-        if (here == ITEM_NONE)
-            continue;
-        if (kind != ITEM_NONE && kind != here) {
-            kind = CParentItem::kMixedItemTypes;
-            break;
-        }
-        kind = here;
-    }
-    if (kind == ITEM_DOOR_WINDOW || kind == ITEM_WALL_TOWER)
-        return;
-    // TODO: the transform tool's arrow move replaces this plain translation by the step.
-    const double speed = std::max(1, GetViewHost().advancedSettings.arrowMoveSpeed);
-    const PointF step = ArrowStep(keyCode, speed);
-    const PointF from(0.0f, 0.0f);
-    for (CLandmassItem* landmass : landmasses) {
-        if (landmass->IsSelected() && !landmass->IsBaseLandmass())
-            AddToDirtyRegion(landmass->Drag(from, step));
-        else if (landmass->GetFirstSelectedChild() != nullptr)
-            AddToDirtyRegion(landmass->Drag(from, step));
-    }
-    m_rcEditBounds = GetSelectionRect(false);
-    GetAppData()->m_bDragging = true;
-    m_bArrowMoved = true;
-    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
-}
-
-void CVLTView::ProcessArrowsDrawingTool(int keyCode)
-{
-    // TODO: the creation tools move the point being placed; until then the pointer itself moves
-    // by one window pixel, so the tool's hover preview follows it.
-    const PointF step = ArrowStep(keyCode, 1.0);
-    const wxPoint at = GetPointerPosition() + wxPoint(int(step.X), int(step.Y));
-    m_pMapWindow->WarpPointer(at.x, at.y);
 }
 
 // ---------------------------------------------------------------- fractal keys
