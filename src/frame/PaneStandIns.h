@@ -10,6 +10,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/PresetStack.h"
 #include "windows/MiniMapWnd.h"
+#include "windows/PresetPaletteWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "windows/ToolWnd.h"
 
@@ -30,46 +31,6 @@ public:
 protected:
     UISize m_uiSize = UI_SIZE_SMALL;
     AppColorTemp m_colorTemp = APP_COLOR_COOL;
-};
-
-class CPresetPaletteWnd : public CPaneStandIn
-{
-public:
-    CPresetPaletteWnd();
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void LoadPresetUISize(UISize menuTool, UISize preset)
-    {
-        m_uiSize = menuTool;
-        m_presetUISize = preset;
-    }
-    void ReLoadAllPresets() { m_bPresetsLoaded = true; }
-    bool ArePresetsLoaded() const { return m_bPresetsLoaded; }
-    void SetSizedBitmaps() {}
-    void SetBitmapsToButtons() {}
-    void SetTextureImageList(CTileImageList* list) { m_textureImageList = list; }
-    CTileImageList* GetTextureImageList() const { return m_textureImageList; }
-    // The kind the palette shows (0 none, 38 several kinds), its theme and selection.
-    void SetItemType(int kind) { m_itemType = kind; }
-    int GetItemType() const { return m_itemType; }
-    void SetTheme(const wxString& theme) { m_theme = theme; }
-    const wxString& GetTheme() const { return m_theme; }
-    void ClearSelection() { ++m_selectionClears; }
-    int GetSelectionClearCount() const { return m_selectionClears; }
-    // The active view's recent and bookmarked presets of the shown kind (not owned; null: none).
-    void SetHistoryPresets(CPresetList* list) { m_historyList = list; }
-    CPresetList* GetHistoryPresets() const { return m_historyList; }
-    void SetBookmarkPresets(CPresetList* list) { m_bookmarkList = list; }
-    CPresetList* GetBookmarkPresets() const { return m_bookmarkList; }
-
-private:
-    UISize m_presetUISize = UI_SIZE_LARGE;
-    bool m_bPresetsLoaded = false;
-    CTileImageList* m_textureImageList = nullptr;
-    int m_itemType = 0;
-    wxString m_theme;
-    int m_selectionClears = 0;
-    CPresetList* m_historyList = nullptr;
-    CPresetList* m_bookmarkList = nullptr;
 };
 
 class CTutorialWnd : public CPaneStandIn
