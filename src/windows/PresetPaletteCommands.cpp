@@ -351,9 +351,12 @@ void CPresetPaletteWnd::EndLabelEdit(wxListEvent& event, unsigned char page)
 {
     if (event.IsEditCancelled())
         return;
+    // An empty name renames nothing; the entry keeps the preset's name rather than showing none.
     const wxString name = event.GetLabel();
-    if (name.empty())
+    if (name.empty()) {
+        event.Veto();
         return;
+    }
     wxListCtrl* list = page == PAGE_ALL ? m_presetList : page == PAGE_RECENT ? m_recentList : m_bookmarkListCtrl;
     int i = FirstSelected(list);
     if (i == -1)

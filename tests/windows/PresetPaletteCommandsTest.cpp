@@ -118,8 +118,12 @@ TEST_F(PresetPaletteFixture, RenameAsksRefusesPathsAndRestoresTheTextWhenNotRepl
     {
         PaletteDialogs none([](wxDialog*) { return int(wxID_YES); });
         TypeLabel(AllList(), 0, "Bog");
+        // an empty name: nothing asked, and the entry keeps its name
+        TypeLabel(AllList(), 0, "");
         EXPECT_TRUE(none.boxes.empty());
         EXPECT_TRUE(none.dialogs.empty());
+        EXPECT_EQ(AllList()->GetItemText(0), "Bog");
+        EXPECT_TRUE(Exists(PresetPath("Alpha", "Bog", ITEM_REGION)));
     }
     // names that would leave the theme folder are refused with the name check's sentence
     for (const char* bad : {"../x", "a/b"}) {
