@@ -1,6 +1,7 @@
 // The presets palette's commands as the user drives them: selection and "Apply", the context
 // menu, rename, bookmark, move and delete of presets, and new and deleted themes.
 #include <gtest/gtest.h>
+#include <fstream>
 #include "PresetPaletteTestSupport.h"
 #include "dialogs/PresetDialogsStandIn.h"
 
@@ -353,4 +354,18 @@ TEST_F(PresetPaletteFixture, ThemesAreMadeThroughTheDialogAndDeletedWithTheirPre
     ASSERT_EQ(recent.size(), 1u);
     EXPECT_EQ(recent.front().GetPresetName(), "Bog");
     EXPECT_TRUE(marks.empty());
+
+    // a theme that is a link to a folder elsewhere loses only its link
+    std::filesystem::create_directories(m_root / "elsewhere");
+    { std::ofstream(m_root / "elsewhere" / "Kept.vttrg") << "<VLT/>"; }
+    std::filesystem::create_directory_symlink(m_root / "elsewhere", ThemeDir("Linked"));
+    m_palette->ReLoadAllPresets();
+    m_palette->SetTheme("Linked");
+    ASSERT_EQ(m_palette->GetTheme(), "Linked");
+    {
+        PaletteDialogs yes([](wxDialog*) { return int(wxID_YES); });
+        ClickControl(Button(CPresetPaletteWnd::kDeleteThemeId));
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(ThemeDir("Linked"))));
+    EXPECT_TRUE(std::filesystem::exists(m_root / "elsewhere" / "Kept.vttrg"));
 }
