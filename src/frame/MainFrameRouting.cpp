@@ -24,6 +24,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/core/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
+#include "properties/CanvasProperties.h"
 #include "properties/DoorWinProperties.h"
 #include "properties/LabelProperties.h"
 #include "properties/LandmassProperties.h"
@@ -36,6 +37,15 @@
 namespace {
 
 constexpr int kSeveralKinds = 38;
+
+// The current view's recent and bookmarked presets of the kind (null where it has none).
+std::pair<CPresetList*, CPresetList*> ViewPresetLists(CVLTView* view, int kind)
+{
+    if (view == nullptr)
+        return {nullptr, nullptr};
+    return {view->GetPresetHistoryList()->GetPresetList(ItemType(kind)),
+            view->GetPresetBookmarkList()->GetPresetList(ItemType(kind))};
+}
 
 std::vector<CItem*>* ChildList(CItem* parent, ItemType kind)
 {
@@ -158,8 +168,14 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
         m_tutorialWnd->SetToolSelected(type, tool);
     if (m_toolWnd != nullptr)
         m_toolWnd->SelectTool(tool);
-    if (changed && m_presetPaletteWnd != nullptr) {
-        // TODO: the view's preset history and bookmarks once the view keeps them.
+    if (changed && m_presetPaletteWnd != nullptr && type == TOOL_TYPE_CREATE) {
+        // the kind's last recent preset shows its theme; otherwise the kind alone
+        const ItemType kind = GetItemTypeFromToolSubType(tool);
+        const auto [recent, marks] = ViewPresetLists(view, kind);
+        if (CPreset* last = view->GetPresetHistoryList()->GetLastPreset(kind))
+            m_presetPaletteWnd->SetPreset(last, recent, marks);
+        else
+            m_presetPaletteWnd->SetItemType(kind, recent, marks);
     }
     view->SetTool(tool, type, false, quiet, false);
     m_appData.m_nToolSubType = tool;
@@ -308,7 +324,12 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
             CItemProperties* record = l->GetSelectedItemProperties(&ids);
             if (record != nullptr)
                 m_propertiesWnd->SetProperties(record, doc->GetMapTheme(), false, &ids, locked);
-            m_presetPaletteWnd->SetItemType(record != nullptr ? int(record->GetItemType()) : 0);
+            if (record != nullptr) {
+                const auto [recent, marks] = ViewPresetLists(view, record->GetItemType());
+                m_presetPaletteWnd->SetItemType(record, recent, marks);
+            } else {
+                m_presetPaletteWnd->SetItemType(0);
+            }
             // TODO: the stairs, building, label and feature panel kinds once the panels exist.
             doneByChild = true;
         }
@@ -319,11 +340,15 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
             m_presetPaletteWnd->SetItemType(kSeveralKinds);
         } else if (mergedCount > 0) {
             m_propertiesWnd->SetProperties(&merged, doc->GetMapTheme(), false, &ids, locked);
-            m_presetPaletteWnd->SetItemType(ITEM_LANDMASS);
+            const auto [recent, marks] = ViewPresetLists(view, ITEM_LANDMASS);
+            m_presetPaletteWnd->SetItemType(&merged, recent, marks);
         } else if (m_appData.m_nToolType != TOOL_TYPE_CREATE) {
             if (m_appData.m_nToolSubType == TOOL_SELECT || m_appData.m_nToolSubType == TOOL_TRANSFORM) {
                 m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
                 m_presetPaletteWnd->SetItemType(ITEM_CANVAS);
+                CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+                const auto [recent, marks] = ViewPresetLists(view, ITEM_CANVAS);
+                m_presetPaletteWnd->SetItemType(&canvas, recent, marks);
             } else {
                 m_presetPaletteWnd->SetItemType(0);
             }
@@ -871,8 +896,14 @@ void CMainFrameWx::OnPresetApplied(wxCommandEvent& event)
 
 void CMainFrameWx::OnPresetSaved(wxCommandEvent& event)
 {
+    // The saved preset's theme and name travel as an owned pair; the kind as the extra long.
+    const auto names = TakeEventRecord<std::pair<wxString, wxString>>(event);
     FreeEventRecord(event);
-    // TODO: CPresetPaletteWnd::ReloadFromPresetSaved once the palette reloads presets.
+    if (names != nullptr && m_presetPaletteWnd != nullptr) {
+        wxBusyCursor wait;
+        m_presetPaletteWnd->ReloadFromPresetSaved(ItemType(event.GetExtraLong()), names->Get().first,
+                                                  names->Get().second);
+    }
 }
 
 void CMainFrameWx::SetPresetTheme(const wxString& theme)

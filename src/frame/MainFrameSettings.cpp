@@ -339,7 +339,7 @@ void CMainFrameWx::SetUISizes()
         m_propertiesWnd->ProcessSets(GetVLTFolder(VLT_FOLDER_FEATURES), m_appSettings.featureUISize);
     }
     if (m_presetPaletteWnd != nullptr)
-        m_presetPaletteWnd->LoadPresetUISize(menuSize, m_appSettings.presetUISize);
+        m_presetPaletteWnd->SetUISize(menuSize, m_appSettings.presetUISize);
     if (m_toolOptionsWnd != nullptr)
         m_auiManager.GetPane(m_toolOptionsWnd).BestSize(m_toolOptionsWnd->GetBestSize());
     m_auiManager.Update();

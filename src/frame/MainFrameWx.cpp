@@ -233,7 +233,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
 
     // 15. presets
     task(_("Loading presets..."));
-    m_presetPaletteWnd->SetTextureImageList(&m_textureImageList);
+    m_presetPaletteWnd->SetImageLists(&m_textureImageList);
     m_presetPaletteWnd->ReLoadAllPresets();
     SetAppColorTemp(m_appSettings.appColor);
 

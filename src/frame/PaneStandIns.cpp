@@ -4,28 +4,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CPaneStandIn::CPaneStandIn(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                           const wxString& label)
-{
-    if (parent == nullptr)
-        return;   // two-step creation
-    wxPanel::Create(parent, id, pos, size, style);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    if (!label.empty()) {
-        auto* text = new wxStaticText(this, wxID_ANY, label);
-        text->SetForegroundColour(*wxLIGHT_GREY);
-        sizer->Add(text, 0, wxALL, 6);
-    }
-    SetSizer(sizer);
-}
-
-CPresetPaletteWnd::CPresetPaletteWnd() : CPaneStandIn(nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, {}) {}
-
-bool CPresetPaletteWnd::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return wxPanel::Create(parent, id, pos, size, style);
-}
-
 CSplashDlg::CSplashDlg(const wxBitmap& bitmap, long splashStyle, int milliseconds, wxWindow* parent,
                        wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : wxSplashScreen(bitmap, splashStyle, milliseconds, parent, id, pos, size, style), m_logo(bitmap)

@@ -113,6 +113,11 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
     auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
     CMapProperties& map = doc->DocVarsGetPointer()->m_mapProperties;
     const wxString themeName = doc->GetMapTheme().GetName();
+    // the palette offers the theme folders: the map's theme and another one
+    for (const wxString& theme : {themeName, wxString("elsewhere")})
+        if (!theme.empty())
+            wxFileName::Mkdir(GetVLTFolder(VLT_FOLDER_THEMES) + theme, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    frame->m_presetPaletteWnd->ReLoadAllPresets();
     frame->m_presetPaletteWnd->SetTheme("elsewhere");
 
     // Cancel: nothing at all

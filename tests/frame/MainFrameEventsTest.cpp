@@ -187,12 +187,15 @@ TEST_F(MapFrameFixture, SmallRelaysReachTheStatusBarSettingsAndPalette)
         event.SetString(text);
         frame->GetEventHandler()->ProcessEvent(event);
     };
-    // a panel's edit clears the palette's selection, also without a map; a preset's does not
-    const int clears = frame->m_presetPaletteWnd->GetSelectionClearCount();
-    send(UWM_PROPERTIES_CHANGE, ITEM_RIVER);
-    EXPECT_EQ(frame->m_presetPaletteWnd->GetSelectionClearCount(), clears + 1);
+    // a panel's edit clears the palette's selection (its preset buttons go off), also without a
+    // map; a preset's does not
+    wxWindow* bookmark = frame->m_presetPaletteWnd->FindWindow(CPresetPaletteWnd::kBookmarkId);
+    ASSERT_NE(bookmark, nullptr);
+    bookmark->Enable();
     send(UWM_PROPERTIES_CHANGE, (1 << 30) | ITEM_RIVER);
-    EXPECT_EQ(frame->m_presetPaletteWnd->GetSelectionClearCount(), clears + 1);
+    EXPECT_TRUE(bookmark->IsEnabled());
+    send(UWM_PROPERTIES_CHANGE, ITEM_RIVER);
+    EXPECT_FALSE(bookmark->IsEnabled());
 
     send(UWM_UPDATE_STATUS, 1);
     EXPECT_EQ(frame->m_statusBar->GetStatusText(1), _("Updating shoreline..."));

@@ -1,0 +1,62 @@
+// What the main frame hands the presets palette: a saved preset's theme reloaded, and a creation
+// tool's kind with the view's recent presets, showing the theme of the last of them.
+#include <utility>
+#include <wx/filename.h>
+#include "FrameDriving.h"
+#include "archive/Preset.h"
+#include "archive/PresetStack.h"
+#include "archive/XMLArchive.h"
+#include "frame/EventRecord.h"
+#include "frame/MainFrameEvents.h"
+#include "view/VLTView.h"
+#include "windows/PresetPaletteWnd.h"
+
+TEST_F(MapFrameFixture, PresetPaletteReloadsASavedThemeAndFollowsTheToolsRecentPresets)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+    ASSERT_NE(palette, nullptr);
+
+    for (const char* theme : {"Alpha", "Beta"})
+        wxFileName::Mkdir(GetVLTFolder(VLT_FOLDER_THEMES) + theme, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    palette->ReLoadAllPresets();
+    palette->SetTheme("Alpha");
+
+    // a preset saved into Beta: that theme is read for the kind and shown
+    CPreset bog;
+    bog.m_itemType = ITEM_REGION;
+    const wxString path = GetVLTFolder(VLT_FOLDER_THEMES) + "Beta/Bog.vttrg";
+    {
+        CXMLArchive ar(path, VLT_FILE_XML, true);
+        bog.GetProperties()->Serialize(ar);
+        ASSERT_TRUE(ar.Close());
+    }
+    wxCommandEvent saved = MakeRecordEvent(UWM_PRESET_SAVED, std::make_pair(wxString("Beta"), wxString("Bog")));
+    saved.SetExtraLong(ITEM_REGION);
+    PostRecordEvent(frame, saved);
+    PumpFor(50);
+    ASSERT_EQ(palette->GetPresets(ITEM_REGION, 1).size(), 1u);
+    EXPECT_EQ(palette->GetPresets(ITEM_REGION, 1)[0].GetFilePath(), path);
+    EXPECT_EQ(palette->GetTheme(), "Beta");
+
+    // the region tool with a recent region preset of Alpha: the palette shows Alpha's regions
+    palette->SetTheme("Beta");
+    bog.m_filePath = GetVLTFolder(VLT_FOLDER_THEMES) + "Alpha/Old.vttrg";
+    bog.m_themeName = "Alpha";
+    bog.m_presetName = "Old";
+    view->AddPresetToHistory(&bog);
+    frame->ToolSelection(TOOL_REGION, TOOL_TYPE_CREATE, false, false);
+    EXPECT_EQ(palette->GetItemType(), ITEM_REGION);
+    EXPECT_EQ(palette->GetTheme(), "Alpha");
+    EXPECT_EQ(palette->GetHistoryPresets(), view->GetPresetHistoryList()->GetPresetList(ITEM_REGION));
+    EXPECT_EQ(palette->GetLabel(), "Region Presets");
+    // a tool without a recent preset: its kind alone
+    frame->ToolSelection(TOOL_BOUNDARY, TOOL_TYPE_CREATE, false, false);
+    EXPECT_EQ(palette->GetItemType(), ITEM_BOUNDARY);
+    EXPECT_EQ(palette->GetHistoryPresets(), nullptr);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+}
