@@ -1,4 +1,4 @@
 #include "frame/DeselectAllEvent.h"
 
-// TODO: joins the main frame's other custom event types once the main frame exists.
+// Kept apart from the frame's other event types: the tree control posts it without the frame's headers.
 wxDEFINE_EVENT(UWM_DESELECT_ALL, wxCommandEvent);

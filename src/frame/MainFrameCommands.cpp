@@ -274,7 +274,7 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
                     manager->OpenMapFromMRU(startup.GetRecentFileIndex());
                 break;
             default:
-                // TODO: "Open Sample Map" once the sample maps ship with an open action.
+                // the sample-map choice has no action: no sample maps ship
                 break;
             }
             m_appSettings.showStartup = startup.GetShowStartup();

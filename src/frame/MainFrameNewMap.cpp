@@ -239,9 +239,8 @@ void CMainFrameWx::NewMapFromTemplate()
         vars->m_gridOptions.push_back(grid);
     vars->m_projectionOptions = mapTemplate.m_projectionOptions;
     vars->m_borderOptions = mapTemplate.m_borderOptions;
-    if (vars->m_shoreline) {
-        // TODO: the shoreline's rings follow the template once the shoreline takes a whole list.
-    }
+    if (vars->m_shoreline)
+        vars->m_shoreline->SetAllShorelineOptions(mapTemplate.m_shorelineOptions);
     vars->m_autoLabelOptions = mapTemplate.m_autoLabelOptions;
     CCanvasProperties canvas = mapTemplate.m_theme.m_canvas;
     vars->m_canvas.SetProperties(canvas);

@@ -322,15 +322,34 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
                 break;
             }
             CItemProperties* record = l->GetSelectedItemProperties(&ids);
-            if (record != nullptr)
+            if (record != nullptr) {
+                // the panel's variant for the selection's kind before the record is shown
+                switch (record->GetItemType()) {
+                case ITEM_STAIRS:
+                    m_propertiesWnd->SetStairType(StairType(l->GetSelectedStairsType()));
+                    break;
+                case ITEM_BUILDING:
+                    m_propertiesWnd->SetBuildingType(BuildingType(l->GetSelectedBuildingType()), false);
+                    break;
+                case ITEM_LABEL:
+                    m_propertiesWnd->SetLabelType(l->IsSelectedLabelPathLabel() ? LABEL_TYPE_PATH : LABEL_TYPE_POINT);
+                    if (m_appData.m_nToolSubType == TOOL_LABEL && m_toolOptionsWnd != nullptr)
+                        m_toolOptionsWnd->SetToolWindow(m_appData.m_nToolType, ToolSubType(41), nullptr);
+                    break;
+                case ITEM_FEATURE:
+                    m_propertiesWnd->SetFeatureType(FeatureType(l->GetSelectedFeatureType()), false);
+                    break;
+                default:
+                    break;
+                }
                 m_propertiesWnd->SetProperties(record, doc->GetMapTheme(), false, &ids, locked);
+            }
             if (record != nullptr) {
                 const auto [recent, marks] = ViewPresetLists(view, record->GetItemType());
                 m_presetPaletteWnd->SetItemType(record, recent, marks);
             } else {
                 m_presetPaletteWnd->SetItemType(0);
             }
-            // TODO: the stairs, building, label and feature panel kinds once the panels exist.
             doneByChild = true;
         }
     }

@@ -218,7 +218,9 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     }
     if (!vars->m_landmasses.empty())
         vars->m_landmasses.front()->SetBaseLandmassSize(size);
-    // TODO: the properties window shows the restored canvas record once it has item panels.
+    // the restored canvas, unless a creation tool's record is shown
+    if (m_appData.m_nToolType != TOOL_TYPE_CREATE && m_propertiesWnd != nullptr)
+        m_propertiesWnd->SetCanvasProperties(vars->m_canvas.GetProperties());
 
     if (!(vars->m_theme == themeBefore)) {
         doc->SetMapTheme(vars->m_theme, false);

@@ -23,10 +23,12 @@
 #include "windows/ToolWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "items/annotation/LabelItem.h"
+#include "items/dungeon/StairsItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "items/core/ToolSettings.h"
 #include "view/ViewHost.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
 #include "properties/LinkProperties.h"
 #include "view/overlays/GridOverlay.h"
 
@@ -315,6 +317,16 @@ TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
     EXPECT_EQ(view->GetGridOverlay()->GetGridOverlayOptions(0).lineSize, lineSize) << "the overlay follows";
     Menu(frame, 8024);
     EXPECT_EQ(view->GetGridOverlay()->GetGridOverlayOptions(0).lineSize, lineSize + 3);
+
+    // the properties window shows the restored canvas, unless a creation tool's record is shown
+    for (const ToolType type : {TOOL_TYPE_EDIT, TOOL_TYPE_CREATE}) {
+        frame->GetAppData()->m_nToolType = type;
+        frame->m_propertiesWnd->SetPropertyWindow(ITEM_REGION, false);
+        RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, spot);
+        Menu(frame, 8023);
+        EXPECT_EQ(frame->m_propertiesWnd->GetShownKind(), type == TOOL_TYPE_EDIT ? ITEM_CANVAS : ITEM_REGION);
+    }
+    frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
 
     // menu texts: the step's names, redo with Ctrl+Shift+Z
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, Gdiplus::RectF(10, 10, 20, 20));
@@ -793,6 +805,38 @@ TEST_F(MapFrameFixture, StaleLayersRecordsAddressNothing)
     EXPECT_EQ(frame->m_layersWnd->GetTreeCtrl()->GetCount(), rows);
 }
 
+TEST_F(MapFrameFixture, ItemSelectionSetsThePanelVariantOfTheSelectedStairs)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    std::vector<CStairsItem*> stairs;
+    for (StairType type : {STAIR_TYPE_SPIRAL, STAIR_TYPE_PLATFORM}) {
+        auto* item = new CStairsItem();
+        item->SetStairType(type);
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
+        base->GetItemArrayForItem(ITEM_STAIRS)->push_back(item);
+        stairs.push_back(item);
+    }
+    auto select = [&](std::initializer_list<CStairsItem*> chosen) {
+        view->ForcedDeselectAllItems(false);
+        for (CStairsItem* item : chosen)
+            base->SetSelectedFromLayers(frame->GetChildParentage(item));
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        selection.SetInt(1);
+        frame->GetEventHandler()->ProcessEvent(selection);
+    };
+    CStairPropPanel* panel = frame->m_propertiesWnd->m_pStairPanel;
+    select({stairs[1]});
+    EXPECT_EQ(panel->m_stairType, STAIR_TYPE_PLATFORM);
+    select({stairs[0]});
+    EXPECT_EQ(panel->m_stairType, STAIR_TYPE_SPIRAL);
+    select({stairs[0], stairs[1]});
+    EXPECT_EQ(panel->m_stairType, 3) << "differing stairs";
+}
+
 TEST_F(MapFrameFixture, ItemSelectionMergesTheSelectedLandmassesAndPicksThePanel)
 {
     CMainFrameWx* frame = MakeMapFrame();
@@ -863,6 +907,13 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
     ASSERT_NE(doc, nullptr);
     doc->m_bordersOverlay.SetVisible(false);
     doc->m_projectionOverlay.SetVisible(true);
+    // two shoreline rings of their own, which a map made from the template takes in order
+    std::vector<CShorelineOptions> rings = doc->DocVarsGetPointer()->m_shoreline->GetAllShorelineOptions();
+    ASSERT_FALSE(rings.empty());
+    rings.resize(2, rings.front());
+    rings[0].m_edge.SetShow(false);
+    rings[1].m_edge.SetShow(true);
+    doc->DocVarsGetPointer()->m_shoreline->SetAllShorelineOptions(rings);
     const wxString path = m_folder + "/coast.vltt";
     auto fileDialogsPick = [](const wxString& picked) {
         return [picked](wxDialog* dialog) {
@@ -904,6 +955,10 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
     EXPECT_FALSE(fromTemplate->m_bordersOverlay.GetVisible());
     EXPECT_TRUE(fromTemplate->m_projectionOverlay.GetVisible());
     EXPECT_EQ(fromTemplate->DocVarsGetPointer()->m_mapProperties.m_size, wxSize(1000, 700));
+    const std::vector<CShorelineOptions> taken = fromTemplate->DocVarsGetPointer()->m_shoreline->GetAllShorelineOptions();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_FALSE(taken[0].m_edge.GetShow());
+    EXPECT_TRUE(taken[1].m_edge.GetShow());
     EXPECT_FALSE(fromTemplate->GetUpdateMgr()->CanUndo());
 
     // an unreadable template is told and makes no map
