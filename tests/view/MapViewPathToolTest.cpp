@@ -8,6 +8,7 @@
 #include <wx/uiaction.h>
 #include "frame/EventRecord.h"
 #include "items/core/ToolSettings.h"
+#include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "properties/RiverProperties.h"
@@ -180,6 +181,9 @@ TEST_F(PathTool, SnapsTurnToTheAngleStepAndPushOffTheMapEdgeAtZoomOne)
 TEST_F(PathTool, ARegionClosedOnItsStartPointEndsByReselectingTheTool)
 {
     CItem* region = Tool(TOOL_REGION);
+    // the document's record of new regions, handed to the tool's item as the properties window does
+    doc->m_defaultRecords.m_region.m_fill.SetColor(Color(255, 40, 160, 90));
+    region->SetProperties(&doc->m_defaultRecords.m_region);
     const int before = Regions();
     // real pointer input, as a user clicks, on a frame wholly on the screen
     const wxPoint kept = frame->GetPosition();
@@ -215,12 +219,34 @@ TEST_F(PathTool, ARegionClosedOnItsStartPointEndsByReselectingTheTool)
     EXPECT_EQ(int(view->GetActionHint().GetHintType()), 11);
     EXPECT_EQ(region->GetPreviewPoint().X, 400.0f);
 
+    const int lastId = CItem::GetNewUniqueID();
     click(PointF(402, 301));
     Pump(30);
     EXPECT_EQ(region->GetNumberPoints(), 0) << "finished, and the temporary item reset";
     EXPECT_EQ(Regions(), before + 1);
     ASSERT_EQ(events.reselected.size(), 1u);
     EXPECT_EQ(events.reselected[0], std::make_pair(int(TOOL_REGION), long(TOOL_TYPE_CREATE)));
+
+    // the finished region: in the island's list, with the clicked points, the document's record
+    // and a fresh id, as one Add step that undo removes and redo restores
+    ASSERT_EQ(island->lists[ITEM_REGION].size(), 1u);
+    CItem* made = island->lists[ITEM_REGION][0];
+    const std::vector<PointF> outline = PathPoints(made->GetItemPath());
+    for (const PointF& p : clicks)
+        EXPECT_TRUE(HasPoint(outline, p)) << p.X << ", " << p.Y;
+    auto* madeRegion = dynamic_cast<CRegionItem*>(made);
+    ASSERT_NE(madeRegion, nullptr);
+    EXPECT_EQ(madeRegion->GetRegionProperties().m_fill.GetColor().GetValue(), Color(255, 40, 160, 90).GetValue())
+        << "the document's region record";
+    const int id = made->GetItemID();
+    EXPECT_GT(id, lastId);
+    EXPECT_EQ(doc->GetUndoString(), "Undo Add Region");
+    doc->DocVarsUndo();
+    EXPECT_TRUE(island->lists[ITEM_REGION].empty());
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo()) << "one step";
+    doc->DocVarsRedo();
+    ASSERT_EQ(island->lists[ITEM_REGION].size(), 1u);
+    EXPECT_EQ(island->lists[ITEM_REGION][0]->GetItemID(), id);
 }
 
 TEST_F(PathTool, AShapeIsDrawnByOneDragAndEndsAtTheRelease)
