@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <wx/bmpbuttn.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -114,4 +115,18 @@ wxBitmap LoadResourceImage(const wxString& name, const wxSize& size)
     if (!bitmap.IsOk() || size.x <= 0 || size.y <= 0 || bitmap.GetSize() == size)
         return bitmap;
     return wxBitmap(bitmap.ConvertToImage().Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+}
+
+void SetButtonImages(std::initializer_list<std::pair<wxBitmapButton*, const wxBitmap*>> buttons, bool imageLeft)
+{
+    for (const auto& [button, bitmap] : buttons) {
+        if (bitmap->IsOk()) {
+            button->SetBitmapLabel(*bitmap);
+            if (imageLeft)
+                button->SetBitmapPosition(wxLEFT);
+            button->SetBitmapDisabled(bitmap->ConvertToDisabled(255));
+        }
+        button->InvalidateBestSize();
+        button->SetSize(button->GetBestSize());
+    }
 }

@@ -5,6 +5,8 @@
 // medium or large rendering of the same picture. Missing or unreadable images give an invalid
 // bitmap, never a toolkit message or assertion.
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -21,6 +23,11 @@ wxBitmap LoadResourceImage(const wxString& name);
 // The image of the name at the given size: "<name>.svg" rendered at that size, else
 // "<name>.png" scaled to it. Invalid when none exists or it cannot be read.
 wxBitmap LoadResourceImage(const wxString& name, const wxSize& size);
+
+// Gives each button its image (when valid) and the image's greyed form for the disabled state,
+// the image left of the label when asked, then sizes the button to fit.
+class wxBitmapButton;
+void SetButtonImages(std::initializer_list<std::pair<wxBitmapButton*, const wxBitmap*>> buttons, bool imageLeft);
 
 // Tests watch which names the loader is asked for (both forms); an empty function stops it.
 void WatchResourceImagesForTesting(std::function<void(const wxString& name)> watcher);

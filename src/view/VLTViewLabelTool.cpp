@@ -13,6 +13,7 @@
 #include "frame/MainFrameWx.h"
 #include "geometry/Utilities.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -27,10 +28,6 @@ namespace {
 
 const PointF kNowhere(-1.0f, -1.0f);
 
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
 
 // Placed at a point, or a guide path of more than one point.
 bool IsStartedLabel(CLabelItem* label)
@@ -94,7 +91,7 @@ void CVLTView::ProcessLabelToolLDown(PointF point, bool extend)
         finishTyped();
     } else {
         bool opened = false;
-        const bool emptyGuide = label->GetNumberPoints() == 0 && IsUnset(label->GetStartingPoint());
+        const bool emptyGuide = label->GetNumberPoints() == 0 && itemfigures::IsUnsetEither(label->GetStartingPoint());
         if (label->GetLabelType() == LABEL_TYPE_POINT || emptyGuide) {
             if (IsItemSelected())
                 DeselectAllItems(true, false, nullptr);
@@ -128,7 +125,7 @@ void CVLTView::ProcessLabelToolLDown(PointF point, bool extend)
                 bool added = false;
                 if (settings.Following) {
                     const PointF last = LastGuidePoint(label);
-                    CItem* atLast = IsUnset(last) ? nullptr : PointFollow(last, ITEM_LABEL);
+                    CItem* atLast = itemfigures::IsUnsetEither(last) ? nullptr : PointFollow(last, ITEM_LABEL);
                     CItem* atPoint = PointFollow(point, ITEM_LABEL);
                     if (atLast != nullptr && atLast == atPoint) {
                         // along the followed outline between the guide's last point and the click
@@ -304,12 +301,12 @@ void CVLTView::ProcessLabelToolMouseMove(PointF snapped, PointF raw)
                 if (atPoint != nullptr) {
                     m_actionHint.SetHighlightPoint(snapped, ActionHintType(0), NameOf(atPoint));
                     const PointF last = LastGuidePoint(label);
-                    if (!IsUnset(last) && PointFollow(last, ITEM_LABEL) == atPoint)
+                    if (!itemfigures::IsUnsetEither(last) && PointFollow(last, ITEM_LABEL) == atPoint)
                         atPoint->GetPathSegment(label->GetPreviewSegment(), nullptr, last, snapped,
                                                 label->GetItemClickPath(), nullptr);
                 }
             }
-            if (label->GetNumberPoints() > 0 || !IsUnset(label->GetStartingPoint()))
+            if (label->GetNumberPoints() > 0 || !itemfigures::IsUnsetEither(label->GetStartingPoint()))
                 GetAppData()->m_nCursorType = CURSOR_CROSS;
             else
                 ProcessLabelDrawMouseOver(raw);

@@ -7,6 +7,7 @@
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
@@ -21,10 +22,6 @@ namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
 
 bool IsBezierPen(MapPenType pen)
 {
@@ -69,7 +66,7 @@ void CVLTView::ProcessLandmassToolLDown(PointF point)
     const MapPenType pen = settings.PenType;
 
     // the first point
-    if (OutlinePoints(drawn) == 0 && settings.DrawMode != 3 && IsUnset(drawn->GetStartingPoint())) {
+    if (OutlinePoints(drawn) == 0 && settings.DrawMode != 3 && itemfigures::IsUnsetEither(drawn->GetStartingPoint())) {
         if (follow) {
             CItem* coast = PointFollow(point, ITEM_LANDMASS);
             if (coast != nullptr && coast->GetItemPath() != nullptr)
@@ -83,7 +80,7 @@ void CVLTView::ProcessLandmassToolLDown(PointF point)
     bool done = false;
     if (follow) {
         const PointF last = LastDrawnPoint(drawn);
-        CItem* atLast = IsUnset(last) ? nullptr : PointFollow(last, ITEM_LANDMASS);
+        CItem* atLast = itemfigures::IsUnsetEither(last) ? nullptr : PointFollow(last, ITEM_LANDMASS);
         CItem* atPoint = PointFollow(point, ITEM_LANDMASS);
         if (atLast != nullptr && atLast == atPoint) {
             // along the followed coast between the two presses

@@ -9,6 +9,7 @@
 #include "geometry/BooleanPath.h"
 #include "geometry/Utilities.h"
 #include "gdiplus/GraphicsPathIterator.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/core/LayersItem.h"
 #include "items/core/ParentItem.h"
@@ -27,10 +28,6 @@ namespace {
 const PointF kUnset(-1.0f, -1.0f);
 const wxString kFracture(" fracture");
 
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
 
 bool IsDragPen(MapPenType pen)
 {
@@ -117,13 +114,13 @@ void CVLTView::ProcessPartitionToolLDown(PointF point)
     partition->SetAppData(*GetAppData());
 
     const double tolerance = 5.0 / GetZoom();
-    if (partition->GetNumberPoints() == 0 && IsUnset(partition->GetStartingPoint())) {
+    if (partition->GetNumberPoints() == 0 && itemfigures::IsUnsetEither(partition->GetStartingPoint())) {
         // first press: the item to cut
         CItem* target = PointFollow(point, ITEM_PARTITION);
         if (target == nullptr)
             return;
         const PointF core = target->GetCorePoint(point);
-        if (IsUnset(core))
+        if (itemfigures::IsUnsetEither(core))
             return;
         partition->SetTargetItem(target);
         partition->AddPoint(core);
@@ -165,9 +162,9 @@ void CVLTView::ProcessPartitionToolLDown(PointF point)
             PointF last = kUnset;
             if (count >= 2)
                 last = partition->GetLastPoint();
-            else if (count == 1 || !IsUnset(partition->GetStartingPoint()))
+            else if (count == 1 || !itemfigures::IsUnsetEither(partition->GetStartingPoint()))
                 last = partition->GetStartingPoint();
-            CItem* atLast = IsUnset(last) ? nullptr : PointFollow(last, ITEM_PARTITION);
+            CItem* atLast = itemfigures::IsUnsetEither(last) ? nullptr : PointFollow(last, ITEM_PARTITION);
             CItem* atPoint = PointFollow(point, ITEM_PARTITION);
             if (atLast != nullptr && atLast != parent && atLast != followed && atLast == atPoint) {
                 // both points on a third item's outline: take its stretch between them
@@ -248,7 +245,7 @@ void CVLTView::ProcessPartitionToolMouseMove(PointF point)
 
     if (considered && candidate != nullptr) {
         const wxString name = NameOfItem(candidate);
-        const bool begun = partition->GetNumberPoints() > 0 || !IsUnset(partition->GetStartingPoint());
+        const bool begun = partition->GetNumberPoints() > 0 || !itemfigures::IsUnsetEither(partition->GetStartingPoint());
         if (candidate->GetPathType() == PATH_KIND_CLOSED) {
             const int hint = !begun ? 2 : (follow == FOLLOW_SAME_OUTLINE ? 3 : 4);
             m_actionHint.SetHighlightPoint(point, ActionHintType(hint), name);
@@ -260,7 +257,7 @@ void CVLTView::ProcessPartitionToolMouseMove(PointF point)
         if (GetViewHost().tools.partition.Following && begun) {
             if (CItem* parent = GetItemParent(candidate)) {
                 const PointF last = LastToolPoint(partition);
-                CItem* atLast = IsUnset(last) ? nullptr : PointFollow(last, ITEM_PARTITION);
+                CItem* atLast = itemfigures::IsUnsetEither(last) ? nullptr : PointFollow(last, ITEM_PARTITION);
                 CItem* atPoint = PointFollow(point, ITEM_PARTITION);
                 if (atLast != nullptr && atLast == atPoint && atLast != parent && atLast != candidate) {
                     m_actionHint.SetHighlightPoint(point, ActionHintType(1), NameOfItem(atLast));
@@ -287,12 +284,12 @@ void CVLTView::ProcessPartitionToolMouseMoveDragging(PointF point)
     CItem* target = partition->GetTargetItem();
     if (pen == PEN_BEZIER || pen == PEN_BEZIER_FRACTAL) {
         // a symmetric handle about the segment's end
-        if (!IsUnset(partition->bezierPoints[0])) {
+        if (!itemfigures::IsUnsetEither(partition->bezierPoints[0])) {
             const PointF anchor = partition->bezierPoints[3];
             partition->bezierPoints[1] = point;
             partition->bezierPoints[2] = PointF(2.0f * anchor.X - point.X, 2.0f * anchor.Y - point.Y);
         }
-    } else if (pen == PEN_FREEHAND && target != nullptr && !IsUnset(partition->GetStartingPoint())) {
+    } else if (pen == PEN_FREEHAND && target != nullptr && !itemfigures::IsUnsetEither(partition->GetStartingPoint())) {
         const CAppData data = *GetAppData();
         target->SetAppData(data);
         if (target->ContainsPoint(point, data)) {
@@ -333,7 +330,7 @@ bool CVLTView::CreatePartition(GraphicsPath& outlineOne, GraphicsPath& outlineTw
     PointF end = cutPoints.back();
     target->SetAppData(*GetAppData());
     const PointF onOutline = target->GetCorePoint(end);
-    if (!IsUnset(onOutline))
+    if (!itemfigures::IsUnsetEither(onOutline))
         end = onOutline;
 
     // the two ways along the outline from the start to the end of the cut

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 #include "app/VizOdirazaDoc.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/ParentItem.h"
 #include "items/core/ToolSettings.h"
 #include "items/dungeon/StairsItem.h"
@@ -25,10 +26,6 @@ namespace {
 
 const PointF kUnset(-1.0f, -1.0f);
 
-bool IsUnset(PointF p)
-{
-    return p.X == -1.0f || p.Y == -1.0f;
-}
 
 bool IsBezierPen(MapPenType pen)
 {
@@ -204,7 +201,7 @@ void CVLTView::ProcessPathToolLDown(PointF point, CItem* item, CToolSettings* se
     bool done = false;
     if (settings->Following) {
         const PointF last = item->GetLastPoint();
-        CItem* atLast = IsUnset(last) ? nullptr : PointFollow(last, kind);
+        CItem* atLast = itemfigures::IsUnsetEither(last) ? nullptr : PointFollow(last, kind);
         CItem* atPoint = PointFollow(point, kind);
         GraphicsPath* preview = item->GetPreviewSegment();
         if (atLast != nullptr && atLast == atPoint && preview != nullptr && preview->GetPointCount() > 0) {
@@ -290,7 +287,7 @@ void CVLTView::ProcessPathToolMouseMove(PointF point, CItem* item, CToolSettings
         // nothing to follow under the pointer: the last point's outline does not matter
         const PointF last = item->GetLastPoint();
         CItem* atPoint = PointFollow(point, kind);
-        CItem* atLast = IsUnset(last) || atPoint == nullptr ? nullptr : PointFollow(last, kind);
+        CItem* atLast = itemfigures::IsUnsetEither(last) || atPoint == nullptr ? nullptr : PointFollow(last, kind);
         if (atLast != nullptr && atLast == atPoint) {
             hint(1, NameOf(atLast));
             GraphicsPath stretch;
@@ -480,7 +477,7 @@ void CVLTView::ProcessPathToolMouseMoveDragging(PointF point, CItem* item, CTool
             item->MoveBezier(point);
         } else if (pen == PEN_FREEHAND) {
             const bool overStart = item->IsOverStartPoint(point);
-            if (!overStart && !IsUnset(item->GetStartingPoint())) {
+            if (!overStart && !itemfigures::IsUnsetEither(item->GetStartingPoint())) {
                 item->AddPoint(point);
             } else if (overStart && item->GetNumberPoints() > 5) {
                 FinishToolFromRelease(true);

@@ -530,16 +530,8 @@ void CLayersWnd::SetSizedBitmaps()
 
 void CLayersWnd::SetBitmapsToButtons()
 {
-    const std::pair<wxBitmapButton*, const wxBitmap*> buttons[] = {
-        {m_copyButton, &m_copyBitmap}, {m_pasteButton, &m_pasteBitmap}, {m_deleteButton, &m_deleteBitmap}};
-    for (const auto& [button, bitmap] : buttons) {
-        if (bitmap->IsOk()) {
-            button->SetBitmapLabel(*bitmap);
-            button->SetBitmapDisabled(bitmap->ConvertToDisabled(255));
-        }
-        button->InvalidateBestSize();
-        button->SetSize(button->GetBestSize());
-    }
+    SetButtonImages({{m_copyButton, &m_copyBitmap}, {m_pasteButton, &m_pasteBitmap}, {m_deleteButton, &m_deleteBitmap}},
+                    false);
     Layout();
     Fit();
     Refresh();

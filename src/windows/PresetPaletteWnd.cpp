@@ -278,19 +278,13 @@ void CPresetPaletteWnd::SetBitmapsToButtons()
 {
     if (m_newThemeButton == nullptr)
         return;
-    const std::pair<wxBitmapButton*, const wxBitmap*> buttons[] = {
-        {m_newThemeButton, &m_addBitmap},     {m_deleteThemeButton, &m_removeBitmap},
-        {m_bookmarkButton, &m_bookmarkBitmap}, {m_moveButton, &m_moveBitmap},
-        {m_deleteButton, &m_deleteBitmap},     {m_unbookmarkButton, &m_deleteBitmap}};
-    for (const auto& [button, bitmap] : buttons) {
-        if (bitmap->IsOk()) {
-            button->SetBitmapLabel(*bitmap);
-            button->SetBitmapPosition(wxLEFT);
-            button->SetBitmapDisabled(bitmap->ConvertToDisabled(255));
-        }
-        button->InvalidateBestSize();
-        button->SetSize(button->GetBestSize());
-    }
+    SetButtonImages({{m_newThemeButton, &m_addBitmap},
+                     {m_deleteThemeButton, &m_removeBitmap},
+                     {m_bookmarkButton, &m_bookmarkBitmap},
+                     {m_moveButton, &m_moveBitmap},
+                     {m_deleteButton, &m_deleteBitmap},
+                     {m_unbookmarkButton, &m_deleteBitmap}},
+                    true);
     Layout();
     Fit();
     Refresh();
