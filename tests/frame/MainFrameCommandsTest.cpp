@@ -247,6 +247,15 @@ TEST_F(MapFrameFixture, ACreationToolNamesTheNextItemAndShowsItsDefaultRecord)
         }
         EXPECT_EQ(frame->m_propertiesWnd->GetShownKind(), int(c.kind)) << c.tool;
     }
+    // showing the record leaves its looks as they were (a region's fill stays shown)
+    EXPECT_TRUE(records.m_region.m_fill.GetShow());
+    const CRegionProperties regionBefore = records.m_region;
+    frame->ToolSelection(TOOL_REGION, TOOL_TYPE_CREATE, true, false);
+    PumpFor(50);
+    EXPECT_TRUE(records.m_region.m_fill == regionBefore.m_fill);
+    auto* regionTool = doc->GetToolItem(ITEM_REGION);
+    ASSERT_NE(regionTool, nullptr);
+    EXPECT_TRUE(static_cast<CRegionProperties*>(regionTool->GetProperties())->m_fill.GetShow());
     // the six sized kinds show their sizes; the others have no such flag
     EXPECT_TRUE(records.m_river.m_bShowSize);
     EXPECT_FALSE(records.m_road.m_bShowSize);
@@ -977,4 +986,41 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
         EXPECT_EQ(std::count(script.seen.begin(), script.seen.end(), "CNewMapDlg"), 0);
         EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), before);
     }
+}
+
+TEST_F(MapFrameFixture, ARegionFinishedThroughTheFramesReselectionKeepsItsLooks)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    auto* island = new CLandmassItem();
+    landtest::SetRectCoast(*island, Gdiplus::RectF(100, 100, 400, 300));
+    island->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    island->SetItemID(CItem::GetNewUniqueID());
+    doc->DocVarsGetPointer()->m_landmasses.push_back(island);
+    frame->m_regionToolSettings.PenType = PEN_LINE;
+    frame->ToolSelection(TOOL_REGION, TOOL_TYPE_CREATE, true, true);
+    PumpFor(50);
+    wxWindow* window = view->GetScrolledWindow();
+    auto send = [&](wxEventType type, wxPoint at, bool left) {
+        wxMouseEvent event(type);
+        event.SetEventObject(window);
+        event.SetPosition(at);
+        event.SetLeftDown(left);
+        window->GetEventHandler()->ProcessEvent(event);
+    };
+    for (const wxPoint p : {wxPoint(150, 150), wxPoint(350, 150), wxPoint(350, 300), wxPoint(150, 300),
+                            wxPoint(151, 151)}) {
+        send(wxEVT_MOTION, p, false);
+        send(wxEVT_LEFT_DOWN, p, true);
+        send(wxEVT_LEFT_UP, p, false);
+        PumpFor(20);
+    }
+    PumpFor(200);
+    ASSERT_EQ(island->lists[ITEM_REGION].size(), 1u);
+    auto* region = static_cast<CRegionProperties*>(island->lists[ITEM_REGION][0]->GetProperties());
+    EXPECT_TRUE(region->m_fill.GetShow());
+    EXPECT_EQ(region->m_fill.GetOpacity(), doc->m_defaultRecords.m_region.m_fill.GetOpacity());
+    EXPECT_TRUE(doc->m_defaultRecords.m_region.m_fill.GetShow());
 }

@@ -11,6 +11,7 @@
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
+#include "properties/RegionProperties.h"
 #include "properties/RiverProperties.h"
 #include "properties/RoadProperties.h"
 #include "view/overlays/GridOverlay.h"
@@ -131,6 +132,21 @@ struct PathTool : MapViewFixture {
         return count;
     }
 
+    // The frame moved to the screen's corner and raised; back where it was when this goes.
+    struct FrameOnScreen {
+        wxFrame* frame;
+        wxPoint at;
+        ~FrameOnScreen() { frame->Move(at); }
+    };
+    FrameOnScreen MoveFrameOnScreen()
+    {
+        const wxPoint kept = frame->GetPosition();
+        frame->Move(0, 0);
+        frame->Raise();
+        Pump(100);
+        return FrameOnScreen{frame, kept};
+    }
+
     FrameEvents events;
     CLandmassItem* island = nullptr;
 };
@@ -186,15 +202,7 @@ TEST_F(PathTool, ARegionClosedOnItsStartPointEndsByReselectingTheTool)
     region->SetProperties(&doc->m_defaultRecords.m_region);
     const int before = Regions();
     // real pointer input, as a user clicks, on a frame wholly on the screen
-    const wxPoint kept = frame->GetPosition();
-    frame->Move(0, 0);
-    frame->Raise();
-    Pump(100);
-    struct Restore {
-        wxFrame* frame;
-        wxPoint at;
-        ~Restore() { frame->Move(at); }
-    } restore{frame, kept};
+    const FrameOnScreen onScreen = MoveFrameOnScreen();
     wxUIActionSimulator user;
     auto click = [&](PointF p) {
         user.MouseMove(window->ClientToScreen(wxPoint(int(p.X), int(p.Y))));
@@ -220,8 +228,19 @@ TEST_F(PathTool, ARegionClosedOnItsStartPointEndsByReselectingTheTool)
     EXPECT_EQ(region->GetPreviewPoint().X, 400.0f);
 
     const int lastId = CItem::GetNewUniqueID();
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    const wxImage unfinished = WindowPixels();
     click(PointF(402, 301));
     Pump(30);
+    // the region shows inside its outline, filled with its record's colour over the island
+    {
+        const wxImage after = WindowPixels();
+        const int x = 560, y = 330;
+        const int change = std::abs(after.GetRed(x, y) - unfinished.GetRed(x, y)) +
+                           std::abs(after.GetGreen(x, y) - unfinished.GetGreen(x, y)) +
+                           std::abs(after.GetBlue(x, y) - unfinished.GetBlue(x, y));
+        EXPECT_GT(change, 30) << "the finished region is drawn";
+    }
     EXPECT_EQ(region->GetNumberPoints(), 0) << "finished, and the temporary item reset";
     EXPECT_EQ(Regions(), before + 1);
     ASSERT_EQ(events.reselected.size(), 1u);
@@ -469,3 +488,36 @@ TEST_F(PathTool, EveryPathAndAreaToolDrawsIntoItsTemporaryItem)
 }
 
 } // namespace
+
+TEST_F(PathTool, ARegionOnAnIslandDrawnByTheLandmassToolShowsOnScreen)
+{
+    // the island as a user makes it: clicked with the landmass tool's own fractal pen and closed
+    // on its start; the region with its fractal pen too
+    GetViewHost().tools.landmass.PenType = PEN_FRACTAL;
+    GetViewHost().tools.region.PenType = PEN_FRACTAL;
+    Tool(TOOL_LANDMASS);
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    for (const PointF& p : {PointF(100, 450), PointF(280, 450), PointF(280, 700), PointF(100, 700), PointF(101, 451)})
+        Click(p);
+    view->SetTool(TOOL_LANDMASS, TOOL_TYPE_CREATE, true, false, false);
+    Pump(30);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses + 1);
+    CLandmassItem* drawnIsland = doc->DocVarsGetPointer()->m_landmasses.back();
+
+    Tool(TOOL_REGION);
+    // the frame wholly on the screen, so its pixels can be read back
+    const FrameOnScreen onScreen = MoveFrameOnScreen();
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    const wxImage before = WindowPixels();
+    for (const PointF& p : {PointF(140, 500), PointF(240, 500), PointF(240, 650), PointF(140, 650), PointF(141, 501)})
+        Click(p);
+    view->SetTool(TOOL_REGION, TOOL_TYPE_CREATE, true, false, false);
+    Pump(30);
+    ASSERT_EQ(drawnIsland->lists[ITEM_REGION].size(), 1u);
+    const wxImage after = WindowPixels();
+    const int x = 190, y = 575;
+    const int change = std::abs(after.GetRed(x, y) - before.GetRed(x, y)) +
+                       std::abs(after.GetGreen(x, y) - before.GetGreen(x, y)) +
+                       std::abs(after.GetBlue(x, y) - before.GetBlue(x, y));
+    EXPECT_GT(change, 30) << "the finished region is drawn over the island";
+}
