@@ -1023,4 +1023,5 @@ TEST_F(MapFrameFixture, ARegionFinishedThroughTheFramesReselectionKeepsItsLooks)
     EXPECT_TRUE(region->m_fill.GetShow());
     EXPECT_EQ(region->m_fill.GetOpacity(), doc->m_defaultRecords.m_region.m_fill.GetOpacity());
     EXPECT_TRUE(doc->m_defaultRecords.m_region.m_fill.GetShow());
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
 }

@@ -49,6 +49,8 @@ TEST_F(MapFrameFixture, PresetPaletteReloadsASavedThemeAndFollowsTheToolsRecentP
     bog.m_themeName = "Alpha";
     bog.m_presetName = "Old";
     view->AddPresetToHistory(&bog);
+    // (from another tool: the palette follows a change of tool only)
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, false, false);
     frame->ToolSelection(TOOL_REGION, TOOL_TYPE_CREATE, false, false);
     EXPECT_EQ(palette->GetItemType(), ITEM_REGION);
     EXPECT_EQ(palette->GetTheme(), "Alpha");
