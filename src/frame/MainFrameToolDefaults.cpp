@@ -4,7 +4,6 @@
 
 #include <wx/intl.h>
 #include "app/VizOdirazaDoc.h"
-#include "frame/MainFrameToolDefaults.h"
 #include "items/city/BuildingToolSettings.h"
 #include "items/core/DrawToolSettings.h"
 #include "items/core/Item.h"
@@ -14,6 +13,15 @@
 #include "windows/PropertiesWndWx.h"
 
 namespace {
+
+// A creation tool's row: the default name pattern (none for labels and links), the item kind of
+// the default record, and whether the record shows its sizes.
+struct CreationToolRow {
+    ToolSubType tool;
+    const char* pattern;
+    ItemType kind;
+    bool showSize;
+};
 
 constexpr CreationToolRow kRows[] = {
     {TOOL_LANDMASS, "Landmass %d", ITEM_LANDMASS, false},
@@ -70,8 +78,6 @@ void ShowSizeOf(CItemProperties* record)
         typed->m_bShowSize = true;
 }
 
-} // namespace
-
 const CreationToolRow* FindCreationToolRow(ToolSubType tool)
 {
     for (const CreationToolRow& row : kRows)
@@ -79,6 +85,8 @@ const CreationToolRow* FindCreationToolRow(ToolSubType tool)
             return &row;
     return nullptr;
 }
+
+} // namespace
 
 void CMainFrameWx::ShowCreationToolDefaults(CVLTView* view, CVizOdirazaDoc* doc, ToolSubType tool)
 {
