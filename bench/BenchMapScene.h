@@ -2,6 +2,7 @@
 // The map-view benchmarks' shared set-up: the toolkit and GDI+ started with the program's fonts,
 // a shown frame whose map view shows a large map with one base landmass, and the teardown in
 // the order the toolkit needs (view, frame, pending events, document).
+#include "VltPaths.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 

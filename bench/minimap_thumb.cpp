@@ -1,6 +1,7 @@
 // The mini map's thumbnail rebuild of a whole map (4,096 x 4,096 and 8,192 x 8,192 pixels holding
 // 1,000 stand-in items) into a 256 x 256 pane, against the view's own render of the same map at the
 // thumbnail's scale (RenderMap), each pair measured in the same run.
+#include "VltPaths.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 

@@ -1,6 +1,7 @@
 // The program itself, started under Xvfb with the temporary HOME: the stored preferences are read
 // with their range rules (and written back as taken when the program is closed), the data folders
 // and the private socket are made, and a normal end leaves no auto-save list behind.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>

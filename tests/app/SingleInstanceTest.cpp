@@ -1,5 +1,6 @@
 // Single instance: the program started again hands its file to the running instance over a Unix
 // socket in a private folder and ends; no network port is ever opened.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <spawn.h>

@@ -1,6 +1,7 @@
 // Start-up pieces of the application object: "/Settings" with its range rules, the data path,
 // data folders made parents first, excluded artwork folders, the configuration's XDG place and
 // the recovery object made once.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>

@@ -2,6 +2,7 @@
 // hands over in VLT_TEST_HOME), the application object as the toolkit's application without its
 // start-up, the configuration in the XDG place, GDI+ with the shipped fonts configuration, and
 // the document manager with both map templates.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <cstdio>

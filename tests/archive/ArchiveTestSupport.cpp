@@ -1,3 +1,4 @@
+#include "VltPaths.h"
 #include "ArchiveTestSupport.h"
 #include <cstdio>
 #include <cstdlib>

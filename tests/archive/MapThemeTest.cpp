@@ -1,5 +1,6 @@
 // Map themes: the record of each kind, factory defaults, comparison, storage in every form, old
 // files, and themes built from a folder of presets in a temporary data folder.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>

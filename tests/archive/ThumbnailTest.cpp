@@ -1,5 +1,6 @@
 // Thumbnails into toolkit image lists, the copy of a GDI+ bitmap onto a toolkit context and the
 // rescaling by the interface scale. Runs under Xvfb (bitmaps need a display).
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/bmpbndl.h>

@@ -1,6 +1,7 @@
 // The item preview: the sample built once per kind from its real class, the record fitted to
 // the window, the zoom of kinds too wide for it, the frame, zoom label and lock hint; and its
 // window's cached image and real paints.
+#include "VltPaths.h"
 #include <climits>
 #include <memory>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/imaglist.h>

@@ -1,3 +1,4 @@
+#include "VltPaths.h"
 #include "DialogTestSupport.h"
 
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // A fixture for main frame tests: a fresh configuration store and data folder in a temporary
 // folder, the shipped resources as the application path, and toolkit assertions failing the
 // test. Frames made with MakeFrame are destroyed at the end of the test.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/config.h>

@@ -1,5 +1,6 @@
 // New maps made from the open map (its selection or an area of it) and imports of an SVG drawing
 // or a shapefile, driven through the frame's new-map event with their dialogs answered as a user.
+#include "VltPaths.h"
 #include <shapefil.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>

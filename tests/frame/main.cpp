@@ -2,6 +2,7 @@
 // object (without its start-up) and its document manager, GDI+ with the shipped fonts
 // configuration, and a private HOME so that auto-saves and configuration stay in a temporary
 // folder. Each test installs its own configuration store before any frame exists.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // The shipped fonts configuration and GdiplusLoadFontConfig. The test entry loads the shipped
 // file before any test; each name resolved here is resolved nowhere else (the library keeps a
 // family it has resolved once).
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <fontconfig/fontconfig.h>
 

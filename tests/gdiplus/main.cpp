@@ -1,4 +1,5 @@
 // Test entry of the GDI+ layer: starts the toolkit (window tests run under Xvfb) and GDI+.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>

@@ -5,6 +5,7 @@
 // what the destination shows is rendered, in tiles), strips longer than a bitmap can be, bands
 // wider than the renderer reaches at full resolution, targets that cannot be made, and threads
 // sharing one library.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -2,6 +2,7 @@
 // squares and the crosshair read back as the overlay colour, the dashed outline as opaque black
 // and white, and the hint images as the solid colours of stand-in images the test writes into a
 // temporary application folder.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 
 #include <atomic>

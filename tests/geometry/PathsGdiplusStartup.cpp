@@ -1,6 +1,7 @@
 // Starts GDI+ for the geometry tests that build paths, regions and graphics, unless the test
 // entry has started it already. The shipped fonts configuration is made current first, as
 // start-up does before any text is laid out.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"

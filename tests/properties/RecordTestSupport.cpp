@@ -1,3 +1,4 @@
+#include "VltPaths.h"
 #include "RecordTestSupport.h"
 
 #include <fstream>

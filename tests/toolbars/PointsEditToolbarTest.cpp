@@ -2,6 +2,7 @@
 // operation, operations release the rest of their group, the record goes to the main frame with
 // settings code 40 and the fractal actions as "UWM_TOOLBAR_ACTION"; the images follow the size
 // and colour set.
+#include "VltPaths.h"
 #include <cstring>
 #include <map>
 #include <wx/filename.h>

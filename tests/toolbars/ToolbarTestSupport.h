@@ -1,6 +1,7 @@
 #pragma once
 // Tool bars on a shown frame under Xvfb: a recording stand-in takes the main frame's place as the
 // receiver of the bars' events, and modal dialogs and message boxes are answered through a hook.
+#include "VltPaths.h"
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,4 +1,5 @@
 // Test entry of the view: the toolkit (under Xvfb), the shipped fonts configuration and GDI+.
+#include "VltPaths.h"
 #include "ToolkitTestMain.h"
 #include "gdiplus/GdiplusAdditions.h"
 

@@ -2,6 +2,7 @@
 // The layers window's tests: a shown frame that stands in for the main frame and records every
 // event the window posts to it, a small map (landmasses with roads, labels, closed areas, walls
 // and doors, overlays), the tree dumped as labels and eyes, and real clicks on labels and eyes.
+#include "VltPaths.h"
 #include <memory>
 #include <sstream>
 #include <string>

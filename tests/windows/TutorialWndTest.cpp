@@ -1,6 +1,7 @@
 // The tutorial pane as the main frame drives it: the shipped texts, what the read-only control
 // shows for each tool, when it converts again, a missing text, and bytes beyond ASCII under
 // different C locales.
+#include "VltPaths.h"
 #include <clocale>
 #include <fstream>
 #include <iterator>

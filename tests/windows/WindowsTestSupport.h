@@ -2,6 +2,7 @@
 // A shown recording top window with a docking manager for the dockable windows' tests: it keeps
 // every tool selection, recentre request and mini map update posted to it, answers toolkit
 // asserts with a test failure (through the shared fixture), and reads pixels off the screen.
+#include "VltPaths.h"
 #include <memory>
 #include <ostream>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the annotation item tests: round trips of an item through the three archive forms,
 // fixed XML files under tests/data/items, and pixel reads of a drawing.
+#include "VltPaths.h"
 #include <cstdlib>
 #include <fstream>
 #include <functional>

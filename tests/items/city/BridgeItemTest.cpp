@@ -1,5 +1,6 @@
 // The bridge item: its bounds and pen width, its record and widths, its hit test, its storage
 // (the fixed files in both forms, files from before per-segment widths) and its SVG stroke.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,6 @@
 // Storage of buildings and plots: fixed files in both forms (XML and binary) whose bytes a sample
 // item stores and that load back to the same item; roof types corrected on loading.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

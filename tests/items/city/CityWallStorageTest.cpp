@@ -1,5 +1,6 @@
 // Storage of the city wall: a fixed file (a two-segment wall with one tower) whose bytes a sample
 // wall stores and that loads back to the same wall, tower included.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,7 @@
 #pragma once
 // Rooms, corridors and caves holding real children of every kind (read from the fixtures of each
 // kind), and the stores and loads of the three archive forms.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,6 @@
 // Doors and windows: where they sit on a room's or corridor's wall line, their centre line, their
 // leaves open and closed, the openings they cut, their light paths, editing, drawing and storage.
+#include "VltPaths.h"
 #include <cmath>
 #include <filesystem>
 #include <fstream>

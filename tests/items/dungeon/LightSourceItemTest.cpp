@@ -1,5 +1,6 @@
 // Light sources: the glow by its pixels (disc and cone), the clamps of out-of-range records,
 // hit tests on the light and its core, transforms and corner drags, records and storage.
+#include "VltPaths.h"
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,7 @@
 // Storage of paths and streams: fixed files that load their values and store back to the same
 // bytes, end widths a file leaves out, two streams in a room in XML with the room's other
 // children, and streams in the open form of earlier files.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -2,6 +2,7 @@
 // filtering, freehand pieces, closing rules, automatic fractal steps), the pool's water, depth
 // rings and perimeter caches, the zone's margins and selection mark, the records each accepts and
 // the properties lock on every road, and their stored form.
+#include "VltPaths.h"
 #include <cmath>
 #include <filesystem>
 #include <fstream>

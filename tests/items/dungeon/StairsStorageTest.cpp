@@ -1,5 +1,6 @@
 // Storage and SVG output of stairs: one fixed file per stair type that stores back to the same
 // bytes, the binary form's round trip, a stair type this build does not know, and the SVG group.
+#include "VltPaths.h"
 #include <climits>
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,7 @@
 // Storage of free walls: fixed files that load their values and store back to the same bytes,
 // walls in the open form of earlier files, many walls with doors in both file forms, widths a
 // file leaves short, door counts beyond the data, and undo snapshots that free or insert doors.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,6 @@
 // Storage of the closed areas: fixed files that store back to the same bytes, and round trips
 // through the binary file form and undo snapshots.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,6 @@
 // Storage of rivers: a fixed file that stores back to the same bytes, width lists that are
 // short or empty in a file, and the undo form that carries the built outline.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>

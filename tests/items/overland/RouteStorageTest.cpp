@@ -1,6 +1,7 @@
 // Storage of roads, travel routes and railroads: fixed files that store back to the same bytes,
 // road width lists longer or shorter than the figures, and the road's undo form with its
 // perimeter caches.
+#include "VltPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
