@@ -21,6 +21,7 @@
 #include "frame/MainFrameWx.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
+#include "archive/ArchiveFile.h"
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusFlat.h"
@@ -253,6 +254,8 @@ bool CWxMyApp::OnInit()
     wxConfigBase* config = wxConfigBase::Get();
     config->SetPath("/Recent Files");
     m_docManager->FileHistoryLoad(*config);
+    for (size_t i = 0; i < m_docManager->GetHistoryFilesCount(); ++i)   // what killed saves left beside them
+        ArchiveTidyAfterInterruptedSaves(m_docManager->GetHistoryFile(i));
     config->SetPath("/");
     m_mainFrame = new CMainFrameWx();
     m_mainFrame->SetAppSettings(m_appSettings);

@@ -411,12 +411,12 @@ TEST(ArchiveFile, PermissionsOfTheTargetAndItsFolder)
     }
 }
 
-TEST(ArchiveFile, HardLinkedMapIsWrittenInPlace)
+TEST(ArchiveFile, HardLinkedMapKeepsItsFile)
 {
     for (const char* name : { "map.vlt", "map.vltx" }) {
         SCOPED_TRACE(name);
         ArchiveTempDir dir;
-        ArchiveWriteText(dir.Path(name), "previous");
+        ArchiveWriteText(dir.Path(name), "previous, and longer than the new content of the map");
         ASSERT_EQ(0, ::link(dir.Path(name).c_str(), dir.Path("other name").c_str()));
         const ino_t before = Inode(dir.Path(name));
         ASSERT_TRUE(SaveLevel(dir.File(name), 9));
@@ -424,40 +424,70 @@ TEST(ArchiveFile, HardLinkedMapIsWrittenInPlace)
         EXPECT_EQ(before, Inode(dir.Path("other name")));
         EXPECT_EQ(9, LoadLevel(dir.Path("other name")));
         EXPECT_EQ(2u, dir.Entries().size());
+        // the whole new content, no tail of the previous one
+        ArchiveTempDir plain;
+        ASSERT_TRUE(SaveLevel(plain.File(name), 9));
+        EXPECT_EQ(ArchiveReadBytes(plain.Path(name)), ArchiveReadBytes(dir.Path("other name")));
     }
 }
 
-TEST(ArchiveFile, FailureWhileWritingInPlaceIsReported)
+TEST(ArchiveFile, FailureWhileWritingSaysWhatItLeft)
 {
-    // a file size limit makes the writes fail part way, as a full disc would
-    ArchiveTempDir dir;
-    struct rlimit old;
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &old));
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    for (const char* name : { "map.vlt", "map.vltx" }) {
-        SCOPED_TRACE(name);
-        ArchiveWriteText(dir.Path(name), "previous");
-        ASSERT_EQ(0, ::link(dir.Path(name).c_str(), dir.Path(std::string(name) + ".link").c_str()));
-        ArchiveRecordingServices services;
-        struct rlimit limit = old;
-        limit.rlim_cur = 4096;
-        ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
-        bool ok = true, closed = true;
-        {
-            CXMLArchive ar(dir.File(name), VLT_FILE_XML, true);
-            for (int i = 0; i < 400000; ++i)
-                ar.AddAttribute(A::Level, i);
-            closed = ar.Close();
-            ok = ar.IsOk();
+    // a file size limit makes the writes fail part way, as a full disc would: a hard-linked map
+    // gets its new content only once it was written whole beside it, a map in a folder that
+    // takes no new file is written in place
+    struct Case {
+        const char* what;
+        bool hardLinked;   // else the folder takes no new file
+        bool leftUnchanged;
+    };
+    const Case cases[] = {
+        { "a hard-linked map", true, true },
+        { "a map in a folder closed to new files", false, false },
+    };
+    for (const Case& c : cases) {
+        for (const char* name : { "map.vlt", "map.vltx" }) {
+            SCOPED_TRACE(std::string(c.what) + ", " + name);
+            const std::string wrong = RunUnprivileged([&c, name](std::ostream& wrong) {
+                ArchiveTempDir dir;
+                const std::string path = dir.Path(name);
+                ArchiveWriteText(path, "previous");
+                if (c.hardLinked)
+                    ::link(path.c_str(), dir.Path("other name").c_str());
+                const std::vector<std::string> entries = dir.Entries();
+                ArchiveRecordingServices services;
+                struct rlimit old;
+                ::getrlimit(RLIMIT_FSIZE, &old);
+                std::signal(SIGXFSZ, SIG_IGN);
+                struct rlimit limit = old;
+                limit.rlim_cur = 4096;
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                if (!c.hardLinked)
+                    ::chmod(dir.Dir().c_str(), 0555);
+                bool ok = true, closed = true;
+                {
+                    CXMLArchive ar(dir.File(name), VLT_FILE_XML, true);
+                    for (int i = 0; i < 400000; ++i)
+                        ar.AddAttribute(A::Level, i);
+                    closed = ar.Close();
+                    ok = ar.IsOk();
+                }
+                ::chmod(dir.Dir().c_str(), 0755);
+                ::setrlimit(RLIMIT_FSIZE, &old);
+                if (closed || ok)
+                    wrong << "the save succeeded; ";
+                if (dir.Entries() != entries)
+                    wrong << "files were left or lost; ";
+                if (c.leftUnchanged && ArchiveReadText(path) != "previous")
+                    wrong << "the map changed; ";
+                if (services.messages.size() != 1 || services.messages[0].find(dir.File(name)) == wxString::npos)
+                    wrong << services.messages.size() << " messages; ";
+                else if ((services.messages[0].find(wxS("in place")) == wxString::npos) == !c.leftUnchanged)
+                    wrong << "the message says otherwise: " << services.messages[0].ToUTF8().data() << "; ";
+            });
+            EXPECT_EQ("", wrong);
         }
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        EXPECT_FALSE(closed);
-        EXPECT_FALSE(ok);
-        ASSERT_EQ(1u, services.messages.size());
-        EXPECT_NE(wxString::npos, services.messages[0].find(dir.File(name)));
-        EXPECT_NE(wxString::npos, services.messages[0].find(wxS("in place")));
     }
-    std::signal(SIGXFSZ, oldHandler);
 }
 
 TEST(ArchiveFile, ReplacedMapKeepsItsOwnerAndGroup)
