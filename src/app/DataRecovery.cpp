@@ -265,7 +265,7 @@ bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
         return false;
     auto named = m_names.find(doc);
     if (named == m_names.end())
-        named = m_names.emplace(doc, GetDocumentListName(doc)).first;
+        named = m_names.emplace(doc, ClaimListName(doc)).first;
     const wxString name = named->second;
     if (name.empty())
         return true;
@@ -317,9 +317,35 @@ void CDataRecovery::AutosaveOnIdle()
     m_saveOnIdle = 0;
 }
 
-void CDataRecovery::AddListName(wxDocument* doc)
+wxString CDataRecovery::ClaimListName(wxDocument* doc) const
 {
     const wxString name = GetDocumentListName(doc);
+    if (IsSaved(doc))
+        return name;
+    const auto taken = [&](const wxString& candidate) {
+        bool own = false;
+        for (const auto& [other, otherName] : m_names)
+            if (otherName == candidate) {
+                if (other != doc)
+                    return true;
+                own = true;
+            }
+        const auto it = m_list.find(candidate);
+        return !own && it != m_list.end() && !it->second.file.empty();
+    };
+    if (!taken(name))
+        return name;
+    const wxString stem = name.BeforeLast('.'), extension = name.AfterLast('.');
+    for (int n = 2;; ++n) {
+        const wxString candidate = wxString::Format("%s (%d).%s", stem, n, extension);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+void CDataRecovery::AddListName(wxDocument* doc)
+{
+    const wxString name = ClaimListName(doc);
     m_names[doc] = name;
     Entry entry;
     entry.saved = IsSaved(doc);

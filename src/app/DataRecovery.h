@@ -89,6 +89,10 @@ private:
     bool Tracks() const { return (m_options & kOptionTrack) != 0; }
     static bool IsSaved(wxDocument* doc);
     void AddListName(wxDocument* doc);
+    // The list name a document takes: its own, or for an unsaved map whose name another map
+    // holds (or a listed auto-save no open map holds) that name with " (2)", " (3)", ... before the
+    // extension, so that two maps never share one entry and one auto-save file.
+    wxString ClaimListName(wxDocument* doc) const;
     // Keeps in the configuration only the entries still listed, each naming its current file.
     void PruneStoredList();
     // Deletes an auto-save file no entry names any more, once the stored list no longer names

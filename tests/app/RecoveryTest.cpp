@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 #include <wx/config.h>
 #include <wx/dir.h>
@@ -542,4 +543,55 @@ TEST_F(Recovery, AbandonedConfigurationCopiesOfEndedProcessesGo)
     wxRemoveFile(other);
     wxConfigBase::Get()->DeleteEntry("/Settings/Probe");
     wxConfigBase::Get()->Flush();
+}
+
+TEST_F(Recovery, MapsOfOneTitleKeepEntriesOfTheirOwn)
+{
+    // two new maps given one name
+    CVizOdirazaDoc* first = MakeNewMap();
+    CVizOdirazaDoc* second = MakeNewMap();
+    for (CVizOdirazaDoc* doc : {first, second}) {
+        doc->SetTitle("Coast");
+        doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit = doc == first ? "leagues" : "miles";
+        recovery->CreateDocumentInfo(doc);
+        doc->Modify(true);
+    }
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    const auto& list = recovery->GetDocumentList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(wxFileExists(list.at("Coast.vlt").file));
+    EXPECT_TRUE(wxFileExists(list.at("Coast (2).vlt").file));
+
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    {
+        CDialogAnswerer answers(wxID_OK);
+        next.RestoreAutosavedDocuments();
+    }
+    std::map<wxString, wxString> recovered;   // title -> unit
+    for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+        recovered[doc->GetTitle()] =
+            static_cast<CVizOdirazaDoc*>(doc)->DocVarsGetPointer()->m_mapProperties.m_worldUnit;
+    EXPECT_EQ(recovered, (std::map<wxString, wxString>{{"Coast [Recovered]", "leagues"},
+                                                       {"Coast (2) [Recovered]", "miles"}}));
+
+    // a new map named as a recovered one: an entry of its own, the recovered maps' files stay
+    CVizOdirazaDoc* third = MakeNewMap();
+    third->SetTitle("Coast");
+    next.CreateDocumentInfo(third);
+    third->Modify(true);
+    next.SetSaveDocumentInfoOnIdle(1);
+    next.AutosaveOnIdle();
+    std::set<wxString> files;
+    for (const wxString name : {"Coast.vlt", "Coast (2).vlt", "Coast (3).vlt"}) {
+        ASSERT_EQ(next.GetDocumentList().count(name), 1u) << name;
+        const wxString file = next.GetDocumentList().at(name).file;
+        EXPECT_TRUE(wxFileExists(file)) << name;
+        files.insert(file);
+    }
+    EXPECT_EQ(files.size(), 3u);
+    next.DeleteAllAutosavedFiles();
 }
