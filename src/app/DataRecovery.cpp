@@ -1,17 +1,118 @@
 #include "app/DataRecovery.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <uuid/uuid.h>
 #include <wx/config.h>
+#include <wx/dir.h>
 #include <wx/docview.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
+#include <wx/wfstream.h>
 #include <wx/app.h>
+#include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "frame/FrameDialogStandIns.h"
 
 namespace {
 const char* const kGroup = "/Autosave";
+
+using StoredList = std::vector<std::pair<wxString, CDataRecovery::Entry>>;
+
+// The list as the configuration holds it.
+StoredList ReadStoredList(wxConfigBase* config)
+{
+    StoredList stored;
+    if (!config->HasGroup(kGroup))
+        return stored;
+    config->SetPath(kGroup);
+    for (int i = 1;; ++i) {
+        wxString name;
+        if (!config->Read(wxString::Format("Name%d", i), &name))
+            break;
+        CDataRecovery::Entry entry;
+        config->Read(wxString::Format("File%d", i), &entry.file);
+        config->Read(wxString::Format("Saved%d", i), &entry.saved, false);
+        stored.emplace_back(name, entry);
+    }
+    config->SetPath("/");
+    return stored;
+}
+
+// Writes the entries into the (emptied) group.
+template <typename List>
+void WriteStoredList(wxConfigBase* config, const List& list)
+{
+    config->SetPath(kGroup);
+    int i = 1;
+    for (const auto& [name, entry] : list) {
+        config->Write(wxString::Format("Name%d", i), name);
+        config->Write(wxString::Format("File%d", i), entry.file);
+        config->Write(wxString::Format("Saved%d", i), entry.saved);
+        ++i;
+    }
+    config->SetPath("/");
+}
+
+// Temporary files of configuration writes that a killed process left: "<file>.<pid>.tmp" of a
+// process that no longer runs.
+void RemoveAbandonedConfigTemps(const wxFileName& file)
+{
+    wxDir dir(file.GetPath());
+    if (!dir.IsOpened())
+        return;
+    const wxString prefix = file.GetFullName() + ".";
+    wxString name;
+    for (bool more = dir.GetFirst(&name, prefix + "*.tmp", wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name)) {
+        const wxString digits = name.Mid(prefix.length()).BeforeLast('.');
+        unsigned long pid = 0;
+        if (digits.empty() || !digits.IsNumber() || !digits.ToULong(&pid) || pid == 0 || pid > 0x7FFFFFFF)
+            continue;
+        if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            wxRemoveFile(file.GetPath() + "/" + name);
+    }
+}
+
+// wxFileConfig::Flush removes the old file before it renames the new one into its place, so a
+// process killed between the two leaves no configuration at all, and no list of auto-saves. The
+// program's own configuration file (where wxFileConfig puts it for the application's name) is
+// therefore written whole beside it and renamed over it in one step. Other stores, and a first
+// write with no file to lose, go through the store's own flush.
+bool FlushConfiguration(wxConfigBase* config)
+{
+    auto* fileConfig = dynamic_cast<wxFileConfig*>(config);
+    if (fileConfig == nullptr || (fileConfig->GetStyle() & wxCONFIG_USE_LOCAL_FILE) == 0)
+        return config->Flush();
+    const wxFileName file = wxFileConfig::GetLocalFile(fileConfig->GetAppName(), fileConfig->GetStyle());
+    const std::string path(file.GetFullPath().fn_str());
+    struct stat old {};
+    if (lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return config->Flush();
+    RemoveAbandonedConfigTemps(file);
+    const std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, old.st_mode & 07777);
+    if (fd < 0)
+        return config->Flush();
+    fchmod(fd, old.st_mode & 07777);
+    bool written = false;
+    {
+        wxFile handle(fd);
+        wxFileOutputStream out(handle);
+        written = fileConfig->Save(out) && out.Close() && fsync(fd) == 0;
+    }   // the handle closes the descriptor
+    if (written && std::rename(temp.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(temp.c_str());
+    return false;
+}
 }
 
 void wxTimerRecovery::Notify()
@@ -128,14 +229,34 @@ bool CDataRecovery::DeleteAutosavedFile(const wxString& path)
 
 bool CDataRecovery::DeleteAllAutosavedFiles()
 {
+    std::vector<wxString> files;
     for (auto& [name, entry] : m_list) {
         if (entry.file.empty())
             continue;
-        const wxString file = entry.file;
+        files.push_back(entry.file);
         entry.file.clear();
-        DeleteAutosavedFile(file);
     }
+    // The stored list lets go of them first: a crash in between would report them lost.
+    if (!files.empty())
+        PruneStoredList();
+    for (const wxString& file : files)
+        DeleteAutosavedFile(file);
     return true;
+}
+
+void CDataRecovery::RetireFile(const wxString& path)
+{
+    if (path.empty())
+        return;
+    if (wxConfigBase* config = wxConfigBase::Get()) {
+        const StoredList stored = ReadStoredList(config);
+        for (const auto& [name, entry] : stored)
+            if (entry.file == path) {
+                PruneStoredList();
+                break;
+            }
+    }
+    DeleteAutosavedFile(path);
 }
 
 bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
@@ -144,7 +265,7 @@ bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
         return false;
     auto named = m_names.find(doc);
     if (named == m_names.end())
-        named = m_names.emplace(doc, GetDocumentListName(doc)).first;
+        named = m_names.emplace(doc, ClaimListName(doc)).first;
     const wxString name = named->second;
     if (name.empty())
         return true;
@@ -155,10 +276,13 @@ bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
         const wxString newFile = GenerateAutosaveFileName(name);
         auto* map = dynamic_cast<CVizOdirazaDoc*>(doc);
         if (map != nullptr && map->DoSaveAutoSave(newFile)) {
+            // The new file is complete; the stored list names it before the old one goes, so
+            // that a crash at any moment leaves a list of complete files.
             entry.file = newFile;
+            doc->Modify(keepModified != 0);
+            SaveOpenDocumentList();
             if (oldFile.CmpNoCase(newFile) != 0)
                 DeleteAutosavedFile(oldFile);
-            doc->Modify(keepModified != 0);
         }
         // A failed write has been reported by the archive and left nothing behind; the last
         // complete auto-save stays listed and the document stays modified.
@@ -167,7 +291,7 @@ bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
     const wxString oldFile = entry.file;
     entry.file.clear();
     entry.saved = IsSaved(doc);
-    DeleteAutosavedFile(oldFile);
+    RetireFile(oldFile);
     return true;
 }
 
@@ -182,9 +306,46 @@ bool CDataRecovery::AutosaveAllDocumentInfo()
     return all;
 }
 
-void CDataRecovery::AddListName(wxDocument* doc)
+void CDataRecovery::AutosaveOnIdle()
+{
+    wxDocManager* manager = GetDocManager();
+    if (manager == nullptr || !m_saveOnIdle)
+        return;
+    for (wxDocument* doc : manager->GetDocumentsVector())
+        AutosaveDocumentInfo(doc, 1);
+    SaveOpenDocumentList();
+    m_saveOnIdle = 0;
+}
+
+wxString CDataRecovery::ClaimListName(wxDocument* doc) const
 {
     const wxString name = GetDocumentListName(doc);
+    if (IsSaved(doc))
+        return name;
+    const auto taken = [&](const wxString& candidate) {
+        bool own = false;
+        for (const auto& [other, otherName] : m_names)
+            if (otherName == candidate) {
+                if (other != doc)
+                    return true;
+                own = true;
+            }
+        const auto it = m_list.find(candidate);
+        return !own && it != m_list.end() && !it->second.file.empty();
+    };
+    if (!taken(name))
+        return name;
+    const wxString stem = name.BeforeLast('.'), extension = name.AfterLast('.');
+    for (int n = 2;; ++n) {
+        const wxString candidate = wxString::Format("%s (%d).%s", stem, n, extension);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+void CDataRecovery::AddListName(wxDocument* doc)
+{
+    const wxString name = ClaimListName(doc);
     m_names[doc] = name;
     Entry entry;
     entry.saved = IsSaved(doc);
@@ -195,6 +356,7 @@ bool CDataRecovery::CreateDocumentInfo(wxDocument* doc)
 {
     if (!Tracks() || m_busy)
         return true;
+    wxString stale;
     const auto named = m_names.find(doc);
     if (named != m_names.end()) {
         const wxString name = named->second;
@@ -202,11 +364,12 @@ bool CDataRecovery::CreateDocumentInfo(wxDocument* doc)
         m_normalTitles.erase(doc);
         const auto it = m_list.find(name);
         if (it != m_list.end()) {
-            DeleteAutosavedFile(it->second.file);
+            stale = it->second.file;
             m_list.erase(it);
         }
     }
     AddListName(doc);
+    RetireFile(stale);
     return true;
 }
 
@@ -223,17 +386,20 @@ bool CDataRecovery::RemoveDocumentInfo(wxDocument* doc)
 {
     if (!Tracks())
         return true;
+    wxString stale;
     const auto named = m_names.find(doc);
     if (named != m_names.end()) {
         const auto it = m_list.find(named->second);
         if (it != m_list.end()) {
-            DeleteAutosavedFile(it->second.file);
+            stale = it->second.file;
             m_list.erase(it);
         }
         m_names.erase(named);
     }
     m_normalTitles.erase(doc);
+    // The stored list lets go of the entry before its file goes.
     PruneStoredList();
+    DeleteAutosavedFile(stale);
     return true;
 }
 
@@ -244,16 +410,8 @@ bool CDataRecovery::SaveOpenDocumentList()
     wxConfigBase* config = wxConfigBase::Get();
     if (config != nullptr) {
         config->DeleteGroup(kGroup);
-        config->SetPath(kGroup);
-        int i = 1;
-        for (const auto& [name, entry] : m_list) {
-            config->Write(wxString::Format("Name%d", i), name);
-            config->Write(wxString::Format("File%d", i), entry.file);
-            config->Write(wxString::Format("Saved%d", i), entry.saved);
-            ++i;
-        }
-        config->SetPath("/");
-        config->Flush();
+        WriteStoredList(config, m_list);
+        FlushConfiguration(config);
     }
     return !m_list.empty();
 }
@@ -263,23 +421,14 @@ bool CDataRecovery::ReadOpenDocumentList()
     wxConfigBase* config = wxConfigBase::Get();
     if (config == nullptr || !config->HasGroup(kGroup))
         return false;
-    config->SetPath(kGroup);
     int read = 0;
-    for (int i = 1;; ++i) {
-        wxString name;
-        if (!config->Read(wxString::Format("Name%d", i), &name))
-            break;
-        Entry entry;
-        config->Read(wxString::Format("File%d", i), &entry.file);
-        config->Read(wxString::Format("Saved%d", i), &entry.saved, false);
+    for (const auto& [name, entry] : ReadStoredList(config))
         if (!name.empty()) {
             m_list[name] = entry;
             ++read;
         }
-    }
-    config->SetPath("/");
     config->DeleteGroup(kGroup);
-    config->Flush();
+    FlushConfiguration(config);
     return read > 0;
 }
 
@@ -288,33 +437,27 @@ void CDataRecovery::PruneStoredList()
     wxConfigBase* config = wxConfigBase::Get();
     if (config == nullptr || !config->HasGroup(kGroup))
         return;
-    std::vector<std::pair<wxString, Entry>> kept;
-    config->SetPath(kGroup);
-    for (int i = 1;; ++i) {
-        wxString name;
-        if (!config->Read(wxString::Format("Name%d", i), &name))
-            break;
-        if (m_list.count(name) == 0)
-            continue;
-        Entry entry;
-        config->Read(wxString::Format("File%d", i), &entry.file);
-        config->Read(wxString::Format("Saved%d", i), &entry.saved, false);
-        kept.emplace_back(name, entry);
+    StoredList kept;
+    for (const auto& [name, entry] : ReadStoredList(config)) {
+        const auto it = m_list.find(name);
+        if (it != m_list.end())
+            kept.emplace_back(name, it->second);
     }
-    config->SetPath("/");
     config->DeleteGroup(kGroup);
-    if (!kept.empty()) {
-        config->SetPath(kGroup);
-        int i = 1;
-        for (const auto& [name, entry] : kept) {
-            config->Write(wxString::Format("Name%d", i), name);
-            config->Write(wxString::Format("File%d", i), entry.file);
-            config->Write(wxString::Format("Saved%d", i), entry.saved);
-            ++i;
+    if (!kept.empty())
+        WriteStoredList(config, kept);
+    FlushConfiguration(config);
+}
+
+std::vector<wxString> CDataRecovery::TakeLostEntries()
+{
+    std::vector<wxString> lost;
+    for (auto& [name, entry] : m_list)
+        if (!entry.file.empty() && !wxFileExists(entry.file)) {
+            lost.push_back(name);
+            entry.file.clear();
         }
-        config->SetPath("/");
-    }
-    config->Flush();
+    return lost;
 }
 
 void CDataRecovery::QueryRestoreAutosavedDocuments()
@@ -343,20 +486,37 @@ bool CDataRecovery::RestoreAutosavedDocuments()
     m_choices.clear();
     m_busy = 1;
     if ((m_options & (kOptionTrack | kOptionRestore)) == (kOptionTrack | kOptionRestore)) {
+        // A listed file that is gone is a map that cannot come back: the user is told.
+        const std::vector<wxString> lost = TakeLostEntries();
+        if (!lost.empty()) {
+            wxString names;
+            for (const wxString& name : lost) {
+                // a saved map by its path, an unsaved one by its title
+                const int dot = name.Find('.', true);
+                names += "\n" + (m_list[name].saved || dot <= 0 ? name : name.Left(static_cast<size_t>(dot)));
+            }
+            ShowAppMessage(_("The auto-saved copies of these maps are missing, so their changes cannot be "
+                             "recovered:") + "\n" + names,
+                           wxOK | wxICON_WARNING);
+        }
         bool any = false;
         for (const auto& [name, entry] : m_list)
-            any = any || (!entry.file.empty() && wxFileExists(entry.file));
-        if (any)
+            any = any || !entry.file.empty();
+        // Reading took the list out of the configuration; it goes back while the user decides and
+        // the maps open, so that a crash now still leaves them recoverable.
+        if (any) {
+            SaveOpenDocumentList();
             QueryRestoreAutosavedDocuments();
+        }
+        std::vector<wxString> declined;
         wxDocManager* manager = GetDocManager();
         for (auto& [name, entry] : m_list) {
             if (entry.file.empty() || !wxFileExists(entry.file))
                 continue;
             const auto choice = m_choices.find(name);
             if (choice == m_choices.end() || !choice->second || manager == nullptr) {
-                const wxString file = entry.file;
+                declined.push_back(entry.file);
                 entry.file.clear();
-                DeleteAutosavedFile(file);
                 continue;
             }
             wxDocument* doc = manager->CreateDocument(entry.file, wxDOC_SILENT);
@@ -386,6 +546,21 @@ bool CDataRecovery::RestoreAutosavedDocuments()
             if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
                 top->Refresh(true);
         }
+        // The stored list keeps the recovered maps' files (and any that would not open) and lets
+        // go of the declined ones before they are deleted.
+        if (any) {
+            bool named = false;
+            for (const auto& [name, entry] : m_list)
+                named = named || !entry.file.empty();
+            if (named) {
+                SaveOpenDocumentList();
+            } else if (wxConfigBase* config = wxConfigBase::Get()) {
+                config->DeleteGroup(kGroup);
+                FlushConfiguration(config);
+            }
+        }
+        for (const wxString& file : declined)
+            DeleteAutosavedFile(file);
     }
     m_choices.clear();
     m_busy = 0;

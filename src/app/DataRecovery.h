@@ -3,6 +3,9 @@
 // file of its own, and the list of open maps with their auto-save files is kept under
 // "/Autosave" in the configuration. A normal exit deletes the files and the list; a start that
 // finds them (after a crash) offers to recover the maps as "%s [Recovered]".
+// At every moment the stored list names only complete files: a new auto-save is written whole,
+// then the list naming it is stored, and only then is the file it replaces deleted. A listed file
+// that is missing at the next start is a lost map, and the user is told so.
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,6 +61,9 @@ public:
     bool ReadOpenDocumentList();
     bool AutosaveDocumentInfo(wxDocument* doc, int keepModified);
     bool AutosaveAllDocumentInfo();
+    // The idle step the timer asks for: when the save-on-idle flag is set, every open document is
+    // auto-saved (and stays modified), the list is stored and the flag is cleared.
+    void AutosaveOnIdle();
     bool CreateDocumentInfo(wxDocument* doc);
     bool UpdateDocumentInfo(wxDocument* doc);
     bool RemoveDocumentInfo(wxDocument* doc);
@@ -83,8 +89,18 @@ private:
     bool Tracks() const { return (m_options & kOptionTrack) != 0; }
     static bool IsSaved(wxDocument* doc);
     void AddListName(wxDocument* doc);
-    // Keeps in the configuration only the entries still listed.
+    // The list name a document takes: its own, or for an unsaved map whose name another map
+    // holds (or a listed auto-save no open map holds) that name with " (2)", " (3)", ... before the
+    // extension, so that two maps never share one entry and one auto-save file.
+    wxString ClaimListName(wxDocument* doc) const;
+    // Keeps in the configuration only the entries still listed, each naming its current file.
     void PruneStoredList();
+    // Deletes an auto-save file no entry names any more, once the stored list no longer names
+    // it either (the list is stored first when it still does).
+    void RetireFile(const wxString& path);
+    // The names of listed files that are missing, each entry then cleared; after a crash these
+    // are maps that cannot be recovered.
+    std::vector<wxString> TakeLostEntries();
 
     std::map<wxString, Entry> m_list;
     std::map<wxString, bool> m_choices;

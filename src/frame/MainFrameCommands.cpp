@@ -310,13 +310,8 @@ void CMainFrameWx::OnIdle(wxIdleEvent& event)
             m_lastZoomFactor = zoom;
         }
     }
-    CDataRecovery* recovery = GetAppDataRecovery();
-    if (recovery == nullptr || GetDocumentManager() == nullptr || !recovery->GetSaveDocumentInfoOnIdle())
-        return;
-    for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())
-        recovery->AutosaveDocumentInfo(doc, 1);
-    recovery->SaveOpenDocumentList();
-    recovery->SetSaveDocumentInfoOnIdle(0);
+    if (CDataRecovery* recovery = GetAppDataRecovery())
+        recovery->AutosaveOnIdle();
 }
 
 void CMainFrameWx::OnSize(wxSizeEvent& event)

@@ -8,11 +8,15 @@
 #include <unistd.h>
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <set>
 #include <thread>
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
+#include <wx/msgdlg.h>
+#include <wx/wfstream.h>
 #include <wx/filename.h>
 #include <wx/checkbox.h>
 #include <wx/modalhook.h>
@@ -347,5 +351,247 @@ TEST_F(Recovery, UnsavedMapsAreListedByTheirCleanedTitle)
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0]->GetTitle(), "Sea: north [Recovered]");
     EXPECT_FALSE(docs[0]->GetDocumentSaved());
+    next.DeleteAllAutosavedFiles();
+}
+
+// Texts in failure messages as text, not as lists of characters.
+static void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
+
+namespace {
+// The list as a process killed now would leave it: read from the configuration file on disc,
+// list name -> auto-save file.
+std::map<wxString, wxString> ListOnDisc()
+{
+    std::map<wxString, wxString> list;
+    wxFileInputStream in(TestHome() + "/.config/Veltrana.conf");
+    if (!in.IsOk())
+        return list;
+    wxFileConfig stored(in);
+    stored.SetPath("/Autosave");
+    for (int i = 1;; ++i) {
+        wxString name, file;
+        if (!stored.Read(wxString::Format("Name%d", i), &name))
+            break;
+        stored.Read(wxString::Format("File%d", i), &file);
+        list[name] = file;
+    }
+    return list;
+}
+
+// Answers every dialog with OK (the restore question: recover) and records the captions and
+// texts of message boxes, and the list on disc while the question is shown.
+class RestoreWatcher : public wxModalDialogHook
+{
+public:
+    RestoreWatcher() { Register(); }
+    ~RestoreWatcher() override { Unregister(); }
+    std::vector<std::pair<wxString, wxString>> boxes;   // caption, text
+    int questions = 0;
+    std::map<wxString, wxString> listDuringQuestion;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            boxes.emplace_back(box->GetTitle(), box->GetMessage());
+        } else if (dynamic_cast<CQuestionDlg*>(dialog) != nullptr) {
+            ++questions;
+            listDuringQuestion = ListOnDisc();
+        }
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+}
+
+TEST_F(Recovery, EachNewAutosaveIsListedOnDiscBeforeTheOldOneGoes)
+{
+    CVizOdirazaDoc* first = MakeNewMap();
+    first->SetTitle("North");
+    CVizOdirazaDoc* second = MakeNewMap();
+    second->SetTitle("South");
+    for (CVizOdirazaDoc* doc : {first, second}) {
+        recovery->CreateDocumentInfo(doc);
+        doc->Modify(true);
+    }
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    EXPECT_EQ(recovery->GetSaveDocumentInfoOnIdle(), 0);
+    const auto& list = recovery->GetDocumentList();
+    const wxString north1 = list.at("North.vlt").file, south1 = list.at("South.vlt").file;
+    EXPECT_EQ(ListOnDisc(), (std::map<wxString, wxString>{{"North.vlt", north1}, {"South.vlt", south1}}));
+
+    // One map written again, as the idle loop does before it reaches the next: a crash now finds
+    // the new file of the first map listed and the old, still complete, file of the second.
+    ASSERT_TRUE(recovery->AutosaveDocumentInfo(first, 1));
+    const wxString north2 = list.at("North.vlt").file;
+    EXPECT_NE(north2, north1);
+    EXPECT_EQ(ListOnDisc(), (std::map<wxString, wxString>{{"North.vlt", north2}, {"South.vlt", south1}}));
+    EXPECT_TRUE(wxFileExists(north2));
+    EXPECT_TRUE(wxFileExists(south1));
+    EXPECT_FALSE(wxFileExists(north1)) << "replaced once the list names its successor";
+
+    // saved since: the list lets go of the copy before it is deleted
+    first->Modify(false);
+    ASSERT_TRUE(recovery->AutosaveDocumentInfo(first, 1));
+    EXPECT_EQ(ListOnDisc(), (std::map<wxString, wxString>{{"North.vlt", ""}, {"South.vlt", south1}}));
+    EXPECT_FALSE(wxFileExists(north2));
+
+    // a normal exit: the list on disc names no file before the files go, so that a crash
+    // in between reports no map lost
+    recovery->DeleteAllAutosavedFiles();
+    EXPECT_EQ(ListOnDisc(), (std::map<wxString, wxString>{{"North.vlt", ""}, {"South.vlt", ""}}));
+    EXPECT_EQ(FilesIn(recovery->GetAutosavePath()).size(), 0u);
+    recovery->ReadOpenDocumentList();
+    EXPECT_TRUE(ListOnDisc().empty());
+}
+
+TEST_F(Recovery, MissingListedFileIsReportedAsALostMap)
+{
+    CVizOdirazaDoc* lost = MakeNewMap();
+    lost->SetTitle("Harbour 3");
+    CVizOdirazaDoc* kept = MakeNewMap();
+    const wxString path = TestHome() + "/maps dir/coast.vlt";
+    kept->SetFilename(path);
+    kept->SetDocumentSaved(true);
+    for (CVizOdirazaDoc* doc : {lost, kept}) {
+        recovery->CreateDocumentInfo(doc);
+        doc->Modify(true);
+    }
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    const wxString lostFile = recovery->GetDocumentList().at("Harbour 3.vlt").file;
+    const wxString keptFile = recovery->GetDocumentList().at(path).file;
+    ASSERT_TRUE(wxRemoveFile(lostFile));
+
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    RestoreWatcher watcher;
+    ASSERT_TRUE(next.RestoreAutosavedDocuments());
+    ASSERT_EQ(watcher.boxes.size(), 1u) << "the lost map is reported, not passed over";
+    EXPECT_EQ(watcher.boxes[0].first, "Veltrana");
+    EXPECT_TRUE(watcher.boxes[0].second.Contains("\nHarbour 3")) << watcher.boxes[0].second;
+    EXPECT_FALSE(watcher.boxes[0].second.Contains("coast")) << "the map that is there is not reported";
+    EXPECT_EQ(watcher.questions, 1) << "the map that is there is offered";
+    // the list stays stored while the user decides, and after: a crash then loses nothing
+    EXPECT_EQ(watcher.listDuringQuestion, (std::map<wxString, wxString>{{"Harbour 3.vlt", ""}, {path, keptFile}}));
+    EXPECT_EQ(ListOnDisc(), (std::map<wxString, wxString>{{"Harbour 3.vlt", ""}, {path, keptFile}}));
+    auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0]->GetFilename(), path);
+    EXPECT_TRUE(next.GetDocumentList().at("Harbour 3.vlt").file.empty());
+    CloseAllDocuments();
+
+    // Every listed file gone: each map is reported, nothing is asked or opened.
+    next.SaveOpenDocumentList();
+    ASSERT_TRUE(wxRemoveFile(keptFile));
+    CDataRecovery third(kAllOptions, kHour);
+    third.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(third.ReadOpenDocumentList());
+    RestoreWatcher again;
+    third.RestoreAutosavedDocuments();
+    ASSERT_EQ(again.boxes.size(), 1u);
+    EXPECT_TRUE(again.boxes[0].second.Contains("\n" + path)) << "a saved map by its path";
+    EXPECT_EQ(again.questions, 0);
+    EXPECT_TRUE(wxDocManager::GetDocumentManager()->GetDocumentsVector().empty());
+    EXPECT_TRUE(ListOnDisc().empty());
+}
+
+TEST_F(Recovery, DeclinedCopiesLeaveTheStoredListFirst)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    QuestionPresser question(wxID_CANCEL);
+    next.RestoreAutosavedDocuments();
+    EXPECT_EQ(question.id, 8999);
+    EXPECT_TRUE(ListOnDisc().empty());
+    EXPECT_FALSE(wxConfigBase::Get()->HasGroup("/Autosave"));
+    EXPECT_EQ(FilesIn(next.GetAutosavePath()).size(), 0u);
+}
+
+TEST_F(Recovery, AbandonedConfigurationCopiesOfEndedProcessesGo)
+{
+    // a process that has ended, and a file of another kind
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const wxString config = TestHome() + "/.config/Veltrana.conf";
+    const wxString abandoned = config + wxString::Format(".%d.tmp", int(ended));
+    const wxString other = config + ".backup.tmp";
+    std::ofstream(abandoned.fn_str()) << "[Autosave]\n";
+    std::ofstream(other.fn_str()) << "x";
+    wxConfigBase::Get()->Write("/Settings/Probe", 1);
+    wxConfigBase::Get()->Flush();   // the configuration file exists
+    recovery->SaveOpenDocumentList();
+    EXPECT_FALSE(wxFileExists(abandoned));
+    EXPECT_TRUE(wxFileExists(other));
+    EXPECT_FALSE(wxFileExists(config + wxString::Format(".%d.tmp", int(getpid())))) << "its own copy was renamed";
+    wxRemoveFile(other);
+    wxConfigBase::Get()->DeleteEntry("/Settings/Probe");
+    wxConfigBase::Get()->Flush();
+}
+
+TEST_F(Recovery, MapsOfOneTitleKeepEntriesOfTheirOwn)
+{
+    // two new maps given one name
+    CVizOdirazaDoc* first = MakeNewMap();
+    CVizOdirazaDoc* second = MakeNewMap();
+    for (CVizOdirazaDoc* doc : {first, second}) {
+        doc->SetTitle("Coast");
+        doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit = doc == first ? "leagues" : "miles";
+        recovery->CreateDocumentInfo(doc);
+        doc->Modify(true);
+    }
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    const auto& list = recovery->GetDocumentList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(wxFileExists(list.at("Coast.vlt").file));
+    EXPECT_TRUE(wxFileExists(list.at("Coast (2).vlt").file));
+
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    {
+        CDialogAnswerer answers(wxID_OK);
+        next.RestoreAutosavedDocuments();
+    }
+    std::map<wxString, wxString> recovered;   // title -> unit
+    for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+        recovered[doc->GetTitle()] =
+            static_cast<CVizOdirazaDoc*>(doc)->DocVarsGetPointer()->m_mapProperties.m_worldUnit;
+    EXPECT_EQ(recovered, (std::map<wxString, wxString>{{"Coast [Recovered]", "leagues"},
+                                                       {"Coast (2) [Recovered]", "miles"}}));
+
+    // a new map named as a recovered one: an entry of its own, the recovered maps' files stay
+    CVizOdirazaDoc* third = MakeNewMap();
+    third->SetTitle("Coast");
+    next.CreateDocumentInfo(third);
+    third->Modify(true);
+    next.SetSaveDocumentInfoOnIdle(1);
+    next.AutosaveOnIdle();
+    std::set<wxString> files;
+    for (const wxString name : {"Coast.vlt", "Coast (2).vlt", "Coast (3).vlt"}) {
+        ASSERT_EQ(next.GetDocumentList().count(name), 1u) << name;
+        const wxString file = next.GetDocumentList().at(name).file;
+        EXPECT_TRUE(wxFileExists(file)) << name;
+        files.insert(file);
+    }
+    EXPECT_EQ(files.size(), 3u);
     next.DeleteAllAutosavedFiles();
 }
