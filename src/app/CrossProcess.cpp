@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/log.h>
+#include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 
 const char* const kCrossProcessTopic = "Veltrana";
@@ -97,4 +98,11 @@ bool SendPathToRunningInstance(const wxString& path)
     connection->Disconnect();
     delete connection;
     return true;
+}
+
+void ReportRunningInstanceBusy()
+{
+    ShowAppMessage(_("Veltrana is already open and unable to respond. ") + "\r" +
+                       _("Close any open windows and try again."),
+                   wxOK | wxICON_INFORMATION);
 }

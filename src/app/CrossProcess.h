@@ -38,3 +38,6 @@ public:
 // The second instance's side: sends the path (absolute) to the running instance. False when it
 // does not answer.
 bool SendPathToRunningInstance(const wxString& path);
+// The second instance's message when the running instance does not answer (no server, or it is
+// busy with a dialog): a message box captioned "Veltrana".
+void ReportRunningInstanceBusy();

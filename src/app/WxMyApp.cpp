@@ -185,32 +185,45 @@ bool CWxMyApp::OnInit()
     // 1. the toolkit's start-up and the command line
     if (!wxApp::OnInit())
         return false;
-    // A request to end that arrives while the windows are still being made is kept and carried
-    // out once the main loop runs (a parent may have left the signal blocked).
+    // A parent may have left SIGTERM blocked or ignored. Until this process knows it is the only
+    // instance the signal has its default action: a second instance holds nothing worth closing,
+    // so the signal ends it at once, whatever it waits for (the running instance, its message).
     sigset_t terminate;
     sigemptyset(&terminate);
     sigaddset(&terminate, SIGTERM);
     pthread_sigmask(SIG_UNBLOCK, &terminate, nullptr);
-    std::signal(SIGTERM, OnTerminateSignal);
+    std::signal(SIGTERM, SIG_DFL);
     // 2. no toolkit log for the whole run: failures the user must know are message boxes
     wxLog::SetVerbose(false);
     wxLog::SetLogLevel(wxLOG_FatalError);
     wxLog::EnableLogging(false);
     InstallAppServices();
 
+    // The program's own names, before anything is named after them: the lock below must not
+    // depend on the name of the file or link the program was started through.
+    SetVendorName(kVendorName);
+    SetAppName(kAppName);
+
     // 3. and 4. one instance per user: a second one hands its file over and ends
     m_checker = std::make_unique<wxSingleInstanceChecker>();
-    if (m_checker->Create(GetAppName() + "-" + wxGetUserId()) && m_checker->IsAnotherRunning()) {
+    if (m_checker->Create(SingleInstanceName()) && m_checker->IsAnotherRunning()) {
         wxString path = m_inputFiles.empty() ? wxString() : m_inputFiles.front();
         if (!path.empty())
             path = wxFileName(path).GetAbsolutePath();
-        if (!SendPathToRunningInstance(path))
-            ShowAppMessage(_("Veltrana is already open and unable to respond. ") + "\r" +
-                               _("Close any open windows and try again."),
-                           wxOK | wxICON_INFORMATION);
         m_checker.reset();
-        return false;
+        if (SendPathToRunningInstance(path)) {
+            m_secondInstanceStatus = 0;
+        } else {
+            ReportRunningInstanceBusy();
+            m_secondInstanceStatus = 1;
+        }
+        // OnRun ends the program with this status without entering the main loop
+        return true;
     }
+
+    // A request to end that arrives while the windows are still being made is kept and carried
+    // out once the main loop runs.
+    std::signal(SIGTERM, OnTerminateSignal);
 
     // 5. the hand-over server, on a Unix socket in the user's private folder
     const wxString service = GetCrossProcessService();
@@ -221,8 +234,6 @@ bool CWxMyApp::OnInit()
 
     // 6. to 8.
     wxInitAllImageHandlers();
-    SetVendorName("Ferrowyn Software");
-    SetAppName("Veltrana");
     UseXdgConfiguration();
     SetExitOnFrameDelete(true);
 
@@ -271,6 +282,18 @@ bool CWxMyApp::OnInit()
     m_terminateWatch->Start(250);
     // the frame shows itself and recovers or opens maps when its start-up event arrives
     return true;
+}
+
+int CWxMyApp::OnRun()
+{
+    if (m_secondInstanceStatus >= 0)
+        return m_secondInstanceStatus;
+    return wxApp::OnRun();
+}
+
+wxString CWxMyApp::SingleInstanceName()
+{
+    return wxString(kAppName) + "-" + wxGetUserId();
 }
 
 int CWxMyApp::OnExit()

@@ -25,11 +25,18 @@ class CWxMyApp : public wxApp
 public:
     static constexpr unsigned kRecoveryOptions = 63;
     static constexpr int kInitialAutosaveMs = 15000;
+    // The names the configuration store, the standard folders and the single-instance lock use.
+    static constexpr const char* kAppName = "Veltrana";
+    static constexpr const char* kVendorName = "Ferrowyn Software";
 
     CWxMyApp();
     ~CWxMyApp() override;
 
+    // A second instance returns true with its exit status decided (see OnRun).
     bool OnInit() override;
+    // A second instance ends here without a main loop: 0 when the running instance took its
+    // file, 1 when it did not answer.
+    int OnRun() override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
@@ -75,6 +82,9 @@ public:
     static bool CheckResourcesFolder(const wxString& resources);
     // Creates the data folders that are missing, parents first.
     static void CreateDataFolders();
+    // The single-instance lock's name: the program's own name, "-" and the user id, whatever
+    // the name of the file or link the program was started through.
+    static wxString SingleInstanceName();
 
 private:
     std::vector<wxString> m_inputFiles;
@@ -86,6 +96,7 @@ private:
     std::unique_ptr<wxTimer> m_terminateWatch;   // closes the program after SIGTERM
     unsigned m_recoveryOptions = kRecoveryOptions;
     int m_autosaveInterval = kInitialAutosaveMs;
+    int m_secondInstanceStatus = -1;   // -1 in the running instance
     bool m_triedRecovery = false;
     CVizOdirazaDocManager* m_docManager = nullptr;
     CAppSettings m_appSettings;

@@ -22,6 +22,7 @@
 #include "AppTestSupport.h"
 #include "app/CrossProcess.h"
 #include "app/VizOdirazaDoc.h"
+#include "app/WxMyApp.h"
 
 extern char** environ;
 
@@ -143,7 +144,8 @@ TEST(SingleInstance, SecondInstanceHandsItsFileOverAndEnds)
     CloseAllDocuments();
     // this process plays the running instance: the lock and the server
     wxSingleInstanceChecker checker;
-    ASSERT_TRUE(checker.Create(wxString("veltrana-") + wxGetUserId()));
+    ASSERT_TRUE(checker.Create(CWxMyApp::SingleInstanceName()));
+    EXPECT_EQ(CWxMyApp::SingleInstanceName(), wxString("Veltrana-") + wxGetUserId());
     const std::set<std::string> before = OwnSocketInodes();
     auto server = std::make_unique<CrossProcessServer>();
     ASSERT_TRUE(server->Create(GetCrossProcessService()));
@@ -168,16 +170,16 @@ TEST(SingleInstance, SecondInstanceHandsItsFileOverAndEnds)
     CloseAllDocuments();
 
     // a relative path arrives absolute; only the first file counts
-    EXPECT_EQ(RunSecondInstance({"bay.vlt", "other.vlt"}, folder), 255) << "the second instance ends at start-up";
+    EXPECT_EQ(RunSecondInstance({"bay.vlt", "other.vlt"}, folder), 0) << "the second instance ends at start-up";
     auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0]->GetFilename(), folder + "/bay.vlt");
 
     // the same map again: no second copy
-    EXPECT_EQ(RunSecondInstance({folder.ToStdString() + "/bay.vlt"}, folder), 255);
+    EXPECT_EQ(RunSecondInstance({folder.ToStdString() + "/bay.vlt"}, folder), 0);
     EXPECT_EQ(OpenCount(), 1u);
     // no file: nothing opened
-    EXPECT_EQ(RunSecondInstance({}, folder), 255);
+    EXPECT_EQ(RunSecondInstance({}, folder), 0);
     EXPECT_EQ(OpenCount(), 1u);
     CloseAllDocuments();
 }
@@ -198,4 +200,22 @@ TEST(SingleInstance, NoAnswerWhileAModalDialogIsOpenOrWithoutAServer)
 
     // nobody listens on the socket: the second instance reports that nothing answers
     EXPECT_FALSE(SendPathToRunningInstance("/some/map.vlt"));
+}
+
+TEST(SingleInstance, BusyMessageIsCaptionedAndSaysWhatToDo)
+{
+    struct CCaptionRecorder : CDialogAnswerer
+    {
+        std::vector<wxString> captions;
+        int Enter(wxDialog* dialog) override
+        {
+            captions.push_back(dialog->GetTitle());
+            return CDialogAnswerer::Enter(dialog);
+        }
+    } answers;
+    ReportRunningInstanceBusy();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.captions[0], "Veltrana");
+    EXPECT_TRUE(answers.messages[0].StartsWith("Veltrana is already open and unable to respond. ")) << answers.messages[0];
+    EXPECT_TRUE(answers.messages[0].EndsWith("Close any open windows and try again.")) << answers.messages[0];
 }

@@ -1,0 +1,286 @@
+// Two copies of the real program for one user, the second started through a link of another
+// name: it hands its file to the first and ends with status 0; while the first waits in its
+// startup dialog the second says the first does not answer, opens nothing and a SIGTERM ends it;
+// the first is not held up by it and ends on SIGTERM as well. Windows are found on the X display
+// by their process id, as the user sees them.
+#include "VltPaths.h"
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/uiaction.h>
+#include <wx/wfstream.h>
+#include "AppTestSupport.h"
+#include "ShownWindows.h"
+#include "app/VizOdirazaDoc.h"
+
+extern char** environ;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Polls until the condition holds or the time is up; whether it held.
+bool WaitFor(double seconds, const std::function<bool()>& condition)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    for (;;) {
+        if (condition())
+            return true;
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// One started copy of the program. A copy still running when the object goes is killed and
+// reaped, so that no test leaves a process behind.
+class CProgramCopy
+{
+public:
+    CProgramCopy(const std::string& exe, const std::vector<std::string>& args, std::vector<std::string> env)
+    {
+        std::vector<std::string> argStore = {exe};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : argStore)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&m_pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+            m_pid = 0;
+    }
+    ~CProgramCopy()
+    {
+        if (m_pid > 0 && !m_ended) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &m_status, 0);
+        }
+    }
+    CProgramCopy(const CProgramCopy&) = delete;
+    CProgramCopy& operator=(const CProgramCopy&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    bool Started() const { return m_pid > 0; }
+    // Whether the copy has ended (reaping it when it has).
+    bool Ended()
+    {
+        if (!m_ended && m_pid > 0 && waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+            m_ended = true;
+        return m_ended;
+    }
+    bool WaitEnd(double seconds) { return WaitFor(seconds, [this] { return Ended(); }); }
+    bool ExitedWith(int code) const { return m_ended && WIFEXITED(m_status) && WEXITSTATUS(m_status) == code; }
+    std::string Describe() const
+    {
+        if (!m_ended)
+            return "still running";
+        if (WIFEXITED(m_status))
+            return "exit status " + std::to_string(WEXITSTATUS(m_status));
+        return "signal " + std::to_string(WIFSIGNALED(m_status) ? WTERMSIG(m_status) : -1);
+    }
+    bool EndedBySignal(int signal) const { return m_ended && WIFSIGNALED(m_status) && WTERMSIG(m_status) == signal; }
+
+private:
+    pid_t m_pid = 0;
+    int m_status = 0;
+    bool m_ended = false;
+};
+
+bool Has(const std::vector<ShownWindow>& windows, const std::string& type, const char* title = nullptr)
+{
+    return std::any_of(windows.begin(), windows.end(), [&](const ShownWindow& w) {
+        return w.type == type && (title == nullptr || w.title == title);
+    });
+}
+
+std::string Listing(const std::vector<ShownWindow>& windows)
+{
+    std::string text;
+    for (const ShownWindow& w : windows)
+        text += "[" + w.type + " \"" + w.title + "\"] ";
+    return text.empty() ? "no window" : text;
+}
+
+// The private world of one user: a HOME with its XDG folders, a link to the program under
+// another name, two maps, and the settings that keep the update reminder away.
+class TwoCopies : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static int run = 0;
+        m_folder = TestHome() + wxString::Format("/two-copies-%d", ++run);
+        m_home = m_folder + "/home";
+        wxFileName::Mkdir(m_home + "/.config", 0700, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(m_home + "/run", 0700, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(m_folder + "/bin", 0700, wxPATH_MKDIR_FULL);
+        m_link = (m_folder + "/bin/vlt-other-name").ToStdString();
+        ASSERT_EQ(symlink(VLT_APP_EXE, m_link.c_str()), 0);
+        std::ofstream((m_home + "/.config/Veltrana.conf").fn_str()) << "[Settings]\nAuto Update=0\n";
+        for (const char* name : {"alpha.vlt", "beta.vlt"}) {
+            CVizOdirazaDoc* doc = MakeNewMap();
+            ASSERT_NE(doc, nullptr);
+            ASSERT_TRUE(doc->OnSaveDocument(m_home + "/" + name));
+            CloseAllDocuments();
+        }
+        for (char** e = environ; *e; ++e) {
+            const std::string v(*e);
+            if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0)
+                m_env.push_back(v);
+        }
+        const std::string home = m_home.ToStdString();
+        m_env.push_back("HOME=" + home);
+        m_env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+        m_env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
+        m_env.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+    }
+    void TearDown() override { wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE); }
+
+    std::unique_ptr<CProgramCopy> Start(const std::string& exe, const std::vector<std::string>& args)
+    {
+        return std::make_unique<CProgramCopy>(exe, args, m_env);
+    }
+    std::string Map(const char* name) const { return (m_home + "/" + name).ToStdString(); }
+    // The recent files the first copy stored as it ended.
+    std::vector<std::string> StoredRecentFiles() const
+    {
+        std::vector<std::string> files;
+        wxFileInputStream in(m_home + "/.config/Veltrana.conf");
+        if (!in.IsOk())
+            return files;
+        wxFileConfig stored(in);
+        stored.SetPath("/Recent Files");
+        wxString key, value;
+        long index = 0;
+        for (bool more = stored.GetFirstEntry(key, index); more; more = stored.GetNextEntry(key, index))
+            if (stored.Read(key, &value))
+                files.push_back(value.ToStdString());
+        return files;
+    }
+
+    wxString m_folder, m_home;
+    std::string m_link;
+    std::vector<std::string> m_env;
+};
+
+bool Contains(const std::vector<std::string>& list, const std::string& value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+}
+
+TEST_F(TwoCopies, SecondHandsItsFileToTheFirstAndEndsWithZero)
+{
+    auto first = Start(VLT_APP_EXE, {Map("alpha.vlt")});
+    ASSERT_TRUE(first->Started());
+    // the first copy is up when its frame shows the map (its title names the active map) with
+    // no dialog or splash over it
+    std::vector<ShownWindow> windows;
+    const bool up = WaitFor(120, [&] {
+        windows = ShownWindows(first->Pid());
+        return first->Ended() || (Has(windows, "normal", "alpha.vlt - Veltrana") && !Has(windows, "dialog") &&
+                                  !Has(windows, "splash"));
+    });
+    ASSERT_TRUE(up && !first->Ended()) << "the first copy did not come up: " << first->Describe() << ", "
+                                       << Listing(windows);
+
+    // through the link, another executable name: the same user's one instance takes the file
+    auto second = Start(m_link, {Map("beta.vlt")});
+    ASSERT_TRUE(second->Started());
+    const bool ended = WaitFor(120, [&] {
+        windows = ShownWindows(second->Pid());
+        return second->Ended() || Has(windows, "normal");
+    });
+    ASSERT_TRUE(ended && second->Ended()) << "the second copy runs beside the first: " << Listing(windows);
+    EXPECT_TRUE(second->ExitedWith(0)) << second->Describe();
+    const bool opened = WaitFor(60, [&] {
+        windows = ShownWindows(first->Pid());
+        return Has(windows, "normal", "beta.vlt - Veltrana");
+    });
+    EXPECT_TRUE(opened) << "the first copy did not open the handed-over map: " << Listing(windows);
+    // without a file the first is only brought to the front
+    auto third = Start(m_link, {});
+    ASSERT_TRUE(third->WaitEnd(120)) << Listing(ShownWindows(third->Pid()));
+    EXPECT_TRUE(third->ExitedWith(0)) << third->Describe();
+    EXPECT_FALSE(first->Ended()) << first->Describe();
+
+    kill(first->Pid(), SIGTERM);
+    ASSERT_TRUE(first->WaitEnd(60)) << "the first copy did not end on SIGTERM: " << Listing(ShownWindows(first->Pid()));
+    EXPECT_TRUE(first->ExitedWith(0)) << first->Describe();
+    const std::vector<std::string> recent = StoredRecentFiles();
+    EXPECT_TRUE(Contains(recent, Map("alpha.vlt")));
+    EXPECT_TRUE(Contains(recent, Map("beta.vlt"))) << "the handed-over map was not opened by the first copy";
+}
+
+TEST_F(TwoCopies, SecondSaysTheFirstIsBusyWhileItsStartupDialogShows)
+{
+    auto first = Start(VLT_APP_EXE, {});
+    ASSERT_TRUE(first->Started());
+    std::vector<ShownWindow> windows;
+    const bool asking = WaitFor(120, [&] {
+        windows = ShownWindows(first->Pid());
+        return first->Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog"));
+    });
+    ASSERT_TRUE(asking && !first->Ended()) << "no startup dialog: " << first->Describe() << ", " << Listing(windows);
+
+    // a second copy shows the message box, captioned "Veltrana", and nothing else
+    const auto waitForMessage = [&](CProgramCopy& copy) {
+        const bool shown = WaitFor(120, [&] {
+            windows = ShownWindows(copy.Pid());
+            return copy.Ended() || Has(windows, "normal") || Has(windows, "dialog", "Veltrana");
+        });
+        const bool message = shown && !copy.Ended() && !Has(windows, "normal");
+        EXPECT_TRUE(message) << "no message alone: " << copy.Describe() << ", " << Listing(windows);
+        return message;
+    };
+
+    // answered with OK: it ends, with a status that says the file was not handed over
+    {
+        auto second = Start(m_link, {Map("alpha.vlt")});
+        ASSERT_TRUE(second->Started());
+        if (waitForMessage(*second)) {
+            for (const ShownWindow& w : ShownWindows(second->Pid()))
+                if (w.type == "dialog")
+                    FocusShownWindow(w);
+            wxUIActionSimulator().Char(WXK_RETURN);
+            EXPECT_TRUE(second->WaitEnd(60)) << "the message was not answered";
+            EXPECT_TRUE(second->ExitedWith(1)) << second->Describe();
+        }
+    }
+    // ended by SIGTERM while its message shows
+    {
+        auto second = Start(m_link, {Map("beta.vlt")});
+        ASSERT_TRUE(second->Started());
+        if (waitForMessage(*second)) {
+            kill(second->Pid(), SIGTERM);
+            EXPECT_TRUE(second->WaitEnd(30)) << "SIGTERM did not end the second copy";
+            EXPECT_TRUE(second->EndedBySignal(SIGTERM)) << second->Describe();
+        }
+    }
+
+    // the first copy was not held up: it still waits in its startup dialog and ends when asked
+    EXPECT_FALSE(first->Ended()) << first->Describe();
+    windows = ShownWindows(first->Pid());
+    EXPECT_TRUE(Has(windows, "dialog")) << Listing(windows);
+    kill(first->Pid(), SIGTERM);
+    ASSERT_TRUE(first->WaitEnd(60)) << "the first copy did not end on SIGTERM: " << Listing(ShownWindows(first->Pid()));
+    EXPECT_TRUE(first->ExitedWith(0)) << first->Describe();
+    const std::vector<std::string> recent = StoredRecentFiles();
+    EXPECT_FALSE(Contains(recent, Map("alpha.vlt")));
+    EXPECT_FALSE(Contains(recent, Map("beta.vlt")));
+}
