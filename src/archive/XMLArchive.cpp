@@ -103,8 +103,31 @@ const wchar_t* StringData(const wxString& s)
 #endif
 }
 
+// The white space a parser skips before markup (the C locale's isspace): a text made of nothing
+// else is dropped on reading.
+bool IsXmlSkippedSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsBlankText(const char* text)
+{
+    if (!text || !*text)
+        return false;
+    for (; *text; ++text)
+        if (!IsXmlSkippedSpace(*text))
+            return false;
+    return true;
+}
+
 // Prints the document into the temporary file through a fixed buffer, so that write errors are
 // seen (the library's own file printer does not check them).
+//
+// Texts are written so that the reader gives back every byte: a parser turns a carriage return
+// (alone or before a line feed) into a line feed and drops a text of white space alone, so a
+// carriage return in a text, and every character of a text that is only white space, are written
+// as character references ("&#13;"), which the parser returns unchanged. Files written before
+// hold these texts as plain characters and read as they always did.
 class ArchiveXmlPrinter : public tinyxml2::XMLPrinter
 {
 public:
@@ -112,19 +135,31 @@ public:
     explicit ArchiveXmlPrinter(CArchiveFileWriter& writer) : tinyxml2::XMLPrinter(nullptr, false), m_writer(writer) {}
     bool Finish() { return Flush() && m_ok; }
 
+    using tinyxml2::XMLPrinter::Visit;
+    bool Visit(const tinyxml2::XMLText& text) override
+    {
+        m_inText = !text.CData();
+        m_blankText = m_inText && IsBlankText(text.Value());
+        const bool result = tinyxml2::XMLPrinter::Visit(text);
+        m_inText = m_blankText = false;
+        return result;
+    }
+
 protected:
     void Write(const char* data, size_t size) override
     {
-        if (m_buffer.size() + size > FileChunk)
-            Flush();
-        if (size > FileChunk) {
-            m_ok = m_ok && m_writer.Write(data, size);
+        if (m_inText) {
+            WriteText(data, size);
             return;
         }
-        m_buffer.append(data, size);
+        WriteRaw(data, size);
     }
     void Putc(char ch) override
     {
+        if (m_inText && NeedsReference(ch)) {
+            WriteText(&ch, 1);
+            return;
+        }
         if (m_buffer.size() + 1 > FileChunk)
             Flush();
         m_buffer.push_back(ch);
@@ -149,6 +184,36 @@ protected:
     }
 
 private:
+    // Inside a text the printer writes the text's bytes and the entities it escapes ("&amp;"),
+    // never a character of its own that is white space.
+    bool NeedsReference(char c) const { return c == '\r' || (m_blankText && IsXmlSkippedSpace(c)); }
+    void WriteText(const char* data, size_t size)
+    {
+        const char* run = data;
+        const char* end = data + size;
+        for (const char* p = data; p < end; ++p) {
+            if (!NeedsReference(*p))
+                continue;
+            WriteRaw(run, static_cast<size_t>(p - run));
+            char reference[8];
+            const int n = std::snprintf(reference, sizeof(reference), "&#%d;", static_cast<unsigned char>(*p));
+            WriteRaw(reference, static_cast<size_t>(n));
+            run = p + 1;
+        }
+        WriteRaw(run, static_cast<size_t>(end - run));
+    }
+    void WriteRaw(const char* data, size_t size)
+    {
+        if (size == 0)
+            return;
+        if (m_buffer.size() + size > FileChunk)
+            Flush();
+        if (size > FileChunk) {
+            m_ok = m_ok && m_writer.Write(data, size);
+            return;
+        }
+        m_buffer.append(data, size);
+    }
     bool Flush()
     {
         if (!m_buffer.empty()) {
@@ -160,6 +225,8 @@ private:
     CArchiveFileWriter& m_writer;
     std::string m_buffer;
     bool m_ok = true;
+    bool m_inText = false;      // printing a text (not a CDATA section)
+    bool m_blankText = false;   // ... that is white space alone
 };
 
 } // namespace
@@ -275,7 +342,9 @@ void CXMLArchive::OpenLoading(VLTFileType type)
 {
     m_binary = type == VLT_FILE_BINARY;
     if (!m_binary) {
-        m_doc = std::make_unique<tinyxml2::XMLDocument>();
+        // Texts keep their white space as written (numbers are parsed past their blanks; the
+        // indentation between elements is no text of any element).
+        m_doc = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
         m_nodes.push_back(nullptr);
     }
     const std::string native = NativePath(m_path);

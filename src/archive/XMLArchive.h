@@ -25,6 +25,10 @@
 // numbers read from a file ("nan", "inf", or such bit patterns in a binary file) are refused: the
 // value stays unchanged, as for a text that is not a number; a path with a non-finite coordinate
 // is corrupt and fails the archive. The memory form restores every value bit for bit.
+//
+// Strings come back exactly in every form: the XML form writes a carriage return, and every
+// character of a text that is white space alone, as a character reference, which the reader
+// returns as it stands (files written before keep reading as they always did).
 #include <bit>
 #include <cstdint>
 #include <cstring>

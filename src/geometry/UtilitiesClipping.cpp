@@ -2,6 +2,7 @@
 // crossings of straight segments.
 #include "geometry/Utilities.h"
 
+#include <climits>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -9,6 +10,19 @@ using namespace Gdiplus;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// A pen width truncated to the int the offset takes, kept to the int range (a width that is not a
+// number gives 0).
+int TruncatedWidth(double width)
+{
+    if (std::isnan(width))
+        return 0;
+    if (width <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    if (width >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(width);
+}
 
 // Scales the path in place and flattens it; the tolerance is in map units, so GDI+ gets it scaled too.
 void ScaleAndFlatten(GraphicsPath* path, REAL scale, double tolerance)
@@ -221,7 +235,8 @@ void CUtilities::OffsetPathClipper(GraphicsPath* path, int width, ClipperLib::Jo
     for (size_t i = 0; i < figures.size(); ++i)
         offset.AddPath(figures[i], joinType, closed[i] ? ClipperLib::etClosedPolygon : endType);
     ClipperLib::Paths result;
-    offset.Execute(result, double((width * 5) / 2));
+    // half the width at the scale of 5, truncated as an int division, in 64 bits for any width
+    offset.Execute(result, static_cast<double>((static_cast<long long>(width) * 5) / 2));
 
     path->Reset();
     for (const ClipperLib::Path& polygon : result)
@@ -244,9 +259,9 @@ void CUtilities::Widen(GraphicsPath* path, Pen* pen, bool unionFirst, double tol
     GraphicsPath* inner = path->Clone();
     if (!inner)
         return;
-    OffsetPathClipper(inner, int(-width), joinType, endType, miterLimit, tolerance);
+    OffsetPathClipper(inner, TruncatedWidth(-width), joinType, endType, miterLimit, tolerance);
     inner->Reverse();
-    OffsetPathClipper(path, int(width), joinType, endType, miterLimit, tolerance);
+    OffsetPathClipper(path, TruncatedWidth(width), joinType, endType, miterLimit, tolerance);
     path->AddPath(inner, false);
     delete inner;
 }

@@ -169,32 +169,115 @@ TEST(ArchiveXml, DoublesKeepTenDigitsAndPathsTheirPointsAndTypes)
     EXPECT_TRUE(ar.Close());
 }
 
-TEST(ArchiveXml, StringsComeBackAsTheXmlFormKeepsThem)
+// Every text comes back exactly in each form: line ends of every kind, tabs, texts of white space
+// alone, markup characters and letters outside ASCII.
+TEST(ArchiveXml, StringsComeBackExactlyInEveryForm)
 {
-    struct Case {
-        const char* stored;
-        const char* loaded;
-    } cases[] = {
-        { "   ", "" },                          // blank-only text is dropped
-        { "  a b  ", "  a b  " },               // blanks around other text survive
-        { "one\r\ntwo\rthree\n", "one\ntwo\nthree\n" },   // line ends come back as LF
-        { "<&>\"'", "<&>\"'" },
-        { "\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8C\x8D", "\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8C\x8D" },
-        { "", "" },
+    const char* const texts[] = {
+        "a\rb", "a\r\nb", "a\nb", "a\n\rb", "\r\r\n\n", "x\r", "\rx",
+        "\ta\tb\t", "  ", "\n", "\t", "\r", "\r\n", " \t\r\n ", "\v\f",
+        "  a b  ", "\n  indented\n", "<&>\"'", "&amp;\r\n&#13;",
+        "\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8C\x8D\r\n", "",
     };
     ArchiveTempDir dir;
-    StoreXml(dir, [&](CXMLArchive& ar) {
-        int index = 0;
-        for (const Case& c : cases)
-            ar.AddAttribute(A::Text, wxString::FromUTF8(c.stored), index++);
-    });
-    CXMLArchive ar(dir.File("t.vltx"), VLT_FILE_XML, false);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        wxString s = wxS("unchanged");
-        ar.LoadAttribute(A::Face, s, 99);   // whatever id and index the loader passes
-        EXPECT_EQ(wxString::FromUTF8(c.loaded), s);
+    ArchiveRecordingServices services;
+    std::vector<std::uint8_t> buffer;
+    for (const char* form : { "t.vltx", "t.vlt", "memory" }) {
+        SCOPED_TRACE(form);
+        const bool memory = std::string(form) == "memory";
+        {
+            std::unique_ptr<CXMLArchive> ar = memory
+                ? std::make_unique<CXMLArchive>(buffer, true)
+                : std::make_unique<CXMLArchive>(dir.File(form), VLT_FILE_XML, true);
+            int index = 0;
+            for (const char* text : texts)
+                ar->AddAttribute(A::Text, wxString::FromUTF8(text), index++);
+            ASSERT_TRUE(ar->Close());
+        }
+        std::unique_ptr<CXMLArchive> ar = memory
+            ? std::make_unique<CXMLArchive>(buffer, false)
+            : std::make_unique<CXMLArchive>(dir.File(form), GetVLTFileType(dir.File(form)), false);
+        for (const char* text : texts) {
+            SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+            wxString s = wxS("unchanged");
+            ar->LoadAttribute(A::Face, s, 99);   // whatever id and index the loader passes
+            EXPECT_EQ(wxString::FromUTF8(text), s);
+        }
+        EXPECT_TRUE(ar->IsOk());
+        EXPECT_TRUE(ar->IsExhausted());
     }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// How the XML form writes the texts a parser would change: a carriage return, and every
+// character of a text that is white space alone, as a character reference; other white space
+// as it stands.
+TEST(ArchiveXml, CarriageReturnsAndBlankTextsAreCharacterReferences)
+{
+    ArchiveTempDir dir;
+    const std::string text = StoreXml(dir, [](CXMLArchive& ar) {
+        ar.AddAttribute(A::Text, wxString("a\r\nb\rc"), 0);
+        ar.AddAttribute(A::Text, wxString(" \t\n"), 1);
+        ar.AddAttribute(A::Text, wxString(" a\tb\n"), 2);
+        ar.AddAttributeToDoc(wxS("Custom"), wxS("<\r>"));
+        ar.AddAttribute(A::Text, wxString(), 3);
+        ar.AddAttribute(A::Level, 3);
+    });
+    EXPECT_EQ(Document("    <Text0>a&#13;\nb&#13;c</Text0>\n"
+                       "    <Text1>&#32;&#9;&#10;</Text1>\n"
+                       "    <Text2> a\tb\n</Text2>\n"
+                       "    <Custom>&lt;&#13;&gt;</Custom>\n"
+                       "    <Text3></Text3>\n"
+                       "    <Level>3</Level>\n"),
+              text);
+}
+
+// Files written before kept these characters as they stand: they read as they always did, line
+// ends as line feeds and blank texts as empty, and the indentation between elements and blanks
+// around numbers change no value.
+TEST(ArchiveXml, OlderFilesReadAsBefore)
+{
+    ArchiveTempDir dir;
+    ArchiveWriteText(dir.Path("old.vltx"),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                     "<VLT version=\"0.27\" vltversion=\"1.1.1\">\r\n"
+                     "    <Text0>one\r\ntwo\rthree\n</Text0>\r\n"
+                     "    <Text1>   </Text1>\r\n"
+                     "    <Text2>\r\n</Text2>\n"
+                     "    <Show>\n 1 \n</Show>\n"
+                     "\t<Level>  -2\t</Level>\n"
+                     "    <Opacity> 0.5 </Opacity>\n"
+                     "    <Text3>  a b  </Text3>\n"
+                     "    <Label>\n\n        <Position X=\" 0.25 \" Y=\"2.5\"/>\n    </Label>\n"
+                     "    <ID>7</ID>\n"
+                     "</VLT>\n");
+    CXMLArchive ar(dir.File("old.vltx"), VLT_FILE_XML, false);
+    wxString a, b = wxS("x"), c = wxS("x"), d;
+    bool show = false;
+    int level = 0, id = 0;
+    double opacity = 0;
+    Gdiplus::PointF position;
+    ar.LoadAttribute(A::Text, a, 0);
+    ar.LoadAttribute(A::Text, b, 1);
+    ar.LoadAttribute(A::Text, c, 2);
+    ar.LoadAttribute(A::Show, show);
+    ar.LoadAttribute(A::Level, level);
+    ar.LoadAttribute(A::Opacity, opacity);
+    ar.LoadAttribute(A::Text, d, 3);
+    ar.StartObjectGroup(ITEM_LABEL);
+    ar.LoadAttribute(A::Position, position);
+    ar.EndObjectGroup();
+    ar.LoadAttribute(A::ID, id);
+    EXPECT_EQ(wxS("one\ntwo\nthree\n"), a);
+    EXPECT_EQ(wxS(""), b);
+    EXPECT_EQ(wxS(""), c);
+    EXPECT_TRUE(show);
+    EXPECT_EQ(-2, level);
+    EXPECT_EQ(0.5, opacity);
+    EXPECT_EQ(wxS("  a b  "), d);
+    EXPECT_EQ(Gdiplus::PointF(0.25f, 2.5f), position);
+    EXPECT_EQ(7, id);
+    EXPECT_TRUE(ar.IsExhausted());
     EXPECT_TRUE(ar.Close());
 }
 

@@ -214,15 +214,18 @@ TEST_F(MetadataFileTest, XmlRoundTripAndElementNames)
     EXPECT_NE(wxString::npos, text.find(L"<MetadataTitle0>The Sunken Isles of Ærøvik</MetadataTitle0>"));
 }
 
-// What the XML form cannot keep: blank-only text comes back empty, CR LF comes back as LF.
-TEST_F(MetadataFileTest, XmlKeepsWhatTheFormatKeeps)
+// The XML form keeps blank-only texts and every kind of line end, as the binary form does.
+TEST_F(MetadataFileTest, XmlKeepsBlankTextsAndLineEnds)
 {
     CMetadataInfo info;
     info.SetAuthor("   ");
-    info.SetComments("line one\r\nline two\rthree");
+    info.SetTitle("\n");
+    info.SetComments("line one\r\nline two\rthree\n\tfour\r");
     const CMetadataInfo loaded = RoundTrip(info, m_folder + "/map.vltx");
-    EXPECT_EQ("", loaded.GetAuthor());
-    EXPECT_EQ("line one\nline two\nthree", loaded.GetComments());
+    EXPECT_EQ("   ", loaded.GetAuthor());
+    EXPECT_EQ("\n", loaded.GetTitle());
+    EXPECT_EQ("line one\r\nline two\rthree\n\tfour\r", loaded.GetComments());
+    EXPECT_TRUE(loaded == info);
 }
 
 // Loading is by position: a file whose elements carry other indices, or other names, still

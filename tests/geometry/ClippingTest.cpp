@@ -1,6 +1,7 @@
 // Union, difference, offset and widening of paths through Clipper, and segment crossings.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -326,6 +327,35 @@ TEST(ClippingOffset, SquareGrowsAndShrinksByTheTruncatedHalfWidth)
         ASSERT_EQ(figures.size(), 1u) << c.width;
         ExpectBounds(Bounds(figures[0].points), -c.move, -c.move, 100 + c.move, 100 + c.move, 1e-4);
     }
+}
+
+// Widths at the ends of the int range (a damaged file's sizes): the half width is still the
+// truncated (width x 5) / 2 at a scale of 5, worked out without overflow, and a pen wider than
+// any int offsets by the largest one.
+TEST(ClippingOffset, WidthsAtTheEndsOfTheIntRange)
+{
+    GraphicsPath grown;
+    AddSquare(grown, 0, 0, 100);
+    CUtilities().OffsetPathClipper(&grown, INT_MAX, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 2.0, 0.25);
+    const std::vector<Figure> figures = Figures(grown);
+    ASSERT_EQ(figures.size(), 1u);
+    const double move = 5368709117.0 / 5;   // (INT_MAX x 5) / 2 in units of a fifth
+    ExpectBounds(Bounds(figures[0].points), -move, -move, 100 + move, 100 + move, 256.0);
+
+    GraphicsPath shrunk;
+    AddSquare(shrunk, 0, 0, 100);
+    CUtilities().OffsetPathClipper(&shrunk, INT_MIN, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 2.0, 0.25);
+    EXPECT_EQ(shrunk.GetPointCount(), 0);
+
+    // A pen wider than any int widens by the largest int width: the outer edge of the band only.
+    GraphicsPath band;
+    AddSquare(band, 0, 0, 100);
+    Pen pen(Color(255, 0, 0, 0), 1e10f);
+    pen.SetLineJoin(LineJoinMiter);
+    CUtilities().Widen(&band, &pen, false, 0.25);
+    const std::vector<Figure> edges = Figures(band);
+    ASSERT_EQ(edges.size(), 1u);
+    ExpectBounds(Bounds(edges[0].points), -move, -move, 100 + move, 100 + move, 256.0);
 }
 
 // A circle is a closed figure: offsetting grows or shrinks the disc, it never makes a band along

@@ -5,12 +5,14 @@
 // The paths passed in are at drawing scale; sizes from the wall record are map pixels multiplied
 // by the scale.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
 #include "items/core/Item.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/WallSegments.h"
+#include "properties/PropertySolidFill.h"
 #include "properties/WallProperties.h"
 
 using namespace Gdiplus;
@@ -25,12 +27,12 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // The wall outline is 15 percent of the wall size (in single precision).
 constexpr double kOutlineShare = 0.15000000596046448;
-// (colour AND 0x00FFFFFF) OR (trunc(opacity x 255 / 100) << 24).
-Color WithOpacity(const Color& colour, int opacity)
+// The thickness of a column: the wall's width and its outline, kept to the int range for any sizes
+// a file holds.
+int ColumnThickness(int width, int outline)
 {
-    const int value = std::clamp(static_cast<int>(opacity * 255 / 100.0), 0, 255);
-    const ARGB alpha = static_cast<ARGB>(value);
-    return Color((colour.GetValue() & 0x00FFFFFF) | (alpha << 24));
+    const long long sum = static_cast<long long>(width) + outline;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 // The wall outline pen: round join, flat ends, round dashes.
@@ -199,7 +201,8 @@ void CItem::GetWallNotches(GraphicsPath* out, GraphicsPath* nodes, std::vector<s
     for (size_t k = 0; k < subpaths.size(); ++k) {
         const long long index = static_cast<long long>(firstSubpath) + static_cast<long long>(k);
         if (index >= 0 && index < static_cast<long long>(angles->size())) {
-            const int thickness = CWallSegments::WidthOf(widths, k, wall.m_size) + wall.m_outline.GetSize();
+            const int thickness =
+                ColumnThickness(CWallSegments::WidthOf(widths, k, wall.m_size), wall.m_outline.GetSize());
             GetWallNotchesSubPath(out, subpaths[k], &(*angles)[static_cast<size_t>(index)], &used, wall, scale,
                                   thickness);
         }
@@ -225,7 +228,7 @@ void CItem::DrawWallNotchesSubPath(Graphics* graphics, std::vector<PointF>* poin
         std::unique_ptr<GraphicsPath> shape = ColumnShape(p, angle, wall, thickness, scale);
         bool outline = true;
         if (!outlineOnly) {
-            SolidBrush fill(WithOpacity(wall.m_fill.GetColor(), wall.m_fill.GetOpacity()));
+            SolidBrush fill(ColorWithOpacity(wall.m_fill.GetColor(), wall.m_fill.GetOpacity()));
             graphics->FillPath(&fill, shape.get());
             if (wall.m_texture.GetShow() && textureImageList != nullptr) {
                 CPropertyTexture texture = wall.m_texture;
@@ -257,7 +260,7 @@ void CItem::DrawWallNotches(Graphics* graphics, std::vector<std::vector<PointF>>
     if (graphics == nullptr || points == nullptr || !wall.m_showNotches)
         return;
     std::vector<PointF> used;
-    const int thickness = wall.m_size + wall.m_outline.GetSize();
+    const int thickness = ColumnThickness(wall.m_size, wall.m_outline.GetSize());
     for (size_t k = 0; k < points->size(); ++k) {
         // Lists without angles (the paths did not match) draw their columns unturned.
         std::vector<double>* list = angles != nullptr && k < angles->size() ? &(*angles)[k] : nullptr;
@@ -274,7 +277,8 @@ void CItem::DrawWallNotches(Graphics* graphics, std::vector<std::vector<PointF>>
     std::vector<PointF> used;
     for (size_t k = 0; k < points->size(); ++k) {
         std::vector<double>* list = angles != nullptr && k < angles->size() ? &(*angles)[k] : nullptr;
-        const int thickness = CWallSegments::WidthOf(widths, k, wall.m_size) + wall.m_outline.GetSize();
+        const int thickness =
+            ColumnThickness(CWallSegments::WidthOf(widths, k, wall.m_size), wall.m_outline.GetSize());
         DrawWallNotchesSubPath(graphics, &(*points)[k], list, &used, wall, thickness, outlineOnly, scale);
     }
 }
@@ -345,13 +349,13 @@ void CItem::DrawWallPath(Graphics* graphics, GraphicsPath* outline, GraphicsPath
                                  appData.m_previewQuality, wall.m_size * scale, wall.m_texture.GetScale() / 100.0 * scale,
                                  false, 0, area, textureFlag, preRender, false);
         } else {
-            SolidBrush fill(WithOpacity(wall.m_fill.GetColor(), wall.m_fill.GetOpacity()));
+            SolidBrush fill(ColorWithOpacity(wall.m_fill.GetColor(), wall.m_fill.GetOpacity()));
             graphics->FillPath(&fill, W.get());
         }
     }
 
     if (wall.m_outline.GetShow() || outlineOnly) {
-        Pen pen(WithOpacity(wall.m_outline.GetColor(), wall.m_outline.GetOpacity()),
+        Pen pen(ColorWithOpacity(wall.m_outline.GetColor(), wall.m_outline.GetOpacity()),
                 static_cast<REAL>(wall.m_size * scale * kOutlineShare));
         SetWallOutlineStyle(pen);
         graphics->DrawPath(&pen, W.get());

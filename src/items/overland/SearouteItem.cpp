@@ -155,7 +155,7 @@ RectF CSearouteItem::BoundsOf(GraphicsPath* path, bool unrotated, double scale)
         pen.SetCustomStartCap(cap.get());
         pen.SetCustomEndCap(cap.get());
         pen.SetDashCap(DashCapFlat);
-        m = static_cast<double>(properties.m_size * properties.m_capSize) * scale;
+        m = static_cast<double>(properties.m_size) * properties.m_capSize * scale;
     } else {
         pen.SetStartCap(LineCapFlat);
         pen.SetEndCap(LineCapFlat);

@@ -3,6 +3,7 @@
 // columns of rooms as drawn.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "items/ItemTestSupport.h"
@@ -448,4 +449,36 @@ TEST(WallDrawing, APointSharedByTwoListsGetsOneColumnAndMissingAnglesDrawUnturne
     Canvas hidden(120, 120);
     item.DrawWallNotches(&hidden.graphics, &points, &angles, record, true, 1.0);
     EXPECT_EQ(Alpha(hidden.At(60, 108)), 0);
+}
+
+// Sizes and opacities at the ends of the int range (a damaged file's values): the columns take the
+// wall and outline sizes added without overflow, and the opacity gives an alpha within 0..255.
+TEST(WallDrawing, SizesAndOpacitiesAtTheEndsOfTheIntRange)
+{
+    CFakeItem wall(ITEM_WALL, PATH_KIND_OPEN);
+    GraphicsPath nodes;
+    AddLine(nodes, {PointF(0, 0), PointF(100, 0)});
+    std::vector<std::vector<double>> angles = {{0.0, 0.0}};
+    CWallProperties huge = Wall(INT_MAX, INT_MAX, 3);
+    GraphicsPath out;
+    wall.GetWallNotches(&out, &nodes, &angles, huge, std::vector<int>{INT_MAX}, 1.0, 0);
+    const std::vector<RectF> columns = FigureBounds(&out);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_GE(columns[0].Width, 2147483648.0f);   // the sum kept to the int range, not wrapped
+    EXPECT_TRUE(std::isfinite(columns[0].Width));
+
+    std::vector<std::vector<PointF>> points = {{PointF(60, 60)}};
+    std::vector<std::vector<double>> upright = {{0.0}};
+    struct Case {
+        int opacity;
+        int alpha;
+    };
+    for (const Case& c : {Case{INT_MAX, 255}, Case{INT_MAX / 255 + 1, 255}, Case{INT_MIN, 0}, Case{-1, 0}}) {
+        CWallProperties record = Wall(10, 2, 2);
+        record.m_fill.SetOpacity(c.opacity);
+        CFakeItem room(ITEM_CLOSED_AREA, PATH_KIND_CLOSED);
+        Canvas canvas(120, 120);
+        room.DrawWallNotches(&canvas.graphics, &points, &upright, record, false, 1.0);
+        EXPECT_EQ(Alpha(canvas.At(60, 60)), c.alpha) << c.opacity;
+    }
 }

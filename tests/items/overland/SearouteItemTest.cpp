@@ -2,6 +2,9 @@
 // selection and deletion, records of other kinds, hit tests, and the stroke with its caps.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "archive/AppServices.h"
 #include "io/SvgGraphics.h"
 #include "items/ItemsTestSupport.h"
@@ -347,4 +350,22 @@ TEST(RouteDrawing, BoundsAddTheCapMarginAndSvgShowsNoCaps)
     EXPECT_EQ(svg.GetPathCount(), 1);
     EXPECT_NE(svg.Body().find("stroke-dasharray"), std::string::npos);
     EXPECT_EQ(svg.Body().find("marker"), std::string::npos);
+}
+
+// A size and cap size whose product leaves the int range (a damaged file's values): the margin is
+// their product as a real number, so the bounds still hold the route and grow by it.
+TEST(RouteDrawing, BoundsMarginOfSizesBeyondTheIntRange)
+{
+    CSearouteItem r;
+    Look(r.properties, LINE_TOOL_CAP_SQUARE);
+    r.properties.m_size = 2;
+    r.properties.m_capSize = INT_MAX / 2 + 1;   // 2 x 2^30 = 2^31
+    Figures(r, {{PointF(100, 100), PointF(200, 100)}});
+    const RectF b = r.GetBounds(false);
+    const double margin = 2.0 * (INT_MAX / 2 + 1);
+    EXPECT_TRUE(std::isfinite(b.X) && std::isfinite(b.Width));
+    EXPECT_LE(b.X, 100.0 - margin);
+    EXPECT_LE(b.Y, 100.0 - margin);
+    EXPECT_GE(b.GetRight(), 200.0 + margin);
+    EXPECT_GE(b.Height, 2 * margin);
 }
