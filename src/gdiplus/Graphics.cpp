@@ -471,7 +471,8 @@ Status Graphics::EndContainer(GraphicsContainer state)
         GraphicsPath farPath;                                                                              \
         farPath.addToPath;                                                                                 \
         Status farStatus = Ok;                                                                             \
-        if (FillFar(brush, &farPath, fillMode, true, farStatus))                                           \
+        const FillMode farMode = fillMode;                                                                 \
+        if (FillFar(brush, &farPath, &farMode, farStatus))                                                 \
             return SetStatus(farStatus);                                                                   \
     }
 
@@ -950,7 +951,7 @@ Status Graphics::FillPie(const Brush* brush, INT x, INT y, INT width, INT height
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
     Status farStatus = Ok;
-    if (brush && path && FillFar(brush, path, path->GetFillMode(), false, farStatus))
+    if (FillFar(brush, path, nullptr, farStatus))
         return SetStatus(farStatus);
     return SetStatus(GdipFillPath(nativeGraphics, BRUSH_, path ? path->nativePath : nullptr));
 }

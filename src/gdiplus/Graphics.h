@@ -273,8 +273,9 @@ private:
     bool IsNear(const PointF* points, INT count) const;
     bool IsNear(const Point* points, INT count) const;
     bool IsNear(const RectF& bounds) const;
-    // asPolygon: drawn as a polygon fill (no outline added), not as a path fill.
-    bool FillFar(const Brush* brush, const GraphicsPath* path, FillMode fillMode, bool asPolygon, Status& status);
+    // A path fill (fillMode null: the path's own mode), or with a fill mode a polygon fill (which
+    // adds no outline to the shape, as the library's path fills do).
+    bool FillFar(const Brush* brush, const GraphicsPath* path, const FillMode* fillMode, Status& status);
     bool DrawFar(const Pen* pen, const GraphicsPath* path, Status& status);
     // The device rectangle drawing can reach: the surface within the clip's bounds (GraphicsClip.cpp).
     RectF VisibleDeviceBounds() const;

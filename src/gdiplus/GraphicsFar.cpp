@@ -89,8 +89,7 @@ bool Graphics::IsNear(const RectF& bounds) const
 // path's fill, and the antialiased edge), the fill is given back to the library as a path, or as
 // one polygon: its contours joined by bridges from the first point that run there and back and
 // so cancel under either fill rule.
-bool Graphics::FillFar(const Brush* brush, const GraphicsPath* path, FillMode fillMode, bool asPolygon,
-                       Status& status)
+bool Graphics::FillFar(const Brush* brush, const GraphicsPath* path, const FillMode* polygonMode, Status& status)
 {
     if (!brush || !path)
         return false;
@@ -105,6 +104,11 @@ bool Graphics::FillFar(const Brush* brush, const GraphicsPath* path, FillMode fi
     std::vector<BYTE> types(size_t(count), BYTE(0));
     if (GdipGetPathTypes(path->nativePath, types.data(), count) != Ok)
         return false;
+    FillMode fillMode = FillModeAlternate;
+    if (polygonMode)
+        fillMode = *polygonMode;
+    else
+        GdipGetPathFillMode(path->nativePath, &fillMode);
     status = Ok;
     const RectF visible = VisibleDeviceBounds();
     if (!(visible.Width > 0 && visible.Height > 0))
@@ -119,7 +123,7 @@ bool Graphics::FillFar(const Brush* brush, const GraphicsPath* path, FillMode fi
     if (polygons.empty())
         return true;
     std::vector<PointF> outline;
-    if (asPolygon) {
+    if (polygonMode) {
         const PointF anchor = polygons.front().front();
         for (size_t k = 0; k < polygons.size(); ++k) {
             outline.insert(outline.end(), polygons[k].begin(), polygons[k].end());
