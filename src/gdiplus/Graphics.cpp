@@ -1,5 +1,6 @@
 #include "gdiplus/Graphics.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 #include "gdiplus/Brush.h"
@@ -453,6 +454,63 @@ Status Graphics::EndContainer(GraphicsContainer state)
 
 #define PEN_ (pen ? pen->nativePen : nullptr)
 
+// Far geometry: a stroke or fill whose points (or bounds) may reach too far for the library is
+// built as a path and drawn by DrawFar or FillFar (as a polygon fill, which adds no outline to
+// the shape as the library's path fills do). These test the path's own points again and answer
+// false, drawing nothing, when it is near after all: then the library draws as usual.
+#define FAR_STROKE_(nearTest, addToPath)                                                                   \
+    if (pen && !(nearTest)) {                                                                              \
+        GraphicsPath farPath;                                                                              \
+        farPath.addToPath;                                                                                 \
+        Status farStatus = Ok;                                                                             \
+        if (DrawFar(pen, &farPath, farStatus))                                                             \
+            return SetStatus(farStatus);                                                                   \
+    }
+#define FAR_FILL_(nearTest, addToPath, fillMode)                                                           \
+    if (brush && !(nearTest)) {                                                                            \
+        GraphicsPath farPath;                                                                              \
+        farPath.addToPath;                                                                                 \
+        Status farStatus = Ok;                                                                             \
+        const FillMode farMode = fillMode;                                                                 \
+        if (FillFar(brush, &farPath, &farMode, farStatus))                                                 \
+            return SetStatus(farStatus);                                                                   \
+    }
+
+namespace {
+
+// The corners of rectangles, to test how far they reach.
+template <class R>
+std::vector<PointF> RectCorners(const R* rects, INT count)
+{
+    std::vector<PointF> corners;
+    for (INT i = 0; rects && i < count; ++i) {
+        const RectF r{ REAL(rects[i].X), REAL(rects[i].Y), REAL(rects[i].Width), REAL(rects[i].Height) };
+        corners.insert(corners.end(), { PointF(r.X, r.Y), PointF(r.GetRight(), r.Y), PointF(r.GetRight(), r.GetBottom()),
+                                        PointF(r.X, r.GetBottom()) });
+    }
+    return corners;
+}
+
+// Bounds holding a cardinal curve through the points: its Bezier control points lie within the
+// points' bounds grown by the tension times their diagonal.
+template <class P>
+RectF CurveBounds(const P* points, INT count, REAL tension)
+{
+    if (!points || count <= 0)
+        return RectF();
+    double x0 = points[0].X, y0 = points[0].Y, x1 = x0, y1 = y0;
+    for (INT i = 1; i < count; ++i) {
+        x0 = std::min(x0, double(points[i].X));
+        y0 = std::min(y0, double(points[i].Y));
+        x1 = std::max(x1, double(points[i].X));
+        y1 = std::max(y1, double(points[i].Y));
+    }
+    const double grow = std::fabs(double(tension)) * std::hypot(x1 - x0, y1 - y0) + 1;
+    return RectF(REAL(x0 - grow), REAL(y0 - grow), REAL(x1 - x0 + 2 * grow), REAL(y1 - y0 + 2 * grow));
+}
+
+} // namespace
+
 namespace {
 
 // libgdiplus places lines by the page unit but draws a pen's width as if the unit were the pixel
@@ -497,6 +555,7 @@ private:
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(x1, y1, x2 - x1, y2 - y1)), AddLine(x1, y1, x2, y2))
     return SetStatus(GdipDrawLine(nativeGraphics, PEN_, x1, y1, x2, y2));
 }
 
@@ -508,12 +567,14 @@ Status Graphics::DrawLine(const Pen* pen, const PointF& pt1, const PointF& pt2)
 Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(points, count), AddLines(points, count))
     return SetStatus(GdipDrawLines(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(REAL(x1), REAL(y1), REAL(x2) - x1, REAL(y2) - y1)), AddLine(x1, y1, x2, y2))
     return SetStatus(GdipDrawLineI(nativeGraphics, PEN_, x1, y1, x2, y2));
 }
 
@@ -525,12 +586,14 @@ Status Graphics::DrawLine(const Pen* pen, const Point& pt1, const Point& pt2)
 Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(points, count), AddLines(points, count))
     return SetStatus(GdipDrawLinesI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddArc(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawArc(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -542,6 +605,7 @@ Status Graphics::DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REA
 Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddArc(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawArcI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -553,6 +617,8 @@ Status Graphics::DrawArc(const Pen* pen, const Rect& rect, REAL startAngle, REAL
 Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(std::array<PointF, 4>{ PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4) }.data(), 4),
+                AddBezier(x1, y1, x2, y2, x3, y3, x4, y4))
     return SetStatus(GdipDrawBezier(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
 }
 
@@ -565,12 +631,15 @@ Status Graphics::DrawBezier(const Pen* pen, const PointF& pt1, const PointF& pt2
 Status Graphics::DrawBeziers(const Pen* pen, const PointF* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(points, count), AddBeziers(points, count))
     return SetStatus(GdipDrawBeziers(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawBezier(const Pen* pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(std::array<Point, 4>{ Point(x1, y1), Point(x2, y2), Point(x3, y3), Point(x4, y4) }.data(), 4),
+                AddBezier(x1, y1, x2, y2, x3, y3, x4, y4))
     return SetStatus(GdipDrawBezierI(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
 }
 
@@ -582,6 +651,7 @@ Status Graphics::DrawBezier(const Pen* pen, const Point& pt1, const Point& pt2, 
 Status Graphics::DrawBeziers(const Pen* pen, const Point* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(points, count), AddBeziers(points, count))
     return SetStatus(GdipDrawBeziersI(nativeGraphics, PEN_, points, count));
 }
 
@@ -593,12 +663,14 @@ Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect)
 Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddRectangle(RectF(x, y, width, height)))
     return SetStatus(GdipDrawRectangle(nativeGraphics, PEN_, x, y, width, height));
 }
 
 Status Graphics::DrawRectangles(const Pen* pen, const RectF* rects, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count))
     return SetStatus(GdipDrawRectangles(nativeGraphics, PEN_, rects, count));
 }
 
@@ -610,12 +682,14 @@ Status Graphics::DrawRectangle(const Pen* pen, const Rect& rect)
 Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT width, INT height)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddRectangle(Rect(x, y, width, height)))
     return SetStatus(GdipDrawRectangleI(nativeGraphics, PEN_, x, y, width, height));
 }
 
 Status Graphics::DrawRectangles(const Pen* pen, const Rect* rects, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count))
     return SetStatus(GdipDrawRectanglesI(nativeGraphics, PEN_, rects, count));
 }
 
@@ -627,6 +701,7 @@ Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect)
 Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddEllipse(x, y, width, height))
     return SetStatus(GdipDrawEllipse(nativeGraphics, PEN_, x, y, width, height));
 }
 
@@ -638,6 +713,7 @@ Status Graphics::DrawEllipse(const Pen* pen, const Rect& rect)
 Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddEllipse(x, y, width, height))
     return SetStatus(GdipDrawEllipseI(nativeGraphics, PEN_, x, y, width, height));
 }
 
@@ -649,6 +725,7 @@ Status Graphics::DrawPie(const Pen* pen, const RectF& rect, REAL startAngle, REA
 Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddPie(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawPie(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -660,36 +737,44 @@ Status Graphics::DrawPie(const Pen* pen, const Rect& rect, REAL startAngle, REAL
 Status Graphics::DrawPie(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddPie(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawPieI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(points, count), AddPolygon(points, count))
     return SetStatus(GdipDrawPolygon(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(points, count), AddPolygon(points, count))
     return SetStatus(GdipDrawPolygonI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    Status farStatus = Ok;
+    if (DrawFar(pen, path, farStatus))
+        return SetStatus(farStatus);
     return SetStatus(GdipDrawPath(nativeGraphics, PEN_, path ? path->nativePath : nullptr));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddCurve(points, count))
     return SetStatus(GdipDrawCurve(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, tension))
     return SetStatus(GdipDrawCurve2(nativeGraphics, PEN_, points, count, tension));
 }
 
@@ -697,18 +782,21 @@ Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, INT 
                            REAL tension)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, offset, numberOfSegments, tension))
     return SetStatus(GdipDrawCurve3(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddCurve(points, count))
     return SetStatus(GdipDrawCurveI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, tension))
     return SetStatus(GdipDrawCurve2I(nativeGraphics, PEN_, points, count, tension));
 }
 
@@ -716,30 +804,35 @@ Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, INT o
                            REAL tension)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, offset, numberOfSegments, tension))
     return SetStatus(GdipDrawCurve3I(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddClosedCurve(points, count))
     return SetStatus(GdipDrawClosedCurve(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddClosedCurve(points, count, tension))
     return SetStatus(GdipDrawClosedCurve2(nativeGraphics, PEN_, points, count, tension));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddClosedCurve(points, count))
     return SetStatus(GdipDrawClosedCurveI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count, REAL tension)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
+    FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddClosedCurve(points, count, tension))
     return SetStatus(GdipDrawClosedCurve2I(nativeGraphics, PEN_, points, count, tension));
 }
 
@@ -761,11 +854,13 @@ Status Graphics::FillRectangle(const Brush* brush, const RectF& rect)
 
 Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height)
 {
+    FAR_FILL_(IsNear(RectF(x, y, width, height)), AddRectangle(RectF(x, y, width, height)), FillModeAlternate)
     return SetStatus(GdipFillRectangle(nativeGraphics, BRUSH_, x, y, width, height));
 }
 
 Status Graphics::FillRectangles(const Brush* brush, const RectF* rects, INT count)
 {
+    FAR_FILL_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count), FillModeWinding)
     return SetStatus(GdipFillRectangles(nativeGraphics, BRUSH_, rects, count));
 }
 
@@ -776,11 +871,13 @@ Status Graphics::FillRectangle(const Brush* brush, const Rect& rect)
 
 Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height)
 {
+    FAR_FILL_(IsNear(RectF(Rect(x, y, width, height))), AddRectangle(Rect(x, y, width, height)), FillModeAlternate)
     return SetStatus(GdipFillRectangleI(nativeGraphics, BRUSH_, x, y, width, height));
 }
 
 Status Graphics::FillRectangles(const Brush* brush, const Rect* rects, INT count)
 {
+    FAR_FILL_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count), FillModeWinding)
     return SetStatus(GdipFillRectanglesI(nativeGraphics, BRUSH_, rects, count));
 }
 
@@ -791,6 +888,7 @@ Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fillMode)
 {
+    FAR_FILL_(IsNear(points, count), AddPolygon(points, count), fillMode)
     return SetStatus(GdipFillPolygon(nativeGraphics, BRUSH_, points, count, fillMode));
 }
 
@@ -801,6 +899,7 @@ Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count)
 
 Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fillMode)
 {
+    FAR_FILL_(IsNear(points, count), AddPolygon(points, count), fillMode)
     return SetStatus(GdipFillPolygonI(nativeGraphics, BRUSH_, points, count, fillMode));
 }
 
@@ -811,6 +910,7 @@ Status Graphics::FillEllipse(const Brush* brush, const RectF& rect)
 
 Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height)
 {
+    FAR_FILL_(IsNear(RectF(x, y, width, height)), AddEllipse(x, y, width, height), FillModeAlternate)
     return SetStatus(GdipFillEllipse(nativeGraphics, BRUSH_, x, y, width, height));
 }
 
@@ -821,6 +921,7 @@ Status Graphics::FillEllipse(const Brush* brush, const Rect& rect)
 
 Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT height)
 {
+    FAR_FILL_(IsNear(RectF(Rect(x, y, width, height))), AddEllipse(x, y, width, height), FillModeAlternate)
     return SetStatus(GdipFillEllipseI(nativeGraphics, BRUSH_, x, y, width, height));
 }
 
@@ -832,6 +933,7 @@ Status Graphics::FillPie(const Brush* brush, const RectF& rect, REAL startAngle,
 Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
                          REAL sweepAngle)
 {
+    FAR_FILL_(IsNear(RectF(x, y, width, height)), AddPie(x, y, width, height, startAngle, sweepAngle), FillModeAlternate)
     return SetStatus(GdipFillPie(nativeGraphics, BRUSH_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -842,33 +944,41 @@ Status Graphics::FillPie(const Brush* brush, const Rect& rect, REAL startAngle, 
 
 Status Graphics::FillPie(const Brush* brush, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
+    FAR_FILL_(IsNear(RectF(Rect(x, y, width, height))), AddPie(x, y, width, height, startAngle, sweepAngle), FillModeAlternate)
     return SetStatus(GdipFillPieI(nativeGraphics, BRUSH_, x, y, width, height, startAngle, sweepAngle));
 }
 
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
+    Status farStatus = Ok;
+    if (FillFar(brush, path, nullptr, farStatus))
+        return SetStatus(farStatus);
     return SetStatus(GdipFillPath(nativeGraphics, BRUSH_, path ? path->nativePath : nullptr));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count)
 {
+    FAR_FILL_(IsNear(CurveBounds(points, count, 0.5f)), AddClosedCurve(points, count), FillModeAlternate)
     return SetStatus(GdipFillClosedCurve(nativeGraphics, BRUSH_, points, count));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode,
                                  REAL tension)
 {
+    FAR_FILL_(IsNear(CurveBounds(points, count, tension)), AddClosedCurve(points, count, tension), fillMode)
     return SetStatus(GdipFillClosedCurve2(nativeGraphics, BRUSH_, points, count, tension, fillMode));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT count)
 {
+    FAR_FILL_(IsNear(CurveBounds(points, count, 0.5f)), AddClosedCurve(points, count), FillModeAlternate)
     return SetStatus(GdipFillClosedCurveI(nativeGraphics, BRUSH_, points, count));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT count, FillMode fillMode,
                                  REAL tension)
 {
+    FAR_FILL_(IsNear(CurveBounds(points, count, tension)), AddClosedCurve(points, count, tension), fillMode)
     return SetStatus(GdipFillClosedCurve2I(nativeGraphics, BRUSH_, points, count, tension, fillMode));
 }
 
@@ -897,6 +1007,8 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
 }
 
 #undef BRUSH_
+#undef FAR_STROKE_
+#undef FAR_FILL_
 
 Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
                                const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted,

@@ -264,6 +264,21 @@ private:
     void DeviceMatrix(double m[6]) const;
     Status DrawImageNearest(Image* image, const PointF* destPoints, const RectF& source,
                             const ImageAttributes* imageAttributes);
+
+    // Far geometry (GraphicsFar.cpp, FarGeometry.h). The library rasterises wrongly what reaches
+    // too far off the surface: fills and strokes are tested first (IsNear: all within the safe
+    // range under the device transform). FillFar and DrawFar test the path's own points again,
+    // and when something is far draw the part near the visible area and answer true (with the
+    // status); false when all is near, and the caller draws as usual.
+    bool IsNear(const PointF* points, INT count) const;
+    bool IsNear(const Point* points, INT count) const;
+    bool IsNear(const RectF& bounds) const;
+    // A path fill (fillMode null: the path's own mode), or with a fill mode a polygon fill (which
+    // adds no outline to the shape, as the library's path fills do).
+    bool FillFar(const Brush* brush, const GraphicsPath* path, const FillMode* fillMode, Status& status);
+    bool DrawFar(const Pen* pen, const GraphicsPath* path, Status& status);
+    // The device rectangle drawing can reach: the surface within the clip's bounds (GraphicsClip.cpp).
+    RectF VisibleDeviceBounds() const;
 };
 
 } // namespace Gdiplus

@@ -606,6 +606,18 @@ Status Graphics::GetVisibleClipBounds(Rect* rect) const
     return s;
 }
 
+RectF Graphics::VisibleDeviceBounds() const
+{
+    RectF r = ClipState::SurfaceBounds(*this);
+    if (clipState && !clipState->clip.IsInfinite()) {
+        if (clipState->clip.IsEmpty())
+            return RectF();
+        if (!r.Intersect(clipState->clip.GetBounds()))
+            return RectF();
+    }
+    return r;
+}
+
 BOOL Graphics::IsClipEmpty() const
 {
     return clipState && clipState->clip.IsEmpty();
