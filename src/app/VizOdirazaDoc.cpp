@@ -1,6 +1,7 @@
 #include "app/VizOdirazaDoc.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -247,8 +248,19 @@ bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
 
 // ---------------------------------------------------------------- loaded-map fix-up
 
-void CVizOdirazaDoc::FoldGroup(int group)
+namespace {
+// The largest group number a loaded map keeps: the counter then stays far from the end of the int
+// range however many groups are made or pasted afterwards.
+constexpr int kLargestGroupNumber = INT_MAX / 2;
+}
+
+void CVizOdirazaDoc::FoldGroup(CItem* item)
 {
+    const int group = item->GetGroupNumber();
+    if (group < -1 || group > kLargestGroupNumber) {
+        item->SetGroupNumber(-1);
+        return;
+    }
     if (group != -1 && group >= m_nextGroup)
         m_nextGroup = group + 1;
 }
@@ -256,7 +268,7 @@ void CVizOdirazaDoc::FoldGroup(int group)
 void CVizOdirazaDoc::AssignPlain(CItem* item)
 {
     item->AssignRenderBitmap(NewBitmapHolder());
-    FoldGroup(item->GetGroupNumber());
+    FoldGroup(item);
 }
 
 void CVizOdirazaDoc::AssignParent(CItem* item)
@@ -267,7 +279,7 @@ void CVizOdirazaDoc::AssignParent(CItem* item)
         parent->AssignRenderBitmap(own, combined);
     else
         item->AssignRenderBitmap(own);
-    FoldGroup(item->GetGroupNumber());
+    FoldGroup(item);
 }
 
 void CVizOdirazaDoc::AssignChildren(CItem* holder, const std::vector<ItemType>& kinds)
@@ -323,7 +335,7 @@ void CVizOdirazaDoc::AssignItemBitmaps()
             Gdiplus::Bitmap** combined = NewBitmapHolder();
             landmass->AssignRenderBitmap(combined, render);
         }
-        FoldGroup(landmass->GetGroupNumber());
+        FoldGroup(landmass);
         AssignChildren(landmass, kPlainFirst);
         if (auto* links = landmass->GetItemArrayForItem(ITEM_LINK))
             for (CItem* link : *links)

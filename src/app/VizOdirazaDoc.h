@@ -143,7 +143,9 @@ private:
     void NotifyReloaded();
     // One image sub-record of VerifyBackgroundLoad; true when it was changed.
     bool FindBackground(CPropertyImage& image, const wxString& mapFolder);
-    void FoldGroup(int group);
+    // Raises the next group number above the item's group; a number no grouping hands out (below
+    // -1, or so large that the counter would run out) is refused and the item leaves its group.
+    void FoldGroup(CItem* item);
     void AssignPlain(CItem* item);
     void AssignParent(CItem* item);
     void AssignChildren(CItem* parent, const std::vector<ItemType>& kinds);

@@ -11,7 +11,9 @@
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/LabelItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 
 namespace {
@@ -121,6 +123,45 @@ TEST_F(DocumentFiles, BothFormsRoundTrip)
         EXPECT_EQ(loaded->WeHaveUndosLeft(), 0);
         EXPECT_EQ(loaded->WeHaveRedosLeft(), 0);
         EXPECT_EQ(loaded->GetFilename(), path);
+        CloseAllDocuments();
+    }
+}
+
+// Item names and label texts come back exactly from both forms: every kind of line end, tabs,
+// and texts of white space alone.
+TEST_F(DocumentFiles, NamesAndLabelTextsComeBackExactly)
+{
+    const wxString texts[] = {wxS("a\rb"), wxS("a\r\nb"), wxS("a\nb"), wxS("\ta\tb\t"), wxS("  "),
+                              wxS("\n"),   wxS("\t"),     wxS("\r"),   wxS("Old\r\nHarbour\r\n")};
+    for (const char* name : {"/texts.vlt", "/texts.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = folder + name;
+        CVizOdirazaDoc* doc = MakeNewMap();
+        CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+        for (const wxString& text : texts) {
+            CItem* region = CreateChildOfKind(ITEM_REGION);
+            region->GetProperties()->m_name.Set(text);
+            base->GetItemArrayForItem(ITEM_REGION)->push_back(region);
+            auto* label = dynamic_cast<CLabelItem*>(CreateChildOfKind(ITEM_LABEL));
+            ASSERT_NE(label, nullptr);
+            label->position = Gdiplus::PointF(100.0f, 50.0f);
+            label->SetText(text);
+            base->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+        }
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        CloseAllDocuments();
+
+        auto* loaded = dynamic_cast<CVizOdirazaDoc*>(Open(path));
+        ASSERT_NE(loaded, nullptr);
+        CLandmassItem* landmass = loaded->DocVarsGetPointer()->m_landmasses.front();
+        const std::vector<CItem*>& regions = *landmass->GetItemArrayForItem(ITEM_REGION);
+        const std::vector<CItem*>& labels = *landmass->GetItemArrayForItem(ITEM_LABEL);
+        ASSERT_EQ(regions.size(), std::size(texts));
+        ASSERT_EQ(labels.size(), std::size(texts));
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            EXPECT_EQ(regions[i]->GetProperties()->m_name.GetName(), texts[i]) << i;
+            EXPECT_EQ(dynamic_cast<CLabelItem*>(labels[i])->GetText(), texts[i]) << i;
+        }
         CloseAllDocuments();
     }
 }

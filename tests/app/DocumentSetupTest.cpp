@@ -1,6 +1,8 @@
 // New maps, the document manager's File New and recent files, and the fix-up of a loaded map:
 // holders and fresh ids in walking order, group numbers, the map's theme.
 #include <gtest/gtest.h>
+#include <climits>
+#include <iterator>
 #include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/file.h>
@@ -203,6 +205,38 @@ TEST(LoadedMap, ItemsGetHoldersAndFreshIdsInWalkingOrder)
     EXPECT_NE(loadedRoom->GetCombinedBitmapSlot(), nullptr);
     EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), loadedRoom->GetCombinedBitmapSlot());
     CloseAllDocuments();
+}
+
+// Group numbers that no grouping hands out are refused on loading: the item leaves its group and
+// the next group number stays where grouping and pasting can go on counting.
+TEST(LoadedMap, GroupNumbersOutOfRangeAreRefused)
+{
+    const int numbers[] = {INT_MAX, INT_MAX / 2 + 1, INT_MAX / 2, -2, INT_MIN, 4, -1};
+    const int loadedAs[] = {-1, -1, INT_MAX / 2, -1, -1, 4, -1};
+    for (const char* name : {"groups.vltx", "groups.vlt"}) {
+        SCOPED_TRACE(name);
+        CVizOdirazaDoc* doc = MakeNewMap();
+        CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+        for (int number : numbers) {
+            CItem* region = AddChild(base, ITEM_REGION);
+            ASSERT_NE(region, nullptr);
+            region->SetGroupNumber(number);
+        }
+        const wxString path = TestHome() + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        CloseAllDocuments();
+
+        auto* loaded =
+            dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(loaded, nullptr);
+        const std::vector<CItem*>* regions =
+            loaded->DocVarsGetPointer()->m_landmasses.front()->GetItemArrayForItem(ITEM_REGION);
+        ASSERT_EQ(regions->size(), std::size(numbers));
+        for (size_t i = 0; i < regions->size(); ++i)
+            EXPECT_EQ((*regions)[i]->GetGroupNumber(), loadedAs[i]) << numbers[i];
+        EXPECT_EQ(loaded->GetGroupIDCounter(), INT_MAX / 2 + 1);
+        CloseAllDocuments();
+    }
 }
 
 TEST(LoadedMap, ThemeGoesToTheDefaultRecordsAndMapPropertiesOnlyOnRequest)
