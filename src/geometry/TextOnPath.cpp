@@ -10,6 +10,7 @@
 
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
+#include "geometry/TextAdvances.h"
 #include "geometry/Utilities.h"
 
 using namespace Gdiplus;
@@ -31,6 +32,13 @@ long long TruncateIndex(double value)
     if (std::isnan(value))
         return 0;
     return static_cast<long long>(std::clamp(value, -double(kIndexLimit), double(kIndexLimit)));
+}
+
+// A character that GDI+ is given as two code units.
+bool IsSurrogatePair(wchar_t c)
+{
+    const char32_t u = char32_t(c);
+    return u >= 0x10000 && u <= 0x10FFFF;
 }
 
 INT TruncateInt(double value)
@@ -146,32 +154,13 @@ void CTextOnPath::BuildTextOnPath(GraphicsPath* path, double size)
     // The advance of each character, measured as the first character of the rest of the text
     // (GDI+ is given code units: a character above U+FFFF is two of them).
     const std::u16string units = ToGdiplusString(working);
-    size_t unitStart = 0;
-    for (size_t i = 0; i < working.size(); ++i) {
-        Bitmap bitmap(1, 1, PixelFormat32bppARGB);
-        Graphics graphics(&bitmap);
-        RectF whole;
-        graphics.MeasureString(units.c_str(), INT(units.size()), &font, RectF(0.0f, 0.0f, 0.0f, 0.0f), nullptr,
-                               &whole);
-
-        const std::u16string character = ToGdiplusString(std::wstring(1, working[i]));
-        StringFormat format(StringFormatFlagsNoClip);
-        format.SetTrimming(StringTrimmingNone);
-        format.SetAlignment(StringAlignmentNear);
-        const CharacterRange ranges[2] = {CharacterRange(0, INT(character.size())), CharacterRange(0, 0)};
-        format.SetMeasurableCharacterRanges(2, ranges);
-
-        const std::u16string rest = units.substr(std::min(unitStart, units.size()));
-        Region regions[2];
-        graphics.MeasureCharacterRanges(rest.c_str(), INT(rest.size()), &font,
-                                        RectF(0.0f, 0.0f, whole.Width, whole.Height), &format, 2, regions);
-        RectF box;
-        regions[0].GetBounds(&box, &graphics);
-        m_characterBoxes.push_back(box);
-        if (i + 1 < working.size())
-            m_textWidth += box.Width;
-        unitStart += character.size();
-    }
+    std::vector<int> lengths;
+    lengths.reserve(working.size());
+    for (wchar_t c : working)
+        lengths.push_back(IsSurrogatePair(c) ? 2 : 1);
+    m_characterBoxes = MeasureCharacterAdvances(units, lengths, &font);
+    for (size_t i = 0; i + 1 < m_characterBoxes.size(); ++i)
+        m_textWidth += m_characterBoxes[i].Width;
 
     // About one point per map unit from the path's start to its end.
     std::vector<PointF> points;
