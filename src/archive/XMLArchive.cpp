@@ -562,11 +562,11 @@ bool CXMLArchive::WriteXmlFile()
         if (!writer.Open(NativePath(m_path))) {
             Fail(writer.GetError());
         } else {
-            inPlace = writer.IsInPlace();
             ArchiveXmlPrinter printer(writer);
             m_doc->Print(&printer);
             if (!printer.Finish() || !writer.Commit())
                 Fail(writer.GetError());
+            inPlace = writer.IsInPlace();   // a hard-linked target is changed only by the commit
         }
     }
     if (m_failed)

@@ -17,9 +17,9 @@
 // once through AppServices().ShowMessage: a load failure when it happens, a store failure when
 // the archive is closed (or destroyed). A stored file is written to a hidden temporary file in
 // the same folder and renamed over the target only when everything was written, so a failed save
-// leaves the previous file as it was; a target that cannot be opened for writing is refused, and
-// one with several hard links, or in a folder that takes no new file, is written in place
-// (see ArchiveFile.h).
+// leaves the previous file as it was; a target that cannot be opened for writing is refused; one
+// with several hard links gets the complete new content copied in, and one in a folder that takes
+// no new file is written in place (see ArchiveFile.h).
 //
 // Numbers are written and parsed in the C locale, whatever the interface language. Non-finite
 // numbers read from a file ("nan", "inf", or such bit patterns in a binary file) are refused: the
