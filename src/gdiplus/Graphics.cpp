@@ -1057,8 +1057,70 @@ Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font
 
 // ---------------------------------------------------------------- images
 
+namespace {
+
+// The raster library keeps the map from device pixels back to source pixels in 16.16 fixed point:
+// a draw that shrinks the source so far that one device pixel spans 32,768 source pixels or more
+// overflows it. Draws shrunk past this are left out; even the largest bitmap covers less than
+// four device pixels there.
+constexpr double kMaxSourcePerDevicePixel = 8192.0;
+
+} // namespace
+
+// A draw from a bitmap past the library's largest side (whose surface the library cannot make),
+// or one that overflows the fixed-point map above, leaves the graphics' cairo context in an error
+// state, on which the library's next image draw aborts the program. Such draws never reach it:
+// the first is refused, the second is left out. Degenerate or not-finite destinations go on to
+// the library, which answers them without harm.
+Status Graphics::CheckImageDraw(Image* image, const PointF* dest, const RectF& source) const
+{
+    if (!image)
+        return Ok;
+    if (image->GetType() == ImageTypeBitmap &&
+        (image->GetWidth() > UINT(kMaxBitmapSide) || image->GetHeight() > UINT(kMaxBitmapSide)))
+        return ValueOverflow;
+    if (!dest || source.Width == 0 || source.Height == 0)
+        return Ok;
+    // One source pixel across and down, in device pixels.
+    double m[6];
+    DeviceMatrix(m);
+    const double ux = (double(dest[1].X) - dest[0].X) / source.Width;
+    const double uy = (double(dest[1].Y) - dest[0].Y) / source.Width;
+    const double vx = (double(dest[2].X) - dest[0].X) / source.Height;
+    const double vy = (double(dest[2].Y) - dest[0].Y) / source.Height;
+    const double a = m[0] * ux + m[2] * uy, b = m[1] * ux + m[3] * uy;
+    const double c = m[0] * vx + m[2] * vy, d = m[1] * vx + m[3] * vy;
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || det == 0)
+        return Ok;
+    // The largest element of the map back from device to source pixels.
+    const double back = std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)}) / std::fabs(det);
+    return std::isfinite(back) && back >= kMaxSourcePerDevicePixel ? Aborted : Ok;
+}
+
+Status Graphics::CheckImageDraw(Image* image, const RectF& destRect, const RectF& source) const
+{
+    const PointF corners[3] = {PointF(destRect.X, destRect.Y), PointF(destRect.X + destRect.Width, destRect.Y),
+                               PointF(destRect.X, destRect.Y + destRect.Height)};
+    return CheckImageDraw(image, corners, source);
+}
+
+namespace {
+
+// The whole image as a source rectangle (nothing for a missing image).
+RectF WholeImage(Image* image)
+{
+    return image ? RectF(0, 0, REAL(image->GetWidth()), REAL(image->GetHeight())) : RectF();
+}
+
+} // namespace
+
 #define IMAGE_ (image ? image->nativeImage : nullptr)
 #define ATTRIBUTES_ (imageAttributes ? imageAttributes->nativeImageAttr : nullptr)
+// Returns from a draw that CheckImageDraw refuses (its status) or leaves out (Ok).
+#define CHECK_DRAW_(dest, source)                                                                  \
+    if (const Status check = CheckImageDraw(image, dest, source); check != Ok)                     \
+    return SetStatus(check == Aborted ? Ok : check)
 
 Status Graphics::DrawImage(Image* image, const PointF& point)
 {
@@ -1067,6 +1129,8 @@ Status Graphics::DrawImage(Image* image, const PointF& point)
 
 Status Graphics::DrawImage(Image* image, REAL x, REAL y)
 {
+    const RectF whole = WholeImage(image);
+    CHECK_DRAW_(RectF(x, y, whole.Width, whole.Height), whole);
     return SetStatus(GdipDrawImage(nativeGraphics, IMAGE_, x, y));
 }
 
@@ -1077,6 +1141,7 @@ Status Graphics::DrawImage(Image* image, const RectF& rect)
 
 Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height)
 {
+    CHECK_DRAW_(RectF(x, y, width, height), WholeImage(image));
     return SetStatus(GdipDrawImageRect(nativeGraphics, IMAGE_, x, y, width, height));
 }
 
@@ -1087,6 +1152,8 @@ Status Graphics::DrawImage(Image* image, const Point& point)
 
 Status Graphics::DrawImage(Image* image, INT x, INT y)
 {
+    const RectF whole = WholeImage(image);
+    CHECK_DRAW_(RectF(REAL(x), REAL(y), whole.Width, whole.Height), whole);
     return SetStatus(GdipDrawImageI(nativeGraphics, IMAGE_, x, y));
 }
 
@@ -1097,11 +1164,13 @@ Status Graphics::DrawImage(Image* image, const Rect& rect)
 
 Status Graphics::DrawImage(Image* image, INT x, INT y, INT width, INT height)
 {
+    CHECK_DRAW_(RectF(REAL(x), REAL(y), REAL(width), REAL(height)), WholeImage(image));
     return SetStatus(GdipDrawImageRectI(nativeGraphics, IMAGE_, x, y, width, height));
 }
 
 Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count)
 {
+    CHECK_DRAW_(count == 3 ? destPoints : nullptr, WholeImage(image));
     if (image && destPoints && count == 3 && GetInterpolationMode() == InterpolationModeNearestNeighbor)
         return DrawImageNearest(image, destPoints, RectF(0, 0, REAL(image->GetWidth()), REAL(image->GetHeight())),
                                 nullptr);
@@ -1110,6 +1179,7 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count)
 
 Status Graphics::DrawImage(Image* image, const Point* destPoints, INT count)
 {
+    CHECK_DRAW_(nullptr, RectF());
     if (destPoints && count == 3) {
         const PointF points[3] = { PointF(destPoints[0]), PointF(destPoints[1]), PointF(destPoints[2]) };
         return DrawImage(image, points, count);
@@ -1120,6 +1190,7 @@ Status Graphics::DrawImage(Image* image, const Point* destPoints, INT count)
 Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
                            Unit srcUnit)
 {
+    CHECK_DRAW_(RectF(x, y, srcwidth, srcheight), RectF(srcx, srcy, srcwidth, srcheight));
     return SetStatus(GdipDrawImagePointRect(nativeGraphics, IMAGE_, x, y, srcx, srcy, srcwidth, srcheight, srcUnit));
 }
 
@@ -1152,6 +1223,9 @@ Status Graphics::DrawImageNearest(Image* image, const PointF* destPoints, const 
     GpBitmap* bitmap = nullptr;
     GpImage* copy = nullptr;
     Status s = Ok;
+    // a copy past the library's largest side could not be drawn from
+    if (!whole && !BitmapSizeFits(source.Width, source.Height, double(kMaxBitmapSide) * kMaxBitmapSide))
+        return SetStatus(ValueOverflow);
     if (!whole) {
         s = GdipCreateBitmapFromScan0(INT(source.Width), INT(source.Height), 0, PixelFormat32bppPARGB, nullptr, &bitmap);
         copy = reinterpret_cast<GpImage*>(bitmap);   // a bitmap is an image in the flat API
@@ -1208,6 +1282,7 @@ Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL 
     }
     const PointF corners[3] = {PointF(dest.X, dest.Y), PointF(dest.X + dest.Width, dest.Y),
                                PointF(dest.X, dest.Y + dest.Height)};
+    CHECK_DRAW_(corners, RectF(srcx, srcy, srcwidth, srcheight));
     const bool oneSideScaled = SameDrawSize(srcwidth, dest.Width) != SameDrawSize(srcheight, dest.Height);
     if (image && srcUnit == UnitPixel && srcwidth > 0 && srcheight > 0 &&
         (oneSideScaled || GetInterpolationMode() == InterpolationModeNearestNeighbor))
@@ -1250,6 +1325,7 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, RE
         }
         destPoints = dest;
     }
+    CHECK_DRAW_(count == 3 ? destPoints : nullptr, RectF(srcx, srcy, srcwidth, srcheight));
     if (!image || !destPoints || count != 3 || srcwidth <= 0 || srcheight <= 0)
         return SetStatus(GdipDrawImagePointsRect(nativeGraphics, IMAGE_, destPoints, count, srcx, srcy, srcwidth,
                                                  srcheight, srcUnit, ATTRIBUTES_, callback, callbackData));
@@ -1274,6 +1350,8 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, RE
 Status Graphics::DrawImage(Image* image, INT x, INT y, INT srcx, INT srcy, INT srcwidth, INT srcheight,
                            Unit srcUnit)
 {
+    CHECK_DRAW_(RectF(REAL(x), REAL(y), REAL(srcwidth), REAL(srcheight)),
+                RectF(REAL(srcx), REAL(srcy), REAL(srcwidth), REAL(srcheight)));
     return SetStatus(GdipDrawImagePointRectI(nativeGraphics, IMAGE_, x, y, srcx, srcy, srcwidth, srcheight, srcUnit));
 }
 
@@ -1286,6 +1364,8 @@ Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT src
         return DrawImage(image, RectF(REAL(destRect.X), REAL(destRect.Y), REAL(destRect.Width), REAL(destRect.Height)),
                          REAL(srcx), REAL(srcy), REAL(srcwidth), REAL(srcheight), srcUnit, imageAttributes, callback,
                          callbackData);
+    CHECK_DRAW_(RectF(REAL(destRect.X), REAL(destRect.Y), REAL(destRect.Width), REAL(destRect.Height)),
+                RectF(REAL(srcx), REAL(srcy), REAL(srcwidth), REAL(srcheight)));
     return SetStatus(GdipDrawImageRectRectI(nativeGraphics, IMAGE_, destRect.X, destRect.Y, destRect.Width,
                                             destRect.Height, srcx, srcy, srcwidth, srcheight, srcUnit, ATTRIBUTES_,
                                             callback, callbackData));
@@ -1304,5 +1384,6 @@ Status Graphics::DrawImage(Image* image, const Point* destPoints, INT count, INT
 
 #undef IMAGE_
 #undef ATTRIBUTES_
+#undef CHECK_DRAW_
 
 } // namespace Gdiplus

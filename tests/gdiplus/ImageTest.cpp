@@ -107,9 +107,10 @@ TEST(Bitmap, PartialLockWritesOnlyItsPart)
 }
 
 // The library cannot draw on, and after a graphics has been made cannot lock, a bitmap past its
-// largest side: the wrappers refuse both with a status, and everything after goes on without a
-// crash. At the limit itself both work.
-TEST(Bitmap, PastTheLargestSideGraphicsAndLocksAreRefused)
+// largest side; drawn from, it leaves the target's graphics broken (the library's next image draw
+// on it aborts the program). The wrappers refuse all three with a status, and everything after
+// goes on without a crash. At the limit itself all work.
+TEST(Bitmap, PastTheLargestSideGraphicsLocksAndDrawsAreRefused)
 {
     struct Case {
         INT width, height;
@@ -123,6 +124,8 @@ TEST(Bitmap, PastTheLargestSideGraphicsAndLocksAreRefused)
         {40000, 20, false},
     };
     Bitmap small(4, 4, PixelFormat32bppPARGB);
+    Bitmap red(4, 4, PixelFormat32bppPARGB);
+    Graphics(&red).Clear(Color{Red});
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         Bitmap b(c.width, c.height, PixelFormat32bppPARGB);
@@ -136,9 +139,22 @@ TEST(Bitmap, PastTheLargestSideGraphicsAndLocksAreRefused)
             g.DrawImage(&small, 0, 0);
             EXPECT_EQ(c.fits ? Ok : InvalidParameter, g.GetLastStatus());
         }
-        // the bitmap as the source of a draw, which makes the library's surface of it
+        // the bitmap as the source of a draw (every form), which makes the library's surface of
+        // it; the target draws on afterwards
         Canvas target(8, 8);
-        target.graphics.DrawImage(&b, 0, 0);
+        const Status drawn = c.fits ? Ok : ValueOverflow;
+        EXPECT_EQ(drawn, target.graphics.DrawImage(&b, 0, 0));
+        EXPECT_EQ(drawn, target.graphics.DrawImage(&b, RectF(0, 0, 8, 8)));
+        EXPECT_EQ(drawn, target.graphics.DrawImage(&b, RectF(0, 0, 8, 8), 0, 0, 8, 3, UnitPixel));
+        EXPECT_EQ(drawn, target.graphics.DrawImage(&b, Rect(0, 0, 8, 8), 0, 0, 8, 3, UnitPixel));
+        const PointF corners[] = {{0, 0}, {8, 0}, {0, 8}};
+        EXPECT_EQ(drawn, target.graphics.DrawImage(&b, corners, 3));
+        EXPECT_EQ(drawn, target.graphics.DrawImage(&b, corners, 3, 0, 0, 3, 3, UnitPixel));
+        EXPECT_EQ(drawn, target.graphics.DrawImage(&b, 0, 0, 0, 0, 3, 3, UnitPixel));
+        target.graphics.Clear(Color{White});
+        EXPECT_EQ(Ok, target.graphics.DrawImage(&red, RectF(0, 0, 4, 4), 0, 0, 4, 4, UnitPixel));
+        EXPECT_EQ(Ok, target.graphics.DrawImage(&red, RectF(4, 4, 4, 4), 0, 0, 4, 4, UnitPixel));
+        EXPECT_COLOR(Red, target.At(6, 6));
 
         Rect all(0, 0, c.width, c.height);
         Rect corner(c.width - 2, c.height - 2, 2, 2);
@@ -336,6 +352,52 @@ TEST(Graphics, DrawImageForms)
     EXPECT_COLOR(Red, c.At(10, 20));
     EXPECT_COLOR(Blue, c.At(30, 20));
     EXPECT_EQ(Ok, g.GetLastStatus());
+}
+
+// A draw that shrinks its source so far that one device pixel spans tens of thousands of source
+// pixels overflows the library's fixed-point map of the image (the graphics is left broken and
+// the next image draw aborts the program). Such draws are left out with Ok; the graphics draws on.
+// A strong shrink below that limit is drawn.
+TEST(Graphics, DrawImageLeavesOutShrinksPastTheLibrarysReach)
+{
+    Bitmap small(4, 4, PixelFormat32bppPARGB);
+    Graphics(&small).Clear(Color{Red});
+    Bitmap wide(1000, 4, PixelFormat32bppPARGB);
+    Graphics(&wide).Clear(Color{Red});
+    struct Case {
+        const char* name;
+        Bitmap* image;
+        RectF dest, source;
+        REAL worldScale;
+    };
+    const Case cases[] = {
+        {"a source rectangle far beyond the image", &small, RectF(0, 0, 4, 4), RectF(0, 0, 200000, 4), 1},
+        {"a source far beyond in height", &small, RectF(0, 0, 4, 4), RectF(0, 0, 4, 1e6f), 1},
+        {"a source around the image", &small, RectF(0, 0, 4, 4), RectF(-1e6f, 0, 1e6f + 4, 4), 1},
+        {"a wide image into a fiftieth of a pixel", &wide, RectF(0.5f, 0, 0.02f, 4), RectF(0, 0, 1000, 4), 1},
+        {"a wide image under a shrinking transform", &wide, RectF(20000, 0, 1000, 4), RectF(0, 0, 1000, 4),
+         2e-5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas target(8, 8);
+        target.graphics.ScaleTransform(c.worldScale, 1);
+        EXPECT_EQ(Ok, target.graphics.DrawImage(c.image, c.dest, c.source.X, c.source.Y, c.source.Width,
+                                                c.source.Height, UnitPixel));
+        const PointF corners[] = {{c.dest.X, c.dest.Y}, {c.dest.X + c.dest.Width, c.dest.Y},
+                                  {c.dest.X, c.dest.Y + c.dest.Height}};
+        EXPECT_EQ(Ok, target.graphics.DrawImage(c.image, corners, 3, c.source.X, c.source.Y, c.source.Width,
+                                                c.source.Height, UnitPixel));
+        target.graphics.ResetTransform();
+        target.graphics.Clear(Color{White});
+        EXPECT_EQ(Ok, target.graphics.DrawImage(&small, RectF(0, 0, 8, 8), 0, 0, 4, 4, UnitPixel));
+        EXPECT_COLOR(Red, target.At(4, 4));
+    }
+    // 1,000 source pixels into two pixels are drawn.
+    Canvas target(8, 8);
+    EXPECT_EQ(Ok, target.graphics.DrawImage(&wide, RectF(2, 0, 2, 8), 0, 0, 1000, 4, UnitPixel));
+    EXPECT_COLOR(Red, target.At(2, 4));
+    EXPECT_COLOR(White, target.At(5, 4));
 }
 
 // libgdiplus 6.1 draws a scaled source rectangle bilinearly whatever the interpolation mode; the
