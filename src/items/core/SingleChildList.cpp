@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/Utilities.h"
+#include "items/core/CachedBitmapSize.h"
 #include "items/core/ChildDrawing.h"
 
 using namespace Gdiplus;
@@ -65,13 +66,17 @@ void ComposeCombined(CItem& parent, const std::vector<CItem*>& list, RectF rect)
     if (parent.renderBitmap == nullptr || parent.secondRenderBitmap == nullptr)
         return;
     const RectF bounds = parent.GetBounds(false);
-    const int width = static_cast<int>(std::ceil(bounds.Width));
-    const int height = static_cast<int>(std::ceil(bounds.Height));
-    if (width <= 0 || height <= 0)
+    Bitmap*& combined = *parent.secondRenderBitmap;
+    INT width = 0, height = 0;
+    if (!CachedBitmapSize(bounds, width, height)) {
+        // Nothing that could be drawn (a damaged file can hold such a parent): no bitmap rather
+        // than a broken one.
+        delete combined;
+        combined = nullptr;
         return;
+    }
     RectF dirty(static_cast<REAL>(std::floor(rect.X)), static_cast<REAL>(std::floor(rect.Y)),
                 static_cast<REAL>(std::ceil(rect.Width)), static_cast<REAL>(std::ceil(rect.Height)));
-    Bitmap*& combined = *parent.secondRenderBitmap;
     if (combined == nullptr || dirty.Width <= 0.0f || dirty.Height <= 0.0f ||
         static_cast<int>(combined->GetWidth()) != width || static_cast<int>(combined->GetHeight()) != height) {
         delete combined;
