@@ -13,6 +13,10 @@ namespace {
 
 constexpr double kSampleStep = 0.010101010101010102;   // 1/99
 constexpr int kSamplesPerCurve = 100;
+// The most parts one call divides a path into: more than the longest path of a real map needs at
+// one pixel's spacing. Only far coordinates (a damaged file) reach it; their points are spaced
+// wider rather than counted in billions.
+constexpr double kMaxParts = double(1 << 18);
 
 bool IsStraightEnd(BYTE type) { return (type & PathPointTypePathTypeMask) == PathPointTypeLine; }
 
@@ -84,12 +88,13 @@ void CUtilities::GetEquidistantAlongPath(const std::vector<CBezierCurve>& curves
     for (const CBezierCurve& c : curves)
         length += c.GetCurveLenght();
 
-    // Parts along the whole length, made even; a spacing that is zero, negative or not a number
-    // (or so small that the count overflows) places nothing between the ends.
+    // Parts along the whole length, made even and at most kMaxParts; a spacing that is zero,
+    // negative or not a number (or so small that the count overflows) places nothing between the
+    // ends.
     int parts = 0;
     const double quotient = length / spacing;
     if (spacing > 0.0 && std::isfinite(quotient) && quotient < double(INT_MAX)) {
-        parts = int(quotient);
+        parts = int(std::min(quotient, kMaxParts));
         parts -= parts % 2;
     }
 

@@ -307,6 +307,19 @@ TEST(BezierEquidistant, DegenerateSpacingPlacesOnlyTheEnds)
     }
 }
 
+// A path reaching a damaged file's far coordinates is divided into at most 2^18 parts, spread
+// over its whole length, rather than into billions; a long path of a real map keeps its spacing.
+TEST(BezierEquidistant, AFarPathGetsNoMoreThanItsLimitOfParts)
+{
+    const std::vector<CBezierCurve> far = {Straight(PointF(0, 0), PointF(2e9f, 0))};
+    const Spaced s = Equidistant(far, 1.0, 0.0, false, false);
+    ASSERT_EQ(s.points.size(), (1u << 18) - 1);
+    EXPECT_NEAR(s.points.front().X, 2e9 / (1 << 18), 2e9 * 1e-5);
+    EXPECT_NEAR(s.points.back().X, 2e9 - 2e9 / (1 << 18), 2e9 * 1e-5);
+    const std::vector<CBezierCurve> longest = {Straight(PointF(0, 0), PointF(200000, 0))};
+    EXPECT_EQ(Equidistant(longest, 1.0, 0.0, false, false).points.size(), 199999u);
+}
+
 TEST(BezierEquidistant, EmptyAndZeroLengthInputGiveNoNaN)
 {
     EXPECT_TRUE(Equidistant({}, 10.0, 0.0, true, true).points.empty());
