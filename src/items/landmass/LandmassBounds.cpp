@@ -1,7 +1,9 @@
 // CLandmassItem: its rectangles (the outline's, with the shoreline's reach, with the children
 // that stand beyond the coast) and the cache of the outline's bounds.
+#include <algorithm>
 #include <cmath>
 
+#include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -12,6 +14,17 @@ namespace {
 // The kinds that may stand beyond the coast, in the order their bounds are joined.
 constexpr ItemType kOutlyingKinds[] = {ITEM_FEATURE,  ITEM_LABEL,    ITEM_BOUNDARY, ITEM_BRIDGE,      ITEM_CITY_WALL,
                                        ITEM_RAILROAD, ITEM_BUILDING, ITEM_WALL,     ITEM_TRAVEL_ROUTE};
+
+// Bounds that no cached bitmap can hold (not finite, or past the bitmap limits; only far
+// coordinates of a damaged file give a child such bounds). Such a child is never composed, so it
+// does not widen the combined bitmap, which would then be too large itself and leave the whole
+// landmass out.
+bool BeyondAnyBitmap(const RectF& r)
+{
+    INT width = 0, height = 0;
+    const RectF atLeastOnePixel(r.X, r.Y, std::max(r.Width, 1.0f), std::max(r.Height, 1.0f));
+    return !std::isfinite(r.X) || !std::isfinite(r.Y) || !CachedBitmapSize(atLeastOnePixel, width, height);
+}
 
 // Whole pixels that hold the rectangle: left and top down, right and bottom up.
 RectF WholePixels(const RectF& r)
@@ -71,8 +84,11 @@ RectF CLandmassItem::GetBoundsWithDangle()
     if (baseLandmass)
         return result;
     for (ItemType kind : kOutlyingKinds)
-        for (CItem* child : lists[kind])
-            result = JoinRects(result, child->GetRotatedBounds());
+        for (CItem* child : lists[kind]) {
+            const RectF reach = child->GetRotatedBounds();
+            if (!BeyondAnyBitmap(reach))
+                result = JoinRects(result, reach);
+        }
     return result;
 }
 

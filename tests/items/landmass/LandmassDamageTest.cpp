@@ -171,8 +171,10 @@ TEST(LandmassDamage, TheUndamagedMapDrawsItsKinds)
     }
 }
 
-// The review's file: the first point of the plain wall moved from x 20 to 1,310,720 (one byte
-// of the float), which made the library abort when the base landmass composed the wall.
+// The review's file: the first point of the plain wall moved from x 20 to 1,310,720 (one byte of
+// the float), which made the graphics library abort when the base landmass composed the wall. As
+// the base landmass and as an island, the wall (too large for a bitmap) is left out and the kinds
+// around it are drawn.
 TEST(LandmassDamage, AWallFarAwayIsLeftOutAndTheRestDrawn)
 {
     std::string bytes = AllKindsBytes();
@@ -186,26 +188,30 @@ TEST(LandmassDamage, AWallFarAwayIsLeftOutAndTheRestDrawn)
         std::ofstream out(path, std::ios::binary);
         out << bytes;
     }
-    landtest::Slots slots;
-    std::unique_ptr<CLandmassItem> base = Open(path, true, slots);
-    std::remove(path.c_str());
-    CItem* wall = base->lists[ITEM_WALL].front();
-    EXPECT_GT(wall->GetBounds(false).Width, 1e6f);
-    base->SetAppData(CAppData());
-    const REAL w = REAL(kMapSize.GetWidth()), h = REAL(kMapSize.GetHeight());
-    base->ReRenderAll(RectF(-w, -h, 3 * w, 3 * h), nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-    Bitmap screen(kMapSize.GetWidth(), kMapSize.GetHeight(), PixelFormat32bppPARGB);
-    Graphics graphics(&screen);
-    base->RenderItem(&graphics);
-    // The wall is too large for a bitmap and has none; the kinds around it are drawn.
-    EXPECT_EQ(*wall->GetCombinedBitmapSlot(), nullptr);
-    for (ItemType kind : {ITEM_REGION, ITEM_RIVER, ITEM_ZONE, ITEM_CITY_WALL}) {
-        const RectF cell = allkinds::CellOf(kind);
-        Color c;
-        // open kinds run along the cell's diagonal: its middle is on them
-        screen.GetPixel(INT(cell.X + cell.Width / 2), INT(cell.Y + cell.Height / 2), &c);
-        EXPECT_EQ(c.GetValue() & 0x00FFFFFFu, CKindStandInItem::ColourOf(kind) & 0x00FFFFFFu) << kind;
+    for (bool base : {true, false}) {
+        SCOPED_TRACE(base ? "the base landmass" : "an island");
+        landtest::Slots slots;
+        std::unique_ptr<CLandmassItem> land = Open(path, base, slots);
+        CItem* wall = land->lists[ITEM_WALL].front();
+        EXPECT_GT(wall->GetBounds(false).Width, 1e6f);
+        Bitmap screen(kMapSize.GetWidth(), kMapSize.GetHeight(), PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&screen);
+            const REAL w = REAL(kMapSize.GetWidth()), h = REAL(kMapSize.GetHeight());
+            land->SetAppData(CAppData());
+            land->ReRenderAll(RectF(-w, -h, 3 * w, 3 * h), nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+            land->RenderItem(&graphics);
+        }
+        EXPECT_EQ(*wall->GetCombinedBitmapSlot(), nullptr);
+        for (ItemType kind : {ITEM_REGION, ITEM_RIVER, ITEM_ZONE, ITEM_CITY_WALL}) {
+            const RectF cell = allkinds::CellOf(kind);
+            Color c;
+            // open kinds run along the cell's diagonal: its middle is on them
+            screen.GetPixel(INT(cell.X + cell.Width / 2), INT(cell.Y + cell.Height / 2), &c);
+            EXPECT_EQ(c.GetValue() & 0x00FFFFFFu, CKindStandInItem::ColourOf(kind) & 0x00FFFFFFu) << kind;
+        }
     }
+    std::remove(path.c_str());
 }
 
 // A few hundred damaged variants, each read and drawn in a child of its own, four at a time.
