@@ -24,7 +24,7 @@ const char* const kFixture = VLT_TEST_DATA_DIR "/archive/all-kinds-far-wall.vlt"
 // The changed byte: the last of the x of the plain wall's first path point (20.0f is 00 00 A0 41),
 // 0x41 in the map of every kind, 0x49 in the fixture (1,310,720.0f). The wall's click path, stored
 // next, keeps its copy of the point.
-constexpr size_t kDamagedOffset = 24472;
+constexpr size_t kDamagedOffset = 23344;
 constexpr char kUndamaged = '\x41';
 constexpr char kDamaged = '\x49';
 
@@ -40,9 +40,9 @@ void WriteBytes(const wxString& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The map of every kind, made as File New makes a map: the base landmass holds a legend and a
-// wind rose, an island every other kind (allkinds::Fill). Item ids are counted from 1 so that the
-// saved bytes are the same on every run.
+// The map of every kind, made as File New makes a map (1,000 x 700): the base landmass holds every kind
+// (allkinds::FillChildren), an island a plain region. Item ids are counted from 1 so that the saved
+// bytes are the same on every run.
 std::string AllKindsMapBytes(const wxString& path)
 {
     const int counter = g_lastItemID;
@@ -51,11 +51,11 @@ std::string AllKindsMapBytes(const wxString& path)
     if (doc == nullptr)
         return std::string();
     CDocVars* vars = doc->DocVarsGetPointer();
-    CLandmassItem* base = vars->m_landmasses.front();
-    base->GetItemArrayForItem(ITEM_LEGEND)->push_back(landtest::MakeChild(ITEM_LEGEND, Gdiplus::RectF(720, 20, 60, 60)));
-    base->GetItemArrayForItem(ITEM_WINDROSE)->push_back(landtest::MakeChild(ITEM_WINDROSE, Gdiplus::RectF(720, 100, 60, 60)));
+    vars->m_mapProperties.m_size = wxSize(1000, 700);
+    allkinds::FillChildren(*vars->m_landmasses.front());
     auto* island = new CLandmassItem();
-    allkinds::Fill(*island, false);
+    landtest::SetRectCoast(*island, Gdiplus::RectF(820, 20, 100, 100));
+    island->lists[ITEM_REGION].push_back(landtest::MakeChild(ITEM_REGION, Gdiplus::RectF(840, 40, 50, 50)));
     vars->m_landmasses.push_back(island);
     const bool saved = doc->OnSaveDocument(path);
     CloseAllDocuments();
@@ -113,27 +113,34 @@ TEST_F(DamagedMap, TheFarWallFixtureOpensAndIsDrawn)
     EXPECT_TRUE(answers.messages.empty());
     std::vector<CLandmassItem*>& lands = doc->DocVarsGetPointer()->m_landmasses;
     ASSERT_EQ(lands.size(), 2u);
-    CLandmassItem* island = lands[1];
-    ASSERT_FALSE(island->lists[ITEM_WALL].empty());
-    CItem* wall = island->lists[ITEM_WALL].front();
+    CLandmassItem* base = lands[0];
+    ASSERT_EQ(base->lists[ITEM_WALL].size(), 2u);
+    CItem* wall = base->lists[ITEM_WALL].front();
     EXPECT_GT(wall->GetBounds(false).Width, 1e6f);
-    // The first render made the island's combined bitmap, without the wall (too large for one).
-    Gdiplus::Bitmap* combined = *island->GetCombinedBitmapSlot();
+    // The first render composed the base landmass without the wall (too large for a bitmap).
+    Gdiplus::Bitmap* combined = *base->GetCombinedBitmapSlot();
     ASSERT_NE(combined, nullptr);
     EXPECT_EQ(*wall->GetCombinedBitmapSlot(), nullptr);
-    const Gdiplus::RectF d = island->GetBoundsWithDangle();
-    for (ItemType kind : {ITEM_REGION, ITEM_RIVER, ITEM_ZONE, ITEM_CITY_WALL}) {
-        const Gdiplus::RectF cell = allkinds::CellOf(kind);
-        Gdiplus::Color c;
-        combined->GetPixel(INT(cell.X + cell.Width / 2 - std::trunc(d.X)),
-                           INT(cell.Y + cell.Height / 2 - std::trunc(d.Y)), &c);
-        EXPECT_EQ(c.GetValue() & 0x00FFFFFFu, CKindStandInItem::ColourOf(kind) & 0x00FFFFFFu) << kind;
-    }
-    // The map composed as the screen shows it.
+    EXPECT_NE(*base->lists[ITEM_WALL].back()->GetCombinedBitmapSlot(), nullptr) << "the other wall";
+    // The map composed as the screen shows it: the kinds around the wall and the island drawn.
     const wxSize size = doc->DocVarsGetPointer()->m_mapProperties.m_size;
     Gdiplus::Bitmap screen(size.GetWidth(), size.GetHeight(), Gdiplus::PixelFormat32bppPARGB);
-    Gdiplus::Graphics graphics(&screen);
-    for (CLandmassItem* land : lands)
-        land->RenderItem(&graphics);
-    EXPECT_EQ(graphics.GetLastStatus(), Gdiplus::Ok);
+    {
+        Gdiplus::Graphics graphics(&screen);
+        for (CLandmassItem* land : lands)
+            land->RenderItem(&graphics);
+        EXPECT_EQ(graphics.GetLastStatus(), Gdiplus::Ok);
+    }
+    const auto colourAt = [&](float x, float y) {
+        Gdiplus::Color c;
+        screen.GetPixel(INT(x), INT(y), &c);
+        return c.GetValue() & 0x00FFFFFFu;
+    };
+    for (ItemType kind : {ITEM_REGION, ITEM_RIVER, ITEM_ZONE, ITEM_CITY_WALL}) {
+        const Gdiplus::RectF cell = allkinds::CellOf(kind);
+        EXPECT_EQ(colourAt(cell.X + cell.Width / 2, cell.Y + cell.Height / 2),
+                  CKindStandInItem::ColourOf(kind) & 0x00FFFFFFu)
+            << kind;
+    }
+    EXPECT_EQ(colourAt(865, 65), CKindStandInItem::ColourOf(ITEM_REGION) & 0x00FFFFFFu) << "the island's region";
 }

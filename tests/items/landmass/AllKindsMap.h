@@ -43,18 +43,13 @@ inline Gdiplus::RectF CellOf(ItemType kind)
 // damaged fixture moves far away.
 inline const Gdiplus::PointF kWallStart(20.0f, 460.0f);
 
-// Fills a new landmass. Kinds that only the base landmass shows (legends, wind roses) are left
-// out unless withBaseKinds is set.
-inline void Fill(CLandmassItem& island, bool withBaseKinds = true)
+// Gives a landmass its children: one plain child of every kind on the grid, and the real items.
+inline void FillChildren(CLandmassItem& island)
 {
     using areastore::FromFixture;
-    landtest::SetRectCoast(island, kCoast);
     int n = 0;
-    for (ItemType kind : landtest::HeldKinds()) {
-        if (!withBaseKinds && (kind == ITEM_LEGEND || kind == ITEM_WINDROSE))
-            continue;
+    for (ItemType kind : landtest::HeldKinds())
         island.lists[kind].push_back(landtest::MakeChild(kind, Cell(n++)));
-    }
     for (ItemType area : {ITEM_CLOSED_AREA, ITEM_CORRIDOR, ITEM_CAVE})
         island.lists[area].push_back(areastore::MakeArea(area).release());
     island.lists[ITEM_WALL].push_back(FromFixture<CWallItem>("dungeon", "wall-door.vltx"));
@@ -70,6 +65,13 @@ inline void Fill(CLandmassItem& island, bool withBaseKinds = true)
     island.lists[ITEM_ROAD].push_back(FromFixture<CRoadItem>("overland", "road.vltx"));
     island.lists[ITEM_TRAVEL_ROUTE].push_back(FromFixture<CSearouteItem>("overland", "travel-route.vltx"));
     island.lists[ITEM_WATER].push_back(FromFixture<CLakeItem>("overland", "water.vltx"));
+}
+
+// Makes a new landmass the island of every kind: the coast kCoast and the children.
+inline void Fill(CLandmassItem& island)
+{
+    landtest::SetRectCoast(island, kCoast);
+    FillChildren(island);
 }
 
 // Bitmap slots for the landmass's children, as the document gives them when it opens a map:
