@@ -36,7 +36,10 @@ RectF ExactFlatBounds(const GraphicsPath* path)
 
 BYTE ClampAlpha(double value)
 {
-    return static_cast<BYTE>(std::clamp(static_cast<int>(value), 0, 255));
+    // clamped before the conversion: a damaged file's value may lie beyond int or be no number
+    if (!(value > 0.0))
+        return 0;
+    return static_cast<BYTE>(std::min(value, 255.0));
 }
 
 Color WithAlpha(Color c, BYTE alpha)
