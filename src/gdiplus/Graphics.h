@@ -279,6 +279,7 @@ private:
     bool DrawFar(const Pen* pen, const GraphicsPath* path, Status& status);
     // The device rectangle drawing can reach: the surface within the clip's bounds (GraphicsClip.cpp).
     RectF VisibleDeviceBounds() const;
+
     // Whether the library can draw the source rectangle of the image onto the destination
     // parallelogram (upper-left, upper-right, lower-left corners): Ok, ValueOverflow for a bitmap
     // it cannot draw from, Aborted for a draw to leave out (Graphics.cpp says why).
