@@ -303,7 +303,8 @@ std::vector<Piece> CutStroke(const PointF* points, const BYTE* types, INT count,
                 e.p[0] = last;
                 for (int j = 1; j < 4; ++j)
                     e.p[j] = Apply(cut.toDevice, points[i + j - 1], i + j - 1);
-                const bool inside = std::all_of(e.p, e.p + 4, [&](const Node& n) { return cut.outer.Contains(n.x, n.y); });
+                const bool inside =
+                    std::all_of(e.p, e.p + 4, [&](const Node& n) { return cut.outer.Contains(n.x, n.y); });
                 if (inside) {
                     elements.push_back(e);
                 } else {

@@ -485,8 +485,8 @@ std::vector<PointF> RectCorners(const R* rects, INT count)
     std::vector<PointF> corners;
     for (INT i = 0; rects && i < count; ++i) {
         const RectF r{ REAL(rects[i].X), REAL(rects[i].Y), REAL(rects[i].Width), REAL(rects[i].Height) };
-        corners.insert(corners.end(), { PointF(r.X, r.Y), PointF(r.GetRight(), r.Y), PointF(r.GetRight(), r.GetBottom()),
-                                        PointF(r.X, r.GetBottom()) });
+        corners.insert(corners.end(), { PointF(r.X, r.Y), PointF(r.GetRight(), r.Y),
+                                        PointF(r.GetRight(), r.GetBottom()), PointF(r.X, r.GetBottom()) });
     }
     return corners;
 }
@@ -508,10 +508,6 @@ RectF CurveBounds(const P* points, INT count, REAL tension)
     const double grow = std::fabs(double(tension)) * std::hypot(x1 - x0, y1 - y0) + 1;
     return RectF(REAL(x0 - grow), REAL(y0 - grow), REAL(x1 - x0 + 2 * grow), REAL(y1 - y0 + 2 * grow));
 }
-
-} // namespace
-
-namespace {
 
 // libgdiplus places lines by the page unit but draws a pen's width as if the unit were the pixel
 // (the world transform and page scale do apply to it). For the time of one draw the native width
@@ -617,7 +613,8 @@ Status Graphics::DrawArc(const Pen* pen, const Rect& rect, REAL startAngle, REAL
 Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
 {
     const PenInPageUnits units(nativeGraphics, PEN_);
-    FAR_STROKE_(IsNear(std::array<PointF, 4>{ PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4) }.data(), 4),
+    FAR_STROKE_(IsNear(std::array<PointF, 4>{ PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4) }.data(),
+                       4),
                 AddBezier(x1, y1, x2, y2, x3, y3, x4, y4))
     return SetStatus(GdipDrawBezier(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
 }
@@ -860,7 +857,8 @@ Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, R
 
 Status Graphics::FillRectangles(const Brush* brush, const RectF* rects, INT count)
 {
-    FAR_FILL_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count), FillModeWinding)
+    FAR_FILL_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count),
+              FillModeWinding)
     return SetStatus(GdipFillRectangles(nativeGraphics, BRUSH_, rects, count));
 }
 
@@ -877,7 +875,8 @@ Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT 
 
 Status Graphics::FillRectangles(const Brush* brush, const Rect* rects, INT count)
 {
-    FAR_FILL_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count), FillModeWinding)
+    FAR_FILL_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count),
+              FillModeWinding)
     return SetStatus(GdipFillRectanglesI(nativeGraphics, BRUSH_, rects, count));
 }
 
@@ -933,7 +932,8 @@ Status Graphics::FillPie(const Brush* brush, const RectF& rect, REAL startAngle,
 Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
                          REAL sweepAngle)
 {
-    FAR_FILL_(IsNear(RectF(x, y, width, height)), AddPie(x, y, width, height, startAngle, sweepAngle), FillModeAlternate)
+    FAR_FILL_(IsNear(RectF(x, y, width, height)), AddPie(x, y, width, height, startAngle, sweepAngle),
+              FillModeAlternate)
     return SetStatus(GdipFillPie(nativeGraphics, BRUSH_, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -944,7 +944,8 @@ Status Graphics::FillPie(const Brush* brush, const Rect& rect, REAL startAngle, 
 
 Status Graphics::FillPie(const Brush* brush, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
-    FAR_FILL_(IsNear(RectF(Rect(x, y, width, height))), AddPie(x, y, width, height, startAngle, sweepAngle), FillModeAlternate)
+    FAR_FILL_(IsNear(RectF(Rect(x, y, width, height))), AddPie(x, y, width, height, startAngle, sweepAngle),
+              FillModeAlternate)
     return SetStatus(GdipFillPieI(nativeGraphics, BRUSH_, x, y, width, height, startAngle, sweepAngle));
 }
 

@@ -410,8 +410,10 @@ TEST(FarGeometry, OpenDiagonalStrokesAsClippedByHand)
 TEST(FarGeometry, HugeRectanglesAndEllipsesAsClippedByHand)
 {
     SolidBrush black(Color{Black});
-    Matrix turned, upright(20, 0, 0, 20, REAL(-20 * (kMapSize - kViewWidth / 40.0)), REAL(-20 * (kMapSize / 2 - kViewHeight / 40.0))),
-        middle(10, 0, 0, 10, REAL(-10 * Middle(10).left), REAL(-10 * Middle(10).top));
+    Matrix turned;
+    Matrix upright(20, 0, 0, 20, REAL(-20 * (kMapSize - kViewWidth / 40.0)),
+                   REAL(-20 * (kMapSize / 2 - kViewHeight / 40.0)));
+    Matrix middle(10, 0, 0, 10, REAL(-10 * Middle(10).left), REAL(-10 * Middle(10).top));
     turned.Translate(kViewWidth / 2, kViewHeight / 2);
     turned.Rotate(30);
     turned.Scale(20, 20);
@@ -444,7 +446,8 @@ TEST(FarGeometry, HugeRectanglesAndEllipsesAsClippedByHand)
             if (hand.size() >= 3) {
                 EXPECT_EQ(Ok, filledOracle.graphics.FillPolygon(&black, hand.data(), INT(hand.size())));
             }
-            StrokeRuns(strokedOracle.graphics, pen, RunsToWorld(world, zoom, ClipPolyline(device, true, { -300, -300, kViewWidth + 300.0, kViewHeight + 300.0 })));
+            const Window strokeWindow{ -300, -300, kViewWidth + 300.0, kViewHeight + 300.0 };
+            StrokeRuns(strokedOracle.graphics, pen, RunsToWorld(world, zoom, ClipPolyline(device, true, strokeWindow)));
             EXPECT_LT(Differing(filled, filledOracle), 0.0005);
             EXPECT_LT(Differing(stroked, strokedOracle), 0.0005);
             EXPECT_NEAR(filledOracle.Covered(), filled.Covered(), 0.002);
@@ -594,7 +597,8 @@ TEST(FarGeometry, SeededPolygonsFillAsClippedByHand)
             } else {
                 double far = 1e5 + unit(rng) * 1.9e6;
                 double a = unit(rng) * 2 * M_PI;
-                device.push_back({ W / 2 + far * std::cos(a), H / 2 - std::fabs(far * std::sin(a)) * (unit(rng) < 0.7 ? 1 : -1) });
+                const double above = unit(rng) < 0.7 ? 1 : -1;
+                device.push_back({ W / 2 + far * std::cos(a), H / 2 - std::fabs(far * std::sin(a)) * above });
             }
         }
         const std::vector<PointF> points = ToWorld(world, device);
@@ -604,7 +608,8 @@ TEST(FarGeometry, SeededPolygonsFillAsClippedByHand)
         Polyline given;
         for (const PointF& p : points)
             given.push_back({ p.X, p.Y });
-        const std::vector<PointF> hand = ToWorld(world, ClipPolygon(ToDevice(world, given), { -4, -4, W + 4.0, H + 4.0 }));
+        const std::vector<PointF> hand =
+            ToWorld(world, ClipPolygon(ToDevice(world, given), { -4, -4, W + 4.0, H + 4.0 }));
 
         const FillMode mode = seed % 2 ? FillModeAlternate : FillModeWinding;
         const bool asPath = seed % 4 < 2;
@@ -678,7 +683,8 @@ TEST(FarGeometry, SeededPolylinesStrokeAsClippedByHand)
             given.push_back({ p.X, p.Y });
         const double margin = std::max(pen.GetWidth() * zoom, 1.0) * 20 + 50;
         const Window window{ -margin, -margin, W + margin, H + margin };
-        StrokeRuns(oracle.graphics, pen, RunsToWorld(world, zoom, ClipPolyline(ToDevice(world, given), closed, window)), zoom);
+        StrokeRuns(oracle.graphics, pen, RunsToWorld(world, zoom, ClipPolyline(ToDevice(world, given), closed, window)),
+                   zoom);
         EXPECT_LT(Differing(drawn, oracle), 0.003);
         EXPECT_NEAR(oracle.Covered(), drawn.Covered(), 0.003);
     }

@@ -119,8 +119,9 @@ TEST(ShapeFarZoom, MapWideShapeDrawsAsCutByHandAtZoom20)
         SCOPED_TRACE(v.name);
         // Cut 10 map px (200 device px) outside the view: the outline along the cut stays out of it.
         const double margin = 10;
+        const double right = v.left + kWidth / kZoom, bottom = v.top + kHeight / kZoom;
         const std::vector<Corner> hand =
-            Clip(triangle, v.left - margin, v.top - margin, v.left + kWidth / kZoom + margin, v.top + kHeight / kZoom + margin);
+            Clip(triangle, v.left - margin, v.top - margin, right + margin, bottom + margin);
         ASSERT_GE(hand.size(), 3u);
         const std::vector<std::uint32_t> drawn = DrawShape(triangle, v.left, v.top);
         const std::vector<std::uint32_t> oracle = DrawShape(hand, v.left, v.top);
