@@ -4,6 +4,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 300
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+CTEST_ARGS ?=
 
 .PHONY: all deps configure build run test bench fuzz clean
 
@@ -23,11 +24,13 @@ build: configure
 run: build
 	WX_VELTRANA_DATA_DIR="$(CURDIR)/resources" ./$(BUILD)/veltrana
 
+# JOBS tests at a time, each window test on an Xvfb display of its own (scripts/run-tests.sh);
+# CTEST_ARGS picks tests, e.g. CTEST_ARGS="-R 'MapView.*'".
 test: configure
 	@start=$$(date +%s); \
 	cmake --build $(BUILD) -j $(JOBS) || exit 1; \
 	built=$$(date +%s); \
-	xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 900 --repeat until-pass:2; rc=$$?; \
+	bash scripts/run-tests.sh $(BUILD) $(JOBS) $(CTEST_ARGS); rc=$$?; \
 	done=$$(date +%s); \
 	echo "build: $$((built - start)) s, tests: $$((done - built)) s"; \
 	exit $$rc

@@ -7,6 +7,7 @@
 #include <vector>
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -61,6 +62,19 @@ inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000
     while (!done() && wxGetLocalTimeMillis() < end)
         PumpFor(10);
     return done();
+}
+
+// Puts the path into the shown file dialog and accepts it with Return, as a user who typed it.
+// The chooser takes the path only once it has read the folder, in its own time: a Return before
+// that accepts what it shows then (the folder's first file), so the path is waited for first.
+inline void AcceptFile(wxFileDialog* files, const wxString& path)
+{
+    files->CallAfter([files, path] {
+        files->SetPath(path);
+        PumpUntil([&] { return files->IsShownOnScreen() && files->GetPath() == path; });
+        PumpFor(50);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
 }
 
 // Types the size into the shown new-map dialog and presses its OK button with the pointer.

@@ -132,17 +132,6 @@ protected:
     }
 };
 
-// Picks the file in the shown file dialog and accepts it, as a user who typed the path.
-void PickFile(wxFileDialog* files, const wxString& path)
-{
-    files->CallAfter([files, path] {
-        files->SetPath(path);
-        PumpFor(300);
-        wxUIActionSimulator sim;
-        sim.Char(WXK_RETURN);
-    });
-}
-
 } // namespace
 
 TEST_F(MapFrameFixture, NewBlankMapFromItsDialog)
@@ -927,7 +916,7 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
     auto fileDialogsPick = [](const wxString& picked) {
         return [picked](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-                PickFile(files, picked);
+                AcceptFile(files, picked);
                 return int(wxID_NONE);
             }
             return int(wxID_OK);
@@ -943,7 +932,7 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
     {
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-                PickFile(files, path);
+                AcceptFile(files, path);
                 return int(wxID_NONE);
             }
             if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {

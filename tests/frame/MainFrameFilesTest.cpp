@@ -20,17 +20,6 @@ void Command(CMainFrameWx* frame, int id)
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
-// Picks the path in the shown file dialog and accepts it, as a user who typed it.
-void TypePath(wxFileDialog* files, const wxString& path)
-{
-    files->CallAfter([files, path] {
-        files->SetPath(path);
-        PumpFor(300);
-        wxUIActionSimulator sim;
-        sim.Char(WXK_RETURN);
-    });
-}
-
 void Drop(CMainFrameWx* frame, const std::vector<wxString>& paths)
 {
     auto* files = new wxString[paths.size()];
@@ -52,7 +41,7 @@ TEST_F(MapFrameFixture, NotesAreExportedUnderTheMapsNameAndAFailedWriteIsTold)
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
                 proposed = files->GetFilename();
-                TypePath(files, good);
+                AcceptFile(files, good);
                 return int(wxID_NONE);
             }
             return int(wxID_OK);
@@ -68,7 +57,7 @@ TEST_F(MapFrameFixture, NotesAreExportedUnderTheMapsNameAndAFailedWriteIsTold)
     {
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-                TypePath(files, "/proc/vlt-notes.html");
+                AcceptFile(files, "/proc/vlt-notes.html");
                 return int(wxID_NONE);
             }
             return int(wxID_OK);

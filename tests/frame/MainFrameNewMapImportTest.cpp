@@ -62,15 +62,6 @@ void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields
     });
 }
 
-void PickFile(wxFileDialog* files, const wxString& path)
-{
-    files->CallAfter([files, path] {
-        files->SetPath(path);
-        PumpFor(300);
-        wxUIActionSimulator().Char(WXK_RETURN);
-    });
-}
-
 wxString NameOf(CItem* item)
 {
     return item->GetProperties()->m_name.GetName();
@@ -267,7 +258,7 @@ TEST_F(NewMapImport, SvgMakesANewMapNamedAfterTheFileAndSizedToTheDrawing)
     bool currentMapOffered = true;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            PickFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
@@ -313,7 +304,7 @@ TEST_F(NewMapImport, SvgIntoTheOpenMapIsOneUndoStep)
     EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            PickFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
@@ -342,7 +333,7 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
     const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            PickFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
@@ -355,7 +346,7 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
     PostNewMap(4);
     PumpUntil([&] { return !script.messages.empty(); });
     ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_TRUE(script.messages[0].Contains("scale"));
+    EXPECT_TRUE(script.messages[0].Contains("scale")) << script.messages[0];
     EXPECT_EQ(DocumentCount(), 1u);
     EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
     for (const wxString& seen : script.seen)
@@ -368,7 +359,7 @@ TEST_F(NewMapImport, AnUnreadableDrawingIsToldAndImportsNothing)
     const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            PickFile(files, VLT_TEST_DATA_DIR "/io/Broken.svg");
+            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Broken.svg");
             return int(wxID_NONE);
         }
         return int(wxID_OK);
@@ -376,7 +367,7 @@ TEST_F(NewMapImport, AnUnreadableDrawingIsToldAndImportsNothing)
     PostNewMap(4);
     PumpUntil([&] { return !script.messages.empty(); });
     ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_TRUE(script.messages[0].Contains("Broken.svg"));
+    EXPECT_TRUE(script.messages[0].Contains("Broken.svg")) << script.messages[0];
     for (const wxString& seen : script.seen)
         EXPECT_NE(seen, "CSVGImportDlg");
     EXPECT_EQ(DocumentCount(), 1u);
@@ -411,7 +402,7 @@ TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentr
     wxSize proposed;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            PickFile(files, base + ".shp");
+            AcceptFile(files, base + ".shp");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
