@@ -1,6 +1,7 @@
 #include "properties/PropertySolidFill.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "properties/PropertyArchive.h"
 
@@ -46,6 +47,12 @@ Gdiplus::Color ColorWithOpacity(Gdiplus::Color color, int opacity)
 {
     const long long alpha = std::clamp(static_cast<long long>(opacity) * 255 / 100, 0LL, 255LL);
     return Gdiplus::Color(static_cast<Gdiplus::BYTE>(alpha), color.GetRed(), color.GetGreen(), color.GetBlue());
+}
+
+Gdiplus::BYTE AlphaOfOpacity(double opacity)
+{
+    const double alpha = std::trunc(opacity * 255.0 / 100.0);
+    return std::isfinite(alpha) ? static_cast<Gdiplus::BYTE>(std::clamp(alpha, 0.0, 255.0)) : 0;
 }
 
 void CPropertySolidFill::Serialize(CXMLArchive& ar, int /*fileVersionMajor*/, int /*fileVersionMinor*/)

@@ -57,3 +57,7 @@ private:
 // Colour with the alpha of a percentage opacity (integer part of opacity x 255 / 100, kept to
 // 0..255); shared by the fill and the outline.
 Gdiplus::Color ColorWithOpacity(Gdiplus::Color color, int opacity);
+// The alpha of a percentage opacity: integer part of opacity x 255 / 100, kept to 0..255 (a
+// number that is none gives 0). Opacities come from files unchecked, so no caller multiplies them
+// as integers.
+Gdiplus::BYTE AlphaOfOpacity(double opacity);

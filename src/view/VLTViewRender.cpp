@@ -17,6 +17,7 @@
 #include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/ProjectionOverlay.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -89,7 +90,7 @@ bool CVLTView::DrawLandmassLayer(Graphics* target, CLandmassItem* landmass, doub
         graphics.TranslateTransform(REAL(-b.X * s), REAL(-b.Y * s));
         drawInto(&graphics);
     }
-    CUtilities::ApplyAlphaMask(&bitmap, BYTE(int(opacity / 100.0 * 255.0)),
+    CUtilities::ApplyAlphaMask(&bitmap, AlphaOfOpacity(opacity),
                                Rect(0, 0, int(b.Width * s), int(b.Height * s)));
     target->DrawImage(&bitmap, RectF(REAL(b.X * s), REAL(b.Y * s), REAL(b.Width * s), REAL(b.Height * s)), 0.0f,
                       0.0f, REAL(bw), REAL(bh), UnitPixel);

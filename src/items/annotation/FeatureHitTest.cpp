@@ -7,6 +7,7 @@
 #include "geometry/Utilities.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -198,7 +199,7 @@ void CFeatureItem::DrawAutoLabel(Graphics* graphics, wxString face, Color colour
     const auto length = static_cast<INT>(text.size());
     FontFamily family(faceName.c_str());
     Font font(&family, static_cast<REAL>(size * scale), FontStyleRegular, UnitPixel);
-    const auto alpha = static_cast<BYTE>(static_cast<int>(opacity * 255.0 / 100.0));
+    const BYTE alpha = AlphaOfOpacity(opacity);
     SolidBrush brush(Color(alpha, colour.GetR(), colour.GetG(), colour.GetB()));
     StringFormat format;
     format.SetAlignment(StringAlignmentCenter);

@@ -1,11 +1,13 @@
 // CLabelItem: data, kinds, setters, guide path building and storage.
 #include "items/annotation/LabelItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "archive/GlobalFunctions.h"
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -105,7 +107,7 @@ void CLabelItem::RefreshSelectionBox(double last)
 void CLabelItem::RebuildTextLayout()
 {
     textOnPath.SetText(text);
-    const int alpha = properties.GetFontColorShow() ? static_cast<int>(properties.GetOpacity() * 255.0 / 100.0) : 0;
+    const int alpha = properties.GetFontColorShow() ? AlphaOfOpacity(properties.GetOpacity()) : 0;
     textOnPath.SetFont(properties.m_font.GetFace(), GetFontStyle(), WithAlpha(properties.m_font.GetColor(), alpha),
                        properties.m_font.GetSize());
     textOnPath.BuildTextOnPath(labelPath, 1.0);
@@ -118,7 +120,8 @@ void CLabelItem::UpdatePathStyle()
                                    : align == ALIGN_H_CENTER ? TEXT_PATH_ALIGN_CENTER
                                                              : TEXT_PATH_ALIGN_END);
     const CPropertyOutline& outline = properties.m_textOutline;
-    const int alpha = static_cast<int>(properties.GetOpacity() * outline.GetOpacity() * 255.0 / 10000.0);
+    const int alpha = static_cast<int>(
+        std::clamp(double(properties.GetOpacity()) * outline.GetOpacity() * 255.0 / 10000.0, 0.0, 255.0));
     textOnPath.SetOutlineParameters(outline.GetShow(), WithAlpha(outline.GetColor(), alpha),
                                     static_cast<double>(outline.GetSize()));
     const AlignV across = properties.GetPathPosition();

@@ -11,6 +11,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 using itemfigures::IsUnsetEither;
@@ -100,7 +101,7 @@ void CLegendItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double sca
     if ((!temporary || !live) && !dragging && !pointEdited) {
         const CPropertySolidFill fill = properties.GetFillProperties();
         if (fill.GetShow()) {
-            const auto alpha = static_cast<ARGB>(static_cast<int>(fill.GetOpacity() * 255.0 / 100.0));
+            const auto alpha = static_cast<ARGB>(AlphaOfOpacity(fill.GetOpacity()));
             SolidBrush brush(Color((fill.GetColor().GetValue() & 0xFFFFFFu) | (alpha << 24)));
             graphics->FillPath(&brush, copy.get());
         }
@@ -136,8 +137,8 @@ void CLegendItem::Draw(SvgGraphics* graphics, double scale)
     const bool showBorder = border.GetShow();
     if (!showFill && !showBorder)
         return;
-    const auto fillAlpha = static_cast<ARGB>(static_cast<int>(fill.GetOpacity() * 255.0 / 100.0));
-    const auto borderAlpha = static_cast<ARGB>(static_cast<int>(border.GetOpacity() * 255.0 / 100.0));
+    const auto fillAlpha = static_cast<ARGB>(AlphaOfOpacity(fill.GetOpacity()));
+    const auto borderAlpha = static_cast<ARGB>(AlphaOfOpacity(border.GetOpacity()));
     SolidBrush brush(Color((fill.GetColor().GetValue() & 0xFFFFFFu) | (fillAlpha << 24)));
     Pen pen(Color((border.GetColor().GetValue() & 0xFFFFFFu) | (borderAlpha << 24)),
             static_cast<REAL>(border.GetSize() * scale));

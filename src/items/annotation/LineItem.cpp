@@ -12,6 +12,7 @@
 #include "items/core/ItemPenSteps.h"
 #include "properties/RoadProperties.h"
 #include "properties/SearouteProperties.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 using itemfigures::IsUnsetEither;
@@ -76,7 +77,7 @@ CLineItem::CapPen* CLineItem::MakePen(const CLineProperties& record, double scal
 {
     auto* capPen = new CapPen();
     const Color colour = record.m_color;
-    const int alpha = static_cast<int>(record.m_opacity * 255 / 100);
+    const int alpha = AlphaOfOpacity(record.m_opacity);
     capPen->pen = std::make_unique<Pen>(Color(static_cast<BYTE>(std::clamp(alpha, 0, 255)), colour.GetR(),
                                               colour.GetG(), colour.GetB()),
                                         static_cast<REAL>(record.m_size * scale));
@@ -316,7 +317,7 @@ void CLineItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
             DrawCustomCapPath(&target, pen->pen.get(), copy.get(), &pen->startShape, &pen->endShape,
                               properties.m_startCap, properties.m_endCap);
         }
-        const int alpha = std::clamp(static_cast<int>(properties.m_opacity * 255 / 100), 0, 255);
+        const int alpha = AlphaOfOpacity(properties.m_opacity);
         ApplyAlphaMask(&bitmap, static_cast<BYTE>(alpha), Rect(0, 0, 0, 0));
         graphics->DrawImage(&bitmap, RectF(0, 0, static_cast<REAL>(w), static_cast<REAL>(h)), 0, 0,
                             static_cast<REAL>(w), static_cast<REAL>(h), UnitPixel);
@@ -330,7 +331,7 @@ void CLineItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    const int alpha = std::clamp(static_cast<int>(properties.m_opacity * 255 / 100), 0, 255);
+    const int alpha = AlphaOfOpacity(properties.m_opacity);
     const Color c = properties.m_color;
     Pen pen(Color(static_cast<BYTE>(alpha), c.GetR(), c.GetG(), c.GetB()), static_cast<REAL>(properties.m_size * scale));
     pen.SetDashStyle(static_cast<DashStyle>(properties.m_style));

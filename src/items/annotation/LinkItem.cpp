@@ -4,6 +4,7 @@
 
 #include "archive/XMLArchive.h"
 #include "items/core/BaseProjection.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -97,7 +98,7 @@ void CLinkItem::Draw(Graphics* graphics, bool, bool, double scale)
 {
     if (graphics == nullptr)
         return;
-    const int alpha = static_cast<int>(properties.GetOpacity() * 255 / 100);
+    const int alpha = AlphaOfOpacity(properties.GetOpacity());
     const Color colour = properties.GetColor();
     SolidBrush brush(Color(static_cast<BYTE>(alpha), colour.GetR(), colour.GetG(), colour.GetB()));
     const int side = static_cast<int>(16.0 * scale);

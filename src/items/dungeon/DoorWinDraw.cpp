@@ -5,6 +5,7 @@
 
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/DoorWinItem.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -15,7 +16,7 @@ constexpr double kWide = 1.3f;
 
 BYTE Alpha(int opacity)
 {
-    return static_cast<BYTE>(std::clamp(opacity * 255 / 100, 0, 255));
+    return AlphaOfOpacity(opacity);
 }
 
 Color WithAlpha(Color c, int opacity)

@@ -11,6 +11,7 @@
 #include "items/landmass/ShorelineTask.h"
 #include "properties/PropertyShadow.h"
 #include "properties/PropertyTexture.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -191,7 +192,7 @@ void CShoreline::DrawSketch(Graphics* graphics, const CShorelineOptions& style, 
         Graphics g(&texture);
         CPropertyTexture record;
         record.SetScale(edge.GetScale());
-        record.SetOpacity(static_cast<int>(edge.GetOutline().GetOpacity() * 255 / 100));
+        record.SetOpacity(AlphaOfOpacity(edge.GetOutline().GetOpacity()));
         record.SetColor(edge.GetColor());
         record.SetCategoryName(edge.GetImageCat());
         record.SetTextureName(edge.GetImageName());

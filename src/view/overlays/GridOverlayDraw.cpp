@@ -8,6 +8,7 @@
 #include <memory>
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/OverlayBitmap.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -484,7 +485,7 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
     }
     if (!drawing.labels.empty()) {
         const Color fc = grid.font.GetColor();
-        SolidBrush brush(Color(BYTE(grid.labelOpacity * 255 / 100), fc.GetR(), fc.GetG(), fc.GetB()));
+        SolidBrush brush(Color(AlphaOfOpacity(grid.labelOpacity), fc.GetR(), fc.GetG(), fc.GetB()));
         for (const GridLabel& label : drawing.labels) {
             const std::u16string s = ToGdiplusString(label.text);
             labelGraphics.DrawString(s.c_str(), INT(s.size()), &font, label.position, &format, &brush);

@@ -13,6 +13,7 @@
 #include "view/overlays/ProjectionMath.h"
 #include "view/overlays/RobisonProjection.h"
 #include "view/overlays/WinkelTripelProjection.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -336,7 +337,7 @@ void CProjectionOverlay::BuildAzimuthal(Graticule& out, int W, int H, int mx, do
 
 void CProjectionOverlay::DrawGraticule(Graphics* surface, const Graticule& graticule, double zoom) const
 {
-    Pen pen(Color(BYTE(lineOpacity * 255 / 100), lineColor.GetR(), lineColor.GetG(), lineColor.GetB()),
+    Pen pen(Color(AlphaOfOpacity(lineOpacity), lineColor.GetR(), lineColor.GetG(), lineColor.GetB()),
             REAL(lineWidth * zoom));
     pen.SetDashStyle(DashStyle(lineStyle));
     for (const auto* figures : {&graticule.parallels, &graticule.meridians, &graticule.seams})
@@ -349,7 +350,7 @@ void CProjectionOverlay::DrawGraticule(Graphics* surface, const Graticule& grati
         return;
 
     const Color fontColor = labelFont.GetColor();
-    SolidBrush brush(Color(BYTE(labelOpacity * 255 / 100), fontColor.GetR(), fontColor.GetG(), fontColor.GetB()));
+    SolidBrush brush(Color(AlphaOfOpacity(labelOpacity), fontColor.GetR(), fontColor.GetG(), fontColor.GetB()));
     Font font(ToGdiplusString(labelFont.GetFace()).c_str(), REAL(labelFont.GetSize() * zoom), FontStyleRegular,
               UnitPoint);
     for (const GraticuleLabel& label : graticule.labels) {
