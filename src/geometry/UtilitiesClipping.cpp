@@ -112,14 +112,31 @@ bool OffsetInRuns(const ClipperLib::Path& figure, bool closed, ClipperLib::JoinT
     return !closed && endsInside && delta > 0 && figure.size() > kOffsetRun + 1;
 }
 
+// The union of the polygon sets under the positive rule.
+ClipperLib::Paths UnitePositive(const std::vector<ClipperLib::Paths>& sets, size_t from, size_t to)
+{
+    ClipperLib::Clipper clipper;
+    for (size_t i = from; i < to; ++i)
+        clipper.AddPaths(sets[i], ClipperLib::ptSubject, true);
+    ClipperLib::Paths result;
+    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    return result;
+}
+
+// Sets united at a time. Clipper joins each set's polygons into the outline it is building and
+// then walks that outline again: uniting neighbouring runs a few at a time, level by level, keeps
+// that walk to a few times the points per level instead of once per run.
+constexpr size_t kUnitedAtOnce = 8;
+
 // The offset of the figures, as one ClipperOffset gives it, with long open figures offset in runs
 // (OffsetInRuns) and all the outlines united.
 ClipperLib::Paths OffsetFigures(const ClipperLib::Paths& figures, const std::vector<bool>& closed,
                                 ClipperLib::JoinType joinType, ClipperLib::EndType endType, double miterLimit,
                                 double delta)
 {
-    ClipperLib::Paths together, pieces;
+    ClipperLib::Paths together;
     std::vector<bool> togetherClosed;
+    std::vector<ClipperLib::Paths> sets;   // the runs' outlines, in order along each figure
     for (size_t i = 0; i < figures.size(); ++i) {
         const ClipperLib::Path& f = figures[i];
         if (!OffsetInRuns(f, closed[i], joinType, endType, delta)) {
@@ -131,23 +148,22 @@ ClipperLib::Paths OffsetFigures(const ClipperLib::Paths& figures, const std::vec
             const size_t b = std::min(f.size() - 1, a + kOffsetRun + 1);
             const ClipperLib::Paths run(1, ClipperLib::Path(f.begin() + std::ptrdiff_t(a),
                                                             f.begin() + std::ptrdiff_t(b) + 1));
-            const ClipperLib::Paths part = OffsetTogether(run, { false }, joinType, endType, miterLimit, delta);
-            pieces.insert(pieces.end(), part.begin(), part.end());
+            sets.push_back(OffsetTogether(run, { false }, joinType, endType, miterLimit, delta));
         }
     }
-    if (pieces.empty())
+    if (sets.empty())
         return OffsetTogether(together, togetherClosed, joinType, endType, miterLimit, delta);
-    if (!together.empty()) {
-        const ClipperLib::Paths rest = OffsetTogether(together, togetherClosed, joinType, endType, miterLimit, delta);
-        pieces.insert(pieces.end(), rest.begin(), rest.end());
-    }
+    if (!together.empty())
+        sets.push_back(OffsetTogether(together, togetherClosed, joinType, endType, miterLimit, delta));
     // Outlines of a growing offset: outer polygons turn positively and holes the other way, so
     // the positive rule unites them as ClipperOffset unites its raw outline.
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(pieces, ClipperLib::ptSubject, true);
-    ClipperLib::Paths result;
-    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftPositive, ClipperLib::pftPositive);
-    return result;
+    while (sets.size() > 1) {
+        std::vector<ClipperLib::Paths> united;
+        for (size_t a = 0; a < sets.size(); a += kUnitedAtOnce)
+            united.push_back(UnitePositive(sets, a, std::min(sets.size(), a + kUnitedAtOnce)));
+        sets.swap(united);
+    }
+    return sets.front();
 }
 
 // Replaces short corners of a polygon (two edges summing to less than 40, turning the candidate way)
