@@ -5,8 +5,10 @@
 #include <vector>
 #include "gdiplus/Brush.h"
 #include "gdiplus/Font.h"
+#include "gdiplus/FontFamily.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GraphicsPath.h"
+#include "gdiplus/HugeText.h"
 #include "gdiplus/Image.h"
 #include "gdiplus/ImageAttributes.h"
 #include "gdiplus/Matrix.h"
@@ -340,6 +342,49 @@ REAL PixelsPerUnit(Unit unit, REAL dpi)
     case UnitPixel:
     default: return 1.0f;
     }
+}
+
+// The font's em in world units (pixels for the program's pages).
+REAL EmInWorld(const Graphics& g, const Font& font)
+{
+    const Unit unit = font.GetUnit();
+    return font.GetSize() * (unit == UnitWorld ? 1.0f : PixelsPerUnit(unit, g.GetDpiY()));
+}
+
+// Whether text of the font reaches past what the font library renders on g's device (pages
+// measured in pixels only, as the program's are).
+bool IsHugeText(const Graphics& g, const Font& font)
+{
+    const Unit page = g.GetPageUnit();
+    if (page != UnitPixel && page != UnitDisplay && page != UnitWorld)
+        return false;
+    PointF p[3] = { PointF(0, 0), PointF(1, 0), PointF(0, 1) };
+    if (g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, p, 3) != Ok)
+        return false;
+    const double scale = std::max(std::hypot(double(p[1].X) - p[0].X, double(p[1].Y) - p[0].Y),
+                                  std::hypot(double(p[2].X) - p[0].X, double(p[2].Y) - p[0].Y));
+    return hugetext::IsHuge(double(EmInWorld(g, font)) * scale);
+}
+
+// Text too large for the font library (IsHugeText) is filled as its outline instead, laid out at
+// the largest em laid out directly and scaled to the font's size, so that any size shows.
+Status FillStringOutline(Graphics& g, const WCHAR* string, INT length, const Font& font, const RectF& layoutRect,
+                         const StringFormat* stringFormat, const Brush* brush)
+{
+    FontFamily family;
+    const REAL em = EmInWorld(g, font);
+    if (font.GetFamily(&family) != Ok || !(em > 0))
+        return InvalidParameter;
+    const REAL k = hugetext::kLargestLaidOutEm / em;
+    const RectF laid(layoutRect.X * k, layoutRect.Y * k, layoutRect.Width * k, layoutRect.Height * k);
+    GraphicsPath text(FillModeWinding);
+    const Status s =
+        text.AddString(string, length, &family, font.GetStyle(), hugetext::kLargestLaidOutEm, laid, stringFormat);
+    if (s != Ok)
+        return s;
+    const Matrix down(1 / k, 0.0f, 0.0f, 1 / k, 0.0f, 0.0f);
+    text.Transform(&down);
+    return g.FillPath(brush, &text);
 }
 
 } // namespace
@@ -988,6 +1033,8 @@ Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT co
 Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
                             const StringFormat* stringFormat, const Brush* brush)
 {
+    if (font != nullptr && brush != nullptr && string != nullptr && IsHugeText(*this, *font))
+        return SetStatus(FillStringOutline(*this, string, length, *font, layoutRect, stringFormat, brush));
     const GpFont* nativeFont = font ? font->nativeFont : nullptr;
     const GpStringFormat* nativeFormat = stringFormat ? stringFormat->nativeFormat : nullptr;
     const zerolayout::Layout layout(nativeGraphics, string, length, nativeFont, layoutRect, nativeFormat);

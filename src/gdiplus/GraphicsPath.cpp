@@ -5,6 +5,7 @@
 
 #include "gdiplus/FontFamily.h"
 #include "gdiplus/Graphics.h"
+#include "gdiplus/HugeText.h"
 #include "gdiplus/Matrix.h"
 #include "gdiplus/Pen.h"
 #include "gdiplus/StringFormat.h"
@@ -344,6 +345,26 @@ Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
 
 // ---------------------------------------------------------------- text
 
+namespace {
+
+// Adds to path, through add(small path, em, layout), the text laid out at the largest em laid out
+// directly in the layout rectangle scaled down alike, scaled back up about the origin.
+template <class Add>
+Status AddScaledString(GraphicsPath& path, REAL emSize, const RectF& layoutRect, Add add)
+{
+    const REAL k = emSize / hugetext::kLargestLaidOutEm;
+    const RectF small(layoutRect.X / k, layoutRect.Y / k, layoutRect.Width / k, layoutRect.Height / k);
+    GraphicsPath text;
+    const Status s = add(text, hugetext::kLargestLaidOutEm, small);
+    if (s != Ok)
+        return s;
+    const Matrix up(k, 0.0f, 0.0f, k, 0.0f, 0.0f);
+    text.Transform(&up);
+    return path.AddPath(&text, FALSE);
+}
+
+} // namespace
+
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const PointF& origin, const StringFormat* format)
 {
@@ -354,6 +375,11 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const RectF& layoutRect, const StringFormat* format)
 {
+    if (hugetext::IsHuge(emSize)) {
+        return SetStatus(AddScaledString(*this, emSize, layoutRect, [&](GraphicsPath& small, REAL em, const RectF& layout) {
+            return small.AddString(string, length, family, style, em, layout, format);
+        }));
+    }
     const GpFontFamily* nativeFamily = family ? family->nativeFamily : nullptr;
     const GpStringFormat* nativeFormat = format ? format->nativeFormat : nullptr;
     const zerolayout::Layout layout(string, length, nativeFamily, style, emSize, layoutRect, nativeFormat);
@@ -371,6 +397,14 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const Rect& layoutRect, const StringFormat* format)
 {
+    if (hugetext::IsHuge(emSize)) {
+        const RectF layoutF(REAL(layoutRect.X), REAL(layoutRect.Y), REAL(layoutRect.Width), REAL(layoutRect.Height));
+        return SetStatus(AddScaledString(*this, emSize, layoutF, [&](GraphicsPath& small, REAL em, const RectF& layout) {
+            return small.SetStatus(GdipAddPathString(small.nativePath, string, length,
+                                                     family ? family->nativeFamily : nullptr, style, em, &layout,
+                                                     format ? format->nativeFormat : nullptr));
+        }));
+    }
     return SetStatus(GdipAddPathStringI(nativePath, string, length, family ? family->nativeFamily : nullptr, style,
                                         emSize, &layoutRect, format ? format->nativeFormat : nullptr));
 }

@@ -2,7 +2,9 @@
 // crossings of straight segments.
 #include "geometry/Utilities.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -74,6 +76,94 @@ std::vector<PointF> ToFloat(const ClipperLib::Path& polygon, double factor)
     for (const ClipperLib::IntPoint& p : polygon)
         points.emplace_back(REAL(double(p.X) * factor), REAL(double(p.Y) * factor));
     return points;
+}
+
+// The offset of the figures through one ClipperOffset: closed figures as polygons, open ones with
+// the end type.
+ClipperLib::Paths OffsetTogether(const ClipperLib::Paths& figures, const std::vector<bool>& closed,
+                                 ClipperLib::JoinType joinType, ClipperLib::EndType endType, double miterLimit,
+                                 double delta)
+{
+    ClipperLib::ClipperOffset offset;
+    offset.MiterLimit = miterLimit;
+    offset.ArcTolerance = 0.25;
+    for (size_t i = 0; i < figures.size(); ++i)
+        offset.AddPath(figures[i], joinType, closed[i] ? ClipperLib::etClosedPolygon : endType);
+    ClipperLib::Paths result;
+    offset.Execute(result, delta);
+    return result;
+}
+
+// Clipper unites the raw outline of an open figure (which runs back to the centre line at every
+// inner corner) at a cost that grows with the square of its points: a long open figure is offset
+// in runs of this many segments, each run sharing its last segment with the next, and the runs'
+// outlines are united. Every segment and every inner joint lies within some run, so the union
+// covers what the whole figure's outline covers, up to Clipper's rounding.
+constexpr size_t kOffsetRun = 256;
+
+// Whether the figure is offset in runs: long, open and growing (Clipper gives open figures no
+// inward offset), with run ends that stay inside the whole outline: flat ends (within the band of
+// their segment) or round ends with round joins (within the discs along the line).
+bool OffsetInRuns(const ClipperLib::Path& figure, bool closed, ClipperLib::JoinType joinType,
+                  ClipperLib::EndType endType, double delta)
+{
+    const bool endsInside = endType == ClipperLib::etOpenButt ||
+                            (endType == ClipperLib::etOpenRound && joinType == ClipperLib::jtRound);
+    return !closed && endsInside && delta > 0 && figure.size() > kOffsetRun + 1;
+}
+
+// The union of the polygon sets under the positive rule.
+ClipperLib::Paths UnitePositive(const std::vector<ClipperLib::Paths>& sets, size_t from, size_t to)
+{
+    ClipperLib::Clipper clipper;
+    for (size_t i = from; i < to; ++i)
+        clipper.AddPaths(sets[i], ClipperLib::ptSubject, true);
+    ClipperLib::Paths result;
+    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    return result;
+}
+
+// Sets united at a time. Clipper joins each set's polygons into the outline it is building and
+// then walks that outline again: uniting neighbouring runs a few at a time, level by level, keeps
+// that walk to a few times the points per level instead of once per run.
+constexpr size_t kUnitedAtOnce = 8;
+
+// The offset of the figures, as one ClipperOffset gives it, with long open figures offset in runs
+// (OffsetInRuns) and all the outlines united.
+ClipperLib::Paths OffsetFigures(const ClipperLib::Paths& figures, const std::vector<bool>& closed,
+                                ClipperLib::JoinType joinType, ClipperLib::EndType endType, double miterLimit,
+                                double delta)
+{
+    ClipperLib::Paths together;
+    std::vector<bool> togetherClosed;
+    std::vector<ClipperLib::Paths> sets;   // the runs' outlines, in order along each figure
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const ClipperLib::Path& f = figures[i];
+        if (!OffsetInRuns(f, closed[i], joinType, endType, delta)) {
+            together.push_back(f);
+            togetherClosed.push_back(closed[i]);
+            continue;
+        }
+        for (size_t a = 0; a + 1 < f.size(); a += kOffsetRun) {
+            const size_t b = std::min(f.size() - 1, a + kOffsetRun + 1);
+            const ClipperLib::Paths run(1, ClipperLib::Path(f.begin() + std::ptrdiff_t(a),
+                                                            f.begin() + std::ptrdiff_t(b) + 1));
+            sets.push_back(OffsetTogether(run, { false }, joinType, endType, miterLimit, delta));
+        }
+    }
+    if (sets.empty())
+        return OffsetTogether(together, togetherClosed, joinType, endType, miterLimit, delta);
+    if (!together.empty())
+        sets.push_back(OffsetTogether(together, togetherClosed, joinType, endType, miterLimit, delta));
+    // Outlines of a growing offset: outer polygons turn positively and holes the other way, so
+    // the positive rule unites them as ClipperOffset unites its raw outline.
+    while (sets.size() > 1) {
+        std::vector<ClipperLib::Paths> united;
+        for (size_t a = 0; a < sets.size(); a += kUnitedAtOnce)
+            united.push_back(UnitePositive(sets, a, std::min(sets.size(), a + kUnitedAtOnce)));
+        sets.swap(united);
+    }
+    return sets.front();
 }
 
 // Replaces short corners of a polygon (two edges summing to less than 40, turning the candidate way)
@@ -229,14 +319,9 @@ void CUtilities::OffsetPathClipper(GraphicsPath* path, int width, ClipperLib::Jo
     std::vector<bool> closed;
     ReadIntegerFigures(path, figures, &closed);
 
-    ClipperLib::ClipperOffset offset;
-    offset.MiterLimit = miterLimit;
-    offset.ArcTolerance = 0.25;
-    for (size_t i = 0; i < figures.size(); ++i)
-        offset.AddPath(figures[i], joinType, closed[i] ? ClipperLib::etClosedPolygon : endType);
-    ClipperLib::Paths result;
     // half the width at the scale of 5, truncated as an int division, in 64 bits for any width
-    offset.Execute(result, static_cast<double>((static_cast<long long>(width) * 5) / 2));
+    const double delta = static_cast<double>((static_cast<long long>(width) * 5) / 2);
+    const ClipperLib::Paths result = OffsetFigures(figures, closed, joinType, endType, miterLimit, delta);
 
     path->Reset();
     for (const ClipperLib::Path& polygon : result)
