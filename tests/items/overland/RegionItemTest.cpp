@@ -252,8 +252,9 @@ TEST(RegionDrawing, ResetEmptiesTheItemForANewDrawing)
     EXPECT_EQ(s.region.GetRenderBitmapSlot(), nullptr);
 }
 
-TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsLeftOutButTheOutlineIsDrawn)
+TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsDrawnWhereTheTargetShowsIt)
 {
+    // The layer is made only over the part of the target it covers, however long the region.
     for (float width : {40000.0f, 1.0e12f}) {
         CRegionItem region;
         areatest::PlainRegion(region.properties, 0xFFFF0000);
@@ -264,7 +265,8 @@ TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsLeftOutButTheOutlineIsDraw
         region.SetRect(RectF(20, 20, width, 100));
         Canvas canvas(200, 200);
         region.Draw(&canvas.graphics, false, false, 1.0);
-        EXPECT_EQ(Alpha(canvas.At(100, 70)), 0) << width;
+        EXPECT_TRUE(Near(canvas.At(100, 70), 0xFFFF0000, 8)) << width;
+        EXPECT_EQ(Alpha(canvas.At(100, 170)), 0) << width;
         if (width < 1.0e6f) {
             EXPECT_TRUE(Near(canvas.At(100, 20), 0xFF0000FF, 8));
         }
