@@ -86,6 +86,19 @@ void BlurPixels(std::uint8_t* pixels, std::uint32_t width, std::uint32_t height,
         task->Wait();
 }
 
+// Whether every pixel's alpha is the first one's.
+bool UniformAlpha(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t height, std::ptrdiff_t stride)
+{
+    const std::uint8_t first = scan0[3];
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = scan0 + std::ptrdiff_t(y) * stride;
+        for (std::uint32_t x = 0; x < width; ++x)
+            if (row[size_t(x) * 4 + 3] != first)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int CUtilities::GetBandCount(std::uint64_t pixels, int processors)
@@ -133,6 +146,12 @@ void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYT
     }
     auto* const scan0 = static_cast<std::uint8_t*>(data.Scan0);
     const size_t rowBytes = size_t(width) * 4;
+    // The blur of a uniform alpha is itself (the sums divide back exactly): such an image (the
+    // inside or the outside of a soft edge seen close up) is left as it is.
+    if (!tint && width > 0 && height > 0 && UniformAlpha(scan0, width, height, data.Stride)) {
+        bitmap->UnlockBits(&data);
+        return;
+    }
 
     const int bands = BandsFor(std::uint64_t(width) * height);
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[size_t(bands) * QueueSlice(r) + kCacheLine]);

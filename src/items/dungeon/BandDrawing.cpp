@@ -1,7 +1,10 @@
 #include "items/dungeon/BandDrawing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "geometry/LayerPieces.h"
 #include "geometry/Utilities.h"
 #include "items/core/Item.h"
 #include "items/core/ItemPathFigures.h"
@@ -252,47 +255,50 @@ void DrawBandItem(CItem& item, BandItemDrawing& d, Graphics* graphics, bool live
         if (!d.stream && g->GetPointCount() > 0)
             item.UnionAll(g.get(), 0.25, ClipperLib::pftPositive, false);
     }
+    // The layer's corner on the target: the bitmap's origin when drawing into it, else the scaled
+    // bounds' corner in whole pixels, the bands moved to match.
     const PointF origin(REAL(bounds.X * scale), REAL(bounds.Y * scale));
-    const int W = int(REAL(bounds.Width * scale)), H = int(REAL(bounds.Height * scale));
+    const double left = cache ? 0.0 : std::trunc(double(origin.X));
+    const double top = cache ? 0.0 : std::trunc(double(origin.Y));
+    const double W = std::trunc(double(REAL(bounds.Width * scale)));
+    const double H = std::trunc(double(REAL(bounds.Height * scale)));
     if (!cache) {
         Matrix back;
-        back.Translate(-origin.X, -origin.Y);
+        back.Translate(REAL(-left), REAL(-top));
         Move(c.get(), back);
         if (g)
             Move(g.get(), back);
     }
-    std::unique_ptr<Bitmap> body(NewLayerBitmap(W, H));
-    if (!body)
-        return;
-    {
-        Graphics bg(body.get());
-        CUtilities::SetGraphicsQuality(&bg, item.appData.m_previewQuality);
-        if (fill.GetShow())
-            bg.Clear(fillColour);
-        if (textured) {
-            const RectF turned = item.GetBounds(true);
-            const PointF centroid = item.FindCentroid(nullptr);
-            FillLayerWithTexture(&bg, item.textureImageList, texture, scale, W, H, anchor,
-                                 PointF(centroid.X - turned.X, centroid.Y - turned.Y), item.appData.m_previewQuality);
-        }
-        if (outline.GetShow()) {
-            const RectF layerRect(origin.X, origin.Y, REAL(W), REAL(H));
-            if (!d.stream) {
-                bg.DrawPath(&outlinePen, c.get());
-                if (outlineTextured)
-                    DrawOutlineTexture(item, &bg, c.get(), outline, scale, layerRect, true);
-            } else if (outlineTextured) {
-                DrawOutlineTexture(item, &bg, c.get(), outline, scale, layerRect, true);
-            } else {
-                bg.DrawPath(&outlinePen, c.get());
-            }
-        }
+    // Made only where the target shows it, piece by piece, each grown by the blur's reach.
+    const double spread = soft.GetSpread() * scale;
+    PointF pivot(0.0f, 0.0f);
+    if (textured) {
+        const RectF turned = item.GetBounds(true);
+        const PointF centroid = item.FindCentroid(nullptr);
+        pivot = PointF(centroid.X - turned.X, centroid.Y - turned.Y);
     }
-    FeatherLayer(body.get(), g ? g.get() : c.get(), soft.GetSpread() * scale);
-    if (cache)
-        graphics->DrawImage(body.get(), 0, 0, W, H);
-    else if (!d.stream)
-        graphics->DrawImage(body.get(), int(origin.X), int(origin.Y), W, H);
-    else
-        graphics->DrawImage(body.get(), origin.X, origin.Y, REAL(W), REAL(H));
+    // The texture's layer size (the tile's stretch depends on it), kept within the integer range.
+    const int textureW = int(std::min(W, 1.0e9)), textureH = int(std::min(H, 1.0e9));
+    DrawLayerPieces(graphics, left, top, W, H, SoftEdgeReach(spread),
+                    [&](const LayerPiece& piece, Bitmap* body, Graphics* bg) {
+                        CUtilities::SetGraphicsQuality(bg, item.appData.m_previewQuality);
+                        if (fill.GetShow())
+                            bg->Clear(fillColour);
+                        if (textured)
+                            FillLayerWithTexture(bg, item.textureImageList, texture, scale, textureW, textureH,
+                                                 anchor, pivot, item.appData.m_previewQuality);
+                        if (outline.GetShow()) {
+                            const RectF layerRect(origin.X, origin.Y, REAL(W), REAL(H));
+                            if (!d.stream) {
+                                bg->DrawPath(&outlinePen, c.get());
+                                if (outlineTextured)
+                                    DrawOutlineTexture(item, bg, c.get(), outline, scale, layerRect, true);
+                            } else if (outlineTextured) {
+                                DrawOutlineTexture(item, bg, c.get(), outline, scale, layerRect, true);
+                            } else {
+                                bg->DrawPath(&outlinePen, c.get());
+                            }
+                        }
+                        SoftenLayerPiece(piece, body, g ? g.get() : c.get(), RectF(), true, spread);
+                    });
 }

@@ -50,19 +50,21 @@ void FillLayerWithTexture(Graphics* layer, CTileImageList* library, const CPrope
         return;
     const double opacity = texture.GetOpacity() / 100.0;
 
+    if (width <= tw * st && height <= th * st) {
+        // One scaled tile covers the layer: its top-left section, unturned, drawn straight onto
+        // the layer (the square of the layer's larger side, cut to the layer): the tile draws only
+        // what the layer's clip shows, however large the square.
+        const int n = std::max(width, height);
+        Region saved;
+        layer->GetClip(&saved);
+        layer->SetClip(whole, CombineModeIntersect);
+        tile->DrawSection(layer, n, n, n / st, n / st, texture.GetColor(), opacity, texture.GetBlendMode());
+        layer->SetClip(&saved, CombineModeReplace);
+        return;
+    }
     std::unique_ptr<Bitmap> tileBitmap;
     Matrix place;
-    if (width <= tw * st && height <= th * st) {
-        // One scaled tile covers the layer: its top-left section, unturned.
-        const int n = std::max(width, height);
-        tileBitmap.reset(NewLayerBitmap(n, n));
-        if (!tileBitmap)
-            return;
-        Graphics g(tileBitmap.get());
-        CUtilities::SetGraphicsQuality(&g, quality);
-        g.SetClip(RectF(0.0f, 0.0f, REAL(n), REAL(n)));
-        tile->DrawSection(&g, n, n, n / st, n / st, texture.GetColor(), opacity, texture.GetBlendMode());
-    } else {
+    {
         const int w = int(tw * st), h = int(th * st);
         tileBitmap.reset(NewLayerBitmap(w, h));
         if (!tileBitmap)
@@ -79,19 +81,4 @@ void FillLayerWithTexture(Graphics* layer, CTileImageList* library, const CPrope
     TextureBrush brush(tileBitmap.get(), tileRect, &attributes);
     brush.SetTransform(&place);
     layer->FillRectangle(&brush, whole);
-}
-
-void FeatherLayer(Bitmap* layer, GraphicsPath* shape, double spread)
-{
-    if (layer == nullptr || shape == nullptr)
-        return;
-    std::unique_ptr<Bitmap> mask(NewLayerBitmap(int(layer->GetWidth()), int(layer->GetHeight())));
-    if (!mask)
-        return;
-    {
-        Graphics g(mask.get());
-        g.Clear(Color(0, 0, 0, 0));
-        CUtilities::GetSoftEdgeMask(&g, mask.get(), shape, RectF(), true, spread);
-    }
-    CUtilities::ApplyAlphaMask(layer, mask.get());
 }

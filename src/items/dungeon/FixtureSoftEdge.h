@@ -1,6 +1,6 @@
 #pragma once
 // Pieces of the soft-edged layer drawing that the dungeon fixtures share (paths, streams, pools,
-// zones): the texture fill of a layer bitmap and the feathering of a layer by its shape.
+// zones): the texture fill of a layer bitmap.
 #include "gdiplus/Gdiplus.h"
 #include "properties/PropertyEnums.h"
 
@@ -15,10 +15,6 @@ class CPropertyTexture;
 void FillLayerWithTexture(Gdiplus::Graphics* layer, CTileImageList* library, const CPropertyTexture& texture,
                           double scale, int width, int height, Gdiplus::PointF anchor, Gdiplus::PointF pivot,
                           PreviewQuality quality);
-
-// Feathers the layer by the closed shape (in the layer's pixels): the shape less a band of
-// spread / 2 along its outline, blurred with radius spread / 2, becomes the layer's alpha.
-void FeatherLayer(Gdiplus::Bitmap* layer, Gdiplus::GraphicsPath* shape, double spread);
 
 // A layer bitmap of width x height (32-bit premultiplied), or null when the size is not positive
 // or the bitmap cannot be allocated (export scales can ask for too much).

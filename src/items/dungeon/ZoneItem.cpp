@@ -1,7 +1,9 @@
 #include "items/dungeon/ZoneItem.h"
 
+#include <cmath>
 #include <memory>
 
+#include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
 #include "properties/CanvasProperties.h"
 #include "properties/CaveProperties.h"
@@ -86,28 +88,25 @@ void CZoneItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
         DrawDrawingAids(graphics, p.get(), scale);
     } else if (!IsWireframe()) {
         if (properties.m_softEdge.GetShow()) {
-            INT width = 0, height = 0;
+            double width = 0.0, height = 0.0;
             PointF o;
-            // A layer too large to allocate leaves the fill undrawn.
-            if (LayerFrame(b, scale, ownBitmap, width, height, o) && width > 0 && height > 0) {
+            if (LayerSpan(b, scale, ownBitmap, width, height, o)) {
+                // Made only where the target shows it, piece by piece, each grown by the blur's reach.
                 const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
-                Bitmap mask(width, height, PixelFormat32bppPARGB);
-                Bitmap fill(width, height, PixelFormat32bppPARGB);
-                if (mask.GetLastStatus() == Ok && fill.GetLastStatus() == Ok) {
-                    Graphics maskGraphics(&mask);
-                    Graphics fillGraphics(&fill);
-                    SetGraphicsQuality(&fillGraphics, appData.m_previewQuality);
-                    if (properties.m_fill.GetShow())
-                        fillGraphics.Clear(properties.m_fill.GetColorWithAlpha());
-                    if (properties.m_texture.GetShow() && textureImageList != nullptr)
-                        FillWithTexture(&fillGraphics, textureImageList, area, properties.m_texture,
-                                        appData.m_previewQuality, PointF(w.X, w.Y), scale, FindCentroid(nullptr),
-                                        GetBounds(true), ownBitmap);
-                    GetSoftEdgeMask(&maskGraphics, &mask, p.get(), area, ownBitmap,
-                                    properties.m_softEdge.GetSpread() * scale);
-                    ApplyAlphaMask(&fill, &mask);
-                    graphics->DrawImage(&fill, static_cast<INT>(o.X), static_cast<INT>(o.Y), width, height);
-                }
+                const double spread = properties.m_softEdge.GetSpread() * scale;
+                const PointF centroid = FindCentroid(nullptr);
+                const RectF turned = GetBounds(true);
+                DrawLayerPieces(graphics, std::trunc(o.X), std::trunc(o.Y), width, height, SoftEdgeReach(spread),
+                                [&](const LayerPiece& piece, Bitmap* layer, Graphics* fillGraphics) {
+                                    SetGraphicsQuality(fillGraphics, appData.m_previewQuality);
+                                    if (properties.m_fill.GetShow())
+                                        fillGraphics->Clear(properties.m_fill.GetColorWithAlpha());
+                                    if (properties.m_texture.GetShow() && textureImageList != nullptr)
+                                        FillWithTexture(fillGraphics, textureImageList, area, properties.m_texture,
+                                                        appData.m_previewQuality, PointF(w.X, w.Y), scale, centroid,
+                                                        turned, ownBitmap);
+                                    SoftenLayerPiece(piece, layer, p.get(), area, ownBitmap, spread);
+                                });
             }
         } else {
             DrawFillAndTexture(graphics, p.get(), w, scale, properties.m_fill, properties.m_texture);

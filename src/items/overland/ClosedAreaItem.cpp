@@ -188,21 +188,35 @@ void CClosedAreaItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileV
     ar.EndObjectGroup();
 }
 
-bool CClosedAreaItem::LayerFrame(const RectF& bounds, double zoom, bool intoBitmap, INT& width, INT& height,
-                                 PointF& origin)
+bool CClosedAreaItem::LayerSpan(const RectF& bounds, double zoom, bool intoBitmap, double& width, double& height,
+                                PointF& origin)
 {
-    // The memory budget of one layer, as for the item's cached bitmap.
-    constexpr double kMaxLayerPixels = double(1 << 28);
     constexpr double kMaxPlace = double(1 << 30);
     const double w = std::trunc(static_cast<double>(bounds.Width) * zoom);
     const double h = std::trunc(static_cast<double>(bounds.Height) * zoom);
     const double x = intoBitmap ? 0.0 : static_cast<double>(bounds.X) * zoom;
     const double y = intoBitmap ? 0.0 : static_cast<double>(bounds.Y) * zoom;
-    if (!BitmapSizeFits(w, h, kMaxLayerPixels) || !(std::fabs(x) < kMaxPlace) || !(std::fabs(y) < kMaxPlace))
+    if (!(w >= 1.0 && h >= 1.0 && std::isfinite(w) && std::isfinite(h)) || !(std::fabs(x) < kMaxPlace) ||
+        !(std::fabs(y) < kMaxPlace))
+        return false;
+    width = w;
+    height = h;
+    origin = PointF(static_cast<REAL>(x), static_cast<REAL>(y));
+    return true;
+}
+
+bool CClosedAreaItem::LayerFrame(const RectF& bounds, double zoom, bool intoBitmap, INT& width, INT& height,
+                                 PointF& origin)
+{
+    // The memory budget of one layer, as for the item's cached bitmap.
+    constexpr double kMaxLayerPixels = double(1 << 28);
+    double w = 0.0, h = 0.0;
+    PointF o;
+    if (!LayerSpan(bounds, zoom, intoBitmap, w, h, o) || !BitmapSizeFits(w, h, kMaxLayerPixels))
         return false;
     width = static_cast<INT>(w);
     height = static_cast<INT>(h);
-    origin = PointF(static_cast<REAL>(x), static_cast<REAL>(y));
+    origin = o;
     return true;
 }
 

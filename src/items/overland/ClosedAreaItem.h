@@ -76,6 +76,10 @@ protected:
     // layer is then left undrawn.
     static bool LayerFrame(const Gdiplus::RectF& bounds, double zoom, bool intoBitmap, Gdiplus::INT& width,
                            Gdiplus::INT& height, Gdiplus::PointF& origin);
+    // The same frame for a layer drawn in pieces (only the part the target shows is ever made):
+    // of any size; only an empty layer or one placed beyond integer reach is refused.
+    static bool LayerSpan(const Gdiplus::RectF& bounds, double zoom, bool intoBitmap, double& width, double& height,
+                          Gdiplus::PointF& origin);
     // The outline's pen for vector export: its colour with its opacity, width the outline size
     // (not scaled), its dash style, round caps and join.
     static void SetExportPen(Gdiplus::Pen& pen, const CPropertyOutline& outline);

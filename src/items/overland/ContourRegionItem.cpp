@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
 
 using namespace Gdiplus;
@@ -209,9 +210,10 @@ GraphicsPath* CContourRegionItem::MappedRing(size_t k, const Matrix& map) const
     return ring;
 }
 
-Bitmap* CContourRegionItem::DrawBands(const Matrix& toLocal, const Matrix& toTarget, INT width, INT height,
+Bitmap* CContourRegionItem::DrawBands(const Matrix& toLocal, const Matrix& toTarget, const Rect& window,
                                       const RectF& area, double zoom, bool wholeFirst)
 {
+    const INT width = window.Width, height = window.Height;
     auto bands = std::make_unique<Bitmap>(width, height, PixelFormat32bppPARGB);
     Bitmap ring(width, height, PixelFormat32bppPARGB);
     if (bands->GetLastStatus() != Ok || ring.GetLastStatus() != Ok)
@@ -223,10 +225,13 @@ Bitmap* CContourRegionItem::DrawBands(const Matrix& toLocal, const Matrix& toTar
         if (mask->GetLastStatus() != Ok)
             return nullptr;
     }
+    // The bitmaps hold the window of the layer: layer pixels are moved by its corner.
+    const REAL shiftX = static_cast<REAL>(-window.X), shiftY = static_cast<REAL>(-window.Y);
     Graphics onBands(bands.get());
     for (size_t k = 0; k < rings.size(); ++k) {
         Graphics g(&ring);
         SetGraphicsQuality(&g, appData.m_previewQuality);
+        g.TranslateTransform(shiftX, shiftY);
         g.Clear(Color(0x00000000));
         const Color colour = properties.GetSelectedShadeColor(static_cast<int>(k));
         if (k == 0 && wholeFirst) {
@@ -235,6 +240,7 @@ Bitmap* CContourRegionItem::DrawBands(const Matrix& toLocal, const Matrix& toTar
             g.Clear(colour);
             Graphics maskGraphics(mask.get());
             maskGraphics.Clear(Color(0x00000000));
+            maskGraphics.TranslateTransform(shiftX, shiftY);
             std::unique_ptr<GraphicsPath> target(MappedRing(k, toTarget));
             GetSoftEdgeMask(&maskGraphics, mask.get(), target.get(), area, false,
                             (offsets[k] - offsets[k - 1]) * 0.5 * zoom);
@@ -252,6 +258,15 @@ Bitmap* CContourRegionItem::DrawBands(const Matrix& toLocal, const Matrix& toTar
         ApplyAlphaMask(bands.get(), static_cast<BYTE>(alpha), Rect());
     }
     return bands.release();
+}
+
+double CContourRegionItem::BandsReach(double zoom) const
+{
+    double reach = 0.0;
+    if (properties.m_softEdge.GetShow())
+        for (size_t k = 1; k < rings.size() && k < offsets.size(); ++k)
+            reach = std::max(reach, SoftEdgeReach((offsets[k] - offsets[k - 1]) * 0.5 * zoom));
+    return reach;
 }
 
 void CContourRegionItem::DrawLines(Graphics* graphics, const Matrix& map, size_t first, double zoom)
@@ -285,9 +300,9 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
         DrawDrawingAids(graphics, p.get(), zoom);
     } else if (!IsWireframe()) {
         const PointF origin = UpdateRings(b);
-        INT width = 0, height = 0;
+        double width = 0.0, height = 0.0;
         PointF o;
-        const bool layers = LayerFrame(b, zoom, intoBitmap, width, height, o);
+        const bool layers = LayerSpan(b, zoom, intoBitmap, width, height, o);
         const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
         // Stored rings (own frame) to the drawing's frame, and on to the frame of its bitmaps.
         Matrix toTarget;
@@ -300,17 +315,23 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
         toLocal.Translate(-o.X, -o.Y, MatrixOrderAppend);
         const EdgeType type = properties.m_shoreEdge.GetType();
         const CPropertySoftEdge soft = properties.GetContourSoftEdge();
-        const INT ox = static_cast<INT>(o.X), oy = static_cast<INT>(o.Y);
+        // The layers are made only where the target shows them, piece by piece, each grown by
+        // the reach of the blurs applied to it.
+        const double ox = std::trunc(o.X), oy = std::trunc(o.Y);
         if (!soft.GetShow()) {
             if (properties.m_fill.GetShow()) {
                 SolidBrush brush(properties.m_fill.GetColorWithAlpha());
                 graphics->FillPath(&brush, p.get());
             }
-            if (Shows(type, false) && layers) {
-                std::unique_ptr<Bitmap> bands(DrawBands(toLocal, toTarget, width, height, area, zoom, false));
-                if (bands)
-                    graphics->DrawImage(bands.get(), ox, oy, width, height);
-            }
+            if (Shows(type, false) && layers)
+                DrawLayerPieces(graphics, ox, oy, width, height, BandsReach(zoom),
+                                [&](const LayerPiece& piece, Bitmap*, Graphics* layer) {
+                                    std::unique_ptr<Bitmap> bands(
+                                        DrawBands(toLocal, toTarget, piece.window, area, zoom, false));
+                                    if (bands)
+                                        layer->DrawImage(bands.get(), piece.window.X, piece.window.Y,
+                                                         piece.window.Width, piece.window.Height);
+                                });
             if (Shows(type, true))
                 DrawLines(graphics, toTarget, 0, zoom);
             if (properties.m_texture.GetShow() && textureImageList != nullptr) {
@@ -320,30 +341,29 @@ void CContourRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap,
                                     p.get(), extent, false);
             }
         } else if (layers) {
-            Bitmap mask(width, height, PixelFormat32bppPARGB);
-            Bitmap fill(width, height, PixelFormat32bppPARGB);
-            // A bitmap that could not be allocated leaves the layer undrawn.
-            if (mask.GetLastStatus() == Ok && fill.GetLastStatus() == Ok) {
-                Graphics fillGraphics(&fill);
-                SetGraphicsQuality(&fillGraphics, appData.m_previewQuality);
-                if (properties.m_fill.GetShow())
-                    fillGraphics.Clear(properties.m_fill.GetColorWithAlpha());
-                if (Shows(type, false)) {
-                    std::unique_ptr<Bitmap> bands(DrawBands(toLocal, toTarget, width, height, area, zoom, true));
-                    if (bands)
-                        fillGraphics.DrawImage(bands.get(), 0, 0, width, height);
-                }
-                if (Shows(type, true))
-                    DrawLines(&fillGraphics, toLocal, 1, zoom);
-                if (properties.m_texture.GetShow())
-                    FillWithTexture(&fillGraphics, textureImageList, area, properties.m_texture,
-                                    appData.m_previewQuality, PointF(w.X, w.Y), zoom, FindCentroid(nullptr),
-                                    GetBounds(true), intoBitmap);
-                Graphics maskGraphics(&mask);
-                GetSoftEdgeMask(&maskGraphics, &mask, p.get(), area, intoBitmap, soft.GetSpread() * zoom);
-                ApplyAlphaMask(&fill, &mask);
-                graphics->DrawImage(&fill, ox, oy, width, height);
-            }
+            const double spread = soft.GetSpread() * zoom;
+            const PointF centroid = FindCentroid(nullptr);
+            const RectF turned = GetBounds(true);
+            DrawLayerPieces(
+                graphics, ox, oy, width, height, std::max(SoftEdgeReach(spread), BandsReach(zoom)),
+                [&](const LayerPiece& piece, Bitmap* layer, Graphics* fillGraphics) {
+                    SetGraphicsQuality(fillGraphics, appData.m_previewQuality);
+                    if (properties.m_fill.GetShow())
+                        fillGraphics->Clear(properties.m_fill.GetColorWithAlpha());
+                    if (Shows(type, false)) {
+                        std::unique_ptr<Bitmap> bands(DrawBands(toLocal, toTarget, piece.window, area, zoom, true));
+                        if (bands)
+                            fillGraphics->DrawImage(bands.get(), piece.window.X, piece.window.Y, piece.window.Width,
+                                                    piece.window.Height);
+                    }
+                    if (Shows(type, true))
+                        DrawLines(fillGraphics, toLocal, 1, zoom);
+                    if (properties.m_texture.GetShow())
+                        FillWithTexture(fillGraphics, textureImageList, area, properties.m_texture,
+                                        appData.m_previewQuality, PointF(w.X, w.Y), zoom, centroid, turned,
+                                        intoBitmap);
+                    SoftenLayerPiece(piece, layer, p.get(), area, intoBitmap, spread);
+                });
         }
     }
     DrawItemOutline(graphics, p.get(), properties.m_outline, zoom, beingDrawn);

@@ -66,10 +66,13 @@ private:
     Gdiplus::PointF UpdateRings(const Gdiplus::RectF& bounds);
     // Ring k mapped by the matrix (a new path).
     Gdiplus::GraphicsPath* MappedRing(size_t k, const Gdiplus::Matrix& map) const;
-    // The band layers, each ring's bitmap onto one bands bitmap, the contour opacity applied once;
-    // ring 0 covers the whole bitmap when wholeFirst. Null when a bitmap could not be made.
-    Gdiplus::Bitmap* DrawBands(const Gdiplus::Matrix& toLocal, const Gdiplus::Matrix& toTarget, INT width,
-                               INT height, const Gdiplus::RectF& area, double zoom, bool wholeFirst);
+    // The band layers over the window of the layer (layer pixels), each ring's bitmap onto one
+    // bands bitmap of the window's size, the contour opacity applied once; ring 0 covers the whole
+    // bitmap when wholeFirst. Null when a bitmap could not be made.
+    Gdiplus::Bitmap* DrawBands(const Gdiplus::Matrix& toLocal, const Gdiplus::Matrix& toTarget,
+                               const Gdiplus::Rect& window, const Gdiplus::RectF& area, double zoom, bool wholeFirst);
+    // How far the band soft edges read around a pixel of the layer at the zoom.
+    double BandsReach(double zoom) const;
     // Contour lines of rings first .. N-1 through the matrix.
     void DrawLines(Gdiplus::Graphics* graphics, const Gdiplus::Matrix& map, size_t first, double zoom);
 

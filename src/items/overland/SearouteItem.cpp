@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
@@ -223,35 +224,36 @@ void CSearouteItem::DrawRoute(Graphics* g, GraphicsPath* route, GraphicsPath* cl
         route->Transform(&move);
         clicks->Transform(&move);
     }
-    Bitmap layer(static_cast<INT>(b.Width), static_cast<INT>(b.Height), PixelFormat32bppPARGB);
-    Graphics lg(&layer);
-    SetGraphicsQuality(&lg, appData.m_previewQuality);
     pen.SetColor(StrokeColour(properties.m_color, 255));
     std::vector<PointF> clickPoints;
     std::vector<BYTE> clickTypes;
     itemfigures::ReadAll(clicks, clickPoints, clickTypes);
     const std::vector<itemfigures::Figure> clickFigures = itemfigures::ReadFigures(clicks);
     const std::vector<itemfigures::Figure> routeFigures = itemfigures::ReadFigures(route);
-    for (size_t i = 0; i < routeFigures.size(); ++i) {
-        bool startCap = true, endCap = true;
-        if (i < clickFigures.size() && clickFigures[i].Count() >= 2 && !clickPoints.empty()) {
-            startCap = Occurrences(clickPoints, clickFigures[i].points.front()) < 2;
-            endCap = Occurrences(clickPoints, clickFigures[i].points.back()) < 2;
+    // The opaque route is faded as one layer (so that its overlaps do not darken), made only where
+    // the target shows it, piece by piece.
+    DrawLayerPieces(g, b.X, b.Y, b.Width, b.Height, 0.0, [&](const LayerPiece&, Bitmap* layer, Graphics* lg) {
+        SetGraphicsQuality(lg, appData.m_previewQuality);
+        for (size_t i = 0; i < routeFigures.size(); ++i) {
+            bool startCap = true, endCap = true;
+            if (i < clickFigures.size() && clickFigures[i].Count() >= 2 && !clickPoints.empty()) {
+                startCap = Occurrences(clickPoints, clickFigures[i].points.front()) < 2;
+                endCap = Occurrences(clickPoints, clickFigures[i].points.back()) < 2;
+            }
+            if (startCap)
+                pen.SetCustomStartCap(&cap);
+            else
+                pen.SetStartCap(LineCapFlat);
+            if (endCap)
+                pen.SetCustomEndCap(&cap);
+            else
+                pen.SetEndCap(LineCapFlat);
+            const itemfigures::Figure& f = routeFigures[i];
+            GraphicsPath figure(f.points.data(), f.types.data(), f.Count());
+            DrawCustomCapPath(lg, &pen, &figure, &shape, &shape, kind, kind);
         }
-        if (startCap)
-            pen.SetCustomStartCap(&cap);
-        else
-            pen.SetStartCap(LineCapFlat);
-        if (endCap)
-            pen.SetCustomEndCap(&cap);
-        else
-            pen.SetEndCap(LineCapFlat);
-        const itemfigures::Figure& f = routeFigures[i];
-        GraphicsPath figure(f.points.data(), f.types.data(), f.Count());
-        DrawCustomCapPath(&lg, &pen, &figure, &shape, &shape, kind, kind);
-    }
-    ApplyAlphaMask(&layer, static_cast<BYTE>(a & 0xFF), Rect());
-    g->DrawImage(&layer, b, 0.0f, 0.0f, b.Width, b.Height, UnitPixel);
+        ApplyAlphaMask(layer, static_cast<BYTE>(a & 0xFF), Rect());
+    });
 }
 
 void CSearouteItem::Draw(SvgGraphics* graphics, double scale)

@@ -1,4 +1,5 @@
 // The region: records of its own and other kinds, bounds, and its drawing.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "items/ItemTestSupport.h"
@@ -252,8 +253,9 @@ TEST(RegionDrawing, ResetEmptiesTheItemForANewDrawing)
     EXPECT_EQ(s.region.GetRenderBitmapSlot(), nullptr);
 }
 
-TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsLeftOutButTheOutlineIsDrawn)
+TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsDrawnWhereTheTargetShowsIt)
 {
+    // The layer is made only over the part of the target it covers, however long the region.
     for (float width : {40000.0f, 1.0e12f}) {
         CRegionItem region;
         areatest::PlainRegion(region.properties, 0xFFFF0000);
@@ -264,9 +266,36 @@ TEST(RegionDrawing, ASoftEdgeLayerTooLargeForABitmapIsLeftOutButTheOutlineIsDraw
         region.SetRect(RectF(20, 20, width, 100));
         Canvas canvas(200, 200);
         region.Draw(&canvas.graphics, false, false, 1.0);
-        EXPECT_EQ(Alpha(canvas.At(100, 70)), 0) << width;
+        EXPECT_TRUE(Near(canvas.At(100, 70), 0xFFFF0000, 8)) << width;
+        EXPECT_EQ(Alpha(canvas.At(100, 170)), 0) << width;
         if (width < 1.0e6f) {
             EXPECT_TRUE(Near(canvas.At(100, 20), 0xFF0000FF, 8));
         }
     }
+}
+
+TEST(RegionDrawing, ASoftEdgeLayerDrawnInPiecesHasNoSeams)
+{
+    // A soft-edged region wider than one piece of its layer (4,096 px), drawn twice with the view
+    // moved by 1,500 px, so that the pieces meet at other places of the region: the pictures agree
+    // where both views see it, and the fade runs across the seams.
+    CRegionItem region;
+    areatest::PlainRegion(region.properties, 0xFF2060C0);
+    region.properties.m_softEdge.Set(true, 60);
+    region.SetPolygon({PointF(20, 40), PointF(3000, 10), PointF(6900, 90), PointF(5000, 250), PointF(40, 200)});
+    Canvas first(6000, 260), second(6000, 260);
+    region.Draw(&first.graphics, false, false, 1.0);
+    second.graphics.TranslateTransform(-1500.0f, 0.0f);
+    region.Draw(&second.graphics, false, false, 1.0);
+    int worst = 0, faded = 0;
+    for (int y = 0; y < 260; y += 3)
+        for (int x = 1500; x < 6000; x += 3) {
+            const ARGB a = first.At(x, y), b = second.At(x - 1500, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+            const int alpha = int(a >> 24);
+            faded += alpha > 10 && alpha < 245;
+        }
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(faded, 100) << "the fade shows in the compared part";
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Layers drawn through temporary bitmaps (soft edges, a route's shared opacity), made only where
+// the target shows them: a layer of any size (an item's bounds at a high zoom) is cut to the
+// target's visible clip and made in pieces within the graphics library's bitmap limits, each
+// grown by the reach of the effect applied to it, so that every pixel drawn is the one the whole
+// layer would have given while the cost follows the part shown, not the zoom.
+#include <functional>
+#include <vector>
+
+#include "gdiplus/Gdiplus.h"
+
+// One part of a layer: the window a bitmap is made of and the part of it drawn, both in layer
+// pixels; the window is the drawn part grown by the reach, within the layer.
+struct LayerPiece {
+    Gdiplus::Rect window;
+    Gdiplus::Rect shown;
+};
+
+// The pieces of a layer of width x height pixels whose pixel (0, 0) lies at (left, top) on the
+// target, that the target's visible clip shows. reach is how far (in pixels) an effect reads
+// around a pixel (a blur's radius). None for an empty or non-finite layer, or one whose visible
+// part would take more than a thousand pieces.
+std::vector<LayerPiece> VisibleLayerPieces(Gdiplus::Graphics* target, double left, double top, double width,
+                                           double height, double reach);
+
+// Paints one piece: the piece's bitmap (transparent, 32-bit premultiplied, of the window's size)
+// and its graphics, moved so that layer pixels address it.
+using LayerPainter =
+    std::function<void(const LayerPiece& piece, Gdiplus::Bitmap* bitmap, Gdiplus::Graphics* graphics)>;
+
+// Draws the layer placed at (left, top) on the target piece by piece: paint makes each piece,
+// whose shown part is then drawn one to one at its place. A piece whose bitmap cannot be made is
+// left out.
+void DrawLayerPieces(Gdiplus::Graphics* target, double left, double top, double width, double height, double reach,
+                     const LayerPainter& paint);
+
+// Multiplies the piece's alpha by the soft-edge mask of the area (CUtilities::GetSoftEdgeMask
+// with the rectangle, relative flag and spread), made for the piece's window alone.
+void SoftenLayerPiece(const LayerPiece& piece, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* area,
+                      const Gdiplus::RectF& rect, bool relative, double spread);
+
+// The reach of a soft edge of the spread: its blur's radius and a pixel each for the band's
+// antialiasing and rounding.
+double SoftEdgeReach(double spread);
