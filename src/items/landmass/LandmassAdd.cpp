@@ -2,8 +2,12 @@
 // under the item, joined into touching open paths of its kind (Merge), or appended to its list;
 // it works out the area to redraw and refreshes its combined bitmap.
 #include "archive/AppServices.h"
+#include "items/city/BridgeItem.h"
 #include "items/city/CityWallItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/PathItem.h"
+#include "items/dungeon/StreamItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -119,7 +123,6 @@ PointF EndPointOf(CItem* item)
 }
 
 // The kind's own end-to-end join of other into target.
-// TODO: CCorridorItem::AddToItem and the other kinds' joins replace the stand-ins' Join here.
 void JoinInto(CItem* target, CItem* other)
 {
     auto* river = dynamic_cast<CRiverItem*>(target);
@@ -142,6 +145,18 @@ void JoinInto(CItem* target, CItem* other)
         railroad->AddRailroad(*otherRailroad);
     else if (wall != nullptr && otherWall != nullptr)
         wall->AddWall(*otherWall);
+    else if (auto* corridor = dynamic_cast<CCorridorItem*>(target); corridor != nullptr &&
+             dynamic_cast<CCorridorItem*>(other) != nullptr)
+        corridor->AddToItem(*static_cast<CCorridorItem*>(other));
+    else if (auto* path = dynamic_cast<CPathItem*>(target); path != nullptr &&
+             dynamic_cast<CPathItem*>(other) != nullptr)
+        path->AddPath(*static_cast<CPathItem*>(other));
+    else if (auto* stream = dynamic_cast<CStreamItem*>(target); stream != nullptr &&
+             dynamic_cast<CStreamItem*>(other) != nullptr)
+        stream->AddStream(*static_cast<CStreamItem*>(other));
+    else if (auto* bridge = dynamic_cast<CBridgeItem*>(target); bridge != nullptr &&
+             dynamic_cast<CBridgeItem*>(other) != nullptr)
+        bridge->AddBridge(*static_cast<CBridgeItem*>(other));
     else if (auto* cityWall = dynamic_cast<CCityWallItem*>(target); cityWall != nullptr &&
              dynamic_cast<CCityWallItem*>(other) != nullptr)
         cityWall->AddCityWall(*static_cast<CCityWallItem*>(other));

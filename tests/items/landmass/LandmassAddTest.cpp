@@ -1,6 +1,7 @@
 // Adding children to a landmass: hand-over to nested parents, joins of open paths with the
 // layers events they post, the dirty rectangles, and the point kinds.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "items/core/ItemPathFigures.h"
 #include "items/landmass/LandmassTestSupport.h"
@@ -246,5 +247,56 @@ TEST(LandmassAdd, DrawnRoadsRoutesAndRailroadsJoinTheOneOfTheirKindTheyTouch)
         if (auto* road = dynamic_cast<CRoadItem*>(joined)) {
             EXPECT_EQ(road->GetPathStartWidths(), (std::vector<int>{2, 9}));
         }
+    }
+}
+
+// Paths and bridges continue the figure they touch; streams and corridors keep the new stretch as
+// a figure of its own with its own width. A start on the touched item a few pixels before its end node
+// joins exactly at that node. Bridges and corridors drawn as a shape are joined all the same.
+TEST(LandmassAdd, DrawnPathsStreamsBridgesAndCorridorsJoinByTheirKindsOwnJoin)
+{
+    struct Row {
+        ItemType kind;
+        bool oneFigure;
+    };
+    for (const Row& row : {Row{ITEM_PATH, true}, Row{ITEM_STREAM, false}, Row{ITEM_BRIDGE, true},
+                           Row{ITEM_CORRIDOR, false}}) {
+        SCOPED_TRACE(row.kind);
+        Island island;
+        CItem* existing = MakeChild(row.kind, RectF(10, 10, 90, 0));
+        island.land.lists[row.kind] = {existing};
+        auto drawn = Item(row.kind, RectF(97, 11, 103, 49));
+        drawn->GetToolSettings()->Merge = true;
+        if (row.kind == ITEM_BRIDGE || row.kind == ITEM_CORRIDOR)
+            drawn->GetToolSettings()->PenType = PEN_SHAPE;
+        RectF dirty;
+        EXPECT_EQ(island.land.AddItem(drawn.get(), CAppData(), &dirty, 0), nullptr);
+        ASSERT_EQ(island.land.lists[row.kind].size(), 1u);
+        const std::vector<itemfigures::Figure> figures = itemfigures::ReadFigures(existing->GetItemPath());
+        std::vector<std::vector<PointF>> distinct;
+        for (const itemfigures::Figure& f : figures) {
+            distinct.emplace_back();
+            for (const PointF& p : f.points)
+                if (distinct.back().empty() || !itemfigures::Same(distinct.back().back(), p))
+                    distinct.back().push_back(p);
+        }
+        auto same = [](const std::vector<PointF>& got, const std::vector<PointF>& want) {
+            if (got.size() != want.size())
+                return false;
+            for (size_t i = 0; i < got.size(); ++i)
+                if (std::fabs(got[i].X - want[i].X) > 0.01f || std::fabs(got[i].Y - want[i].Y) > 0.01f)
+                    return false;
+            return true;
+        };
+        if (row.oneFigure) {
+            ASSERT_EQ(distinct.size(), 1u);
+            EXPECT_TRUE(same(distinct[0], {{10, 10}, {100, 10}, {200, 60}}));
+        } else {
+            ASSERT_EQ(distinct.size(), 2u);
+            EXPECT_TRUE(same(distinct[0], {{10, 10}, {100, 10}}));
+            EXPECT_TRUE(same(distinct[1], {{100, 10}, {200, 60}}));
+        }
+        const RectF b = existing->GetBounds(false);
+        EXPECT_TRUE(dirty.Equals(b)) << "the joined item's bounds";
     }
 }
