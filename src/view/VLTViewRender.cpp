@@ -366,15 +366,15 @@ bool CVLTView::PrintPage(wxDC* dc, int page)
     return true;
 }
 
-// TODO: the landmass's own vector form of its child drawing (DrawLandmassChildren on the writer)
-// replaces the general child drawing below once the landmass writes SVG.
+// The vector renderers write each landmass's children through its own layer-ordered SVG form
+// (DrawLandmassChildren on the writer).
 bool CVLTView::CreateVectorMap(SvgGraphics* writer, double s, unsigned long long mask, bool children)
 {
     if (writer == nullptr || m_pDocVars == nullptr || m_pDocVars->m_landmasses.empty())
         return false;
     auto& landmasses = m_pDocVars->m_landmasses;
     writer->StartGroup();
-    bool c = landmasses.front()->DrawChildren(writer, s, mask, children, false);
+    bool c = landmasses.front()->DrawLandmassChildren(writer, s, mask, children, false);
     writer->EndGroup();
     if (landmasses.size() == 1)
         return c;
@@ -382,14 +382,14 @@ bool CVLTView::CreateVectorMap(SvgGraphics* writer, double s, unsigned long long
         for (size_t i = 1; i < landmasses.size(); ++i) {
             writer->StartGroup();
             static_cast<CItem*>(landmasses[i])->Draw(writer, s);
-            landmasses[i]->DrawChildren(writer, s, mask, children, false);
+            landmasses[i]->DrawLandmassChildren(writer, s, mask, children, false);
             writer->EndGroup();
         }
         return true;
     }
     for (size_t i = 1; i < landmasses.size(); ++i) {
         writer->StartGroup();
-        if (children && landmasses[i]->DrawChildren(writer, s, mask, true, false))
+        if (children && landmasses[i]->DrawLandmassChildren(writer, s, mask, true, false))
             c = true;
         writer->EndGroup();
     }
@@ -418,7 +418,7 @@ void CVLTView::CreateVectorSelection(SvgGraphics* writer, double s)
         if (landmass->IsSelected()) {
             writer->StartGroup();
             static_cast<CItem*>(landmass)->Draw(writer, s);
-            landmass->DrawChildren(writer, s, ~0ULL, true, false);
+            landmass->DrawLandmassChildren(writer, s, ~0ULL, true, false);
             writer->EndGroup();
         } else if (landmass->IsChildSelected()) {
             for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
@@ -441,12 +441,12 @@ void CVLTView::CreateVectorArea(SvgGraphics* writer, RectF area, double s)
     if (landmasses.empty())
         return;
     writer->StartGroup();
-    landmasses.front()->DrawChildren(writer, s, ~0ULL, true, false);
+    landmasses.front()->DrawLandmassChildren(writer, s, ~0ULL, true, false);
     writer->EndGroup();
     for (size_t i = 1; i < landmasses.size(); ++i) {
         writer->StartGroup();
         static_cast<CItem*>(landmasses[i])->Draw(writer, s);
-        landmasses[i]->DrawChildren(writer, s, ~0ULL, true, false);
+        landmasses[i]->DrawLandmassChildren(writer, s, ~0ULL, true, false);
         writer->EndGroup();
     }
 }

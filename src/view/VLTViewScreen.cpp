@@ -101,7 +101,9 @@ bool IsStarted(CItem* item)
     return (path != nullptr && path->GetPointCount() > 0) || item->IsStartingPointValid();
 }
 
-// Each kind's own preview drawing (the general one for a kind whose class is still a stand-in).
+// Each kind's own preview drawing: stairs, features, labels, the partition and measure tools by
+// their own preview operations, every other kind by its Draw (live, but for links, doors, windows
+// and wall towers).
 void DrawToolItem(CItem* item, ItemType kind, double z, Graphics* graphics)
 {
     if (auto* stairs = dynamic_cast<CStairsItem*>(item)) {

@@ -38,8 +38,8 @@ void CVLTView::DrawSelectionBoxes(Graphics* graphics)
     if (whole) {
         const PointF centre = GetSelectionCentroid();
         if (!m_selectionBox.IsValid()) {
-            // TODO: the transform tool sets the box when it selects (interaction issue); until
-            // then the selection's bounds make it.
+            // A selection the tools have not boxed (made through the layers tree or a command)
+            // takes its box from the selection's bounds.
             const RectF bounds = GetSelectionRect(false);
             m_selectionBox.Set(bounds, GetSelectionRect(true), m_dSelectionAngle, centre, 1.0);
         }

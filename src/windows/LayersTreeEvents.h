@@ -18,8 +18,9 @@
 //   UWM_LAYERS_CENTER_ITEM         double click on a map entry
 //   UWM_LAYERS_OPEN_OVERLAY        double click on an overlay root or entry
 // Received by the main frame from whoever fills the item clipboard:
-//   UWM_LAYERS_UPDATEPASTE         integer not 0 enables the window's Paste button, 0 disables it
-//   TODO: the view's copy and cut post it with 1 once they fill the item clipboard.
+//   UWM_LAYERS_UPDATEPASTE         integer not 0 enables the window's Paste button, 0 disables it;
+//                                  the view's copy and cut post it with 1 once they fill the item
+//                                  clipboard
 #include <wx/event.h>
 
 wxDECLARE_EVENT(UWM_TREE_UPDATE_SELECTION, wxCommandEvent);

@@ -1,7 +1,9 @@
 // Whole-map, selection and area rendering onto GDI+ bitmaps, and the print pages.
 #include <wx/dcmemory.h>
 #include "ViewTestSupport.h"
+#include <regex>
 #include "io/SvgGraphics.h"
+#include "items/landmass/AllKindsMap.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
@@ -9,6 +11,7 @@ using namespace viewtest;
 namespace {
 
 constexpr ARGB kLand = 0xFF2080C0;
+constexpr unsigned long long kPoolBit = 0x10000;
 
 struct MapViewRender : MapViewFixture {
     // A landmass with a rectangular coast, filled plainly, after the base landmass.
@@ -189,6 +192,74 @@ TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
                       Outline("M 180 -40 L 280 -40 L 280 60 L 180 60 L 180 -40", 2) + "</g>\n",
                   writer.Body());
     }
+}
+
+// A writer's text without the element ids, which each writer counts on its own.
+std::string WithoutIds(const std::string& body)
+{
+    static const std::regex id(" id=\"[^\"]*\"");
+    return std::regex_replace(body, id, "");
+}
+
+// What the item alone writes at the scale.
+std::string OwnSvg(CItem* item, double scale)
+{
+    SvgGraphics writer(800, 700);
+    item->Draw(&writer, scale);
+    return WithoutIds(writer.Body());
+}
+
+TEST_F(MapViewRender, VectorMapOfEveryKindWritesTheLandmassLayers)
+{
+    Open();
+    allkinds::FillChildren(*base);
+    CLandmassItem* island = AddLandmass(allkinds::kCoast);
+    allkinds::FillChildren(*island);
+    SvgGraphics writer(800, 700);
+    EXPECT_TRUE(view->CreateVectorMap(&writer, 1.0, ~0ULL, true));
+    const std::string body = WithoutIds(writer.Body());
+    // Every child of both landmasses is written, in the map's layer order: regions under water,
+    // water under roads, roads under boundaries.
+    int written = 0;
+    for (CLandmassItem* land : {base, island}) {
+        for (ItemType kind : landtest::HeldKinds()) {
+            if (kind == ITEM_WINDROSE || kind == ITEM_LEGEND)
+                continue;
+            for (CItem* child : land->lists[kind]) {
+                if (!child->GetVisibility())
+                    continue;
+                const std::string own = OwnSvg(child, 1.0);
+                if (own.empty())
+                    continue;
+                ++written;
+                EXPECT_NE(std::string::npos, body.find(own)) << kind;
+            }
+        }
+    }
+    EXPECT_GT(written, 20);
+    auto at = [&](ItemType kind) {
+        const std::string own = OwnSvg(base->lists[kind].front(), 1.0);
+        EXPECT_FALSE(own.empty()) << kind;
+        return own.empty() ? std::string::npos : body.find(own);
+    };
+    const size_t region = at(ITEM_REGION), water = at(ITEM_WATER), road = at(ITEM_ROAD), boundary = at(ITEM_BOUNDARY);
+    EXPECT_LT(region, water);
+    EXPECT_LT(water, road);
+    EXPECT_LT(road, boundary);
+
+    // With the pool layer alone, the pools the dungeon areas hold are written as well.
+    SvgGraphics pools(800, 700);
+    EXPECT_TRUE(view->CreateVectorMap(&pools, 1.0, kPoolBit, true));
+    const std::string poolBody = WithoutIds(pools.Body());
+    int nested = 0;
+    for (CItem* area : base->lists[ITEM_CLOSED_AREA])
+        if (std::vector<CItem*>* held = static_cast<CParentItem*>(area)->GetItemArrayForItem(ITEM_POOL))
+            for (CItem* pool : *held) {
+                ++nested;
+                EXPECT_NE(std::string::npos, poolBody.find(OwnSvg(pool, 1.0)));
+            }
+    EXPECT_GT(nested, 0);
+    EXPECT_EQ(std::string::npos, poolBody.find(OwnSvg(base->lists[ITEM_REGION].front(), 1.0)));
 }
 
 TEST_F(MapViewRender, VectorSelectionStartsAtTheSelectionCorner)

@@ -9,9 +9,7 @@
 #include "items/dungeon/PathItem.h"
 #include "items/dungeon/StreamItem.h"
 #include "items/dungeon/WallItem.h"
-#include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
-#include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RailroadItem.h"
 #include "items/overland/RiverItem.h"
@@ -160,10 +158,6 @@ void JoinInto(CItem* target, CItem* other)
     else if (auto* cityWall = dynamic_cast<CCityWallItem*>(target); cityWall != nullptr &&
              dynamic_cast<CCityWallItem*>(other) != nullptr)
         cityWall->AddCityWall(*static_cast<CCityWallItem*>(other));
-    else if (auto* leaf = dynamic_cast<CKindStandInItem*>(target))
-        leaf->Join(other);
-    else if (auto* parent = dynamic_cast<CNestedParentStandIn*>(target))
-        parent->Join(other);
     else
         target->MergeOpenPath(other->GetItemPath(), other->GetItemClickPath(), other->GetPathStartWidths(),
                               other->GetPathEndWidths(), other->GetPenWidth());
@@ -253,9 +247,7 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
     if (copy == nullptr)
         return nullptr;
     const bool pointLike = kind == ITEM_DOOR_WINDOW || kind == ITEM_WALL_TOWER;
-    // Doors and windows answer their position as their starting point.
-    // TODO: wall towers anchor at their position (GetPosition) once their class exists; their
-    // stand-in starts at it.
+    // Doors, windows and wall towers answer their position as their starting point.
     const PointF anchor = copy->GetStartingPoint();
 
     // Nested hand-over: the last parent that takes the kind and holds the anchor.

@@ -5,6 +5,7 @@
 
 #include "io/SvgGraphics.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
 
@@ -135,15 +136,13 @@ void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool
             continue;
         if (river->IsSelected() && river->appData.m_bDragging)
             continue;
-        // TODO: the river's built shape (CRiverItem::BuildRiverPath); the stand-ins' line widened
-        // by its pen until then.
-        GraphicsPath* shape = river->GetItemPath() != nullptr ? river->GetItemPath()->Clone() : nullptr;
-        if (shape == nullptr)
+        // The river's built water area, tapered and run into the coast at its mouth.
+        auto* water = dynamic_cast<CRiverItem*>(river);
+        if (water == nullptr)
             continue;
-        if (river->GetPathType() == PATH_KIND_OPEN) {
-            Pen width(Color(0xFF000000), static_cast<REAL>(std::max(1.0, river->GetPenWidth())));
-            Widen(shape, &width, false, 0.25);
-        }
+        if (water->geometryDirty || water->GetRiverOutline()->GetPointCount() == 0)
+            water->BuildRiverPath();
+        GraphicsPath* shape = water->GetRiverOutline()->Clone();
         Region region(shape);
         if (ownBitmap)
             region.Translate(-b.X, -b.Y);

@@ -2,6 +2,7 @@
 // parents; selecting children by click or box; the rectangle, marks and cursors of a selection.
 #include "archive/AppTheme.h"
 #include "archive/GlobalFunctions.h"
+#include "items/annotation/LegendItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -56,7 +57,10 @@ bool CLandmassItem::RiverContainsPoint(PointF point, CAppData data, CItemPropert
     for (CItem* river : lists[ITEM_RIVER])
         if (river->ContainsPoint(point, data))
             return true;
-    // TODO: the river samples of the landmass's legends, once legends hold samples.
+    for (CItem* legend : lists[ITEM_LEGEND])
+        if (auto* held = dynamic_cast<CLegendItem*>(legend))
+            if (held->RiverContainsPoint(point, data, nullptr))
+                return true;
     return false;
 }
 

@@ -3,6 +3,7 @@
 // buildings) with the light paths of their doors and windows, confined to the coast.
 #include "items/annotation/FeatureItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/city/CityWallItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/LightSourceItem.h"
@@ -92,7 +93,10 @@ void CLandmassItem::BuildLightClip(CItem* light, double scale, bool composing, c
             }
             GraphicsPath outline;
             candidate->GetPerimeterPath(&outline, static_cast<PerimeterPath>(obstacle.perimeter));
-            // TODO: a city wall's tower perimeters join here once that kind is built.
+            // In the combined bitmap a city wall's towers block light with it.
+            if (composing && obstacle.kind == ITEM_CITY_WALL)
+                if (auto* cityWall = dynamic_cast<CCityWallItem*>(candidate))
+                    cityWall->GetTowerPerimeters(&outline);
             if (auto* corridor = dynamic_cast<CCorridorItem*>(candidate))
                 corridor->AddWallNotches(&outline);
             if (auto* room = dynamic_cast<CRoomItem*>(candidate)) {

@@ -3,6 +3,7 @@
 // automatic-label options.
 #include "items/annotation/LabelItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "properties/FeatureListEntry.h"
 #include "items/landmass/LandmassItem.h"
@@ -99,17 +100,14 @@ CItem* CLandmassItem::GetDoorWinParent(PointF point)
                 continue;
             if (CItem* wall = LastWallUnder(area->GetItemArrayForItem(ITEM_WALL), point, appData))
                 return wall;
+            // The area itself only where the point lies on its own wall outline.
             if (auto* room = dynamic_cast<CRoomItem*>(area)) {
                 if (room->WallContainsPoint(point, appData))
                     return room;
-                continue;
+            } else if (auto* corridor = dynamic_cast<CCorridorItem*>(area)) {
+                if (corridor->WallContainsPoint(point, appData))
+                    return corridor;
             }
-            // TODO: CCorridorItem::WallContainsPoint (the corridor's own wall outline); until then
-            // the outline within the pen width and 5 screen pixels.
-            GraphicsPath* path = area->GetItemPath();
-            if (path != nullptr &&
-                PathOutlineContainsPoint(path, point, area->GetPenWidth() + 5.0 / appData.GetZoom()))
-                return area;
         }
     }
     std::vector<CItem*>& caves = lists[ITEM_CAVE];

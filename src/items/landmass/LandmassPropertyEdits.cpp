@@ -5,8 +5,10 @@
 #include <type_traits>
 
 #include "items/core/DirtyRect.h"
+#include "items/dungeon/StreamItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/SelectedRecords.h"
+#include "items/overland/RiverItem.h"
 #include "properties/CanvasProperties.h"
 #include "properties/CaveProperties.h"
 #include "properties/CorridorProperties.h"
@@ -60,6 +62,25 @@ void TakeSubpathWidth(CItem* item, bool& uniform, int& size)
     } else if (widths.size() > 1) {
         uniform = std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.front(); });
     }
+}
+
+// The record an item brings to a merge: a river or stream builds its own from its segment
+// widths (into built), every other item gives its stored record; null for another kind.
+template <class Record>
+const Record* MergeRecordOf(CItem* item, Record& built)
+{
+    if constexpr (std::is_same_v<Record, CRiverProperties>) {
+        if (auto* river = dynamic_cast<CRiverItem*>(item)) {
+            built = river->GetRiverProperties();
+            return &built;
+        }
+    } else if constexpr (std::is_same_v<Record, CStreamProperties>) {
+        if (auto* stream = dynamic_cast<CStreamItem*>(item)) {
+            built = stream->GetItemProperties();
+            return &built;
+        }
+    }
+    return dynamic_cast<Record*>(item->GetProperties());
 }
 
 } // namespace
@@ -282,15 +303,13 @@ CItemProperties* CLandmassItem::GetSelectedItemProperties(std::vector<int>* ids)
         return first->GetProperties();
     }
     const ItemType kind = first->GetItemType();
-    CItemProperties* firstRecord = first->GetProperties();
-    if (firstRecord == nullptr)
+    if (first->GetProperties() == nullptr)
         return nullptr;
-    // TODO: rivers and streams build their records from the item (CRiverItem::GetRiverProperties,
-    // CStreamItem::GetItemProperties) once those classes exist.
     CItemProperties* result = nullptr;
     VisitSelectedRecord(*mergedRecords, kind, [&](auto& merged) {
         using Record = std::decay_t<decltype(merged)>;
-        auto* source = dynamic_cast<Record*>(firstRecord);
+        Record built;
+        const Record* source = MergeRecordOf(first, built);
         if (source == nullptr)
             return;
         merged.ResetFlags();
@@ -308,7 +327,7 @@ CItemProperties* CLandmassItem::GetSelectedItemProperties(std::vector<int>* ids)
             if (ids != nullptr)
                 ids->push_back(child->GetItemID());
             if constexpr (requires(Record& a, Record& b) { a + b; }) {
-                if (auto* record = dynamic_cast<Record*>(child->GetProperties()))
+                if (const Record* record = MergeRecordOf(child, built))
                     merged = merged + *record;
             }
         }

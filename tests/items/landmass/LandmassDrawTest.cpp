@@ -148,6 +148,33 @@ TEST(LandmassDraw, RiversCutTheCoastWhereTheyMeetTheSea)
     EXPECT_TRUE(dragged.Painted(250, 150));
 }
 
+TEST(LandmassDraw, ARiverMouthIsCutToTheRiversTaperedEnd)
+{
+    // A river running out through the coast at x = 250: the coast is cut where the river's water
+    // area crosses it, as wide as the river is there, not as wide as its widest part.
+    struct Case {
+        int inland, mouth;   // the river's widths
+        int cutTo, keptFrom;  // distances from the centre line: still cut, painted again
+    };
+    const Case cases[] = {{40, 8, 2, 8}, {8, 40, 16, 24}};
+    for (const Case& c : cases) {
+        Island island;
+        island.ShowFillAndOutline();
+        CItem* river = island.Add(ITEM_RIVER, RectF(150, 150, 100, 0));
+        river->SetPathStartWidths({c.inland});
+        river->SetPathEndWidths({c.mouth});
+        Canvas canvas;
+        island.land.Draw(&canvas.graphics, false, false, 1.0);
+        for (int side : {-1, 1}) {
+            EXPECT_FALSE(canvas.Painted(250, 150 + side * c.cutTo)) << c.mouth << " " << side;
+            EXPECT_EQ(canvas.At(250, 150 + side * c.keptFrom).GetValue(), 0xFFFF0000u) << c.mouth << " " << side;
+        }
+        EXPECT_FALSE(canvas.Painted(250, 150));
+        // Inland, away from the coast, nothing is cut.
+        EXPECT_EQ(canvas.At(200, 150).GetValue(), 0xFF102030u);
+    }
+}
+
 TEST(LandmassDraw, TheLandmassBeingDrawnShowsThePieceUnderTheMouse)
 {
     CLandmassItem land;

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "archive/AppTheme.h"
+#include "items/annotation/LegendItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/BoundaryProperties.h"
 #include "properties/RegionProperties.h"
+#include "properties/RiverProperties.h"
 #include "properties/RoadProperties.h"
 #include "properties/RoomProperties.h"
+#include "properties/StreamProperties.h"
 
 using namespace Gdiplus;
 using landtest::MakeChild;
@@ -92,6 +95,21 @@ TEST(LandmassHitTest, TopmostVisibleSelectableChild)
     island.Add(ITEM_CLOSED_AREA, RectF(200, 200, 50, 50));
     EXPECT_TRUE(island.land.ParentContainsPoint(PointF(220, 220), CAppData(), ITEM_POOL));
     EXPECT_FALSE(island.land.ParentContainsPoint(PointF(220, 220), CAppData(), ITEM_REGION));
+}
+
+TEST(LandmassHitTest, RiversOfTheLandmassAndOfItsLegends)
+{
+    Island island;
+    island.Add(ITEM_RIVER, RectF(110, 120, 80, 0));
+    EXPECT_TRUE(island.land.RiverContainsPoint(PointF(150, 120), CAppData(), nullptr));
+    EXPECT_FALSE(island.land.RiverContainsPoint(PointF(150, 250), CAppData(), nullptr));
+    // A river sample of a legend the landmass holds answers too; a legend's other samples do not.
+    auto* legend = static_cast<CLegendItem*>(island.Add(ITEM_LEGEND, RectF(120, 200, 160, 90)));
+    legend->roadSamples.push_back(MakeChild(ITEM_ROAD, RectF(130, 220, 60, 0)));
+    EXPECT_FALSE(island.land.RiverContainsPoint(PointF(160, 220), CAppData(), nullptr));
+    legend->riverSamples.push_back(MakeChild(ITEM_RIVER, RectF(130, 250, 60, 0)));
+    EXPECT_TRUE(island.land.RiverContainsPoint(PointF(160, 250), CAppData(), nullptr));
+    EXPECT_FALSE(island.land.RiverContainsPoint(PointF(160, 275), CAppData(), nullptr));
 }
 
 TEST(LandmassHitTest, PointsEditCursorFollowsKeysThenAction)
@@ -249,6 +267,54 @@ TEST(LandmassProperties, SelectedChildrenTakeAndMergeRecords)
     EXPECT_FLOAT_EQ(dirty.X, 110.0f);
     std::vector<int> none;
     EXPECT_FALSE(island.land.SetChildProperties(&red, ITEM_REGION, &dirty, &onlyName, &none));
+}
+
+TEST(LandmassProperties, RiversAndStreamsMergeTheWidthsTheyShow)
+{
+    // Single-segment rivers and streams show their segment's widths, whatever their stored
+    // record says: the merge marks a width mixed where those differ.
+    struct Case {
+        ItemType kind;
+        std::vector<int> startsA, startsB;
+        int endA, endB;
+    };
+    const Case cases[] = {{ITEM_RIVER, {14}, {22}, 9, 9}, {ITEM_STREAM, {14}, {22}, 9, 9},
+                          {ITEM_RIVER, {14}, {14}, 9, 5}, {ITEM_STREAM, {14}, {14}, 9, 5}};
+    for (const Case& c : cases) {
+        Island island;
+        CItem* a = island.Add(c.kind, RectF(110, 110, 80, 0), true);
+        CItem* b = island.Add(c.kind, RectF(110, 160, 80, 0), true);
+        a->SetPathStartWidths(c.startsA);
+        a->SetPathEndWidths({c.endA});
+        b->SetPathStartWidths(c.startsB);
+        b->SetPathEndWidths({c.endB});
+        std::vector<int> ids;
+        CItemProperties* merged = island.land.GetSelectedItemProperties(&ids);
+        ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(ids, (std::vector<int>{a->GetItemID(), b->GetItemID()}));
+        const bool sameStart = c.startsA == c.startsB, sameEnd = c.endA == c.endB;
+        int size = 0, endSize = 0;
+        bool sizeFlag = false, endFlag = false;
+        if (auto* river = dynamic_cast<CRiverProperties*>(merged)) {
+            size = river->m_size;
+            endSize = river->m_endSize;
+            sizeFlag = river->IsEditingAllowed(CRiverProperties::FLAG_SIZE);
+            endFlag = river->IsEditingAllowed(CRiverProperties::FLAG_END_SIZE);
+        } else {
+            auto* stream = dynamic_cast<CStreamProperties*>(merged);
+            ASSERT_NE(stream, nullptr);
+            size = stream->m_size;
+            endSize = stream->m_endSize;
+            sizeFlag = stream->IsEditingAllowed(CStreamProperties::FLAG_SIZE);
+            endFlag = stream->IsEditingAllowed(CStreamProperties::FLAG_END_SIZE);
+        }
+        const std::string which = c.kind == ITEM_RIVER ? "river" : "stream";
+        EXPECT_EQ(sizeFlag, sameStart) << which;
+        EXPECT_EQ(endFlag, sameEnd) << which;
+        // The values are the first item's shown widths, not its stored record's.
+        EXPECT_EQ(size, c.startsA.front()) << which;
+        EXPECT_EQ(endSize, c.endA) << which;
+    }
 }
 
 TEST(LandmassEdit, DraggingAPointOfTheCoast)

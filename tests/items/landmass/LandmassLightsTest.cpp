@@ -1,6 +1,7 @@
 // Light sources drawn through their shadow clips, and the automatic labels of a landmass.
 #include <gtest/gtest.h>
 
+#include "items/city/CityWallTestSupport.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -81,6 +82,45 @@ TEST(LandmassLights, TheCombinedBitmapComposesLightsThroughTheirClips)
     ASSERT_NE(combined, nullptr);
     EXPECT_TRUE(Lit(*combined, 230, 200));
     EXPECT_FALSE(Lit(*combined, 320, 200));
+}
+
+TEST(LandmassLights, ACityWallsTowersShadowTheCombinedBitmap)
+{
+    // A short, thin city wall pointing away from the light, with or without a square tower
+    // 40 px across on it: only the tower stands in the way of the light beside the wall's line.
+    auto litBehind = [](bool withTower) {
+        landtest::Slots slots;
+        LitIsland island;
+        island.land.properties.m_fill.SetShow(false);
+        island.land.properties.m_outline.SetShow(false);
+        island.land.AssignRenderBitmap(slots.Make(), slots.Make());
+        island.light->AssignRenderBitmap(slots.Make());
+        auto* wall = static_cast<CCityWallItem*>(MakeChild(ITEM_CITY_WALL, RectF(260, 200, 40, 0)));
+        wall->GetProperties()->SetLightBlocking(true);
+        wall->AssignRenderBitmap(slots.Make());
+        island.land.lists[ITEM_CITY_WALL].push_back(wall);
+        if (withTower) {
+            CWallTowerItem tower;
+            citywalltest::PlainLook(tower);
+            citywalltest::Place(tower, *wall, TOWER_SHAPE_RECTANGLE, 40, PointF(280, 200));
+            EXPECT_NE(wall->AddWallTower(&tower, CAppData(), nullptr), nullptr);
+        }
+        island.land.PreRenderCombined(false, wxString(), RectF(), false);
+        Bitmap* combined = *island.land.GetCombinedBitmapSlot();
+        EXPECT_NE(combined, nullptr);
+        int lit = 0;
+        if (combined != nullptr)
+            for (int x = 310; x < 345; x += 2)
+                for (int y = 210; y < 220; ++y)
+                    lit += Lit(*combined, x, y) ? 1 : 0;
+        // In front of the tower, and away from it, the light reaches.
+        EXPECT_TRUE(combined != nullptr && Lit(*combined, 230, 210));
+        EXPECT_TRUE(combined != nullptr && Lit(*combined, 330, 120));
+        return lit;
+    };
+    const int open = litBehind(false), shadowed = litBehind(true);
+    EXPECT_EQ(open, 18 * 10);
+    EXPECT_EQ(shadowed, 0);
 }
 
 TEST(LandmassLabels, KindsMaskHiddenAndBase)

@@ -84,6 +84,35 @@ TEST(LandmassLookups, TheParentOfANewDoorOrTower)
     EXPECT_EQ(island.land.GetWallTowerParent(PointF(100, 380)), nullptr);
 }
 
+TEST(LandmassLookups, ACorridorHoldsDoorsOnItsWallBandOnly)
+{
+    Island island;
+    // A straight corridor along y = 200, wide enough that its centre line lies far from its walls.
+    auto* corridor = island.Add<CCorridorItem>(ITEM_CORRIDOR, RectF(100, 200, 200, 0));
+    corridor->SetPathStartWidths({40});
+    corridor->SetPathEndWidths({40});
+    corridor->properties.m_walls.m_size = 6;
+    // The wall band lies between the floor's edge and the outer edge: halfway between them
+    // below the centre line, away from the corridor's ends.
+    GraphicsPath inner, outer;
+    corridor->GetPerimeterPath(&inner, PERIMETER_INNER);
+    corridor->GetPerimeterPath(&outer, PERIMETER_OUTER);
+    RectF floorBox, outerBox;
+    inner.GetBounds(&floorBox);
+    outer.GetBounds(&outerBox);
+    ASSERT_GT(outerBox.GetBottom() - floorBox.GetBottom(), 2.0f);
+    const PointF onBand(200, (floorBox.GetBottom() + outerBox.GetBottom()) / 2);
+    ASSERT_GT(onBand.Y - 200.0f, 15.0f);
+    EXPECT_EQ(island.land.GetDoorWinParent(onBand), corridor);
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(onBand.X, 400.0f - onBand.Y)), corridor);
+    // On the centre line, on the corridor's floor, no wall is near: no parent.
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(200, 200)), nullptr);
+    EXPECT_EQ(island.land.GetDoorWinParent(PointF(150, 205)), nullptr);
+    // A hidden corridor holds nothing.
+    corridor->SetVisibility(false);
+    EXPECT_EQ(island.land.GetDoorWinParent(onBand), nullptr);
+}
+
 TEST(LandmassLookups, PathLabelsAndRelinkingWithoutFeatures)
 {
     Island island;

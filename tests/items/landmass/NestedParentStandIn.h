@@ -1,13 +1,11 @@
 #pragma once
-// CNestedParentStandIn: a cave, corridor, closed area, free-standing wall or city wall, the kinds
-// whose own classes are not built yet but that hold children of their own inside a landmass. It
-// keeps a path like CKindStandInItem, one child list per kind it accepts (areas: the dungeon
-// fixtures, labels, features and links, closed areas and corridors also doors and windows;
-// walls: doors and windows; city walls: wall towers), stores a clone of what its add hooks
-// receive, and stores its lists after its common record.
-//
-// TODO: CCaveItem, CCorridorItem, CRoomItem, CWallItem and CCityWallItem replace this stand-in in
-// the landmass's child factory, with their records, wall drawing, joins and own combined bitmaps.
+// CNestedParentStandIn (test support): a plain cave, corridor, closed area, free-standing wall or
+// city wall, for tests that need a parent holding children inside a landmass without the kind's
+// own walls, joins and combined bitmaps. It keeps a path like CKindStandInItem, one child list
+// per kind it accepts (areas: the dungeon fixtures, labels, features and links, closed areas and
+// corridors also doors and windows; walls: doors and windows; city walls: wall towers), stores a
+// clone of what its add hooks receive, and stores its lists after its common record.
+// The program never makes one: its child factory makes each kind's own class.
 #include <vector>
 
 #include "items/core/ParentItem.h"
@@ -30,8 +28,7 @@ public:
     // Its path, record, tool settings, drawing, hit tests and path edits (Join of the open kinds
     // and of corridors, SetRect, SetPolyline) are the shared stand-in shape's.
     CItem* Clone() override;
-    // Composes its own bitmap only.
-    // TODO: the real nested parents compose their children into their combined bitmap.
+    // Composes its own bitmap only (the kinds' own classes compose their children as well).
     void RenderItem(Gdiplus::Graphics* graphics) override;
     // Its shown children whose kind bit is set (only the selected ones with selectedOnly).
     bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,

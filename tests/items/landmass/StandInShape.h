@@ -1,10 +1,8 @@
 #pragma once
-// CStandInShape: what the stand-ins of kinds not built yet share, over CItem (CKindStandInItem)
+// CStandInShape (test support): what the plain test items share, over CItem (CKindStandInItem)
 // or CParentItem (CNestedParentStandIn): an owned path, the record of the kind with its defaults,
 // the drawing tool's settings, a flat fill or a kLineWidth line in a colour of the kind, hit tests
 // on the path, and the plain path edits.
-//
-// TODO: goes with the stand-ins once each kind's own class replaces them.
 #include <memory>
 #include <vector>
 

@@ -1,11 +1,9 @@
 #pragma once
-// CKindStandInItem: one item of a kind whose own class is not built yet (pools,
-// walls of a room, ...). It keeps its kind, its path (closed area, open line or point
-// box), stores the common record with its paths, draws itself as a flat fill or a 4-pixel line in
-// a colour of its kind, and joins other open paths of its kind end to end.
-//
-// TODO: each kind's own class (CCorridorItem, ...) replaces this stand-in in
-// the landmass's child factory, with its record, tool settings, drawing and storage.
+// CKindStandInItem (test support): a plain item of any kind for tests and benchmarks that need
+// children without their kinds' own looks. It keeps its kind, its path (closed area, open line or
+// point box), stores the common record with its paths, draws itself as a flat fill or a 4-pixel
+// line in a colour of its kind, and joins other open paths of its kind end to end when asked.
+// The program never makes one: its child factory makes each kind's own class.
 #include "items/landmass/StandInShape.h"
 
 class CKindStandInItem : public CStandInShape<CItem>
