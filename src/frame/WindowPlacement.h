@@ -1,0 +1,50 @@
+#pragma once
+// Where the program's dialogs and floating windows open: over their frame and below its menu bar,
+// never at the screen's origin. One rule for every window: a window that already lies in its
+// frame's area keeps its place, any other is centred on that area.
+#include <wx/aui/framemanager.h>
+#include <wx/gdicmn.h>
+#include <wx/modalhook.h>
+
+class wxTopLevelWindow;
+class wxWindow;
+
+// The screen rectangle a frame's dialogs and floating windows may take: the frame's client area,
+// which lies below its menu bar. Empty for no frame or a frame that is not shown.
+wxRect FramePlacementArea(const wxWindow* frame);
+
+// The top-left corner for a window of the size: wanted when the window lies wholly in the area
+// there, else the corner that centres it on the area; a window larger than the area keeps its
+// top and left edges inside it. An empty area leaves wanted as it is.
+wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wanted);
+
+// The frame a top-level window belongs to: its parent's top-level window, else the application's
+// top window (when that is not the window itself).
+wxWindow* OwningFrame(const wxWindow* window);
+
+// Moves the window over its frame unless it lies there already. Without a shown frame it is
+// centred on its screen.
+void PlaceOverFrame(wxTopLevelWindow* window);
+
+// Places every modal dialog over its frame as the dialog opens (native message and file dialogs
+// are placed by the toolkit over their parent). Registered while it lives.
+class CDialogPlacementHook : public wxModalDialogHook
+{
+public:
+    CDialogPlacementHook() { Register(); }
+    ~CDialogPlacementHook() override { Unregister(); }
+    CDialogPlacementHook(const CDialogPlacementHook&) = delete;
+    CDialogPlacementHook& operator=(const CDialogPlacementHook&) = delete;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+};
+
+// The frame's docking manager: a floating pane's window opens over the managed frame as it shows,
+// where it is when it lies there (a floating position the layout gives), else centred.
+class CFrameAuiManager : public wxAuiManager
+{
+public:
+    wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+};
