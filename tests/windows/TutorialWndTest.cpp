@@ -266,7 +266,7 @@ TEST_F(TutorialWndTest, TextsSayWhatTheToolsDo)
         std::vector<const char*> never;
     };
     const Case cases[] = {
-        {TOOL_BOX_SELECT, {"touches", "Hold Ctrl"}, {"wholly inside"}},
+        {TOOL_BOX_SELECT, {"touches", "Hold Ctrl"}, {"that lies wholly inside"}},
         // dragging with the select tool moves nothing; moving is the transform tool's
         {TOOL_SELECT, {"moves nothing", "transform tool"}, {"to move it"}},
         {TOOL_TRANSFORM, {"Drag inside the box", "15 degrees", "arrow keys"}, {}},
