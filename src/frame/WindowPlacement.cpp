@@ -43,12 +43,16 @@ wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wante
 {
     if (area.IsEmpty())
         return wanted;
-    if (wanted != wxDefaultPosition && area.Contains(wxRect(wanted, size)))
-        return wanted;
-    wxPoint centred(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
-    centred.x = std::max(centred.x, area.x);
-    centred.y = std::max(centred.y, area.y);
-    return centred;
+    // the toolkit's "no place" and the screen's origin both mean: centred
+    if (wanted == wxDefaultPosition || wanted == wxPoint(0, 0)) {
+        const wxPoint centred(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
+        return wxPoint(std::max(centred.x, area.x), std::max(centred.y, area.y));
+    }
+    // a place asked for is kept as far as the area allows, its top and left edges inside it
+    const auto within = [](int at, int length, int start, int span) {
+        return std::max(start, std::min(at, start + span - length));
+    };
+    return wxPoint(within(wanted.x, size.x, area.x, area.width), within(wanted.y, size.y, area.y, area.height));
 }
 
 wxWindow* OwningFrame(const wxWindow* window)

@@ -1,7 +1,7 @@
 #pragma once
 // Where the program's dialogs and floating windows open: over their frame and below its menu bar,
-// never at the screen's origin. One rule for every window: a window that already lies in its
-// frame's area keeps its place, any other is centred on that area.
+// never at the screen's origin. One rule for every window: a window without a place of its own is
+// centred on its frame's area, one with a place is kept there or brought just inside the area.
 #include <wx/aui/framemanager.h>
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
@@ -13,9 +13,10 @@ class wxWindow;
 // which lies below its menu bar. Empty for no frame or a frame that is not shown.
 wxRect FramePlacementArea(const wxWindow* frame);
 
-// The top-left corner for a window of the size: wanted when the window lies wholly in the area
-// there, else the corner that centres it on the area; a window larger than the area keeps its
-// top and left edges inside it. An empty area leaves wanted as it is.
+// The top-left corner for a window of the size: with no place asked for (the default position or
+// the screen's origin) the corner that centres it on the area; else wanted, moved just as far as
+// needed to bring the window into the area. A window larger than the area keeps its top and left
+// edges inside it. An empty area leaves wanted as it is.
 wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wanted);
 
 // The frame a top-level window belongs to: its parent's top-level window, else the application's

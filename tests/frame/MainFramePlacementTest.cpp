@@ -87,8 +87,9 @@ TEST(WindowPlacement, PlacesInsideTheAreaKeepingAPlaceThatFits)
         {{200, 100}, wxDefaultPosition, {400, 260}},  // no place asked for: centred
         {{200, 100}, {0, 0}, {400, 260}},             // the screen's origin lies outside
         {{200, 100}, {150, 70}, {150, 70}},           // a place inside stays
-        {{200, 100}, {750, 70}, {400, 260}},          // sticking out on the right
-        {{200, 100}, {150, 40}, {400, 260}},          // reaching over the menu rows above the area
+        {{200, 100}, {750, 70}, {700, 70}},           // sticking out on the right: brought inside
+        {{200, 100}, {150, 40}, {150, 60}},           // reaching over the menu rows above the area
+        {{200, 100}, {-300, 900}, {100, 460}},        // off the screen at the bottom left
         {{1000, 700}, {0, 0}, {100, 60}},             // larger than the area: top-left kept inside
     };
     for (const Case& c : cases)
