@@ -73,7 +73,7 @@ wxMenu* SettingsMenu(bool withMap)
     Add(toolbars, 8119, "View", "", wxITEM_CHECK);
     Add(toolbars, 8120, "Tools", "", wxITEM_CHECK);
     AddSub(settings, 8115, "Toolbars", toolbars);
-    Add(settings, 8122, "Reset Workspace...", "Resets  toolbars, windows and pallets to default positions");
+    Add(settings, 8122, "Reset Workspace...", "Resets toolbars, windows and palettes to default positions");
     settings->AppendSeparator();
     auto* colours = new wxMenu(0);
     Add(colours, 8126, "Cool", "", wxITEM_CHECK);
@@ -83,7 +83,7 @@ wxMenu* SettingsMenu(bool withMap)
     // the languages always show their own names
     auto* languages = new wxMenu(0);
     languages->Append(new wxMenuItem(languages, 8129, "English", wxString(), wxITEM_CHECK));
-    languages->Append(new wxMenuItem(languages, 8130, wxString::FromUTF8("Espa\xC3\x91ol"), wxString(), wxITEM_CHECK));
+    languages->Append(new wxMenuItem(languages, 8130, wxString::FromUTF8("Espa\xC3\xB1ol"), wxString(), wxITEM_CHECK));
     languages->Append(new wxMenuItem(languages, 8131, "Deutsch", wxString(), wxITEM_CHECK));
     settings->Append(new wxMenuItem(settings, 8133, Tr("Language"), wxString(), wxITEM_NORMAL, languages));
     Add(settings, 8134, "Reset Application Settings...", "Resets application settings");
@@ -91,7 +91,7 @@ wxMenu* SettingsMenu(bool withMap)
     if (withMap) {
         auto* quality = new wxMenu(0);
         Add(quality, 8137, "Low Resolution", "Set map preview quality to low resolution", wxITEM_CHECK);
-        Add(quality, 8138, "Medium Resolution", "Set map preivew qaulty to medium resolution", wxITEM_CHECK);
+        Add(quality, 8138, "Medium Resolution", "Set map preview quality to medium resolution", wxITEM_CHECK);
         Add(quality, 8139, "High Resolution", "Set map preview quality to high resolution", wxITEM_CHECK);
         Add(quality, 8140, "Raster Resolution", "Set map preview quality to raster resolution", wxITEM_CHECK);
         AddSub(settings, 8136, "Preview Quality", quality);

@@ -192,7 +192,8 @@ void CMainFrameWx::UpdateToolBarOptions(ToolType type, ToolSubType tool)
     CVizOdirazaDoc* doc = GetCurrentDocument();
     if (view == nullptr || doc == nullptr || m_toolOptionsWnd == nullptr)
         return;
-    if ((type == TOOL_TYPE_EDIT && tool > TOOL_PARTITION) || (type == TOOL_TYPE_CREATE && (tool < TOOL_LANDMASS || tool > TOOL_CONTOUR)) ||
+    // Every creation tool, the legend's bar included (the windrose has none: its choice empties the row).
+    if ((type == TOOL_TYPE_EDIT && tool > TOOL_PARTITION) || (type == TOOL_TYPE_CREATE && (tool < TOOL_LANDMASS || tool > TOOL_LEGEND)) ||
         (type != TOOL_TYPE_EDIT && type != TOOL_TYPE_CREATE))
         return;
     const CMapProperties& map = doc->DocVarsGetPointer()->m_mapProperties;

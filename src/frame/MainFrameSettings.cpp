@@ -2,10 +2,12 @@
 // application settings, art and help commands.
 #include "frame/MainFrameWx.h"
 
+#include <iterator>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
@@ -53,6 +55,30 @@ bool ShowsMapUnits(ToolSubType tool)
     default:
         return false;
     }
+}
+
+// The interface languages by App Language value: their catalogue folder names and own names.
+struct InterfaceLanguage {
+    const char* code;
+    const char* ownName;  // UTF-8
+};
+const InterfaceLanguage kLanguages[] = {
+    {"en", "English"}, {"es", "Espa\xC3\xB1ol"}, {"de", "Deutsch"}, {"fr", "Fran\xC3\xA7" "ais"}};
+
+// English is built in; another language needs its "VLT" catalogue in the resources folder or in a
+// folder the toolkit's catalogue lookup searches ("<code>/VLT.mo" or "<code>_<REGION>/...").
+bool CatalogueShips(int language)
+{
+    if (language == 0)
+        return true;
+    if (language < 0 || language >= static_cast<int>(std::size(kLanguages)))
+        return false;
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(GetApplicationPath());
+    const wxString code = kLanguages[language].code;
+    for (const wxString& found : wxFileTranslationsLoader().GetAvailableTranslations("VLT"))
+        if (found == code || found.StartsWith(code + "_"))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -285,6 +311,13 @@ void CMainFrameWx::SetLanguage(int language)
 {
     if (m_appSettings.appLanguage == language)
         return;
+    // Without its catalogue the program would start again in English: the user is told instead.
+    if (!CatalogueShips(language)) {
+        wxMessageBox(wxString::Format(_("The %s translation is not available; the interface stays as it is."),
+                                      wxString::FromUTF8(kLanguages[language].ownName)),
+                     "Veltrana", wxOK | wxICON_INFORMATION | wxCENTRE, this);
+        return;
+    }
     m_appSettings.appLanguage = language;
     wxMessageBox(_("Please restart the program for the new language to take effect."), wxMessageBoxCaptionStr,
                  wxOK | wxCENTRE, nullptr);

@@ -18,6 +18,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/Theme.h"
 #include "archive/VersionInformation.h"
+#include "frame/WindowPlacement.h"
 #include "geometry/BooleanPath.h"
 #include "items/art/TileImageList.h"
 #include "items/core/AppData.h"
@@ -319,7 +320,10 @@ public:
     // The door and window tool's record (it has no tool bar).
     CDoorWinToolSettings& m_doorWinToolSettings;
 
-    wxAuiManager m_auiManager;
+    // floating panes open over the frame
+    CFrameAuiManager m_auiManager;
+    // modal dialogs open over their frame
+    CDialogPlacementHook m_dialogPlacement;
 
     // windows, set by CreateControls; the toolkit destroys them with the frame
     CMiniMapWnd* m_miniMapWnd = nullptr;

@@ -1,5 +1,6 @@
 #include "toolbars/ToolOptionsWndWx.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <wx/sizer.h>
 #include "toolbars/FeatureToolbar.h"
@@ -131,9 +132,24 @@ void CToolOptionsWndWx::CreateControls()
     m_bars[BAR_LANDMASS]->Hide();
 }
 
+// The row is as tall as the tallest bar at the current size (the transform bar's fields and
+// buttons outgrow the landmass bar's), so that whichever bar shows has room for all its controls.
 void CToolOptionsWndWx::SetLeastSize()
 {
-    SetMinSize(wxSize(kMinimumWidth, m_bars[BAR_LANDMASS]->GetBestSize().y));
+    int height = 0;
+    for (wxWindow* bar : m_bars) {
+        bar->InvalidateBestSize();
+        height = std::max(height, bar->GetBestSize().y);
+    }
+    SetMinSize(wxSize(kMinimumWidth, height));
+    InvalidateBestSize();
+}
+
+wxSize CToolOptionsWndWx::DoGetBestSize() const
+{
+    wxSize size = wxPanel::DoGetBestSize();
+    size.IncTo(GetMinSize());
+    return size;
 }
 
 int CToolOptionsWndWx::BarIndexFor(ToolType type, ToolSubType tool)
@@ -241,6 +257,7 @@ void CToolOptionsWndWx::SetToolWindow(ToolType type, ToolSubType tool, const CTo
         return;
     m_sizer->Insert(0, m_bars[index], 0, wxALIGN_CENTER_VERTICAL, 0);
     m_bars[index]->Show();
+    Layout();
 }
 
 template <class F>

@@ -79,6 +79,10 @@ public:
     UISize GetUISize() const { return m_uiSize; }
     AppColorTemp GetAppColorTemp() const { return m_colorTemp; }
 
+protected:
+    // At least the least size: the frame sizes the row from this.
+    wxSize DoGetBestSize() const override;
+
 private:
     void LoadBar(int index, const CToolSettings& record);
     template <class F>

@@ -187,7 +187,7 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (area != nullptr)
         target->TranslateTransform(REAL(area->X * s), REAL(area->Y * s));
     if (drawn)
-        Message(progress, messages, "Writting output...");
+        Message(progress, messages, "Writing output...");
     return drawn;
 }
 
@@ -250,7 +250,7 @@ bool CVLTView::RenderSelection(Graphics* target, double s, const wxString& forma
     }
     target->TranslateTransform(REAL(S.X * s), REAL(S.Y * s));
     if (drawn)
-        Message(progress, messages, "Writting output...");
+        Message(progress, messages, "Writing output...");
     return drawn;
 }
 

@@ -5,6 +5,7 @@
 #include <wx/config.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
+#include <wx/translation.h>
 #include "FrameDriving.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "app/DataRecovery.h"
@@ -254,6 +255,10 @@ TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
 TEST_F(MapFrameFixture, LanguagePreviewAndTutorialCommands)
 {
     CMainFrameWx* frame = MakeMapFrame();
+    // a German catalogue where the toolkit looks for catalogues (only its presence counts)
+    wxFileName::Mkdir(m_folder + "/locale/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFFile(m_folder + "/locale/de/VLT.mo", "wb").Write(wxString("catalogue"));
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(m_folder + "/locale");
     DialogScript boxes([](wxDialog*) { return int(wxID_OK); });
     Command(frame, 8129);
     EXPECT_TRUE(boxes.messages.empty()) << "English is already set";
@@ -285,6 +290,28 @@ TEST_F(MapFrameFixture, LanguagePreviewAndTutorialCommands)
     Command(frame, 8144);
     EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->m_tutorialWnd).IsShown());
     EXPECT_FALSE(frame->GetAppSettings().tutorialMode);
+}
+
+// Only English ships: choosing a language whose catalogue is missing says so and keeps the
+// language, so that the next start does not fall back to English without a word.
+TEST_F(MapFrameFixture, LanguagesWithoutACatalogueAreRefusedWithAMessage)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    struct Case {
+        int id;
+        const char* name;  // UTF-8
+    };
+    for (const Case& c : {Case{8130, "Espa\xC3\xB1ol"}, Case{8131, "Deutsch"}, Case{8132, "Fran\xC3\xA7" "ais"}}) {
+        SCOPED_TRACE(c.id);
+        DialogScript boxes([](wxDialog*) { return int(wxID_OK); });
+        Command(frame, c.id);
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_TRUE(boxes.messages[0].Contains(wxString::FromUTF8(c.name))) << boxes.messages[0];
+        EXPECT_TRUE(boxes.messages[0].Contains("not available")) << boxes.messages[0];
+        EXPECT_EQ(frame->GetAppSettings().appLanguage, 0);
+        EXPECT_TRUE(Ticked(frame, 8129));
+        EXPECT_FALSE(Ticked(frame, c.id));
+    }
 }
 
 TEST_F(MapFrameFixture, ResetAsksThenRestoresDefaultsAndTheDefaultLayout)

@@ -70,10 +70,32 @@ TEST_F(FrameFixture, LanguageEntriesKeepTheirOwnNames)
         ASSERT_EQ(languages->GetMenuItemCount(), 3u);
         EXPECT_EQ(languages->FindItemByPosition(0)->GetItemLabel(), "English");
         const wxString spanish = languages->FindItemByPosition(1)->GetItemLabel();
-        EXPECT_EQ(spanish, wxString::FromUTF8("Espa\xC3\x91ol"));
-        EXPECT_EQ(spanish[4], wxUniChar(0x00D1));
+        // as the language writes its own name: a small n with tilde
+        EXPECT_EQ(spanish, wxString::FromUTF8("Espa\xC3\xB1ol"));
+        EXPECT_EQ(spanish[4], wxUniChar(0x00F1));
         EXPECT_EQ(languages->FindItemByPosition(2)->GetItemLabel(), "Deutsch");
         EXPECT_EQ(languages->FindItemByPosition(1)->GetId(), 8130);
+    }
+}
+
+TEST_F(FrameFixture, HelpTextsAreSpelledRight)
+{
+    CMainFrameWx* frame = MakeFrame();
+    frame->CreateMenuStructureMapOpened();
+    const struct {
+        int id;
+        const char* help;
+    } cases[] = {
+        {8137, "Set map preview quality to low resolution"},
+        {8138, "Set map preview quality to medium resolution"},
+        {8139, "Set map preview quality to high resolution"},
+        {8140, "Set map preview quality to raster resolution"},
+        {8122, "Resets toolbars, windows and palettes to default positions"},
+    };
+    for (const auto& c : cases) {
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(c.id);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->GetHelp(), c.help) << c.id;
     }
 }
 

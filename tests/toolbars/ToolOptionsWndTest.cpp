@@ -1,6 +1,7 @@
 // The tool options window on a shown frame: its 36 bars as the bar table gives them, the one
 // bar shown for the current tool, records reaching the bars with the stored map and selection
 // facts, and the look passed to the 29 bars with a look, in their order.
+#include <algorithm>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -146,7 +147,12 @@ TEST_F(ToolOptionsWndTest, TheBarTable)
     EXPECT_EQ(Held(), m_host->GetBar(CToolOptionsWndWx::BAR_LANDMASS));
     EXPECT_EQ(ShownCount(), 0);
     EXPECT_EQ(m_host->GetMinSize().x, 1650);
-    EXPECT_EQ(m_host->GetMinSize().y, m_host->GetBar(CToolOptionsWndWx::BAR_LANDMASS)->GetBestSize().y);
+    // as tall as the tallest bar, so that the row has room for whichever bar shows
+    int tallest = 0;
+    for (int i = 0; i < CToolOptionsWndWx::kBarCount; ++i)
+        tallest = std::max(tallest, m_host->GetBar(i)->GetBestSize().y);
+    EXPECT_EQ(m_host->GetMinSize().y, tallest);
+    EXPECT_GE(m_host->GetBestSize().y, tallest);
     EXPECT_EQ(m_host->GetCurrentToolType(), TOOL_TYPE_EDIT);
     EXPECT_EQ(m_host->GetCurrentTool(), 41);
     EXPECT_EQ(m_host->GetName(), "panel");

@@ -256,3 +256,74 @@ TEST_F(TutorialWndTest, BytesBeyondAsciiShowAlikeUnderEveryLocale)
     }
     std::setlocale(LC_ALL, saved.c_str());
 }
+
+// What each text says against what its tool does: the claims a reader acts on, per tool.
+TEST_F(TutorialWndTest, TextsSayWhatTheToolsDo)
+{
+    struct Case {
+        ToolSubType tool;
+        std::vector<const char*> says;
+        std::vector<const char*> never;
+    };
+    const Case cases[] = {
+        {TOOL_BOX_SELECT, {"touches", "Hold Ctrl"}, {"that lies wholly inside"}},
+        // dragging with the select tool moves nothing; moving is the transform tool's
+        {TOOL_SELECT, {"moves nothing", "transform tool"}, {"to move it"}},
+        {TOOL_TRANSFORM, {"Drag inside the box", "15 degrees", "arrow keys"}, {}},
+        {TOOL_ZOOM, {"right-click", "Ctrl", "Drag a box"}, {}},
+        {TOOL_PAN, {"Space bar and drag", "middle mouse button"}, {}},
+        {TOOL_MEASURE, {"Select Mode"}, {"Right-click to end"}},
+        {TOOL_PARTITION, {"Click on the outline"}, {"starting and ending outside", "right-click to make the cut"}},
+        {TOOL_LANDMASS, {"first point again", "right-click"}, {}},
+        {TOOL_RIVER, {"right-click", "landmass where it began"}, {}},
+        {TOOL_ROAD, {"right-click", "clicks outside that landmass are ignored"}, {}},
+        {TOOL_LABEL, {"Custom Path", "right-click", "Escape"}, {}},
+        {TOOL_LINK, {"file dialog"}, {"in the tool bar"}},
+        {TOOL_FEATURE, {"click to place", "drag to stamp"}, {}},
+        // straight stairs take two clicks and a right-click, spiral ones four clicks
+        {TOOL_STAIRS, {"click where the flight starts, click where it ends, then right-click", "four clicks"}, {}},
+        {TOOL_ROOM, {"Drag a rectangle"}, {}},
+        {TOOL_POOL, {"Drag to draw"}, {}},
+        {TOOL_BUILDING, {"Drag a rectangle"}, {}},
+        {TOOL_LEGEND, {"Drag a rectangle"}, {"Click where the legend should go"}},
+        {TOOL_DOOR_WINDOW, {"click to place"}, {"tool bar"}},
+        {TOOL_WALL_TOWER, {"click to place"}, {}},
+        {TOOL_WINDROSE, {"Click to place"}, {"tool bar"}},
+        {TOOL_LIGHT, {"Click to place"}, {}},
+    };
+    CTutorialWnd* window = MakeWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kExpectedFiles[c.tool]);
+        window->SetToolSelected(c.tool <= TOOL_PARTITION ? TOOL_TYPE_EDIT : TOOL_TYPE_CREATE, c.tool);
+        const wxString text = Shown(window);
+        for (const char* phrase : c.says)
+            EXPECT_TRUE(text.Contains(phrase)) << "lacks \"" << phrase << "\": " << text;
+        for (const char* phrase : c.never)
+            EXPECT_FALSE(text.Contains(phrase)) << "says \"" << phrase << "\": " << text;
+    }
+}
+
+// The titles name the key that chooses the tool, as the map view's key table has it, and no
+// other tool's title names a key.
+TEST_F(TutorialWndTest, TitlesNameTheToolKeys)
+{
+    const std::pair<ToolSubType, char> keys[] = {
+        {TOOL_BOX_SELECT, 'M'}, {TOOL_SELECT, 'V'}, {TOOL_TRANSFORM, 'T'}, {TOOL_POINTS_EDIT, 'O'},
+        {TOOL_ZOOM, 'Z'},       {TOOL_PAN, 'H'},    {TOOL_MEASURE, 'E'},   {TOOL_PARTITION, 'P'},
+        {TOOL_LINE, 'N'},       {TOOL_LABEL, 'L'},  {TOOL_LINK, 'K'},      {TOOL_FEATURE, 'F'},
+        {TOOL_SHAPE, 'B'},      {TOOL_LIGHT, 'I'}, {TOOL_WINDROSE, 'R'}, {TOOL_LEGEND, 'G'}};
+    CTutorialWnd* window = MakeWindow();
+    for (int tool = 0; tool <= TOOL_LEGEND; ++tool) {
+        SCOPED_TRACE(kExpectedFiles[tool]);
+        window->SetToolSelected(tool <= TOOL_PARTITION ? TOOL_TYPE_EDIT : TOOL_TYPE_CREATE, ToolSubType(tool));
+        const wxString title = Shown(window).BeforeFirst('\n');
+        wxString expected;
+        for (const auto& [keyed, key] : keys)
+            if (keyed == tool)
+                expected = wxString::Format(" (%c)", key);
+        if (expected.empty())
+            EXPECT_FALSE(title.EndsWith(")")) << title;
+        else
+            EXPECT_TRUE(title.EndsWith(expected)) << title;
+    }
+}

@@ -1,0 +1,201 @@
+// Where the frame's dialogs and floating windows open (over the frame, below its menu bar) and
+// whether every tool bar shows all of its controls at each interface size.
+#include <algorithm>
+#include <wx/aui/aui.h>
+#include <wx/aui/floatpane.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include "FrameDriving.h"
+#include "app/DataRecovery.h"
+#include "frame/FrameDialogStandIns.h"
+#include "frame/MainFrameEvents.h"
+#include "frame/WindowPlacement.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/TutorialWnd.h"
+
+namespace {
+
+// The screen rows of the frame's menu bar end here: a dialog that opens over the menus starts above.
+int MenuBarBottom(CMainFrameWx* frame)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int clientTop = frame->ClientToScreen(wxPoint(0, 0)).y;
+    if (bar == nullptr || !bar->IsShown())
+        return clientTop;
+    return std::max(bar->GetScreenRect().GetBottom() + 1, clientTop);
+}
+
+// What a user sees of a window opened by the frame: inside the frame and clear of its menus.
+void ExpectOverFrameBelowMenus(CMainFrameWx* frame, const wxRect& window, const char* what)
+{
+    const wxRect outer = frame->GetScreenRect();
+    EXPECT_TRUE(outer.Contains(window)) << what << " at " << window.x << "," << window.y << " " << window.width
+                                        << "x" << window.height << " outside the frame at " << outer.x << ","
+                                        << outer.y << " " << outer.width << "x" << outer.height;
+    EXPECT_GE(window.y, MenuBarBottom(frame)) << what << " over the menu bar";
+}
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+// The frame's tool choice, as the tools palette and the tool keys post it.
+void ChooseTool(CMainFrameWx* frame, ToolType type, ToolSubType tool)
+{
+    wxCommandEvent event(UWM_TOOL_SELECTION, 0);
+    event.SetInt(tool);
+    event.SetExtraLong(type);
+    frame->GetEventHandler()->ProcessEvent(event);
+    frame->GetAuiManager().Update();
+    PumpFor(30);
+}
+
+// Every shown control of the window, its own children's included, lies inside the visible part of
+// the window: the window's rectangle cut to its host's and to the frame's client area.
+void ExpectControlsInside(wxWindow* window, const wxRect& visible, const wxString& what)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel())
+            continue;
+        const wxRect rect = child->GetScreenRect();
+        EXPECT_TRUE(visible.Contains(rect)) << what << ": " << child->GetClassInfo()->GetClassName() << " \""
+                                            << child->GetLabel() << "\" at " << rect.x << "," << rect.y << " "
+                                            << rect.width << "x" << rect.height << " outside " << visible.x << ","
+                                            << visible.y << " " << visible.width << "x" << visible.height;
+        ExpectControlsInside(child, visible, what);
+    }
+}
+
+wxRect ClientOnScreen(wxWindow* window)
+{
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+}
+
+} // namespace
+
+TEST(WindowPlacement, PlacesInsideTheAreaKeepingAPlaceThatFits)
+{
+    const wxRect area(100, 60, 800, 500);
+    struct Case {
+        wxSize size;
+        wxPoint wanted;
+        wxPoint placed;
+    } cases[] = {
+        {{200, 100}, wxDefaultPosition, {400, 260}},  // no place asked for: centred
+        {{200, 100}, {0, 0}, {400, 260}},             // the screen's origin lies outside
+        {{200, 100}, {150, 70}, {150, 70}},           // a place inside stays
+        {{200, 100}, {750, 70}, {700, 70}},           // sticking out on the right: brought inside
+        {{200, 100}, {150, 40}, {150, 60}},           // reaching over the menu rows above the area
+        {{200, 100}, {-300, 900}, {100, 460}},        // off the screen at the bottom left
+        {{1000, 700}, {0, 0}, {100, 60}},             // larger than the area: top-left kept inside
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceInArea(area, c.size, c.wanted), c.placed) << c.wanted.x << "," << c.wanted.y;
+    EXPECT_EQ(PlaceInArea(wxRect(), wxSize(10, 10), wxPoint(-5, 7)), wxPoint(-5, 7));
+}
+
+// The recovery question has no parent window: it opens over the frame all the same.
+TEST_F(MapFrameFixture, RecoveryQuestionOpensOverTheFrameBelowItsMenuBar)
+{
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    PumpFor(100);
+    wxRect shown;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
+            return int(wxID_CANCEL);
+        dialog->CallAfter([dialog, &shown] {
+            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+            PumpFor(100);
+            shown = dialog->GetScreenRect();
+            MaybeScreenshot("recovery-question");
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    CDataRecovery recovery(0, 0);
+    recovery.QueryRestoreAutosavedDocuments();
+    ASSERT_EQ(script.seen.size(), 1u);
+    ASSERT_FALSE(shown.IsEmpty());
+    ExpectOverFrameBelowMenus(frame, shown, "the recovery question");
+}
+
+TEST_F(MapFrameFixture, TutorialWindowOpensOverTheFrameBelowItsMenuBar)
+{
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    Command(frame, 8144);
+    wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(frame->m_tutorialWnd);
+    ASSERT_TRUE(pane.IsFloating());
+    ASSERT_TRUE(PumpUntil([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
+    PumpFor(200);
+    MaybeScreenshot("tutorial-window");
+    ExpectOverFrameBelowMenus(frame, pane.frame->GetScreenRect(), "the tutorial window");
+
+    // closed and opened again it comes back over the frame
+    Command(frame, 8144);
+    Command(frame, 8144);
+    ASSERT_TRUE(PumpUntil([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
+    PumpFor(100);
+    ExpectOverFrameBelowMenus(frame, pane.frame->GetScreenRect(), "the tutorial window shown again");
+}
+
+// Each settings bar of the tool options row, and each of the five main tool bars, at every
+// interface size: started at that size, and switched to it from the small size.
+TEST_F(MapFrameFixture, EveryToolBarShowsAllItsControlsAtEachInterfaceSize)
+{
+    const UISize sizes[] = {UI_SIZE_SMALL, UI_SIZE_MEDIUM, UI_SIZE_LARGE};
+    for (bool switched : {false, true}) {
+        for (UISize size : sizes) {
+            SCOPED_TRACE(::testing::Message() << "size " << int(size) << (switched ? " switched" : " at start"));
+            CAppSettings settings;
+            settings.menuToolUISize = switched ? UI_SIZE_SMALL : size;
+            RecordingFrame* frame = MakeMapFrame(settings);
+            // as the frame opens maximised on a 1920 x 1080 screen (no window manager does it here)
+            frame->SetSize(wxDisplay(frame).GetClientArea());
+            PumpFor(100);
+            ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+            if (switched) {
+                CAppSettings changed = frame->GetAppSettings();
+                changed.menuToolUISize = size;
+                frame->SetAppSettings(changed);
+                frame->SetUISizes();
+                PumpFor(100);
+            }
+            const wxRect client = ClientOnScreen(frame);
+            for (wxAuiToolBar* bar : {frame->m_fileToolbar, frame->m_editToolbar, frame->m_viewToolbar,
+                                      frame->m_mapToolbar, frame->m_toolToolbar}) {
+                ASSERT_NE(bar, nullptr);
+                const wxRect visible = ClientOnScreen(bar).Intersect(client);
+                for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+                    wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
+                    if (tool->GetKind() == wxITEM_SEPARATOR)
+                        continue;
+                    wxRect rect = bar->GetToolRect(tool->GetId());
+                    rect.SetPosition(bar->ClientToScreen(rect.GetPosition()));
+                    EXPECT_TRUE(visible.Contains(rect)) << bar->GetName() << " tool " << tool->GetId();
+                }
+            }
+            CToolOptionsWndWx* host = frame->m_toolOptionsWnd;
+            const wxRect hostVisible = ClientOnScreen(host).Intersect(client);
+            for (int index = 0; index < CToolOptionsWndWx::kBarCount; ++index) {
+                const CToolOptionsWndWx::BarInfo& info = CToolOptionsWndWx::kBars[index];
+                ChooseTool(frame, info.toolType, info.tools[0]);
+                wxWindow* bar = host->GetBar(index);
+                ASSERT_TRUE(bar->IsShown()) << info.windowName;
+                const wxRect visible = ClientOnScreen(bar).Intersect(hostVisible);
+                ExpectControlsInside(bar, visible, info.windowName);
+                if ((index == CToolOptionsWndWx::BAR_TRANSFORM) && size == UI_SIZE_LARGE && switched)
+                    MaybeScreenshot("transform-bar-large");
+            }
+            // closed as at the end of a test, for the next frame
+            wxDocManager::GetDocumentManager()->CloseDocuments(true);
+            PumpFor(50);
+            wxTheApp->SetTopWindow(nullptr);
+            DestroyFrames();
+        }
+    }
+}
