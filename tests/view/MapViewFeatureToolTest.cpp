@@ -419,8 +419,10 @@ TEST_F(MapFeatureTool, MissingArtworkStillStampsAndNoArtworkDoesNothing)
     doc->m_defaultFeature.m_image.fileName = "missing.png";
     Click(PointF(200, 200));
     ASSERT_EQ(1u, Features().size());
-    EXPECT_FLOAT_EQ(0.0f, LastFeature()->GetSize().X);
-    EXPECT_FLOAT_EQ(0.0f, LastFeature()->GetSize().Y);
+    // the stand-in square of missing artwork, centred on the click
+    EXPECT_FLOAT_EQ(64.0f, LastFeature()->GetSize().X);
+    EXPECT_FLOAT_EQ(64.0f, LastFeature()->GetSize().Y);
+    EXPECT_EQ(RectF(168, 168, 64, 64), LastFeature()->GetBounds(false));
     doc->m_defaultFeature.m_image = CFeatureListEntry();
     Click(PointF(300, 200));
     EXPECT_EQ(1u, Features().size());
