@@ -698,6 +698,9 @@ void CMainFrameWx::OnActivateView(wxCommandEvent& event)
             m_presetPaletteWnd->Refresh(true);
         if (m_propertiesWnd != nullptr)
             m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+        // the map that became active takes the keys (its zoom and tool shortcuts) at once
+        if (wxWindow* map = view->GetScrolledWindow(); map != nullptr && map->IsShownOnScreen())
+            map->SetFocus();
         UpdateToolBarOptions(type, tool);
         ToolSelection(tool, type, false, false);
         if (!doc->GetTitle().empty())
