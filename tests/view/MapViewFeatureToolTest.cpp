@@ -422,7 +422,11 @@ TEST_F(MapFeatureTool, MissingArtworkStillStampsAndNoArtworkDoesNothing)
     // the stand-in square of missing artwork, centred on the click
     EXPECT_FLOAT_EQ(64.0f, LastFeature()->GetSize().X);
     EXPECT_FLOAT_EQ(64.0f, LastFeature()->GetSize().Y);
-    EXPECT_EQ(RectF(168, 168, 64, 64), LastFeature()->GetBounds(false));
+    const RectF box = LastFeature()->GetBounds(false);
+    EXPECT_FLOAT_EQ(168.0f, box.X);
+    EXPECT_FLOAT_EQ(168.0f, box.Y);
+    EXPECT_FLOAT_EQ(64.0f, box.Width);
+    EXPECT_FLOAT_EQ(64.0f, box.Height);
     doc->m_defaultFeature.m_image = CFeatureListEntry();
     Click(PointF(300, 200));
     EXPECT_EQ(1u, Features().size());
