@@ -240,10 +240,18 @@ bool CVizOdirazaDoc::OnOpenDocument(const wxString& path)
 bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
 {
     const bool saved = wxDocument::OnSaveDocument(path);
-    if (saved)
-        if (CDataRecovery* recovery = GetAppDataRecovery())
-            recovery->UpdateDocumentInfo(this);
-    return saved;
+    if (!saved)
+        return false;
+    if (CDataRecovery* recovery = GetAppDataRecovery())
+        recovery->UpdateDocumentInfo(this);
+    // A saved map is titled by its file, whatever it was called before (a recovered map's title
+    // carries a mark until then); the views show the new title.
+    const wxString title = wxFileName(path).GetFullName();
+    if (GetTitle() != title) {
+        SetTitle(title);
+        OnChangeFilename(true);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- loaded-map fix-up

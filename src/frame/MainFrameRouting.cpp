@@ -148,8 +148,10 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
                 ApplyPointsEditSelectionRule(view, doc);
             }
             UpdateToolBarOptions(TOOL_TYPE_EDIT, tool);
-            if (tool == TOOL_ZOOM && m_toolOptionsWnd != nullptr)
+            if (tool == TOOL_ZOOM && m_toolOptionsWnd != nullptr) {
+                m_appData.m_zoomToolSettings.ZoomFactor = view->GetZoom();
                 m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, TOOL_ZOOM, &m_appData.m_zoomToolSettings);
+            }
         }
         if (tool >= TOOL_ZOOM && tool <= TOOL_PARTITION && m_propertiesWnd != nullptr)
             m_propertiesWnd->SetPropertyWindow(ItemType(0), false);
@@ -699,6 +701,9 @@ void CMainFrameWx::OnActivateView(wxCommandEvent& event)
             m_presetPaletteWnd->Refresh(true);
         if (m_propertiesWnd != nullptr)
             m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+        // the map that became active takes the keys (its zoom and tool shortcuts) at once
+        if (wxWindow* map = view->GetScrolledWindow(); map != nullptr && map->IsShownOnScreen())
+            map->SetFocus();
         UpdateToolBarOptions(type, tool);
         ToolSelection(tool, type, false, false);
         if (!doc->GetTitle().empty())
@@ -768,9 +773,13 @@ void CMainFrameWx::OnViewSizeChange(wxCommandEvent&)
 void CMainFrameWx::OnUpdateZoom(wxCommandEvent&)
 {
     CVLTView* view = GetCurrentView();
-    if (view == nullptr || m_appData.m_nToolSubType != TOOL_ZOOM)
+    if (view == nullptr)
         return;
+    // The frame's record follows every zoom, whatever the tool: the zoom tool's bar shows it
+    // when that tool comes back.
     m_appData.m_zoomToolSettings = view->GetAppData()->m_zoomToolSettings;
+    if (m_appData.m_nToolSubType != TOOL_ZOOM)
+        return;
     if (m_toolOptionsWnd != nullptr)
         m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, TOOL_ZOOM, &m_appData.m_zoomToolSettings);
 }

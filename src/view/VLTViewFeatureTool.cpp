@@ -32,7 +32,7 @@ void CVLTView::ProcessFeatureToolLDown(PointF point, CFeatureItem* item, CFeatur
     const CFeatureListEntry art = m_pDoc->m_defaultFeature.m_image;
     if (art.fileName.IsEmpty() && art.category.IsEmpty() && art.artSet.IsEmpty())
         return;
-    // the panel's artwork on the temporary feature; a missing one still stamps, at 0 by 0
+    // the panel's artwork on the temporary feature; a missing one stamps the stand-in square
     CTileImage* image = nullptr;
     if (m_pFeatureImages == nullptr || !m_pFeatureImages->LoadTileImage(art.fileName, art.category, art.artSet, &image))
         image = nullptr;
@@ -46,9 +46,9 @@ void CVLTView::ProcessFeatureToolLDown(PointF point, CFeatureItem* item, CFeatur
     const double keptAngle = item->rotationAngle;
     ApplyJitterTempFeature();
 
-    const float W = image != nullptr ? float(image->GetWidth()) : 0.0f;
-    const float H = image != nullptr ? float(image->GetHeight()) : 0.0f;
-    item->SetSize(PointF(W, H));
+    const PointF size = CFeatureItem::ArtworkSize(image);
+    const float W = size.X, H = size.Y;
+    item->SetSize(size);
     CFeatureProperties own = item->GetFeatureProperties();
     item->SetProperties(&own);
 

@@ -19,6 +19,16 @@ namespace {
 double startZoom = 1.0;
 PointF startZoomPoint(0.0f, 0.0f);
 
+// The map point the last zoom step kept, the window point it was kept at, and the view it was
+// kept in: the next step at the same place keeps the same point, so that the whole-pixel scroll
+// of each step never adds up to a drift.
+struct KeptZoomPoint {
+    const void* view = nullptr;
+    PointF point{0.0f, 0.0f};
+    PointF at{0.0f, 0.0f};
+};
+KeptZoomPoint keptZoomPoint;
+
 bool SameLevel(double a, double b)
 {
     return std::fabs(a - b) < 1e-9;
@@ -43,6 +53,7 @@ void CVLTView::ProcessZoom(PointF point, bool zoomIn)
     m_bZooming = true;
     const std::vector<double>& levels = ZoomLevels();
     double z = m_zoomToolSettings.ZoomFactor;
+    bool box = false;
     // the first level equal to or above the zoom
     auto firstAtOrAbove = [&]() {
         return std::find_if(levels.begin(), levels.end(), [&](double level) { return level > z || SameLevel(level, z); });
@@ -73,6 +84,7 @@ void CVLTView::ProcessZoom(PointF point, bool zoomIn)
             z = height < width ? double(client.GetWidth()) / width : double(client.GetHeight()) / height;
             z = std::min(z, 20.0);
             point = PointF(float(left + width / 2), float(top + height / 2));
+            box = true;
         } else {
             // a click that moved a little: up to the next multiple of the step
             const double step = z < 1.0 ? 0.25 : 0.5;
@@ -80,7 +92,38 @@ void CVLTView::ProcessZoom(PointF point, bool zoomIn)
         }
         m_zoomToolSettings.SetZoomDragging(false);
     }
-    ZoomTo(point, z);
+    if (box) {
+        keptZoomPoint.view = nullptr;
+        ZoomTo(point, z);
+        m_bZooming = false;
+        return;
+    }
+    // A step keeps the point where the window shows it: the point under the pointer stays under
+    // it (as far as the scroll range allows).
+    const ScreenGeometry before = GetScreenGeometry();
+    auto shownAt = [](const ScreenGeometry& g, PointF p) {
+        return PointF(REAL(double(p.X) * g.z - g.sx + g.R + g.xo), REAL(double(p.Y) * g.z - g.sy + g.R + g.yo));
+    };
+    PointF at = shownAt(before, point);
+    if (keptZoomPoint.view == this) {
+        auto near = [](PointF a, PointF b) { return std::fabs(a.X - b.X) <= 1.0f && std::fabs(a.Y - b.Y) <= 1.0f; };
+        if (near(at, keptZoomPoint.at) && near(shownAt(before, keptZoomPoint.point), keptZoomPoint.at)) {
+            point = keptZoomPoint.point;
+            at = keptZoomPoint.at;
+        }
+    }
+    m_zoomToolSettings.ZoomFactor = std::floor(z * 1000.0 + 0.5) / 1000.0;
+    SetMapWindowVirtualSize();
+    if (m_pMapWindow != nullptr) {
+        const ScreenGeometry g = GetScreenGeometry();
+        auto scroll = [](double v) { return std::isfinite(v) ? int(std::clamp(v, 0.0, 1.0e9)) : 0; };
+        m_pMapWindow->DoScroll(scroll(std::floor(double(point.X) * g.z + g.R + g.xo - at.X + 0.5)),
+                               scroll(std::floor(double(point.Y) * g.z + g.R + g.yo - at.Y + 0.5)));
+    }
+    m_dirtyRegion.MakeInfinite();
+    TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+    PostToFrame(UWM_UPDATE_ZOOM);
+    keptZoomPoint = {this, point, at};
     m_bZooming = false;
 }
 

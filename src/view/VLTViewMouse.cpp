@@ -331,7 +331,7 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
                     FinishGuidelineMove(raw);
                 break;
             case TOOL_POINTS_EDIT: ProcessPointEditLUp(P); break;
-            case TOOL_ZOOM: ProcessZoom(P, !data->m_bCtrlDown); break;
+            case TOOL_ZOOM: ProcessZoom(raw, !data->m_bCtrlDown); break;   // the point under the pointer
             case TOOL_PARTITION: ProcessPartitionToolLUp(P); break;
             default: break;
             }
@@ -372,9 +372,10 @@ void CVLTView::OnRButtonUp(wxMouseEvent& event)
     UpdateCtrlShiftAlt(event);
     if (m_pMapWindow != nullptr)
         data->m_dScaleFactor = m_pMapWindow->GetContentScaleFactor();
-    const PointF P = SnapButtonPoint(ViewToMapCoordinates(PointF(float(event.GetX()), float(event.GetY()))), true);
+    const PointF raw = ViewToMapCoordinates(PointF(float(event.GetX()), float(event.GetY())));
+    const PointF P = SnapButtonPoint(raw, true);
     if (data->m_nToolSubType == TOOL_ZOOM)
-        ProcessZoom(P, false);
+        ProcessZoom(raw, false);
     if (!IsItemSelected() && IsAddingItems() && m_pMapWindow != nullptr) {
         auto* finish = new wxCommandEvent(UWM_FINISH_RUP, 0);
         // the map window's handler frees the record

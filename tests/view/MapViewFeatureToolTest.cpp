@@ -419,8 +419,14 @@ TEST_F(MapFeatureTool, MissingArtworkStillStampsAndNoArtworkDoesNothing)
     doc->m_defaultFeature.m_image.fileName = "missing.png";
     Click(PointF(200, 200));
     ASSERT_EQ(1u, Features().size());
-    EXPECT_FLOAT_EQ(0.0f, LastFeature()->GetSize().X);
-    EXPECT_FLOAT_EQ(0.0f, LastFeature()->GetSize().Y);
+    // the stand-in square of missing artwork, centred on the click
+    EXPECT_FLOAT_EQ(64.0f, LastFeature()->GetSize().X);
+    EXPECT_FLOAT_EQ(64.0f, LastFeature()->GetSize().Y);
+    const RectF box = LastFeature()->GetBounds(false);
+    EXPECT_FLOAT_EQ(168.0f, box.X);
+    EXPECT_FLOAT_EQ(168.0f, box.Y);
+    EXPECT_FLOAT_EQ(64.0f, box.Width);
+    EXPECT_FLOAT_EQ(64.0f, box.Height);
     doc->m_defaultFeature.m_image = CFeatureListEntry();
     Click(PointF(300, 200));
     EXPECT_EQ(1u, Features().size());

@@ -242,7 +242,7 @@ TEST_F(MapStamping, ArtworkThatCannotBeLoadedStampsNothing)
         view->AddFeatureTilingDrag(PointF(300, 300));
         view->AddFeatureRandomDrag(PointF(300, 300));
     }
-    // a press with missing artwork still stamps (an empty box that shows the missing-art hint);
+    // a press with missing artwork still stamps (the stand-in square with the missing-art hint);
     // the drag from it places nothing
     doc->m_defaultFeature.m_image.fileName = "missing.png";
     view->ProcessFeatureToolLUp(PointF(), view->GetFeatureToolItem(), &settings());
@@ -251,7 +251,7 @@ TEST_F(MapStamping, ArtworkThatCannotBeLoadedStampsNothing)
     view->AddFeatureTilingDrag(PointF(400, 300));
     EXPECT_EQ(count + 1, Features().size());
     ASSERT_EQ(1u, view->GetPlacedFeatureRects().size());
-    EXPECT_TRUE(view->GetPlacedFeatureRects()[0].IsEmptyArea());
+    EXPECT_EQ(RectF(268, 268, 64, 64), view->GetPlacedFeatureRects()[0]);
 }
 
 TEST_F(MapStamping, RealDragTilesAlongTheGridWithOneUndoStep)

@@ -291,9 +291,19 @@ CTileImage* CFeatureItem::LookUp(const CFeatureListEntry& entry)
     if (imageList == nullptr)
         return nullptr;
     CTileImage* image = nullptr;
-    if (!imageList->LoadTileImage(entry.fileName, entry.category, entry.artSet, &image))
+    if (!imageList->LoadTileImage(entry.fileName, entry.category, entry.artSet, &image) || image == nullptr)
+        return nullptr;
+    // a file that could not be read is missing artwork: drawn and hit as the stand-in
+    if (!(image->GetWidth() > 0.0) || !(image->GetHeight() > 0.0))
         return nullptr;
     return image;
+}
+
+PointF CFeatureItem::ArtworkSize(CTileImage* image)
+{
+    if (image != nullptr && image->GetWidth() > 0.0 && image->GetHeight() > 0.0)
+        return PointF(static_cast<REAL>(image->GetWidth()), static_cast<REAL>(image->GetHeight()));
+    return PointF(static_cast<REAL>(MissingArtSide), static_cast<REAL>(MissingArtSide));
 }
 
 bool CFeatureItem::LookUpSize(const CFeatureListEntry& entry, PointF* size)
@@ -330,6 +340,8 @@ bool CFeatureItem::SetProperties(CItemProperties* record)
         PointF size;
         if (LookUpSize(copy.m_image, &size))
             dimensions = size;
+        else if (imageList != nullptr)
+            dimensions = ArtworkSize(nullptr);
         reloaded = true;
     }
     if (featureType == FEATURE_TYPE_FILL) {

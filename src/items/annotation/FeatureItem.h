@@ -105,6 +105,11 @@ public:
     void SetImageList(CTileImageList* list) { imageList = list; }
     CTileImageList* GetImageList() const { return imageList; }
     void SetSize(Gdiplus::PointF size) { dimensions = size; }
+    // Artwork that cannot be found or has no pixels stands in as a square of this side, drawn
+    // with the missing-art hint, so that the item can be seen, selected and moved.
+    static constexpr double MissingArtSide = 64.0;
+    // The image's size in pixels, or the stand-in square when the image is null or has no pixels.
+    static Gdiplus::PointF ArtworkSize(CTileImage* image);
     Gdiplus::PointF GetSize() const { return dimensions; }
     Gdiplus::PointF GetPosition() const { return position; }
 
@@ -165,7 +170,7 @@ public:
     std::vector<CFeatureProperties> placementProperties;
 
 private:
-    // The artwork of the entry in the library, or null.
+    // The artwork of the entry in the library, or null (also for an image that has no pixels).
     CTileImage* LookUp(const CFeatureListEntry& entry);
     // The artwork's size in pixels (a vector image's own size); false when not found.
     bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);

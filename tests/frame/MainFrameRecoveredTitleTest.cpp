@@ -1,0 +1,106 @@
+// A recovered map loses its recovery mark once saved: File > Save and File > Save As title it by
+// its file, in the document, its tab and the frame's title bar.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include "FrameDriving.h"
+#include "app/DataRecovery.h"
+#include "frame/FrameDialogStandIns.h"
+
+namespace {
+
+constexpr unsigned kAllOptions = 63;
+constexpr int kHour = 3600 * 1000;
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    PumpFor(100);
+}
+
+TEST_F(MapFrameFixture, SavingARecoveredMapTitlesItByItsFile)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 900, 600);
+    ASSERT_NE(doc, nullptr);
+    const wxString path = m_folder + "/coast.vlt";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    EXPECT_EQ(doc->GetTitle(), "coast.vlt");
+
+    // the map is auto-saved with changes, and the program ends without closing it
+    const wxString autosaves = m_folder + "/recovery";
+    {
+        CDataRecovery recovery(kAllOptions, kHour);
+        ASSERT_TRUE(recovery.Initialize(autosaves));
+        recovery.CreateDocumentInfo(doc);
+        doc->Modify(true);
+        ASSERT_TRUE(recovery.AutosaveDocumentInfo(doc, 1));
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        PumpFor(100);
+        // stored after the close, as a crash leaves it
+        ASSERT_TRUE(recovery.SaveOpenDocumentList());
+    }
+
+    // the next start recovers it
+    CDataRecovery next(kAllOptions, kHour);
+    ASSERT_TRUE(next.Initialize(autosaves));
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    {
+        DialogScript script([](wxDialog* dialog) {
+            if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
+                return int(wxID_CANCEL);
+            dialog->CallAfter([dialog] {
+                wxWindow* first = dialog->FindWindow(wxID_OK);
+                wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+                click.SetEventObject(first);
+                if (first != nullptr)
+                    first->GetEventHandler()->ProcessEvent(click);
+            });
+            return int(wxID_NONE);
+        });
+        ASSERT_TRUE(next.RestoreAutosavedDocuments());
+    }
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; }));
+    PumpFor(150);
+    auto* recovered = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().front());
+    ASSERT_NE(recovered, nullptr);
+    CVLTView* view = dynamic_cast<CVLTView*>(recovered->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(recovered->GetTitle(), "coast.vlt [Recovered]");
+    ASSERT_TRUE(recovered->IsModified());
+
+    // File > Save writes the map's own file; the title is the file's name everywhere
+    Command(frame, wxID_SAVE);
+    EXPECT_FALSE(recovered->IsModified());
+    EXPECT_EQ(recovered->GetFilename(), path);
+    EXPECT_EQ(recovered->GetTitle(), "coast.vlt");
+    EXPECT_EQ(recovered->GetUserReadableName(), "coast.vlt");
+    ASSERT_NE(view->GetFrame(), nullptr);
+    EXPECT_EQ(view->GetFrame()->GetLabel(), "coast.vlt");
+    EXPECT_EQ(frame->GetTitle(), "coast.vlt - Veltrana");
+
+    // File > Save As of a recovered map titles it by the new file
+    recovered->SetTitle(next.GetRecoveredDocumentTitle("coast.vlt"));
+    recovered->Modify(true);
+    const wxString other = m_folder + "/harbour.vlt";
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, other);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Command(frame, wxID_SAVEAS);
+        PumpUntil([&] { return !recovered->IsModified(); });
+    }
+    EXPECT_TRUE(wxFileExists(other));
+    EXPECT_EQ(recovered->GetTitle(), "harbour.vlt");
+    EXPECT_EQ(view->GetFrame()->GetLabel(), "harbour.vlt");
+    EXPECT_EQ(frame->GetTitle(), "harbour.vlt - Veltrana");
+}
+
+} // namespace
