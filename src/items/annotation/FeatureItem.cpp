@@ -74,6 +74,7 @@ CFeatureItem::CFeatureItem(const CFeatureItem& source)
     : CItem(source)
     , imageList(source.imageList)
     , dimensions(source.dimensions)
+    , artMissing(source.artMissing)
     , position(source.position)
     , properties(source.properties)
     , featureType(source.featureType)
@@ -95,6 +96,7 @@ CFeatureItem& CFeatureItem::operator=(const CFeatureItem& source)
     CItem::operator=(source);
     selected = source.selected;
     dimensions = source.dimensions;
+    artMissing = source.artMissing;
     position = source.position;
     properties = source.properties;  // an item's own record keeps every bit set
     startingPoint = source.startingPoint;
@@ -323,7 +325,7 @@ bool CFeatureItem::SetProperties(CItemProperties* record)
     // Project rule: a properties-locked item refuses every record, found artwork or not.
     if (propertiesLocked)
         return false;
-    const bool known = !IsZero(dimensions);
+    const bool known = !IsZero(dimensions) && !artMissing;
     if (copy == properties && known)
         return false;
     if (known && properties.IsOnlyNameDif(&copy)) {
@@ -338,10 +340,14 @@ bool CFeatureItem::SetProperties(CItemProperties* record)
          (copy.m_flags & CFeatureProperties::FLAG_IMAGE) != 0) ||
         (!known && imageList != nullptr)) {
         PointF size;
-        if (LookUpSize(copy.m_image, &size))
+        if (LookUpSize(copy.m_image, &size)) {
             dimensions = size;
-        else if (imageList != nullptr)
+            artMissing = false;
+        } else if (imageList != nullptr && featureType == FEATURE_TYPE_SINGLE) {
+            // a single feature stands in as the missing-art square; fills and paths place nothing
             dimensions = ArtworkSize(nullptr);
+            artMissing = true;
+        }
         reloaded = true;
     }
     if (featureType == FEATURE_TYPE_FILL) {

@@ -160,6 +160,7 @@ public:
 
     CTileImageList* imageList;               // borrowed
     Gdiplus::PointF dimensions;              // width (X) and height (Y) of the artwork
+    bool artMissing = false;                 // dimensions are the stand-in square: look the art up again
     Gdiplus::PointF position;
     CFeatureProperties properties;
     CFeatureToolSettings toolSettings;

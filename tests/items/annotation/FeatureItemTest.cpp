@@ -148,7 +148,7 @@ TEST_F(FeatureArt, ALockedItemRefusesEveryRecordEvenWithoutArt)
     retry.SetImageList(&library);
     CFeatureProperties absent = Record("gone.png");
     EXPECT_TRUE(retry.SetProperties(&absent));
-    EXPECT_EQ(PointF(0, 0), retry.GetSize());
+    EXPECT_EQ(PointF(64, 64), retry.GetSize());   // the missing-art stand-in
     items_test::WriteSolidPng(art.Path() / "Set" / "Trees" / "gone.png", 12, 6, 0xFF000000);
     library.AddTileFolder(art.Wx("Set/Trees"));
     EXPECT_TRUE(retry.SetProperties(&absent));
