@@ -11,8 +11,10 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include "FrameTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "dialogs/NewMapDlg.h"
@@ -67,13 +69,32 @@ inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000
 // Puts the path into the shown file dialog and accepts it with Return, as a user who typed it.
 // The chooser takes the path only once it has read the folder, in its own time: a Return before
 // that accepts what it shows then (the folder's first file), so the path is waited for first.
+// A Return the chooser never received (its window not yet holding the keyboard) is pressed again,
+// after the window is brought forward, while the chooser stays open, a few times at most.
+inline void PressReturnWhileOpen(wxWeakRef<wxFileDialog> files, int tries)
+{
+    if (!files || !files->IsShownOnScreen() || tries <= 0)
+        return;
+    files->Raise();
+    PumpFor(20);
+    if (!files || !files->IsShownOnScreen())
+        return;
+    wxUIActionSimulator().Char(WXK_RETURN);
+    auto* timer = new wxTimer();
+    timer->Bind(wxEVT_TIMER, [timer, files, tries](wxTimerEvent&) {
+        wxTheApp->CallAfter([timer] { delete timer; });
+        PressReturnWhileOpen(files, tries - 1);
+    });
+    timer->StartOnce(2000);
+}
+
 inline void AcceptFile(wxFileDialog* files, const wxString& path)
 {
     files->CallAfter([files, path] {
         files->SetPath(path);
         PumpUntil([&] { return files->IsShownOnScreen() && files->GetPath() == path; });
         PumpFor(50);
-        wxUIActionSimulator().Char(WXK_RETURN);
+        PressReturnWhileOpen(files, 5);
     });
 }
 
