@@ -29,7 +29,7 @@ struct Map {
         const ItemType kinds[] = {ITEM_REGION, ITEM_ROAD, ITEM_ZONE, ITEM_BOUNDARY};
         for (int i = 0; i < kItems; ++i) {
             const ItemType kind = kinds[i % 4];
-            auto* child = static_cast<CKindStandInItem*>(CreateChildOfKind(kind));
+            auto* child = new CKindStandInItem(kind);
             const float x = 10.0f + float((i * 37) % 900), y = 10.0f + float((i * 91) % 900);
             if (child->GetPathType() == PATH_KIND_OPEN)
                 child->SetPolyline({{x, y}, {x + 60, y + 20}, {x + 90, y - 15}});

@@ -32,7 +32,7 @@ struct Island {
         const ItemType kinds[] = {ITEM_REGION, ITEM_ROAD, ITEM_ZONE, ITEM_BOUNDARY};
         for (int i = 0; i < kChildren; ++i) {
             const ItemType kind = kinds[i % 4];
-            auto* child = static_cast<CKindStandInItem*>(CreateChildOfKind(kind));
+            auto* child = new CKindStandInItem(kind);
             const float x = 300.0f + float((i * 37) % 3400), y = 300.0f + float((i * 91) % 3400);
             if (child->GetPathType() == PATH_KIND_OPEN)
                 child->SetPolyline({{x, y}, {x + 120, y + 40}, {x + 200, y - 30}});
