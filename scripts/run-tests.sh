@@ -78,20 +78,20 @@ while ((${#displays[@]} < jobs)); do
     starting=("${still[@]}")
 done
 
-spec=$work/resources.json
+displays_file=$work/resources.json
 {
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": ['
     sep=
     for d in "${displays[@]}"; do printf '%s{"id": "%s", "slots": 1}' "$sep" "$d"; sep=', '; done
     printf ']}]}\n'
-} > "$spec"
+} > "$displays_file"
 echo "tests: $jobs at a time, on X displays$(printf ' :%s' "${displays[@]}")"
 
 # ctest lists each executable's tests at its start with this DISPLAY; each test then gets its own.
 log=$build/Testing/Temporary/LastTest.log
 rm -f "$log"
 DISPLAY=":${displays[0]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900 \
-    --repeat until-pass:2 --resource-spec-file "$spec" "$@"
+    --repeat until-pass:2 --resource-spec-file "$displays_file" "$@"
 rc=$?
 
 # LastTest.log holds one block per run of a test, each headed "<i>/<n> Testing: <name>" and
