@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "items/core/ParentItem.h"
-#include "properties/PathProperties.h"
+#include "properties/dungeon/PathProperties.h"
 
 using namespace Gdiplus;
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <wx/event.h>
 
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "view/ViewHost.h"
 
 using namespace Gdiplus;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "archive/XMLArchive.h"
-#include "properties/PathProperties.h"
+#include "properties/dungeon/PathProperties.h"
 
 namespace {
 

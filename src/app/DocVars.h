@@ -7,12 +7,12 @@
 #include "app/UndoRedo.h"
 #include "archive/MetadataInfo.h"
 #include "archive/Theme.h"
-#include "properties/AutoLabelOptions.h"
-#include "properties/BorderOptions.h"
-#include "properties/CanvasProperties.h"
-#include "properties/GridOptions.h"
-#include "properties/MapProperties.h"
-#include "properties/ProjectionOptions.h"
+#include "properties/map/AutoLabelOptions.h"
+#include "properties/map/BorderOptions.h"
+#include "properties/map/CanvasProperties.h"
+#include "properties/map/GridOptions.h"
+#include "properties/map/MapProperties.h"
+#include "properties/map/ProjectionOptions.h"
 #include "view/Canvas.h"
 
 class CLandmassItem;

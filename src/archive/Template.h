@@ -6,11 +6,11 @@
 #include <wx/string.h>
 #include "archive/Theme.h"
 #include "items/landmass/ShorelineOptions.h"
-#include "properties/AutoLabelOptions.h"
-#include "properties/BorderOptions.h"
-#include "properties/GridOptions.h"
-#include "properties/MapProperties.h"
-#include "properties/ProjectionOptions.h"
+#include "properties/map/AutoLabelOptions.h"
+#include "properties/map/BorderOptions.h"
+#include "properties/map/GridOptions.h"
+#include "properties/map/MapProperties.h"
+#include "properties/map/ProjectionOptions.h"
 
 class CXMLArchive;
 

@@ -8,7 +8,7 @@
 #include "archive/ItemType.h"
 #include "archive/KindRecord.h"
 #include "items/landmass/ShorelineOptions.h"
-#include "properties/MapProperties.h"
+#include "properties/map/MapProperties.h"
 
 class CItemProperties;
 class CTileImageList;

@@ -2,7 +2,7 @@
 // CBorderPreviewStatic: the live preview of the map border dialog, drawn with the map's border
 // overlay on a background chosen for contrast with the border line colour.
 #include <wx/window.h>
-#include "properties/BorderOptions.h"
+#include "properties/map/BorderOptions.h"
 
 class CTileImageList;
 namespace Gdiplus { class Graphics; }

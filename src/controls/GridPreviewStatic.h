@@ -3,7 +3,7 @@
 // overlay on a background chosen for contrast with the first grid's line colour.
 #include <vector>
 #include <wx/window.h>
-#include "properties/GridOptions.h"
+#include "properties/map/GridOptions.h"
 
 namespace Gdiplus { class Graphics; }
 

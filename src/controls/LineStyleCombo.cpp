@@ -7,7 +7,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
 #include "items/overland/RailroadItem.h"
-#include "properties/RailroadProperties.h"
+#include "properties/overland/RailroadProperties.h"
 
 wxBEGIN_EVENT_TABLE(CLineStyleCombo, wxOwnerDrawnComboBox)
     EVT_COMBOBOX(wxID_ANY, CLineStyleCombo::OnSelectionChanged)

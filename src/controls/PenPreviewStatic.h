@@ -6,7 +6,7 @@
 #include <wx/window.h>
 #include "geometry/FractalClass.h"
 #include "geometry/Utilities.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 namespace Gdiplus { class Graphics; class GraphicsPath; }
 

@@ -4,7 +4,7 @@
 // page (print scale, offset of the map on the first page, or the one tile of a tiled page).
 #include <wx/window.h>
 #include "controls/PreviewGeometry.h"
-#include "properties/MapProperties.h"
+#include "properties/map/MapProperties.h"
 
 namespace Gdiplus { class Bitmap; class Graphics; }
 

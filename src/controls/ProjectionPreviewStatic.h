@@ -2,7 +2,7 @@
 // CProjectionPreviewStatic: the live preview of the projection dialog, drawn with the map's
 // projection overlay on a background chosen for contrast with the line colour.
 #include <wx/window.h>
-#include "properties/ProjectionOptions.h"
+#include "properties/map/ProjectionOptions.h"
 
 namespace Gdiplus { class Graphics; }
 

@@ -2,7 +2,7 @@
 #include <wx/dcclient.h>
 #include "controls/PreviewPaint.h"
 #include "gdiplus/Gdiplus.h"
-#include "properties/LandmassProperties.h"
+#include "properties/overland/LandmassProperties.h"
 #include "view/Canvas.h"
 
 using namespace Gdiplus;

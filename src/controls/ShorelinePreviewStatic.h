@@ -8,7 +8,7 @@
 #include "geometry/Utilities.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
-#include "properties/CanvasProperties.h"
+#include "properties/map/CanvasProperties.h"
 
 class CTileImageList;
 namespace Gdiplus { class Graphics; }

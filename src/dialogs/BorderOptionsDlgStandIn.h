@@ -5,7 +5,7 @@
 #include <vector>
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/BorderOptions.h"
+#include "properties/map/BorderOptions.h"
 
 class CTileImageList;
 

@@ -5,7 +5,7 @@
 #include <vector>
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/GridOptions.h"
+#include "properties/map/GridOptions.h"
 
 class CGridOptionsDlg : public wxDialog
 {

@@ -3,7 +3,7 @@
 // dialogs replace it with the real dialog under the same name and members.
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/GuidelineProperties.h"
+#include "properties/map/GuidelineProperties.h"
 
 class CGuidelineOptionsDlg : public wxDialog
 {

@@ -5,7 +5,7 @@
 #include <vector>
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/AutoLabelOptions.h"
+#include "properties/map/AutoLabelOptions.h"
 
 class CLandmassItem;
 

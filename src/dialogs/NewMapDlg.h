@@ -8,7 +8,7 @@
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
 #include "dialogs/MapCreationTypes.h"
-#include "properties/MapProperties.h"
+#include "properties/map/MapProperties.h"
 
 class CMapPreviewStatic;
 class CTheme;

@@ -3,7 +3,7 @@
 // holds one note; tests edit it through SetNote while it is shown.
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/NotesProperties.h"
+#include "properties/annotation/NotesProperties.h"
 
 class CNotesEditDlg : public wxDialog
 {

@@ -5,7 +5,7 @@
 #include <vector>
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/NotesProperties.h"
+#include "properties/annotation/NotesProperties.h"
 
 class CNotesListDlg : public wxDialog
 {

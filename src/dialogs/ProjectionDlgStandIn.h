@@ -4,7 +4,7 @@
 // same name and members.
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/ProjectionOptions.h"
+#include "properties/map/ProjectionOptions.h"
 
 class CProjectionDlg : public wxDialog
 {

@@ -3,7 +3,7 @@
 // it. It holds the current image entry; tests choose the new one with SetImage while it is shown.
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
-#include "properties/FeatureListEntry.h"
+#include "properties/annotation/FeatureListEntry.h"
 
 class CRelinkImageDlg : public wxDialog
 {

@@ -6,7 +6,7 @@
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
 #include "items/landmass/ShorelineOptions.h"
-#include "properties/CanvasProperties.h"
+#include "properties/map/CanvasProperties.h"
 
 class CLandmassItem;
 class CTileImageList;

@@ -9,7 +9,7 @@
 #include "archive/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "io/SVGPathsParser.h"
-#include "properties/ImportProperties.h"
+#include "properties/map/ImportProperties.h"
 
 class wxChoice;
 class wxRadioBox;

@@ -4,11 +4,11 @@
 
 #include <wx/intl.h>
 #include "app/VizOdirazaDoc.h"
-#include "items/city/BuildingToolSettings.h"
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/BuildingToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 #include "items/core/Item.h"
-#include "items/core/LabelToolSettings.h"
-#include "items/dungeon/StairsToolSettings.h"
+#include "items/toolsettings/LabelToolSettings.h"
+#include "items/toolsettings/StairsToolSettings.h"
 #include "view/VLTView.h"
 #include "windows/PropertiesWndWx.h"
 

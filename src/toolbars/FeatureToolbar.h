@@ -7,7 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 
 class wxComboSlider;
 

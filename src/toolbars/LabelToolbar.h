@@ -5,7 +5,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/LabelToolSettings.h"
+#include "items/toolsettings/LabelToolSettings.h"
 
 class CMapPenPanel;
 class wxBitmapToggleButton;

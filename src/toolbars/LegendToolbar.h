@@ -1,7 +1,7 @@
 #pragma once
 // The settings bar of the Legend tool (the legend's frame, drawn as the shape tool draws): the shape-area
 // bar with the control ids 17500-17510, posting its record with settings code 32.
-#include "items/core/LegendToolSettings.h"
+#include "items/toolsettings/LegendToolSettings.h"
 #include "toolbars/ShapeAreaToolbar.h"
 
 class CLegendToolbar : public CShapeAreaToolbar

@@ -4,8 +4,8 @@
 // panel that only holds the tool's record and never posts it.
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/DrawToolSettings.h"
-#include "items/core/LightSourceToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
+#include "items/toolsettings/LightSourceToolSettings.h"
 
 class CPenPreviewStatic;
 class wxCheckBox;

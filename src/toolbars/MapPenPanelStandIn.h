@@ -6,7 +6,7 @@
 // "Auto" and "Auto Segment" check boxes.
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class wxCheckBox;
 

@@ -6,7 +6,7 @@
 // heap copy of the whole base record to the parent window with the panel's own window id and
 // integer 0. It offers only "Sides:" (for polygons) and "From Center".
 #include <wx/panel.h>
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class wxCheckBox;
 class wxChoice;

@@ -3,7 +3,7 @@
 // an embedded pen panel (not for the freehand pen) and Following. Every change posts the whole
 // record, its defaults record included, to the main frame with settings code 37.
 #include <wx/panel.h>
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 
 class CMapPenPanel;
 class wxCheckBox;

@@ -7,7 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class CMapPenPanel;
 class wxBitmapButton;

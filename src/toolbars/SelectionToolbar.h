@@ -4,7 +4,7 @@
 // which it sends to the main frame with settings code 41 whenever the user changes them.
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class wxButton;
 class wxCheckBox;

@@ -7,7 +7,7 @@
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
 #include "archive/GlobalFunctions.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class CMapShapePanel;
 class CPenPreviewStatic;

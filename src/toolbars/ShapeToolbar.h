@@ -1,7 +1,7 @@
 #pragma once
 // The settings bar of the Shape tool (rectangles, ellipses, polygons or freehand shapes): the shape-area
 // bar with the control ids 14500-14510, posting its record with settings code 20.
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 #include "toolbars/ShapeAreaToolbar.h"
 
 class CShapeToolbar : public CShapeAreaToolbar

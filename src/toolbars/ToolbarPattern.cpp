@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 #include "controls/ResourceImages.h"
 #include "frame/MainFrameWx.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name)
 {

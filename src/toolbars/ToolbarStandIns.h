@@ -8,8 +8,8 @@
 #include <functional>
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/DrawToolSettings.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class wxStaticText;
 

@@ -7,7 +7,7 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 #include "archive/AppSettings.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class wxBitmapToggleButton;
 class wxButton;

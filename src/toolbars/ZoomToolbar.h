@@ -4,7 +4,7 @@
 // 39); text typed but not confirmed with Enter is dropped when the list loses the focus.
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 class wxComboBox;
 

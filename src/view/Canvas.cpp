@@ -10,11 +10,11 @@
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "archive/XMLArchive.h"
-#include "properties/LandmassProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/CorridorProperties.h"
-#include "properties/RoomProperties.h"
-#include "properties/CaveProperties.h"
+#include "properties/overland/LandmassProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/dungeon/CorridorProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/dungeon/CaveProperties.h"
 
 using namespace Gdiplus;
 

@@ -3,7 +3,7 @@
 // where the fill is not opaque), the solid fill, a background image and a tiled texture. Keeps a
 // pre-rendered bitmap at map size from which the screen update copies the part it needs.
 #include <wx/gdicmn.h>
-#include "properties/CanvasProperties.h"
+#include "properties/map/CanvasProperties.h"
 #include "properties/PropertyEnums.h"
 
 class CItemProperties;

@@ -19,7 +19,7 @@
 #include "archive/AppTheme.h"
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
-#include "properties/AutoLabelOptions.h"
+#include "properties/map/AutoLabelOptions.h"
 #include "view/ActionHintOverlay.h"
 #include "view/PrintSettings.h"
 

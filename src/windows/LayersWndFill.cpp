@@ -12,7 +12,7 @@
 #include "items/core/Item.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/ItemProperties.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/LinkProperties.h"
 #include "windows/LayersWndLabels.h"
 
 namespace {

@@ -25,11 +25,11 @@
 #include "items/annotation/LabelItem.h"
 #include "items/dungeon/StairsItem.h"
 #include "items/landmass/LandmassTestSupport.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "view/ViewHost.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/LinkProperties.h"
 #include "view/overlays/GridOverlay.h"
 
 namespace {

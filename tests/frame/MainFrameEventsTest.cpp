@@ -7,7 +7,7 @@
 #include "FrameDriving.h"
 #include "frame/PaneStandIns.h"
 #include "items/core/LayersItem.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "FrameDriving.h"
 #include "controls/ResourceImages.h"
 #include "frame/FrameDialogStandIns.h"
-#include "properties/CanvasProperties.h"
+#include "properties/map/CanvasProperties.h"
 #include "windows/LayersWnd.h"
 
 namespace {

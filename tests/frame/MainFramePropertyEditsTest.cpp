@@ -3,7 +3,7 @@
 // one selection.
 #include "FrameDriving.h"
 #include "items/landmass/LandmassTestSupport.h"
-#include "properties/CanvasProperties.h"
+#include "properties/map/CanvasProperties.h"
 #include "view/PropertiesEventRecord.h"
 
 using namespace Gdiplus;

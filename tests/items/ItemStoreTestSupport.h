@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "items/ItemTestSupport.h"
-#include "properties/FeatureProperties.h"
-#include "properties/RegionProperties.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "properties/overland/RegionProperties.h"
 
 namespace itemstore {
 

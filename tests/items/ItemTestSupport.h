@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "items/core/ParentItem.h"
-#include "properties/WallProperties.h"
+#include "properties/dungeon/WallProperties.h"
 
 namespace itemtest {
 

@@ -17,7 +17,7 @@
 #include "items/ItemTestSupport.h"
 #include "items/core/ParentItem.h"
 #include "items/dungeon/StairsItem.h"
-#include "properties/FeatureProperties.h"
+#include "properties/annotation/FeatureProperties.h"
 
 namespace propstest {
 

@@ -2,7 +2,7 @@
 // as its own type; without a main frame nothing is queued and the copy is freed at once.
 #include <string>
 #include "ToolbarTestSupport.h"
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 
 namespace {
 int g_destroyed = 0;

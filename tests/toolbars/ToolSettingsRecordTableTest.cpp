@@ -6,9 +6,9 @@
 #include <memory>
 #include "ToolbarTestSupport.h"
 #include "archive/Defaults.h"
-#include "items/core/DrawToolSettings.h"
-#include "items/core/LabelToolSettings.h"
-#include "items/core/LegendToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
+#include "items/toolsettings/LabelToolSettings.h"
+#include "items/toolsettings/LegendToolSettings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "../controls/ShownFrameFixture.h"
 #include "archive/GlobalFunctions.h"
 #include "frame/SettingsChangeEvent.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 // Stands in for the main frame: keeps every event the bars queue on it, and owns the records.
 class RecordingMainFrame : public wxEvtHandler

@@ -8,9 +8,9 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
-#include "properties/LandmassProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RiverProperties.h"
+#include "properties/overland/LandmassProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/overland/RiverProperties.h"
 #include "view/Canvas.h"
 
 using namespace Gdiplus;

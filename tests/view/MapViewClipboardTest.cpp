@@ -9,9 +9,9 @@
 #include "items/landmass/Shoreline.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/StairsItem.h"
-#include "properties/ImportProperties.h"
+#include "properties/map/ImportProperties.h"
 #include "view/overlays/GridOverlay.h"
-#include "view/VLTViewPasteKinds.h"
+#include "view/commands/VLTViewPasteKinds.h"
 #include "windows/LayersTreeEvents.h"
 
 using namespace Gdiplus;

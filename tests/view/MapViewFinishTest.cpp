@@ -19,7 +19,7 @@
 #include "items/city/CityWallItem.h"
 #include "items/city/PlotItem.h"
 #include "items/city/WallTowerItem.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DoorWinItem.h"
@@ -40,7 +40,7 @@
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/overland/SearouteItem.h"
-#include "view/VLTViewPasteKinds.h"
+#include "view/commands/VLTViewPasteKinds.h"
 #include "ViewCommandSupport.h"
 
 using namespace Gdiplus;

@@ -10,7 +10,7 @@
 #include <wx/progdlg.h>
 #include "frame/EventRecord.h"
 #include "items/core/LayersItem.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 using namespace Gdiplus;
 using namespace viewtest;

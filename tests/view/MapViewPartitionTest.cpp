@@ -10,7 +10,7 @@
 #include "geometry/Utilities.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/RiverItem.h"
 

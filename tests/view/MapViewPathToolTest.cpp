@@ -7,13 +7,13 @@
 #include <cmath>
 #include <wx/uiaction.h>
 #include "frame/EventRecord.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
-#include "properties/RegionProperties.h"
-#include "properties/RiverProperties.h"
-#include "properties/RoadProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/overland/RiverProperties.h"
+#include "properties/overland/RoadProperties.h"
 #include "view/overlays/GridOverlay.h"
 
 using namespace Gdiplus;

@@ -4,8 +4,8 @@
 #include "ViewCommandSupport.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/overland/RoadItem.h"
-#include "properties/FeatureProperties.h"
-#include "properties/RoadProperties.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "properties/overland/RoadProperties.h"
 
 using namespace Gdiplus;
 using namespace viewtest;

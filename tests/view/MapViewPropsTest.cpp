@@ -2,7 +2,7 @@
 #include "ViewTestSupport.h"
 #include "frame/MainFrameEvents.h"
 #include "items/annotation/LinkItem.h"
-#include "properties/GuidelineProperties.h"
+#include "properties/map/GuidelineProperties.h"
 
 using namespace Gdiplus;
 using namespace viewtest;

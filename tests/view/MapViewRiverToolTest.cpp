@@ -5,9 +5,9 @@
 #include "ViewTestSupport.h"
 #include <cmath>
 #include "frame/EventRecord.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "items/overland/RiverItem.h"
-#include "properties/RiverProperties.h"
+#include "properties/overland/RiverProperties.h"
 
 using namespace Gdiplus;
 using namespace viewtest;

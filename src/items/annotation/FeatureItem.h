@@ -9,9 +9,9 @@
 // in map units, its angle and its record.
 #include <vector>
 
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 #include "items/core/Item.h"
-#include "properties/FeatureProperties.h"
+#include "properties/annotation/FeatureProperties.h"
 #include "properties/PropertyEnums.h"
 
 class CTileImage;

@@ -5,7 +5,7 @@
 #include <vector>
 #include <wx/string.h>
 
-#include "properties/FeatureListEntry.h"
+#include "properties/annotation/FeatureListEntry.h"
 
 class CXMLArchive;
 

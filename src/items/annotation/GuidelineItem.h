@@ -3,8 +3,8 @@
 // Guidelines live in the document's own list, not in the item tree; every guideline of a map
 // shares the document's record, handed to it by the view.
 #include "items/core/Item.h"
-#include "properties/GuidelineProperties.h"
-#include "properties/MapProperties.h"
+#include "properties/map/GuidelineProperties.h"
+#include "properties/map/MapProperties.h"
 
 class CGuidelineItem : public CItem
 {

@@ -11,8 +11,8 @@
 
 #include "geometry/TextOnPath.h"
 #include "items/core/Item.h"
-#include "items/core/LabelToolSettings.h"
-#include "properties/LabelProperties.h"
+#include "items/toolsettings/LabelToolSettings.h"
+#include "properties/annotation/LabelProperties.h"
 #include "properties/PropertyEnums.h"
 
 // Where a caret placement comes from: a button press, a release, or a drag.

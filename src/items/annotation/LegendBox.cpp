@@ -8,7 +8,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
-#include "properties/LabelProperties.h"
+#include "properties/annotation/LabelProperties.h"
 
 using namespace Gdiplus;
 using itemfigures::IsUnsetEither;

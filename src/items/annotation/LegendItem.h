@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "items/core/LegendToolSettings.h"
+#include "items/toolsettings/LegendToolSettings.h"
 #include "items/core/ParentItem.h"
-#include "properties/LegendProperties.h"
+#include "properties/annotation/LegendProperties.h"
 
 struct CLegendSelectionRecords;
 

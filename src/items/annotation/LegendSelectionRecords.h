@@ -4,18 +4,18 @@
 #include <utility>
 
 #include "archive/ItemType.h"
-#include "properties/BoundaryProperties.h"
-#include "properties/ContourRegionProperties.h"
-#include "properties/FeatureProperties.h"
-#include "properties/LabelProperties.h"
-#include "properties/LakeProperties.h"
-#include "properties/LineProperties.h"
-#include "properties/RailroadProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RiverProperties.h"
-#include "properties/RoadProperties.h"
-#include "properties/SearouteProperties.h"
-#include "properties/ShapeProperties.h"
+#include "properties/overland/BoundaryProperties.h"
+#include "properties/overland/ContourRegionProperties.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "properties/annotation/LabelProperties.h"
+#include "properties/overland/LakeProperties.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/RailroadProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/overland/RiverProperties.h"
+#include "properties/overland/RoadProperties.h"
+#include "properties/overland/SearouteProperties.h"
+#include "properties/annotation/ShapeProperties.h"
 
 struct CLegendSelectionRecords {
     CRegionProperties selectedRegionProperties;

@@ -10,8 +10,8 @@
 #include "items/core/ItemRecord.h"
 #include "items/core/LineCapShapes.h"
 #include "items/core/ItemPenSteps.h"
-#include "properties/RoadProperties.h"
-#include "properties/SearouteProperties.h"
+#include "properties/overland/RoadProperties.h"
+#include "properties/overland/SearouteProperties.h"
 #include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;

@@ -3,9 +3,9 @@
 // with a decorative cap at each end. A line may hold several strokes after merging; one at a
 // time can be selected and deleted. Its cached bitmap gets the stroke opaque, then the alpha
 // scaled once, so crossings come out no darker than a single stroke.
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 #include "items/core/Item.h"
-#include "properties/LineProperties.h"
+#include "properties/annotation/LineProperties.h"
 
 class CLineItem : public CItem
 {

@@ -3,7 +3,7 @@
 // its record. The marker is 16 map pixels wide at every zoom and keeps its shape: transforms
 // only carry its centre along, and a change of projection reprojects that centre.
 #include "items/core/Item.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 class CLinkItem : public CItem
 {

@@ -7,9 +7,9 @@
 
 #include <wx/string.h>
 
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 #include "items/core/Item.h"
-#include "properties/MapProperties.h"
+#include "properties/map/MapProperties.h"
 
 class CMeasureToolItem : public CItem
 {

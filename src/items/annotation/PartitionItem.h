@@ -2,7 +2,7 @@
 // CPartitionItem: the cutting line of the partition tool while the user draws it. The document
 // owns one and never stores it; the view sets the item to cut, feeds the points, and splits the
 // target along the cut when the user finishes.
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 #include "items/core/Item.h"
 
 class CPartitionItem : public CItem

@@ -9,7 +9,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/ItemPenSteps.h"
-#include "properties/StructureProperties.h"
+#include "properties/dungeon/StructureProperties.h"
 
 using namespace Gdiplus;
 using itemfigures::IsUnsetEither;

@@ -2,9 +2,9 @@
 // CShapeItem: a closed outline filled with a colour and optionally a texture, and stroked with
 // an outline pen; drawn as a tool shape (rectangle, ellipse, polygon) or as a free shape of
 // clicked points.
-#include "items/core/DrawToolSettings.h"
+#include "items/toolsettings/DrawToolSettings.h"
 #include "items/core/Item.h"
-#include "properties/ShapeProperties.h"
+#include "properties/annotation/ShapeProperties.h"
 
 class CShapeItem : public CItem
 {

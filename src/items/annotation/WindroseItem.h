@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "items/core/Item.h"
-#include "properties/BorderOptions.h"
-#include "properties/MapProperties.h"
-#include "properties/WindroseProperties.h"
+#include "properties/map/BorderOptions.h"
+#include "properties/map/MapProperties.h"
+#include "properties/annotation/WindroseProperties.h"
 
 class CWindroseItem : public CItem
 {

@@ -5,9 +5,9 @@
 // the shared one of CSegmentedPathItem; bridges have no children and keep no perimeter caches.
 #include <vector>
 
-#include "items/core/BridgeToolSettings.h"
+#include "items/toolsettings/BridgeToolSettings.h"
 #include "items/dungeon/SegmentedPathItem.h"
-#include "properties/BridgeProperties.h"
+#include "properties/city/BridgeProperties.h"
 
 class CBridgeItem : public CSegmentedPathItem<CItem>
 {

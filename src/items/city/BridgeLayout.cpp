@@ -5,7 +5,7 @@
 
 #include "geometry/Utilities.h"
 #include "items/core/ItemPathFigures.h"
-#include "properties/BridgeProperties.h"
+#include "properties/city/BridgeProperties.h"
 
 using namespace Gdiplus;
 

@@ -6,9 +6,9 @@
 //
 // Sources: BuildingItem.cpp (record, tool settings, placement, transforms, storage),
 // BuildingDraw.cpp (drawing, roof lines, roof textures and shading).
-#include "items/city/BuildingToolSettings.h"
+#include "items/toolsettings/BuildingToolSettings.h"
 #include "items/core/Item.h"
-#include "properties/BuildingProperties.h"
+#include "properties/city/BuildingProperties.h"
 #include "properties/PropertyEnums.h"
 
 class CBuildingItem : public CItem

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gdiplus/Gdiplus.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 using namespace Gdiplus;
 

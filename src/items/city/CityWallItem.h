@@ -10,10 +10,10 @@
 // (core outline and drawing), CityWallStorage.cpp.
 #include <vector>
 
-#include "items/core/CityWallToolSettings.h"
+#include "items/toolsettings/CityWallToolSettings.h"
 #include "items/dungeon/SegmentedParentItem.h"
-#include "properties/CityWallProperties.h"
-#include "properties/WallTowerProperties.h"
+#include "properties/city/CityWallProperties.h"
+#include "properties/city/WallTowerProperties.h"
 
 class CCityWallItem : public CSegmentedParentItem
 {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "io/SvgGraphics.h"
-#include "items/city/BuildingToolSettings.h"
+#include "items/toolsettings/BuildingToolSettings.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
 

@@ -2,7 +2,7 @@
 // CPlotItem: a parcel of land on a city map, a closed area with a fill, a texture and an outline,
 // drawn click by click with the line or Bezier pen or dragged as a tool shape.
 #include "items/overland/ClosedAreaItem.h"
-#include "properties/PlotProperties.h"
+#include "properties/city/PlotProperties.h"
 
 class CPlotItem : public CClosedAreaItem
 {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "items/core/Item.h"
-#include "items/core/WallTowerToolSettings.h"
-#include "properties/CityWallProperties.h"
-#include "properties/WallTowerProperties.h"
+#include "items/toolsettings/WallTowerToolSettings.h"
+#include "properties/city/CityWallProperties.h"
+#include "properties/city/WallTowerProperties.h"
 
 // The tower's outline kinds (stored as "Type").
 enum TowerShapeType : int {

@@ -7,7 +7,7 @@
 
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/GdiplusTypes.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "properties/PropertyEnums.h"
 
 enum CursorType : int; // archive/AppTheme.h

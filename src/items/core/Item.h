@@ -37,8 +37,8 @@
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
 #include "items/core/LayersItem.h"
-#include "items/core/ToolSettings.h"
-#include "properties/NotesProperties.h"
+#include "items/toolsettings/ToolSettings.h"
+#include "properties/annotation/NotesProperties.h"
 
 class CItemProperties;
 class CPropertyOutline;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "items/core/Item.h"
-#include "properties/WallProperties.h"
+#include "properties/dungeon/WallProperties.h"
 
 using namespace Gdiplus;
 

@@ -4,7 +4,7 @@
 
 #include "items/core/Item.h"
 #include "items/core/ItemPathFigures.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 
 using namespace Gdiplus;
 

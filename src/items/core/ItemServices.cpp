@@ -5,7 +5,7 @@
 
 #include "items/core/Item.h"
 #include "items/core/DirtyRect.h"
-#include "properties/WallProperties.h"
+#include "properties/dungeon/WallProperties.h"
 
 using namespace Gdiplus;
 

@@ -13,7 +13,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/WallSegments.h"
 #include "properties/PropertySolidFill.h"
-#include "properties/WallProperties.h"
+#include "properties/dungeon/WallProperties.h"
 
 using namespace Gdiplus;
 using itemfigures::HasPoint;

@@ -1,7 +1,7 @@
 #include "items/core/LineCapShapes.h"
 
 #include "gdiplus/Gdiplus.h"
-#include "properties/LineProperties.h"
+#include "properties/annotation/LineProperties.h"
 
 using namespace Gdiplus;
 

@@ -1,9 +1,9 @@
 // CParentItem: construction, copies and the base answers of the added operations.
 #include "items/core/ParentItem.h"
 
-#include "properties/FeatureProperties.h"
-#include "properties/LabelProperties.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "properties/annotation/LabelProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 using namespace Gdiplus;
 

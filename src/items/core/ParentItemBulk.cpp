@@ -4,7 +4,7 @@
 #include "archive/NoteFragments.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/ParentItem.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 using namespace Gdiplus;
 

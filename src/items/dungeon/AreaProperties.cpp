@@ -15,9 +15,9 @@
 #include "items/dungeon/DungeonSelectionRecords.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StreamItem.h"
-#include "properties/CanvasProperties.h"
-#include "properties/LandmassProperties.h"
-#include "properties/RegionProperties.h"
+#include "properties/map/CanvasProperties.h"
+#include "properties/overland/LandmassProperties.h"
+#include "properties/overland/RegionProperties.h"
 
 using namespace Gdiplus;
 

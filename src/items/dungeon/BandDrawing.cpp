@@ -10,7 +10,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "items/dungeon/FixtureSoftEdge.h"
 #include "properties/PropertyOutline.h"
 #include "properties/PropertySoftEdge.h"

@@ -7,8 +7,8 @@
 
 #include "items/core/ParentItem.h"
 #include "items/dungeon/DungeonChildLists.h"
-#include "items/dungeon/DungeonToolSettings.h"
-#include "properties/CaveProperties.h"
+#include "items/toolsettings/DungeonToolSettings.h"
+#include "properties/dungeon/CaveProperties.h"
 
 struct CDungeonSelectionRecords;
 

@@ -7,7 +7,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
-#include "properties/DoorWinProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
 
 using namespace Gdiplus;
 

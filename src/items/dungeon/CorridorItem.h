@@ -17,8 +17,8 @@
 
 #include "items/core/ParentItem.h"
 #include "items/dungeon/DungeonChildLists.h"
-#include "items/dungeon/DungeonToolSettings.h"
-#include "properties/CorridorProperties.h"
+#include "items/toolsettings/DungeonToolSettings.h"
+#include "properties/dungeon/CorridorProperties.h"
 
 struct CDungeonSelectionRecords;
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "items/core/Item.h"
-#include "items/dungeon/WallToolSettings.h"
-#include "properties/DoorWinProperties.h"
+#include "items/toolsettings/WallToolSettings.h"
+#include "properties/dungeon/DoorWinProperties.h"
 #include "properties/PropertyShadow.h"
-#include "properties/WallProperties.h"
+#include "properties/dungeon/WallProperties.h"
 
 class CDoorWinItem : public CItem
 {

@@ -10,7 +10,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/DungeonChildLists.h"
-#include "properties/DoorWinProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
 
 namespace dungeonarea {
 

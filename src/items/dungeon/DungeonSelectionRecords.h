@@ -2,18 +2,18 @@
 // The scratch records into which a dungeon area merges the records of its selected children of
 // one kind for the property panel. They carry no state of the area: a new area, and every copy,
 // starts with the kinds' defaults.
-#include "properties/DoorWinProperties.h"
-#include "properties/FeatureProperties.h"
-#include "properties/LabelProperties.h"
-#include "properties/LightSourceProperties.h"
-#include "properties/LinkProperties.h"
-#include "properties/PathProperties.h"
-#include "properties/PoolProperties.h"
-#include "properties/StairsProperties.h"
-#include "properties/StreamProperties.h"
-#include "properties/StructureProperties.h"
-#include "properties/WallProperties.h"
-#include "properties/ZoneProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "properties/annotation/LabelProperties.h"
+#include "properties/dungeon/LightSourceProperties.h"
+#include "properties/annotation/LinkProperties.h"
+#include "properties/dungeon/PathProperties.h"
+#include "properties/dungeon/PoolProperties.h"
+#include "properties/dungeon/StairsProperties.h"
+#include "properties/dungeon/StreamProperties.h"
+#include "properties/dungeon/StructureProperties.h"
+#include "properties/dungeon/WallProperties.h"
+#include "properties/dungeon/ZoneProperties.h"
 
 struct CDungeonSelectionRecords {
     CStructureProperties m_StructureSelectionProperties;

@@ -3,8 +3,8 @@
 // renders only its glow (a full disc, or a cone whose sides fade out) into its cached bitmap; the
 // area holding it clips that bitmap to what the light can see.
 #include "items/core/Item.h"
-#include "items/core/LightSourceToolSettings.h"
-#include "properties/LightSourceProperties.h"
+#include "items/toolsettings/LightSourceToolSettings.h"
+#include "properties/dungeon/LightSourceProperties.h"
 
 class CLightSourceItem : public CItem
 {

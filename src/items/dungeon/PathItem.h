@@ -5,9 +5,9 @@
 // are kept until the shape changes.
 #include <vector>
 
-#include "items/core/PathStreamToolSettings.h"
+#include "items/toolsettings/PathStreamToolSettings.h"
 #include "items/dungeon/SegmentedPathItem.h"
-#include "properties/PathProperties.h"
+#include "properties/dungeon/PathProperties.h"
 
 class CPathItem : public CSegmentedPathItem<CItem>
 {

@@ -8,9 +8,9 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
-#include "properties/LakeProperties.h"
+#include "properties/overland/LakeProperties.h"
 #include "properties/PropertyShadow.h"
-#include "properties/StreamProperties.h"
+#include "properties/dungeon/StreamProperties.h"
 
 using namespace Gdiplus;
 using namespace itemfigures;

@@ -5,9 +5,9 @@
 // cached per kind; a pure move moves them, undo snapshots carry them.
 #include <vector>
 
-#include "items/core/ShapedFixtureToolSettings.h"
+#include "items/toolsettings/ShapedFixtureToolSettings.h"
 #include "items/dungeon/ShapedFixtureItem.h"
-#include "properties/PoolProperties.h"
+#include "properties/dungeon/PoolProperties.h"
 
 class CPoolItem : public CShapedFixtureItem
 {

@@ -4,7 +4,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/RoomItem.h"
-#include "properties/DoorWinProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
 
 using namespace Gdiplus;
 

@@ -13,8 +13,8 @@
 
 #include "items/core/ParentItem.h"
 #include "items/dungeon/DungeonChildLists.h"
-#include "items/dungeon/DungeonToolSettings.h"
-#include "properties/RoomProperties.h"
+#include "items/toolsettings/DungeonToolSettings.h"
+#include "properties/dungeon/RoomProperties.h"
 
 struct CDungeonSelectionRecords;
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "items/core/Item.h"
-#include "items/dungeon/StairsToolSettings.h"
+#include "items/toolsettings/StairsToolSettings.h"
 #include "properties/PropertyEnums.h"
-#include "properties/StairsProperties.h"
+#include "properties/dungeon/StairsProperties.h"
 
 class CStairsItem : public CItem
 {

@@ -11,7 +11,7 @@
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/dungeon/BandDrawing.h"
-#include "properties/PoolProperties.h"
+#include "properties/dungeon/PoolProperties.h"
 
 using namespace Gdiplus;
 

@@ -5,9 +5,9 @@
 // CSegmentedPathItem (with end widths); every full drawing leaves its bands in the band cache.
 #include <vector>
 
-#include "items/core/PathStreamToolSettings.h"
+#include "items/toolsettings/PathStreamToolSettings.h"
 #include "items/dungeon/SegmentedPathItem.h"
-#include "properties/StreamProperties.h"
+#include "properties/dungeon/StreamProperties.h"
 
 class CStreamItem : public CSegmentedPathItem<CItem>
 {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "properties/CorridorProperties.h"
-#include "properties/RoomProperties.h"
-#include "properties/ShapeProperties.h"
+#include "properties/dungeon/CorridorProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/annotation/ShapeProperties.h"
 
 using namespace Gdiplus;
 

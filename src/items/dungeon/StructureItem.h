@@ -2,9 +2,9 @@
 // CStructureItem: a closed outline with a solid fill, a texture and an outline, standing inside a
 // dungeon area or on a landmass. It takes the floor look of corridor and room records and the
 // whole look of shape records.
-#include "items/core/ShapedFixtureToolSettings.h"
+#include "items/toolsettings/ShapedFixtureToolSettings.h"
 #include "items/dungeon/ShapedFixtureItem.h"
-#include "properties/StructureProperties.h"
+#include "properties/dungeon/StructureProperties.h"
 
 class CStructureItem : public CShapedFixtureItem
 {

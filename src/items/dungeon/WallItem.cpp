@@ -11,8 +11,8 @@
 #include "items/core/SingleChildList.h"
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
-#include "properties/CorridorProperties.h"
-#include "properties/RoomProperties.h"
+#include "properties/dungeon/CorridorProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 
 using namespace Gdiplus;
 

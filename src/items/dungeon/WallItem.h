@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "items/dungeon/SegmentedParentItem.h"
-#include "items/dungeon/WallToolSettings.h"
-#include "properties/DoorWinProperties.h"
-#include "properties/WallProperties.h"
+#include "items/toolsettings/WallToolSettings.h"
+#include "properties/dungeon/DoorWinProperties.h"
+#include "properties/dungeon/WallProperties.h"
 
 class CWallItem : public CSegmentedParentItem
 {

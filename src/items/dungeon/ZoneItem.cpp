@@ -5,12 +5,12 @@
 
 #include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
-#include "properties/CanvasProperties.h"
-#include "properties/CaveProperties.h"
-#include "properties/CorridorProperties.h"
-#include "properties/LandmassProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RoomProperties.h"
+#include "properties/map/CanvasProperties.h"
+#include "properties/dungeon/CaveProperties.h"
+#include "properties/dungeon/CorridorProperties.h"
+#include "properties/overland/LandmassProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 
 using namespace Gdiplus;
 

@@ -2,9 +2,9 @@
 // CZoneItem: a closed area with a solid fill and a texture that can fade out toward its border
 // (soft edge), and an outline, drawn with every pen. Its bounds grow by the outline or half the
 // spread, without the shaped fixtures' extra pixel.
-#include "items/core/ShapedFixtureToolSettings.h"
+#include "items/toolsettings/ShapedFixtureToolSettings.h"
 #include "items/dungeon/ShapedFixtureItem.h"
-#include "properties/ZoneProperties.h"
+#include "properties/dungeon/ZoneProperties.h"
 
 class CZoneItem : public CShapedFixtureItem
 {

@@ -19,8 +19,8 @@
 #include <wx/gdicmn.h>
 
 #include "items/core/ParentItem.h"
-#include "properties/AutoLabelOptions.h"
-#include "properties/LandmassProperties.h"
+#include "properties/map/AutoLabelOptions.h"
+#include "properties/overland/LandmassProperties.h"
 
 class CTileImageList;
 struct CSelectedRecords;

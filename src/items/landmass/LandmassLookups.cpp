@@ -5,7 +5,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
-#include "properties/FeatureListEntry.h"
+#include "properties/annotation/FeatureListEntry.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;

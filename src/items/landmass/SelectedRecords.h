@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "archive/KindRecord.h"
-#include "properties/FeatureProperties.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 struct CSelectedRecords : CKindRecords {
     CFeatureProperties m_feature;

@@ -3,7 +3,7 @@
 // drawn, with an optional soft band inside the line (the inner stroke), fill and texture. An
 // unselected boundary is hit only near its line.
 #include "items/overland/ClosedAreaItem.h"
-#include "properties/BoundaryProperties.h"
+#include "properties/overland/BoundaryProperties.h"
 
 class CBoundaryItem : public CClosedAreaItem
 {

@@ -5,15 +5,15 @@
 
 #include "archive/XMLArchive.h"
 #include "items/core/ItemRecord.h"
-#include "properties/CanvasProperties.h"
+#include "properties/map/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
 #include "properties/PropertySolidFill.h"
 #include "properties/PropertyTexture.h"
-#include "properties/CaveProperties.h"
-#include "properties/CorridorProperties.h"
-#include "properties/LandmassProperties.h"
-#include "properties/RoomProperties.h"
-#include "properties/ZoneProperties.h"
+#include "properties/dungeon/CaveProperties.h"
+#include "properties/dungeon/CorridorProperties.h"
+#include "properties/overland/LandmassProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/dungeon/ZoneProperties.h"
 
 using namespace Gdiplus;
 

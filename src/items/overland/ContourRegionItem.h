@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "items/overland/ClosedAreaItem.h"
-#include "properties/ContourRegionProperties.h"
+#include "properties/overland/ContourRegionProperties.h"
 
 class CContourRegionItem : public CClosedAreaItem
 {

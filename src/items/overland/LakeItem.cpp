@@ -7,9 +7,9 @@
 #include "archive/AppServices.h"
 #include "io/SvgGraphics.h"
 #include "items/overland/RiverItem.h"
-#include "properties/PoolProperties.h"
+#include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyShadow.h"
-#include "properties/RiverProperties.h"
+#include "properties/overland/RiverProperties.h"
 
 using namespace Gdiplus;
 

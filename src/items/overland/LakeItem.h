@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "items/overland/ClosedAreaItem.h"
-#include "properties/LakeProperties.h"
+#include "properties/overland/LakeProperties.h"
 
 class CLakeItem : public CClosedAreaItem
 {

@@ -2,9 +2,9 @@
 // CRailroadItem: a railroad along a route, drawn in one of seven styles from a thin centre line,
 // two rails (the outline of a band round the route), cross ties at even distances and, for the
 // subway, station rings at the placed points.
-#include "items/core/RouteToolSettings.h"
+#include "items/toolsettings/RouteToolSettings.h"
 #include "items/overland/SingleRouteItem.h"
-#include "properties/RailroadProperties.h"
+#include "properties/overland/RailroadProperties.h"
 
 class CRailroadItem : public CSingleRouteItem
 {

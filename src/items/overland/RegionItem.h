@@ -2,7 +2,7 @@
 // CRegionItem: an area of a landmass (a country, a forest) with a fill, a texture, an outline
 // and an optional soft edge that fades fill and texture towards the outline.
 #include "items/overland/ClosedAreaItem.h"
-#include "properties/RegionProperties.h"
+#include "properties/overland/RegionProperties.h"
 
 class CRegionItem : public CClosedAreaItem
 {

@@ -12,7 +12,7 @@
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
 #include "items/core/ItemPenSteps.h"
-#include "properties/LakeProperties.h"
+#include "properties/overland/LakeProperties.h"
 
 using namespace Gdiplus;
 using itemfigures::Figure;

@@ -10,9 +10,9 @@
 // same order; every edit that adds or removes a figure adds or removes the widths at that index.
 #include <vector>
 
-#include "items/core/ToolSettings.h"
+#include "items/toolsettings/ToolSettings.h"
 #include "items/core/Item.h"
-#include "properties/RiverProperties.h"
+#include "properties/overland/RiverProperties.h"
 
 class CRiverItem : public CItem
 {

@@ -11,8 +11,8 @@
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
 #include "items/core/ItemPenSteps.h"
-#include "properties/LineProperties.h"
-#include "properties/SearouteProperties.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/SearouteProperties.h"
 
 using namespace Gdiplus;
 using itemfigures::Figure;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "items/core/Item.h"
-#include "items/core/RouteToolSettings.h"
-#include "properties/RoadProperties.h"
+#include "items/toolsettings/RouteToolSettings.h"
+#include "properties/overland/RoadProperties.h"
 
 class CRoadItem : public CItem
 {

@@ -9,8 +9,8 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/LineCapShapes.h"
-#include "properties/LineProperties.h"
-#include "properties/RoadProperties.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/RoadProperties.h"
 
 using namespace Gdiplus;
 

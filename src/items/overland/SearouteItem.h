@@ -3,9 +3,9 @@
 // each figure, with the same cap (arrow, barbed arrow, open arrow, dot, square or none) at every
 // end where figures do not meet. Capped routes are drawn through a layer whose opacity is
 // applied once, so caps and line do not show through each other.
-#include "items/core/RouteToolSettings.h"
+#include "items/toolsettings/RouteToolSettings.h"
 #include "items/overland/SingleRouteItem.h"
-#include "properties/SearouteProperties.h"
+#include "properties/overland/SearouteProperties.h"
 
 class CSearouteItem : public CSingleRouteItem
 {

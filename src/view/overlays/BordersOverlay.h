@@ -5,7 +5,7 @@
 // corners) serves the strips, print and export, and the options dialog's preview.
 #include <wx/gdicmn.h>
 #include "gdiplus/GdiplusTypes.h"
-#include "properties/BorderOptions.h"
+#include "properties/map/BorderOptions.h"
 
 class CTileImageList;
 class CXMLArchive;

@@ -8,7 +8,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include "gdiplus/GdiplusTypes.h"
-#include "properties/GridOptions.h"
+#include "properties/map/GridOptions.h"
 
 class CXMLArchive;
 namespace Gdiplus {

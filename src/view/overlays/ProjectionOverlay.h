@@ -7,7 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include "gdiplus/GdiplusTypes.h"
-#include "properties/ProjectionOptions.h"
+#include "properties/map/ProjectionOptions.h"
 
 class CXMLArchive;
 namespace Gdiplus {

@@ -14,7 +14,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/FeatureScatterIndex.h"
 #include "items/art/TileImageList.h"
-#include "properties/LineProperties.h"
+#include "properties/annotation/LineProperties.h"
 
 using namespace Gdiplus;
 using namespace annotation_test;

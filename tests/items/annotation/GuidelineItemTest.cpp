@@ -3,7 +3,7 @@
 
 #include "AnnotationTestSupport.h"
 #include "items/annotation/GuidelineItem.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 using namespace Gdiplus;
 using annotation_test::Canvas;

@@ -8,8 +8,8 @@
 #include "io/SvgGraphics.h"
 #include "items/ItemTestSupport.h"
 #include "items/annotation/LineItem.h"
-#include "properties/RoadProperties.h"
-#include "properties/SearouteProperties.h"
+#include "properties/overland/RoadProperties.h"
+#include "properties/overland/SearouteProperties.h"
 
 using namespace Gdiplus;
 using annotation_test::Canvas;

@@ -7,7 +7,7 @@
 #include "AnnotationTestSupport.h"
 #include "items/annotation/LinkItem.h"
 #include "items/core/BaseProjection.h"
-#include "properties/GuidelineProperties.h"
+#include "properties/map/GuidelineProperties.h"
 
 using namespace Gdiplus;
 using annotation_test::Canvas;

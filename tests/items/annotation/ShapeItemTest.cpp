@@ -8,7 +8,7 @@
 #include "io/SvgGraphics.h"
 #include "items/ItemTestSupport.h"
 #include "items/annotation/ShapeItem.h"
-#include "properties/StructureProperties.h"
+#include "properties/dungeon/StructureProperties.h"
 
 using namespace Gdiplus;
 using annotation_test::Canvas;

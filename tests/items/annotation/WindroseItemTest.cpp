@@ -6,7 +6,7 @@
 
 #include "AnnotationTestSupport.h"
 #include "items/annotation/WindroseItem.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 using namespace Gdiplus;
 using annotation_test::Canvas;

@@ -15,7 +15,7 @@
 #include "items/city/BridgeTestSupport.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/landmass/ChildFactory.h"
-#include "properties/PathProperties.h"
+#include "properties/dungeon/PathProperties.h"
 
 using namespace Gdiplus;
 using namespace bridgetest;

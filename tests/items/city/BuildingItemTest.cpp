@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/city/BuildingTestSupport.h"
-#include "properties/PlotProperties.h"
+#include "properties/city/PlotProperties.h"
 
 using namespace Gdiplus;
 using citytest::Closed;

@@ -5,7 +5,7 @@
 #include "io/SvgGraphics.h"
 #include "items/city/BuildingTestSupport.h"
 #include "items/city/PlotItem.h"
-#include "properties/BuildingProperties.h"
+#include "properties/city/BuildingProperties.h"
 
 using namespace Gdiplus;
 using citytest::Points;

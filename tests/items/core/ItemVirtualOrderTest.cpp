@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "items/core/ParentItem.h"
-#include "properties/FeatureProperties.h"
-#include "properties/LabelProperties.h"
-#include "properties/LinkProperties.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "properties/annotation/LabelProperties.h"
+#include "properties/annotation/LinkProperties.h"
 
 namespace {
 

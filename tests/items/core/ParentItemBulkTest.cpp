@@ -5,7 +5,7 @@
 #include "items/MergeTestSupport.h"
 #include "archive/NoteFragments.h"
 #include "items/core/DirtyRect.h"
-#include "properties/RegionProperties.h"
+#include "properties/overland/RegionProperties.h"
 
 using namespace Gdiplus;
 using coretest::CLeaf;

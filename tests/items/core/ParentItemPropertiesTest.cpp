@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "items/ParentPropsTestSupport.h"
-#include "properties/DoorWinProperties.h"
-#include "properties/LandmassProperties.h"
-#include "properties/PathProperties.h"
-#include "properties/RoomProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
+#include "properties/overland/LandmassProperties.h"
+#include "properties/dungeon/PathProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 
 using namespace propstest;
 using Gdiplus::PointF;

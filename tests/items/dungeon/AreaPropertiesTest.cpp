@@ -6,10 +6,10 @@
 
 #include "AreaStorageTestSupport.h"
 #include "items/dungeon/DungeonSelectionRecords.h"
-#include "properties/CanvasProperties.h"
-#include "properties/LandmassProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RiverProperties.h"
+#include "properties/map/CanvasProperties.h"
+#include "properties/overland/LandmassProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/overland/RiverProperties.h"
 
 using namespace Gdiplus;
 using namespace areastore;

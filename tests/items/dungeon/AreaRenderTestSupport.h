@@ -16,7 +16,7 @@
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/KindStandInItem.h"
-#include "properties/DoorWinProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
 
 namespace arearender {
 

@@ -9,7 +9,7 @@
 #include "items/ItemPointEditSupport.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/DungeonTestSupport.h"
-#include "properties/DoorWinProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
 
 using namespace Gdiplus;
 using namespace dungeontest;

@@ -7,7 +7,7 @@
 
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/PathStreamTestSupport.h"
-#include "properties/PoolProperties.h"
+#include "properties/dungeon/PoolProperties.h"
 
 using namespace Gdiplus;
 using namespace pathtest;

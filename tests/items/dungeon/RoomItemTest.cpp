@@ -9,7 +9,7 @@
 
 #include "archive/XMLArchive.h"
 #include "items/dungeon/DungeonTestSupport.h"
-#include "properties/DoorWinProperties.h"
+#include "properties/dungeon/DoorWinProperties.h"
 
 using namespace Gdiplus;
 using namespace dungeontest;

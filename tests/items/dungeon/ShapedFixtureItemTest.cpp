@@ -15,17 +15,17 @@
 #include <gtest/gtest.h>
 
 #include "archive/XMLArchive.h"
-#include "items/core/ShapedFixtureToolSettings.h"
+#include "items/toolsettings/ShapedFixtureToolSettings.h"
 #include "items/dungeon/PoolItem.h"
 #include "items/dungeon/StructureItem.h"
 #include "items/dungeon/ZoneItem.h"
-#include "properties/CanvasProperties.h"
-#include "properties/CorridorProperties.h"
-#include "properties/LakeProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RoomProperties.h"
-#include "properties/ShapeProperties.h"
-#include "properties/StreamProperties.h"
+#include "properties/map/CanvasProperties.h"
+#include "properties/dungeon/CorridorProperties.h"
+#include "properties/overland/LakeProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/annotation/ShapeProperties.h"
+#include "properties/dungeon/StreamProperties.h"
 
 using namespace Gdiplus;
 

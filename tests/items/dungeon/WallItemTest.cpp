@@ -13,7 +13,7 @@
 #include "items/dungeon/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
-#include "properties/RoomProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 
 using namespace Gdiplus;
 

@@ -4,12 +4,12 @@
 #include "archive/AppTheme.h"
 #include "items/annotation/LegendItem.h"
 #include "items/landmass/LandmassTestSupport.h"
-#include "properties/BoundaryProperties.h"
-#include "properties/RegionProperties.h"
-#include "properties/RiverProperties.h"
-#include "properties/RoadProperties.h"
-#include "properties/RoomProperties.h"
-#include "properties/StreamProperties.h"
+#include "properties/overland/BoundaryProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/overland/RiverProperties.h"
+#include "properties/overland/RoadProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/dungeon/StreamProperties.h"
 
 using namespace Gdiplus;
 using landtest::MakeChild;

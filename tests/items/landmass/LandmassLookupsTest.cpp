@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/landmass/LandmassTestSupport.h"
-#include "properties/FeatureListEntry.h"
+#include "properties/annotation/FeatureListEntry.h"
 
 using namespace Gdiplus;
 using landtest::MakeChild;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "items/landmass/LandmassTestSupport.h"
-#include "properties/RoomProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 
 using namespace Gdiplus;
 using landtest::MakeChild;

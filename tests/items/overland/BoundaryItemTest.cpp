@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "items/overland/ClosedAreaTestSupport.h"
-#include "properties/LakeProperties.h"
+#include "properties/overland/LakeProperties.h"
 
 using namespace Gdiplus;
 using areatest::Alpha;

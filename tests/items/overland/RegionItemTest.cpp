@@ -4,8 +4,8 @@
 
 #include "items/ItemTestSupport.h"
 #include "items/overland/ClosedAreaTestSupport.h"
-#include "properties/CanvasProperties.h"
-#include "properties/ZoneProperties.h"
+#include "properties/map/CanvasProperties.h"
+#include "properties/dungeon/ZoneProperties.h"
 
 using namespace Gdiplus;
 using areatest::Alpha;

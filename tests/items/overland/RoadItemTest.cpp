@@ -7,8 +7,8 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/overland/ClosedAreaTestSupport.h"
 #include "items/overland/RoadItem.h"
-#include "properties/LineProperties.h"
-#include "properties/SearouteProperties.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/SearouteProperties.h"
 
 using namespace Gdiplus;
 using areatest::Slot;

@@ -11,8 +11,8 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/overland/RailroadItem.h"
 #include "items/overland/SearouteItem.h"
-#include "properties/LineProperties.h"
-#include "properties/RoadProperties.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/RoadProperties.h"
 
 using namespace Gdiplus;
 using items_test::Alpha;

@@ -8,7 +8,7 @@
 #include "items/overland/ClosedAreaTestSupport.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RiverItem.h"
-#include "properties/PoolProperties.h"
+#include "properties/dungeon/PoolProperties.h"
 
 using namespace Gdiplus;
 using areatest::Near;

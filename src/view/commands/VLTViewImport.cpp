@@ -1,0 +1,98 @@
+// Imported paths become map items: each entry marked for import makes an item of its chosen kind
+// with the map theme's look and the entry's name; landmasses go on top of the list, everything
+// else into the base landmass (or a nested parent of it). The paths arrive in map coordinates.
+#include <memory>
+#include <vector>
+#include "app/VizOdirazaDoc.h"
+#include "archive/Theme.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/landmass/LandmassItem.h"
+#include "properties/map/ImportProperties.h"
+#include "view/VLTView.h"
+#include "view/commands/VLTViewPasteKinds.h"
+
+using namespace Gdiplus;
+
+void CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vector<GraphicsPath*>* paths,
+                                std::vector<GraphicsPath*>* controlPaths, bool intoCurrentMap)
+{
+    if (m_pDoc == nullptr || m_pDocVars == nullptr || Landmasses() == nullptr || Landmasses()->empty())
+        return;
+    auto& landmasses = *Landmasses();
+    // 1. the theme, copied
+    const std::unique_ptr<CTheme> theme = std::make_unique<CTheme>(m_pDocVars->m_theme);
+    bool landmassAdded = false;
+
+    // 2. one item per entry marked for import
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const CImportProperties& entry = entries[i];
+        if (!entry.m_import)
+            continue;
+        // An entry without a path of its own in either list, or with an empty one, or of a kind
+        // the table does not make, makes nothing (and takes no render slot).
+        if (paths == nullptr || controlPaths == nullptr || i >= paths->size() || i >= controlPaths->size())
+            continue;
+        GraphicsPath* path = (*paths)[i];
+        GraphicsPath* control = (*controlPaths)[i];
+        if (path == nullptr || control == nullptr || path->GetPointCount() == 0)
+            continue;
+        const CPasteKind* row = PasteKindOf(entry.m_itemType);
+        if (row == nullptr || row->import == ImportSetup::None)
+            continue;
+        CItemProperties* look = theme->GetItemThemeProperty(entry.m_itemType);
+
+        if (row->import == ImportSetup::Landmass) {
+            auto* landmass = new CLandmassItem();
+            Bitmap** first = m_pDoc->NewBitmapHolder();
+            Bitmap** second = m_pDoc->NewBitmapHolder();
+            landmass->AssignRenderBitmap(first, second);
+            landmass->SetItemID(CItem::GetNewUniqueID());
+            landmass->SetImageLists(m_pFeatureImages, m_pTextureImages);
+            landmass->SetBothItemPaths(path, control);
+            if (look != nullptr)
+                landmass->SetProperties(look);
+            landmass->SetName(entry.m_name);
+            landmasses.push_back(landmass);
+            if (intoCurrentMap)
+                AddToDirtyRegion(landmass->GetBoundsWithShoreline(GetShownShorelineReach()));
+            landmassAdded = true;
+            continue;
+        }
+
+        std::unique_ptr<CItem> item(NewItemOfKind(entry.m_itemType));
+        if (item == nullptr)
+            continue;
+        if (row->import == ImportSetup::Area) {
+            GiveRenderSlots(item.get(), true);
+            item->SetItemID(CItem::GetNewUniqueID());
+            if (row->importArtwork)
+                SetItemImageLists(item.get(), m_pFeatureImages, m_pTextureImages);
+            else
+                item->SetTextureImageList(m_pTextureImages);
+            item->SetBothItemPaths(path, control);
+            if (look != nullptr)
+                item->SetProperties(look);
+            item->SetName(entry.m_name);
+        } else {
+            item->SetItemID(CItem::GetNewUniqueID());
+            if (look != nullptr)
+                item->SetProperties(look);
+            item->SetTextureImageList(m_pTextureImages);
+            item->AssignRenderBitmap(m_pDoc->NewBitmapHolder());
+            item->SetBothItemPaths(path, control);
+            item->SetName(entry.m_name);
+        }
+        // 3. into the base landmass, which keeps a copy (or joins it onto one of its own)
+        RectF rect(0.0f, 0.0f, 0.0f, 0.0f);
+        landmasses.front()->AddItem(item.get(), *GetAppData(), &rect, -1);
+        if (intoCurrentMap)
+            AddToDirtyRegion(item->GetBounds(false));
+    }
+
+    // 4. one Paste step with every item of the map
+    if (intoCurrentMap)
+        m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, UNDO_ACTION_PASTE, GetDirtyBounds(), GetVectorAllIDs());
+    // 5. the shoreline follows new coasts
+    if (landmassAdded)
+        ReCalculateShoreline(RectF(0.0f, 0.0f, 0.0f, 0.0f));
+}
