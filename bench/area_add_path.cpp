@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "items/dungeon/PathItem.h"
+#include "items/dungeon/paths/PathItem.h"
 #include "items/dungeon/RoomItem.h"
 
 using namespace Gdiplus;

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "controls/ItemPreview.h"
-#include "controls/ItemPreviewStatic.h"
+#include "controls/previews/ItemPreview.h"
+#include "controls/previews/ItemPreviewStatic.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/core/Item.h"
 #include "items/landmass/ChildFactory.h"

@@ -24,7 +24,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "properties/ItemProperties.h"
 #include "windows/LayersWnd.h"
 

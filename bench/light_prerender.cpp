@@ -3,7 +3,7 @@
 // radius against it (four times the pixels). Ratios printed at the end.
 #include "ItemBenchSupport.h"
 
-#include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
 
 using namespace Gdiplus;
 

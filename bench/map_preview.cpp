@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "archive/Theme.h"
-#include "dialogs/MapPreviewStatic.h"
+#include "dialogs/newmap/MapPreviewStatic.h"
 #include "gdiplus/Gdiplus.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "properties/dungeon/PathProperties.h"
 
 using namespace Gdiplus;

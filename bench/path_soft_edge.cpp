@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "items/dungeon/PathItem.h"
+#include "items/dungeon/paths/PathItem.h"
 
 using namespace Gdiplus;
 

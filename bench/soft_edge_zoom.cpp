@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "items/dungeon/PathItem.h"
+#include "items/dungeon/paths/PathItem.h"
 #include "items/overland/RegionItem.h"
 
 using namespace Gdiplus;

@@ -9,7 +9,7 @@
 #include <vector>
 #include <wx/thread.h>
 #include "gdiplus/Gdiplus.h"
-#include "geometry/BlurTask.h"
+#include "geometry/tasks/BlurTask.h"
 #include "geometry/Utilities.h"
 
 using namespace Gdiplus;

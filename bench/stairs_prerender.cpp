@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 
 using namespace Gdiplus;
 

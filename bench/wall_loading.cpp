@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "archive/XMLArchive.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 

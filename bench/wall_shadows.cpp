@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 

@@ -13,7 +13,7 @@
 #include "dialogs/MissingFontDlg.h"
 #include "frame/MainFrameWx.h"
 #include "gdiplus/Bitmap.h"
-#include "gdiplus/FontFamilies.h"
+#include "gdiplus/text/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"

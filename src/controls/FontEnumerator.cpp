@@ -1,7 +1,7 @@
 #include "controls/FontEnumerator.h"
 
 #include <wx/font.h>
-#include "gdiplus/FontFamilies.h"
+#include "gdiplus/text/FontFamilies.h"
 
 namespace {
 

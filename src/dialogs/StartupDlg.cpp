@@ -9,7 +9,7 @@
 #include "archive/Thumbnails.h"
 #include "controls/ResourceImages.h"
 #include "controls/SplitButton.h"
-#include "dialogs/MapDialogShared.h"
+#include "dialogs/newmap/MapDialogShared.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
-#include "dialogs/NewMapDlg.h"
+#include "dialogs/newmap/NewMapDlg.h"
 #include "frame/ImportDialogsStandIn.h"
 #include "frame/MainFrameEvents.h"
 #include "geometry/Utilities.h"

@@ -8,7 +8,7 @@
 #include "items/core/LayersItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/overlays/GridOverlay.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/ItemProperties.h"
 #include "view/MapWindow.h"

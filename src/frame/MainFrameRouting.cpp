@@ -22,7 +22,7 @@
 #include "windows/LayersWnd.h"
 #include "items/core/LayersItem.h"
 #include "items/annotation/LabelItem.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/map/CanvasProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"

@@ -13,7 +13,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/NewMapDlg.h"
+#include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"

@@ -3,17 +3,17 @@
 #include <array>
 #include <cmath>
 #include <vector>
-#include "gdiplus/Brush.h"
-#include "gdiplus/Font.h"
-#include "gdiplus/FontFamily.h"
+#include "gdiplus/brushes/Brush.h"
+#include "gdiplus/text/Font.h"
+#include "gdiplus/text/FontFamily.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GraphicsPath.h"
-#include "gdiplus/HugeText.h"
+#include "gdiplus/text/HugeText.h"
 #include "gdiplus/Image.h"
 #include "gdiplus/ImageAttributes.h"
 #include "gdiplus/Matrix.h"
 #include "gdiplus/Pen.h"
-#include "gdiplus/StringFormat.h"
+#include "gdiplus/text/StringFormat.h"
 #include "gdiplus/ZeroLayout.h"
 
 namespace Gdiplus {

@@ -36,12 +36,12 @@
 #include <cmath>
 #include <utility>
 #include <vector>
-#include "gdiplus/Brush.h"
-#include "gdiplus/Font.h"
+#include "gdiplus/brushes/Brush.h"
+#include "gdiplus/text/Font.h"
 #include "gdiplus/GraphicsPath.h"
 #include "gdiplus/Region.h"
 #include "gdiplus/RegionGeometry.h"
-#include "gdiplus/StringFormat.h"
+#include "gdiplus/text/StringFormat.h"
 #include "gdiplus/ZeroLayout.h"
 
 namespace Gdiplus {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include "gdiplus/Brush.h"
+#include "gdiplus/brushes/Brush.h"
 #include "gdiplus/FarGeometry.h"
 #include "gdiplus/GraphicsPath.h"
 #include "gdiplus/Pen.h"

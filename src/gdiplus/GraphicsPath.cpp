@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "gdiplus/FontFamily.h"
+#include "gdiplus/text/FontFamily.h"
 #include "gdiplus/Graphics.h"
-#include "gdiplus/HugeText.h"
+#include "gdiplus/text/HugeText.h"
 #include "gdiplus/Matrix.h"
 #include "gdiplus/Pen.h"
-#include "gdiplus/StringFormat.h"
+#include "gdiplus/text/StringFormat.h"
 #include "gdiplus/ZeroLayout.h"
 
 namespace Gdiplus {

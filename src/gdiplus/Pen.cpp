@@ -1,5 +1,5 @@
 #include "gdiplus/Pen.h"
-#include "gdiplus/Brush.h"
+#include "gdiplus/brushes/Brush.h"
 #include "gdiplus/CustomLineCap.h"
 #include "gdiplus/Matrix.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 #include "geometry/LineF.h"
-#include "geometry/OffsetPathTask.h"
+#include "geometry/tasks/OffsetPathTask.h"
 
 using namespace Gdiplus;
 

@@ -9,8 +9,8 @@
 #include <new>
 #include <vector>
 #include <wx/thread.h>
-#include "geometry/AlphaMaskTask.h"
-#include "geometry/BlurTask.h"
+#include "geometry/tasks/AlphaMaskTask.h"
+#include "geometry/tasks/BlurTask.h"
 
 using namespace Gdiplus;
 

@@ -5,13 +5,13 @@
 #include <vector>
 #include <wx/string.h>
 #include "archive/VersionInformation.h"
-#include "gdiplus/Brush.h"
+#include "gdiplus/brushes/Brush.h"
 #include "gdiplus/GraphicsPath.h"
-#include "gdiplus/HatchBrush.h"
-#include "gdiplus/LinearGradientBrush.h"
-#include "gdiplus/PathGradientBrush.h"
+#include "gdiplus/brushes/HatchBrush.h"
+#include "gdiplus/brushes/LinearGradientBrush.h"
+#include "gdiplus/brushes/PathGradientBrush.h"
 #include "gdiplus/Pen.h"
-#include "gdiplus/SolidBrush.h"
+#include "gdiplus/brushes/SolidBrush.h"
 
 using namespace Gdiplus;
 

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
-#include "controls/PenPreviewStatic.h"
+#include "controls/previews/PenPreviewStatic.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/ToolbarPattern.h"
 

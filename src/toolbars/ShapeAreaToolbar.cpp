@@ -8,7 +8,7 @@
 #include <wx/tglbtn.h>
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapShapePanelStandIn.h"
-#include "controls/PenPreviewStatic.h"
+#include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "archive/GlobalFunctions.h"
 #include "archive/Preset.h"
-#include "controls/ItemPreview.h"
+#include "controls/previews/ItemPreview.h"
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"
 #include "gdiplus/Gdiplus.h"

@@ -7,7 +7,7 @@
 #include "ShownFrameFixture.h"
 #include "controls/FontChoice.h"
 #include "controls/FontEnumerator.h"
-#include "gdiplus/FontFamilies.h"
+#include "gdiplus/text/FontFamilies.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <wx/weakref.h>
 #include "FrameTestSupport.h"
 #include "app/VizOdirazaDoc.h"
-#include "dialogs/NewMapDlg.h"
+#include "dialogs/newmap/NewMapDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"

@@ -23,7 +23,7 @@
 #include "windows/ToolWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "items/annotation/LabelItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "view/ViewHost.h"

@@ -7,7 +7,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/core/LayersItem.h"
 #include "properties/ItemProperties.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/NestedParentStandIn.h"

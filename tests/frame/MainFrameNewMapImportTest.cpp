@@ -7,8 +7,8 @@
 #include <wx/radiobox.h>
 #include "FrameDriving.h"
 #include "app/VizOdirazaDocManager.h"
-#include "dialogs/NewMapFromAreaDlg.h"
-#include "dialogs/NewMapSelectionDlg.h"
+#include "dialogs/newmap/NewMapFromAreaDlg.h"
+#include "dialogs/newmap/NewMapSelectionDlg.h"
 #include "frame/ImportDialogsStandIn.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"

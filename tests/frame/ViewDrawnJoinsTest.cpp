@@ -8,9 +8,9 @@
 #include "FrameDriving.h"
 #include "items/city/BridgeItem.h"
 #include "items/dungeon/CorridorItem.h"
-#include "items/dungeon/PathItem.h"
+#include "items/dungeon/paths/PathItem.h"
 #include "items/dungeon/RoomItem.h"
-#include "items/dungeon/StreamItem.h"
+#include "items/dungeon/paths/StreamItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/ViewHost.h"
 

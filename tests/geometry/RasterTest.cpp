@@ -13,8 +13,8 @@
 #include <random>
 #include <vector>
 #include "gdiplus/Gdiplus.h"
-#include "geometry/AlphaMaskTask.h"
-#include "geometry/BlurTask.h"
+#include "geometry/tasks/AlphaMaskTask.h"
+#include "geometry/tasks/BlurTask.h"
 #include "geometry/Utilities.h"
 
 using namespace Gdiplus;

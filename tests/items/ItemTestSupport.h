@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "properties/dungeon/WallProperties.h"
 
 namespace itemtest {

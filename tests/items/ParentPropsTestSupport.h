@@ -15,8 +15,8 @@
 #include "items/city/BuildingItem.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/ItemTestSupport.h"
-#include "items/core/ParentItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/core/parent/ParentItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "properties/annotation/FeatureProperties.h"
 
 namespace propstest {

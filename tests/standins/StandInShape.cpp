@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/SelectedRecords.h"
 
 using namespace Gdiplus;

@@ -3,7 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/statline.h>
 #include "BarTestHelpers.h"
-#include "controls/PenPreviewStatic.h"
+#include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/LineToolbar.h"
 
 class LineToolbarTest : public BarFixture

@@ -11,7 +11,7 @@
 #include "controls/ResourceImages.h"
 #include "toolbars/LegendToolbar.h"
 #include "toolbars/MapShapePanelStandIn.h"
-#include "controls/PenPreviewStatic.h"
+#include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/ShapeToolbar.h"
 
 namespace {

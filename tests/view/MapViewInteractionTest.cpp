@@ -11,7 +11,7 @@
 #include <wx/uiaction.h>
 #include "app/AppMessages.h"
 #include "archive/AppServices.h"
-#include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
 #include "items/landmass/NestedParentStandIn.h"
 #include "items/overland/RiverItem.h"
 #include "view/overlays/RulerOverlay.h"

@@ -10,8 +10,8 @@
 #include "frame/EventRecord.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/city/WallTowerItem.h"
-#include "items/dungeon/DoorWinItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;

@@ -2,7 +2,7 @@
 // crop of landmasses and of the base landmass's children, and the grids and projection clamped to
 // the new size, never widened.
 #include "ViewCommandSupport.h"
-#include "dialogs/MapCreationTypes.h"
+#include "dialogs/newmap/MapCreationTypes.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "view/overlays/GridOverlay.h"

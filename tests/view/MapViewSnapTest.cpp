@@ -9,7 +9,7 @@
 #include "archive/AppServices.h"
 #include "items/annotation/GuidelineItem.h"
 #include "items/annotation/MeasureToolItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "items/overland/RiverItem.h"
 #include "view/ViewItemEvents.h"
 #include "view/overlays/GridOverlay.h"

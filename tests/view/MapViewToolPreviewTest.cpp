@@ -5,7 +5,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/ShapeItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "view/overlays/GridOverlay.h"
 
 using namespace Gdiplus;

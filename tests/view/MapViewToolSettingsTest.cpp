@@ -2,7 +2,7 @@
 // re-selection, the feature placement, the zoom, and the transform bar's typed size and angle.
 #include "ViewTestSupport.h"
 #include "items/annotation/FeatureItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/overland/SearouteItem.h"
 #include "view/overlays/RulerOverlay.h"

@@ -3,7 +3,7 @@
 // previous fractal of the item being drawn.
 #include "ViewTestSupport.h"
 #include "items/annotation/ShapeItem.h"
-#include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
 
 using namespace Gdiplus;
 using namespace viewtest;

@@ -9,7 +9,7 @@
 // LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
 #include <wx/string.h>
 
-#include "geometry/TextOnPath.h"
+#include "geometry/text/TextOnPath.h"
 #include "items/core/Item.h"
 #include "items/toolsettings/LabelToolSettings.h"
 #include "properties/annotation/LabelProperties.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "items/toolsettings/LegendToolSettings.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "properties/annotation/LegendProperties.h"
 
 struct CLegendSelectionRecords;

@@ -7,7 +7,7 @@
 
 #include "items/core/Item.h"
 #include "gdiplus/GdiplusString.h"
-#include "geometry/TextOnPath.h"
+#include "geometry/text/TextOnPath.h"
 #include "items/core/DirtyRect.h"
 #include "properties/ItemProperties.h"
 

@@ -9,9 +9,9 @@
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DungeonChildLists.h"
-#include "items/dungeon/PathItem.h"
+#include "items/dungeon/paths/PathItem.h"
 #include "items/dungeon/RoomItem.h"
-#include "items/dungeon/StreamItem.h"
+#include "items/dungeon/paths/StreamItem.h"
 #include "items/dungeon/WallItem.h"
 
 using namespace Gdiplus;

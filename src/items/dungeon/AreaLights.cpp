@@ -8,7 +8,7 @@
 #include "items/dungeon/AreaRendering.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/DungeonChildLists.h"
-#include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/WallItem.h"
 

@@ -13,7 +13,7 @@
 #include "items/dungeon/AreaRendering.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "properties/PropertySolidFill.h"
 

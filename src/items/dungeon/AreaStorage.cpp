@@ -11,7 +11,7 @@
 #include "items/core/ItemRecord.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/landmass/ChildListStorage.h"

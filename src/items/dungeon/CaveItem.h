@@ -5,7 +5,7 @@
 // keeps a door and window list too (read from files), which it never hands out.
 #include <memory>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "items/toolsettings/DungeonToolSettings.h"
 #include "properties/dungeon/CaveProperties.h"

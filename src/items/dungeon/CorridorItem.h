@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "items/toolsettings/DungeonToolSettings.h"
 #include "properties/dungeon/CorridorProperties.h"

@@ -6,7 +6,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/WallSegments.h"
 #include "items/dungeon/CorridorItem.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 
 using namespace Gdiplus;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/core/DirtyRect.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "properties/dungeon/DoorWinProperties.h"
 

@@ -1,6 +1,6 @@
 #include "items/dungeon/DungeonChildLists.h"
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 
 namespace {
 

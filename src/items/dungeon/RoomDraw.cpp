@@ -7,7 +7,7 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/RoomItem.h"
 

@@ -11,7 +11,7 @@
 // bounds, pen width, dangle, hit tests).
 #include <memory>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "items/toolsettings/DungeonToolSettings.h"
 #include "properties/dungeon/RoomProperties.h"

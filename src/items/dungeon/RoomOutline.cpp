@@ -1,7 +1,7 @@
 // CRoomItem: drawing the outline click by click, finishing and resetting it, node edits, moves
 // and transforms.
 #include "items/core/ItemPathFigures.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/RoomItem.h"
 

@@ -14,7 +14,7 @@
 // after a merge, and keeps its own record, tool settings, drawing and storage.
 #include <vector>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 
 // How one kind of segmented item differs from the others.
 struct SegmentedPathRules {

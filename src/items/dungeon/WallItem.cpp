@@ -9,7 +9,7 @@
 #include "items/core/ItemPenSteps.h"
 #include "items/core/ItemPens.h"
 #include "items/core/SingleChildList.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/DungeonAreaParts.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/RoomProperties.h"

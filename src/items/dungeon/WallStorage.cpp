@@ -1,6 +1,6 @@
 // Storage of the free wall: its object group, its segments, its record and its doors and windows.
 #include "archive/XMLArchive.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
 
 using namespace Gdiplus;

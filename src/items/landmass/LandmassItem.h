@@ -18,7 +18,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "properties/map/AutoLabelOptions.h"
 #include "properties/overland/LandmassProperties.h"
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "items/core/DirtyRect.h"
-#include "items/dungeon/StreamItem.h"
+#include "items/dungeon/paths/StreamItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/SelectedRecords.h"
 #include "items/overland/RiverItem.h"

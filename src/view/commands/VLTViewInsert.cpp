@@ -13,7 +13,7 @@
 #include "items/annotation/LinkItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/core/LayersItem.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"

@@ -17,7 +17,7 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/core/LayersItem.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"

@@ -4,7 +4,7 @@
 #include "archive/InterfaceGlobals.h"
 #include "archive/KindRecord.h"
 #include "items/annotation/FeatureItem.h"
-#include "items/dungeon/StreamItem.h"
+#include "items/dungeon/paths/StreamItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
 #include "properties/city/BridgeProperties.h"

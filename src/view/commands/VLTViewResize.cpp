@@ -1,7 +1,7 @@
 // Map resize and crop: every landmass with its children moves so that the anchored point keeps
 // its place, what no longer lies on the map goes, and the border, wind roses, grids and
 // projection fit the new size.
-#include "dialogs/MapCreationTypes.h"
+#include "dialogs/newmap/MapCreationTypes.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "gdiplus/Matrix.h"

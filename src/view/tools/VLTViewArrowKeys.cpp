@@ -8,7 +8,7 @@
 #include "frame/EventRecord.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/core/DirtyRect.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"

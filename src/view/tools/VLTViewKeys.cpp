@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"

@@ -7,7 +7,7 @@
 #include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/LayersItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
 #include "properties/overland/RiverProperties.h"

@@ -12,7 +12,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/core/LayersItem.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"

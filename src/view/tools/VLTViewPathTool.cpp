@@ -9,9 +9,9 @@
 #include <vector>
 #include "app/VizOdirazaDoc.h"
 #include "items/core/ItemPathFigures.h"
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/toolsettings/ToolSettings.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "items/toolsettings/StairsToolSettings.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/ItemProperties.h"

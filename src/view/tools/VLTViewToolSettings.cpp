@@ -9,7 +9,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/city/BuildingItem.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include "view/ViewHost.h"

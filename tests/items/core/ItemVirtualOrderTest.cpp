@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "properties/annotation/FeatureProperties.h"
 #include "properties/annotation/LabelProperties.h"
 #include "properties/annotation/LinkProperties.h"

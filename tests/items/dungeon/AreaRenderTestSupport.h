@@ -12,7 +12,7 @@
 #include "items/SelectTestSupport.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/KindStandInItem.h"

@@ -2,8 +2,8 @@
 // Finished paths and streams for the tests: one segment per polyline at the given widths.
 #include <vector>
 
-#include "items/dungeon/PathItem.h"
-#include "items/dungeon/StreamItem.h"
+#include "items/dungeon/paths/PathItem.h"
+#include "items/dungeon/paths/StreamItem.h"
 
 namespace pathtest {
 

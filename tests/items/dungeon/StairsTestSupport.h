@@ -6,7 +6,7 @@
 
 #include "gdiplus/Gdiplus.h"
 #include "items/ItemsTestSupport.h"
-#include "items/dungeon/StairsItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
 
 namespace stairstest {
 

@@ -10,7 +10,7 @@
 #include "io/SvgGraphics.h"
 #include "items/SelectTestSupport.h"
 #include "items/core/ItemPathFigures.h"
-#include "items/dungeon/DoorWinItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/dungeon/RoomProperties.h"

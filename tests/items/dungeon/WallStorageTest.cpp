@@ -16,8 +16,8 @@
 
 #include "archive/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
-#include "items/dungeon/DoorWinItem.h"
-#include "items/dungeon/LightSourceItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 

@@ -8,7 +8,7 @@
 // The program never makes one: its child factory makes each kind's own class.
 #include <vector>
 
-#include "items/core/ParentItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/StandInShape.h"
 
 extern template class CStandInShape<CParentItem>;

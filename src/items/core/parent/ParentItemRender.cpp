@@ -1,0 +1,140 @@
+// CParentItem: keeping the cached bitmaps of a parent and its children current: the re-render
+// after an undo step or a refresh, handing down the view context, the base combined
+// pre-render, drawing the combined bitmap and binding the bitmap slots.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "items/core/DirtyRect.h"
+#include "items/core/parent/ParentItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+bool Listed(const std::vector<int>* ids, int id)
+{
+    return ids != nullptr && std::find(ids->begin(), ids->end(), id) != ids->end();
+}
+
+// The actions whose step moves an item as a whole: rotations, move, scale and flips.
+bool IsTransformAction(UndoRedoAction action)
+{
+    switch (action) {
+    case UNDO_ACTION_ROTATE_CW:
+    case UNDO_ACTION_ROTATE_CCW:
+    case UNDO_ACTION_MOVE:
+    case UNDO_ACTION_ROTATE:
+    case UNDO_ACTION_SCALE:
+    case UNDO_ACTION_HORIZONTAL_FLIP:
+    case UNDO_ACTION_VERTICAL_FLIP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A coordinate cut toward zero, kept inside the int range (0 for a non-finite one).
+int TruncateToInt(REAL value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double cut = std::trunc(static_cast<double>(value));
+    const double low = static_cast<double>(std::numeric_limits<int>::min());
+    const double high = static_cast<double>(std::numeric_limits<int>::max());
+    return static_cast<int>(std::clamp(cut, low, high));
+}
+
+} // namespace
+
+void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    const bool parentListed = Listed(ids, itemID);
+    const bool everywhere = IsEmptyRect(area);
+
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CItem* child = *it;
+        if (child == nullptr)
+            continue;
+        child->SetAppData(appData);
+        const bool concerned = everywhere || RectsIntersect(child->GetRotatedBounds(), area)
+                               || RectsIntersect(child->GetBounds(false), area) || action == UNDO_ACTION_ADD_BRANCH;
+        if (!concerned)
+            continue;
+        // A step recorded on this parent changed the children it carried along too.
+        if (parentListed && !Listed(ids, child->GetItemID())
+            && (IsTransformAction(action)
+                || (action == UNDO_ACTION_CHANGE && child->GetItemType() == ITEM_DOOR_WINDOW)))
+            ids->push_back(child->GetItemID());
+        child->ReRenderAll(area, ids, action, target);
+    }
+
+    bool renderOwn;
+    if (ids == nullptr)
+        renderOwn = true;
+    else if (action == UNDO_ACTION_ADD_BRANCH)
+        renderOwn = pathType == PATH_KIND_OPEN || Listed(ids, itemID);
+    else
+        renderOwn = Listed(ids, itemID);
+    if (!renderOwn) {
+        if (itemType == ITEM_LANDMASS)
+            renderOwn = target == UNDO_TARGET_RIVER || target == UNDO_TARGET_NONE;
+        else
+            renderOwn = target == UNDO_TARGET_OPENING || target == UNDO_TARGET_WALL_TOWER;
+    }
+    if (renderOwn)
+        PreRenderItem(false, wxString(), area);
+
+    PreRenderCombined(false, wxString(), area, true);
+}
+
+void CParentItem::SetAppData(CAppData data)
+{
+    if (data.m_nToolSubType != appData.m_nToolSubType) {
+        // The handles of the box depend on the tool.
+        RecomputeBoundingBox();
+        selectedSegment = -1;
+    }
+    appData = data;
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    for (CItem* child : children)
+        if (child != nullptr)
+            child->SetAppData(appData);
+}
+
+void CParentItem::PreRenderCombined(bool live, wxString name, RectF, bool)
+{
+    if (!IsSelected())
+        appData.m_bDragging = false;
+    PreRenderItem(live, name, kEmptyRect);
+}
+
+void CParentItem::RenderItem(Graphics* graphics)
+{
+    if (!visible || graphics == nullptr)
+        return;
+    const RectF bounds = GetBoundsWithDangle();
+    const int x = TruncateToInt(bounds.X);
+    const int y = TruncateToInt(bounds.Y);
+    if (secondRenderBitmap == nullptr || *secondRenderBitmap == nullptr)
+        PreRenderCombined(false, wxString(), kEmptyRect, false);
+    if (secondRenderBitmap == nullptr || *secondRenderBitmap == nullptr)
+        return;
+    Bitmap* combined = *secondRenderBitmap;
+    const REAL w = static_cast<REAL>(combined->GetWidth());
+    const REAL h = static_cast<REAL>(combined->GetHeight());
+    graphics->DrawImage(combined, RectF(static_cast<REAL>(x), static_cast<REAL>(y), w, h), 0.0f, 0.0f, w, h,
+                        UnitPixel);
+}
+
+void CParentItem::AssignRenderBitmap(Bitmap** own, Bitmap** combined)
+{
+    renderBitmap = own;
+    secondRenderBitmap = combined;
+    itemID = GetNewUniqueID();
+}

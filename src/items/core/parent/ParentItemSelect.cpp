@@ -1,0 +1,546 @@
+// CParentItem: selecting children. A click reaches the map's items through their parents; the
+// parent decides which child, at any depth, becomes selected, which stay selected and which drop
+// out, and keeps its list of selected children in step. Also the bulk operations: by rectangle,
+// all at once, all but one.
+#include <algorithm>
+#include <limits>
+
+#include <wx/time.h>
+
+#include "archive/AppServices.h"
+#include "items/core/DirtyRect.h"
+#include "items/core/ItemPathFigures.h"
+#include "items/core/parent/ParentItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
+
+using namespace Gdiplus;
+
+bool CParentItem::prevSelectParent = false;
+
+namespace {
+
+const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+const PointF kOrigin(0.0f, 0.0f);
+
+bool IsSelectOrTransform(ToolSubType tool)
+{
+    return tool == TOOL_SELECT || tool == TOOL_TRANSFORM;
+}
+
+bool Selectable(const CAppData& data, ItemType type)
+{
+    return IsItemTypeSelectable(data.IsSelectByType(), data.GetSelectionMask(), type);
+}
+
+// Selected itself or holding a selected child.
+bool HoldsSelection(CItem* child)
+{
+    return child->IsSelected() || child->IsChildSelected();
+}
+
+// Whether the core of a light source holds the click point of the context; another kind
+// answers with its whole hit test.
+bool LightSourceCoreContainsPoint(CItem* light, const CAppData& data)
+{
+    if (auto* source = dynamic_cast<CLightSourceItem*>(light))
+        return source->CoreContainsPoint(data);
+    return light->ContainsPoint(data);
+}
+
+std::int64_t LocalMilliseconds()
+{
+    return static_cast<std::int64_t>(wxGetLocalTimeMillis().GetValue());
+}
+
+// The children the points edit tool leaves out of SetSelected's search: leaves that are not open
+// or closed paths, light sources, and every leaf past the branches mode.
+bool LeftOutBySelect(CItem* child, const CAppData& data)
+{
+    if (data.GetTool() != TOOL_POINTS_EDIT || child->GetChildrenCount() != 0)
+        return false;
+    const bool takesPart = data.GetPointEditPointType() <= POINT_EDIT_BRANCHES
+                           && (child->GetPathType() == PATH_KIND_OPEN || child->GetPathType() == PATH_KIND_CLOSED)
+                           && child->GetItemType() != ITEM_LIGHT_SOURCE;
+    return !takesPart;
+}
+
+// The same for SetSelectedOpenPath: children that are not open or closed paths, light sources, and
+// every child past the control points mode.
+bool LeftOutByOpenPathSelect(CItem* child, const CAppData& data)
+{
+    return data.GetTool() == TOOL_POINTS_EDIT
+           && (child->GetPathType() > PATH_KIND_CLOSED || child->GetItemType() == ITEM_LIGHT_SOURCE
+               || data.GetPointEditPointType() > POINT_EDIT_CONTROL_POINTS);
+}
+
+bool SelectableChild(CItem* child, const CAppData& data)
+{
+    return Selectable(data, child->GetItemType());
+}
+
+bool AnyChild(CItem*, const CAppData&)
+{
+    return true;
+}
+
+// What the search for the child under a click found.
+struct Hit {
+    CItem* child = nullptr;
+    bool toggledOff = false;  // already selected, clicked with Control or Alt: deselected instead
+};
+
+// What a points-edit selection of a child redraws: the parent's bounds when the parent itself
+// was deselected by the click, else the child's, grown by the bounds of the child selected first.
+RectF PointsEditArea(CItem* parent, CItem* child, CItem* first, bool parentDeselected)
+{
+    RectF area = parentDeselected ? parent->GetBounds(false) : child->GetBounds(false);
+    if (first != nullptr)
+        AddDirtyRect(area, first->GetBounds(false));
+    return area;
+}
+
+// The combined bitmaps over the area: the parent's (with the flag given, set after a river), then,
+// below the landmass, its holder's.
+void RedrawCombinedUp(CItem* parent, const RectF& area, bool flag)
+{
+    parent->PreRenderCombined(false, wxString(), area, flag);
+    if (parent->GetItemType() != ITEM_LANDMASS) {
+        CItem* holder = AppServices().GetItemParent(parent);
+        if (holder != nullptr)
+            holder->PreRenderCombined(false, wxString(), area, false);
+    }
+}
+
+} // namespace
+
+void CParentItem::ResetPreviousSelection()
+{
+    CItem::ResetPreviousSelection();
+    prevSelectParent = false;
+}
+
+void CParentItem::ClearSelectionList()
+{
+    selectedChildren.clear();
+}
+
+void CParentItem::UpdateSelectionList()
+{
+    selectedChildren.clear();
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    for (CItem* child : children)
+        if (child != nullptr && child->IsSelected())
+            selectedChildren.push_back(child);
+}
+
+void CParentItem::RemoveFromSelection(CItem* child)
+{
+    selectedChildren.remove(child);
+}
+
+void CParentItem::RedrawLakesMeeting(const RectF& rect, const CAppData* give, RectF* grow)
+{
+    std::vector<CItem*>* lakes = GetItemArrayForItem(ITEM_WATER);
+    if (lakes == nullptr)
+        return;
+    for (CItem* lake : *lakes) {
+        if (lake == nullptr)
+            continue;
+        const RectF bounds = lake->GetBounds(false);
+        if (!RectsIntersect(bounds, rect))
+            continue;
+        if (give != nullptr)
+            lake->SetAppData(*give);
+        lake->PreRenderItem(false, wxString(), kEmptyRect);
+        if (grow != nullptr)
+            AddDirtyRect(*grow, bounds);
+    }
+}
+
+CItem* CParentItem::FindChildUnderClick(PointF point, const CAppData& data,
+                                        bool (*leftOut)(CItem*, const CAppData&),
+                                        bool (*takes)(CItem*, const CAppData&), bool& toggledOff, RectF& cleared)
+{
+    const ToolSubType tool = data.GetTool();
+    const bool modifier = data.m_bCtrlDown || data.m_bAltDown;
+    CItem* hit = nullptr;
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CItem* child = *it;
+        if (child == nullptr || leftOut(child, data))
+            continue;
+        if (child->GetVisibility() && child->ContainsPoint(data) && takes(child, data)) {
+            if (hit != nullptr)
+                continue;  // the topmost child only
+            hit = child;
+            if (child->IsSelected() && modifier && IsSelectOrTransform(tool)) {
+                child->SetSelected(false, point, data);
+                RemoveFromSelection(child);
+                toggledOff = true;
+            }
+        } else if (child->IsChildSelected() && !data.m_bAltDown) {
+            // A nested parent whose selection lies elsewhere gives it up.
+            const RectF bounds = child->GetBounds(false);
+            cleared = cleared.Width == 0.0f ? bounds : JoinRects(cleared, bounds);
+            DeselectAllChildren(nullptr);
+        }
+    }
+    return hit;
+}
+
+void CParentItem::AddItemToSelection(CItem* child, PointF point, CAppData data, bool keep)
+{
+    if (child == nullptr)
+        return;
+    if (HoldsSelection(child)) {
+        // Asked again: a nested parent passes the click down to its own children.
+        child->SetSelected(true, point, data);
+        if (!HoldsSelection(child))
+            RemoveFromSelection(child);
+        return;
+    }
+
+    selectedChildren.push_back(child);
+    auto appended = std::prev(selectedChildren.end());
+    child->SetSelected(true, point, data);
+    if (!HoldsSelection(child) && !keep)
+        selectedChildren.erase(appended);
+
+    if (itemType == ITEM_LANDMASS) {
+        if (IsBaseLandmass())
+            child->selectedTickCount = child->IsSelected() ? LocalMilliseconds() : 0;
+        else
+            selectedTickCount = selected ? LocalMilliseconds() : 0;
+    }
+}
+
+void CParentItem::DeselectAllChildren(CItem* spare)
+{
+    bool spareListed = false;
+    // The children's own calls change only their own lists; walk a copy all the same.
+    const std::list<CItem*> listed = selectedChildren;
+    for (CItem* child : listed) {
+        if (child == nullptr)
+            continue;
+        if (child == spare) {
+            spareListed = true;
+            continue;
+        }
+        if (!child->IsSelected()) {
+            child->SetSelected(false, kOrigin, appData);
+            continue;
+        }
+        if (child->IsChildSelected())
+            child->DeselectAllChildren(nullptr);
+        child->SetSelected(false, kOrigin, appData);
+
+        if (appData.GetTool() == TOOL_POINTS_EDIT) {
+            // The points were drawn into the cached bitmaps; draw again without them.
+            RectF area = child->GetBounds(false);
+            const bool river = child->GetItemType() == ITEM_RIVER;
+            if (river) {
+                CAppData released = appData;
+                released.m_bLeftDown = false;
+                child->SetAppData(released);
+                const RectF riverRect = area;
+                RedrawLakesMeeting(riverRect, nullptr, &area);
+                PreRenderItem(false, wxString(), area);
+            }
+            PreRenderCombined(false, wxString(), area, river);
+        }
+    }
+    selectedChildren.clear();
+    if (spareListed)
+        selectedChildren.push_back(spare);
+}
+
+void CParentItem::SelectAllChildren(bool includeHidden)
+{
+    selectedChildren.clear();
+    CAppData data = appData;
+    data.m_ptDown = PointF(-1.0f, -1.0f);
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    for (CItem* child : children) {
+        if (child == nullptr || (!includeHidden && !child->GetVisibility()))
+            continue;
+        child->SetSelected(true, kOrigin, data);
+        selectedChildren.push_back(child);
+    }
+}
+
+bool CParentItem::SelectChildren(RectF rect, PointF, bool noClickPoint)
+{
+    selected = false;
+    CAppData data = appData;
+    if (noClickPoint) {
+        // A click point that lies nowhere: a nested parent added selects itself.
+        const float far = -std::numeric_limits<float>::infinity();
+        data.m_ptDown = PointF(far, far);
+    }
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CItem* child = *it;
+        if (child == nullptr || !child->GetVisibility() || !child->Intersects(rect))
+            continue;
+        AddItemToSelection(child, kOrigin, data, false);
+        if (child->groupNumber != -1)
+            SelectGroupedChildren(child->groupNumber);
+    }
+    return IsChildSelected();
+}
+
+void CParentItem::SetSelected(bool select, PointF point, CAppData data)
+{
+    const ToolSubType storedTool = appData.GetTool();
+    const ToolSubType tool = data.GetTool();
+
+    // A. Deselection of the parent and everything under it.
+    if (!select || !visible) {
+        if (selected == select && !IsChildSelected())
+            return;
+        const bool earlier = selected;
+        const bool leavingPointsEdit = storedTool == TOOL_POINTS_EDIT && tool != TOOL_POINTS_EDIT;
+        selected = false;
+        if (itemType == ITEM_LANDMASS)
+            selectedTickCount = 0;
+        appData = data;
+        CItem* first = GetFirstSelectedChild();
+        DeselectAllChildren(nullptr);
+
+        if (earlier != select && (tool == TOOL_POINTS_EDIT || leavingPointsEdit)) {
+            PreRenderItem(false, wxString(), kEmptyRect);
+            PreRenderCombined(false, wxString(), GetBounds(false), true);
+        } else if (leavingPointsEdit && first != nullptr) {
+            if (first->GetItemType() == ITEM_RIVER) {
+                RedrawLakesMeeting(first->GetBounds(false), nullptr, nullptr);
+                PreRenderItem(false, wxString(), kEmptyRect);
+            }
+            PreRenderCombined(false, wxString(), GetBounds(false), true);
+        } else if (first != nullptr && tool == TOOL_POINTS_EDIT) {
+            PreRenderCombined(false, wxString(), GetBounds(false), true);
+        }
+        ClearPointAndSegmentSelection();
+        return;
+    }
+
+    // B. The search for the child under the click.
+    const bool modifier = data.m_bCtrlDown || data.m_bAltDown;
+    Hit hit;
+    RectF cleared = kEmptyRect;
+    const bool ownPointEdit = selected && tool == TOOL_POINTS_EDIT
+                              && (data.m_pointEditSettings.NodeAction != POINT_ACTION_SEL_NODE || data.m_bShiftDown);
+    if (!ownPointEdit) {
+        // Light sources first: their centre disc wins over anything drawn above it.
+        std::vector<CItem*>* lights = GetItemArrayForItem(ITEM_LIGHT_SOURCE);
+        if (lights != nullptr && tool != TOOL_POINTS_EDIT) {
+            for (auto it = lights->rbegin(); it != lights->rend(); ++it) {
+                CItem* light = *it;
+                if (light == nullptr || !light->GetVisibility() || !LightSourceCoreContainsPoint(light, data)
+                    || !Selectable(data, light->GetItemType()))
+                    continue;
+                hit.child = light;
+                if (light->IsSelected() && modifier && IsSelectOrTransform(tool)) {
+                    light->SetSelected(false, point, data);
+                    RemoveFromSelection(light);
+                    hit.toggledOff = true;
+                }
+                break;
+            }
+        }
+
+        if (hit.child == nullptr)
+            hit.child = FindChildUnderClick(point, data, LeftOutBySelect, SelectableChild, hit.toggledOff, cleared);
+    }
+
+    if (hit.child == nullptr) {
+        // Nothing hit.
+        if (data.m_bAltDown)
+            return;
+        DeselectAllChildren(nullptr);
+        if (IsBaseLandmass()) {
+            if (!selected && (storedTool == TOOL_POINTS_EDIT || tool == TOOL_POINTS_EDIT))
+                PreRenderCombined(false, wxString(), cleared, true);
+            return;
+        }
+
+        // Self-selection of a parent under the click.
+        const bool wasSelected = selected;
+        if (!selected)
+            RecomputeBoundingBox();
+        moving = 0;
+        if (IsSelectOrTransform(tool)) {
+            const bool buttons = data.m_bLeftDown || data.m_bRightDown;
+            if (prevSelectParent && selected) {
+                if (!buttons) {
+                    // A second click on a selected part selects the whole item again.
+                    const int part = GetSelectedPath(data.m_ptDown);
+                    if (part == selectedSegment)
+                        selectedSegment = -1;
+                    else
+                        selectedSegment = itemfigures::CountFigures(GetItemPath()) > 1 ? part : -1;
+                }
+            } else {
+                selectedSegment = -1;
+            }
+        }
+        appData = data;
+        prevSelectParent = selected;
+        if (!selected) {
+            bool becomes;
+            if (tool == TOOL_POINTS_EDIT)
+                becomes = data.GetPointEditPointType() <= POINT_EDIT_BRANCHES
+                          && (pathType == PATH_KIND_OPEN || pathType == PATH_KIND_CLOSED)
+                          && itemType != ITEM_LIGHT_SOURCE && Selectable(data, itemType);
+            else
+                becomes = Selectable(data, itemType);
+            if (becomes) {
+                selected = true;
+                if (itemType == ITEM_LANDMASS)
+                    selectedTickCount = LocalMilliseconds();
+            }
+        }
+        if (tool == TOOL_TRANSFORM) {
+            ProcessTransformEditLDown(point);
+            ProcessWireframeEditSelect(point);
+        } else if (tool == TOOL_POINTS_EDIT) {
+            ProcessWireframeEditSelect(point);
+        }
+        if (!wasSelected && (storedTool == TOOL_POINTS_EDIT || tool == TOOL_POINTS_EDIT)) {
+            PreRenderItem(false, wxString(), kEmptyRect);
+            PreRenderCombined(false, wxString(), GetBounds(false), true);
+        }
+        return;
+    }
+
+    // C. A child was hit.
+    CItem* child = hit.child;
+    if (data.m_bAltDown && !child->IsChildSelected())
+        return;
+    bool deselectedHere = false;
+    if (storedTool == TOOL_POINTS_EDIT && selected) {
+        selected = false;
+        PreRenderItem(false, wxString(), kEmptyRect);
+        deselectedHere = true;
+    } else {
+        selected = false;
+    }
+    appData = data;
+
+    CItem* first = nullptr;
+    if (tool == TOOL_POINTS_EDIT) {
+        first = GetFirstSelectedChild();
+        if (!HoldsSelection(child))
+            DeselectAllChildren(nullptr);
+    } else {
+        // Pressing on a selected child to drag the selection, or adding with a modifier, keeps
+        // the others.
+        const bool keepOthers = (HoldsSelection(child) || modifier)
+                                && (data.m_bLeftDown || modifier || data.m_bRightDown);
+        if (!keepOthers)
+            DeselectAllChildren(hit.toggledOff ? nullptr : child);
+    }
+
+    if (!hit.toggledOff) {
+        AddItemToSelection(child, point, data, false);
+        // A click into a nested parent leaves only that nested parent listed.
+        if (child->IsChildSelected() && first != child)
+            DeselectAllChildren(child);
+
+        if (tool == TOOL_POINTS_EDIT) {
+            RectF area = PointsEditArea(this, child, first, deselectedHere);
+            const bool river = child->GetItemType() == ITEM_RIVER;
+            if (river) {
+                const RectF riverRect = area;
+                RedrawLakesMeeting(riverRect, &appData, &area);
+                PreRenderItem(false, wxString(), area);
+            }
+            if (!IsEmptyRect(cleared))
+                AddDirtyRect(area, cleared);
+            RedrawCombinedUp(this, area, river);
+        }
+    }
+
+    if (child->groupNumber != -1 && !child->IsChildSelected())
+        SelectGroupedChildren(child->groupNumber);
+}
+
+void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
+{
+    const ToolSubType storedTool = appData.GetTool();
+    const ToolSubType tool = data.GetTool();
+    const bool leavingPointsEdit = storedTool == TOOL_POINTS_EDIT && tool != TOOL_POINTS_EDIT;
+
+    // Deselection: the parent's own flag and subpath first, then its children.
+    if (!select || !visible) {
+        const bool earlier = selected;
+        CItem::SetSelectedOpenPath(select, point, data);
+        appData = data;
+        CItem* first = GetFirstSelectedChild();
+        DeselectAllChildren(nullptr);
+        if (earlier != select && (tool == TOOL_POINTS_EDIT || leavingPointsEdit)) {
+            PreRenderItem(false, wxString(), kEmptyRect);
+            PreRenderCombined(false, wxString(), GetBounds(false), true);
+        } else if (first != nullptr && (tool == TOOL_POINTS_EDIT || leavingPointsEdit)) {
+            PreRenderCombined(false, wxString(), GetBounds(false), true);
+        }
+        return;
+    }
+
+    // The search: no light source pass and no select-by-type filter.
+    const bool modifier = data.m_bCtrlDown || data.m_bAltDown;
+    Hit hit;
+    RectF cleared = kEmptyRect;
+    hit.child = FindChildUnderClick(point, data, LeftOutByOpenPathSelect, AnyChild, hit.toggledOff, cleared);
+
+    if (hit.child == nullptr) {
+        if (data.m_bAltDown)
+            return;
+        DeselectAllChildren(nullptr);
+        const bool wasSelected = selected;
+        if (!selected)
+            RecomputeBoundingBox();
+        CItem::SetSelectedOpenPath(true, point, data);
+        if (!wasSelected && tool == TOOL_POINTS_EDIT) {
+            PreRenderItem(false, wxString(), kEmptyRect);
+            PreRenderCombined(false, wxString(), GetBounds(false), true);
+        }
+        return;
+    }
+
+    if (data.m_bAltDown)
+        return;
+    CItem* child = hit.child;
+    bool deselectedHere = false;
+    if (storedTool == TOOL_POINTS_EDIT && selected) {
+        selected = false;
+        PreRenderItem(false, wxString(), kEmptyRect);
+        deselectedHere = true;
+    } else {
+        selected = false;
+        selectedSegment = -1;
+    }
+    appData = data;
+
+    CItem* first = nullptr;
+    const bool keepOthers = (child->IsSelected() || modifier) && (data.m_bLeftDown || modifier || data.m_bRightDown);
+    if (!keepOthers) {
+        if (tool == TOOL_POINTS_EDIT)
+            first = GetFirstSelectedChild();
+        DeselectAllChildren(hit.toggledOff ? nullptr : child);
+    }
+
+    if (!hit.toggledOff) {
+        AddItemToSelection(child, point, data, false);
+        if (child->IsChildSelected() && first != child)
+            DeselectAllChildren(child);
+        if (tool == TOOL_POINTS_EDIT)
+            RedrawCombinedUp(this, PointsEditArea(this, child, first, deselectedHere), false);
+    }
+
+    if (child->groupNumber != -1)
+        SelectGroupedChildren(child->groupNumber);
+}
