@@ -341,7 +341,7 @@ def border_frame(rng):
                 return (ink + (255,)) if diamond > 5.0 else fill + (255,)
             if math.hypot((px % 24) - 0.0, py - 12) <= 2.2 or math.hypot((px % 24) - 24.0, py - 12) <= 2.2:
                 return ink + (255,)
-            return fill + (200,)
+            return fill + (255,)
         return (0, 0, 0, 0)
     return picture(width, height, at)
 
