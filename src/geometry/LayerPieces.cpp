@@ -200,7 +200,7 @@ int SoftMaskReduction(double spread)
     const double radius = spread > 0 ? std::min(spread * 0.5, double(CUtilities::kMaxBlurRadius)) : 0.0;
     if (!(radius >= 2.0 * kCoarseBlurRadius))
         return 1;
-    return int(std::min(radius / kCoarseBlurRadius, 64.0));
+    return int(std::min(radius / kCoarseBlurRadius, 65536.0));
 }
 
 double SoftLayerReach(double spread)

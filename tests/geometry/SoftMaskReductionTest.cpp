@@ -81,7 +81,8 @@ TEST(SoftMaskReduction, NarrowSpreadsKeepFullResolution)
         EXPECT_EQ(SoftMaskReduction(spread), 1) << spread;
     EXPECT_EQ(SoftMaskReduction(48.0), 2);
     EXPECT_EQ(SoftMaskReduction(400.0), 16);
-    EXPECT_EQ(SoftMaskReduction(1.0e9), 64);
+    // the largest blur: still a coarse mask of a few pixels around the piece
+    EXPECT_EQ(SoftMaskReduction(1.0e9), 65536);
     EXPECT_EQ(SoftMaskReduction(std::nan("")), 1);
     EXPECT_EQ(SoftLayerReach(20.0), SoftEdgeReach(20.0));
     EXPECT_EQ(SoftLayerReach(400.0), 0.0);
