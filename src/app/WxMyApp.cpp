@@ -23,6 +23,7 @@
 #include "app/VizOdirazaDocManager.h"
 #include "archive/ArchiveFile.h"
 #include "archive/GlobalFunctions.h"
+#include "archive/ShippedData.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusFlat.h"
 #include "view/VLTView.h"
@@ -178,6 +179,8 @@ void CWxMyApp::CreateDataFolders()
     for (const wxString& folder : folders)
         if (!folder.empty() && !wxFileName::DirExists(folder))
             wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    // what ships (art, palettes, sample maps, documents) into the folders the program reads
+    InstallShippedData(GetApplicationPath(), GetDataPath());
 }
 
 bool CWxMyApp::OnInit()
