@@ -179,8 +179,6 @@ void CWxMyApp::CreateDataFolders()
     for (const wxString& folder : folders)
         if (!folder.empty() && !wxFileName::DirExists(folder))
             wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
-    // what ships (art, palettes, sample maps, documents) into the folders the program reads
-    InstallShippedData(GetApplicationPath(), GetDataPath());
 }
 
 bool CWxMyApp::OnInit()
@@ -261,8 +259,9 @@ bool CWxMyApp::OnInit()
     ReadSettings(*wxConfigBase::Get());
     ApplyLanguage(m_appSettings.appLanguage, resources);
 
-    // 17. data folders
+    // 17. data folders, and what ships (art, palettes, sample maps, documents) brought into them
     CreateDataFolders();
+    InstallShippedData(resources, GetDataPath());
 
     // 20. to 22. recent files and the main frame
     wxConfigBase* config = wxConfigBase::Get();

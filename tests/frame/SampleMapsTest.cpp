@@ -237,7 +237,16 @@ void Building(CLandmassItem* ground, BuildingType type, PointF from, PointF to)
 void BuildCity(CVizOdirazaDoc* doc)
 {
     // the town's ground reaches beyond the map on every side
-    CLandmassItem* ground = Island(doc, {{-60, -60}, {1360, -60}, {1360, 1060}, {-60, 1060}}, "Harrow Vale");
+    std::vector<PointF> edge;
+    for (float x = -300; x < 1600; x += 380)
+        edge.emplace_back(x, -300.0f);
+    for (float y = -300; y < 1300; y += 400)
+        edge.emplace_back(1600.0f, y);
+    for (float x = 1600; x > -300; x -= 380)
+        edge.emplace_back(x, 1300.0f);
+    for (float y = 1300; y > -300; y -= 400)
+        edge.emplace_back(-300.0f, y);
+    CLandmassItem* ground = Island(doc, edge, "Harrow Vale");
     River(ground, {{0, 520}, {300, 480}, {620, 540}, {900, 500}, {1300, 560}}, 36, 44);
     auto* wall = new CCityWallItem();
     wall->SetPolyline({{300, 150}, {950, 150}, {1050, 400}, {1000, 800}, {420, 860}, {230, 640}, {240, 300}, {300, 150}});
