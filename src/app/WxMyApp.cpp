@@ -259,9 +259,9 @@ bool CWxMyApp::OnInit()
     ReadSettings(*wxConfigBase::Get());
     ApplyLanguage(m_appSettings.appLanguage, resources);
 
-    // 17. data folders, then what ships with the program copied into those that lack it
+    // 17. data folders, and what ships (art, palettes, sample maps, documents) brought into them
     CreateDataFolders();
-    SeedDataFolders(resources);
+    InstallShippedData(resources, GetDataPath());
 
     // 20. to 22. recent files and the main frame
     wxConfigBase* config = wxConfigBase::Get();

@@ -1,39 +1,45 @@
 #include "archive/ShippedData.h"
-#include <filesystem>
-#include <system_error>
-#include "archive/GlobalFunctions.h"
 
-namespace fs = std::filesystem;
+#include <wx/dir.h>
+#include <wx/filename.h>
 
 namespace {
 
-fs::path ToPath(const wxString& text) { return fs::path(std::string(text.utf8_str())); }
+const wxString kFolders[] = {"Features",  "Textures",      "Borders",     "Backgrounds", "Themes",
+                             "Templates", "ColorPalettes", "Sample Maps", "Documents"};
+
+bool RefreshedWhenNewer(const wxString& folder) { return folder == "Sample Maps" || folder == "Documents"; }
 
 } // namespace
 
-int SeedDataFolders(const wxString& shippedRoot)
+int InstallShippedData(const wxString& resources, const wxString& dataPath)
 {
-    if (shippedRoot.empty())
+    if (resources.empty() || dataPath.empty())
+        return 0;
+    wxFileName from = wxFileName::DirName(resources), to = wxFileName::DirName(dataPath);
+    from.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    to.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    if (from.SameAs(to))
         return 0;
     int copied = 0;
-    for (int i = VLT_FOLDER_FEATURES; i <= VLT_FOLDER_COLOR_PALETTES; ++i) {
-        const auto folder = static_cast<VLTFolders>(i);
-        if (folder == VLT_FOLDER_FEATURE_LISTS)
+    for (const wxString& folder : kFolders) {
+        const wxString source = from.GetPath() + "/" + folder;
+        if (!wxDir::Exists(source))
             continue;
-        // GetVLTFolder ends in "/": its last named component is the folder's name
-        const fs::path target = ToPath(GetVLTFolder(folder)).parent_path();
-        const fs::path source = ToPath(shippedRoot) / target.filename();
-        std::error_code ec;
-        if (!fs::is_directory(source, ec) || fs::equivalent(source, target, ec))
-            continue;
-        for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
-            const fs::path name = entry.path().filename();
-            if (name.string().front() == '.' || fs::exists(target / name, ec))
+        wxArrayString files;
+        wxDir::GetAllFiles(source, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_NO_FOLLOW);
+        for (const wxString& file : files) {
+            const wxString relative = file.Mid(source.length());
+            const wxString target = to.GetPath() + "/" + folder + relative;
+            if (wxFileExists(target)) {
+                if (!RefreshedWhenNewer(folder) ||
+                    wxFileName(file).GetModificationTime() <= wxFileName(target).GetModificationTime())
+                    continue;
+            }
+            const wxString parent = wxFileName(target).GetPath();
+            if (!wxDir::Exists(parent) && !wxFileName::Mkdir(parent, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
                 continue;
-            fs::create_directories(target, ec);
-            std::error_code copyError;
-            fs::copy(entry.path(), target / name, fs::copy_options::recursive, copyError);
-            if (!copyError)
+            if (wxCopyFile(file, target, true))
                 ++copied;
         }
     }

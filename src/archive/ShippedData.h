@@ -1,13 +1,12 @@
 #pragma once
-// The artwork, textures, borders, backgrounds, palettes, themes, templates and sample maps that
-// ship with the program lie in the resources folder; the program reads them from the data folders
-// (GetVLTFolder). Seeding puts what ships where it is read, the way an installation does.
+// What ships with the program (artwork, textures, borders, backgrounds, themes, templates, colour
+// palettes, sample maps and documents, in the resources folder) is brought into the data folders
+// the program reads, so that a fresh installation finds all of it.
 #include <wx/string.h>
 
-// For every data folder of the data path (all but the feature lists, which lie in the user-data
-// path): each entry lying directly in the shipped folder of the same name under `shippedRoot`
-// (an art set, a texture folder, a palette file, ...) that the data folder does not hold yet is
-// copied there whole. Entries the data folder already holds are left as they are, so the user's
-// own changes stay; hidden entries are not copied. Missing folders are made; failures are
-// skipped. Returns the number of entries copied.
-int SeedDataFolders(const wxString& shippedRoot);
+// Copies every shipped file of the data folders (Features, Textures, Borders, Backgrounds, Themes,
+// Templates, ColorPalettes, Sample Maps, Documents) that the data path lacks, keeping the folder
+// layout. Files already there are the user's and stay, except in "Sample Maps" and "Documents",
+// the program's own, where a shipped file newer than the copy replaces it. Nothing is done when both paths name the
+// same folder. Answers how many files were copied; a file that cannot be copied is left out.
+int InstallShippedData(const wxString& resources, const wxString& dataPath);

@@ -94,7 +94,7 @@ const std::vector<CMainFrameWx::CustomEventRow>& CMainFrameWx::GetCustomEventRow
 const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
 {
 #define MENU(id, click, update) {id, #click, &CMainFrameWx::click, &CMainFrameWx::update}
-    // Ids without a handler here (open sample map, the map exports) are left unbound.
+    // Ids without a handler here (the map exports) are left unbound.
     static const std::vector<MenuRow> rows = {
         MENU(8002, OnMenuNewfromselClick, OnMenuNewfromselUpdate),
         MENU(8003, OnMenuNewfromareaClick, OnMenuNewfromareaUpdate),
@@ -130,6 +130,7 @@ const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
         MENU(8149, OnMenuAboutvltClick, OnMenuAlwaysUpdate),
         MENU(8121, OnMenuSizeSettingClick, OnMenuAlwaysUpdate),
         MENU(8015, OnMenuExportnotesClick, OnMenuAlwaysUpdate),
+        MENU(8006, OnMenuOpensampleClick, OnMenuAlwaysUpdate),
         MENU(8111, OnMenuLayersClick, OnMenuLayersUpdate),
         MENU(8112, OnMenuMinimapClick, OnMenuMinimapUpdate),
         MENU(8113, OnMenuPropertiesClick, OnMenuPropertiesUpdate),
@@ -273,8 +274,12 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
                 if (manager != nullptr)
                     manager->OpenMapFromMRU(startup.GetRecentFileIndex());
                 break;
+            case STARTUP_OPEN_SAMPLE: {
+                wxCommandEvent fresh;
+                OnMenuOpensampleClick(fresh);
+                break;
+            }
             default:
-                // the sample-map choice has no action: no sample maps ship
                 break;
             }
             m_appSettings.showStartup = startup.GetShowStartup();

@@ -1,13 +1,13 @@
-// Seeding the data folders from what ships: missing entries are copied whole, what the user
-// already has stays untouched, hidden entries and the feature lists are left alone, and a second
-// run copies nothing. The shipped colour palettes read in the palette file form.
+// The shipped data brought into the data folders: missing files copied with their folders, the
+// user's files kept, the program's own documents and sample maps refreshed when newer, nothing
+// outside the data folders, and nothing when both paths are one folder.
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
-#include "ArchiveTestSupport.h"
 #include "VltPaths.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/ShippedData.h"
@@ -17,88 +17,100 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Write(const fs::path& file, const std::string& text)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class DataFolderSeeding : public ::testing::Test
+class ShippedData : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_saved[0] = GetUserDataPath();
-        m_saved[1] = GetDataPath();
-        SetUserDataPath(m_temp.File("user"));
-        SetDataPath(m_temp.File("data"));
+        char folderTemplate[] = "/tmp/vlt-shipped-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folderTemplate));
+        root = folderTemplate;
+        shipped = root + "/resources";
+        data = root + "/data";
     }
-    void TearDown() override
-    {
-        SetUserDataPath(m_saved[0]);
-        SetDataPath(m_saved[1]);
-    }
-    fs::path Shipped() const { return m_temp.Path("shipped"); }
-    fs::path Data() const { return m_temp.Path("data"); }
+    void TearDown() override { wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE); }
 
-    ArchiveTempDir m_temp;
-    wxString m_saved[2];
+    static void Write(const wxString& path, const char* text, time_t age = 0)
+    {
+        wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile(path, "w").Write(text);
+        if (age != 0) {
+            const wxDateTime when(wxDateTime::Now().GetTicks() - age);
+            wxFileName(path).SetTimes(&when, &when, nullptr);
+        }
+    }
+    static wxString Read(const wxString& path)
+    {
+        wxString text;
+        if (!wxFileExists(path) || !wxFFile(path).ReadAll(&text))
+            return "(missing)";
+        return text;
+    }
+
+    wxString root, shipped, data;
 };
 
 } // namespace
 
-TEST_F(DataFolderSeeding, CopiesWhatIsMissingAndKeepsWhatTheUserHas)
+TEST_F(ShippedData, MissingFilesAreCopiedAndTheUsersStay)
 {
-    Write(Shipped() / "Features/Set/Trees/oak.svg", "oak");
-    Write(Shipped() / "Features/LICENSE.txt", "licence");
-    Write(Shipped() / "Textures/Cartography/Dots.png", "shipped dots");
-    Write(Shipped() / "Textures/Terrain/Grass.png", "grass");
-    Write(Shipped() / "Textures/.cache/x.png", "hidden");
-    Write(Shipped() / "ColorPalettes/Land.vtcps", "land");
-    Write(Shipped() / "Sample Maps/City.vltx", "city");
-    Write(Shipped() / "FeatureLists/list.txt", "not a data-path folder");
-    Write(Shipped() / "Unknown/thing.txt", "not a data folder");
-    // the user's own texture folder, with a file of the same name and one of their own
-    Write(Data() / "Textures/Cartography/Dots.png", "user dots");
-    Write(Data() / "Textures/Cartography/Mine.png", "mine");
+    Write(shipped + "/Features/Set/Other Symbols/Fire.png", "fire");
+    Write(shipped + "/Textures/Cartography/Dots.png", "dots");
+    Write(shipped + "/ColorPalettes/Land.vtcps", "shipped land");
+    Write(shipped + "/Sample Maps/Isle.vltx", "new isle");
+    Write(shipped + "/Documents/HelpDocument.pdf", "new help");
+    Write(shipped + "/Documents/Release Notes.txt", "notes", 3600);
+    Write(shipped + "/Logos/Logo.png", "not a data folder");
+    Write(shipped + "/Features/.hidden", "hidden");
+    Write(data + "/ColorPalettes/Land.vtcps", "the user's land", 3600);
+    Write(data + "/Sample Maps/Isle.vltx", "old isle", 3600);
+    Write(data + "/Documents/HelpDocument.pdf", "old help", 3600);
+    Write(data + "/Documents/Release Notes.txt", "newer notes");
 
-    EXPECT_EQ(5, SeedDataFolders(m_temp.File("shipped")));
-    EXPECT_EQ("oak", Read(Data() / "Features/Set/Trees/oak.svg"));
-    EXPECT_TRUE(fs::exists(Data() / "Features/LICENSE.txt"));
-    EXPECT_EQ("grass", Read(Data() / "Textures/Terrain/Grass.png"));
-    EXPECT_EQ("user dots", Read(Data() / "Textures/Cartography/Dots.png")) << "never overwritten";
-    EXPECT_TRUE(fs::exists(Data() / "Textures/Cartography/Mine.png"));
-    EXPECT_EQ("land", Read(Data() / "ColorPalettes/Land.vtcps"));
-    EXPECT_EQ("city", Read(Data() / "Sample Maps/City.vltx"));
-    EXPECT_FALSE(fs::exists(Data() / "Textures/.cache"));
-    EXPECT_FALSE(fs::exists(Data() / "Unknown"));
-    EXPECT_FALSE(fs::exists(Data() / "FeatureLists"));
-    EXPECT_FALSE(fs::exists(m_temp.Path("user") + "/FeatureLists"));
+    EXPECT_EQ(InstallShippedData(shipped, data), 4);
+    struct Case {
+        const char* file;
+        const char* text;
+    };
+    for (const Case c : {Case {"/Features/Set/Other Symbols/Fire.png", "fire"},
+                         Case {"/Textures/Cartography/Dots.png", "dots"},
+                         Case {"/ColorPalettes/Land.vtcps", "the user's land"},
+                         Case {"/Sample Maps/Isle.vltx", "new isle"},
+                         Case {"/Documents/HelpDocument.pdf", "new help"},
+                         Case {"/Documents/Release Notes.txt", "newer notes"},
+                         Case {"/Logos/Logo.png", "(missing)"},
+                         Case {"/Features/.hidden", "(missing)"}})
+        EXPECT_EQ(Read(data + c.file), c.text) << c.file;
 
-    EXPECT_EQ(0, SeedDataFolders(m_temp.File("shipped"))) << "a second start copies nothing";
-    EXPECT_EQ(0, SeedDataFolders(m_temp.File("nowhere")));
-    EXPECT_EQ(0, SeedDataFolders(wxString()));
+    // a second start has nothing left to do
+    EXPECT_EQ(InstallShippedData(shipped, data), 0);
+}
+
+TEST_F(ShippedData, OneFolderForBothOrNoPathDoesNothing)
+{
+    Write(shipped + "/Documents/HelpDocument.pdf", "help");
+    EXPECT_EQ(InstallShippedData(shipped, shipped + "/"), 0);
+    EXPECT_EQ(InstallShippedData(shipped, shipped + "/Documents/.."), 0);
+    EXPECT_EQ(InstallShippedData(wxString(), data), 0);
+    EXPECT_EQ(InstallShippedData(shipped, wxString()), 0);
+    EXPECT_FALSE(wxFileName::DirExists(data));
 }
 
 // What the program ships reaches every folder its defaults read from.
-TEST_F(DataFolderSeeding, TheShippedResourcesFillTheArtFolders)
+TEST_F(ShippedData, TheShippedResourcesFillTheArtFolders)
 {
-    EXPECT_GT(SeedDataFolders(VLT_RESOURCES_DIR), 0);
+    const wxString saved = GetDataPath();
+    SetDataPath(data);
+    EXPECT_GT(InstallShippedData(VLT_RESOURCES_DIR, data), 0);
     for (const VLTFolders folder : {VLT_FOLDER_FEATURES, VLT_FOLDER_TEXTURES, VLT_FOLDER_BORDERS,
                                     VLT_FOLDER_BACKGROUNDS, VLT_FOLDER_COLOR_PALETTES}) {
         const fs::path path(std::string(GetVLTFolder(folder).utf8_str()));
         EXPECT_TRUE(fs::is_directory(path) && !fs::is_empty(path)) << path;
     }
-    EXPECT_TRUE(fs::exists(Data() / "Textures/Cartography/Dots.png"));
-    EXPECT_TRUE(fs::exists(Data() / "Features/Zovud Uzudazo Dediz/Other Symbols/Fire.png"));
+    SetDataPath(saved);
+    EXPECT_TRUE(wxFileExists(data + "/Textures/Cartography/Dots.png"));
+    EXPECT_TRUE(wxFileExists(data + "/Features/Zovud Uzudazo Dediz/Other Symbols/Fire.png"));
 }
-
 // Each shipped palette reads as the main frame reads it at start-up: the XML form, a count, then
 // that many colours, all opaque.
 TEST(ShippedPalettes, EachPaletteReadsItsCountOfOpaqueColours)

@@ -119,7 +119,7 @@ TEST_F(MapFrameFixture, MenuRowsReachTheirCommandsAndIdsWithoutACommandStayUnbou
     frame->GetEventHandler()->ProcessEvent(light);
     EXPECT_EQ(frame->GetAppSettings().appTheme, APP_THEME_LIGHT);
 
-    for (const int id : {8006, 8012, 8013, 8014}) {
+    for (const int id : {8012, 8013, 8014}) {
         bool bound = false;
         for (const auto& row : CMainFrameWx::GetMenuRows())
             bound = bound || row.id == id;
