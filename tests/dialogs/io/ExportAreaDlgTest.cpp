@@ -39,6 +39,7 @@ TEST_F(ExportAreaDlgTest, AnOffsetNearTheEdgeCutsTheWidthAndLimitsTheOutput)
     Open(wxSize(4000, 3000));
     const int result = RunModal(m_dialog.get(), [&] {
         EXPECT_EQ(Text(WIDTH)->GetValue(), "500");
+        MaybeScreenshot("export-area");
         TypeInto(Text(X_OFFSET), "3800");
         EXPECT_EQ(Rect(), wxRect(3800, 0, 200, 500));
         EXPECT_EQ(Text(WIDTH)->GetValue(), "200");

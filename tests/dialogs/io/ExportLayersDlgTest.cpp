@@ -67,6 +67,7 @@ TEST_F(ExportLayersDlgTest, OkAtOnceReturnsEveryBitAndTheChildrenFlag)
     const int result = RunModal(m_dialog.get(), [&] {
         for (int id : {9000, 9010, 9016, 9028, 9036})
             EXPECT_EQ(Box(id)->Get3StateValue(), wxCHK_CHECKED);
+        MaybeScreenshot("export-layers");
         ClickOn(m_dialog->FindWindow(9043));
     });
     EXPECT_EQ(result, wxID_OK);
