@@ -15,6 +15,10 @@ namespace {
 
 // The largest side of an automatically laid out tile.
 constexpr int kAutoTileSide = 8192;
+// The largest image the library can draw into: its surfaces take at most 32767 pixels a side,
+// and the pixel buffer's size must stay within a signed 32-bit byte count.
+constexpr int kMaxBitmapSide = 32767;
+constexpr long long kMaxBitmapBytes = 0x7fffffffLL;
 
 // The encoder parameter that carries the JPEG quality, and its value type (a 32-bit number).
 const CLSID kEncoderQuality = {0x1d5be4b5, 0xfa4a, 0x452d, {0x9c, 0xdd, 0x5d, 0xb3, 0x51, 0x05, 0xe7, 0xeb}};
@@ -67,7 +71,8 @@ bool SaveBitmap(Bitmap* bitmap, const wxString& path, const RasterExportRequest&
 ExportResult RenderAndSave(const wxRect& rect, const wxString& path, const RasterExportRequest& request,
                            const ExportDraw& draw, const std::function<bool()>& cancelled)
 {
-    if (rect.width <= 0 || rect.height <= 0)
+    if (rect.width <= 0 || rect.height <= 0 || rect.width > kMaxBitmapSide || rect.height > kMaxBitmapSide ||
+        4LL * rect.width * rect.height > kMaxBitmapBytes)
         return ExportResult::NoBitmap;
     auto bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
     if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != UINT(rect.width))

@@ -15,7 +15,8 @@ namespace Gdiplus { class Graphics; }
 
 enum class ExportResult {
     Written,      // every file complete
-    NoBitmap,     // an image of the output or tile size could not be allocated
+    NoBitmap,     // an image of the output or tile size could not be allocated (above 32767
+                  // pixels a side or 2 GB it is not tried)
     NotRendered,  // the drawing failed
     NotWritten,   // a file could not be encoded, written or renamed into place
     Cancelled     // the drawing was cancelled; nothing was written

@@ -219,14 +219,30 @@ TEST(MapExport, FailuresAndCancelsLeaveNoFile)
     EXPECT_EQ(ExportRaster(request, cancelSecond), ExportResult::NotRendered);
     EXPECT_TRUE(folder.Names().empty());
 
-    // an empty output has no bitmap
+    // an empty output, or one beyond what the library can draw into, has no bitmap; tiles of a
+    // large output each get one
     request.tiled = false;
-    request.output = wxSize(0, 30);
-    EXPECT_EQ(ExportRaster(request, DrawItem), ExportResult::NoBitmap);
+    int drawn = 0;
+    const auto count = [&](Graphics* g) { ++drawn; return DrawItem(g); };
+    for (const wxSize output : {wxSize(0, 30), wxSize(40000, 10), wxSize(30000, 30000)}) {
+        request.output = output;
+        EXPECT_EQ(ExportRaster(request, count), ExportResult::NoBitmap) << output.x << " x " << output.y;
+    }
+    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(folder.Names().empty());
+    request.output = wxSize(40000, 10);
+    request.tiled = true;
+    request.tileSize = wxSize(20000, 10);
+    EXPECT_EQ(ExportRaster(request, count), ExportResult::Written);
+    EXPECT_EQ(drawn, 2);
+    ASSERT_EQ(folder.Names().size(), 2u);
+    for (const wxString& name : folder.Names())
+        wxRemoveFile(folder.File(name));
 
     // a complete image that cannot take its name (a folder holds it) is removed
     ASSERT_TRUE(wxFileName::Mkdir(folder.File("taken.png")));
     request.path = folder.File("taken.png");
+    request.tiled = false;
     request.output = wxSize(40, 30);
     EXPECT_EQ(ExportRaster(request, DrawItem), ExportResult::NotWritten);
     ASSERT_EQ(folder.Names().size(), 1u);
