@@ -1,6 +1,7 @@
 // The export commands through the real frame: the whole map through the export settings dialog
 // into raster, tiled and SVG files, an area through the export area dialog, and a file that
 // cannot be written told in a box, leaving nothing behind.
+#include <cmath>
 #include <memory>
 #include <wx/checkbox.h>
 #include <wx/dir.h>
@@ -11,6 +12,9 @@
 #include "dialogs/io/ExportSettingsDlg.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
+#include "items/annotation/ShapeItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/toolsettings/DrawToolSettings.h"
 
 namespace {
 
@@ -155,6 +159,43 @@ TEST_F(ExportFrameTest, AnAreaIsExportedAtItsSizeAndAFailedWriteIsTold)
     messages = Export(frame, 8013, m_folder + "/selection.png");
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(wxFileExists(m_folder + "/selection.png"));
+}
+
+TEST_F(ExportFrameTest, TheSelectionIsExportedAtScaleOneFromItsCorner)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 700);
+    ASSERT_NE(doc, nullptr);
+    CVLTView* view = frame->GetCurrentView();
+    auto* shape = new CShapeItem();
+    CShapeToolSettings settings;
+    settings.PenType = PEN_LINE;
+    settings.ShapeKind = 3;
+    shape->SetToolSettings(&settings);
+    for (const auto& p : {Gdiplus::PointF(300, 200), Gdiplus::PointF(420, 200), Gdiplus::PointF(420, 290),
+                          Gdiplus::PointF(300, 290)})
+        shape->AddPoint(p);
+    shape->properties.m_fill.SetShow(true);
+    shape->properties.m_fill.SetColor(Gdiplus::Color(255, 200, 0, 0));
+    shape->properties.m_fill.SetOpacity(100);
+    shape->properties.m_outline.SetShow(false);
+    shape->Create(nullptr, nullptr, false, 0.0);
+    shape->SetItemID(CItem::GetNewUniqueID());
+    shape->AssignRenderBitmap(doc->NewBitmapHolder());
+    doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_SHAPE].push_back(shape);
+    view->SelectAllItems(true, false);
+    const Gdiplus::RectF selection = view->GetSelectionRect(false);
+    ASSERT_GT(selection.Width, 100.0f);
+
+    const wxString png = m_folder + "/selection.png";
+    EXPECT_TRUE(Export(frame, 8013, png).empty());
+    const wxSize size(int(std::ceil(selection.Width)), int(std::ceil(selection.Height)));
+    EXPECT_EQ(ImageSize(png), size);
+    Gdiplus::Bitmap bitmap(ToGdiplusString(png).c_str());
+    Gdiplus::Color c;
+    // the shape's middle, moved by the selection's corner
+    bitmap.GetPixel(int(360 - selection.X), int(245 - selection.Y), &c);
+    EXPECT_EQ(c.GetValue(), 0xFFC80000u);
 }
 
 } // namespace
