@@ -530,6 +530,12 @@ private:
     // files
     void OnMenuExportnotesClick(wxCommandEvent& event);
     void OnMenuOpensampleClick(wxCommandEvent& event);
+    // Export of the whole map, the selection or an area into an image or SVG file.
+    void OnMenuExportmapClick(wxCommandEvent& event);
+    void OnMenuExportselClick(wxCommandEvent& event);
+    void OnMenuExportareaClick(wxCommandEvent& event);
+    void OnMenuExportmapUpdate(wxUpdateUIEvent& event);
+    void OnMenuExportselUpdate(wxUpdateUIEvent& event);
     void OnFileDrop(wxDropFilesEvent& event);
     void OnMenuAlwaysUpdate(wxUpdateUIEvent& event);
     // routing
