@@ -86,9 +86,9 @@ void CBridgeItem::CreateBridge(CTileImageList* textures, Bitmap** slot)
     PreRenderItem(false, wxString(), kEmpty);
 }
 
-void CBridgeItem::AddBridge(CBridgeItem bridge)
+bool CBridgeItem::AddBridge(CBridgeItem bridge)
 {
-    AddSegmentedItem(bridge);
+    return AddSegmentedItem(bridge, false);
 }
 
 // ---------------------------------------------------------------- records

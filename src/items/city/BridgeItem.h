@@ -49,7 +49,8 @@ public:
     // Finishes a drawn bridge: a new id, the box, one surplus width dropped, the cached bitmap.
     void CreateBridge(CTileImageList* textures, Gdiplus::Bitmap** slot);
     // Joins a second bridge into this one; a touching piece continues the touched segment.
-    void AddBridge(CBridgeItem bridge);
+    // False, this bridge unchanged, when nothing of it takes the other.
+    bool AddBridge(CBridgeItem bridge);
     // Empties the bridge for the next drawing.
     void Reset();
     // A copy of the record with the size-common flag and, for a single segment, its width.

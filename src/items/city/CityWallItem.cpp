@@ -119,9 +119,9 @@ void CCityWallItem::CreateCityWall(CTileImageList* images, Bitmap** itemSlot, Bi
     PreRenderCombined(false, wxString(), kEmpty, false);
 }
 
-void CCityWallItem::AddCityWall(CCityWallItem wall)
+bool CCityWallItem::AddCityWall(CCityWallItem wall)
 {
-    AddSegmentedItem(wall);
+    return AddSegmentedItem(wall, true);
 }
 
 // ---------------------------------------------------------------- records

@@ -70,7 +70,8 @@ public:
     // Empties the wall for the next drawing.
     void Reset();
     // Joins a second city wall into this one; its pieces stay segments of their own.
-    void AddCityWall(CCityWallItem wall);
+    // A wall no segment meets is kept as segments of its own (always true).
+    bool AddCityWall(CCityWallItem wall);
     // A copy of the record with the size-common flag and, for a single segment, its width.
     CCityWallProperties GetItemProperties();
     // Every tower handed the wall's record again, so that it places itself on the centre line.

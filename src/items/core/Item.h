@@ -458,8 +458,10 @@ public:
     bool IsPreview(CToolSettings settings);
     // Whether a shape drag is large enough to make an item.
     bool ValidateShapeSize();
-    // Joins a newly drawn open-path item of the same kind into this one.
-    void AddOpenPathItem(CItem* other, bool connect, bool flag);
+    // Joins a newly drawn open-path item of the same kind into this one; whether a subpath took it.
+    // Without keepUnjoined an item that joins nowhere leaves this one as it was (else its path is
+    // appended as subpaths of their own).
+    bool AddOpenPathItem(CItem* other, bool connect, bool flag, bool keepUnjoined = true);
     // An elliptic arc fitted to the drag rectangle; width and height receive its box size.
     void AddArcToPath(Gdiplus::GraphicsPath* path, Gdiplus::PointF p1, Gdiplus::PointF p2, double start,
                       double sweep, bool unused, bool fromCenter, double ratio, double& width, double& height);

@@ -741,11 +741,11 @@ bool CItem::ValidateShapeSize()
 
 // ---------------------------------------------------------------- joining open paths
 
-void CItem::AddOpenPathItem(CItem* other, bool connect, bool flag)
+bool CItem::AddOpenPathItem(CItem* other, bool connect, bool flag, bool keepUnjoined)
 {
     GraphicsPath* itemPath = GetItemPath();
     if (!other || other == this || !itemPath || !other->GetItemPath())
-        return;
+        return false;
     GraphicsPath* otherPath = other->GetItemPath();
     GraphicsPath* otherClick = other->GetItemClickPath();
     const PointF a = other->GetStartingPoint();
@@ -818,6 +818,8 @@ void CItem::AddOpenPathItem(CItem* other, bool connect, bool flag)
                 keptEnd.push_back(endWidths[k]);
         }
     }
+    if (!joined && !keepUnjoined)
+        return false;
 
     itemPath->Reset();
     itemPath->AddPath(&keptPath, FALSE);
@@ -830,6 +832,7 @@ void CItem::AddOpenPathItem(CItem* other, bool connect, bool flag)
     SetPathStartWidths(keptStart);
     SetPathEndWidths(keptEnd);
     geometryDirty = true;
+    return joined;
 }
 
 // ---------------------------------------------------------------- arcs

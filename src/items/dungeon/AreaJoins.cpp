@@ -21,22 +21,22 @@ namespace {
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 
 // The child takes the new item in: a shape-button item (pen 6) as an outline union, any other
-// end to end through the kind's own join (which redraws the child).
-void Absorb(CItem* child, CItem* item, MapPenType pen)
+// end to end through the kind's own join (which redraws the child). False when the child took
+// nothing of it (the join found no subpath to meet), the child then as it was.
+bool Absorb(CItem* child, CItem* item, MapPenType pen)
 {
-    if (pen == PEN_SHAPE) {
-        child->Merge(item, BooleanPathUnion, nullptr);
-        return;
-    }
+    if (pen == PEN_SHAPE)
+        return child->Merge(item, BooleanPathUnion, nullptr);
     auto* wall = dynamic_cast<CWallItem*>(child);
     auto* path = dynamic_cast<CPathItem*>(child);
     auto* stream = dynamic_cast<CStreamItem*>(child);
     if (auto* newWall = dynamic_cast<CWallItem*>(item); wall != nullptr && newWall != nullptr)
-        wall->AddWall(*newWall);
-    else if (auto* newPath = dynamic_cast<CPathItem*>(item); path != nullptr && newPath != nullptr)
-        path->AddPath(*newPath);
-    else if (auto* newStream = dynamic_cast<CStreamItem*>(item); stream != nullptr && newStream != nullptr)
-        stream->AddStream(*newStream);
+        return wall->AddWall(*newWall);
+    if (auto* newPath = dynamic_cast<CPathItem*>(item); path != nullptr && newPath != nullptr)
+        return path->AddPath(*newPath);
+    if (auto* newStream = dynamic_cast<CStreamItem*>(item); stream != nullptr && newStream != nullptr)
+        return stream->AddStream(*newStream);
+    return false;
 }
 
 // A layers-tree record of the area's child list: the area addressed by the two positions, no
@@ -98,9 +98,12 @@ CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemTyp
             if (!child->ContainsPoint(start, area.appData) && !child->ContainsPoint(item->GetLastPoint(), area.appData))
                 continue;
             if (first == nullptr) {
+                // A child that takes nothing is passed over; with none taking it the new item
+                // becomes a child of its own below.
+                if (!Absorb(child, item, settings->PenType))
+                    continue;
                 first = child;
                 firstIndex = i;
-                Absorb(child, item, settings->PenType);
                 rect = child->GetBounds(false);
                 continue;
             }

@@ -55,8 +55,9 @@ public:
     void Create(CTileImageList* features, CTileImageList* textures, Gdiplus::Bitmap** renderCell,
                 Gdiplus::Bitmap** combinedCell);
     // Joins a newly drawn corridor into the first segment its starting (else last) point touches;
-    // its widths go in beside that segment's.
-    void AddToItem(CCorridorItem other);
+    // its widths go in beside that segment's. False, and this corridor unchanged, when no segment
+    // takes it.
+    bool AddToItem(CCorridorItem other);
 
     // ---- segment and node edits
     // Deletes the selected segment with its width (never the only one) and the children left

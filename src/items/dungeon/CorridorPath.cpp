@@ -155,7 +155,7 @@ void CCorridorItem::Create(CTileImageList* features, CTileImageList* textures, B
 
 // ---------------------------------------------------------------- joining
 
-void CCorridorItem::AddToItem(CCorridorItem other)
+bool CCorridorItem::AddToItem(CCorridorItem other)
 {
     const CWallProperties& wall = properties.m_walls;
     // Within half the pen's width of the centre line; the width is taken in single precision.
@@ -178,18 +178,19 @@ void CCorridorItem::AddToItem(CCorridorItem other)
     std::vector<itemfigures::Figure> items = itemfigures::ReadFigures(itemPath);
     std::vector<itemfigures::Figure> clicks = itemfigures::ReadFigures(clickPath);
     GraphicsPath newItems, newClicks;
-    bool joined = false;
+    bool tried = false, joined = false;
     for (size_t k = 0; k < items.size(); ++k) {
         const itemfigures::Figure& f = items[k];
         GraphicsPath segment(f.points.data(), f.types.data(), f.Count());
         GraphicsPath click;
         if (k < clicks.size() && !clicks[k].Empty())
             itemfigures::WriteFigure(&click, clicks[k]);
-        if (!joined && WithinBox(f, joint, tolerance) && segment.IsOutlineVisible(joint, &pen) != FALSE) {
-            joined = true;
+        if (!tried && WithinBox(f, joint, tolerance) && segment.IsOutlineVisible(joint, &pen) != FALSE) {
+            tried = true;
             bool before = false, reversed = false;
             if (AddSubpath(&segment, &click, other.itemPath, other.clickPath, lastTaken, false, true, &before,
                            &reversed)) {
+                joined = true;
                 const size_t at = before ? k : k + 1;
                 pathStartWidths.insert(pathStartWidths.begin() + static_cast<std::ptrdiff_t>(
                                                                      std::min(at, pathStartWidths.size())),
@@ -200,11 +201,16 @@ void CCorridorItem::AddToItem(CCorridorItem other)
         if (click.GetPointCount() > 0)
             newClicks.AddPath(&click, FALSE);
     }
+    // No segment took the corridor (its joint only touches a wall band past an end): the caller
+    // keeps it as a corridor of its own.
+    if (!joined)
+        return false;
     dungeonarea::CopyFigures(itemPath, &newItems);
     dungeonarea::CopyFigures(clickPath, &newClicks);
     GeometryChanged();
     PreRenderBoth();
     properties.m_flags |= CCorridorProperties::FLAG_SIZE;
+    return true;
 }
 
 // ---------------------------------------------------------------- segment and node edits

@@ -282,14 +282,16 @@ void CSegmentedPathItem<Base>::SetPosition(PointF point, bool)
 }
 
 template <class Base>
-void CSegmentedPathItem<Base>::AddSegmentedItem(CSegmentedPathItem& other)
+bool CSegmentedPathItem<Base>::AddSegmentedItem(CSegmentedPathItem& other, bool keepUnjoined)
 {
-    this->AddOpenPathItem(&other, Rules().connectOnMerge, false);
+    if (!this->AddOpenPathItem(&other, Rules().connectOnMerge, false, keepUnjoined) && !keepUnjoined)
+        return false;
     this->geometryDirty = true;
     this->PreRenderItem(false, wxString(), kEmpty);
     if constexpr (std::is_base_of_v<CParentItem, Base>)
         this->PreRenderCombined(false, wxString(), kEmpty, false);
     MarkSegmentSizesEdited();
+    return true;
 }
 
 template <class Base>

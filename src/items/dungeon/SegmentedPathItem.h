@@ -93,8 +93,10 @@ protected:
     // Sets the Size bit (and EndSize bit) of the record's flag word: the merged item's Size
     // counts as edited.
     virtual void MarkSegmentSizesEdited() = 0;
-    // Joins a second item of the same kind into this one (the kinds' AddWall, AddPath ...).
-    void AddSegmentedItem(CSegmentedPathItem& other);
+    // Joins a second item of the same kind into this one (the kinds' AddWall, AddPath ...); an
+    // item no subpath takes is appended as segments of its own with keepUnjoined, else refused
+    // (false, this item unchanged).
+    bool AddSegmentedItem(CSegmentedPathItem& other, bool keepUnjoined);
 
     // The kind's record with its size-common flag and, for a selected segment, that segment's
     // width as its Size (the kinds' GetProperties).

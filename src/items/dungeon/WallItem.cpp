@@ -130,9 +130,9 @@ void CWallItem::CreateWall(CTileImageList* images, Bitmap** itemSlot, Bitmap** c
     PreRenderCombined(false, wxString(), kEmpty, false);
 }
 
-void CWallItem::AddWall(CWallItem wall)
+bool CWallItem::AddWall(CWallItem wall)
 {
-    AddSegmentedItem(wall);
+    return AddSegmentedItem(wall, true);
 }
 
 // ---------------------------------------------------------------- records

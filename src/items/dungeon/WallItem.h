@@ -58,7 +58,8 @@ public:
     // Empties the wall for the next drawing.
     void Reset();
     // Joins a second wall into this one; its pieces stay segments of their own.
-    void AddWall(CWallItem wall);
+    // A wall no segment meets is kept as segments of its own (always true).
+    bool AddWall(CWallItem wall);
     // A copy of the record with the size-common flag and, for a single segment, its width.
     CWallProperties GetItemProperties();
     // Every door and window handed the wall's record and shadow again.

@@ -1,7 +1,8 @@
 // CLandmassItem: adding a finished item. The landmass keeps its own copy: in a nested parent
-// under the item, joined into touching open paths of its kind (Merge), or appended to its list;
-// it works out the area to redraw and refreshes its combined bitmap.
+// under the item, joined into touching open paths of its kind (Merge) when one of them takes it,
+// or appended to its list; it works out the area to redraw and refreshes its combined bitmap.
 #include "archive/AppServices.h"
+#include "items/annotation/LineItem.h"
 #include "items/city/BridgeItem.h"
 #include "items/city/CityWallItem.h"
 #include "items/core/DirtyRect.h"
@@ -120,47 +121,43 @@ PointF EndPointOf(CItem* item)
     return PointF(-1.0f, -1.0f);
 }
 
-// The kind's own end-to-end join of other into target.
-void JoinInto(CItem* target, CItem* other)
+// The kind's own end-to-end join of other into target; false when target took nothing of it.
+// A kind's join may find no subpath to take a new item that only touches target's band (past an
+// end, say); target is then left as it was.
+bool JoinInto(CItem* target, CItem* other)
 {
-    auto* river = dynamic_cast<CRiverItem*>(target);
-    auto* otherRiver = dynamic_cast<CRiverItem*>(other);
-    auto* road = dynamic_cast<CRoadItem*>(target);
-    auto* otherRoad = dynamic_cast<CRoadItem*>(other);
-    auto* route = dynamic_cast<CSearouteItem*>(target);
-    auto* otherRoute = dynamic_cast<CSearouteItem*>(other);
-    auto* railroad = dynamic_cast<CRailroadItem*>(target);
-    auto* otherRailroad = dynamic_cast<CRailroadItem*>(other);
-    auto* wall = dynamic_cast<CWallItem*>(target);
-    auto* otherWall = dynamic_cast<CWallItem*>(other);
-    if (river != nullptr && otherRiver != nullptr)
-        river->AddRiver(*otherRiver);
-    else if (road != nullptr && otherRoad != nullptr)
-        road->AddRoad(*otherRoad);
-    else if (route != nullptr && otherRoute != nullptr)
-        route->AddSearoute(*otherRoute);
-    else if (railroad != nullptr && otherRailroad != nullptr)
-        railroad->AddRailroad(*otherRailroad);
-    else if (wall != nullptr && otherWall != nullptr)
-        wall->AddWall(*otherWall);
-    else if (auto* corridor = dynamic_cast<CCorridorItem*>(target); corridor != nullptr &&
-             dynamic_cast<CCorridorItem*>(other) != nullptr)
-        corridor->AddToItem(*static_cast<CCorridorItem*>(other));
-    else if (auto* path = dynamic_cast<CPathItem*>(target); path != nullptr &&
-             dynamic_cast<CPathItem*>(other) != nullptr)
-        path->AddPath(*static_cast<CPathItem*>(other));
-    else if (auto* stream = dynamic_cast<CStreamItem*>(target); stream != nullptr &&
-             dynamic_cast<CStreamItem*>(other) != nullptr)
-        stream->AddStream(*static_cast<CStreamItem*>(other));
-    else if (auto* bridge = dynamic_cast<CBridgeItem*>(target); bridge != nullptr &&
-             dynamic_cast<CBridgeItem*>(other) != nullptr)
-        bridge->AddBridge(*static_cast<CBridgeItem*>(other));
-    else if (auto* cityWall = dynamic_cast<CCityWallItem*>(target); cityWall != nullptr &&
-             dynamic_cast<CCityWallItem*>(other) != nullptr)
-        cityWall->AddCityWall(*static_cast<CCityWallItem*>(other));
+    if (auto* river = dynamic_cast<CRiverItem*>(target); river != nullptr && dynamic_cast<CRiverItem*>(other))
+        river->AddRiver(*static_cast<CRiverItem*>(other));
+    else if (auto* road = dynamic_cast<CRoadItem*>(target); road != nullptr && dynamic_cast<CRoadItem*>(other))
+        road->AddRoad(*static_cast<CRoadItem*>(other));
+    else if (auto* route = dynamic_cast<CSearouteItem*>(target);
+             route != nullptr && dynamic_cast<CSearouteItem*>(other))
+        route->AddSearoute(*static_cast<CSearouteItem*>(other));
+    else if (auto* railroad = dynamic_cast<CRailroadItem*>(target);
+             railroad != nullptr && dynamic_cast<CRailroadItem*>(other))
+        railroad->AddRailroad(*static_cast<CRailroadItem*>(other));
+    else if (auto* wall = dynamic_cast<CWallItem*>(target); wall != nullptr && dynamic_cast<CWallItem*>(other))
+        return wall->AddWall(*static_cast<CWallItem*>(other));
+    else if (auto* corridor = dynamic_cast<CCorridorItem*>(target);
+             corridor != nullptr && dynamic_cast<CCorridorItem*>(other))
+        return corridor->AddToItem(*static_cast<CCorridorItem*>(other));
+    else if (auto* path = dynamic_cast<CPathItem*>(target); path != nullptr && dynamic_cast<CPathItem*>(other))
+        return path->AddPath(*static_cast<CPathItem*>(other));
+    else if (auto* stream = dynamic_cast<CStreamItem*>(target);
+             stream != nullptr && dynamic_cast<CStreamItem*>(other))
+        return stream->AddStream(*static_cast<CStreamItem*>(other));
+    else if (auto* bridge = dynamic_cast<CBridgeItem*>(target);
+             bridge != nullptr && dynamic_cast<CBridgeItem*>(other))
+        return bridge->AddBridge(*static_cast<CBridgeItem*>(other));
+    else if (auto* cityWall = dynamic_cast<CCityWallItem*>(target);
+             cityWall != nullptr && dynamic_cast<CCityWallItem*>(other))
+        return cityWall->AddCityWall(*static_cast<CCityWallItem*>(other));
+    else if (auto* line = dynamic_cast<CLineItem*>(target); line != nullptr && dynamic_cast<CLineItem*>(other))
+        line->AddLine(*static_cast<CLineItem*>(other));   // a line keeps any stroke as one of its own
     else
         target->MergeOpenPath(other->GetItemPath(), other->GetItemClickPath(), other->GetPathStartWidths(),
                               other->GetPathEndWidths(), other->GetPenWidth());
+    return true;
 }
 
 } // namespace
@@ -179,13 +176,16 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
         if (!child->ContainsPoint(start, appData) && !child->ContainsPoint(end, appData))
             continue;
         if (first == nullptr) {
+            // A child that takes nothing of the new item is passed over: with none taking it,
+            // the new item is kept on its own rather than lost.
+            CToolSettings* settings = copy->GetToolSettings();
+            const bool took = rule.shapeMerge && settings != nullptr && settings->PenType == PEN_SHAPE
+                                  ? child->Merge(copy, BooleanPathUnion, nullptr)
+                                  : JoinInto(child, copy);
+            if (!took)
+                continue;
             first = child;
             firstIndex = i;
-            CToolSettings* settings = copy->GetToolSettings();
-            if (rule.shapeMerge && settings != nullptr && settings->PenType == PEN_SHAPE)
-                first->Merge(copy, BooleanPathUnion, nullptr);
-            else
-                JoinInto(first, copy);
             rect = first->GetBounds(false);
             continue;
         }

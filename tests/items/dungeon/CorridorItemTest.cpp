@@ -164,15 +164,17 @@ TEST(CorridorJoin, TheNewWidthsGoBesideTheSegmentTheyJoin)
             other.AddPoint(p);
         ASSERT_EQ(other.GetPathStartWidths(), Widths{40});
 
-        // Joined into a copy, as the landmass hands it over.
+        // Joined into a copy, as the landmass hands it over. A corridor no segment takes is
+        // refused (the landmass then keeps it on its own) and this one stays as it was.
+        const bool joins = k.figures != before.size();
         CCorridorItem copy(c);
-        copy.AddToItem(other);
+        EXPECT_EQ(copy.AddToItem(other), joins) << k.what;
         EXPECT_EQ(copy.GetPathStartWidths(), k.widths) << k.what;
-        c.AddToItem(other);
+        EXPECT_EQ(c.AddToItem(other), joins) << k.what;
         EXPECT_EQ(c.GetPathStartWidths(), k.widths) << k.what;
         EXPECT_EQ(FigureCount(c.itemPath), k.figures) << k.what;
         EXPECT_EQ(FigureCount(c.GetItemClickPath()), k.figures) << k.what;
-        EXPECT_TRUE(c.properties.m_flags & CCorridorProperties::FLAG_SIZE) << k.what;
+        EXPECT_EQ((c.properties.m_flags & CCorridorProperties::FLAG_SIZE) != 0, joins) << k.what;
         if (k.figures == 2) {
             const std::vector<Fig> after = Figures(c.itemPath);
             ASSERT_EQ(after.size(), before.size());

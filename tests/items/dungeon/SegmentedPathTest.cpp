@@ -267,13 +267,26 @@ TEST(SegmentedPath, MergingKeepsWallPiecesApartAndLetsPathsContinue)
         second.size = 25;
         second.AddPoint(PointF(100, 0));
         second.AddPoint(PointF(100, 100));
-        first.AddSegmentedItem(second);
+        EXPECT_TRUE(first.AddSegmentedItem(second, false)) << kind;
         const bool connects = kind == ITEM_PATH || kind == ITEM_BRIDGE;
         EXPECT_EQ(itemfigures::CountFigures(first.GetItemPath()), connects ? 1 : 2) << kind;
         if (!connects) {
             EXPECT_EQ(first.GetPathStartWidths(), (std::vector<int>{10, 25})) << kind;
         }
         EXPECT_EQ(first.sizeMarks, 1) << kind;
+
+        // An item that meets no subpath: refused and this one left as it was, or, kept, appended
+        // as a segment of its own.
+        for (const bool keep : {false, true}) {
+            CTestSegmented lone(kind), apart(kind);
+            lone.AddPoint(PointF(0, 0));
+            lone.AddPoint(PointF(100, 0));
+            apart.AddPoint(PointF(300, 300));
+            apart.AddPoint(PointF(400, 300));
+            EXPECT_EQ(lone.AddSegmentedItem(apart, keep), keep) << kind;
+            EXPECT_EQ(itemfigures::CountFigures(lone.GetItemPath()), keep ? 2 : 1) << kind;
+            EXPECT_EQ(lone.sizeMarks, keep ? 1 : 0) << kind;
+        }
     }
 
     // Two walls: the new wall's piece stays a segment of its own with its width, and the Size

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "items/core/ItemPathFigures.h"
+#include "items/annotation/LineItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -299,4 +300,105 @@ TEST(LandmassAdd, DrawnPathsStreamsBridgesAndCorridorsJoinByTheirKindsOwnJoin)
         const RectF b = existing->GetBounds(false);
         EXPECT_TRUE(dirty.Equals(b)) << "the joined item's bounds";
     }
+}
+
+namespace {
+
+// The points of an item's path, in order.
+std::vector<PointF> PathPoints(CItem* item)
+{
+    GraphicsPath* path = item->GetItemPath();
+    std::vector<PointF> points(static_cast<size_t>(path->GetPointCount()));
+    if (!points.empty())
+        path->GetPathPoints(points.data(), static_cast<INT>(points.size()));
+    return points;
+}
+
+bool HasPoint(CItem* item, PointF want)
+{
+    for (const PointF& p : PathPoints(item))
+        if (std::fabs(p.X - want.X) < 0.01f && std::fabs(p.Y - want.Y) < 0.01f)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A new item whose start lies on an existing one's band (its walls, its edge) past that item's
+// end, drawn with Merge on: the landmass counts it as touching, but the kind's join may find no
+// segment to meet. Whatever the join does, the new item never goes missing: it is joined (its far
+// end now part of the existing item) or kept as an item of its own, the existing one unchanged.
+// A corridor meets the case at some offset past the end.
+TEST(LandmassAdd, ANewItemNoTouchedChildTakesIsKeptOnItsOwn)
+{
+    landtest::CRecordingServices services;
+    const PointF farEnd(200, 60);
+    for (ItemType kind : {ITEM_CORRIDOR, ITEM_PATH, ITEM_STREAM, ITEM_BRIDGE, ITEM_WALL, ITEM_CITY_WALL}) {
+        SCOPED_TRACE(kind);
+        int keptApart = 0;
+        for (float past = 0.0f; past <= 40.0f; past += 0.5f) {
+            SCOPED_TRACE(past);
+            Island island;
+            CItem* existing = MakeChild(kind, RectF(10, 10, 90, 0));
+            island.land.lists[kind] = {existing};
+            const std::vector<PointF> before = PathPoints(existing);
+            const PointF start(100.0f + past, 10.0f);
+            const bool touching = existing->ContainsPoint(start, CAppData());
+            auto drawn = Item(kind, RectF(start.X, start.Y, farEnd.X - start.X, farEnd.Y - start.Y));
+            drawn->GetToolSettings()->Merge = true;
+            RectF dirty;
+            CItem* result = island.land.AddItem(drawn.get(), CAppData(), &dirty, 0);
+            const std::vector<CItem*>& list = island.land.lists[kind];
+            ASSERT_FALSE(list.empty());
+            ASSERT_EQ(list.front(), existing);
+            if (list.size() == 1) {
+                EXPECT_EQ(result, nullptr);
+                EXPECT_TRUE(HasPoint(existing, farEnd)) << "joined, yet the new item's end is not in the result";
+                continue;
+            }
+            ASSERT_EQ(list.size(), 2u);
+            EXPECT_EQ(result, list.back());
+            EXPECT_TRUE(HasPoint(list.back(), farEnd));
+            EXPECT_FALSE(HasPoint(existing, farEnd)) << "kept apart, yet also joined";
+            EXPECT_EQ(PathPoints(existing).size(), before.size());
+            if (touching)
+                ++keptApart;
+        }
+        if (kind == ITEM_CORRIDOR)
+            EXPECT_GT(keptApart, 0) << "no start on the band past the end was refused by the corridor's join";
+    }
+}
+
+// A line drawn with Merge on from another line's end continues that line through the line's own
+// join: one stroke through the joint, not two crossing pieces.
+TEST(LandmassAdd, ADrawnLineContinuesTheLineItStartsOn)
+{
+    landtest::CRecordingServices services;
+    auto makeLine = [](PointF a, PointF b) {
+        auto* line = static_cast<CLineItem*>(CreateChildOfKind(ITEM_LINE));
+        GraphicsPath stroke;
+        stroke.AddLine(a, b);
+        line->SetBothItemPaths(&stroke, &stroke);
+        line->SetStartingPoint(a);
+        return line;
+    };
+    Island island;
+    CLineItem* existing = makeLine(PointF(10, 10), PointF(100, 10));
+    island.land.lists[ITEM_LINE] = {existing};
+    std::unique_ptr<CLineItem> drawn(makeLine(PointF(100, 10), PointF(200, 60)));
+    drawn->GetToolSettings()->Merge = true;
+    RectF dirty;
+    EXPECT_EQ(island.land.AddItem(drawn.get(), CAppData(), &dirty, 0), nullptr);
+    ASSERT_EQ(island.land.lists[ITEM_LINE].size(), 1u);
+    const std::vector<itemfigures::Figure> figures = itemfigures::ReadFigures(existing->GetItemPath());
+    ASSERT_EQ(figures.size(), 1u);
+    std::vector<PointF> distinct;
+    for (const PointF& p : figures[0].points)
+        if (distinct.empty() || !itemfigures::Same(distinct.back(), p))
+            distinct.push_back(p);
+    ASSERT_EQ(distinct.size(), 3u);
+    EXPECT_TRUE(itemfigures::Same(distinct[0], PointF(10, 10)));
+    EXPECT_TRUE(itemfigures::Same(distinct[1], PointF(100, 10)));
+    EXPECT_TRUE(itemfigures::Same(distinct[2], PointF(200, 60)));
+    EXPECT_TRUE(dirty.Equals(existing->GetBounds(false)));
 }

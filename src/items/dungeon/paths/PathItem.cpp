@@ -95,9 +95,9 @@ void CPathItem::Create(CTileImageList* textures, Bitmap** slot)
     PreRenderItem(false, wxString(), kEmpty);
 }
 
-void CPathItem::AddPath(CPathItem path)
+bool CPathItem::AddPath(CPathItem path)
 {
-    AddSegmentedItem(path);
+    return AddSegmentedItem(path, false);
 }
 
 // ---------------------------------------------------------------- records

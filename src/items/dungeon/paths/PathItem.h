@@ -44,8 +44,8 @@ public:
     void Create(CTileImageList* textures, Gdiplus::Bitmap** slot);
     // Empties the path for the next drawing.
     void Reset();
-    // Joins a second path into this one.
-    void AddPath(CPathItem path);
+    // Joins a second path into this one; false, this one unchanged, when nothing of it takes the other.
+    bool AddPath(CPathItem path);
     // A copy of the record with the size-common flag and, for a single segment, its width.
     CPathProperties GetItemProperties();
     // The path's flattened bounds (turned back by the item's angle when unrotated), grown by half

@@ -123,9 +123,9 @@ void CStreamItem::Create(CTileImageList* textures, Bitmap** slot)
     PreRenderItem(false, wxString(), kEmpty);
 }
 
-void CStreamItem::AddStream(CStreamItem stream)
+bool CStreamItem::AddStream(CStreamItem stream)
 {
-    AddSegmentedItem(stream);
+    return AddSegmentedItem(stream, false);
 }
 
 // ---------------------------------------------------------------- records

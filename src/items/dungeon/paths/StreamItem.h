@@ -46,7 +46,8 @@ public:
     // Empties the stream for the next drawing.
     void Reset();
     // Joins a second stream into this one; its pieces stay segments of their own.
-    void AddStream(CStreamItem stream);
+    // False, this stream unchanged, when nothing of it takes the other.
+    bool AddStream(CStreamItem stream);
     // A copy of the record with the size-common flag and, for a single segment, its widths.
     CStreamProperties GetItemProperties();
     // The path's flattened bounds (turned back by the item's angle when unrotated), grown by half
