@@ -15,6 +15,7 @@
 #include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
+#include "toolbars/overland/AreaToolbar.h"
 
 namespace {
 constexpr ToolSubType kNone = static_cast<ToolSubType>(-1);
