@@ -7,7 +7,6 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CLandmassToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRiverToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRoadToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CSearouteToolbar, wxPanel);

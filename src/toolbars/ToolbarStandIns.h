@@ -95,7 +95,6 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CLandmassToolbar, CToolSettings, "Landmass Toolbar", 11299, 2);
 VLT_TOOLBAR_STAND_IN(CRiverToolbar, CRiverToolSettings, "River Toolbar", 13799, 6);
 VLT_TOOLBAR_STAND_IN(CRoadToolbar, CToolSettings, "Road Toolbar", 13999, 7);
 VLT_TOOLBAR_STAND_IN(CSearouteToolbar, CToolSettings, "Travel Route Toolbar", 14299, 8);

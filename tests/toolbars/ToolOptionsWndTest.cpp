@@ -22,6 +22,7 @@
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
+#include "toolbars/overland/LandmassToolbar.h"
 
 namespace {
 
@@ -301,6 +302,8 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
             visits.push_back("Points Edit Toolbar");
         else if (name.EndsWith("/DrawNewItemLG") && (visits.empty() || visits.back() != "Feature Toolbar"))
             visits.push_back("area bar");   // the feature bar's New button takes the image too
+        else if (name.EndsWith("/FillItemLG"))
+            visits.back() = "Landmass Toolbar";   // only the landmass bar fills
         else if (name.EndsWith("/PolygonShapeLG"))
             visits.back() = "shape-area bar";   // only the shape-area bars draw polygons
         else if (name.EndsWith("/LockLG"))
@@ -331,6 +334,7 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     for (int area : {CToolOptionsWndWx::BAR_REGION, CToolOptionsWndWx::BAR_BOUNDARY, CToolOptionsWndWx::BAR_LAKE,
                      CToolOptionsWndWx::BAR_CONTOUR_REGION})
         EXPECT_EQ(BarAs<CAreaToolbar>(area)->GetUISize(), UI_SIZE_LARGE) << area;
+    EXPECT_EQ(BarAs<CLandmassToolbar>(CToolOptionsWndWx::BAR_LANDMASS)->GetUISize(), UI_SIZE_LARGE);
     for (int untouched : {CToolOptionsWndWx::BAR_SEAROUTE, CToolOptionsWndWx::BAR_CORRIDOR,
                           CToolOptionsWndWx::BAR_BRIDGE})
         EXPECT_EQ(BarAs<CToolbarStandIn>(untouched)->GetUISize(), UI_SIZE_SMALL);
