@@ -109,4 +109,20 @@ TEST_F(MapFrameFixture, TheLandmassBarsFillSettingsReachTheToolAndFillTheOutline
         EXPECT_LE(bounds.Y + bounds.Height, bottomRight.Y + 60.0f) << i;
     }
     MaybeScreenshot("landmass-fill");
+    wxString shots;
+    if (wxGetEnv("VLT_SHOT_DIR", &shots) && !shots.empty()) {
+        // the bars at the three interface sizes, for looking at
+        for (UISize size : {UI_SIZE_SMALL, UI_SIZE_MEDIUM, UI_SIZE_LARGE}) {
+            frame->m_toolOptionsWnd->SetUISize(size);
+            frame->ToolSelection(TOOL_LANDMASS, TOOL_TYPE_CREATE, true, false);
+            PumpFor(200);
+            MaybeScreenshot(wxString::Format("landmass-fill-%d", int(size)));
+            ClickWindow(bar->GetControl(CLandmassToolbar::NEW));
+            MaybeScreenshot(wxString::Format("landmass-new-%d", int(size)));
+            ClickWindow(bar->GetControl(CLandmassToolbar::FILL));
+            frame->ToolSelection(TOOL_REGION, TOOL_TYPE_CREATE, true, false);
+            PumpFor(200);
+            MaybeScreenshot(wxString::Format("region-%d", int(size)));
+        }
+    }
 }
