@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
+#include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/MapPenPanelStandIn.h"
 #include "toolbars/ToolOptionsWndWx.h"
@@ -306,4 +307,21 @@ TEST_F(AreaToolbarTest, TheHostLoadsItsRecordIntoTheBar)
     EXPECT_FALSE(bar->GetPenPanel()->IsShown());
     EXPECT_TRUE(static_cast<wxBitmapToggleButton*>(bar->GetControl(CAreaToolbar::SUBTRACT))->GetValue());
     EXPECT_TRUE(m_mainFrame->received.empty());
+}
+
+TEST_F(AreaToolbarTest, TheDarkThemeColoursTheBarThePenPanelAndEveryChild)
+{
+    Make(kAreaBars[2]);
+    m_bar->SetAppColorTheme(APP_THEME_DARK);
+    EXPECT_EQ(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
+    EXPECT_EQ(m_bar->GetPenPanel()->GetBackgroundColour(), g_darkFrameBackgroundColor);
+    for (wxWindow* child : m_bar->GetPenPanel()->GetChildren())
+        EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
+    for (wxWindow* child : m_bar->GetChildren()) {
+        EXPECT_EQ(child->GetBackgroundColour(), g_darkFrameBackgroundColor);
+        EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
+    }
+    m_bar->SetAppColorTheme(APP_THEME_LIGHT);
+    EXPECT_NE(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
+    EXPECT_NE(m_bar->GetControl(CAreaToolbar::FOLLOWING)->GetForegroundColour(), g_darkWindowForegroundColor);
 }

@@ -7,6 +7,7 @@
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
 #include "controls/ComboSlider.h"
+#include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/SliderFrame.h"
 #include "toolbars/MapPenPanelStandIn.h"
@@ -248,4 +249,13 @@ TEST_F(LandmassToolbarTest, ImagesFollowSizeAndTemperature)
     m_bar->SetUISize(static_cast<UISize>(3));
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(m_bar->GetImage(3).GetWidth(), width);
+}
+
+TEST_F(LandmassToolbarTest, TheDarkThemeReachesThePenPanelAndTheFields)
+{
+    m_bar->SetAppColorTheme(APP_THEME_DARK);
+    EXPECT_EQ(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
+    EXPECT_EQ(m_bar->GetPenPanel()->GetBackgroundColour(), g_darkFrameBackgroundColor);
+    EXPECT_EQ(m_bar->GetControl(L::MIN_SIZE)->GetForegroundColour(), g_darkWindowForegroundColor);
+    EXPECT_EQ(m_bar->GetControl(L::SHORELINE_LABEL)->GetForegroundColour(), g_darkWindowForegroundColor);
 }
