@@ -58,8 +58,8 @@ const used = [];
 for (const [category, { size, colour, files }] of Object.entries(categories)) {
   const folder = path.join(root, category);
   fs.mkdirSync(folder, { recursive: true });
-  for (const [file, spec] of Object.entries(files)) {
-    const [icon, tint, edge] = Array.isArray(spec) ? spec : [spec, colour, size];
+  for (const [file, entry] of Object.entries(files)) {
+    const [icon, tint, edge] = Array.isArray(entry) ? entry : [entry, colour, size];
     const svg = featureSvg(game.set, icon, tint, edge);
     used.push(`  ${category}/${file}: "${icon}"`);
     if (file.endsWith(".svg")) {
