@@ -702,6 +702,16 @@ ExportResult ExportRasterWithProgress(wxWindow* parent, const RasterExportReques
         [&] { return progress.WasCancelled(); });
 }
 
+// Writes the request's file: SVG through the writer, any other type through the renderer.
+ExportResult ExportToFile(wxWindow* parent, const RasterExportRequest& request, const CVersionInformation& version,
+                          const std::function<void(SvgGraphics*)>& vector,
+                          const std::function<bool(Gdiplus::Graphics*, wxProgressDialog*)>& raster)
+{
+    if (request.type == FILE_TYPE_SVG)
+        return ExportSvg(request.path, request.output, vector, version);
+    return ExportRasterWithProgress(parent, request, raster);
+}
+
 } // namespace
 
 void CMainFrameWx::OnMenuExportmapClick(wxCommandEvent&)
@@ -725,31 +735,25 @@ void CMainFrameWx::OnMenuExportmapClick(wxCommandEvent&)
         return;
     settings = dialog.GetExportSettings();
     const double scale = double(settings.GetScaleWidth()) / mapSize.GetWidth();
-    const wxSize output = settings.GetScaledMapSize();
-    ExportResult result;
-    if (type == FILE_TYPE_SVG) {
-        result = ExportSvg(
-            path, output,
-            [&](SvgGraphics* writer) {
-                view->CreateVectorMap(writer, scale, settings.GetSelLayers(), settings.GetExportChildren());
-            },
-            GetVersionInformation());
-    } else {
-        RasterExportRequest request;
-        request.path = path;
-        request.type = type;
-        request.output = output;
-        request.quality = settings.GetQuality();
-        request.resolution = settings.GetResolution();
-        // Tiles go into files of their own only with the multi-file choice.
-        request.tiled = settings.GetShowTiling() && !settings.GetSingleFileSel();
-        request.tileSize = wxSize(settings.GetTilingWidth(), settings.GetTilingHeight());
-        request.automaticTiles = dialog.GetAutoLayout();
-        result = ExportRasterWithProgress(this, request, [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
+    RasterExportRequest request;
+    request.path = path;
+    request.type = type;
+    request.output = settings.GetScaledMapSize();
+    request.quality = settings.GetQuality();
+    request.resolution = settings.GetResolution();
+    // Tiles go into files of their own only with the multi-file choice.
+    request.tiled = settings.GetShowTiling() && !settings.GetSingleFileSel();
+    request.tileSize = wxSize(settings.GetTilingWidth(), settings.GetTilingHeight());
+    request.automaticTiles = dialog.GetAutoLayout();
+    const ExportResult result = ExportToFile(
+        this, request, GetVersionInformation(),
+        [&](SvgGraphics* writer) {
+            view->CreateVectorMap(writer, scale, settings.GetSelLayers(), settings.GetExportChildren());
+        },
+        [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
             return view->RenderMap(graphics, scale, settings.GetSelLayers(), settings.GetExportChildren(),
                                    ExportFormatName(type), progress, true);
         });
-    }
     TellExportResult(result, path);
 }
 
@@ -765,20 +769,16 @@ void CMainFrameWx::OnMenuExportselClick(wxCommandEvent&)
     if (output.GetWidth() <= 0 || output.GetHeight() <= 0 ||
         !AskExportPath(this, ExportName(GetCurrentDocument()), &path, &type))
         return;
-    ExportResult result;
-    if (type == FILE_TYPE_SVG) {
-        result = ExportSvg(
-            path, output, [&](SvgGraphics* writer) { view->CreateVectorSelection(writer, 1.0); },
-            GetVersionInformation());
-    } else {
-        RasterExportRequest request;
-        request.path = path;
-        request.type = type;
-        request.output = output;
-        result = ExportRasterWithProgress(this, request, [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
+    RasterExportRequest request;
+    request.path = path;
+    request.type = type;
+    request.output = output;
+    const ExportResult result = ExportToFile(
+        this, request, GetVersionInformation(),
+        [&](SvgGraphics* writer) { view->CreateVectorSelection(writer, 1.0); },
+        [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
             return view->RenderSelection(graphics, 1.0, ExportFormatName(type), progress, true);
         });
-    }
     TellExportResult(result, path);
 }
 
@@ -809,21 +809,16 @@ void CMainFrameWx::OnMenuExportareaClick(wxCommandEvent&)
     const double scale = double(area.GetScale()) / 100.0;
     const Gdiplus::RectF rect(Gdiplus::REAL(area.GetXOffset()), Gdiplus::REAL(area.GetYOffset()),
                               Gdiplus::REAL(area.GetSelWidth()), Gdiplus::REAL(area.GetSelHeight()));
-    const wxSize output(int(area.GetSelWidth() * scale), int(area.GetSelHeight() * scale));
-    ExportResult result;
-    if (type == FILE_TYPE_SVG) {
-        result = ExportSvg(
-            path, output, [&](SvgGraphics* writer) { view->CreateVectorArea(writer, rect, scale); },
-            GetVersionInformation());
-    } else {
-        RasterExportRequest request;
-        request.path = path;
-        request.type = type;
-        request.output = output;
-        result = ExportRasterWithProgress(this, request, [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
+    RasterExportRequest request;
+    request.path = path;
+    request.type = type;
+    request.output = wxSize(int(area.GetSelWidth() * scale), int(area.GetSelHeight() * scale));
+    const ExportResult result = ExportToFile(
+        this, request, GetVersionInformation(),
+        [&](SvgGraphics* writer) { view->CreateVectorArea(writer, rect, scale); },
+        [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
             return view->RenderArea(graphics, rect, scale, ExportFormatName(type), progress, true);
         });
-    }
     TellExportResult(result, path);
 }
 
