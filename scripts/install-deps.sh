@@ -18,6 +18,8 @@ PACKAGES=(
   xvfb xauth clang libclang-rt-14-dev
   # tests: a decimal-comma locale built with localedef, SVG exports rendered for comparison
   locales librsvg2-bin
+  # printing: the toolkit's printer list, and printed PDFs counted and rendered in tests
+  libgtk-3-dev poppler-utils
 )
 
 missing=()
