@@ -35,10 +35,12 @@ test: configure
 	echo "build: $$((built - start)) s, tests: $$((done - built)) s"; \
 	exit $$rc
 
+# Every benchmark runs even when one fails; the failed ones are listed at the end.
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
-	  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$$b" || exit 1; done
+	@failed=; for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$$b" || failed="$$failed $$(basename $$b)"; done; \
+	if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed"; exit 1; fi
 
 # libFuzzer targets with ASan and UBSan, each run for FUZZ_TIME seconds. Targets that write seed
 # inputs at start-up (VLT_FUZZ_SEEDS) get that folder as a second corpus.
