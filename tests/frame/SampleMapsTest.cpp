@@ -4,6 +4,7 @@
 // chosen in the file dialog, the map drawn, and Save going to Save As so that the shipped file
 // stays as it is. The startup dialog's sample-map choice opens the same dialog.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -108,11 +109,32 @@ CLandmassItem* Island(CVizOdirazaDoc* doc, const std::vector<PointF>& corners, c
     return land;
 }
 
+const Color kWater(255, 74, 128, 178);
+
+// A lake whose shore wanders round an ellipse, so that it reads as water and not as a box.
+void Lake(CLandmassItem* land, PointF centre, float rx, float ry)
+{
+    auto* lake = new CLakeItem();
+    std::vector<PointF> shore;
+    for (int i = 0; i < 36; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 36;
+        const double wobble = 1 + 0.12 * std::sin(3 * a + 0.5) + 0.06 * std::sin(7 * a);
+        shore.emplace_back(centre.X + float(rx * wobble * std::cos(a)), centre.Y + float(ry * wobble * std::sin(a)));
+    }
+    GraphicsPath outline;
+    outline.AddPolygon(shore.data(), INT(shore.size()));
+    lake->SetBothItemPaths(&outline, &outline);
+    lake->SetStartingPoint(shore.front());
+    lake->properties.m_fill.SetColor(kWater);
+    Add(land, ITEM_WATER, lake);
+}
+
 void River(CLandmassItem* land, const std::vector<PointF>& course, int source, int mouth)
 {
     auto* river = new CRiverItem();
     river->properties.m_size = source;
     river->properties.m_endSize = mouth;
+    river->properties.m_fill.SetColor(kWater);
     river->SetPolyline(course);
     Add(land, ITEM_RIVER, river);
 }
@@ -132,9 +154,7 @@ void BuildOverland(CVizOdirazaDoc* doc)
                                   {560, 860}, {300, 760}, {170, 520}, {190, 300}},
                                  "The Saltmere Isle");
     Island(doc, {{1250, 720}, {1330, 690}, {1370, 770}, {1290, 830}}, "Gull Rock");
-    auto* lake = new CLakeItem();
-    lake->SetRect(RectF(560, 330, 150, 100));
-    Add(isle, ITEM_WATER, lake);
+    Lake(isle, PointF(635, 380), 85, 55);
     River(isle, {{630, 430}, {600, 520}, {640, 620}, {600, 720}, {560, 850}}, 4, 16);
     River(isle, {{900, 300}, {960, 420}, {1040, 500}, {1150, 520}}, 3, 12);
     Road(isle, {{330, 640}, {450, 560}, {600, 560}, {760, 600}, {900, 700}});
