@@ -16,6 +16,8 @@
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/city/CityWallToolbar.h"
+#include "toolbars/city/WallTowerToolbar.h"
+#include "toolbars/city/CityWallToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 

@@ -21,6 +21,7 @@
 #include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
+#include "toolbars/city/WallTowerToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 
