@@ -4,6 +4,7 @@
 #include <wx/statline.h>
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
+#include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/MapShapePanelStandIn.h"
 #include "toolbars/ToolOptionsWndWx.h"
@@ -272,4 +273,20 @@ TEST_F(BuildingToolbarTest, TheHostHandsItTheWholeRecordAndTheMapValues)
     EXPECT_EQ(bar->GetShapePanel()->GetWorldUnitValue(), 5.0);
     EXPECT_EQ(bar->GetShapePanel()->GetMapUnit(), 40.0);
     EXPECT_TRUE(m_mainFrame->received.empty());
+}
+
+TEST_F(BuildingToolbarTest, TheDarkThemeColoursTheBarTheShapePanelAndEveryChild)
+{
+    m_bar->SetAppColorTheme(APP_THEME_DARK);
+    EXPECT_EQ(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
+    for (wxWindow* child : m_bar->GetChildren()) {
+        EXPECT_EQ(child->GetBackgroundColour(), g_darkFrameBackgroundColor);
+        EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
+    }
+    for (wxWindow* child : m_bar->GetShapePanel()->GetChildren())
+        EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
+    m_bar->SetAppColorTheme(APP_THEME_LIGHT);
+    EXPECT_NE(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
+    for (wxWindow* child : m_bar->GetShapePanel()->GetChildren())
+        EXPECT_NE(child->GetForegroundColour(), g_darkWindowForegroundColor);
 }
