@@ -58,6 +58,12 @@ Object.assign(images, {
   FeatureNewOnTop: ["t", "stack-push"], FeatureNewOnBottom: ["t", "stack-pop"], FeatureAutoOrder: ["t", "arrows-sort"],
   AlongLine: ["t", "letter-t"], AlongPath: ["t", "text-wrap"],
 });
+// the city wall bar's open outlines and the building bar's joined templates
+Object.assign(images, {
+  RectOpenShape: ["t", "square-dashed"], EllipseOpenShape: ["t", "circle-dashed"],
+  PolygonOpenShape: ["t", "triangle-dashed"], JoinBuilding: ["t", "label"], JoinDoubleBuilding: ["t", "hexagon"],
+  MiterBuilding: ["t", "join-bevel"], MiterDoubleBuilding: ["t", "perspective"],
+});
 const sets = { t: tabler.set, g: game.set };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const root = path.join("resources", "Toolbar Buttons");

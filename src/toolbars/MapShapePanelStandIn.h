@@ -6,7 +6,9 @@
 // heap copy of the whole base record to the parent window with the panel's own window id and
 // integer 0. It offers only "Sides:" (for polygons) and "From Center".
 #include <wx/panel.h>
+#include "archive/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
+#include "properties/PropertyEnums.h"
 
 class wxCheckBox;
 class wxChoice;
@@ -33,6 +35,18 @@ public:
     double GetMapUnit() const { return m_mapUnit; }
     // Shows the options of the record's shape.
     void UpdateToolBar();
+    // Colours the panel and its children (dark ground and light text for the dark theme).
+    void SetAppColorTheme(AppColorTheme theme);
+
+    // The building bar's settings of the panel: building mode, the template and the quarter turn.
+    // TODO: stored only; the panel's building layout (options by template) and the proportions it
+    // keeps for the joined templates come with the real panel.
+    void SetBuildingMode(bool on) { m_buildingMode = on; }
+    void SetBuildingType(BuildingType type) { m_buildingType = type; }
+    void SetBuildingRotate(bool rotate) { m_buildingRotate = rotate; }
+    bool GetBuildingMode() const { return m_buildingMode; }
+    BuildingType GetBuildingType() const { return m_buildingType; }
+    bool GetBuildingRotate() const { return m_buildingRotate; }
 
 private:
     void OnSidesSelected(wxCommandEvent& event);
@@ -43,6 +57,9 @@ private:
     double m_resolution = 300.0;
     double m_worldUnitValue = 0.0;
     double m_mapUnit = 0.0;
+    bool m_buildingMode = false;
+    BuildingType m_buildingType = BUILDING_TYPE_RECTANGLE;
+    bool m_buildingRotate = false;
     wxStaticText* m_sidesLabel = nullptr;
     wxChoice* m_sidesChoice = nullptr;
     wxCheckBox* m_fromCenterCheck = nullptr;

@@ -1,6 +1,7 @@
 #include "toolbars/ShapeAreaToolbar.h"
 
 #include <memory>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -28,8 +29,6 @@ const ButtonRow kButtons[CShapeAreaToolbar::kImageCount] = {
     {CShapeAreaToolbar::POLYGON, "Polygon Draw"},
 };
 
-enum : int { K_PEN_CHOICE = 8 };
-
 }  // namespace
 
 const char* const CShapeAreaToolbar::kImageNames[kImageCount] = {
@@ -39,10 +38,16 @@ wxBEGIN_EVENT_TABLE(CShapeAreaToolbar, wxPanel)
     EVT_COMMAND(wxID_ANY, UWM_SETTINGS_CHANGE, CShapeAreaToolbar::OnSettingsChange)
     EVT_TOGGLEBUTTON(wxID_ANY, CShapeAreaToolbar::OnToggleClick)
     EVT_CHOICE(wxID_ANY, CShapeAreaToolbar::OnPenTypeComboSelected)
+    EVT_CHECKBOX(wxID_ANY, CShapeAreaToolbar::OnCheckClick)
 wxEND_EVENT_TABLE()
 
 CShapeAreaToolbar::CShapeAreaToolbar(int block, ToolSubType tool, const char* name)
-    : m_block(block), m_tool(tool), m_name(name)
+    : CShapeAreaToolbar(block, tool, name, Variant())
+{
+}
+
+CShapeAreaToolbar::CShapeAreaToolbar(int block, ToolSubType tool, const char* name, const Variant& variant)
+    : m_block(block), m_tool(tool), m_name(name), m_variant(variant)
 {
 }
 
@@ -73,6 +78,9 @@ void CShapeAreaToolbar::CreateControls()
     int image = 0;
     for (int c = 0; c < CONTROL_COUNT; ++c) {
         wxWindow* control = nullptr;
+        const bool modePart = c == NEW || c == ADD || c == SUBTRACT || c == SEPARATOR_A;
+        if ((modePart && !m_variant.drawModes) || ((c == SEPARATOR_C || c == CHECK) && m_variant.check == NO_CHECK))
+            continue;
         switch (static_cast<Control>(c)) {
         case NEW: case ADD: case SUBTRACT: case FREESHAPE: case RECTANGLE: case ELLIPSE: case POLYGON:
         {
@@ -82,7 +90,7 @@ void CShapeAreaToolbar::CreateControls()
             control = toggle;
             break;
         }
-        case SEPARATOR_A: case SEPARATOR_B:
+        case SEPARATOR_A: case SEPARATOR_B: case SEPARATOR_C:
             control = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
             m_controls[c] = control;
             sizer->Add(control, 0, wxEXPAND | wxALL, 5);
@@ -104,6 +112,13 @@ void CShapeAreaToolbar::CreateControls()
             control = panel;
             break;
         }
+        case CHECK:
+        {
+            auto* box = new wxCheckBox(this, Id(k++), m_variant.check == CHECK_MERGE ? _("Merge") : _("Following"));
+            box->SetValue(false);
+            control = box;
+            break;
+        }
         case CONTROL_COUNT:
             break;
         }
@@ -112,7 +127,8 @@ void CShapeAreaToolbar::CreateControls()
     }
 
     for (const ButtonRow& button : kButtons)
-        m_controls[button.control]->SetToolTip(wxGetTranslation(button.tooltip));
+        if (m_controls[button.control] != nullptr)
+            m_controls[button.control]->SetToolTip(wxGetTranslation(button.tooltip));
     auto* choice = static_cast<wxChoice*>(m_controls[PEN_CHOICE]);
     choice->Append(wxGetTranslation(wxString::FromUTF8("B\xc3\xa9zier curve")));
     choice->Append(_("Line"));
@@ -138,6 +154,32 @@ void CShapeAreaToolbar::ShowPen(bool show)
         m_controls[c]->Show(show);
 }
 
+// "Following" goes with the pen controls; "Merge" stays.
+void CShapeAreaToolbar::ShowFollowing(bool show)
+{
+    if (m_variant.check != CHECK_FOLLOWING)
+        return;
+    m_controls[SEPARATOR_C]->Show(show);
+    m_controls[CHECK]->Show(show);
+    if (show)
+        static_cast<wxCheckBox*>(m_controls[CHECK])->SetValue(Settings().Following);
+}
+
+void CShapeAreaToolbar::CorrectFreehandPen()
+{
+    CToolSettings& settings = Settings();
+    const MapPenType before = settings.PenType;
+    auto lineUnlessCurve = [](MapPenType pen) { return pen == PEN_BEZIER || pen == PEN_LINE ? pen : PEN_LINE; };
+    switch (m_variant.freehandPen) {
+    case OWN_OR_LINE: settings.PenType = lineUnlessCurve(settings.PenType); break;
+    case KEPT: settings.PenType = m_savedPen; break;
+    case KEPT_OR_LINE: settings.PenType = lineUnlessCurve(m_savedPen); break;
+    }
+    // the choice shows the pen the record now holds, not the entry left from before
+    if (settings.PenType != before)
+        SelectPenEntry();
+}
+
 void CShapeAreaToolbar::FeedShapePanel()
 {
     CMapShapePanel* panel = GetShapePanel();
@@ -157,11 +199,11 @@ void CShapeAreaToolbar::SelectPenEntry()
 
 void CShapeAreaToolbar::UpdateToolBar()
 {
-    if (m_controls[NEW] == nullptr)
+    if (m_controls[FREESHAPE] == nullptr)
         return;
     CToolSettings& settings = Settings();
     // 1. the mode buttons; an unknown mode leaves them as they are
-    if (settings.DrawMode >= 0 && settings.DrawMode <= 2) {
+    if (m_variant.drawModes && settings.DrawMode >= 0 && settings.DrawMode <= 2) {
         Press(NEW, settings.DrawMode == 0);
         Press(ADD, settings.DrawMode == 1);
         Press(SUBTRACT, settings.DrawMode == 2);
@@ -170,8 +212,11 @@ void CShapeAreaToolbar::UpdateToolBar()
     SelectPenEntry();
     if (settings.PenType != PEN_SHAPE)
         m_savedPen = settings.PenType;
+    if (m_variant.check == CHECK_MERGE)
+        static_cast<wxCheckBox*>(m_controls[CHECK])->SetValue(settings.Merge);
     // 4. the preview
-    GetPenPreview()->SetPreviewParameters(settings);
+    if (m_variant.previewEveryUpdate)
+        GetPenPreview()->SetPreviewParameters(settings);
     // 5. the shape
     if (settings.ShapeKind >= 0 && settings.ShapeKind <= 2) {
         settings.PenType = PEN_SHAPE;
@@ -180,18 +225,18 @@ void CShapeAreaToolbar::UpdateToolBar()
         Press(ELLIPSE, settings.ShapeKind == 1);
         Press(POLYGON, settings.ShapeKind == 2);
         ShowPen(false);
+        ShowFollowing(false);
         FeedShapePanel();
         GetShapePanel()->Show();
     } else if (settings.ShapeKind == 3) {
-        if (settings.PenType != PEN_BEZIER && settings.PenType != PEN_LINE) {
-            settings.PenType = PEN_LINE;
-            // the choice shows the pen the record now holds, not the entry left from before
-            SelectPenEntry();
-        }
+        CorrectFreehandPen();
         Press(FREESHAPE, true);
         for (Control c : {RECTANGLE, ELLIPSE, POLYGON})
             Press(c, false);
         ShowPen(true);
+        ShowFollowing(true);
+        if (!m_variant.previewEveryUpdate)
+            GetPenPreview()->SetPreviewParameters(settings);
         GetShapePanel()->Hide();
     }
     Layout();
@@ -200,7 +245,8 @@ void CShapeAreaToolbar::UpdateToolBar()
 
 void CShapeAreaToolbar::OnToggleClick(wxCommandEvent& event)
 {
-    switch (event.GetId() - m_block * 100) {
+    // without the three mode buttons the bar's ids begin at Pen Draw
+    switch (event.GetId() - m_block * 100 + (m_variant.drawModes ? 0 : 3)) {
     case 0: OnModeClick(0); break;
     case 1: OnModeClick(1); break;
     case 2: OnModeClick(2); break;
@@ -234,6 +280,7 @@ void CShapeAreaToolbar::OnFreeshapeClick()
     SelectPenEntry();
     GetPenPreview()->SetPreviewParameters(settings);
     GetPenPreview()->Show();
+    ShowFollowing(true);
     GetShapePanel()->Hide();
     SendSettingsUpdate();
     Layout();
@@ -259,6 +306,7 @@ void CShapeAreaToolbar::OnPrimitiveClick(int shapeKind)
         if (p != shapeKind)
             Press(primitives[p], false);
     ShowPen(false);
+    ShowFollowing(false);
     FeedShapePanel();
     GetShapePanel()->Show();
     SendSettingsUpdate();
@@ -268,7 +316,7 @@ void CShapeAreaToolbar::OnPrimitiveClick(int shapeKind)
 
 void CShapeAreaToolbar::OnPenTypeComboSelected(wxCommandEvent& event)
 {
-    if (event.GetId() != Id(K_PEN_CHOICE)) {
+    if (event.GetId() != m_controls[PEN_CHOICE]->GetId()) {
         event.Skip();
         return;
     }
@@ -280,6 +328,20 @@ void CShapeAreaToolbar::OnPenTypeComboSelected(wxCommandEvent& event)
         settings.PenType = PEN_LINE;
     m_savedPen = settings.PenType;
     UpdateToolBar();
+    SendSettingsUpdate();
+}
+
+void CShapeAreaToolbar::OnCheckClick(wxCommandEvent& event)
+{
+    if (m_controls[CHECK] == nullptr || event.GetId() != m_controls[CHECK]->GetId()) {
+        event.Skip();
+        return;
+    }
+    const bool value = static_cast<wxCheckBox*>(m_controls[CHECK])->GetValue();
+    if (m_variant.check == CHECK_MERGE)
+        Settings().Merge = value;
+    else
+        Settings().Following = value;
     SendSettingsUpdate();
 }
 
@@ -307,15 +369,24 @@ void CShapeAreaToolbar::SetAppColorTemp(AppColorTemp temperature)
 
 void CShapeAreaToolbar::SetSizedBitmaps()
 {
-    LoadToolbarImages(m_uiSize, m_colorTemp, kImageNames, kImageCount, m_images);
+    LoadToolbarImages(m_uiSize, m_colorTemp, m_variant.imageNames, ImageCount(), m_images);
 }
 
 void CShapeAreaToolbar::SetBitmapsToButtons()
 {
-    if (m_controls[NEW] == nullptr)
+    if (m_controls[FREESHAPE] == nullptr)
         return;
+    const int first = kImageCount - ImageCount();
     wxAnyButton* buttons[kImageCount];
-    for (int i = 0; i < kImageCount; ++i)
-        buttons[i] = static_cast<wxAnyButton*>(m_controls[kButtons[i].control]);
-    PutImagesOnButtons(this, buttons, m_images, kImageCount);
+    for (int i = 0; i < ImageCount(); ++i)
+        buttons[i] = static_cast<wxAnyButton*>(m_controls[kButtons[first + i].control]);
+    PutImagesOnButtons(this, buttons, m_images, ImageCount());
+}
+
+void CShapeAreaToolbar::SetAppColorTheme(AppColorTheme theme)
+{
+    ColourToolbar(this, theme, [this, theme] {
+        if (GetShapePanel() != nullptr)
+            GetShapePanel()->SetAppColorTheme(theme);
+    });
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The settings bar of a tool that draws closed shapes either freehand with a pen or as a
-// rectangle, ellipse or polygon primitive, in the modes New, Add and Subtract. The shape and
-// legend bars are this bar with their own numbers (control id block, tool, settings code) and
-// record type; each subclass holds its record and posts it as its own type.
+// The settings bar of a tool that draws shapes either freehand with a pen or as a rectangle,
+// ellipse or polygon primitive, in the modes New, Add and Subtract. The shape and legend bars are
+// this bar with their own numbers (control id block, tool, settings code) and record type; each
+// subclass holds its record and posts it as its own type. The city wall and plot bars are this bar
+// in a variant: without the modes, with a check box after the shape panel, and with their own
+// rule for the pen that drawing with the pen returns to.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 #include "archive/AppSettings.h"
@@ -20,10 +22,28 @@ public:
     // The base names of the seven button images, in button order.
     static const char* const kImageNames[kImageCount];
 
-    // The children in creation order; k of the control ids counts all but the two separators.
+    // The children in creation order; k of the control ids counts all but the separators. A variant
+    // leaves out the controls it does not have (their pointers stay null).
     enum Control : int {
         NEW, ADD, SUBTRACT, SEPARATOR_A, FREESHAPE, RECTANGLE, ELLIPSE, POLYGON, SEPARATOR_B, PEN_LABEL,
-        PEN_CHOICE, PEN_PREVIEW, SHAPE_PANEL, CONTROL_COUNT
+        PEN_CHOICE, PEN_PREVIEW, SHAPE_PANEL, SEPARATOR_C, CHECK, CONTROL_COUNT
+    };
+
+    // The check box after the shape panel: none, "Merge" (always shown), or "Following" (shown with
+    // the pen, hidden while a primitive is drawn, keeping its value).
+    enum Check : int { NO_CHECK, CHECK_MERGE, CHECK_FOLLOWING };
+    // The pen that a record drawn with the pen (shape kind 3) ends with in UpdateToolBar:
+    // its own when that is Bezier curve or Line, else Line; the pen kept from before (the last
+    // pen that was not the primitive's); or that kept pen when it is Bezier curve or Line, else Line.
+    enum FreehandPen : int { OWN_OR_LINE, KEPT, KEPT_OR_LINE };
+    struct Variant {
+        bool drawModes = true;                          // New, Add, Subtract and their separator
+        const char* const* imageNames = kImageNames;    // 7 names with the modes, else the 4 from Pen Draw on
+        Check check = NO_CHECK;
+        FreehandPen freehandPen = OWN_OR_LINE;
+        // The preview gets the record at every UpdateToolBar (before the pen is corrected), or
+        // only when the pen layout is shown (with the corrected pen).
+        bool previewEveryUpdate = true;
     };
 
     void CreateControls();
@@ -36,6 +56,8 @@ public:
     void SetAppColorTemp(AppColorTemp temperature);
     void SetSizedBitmaps();
     void SetBitmapsToButtons();
+    // Colours the bar, the shape panel and every child for the theme.
+    void SetAppColorTheme(AppColorTheme theme);
 
     const CToolSettings& GetBaseSettings() { return Settings(); }
     MapPenType GetSavedFreehandPen() const { return m_savedPen; }
@@ -44,7 +66,9 @@ public:
     double GetResolution() const { return m_resolution; }
     double GetWorldUnitValue() const { return m_worldUnitValue; }
     double GetMapUnit() const { return m_mapUnit; }
+    // The bar's images in button order (ImageCount of them).
     const wxBitmap& GetImage(int index) const { return m_images[index]; }
+    int ImageCount() const { return m_variant.drawModes ? kImageCount : kImageCount - 3; }
     wxWindow* GetControl(Control control) const { return m_controls[control]; }
     CMapShapePanel* GetShapePanel() const;
     CPenPreviewStatic* GetPenPreview() const;
@@ -52,6 +76,7 @@ public:
 protected:
     // block: the bar's window id is block × 100 − 1 and its controls block × 100 + k.
     CShapeAreaToolbar(int block, ToolSubType tool, const char* name);
+    CShapeAreaToolbar(int block, ToolSubType tool, const char* name, const Variant& variant);
 
     // The bar in two steps (dynamic creation) or at once; both end the same way.
     bool CreateBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
@@ -62,6 +87,7 @@ protected:
     void OnSettingsChange(wxCommandEvent& event);
     void OnToggleClick(wxCommandEvent& event);
     void OnPenTypeComboSelected(wxCommandEvent& event);
+    void OnCheckClick(wxCommandEvent& event);
 
 private:
     void OnModeClick(int mode);
@@ -69,6 +95,8 @@ private:
     void OnPrimitiveClick(int shapeKind);
     void Press(Control control, bool pressed);
     void ShowPen(bool show);
+    void ShowFollowing(bool show);
+    void CorrectFreehandPen();
     void FeedShapePanel();
     void SelectPenEntry();
     int Id(int k) const { return m_block * 100 + k; }
@@ -76,6 +104,7 @@ private:
     int m_block;
     ToolSubType m_tool;
     const char* m_name;
+    Variant m_variant;
     MapPenType m_savedPen = PEN_LINE;
     UISize m_uiSize = UI_SIZE_SMALL;
     AppColorTemp m_colorTemp = APP_COLOR_COOL;

@@ -15,6 +15,10 @@
 #include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
+#include "toolbars/city/BuildingToolbar.h"
+#include "toolbars/city/CityWallToolbar.h"
+#include "toolbars/city/PlotToolbar.h"
+#include "toolbars/city/WallTowerToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 

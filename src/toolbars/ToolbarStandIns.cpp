@@ -21,10 +21,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CStairsToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CPathToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CStreamToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CPlotToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CBuildingToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CCityWallToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CWallTowerToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CBridgeToolbar, wxPanel);
 
 void CToolbarStandIn::WatchLooksForTesting(std::function<void(const wxString& barName)> watcher)

@@ -109,8 +109,4 @@ VLT_TOOLBAR_STAND_IN(CStairsToolbar, CToolSettings, "Stairs Toolbar", 14699, 15)
 VLT_TOOLBAR_STAND_IN(CZoneToolbar, CToolSettings, "Zone Toolbar", 16199, 19);
 VLT_TOOLBAR_STAND_IN(CPathToolbar, CToolSettings, "Path Toolbar", 12499, 17);
 VLT_TOOLBAR_STAND_IN(CStreamToolbar, CToolSettings, "Stream Toolbar", 14899, 18);
-VLT_TOOLBAR_STAND_IN(CPlotToolbar, CToolSettings, "Plot Toolbar", 12699, 23);
-VLT_TOOLBAR_STAND_IN(CBuildingToolbar, CToolSettings, "Building Toolbar", 9599, 24);
-VLT_TOOLBAR_STAND_IN(CCityWallToolbar, CToolSettings, "City Wall Toolbar", 10099, 25);
-VLT_TOOLBAR_STAND_IN(CWallTowerToolbar, CToolSettings, "Wall Tower Toolbar", 15899, 26);
 VLT_TOOLBAR_STAND_IN(CBridgeToolbar, CToolSettings, "Bridge Toolbar", 9399, 27);

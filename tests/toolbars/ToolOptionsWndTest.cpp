@@ -21,6 +21,7 @@
 #include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
+#include "toolbars/city/WallTowerToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 
@@ -296,9 +297,20 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
 {
     std::vector<wxString> visits;
     // a real bar shows up by the first image it asks for, a stand-in by its name
-    WatchResourceImagesForTesting([&visits](const wxString& name) {
+    wxString last;   // the name asked before
+    WatchResourceImagesForTesting([&visits, &last](const wxString& name) {
         EXPECT_TRUE(name.EndsWith("LG")) << name;
-        if (name.EndsWith("/PathPointsEditLG"))
+        const wxString before = last;
+        last = name;
+        if (name.EndsWith("/RectangleShapeLG") && !before.EndsWith("/FreeShapeLG"))
+            visits.push_back("Wall Tower Toolbar");   // the building bar's first image too
+        else if (name.EndsWith("/JoinBuildingLG"))
+            visits.back() = "Building Toolbar";
+        else if (name.EndsWith("/PolygonOpenShapeLG"))
+            visits.push_back("City Wall Toolbar");
+        else if (name.EndsWith("/PolygonShapeLG") && visits.back() != "area bar")
+            ;   // the wall tower and building bars draw polygons too
+        else if (name.EndsWith("/PathPointsEditLG"))
             visits.push_back("Points Edit Toolbar");
         else if (name.EndsWith("/DrawNewItemLG") && (visits.empty() || visits.back() != "Feature Toolbar"))
             visits.push_back("area bar");   // the feature bar's New button takes the image too
@@ -322,7 +334,7 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "area bar",
         "area bar", "area bar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
         "area bar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
-        "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "Plot Toolbar",
+        "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
     EXPECT_EQ(visits.size(), 28u) << "the light-source bar has no images";

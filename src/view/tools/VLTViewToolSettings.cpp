@@ -9,6 +9,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/city/BuildingItem.h"
+#include "items/city/WallTowerItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
@@ -104,8 +105,12 @@ void CVLTView::SetToolSettings(CToolSettings* settings, int kind)
         case ITEM_BUILDING: SetBuildingToolSettings(*static_cast<CBuildingToolSettings*>(settings)); break;
         case ITEM_WALL_TOWER:
             static_cast<CToolSettings&>(host.tools.wallTower) = *settings;
-            if (CItem* tower = GetToolItem(ITEM_WALL_TOWER))
+            if (auto* tower = dynamic_cast<CWallTowerItem*>(GetToolItem(ITEM_WALL_TOWER))) {
+                // the tower being placed takes the record's outline (rectangle, ellipse, polygon)
+                if (settings->ShapeKind >= TOWER_SHAPE_RECTANGLE && settings->ShapeKind <= TOWER_SHAPE_POLYGON)
+                    tower->SetTowerType(static_cast<TowerShapeType>(settings->ShapeKind));
                 tower->SetToolSettings(settings);
+            }
             break;
         case ITEM_LABEL: SetLabelToolSettings(*static_cast<CLabelToolSettings*>(settings)); break;
         case ITEM_FEATURE: SetFeatureToolSettings(*static_cast<CFeatureToolSettings*>(settings)); break;
