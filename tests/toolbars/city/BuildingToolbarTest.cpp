@@ -67,16 +67,18 @@ TEST_F(BuildingToolbarTest, ANewBarShowsTheRectangleAndPutsThePanelInBuildingMod
     int i = 0;
     for (wxWindow* child : m_bar->GetChildren()) {
         SCOPED_TRACE(i);
-        if (expected[i] < 0)
+        if (expected[i] < 0) {
             EXPECT_NE(wxDynamicCast(child, wxStaticLine), nullptr);
+        }
         EXPECT_EQ(child->GetId(), expected[i] < 0 ? wxID_STATIC : expected[i]);
         ++i;
     }
     const char* tips[10] = {"Rectangle Draw", "Ellipse Draw", "Polygon Draw", "Intersect", "Double Intersect",
                             "Miter Intersect", "Double Miter", "Courtyard", nullptr, "Rotate"};
     for (int c = 0; c < 10; ++c)
-        if (tips[c] != nullptr)
+        if (tips[c] != nullptr) {
             EXPECT_EQ(m_bar->GetControl(B::Control(c))->GetToolTipText(), tips[c]);
+        }
 
     EXPECT_EQ(Templates(), "0-------");
     EXPECT_FALSE(RotateShown());

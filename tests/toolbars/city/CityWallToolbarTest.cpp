@@ -60,8 +60,9 @@ TEST_F(CityWallToolbarTest, ANewBarShowsThePenLayoutWithItsOwnIds)
     int i = 0;
     for (wxWindow* child : m_bar->GetChildren()) {
         SCOPED_TRACE(i);
-        if (expected[i] < 0)
+        if (expected[i] < 0) {
             EXPECT_NE(wxDynamicCast(child, wxStaticLine), nullptr);
+        }
         EXPECT_EQ(child->GetId(), expected[i] < 0 ? wxID_STATIC : expected[i]);
         ++i;
     }
