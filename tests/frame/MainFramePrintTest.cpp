@@ -130,6 +130,8 @@ TEST_F(PrintFrameTest, TiledQuadrantsPrintOnePerPageIntoAPdf)
     // The layout dialog's settings went back to the view.
     EXPECT_TRUE(view->GetPrintSettings().GetSettingsSaved());
     EXPECT_TRUE(view->GetPrintSettings().GetShowTiling());
+    // shown as 1.67 inches, the 500-pixel tile is still 500 pixels
+    EXPECT_EQ(500, view->GetPrintSettings().GetTilingWidth());
 
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);

@@ -401,8 +401,16 @@ void CPrintLayoutDlg::UpdateScaleSettings(unsigned short)
     if (TypedDouble(m_heightText->GetValue()) != TypedDouble(m_lastHeight))
         m_heightText->SetValue(SizeText(m_mapProperties.m_size.GetHeight() * scale, m_mapProperties.m_heightUnit));
     if (m_printSettings.GetShowTiling()) {
-        m_printSettings.SetTilingWidth(TilePixels(m_lastTilingWidth, m_tilingWidthUnit));
-        m_printSettings.SetTilingHeight(TilePixels(m_lastTilingHeight, m_tilingHeightUnit));
+        // A text that still shows the current side keeps it: read back from two decimals, the
+        // 1500-pixel tile at 72 pixels per inch ("20.83") would shrink to 1499.
+        auto side = [&](int current, const wxString& last, int unit) {
+            const double inches = current / m_mapProperties.m_resolution;
+            const wxString shown = wxString::Format("%.2f", unit == 1 ? inches / kInchesPerCm : inches);
+            return TypedDouble(shown) == TypedDouble(last) ? current : TilePixels(last, unit);
+        };
+        m_printSettings.SetTilingWidth(side(m_printSettings.GetTilingWidth(), m_lastTilingWidth, m_tilingWidthUnit));
+        m_printSettings.SetTilingHeight(
+            side(m_printSettings.GetTilingHeight(), m_lastTilingHeight, m_tilingHeightUnit));
         UpdatePreviewTiling();
     }
 }

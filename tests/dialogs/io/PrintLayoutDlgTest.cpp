@@ -58,11 +58,11 @@ protected:
 class PrintLayoutDlgTest : public DialogTest
 {
 protected:
-    void Open(wxSize map, CPrintSettings settings = CPrintSettings(), bool saved = true)
+    void Open(wxSize map, CPrintSettings settings = CPrintSettings(), bool saved = true, double resolution = 300.0)
     {
         CMapProperties properties;
         properties.m_size = map;
-        properties.m_resolution = 300.0;
+        properties.m_resolution = resolution;
         properties.m_widthUnit = SIZE_UNIT_PIXELS;
         properties.m_heightUnit = SIZE_UNIT_PIXELS;
         if (saved) {
@@ -274,6 +274,24 @@ TEST_F(PrintLayoutDlgTest, TilingCountsTilesAndKeepsTheirSizeWithinThePage)
         EXPECT_FALSE(Record().GetShowTiling());
         EXPECT_TRUE(Box(FIT)->IsEnabled());
         EXPECT_FALSE(Text(TILE_WIDTH)->IsEnabled());
+        Done();
+    });
+}
+
+TEST_F(PrintLayoutDlgTest, TilesKeepTheirSizeThroughTheirTwoDecimals)
+{
+    CPrintSettings settings;
+    settings.SetShowTiling(true);
+    Open(wxSize(3000, 2000), settings, true, 72.0);
+    RunModal(m_dialog.get(), [&] {
+        // 1500 pixels at 72 per inch show as 20.83 inches, which read back would be 1499 pixels
+        EXPECT_EQ("20.83", TextOf(TILE_WIDTH));
+        EXPECT_EQ(1500, Record().GetTilingWidth());
+        ClickOn(Box(CENTER));
+        EXPECT_EQ(1500, Record().GetTilingWidth());
+        // a typed side is taken as typed (the Letter page is 612 pixels wide here)
+        Put(TILE_WIDTH, "5");
+        EXPECT_EQ(360, Record().GetTilingWidth());
         Done();
     });
 }
