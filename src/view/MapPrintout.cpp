@@ -2,27 +2,73 @@
 #include "view/MapPrintout.h"
 
 #include <wx/dc.h>
+#include <wx/docview.h>
+#include <wx/intl.h>
+#include "io/PrintSettings.h"
+#include "app/VizOdirazaDoc.h"
 #include "view/VLTView.h"
 
-CMapPrintout::CMapPrintout(CVLTView* view, const wxString& title) : wxPrintout(title), m_view(view) {}
+wxIMPLEMENT_DYNAMIC_CLASS(CPrintoutVLT, wxPrintout);
 
-void CMapPrintout::OnPreparePrinting()
+CPrintoutVLT::CPrintoutVLT() : wxPrintout(GetAppropriateTitle(nullptr, wxString())) {}
+
+CPrintoutVLT::CPrintoutVLT(CVLTView* view, const wxString& title)
+    : wxPrintout(GetAppropriateTitle(view, title)), m_view(view)
 {
+}
+
+CPrintoutVLT::~CPrintoutVLT() = default;
+
+wxString CPrintoutVLT::GetAppropriateTitle(CVLTView* view, const wxString& title)
+{
+    if (!title.empty())
+        return title;
+    // The view's own document (a view made for a test is bound to it without the toolkit's
+    // document link).
+    wxDocument* doc = nullptr;
+    if (view != nullptr)
+        doc = view->GetDoc() != nullptr ? static_cast<wxDocument*>(view->GetDoc()) : view->GetDocument();
+    if (doc != nullptr)
+        return doc->GetUserReadableName();
+    return _("Print Map");
+}
+
+bool CPrintoutVLT::OnBeginDocument(int startPage, int endPage)
+{
+    return wxPrintout::OnBeginDocument(startPage, endPage);
+}
+
+void CPrintoutVLT::OnPreparePrinting()
+{
+    // Without a view there is nothing to measure: one (empty) page.
+    if (m_view == nullptr) {
+        m_pageCount = 1;
+        return;
+    }
     int w = 0, h = 0, px = 0, py = 0;
     GetPageSizePixels(&w, &h);
     GetPPIPrinter(&px, &py);
-    m_pages = m_view != nullptr ? m_view->GetPrintPageCount(wxSize(w, h), wxSize(px, py)) : 1;
+    m_pageCount = m_view->GetPrintPageCount(wxSize(w, h), wxSize(px, py));
 }
 
-void CMapPrintout::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage)
+void CPrintoutVLT::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage)
 {
     *minPage = *fromPage = 1;
-    *maxPage = *toPage = m_pages;
+    *maxPage = *toPage = m_pageCount;
 }
 
-bool CMapPrintout::OnPrintPage(int page)
+bool CPrintoutVLT::OnPrintPage(int page)
 {
-    if (m_view != nullptr && GetDC() != nullptr)
-        m_view->PrintPage(GetDC(), page - 1);
+    if (m_view != nullptr && GetDC() != nullptr) {
+        // The printer's page as the framework measured it: a preview draws into a bitmap of the
+        // page's printer pixels through a DC that reports the screen's resolution.
+        int w = 0, h = 0, px = 0, py = 0;
+        GetPageSizePixels(&w, &h);
+        GetPPIPrinter(&px, &py);
+        if (w > 0 && h > 0 && px > 0 && py > 0)
+            m_view->PrintPage(GetDC(), page - 1, wxSize(w, h), wxSize(px, py));
+        else
+            m_view->PrintPage(GetDC(), page - 1);
+    }
     return true;
 }

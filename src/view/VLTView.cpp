@@ -472,7 +472,7 @@ void CVLTView::PreRenderProjectionOverlay()
 
 wxPrintout* CVLTView::OnCreatePrintout()
 {
-    return new CMapPrintout(this, wxString());
+    return new CPrintoutVLT(this, wxString());
 }
 
 void CVLTView::ForcedDeselectAllItems(bool notify)

@@ -21,7 +21,7 @@
 #include "items/core/ItemEnums.h"
 #include "properties/map/AutoLabelOptions.h"
 #include "view/ActionHintOverlay.h"
-#include "view/PrintSettings.h"
+#include "io/PrintSettings.h"
 
 class CBordersOverlay;
 class CBorderOptions;
@@ -136,7 +136,9 @@ public:
     // The map's canvas, the document's; null before the view has a document.
     CCanvas* GetCanvas() const;
     CActionHintOverlay& GetActionHint() { return m_actionHint; }
-    CPrintSettings& GetPrintSettings() { return m_printSettings; }
+    // A copy of the view's print settings; the print command stores the edited copy back.
+    CPrintSettings GetPrintSettings() const { return m_printSettings; }
+    void SetPrintSettings(const CPrintSettings& settings) { m_printSettings = settings; }
     double GetZoom() const { return m_zoomToolSettings.ZoomFactor; }
     Gdiplus::Bitmap* GetViewBitmap() const { return m_pBackBuffer; }
     Gdiplus::RectF GetMiniMapClip();
@@ -650,8 +652,10 @@ public:
     // Which map pixels (scaled) page p shows: its tile origin and size.
     wxRect GetPrintPageArea(int page, wxSize pageSize, wxSize ppi) const;
     // Draws page p into the printer page DC through a bitmap; false when the page's bitmap
-    // cannot be made or the render fails (nothing printed).
+    // cannot be made or the render fails (nothing printed). The page and its resolution are the
+    // DC's, or the printer's as the printout knows them (a preview's DC has the screen's).
     bool PrintPage(wxDC* dc, int page);
+    bool PrintPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi);
     // Renders page p into a new bitmap (owned by the caller) with its destination size; null
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);

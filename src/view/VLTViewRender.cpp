@@ -258,43 +258,38 @@ int CVLTView::GetPrintPageCount(wxSize pageSize, wxSize ppi) const
 {
     const wxSize size = GetMapSize();
     const double s = m_printSettings.GetPrintScale();
-    const int sw = int(size.GetWidth() * s), sh = int(size.GetHeight() * s);
-    const double R = GetMapProperties().m_resolution;
-    if (m_printSettings.GetShowTiling()) {
-        const int tw = std::max(1, m_printSettings.GetTilingWidth()), th = std::max(1, m_printSettings.GetTilingHeight());
-        return int(std::ceil(double(sw) / tw) * std::ceil(double(sh) / th));
-    }
-    if (R <= 0.0 || pageSize.GetWidth() <= 0 || pageSize.GetHeight() <= 0)
-        return 1;
-    const double k = ppi.GetWidth() / R;
-    const int columns = int(std::ceil((m_printSettings.GetXOffset() * k + sw * k) / pageSize.GetWidth() - 0.005));
-    const int rows = int(std::ceil((m_printSettings.GetYOffset() * k + sh * ppi.GetHeight() / R) / pageSize.GetHeight() - 0.005));
-    return std::max(1, columns) * std::max(1, rows);
+    // The printout counts whole scaled pixels.
+    return CountPrintPages(m_printSettings, int(size.GetWidth() * s), int(size.GetHeight() * s),
+                           GetMapProperties().m_resolution, ppi, pageSize)
+        .Count();
 }
 
 wxRect CVLTView::GetPrintPageArea(int page, wxSize pageSize, wxSize ppi) const
 {
     const wxSize size = GetMapSize();
     const double s = m_printSettings.GetPrintScale();
+    if (!(s > 0.0))
+        return wxRect();
     const int sw = int(size.GetWidth() * s), sh = int(size.GetHeight() * s);
     const double R = GetMapProperties().m_resolution;
-    int columns = 1;
+    const PrintPageGrid grid = CountPrintPages(m_printSettings, sw, sh, R, ppi, pageSize);
+    const int column = page % grid.columns, row = page / grid.columns;
     int tx = 0, ty = 0, dw = sw, dh = sh;
     if (m_printSettings.GetShowTiling()) {
-        const int tw = std::max(1, m_printSettings.GetTilingWidth()), th = std::max(1, m_printSettings.GetTilingHeight());
-        columns = std::max(1, int(std::ceil(double(sw) / tw)));
-        tx = (page % columns) * tw;
-        ty = (page / columns) * th;
-        dw = tw;
-        dh = th;
+        const int tw = m_printSettings.GetTilingWidth(), th = m_printSettings.GetTilingHeight();
+        if (tw > 0 && th > 0) {
+            tx = column * tw;
+            ty = row * th;
+            dw = tw;
+            dh = th;
+        }
     } else if (R > 0.0 && ppi.GetWidth() > 0 && ppi.GetHeight() > 0 && pageSize.GetWidth() > 0) {
-        const double k = ppi.GetWidth() / R;
-        columns = std::max(1, int(std::ceil((m_printSettings.GetXOffset() * k + sw * k) / pageSize.GetWidth() - 0.005)));
-        tx = int((page % columns) * pageSize.GetWidth() * R / ppi.GetWidth());
-        ty = int((page / columns) * pageSize.GetHeight() * R / ppi.GetHeight());
+        const wxRealPoint paper = PageInMapPixels(pageSize, ppi, R);
+        tx = int(column * paper.x);
+        ty = int(row * paper.y);
         // The paper shows no more than its own size of the map.
-        dw = int(std::ceil(pageSize.GetWidth() * R / ppi.GetWidth()));
-        dh = int(std::ceil(pageSize.GetHeight() * R / ppi.GetHeight()));
+        dw = int(std::ceil(paper.x));
+        dh = int(std::ceil(paper.y));
     }
     // What the page reads of the rendered map: its tile, cut at the map's edge.
     return wxRect(tx, ty, std::max(0, std::min(dw, sw - tx)), std::max(0, std::min(dh, sh - ty)));
@@ -337,8 +332,13 @@ bool CVLTView::PrintPage(wxDC* dc, int page)
 {
     if (dc == nullptr)
         return false;
-    const wxSize ppi = dc->GetPPI();
-    const wxSize pageSize = dc->GetSize();
+    return PrintPage(dc, page, dc->GetSize(), dc->GetPPI());
+}
+
+bool CVLTView::PrintPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi)
+{
+    if (dc == nullptr)
+        return false;
     wxSize destination;
     std::unique_ptr<Bitmap> bitmap(RenderPrintPage(page, pageSize, ppi, &destination));
     if (!bitmap)

@@ -3,6 +3,8 @@
 #include "ViewTestSupport.h"
 #include <regex>
 #include "io/SvgGraphics.h"
+#include "view/MapPrintout.h"
+#include "PrintToFileOnly.h"
 #include "items/landmass/AllKindsMap.h"
 
 using namespace Gdiplus;
@@ -15,7 +17,7 @@ constexpr unsigned long long kPoolBit = 0x10000;
 
 struct MapViewRender : MapViewFixture {
     // A landmass with a rectangular coast, filled plainly, after the base landmass.
-    CLandmassItem* AddLandmass(RectF rect, int opacity = 100)
+    CLandmassItem* AddLandmass(RectF rect, int opacity = 100, ARGB color = kLand)
     {
         auto* land = new CLandmassItem();
         GraphicsPath coast, click;
@@ -27,7 +29,7 @@ struct MapViewRender : MapViewFixture {
         land->properties.m_shadow.SetShow(false);
         land->properties.m_texture.SetShow(false);
         land->properties.m_fill.SetShow(true);
-        land->properties.m_fill.SetColor(Color(kLand));
+        land->properties.m_fill.SetColor(Color(color));
         land->properties.m_fill.SetOpacity(100);
         land->properties.m_opacity = opacity;
         land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
@@ -289,11 +291,12 @@ TEST_F(MapViewRender, TilingPagesAndTheirAreas)
 {
     mapSize = wxSize(4000, 2000);
     Open();
-    CPrintSettings& print = view->GetPrintSettings();
-    print.showTiling = true;
-    print.tilingWidth = 1500;
-    print.tilingHeight = 1500;
-    print.printLayers = kLayerLandmass;
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetTilingWidth(1500);
+    print.SetTilingHeight(1500);
+    print.SetPrintLayers(kLayerLandmass);
+    view->SetPrintSettings(print);
     const wxSize page(2480, 3508), ppi(300, 300);
     EXPECT_EQ(6, view->GetPrintPageCount(page, ppi));
     EXPECT_EQ(wxRect(1500, 1500, 1500, 500), view->GetPrintPageArea(4, page, ppi));
@@ -315,10 +318,11 @@ TEST_F(MapViewRender, PageBitmapIsThePageNotTheWholeMap)
     // The scaled map is far beyond any bitmap; each page still renders.
     mapSize = wxSize(30000, 30000);
     Open();
-    CPrintSettings& print = view->GetPrintSettings();
-    print.showTiling = true;
-    print.printScale = 2.0;
-    print.printLayers = kLayerLandmass;
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetPrintScale(2.0);
+    print.SetPrintLayers(kLayerLandmass);
+    view->SetPrintSettings(print);
     wxSize destination;
     std::unique_ptr<Bitmap> bitmap(view->RenderPrintPage(41, wxSize(2480, 3508), wxSize(300, 300), &destination));
     ASSERT_TRUE(bitmap);
@@ -344,7 +348,9 @@ TEST_F(MapViewRender, PrintPageHandsTheBitmapToThePageDC)
     mapSize = wxSize(300, 200);
     Open();
     AddLandmass(RectF(40, 30, 60, 50));
-    view->GetPrintSettings().printLayers = kLayerLandmass;
+    CPrintSettings print;
+    print.SetPrintLayers(kLayerLandmass);
+    view->SetPrintSettings(print);
     wxBitmap paper(400, 300, 24);
     wxMemoryDC page(paper);
     page.SetBackground(*wxBLACK_BRUSH);
@@ -364,9 +370,10 @@ TEST_F(MapViewRender, PrintoutCountsAndPrintsThePages)
 {
     mapSize = wxSize(4000, 2000);
     Open();
-    CPrintSettings& print = view->GetPrintSettings();
-    print.showTiling = true;
-    print.printLayers = kLayerLandmass;
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetPrintLayers(kLayerLandmass);
+    view->SetPrintSettings(print);
     AddLandmass(RectF(10, 10, 100, 100));
     std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
     wxBitmap paper(800, 600, 24);
@@ -389,6 +396,152 @@ TEST_F(MapViewRender, PrintoutCountsAndPrintsThePages)
     const wxImage printed = paper.ConvertToImage();
     EXPECT_TRUE(Near(printed, 50, 50, kLand & 0xFFFFFF)) << Describe(printed, 50, 50);
     EXPECT_TRUE(Near(printed, 300, 300, 0xFFFFFF)) << Describe(printed, 300, 300);
+}
+
+TEST_F(MapViewRender, PrintoutPageCounts)
+{
+    struct Case {
+        const char* what;
+        wxSize map;
+        double resolution;
+        bool tiling;
+        double scale;
+        int tileSide;
+        double xOffset;
+        int pages;
+    };
+    // A 600 dpi printer with a page of 4800 x 6600 dots.
+    const Case cases[] = {
+        {"tiles of a 3000 x 2000 map", wxSize(3000, 2000), 300, true, 1.0, 1500, 0, 4},
+        {"tiles of it at half size", wxSize(3000, 2000), 300, true, 0.5, 1500, 0, 1},
+        {"a map that fills the page", wxSize(2400, 3300), 300, false, 1.0, 1500, 0, 1},
+        {"a map under half a percent over", wxSize(2410, 3300), 300, false, 1.0, 1500, 0, 1},
+        {"a map further over", wxSize(2420, 3300), 300, false, 1.0, 1500, 0, 2},
+        {"an x offset adds a column", wxSize(2400, 3300), 300, false, 1.0, 1500, 100, 2},
+        // whole scaled pixels: 2410.9 counts as 2410
+        {"the scaled size is truncated", wxSize(2419, 3300), 300, false, 0.9966, 1500, 0, 1},
+        {"scale 0", wxSize(3000, 2000), 300, false, 0.0, 1500, 0, 1},
+        {"tile side 0", wxSize(3000, 2000), 300, true, 1.0, 0, 0, 1},
+        {"map resolution 0", wxSize(3000, 2000), 0, false, 1.0, 1500, 0, 1},
+    };
+    mapSize = wxSize(3000, 2000);
+    Open();
+    CMapProperties& properties = doc->DocVarsGetPointer()->m_mapProperties;
+    for (const Case& c : cases) {
+        properties.m_size = c.map;
+        properties.m_resolution = c.resolution;
+        CPrintSettings print;
+        print.SetShowTiling(c.tiling);
+        print.SetPrintScale(c.scale);
+        print.SetTilingWidth(c.tileSide);
+        print.SetTilingHeight(c.tileSide);
+        print.SetXOffset(c.xOffset);
+        view->SetPrintSettings(print);
+        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+        printout->SetPPIPrinter(600, 600);
+        printout->SetPageSizePixels(4800, 6600);
+        printout->OnPreparePrinting();
+        int minPage = 0, maxPage = 0, from = 0, to = 0;
+        printout->GetPageInfo(&minPage, &maxPage, &from, &to);
+        EXPECT_EQ(1, minPage) << c.what;
+        EXPECT_EQ(c.pages, maxPage) << c.what;
+        EXPECT_EQ(1, from) << c.what;
+        EXPECT_EQ(c.pages, to) << c.what;
+        EXPECT_FALSE(printout->HasPage(0)) << c.what;
+        EXPECT_TRUE(printout->HasPage(c.pages)) << c.what;
+        EXPECT_FALSE(printout->HasPage(c.pages + 1)) << c.what;
+    }
+}
+
+TEST_F(MapViewRender, PrintoutTitleAndThePrintoutWithoutAView)
+{
+    Open();
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    ASSERT_TRUE(dynamic_cast<CPrintoutVLT*>(printout.get()));
+    EXPECT_EQ(view.get(), static_cast<CPrintoutVLT*>(printout.get())->GetView());
+    EXPECT_FALSE(doc->GetUserReadableName().empty());
+    EXPECT_EQ(doc->GetUserReadableName(), printout->GetTitle());
+    EXPECT_EQ("Poster", CPrintoutVLT(view.get(), "Poster").GetTitle());
+
+    // Made by name, as the toolkit's run-time class information makes it.
+    std::unique_ptr<wxObject> made(wxCreateDynamicObject("CPrintoutVLT"));
+    auto* byName = dynamic_cast<CPrintoutVLT*>(made.get());
+    ASSERT_TRUE(byName);
+    EXPECT_TRUE(byName->IsKindOf(wxCLASSINFO(wxPrintout)));
+    EXPECT_EQ(nullptr, byName->GetView());
+    EXPECT_EQ("Print Map", byName->GetTitle());
+    wxBitmap paper(100, 100, 24);
+    wxMemoryDC page(paper);
+    byName->SetDC(&page);
+    byName->SetPPIPrinter(600, 600);
+    byName->SetPageSizePixels(4800, 6600);
+    byName->OnPreparePrinting();
+    EXPECT_EQ(1, byName->GetPageCount());
+    EXPECT_FALSE(byName->HasPage(2));
+    EXPECT_TRUE(byName->OnPrintPage(1));
+    byName->SetDC(nullptr);
+}
+
+// Renders a printout's pages as the toolkit's print preview does, each into a bitmap of the
+// printer page as the preview measured it.
+class PagePreview : public wxPrintPreview
+{
+public:
+    PagePreview(wxPrintout* printout, wxPrintDialogData* data) : wxPrintPreview(printout, nullptr, data) {}
+    wxImage Page(int page)
+    {
+        int w = 0, h = 0;
+        GetPrintout()->GetPageSizePixels(&w, &h);
+        m_pageWidth = w;
+        m_pageHeight = h;
+        wxBitmap bitmap(w, h, 24);
+        if (w <= 0 || h <= 0 || !RenderPageIntoBitmap(bitmap, page))
+            return wxImage();
+        return bitmap.ConvertToImage();
+    }
+};
+
+TEST_F(MapViewRender, TiledPagesShowTheirQuadrantInThePreview)
+{
+    PrintToFileOnly printing;
+    mapSize = wxSize(1000, 1000);
+    Open();
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 300.0;
+    const ARGB colors[4] = {0xFFC02020, 0xFF20A020, 0xFF2040C0, 0xFFC0A000};
+    for (int k = 0; k < 4; ++k)
+        AddLandmass(RectF(float(k % 2 * 500), float(k / 2 * 500), 500, 500), 100, colors[k]);
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetTilingWidth(500);
+    print.SetTilingHeight(500);
+    print.SetPrintLayers(kLayerLandmass);
+    wxPrintData data;
+    data.SetPaperId(wxPAPER_A5);
+    data.SetQuality(wxPRINT_QUALITY_LOW);
+    print.SetPrintData(data);
+    view->SetPrintSettings(print);
+
+    wxPrintDialogData dialogData(data);
+    PagePreview preview(view->OnCreatePrintout(), &dialogData);
+    ASSERT_TRUE(preview.IsOk());
+    int ppx = 0, ppy = 0;
+    preview.GetPrintout()->GetPPIPrinter(&ppx, &ppy);
+    ASSERT_GT(ppx, 0);
+    ASSERT_GT(ppy, 0);
+    // The tile is drawn at the page's origin, R map pixels to the printed inch.
+    const int tileW = 500 * ppx / 300, tileH = 500 * ppy / 300;
+    for (int k = 0; k < 4; ++k) {
+        const wxImage page = preview.Page(k + 1);
+        ASSERT_TRUE(page.IsOk()) << "page " << k + 1;
+        ASSERT_GT(page.GetWidth(), tileW + 20);
+        ASSERT_GT(page.GetHeight(), tileH + 20);
+        const unsigned rgb = colors[k] & 0xFFFFFF;
+        for (const wxPoint& p : {wxPoint(tileW / 2, tileH / 2), wxPoint(10, 10), wxPoint(tileW - 10, tileH - 10)})
+            EXPECT_TRUE(Near(page, p.x, p.y, rgb)) << "page " << k + 1 << " " << Describe(page, p.x, p.y);
+        // beyond the tile the paper stays blank
+        EXPECT_TRUE(Near(page, tileW + 10, tileH / 2, 0xFFFFFF)) << Describe(page, tileW + 10, tileH / 2);
+    }
+    EXPECT_EQ(4, preview.GetPrintout() != nullptr ? static_cast<CPrintoutVLT*>(preview.GetPrintout())->GetPageCount() : 0);
 }
 
 } // namespace

@@ -11,6 +11,4 @@
 // ---------------------------------------------------------------- the properties clipboard, zoom, reduce points, rulers, guidelines, automatic labels and overlay commands
 
 
-// ---------------------------------------------------------------- print, the merges, layer order, group, lock, colligate, rename, notes and relink commands
-
-void CVLTView::OnMenuPrintClick(wxCommandEvent&) {}
+// ---------------------------------------------------------------- the merges, layer order, group, lock, colligate, rename, notes and relink commands

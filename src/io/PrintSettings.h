@@ -1,0 +1,85 @@
+#pragma once
+// CPrintSettings: how a map is printed: the layers, the children of unselected parents, the print
+// scale, where the map stands on the page, the optional cutting into tiles of one page each, and
+// the printer set-up. A plain value record held by the view for as long as the view lives (never
+// stored); the setters check nothing, the print layout dialog keeps the values sensible.
+// Beside it, the page arithmetic that the printout, the view's pages and the layout dialog share.
+#include <cstdint>
+#include <wx/cmndata.h>
+#include <wx/gdicmn.h>
+
+class CPrintSettings
+{
+public:
+    CPrintSettings() = default;
+
+    void SetSettingsSaved(bool value) { settingsSaved = value; }
+    bool GetSettingsSaved() const { return settingsSaved; }
+    void SetPrintLayers(uint64_t value) { printLayers = value; }
+    uint64_t GetPrintLayers() const { return printLayers; }
+    void SetExportChildren(bool value) { exportChildren = value; }
+    bool GetExportChildren() const { return exportChildren; }
+    void SetPrintScale(double value) { printScale = value; }
+    double GetPrintScale() const { return printScale; }
+    void SetXOffset(double value) { xOffset = value; }
+    double GetXOffset() const { return xOffset; }
+    void SetYOffset(double value) { yOffset = value; }
+    double GetYOffset() const { return yOffset; }
+    void SetShowTiling(bool value) { showTiling = value; }
+    bool GetShowTiling() const { return showTiling; }
+    void SetTilingWidth(int value) { tilingWidth = value; }
+    int GetTilingWidth() const { return tilingWidth; }
+    void SetTilingHeight(int value) { tilingHeight = value; }
+    int GetTilingHeight() const { return tilingHeight; }
+    void SetPrintData(const wxPrintData& value) { printData = value; }
+    wxPrintData GetPrintData() const { return printData; }
+
+private:
+    bool settingsSaved = false;       // the print data were chosen by the user
+    uint64_t printLayers = ~uint64_t(0);
+    bool exportChildren = true;
+    double printScale = 1.0;          // on the map's pixel size
+    double xOffset = 0.0;             // map pixels from the drawing area's left edge
+    double yOffset = 0.0;             // map pixels from its top edge
+    bool showTiling = false;
+    int tilingWidth = 1500;           // scaled map pixels
+    int tilingHeight = 1500;
+    wxPrintData printData;
+};
+
+// The pages of a print, laid out row by row: page i shows row i / columns, column i % columns.
+struct PrintPageGrid {
+    int columns = 1;
+    int rows = 1;
+    int Count() const { return columns * rows; }
+};
+
+// The most pages a print has across or down: a count beyond any printer's, small enough that the
+// page count stays an int.
+constexpr int kMaxPrintPagesPerSide = 10000;
+
+// Counts the pages of a scaled map of scaledWidth by scaledHeight map pixels (the printout
+// truncates the scaled size first, the layout dialog does not). With tiling each tile is a page;
+// without, the offset and the map are converted to printer pixels (ppi / resolution) and spread
+// over pages of pageSize, a map running over a page by less than half a percent taking no further
+// column or row. No meaningful count (a scale, tile side, resolution, page or printer resolution
+// that is not positive) gives one page, as does a map pushed off the page; each side is at least
+// 1 and at most kMaxPrintPagesPerSide.
+PrintPageGrid CountPrintPages(const CPrintSettings& settings, double scaledWidth, double scaledHeight,
+                              double resolution, wxSize ppi, wxSize pageSize);
+
+// The printer page measured in map pixels, resolution of which print as one inch.
+wxRealPoint PageInMapPixels(wxSize pageSize, wxSize ppi, double resolution);
+
+// What a printer set-up gives the pages, read from the print data alone: a printer context made
+// outside a print job measures nothing on this toolkit. The dots per inch follow the print
+// quality as the toolkit's printing maps it (high 1200, medium 600, low 300, draft 150, a positive
+// value as itself); the page is the paper at that resolution (its own size where it has no paper
+// id, else Letter), turned for landscape; the origin is (0, 0).
+struct PrinterPage {
+    wxSize ppi;
+    wxSize size;
+    wxPoint origin;
+};
+PrinterPage PrinterPageOf(const wxPrintData& data);
+int PrinterDotsPerInch(wxPrintQuality quality);

@@ -1,0 +1,160 @@
+// File > Print through the real frame: the print layout dialog, then the toolkit's print dialog
+// answered as a user does (the file printer, "Print"), into a PDF whose pages are counted and
+// looked at: a map of four coloured quadrants printed in 2 x 2 tiles shows quadrant k on page k.
+#include <unistd.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/printdlg.h>
+#include <wx/utils.h>
+#include "FrameDriving.h"
+#include "PrintToFileOnly.h"
+#include "dialogs/io/PrintLayoutDlg.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/LandmassTestSupport.h"
+#include "properties/PropertyEnums.h"
+
+namespace {
+
+// A field of pdfinfo's report on the PDF ("Pages", "Page size"); empty while it cannot read it.
+wxString PdfInfo(const wxString& pdf, const wxString& field)
+{
+    if (!wxFileExists(pdf))
+        return wxString();
+    wxArrayString out, err;
+    if (wxExecute("pdfinfo \"" + pdf + "\"", out, err, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+        return wxString();
+    for (const wxString& line : out)
+        if (line.StartsWith(field + ":"))
+            return line.Mid(field.length() + 1).Trim(false).Trim(true);
+    return wxString();
+}
+
+// Finds the toolkit's shown print dialog and presses "Print" (Alt+P) in it, again while it stays
+// open, for at most about a minute; the test ends it once the print is done.
+long AnswerPrintDialog()
+{
+    const wxString script =
+        "for i in $(seq 120); do "
+        "w=$(xdotool search --onlyvisible --name '^Print$' 2>/dev/null | head -1); "
+        "if [ -n \"$w\" ]; then xdotool windowfocus \"$w\" 2>/dev/null; sleep 0.4; "
+        "xdotool key --clearmodifiers alt+p; sleep 1.5; else sleep 0.5; fi; done";
+    return wxExecute(wxString("sh -c \"") + script + "\"", wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
+}
+
+class PrintFrameTest : public MapFrameFixture
+{
+protected:
+    void AddQuadrant(CVizOdirazaDoc* doc, Gdiplus::RectF rect, Gdiplus::ARGB color)
+    {
+        auto* land = new CLandmassItem();
+        landtest::SetRectCoast(*land, rect);
+        land->properties.m_outline.SetShow(false);
+        land->properties.m_shadow.SetShow(false);
+        land->properties.m_texture.SetShow(false);
+        land->properties.m_fill.SetShow(true);
+        land->properties.m_fill.SetColor(Gdiplus::Color(color));
+        land->properties.m_fill.SetOpacity(100);
+        land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+        land->SetItemID(CItem::GetNewUniqueID());
+        doc->DocVarsGetPointer()->m_landmasses.push_back(land);
+    }
+};
+
+TEST_F(PrintFrameTest, TiledQuadrantsPrintOnePerPageIntoAPdf)
+{
+    PrintToFileOnly printing;
+    // The file printer writes output.pdf into the working folder when HOME has no Documents folder.
+    const wxString work = m_folder + "/work";
+    wxFileName::Mkdir(work);
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 1000);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 300.0;
+    const Gdiplus::ARGB colors[4] = {0xFFC02020, 0xFF20A020, 0xFF2040C0, 0xFFC0A000};
+    for (int k = 0; k < 4; ++k)
+        AddQuadrant(doc, Gdiplus::RectF(float(k % 2 * 500), float(k / 2 * 500), 500, 500), colors[k]);
+
+    CPrintSettings settings = view->GetPrintSettings();
+    settings.SetShowTiling(true);
+    settings.SetTilingWidth(500);
+    settings.SetTilingHeight(500);
+    settings.SetPrintLayers(kLayerLandmass);
+    wxPrintData data;
+    data.SetPrinterName("Print to File");
+    data.SetPaperId(wxPAPER_A4);
+    data.SetQuality(wxPRINT_QUALITY_LOW);
+    settings.SetPrintData(data);
+    settings.SetSettingsSaved(true);
+    view->SetPrintSettings(settings);
+
+    bool layoutShown = false, printDialogShown = false;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
+            layoutShown = true;
+            layout->CallAfter([layout] {
+                PumpUntil([layout] { return layout->IsShownOnScreen(); });
+                MaybeScreenshot("print-layout-of-a-map");
+                wxCommandEvent print(wxEVT_BUTTON, 9027);
+                print.SetEventObject(layout->FindWindow(9027));
+                layout->GetEventHandler()->ProcessEvent(print);
+            });
+            return int(wxID_NONE);
+        }
+        if (dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr) {
+            printDialogShown = true;
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    const long answering = AnswerPrintDialog();
+    ASSERT_GT(answering, 0);
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->AddPendingEvent(print);
+    const wxString pdf = work + "/output.pdf";
+    const bool printed = PumpUntil([&] { return PdfInfo(pdf, "Pages") == "4"; }, 60000);
+    wxKill(answering, wxSIGTERM, nullptr, wxKILL_CHILDREN);
+    wxSetWorkingDirectory(before);
+    EXPECT_TRUE(layoutShown);
+    EXPECT_TRUE(printDialogShown);
+    ASSERT_TRUE(printed) << "pages: " << PdfInfo(pdf, "Pages");
+    EXPECT_TRUE(PdfInfo(pdf, "Page size").EndsWith("(A4)")) << PdfInfo(pdf, "Page size");
+
+    // The layout dialog's settings went back to the view.
+    EXPECT_TRUE(view->GetPrintSettings().GetSettingsSaved());
+    EXPECT_TRUE(view->GetPrintSettings().GetShowTiling());
+    // shown as 1.67 inches, the 500-pixel tile is still 500 pixels
+    EXPECT_EQ(500, view->GetPrintSettings().GetTilingWidth());
+
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString pages = m_folder + "/page";
+    ASSERT_EQ(0, wxExecute("pdftoppm -r 300 -png \"" + pdf + "\" \"" + pages + "\"", wxEXEC_SYNC));
+    for (int k = 0; k < 4; ++k) {
+        const wxString name = wxString::Format("%s-%d.png", pages, k + 1);
+        wxImage page(name);
+        ASSERT_TRUE(page.IsOk()) << name;
+        // A4 at 300 dots per inch, give or take the rounding of its 595.28 x 841.89 points
+        EXPECT_NEAR(2480, page.GetWidth(), 1);
+        EXPECT_NEAR(3508, page.GetHeight(), 1);
+        // The 500-pixel tile prints 500 dots wide at the drawing area's corner, inside whatever
+        // margin the printer keeps; the rest of the sheet stays white.
+        const unsigned want = colors[k] & 0xFFFFFF;
+        const wxColour got(page.GetRed(300, 300), page.GetGreen(300, 300), page.GetBlue(300, 300));
+        const unsigned rgb = unsigned(got.Red()) << 16 | unsigned(got.Green()) << 8 | got.Blue();
+        EXPECT_NEAR(int(want >> 16), got.Red(), 8) << "page " << k + 1 << std::hex << " " << rgb;
+        EXPECT_NEAR(int(want >> 8 & 0xFF), got.Green(), 8) << "page " << k + 1 << std::hex << " " << rgb;
+        EXPECT_NEAR(int(want & 0xFF), got.Blue(), 8) << "page " << k + 1 << std::hex << " " << rgb;
+        EXPECT_EQ(255, page.GetRed(1500, 2000)) << "page " << k + 1;
+        EXPECT_EQ(255, page.GetBlue(1500, 2000)) << "page " << k + 1;
+    }
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// The print settings record, the page grid the printout and the layout dialog count with, and the
+// printer page read from a printer set-up.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+#include "io/PrintSettings.h"
+
+namespace {
+
+TEST(PrintSettings, FreshRecordPrintsEverythingOnceAtFullSize)
+{
+    const CPrintSettings s;
+    EXPECT_FALSE(s.GetSettingsSaved());
+    EXPECT_EQ(~uint64_t(0), s.GetPrintLayers());
+    EXPECT_TRUE(s.GetExportChildren());
+    EXPECT_EQ(1.0, s.GetPrintScale());
+    EXPECT_EQ(0.0, s.GetXOffset());
+    EXPECT_EQ(0.0, s.GetYOffset());
+    EXPECT_FALSE(s.GetShowTiling());
+    EXPECT_EQ(1500, s.GetTilingWidth());
+    EXPECT_EQ(1500, s.GetTilingHeight());
+}
+
+TEST(PrintSettings, SettersStoreWhatTheyAreGivenAndCopiesAreIndependent)
+{
+    CPrintSettings s;
+    s.SetPrintScale(0.0);
+    s.SetXOffset(-250.5);
+    s.SetYOffset(-1.0);
+    s.SetTilingWidth(0);
+    s.SetTilingHeight(-3);
+    s.SetPrintLayers(0x5);
+    s.SetExportChildren(false);
+    s.SetShowTiling(true);
+    s.SetSettingsSaved(true);
+    wxPrintData data;
+    data.SetPrinterName("Plotter");
+    data.SetPaperId(wxPAPER_A3);
+    s.SetPrintData(data);
+    EXPECT_EQ(0.0, s.GetPrintScale());
+    EXPECT_EQ(-250.5, s.GetXOffset());
+    EXPECT_EQ(-1.0, s.GetYOffset());
+    EXPECT_EQ(0, s.GetTilingWidth());
+    EXPECT_EQ(-3, s.GetTilingHeight());
+    EXPECT_EQ(0x5u, s.GetPrintLayers());
+    EXPECT_FALSE(s.GetExportChildren());
+    EXPECT_TRUE(s.GetShowTiling());
+    EXPECT_TRUE(s.GetSettingsSaved());
+
+    CPrintSettings copy = s;
+    copy.SetPrintScale(2.0);
+    wxPrintData other = copy.GetPrintData();
+    other.SetPrinterName("Other");
+    other.SetPaperId(wxPAPER_A5);
+    copy.SetPrintData(other);
+    // the getter hands out a copy too
+    copy.GetPrintData().SetOrientation(wxLANDSCAPE);
+    EXPECT_EQ(0.0, s.GetPrintScale());
+    EXPECT_EQ("Plotter", s.GetPrintData().GetPrinterName());
+    EXPECT_EQ(wxPAPER_A3, s.GetPrintData().GetPaperId());
+    EXPECT_EQ("Other", copy.GetPrintData().GetPrinterName());
+    EXPECT_EQ(wxPORTRAIT, copy.GetPrintData().GetOrientation());
+}
+
+struct GridCase {
+    const char* what;
+    bool tiling;
+    double scale;
+    double sw, sh, xOffset, yOffset;
+    int tileW, tileH;
+    double resolution;
+    int ppi, pageW, pageH;
+    int columns, rows;
+};
+
+TEST(PrintPageGrid, CountsColumnsAndRows)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const GridCase cases[] = {
+        {"tiles of a 3000 x 2000 map", true, 1, 3000, 2000, 0, 0, 1500, 1500, 300, 600, 4800, 6600, 2, 2},
+        {"tiles of the half-size map", true, 0.5, 1500, 1000, 0, 0, 1500, 1500, 300, 600, 4800, 6600, 1, 1},
+        {"offsets do not count with tiles", true, 1, 3000, 2000, 900, 900, 1500, 1500, 300, 600, 4800, 6600, 2, 2},
+        {"a fraction of a tile takes a page", true, 1, 3000.5, 1500, 0, 0, 1500, 1500, 300, 600, 4800, 6600, 3, 1},
+        {"map just fills the page", false, 1, 2400, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        {"under half a percent over", false, 1, 2410, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        {"more than that over", false, 1, 2420, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 2, 1},
+        {"the x offset counts", false, 1, 2400, 3300, 100, 0, 0, 0, 300, 600, 4800, 6600, 2, 1},
+        {"the y offset counts", false, 1, 2400, 3300, 0, 100, 0, 0, 300, 600, 4800, 6600, 1, 2},
+        {"printer resolution across and down", false, 1, 2400, 3300, 0, 0, 0, 0, 150, 600, 4800, 6600, 2, 2},
+        {"map pushed off the page", false, 1, 2400, 3300, -5000, -9000, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        {"scale 0", false, 0, 0, 0, 0, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        {"negative scale with tiles", true, -1, -3000, -2000, 0, 0, 1500, 1500, 300, 600, 4800, 6600, 1, 1},
+        {"scale not a number", false, nan, nan, nan, 0, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        {"tile width 0", true, 1, 3000, 2000, 0, 0, 0, 1500, 300, 600, 4800, 6600, 1, 1},
+        {"tile height negative", true, 1, 3000, 2000, 0, 0, 1500, -1, 300, 600, 4800, 6600, 1, 1},
+        {"map resolution 0", false, 1, 3000, 2000, 0, 0, 0, 0, 0, 600, 4800, 6600, 1, 1},
+        {"no page", false, 1, 3000, 2000, 0, 0, 0, 0, 300, 600, 0, 0, 1, 1},
+        {"no printer resolution", false, 1, 3000, 2000, 0, 0, 0, 0, 300, 0, 4800, 6600, 1, 1},
+        {"offset not a number", false, 1, 3000, 2000, nan, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        {"a huge map stays countable", true, 1, 1e12, 1e12, 0, 0, 100, 100, 300, 600, 4800, 6600,
+         kMaxPrintPagesPerSide, kMaxPrintPagesPerSide},
+    };
+    for (const GridCase& c : cases) {
+        CPrintSettings s;
+        s.SetShowTiling(c.tiling);
+        s.SetPrintScale(c.scale);
+        s.SetXOffset(c.xOffset);
+        s.SetYOffset(c.yOffset);
+        s.SetTilingWidth(c.tileW);
+        s.SetTilingHeight(c.tileH);
+        const PrintPageGrid grid =
+            CountPrintPages(s, c.sw, c.sh, c.resolution, wxSize(c.ppi, c.ppi), wxSize(c.pageW, c.pageH));
+        EXPECT_EQ(c.columns, grid.columns) << c.what;
+        EXPECT_EQ(c.rows, grid.rows) << c.what;
+        EXPECT_EQ(c.columns * c.rows, grid.Count()) << c.what;
+    }
+}
+
+TEST(PrinterPage, QualityGivesTheResolutionAndPaperThePage)
+{
+    struct Case {
+        wxPrintQuality quality;
+        wxPaperSize paper;
+        wxPrintOrientation orientation;
+        int dpi;
+        wxSize page;
+    };
+    const Case cases[] = {
+        {wxPRINT_QUALITY_HIGH, wxPAPER_LETTER, wxPORTRAIT, 1200, wxSize(10200, 13200)},
+        {wxPRINT_QUALITY_MEDIUM, wxPAPER_LETTER, wxPORTRAIT, 600, wxSize(5100, 6600)},
+        {wxPRINT_QUALITY_LOW, wxPAPER_A4, wxPORTRAIT, 300, wxSize(2480, 3508)},
+        {wxPRINT_QUALITY_DRAFT, wxPAPER_A4, wxLANDSCAPE, 150, wxSize(1754, 1240)},
+        {wxPrintQuality(72), wxPAPER_LETTER, wxPORTRAIT, 72, wxSize(612, 792)},
+        // a quality the toolkit does not know prints at its normal resolution
+        {wxPrintQuality(0), wxPAPER_LETTER, wxPORTRAIT, 600, wxSize(5100, 6600)},
+        // no paper: Letter
+        {wxPRINT_QUALITY_MEDIUM, wxPAPER_NONE, wxPORTRAIT, 600, wxSize(5100, 6600)},
+    };
+    for (const Case& c : cases) {
+        wxPrintData data;
+        data.SetQuality(c.quality);
+        data.SetPaperId(c.paper);
+        data.SetOrientation(c.orientation);
+        const PrinterPage page = PrinterPageOf(data);
+        EXPECT_EQ(wxSize(c.dpi, c.dpi), page.ppi) << c.quality << " " << c.paper;
+        EXPECT_EQ(c.page, page.size) << c.quality << " " << c.paper;
+        EXPECT_EQ(wxPoint(0, 0), page.origin);
+    }
+    // a paper of its own size (millimetres), without an id
+    wxPrintData custom;
+    custom.SetQuality(wxPRINT_QUALITY_MEDIUM);
+    custom.SetPaperId(wxPAPER_NONE);
+    custom.SetPaperSize(wxSize(254, 127));
+    EXPECT_EQ(wxSize(6000, 3000), PrinterPageOf(custom).size);
+}
+
+} // namespace
