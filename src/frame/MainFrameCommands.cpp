@@ -246,9 +246,17 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
 
     const bool viewOpen = GetDocumentManager() != nullptr && GetDocumentManager()->GetCurrentView() != nullptr;
     if (!viewOpen && m_appSettings.showStartup && m_bShowStartup) {
-        CStartupDlg startup(m_appSettings.appTheme, nullptr, kDialogId, wxString(), wxDefaultPosition,
+        // Owned by the frame: the window manager keeps it in front of the (maximised) frame and
+        // it opens centred over it; titled by the program, as a window without a title looks lost.
+        CStartupDlg startup(m_appSettings.appTheme, this, kDialogId, _("Veltrana"), wxDefaultPosition,
                             wxSize(400, 300), kDialogStyle);
         startup.SetRecentFileList(m_recentFileList);
+        // Shown while the window manager may still be maximising and raising the frame: once the
+        // dialog is up it is centred on the frame as it now is and brought to the front.
+        startup.CallAfter([&startup] {
+            startup.CentreOnParent();
+            startup.Raise();
+        });
         if (startup.ShowModal() == wxID_OK) {
             auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());
             switch (startup.GetStartupOption()) {

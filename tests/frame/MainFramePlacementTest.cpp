@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
+#include "dialogs/StartupDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/WindowPlacement.h"
@@ -141,6 +142,44 @@ TEST_F(MapFrameFixture, TutorialWindowOpensOverTheFrameBelowItsMenuBar)
     ASSERT_TRUE(PumpUntil([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
     PumpFor(100);
     ExpectOverFrameBelowMenus(frame, pane.frame->GetScreenRect(), "the tutorial window shown again");
+}
+
+// The startup dialog belongs to the frame (so that the window manager keeps it in front of the
+// maximised frame), opens centred over it below the menus, and has a title.
+TEST_F(MapFrameFixture, StartupDialogOpensOwnedByTheFrameAndCentredOverIt)
+{
+    CAppSettings settings;
+    settings.autoUpdate = false;
+    settings.showStartup = true;
+    RecordingFrame* frame = MakeMapFrame(settings);
+    PumpFor(100);
+    wxWindow* parent = nullptr;
+    wxString title;
+    wxRect shown;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CStartupDlg*>(dialog) == nullptr)
+            return int(wxID_CANCEL);
+        parent = dialog->GetParent();
+        title = dialog->GetTitle();
+        dialog->CallAfter([dialog, &shown] {
+            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+            PumpFor(100);
+            shown = dialog->GetScreenRect();
+            MaybeScreenshot("startup-dialog");
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    frame->SetShowStartup(true);
+    wxCommandEvent startup(UWM_VIEW_STARTUP, 0);
+    frame->GetEventHandler()->ProcessEvent(startup);
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(parent, frame);
+    EXPECT_EQ(title, "Veltrana");
+    ASSERT_FALSE(shown.IsEmpty());
+    ExpectOverFrameBelowMenus(frame, shown, "the startup dialog");
+    const wxRect outer = frame->GetScreenRect();
+    EXPECT_NEAR(shown.x + shown.width / 2, outer.x + outer.width / 2, 2) << "not centred across the frame";
 }
 
 // Each settings bar of the tool options row, and each of the five main tool bars, at every
