@@ -49,6 +49,8 @@ Object.assign(images, {
   FreeShape: ["t", "scribble"], RectangleShape: ["t", "rectangle"], EllipseShape: ["t", "oval"],
   PolygonShape: ["t", "polygon"], Lock: ["t", "lock-square-rounded"],
 });
+// the landmass tool bar's Fill mode (an outline filled with generated land)
+Object.assign(images, { FillItem: ["g", "island"] });
 // the feature, measure and label tool bars
 Object.assign(images, {
   SingleFeature: ["g", "pine-tree"], TileFeature: ["t", "layout-grid"], BrickFeature: ["t", "wall"],

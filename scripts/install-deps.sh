@@ -16,6 +16,10 @@ PACKAGES=(
   # build, tests, benchmarks, fuzzing
   cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang libclang-rt-14-dev
+  # tests: a decimal-comma locale built with localedef, SVG exports rendered for comparison
+  locales librsvg2-bin
+  # printing: the toolkit's printer list, and printed PDFs counted and rendered in tests
+  libgtk-3-dev poppler-utils
 )
 
 missing=()

@@ -23,6 +23,7 @@
 #include "app/VizOdirazaDocManager.h"
 #include "archive/ArchiveFile.h"
 #include "archive/GlobalFunctions.h"
+#include "archive/ShippedData.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusFlat.h"
 #include "view/VLTView.h"
@@ -258,8 +259,9 @@ bool CWxMyApp::OnInit()
     ReadSettings(*wxConfigBase::Get());
     ApplyLanguage(m_appSettings.appLanguage, resources);
 
-    // 17. data folders
+    // 17. data folders, and what ships (art, palettes, sample maps, documents) brought into them
     CreateDataFolders();
+    InstallShippedData(resources, GetDataPath());
 
     // 20. to 22. recent files and the main frame
     wxConfigBase* config = wxConfigBase::Get();

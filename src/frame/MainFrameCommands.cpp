@@ -1,10 +1,15 @@
 // The main frame's event table and its start-up, idle, close, pane, choice and look commands.
 #include "frame/MainFrameWx.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/config.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/progdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -14,9 +19,13 @@
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
 #include "dialogs/StartupDlg.h"
+#include "dialogs/io/ExportAreaDlg.h"
+#include "dialogs/io/ExportSettingsDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
+#include "io/MapExport.h"
+#include "io/SvgGraphics.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "view/VLTView.h"
@@ -94,7 +103,6 @@ const std::vector<CMainFrameWx::CustomEventRow>& CMainFrameWx::GetCustomEventRow
 const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
 {
 #define MENU(id, click, update) {id, #click, &CMainFrameWx::click, &CMainFrameWx::update}
-    // Ids without a handler here (open sample map, the map exports) are left unbound.
     static const std::vector<MenuRow> rows = {
         MENU(8002, OnMenuNewfromselClick, OnMenuNewfromselUpdate),
         MENU(8003, OnMenuNewfromareaClick, OnMenuNewfromareaUpdate),
@@ -129,7 +137,11 @@ const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
         MENU(8148, OnMenuCheckupdatesClick, OnMenuAlwaysUpdate),
         MENU(8149, OnMenuAboutvltClick, OnMenuAlwaysUpdate),
         MENU(8121, OnMenuSizeSettingClick, OnMenuAlwaysUpdate),
+        MENU(8012, OnMenuExportmapClick, OnMenuExportmapUpdate),
+        MENU(8013, OnMenuExportselClick, OnMenuExportselUpdate),
+        MENU(8014, OnMenuExportareaClick, OnMenuExportmapUpdate),
         MENU(8015, OnMenuExportnotesClick, OnMenuAlwaysUpdate),
+        MENU(8006, OnMenuOpensampleClick, OnMenuAlwaysUpdate),
         MENU(8111, OnMenuLayersClick, OnMenuLayersUpdate),
         MENU(8112, OnMenuMinimapClick, OnMenuMinimapUpdate),
         MENU(8113, OnMenuPropertiesClick, OnMenuPropertiesUpdate),
@@ -281,8 +293,12 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
                 if (manager != nullptr)
                     manager->OpenMapFromMRU(startup.GetRecentFileIndex());
                 break;
+            case STARTUP_OPEN_SAMPLE: {
+                wxCommandEvent fresh;
+                OnMenuOpensampleClick(fresh);
+                break;
+            }
             default:
-                // the sample-map choice has no action: no sample maps ship
                 break;
             }
             m_appSettings.showStartup = startup.GetShowStartup();
@@ -624,4 +640,203 @@ void CMainFrameWx::OnMenuColorTempWarmUpdate(wxUpdateUIEvent& event)
 {
     event.Enable(true);
     event.Check(m_appSettings.appColor == APP_COLOR_WARM);
+}
+
+// ---------------------------------------------------------------- export of the map, the selection or an area
+
+namespace {
+
+// Asks for the file of an export; its type comes from the typed extension, else from the chosen
+// filter (whose order is that of FileType), whose extension is then added.
+bool AskExportPath(wxWindow* parent, const wxString& name, wxString* path, FileType* type)
+{
+    wxFileDialog files(parent, _("Export"), wxString(), name,
+                       "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg;*.jpeg|TIFF (*.tif)|*.tif;*.tiff|BMP (*.bmp)|*.bmp|"
+                       "GIF (*.gif)|*.gif|SVG (*.svg)|*.svg",
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (files.ShowModal() != wxID_OK)
+        return false;
+    *path = files.GetPath();
+    const wxString ext = wxFileName(*path).GetExt().Lower();
+    const FileType typed = ExportTypeOfPath(*path);
+    if (!ext.empty() && (typed != FILE_TYPE_PNG || ext == "png")) {
+        *type = typed;
+    } else {
+        const int index = files.GetFilterIndex();
+        *type = index >= FILE_TYPE_PNG && index <= FILE_TYPE_SVG ? FileType(index) : FILE_TYPE_PNG;
+        *path += ExportExtension(*type);
+    }
+    return true;
+}
+
+// Tells the user what went wrong; a cancel is no failure.
+void TellExportResult(ExportResult result, const wxString& path)
+{
+    wxString text;
+    switch (result) {
+    case ExportResult::NoBitmap:
+        text = _("There is not enough memory for an image of this size. Try a smaller size or tiles.");
+        break;
+    case ExportResult::NotRendered:
+        text = _("The map could not be drawn for the export.");
+        break;
+    case ExportResult::NotWritten:
+        text = wxString::Format(_("The file %s could not be written."), path);
+        break;
+    default:
+        return;
+    }
+    wxMessageBox(text, "Veltrana", wxOK | wxICON_ERROR | wxCENTRE, nullptr);
+}
+
+// The default file name: the map's name without its extension.
+wxString ExportName(CVizOdirazaDoc* doc)
+{
+    wxString name = doc != nullptr ? doc->GetUserReadableName() : wxString();
+    const int dot = name.Find('.', true);
+    return dot == wxNOT_FOUND ? name : name.Left(dot);
+}
+
+// Renders into the raster file under a progress dialog that can cancel it.
+ExportResult ExportRasterWithProgress(wxWindow* parent, const RasterExportRequest& request,
+                                      const std::function<bool(Gdiplus::Graphics*, wxProgressDialog*)>& render)
+{
+    wxProgressDialog progress("Veltrana", _("Rendering map..."), 100, parent,
+                              wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    // The renderers also answer false when there was nothing to draw: an empty map or area is
+    // still written as its background; only a cancel stops the export.
+    return ExportRaster(
+        request, [&](Gdiplus::Graphics* graphics) { return render(graphics, &progress) || !progress.WasCancelled(); },
+        [&] { return progress.WasCancelled(); });
+}
+
+// Writes the request's file: SVG through the writer, any other type through the renderer.
+ExportResult ExportToFile(wxWindow* parent, const RasterExportRequest& request, const CVersionInformation& version,
+                          const std::function<void(SvgGraphics*)>& vector,
+                          const std::function<bool(Gdiplus::Graphics*, wxProgressDialog*)>& raster)
+{
+    if (request.type == FILE_TYPE_SVG)
+        return ExportSvg(request.path, request.output, vector, version);
+    return ExportRasterWithProgress(parent, request, raster);
+}
+
+} // namespace
+
+void CMainFrameWx::OnMenuExportmapClick(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    const wxSize mapSize = view->GetMapSize();
+    wxString path;
+    FileType type = FILE_TYPE_PNG;
+    if (mapSize.GetWidth() <= 0 || mapSize.GetHeight() <= 0 ||
+        !AskExportPath(this, ExportName(GetCurrentDocument()), &path, &type))
+        return;
+    CExportSettings settings;
+    settings.SetExportMode(EXPORT_MODE_MAP);
+    settings.SetFileExtension(type);
+    settings.SetScalesMapSize(mapSize);
+    CExportSettingsDlg dialog(m_appSettings.appTheme, nullptr, settings, mapSize, view->GetViewBitmap(), kDialogId,
+                              _("Export Settings"));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    settings = dialog.GetExportSettings();
+    const double scale = double(settings.GetScaleWidth()) / mapSize.GetWidth();
+    RasterExportRequest request;
+    request.path = path;
+    request.type = type;
+    request.output = settings.GetScaledMapSize();
+    request.quality = settings.GetQuality();
+    request.resolution = settings.GetResolution();
+    // Tiles go into files of their own only with the multi-file choice.
+    request.tiled = settings.GetShowTiling() && !settings.GetSingleFileSel();
+    request.tileSize = wxSize(settings.GetTilingWidth(), settings.GetTilingHeight());
+    request.automaticTiles = dialog.GetAutoLayout();
+    const ExportResult result = ExportToFile(
+        this, request, GetVersionInformation(),
+        [&](SvgGraphics* writer) {
+            view->CreateVectorMap(writer, scale, settings.GetSelLayers(), settings.GetExportChildren());
+        },
+        [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
+            return view->RenderMap(graphics, scale, settings.GetSelLayers(), settings.GetExportChildren(),
+                                   ExportFormatName(type), progress, true);
+        });
+    TellExportResult(result, path);
+}
+
+void CMainFrameWx::OnMenuExportselClick(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    const Gdiplus::RectF selection = view->GetSelectionRect(false);
+    const wxSize output(int(std::ceil(selection.Width)), int(std::ceil(selection.Height)));
+    wxString path;
+    FileType type = FILE_TYPE_PNG;
+    if (output.GetWidth() <= 0 || output.GetHeight() <= 0 ||
+        !AskExportPath(this, ExportName(GetCurrentDocument()), &path, &type))
+        return;
+    RasterExportRequest request;
+    request.path = path;
+    request.type = type;
+    request.output = output;
+    const ExportResult result = ExportToFile(
+        this, request, GetVersionInformation(),
+        [&](SvgGraphics* writer) { view->CreateVectorSelection(writer, 1.0); },
+        [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
+            return view->RenderSelection(graphics, 1.0, ExportFormatName(type), progress, true);
+        });
+    TellExportResult(result, path);
+}
+
+void CMainFrameWx::OnMenuExportareaClick(wxCommandEvent&)
+{
+    CVLTView* view = GetCurrentView();
+    if (view == nullptr)
+        return;
+    const wxSize mapSize = view->GetMapSize();
+    wxString path;
+    FileType type = FILE_TYPE_PNG;
+    if (mapSize.GetWidth() <= 0 || mapSize.GetHeight() <= 0 ||
+        !AskExportPath(this, ExportName(GetCurrentDocument()), &path, &type))
+        return;
+    CNewAreaMapSettings area;
+    area.SetXOffset(int(mapSize.x * 0.25));
+    area.SetYOffset(int(mapSize.y * 0.25));
+    area.SetSelWidth(std::max(int(mapSize.x * 0.5), 1));
+    area.SetSelHeight(std::max(int(mapSize.y * 0.5), 1));
+    area.SetScale(100.0f);
+    area.SetMapWidth(area.GetSelWidth());
+    area.SetMapHeight(area.GetSelHeight());
+    CExportAreaDlg dialog(nullptr, area, view->GetViewBitmap(), mapSize, kDialogId, _("Export Area"));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    area = dialog.GetAreaSettings();
+    // The rectangle at the scale: the size the renderers fill.
+    const double scale = double(area.GetScale()) / 100.0;
+    const Gdiplus::RectF rect(Gdiplus::REAL(area.GetXOffset()), Gdiplus::REAL(area.GetYOffset()),
+                              Gdiplus::REAL(area.GetSelWidth()), Gdiplus::REAL(area.GetSelHeight()));
+    RasterExportRequest request;
+    request.path = path;
+    request.type = type;
+    request.output = wxSize(int(area.GetSelWidth() * scale), int(area.GetSelHeight() * scale));
+    const ExportResult result = ExportToFile(
+        this, request, GetVersionInformation(),
+        [&](SvgGraphics* writer) { view->CreateVectorArea(writer, rect, scale); },
+        [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
+            return view->RenderArea(graphics, rect, scale, ExportFormatName(type), progress, true);
+        });
+    TellExportResult(result, path);
+}
+
+void CMainFrameWx::OnMenuExportmapUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(GetCurrentView() != nullptr);
+}
+
+void CMainFrameWx::OnMenuExportselUpdate(wxUpdateUIEvent& event)
+{
+    CVLTView* view = GetCurrentView();
+    event.Enable(view != nullptr && view->GetSelectionRect(false).Width > 0);
 }

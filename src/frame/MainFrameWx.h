@@ -198,6 +198,10 @@ public:
     // The current map view and its document (null without).
     CVLTView* GetCurrentView() const;
     CVizOdirazaDoc* GetCurrentDocument() const;
+    // Opens a shipped sample map as a new, unmodified map that has no file of its own yet, so
+    // that Save asks for a file and the shipped one is never overwritten; null when it cannot
+    // be read (the archive has told the user why).
+    CVizOdirazaDoc* OpenSampleMap(const wxString& path);
 
     // The clock of the update reminder (the local time now); tests set their own.
     void SetClock(std::function<wxDateTime()> clock) { m_clock = std::move(clock); }
@@ -525,6 +529,13 @@ private:
     void OnMenuSizeSettingClick(wxCommandEvent& event);
     // files
     void OnMenuExportnotesClick(wxCommandEvent& event);
+    void OnMenuOpensampleClick(wxCommandEvent& event);
+    // Export of the whole map, the selection or an area into an image or SVG file.
+    void OnMenuExportmapClick(wxCommandEvent& event);
+    void OnMenuExportselClick(wxCommandEvent& event);
+    void OnMenuExportareaClick(wxCommandEvent& event);
+    void OnMenuExportmapUpdate(wxUpdateUIEvent& event);
+    void OnMenuExportselUpdate(wxUpdateUIEvent& event);
     void OnFileDrop(wxDropFilesEvent& event);
     void OnMenuAlwaysUpdate(wxUpdateUIEvent& event);
     // routing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "geometry/Utilities.h"
@@ -26,6 +27,93 @@ std::vector<std::pair<double, double>> Runs(double lo, double hi, double step)
         start = end;
     }
     return runs;
+}
+
+// A soft edge's mask is smooth over the blur's radius: from this radius on it is made at a
+// reduced resolution where the blur spans this many pixels, then scaled up.
+constexpr double kCoarseBlurRadius = 12.0;
+
+// The piece's soft-edge mask made at 1/k of the resolution over the window grown by the blur's
+// reach (and a coarse pixel more, so that scaling up never reads past it), scaled up bilinearly
+// into mask, whose alpha alone is written. False when the coarse bitmap cannot be made.
+bool CoarseSoftEdgeMask(const LayerPiece& piece, Bitmap* mask, GraphicsPath* area, const RectF& rect, bool relative,
+                        double spread, int k)
+{
+    const INT W = piece.window.Width, H = piece.window.Height;
+    // the blur's reach around the window in coarse px, and one more for the scaling up
+    const INT margin = INT(std::ceil(SoftEdgeReach(spread) / k)) + 1;
+    const INT sw = (W + k - 1) / k + 2 * margin, sh = (H + k - 1) / k + 2 * margin;
+    Bitmap coarse(sw, sh, PixelFormat32bppPARGB);
+    if (coarse.GetLastStatus() != Ok)
+        return false;
+    // layer px x -> coarse px (x - window.X) / k + margin
+    std::unique_ptr<GraphicsPath> shape(area->Clone());
+    if (!shape)
+        return false;
+    const double ox = double(piece.window.X) - double(k) * margin + (relative ? 0.0 : double(rect.X));
+    const double oy = double(piece.window.Y) - double(k) * margin + (relative ? 0.0 : double(rect.Y));
+    Matrix toCoarse(REAL(1.0 / k), 0.0f, 0.0f, REAL(1.0 / k), REAL(-ox / k), REAL(-oy / k));
+    shape->Transform(&toCoarse);
+    {
+        // As CUtilities::GetSoftEdgeMask: the area less the band of half the spread along its
+        // outline, blurred by half the spread. The blur's kernel reaches its radius plus one
+        // pixel: the coarse radius is the one whose reach, scaled up, is the full one's.
+        const double half = spread * 0.5;
+        std::unique_ptr<GraphicsPath> band(shape->Clone());
+        Pen pen(Color(0xFFFF0000), REAL(half / k));
+        pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+        pen.SetLineJoin(LineJoinRound);
+        CUtilities utilities;
+        utilities.Widen(band.get(), &pen, true, 0.25);
+        Region bandRegion(band.get());
+        Region areaRegion(shape.get());
+        areaRegion.Exclude(&bandRegion);
+        Graphics graphics(&coarse);
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        SolidBrush black(Color(0xFF000000));
+        graphics.FillRegion(&black, &areaRegion);
+        const int full = CUtilities::ClampBlurRadius(half);
+        CUtilities::ApplyBlur(&coarse, std::max(1, int(std::lround((full + 1.0) / k)) - 1), 255, 255, 255, false);
+    }
+    const Rect coarseAll(0, 0, sw, sh), all(0, 0, W, H);
+    BitmapData from, to;
+    if (coarse.LockBits(&coarseAll, ImageLockModeRead, PixelFormat32bppPARGB, &from) != Ok)
+        return false;
+    if (mask->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &to) != Ok) {
+        coarse.UnlockBits(&from);
+        return false;
+    }
+    // Pixel centres: fine x + 0.5 lies at coarse (x + 0.5) / k + margin - 0.5 between coarse centres.
+    std::vector<INT> x0(size_t(W), 0);
+    std::vector<std::uint32_t> wx(size_t(W), 0);
+    for (INT x = 0; x < W; ++x) {
+        const double c = (x + 0.5) / k + margin - 0.5;
+        const double f = std::floor(c);
+        x0[size_t(x)] = std::clamp(INT(f), 0, sw - 2);
+        wx[size_t(x)] = std::uint32_t(std::lround((c - f) * 256.0));
+    }
+    const auto* src = static_cast<const std::uint8_t*>(from.Scan0);
+    auto* dst = static_cast<std::uint8_t*>(to.Scan0);
+    for (INT y = 0; y < H; ++y) {
+        const double c = (y + 0.5) / k + margin - 0.5;
+        const double f = std::floor(c);
+        const INT y0 = std::clamp(INT(f), 0, sh - 2);
+        const std::uint32_t wy = std::uint32_t(std::lround((c - f) * 256.0));
+        const std::uint8_t* r0 = src + std::ptrdiff_t(y0) * from.Stride;
+        const std::uint8_t* r1 = r0 + from.Stride;
+        auto* out = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * to.Stride);
+        for (INT x = 0; x < W; ++x) {
+            const size_t i = size_t(x0[size_t(x)]) * 4 + 3;
+            const std::uint32_t a = wx[size_t(x)];
+            const std::uint32_t top = r0[i] * (256 - a) + r0[i + 4] * a;
+            const std::uint32_t bottom = r1[i] * (256 - a) + r1[i + 4] * a;
+            const std::uint32_t v = (top * (256 - wy) + bottom * wy + (1u << 15)) >> 16;
+            out[x] = std::min<std::uint32_t>(v, 255u) << 24;
+        }
+    }
+    mask->UnlockBits(&to);
+    coarse.UnlockBits(&from);
+    return true;
 }
 
 } // namespace
@@ -98,12 +186,26 @@ void SoftenLayerPiece(const LayerPiece& piece, Bitmap* bitmap, GraphicsPath* are
     Bitmap mask(piece.window.Width, piece.window.Height, PixelFormat32bppPARGB);
     if (mask.GetLastStatus() != Ok)
         return;
-    {
+    const int k = SoftMaskReduction(spread);
+    if (k <= 1 || !CoarseSoftEdgeMask(piece, &mask, area, rect, relative, spread, k)) {
         Graphics graphics(&mask);
         graphics.TranslateTransform(REAL(-piece.window.X), REAL(-piece.window.Y));
         CUtilities::GetSoftEdgeMask(&graphics, &mask, area, rect, relative, spread);
     }
     CUtilities::ApplyAlphaMask(bitmap, &mask);
+}
+
+int SoftMaskReduction(double spread)
+{
+    const double radius = spread > 0 ? std::min(spread * 0.5, double(CUtilities::kMaxBlurRadius)) : 0.0;
+    if (!(radius >= 2.0 * kCoarseBlurRadius))
+        return 1;
+    return int(std::min(radius / kCoarseBlurRadius, 65536.0));
+}
+
+double SoftLayerReach(double spread)
+{
+    return SoftMaskReduction(spread) > 1 ? 0.0 : SoftEdgeReach(spread);
 }
 
 double SoftEdgeReach(double spread)

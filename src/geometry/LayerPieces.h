@@ -35,9 +35,19 @@ void DrawLayerPieces(Gdiplus::Graphics* target, double left, double top, double 
                      const LayerPainter& paint);
 
 // Multiplies the piece's alpha by the soft-edge mask of the area (CUtilities::GetSoftEdgeMask
-// with the rectangle, relative flag and spread), made for the piece's window alone.
+// with the rectangle, relative flag and spread), made for the piece's window alone; a wide
+// spread's mask is made at a reduced resolution (SoftMaskReduction) and scaled up.
 void SoftenLayerPiece(const LayerPiece& piece, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* area,
                       const Gdiplus::RectF& rect, bool relative, double spread);
+
+// The factor by which a soft edge of the spread has its mask made smaller: 1 (full resolution)
+// for narrow spreads, else such that the blur still spans several pixels.
+int SoftMaskReduction(double spread);
+
+// The reach around each piece that a layer softened by SoftenLayerPiece needs: the soft edge's
+// reach when its mask is made at full resolution; none when it is made reduced, as that mask
+// reads around the piece by itself and the layer's own pixels need no more than are shown.
+double SoftLayerReach(double spread);
 
 // The reach of a soft edge of the spread: its blur's radius and a pixel each for the band's
 // antialiasing and rounding.

@@ -1,11 +1,14 @@
 // Polygon clipping through Clipper: union, difference, offset and widening of paths, and the
 // crossings of straight segments.
 #include "geometry/Utilities.h"
+#include "geometry/AreaCentroid.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -286,6 +289,69 @@ void CUtilities::UnionAll(GraphicsPath* path, double tolerance, ClipperLib::Poly
             AddPolygonFigure(path, points);
         }
     }
+}
+
+bool FilledAreaCentroid(GraphicsPath* path, double tolerance, PointF& centre)
+{
+    if (!path || path->GetPointCount() <= 0)
+        return false;
+    constexpr double kScale = 100.0;
+    std::unique_ptr<GraphicsPath> flat(path->Clone());
+    if (!flat)
+        return false;
+    const FillMode mode = path->GetFillMode();
+    flat->Flatten(nullptr, REAL(tolerance));
+    // Read as floats and rounded at the scale in 64 bits, so that far coordinates stay in range.
+    const INT count = flat->GetPointCount();
+    std::vector<PointF> points(size_t(std::max(count, 0)));
+    if (count <= 0 || flat->GetPathPoints(points.data(), count) != Ok)
+        return false;
+    constexpr double kLimit = 1.0e15;
+    ClipperLib::Paths figures;
+    GraphicsPathIterator iterator(flat.get());
+    INT start = 0, end = 0;
+    BOOL isClosed = false;
+    while (iterator.NextSubpath(&start, &end, &isClosed) > 0) {
+        if (start < 0 || end >= count || end < start)
+            break;
+        ClipperLib::Path figure;
+        figure.reserve(size_t(end - start + 1));
+        for (INT i = start; i <= end; ++i) {
+            const double x = double(points[size_t(i)].X) * kScale, y = double(points[size_t(i)].Y) * kScale;
+            if (!std::isfinite(x) || !std::isfinite(y))
+                return false;
+            figure.emplace_back(ClipperLib::cInt(std::llround(std::clamp(x, -kLimit, kLimit))),
+                                ClipperLib::cInt(std::llround(std::clamp(y, -kLimit, kLimit))));
+        }
+        figures.push_back(std::move(figure));
+    }
+    const ClipperLib::PolyFillType fill = mode == FillModeWinding ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
+    ClipperLib::Clipper clipper;
+    for (const ClipperLib::Path& figure : figures)
+        if (figure.size() >= 3)
+            clipper.AddPath(figure, ClipperLib::ptSubject, true);
+    ClipperLib::Paths result;
+    if (!clipper.Execute(ClipperLib::ctUnion, result, fill, fill) || result.empty())
+        return false;
+    // Signed sums over the polygons (holes run the other way), about the first point so that
+    // far coordinates keep their precision.
+    const double ox = double(result.front().front().X), oy = double(result.front().front().Y);
+    double area = 0.0, sx = 0.0, sy = 0.0;
+    for (const ClipperLib::Path& polygon : result) {
+        const size_t n = polygon.size();
+        for (size_t i = 0; i < n; ++i) {
+            const double x0 = double(polygon[i].X) - ox, y0 = double(polygon[i].Y) - oy;
+            const double x1 = double(polygon[(i + 1) % n].X) - ox, y1 = double(polygon[(i + 1) % n].Y) - oy;
+            const double cross = x0 * y1 - x1 * y0;
+            area += cross;
+            sx += (x0 + x1) * cross;
+            sy += (y0 + y1) * cross;
+        }
+    }
+    if (!(std::fabs(area) > 0.0) || !std::isfinite(area))
+        return false;
+    centre = PointF(REAL((sx / (3.0 * area) + ox) / kScale), REAL((sy / (3.0 * area) + oy) / kScale));
+    return true;
 }
 
 void CUtilities::DifferenceAll(GraphicsPath* path, double tolerance, ClipperLib::PolyFillType fillType)

@@ -19,7 +19,8 @@ enum FileType : int32_t {
     FILE_TYPE_JPEG = 1,
     FILE_TYPE_TIFF = 2,
     FILE_TYPE_BMP = 3,
-    FILE_TYPE_GIF = 4
+    FILE_TYPE_GIF = 4,
+    FILE_TYPE_SVG = 5
 };
 
 class CExportSettings

@@ -15,6 +15,8 @@
 #include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
+#include "toolbars/overland/AreaToolbar.h"
+#include "toolbars/overland/LandmassToolbar.h"
 
 namespace {
 constexpr ToolSubType kNone = static_cast<ToolSubType>(-1);
@@ -72,10 +74,13 @@ namespace {
 template <class BarClass>
 wxWindow* MakeBar(wxWindow* host, const CToolOptionsWndWx::BarInfo& info)
 {
-    if (info.twoStep) {
-        auto* bar = new BarClass();
-        bar->Create(host, info.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-        return bar;
+    // (a bar without a Create of its own, like the landmass bar, is always built at once)
+    if constexpr (requires(BarClass& b) { b.Create(host, 0, wxDefaultPosition, wxDefaultSize, 0L); }) {
+        if (info.twoStep) {
+            auto* bar = new BarClass();
+            bar->Create(host, info.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+            return bar;
+        }
     }
     return new BarClass(host, info.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
 }

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "frame/MainFrameWx.h"
 #include "items/toolsettings/ToolSettings.h"
@@ -102,4 +103,17 @@ bool CreateToolbarPanel(wxPanel* bar, wxWindow* parent, wxWindowID id, const wxP
     if (bar->GetSizer())
         bar->GetSizer()->Fit(bar);
     return true;
+}
+
+void ColourToolbar(wxWindow* bar, AppColorTheme theme, const std::function<void()>& colourPanels)
+{
+    const bool dark = theme == APP_THEME_DARK;
+    bar->SetBackgroundColour(dark ? g_darkFrameBackgroundColor : g_unsetColor);
+    if (colourPanels)
+        colourPanels();
+    for (wxWindow* child : bar->GetChildren()) {
+        child->SetBackgroundColour(dark ? g_darkFrameBackgroundColor : g_unsetColor);
+        child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
+    }
+    bar->Refresh();
 }

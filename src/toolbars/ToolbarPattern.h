@@ -39,6 +39,11 @@ void AppendMapPenEntries(wxChoice* choice);
 // Selects the choice's entry at index; an index the choice does not have leaves the selection.
 void SelectEntry(wxChoice* choice, int index);
 
+// Colours the bar for the theme: its background, then its embedded panels (colourPanels, which
+// may be empty), then every child (dark background and light text for the dark theme, the
+// toolkit's colours otherwise), and repaints it.
+void ColourToolbar(wxWindow* bar, AppColorTheme theme, const std::function<void()>& colourPanels);
+
 // Creates bar as a panel named "panel" with no extra style, lets createControls fill it, and fits
 // the bar to its sizer. False (and nothing filled) when the panel cannot be created.
 bool CreateToolbarPanel(wxPanel* bar, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,

@@ -1,4 +1,5 @@
 // The XML form: the document the archive prints, the text of every value kind, and damaged files.
+#include "DecimalCommaLocale.h"
 #include "ArchiveTestSupport.h"
 #include <clocale>
 #include <cstdlib>
@@ -283,19 +284,10 @@ TEST(ArchiveXml, OlderFilesReadAsBefore)
 
 TEST(ArchiveXml, NumbersUseTheCLocaleWhateverTheInterfaceLanguage)
 {
-    // build a German locale in a temporary folder: its decimal separator is a comma
+    // a German locale: its decimal separator is a comma
     ArchiveTempDir dir;
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + dir.Path("de_DE.UTF-8") + "' >/dev/null 2>&1";
-    const char* oldLocpath = std::getenv("LOCPATH");
-    const std::string savedLocpath = oldLocpath ? oldLocpath : "";
-    if (std::system(command.c_str()) != 0)
-        GTEST_SKIP() << "localedef cannot build de_DE here";
-    ::setenv("LOCPATH", dir.Dir().c_str(), 1);
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(nullptr, std::setlocale(LC_ALL, "de_DE.UTF-8"));
-    char check[16];
-    std::snprintf(check, sizeof(check), "%.1f", 0.5);
-    EXPECT_STREQ("0,5", check);   // the locale is in force
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
 
     const std::string text = StoreXml(dir, [](CXMLArchive& ar) {
         ar.AddAttribute(A::Opacity, 0.5);
@@ -312,11 +304,6 @@ TEST(ArchiveXml, NumbersUseTheCLocaleWhateverTheInterfaceLanguage)
         EXPECT_EQ(0.5, d);
         EXPECT_EQ(Gdiplus::PointF(1.25f, -0.5f), p);
     }
-    std::setlocale(LC_ALL, previous.c_str());
-    if (oldLocpath)
-        ::setenv("LOCPATH", savedLocpath.c_str(), 1);
-    else
-        ::unsetenv("LOCPATH");
 }
 
 TEST(ArchiveXml, DamagedFilesFailCleanlyAndLeaveValuesUnchanged)

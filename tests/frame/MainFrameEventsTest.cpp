@@ -104,7 +104,7 @@ TEST_F(MapFrameFixture, EveryCustomEventReachesTheHandlerOfItsRowInTableOrder)
     EXPECT_EQ(frame->GetLastRoutedRow(), last);
 }
 
-TEST_F(MapFrameFixture, MenuRowsReachTheirCommandsAndIdsWithoutACommandStayUnbound)
+TEST_F(MapFrameFixture, MenuRowsReachTheirCommandsAndTheFileCommandsAreBound)
 {
     CMainFrameWx* frame = MakeMapFrame();
     // the colour theme ids have no menu entry but their rows work
@@ -119,11 +119,12 @@ TEST_F(MapFrameFixture, MenuRowsReachTheirCommandsAndIdsWithoutACommandStayUnbou
     frame->GetEventHandler()->ProcessEvent(light);
     EXPECT_EQ(frame->GetAppSettings().appTheme, APP_THEME_LIGHT);
 
+    // open sample map and the three exports
     for (const int id : {8006, 8012, 8013, 8014}) {
         bool bound = false;
         for (const auto& row : CMainFrameWx::GetMenuRows())
             bound = bound || row.id == id;
-        EXPECT_FALSE(bound) << id;
+        EXPECT_TRUE(bound) << id;
     }
 }
 

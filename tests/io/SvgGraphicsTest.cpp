@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 #include <wx/filename.h>
+#include "DecimalCommaLocale.h"
 #include "archive/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
 #include "io/SvgGraphics.h"
@@ -254,8 +255,11 @@ TEST(SvgGraphicsElements, OneLinePerCallInCallOrder)
     EXPECT_EQ(svg.GetPathCount(), 3);
 }
 
-TEST(SvgGraphicsDocument, ExactBytesOfASmallDocument)
+TEST(SvgGraphicsDocument, ExactBytesOfASmallDocumentUnderADecimalCommaLocale)
 {
+    // the numbers are the same whatever the interface language
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
     TempFolder folder;
     const std::string file = folder.File("small.svg");
     SvgGraphics svg(800, 600);

@@ -21,6 +21,8 @@
 #include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
+#include "toolbars/overland/AreaToolbar.h"
+#include "toolbars/overland/LandmassToolbar.h"
 
 namespace {
 
@@ -299,10 +301,14 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         if (name.EndsWith("/PathPointsEditLG"))
             visits.push_back("Points Edit Toolbar");
         else if (name.EndsWith("/DrawNewItemLG") && (visits.empty() || visits.back() != "Feature Toolbar"))
-            visits.push_back("shape-area bar");   // the feature bar's New button takes the image too
+            visits.push_back("area bar");   // the feature bar's New button takes the image too
+        else if (name.EndsWith("/FillItemLG"))
+            visits.back() = "Landmass Toolbar";   // only the landmass bar fills
+        else if (name.EndsWith("/PolygonShapeLG"))
+            visits.back() = "shape-area bar";   // only the shape-area bars draw polygons
         else if (name.EndsWith("/LockLG"))
             visits.push_back("Transform Toolbar");
-        else if (name.EndsWith("/FreeShapeLG") && (visits.empty() || visits.back() != "shape-area bar"))
+        else if (name.EndsWith("/FreeShapeLG") && !visits.empty() && visits.back() == "Points Edit Toolbar")
             visits.push_back("Measure Toolbar");   // the measure bar's first image
         else if (name.EndsWith("/SingleFeatureLG"))
             visits.push_back("Feature Toolbar");
@@ -313,9 +319,9 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     m_host->SetUISize(UI_SIZE_LARGE);
     const std::vector<wxString> expected = {
         "Points Edit Toolbar", "Measure Toolbar", "Feature Toolbar", "Label Toolbar", "shape-area bar",
-        "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "Region Toolbar",
-        "Boundary Toolbar", "Lake Toolbar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
-        "Contour Region Toolbar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
+        "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "area bar",
+        "area bar", "area bar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
+        "area bar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
         "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "Plot Toolbar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
@@ -325,6 +331,10 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     EXPECT_EQ(BarAs<CLegendToolbar>(CToolOptionsWndWx::BAR_LEGEND)->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(BarAs<CTransformToolbar>(CToolOptionsWndWx::BAR_TRANSFORM)->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(BarAs<CLightSourceToolbar>(CToolOptionsWndWx::BAR_LIGHT_SOURCE)->GetUISize(), UI_SIZE_LARGE);
+    for (int area : {CToolOptionsWndWx::BAR_REGION, CToolOptionsWndWx::BAR_BOUNDARY, CToolOptionsWndWx::BAR_LAKE,
+                     CToolOptionsWndWx::BAR_CONTOUR_REGION})
+        EXPECT_EQ(BarAs<CAreaToolbar>(area)->GetUISize(), UI_SIZE_LARGE) << area;
+    EXPECT_EQ(BarAs<CLandmassToolbar>(CToolOptionsWndWx::BAR_LANDMASS)->GetUISize(), UI_SIZE_LARGE);
     for (int untouched : {CToolOptionsWndWx::BAR_SEAROUTE, CToolOptionsWndWx::BAR_CORRIDOR,
                           CToolOptionsWndWx::BAR_BRIDGE})
         EXPECT_EQ(BarAs<CToolbarStandIn>(untouched)->GetUISize(), UI_SIZE_SMALL);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/AreaCentroid.h"
 #include "items/core/Item.h"
 #include "items/core/DirtyRect.h"
 #include "properties/dungeon/WallProperties.h"
@@ -50,31 +51,16 @@ PointF CItem::FindCentroid(GraphicsPath* path)
         }
         area = &widened;
     }
-    Region region(area);
-    const UINT count = region.GetRegionScansCount(nullptr);
-    if (count == 0) {
-        // A figure without area (a line, a point): the midpoint of its first and last points.
-        const INT points = source->GetPointCount();
-        if (points <= 0)
-            return kUnsetPoint;
-        std::vector<PointF> all(static_cast<size_t>(points));
-        source->GetPathPoints(all.data(), points);
-        return PointF((all.front().X + all.back().X) / 2.0f, (all.front().Y + all.back().Y) / 2.0f);
-    }
-    std::vector<RectF> scans(count);
-    INT written = static_cast<INT>(count);
-    region.GetRegionScans(nullptr, scans.data(), &written);
-    double sumArea = 0.0, sumX = 0.0, sumY = 0.0;
-    for (INT i = 0; i < written; ++i) {
-        const RectF& r = scans[static_cast<size_t>(i)];
-        const double a = static_cast<double>(r.Width) * r.Height;
-        sumArea += a;
-        sumX += a * (r.X + r.Width / 2.0);
-        sumY += a * (r.Y + r.Height / 2.0);
-    }
-    if (sumArea <= 0.0)
+    PointF centre;
+    if (FilledAreaCentroid(area, 0.125, centre))
+        return centre;
+    // A figure without area (a line, a point): the midpoint of its first and last points.
+    const INT points = source->GetPointCount();
+    if (points <= 0)
         return kUnsetPoint;
-    return PointF(static_cast<REAL>(sumX / sumArea), static_cast<REAL>(sumY / sumArea));
+    std::vector<PointF> all(static_cast<size_t>(points));
+    source->GetPathPoints(all.data(), points);
+    return PointF((all.front().X + all.back().X) / 2.0f, (all.front().Y + all.back().Y) / 2.0f);
 }
 
 // ---------------------------------------------------------------- neutral base answers

@@ -279,7 +279,7 @@ void DrawBandItem(CItem& item, BandItemDrawing& d, Graphics* graphics, bool live
     }
     // The texture's layer size (the tile's stretch depends on it), kept within the integer range.
     const int textureW = int(std::min(W, 1.0e9)), textureH = int(std::min(H, 1.0e9));
-    DrawLayerPieces(graphics, left, top, W, H, SoftEdgeReach(spread),
+    DrawLayerPieces(graphics, left, top, W, H, SoftLayerReach(spread),
                     [&](const LayerPiece& piece, Bitmap* body, Graphics* bg) {
                         CUtilities::SetGraphicsQuality(bg, item.appData.m_previewQuality);
                         if (fill.GetShow())

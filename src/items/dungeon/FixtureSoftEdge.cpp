@@ -1,5 +1,6 @@
 #include "items/dungeon/FixtureSoftEdge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -62,10 +63,24 @@ void FillLayerWithTexture(Graphics* layer, CTileImageList* library, const CPrope
         layer->SetClip(&saved, CombineModeReplace);
         return;
     }
+    // The tile's period on the layer, in whole pixels.
+    const double periodX = std::floor(tw * st), periodY = std::floor(th * st);
+    if (!(periodX >= 1.0) || !(periodY >= 1.0))
+        return;
+    // The tile bitmap needs no more pixels than the part of the layer shown (a larger tile only
+    // ever shows a part of itself), nor fewer than the image's own, so that what shows keeps
+    // the image's detail: beyond that the brush scales it up to its period.
+    RectF visible(whole);
+    if (layer->GetVisibleClipBounds(&visible) != Ok || !(visible.Width > 0.0f) || !(visible.Height > 0.0f))
+        visible = whole;
+    const double shown = std::ceil(std::max(double(visible.Width), double(visible.Height)));
+    double sb = st;
+    if (std::max(periodX, periodY) > shown)
+        sb = std::min(st, std::max(shown / std::max(tw, th), 1.0));
+    const int w = std::max(1, int(std::min(periodX, tw * sb))), h = std::max(1, int(std::min(periodY, th * sb)));
     std::unique_ptr<Bitmap> tileBitmap;
     Matrix place;
     {
-        const int w = int(tw * st), h = int(th * st);
         tileBitmap.reset(NewLayerBitmap(w, h));
         if (!tileBitmap)
             return;
@@ -74,6 +89,8 @@ void FillLayerWithTexture(Graphics* layer, CTileImageList* library, const CPrope
         tile->Draw(&g, w, h, texture.GetColor(), opacity, texture.GetBlendMode(), 0.0, 0.0);
         place.Translate(anchor.X, anchor.Y);
         place.RotateAt(REAL(texture.GetAngle()), pivot, MatrixOrderAppend);
+        if (double(w) != periodX || double(h) != periodY)
+            place.Scale(REAL(periodX / w), REAL(periodY / h), MatrixOrderPrepend);
     }
     ImageAttributes attributes;
     attributes.SetWrapMode(WrapModeTile, Color(0xFF000000), FALSE);

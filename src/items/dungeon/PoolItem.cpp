@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "archive/XMLArchive.h"
+#include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
@@ -213,24 +214,13 @@ void CPoolItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
         b = CShapedFixtureItem::GetBounds(copy.get(), false);
     }
 
-    // The soft edge draws everything into a layer that is masked afterwards; a layer too large to
-    // allocate leaves the pool unsoftened.
-    std::unique_ptr<Bitmap> layer;
-    std::unique_ptr<Graphics> layerGraphics;
-    INT width = 0, height = 0;
+    // The soft edge draws everything into a layer that is masked afterwards, made only where the
+    // target shows it, piece by piece, each grown by the blur's reach.
+    double width = 0.0, height = 0.0;
     PointF place;
-    if (properties.m_softEdge.GetShow() && !beingDrawn && !appData.m_bDragging &&
-        LayerFrame(b, scale, ownBitmap, width, height, place) && width > 0 && height > 0) {
-        layer = std::make_unique<Bitmap>(width, height, PixelFormat32bppPARGB);
-        if (layer->GetLastStatus() == Ok) {
-            layerGraphics = std::make_unique<Graphics>(layer.get());
-            SetGraphicsQuality(layerGraphics.get(), appData.m_previewQuality);
-        } else {
-            layer.reset();
-        }
-    }
-    Graphics* g = layerGraphics ? layerGraphics.get() : graphics;
-    const bool shifted = layer != nullptr || ownBitmap;
+    const bool soft = properties.m_softEdge.GetShow() && !beingDrawn && !appData.m_bDragging &&
+                      LayerSpan(b, scale, ownBitmap, width, height, place);
+    const bool shifted = soft || ownBitmap;
     if (shifted)
         Shift(copy.get(), -b.X, -b.Y);
     Zoom(copy.get(), scale);
@@ -238,47 +228,57 @@ void CPoolItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
     RectF r;
     copy->GetBounds(&r);
 
-    if (!beingDrawn && !IsWireframe()) {
-        GraphicsPath water;
-        GetPerimeterPath(&water, properties.m_walls.GetShow() ? PERIMETER_INNER : PERIMETER_OUTER);
-        if (shifted)
-            Shift(&water, -b.X, -b.Y);
-        Zoom(&water, scale);
-        if (properties.m_fill.GetShow()) {
-            SolidBrush brush(properties.m_fill.GetColorWithAlpha());
-            g->FillPath(&brush, &water);
+    auto body = [&](Graphics* g) {
+        if (!beingDrawn && !IsWireframe()) {
+            GraphicsPath water;
+            GetPerimeterPath(&water, properties.m_walls.GetShow() ? PERIMETER_INNER : PERIMETER_OUTER);
+            if (shifted)
+                Shift(&water, -b.X, -b.Y);
+            Zoom(&water, scale);
+            if (properties.m_fill.GetShow()) {
+                SolidBrush brush(properties.m_fill.GetColorWithAlpha());
+                g->FillPath(&brush, &water);
+            }
+            if (properties.m_texture.GetShow() && textureImageList != nullptr) {
+                const RectF extent(static_cast<REAL>(r.X * scale), static_cast<REAL>(r.Y * scale),
+                                   static_cast<REAL>(r.Width * scale), static_cast<REAL>(r.Height * scale));
+                DrawBackgroundImage(true, textureImageList, PointF(r.X, r.Y), scale, properties.m_texture, g, &water,
+                                    extent, false);
+            }
+            DrawDepthRings(g, copy.get(), scale);
         }
-        if (properties.m_texture.GetShow() && textureImageList != nullptr) {
-            const RectF extent(static_cast<REAL>(r.X * scale), static_cast<REAL>(r.Y * scale),
-                               static_cast<REAL>(r.Width * scale), static_cast<REAL>(r.Height * scale));
-            DrawBackgroundImage(true, textureImageList, PointF(r.X, r.Y), scale, properties.m_texture, g, &water,
-                                extent, false);
+        const bool outlineOnly = beingDrawn || IsWireframe();
+        if (properties.m_walls.GetShow())
+            DrawRim(g, copy.get(), b, scale, outlineOnly, shifted);
+        if (IsWireframe() || live) {
+            Pen black(Color(0xFF000000), static_cast<REAL>(2.0 * scale));
+            black.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+            black.SetLineJoin(LineJoinRound);
+            g->DrawPath(&black, copy.get());
         }
-        DrawDepthRings(g, copy.get(), scale);
+        if (beingDrawn && !PlacingFixedShape())
+            DrawStartingPoint(g, startingPoint, scale);
+    };
+    if (!soft) {
+        body(graphics);
+        return;
     }
-    const bool outlineOnly = beingDrawn || IsWireframe();
-    if (properties.m_walls.GetShow())
-        DrawRim(g, copy.get(), b, scale, outlineOnly, shifted);
-    if (IsWireframe() || live) {
-        Pen black(Color(0xFF000000), static_cast<REAL>(2.0 * scale));
-        black.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
-        black.SetLineJoin(LineJoinRound);
-        g->DrawPath(&black, copy.get());
-    }
-    if (beingDrawn && !PlacingFixedShape())
-        DrawStartingPoint(g, startingPoint, scale);
-
-    if (layer) {
-        Bitmap mask(width, height, PixelFormat32bppPARGB);
-        if (mask.GetLastStatus() != Ok)
-            return;
-        Graphics maskGraphics(&mask);
-        GetSoftEdgeMask(&maskGraphics, &mask, copy.get(), RectF(0, 0, REAL(width), REAL(height)), true,
-                        properties.m_softEdge.GetSpread() * scale);
-        ApplyAlphaMask(layer.get(), &mask);
-        layerGraphics.reset();
-        graphics->DrawImage(layer.get(), place.X, place.Y, REAL(width), REAL(height));
-    }
+    // Pieces sit at whole pixels; the layer's fraction of a pixel moves what is drawn into them.
+    const double left = std::floor(double(place.X)), top = std::floor(double(place.Y));
+    const REAL dx = REAL(double(place.X) - left), dy = REAL(double(place.Y) - top);
+    std::unique_ptr<GraphicsPath> edge(copy->Clone());
+    Matrix nudge;
+    nudge.Translate(dx, dy);
+    edge->Transform(&nudge);
+    const double spread = properties.m_softEdge.GetSpread() * scale;
+    DrawLayerPieces(graphics, left, top, width, height, SoftLayerReach(spread),
+                    [&](const LayerPiece& piece, Bitmap* layer, Graphics* layerGraphics) {
+                        SetGraphicsQuality(layerGraphics, appData.m_previewQuality);
+                        layerGraphics->TranslateTransform(dx, dy);
+                        body(layerGraphics);
+                        SoftenLayerPiece(piece, layer, edge.get(), RectF(0, 0, REAL(width), REAL(height)), true,
+                                         spread);
+                    });
 }
 
 void CPoolItem::Draw(SvgGraphics* graphics, double scale)

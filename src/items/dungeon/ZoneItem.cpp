@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
 #include "properties/map/CanvasProperties.h"
 #include "properties/dungeon/CaveProperties.h"
@@ -88,26 +87,8 @@ void CZoneItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale
         DrawDrawingAids(graphics, p.get(), scale);
     } else if (!IsWireframe()) {
         if (properties.m_softEdge.GetShow()) {
-            double width = 0.0, height = 0.0;
-            PointF o;
-            if (LayerSpan(b, scale, ownBitmap, width, height, o)) {
-                // Made only where the target shows it, piece by piece, each grown by the blur's reach.
-                const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
-                const double spread = properties.m_softEdge.GetSpread() * scale;
-                const PointF centroid = FindCentroid(nullptr);
-                const RectF turned = GetBounds(true);
-                DrawLayerPieces(graphics, std::trunc(o.X), std::trunc(o.Y), width, height, SoftEdgeReach(spread),
-                                [&](const LayerPiece& piece, Bitmap* layer, Graphics* fillGraphics) {
-                                    SetGraphicsQuality(fillGraphics, appData.m_previewQuality);
-                                    if (properties.m_fill.GetShow())
-                                        fillGraphics->Clear(properties.m_fill.GetColorWithAlpha());
-                                    if (properties.m_texture.GetShow() && textureImageList != nullptr)
-                                        FillWithTexture(fillGraphics, textureImageList, area, properties.m_texture,
-                                                        appData.m_previewQuality, PointF(w.X, w.Y), scale, centroid,
-                                                        turned, ownBitmap);
-                                    SoftenLayerPiece(piece, layer, p.get(), area, ownBitmap, spread);
-                                });
-            }
+            DrawSoftArea(graphics, p.get(), w, b, scale, ownBitmap, properties.m_fill, properties.m_texture,
+                         properties.m_softEdge);
         } else {
             DrawFillAndTexture(graphics, p.get(), w, scale, properties.m_fill, properties.m_texture);
         }

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "archive/XMLArchive.h"
+#include "geometry/LayerPieces.h"
 #include "items/core/ItemRecord.h"
 #include "properties/map/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
+#include "properties/PropertySoftEdge.h"
 #include "properties/PropertySolidFill.h"
 #include "properties/PropertyTexture.h"
 #include "properties/dungeon/CaveProperties.h"
@@ -98,6 +100,30 @@ void CClosedAreaItem::DrawFillAndTexture(Graphics* graphics, GraphicsPath* path,
                            static_cast<REAL>(w.Width * zoom), static_cast<REAL>(w.Height * zoom));
         DrawBackgroundImage(true, textureImageList, PointF(w.X, w.Y), zoom, texture, graphics, path, extent, false);
     }
+}
+
+void CClosedAreaItem::DrawSoftArea(Graphics* graphics, GraphicsPath* path, const RectF& w, const RectF& b,
+                                   double zoom, bool intoBitmap, const CPropertySolidFill& fill,
+                                   const CPropertyTexture& texture, const CPropertySoftEdge& softEdge)
+{
+    double width = 0.0, height = 0.0;
+    PointF o;
+    if (!LayerSpan(b, zoom, intoBitmap, width, height, o))
+        return;
+    const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
+    const double spread = softEdge.GetSpread() * zoom;
+    const PointF centroid = FindCentroid(nullptr);
+    const RectF turned = GetBounds(true);
+    DrawLayerPieces(graphics, std::trunc(o.X), std::trunc(o.Y), width, height, SoftLayerReach(spread),
+                    [&](const LayerPiece& piece, Bitmap* layer, Graphics* fillGraphics) {
+                        SetGraphicsQuality(fillGraphics, appData.m_previewQuality);
+                        if (fill.GetShow())
+                            fillGraphics->Clear(fill.GetColorWithAlpha());
+                        if (texture.GetShow() && textureImageList != nullptr)
+                            FillWithTexture(fillGraphics, textureImageList, area, texture, appData.m_previewQuality,
+                                            PointF(w.X, w.Y), zoom, centroid, turned, intoBitmap);
+                        SoftenLayerPiece(piece, layer, path, area, intoBitmap, spread);
+                    });
 }
 
 void CClosedAreaItem::FinishArea(CTileImageList* textures, Bitmap** slot, bool simplify, double tolerance,
@@ -202,21 +228,6 @@ bool CClosedAreaItem::LayerSpan(const RectF& bounds, double zoom, bool intoBitma
     width = w;
     height = h;
     origin = PointF(static_cast<REAL>(x), static_cast<REAL>(y));
-    return true;
-}
-
-bool CClosedAreaItem::LayerFrame(const RectF& bounds, double zoom, bool intoBitmap, INT& width, INT& height,
-                                 PointF& origin)
-{
-    // The memory budget of one layer, as for the item's cached bitmap.
-    constexpr double kMaxLayerPixels = double(1 << 28);
-    double w = 0.0, h = 0.0;
-    PointF o;
-    if (!LayerSpan(bounds, zoom, intoBitmap, w, h, o) || !BitmapSizeFits(w, h, kMaxLayerPixels))
-        return false;
-    width = static_cast<INT>(w);
-    height = static_cast<INT>(h);
-    origin = o;
     return true;
 }
 

@@ -67,17 +67,19 @@ protected:
     // texture list is set) over path, whose bounds w are scaled by the zoom for the extent.
     void DrawFillAndTexture(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const Gdiplus::RectF& w,
                             double zoom, const CPropertySolidFill& fill, const CPropertyTexture& texture);
+    // The soft-edged look of an area: the fill and texture made in layer pieces only where the
+    // target shows them (each grown by the blur's reach), masked by the outline path (already
+    // scaled, bounds w) softened by the spread times the zoom. b is the item's bounds.
+    void DrawSoftArea(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const Gdiplus::RectF& w,
+                      const Gdiplus::RectF& b, double zoom, bool intoBitmap, const CPropertySolidFill& fill,
+                      const CPropertyTexture& texture, const CPropertySoftEdge& softEdge);
     // The aids of an outline being drawn: the preview path or the next segment's preview, the
     // drawing bounds and the start point symbol.
     void DrawDrawingAids(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double zoom);
-    // The frame of a drawing's intermediate bitmaps: the size of the bounds times the zoom
-    // (truncated) and their place on the target (the origin for the item's own bitmap). False
-    // when no such bitmap can be made (empty, too large, or placed beyond integer reach): the
-    // layer is then left undrawn.
-    static bool LayerFrame(const Gdiplus::RectF& bounds, double zoom, bool intoBitmap, Gdiplus::INT& width,
-                           Gdiplus::INT& height, Gdiplus::PointF& origin);
-    // The same frame for a layer drawn in pieces (only the part the target shows is ever made):
-    // of any size; only an empty layer or one placed beyond integer reach is refused.
+    // The frame of a layer drawn in pieces (only the part the target shows is ever made): the
+    // size of the bounds times the zoom (truncated) and its place on the target (the origin for
+    // the item's own bitmap), of any size; only an empty layer or one placed beyond integer reach
+    // is refused.
     static bool LayerSpan(const Gdiplus::RectF& bounds, double zoom, bool intoBitmap, double& width, double& height,
                           Gdiplus::PointF& origin);
     // The outline's pen for vector export: its colour with its opacity, width the outline size

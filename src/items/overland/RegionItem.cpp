@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
 
 using namespace Gdiplus;
@@ -104,26 +103,8 @@ void CRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double
         DrawDrawingAids(graphics, p.get(), zoom);
     } else if (!IsWireframe()) {
         if (properties.m_softEdge.GetShow()) {
-            double width = 0.0, height = 0.0;
-            PointF o;
-            if (LayerSpan(b, zoom, intoBitmap, width, height, o)) {
-                // Made only where the target shows it, piece by piece, each grown by the blur's reach.
-                const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
-                const double spread = properties.m_softEdge.GetSpread() * zoom;
-                const PointF centroid = FindCentroid(nullptr);
-                const RectF turned = GetBounds(true);
-                DrawLayerPieces(graphics, std::trunc(o.X), std::trunc(o.Y), width, height, SoftEdgeReach(spread),
-                                [&](const LayerPiece& piece, Bitmap* layer, Graphics* fillGraphics) {
-                                    SetGraphicsQuality(fillGraphics, appData.m_previewQuality);
-                                    if (properties.m_fill.GetShow())
-                                        fillGraphics->Clear(properties.m_fill.GetColorWithAlpha());
-                                    if (properties.m_texture.GetShow())
-                                        FillWithTexture(fillGraphics, textureImageList, area, properties.m_texture,
-                                                        appData.m_previewQuality, PointF(w.X, w.Y), zoom, centroid,
-                                                        turned, intoBitmap);
-                                    SoftenLayerPiece(piece, layer, p.get(), area, intoBitmap, spread);
-                                });
-            }
+            DrawSoftArea(graphics, p.get(), w, b, zoom, intoBitmap, properties.m_fill, properties.m_texture,
+                         properties.m_softEdge);
         } else {
             DrawFillAndTexture(graphics, p.get(), w, zoom, properties.m_fill, properties.m_texture);
         }

@@ -3,7 +3,7 @@
 // origin, middle and far corner: the zoom-20 picture is the zoom-1 picture of the same part of
 // the map scaled up (coverage compared away from the zoom-1 picture's edges: under 2 % of the
 // pixels may differ), and nothing that shows at zoom 1 vanishes at zoom 20. Regions, zones,
-// paths and streams have their soft edge on and the travel route its end caps, so the layers
+// pools, paths and streams have their soft edge on and the travel route its end caps, so the layers
 // those draw through are part of the picture.
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "items/dungeon/PoolItem.h"
 #include "items/landmass/AllKindsMap.h"
 
 using namespace Gdiplus;
@@ -117,6 +118,8 @@ std::unique_ptr<CItem> MakeItem(ItemType kind, RectF rect, double spread)
         stream->properties.m_softEdge.Set(true, soft);
         stream->properties.m_size = stream->properties.m_endSize = 3 * soft;
         stream->SetPolyline(diagonal);
+    } else if (auto* pool = dynamic_cast<CPoolItem*>(item.get())) {
+        pool->properties.m_softEdge.Set(true, soft);
     } else if (auto* route = dynamic_cast<CSearouteItem*>(item.get())) {
         route->properties.m_endCap = LINE_TOOL_CAP_ARROW;
         route->properties.m_opacity = 70;
@@ -128,7 +131,7 @@ std::unique_ptr<CItem> MakeItem(ItemType kind, RectF rect, double spread)
 bool Layered(ItemType kind)
 {
     return kind == ITEM_TRAVEL_ROUTE || kind == ITEM_REGION || kind == ITEM_ZONE || kind == ITEM_PATH ||
-           kind == ITEM_STREAM;
+           kind == ITEM_STREAM || kind == ITEM_POOL;
 }
 
 } // namespace

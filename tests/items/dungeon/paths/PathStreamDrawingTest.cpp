@@ -202,3 +202,41 @@ TEST_F(PathTexture, AMissingTextureTilesTheHintImageOverTheSoftEdgedBand)
     EXPECT_TRUE(Near(canvas.At(120, 90), 0xFFFF00FF));
     EXPECT_EQ(Alpha(canvas.At(200, 30)), 0);
 }
+
+// A map-wide soft-edged path whose texture tile at zoom 20 (a 256 px image at 1,000 %) would be
+// 51,200 px square: drawn into a 1,920 x 1,080 view on the map's middle, it shows the texture
+// as the zoom-1 view of the same place does, stripe for stripe.
+TEST_F(PathTexture, AHugeTileAtZoomTwentyShowsAsAtZoomOne)
+{
+    constexpr ARGB kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
+    items_test::WritePng(folder_.Path() / "Tex" / "Paths" / "stripes.png", 256, 256,
+                         [](int x, int) { return x < 128 ? kRed : kGreen; });
+    library.AddTileFolder(folder_.Wx("Tex/Paths"));
+    std::unique_ptr<CPathItem> path(NewPath({{{10, 8000}, {15990, 8000}}}, {200}));
+    FillOnly(*path);
+    path->properties.m_fill.SetShow(false);
+    path->properties.m_softEdge.Set(true, 10);
+    path->properties.m_texture.Set(true, 1000, 100, "stripes.png", "", Color(0xFF000000), 0.0, true,
+                                   BLEND_MODE_4);
+    path->SetTextureImageList(&library);
+    path->appData.m_previewQuality = PREVIEW_QUALITY_3;
+
+    // the view's corner in map px: 96 x 54 map px across, over stripes 1,280 map px wide
+    const double left = 7950, top = 7973;
+    Canvas near(96, 54), far(1920, 1080);
+    near.graphics.TranslateTransform(REAL(-left), REAL(-top));
+    path->Draw(&near.graphics, false, false, 1.0);
+    far.graphics.TranslateTransform(REAL(-left * 20), REAL(-top * 20));
+    path->Draw(&far.graphics, false, false, 20.0);
+
+    int compared = 0;
+    for (int y = 2; y < 54; y += 8)
+        for (int x = 1; x < 96; x += 3) {
+            const ARGB n = near.At(x, y);
+            if (!Near(n, kRed, 8) && !Near(n, kGreen, 8))
+                continue;  // a stripe's edge
+            ++compared;
+            EXPECT_TRUE(Near(far.At(x * 20 + 10, y * 20 + 10), n, 8)) << x << ", " << y;
+        }
+    EXPECT_GT(compared, 150);
+}

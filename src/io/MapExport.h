@@ -1,0 +1,74 @@
+#pragma once
+// Writing an exported map: raster files through the graphics library's encoders (one bitmap of
+// the output size, or one bitmap and one file per tile) and SVG files through the SVG writer.
+// The caller draws; these functions own the bitmaps and the files, and never leave a partial
+// file behind: each file is written under a temporary name and renamed when complete.
+#include <functional>
+#include <vector>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+#include "io/ExportSettings.h"
+
+class CVersionInformation;
+class SvgGraphics;
+namespace Gdiplus { class Graphics; }
+
+enum class ExportResult {
+    Written,      // every file complete
+    NoBitmap,     // an image of the output or tile size could not be allocated (above 32767
+                  // pixels a side or 2 GB it is not tried)
+    NotRendered,  // the drawing failed
+    NotWritten,   // a file could not be encoded, written or renamed into place
+    Cancelled     // the drawing was cancelled; nothing was written
+};
+
+// The lower-case name of a raster type as the view's renderers take it ("png", "jpeg", "tiff",
+// "bmp", "gif"); "svg" for the vector type.
+wxString ExportFormatName(FileType type);
+// The MIME type of the library's encoder for a raster type; empty for SVG.
+wxString ExportMimeType(FileType type);
+// The file name extension with its dot (".png", ".jpg", ".tif", ".bmp", ".gif", ".svg").
+wxString ExportExtension(FileType type);
+// The type a file name's extension names (case-insensitive); PNG for anything unknown.
+FileType ExportTypeOfPath(const wxString& path);
+
+// One tile of a tiled export: its place in the output (pixels) and its row and column from 0.
+struct ExportTile {
+    wxRect rect;
+    int row = 0;
+    int column = 0;
+};
+
+// The tiles that cut an output of the given size into tiles of at most tileSize, row by row;
+// the last row and column take what is left. With automatic layout the tiles are of equal size
+// (up to one pixel) and at most 8192 pixels a side, as few as that allows. Sides below 1 are
+// taken as 1.
+std::vector<ExportTile> ExportTiles(wxSize output, wxSize tileSize, bool automatic);
+
+// The file of a tile: "name_r<row>_c<column>.ext" beside the chosen path, counted from 1.
+wxString ExportTilePath(const wxString& path, int row, int column);
+
+// Draws the exported region into a graphics of the output size whose origin is the output's
+// top-left corner; false when the drawing failed or was cancelled.
+using ExportDraw = std::function<bool(Gdiplus::Graphics* graphics)>;
+
+struct RasterExportRequest {
+    wxString path;                 // the chosen file (tiles are named after it)
+    FileType type = FILE_TYPE_PNG; // a raster type
+    wxSize output;                 // pixels
+    unsigned int quality = 100;    // JPEG quality, 0 to 100
+    double resolution = 0.0;       // pixels per inch written into the file when positive
+    bool tiled = false;            // one file per tile (the multi-file choice with tiling on)
+    wxSize tileSize;               // pixels, when tiled
+    bool automaticTiles = false;   // equal tiles of at most 8192 pixels a side
+};
+
+// Renders and writes the raster export. With tiles every tile is drawn into a bitmap of its own
+// size (the drawing's origin moved to the tile) and written as its own file; a failure or a
+// cancel removes the tiles written before it. cancelled() is asked after a drawing fails.
+ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& draw,
+                          const std::function<bool()>& cancelled = nullptr);
+
+// Writes the SVG export: a writer of the output size, the drawing, then the file.
+ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<void(SvgGraphics*)>& draw,
+                       const CVersionInformation& version);

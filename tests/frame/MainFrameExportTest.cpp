@@ -1,0 +1,201 @@
+// The export commands through the real frame: the whole map through the export settings dialog
+// into raster, tiled and SVG files, an area through the export area dialog, and a file that
+// cannot be written told in a box, leaving nothing behind.
+#include <cmath>
+#include <memory>
+#include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include "FrameDriving.h"
+#include "dialogs/io/ExportAreaDlg.h"
+#include "dialogs/io/ExportSettingsDlg.h"
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusString.h"
+#include "items/annotation/ShapeItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/toolsettings/DrawToolSettings.h"
+
+namespace {
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+wxSize ImageSize(const wxString& path)
+{
+    Gdiplus::Bitmap bitmap(ToGdiplusString(path).c_str());
+    if (bitmap.GetLastStatus() != Gdiplus::Ok)
+        return wxSize(0, 0);
+    return wxSize(int(bitmap.GetWidth()), int(bitmap.GetHeight()));
+}
+
+// A click on a check box as the toolkit reports it.
+void Check(wxDialog* dialog, int id)
+{
+    auto* box = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id));
+    ASSERT_NE(box, nullptr);
+    box->SetValue(true);
+    wxCommandEvent event(wxEVT_CHECKBOX, id);
+    event.SetInt(1);
+    event.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+void Type(wxDialog* dialog, int id, const wxString& text)
+{
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
+    ASSERT_NE(field, nullptr);
+    field->SetValue(text);
+}
+
+class ExportFrameTest : public MapFrameFixture
+{
+protected:
+    // Runs the command; the file dialog is given the path, the export dialogs are driven by
+    // `drive` once shown and then accepted. Returns the message boxes' texts.
+    std::vector<wxString> Export(CMainFrameWx* frame, int id, const wxString& path,
+                                 const std::function<void(wxDialog*)>& drive = nullptr)
+    {
+        captions.clear();
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, path);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<CExportSettingsDlg*>(dialog) || dynamic_cast<CExportAreaDlg*>(dialog)) {
+                dialog->CallAfter([dialog, drive] {
+                    PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+                    if (drive)
+                        drive(dialog);
+                    dialog->EndModal(wxID_OK);
+                });
+                return int(wxID_NONE);
+            }
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+                captions.push_back(box->GetCaption());
+            return int(wxID_OK);
+        });
+        Command(frame, id);
+        seen = script.seen;
+        return script.messages;
+    }
+    wxArrayString FilesIn(const wxString& folder)
+    {
+        wxArrayString names;
+        wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES);
+        names.Sort();
+        return names;
+    }
+
+    std::vector<wxString> captions;
+    std::vector<wxString> seen;
+};
+
+TEST_F(ExportFrameTest, TheWholeMapIsExportedAtTheChosenScaleAsRasterTilesAndSvg)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1000, 700), nullptr);
+
+    const wxString png = m_folder + "/half.png";
+    auto messages = Export(frame, 8012, png, [](wxDialog* d) {
+        MaybeScreenshot("export-settings-of-a-map");
+        Type(d, 9001, "50");
+    });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ImageSize(png), wxSize(500, 350));
+
+    // two-inch tiles at 300 pixels per inch, each in a file of its own
+    wxFileName::Mkdir(m_folder + "/tiles");
+    messages = Export(frame, 8012, m_folder + "/tiles/map.png", [](wxDialog* d) {
+        Check(d, 9014);
+        Type(d, 9016, "2");
+        Type(d, 9019, "2");
+        Check(d, 9013);
+    });
+    EXPECT_TRUE(messages.empty());
+    const wxArrayString tiles = FilesIn(m_folder + "/tiles");
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_TRUE(tiles[0].EndsWith("/map_r1_c1.png"));
+    EXPECT_EQ(ImageSize(tiles[0]), wxSize(600, 600));
+    EXPECT_TRUE(tiles[3].EndsWith("/map_r2_c2.png"));
+    EXPECT_EQ(ImageSize(tiles[3]), wxSize(400, 100));
+
+    const wxString svg = m_folder + "/map.svg";
+    messages = Export(frame, 8012, svg);
+    EXPECT_TRUE(messages.empty());
+    wxString text;
+    ASSERT_TRUE(wxFFile(svg).ReadAll(&text));
+    EXPECT_TRUE(text.StartsWith("<?xml "));
+    EXPECT_NE(text.Find("width=\"1000px\" "), wxNOT_FOUND);
+    EXPECT_NE(text.Find("height=\"700px\" "), wxNOT_FOUND);
+}
+
+TEST_F(ExportFrameTest, AnAreaIsExportedAtItsSizeAndAFailedWriteIsTold)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1000, 700), nullptr);
+
+    const wxString jpeg = m_folder + "/area.jpg";
+    auto messages = Export(frame, 8014, jpeg, [](wxDialog* d) {
+        Type(d, 9003, "120");
+        MaybeScreenshot("export-area-of-a-map");
+    });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ImageSize(jpeg), wxSize(120, 350));
+
+    // a folder nobody can write into, the super-user included
+    messages = Export(frame, 8012, "/proc/vlt-map.png");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Contains("could not be written")) << messages[0];
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], "Veltrana");
+    EXPECT_FALSE(wxFileExists("/proc/vlt-map.png.part"));
+
+    // nothing selected: the selection export asks for nothing
+    messages = Export(frame, 8013, m_folder + "/selection.png");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(wxFileExists(m_folder + "/selection.png"));
+}
+
+TEST_F(ExportFrameTest, TheSelectionIsExportedAtScaleOneFromItsCorner)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 700);
+    ASSERT_NE(doc, nullptr);
+    CVLTView* view = frame->GetCurrentView();
+    auto* shape = new CShapeItem();
+    CShapeToolSettings settings;
+    settings.PenType = PEN_LINE;
+    settings.ShapeKind = 3;
+    shape->SetToolSettings(&settings);
+    for (const auto& p : {Gdiplus::PointF(300, 200), Gdiplus::PointF(420, 200), Gdiplus::PointF(420, 290),
+                          Gdiplus::PointF(300, 290)})
+        shape->AddPoint(p);
+    shape->properties.m_fill.SetShow(true);
+    shape->properties.m_fill.SetColor(Gdiplus::Color(255, 200, 0, 0));
+    shape->properties.m_fill.SetOpacity(100);
+    shape->properties.m_outline.SetShow(false);
+    shape->Create(nullptr, nullptr, false, 0.0);
+    shape->SetItemID(CItem::GetNewUniqueID());
+    shape->AssignRenderBitmap(doc->NewBitmapHolder());
+    doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_SHAPE].push_back(shape);
+    view->SelectAllItems(true, false);
+    const Gdiplus::RectF selection = view->GetSelectionRect(false);
+    ASSERT_GT(selection.Width, 100.0f);
+
+    const wxString png = m_folder + "/selection.png";
+    EXPECT_TRUE(Export(frame, 8013, png).empty());
+    const wxSize size(int(std::ceil(selection.Width)), int(std::ceil(selection.Height)));
+    EXPECT_EQ(ImageSize(png), size);
+    Gdiplus::Bitmap bitmap(ToGdiplusString(png).c_str());
+    Gdiplus::Color c;
+    // the shape's middle, moved by the selection's corner
+    bitmap.GetPixel(int(360 - selection.X), int(245 - selection.Y), &c);
+    EXPECT_EQ(c.GetValue(), 0xFFC80000u);
+}
+
+} // namespace

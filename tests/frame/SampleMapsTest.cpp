@@ -1,0 +1,478 @@
+// The sample maps that ship: written through the model by a disabled test (run it by hand with
+// --gtest_also_run_disabled_tests --gtest_filter='*WriteSampleMaps' after a change to the file
+// form or to the maps), and opened as a user opens them: File > Open Sample Map..., the file
+// chosen in the file dialog, the map drawn, and Save going to Save As so that the shipped file
+// stays as it is. The startup dialog's sample-map choice opens the same dialog.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <wx/dir.h>
+#include <wx/docview.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include "FrameDriving.h"
+#include "VltPaths.h"
+#include "archive/ShippedData.h"
+#include "dialogs/StartupDlg.h"
+#include "items/city/BridgeItem.h"
+#include "items/city/BuildingItem.h"
+#include "items/city/CityWallItem.h"
+#include "items/core/AppData.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/RoomItem.h"
+#include "items/dungeon/WallItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/overland/LakeItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+#include "items/toolsettings/ToolSettings.h"
+#include "properties/map/CanvasProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+const wxString kShipped = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+
+// What each shipped map is and the kinds of item it must hold (on any of its landmasses).
+struct Sample {
+    const char* file;
+    std::vector<ItemType> kinds;
+};
+const std::vector<Sample>& Samples()
+{
+    static const std::vector<Sample> samples = {
+        {"Overland - The Saltmere Isle.vltx", {ITEM_RIVER, ITEM_ROAD, ITEM_WATER, ITEM_LABEL}},
+        {"Dungeon - The Drowned Crypt.vltx",
+         {ITEM_CLOSED_AREA, ITEM_CORRIDOR, ITEM_WALL, ITEM_LIGHT_SOURCE, ITEM_LABEL}},
+        {"City - Harrowford.vltx", {ITEM_BUILDING, ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_RIVER, ITEM_ROAD, ITEM_LABEL}},
+    };
+    return samples;
+}
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// ---------------------------------------------------------------- building the maps
+
+template <class T> T* Add(CLandmassItem* land, ItemType kind, T* item)
+{
+    item->SetItemID(CItem::GetNewUniqueID());
+    land->GetItemArrayForItem(kind)->push_back(item);
+    return item;
+}
+
+void Label(CLandmassItem* land, const wxString& text, PointF centre, double size)
+{
+    auto* label = new CLabelItem();
+    label->SetText(text);
+    label->properties.m_font.SetSize(size);
+    label->SetPosition(centre, true);
+    Add(land, ITEM_LABEL, label);
+}
+
+// An island whose coast runs through the corners with fractal pieces between them.
+CLandmassItem* Island(CVizOdirazaDoc* doc, const std::vector<PointF>& corners, const wxString& name)
+{
+    auto* land = new CLandmassItem();
+    CToolSettings settings;
+    settings.PenType = PEN_FRACTAL;
+    settings.FractalFactor = 5;
+    settings.FractalAmplitude = 14;
+    land->ReRollFractalArray(5, FRACTAL_ROLL_NEW);
+    GraphicsPath coast, click;
+    for (size_t i = 0; i < corners.size(); ++i)
+        land->AddFractalSegment(&coast, corners[i], corners[(i + 1) % corners.size()], settings, 1.0);
+    coast.CloseFigure();
+    click.AddLines(corners.data(), INT(corners.size()));
+    click.CloseFigure();
+    land->SetBothItemPaths(&coast, &click);
+    land->startingPoint = corners.front();
+    land->SetItemID(CItem::GetNewUniqueID());
+    land->SetName(name);
+    doc->DocVarsGetPointer()->m_landmasses.push_back(land);
+    return land;
+}
+
+void River(CLandmassItem* land, const std::vector<PointF>& course, int source, int mouth)
+{
+    auto* river = new CRiverItem();
+    river->properties.m_size = source;
+    river->properties.m_endSize = mouth;
+    river->SetPolyline(course);
+    Add(land, ITEM_RIVER, river);
+}
+
+void Road(CLandmassItem* land, const std::vector<PointF>& course)
+{
+    auto* road = new CRoadItem();
+    road->SetPolyline(course);
+    Add(land, ITEM_ROAD, road);
+}
+
+void BuildOverland(CVizOdirazaDoc* doc)
+{
+    CLandmassItem* sea = doc->DocVarsGetPointer()->m_landmasses.front();
+    CLandmassItem* isle = Island(doc,
+                                 {{260, 150}, {620, 90}, {980, 170}, {1180, 360}, {1120, 640}, {900, 820},
+                                  {560, 860}, {300, 760}, {170, 520}, {190, 300}},
+                                 "The Saltmere Isle");
+    Island(doc, {{1250, 720}, {1330, 690}, {1370, 770}, {1290, 830}}, "Gull Rock");
+    auto* lake = new CLakeItem();
+    lake->SetRect(RectF(560, 330, 150, 100));
+    Add(isle, ITEM_WATER, lake);
+    River(isle, {{630, 430}, {600, 520}, {640, 620}, {600, 720}, {560, 850}}, 4, 16);
+    River(isle, {{900, 300}, {960, 420}, {1040, 500}, {1150, 520}}, 3, 12);
+    Road(isle, {{330, 640}, {450, 560}, {600, 560}, {760, 600}, {900, 700}});
+    Road(isle, {{760, 600}, {800, 450}, {760, 300}, {640, 180}});
+    Label(sea, "The Saltmere Isle", PointF(680, 40), 36);
+    Label(sea, "Grey Sound", PointF(1280, 200), 22);
+    Label(sea, "Gull Rock", PointF(1310, 880), 16);
+    Label(isle, "Mirrow Lake", PointF(635, 300), 16);
+    Label(isle, "Portsalt", PointF(330, 680), 18);
+    Label(isle, "Kettle Cross", PointF(760, 630), 16);
+    Label(isle, "Highmoor", PointF(640, 210), 16);
+}
+
+// A room of the dungeon: its outline is the rectangle.
+void Room(CLandmassItem* floor, RectF r, const wxString& name)
+{
+    auto* room = new CRoomItem();
+    const PointF corners[] = {{r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height},
+                              {r.X, r.Y}};
+    GraphicsPath outline;
+    outline.AddLines(corners, 5);
+    outline.CloseFigure();
+    room->SetBothItemPaths(&outline, &outline);
+    room->SetStartingPoint(corners[0]);
+    room->GetProperties()->m_name.SetName(name);
+    Add(floor, ITEM_CLOSED_AREA, room);
+}
+
+void Corridor(CLandmassItem* floor, const std::vector<PointF>& course)
+{
+    auto* corridor = new CCorridorItem();
+    GraphicsPath line;
+    line.AddLines(course.data(), INT(course.size()));
+    corridor->SetBothItemPaths(&line, &line);
+    corridor->SetStartingPoint(course.front());
+    Add(floor, ITEM_CORRIDOR, corridor);
+}
+
+// A free-standing wall with a door set into it at the point.
+void WallWithDoor(CLandmassItem* floor, const std::vector<PointF>& course, PointF door)
+{
+    auto* wall = new CWallItem();
+    wall->SetPolyline(course);
+    wall->CreateWall(nullptr, nullptr, nullptr);
+    CDoorWinItem leaf;
+    leaf.SetPreviewParent(wall);
+    leaf.SetPreviewPoint(door);
+    leaf.Create(nullptr, nullptr);
+    wall->AddDoorWin(&leaf, CAppData(), nullptr);
+    Add(floor, ITEM_WALL, wall);
+}
+
+void Light(CLandmassItem* floor, PointF centre, double spread)
+{
+    auto* light = new CLightSourceItem();
+    CLightSourceProperties record = light->GetItemProperties();
+    record.SetSpread(spread);
+    light->SetProperties(&record);
+    light->AddPoint(centre);
+    light->SetPreviewPoint(centre);
+    light->Create(nullptr);
+    Add(floor, ITEM_LIGHT_SOURCE, light);
+}
+
+void BuildDungeon(CVizOdirazaDoc* doc)
+{
+    CLandmassItem* floor = doc->DocVarsGetPointer()->m_landmasses.front();
+    Room(floor, RectF(120, 140, 300, 240), "Guard Hall");
+    Room(floor, RectF(620, 120, 380, 300), "Flooded Chapel");
+    Room(floor, RectF(160, 560, 260, 220), "Ossuary");
+    Room(floor, RectF(640, 560, 340, 240), "Crypt of the Tide Kings");
+    Corridor(floor, {{420, 260}, {620, 260}});
+    Corridor(floor, {{270, 380}, {270, 560}});
+    Corridor(floor, {{420, 670}, {640, 670}});
+    Corridor(floor, {{810, 420}, {810, 560}});
+    WallWithDoor(floor, {{520, 200}, {520, 320}}, PointF(520, 260));
+    WallWithDoor(floor, {{210, 470}, {330, 470}}, PointF(270, 470));
+    WallWithDoor(floor, {{530, 610}, {530, 730}}, PointF(530, 670));
+    Light(floor, PointF(270, 260), 110);
+    Light(floor, PointF(810, 270), 150);
+    Light(floor, PointF(290, 670), 100);
+    Light(floor, PointF(810, 680), 140);
+    Label(floor, "The Drowned Crypt", PointF(560, 50), 32);
+    Label(floor, "Guard Hall", PointF(270, 200), 16);
+    Label(floor, "Flooded Chapel", PointF(810, 180), 16);
+    Label(floor, "Ossuary", PointF(290, 620), 16);
+    Label(floor, "Crypt of the Tide Kings", PointF(810, 620), 16);
+}
+
+void Building(CLandmassItem* ground, BuildingType type, PointF from, PointF to)
+{
+    auto* building = new CBuildingItem();
+    building->SetBuildingType(type);
+    building->startingPoint = from;
+    building->previewPoint = to;
+    building->FinalizeShapePath();
+    Add(ground, ITEM_BUILDING, building);
+}
+
+void BuildCity(CVizOdirazaDoc* doc)
+{
+    // the town's ground reaches beyond the map on every side
+    std::vector<PointF> edge;
+    for (float x = -300; x < 1600; x += 380)
+        edge.emplace_back(x, -300.0f);
+    for (float y = -300; y < 1300; y += 400)
+        edge.emplace_back(1600.0f, y);
+    for (float x = 1600; x > -300; x -= 380)
+        edge.emplace_back(x, 1300.0f);
+    for (float y = 1300; y > -300; y -= 400)
+        edge.emplace_back(-300.0f, y);
+    CLandmassItem* ground = Island(doc, edge, "Harrow Vale");
+    River(ground, {{0, 520}, {300, 480}, {620, 540}, {900, 500}, {1300, 560}}, 36, 44);
+    auto* wall = new CCityWallItem();
+    wall->SetPolyline({{300, 150}, {950, 150}, {1050, 400}, {1000, 800}, {420, 860}, {230, 640}, {240, 300}, {300, 150}});
+    Add(ground, ITEM_CITY_WALL, wall);
+    auto* bridge = new CBridgeItem();
+    bridge->SetPolyline({{640, 470}, {640, 610}});
+    Add(ground, ITEM_BRIDGE, bridge);
+    Road(ground, {{640, 60}, {640, 470}});
+    Road(ground, {{640, 610}, {640, 960}});
+    Road(ground, {{300, 320}, {640, 320}, {1000, 320}});
+    const BuildingType types[] = {BUILDING_TYPE_RECTANGLE, BUILDING_TYPE_INTERSECT, BUILDING_TYPE_RECTANGLE,
+                                  BUILDING_TYPE_POLYGON};
+    int n = 0;
+    for (float y : {190.0f, 360.0f}) {
+        for (float x : {340.0f, 450.0f, 700.0f, 810.0f}) {
+            Building(ground, types[n % 4], PointF(x, y), PointF(x + 80, y + 70));
+            ++n;
+        }
+    }
+    for (float x : {330.0f, 450.0f, 700.0f, 830.0f})
+        Building(ground, types[(n++) % 4], PointF(x, 640), PointF(x + 90, 720));
+    Building(ground, BUILDING_TYPE_ELLIPSE, PointF(560, 250), PointF(620, 300));
+    Label(ground, "Harrowford", PointF(640, 40), 34);
+    Label(ground, "River Harrow", PointF(1100, 620), 18);
+    Label(ground, "Old Bridge", PointF(720, 450), 14);
+    Label(ground, "Market Street", PointF(820, 300), 14);
+}
+
+// What ships, in the data folders as the program's start-up leaves it.
+void InstallShipped()
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+}
+
+// How many pixels of the two pictures differ by more than a little.
+int DifferingPixels(Bitmap& a, Bitmap& b)
+{
+    int differing = 0;
+    for (UINT y = 0; y < a.GetHeight(); y += 2)
+        for (UINT x = 0; x < a.GetWidth(); x += 2) {
+            Color p, q;
+            a.GetPixel(INT(x), INT(y), &p);
+            b.GetPixel(INT(x), INT(y), &q);
+            const int d = std::abs(int(p.GetR()) - q.GetR()) + std::abs(int(p.GetG()) - q.GetG()) +
+                          std::abs(int(p.GetB()) - q.GetB()) + std::abs(int(p.GetA()) - q.GetA());
+            differing += d > 24 ? 1 : 0;
+        }
+    return differing;
+}
+
+// How many items of the kind the map's landmasses hold.
+size_t CountOf(CVizOdirazaDoc* doc, ItemType kind)
+{
+    size_t count = 0;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        if (std::vector<CItem*>* list = land->GetItemArrayForItem(kind))
+            count += list->size();
+    return count;
+}
+
+} // namespace
+
+// Writes the sample maps into resources/Sample Maps through the model: each starts as File > New
+// makes a map, then gets its items.
+TEST_F(MapFrameFixture, DISABLED_WriteSampleMaps)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    const std::vector<std::pair<wxSize, void (*)(CVizOdirazaDoc*)>> builders = {
+        {wxSize(1400, 950), &BuildOverland}, {wxSize(1120, 880), &BuildDungeon}, {wxSize(1300, 1000), &BuildCity}};
+    wxFileName::Mkdir(kShipped, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (size_t i = 0; i < builders.size(); ++i) {
+        CVizOdirazaDoc* doc = NewBlankMap(frame, builders[i].first.x, builders[i].first.y, long(i + 1));
+        ASSERT_NE(doc, nullptr);
+        builders[i].second(doc);
+        ASSERT_TRUE(doc->DoSaveDocument(kShipped + Samples()[i].file)) << Samples()[i].file;
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        PumpFor(50);
+    }
+}
+
+// Each shipped map opens from File > Open Sample Map... in the sample maps folder with File >
+// Open's filters, as a new unmodified map holding the items it shows, draws them, and Save asks
+// for a new file: the shipped file is left as it was.
+TEST_F(MapFrameFixture, SampleMapsOpenFromTheMenuDrawAndSaveThroughSaveAs)
+{
+    InstallShipped();
+    CMainFrameWx* frame = MakeMapFrame();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    for (const Sample& sample : Samples()) {
+        SCOPED_TRACE(sample.file);
+        const wxString installed = GetVLTFolder(VLT_FOLDER_SAMPLE_MAPS) + sample.file;
+        const std::string before = ReadBytes(installed);
+        ASSERT_FALSE(before.empty());
+        wxString folder, wildcard;
+        {
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                    folder = files->GetDirectory();
+                    wildcard = files->GetWildcard();
+                    AcceptFile(files, installed);
+                    return int(wxID_NONE);
+                }
+                return int(wxID_OK);
+            });
+            const size_t open = manager->GetDocumentsVector().size();
+            Command(frame, 8006);
+            ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }));
+        }
+        EXPECT_EQ(wxFileName::DirName(folder).GetFullPath(),
+                  wxFileName::DirName(GetVLTFolder(VLT_FOLDER_SAMPLE_MAPS)).GetFullPath());
+        EXPECT_EQ(wildcard, "Veltrana Map (*.vlt) |*.vlt|Veltrana Map (XML) (*.vltx) |*.vltx");
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        ASSERT_NE(doc, nullptr);
+        PumpFor(200);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_TRUE(doc->GetFilename().empty());
+        EXPECT_EQ(doc->GetUserReadableName(), sample.file);
+        for (size_t i = 0; i < manager->GetHistoryFilesCount(); ++i)
+            EXPECT_NE(manager->GetHistoryFile(i), installed) << "a sample is not a recent map";
+
+        for (ItemType kind : sample.kinds)
+            EXPECT_GT(CountOf(doc, kind), 0u) << "kind " << int(kind);
+        // the dungeon's walls hold its doors
+        size_t doors = 0;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            for (CItem* wall : *land->GetItemArrayForItem(ITEM_WALL))
+                if (auto* parent = dynamic_cast<CWallItem*>(wall))
+                    doors += parent->children.size();
+        const bool walls = std::find(sample.kinds.begin(), sample.kinds.end(), ITEM_WALL) != sample.kinds.end();
+        EXPECT_EQ(doors > 0, walls);
+
+        // the items draw over the landmasses
+        auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_NE(view, nullptr);
+        const wxSize size = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+        Bitmap bare(size.x / 2, size.y / 2, PixelFormat32bppARGB), full(size.x / 2, size.y / 2, PixelFormat32bppARGB);
+        {
+            Graphics graphics(&bare);
+            EXPECT_TRUE(view->RenderMap(&graphics, 0.5, kLayerCanvas | kLayerLandmass, false, "png", nullptr, false));
+        }
+        {
+            Graphics graphics(&full);
+            EXPECT_TRUE(view->RenderMap(&graphics, 0.5, ~0ULL, true, "png", nullptr, false));
+        }
+        // every fourth pixel of the half-size pictures is compared: at least 1% of the map changes
+        EXPECT_GT(DifferingPixels(bare, full), size.x * size.y / 16 / 100) << "the items draw";
+
+        // Save asks for a file (Save As); the chosen file is written and the sample stays
+        const wxString copy = m_folder + "/" + wxFileName(sample.file).GetName() + " copy.vltx";
+        bool asked = false;
+        {
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                    asked = (files->GetWindowStyle() & wxFD_SAVE) != 0;
+                    AcceptFile(files, copy);
+                    return int(wxID_NONE);
+                }
+                return int(wxID_OK);
+            });
+            Command(frame, wxID_SAVE);
+            PumpUntil([&] { return wxFileExists(copy); });
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(wxFileExists(copy));
+        EXPECT_EQ(doc->GetFilename(), copy);
+        EXPECT_EQ(ReadBytes(installed), before);
+    }
+}
+
+// The startup dialog's "Open Sample Map" opens the same file dialog in the sample maps folder.
+TEST_F(MapFrameFixture, StartupSampleChoiceOpensTheSampleMapDialog)
+{
+    InstallShipped();
+    CAppSettings settings;
+    settings.autoUpdate = false;
+    settings.showStartup = true;
+    CMainFrameWx* frame = MakeMapFrame(settings);
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const wxString installed = GetVLTFolder(VLT_FOLDER_SAMPLE_MAPS) + Samples()[1].file;
+    wxString folder;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CStartupDlg*>(dialog) != nullptr) {
+            dialog->CallAfter([dialog] {
+                wxCommandEvent click(wxEVT_BUTTON, 9004);
+                click.SetEventObject(dialog->FindWindow(9004));
+                dialog->GetEventHandler()->ProcessEvent(click);
+            });
+            return int(wxID_NONE);
+        }
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            folder = files->GetDirectory();
+            AcceptFile(files, installed);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    frame->SetShowStartup(true);
+    wxCommandEvent startup(UWM_VIEW_STARTUP, 0);
+    frame->GetEventHandler()->ProcessEvent(startup);
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; }));
+    EXPECT_EQ(wxFileName::DirName(folder).GetFullPath(),
+              wxFileName::DirName(GetVLTFolder(VLT_FOLDER_SAMPLE_MAPS)).GetFullPath());
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().front());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->GetFilename().empty());
+    EXPECT_EQ(doc->GetUserReadableName(), Samples()[1].file);
+}
+
+// Help > View Help Document opens the help document that ships, a PDF, with the system's opener.
+TEST_F(MapFrameFixture, HelpDocumentThatShipsIsAPdfAndOpens)
+{
+    InstallShipped();
+    const wxString shipped = GetDataPath() + "/Documents/";
+    CMainFrameWx* frame = MakeMapFrame();
+    std::vector<wxString> opened;
+    frame->SetLinkLauncher([&](const wxString& path) {
+        opened.push_back(path);
+        return 1L;
+    });
+    Command(frame, 8145);
+    ASSERT_EQ(opened, (std::vector<wxString> {shipped + "HelpDocument.pdf"}));
+    EXPECT_EQ(ReadBytes(opened.front()).substr(0, 5), "%PDF-");
+    Command(frame, 8147);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.back(), shipped + "Release Notes.txt");
+    EXPECT_FALSE(ReadBytes(opened.back()).empty());
+}
