@@ -258,17 +258,13 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
 
     const bool viewOpen = GetDocumentManager() != nullptr && GetDocumentManager()->GetCurrentView() != nullptr;
     if (!viewOpen && m_appSettings.showStartup && m_bShowStartup) {
-        // Owned by the frame: the window manager keeps it in front of the (maximised) frame and
-        // it opens centred over it; titled by the program, as a window without a title looks lost.
-        CStartupDlg startup(m_appSettings.appTheme, this, kDialogId, _("Veltrana"), wxDefaultPosition,
-                            wxSize(400, 300), kDialogStyle);
+        // Owned by the frame, so that the window manager keeps it in front of the frame, and
+        // centred over the frame's area below the menus; the dialog placement hook keeps it there
+        // while the window manager maximises the frame.
+        CStartupDlg startup(m_appSettings.appTheme, this, kDialogId, wxString(), wxDefaultPosition, wxSize(400, 300),
+                            kDialogStyle);
+        startup.Move(PlaceInArea(FramePlacementArea(this), startup.GetSize(), wxDefaultPosition));
         startup.SetRecentFileList(m_recentFileList);
-        // Shown while the window manager may still be maximising and raising the frame: once the
-        // dialog is up it is centred on the frame as it now is and brought to the front.
-        startup.CallAfter([&startup] {
-            startup.CentreOnParent();
-            startup.Raise();
-        });
         if (startup.ShowModal() == wxID_OK) {
             auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());
             switch (startup.GetStartupOption()) {

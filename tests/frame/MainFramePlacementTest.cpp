@@ -1,6 +1,7 @@
 // Where the frame's dialogs and floating windows open (over the frame, below its menu bar) and
 // whether every tool bar shows all of its controls at each interface size.
 #include <algorithm>
+#include <memory>
 #include <wx/aui/aui.h>
 #include <wx/aui/floatpane.h>
 #include <wx/display.h>
@@ -144,9 +145,23 @@ TEST_F(MapFrameFixture, TutorialWindowOpensOverTheFrameBelowItsMenuBar)
     ExpectOverFrameBelowMenus(frame, pane.frame->GetScreenRect(), "the tutorial window shown again");
 }
 
+namespace {
+
+// A dialog centred on the frame's area (below the menus) as it was, within the toolkit's rounding.
+void ExpectCentredOn(const wxRect& area, const wxRect& window, const char* what)
+{
+    EXPECT_TRUE(area.Contains(window)) << what << " outside the frame's area";
+    EXPECT_NEAR(window.x + window.width / 2, area.x + area.width / 2, 2) << what << " not centred across the frame";
+    EXPECT_NEAR(window.y + window.height / 2, area.y + area.height / 2, 2) << what << " not centred down the frame";
+}
+
+} // namespace
+
 // The startup dialog belongs to the frame (so that the window manager keeps it in front of the
-// maximised frame), opens centred over it below the menus, and has a title.
-TEST_F(MapFrameFixture, StartupDialogOpensOwnedByTheFrameAndCentredOverIt)
+// frame), has a title, and opens centred over the frame below the menus. Under a window manager the
+// frame shown just before the dialog is maximised and brought forward only after the dialog opened:
+// the dialog follows the frame's new place and size and comes back in front of it.
+TEST_F(MapFrameFixture, StartupDialogOpensInFrontCentredOverTheFrameAsItSettles)
 {
     CAppSettings settings;
     settings.autoUpdate = false;
@@ -155,17 +170,35 @@ TEST_F(MapFrameFixture, StartupDialogOpensOwnedByTheFrameAndCentredOverIt)
     PumpFor(100);
     wxWindow* parent = nullptr;
     wxString title;
-    wxRect shown;
+    wxRect shown, shownArea, followed, followedArea;
+    bool frameForward = false, activeAgain = false;
+    auto cameForward = std::make_shared<bool>(false);
+    frame->Bind(wxEVT_ACTIVATE, [cameForward](wxActivateEvent& event) {
+        event.Skip();
+        *cameForward = *cameForward || event.GetActive();
+    });
+    const wxRect settled(40, 30, 1500, 950);
     DialogScript script([&](wxDialog* dialog) {
         if (dynamic_cast<CStartupDlg*>(dialog) == nullptr)
             return int(wxID_CANCEL);
         parent = dialog->GetParent();
         title = dialog->GetTitle();
-        dialog->CallAfter([dialog, &shown] {
+        dialog->CallAfter([&, dialog] {
             PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
             PumpFor(100);
             shown = dialog->GetScreenRect();
+            shownArea = FramePlacementArea(frame);
             MaybeScreenshot("startup-dialog");
+            // what the window manager does to a frame shown maximised
+            frame->SetSize(settled);
+            PumpUntil([&] { return frame->GetScreenRect() == settled; }, 2000);
+            PumpFor(100);
+            followed = dialog->GetScreenRect();
+            followedArea = FramePlacementArea(frame);
+            *cameForward = false;
+            frame->Raise();
+            frameForward = PumpUntil([&] { return *cameForward; }, 2000);
+            activeAgain = PumpUntil([dialog] { return dialog->IsActive(); }, 2000);
             dialog->EndModal(wxID_CANCEL);
         });
         return int(wxID_NONE);
@@ -175,11 +208,14 @@ TEST_F(MapFrameFixture, StartupDialogOpensOwnedByTheFrameAndCentredOverIt)
     frame->GetEventHandler()->ProcessEvent(startup);
     ASSERT_EQ(script.seen.size(), 1u);
     EXPECT_EQ(parent, frame);
-    EXPECT_EQ(title, "Veltrana");
+    EXPECT_EQ(title, "Startup");
     ASSERT_FALSE(shown.IsEmpty());
-    ExpectOverFrameBelowMenus(frame, shown, "the startup dialog");
-    const wxRect outer = frame->GetScreenRect();
-    EXPECT_NEAR(shown.x + shown.width / 2, outer.x + outer.width / 2, 2) << "not centred across the frame";
+    ExpectCentredOn(shownArea, shown, "the startup dialog");
+    ASSERT_EQ(frame->GetScreenRect(), settled);
+    ASSERT_NE(followedArea, shownArea);
+    ExpectCentredOn(followedArea, followed, "the startup dialog after the frame was maximised");
+    ASSERT_TRUE(frameForward) << "the frame did not come to the front";
+    EXPECT_TRUE(activeAgain) << "the frame brought forward stayed in front of the startup dialog";
 }
 
 // Each settings bar of the tool options row, and each of the five main tool bars, at every
