@@ -300,7 +300,12 @@ bool CVizOdirazaDoc::SaveAs()
     const wxString typed = files.GetPath();
     if (typed.empty())
         return false;
-    const wxString path = WithExtension(typed, chosen->GetDefaultExtension());
+    // A name that ends in the extension of one of the offered forms is kept as typed (also when
+    // another form's filter is chosen); any other name gets the chosen form's extension.
+    const bool formTyped = std::any_of(forms.begin(), forms.end(), [&typed](const wxDocTemplate* form) {
+        return !form->GetDefaultExtension().empty() && WithExtension(typed, form->GetDefaultExtension()) == typed;
+    });
+    const wxString path = formTyped ? typed : WithExtension(typed, chosen->GetDefaultExtension());
     // the chooser asked about the name as typed; the name with its extension is asked about here
     if (path != typed && wxFileExists(path) &&
         ShowAppMessage(wxString::Format(_("%s already exists.\nDo you want to replace it?"),

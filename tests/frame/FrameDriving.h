@@ -99,9 +99,15 @@ inline void AcceptFile(wxFileDialog* files, const wxString& path)
 }
 
 // Types the name into the shown file dialog key by key, as a user does who types over what the
-// chooser proposes (no selecting first), and accepts it with Return.
+// chooser proposes (no selecting first), and accepts it with Return. The file dialog passes the
+// modal-dialog hook twice as it opens (once as a file dialog, once as a dialog): the name is typed
+// for the first pass only.
 inline void TypeFileName(wxFileDialog* files, const wxString& name)
 {
+    static wxWeakRef<wxFileDialog> typing;
+    if (typing == files)
+        return;
+    typing = files;
     files->CallAfter([files, name] {
         PumpUntil([&] { return files->IsShownOnScreen(); });
         PumpFor(300);
