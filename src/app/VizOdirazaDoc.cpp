@@ -292,6 +292,8 @@ bool CVizOdirazaDoc::SaveAs()
     wxFileDialog files(GetDocumentWindow(), _("Save As"), folder, wxString(), filter,
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     files.SetFilename(proposed);
+    // set again once the chooser runs: a name set only before it shows was at times left
+    // unselected, so that typing added to it ("island" + "chart.vltx")
     files.CallAfter([&files, proposed] { files.SetFilename(proposed); });
     if (files.ShowModal() != wxID_OK)
         return false;
