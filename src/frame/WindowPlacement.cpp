@@ -83,12 +83,15 @@ void PlaceOverFrame(wxTopLevelWindow* window)
         window->Move(place);
 }
 
-// An open modal dialog following its frame (see CDialogPlacementHook).
+// An open modal dialog following its frame (see CDialogPlacementHook). `open` lists the dialogs
+// open over the frame, the innermost last.
 class CDialogOverFrame
 {
 public:
-    CDialogOverFrame(wxDialog* dialog, wxWindow* frame)
-        : m_dialog(dialog), m_frame(frame), m_area(FramePlacementArea(frame)),
+    using OpenList = std::vector<std::unique_ptr<CDialogOverFrame>>;
+
+    CDialogOverFrame(wxDialog* dialog, wxWindow* frame, const OpenList& open)
+        : m_dialog(dialog), m_frame(frame), m_open(open), m_area(FramePlacementArea(frame)),
           m_centred(IsCentredOn(dialog->GetRect(), m_area))
     {
         frame->Bind(wxEVT_SIZE, &CDialogOverFrame::OnFrameSize, this);
@@ -121,11 +124,16 @@ private:
         FollowArea();
     }
     // The window manager brought the frame forward (it put it over the dialog): the dialog, which
-    // holds the program's input, goes back in front.
+    // holds the program's input, goes back in front; of dialogs opened one over another, the
+    // innermost.
     void OnFrameActivate(wxActivateEvent& event)
     {
         event.Skip();
-        if (event.GetActive() && IsOpen() && m_dialog->IsShown())
+        if (!event.GetActive() || !IsOpen() || !m_dialog->IsShown())
+            return;
+        const auto innermost = std::find_if(m_open.rbegin(), m_open.rend(),
+                                            [](const std::unique_ptr<CDialogOverFrame>& open) { return open->IsOpen(); });
+        if (innermost != m_open.rend() && innermost->get() == this)
             m_dialog->Raise();
     }
     void FollowArea()
@@ -155,6 +163,7 @@ private:
 
     wxWeakRef<wxDialog> m_dialog;
     wxWeakRef<wxWindow> m_frame;
+    const OpenList& m_open;
     wxRect m_area;
     bool m_centred;
 };
@@ -179,7 +188,7 @@ int CDialogPlacementHook::Enter(wxDialog* dialog)
     // a dialog that another hook answered without showing it never comes to Exit
     std::erase_if(m_open, [](const std::unique_ptr<CDialogOverFrame>& open) { return !open->IsOpen(); });
     if (wxWindow* frame = OwningFrame(dialog))
-        m_open.push_back(std::make_unique<CDialogOverFrame>(dialog, frame));
+        m_open.push_back(std::make_unique<CDialogOverFrame>(dialog, frame, m_open));
     return wxID_NONE;
 }
 

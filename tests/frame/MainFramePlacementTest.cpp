@@ -210,6 +210,35 @@ TEST_F(MapFrameFixture, StartupDialogOpensInFrontCentredOverTheFrameAsItSettles)
     EXPECT_TRUE(activeAgain) << "the frame brought forward stayed in front of the startup dialog";
 }
 
+// Of two modal dialogs opened one over the other, the inner one comes back in front when the frame
+// is brought forward.
+TEST_F(MapFrameFixture, TheInnermostOfTwoOpenDialogsComesBackInFrontOfTheFrame)
+{
+    RecordingFrame* frame = MakeMapFrame();
+    PumpFor(100);
+    wxDialog outer(frame, wxID_ANY, "Outer", wxDefaultPosition, wxSize(500, 400));
+    wxDialog inner(frame, wxID_ANY, "Inner", wxDefaultPosition, wxSize(300, 200));
+    bool innerActive = false, outerActive = true;
+    outer.CallAfter([&] {
+        PumpUntil([&] { return outer.IsShownOnScreen(); });
+        inner.CallAfter([&] {
+            PumpUntil([&] { return inner.IsShownOnScreen(); });
+            PumpFor(100);
+            frame->Raise();
+            innerActive = PumpUntil([&] { return inner.IsActive(); }, 2000);
+            PumpFor(200);
+            innerActive = innerActive && inner.IsActive();
+            outerActive = outer.IsActive();
+            inner.EndModal(wxID_CANCEL);
+        });
+        inner.ShowModal();
+        outer.EndModal(wxID_CANCEL);
+    });
+    outer.ShowModal();
+    EXPECT_TRUE(innerActive) << "the inner dialog did not come back in front";
+    EXPECT_FALSE(outerActive) << "the outer dialog came over the inner one";
+}
+
 // Each settings bar of the tool options row, and each of the five main tool bars, at every
 // interface size: started at that size, and switched to it from the small size.
 TEST_F(MapFrameFixture, EveryToolBarShowsAllItsControlsAtEachInterfaceSize)
