@@ -254,6 +254,76 @@ bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
     return true;
 }
 
+wxString CVizOdirazaDoc::WithExtension(const wxString& path, const wxString& extension)
+{
+    if (extension.empty() || path.Lower().EndsWith("." + extension.Lower()))
+        return path;
+    return path + "." + extension;
+}
+
+bool CVizOdirazaDoc::SaveAs()
+{
+    wxDocTemplate* own = GetDocumentTemplate();
+    wxDocManager* manager = GetDocumentManager();
+    if (own == nullptr || manager == nullptr)
+        return false;
+    // this map's form first, then the other forms of the same document and view
+    std::vector<wxDocTemplate*> forms{own};
+    for (wxDocTemplate* form : manager->GetTemplatesVector())
+        if (form != own && form->IsVisible() && form->GetDocClassInfo() == own->GetDocClassInfo() &&
+            form->GetViewClassInfo() == own->GetViewClassInfo())
+            forms.push_back(form);
+    wxString filter;
+    for (wxDocTemplate* form : forms) {
+        if (!filter.empty())
+            filter << '|';
+        filter << form->GetDescription() << " (" << form->GetFileFilter() << ")|" << form->GetFileFilter();
+    }
+    wxString folder = own->GetDirectory();
+    if (folder.empty())
+        folder = wxPathOnly(GetFilename());
+    if (folder.empty())
+        folder = manager->GetLastDirectory();
+
+    // The chooser selects a proposed name up to its extension; a name typed over that selection
+    // would keep the extension behind it ("flow.vlt" + ".vlt"). Proposed without one, the name
+    // is replaced whole.
+    const wxString proposed = wxFileName(GetFilename()).GetName();
+    wxFileDialog files(GetDocumentWindow(), _("Save As"), folder, wxString(), filter,
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    files.SetFilename(proposed);
+    // set again once the chooser runs: a name set only before it shows was at times left
+    // unselected, so that typing added to it ("island" + "chart.vltx")
+    files.CallAfter([&files, proposed] { files.SetFilename(proposed); });
+    if (files.ShowModal() != wxID_OK)
+        return false;
+    const int index = files.GetFilterIndex();
+    wxDocTemplate* chosen = index >= 0 && size_t(index) < forms.size() ? forms[size_t(index)] : own;
+    const wxString typed = files.GetPath();
+    if (typed.empty())
+        return false;
+    // A name that ends in the extension of one of the offered forms is kept as typed (also when
+    // another form's filter is chosen); any other name gets the chosen form's extension.
+    const bool formTyped = std::any_of(forms.begin(), forms.end(), [&typed](const wxDocTemplate* form) {
+        return !form->GetDefaultExtension().empty() && WithExtension(typed, form->GetDefaultExtension()) == typed;
+    });
+    const wxString path = formTyped ? typed : WithExtension(typed, chosen->GetDefaultExtension());
+    // the chooser asked about the name as typed; the name with its extension is asked about here
+    if (path != typed && wxFileExists(path) &&
+        ShowAppMessage(wxString::Format(_("%s already exists.\nDo you want to replace it?"),
+                                        wxFileName(path).GetFullName()),
+                       wxYES_NO | wxICON_WARNING) != wxYES)
+        return false;
+
+    if (!OnSaveDocument(path))
+        return false;
+    SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
+    if (own->FileMatchesTemplate(path) || chosen->FileMatchesTemplate(path))
+        manager->AddFileToHistory(path);
+    return true;
+}
+
 // ---------------------------------------------------------------- loaded-map fix-up
 
 namespace {

@@ -55,6 +55,10 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const wxString& path) override;
     bool OnSaveDocument(const wxString& path) override;
+    // File > Save As: the chooser offers the map's name without an extension, so that a name the
+    // user types replaces it whole; the chosen filter's extension is added once, only to a name
+    // that does not end in it (in any letter case).
+    bool SaveAs() override;
     bool OnCloseDocument() override;
     // Closing never asks here: the main frame asks before it closes maps.
     bool OnSaveModified() override { return true; }
@@ -69,6 +73,9 @@ public:
     // reading anything (false) and fails on a damaged or truncated file (false, the archive
     // reports it); the document may then be half loaded and is discarded by the caller.
     bool Serialize(CXMLArchive& ar);
+
+    // The path with the extension added unless its name already ends in it (in any letter case).
+    static wxString WithExtension(const wxString& path, const wxString& extension);
 
     // ---- set-up
     void CreateDocVarsBaseline(int depth);

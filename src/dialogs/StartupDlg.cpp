@@ -46,7 +46,9 @@ bool CStartupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxSize& size, long style)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, title, pos, size, style))
+    // a window without a title looks like a stray one in the window list: it is named when the
+    // opener gives no title
+    if (!wxDialog::Create(parent, id, title.empty() ? _("Startup") : title, pos, size, style))
         return false;
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);

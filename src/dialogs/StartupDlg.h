@@ -25,6 +25,7 @@ enum StartupOption : std::uint8_t {
 class CStartupDlg : public wxDialog
 {
 public:
+    // An empty title gives the dialog its own, "Startup".
     CStartupDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);

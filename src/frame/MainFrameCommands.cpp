@@ -258,8 +258,12 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
 
     const bool viewOpen = GetDocumentManager() != nullptr && GetDocumentManager()->GetCurrentView() != nullptr;
     if (!viewOpen && m_appSettings.showStartup && m_bShowStartup) {
-        CStartupDlg startup(m_appSettings.appTheme, nullptr, kDialogId, wxString(), wxDefaultPosition,
-                            wxSize(400, 300), kDialogStyle);
+        // Owned by the frame, so that the window manager keeps it in front of the frame, and
+        // centred over the frame's area below the menus; the dialog placement hook keeps it there
+        // while the window manager maximises the frame.
+        CStartupDlg startup(m_appSettings.appTheme, this, kDialogId, wxString(), wxDefaultPosition, wxSize(400, 300),
+                            kDialogStyle);
+        startup.Move(PlaceInArea(FramePlacementArea(this), startup.GetSize(), wxDefaultPosition));
         startup.SetRecentFileList(m_recentFileList);
         if (startup.ShowModal() == wxID_OK) {
             auto* manager = dynamic_cast<CVizOdirazaDocManager*>(GetDocumentManager());

@@ -174,6 +174,11 @@ void CMainFrameWx::NewMapFromDialog(long untitled)
         recovery->CreateDocumentInfo(doc);
     doc->UpdateAllViews();
     SetPresetTheme(theme.GetName());
+    ShowToolPresetKind();
+}
+
+void CMainFrameWx::ShowToolPresetKind()
+{
     const ItemType kind = PresetKindForTool(m_appData.m_nToolType, m_appData.m_nToolSubType);
     if (kind != ITEM_NONE && m_presetPaletteWnd != nullptr)
         m_presetPaletteWnd->SetItemType(kind);

@@ -747,8 +747,12 @@ void CMainFrameWx::OnViewInit(wxCommandEvent&)
         CreateMenuStructureMapOpened();
     if (view != nullptr)
         view->SetDefaultItemNames();
-    if (CVizOdirazaDoc* doc = GetCurrentDocument())
+    if (CVizOdirazaDoc* doc = GetCurrentDocument()) {
         SetPresetTheme(doc->GetMapTheme().GetName());
+        // an opened map, as a new one: the palette left without a kind by the last map closed
+        // (its controls disabled) shows the current tool's
+        ShowToolPresetKind();
+    }
     bool shown = false;
     if (m_toolWnd != nullptr && !m_auiManager.GetPane(m_toolWnd).IsShown()) {
         m_toolWnd->SetBitmapsToButtons();

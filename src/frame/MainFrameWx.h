@@ -186,6 +186,9 @@ public:
     // The name the layers tree shows for an entry.
     wxString GetFullItemName(CLayersItem entry);
     void SetPresetTheme(const wxString& theme);
+    // The presets palette shows the item kind of the current tool (the kind Canvas for the select
+    // and transform tools), as a map opens; other tools leave the palette as it is.
+    void ShowToolPresetKind();
     // Applies the interface sizes of the settings to the tool bar images and the panes.
     void SetUISizes();
     void UpdateToolBarOptions(ToolType type, ToolSubType tool);

@@ -1,6 +1,7 @@
 #include "frame/WindowPlacement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <wx/app.h>
 #include <wx/aui/floatpane.h>
 #include <wx/dialog.h>
@@ -9,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -81,13 +83,120 @@ void PlaceOverFrame(wxTopLevelWindow* window)
         window->Move(place);
 }
 
+// An open modal dialog following its frame (see CDialogPlacementHook). `open` lists the dialogs
+// open over the frame, the innermost last.
+class CDialogOverFrame
+{
+public:
+    using OpenList = std::vector<std::unique_ptr<CDialogOverFrame>>;
+
+    CDialogOverFrame(wxDialog* dialog, wxWindow* frame, const OpenList& open)
+        : m_dialog(dialog), m_frame(frame), m_open(open), m_area(FramePlacementArea(frame)),
+          m_centred(IsCentredOn(dialog->GetRect(), m_area))
+    {
+        frame->Bind(wxEVT_SIZE, &CDialogOverFrame::OnFrameSize, this);
+        frame->Bind(wxEVT_MOVE, &CDialogOverFrame::OnFrameMove, this);
+        frame->Bind(wxEVT_ACTIVATE, &CDialogOverFrame::OnFrameActivate, this);
+    }
+    ~CDialogOverFrame()
+    {
+        if (m_frame) {
+            m_frame->Unbind(wxEVT_SIZE, &CDialogOverFrame::OnFrameSize, this);
+            m_frame->Unbind(wxEVT_MOVE, &CDialogOverFrame::OnFrameMove, this);
+            m_frame->Unbind(wxEVT_ACTIVATE, &CDialogOverFrame::OnFrameActivate, this);
+        }
+    }
+    CDialogOverFrame(const CDialogOverFrame&) = delete;
+    CDialogOverFrame& operator=(const CDialogOverFrame&) = delete;
+
+    const wxDialog* Dialog() const { return m_dialog.get(); }
+    bool IsOpen() const { return m_dialog && m_frame && m_dialog->IsModal(); }
+
+private:
+    void OnFrameSize(wxSizeEvent& event)
+    {
+        event.Skip();
+        FollowArea();
+    }
+    void OnFrameMove(wxMoveEvent& event)
+    {
+        event.Skip();
+        FollowArea();
+    }
+    // The window manager brought the frame forward (it put it over the dialog): the dialog, which
+    // holds the program's input, goes back in front; of dialogs opened one over another, the
+    // innermost.
+    void OnFrameActivate(wxActivateEvent& event)
+    {
+        event.Skip();
+        if (!event.GetActive() || !IsOpen() || !m_dialog->IsShown())
+            return;
+        const auto innermost = std::find_if(m_open.rbegin(), m_open.rend(),
+                                            [](const std::unique_ptr<CDialogOverFrame>& open) { return open->IsOpen(); });
+        if (innermost != m_open.rend() && innermost->get() == this)
+            m_dialog->Raise();
+    }
+    void FollowArea()
+    {
+        if (!IsOpen())
+            return;
+        // While the window manager takes the frame in, its area passes through sizes of a few
+        // pixels: only an area that can hold the dialog is followed.
+        const wxRect area = FramePlacementArea(m_frame);
+        const wxRect shown = m_dialog->GetRect();
+        if (area == m_area || area.width < shown.width || area.height < shown.height)
+            return;
+        m_area = area;
+        const wxPoint place = PlaceInArea(area, shown.GetSize(), m_centred ? wxDefaultPosition : shown.GetPosition());
+        if (place != shown.GetPosition())
+            m_dialog->Move(place);
+    }
+
+    // Whether the dialog lay centred on the frame's area as it opened (within the rounding of
+    // the centring itself); it then stays centred as the area changes.
+    static bool IsCentredOn(const wxRect& window, const wxRect& area)
+    {
+        const int slack = 2;
+        return !area.IsEmpty() && std::abs(window.x + window.width / 2 - (area.x + area.width / 2)) <= slack &&
+               std::abs(window.y + window.height / 2 - (area.y + area.height / 2)) <= slack;
+    }
+
+    wxWeakRef<wxDialog> m_dialog;
+    wxWeakRef<wxWindow> m_frame;
+    const OpenList& m_open;
+    wxRect m_area;
+    bool m_centred;
+};
+
+CDialogPlacementHook::CDialogPlacementHook()
+{
+    Register();
+}
+
+CDialogPlacementHook::~CDialogPlacementHook()
+{
+    Unregister();
+}
+
 int CDialogPlacementHook::Enter(wxDialog* dialog)
 {
     // the toolkit's native dialogs are made and placed over their parent only as they show
-    if (dynamic_cast<wxMessageDialogBase*>(dialog) == nullptr && dynamic_cast<wxFileDialogBase*>(dialog) == nullptr &&
-        dynamic_cast<wxDirDialogBase*>(dialog) == nullptr)
-        PlaceOverFrame(dialog);
+    if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr || dynamic_cast<wxFileDialogBase*>(dialog) != nullptr ||
+        dynamic_cast<wxDirDialogBase*>(dialog) != nullptr)
+        return wxID_NONE;
+    PlaceOverFrame(dialog);
+    // a dialog that another hook answered without showing it never comes to Exit
+    std::erase_if(m_open, [](const std::unique_ptr<CDialogOverFrame>& open) { return !open->IsOpen(); });
+    if (wxWindow* frame = OwningFrame(dialog))
+        m_open.push_back(std::make_unique<CDialogOverFrame>(dialog, frame, m_open));
     return wxID_NONE;
+}
+
+void CDialogPlacementHook::Exit(wxDialog* dialog)
+{
+    std::erase_if(m_open, [dialog](const std::unique_ptr<CDialogOverFrame>& open) {
+        return open->Dialog() == nullptr || open->Dialog() == dialog;
+    });
 }
 
 wxAuiFloatingFrame* CFrameAuiManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)

@@ -2,6 +2,8 @@
 // Where the program's dialogs and floating windows open: over their frame and below its menu bar,
 // never at the screen's origin. One rule for every window: a window without a place of its own is
 // centred on its frame's area, one with a place is kept there or brought just inside the area.
+#include <memory>
+#include <vector>
 #include <wx/aui/framemanager.h>
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
@@ -27,19 +29,28 @@ wxWindow* OwningFrame(const wxWindow* window);
 // centred on its screen.
 void PlaceOverFrame(wxTopLevelWindow* window);
 
+class CDialogOverFrame;
+
 // Places every modal dialog over its frame as the dialog opens (native message and file dialogs
 // are placed by the toolkit over their parent). Registered while it lives.
+// While such a dialog is open it keeps to its frame, as a window manager may still be placing a
+// frame shown just before the dialog (maximising it, bringing it to the front): when the frame's
+// area changes, a dialog centred on the old area is centred on the new one (any other is brought
+// inside it), and when the frame comes to the front the dialog is raised above it.
 class CDialogPlacementHook : public wxModalDialogHook
 {
 public:
-    CDialogPlacementHook() { Register(); }
-    ~CDialogPlacementHook() override { Unregister(); }
+    CDialogPlacementHook();
+    ~CDialogPlacementHook() override;
     CDialogPlacementHook(const CDialogPlacementHook&) = delete;
     CDialogPlacementHook& operator=(const CDialogPlacementHook&) = delete;
 
 protected:
     int Enter(wxDialog* dialog) override;
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialog) override;
+
+private:
+    std::vector<std::unique_ptr<CDialogOverFrame>> m_open;
 };
 
 // The frame's docking manager: a floating pane's window opens over the managed frame as it shows,

@@ -98,6 +98,28 @@ inline void AcceptFile(wxFileDialog* files, const wxString& path)
     });
 }
 
+// Types the name into the shown file dialog key by key, as a user does who types over what the
+// chooser proposes (no selecting first), and accepts it with Return. The file dialog passes the
+// modal-dialog hook twice as it opens (once as a file dialog, once as a dialog): the name is typed
+// for the first pass only.
+inline void TypeFileName(wxFileDialog* files, const wxString& name)
+{
+    static wxWeakRef<wxFileDialog> typing;
+    if (typing == files)
+        return;
+    typing = files;
+    files->CallAfter([files, name] {
+        PumpUntil([&] { return files->IsShownOnScreen(); });
+        PumpFor(300);
+        files->Raise();
+        PumpFor(100);
+        wxUIActionSimulator().Text(name.utf8_str());
+        PumpUntil([&] { return files->GetFilename().Contains(name); }, 2000);
+        PumpFor(100);
+        PressReturnWhileOpen(files, 5);
+    });
+}
+
 // Types the size into the shown new-map dialog and presses its OK button with the pointer.
 inline void FillNewMapDialog(wxDialog* dialog, int width, int height)
 {

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
+#include "dialogs/StartupDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/WindowPlacement.h"
@@ -141,6 +142,101 @@ TEST_F(MapFrameFixture, TutorialWindowOpensOverTheFrameBelowItsMenuBar)
     ASSERT_TRUE(PumpUntil([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
     PumpFor(100);
     ExpectOverFrameBelowMenus(frame, pane.frame->GetScreenRect(), "the tutorial window shown again");
+}
+
+namespace {
+
+// A dialog centred on the frame's area (below the menus) as it was, within the toolkit's rounding.
+void ExpectCentredOn(const wxRect& area, const wxRect& window, const char* what)
+{
+    EXPECT_TRUE(area.Contains(window)) << what << " outside the frame's area";
+    EXPECT_NEAR(window.x + window.width / 2, area.x + area.width / 2, 2) << what << " not centred across the frame";
+    EXPECT_NEAR(window.y + window.height / 2, area.y + area.height / 2, 2) << what << " not centred down the frame";
+}
+
+} // namespace
+
+// The startup dialog belongs to the frame (so that the window manager keeps it in front of the
+// frame), has a title, and opens centred over the frame below the menus. Under a window manager the
+// frame shown just before the dialog is maximised and brought forward only after the dialog opened:
+// the dialog follows the frame's new place and size and comes back in front of it.
+TEST_F(MapFrameFixture, StartupDialogOpensInFrontCentredOverTheFrameAsItSettles)
+{
+    CAppSettings settings;
+    settings.autoUpdate = false;
+    settings.showStartup = true;
+    RecordingFrame* frame = MakeMapFrame(settings);
+    PumpFor(100);
+    wxWindow* parent = nullptr;
+    wxString title;
+    wxRect shown, shownArea, followed, followedArea;
+    bool activeAgain = false;
+    const wxRect settled(40, 30, 1500, 950);
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CStartupDlg*>(dialog) == nullptr)
+            return int(wxID_CANCEL);
+        parent = dialog->GetParent();
+        title = dialog->GetTitle();
+        dialog->CallAfter([&, dialog] {
+            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+            PumpFor(100);
+            shown = dialog->GetScreenRect();
+            shownArea = FramePlacementArea(frame);
+            MaybeScreenshot("startup-dialog");
+            // what the window manager does to a frame shown maximised
+            frame->SetSize(settled);
+            PumpUntil([&] { return frame->GetScreenRect() == settled; }, 2000);
+            PumpFor(100);
+            followed = dialog->GetScreenRect();
+            followedArea = FramePlacementArea(frame);
+            // the frame brought forward (as the window manager does once it has taken it in)
+            frame->Raise();
+            activeAgain = PumpUntil([dialog] { return dialog->IsActive(); }, 2000);
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    frame->SetShowStartup(true);
+    wxCommandEvent startup(UWM_VIEW_STARTUP, 0);
+    frame->GetEventHandler()->ProcessEvent(startup);
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(parent, frame);
+    EXPECT_EQ(title, "Startup");
+    ASSERT_FALSE(shown.IsEmpty());
+    ExpectCentredOn(shownArea, shown, "the startup dialog");
+    ASSERT_EQ(frame->GetScreenRect(), settled);
+    ASSERT_NE(followedArea, shownArea);
+    ExpectCentredOn(followedArea, followed, "the startup dialog after the frame was maximised");
+    EXPECT_TRUE(activeAgain) << "the frame brought forward stayed in front of the startup dialog";
+}
+
+// Of two modal dialogs opened one over the other, the inner one comes back in front when the frame
+// is brought forward.
+TEST_F(MapFrameFixture, TheInnermostOfTwoOpenDialogsComesBackInFrontOfTheFrame)
+{
+    RecordingFrame* frame = MakeMapFrame();
+    PumpFor(100);
+    wxDialog outer(frame, wxID_ANY, "Outer", wxDefaultPosition, wxSize(500, 400));
+    wxDialog inner(frame, wxID_ANY, "Inner", wxDefaultPosition, wxSize(300, 200));
+    bool innerActive = false, outerActive = true;
+    outer.CallAfter([&] {
+        PumpUntil([&] { return outer.IsShownOnScreen(); });
+        inner.CallAfter([&] {
+            PumpUntil([&] { return inner.IsShownOnScreen(); });
+            PumpFor(100);
+            frame->Raise();
+            innerActive = PumpUntil([&] { return inner.IsActive(); }, 2000);
+            PumpFor(200);
+            innerActive = innerActive && inner.IsActive();
+            outerActive = outer.IsActive();
+            inner.EndModal(wxID_CANCEL);
+        });
+        inner.ShowModal();
+        outer.EndModal(wxID_CANCEL);
+    });
+    outer.ShowModal();
+    EXPECT_TRUE(innerActive) << "the inner dialog did not come back in front";
+    EXPECT_FALSE(outerActive) << "the outer dialog came over the inner one";
 }
 
 // Each settings bar of the tool options row, and each of the five main tool bars, at every

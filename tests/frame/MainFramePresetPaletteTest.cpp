@@ -62,3 +62,41 @@ TEST_F(MapFrameFixture, PresetPaletteReloadsASavedThemeAndFollowsTheToolsRecentP
     EXPECT_EQ(palette->GetHistoryPresets(), nullptr);
     frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
 }
+
+// A map opened after the last one was closed (which leaves the palette without a kind, its theme
+// box disabled): the palette shows the current tool's kind with its controls enabled, as for a new map.
+TEST_F(MapFrameFixture, PresetPaletteShowsTheToolsKindForAnOpenedMap)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+    ASSERT_NE(palette, nullptr);
+    wxWindow* theme = palette->FindWindow(CPresetPaletteWnd::kThemeChoiceId);
+    ASSERT_NE(theme, nullptr);
+    const wxString path = m_folder + "/reopened.vlt";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+
+    struct Case {
+        ToolSubType tool;
+        ToolType type;
+        ItemType shown;
+    };
+    for (const Case& c : {Case{TOOL_RAILROAD, TOOL_TYPE_CREATE, ITEM_RAILROAD}, Case{TOOL_SELECT, TOOL_TYPE_EDIT, ITEM_CANVAS}}) {
+        SCOPED_TRACE(int(c.tool));
+        ASSERT_NE(manager->GetCurrentDocument(), nullptr);
+        frame->ToolSelection(c.tool, c.type, false, false);
+        ASSERT_TRUE(manager->CloseDocuments(true));
+        PumpUntil([&] { return palette->GetItemType() == 0; });
+        ASSERT_FALSE(theme->IsEnabled());
+        ASSERT_NE(manager->CreateDocument(path, wxDOC_SILENT), nullptr);
+        PumpUntil([&] {
+            auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+            return view != nullptr && view->IsInitialized() && palette->GetItemType() != 0;
+        });
+        PumpFor(50);
+        EXPECT_EQ(palette->GetItemType(), c.shown);
+        EXPECT_TRUE(theme->IsEnabled());
+    }
+}

@@ -1,0 +1,87 @@
+// File > Save As with a name typed into the chooser: a name that ends in a map extension, in any
+// letter case, is written as typed; a name without one gets the chosen filter's extension.
+#include <wx/file.h>
+#include <wx/filename.h>
+#include "FrameDriving.h"
+
+namespace {
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+TEST_F(MapFrameFixture, ATypedNameGetsTheMapExtensionOnce)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const wxString folder = m_folder;
+    // the chooser opens in the map's folder
+    doc->SetFilename(folder + "/" + doc->GetTitle());
+    for (const Case& c : {Case{"flow.vlt", "flow.vlt"}, Case{"Coast.VLT", "Coast.VLT"}, Case{"island", "island.vlt"},
+                          Case{"chart.vltx", "chart.vltx"}, Case{"isle.v1", "isle.v1.vlt"}}) {
+        SCOPED_TRACE(c.typed);
+        doc->Modify(true);
+        {
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                    TypeFileName(files, c.typed);
+                    return int(wxID_NONE);
+                }
+                return int(wxID_OK);
+            });
+            Command(frame, wxID_SAVEAS);
+            PumpUntil([&] { return !doc->IsModified(); });
+        }
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->GetFilename(), folder + "/" + c.written);
+        EXPECT_TRUE(wxFileExists(folder + "/" + c.written));
+        EXPECT_FALSE(wxFileExists(folder + "/" + c.written + ".vlt"));
+        EXPECT_EQ(doc->GetTitle(), c.written);
+        // File > Open knows the file's form by its extension
+        EXPECT_NE(wxDocManager::GetDocumentManager()->FindTemplateForPath(folder + "/" + c.written), nullptr);
+    }
+}
+
+// A name typed without the extension whose completed name is taken: the replacement is asked about
+// under the completed name (the chooser asked about the name as typed), and No keeps the file.
+TEST_F(MapFrameFixture, ACompletedNameThatIsTakenIsAskedAbout)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    const wxString folder = m_folder;
+    const wxString taken = folder + "/bay.vlt";
+    {
+        wxFile file(taken, wxFile::write);
+        ASSERT_TRUE(file.IsOpened());
+        file.Write("kept");
+    }
+    doc->SetFilename(folder + "/" + doc->GetTitle());
+    doc->Modify(true);
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            TypeFileName(files, "bay");
+            return int(wxID_NONE);
+        }
+        return int(wxID_NO);
+    });
+    Command(frame, wxID_SAVEAS);
+    PumpUntil([&] { return !script.messages.empty(); });
+    PumpFor(100);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("bay.vlt already exists")) << script.messages[0];
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_NE(doc->GetFilename(), taken);
+    EXPECT_EQ(wxFileName::GetSize(taken), 4u) << "the file was replaced";
+    EXPECT_FALSE(wxFileExists(folder + "/bay"));
+}
