@@ -7,10 +7,7 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CRiverToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CRoadToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CSearouteToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CRailroadToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);

@@ -95,10 +95,7 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CRiverToolbar, CRiverToolSettings, "River Toolbar", 13799, 6);
-VLT_TOOLBAR_STAND_IN(CRoadToolbar, CToolSettings, "Road Toolbar", 13999, 7);
 VLT_TOOLBAR_STAND_IN(CSearouteToolbar, CToolSettings, "Travel Route Toolbar", 14299, 8);
-VLT_TOOLBAR_STAND_IN(CRailroadToolbar, CToolSettings, "Railroad Toolbar", 13399, 21);
 VLT_TOOLBAR_STAND_IN(CCorridorToolbar, CToolSettings, "Corridor Toolbar", 10299, 9);
 VLT_TOOLBAR_STAND_IN(CRoomToolbar, CToolSettings, "Room Toolbar", 14199, 10);
 VLT_TOOLBAR_STAND_IN(CCaveToolbar, CToolSettings, "Cave Toolbar", 9899, 11);
