@@ -17,6 +17,7 @@
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
+#include "toolbars/overland/PenRowToolbar.h"
 #include "toolbars/overland/RouteToolbar.h"
 
 namespace {

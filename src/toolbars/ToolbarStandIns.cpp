@@ -7,7 +7,6 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSearouteToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
@@ -22,7 +21,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPlotToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CBuildingToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCityWallToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CWallTowerToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CBridgeToolbar, wxPanel);
 
 void CToolbarStandIn::WatchLooksForTesting(std::function<void(const wxString& barName)> watcher)
 {

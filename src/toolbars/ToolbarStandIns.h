@@ -95,7 +95,6 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CSearouteToolbar, CToolSettings, "Travel Route Toolbar", 14299, 8);
 VLT_TOOLBAR_STAND_IN(CCorridorToolbar, CToolSettings, "Corridor Toolbar", 10299, 9);
 VLT_TOOLBAR_STAND_IN(CRoomToolbar, CToolSettings, "Room Toolbar", 14199, 10);
 VLT_TOOLBAR_STAND_IN(CCaveToolbar, CToolSettings, "Cave Toolbar", 9899, 11);
@@ -110,4 +109,3 @@ VLT_TOOLBAR_STAND_IN(CPlotToolbar, CToolSettings, "Plot Toolbar", 12699, 23);
 VLT_TOOLBAR_STAND_IN(CBuildingToolbar, CToolSettings, "Building Toolbar", 9599, 24);
 VLT_TOOLBAR_STAND_IN(CCityWallToolbar, CToolSettings, "City Wall Toolbar", 10099, 25);
 VLT_TOOLBAR_STAND_IN(CWallTowerToolbar, CToolSettings, "Wall Tower Toolbar", 15899, 26);
-VLT_TOOLBAR_STAND_IN(CBridgeToolbar, CToolSettings, "Bridge Toolbar", 9399, 27);
