@@ -21,6 +21,8 @@
 #include "toolbars/city/WallTowerToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
+#include "toolbars/overland/PenRowToolbar.h"
+#include "toolbars/overland/RouteToolbar.h"
 
 namespace {
 constexpr ToolSubType kNone = static_cast<ToolSubType>(-1);

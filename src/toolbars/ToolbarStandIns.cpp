@@ -7,10 +7,6 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CRiverToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CRoadToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CSearouteToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CRailroadToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
@@ -21,7 +17,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CStairsToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CPathToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CStreamToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CBridgeToolbar, wxPanel);
 
 void CToolbarStandIn::WatchLooksForTesting(std::function<void(const wxString& barName)> watcher)
 {

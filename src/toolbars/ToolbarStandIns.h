@@ -95,10 +95,6 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CRiverToolbar, CRiverToolSettings, "River Toolbar", 13799, 6);
-VLT_TOOLBAR_STAND_IN(CRoadToolbar, CToolSettings, "Road Toolbar", 13999, 7);
-VLT_TOOLBAR_STAND_IN(CSearouteToolbar, CToolSettings, "Travel Route Toolbar", 14299, 8);
-VLT_TOOLBAR_STAND_IN(CRailroadToolbar, CToolSettings, "Railroad Toolbar", 13399, 21);
 VLT_TOOLBAR_STAND_IN(CCorridorToolbar, CToolSettings, "Corridor Toolbar", 10299, 9);
 VLT_TOOLBAR_STAND_IN(CRoomToolbar, CToolSettings, "Room Toolbar", 14199, 10);
 VLT_TOOLBAR_STAND_IN(CCaveToolbar, CToolSettings, "Cave Toolbar", 9899, 11);
@@ -109,4 +105,3 @@ VLT_TOOLBAR_STAND_IN(CStairsToolbar, CToolSettings, "Stairs Toolbar", 14699, 15)
 VLT_TOOLBAR_STAND_IN(CZoneToolbar, CToolSettings, "Zone Toolbar", 16199, 19);
 VLT_TOOLBAR_STAND_IN(CPathToolbar, CToolSettings, "Path Toolbar", 12499, 17);
 VLT_TOOLBAR_STAND_IN(CStreamToolbar, CToolSettings, "Stream Toolbar", 14899, 18);
-VLT_TOOLBAR_STAND_IN(CBridgeToolbar, CToolSettings, "Bridge Toolbar", 9399, 27);

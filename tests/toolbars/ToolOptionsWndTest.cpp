@@ -2,6 +2,7 @@
 // bar shown for the current tool, records reaching the bars with the stored map and selection
 // facts, and the look passed to the 29 bars with a look, in their order.
 #include <algorithm>
+#include <set>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -24,6 +25,7 @@
 #include "toolbars/city/WallTowerToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
+#include "toolbars/overland/RouteToolbar.h"
 
 namespace {
 
@@ -298,7 +300,8 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     std::vector<wxString> visits;
     // a real bar shows up by the first image it asks for, a stand-in by its name
     wxString last;   // the name asked before
-    WatchResourceImagesForTesting([&visits, &last](const wxString& name) {
+    std::set<int> routesSeen;
+    WatchResourceImagesForTesting([this, &visits, &last, &routesSeen](const wxString& name) {
         EXPECT_TRUE(name.EndsWith("LG")) << name;
         const wxString before = last;
         last = name;
@@ -316,12 +319,20 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
             visits.push_back("area bar");   // the feature bar's New button takes the image too
         else if (name.EndsWith("/FillItemLG"))
             visits.back() = "Landmass Toolbar";   // only the landmass bar fills
-        else if (name.EndsWith("/PolygonShapeLG"))
-            visits.back() = "shape-area bar";   // only the shape-area bars draw polygons
+        else if (name.EndsWith("/PolygonShapeLG") && visits.back() == "area bar")
+            visits.back() = "shape-area bar";   // New, Add and Subtract, then the primitives
         else if (name.EndsWith("/LockLG"))
             visits.push_back("Transform Toolbar");
         else if (name.EndsWith("/FreeShapeLG") && !visits.empty() && visits.back() == "Points Edit Toolbar")
             visits.push_back("Measure Toolbar");   // the measure bar's first image
+        else if (name.EndsWith("/FreeShapeLG"))
+            for (int route : {CToolOptionsWndWx::BAR_RIVER, CToolOptionsWndWx::BAR_ROAD,
+                              CToolOptionsWndWx::BAR_RAILROAD}) {
+                // a route bar's first image, asked for once its size is set
+                auto* bar = BarAs<CRouteToolbar>(route);
+                if (bar->GetUISize() == UI_SIZE_LARGE && routesSeen.insert(route).second)
+                    visits.push_back(bar->GetName());
+            }
         else if (name.EndsWith("/SingleFeatureLG"))
             visits.push_back("Feature Toolbar");
         else if (name.EndsWith("/AlongLineLG"))
@@ -347,9 +358,9 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
                      CToolOptionsWndWx::BAR_CONTOUR_REGION})
         EXPECT_EQ(BarAs<CAreaToolbar>(area)->GetUISize(), UI_SIZE_LARGE) << area;
     EXPECT_EQ(BarAs<CLandmassToolbar>(CToolOptionsWndWx::BAR_LANDMASS)->GetUISize(), UI_SIZE_LARGE);
-    for (int untouched : {CToolOptionsWndWx::BAR_SEAROUTE, CToolOptionsWndWx::BAR_CORRIDOR,
-                          CToolOptionsWndWx::BAR_BRIDGE})
-        EXPECT_EQ(BarAs<CToolbarStandIn>(untouched)->GetUISize(), UI_SIZE_SMALL);
+    for (int route : {CToolOptionsWndWx::BAR_RIVER, CToolOptionsWndWx::BAR_ROAD, CToolOptionsWndWx::BAR_RAILROAD})
+        EXPECT_EQ(BarAs<CRouteToolbar>(route)->GetUISize(), UI_SIZE_LARGE) << route;
+    EXPECT_EQ(BarAs<CToolbarStandIn>(CToolOptionsWndWx::BAR_CORRIDOR)->GetUISize(), UI_SIZE_SMALL);
     EXPECT_EQ(m_host->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(m_host->GetMinSize().x, 1650);
 
@@ -362,7 +373,7 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     for (const wxString& name : visits)
         EXPECT_TRUE(name.StartsWith("/Toolbar Buttons/Orange/")) << name;
     EXPECT_EQ(BarAs<CWallTowerToolbar>(CToolOptionsWndWx::BAR_WALL_TOWER)->GetAppColorTemp(), APP_COLOR_WARM);
-    EXPECT_EQ(BarAs<CBridgeToolbar>(CToolOptionsWndWx::BAR_BRIDGE)->GetAppColorTemp(), APP_COLOR_COOL);
+    EXPECT_EQ(BarAs<CRailroadToolbar>(CToolOptionsWndWx::BAR_RAILROAD)->GetAppColorTemp(), APP_COLOR_WARM);
 }
 
 TEST_F(ToolOptionsWndTest, Screenshot)
