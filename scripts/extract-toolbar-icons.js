@@ -58,6 +58,8 @@ Object.assign(images, {
   FeatureNewOnTop: ["t", "stack-push"], FeatureNewOnBottom: ["t", "stack-pop"], FeatureAutoOrder: ["t", "arrows-sort"],
   AlongLine: ["t", "letter-t"], AlongPath: ["t", "text-wrap"],
 });
+// the stairs tool bar: segment, spiral and platform stairs
+Object.assign(images, { Stairs: ["t", "stairs"], SpiralStairs: ["t", "spiral"], PlatformStairs: ["g", "3d-stairs"] });
 const sets = { t: tabler.set, g: game.set };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const root = path.join("resources", "Toolbar Buttons");
