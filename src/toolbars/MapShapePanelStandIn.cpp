@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include "archive/AppTheme.h"
 #include "frame/SettingsChangeEvent.h"
 
 bool CMapShapePanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -37,6 +38,17 @@ void CMapShapePanel::UpdateToolBar()
     m_fromCenterCheck->SetValue(m_settings.FromCenter);
     Layout();
     GetSizer()->Fit(this);
+}
+
+void CMapShapePanel::SetAppColorTheme(AppColorTheme theme)
+{
+    const bool dark = theme == APP_THEME_DARK;
+    SetBackgroundColour(dark ? g_darkFrameBackgroundColor : g_unsetColor);
+    for (wxWindow* child : GetChildren()) {
+        child->SetBackgroundColour(dark ? g_darkFrameBackgroundColor : g_unsetColor);
+        child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
+    }
+    Refresh();
 }
 
 void CMapShapePanel::OnSidesSelected(wxCommandEvent&)

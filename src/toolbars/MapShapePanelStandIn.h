@@ -6,6 +6,7 @@
 // heap copy of the whole base record to the parent window with the panel's own window id and
 // integer 0. It offers only "Sides:" (for polygons) and "From Center".
 #include <wx/panel.h>
+#include "archive/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 
 class wxCheckBox;
@@ -33,6 +34,9 @@ public:
     double GetMapUnit() const { return m_mapUnit; }
     // Shows the options of the record's shape.
     void UpdateToolBar();
+    // The dark theme's frame background and light text on the panel and its children, or the
+    // toolkit's colours.
+    void SetAppColorTheme(AppColorTheme theme);
 
 private:
     void OnSidesSelected(wxCommandEvent& event);

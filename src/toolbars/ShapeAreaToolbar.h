@@ -12,6 +12,7 @@
 class CMapShapePanel;
 class CPenPreviewStatic;
 class wxChoice;
+struct ShapeDrawControls;
 
 class CShapeAreaToolbar : public wxPanel
 {
@@ -70,6 +71,7 @@ private:
     void Press(Control control, bool pressed);
     void ShowPen(bool show);
     void FeedShapePanel();
+    ShapeDrawControls ShapeControls() const;
     void SelectPenEntry();
     int Id(int k) const { return m_block * 100 + k; }
 

@@ -15,6 +15,9 @@
 #include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
+#include "toolbars/dungeon/PathToolbar.h"
+#include "toolbars/dungeon/StreamToolbar.h"
+#include "toolbars/dungeon/WallToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 

@@ -304,12 +304,17 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
             visits.push_back("area bar");   // the feature bar's New button takes the image too
         else if (name.EndsWith("/FillItemLG"))
             visits.back() = "Landmass Toolbar";   // only the landmass bar fills
-        else if (name.EndsWith("/PolygonShapeLG"))
+        else if (name.EndsWith("/PolygonShapeLG") && visits.back() != "pen-shape bar")
             visits.back() = "shape-area bar";   // only the shape-area bars draw polygons
         else if (name.EndsWith("/LockLG"))
             visits.push_back("Transform Toolbar");
         else if (name.EndsWith("/FreeShapeLG") && !visits.empty() && visits.back() == "Points Edit Toolbar")
             visits.push_back("Measure Toolbar");   // the measure bar's first image
+        else if (name.EndsWith("/FreeShapeLG") && !visits.empty() && visits.back() != "area bar" &&
+                 visits.back() != "Landmass Toolbar")
+            visits.push_back("pen-shape bar");   // the wall, path and stream bars begin with it
+        else if (name.EndsWith("/StairsLG"))
+            visits.push_back("Stairs Toolbar");
         else if (name.EndsWith("/SingleFeatureLG"))
             visits.push_back("Feature Toolbar");
         else if (name.EndsWith("/AlongLineLG"))
@@ -322,7 +327,7 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "area bar",
         "area bar", "area bar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
         "area bar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
-        "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "Plot Toolbar",
+        "pen-shape bar", "Stairs Toolbar", "Zone Toolbar", "pen-shape bar", "pen-shape bar", "Plot Toolbar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
     EXPECT_EQ(visits.size(), 28u) << "the light-source bar has no images";
