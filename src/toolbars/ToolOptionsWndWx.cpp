@@ -16,6 +16,7 @@
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/dungeon/PathToolbar.h"
+#include "toolbars/dungeon/StairsToolbar.h"
 #include "toolbars/dungeon/StreamToolbar.h"
 #include "toolbars/dungeon/WallToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"

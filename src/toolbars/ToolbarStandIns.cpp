@@ -16,7 +16,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CPoolToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CStructureToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CStairsToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CPlotToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CBuildingToolbar, wxPanel);
