@@ -1,7 +1,7 @@
 // The stream and stairs bars end to end on a new map: a stream being clicked is finished when the
 // user picks Rectangle on the stream bar, and the next drag makes a rectangular stream; spiral
-// stairs with fixed proportions 2 : 1 chosen on the stairs bar reach the frame's stairs record
-// whole.
+// stairs with fixed proportions 2 : 1 chosen on the stairs bar, then platform stairs, reach the
+// frame's stairs record whole.
 #include <cmath>
 #include <vector>
 #include <wx/aui/aui.h>
@@ -187,6 +187,13 @@ TEST_F(DungeonBars, SpiralStairsWithFixedProportionsReachTheFramesStairsRecord)
     EXPECT_EQ(record.ProportionHeight, 1);
     EXPECT_EQ(record.PenType, PEN_LINE);
     MaybeScreenshot("stairs-spiral");
+
+    // platform stairs: the record arrives whole, its proportions kept
+    ClickWindow(bar->GetControl(CStairsToolbar::PLATFORM));
+    ASSERT_TRUE(PumpUntil([&] { return record.StairKind == STAIR_TYPE_PLATFORM; }, 3000));
+    EXPECT_TRUE(record.FixedProportions);
+    EXPECT_EQ(record.ProportionWidth, 2);
+    EXPECT_EQ(record.ProportionHeight, 1);
     wxString shots;
     if (wxGetEnv("VLT_SHOT_DIR", &shots) && !shots.empty()) {
         // the four bars at the three interface sizes, for looking at
