@@ -494,54 +494,63 @@ TEST_F(PenShapeToolbarTest, ChecksPostTheirFlagAlone)
 
 TEST_F(PenShapeToolbarTest, ImagesPreviewAmplitudeAndTheDarkTheme)
 {
-    Make(kBars[0]);
-    std::vector<wxString> asked;
-    WatchResourceImagesForTesting([&asked](const wxString& name) { asked.push_back(name); });
-    m_bar->SetUISize(UI_SIZE_MEDIUM);
-    EXPECT_EQ(asked, (std::vector<wxString> {"/Toolbar Buttons/Blue/FreeShapeMD",
-                                             "/Toolbar Buttons/Blue/RectangleShapeMD",
-                                             "/Toolbar Buttons/Blue/EllipseShapeMD",
-                                             "/Toolbar Buttons/Blue/PolygonShapeMD"}));
-    for (int i = 0; i < P::kImageCount; ++i)
-        EXPECT_TRUE(ShowsSomething(m_bar->GetImage(i))) << i;
-    EXPECT_EQ(static_cast<wxBitmapToggleButton*>(C(P::POLYGON))->GetBitmap().GetSize(), wxSize(24, 24));
-    asked.clear();
-    m_bar->SetAppColorTemp(APP_COLOR_WARM);
-    m_bar->SetUISize(UI_SIZE_LARGE);
-    ASSERT_EQ(asked.size(), 8u);
-    EXPECT_EQ(asked[5], "/Toolbar Buttons/Orange/RectangleShapeLG");
-    asked.clear();
-    m_bar->SetUISize(static_cast<UISize>(3));
-    EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(m_bar->GetImage(1).GetSize(), wxSize(32, 32)) << "the images stay";
+    for (const PenShapeBar& row : kBars) {
+        SCOPED_TRACE(row.name);
+        Make(row);
+        std::vector<wxString> asked;
+        WatchResourceImagesForTesting([&asked](const wxString& name) { asked.push_back(name); });
+        m_bar->SetUISize(UI_SIZE_MEDIUM);
+        EXPECT_EQ(asked, (std::vector<wxString> {"/Toolbar Buttons/Blue/FreeShapeMD",
+                                                 "/Toolbar Buttons/Blue/RectangleShapeMD",
+                                                 "/Toolbar Buttons/Blue/EllipseShapeMD",
+                                                 "/Toolbar Buttons/Blue/PolygonShapeMD"}));
+        for (int i = 0; i < P::kImageCount; ++i)
+            EXPECT_TRUE(ShowsSomething(m_bar->GetImage(i))) << i;
+        EXPECT_EQ(static_cast<wxBitmapToggleButton*>(C(P::POLYGON))->GetBitmap().GetSize(), wxSize(24, 24));
+        asked.clear();
+        m_bar->SetAppColorTemp(APP_COLOR_WARM);
+        m_bar->SetUISize(UI_SIZE_LARGE);
+        ASSERT_EQ(asked.size(), 8u);
+        EXPECT_EQ(asked[5], "/Toolbar Buttons/Orange/RectangleShapeLG");
+        asked.clear();
+        m_bar->SetUISize(static_cast<UISize>(3));
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(m_bar->GetImage(1).GetSize(), wxSize(32, 32)) << "the images stay";
+        WatchResourceImagesForTesting({});
 
-    // the preview draws with the automatic amplitude, the record keeps its own
-    struct AmplitudeCase {
-        MapPenType pen;
-        bool automatic;
-        int drawn;
-    };
-    for (const AmplitudeCase& c : {AmplitudeCase {PEN_BEZIER, true, 150}, AmplitudeCase {PEN_BEZIER_FRACTAL, true, 75},
-                                   AmplitudeCase {PEN_LINE, false, 10}}) {
-        CToolSettings record = m_bar->GetBaseSettings();
-        record.PenType = c.pen;
-        record.AutoAmplitude = c.automatic;
-        record.FractalAmplitude = 10;
-        Load(record);
-        EXPECT_EQ(m_bar->GetPenPreview()->GetPreviewSettings().FractalAmplitude, c.drawn) << c.pen;
-        EXPECT_EQ(m_bar->GetBaseSettings().FractalAmplitude, 10);
+        // the preview draws with the automatic amplitude, the record keeps its own (the wall bar
+        // shows no record pen but its two)
+        struct AmplitudeCase {
+            MapPenType pen;
+            bool automatic;
+            int drawn;
+        };
+        for (const AmplitudeCase& c :
+             {AmplitudeCase {PEN_BEZIER, true, 150}, AmplitudeCase {PEN_BEZIER_FRACTAL, true, 75},
+              AmplitudeCase {PEN_LINE, false, 10}}) {
+            if (!row.pathFamily && c.pen == PEN_BEZIER_FRACTAL)
+                continue;
+            CToolSettings record = m_bar->GetBaseSettings();
+            record.ShapeKind = 3;
+            record.PenType = c.pen;
+            record.AutoAmplitude = c.automatic;
+            record.FractalAmplitude = 10;
+            Load(record);
+            EXPECT_EQ(m_bar->GetPenPreview()->GetPreviewSettings().FractalAmplitude, c.drawn) << c.pen;
+            EXPECT_EQ(m_bar->GetBaseSettings().FractalAmplitude, 10);
+        }
+
+        m_bar->SetAppColorTheme(APP_THEME_DARK);
+        EXPECT_EQ(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
+        EXPECT_EQ(m_bar->GetShapePanel()->GetBackgroundColour(), g_darkFrameBackgroundColor);
+        for (wxWindow* child : m_bar->GetShapePanel()->GetChildren())
+            EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
+        for (wxWindow* child : m_bar->GetChildren())
+            EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
+        m_bar->SetAppColorTheme(APP_THEME_LIGHT);
+        EXPECT_NE(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
+        EXPECT_NE(C(P::MERGE)->GetForegroundColour(), g_darkWindowForegroundColor);
     }
-
-    m_bar->SetAppColorTheme(APP_THEME_DARK);
-    EXPECT_EQ(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
-    EXPECT_EQ(m_bar->GetShapePanel()->GetBackgroundColour(), g_darkFrameBackgroundColor);
-    for (wxWindow* child : m_bar->GetShapePanel()->GetChildren())
-        EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
-    for (wxWindow* child : m_bar->GetChildren())
-        EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
-    m_bar->SetAppColorTheme(APP_THEME_LIGHT);
-    EXPECT_NE(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
-    EXPECT_NE(C(P::MERGE)->GetForegroundColour(), g_darkWindowForegroundColor);
 }
 
 TEST_F(PenShapeToolbarTest, TheHostLoadsTheRecordAndItsMapValues)
