@@ -64,6 +64,8 @@ Object.assign(images, {
   PolygonOpenShape: ["t", "triangle-dashed"], JoinBuilding: ["t", "label"], JoinDoubleBuilding: ["t", "hexagon"],
   MiterBuilding: ["t", "join-bevel"], MiterDoubleBuilding: ["t", "perspective"],
 });
+// the stairs tool bar: segment, spiral and platform stairs
+Object.assign(images, { Stairs: ["t", "stairs"], SpiralStairs: ["t", "spiral"], PlatformStairs: ["g", "3d-stairs"] });
 const sets = { t: tabler.set, g: game.set };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const root = path.join("resources", "Toolbar Buttons");

@@ -180,12 +180,22 @@ void CShapeAreaToolbar::CorrectFreehandPen()
         SelectPenEntry();
 }
 
+ShapeDrawControls CShapeAreaToolbar::ShapeControls() const
+{
+    auto toggle = [this](Control c) { return static_cast<wxBitmapToggleButton*>(m_controls[c]); };
+    return {{toggle(RECTANGLE), toggle(ELLIPSE), toggle(POLYGON), toggle(FREESHAPE)},
+            m_controls[PEN_LABEL],
+            static_cast<wxChoice*>(m_controls[PEN_CHOICE]),
+            GetPenPreview(),
+            GetShapePanel(),
+            m_resolution,
+            m_worldUnitValue,
+            m_mapUnit};
+}
+
 void CShapeAreaToolbar::FeedShapePanel()
 {
-    CMapShapePanel* panel = GetShapePanel();
-    panel->SetToolSettings(Settings());
-    panel->SetMapValues(m_resolution, m_worldUnitValue, m_mapUnit);
-    panel->UpdateToolBar();
+    ::FeedShapePanel(ShapeControls(), Settings());
 }
 
 void CShapeAreaToolbar::SelectPenEntry()
@@ -289,26 +299,8 @@ void CShapeAreaToolbar::OnFreeshapeClick()
 
 void CShapeAreaToolbar::OnPrimitiveClick(int shapeKind)
 {
-    CToolSettings& settings = Settings();
-    // Leaving freehand drawing: the item being drawn is finished with the old settings first,
-    // as both events are queued in this order.
-    if (settings.ShapeKind == 3) {
-        wxCommandEvent finish(UWM_FORCE_FINISHITEM, 0);
-        finish.SetInt(TOOL_TYPE_CREATE);
-        finish.SetExtraLong(m_tool);
-        PostToMainFrame(finish);
-    }
-    settings.ShapeKind = shapeKind;
-    settings.PenType = PEN_SHAPE;
-    Press(FREESHAPE, false);
-    const Control primitives[3] = {RECTANGLE, ELLIPSE, POLYGON};
-    for (int p = 0; p < 3; ++p)
-        if (p != shapeKind)
-            Press(primitives[p], false);
-    ShowPen(false);
+    ChoosePrimitiveShape(Settings(), shapeKind, m_tool, ShapeControls());
     ShowFollowing(false);
-    FeedShapePanel();
-    GetShapePanel()->Show();
     SendSettingsUpdate();
     Layout();
     Fit();

@@ -14,6 +14,7 @@
 class CMapShapePanel;
 class CPenPreviewStatic;
 class wxChoice;
+struct ShapeDrawControls;
 
 class CShapeAreaToolbar : public wxPanel
 {
@@ -98,6 +99,7 @@ private:
     void ShowFollowing(bool show);
     void CorrectFreehandPen();
     void FeedShapePanel();
+    ShapeDrawControls ShapeControls() const;
     void SelectPenEntry();
     int Id(int k) const { return m_block * 100 + k; }
 

@@ -6,10 +6,14 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/tglbtn.h>
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
+#include "controls/previews/PenPreviewStatic.h"
 #include "frame/MainFrameWx.h"
+#include "frame/SettingsChangeEvent.h"
 #include "items/toolsettings/ToolSettings.h"
+#include "toolbars/MapShapePanelStandIn.h"
 
 wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name)
 {
@@ -76,6 +80,37 @@ void TakePenPanelFields(CToolSettings& record, const CToolSettings& report)
     record.AutoAmplitude = report.AutoAmplitude;
     record.AutoSegment = report.AutoSegment;
     record.FractalTension = report.FractalTension;
+}
+
+void PostFinishItem(ToolSubType tool)
+{
+    wxCommandEvent finish(UWM_FORCE_FINISHITEM, 0);
+    finish.SetInt(TOOL_TYPE_CREATE);
+    finish.SetExtraLong(tool);
+    PostToMainFrame(finish);
+}
+
+void FeedShapePanel(const ShapeDrawControls& controls, const CToolSettings& record)
+{
+    controls.shapePanel->SetToolSettings(record);
+    controls.shapePanel->SetMapValues(controls.resolution, controls.worldUnitValue, controls.mapUnit);
+    controls.shapePanel->UpdateToolBar();
+}
+
+void ChoosePrimitiveShape(CToolSettings& record, int shapeKind, ToolSubType tool, const ShapeDrawControls& controls)
+{
+    if (record.ShapeKind == 3)
+        PostFinishItem(tool);
+    record.ShapeKind = shapeKind;
+    record.PenType = PEN_SHAPE;
+    for (int kind = 0; kind < 4; ++kind)
+        if (kind != shapeKind)
+            controls.shapes[kind]->SetValue(false);
+    controls.penLabel->Hide();
+    controls.penChoice->Hide();
+    controls.penPreview->Hide();
+    FeedShapePanel(controls, record);
+    controls.shapePanel->Show();
 }
 
 void AppendMapPenEntries(wxChoice* choice)

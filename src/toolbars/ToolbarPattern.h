@@ -6,8 +6,12 @@
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include "archive/AppSettings.h"
+#include "archive/GlobalFunctions.h"
 
+class CMapShapePanel;
+class CPenPreviewStatic;
 class CToolSettings;
+class wxBitmapToggleButton;
 class wxAnyButton;
 class wxChoice;
 class wxPanel;
@@ -31,6 +35,35 @@ void PutImagesOnButtons(wxWindow* bar, wxAnyButton* const buttons[], const wxBit
 // fields an embedded pen panel edits (amplitude, factor, "Auto", "Auto Segment", tension).
 void TakeShapePanelFields(CToolSettings& record, const CToolSettings& report);
 void TakePenPanelFields(CToolSettings& record, const CToolSettings& report);
+
+// The shape controls of a bar that draws either freehand with a pen or as a rectangle, ellipse or
+// polygon: the four shape toggles (by shape kind: rectangle, ellipse, polygon, freeshape), the pen
+// label, choice and preview, and the embedded shape panel with the three map values it converts
+// sizes with.
+struct ShapeDrawControls {
+    wxBitmapToggleButton* shapes[4];
+    wxWindow* penLabel;
+    wxChoice* penChoice;
+    CPenPreviewStatic* penPreview;
+    CMapShapePanel* shapePanel;
+    double resolution;
+    double worldUnitValue;
+    double mapUnit;
+};
+
+// Queues the request to finish the item being drawn with the tool on the main frame (the tool
+// type of the creation tools as integer, the tool as extra long); nothing without a main frame.
+void PostFinishItem(ToolSubType tool);
+
+// Gives the shape panel the whole record and the map values, and lets it show them.
+void FeedShapePanel(const ShapeDrawControls& controls, const CToolSettings& record);
+
+// A rectangle (0), ellipse (1) or polygon (2) chosen on the bar of the tool. Leaving freehand
+// drawing queues the finish request first, so the item being drawn ends with the settings it was
+// begun with; between two primitives nothing is queued. The record takes the shape and the shape
+// pen, the other three toggles are released (the clicked one keeps the click's state), the pen
+// controls hide and the shape panel shows the record. The caller sends the record.
+void ChoosePrimitiveShape(CToolSettings& record, int shapeKind, ToolSubType tool, const ShapeDrawControls& controls);
 
 // Appends the five map pens in their enum order (fractal, Bezier curve, Bezier fractal, line,
 // freehand), so an entry's index is its pen.

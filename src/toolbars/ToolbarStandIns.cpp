@@ -12,11 +12,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CPoolToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CStructureToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CWallToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CStairsToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CPathToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CStreamToolbar, wxPanel);
 
 void CToolbarStandIn::WatchLooksForTesting(std::function<void(const wxString& barName)> watcher)
 {

@@ -100,8 +100,4 @@ VLT_TOOLBAR_STAND_IN(CRoomToolbar, CToolSettings, "Room Toolbar", 14199, 10);
 VLT_TOOLBAR_STAND_IN(CCaveToolbar, CToolSettings, "Cave Toolbar", 9899, 11);
 VLT_TOOLBAR_STAND_IN(CPoolToolbar, CToolSettings, "Pool Toolbar", 12999, 12);
 VLT_TOOLBAR_STAND_IN(CStructureToolbar, CToolSettings, "Structure Toolbar", 15099, 14);
-VLT_TOOLBAR_STAND_IN(CWallToolbar, CToolSettings, "Wall Toolbar", 15699, 13);
-VLT_TOOLBAR_STAND_IN(CStairsToolbar, CToolSettings, "Stairs Toolbar", 14699, 15);
 VLT_TOOLBAR_STAND_IN(CZoneToolbar, CToolSettings, "Zone Toolbar", 16199, 19);
-VLT_TOOLBAR_STAND_IN(CPathToolbar, CToolSettings, "Path Toolbar", 12499, 17);
-VLT_TOOLBAR_STAND_IN(CStreamToolbar, CToolSettings, "Stream Toolbar", 14899, 18);

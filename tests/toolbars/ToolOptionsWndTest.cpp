@@ -23,6 +23,7 @@
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
+#include "toolbars/dungeon/PenShapeToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 #include "toolbars/overland/RouteToolbar.h"
@@ -325,14 +326,16 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
             visits.push_back("Transform Toolbar");
         else if (name.EndsWith("/FreeShapeLG") && !visits.empty() && visits.back() == "Points Edit Toolbar")
             visits.push_back("Measure Toolbar");   // the measure bar's first image
-        else if (name.EndsWith("/FreeShapeLG"))
-            for (int route : {CToolOptionsWndWx::BAR_RIVER, CToolOptionsWndWx::BAR_ROAD,
-                              CToolOptionsWndWx::BAR_RAILROAD}) {
-                // a route bar's first image, asked for once its size is set
-                auto* bar = BarAs<CRouteToolbar>(route);
-                if (bar->GetUISize() == UI_SIZE_LARGE && routesSeen.insert(route).second)
-                    visits.push_back(bar->GetName());
-            }
+        else if (name.EndsWith("/FreeShapeLG")) {
+            // a route or pen-shape bar's first image, asked for once its size is set
+            for (int bar : {CToolOptionsWndWx::BAR_RIVER, CToolOptionsWndWx::BAR_ROAD, CToolOptionsWndWx::BAR_RAILROAD})
+                if (BarAs<CRouteToolbar>(bar)->GetUISize() == UI_SIZE_LARGE && routesSeen.insert(bar).second)
+                    visits.push_back(BarAs<CRouteToolbar>(bar)->GetName());
+            for (int bar : {CToolOptionsWndWx::BAR_WALL, CToolOptionsWndWx::BAR_PATH, CToolOptionsWndWx::BAR_STREAM})
+                if (BarAs<CPenShapeToolbar>(bar)->GetUISize() == UI_SIZE_LARGE && routesSeen.insert(bar).second)
+                    visits.push_back(BarAs<CPenShapeToolbar>(bar)->GetName());
+        } else if (name.EndsWith("/StairsLG"))
+            visits.push_back("Stairs Toolbar");
         else if (name.EndsWith("/SingleFeatureLG"))
             visits.push_back("Feature Toolbar");
         else if (name.EndsWith("/AlongLineLG"))
