@@ -200,8 +200,9 @@ TEST_F(PenShapeToolbarTest, LeavingFreeshapeQueuesTheFinishBeforeTheRecord)
         EXPECT_FALSE(PenShown());
         EXPECT_FALSE(Shown(P::PEN_PREVIEW));
         EXPECT_TRUE(Shown(P::MERGE));
-        if (row.pathFamily)
+        if (row.pathFamily) {
             EXPECT_FALSE(Shown(P::FOLLOWING));
+        }
         CMapShapePanel* panel = m_bar->GetShapePanel();
         EXPECT_TRUE(panel->IsShown());
         EXPECT_EQ(panel->GetToolSettings().ShapeKind, 0);
@@ -267,8 +268,9 @@ TEST_F(PenShapeToolbarTest, FreeshapeRestoresThePenLastChosen)
             EXPECT_EQ(PenChoice()->GetSelection(), c.entry);
             EXPECT_EQ(Shown(P::PEN_PREVIEW), c.preview);
             EXPECT_FALSE(Shown(P::SHAPE_PANEL));
-            if (row.pathFamily)
+            if (row.pathFamily) {
                 EXPECT_TRUE(Shown(P::FOLLOWING));
+            }
         }
     }
 }

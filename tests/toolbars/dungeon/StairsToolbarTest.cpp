@@ -238,8 +238,9 @@ TEST_F(StairsToolbarTest, WidthAndHeightAsTypedAndAsLeft)
         EXPECT_EQ(m_bar->GetField(c.field)->GetValue(), c.left);
         EXPECT_EQ(number(), c.afterLeaving);
         EXPECT_EQ(Posts(), typedPosts + c.postsWhenLeaving);
-        if (c.postsWhenLeaving > 0)
+        if (c.postsWhenLeaving > 0) {
             EXPECT_EQ(c.field == S::WIDTH ? Sent().ProportionWidth : Sent().ProportionHeight, c.afterLeaving);
+        }
         EXPECT_EQ(m_bar->GetToolSettings().StairKind, STAIR_TYPE_SPIRAL);
     }
 }

@@ -238,8 +238,9 @@ TEST_F(RouteToolbarTest, APrimitiveFinishesTheItemInProgressAndPenDrawRestoresTh
         for (R::Control shown : {R::PEN_LABEL, R::PEN_CHOICE, R::PEN_VIEW, R::FOLLOWING, R::MERGE})
             EXPECT_TRUE(Shown(shown)) << shown;
         EXPECT_FALSE(Shown(R::SHAPE_PANEL));
-        if (m_bar->GetPenPanel() != nullptr)
+        if (m_bar->GetPenPanel() != nullptr) {
             EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().PenType, c.pen) << "the pen panel is refilled";
+        }
         else
             EXPECT_EQ(m_bar->GetPenPreview()->GetPreviewSettings().PenType, c.pen);
 
