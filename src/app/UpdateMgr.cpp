@@ -27,7 +27,15 @@ const std::vector<std::uint8_t>* CUpdateMgr::GetSlotBuffer(int slot) const
 
 void CUpdateMgr::Write(CDocVars* vars, int slot)
 {
-    CXMLArchive ar(m_buffers[static_cast<std::size_t>(slot)], true);
+    // A slot not yet as large as the current snapshot's takes that size at once: the snapshot
+    // about to be written is about as large, and growing the buffer step by step while writing
+    // copies and clears it many times over. Bytes past the end of a snapshot are never read (a
+    // reused slot keeps its size, never shrunk).
+    std::vector<std::uint8_t>& buffer = m_buffers[static_cast<std::size_t>(slot)];
+    const std::size_t current = m_buffers[static_cast<std::size_t>(m_current)].size();
+    if (buffer.size() < current)
+        buffer.resize(current);
+    CXMLArchive ar(buffer, true);
     vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
     ar.Close();
 }

@@ -853,12 +853,11 @@ void CMainFrameWx::OnMiniMapUpdate(wxCommandEvent& event)
         m_miniMapWnd->SetMiniMap(image, visible, *view->GetAppData(), true, Gdiplus::RectF());
         return;
     }
-    // The view replaces its back buffer on a resize or zoom, so a deferred rebuild reads a copy.
-    std::shared_ptr<Gdiplus::Bitmap> copy(
-        image->Clone(Gdiplus::Rect(0, 0, INT(image->GetWidth()), INT(image->GetHeight())), PixelFormat32bppPARGB));
-    if (copy == nullptr || copy->GetLastStatus() != Gdiplus::Ok)
-        return;
-    m_miniMapWnd->SetMiniMap(std::move(copy), visible, *view->GetAppData(), false, Gdiplus::RectF());
+    // The mini map shares the back buffer (the view replaces it on a resize or zoom, and a
+    // deferred rebuild must still read it) and takes the area changed since it last did. Only an
+    // update of the image takes that area: a view-only one leaves it for the next image update.
+    m_miniMapWnd->SetMiniMap(view->GetSharedViewBitmap(), visible, *view->GetAppData(), false,
+                             view->GetMiniMapClip());
 }
 
 void CMainFrameWx::OnMiniMapRecenter(wxCommandEvent& event)

@@ -108,7 +108,8 @@ CVLTView::~CVLTView()
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetClosing();
     delete m_pBackBufferGraphics;
-    delete m_pBackBuffer;
+    m_pBackBuffer = nullptr;
+    m_backBufferOwner.reset();
 }
 
 void CVLTView::PostToFrame(wxEventType type, int value, wxObject* object)

@@ -141,6 +141,9 @@ public:
     void SetPrintSettings(const CPrintSettings& settings) { m_printSettings = settings; }
     double GetZoom() const { return m_zoomToolSettings.ZoomFactor; }
     Gdiplus::Bitmap* GetViewBitmap() const { return m_pBackBuffer; }
+    // The same back buffer with shared ownership: a holder keeps it readable after the view
+    // replaces it (resize, zoom) or closes.
+    std::shared_ptr<Gdiplus::Bitmap> GetSharedViewBitmap() const { return m_backBufferOwner; }
     Gdiplus::RectF GetMiniMapClip();
     ScreenUpdateType GetPendingUpdateType() const { return m_screenUpdateType; }
     CLandmassItem* GetPendingUpdateLandmass() const { return m_pUpdateLandmass; }
@@ -893,7 +896,8 @@ private:
     CTileImageList* m_pTextureImages = nullptr;
     CTileImageList* m_pBorderImages = nullptr;
     Gdiplus::Graphics* m_pBackBufferGraphics = nullptr;
-    Gdiplus::Bitmap* m_pBackBuffer = nullptr;
+    Gdiplus::Bitmap* m_pBackBuffer = nullptr;   // owned through m_backBufferOwner
+    std::shared_ptr<Gdiplus::Bitmap> m_backBufferOwner;
     CMapWindow* m_pMapWindow = nullptr;
     int m_lastFeatureLandmass = 0;
     bool m_bInitialized = false;

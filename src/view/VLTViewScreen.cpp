@@ -274,9 +274,9 @@ void CVLTView::OnDraw(wxDC* dc)
 bool CVLTView::CreateBackBuffer(wxSize size)
 {
     delete m_pBackBufferGraphics;
-    delete m_pBackBuffer;
     m_pBackBufferGraphics = nullptr;
     m_pBackBuffer = nullptr;
+    m_backBufferOwner.reset();
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
         size.GetHeight() > kMaxBitmapSide)
         return false;
@@ -291,6 +291,7 @@ bool CVLTView::CreateBackBuffer(wxSize size)
         delete bitmap;
         return false;
     }
+    m_backBufferOwner.reset(bitmap);
     m_pBackBuffer = bitmap;
     m_pBackBufferGraphics = graphics;
     return true;

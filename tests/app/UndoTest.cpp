@@ -228,3 +228,41 @@ TEST(DocVarsSnapshot, OlderVersionsHoldOneGridRecord)
     all.Serialize(load, 0, 27, nullptr, nullptr, true);
     EXPECT_EQ(all.m_gridOptions.size(), 3u);
 }
+
+// Each step restores exactly what was recorded, whatever the slot held before: a map that shrinks
+// is written into slots made ready for a larger one (and reused ones hold older, larger bytes),
+// and undo and redo give back the same document bytes as at the step.
+TEST_F(UndoFixture, StepsThatShrinkAndGrowTheMapRestoreItsExactBytes)
+{
+    const auto bytes = [&] {
+        std::vector<std::uint8_t> out;
+        CXMLArchive ar(out, true);
+        vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
+        ar.Close();
+        return out;
+    };
+    doc->CreateDocVarsBaseline(3);
+    std::vector<std::vector<std::uint8_t>> states{bytes()};
+    const auto step = [&](int landmasses) {
+        while (int(vars->m_landmasses.size()) > landmasses) {
+            delete vars->m_landmasses.back();
+            vars->m_landmasses.pop_back();
+        }
+        while (int(vars->m_landmasses.size()) < landmasses)
+            AddLandmass()->SetName(wxString::Format("Isle %d of the Long Name Reach", int(vars->m_landmasses.size())));
+        doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+        states.push_back(bytes());
+    };
+    for (int landmasses : {12, 2, 7, 1, 9})
+        step(landmasses);
+    ASSERT_LT(states[2].size(), states[1].size());
+    // the ring of 3 keeps the last 3 states
+    for (size_t i = states.size() - 1; i-- > states.size() - 3;) {
+        doc->DocVarsUndo();
+        EXPECT_EQ(bytes(), states[i]) << "undo to state " << i;
+    }
+    for (size_t i = states.size() - 2; i < states.size(); ++i) {
+        doc->DocVarsRedo();
+        EXPECT_EQ(bytes(), states[i]) << "redo to state " << i;
+    }
+}

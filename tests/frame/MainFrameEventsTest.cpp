@@ -248,6 +248,43 @@ TEST_F(MapFrameFixture, MiniMapPressRecentresTheMap)
     EXPECT_EQ(press.GetClientData(), nullptr);
 }
 
+// The mini map reads the view's own back buffer (no copy of the map per update) and takes the
+// changed area of an image update; a view-only update leaves that area for the next one. After
+// the view replaces its buffer, the one the mini map still holds stays readable.
+TEST_F(MapFrameFixture, MiniMapSharesTheViewsImageAndTakesItsChangedArea)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 900);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(frame->m_miniMapWnd, nullptr);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+    PumpFor(50);
+    ASSERT_NE(view->GetViewBitmap(), nullptr);
+    EXPECT_EQ(frame->m_miniMapWnd->GetSource(), view->GetViewBitmap());
+    EXPECT_EQ(view->GetMiniMapClip().Width, 0.0f) << "the frame took the changed area";
+
+    view->AddToDirtyRegion(Gdiplus::RectF(100, 100, 20, 20));
+    view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, Gdiplus::PointF(-1, -1));
+    wxCommandEvent viewOnly(UWM_MINIMAP_UPDATE, 0);
+    viewOnly.SetInt(1);
+    frame->GetEventHandler()->ProcessEvent(viewOnly);
+    EXPECT_GT(view->GetMiniMapClip().Width, 0.0f) << "a view-only update leaves the area";
+
+    // a new map size: the next composition makes a new buffer (its mini-map update still queued)
+    Gdiplus::Bitmap* held = frame->m_miniMapWnd->GetSource();
+    doc->DocVarsGetPointer()->m_mapProperties.m_size = wxSize(1000, 800);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+    ASSERT_NE(view->GetViewBitmap(), held);
+    ASSERT_EQ(frame->m_miniMapWnd->GetSource(), held);
+    EXPECT_EQ(held->GetWidth(), 1200u) << "the replaced buffer is still there to read";
+    frame->m_miniMapWnd->CreateMiniMapThumb();
+    EXPECT_NE(frame->m_miniMapWnd->GetThumbnail(), nullptr);
+    PumpFor(50);
+    EXPECT_EQ(frame->m_miniMapWnd->GetSource(), view->GetViewBitmap());
+}
+
 // A list of layers records travels either as an owned record or, from the map view's partition
 // and feature tools, as a heap list in the client data: the frame takes both.
 TEST(LayersRecordLists, TheFrameTakesAListFromTheRecordOrFromTheClientData)

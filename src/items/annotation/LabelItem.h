@@ -168,4 +168,19 @@ private:
     // The rotated bounds grown by 4 x zoom + 1.
     Gdiplus::RectF GrownDirty(const Gdiplus::RectF& rect);
     void CopyLabel(const CLabelItem& source);
+
+    // The last measured text box and what it was measured from: measuring makes a font each
+    // time, and the bounds are asked for by every partial re-render of the map. A copy starts
+    // without one.
+    struct TextBoxMemo {
+        bool valid = false;
+        wxString text;
+        wxString face;
+        double size = 0.0;
+        int style = 0;
+        int align = 0;
+        Gdiplus::PointF position;
+        Gdiplus::RectF box;
+    };
+    TextBoxMemo textBoxMemo;
 };

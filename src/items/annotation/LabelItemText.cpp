@@ -84,16 +84,24 @@ int CLabelItem::GetFontStyle()
 
 RectF CLabelItem::GetTextRectangle()
 {
-    MeasuringSurface surface;
     const wxString measured = text.empty() ? wxString(wxS("a")) : text;
-    Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
-    if (!tools.IsOk())
-        return kEmptyRect;
-    const std::u16string s = Low16(measured);
-    RectF box;
-    if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
-                                       RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
-        return kEmptyRect;
+    const int style = GetFontStyle();
+    const double size = properties.m_font.GetSize();
+    const int align = static_cast<int>(properties.GetAlignment());
+    TextBoxMemo& memo = textBoxMemo;
+    if (memo.valid && memo.position.X == position.X && memo.position.Y == position.Y && memo.size == size &&
+        memo.style == style && memo.align == align && memo.text == measured && memo.face == properties.m_font.GetFace())
+        return memo.box;
+    RectF box = kEmptyRect;
+    MeasuringSurface surface;
+    Tools tools(properties, style, size);
+    if (tools.IsOk()) {
+        const std::u16string s = Low16(measured);
+        if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
+                                           RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
+            box = kEmptyRect;
+    }
+    memo = TextBoxMemo{true, measured, properties.m_font.GetFace(), size, style, align, position, box};
     return box;
 }
 

@@ -1,5 +1,6 @@
 // A label's text metrics and in-place editing, without a window.
 #include <cmath>
+#include <functional>
 
 #include "items/annotation/LabelTestSupport.h"
 
@@ -279,4 +280,39 @@ TEST(LabelEditing, StartAndFinishEditing)
     EXPECT_FALSE(label.IsSelected());
     EXPECT_EQ(2, label.selectionPosition);
     EXPECT_EQ(2, label.selectionAnchor);
+}
+
+// The text box is measured once and kept while what it was measured from stays: after each of
+// these changes to a measured label its box equals that of a fresh copy, measured anew.
+TEST(LabelMetrics, AKeptTextBoxFollowsEveryChangeThatMovesIt)
+{
+    const struct {
+        const char* change;
+        std::function<void(CLabelItem&)> apply;
+    } changes[] = {
+        {"text", [](CLabelItem& l) { l.SetText(wxS("Highmoor and the Barrows")); }},
+        {"text emptied", [](CLabelItem& l) { l.SetText(wxString()); }},
+        {"one more line", [](CLabelItem& l) { l.SetText(wxS("Highmoor\nBarrows")); }},
+        {"size", [](CLabelItem& l) { l.properties.m_font.SetSize(31.0); }},
+        {"face", [](CLabelItem& l) { l.properties.m_font.SetFace(wxS("Liberation Serif")); }},
+        {"bold", [](CLabelItem& l) { l.properties.m_font.SetBold(true); }},
+        {"italic", [](CLabelItem& l) { l.properties.m_font.SetItalic(true); }},
+        {"centred", [](CLabelItem& l) { l.properties.SetAlignment(ALIGN_H_CENTER); }},
+        {"right", [](CLabelItem& l) { l.properties.SetAlignment(ALIGN_H_RIGHT); }},
+        {"moved", [](CLabelItem& l) { l.position = PointF(731.25f, 19.5f); }},
+        {"an unknown face", [](CLabelItem& l) { l.properties.m_font.SetFace(wxS("No Such Face Anywhere")); }},
+    };
+    CLabelItem label;
+    SetUpLabel(label, wxS("Highmoor"));
+    for (const auto& c : changes) {
+        const RectF before = label.GetTextRectangle();
+        label.GetBounds(false);
+        c.apply(label);
+        const RectF measured = label.GetTextRectangle();
+        EXPECT_FALSE(measured.Equals(before)) << c.change << ": a change that moves the box";
+        CLabelItem fresh(label);
+        EXPECT_TRUE(measured.Equals(fresh.GetTextRectangle())) << c.change;
+        EXPECT_TRUE(label.GetBounds(false).Equals(fresh.GetBounds(false))) << c.change;
+        EXPECT_TRUE(label.GetRotatedBounds().Equals(fresh.GetRotatedBounds())) << c.change;
+    }
 }

@@ -1,0 +1,382 @@
+// One small edit on a big map in the real program: the main frame with its panes (mini map,
+// layers), a 4,096 x 4,096 map of 1,000, 10,000 and 100,000 mixed items (regions, roads,
+// rivers, labels, features) saved and opened as a user opens it. At each size, in the same run:
+//   - Edit: an arrow press and its release on one small selected item with the transform tool
+//     (the move, the dirty update, the undo step) and the events that follow (the mini map);
+//   - DirtyUpdate: the same item moved by hand, its part of the combined bitmap re-rendered and
+//     the dirty region recomposed and repainted;
+//   - FullRepaint: the whole view recomposed and repainted;
+// and the ratios of the first two to the full repaint.
+#include "VltPaths.h"
+#include <benchmark/benchmark.h>
+#include "RatioReporter.h"
+
+#include <sys/stat.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "app/AppMessages.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/WxMyApp.h"
+#include "archive/GlobalFunctions.h"
+#include "frame/MainFrameWx.h"
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusAdditions.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr int kMap = 4096;
+// The moving item sits alone in the top-left corner; the others keep clear of it.
+const RectF kMovingBox(100, 100, 12, 12);
+constexpr float kClear = 240.0f;
+
+std::string g_home;
+
+void Pump(int milliseconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+float Rand(int range)
+{
+    return float(std::rand() % range);
+}
+
+PointF Place(float margin)
+{
+    for (;;) {
+        const PointF p(Rand(int(kMap - margin)), Rand(int(kMap - margin)));
+        if (p.X > kClear || p.Y > kClear)
+            return p;
+    }
+}
+
+template <class T>
+T* Add(CLandmassItem* base, ItemType kind, T* item)
+{
+    item->SetItemID(CItem::GetNewUniqueID());
+    base->GetItemArrayForItem(kind)->push_back(item);
+    return item;
+}
+
+void AddRegion(CLandmassItem* base, RectF r)
+{
+    CItem* region = CreateChildOfKind(ITEM_REGION);
+    const PointF corners[] = {{r.X, r.Y},
+                              {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
+                              {r.X + r.Width, r.Y + r.Height * 0.4f},
+                              {r.X + r.Width * 0.8f, r.Y + r.Height},
+                              {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
+    GraphicsPath outline;
+    outline.AddLines(corners, 5);
+    outline.CloseFigure();
+    region->SetBothItemPaths(&outline, &outline);
+    region->SetStartingPoint(corners[0]);
+    Add(base, ITEM_REGION, region);
+}
+
+std::vector<PointF> Course(PointF from, int points, float step)
+{
+    std::vector<PointF> course{from};
+    for (int i = 1; i < points; ++i) {
+        const PointF last = course.back();
+        course.emplace_back(std::min(float(kMap - 2), last.X + step * 0.5f + Rand(int(step))),
+                            std::min(float(kMap - 2), std::max(2.0f, last.Y + Rand(int(step)) - step * 0.5f)));
+    }
+    return course;
+}
+
+// count mixed items on the base landmass: 35 % regions, 20 % roads, 5 % rivers, 25 % labels,
+// 15 % features, each small, spread over the map from seed 11; the first item, a region box at
+// kMovingBox, is the one the edits move.
+void BuildMap(CVizOdirazaDoc* doc, int count)
+{
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    std::srand(11);
+    AddRegion(base, kMovingBox);
+    static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound", L"Mirrow Lake",
+                                     L"Gull Rock", L"Ashford", L"The Barrows"};
+    for (int i = 1; i < count; ++i) {
+        const int kind = i % 20;
+        if (kind < 7) {
+            const PointF p = Place(100);
+            AddRegion(base, RectF(p.X, p.Y, 16 + Rand(60), 16 + Rand(60)));
+        } else if (kind < 11) {
+            auto* road = new CRoadItem();
+            road->SetPolyline(Course(Place(200), 4, 40));
+            Add(base, ITEM_ROAD, road);
+        } else if (kind < 12) {
+            auto* river = new CRiverItem();
+            river->properties.m_size = 2;
+            river->properties.m_endSize = 6;
+            river->SetPolyline(Course(Place(200), 5, 40));
+            Add(base, ITEM_RIVER, river);
+        } else if (kind < 17) {
+            auto* label = new CLabelItem();
+            label->SetText(names[i % 8]);
+            label->properties.m_font.SetSize(10 + Rand(14));
+            label->SetPosition(Place(160), true);
+            Add(base, ITEM_LABEL, label);
+        } else {
+            auto* feature = new CFeatureItem();
+            feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+            feature->SetProperties(&doc->m_defaultFeature);
+            feature->SetPosition(Place(80), false);
+            Add(base, ITEM_FEATURE, feature);
+        }
+    }
+}
+
+// The scene of one size: the map file written once, then opened in the frame.
+struct Scene {
+    int items = 0;
+    CMainFrameWx* frame = nullptr;
+    CVizOdirazaDoc* doc = nullptr;
+    CVLTView* view = nullptr;
+    CItem* moving = nullptr;
+    bool right = true;
+};
+Scene g_scene;
+
+wxString MapPath(int count)
+{
+    return wxString::Format("%s/big-%d.vlt", g_home.c_str(), count);
+}
+
+bool WriteMap(int count)
+{
+    const wxString path = MapPath(count);
+    if (wxFileExists(path))
+        return true;
+    CVizOdirazaDoc doc;
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(kMap, kMap));
+    vars->m_landmasses.push_back(base);
+    BuildMap(&doc, count);
+    return doc.DoSaveDocument(path);
+}
+
+void CloseScene()
+{
+    if (g_scene.doc == nullptr)
+        return;
+    g_scene.doc->Modify(false);
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Pump(100);
+    g_scene.doc = nullptr;
+    g_scene.view = nullptr;
+    g_scene.moving = nullptr;
+    g_scene.items = 0;
+}
+
+bool OpenScene(int count)
+{
+    if (g_scene.items == count)
+        return g_scene.view != nullptr;
+    CloseScene();
+    g_scene.items = count;
+    if (!WriteMap(count)) {
+        std::fprintf(stderr, "cannot write the map of %d items\n", count);
+        return false;
+    }
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    g_scene.doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(MapPath(count), wxDOC_SILENT));
+    for (int i = 0; i < 600; ++i) {
+        g_scene.view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        if (g_scene.view != nullptr && g_scene.view->IsInitialized())
+            break;
+        Pump(50);
+    }
+    Pump(300);
+    g_scene.view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+    if (g_scene.doc == nullptr || g_scene.view == nullptr) {
+        std::fprintf(stderr, "the map of %d items did not open\n", count);
+        return false;
+    }
+    g_scene.view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    RectF around = kMovingBox;
+    around.Inflate(4, 4);
+    base->SelectChildren(around, PointF(-1, -1), true);
+    g_scene.moving = g_scene.view->GetFirstSelectedItem();
+    if (g_scene.moving == nullptr || g_scene.view->IsMultiSelection()) {
+        std::fprintf(stderr, "the small item is not the one selected\n");
+        return false;
+    }
+    g_scene.view->GetScrolledWindow()->SetFocus();
+    g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Pump(300);
+    return true;
+}
+
+void Key(wxEventType type, int code)
+{
+    wxWindow* window = g_scene.view->GetScrolledWindow();
+    wxKeyEvent key(type);
+    key.m_keyCode = code;
+    key.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(key);
+}
+
+void Edit(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    for (auto _ : state) {
+        const int code = g_scene.right ? WXK_RIGHT : WXK_LEFT;
+        g_scene.right = !g_scene.right;
+        Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+void DirtyUpdate(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    for (auto _ : state) {
+        Matrix move;
+        move.Translate(g_scene.right ? 4.0f : -4.0f, 0.0f);
+        g_scene.right = !g_scene.right;
+        RectF changed = g_scene.moving->GetBounds(false);
+        RectF::Union(changed, changed, g_scene.moving->Transform(&move, false));
+        changed.Inflate(2.0f, 2.0f);
+        base->PreRenderCombined(false, wxString(), changed, false);
+        g_scene.view->AddToDirtyRegion(changed);
+        g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+void FullRepaint(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    for (auto _ : state) {
+        g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+const int kSizes[] = {1000, 10000, 100000};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // A private home: the configuration, auto-saves and the data folder stay in it.
+    char folderTemplate[] = "/tmp/vlt-bench-edit-XXXXXX";
+    const char* home = mkdtemp(folderTemplate);
+    if (home == nullptr)
+        return 1;
+    g_home = home;
+    setenv("HOME", home, 1);
+    setenv("XDG_CONFIG_HOME", (g_home + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (g_home + "/.local/share").c_str(), 1);
+    mkdir((g_home + "/run").c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", (g_home + "/run").c_str(), 1);
+
+    auto* app = new CWxMyApp();
+    wxApp::SetInstance(app);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    wxLog::EnableLogging(false);
+    app->SetVendorName("Ferrowyn Software");
+    app->SetAppName("Veltrana");
+    InstallAppServices();
+    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    ULONG_PTR token = 0;
+    GdiplusStartupInput input;
+    GdiplusStartup(&token, &input, nullptr);
+    app->CreateDocManager();
+    wxFileName::Mkdir(g_home + "/data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", g_home + "/settings.ini",
+                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+    SetApplicationPath(VLT_RESOURCES_DIR);
+    SetDataPath(g_home + "/data");
+
+    auto* frame = new CMainFrameWx();
+    frame->SetAppSettings(CAppSettings());
+    wxTheApp->SetTopWindow(frame);
+    app->SetMainFrameForTesting(frame);
+    frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
+    frame->SetSize(wxSize(1600, 1000));
+    frame->Show();
+    Pump(500);
+    g_scene.frame = frame;
+
+    for (int size : kSizes)
+        for (auto* bench : {benchmark::RegisterBenchmark("Edit", Edit), benchmark::RegisterBenchmark("DirtyUpdate", DirtyUpdate),
+                            benchmark::RegisterBenchmark("FullRepaint", FullRepaint)})
+            bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int size : kSizes) {
+        const std::string n = std::to_string(size);
+        const std::string label = " (" + n + " items)";
+        reporter.PrintRatio(("one edit / full repaint" + label).c_str(), "Edit/" + n, "FullRepaint/" + n);
+        reporter.PrintRatio(("dirty update of one item / full repaint" + label).c_str(), "DirtyUpdate/" + n,
+                            "FullRepaint/" + n);
+    }
+    const auto growth = [&](const char* name) {
+        const double a = reporter.RealTime(std::string(name) + "/10000"),
+                     b = reporter.RealTime(std::string(name) + "/100000");
+        if (a > 0 && b > 0)
+            std::printf("%-56s %8.2f\n", (std::string(name) + " at 100,000 / at 10,000").c_str(), b / a);
+    };
+    growth("Edit");
+    growth("DirtyUpdate");
+    growth("FullRepaint");
+
+    CloseScene();
+    frame->Destroy();
+    Pump(100);
+    delete wxConfigBase::Set(nullptr);
+    wxFileName::Rmdir(g_home, wxPATH_RMDIR_RECURSIVE);
+    (void)token;
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}
