@@ -75,8 +75,7 @@ take_shots() {
     # the start-up window over the main window
     start_program
     wait_windows 2
-    dialog=$(DISPLAY=$display xdotool search --onlyvisible --pid "$program" | while read -r w; do
-        [ -z "$(DISPLAY=$display xdotool getwindowname "$w")" ] && echo "$w"; done | tail -n 1) || true
+    dialog=$(DISPLAY=$display xdotool search --onlyvisible --pid "$program" --name '^Startup$' | tail -n 1) || true
     [ -n "$dialog" ] && DISPLAY=$display xdotool windowactivate "$dialog" 2>/dev/null || true
     sleep 1
     shoot startup

@@ -364,8 +364,9 @@ TEST(LandmassAdd, ANewItemNoTouchedChildTakesIsKeptOnItsOwn)
             if (touching)
                 ++keptApart;
         }
-        if (kind == ITEM_CORRIDOR)
+        if (kind == ITEM_CORRIDOR) {
             EXPECT_GT(keptApart, 0) << "no start on the band past the end was refused by the corridor's join";
+        }
     }
 }
 
