@@ -228,6 +228,18 @@ void CMainFrameWx::UpdateToolBarOptions(ToolType type, ToolSubType tool)
     default:
         // measure, partition and the creation tools: their records, shared with the views
         record = GetViewHost().tools.Of(tool);
+        // the bars that convert sizes between pixels and map units get the map's units first
+        switch (tool) {
+        case TOOL_RIVER: case TOOL_ROAD: case TOOL_ROOM: case TOOL_STRUCTURE: case TOOL_WALL: case TOOL_POOL:
+        case TOOL_PATH: case TOOL_STREAM: case TOOL_ZONE: case TOOL_SHAPE: case TOOL_RAILROAD: case TOOL_PLOT:
+        case TOOL_BUILDING: case TOOL_CITY_WALL:
+            if (type == TOOL_TYPE_CREATE)
+                m_toolOptionsWnd->SetMapInfo(map.m_resolution, map.m_worldUnit, map.m_worldUnitValue,
+                                             map.m_mapUnitValue);
+            break;
+        default:
+            break;
+        }
         break;
     }
     m_toolOptionsWnd->SetToolWindow(type, tool, record);
