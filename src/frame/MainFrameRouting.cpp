@@ -208,6 +208,7 @@ void CMainFrameWx::UpdateToolBarOptions(ToolType type, ToolSubType tool)
         break;
     case TOOL_TRANSFORM: {
         m_toolOptionsWnd->SetSelectionState(first != nullptr);
+        m_toolOptionsWnd->SetTransformScaleMode(view->GetSelectionTransformScaleMode());
         m_toolOptionsWnd->SetMapInfo(map.m_resolution, map.m_worldUnit, map.m_worldUnitValue, map.m_mapUnitValue);
         // The selection's size as the selection rectangle gives it (not the tight one).
         const Gdiplus::RectF rect = view->GetSelectionRect(false);

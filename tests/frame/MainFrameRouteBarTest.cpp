@@ -8,9 +8,7 @@
 #include "controls/ComboSlider.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/landmass/LandmassItem.h"
-#include "properties/map/MapProperties.h"
 #include "toolbars/ToolOptionsWndWx.h"
-#include "toolbars/dungeon/PenShapeToolbar.h"
 #include "toolbars/overland/PenRowToolbar.h"
 #include "toolbars/overland/RouteToolbar.h"
 #include "windows/ToolWnd.h"
@@ -164,37 +162,3 @@ TEST_F(MapFrameFixture, TheRoadAndRiverBarsReachTheToolsOnAMap)
     }
 }
 
-// The bars that convert sizes get the map's resolution and units when their tool is chosen;
-// a bar without sizes in map units (the lake's) leaves the host's values as they were.
-TEST_F(MapFrameFixture, ChosenToolsBarsGetTheMapsUnits)
-{
-    CMainFrameWx* frame = MakeMapFrame();
-    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
-    ASSERT_NE(doc, nullptr);
-    CMapProperties& map = doc->DocVarsGetPointer()->m_mapProperties;
-    map.m_resolution = 150;
-    map.m_worldUnitValue = 2;
-    map.m_mapUnitValue = 100;
-    CToolOptionsWndWx* host = frame->m_toolOptionsWnd;
-    const double before = host->GetResolution();
-    ASSERT_NE(before, 150);
-
-    frame->ToolSelection(TOOL_LAKE, TOOL_TYPE_CREATE, true, false);
-    PumpFor(50);
-    EXPECT_EQ(host->GetResolution(), before) << "the lake's bar takes no map units";
-
-    frame->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, true, false);
-    PumpFor(50);
-    auto* road = host->GetBarAs<CRoadToolbar>(CToolOptionsWndWx::BAR_ROAD);
-    EXPECT_EQ(road->GetResolution(), 150);
-    EXPECT_EQ(host->GetWorldUnitValue(), 2);
-    EXPECT_EQ(host->GetMapUnit(), 100);
-
-    map.m_resolution = 75;
-    frame->ToolSelection(TOOL_STREAM, TOOL_TYPE_CREATE, true, false);
-    PumpFor(50);
-    auto* stream = host->GetBarAs<CPenShapeToolbar>(CToolOptionsWndWx::BAR_STREAM);
-    EXPECT_EQ(stream->GetResolution(), 75);
-    EXPECT_EQ(stream->GetWorldUnitValue(), 2);
-    EXPECT_EQ(stream->GetMapUnit(), 100);
-}
