@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 #include "controls/previews/ExportPreviewStatic.h"
 #include "dialogs/TypedNumber.h"
+#include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
 
 namespace {
@@ -38,7 +39,6 @@ enum {
     ID_OK = 9022
 };
 
-constexpr double kInchesPerCm = 0.3937007874015748;
 constexpr double kCmPerInch = 2.54;  // pixels per centimetre times this give pixels per inch
 constexpr int kMinSide = 100;
 constexpr int kMaxSide = 90000;
@@ -56,17 +56,6 @@ float TypedFloat(const wxString& text)
     return static_cast<float>(TypedDouble(text));
 }
 
-// A length typed in the unit (0 inches, 1 centimetres) in inches, in single precision.
-float Inches(const wxString& text, int unit)
-{
-    const float value = TypedFloat(text);
-    return unit == 1 ? static_cast<float>(value * kInchesPerCm) : value;
-}
-
-wxString Fixed2(double value)
-{
-    return wxString::Format("%.2f", value);
-}
 
 } // namespace
 
@@ -355,8 +344,8 @@ void CExportSettingsDlg::DocSideTyped(bool width)
     wxTextCtrl* text = width ? m_docWidthText : m_docHeightText;
     wxString& last = width ? m_lastDocWidth : m_lastDocHeight;
     const int unit = width ? m_docWidthUnit : m_docHeightUnit;
-    const float inches = Inches(text->GetValue(), unit);
-    if (Fixed2(inches) == Fixed2(Inches(last, unit)))
+    const float inches = TypedInches(text->GetValue(), unit);
+    if (Fixed2(inches) == Fixed2(TypedInches(last, unit)))
         return;
     const int side = TruncToInt(inches * m_settings.GetResolution());
     if (!SideInRange(side))
@@ -392,8 +381,7 @@ void CExportSettingsDlg::DocUnitChosen(bool width)
         return;
     unit = chosen;
     wxTextCtrl* text = width ? m_docWidthText : m_docHeightText;
-    const double value = TypedDouble(text->GetValue());
-    const wxString shown = Fixed2(unit == 1 ? value / kInchesPerCm : value * kInchesPerCm);
+    const wxString shown = InNewLengthUnit(text->GetValue(), unit);
     (width ? m_lastDocWidth : m_lastDocHeight) = shown;
     text->ChangeValue(shown);
 }
@@ -488,7 +476,7 @@ void CExportSettingsDlg::OnShowTilingCheckClick(wxCommandEvent&)
 
 int CExportSettingsDlg::TilePixels(const wxString& text, int unit) const
 {
-    return TruncToInt(Inches(text, unit) * m_settings.GetResolution());
+    return TruncToInt(TypedInches(text, unit) * m_settings.GetResolution());
 }
 
 void CExportSettingsDlg::TileSideTyped(bool width)
@@ -496,7 +484,7 @@ void CExportSettingsDlg::TileSideTyped(bool width)
     wxTextCtrl* text = width ? m_tileWidthText : m_tileHeightText;
     wxString& last = width ? m_lastTilingWidth : m_lastTilingHeight;
     const int unit = width ? m_tilingWidthUnit : m_tilingHeightUnit;
-    if (Fixed2(Inches(text->GetValue(), unit)) == Fixed2(Inches(last, unit)))
+    if (Fixed2(TypedInches(text->GetValue(), unit)) == Fixed2(TypedInches(last, unit)))
         return;
     const int side = TilePixels(text->GetValue(), unit);
     if (!SideInRange(side))
@@ -528,8 +516,7 @@ void CExportSettingsDlg::TileUnitChosen(bool width)
         return;
     unit = chosen;
     wxTextCtrl* text = width ? m_tileWidthText : m_tileHeightText;
-    const double value = TypedDouble(text->GetValue());
-    const wxString shown = Fixed2(unit == 1 ? value / kInchesPerCm : value * kInchesPerCm);
+    const wxString shown = InNewLengthUnit(text->GetValue(), unit);
     (width ? m_lastTilingWidth : m_lastTilingHeight) = shown;
     text->ChangeValue(shown);
 }

@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 #include "controls/previews/PrintPreviewStatic.h"
 #include "dialogs/TypedNumber.h"
+#include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
 
 namespace {
@@ -44,14 +45,8 @@ enum {
     ID_PRINT = 9027
 };
 
-constexpr double kInchesPerCm = 0.3937007874015748;
 constexpr int kMinTileSide = 100;
 const char* const kPrintToFile = "Print to File";
-
-wxString Fixed2(double value)
-{
-    return wxString::Format("%0.2f", value);
-}
 
 // Whether the text starts with a finite number; "nan", "inf" and text without digits do not.
 bool ReadsAsNumber(const wxString& text)
@@ -60,13 +55,6 @@ bool ReadsAsNumber(const wxString& text)
     wchar_t* end = nullptr;
     const double value = std::wcstod(wide.c_str(), &end);
     return end != wide.c_str() && std::isfinite(value);
-}
-
-// A tile length typed in the unit (0 inches, 1 centimetres) in inches, in single precision.
-float TileInches(const wxString& text, int unit)
-{
-    const float value = static_cast<float>(TypedDouble(text));
-    return unit == 1 ? static_cast<float>(value * kInchesPerCm) : value;
 }
 
 struct PrinterList {
@@ -143,8 +131,8 @@ CPrintLayoutDlg::CPrintLayoutDlg(AppColorTheme theme, wxWindow* parent, const CP
     m_lastScale = Fixed2(scale * 100.0);
     m_lastWidth = SizeText(m_mapProperties.m_size.GetWidth() * scale, m_mapProperties.m_widthUnit);
     m_lastHeight = SizeText(m_mapProperties.m_size.GetHeight() * scale, m_mapProperties.m_heightUnit);
-    m_lastTilingWidth = wxString::Format("%.2f", m_printSettings.GetTilingWidth() / R);
-    m_lastTilingHeight = wxString::Format("%.2f", m_printSettings.GetTilingHeight() / R);
+    m_lastTilingWidth = Fixed2(m_printSettings.GetTilingWidth() / R);
+    m_lastTilingHeight = Fixed2(m_printSettings.GetTilingHeight() / R);
     m_scaleText->ChangeValue(m_lastScale);
     m_widthText->ChangeValue(m_lastWidth);
     m_heightText->ChangeValue(m_lastHeight);
@@ -309,7 +297,7 @@ wxString CPrintLayoutDlg::SizeText(double pixels, int unit) const
 
 int CPrintLayoutDlg::TilePixels(const wxString& text, int unit) const
 {
-    return TruncToInt(TileInches(text, unit) * m_mapProperties.m_resolution);
+    return TruncToInt(TypedInches(text, unit) * m_mapProperties.m_resolution);
 }
 
 double CPrintLayoutDlg::PageMapWidth() const
@@ -405,7 +393,7 @@ void CPrintLayoutDlg::UpdateScaleSettings(unsigned short)
         // 1500-pixel tile at 72 pixels per inch ("20.83") would shrink to 1499.
         auto side = [&](int current, const wxString& last, int unit) {
             const double inches = current / m_mapProperties.m_resolution;
-            const wxString shown = wxString::Format("%.2f", unit == 1 ? inches / kInchesPerCm : inches);
+            const wxString shown = Fixed2(unit == 1 ? inches / kInchesPerCm : inches);
             return TypedDouble(shown) == TypedDouble(last) ? current : TilePixels(last, unit);
         };
         m_printSettings.SetTilingWidth(side(m_printSettings.GetTilingWidth(), m_lastTilingWidth, m_tilingWidthUnit));
@@ -554,7 +542,7 @@ void CPrintLayoutDlg::OnSetupButtonClick(wxCommandEvent&)
     // A tile no larger than the new page, whether tiling is on or not.
     const double R = m_mapProperties.m_resolution;
     auto clip = [&](double pageSide, wxTextCtrl* text, int unit, wxString& last, bool width) {
-        if (TileInches(last, unit) * R <= pageSide)
+        if (TypedInches(last, unit) * R <= pageSide)
             return;
         const int side = TruncToInt(pageSide);
         if (width)
@@ -562,7 +550,7 @@ void CPrintLayoutDlg::OnSetupButtonClick(wxCommandEvent&)
         else
             m_printSettings.SetTilingHeight(side);
         const double inches = side / R;
-        last = wxString::Format("%.2f", unit == 1 ? inches / kInchesPerCm : inches);
+        last = Fixed2(unit == 1 ? inches / kInchesPerCm : inches);
         text->SetValue(last);
     };
     clip(PageMapWidth(), m_tileWidthText, m_tilingWidthUnit, m_lastTilingWidth, true);
@@ -753,7 +741,7 @@ void CPrintLayoutDlg::TileTyped(bool width)
     wxString& last = width ? m_lastTilingWidth : m_lastTilingHeight;
     const int unit = width ? m_tilingWidthUnit : m_tilingHeightUnit;
     const wxString typed = text->GetValue();
-    if (wxString::Format("%.2f", TileInches(typed, unit)) == wxString::Format("%.2f", TileInches(last, unit)))
+    if (Fixed2(TypedInches(typed, unit)) == Fixed2(TypedInches(last, unit)))
         return;
     const int side = TilePixels(typed, unit);
     const double page = width ? PageMapWidth() : PageMapHeight();
@@ -791,8 +779,7 @@ void CPrintLayoutDlg::TileUnitChosen(bool width)
         return;
     unit = chosen;
     wxTextCtrl* text = width ? m_tileWidthText : m_tileHeightText;
-    const double value = TypedDouble(text->GetValue());
-    const wxString shown = wxString::Format("%.2f", unit == 1 ? value / kInchesPerCm : value * kInchesPerCm);
+    const wxString shown = InNewLengthUnit(text->GetValue(), unit);
     (width ? m_lastTilingWidth : m_lastTilingHeight) = shown;
     text->ChangeValue(shown);
 }
