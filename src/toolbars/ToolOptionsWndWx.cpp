@@ -26,6 +26,7 @@
 #include "toolbars/dungeon/StreamToolbar.h"
 #include "toolbars/dungeon/StructureToolbar.h"
 #include "toolbars/dungeon/WallToolbar.h"
+#include "toolbars/dungeon/ZoneToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 #include "toolbars/overland/PenRowToolbar.h"

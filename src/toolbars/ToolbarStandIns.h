@@ -97,4 +97,3 @@ protected:
 
 VLT_TOOLBAR_STAND_IN(CCorridorToolbar, CToolSettings, "Corridor Toolbar", 10299, 9);
 VLT_TOOLBAR_STAND_IN(CCaveToolbar, CToolSettings, "Cave Toolbar", 9899, 11);
-VLT_TOOLBAR_STAND_IN(CZoneToolbar, CToolSettings, "Zone Toolbar", 16199, 19);

@@ -350,7 +350,7 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "area bar",
         "area bar", "area bar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
         "area bar", "shape-area bar", "Cave Toolbar", "shape-area bar", "shape-area bar",
-        "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
+        "Wall Toolbar", "Stairs Toolbar", "shape-area bar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
     EXPECT_EQ(visits.size(), 28u) << "the light-source bar has no images";
