@@ -11,6 +11,7 @@
 #include "items/landmass/LandmassItem.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/dungeon/RoomToolbar.h"
+#include "toolbars/dungeon/ZoneToolbar.h"
 #include "windows/ToolWnd.h"
 
 namespace {
@@ -152,5 +153,15 @@ TEST_F(RoomBar, EllipseOnTheRoomBarMakesTheDraggedRoomAnEllipse)
                 MaybeScreenshot(wxString::Format("shape-area-bar-%d-%d", int(tool), int(size)));
             }
         }
+        // the other state of each: the room drawn with the pen, the zone as a rectangle
+        frame->ToolSelection(TOOL_ROOM, TOOL_TYPE_CREATE, true, false);
+        PumpFor(200);
+        ClickWindow(bar->GetControl(CShapeAreaToolbar::FREESHAPE));
+        MaybeScreenshot("shape-area-bar-room-freeshape");
+        frame->ToolSelection(TOOL_ZONE, TOOL_TYPE_CREATE, true, false);
+        PumpFor(200);
+        auto* zone = frame->m_toolOptionsWnd->GetBarAs<CZoneToolbar>(CToolOptionsWndWx::BAR_ZONE);
+        ClickWindow(zone->GetControl(CZoneToolbar::RECTANGLE));
+        MaybeScreenshot("shape-area-bar-zone-rectangle");
     }
 }
