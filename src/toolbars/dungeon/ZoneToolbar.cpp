@@ -30,8 +30,9 @@ const Z::Control kPrimitives[3] = {Z::RECTANGLE, Z::ELLIPSE, Z::POLYGON};
 
 }  // namespace
 
-const char* const CZoneToolbar::kImageNames[kImageCount] = {"DrawNewItem",    "AddToItem",    "SubFromItem", "FreeShape",
-                                                            "RectangleShape", "EllipseShape", "PolygonShape"};
+const char* const CZoneToolbar::kImageNames[kImageCount] = {"DrawNewItem",  "AddToItem",      "SubFromItem",
+                                                            "FreeShape",    "RectangleShape", "EllipseShape",
+                                                            "PolygonShape"};
 
 wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);
 

@@ -57,7 +57,8 @@ protected:
     std::string Showing()
     {
         std::string s;
-        s += Shown(Z::PEN_LABEL) && Shown(Z::PEN_CHOICE) ? 'C' : Shown(Z::PEN_LABEL) || Shown(Z::PEN_CHOICE) ? '?' : '-';
+        const int pen = (Shown(Z::PEN_LABEL) ? 1 : 0) + (Shown(Z::PEN_CHOICE) ? 1 : 0);
+        s += pen == 2 ? 'C' : pen == 1 ? '?' : '-';
         s += Shown(Z::PEN_PANEL) ? 'P' : '-';
         s += Shown(Z::SHAPE_PANEL) ? 'S' : '-';
         s += Shown(Z::FOLLOWING) ? 'F' : '-';
@@ -405,7 +406,8 @@ TEST_F(ZoneToolbarTest, ImagesThemeAndTheHost)
 
     m_bar->SetAppColorTheme(APP_THEME_DARK);
     EXPECT_EQ(m_bar->GetBackgroundColour(), g_darkFrameBackgroundColor);
-    for (wxWindow* panel : {static_cast<wxWindow*>(m_bar->GetPenPanel()), static_cast<wxWindow*>(m_bar->GetShapePanel())})
+    for (wxWindow* panel :
+         {static_cast<wxWindow*>(m_bar->GetPenPanel()), static_cast<wxWindow*>(m_bar->GetShapePanel())})
         for (wxWindow* child : panel->GetChildren())
             EXPECT_EQ(child->GetForegroundColour(), g_darkWindowForegroundColor);
     for (wxWindow* child : m_bar->GetChildren())
