@@ -108,7 +108,8 @@ void ChoosePrimitiveShape(CToolSettings& record, int shapeKind, ToolSubType tool
             controls.shapes[kind]->SetValue(false);
     controls.penLabel->Hide();
     controls.penChoice->Hide();
-    controls.penPreview->Hide();
+    if (controls.penPreview != nullptr)
+        controls.penPreview->Hide();
     FeedShapePanel(controls, record);
     controls.shapePanel->Show();
 }

@@ -24,6 +24,7 @@
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
 #include "toolbars/dungeon/PenShapeToolbar.h"
+#include "toolbars/dungeon/RoomToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 #include "toolbars/overland/RouteToolbar.h"
@@ -243,12 +244,13 @@ TEST_F(ToolOptionsWndTest, MapValuesReachTheBarsAtTheNextRecord)
     EXPECT_EQ(shapeBar->GetResolution(), 300.0);
     EXPECT_EQ(shapeBar->GetWorldUnitValue(), 0.0);
     EXPECT_EQ(shapeBar->GetMapUnit(), 0.0);
-    CToolSettings room;
+    CRoomToolSettings room;
+    room.ShapeKind = 1;
     m_host->SetToolWindow(TOOL_TYPE_CREATE, TOOL_ROOM, &room);
     auto* roomBar = BarAs<CRoomToolbar>(CToolOptionsWndWx::BAR_ROOM);
     EXPECT_EQ(roomBar->GetResolution(), 300.0);
     EXPECT_EQ(roomBar->GetMapUnit(), 0.0);
-    EXPECT_EQ(roomBar->GetLoadCount(), 1);
+    EXPECT_EQ(roomBar->GetToolSettings().ShapeKind, 1);
 
     // the transform bar shows new map values only at the next (0, 2) with a record
     CScaleToolSettings scale;
@@ -347,8 +349,8 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         "Points Edit Toolbar", "Measure Toolbar", "Feature Toolbar", "Label Toolbar", "shape-area bar",
         "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "area bar",
         "area bar", "area bar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
-        "area bar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
-        "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
+        "area bar", "shape-area bar", "Cave Toolbar", "shape-area bar", "shape-area bar",
+        "Wall Toolbar", "Stairs Toolbar", "shape-area bar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
     EXPECT_EQ(visits.size(), 28u) << "the light-source bar has no images";
