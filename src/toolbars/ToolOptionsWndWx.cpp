@@ -19,6 +19,7 @@
 #include "toolbars/city/CityWallToolbar.h"
 #include "toolbars/city/PlotToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
+#include "toolbars/dungeon/CaveToolbar.h"
 #include "toolbars/dungeon/PathToolbar.h"
 #include "toolbars/dungeon/StairsToolbar.h"
 #include "toolbars/dungeon/StreamToolbar.h"

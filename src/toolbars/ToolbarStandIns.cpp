@@ -9,7 +9,6 @@ std::function<void(const wxString&)> g_lookWatcher;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CPoolToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CStructureToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);

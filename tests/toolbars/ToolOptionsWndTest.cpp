@@ -23,6 +23,7 @@
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
+#include "toolbars/dungeon/CaveToolbar.h"
 #include "toolbars/dungeon/PenShapeToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
@@ -277,10 +278,10 @@ TEST_F(ToolOptionsWndTest, MapValuesReachTheBarsAtTheNextRecord)
     EXPECT_EQ(shapeBar->GetResolution(), 150.0);
     EXPECT_EQ(shapeBar->GetWorldUnitValue(), 2.0);
     EXPECT_EQ(shapeBar->GetShapePanel()->GetMapUnit(), 100.0);
-    CToolSettings cave;
+    CCaveToolSettings cave;
+    cave.DrawMode = 2;
     m_host->SetToolWindow(TOOL_TYPE_CREATE, TOOL_CAVE, &cave);
-    EXPECT_EQ(BarAs<CCaveToolbar>(CToolOptionsWndWx::BAR_CAVE)->GetMapUnit(), 0.0);
-    EXPECT_EQ(BarAs<CCaveToolbar>(CToolOptionsWndWx::BAR_CAVE)->GetLoadCount(), 1);
+    EXPECT_EQ(BarAs<CCaveToolbar>(CToolOptionsWndWx::BAR_CAVE)->GetToolSettings().DrawMode, 2);
 }
 
 TEST_F(ToolOptionsWndTest, ThePartitionBarCopiesTheWholeRecord)
@@ -347,7 +348,7 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         "Points Edit Toolbar", "Measure Toolbar", "Feature Toolbar", "Label Toolbar", "shape-area bar",
         "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "area bar",
         "area bar", "area bar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
-        "area bar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
+        "area bar", "Room Toolbar", "area bar", "Pool Toolbar", "Structure Toolbar",
         "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
