@@ -3,6 +3,7 @@
 // commands), the pen panel hidden for the freehand pen and refilled for the others, "Snap to Edge"
 // ticked only by an event integer of 1, every panel report taken as the pen panel's, and the
 // host's shape fields carried through every post.
+#include <stdexcept>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/tglbtn.h>
@@ -40,6 +41,8 @@ protected:
     // The last posted record: a cave record, with the cave's item kind.
     const CCaveToolSettings& Posted()
     {
+        if (m_mainFrame->received.empty())
+            throw std::runtime_error("nothing was posted");
         EXPECT_EQ(m_mainFrame->received.back().integer, 11);
         EXPECT_EQ(m_mainFrame->received.back().id, 0);
         return m_mainFrame->LastRecord<CCaveToolSettings>();
