@@ -20,6 +20,7 @@
 #include "toolbars/city/PlotToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
 #include "toolbars/dungeon/CaveToolbar.h"
+#include "toolbars/dungeon/CorridorToolbar.h"
 #include "toolbars/dungeon/PathToolbar.h"
 #include "toolbars/dungeon/StairsToolbar.h"
 #include "toolbars/dungeon/StreamToolbar.h"

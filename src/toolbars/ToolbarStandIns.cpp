@@ -7,7 +7,6 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CPoolToolbar, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CStructureToolbar, wxPanel);

@@ -95,7 +95,6 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CCorridorToolbar, CToolSettings, "Corridor Toolbar", 10299, 9);
 VLT_TOOLBAR_STAND_IN(CRoomToolbar, CToolSettings, "Room Toolbar", 14199, 10);
 VLT_TOOLBAR_STAND_IN(CPoolToolbar, CToolSettings, "Pool Toolbar", 12999, 12);
 VLT_TOOLBAR_STAND_IN(CStructureToolbar, CToolSettings, "Structure Toolbar", 15099, 14);

@@ -364,7 +364,6 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     EXPECT_EQ(BarAs<CLandmassToolbar>(CToolOptionsWndWx::BAR_LANDMASS)->GetUISize(), UI_SIZE_LARGE);
     for (int route : {CToolOptionsWndWx::BAR_RIVER, CToolOptionsWndWx::BAR_ROAD, CToolOptionsWndWx::BAR_RAILROAD})
         EXPECT_EQ(BarAs<CRouteToolbar>(route)->GetUISize(), UI_SIZE_LARGE) << route;
-    EXPECT_EQ(BarAs<CToolbarStandIn>(CToolOptionsWndWx::BAR_CORRIDOR)->GetUISize(), UI_SIZE_SMALL);
     EXPECT_EQ(m_host->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(m_host->GetMinSize().x, 1650);
 
