@@ -19,6 +19,8 @@
 #include "toolbars/city/CityWallToolbar.h"
 #include "toolbars/city/PlotToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
+#include "toolbars/dungeon/CaveToolbar.h"
+#include "toolbars/dungeon/CorridorToolbar.h"
 #include "toolbars/dungeon/PathToolbar.h"
 #include "toolbars/dungeon/PoolToolbar.h"
 #include "toolbars/dungeon/RoomToolbar.h"

@@ -7,8 +7,6 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
 
 void CToolbarStandIn::WatchLooksForTesting(std::function<void(const wxString& barName)> watcher)
 {

@@ -95,5 +95,3 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CCorridorToolbar, CToolSettings, "Corridor Toolbar", 10299, 9);
-VLT_TOOLBAR_STAND_IN(CCaveToolbar, CToolSettings, "Cave Toolbar", 9899, 11);
