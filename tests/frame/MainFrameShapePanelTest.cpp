@@ -131,4 +131,13 @@ TEST_F(ShapePanelFrameTest, HalfAnInchTypedInTheShapeBarMakesTheNextRectangle150
     EXPECT_NEAR(bounds.Width, 150.0, 0.01);
     EXPECT_NEAR(bounds.Height, 100.0, 0.01);
     MaybeScreenshot("shape-panel-fixed-size");
+    wxString shots;
+    if (wxGetEnv("VLT_SHOT_DIR", &shots) && !shots.empty()) {
+        // the row with a polygon, and in the building bar, for looking at
+        ClickWindow(bar->GetControl(CShapeAreaToolbar::POLYGON));
+        MaybeScreenshot("shape-panel-polygon");
+        frame->ToolSelection(TOOL_BUILDING, TOOL_TYPE_CREATE, true, false);
+        PumpFor(300);
+        MaybeScreenshot("shape-panel-building");
+    }
 }
