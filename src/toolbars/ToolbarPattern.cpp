@@ -13,7 +13,7 @@
 #include "frame/MainFrameWx.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/toolsettings/ToolSettings.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 
 wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name)
 {

@@ -14,7 +14,7 @@
 #include "toolbars/LegendToolbar.h"
 #include "toolbars/LineToolbar.h"
 #include "toolbars/PartitionToolbar.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/PointsEditToolbar.h"
 #include "toolbars/SelectionToolbar.h"
 #include "toolbars/ShapeToolbar.h"
