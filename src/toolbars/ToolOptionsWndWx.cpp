@@ -12,7 +12,6 @@
 #include "toolbars/PointsEditToolbar.h"
 #include "toolbars/SelectionToolbar.h"
 #include "toolbars/ShapeToolbar.h"
-#include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/city/BuildingToolbar.h"

@@ -19,7 +19,6 @@
 #include "toolbars/SelectionToolbar.h"
 #include "toolbars/ShapeToolbar.h"
 #include "toolbars/ToolOptionsWndWx.h"
-#include "toolbars/ToolbarStandIns.h"
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
@@ -98,7 +97,6 @@ protected:
     void TearDown() override
     {
         WatchResourceImagesForTesting({});
-        CToolbarStandIn::WatchLooksForTesting({});
         ToolbarFixture::TearDown();
     }
     // The bar the host's sizer holds, or null.
@@ -141,9 +139,6 @@ TEST_F(ToolOptionsWndTest, TheBarTable)
         }
         EXPECT_EQ(CToolOptionsWndWx::kBars[i].settingsCode, e.code);
         EXPECT_EQ(CToolOptionsWndWx::kBars[i].twoStep, e.twoStep);
-        if (auto* standIn = dynamic_cast<CToolbarStandIn*>(bar)) {
-            EXPECT_EQ(standIn->GetSettingsCode(), e.code);
-        }
     }
     // tools without a bar
     for (int tool : {17, 26, 39, 41, 99, 0})
@@ -344,7 +339,6 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         else if (name.EndsWith("/AlongLineLG"))
             visits.push_back("Label Toolbar");
     });
-    CToolbarStandIn::WatchLooksForTesting([&visits](const wxString& bar) { visits.push_back(bar); });
     m_host->SetUISize(UI_SIZE_LARGE);
     const std::vector<wxString> expected = {
         "Points Edit Toolbar", "Measure Toolbar", "Feature Toolbar", "Label Toolbar", "shape-area bar",
@@ -372,7 +366,6 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     // the temperature takes the same road
     visits.clear();
     WatchResourceImagesForTesting([&visits](const wxString& name) { visits.push_back(name); });
-    CToolbarStandIn::WatchLooksForTesting({});
     m_host->SetAppColorTemp(APP_COLOR_WARM);
     ASSERT_FALSE(visits.empty());
     for (const wxString& name : visits)

@@ -11,7 +11,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/MapPenPanelStandIn.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/dungeon/ZoneToolbar.h"
 
