@@ -14,6 +14,7 @@
 #include <wx/panel.h>
 
 #include "archive/AppSettings.h"
+#include "panels/common/PropertyChangeSource.h"
 #include "properties/overland/BoundaryProperties.h"
 #include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
@@ -56,11 +57,6 @@ class wxCollapsibleSleak;
 class wxColourPickerInvalidCtrl;
 class wxComboSlider;
 
-// Why a panel reloads or sends: an edit in the panel (0) or an applied preset (1).
-enum PropertyChangeSource : int {
-    PROPERTY_CHANGE_EDIT = 0,
-    PROPERTY_CHANGE_PRESET = 1
-};
 
 class CPropPanelStandIn : public wxPanel
 {
