@@ -1,5 +1,5 @@
 #pragma once
-// TODO: stand-ins for the 35 property panels, which later work builds one by one in src/panels
+// TODO: stand-ins for the property panels not built yet, which later work builds one by one in src/panels
 // (each replacing its class here). Each is a hidden child panel with the class name, window id
 // and operations the properties window relies on: its copy of a record of its kind, the selected
 // indices, the lock state, the tool flag where it has one, its look, its collapsible sections
@@ -32,7 +32,6 @@
 #include "properties/dungeon/LightSourceProperties.h"
 #include "properties/annotation/LineProperties.h"
 #include "properties/annotation/LinkProperties.h"
-#include "properties/dungeon/PathProperties.h"
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyEnums.h"
@@ -306,7 +305,6 @@ VLT_PANEL_STAND_IN(CRoadPropPanel, CToolFlagPanelStandIn, CRoadProperties, "Line
 VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
                    "Effects")
 VLT_PANEL_STAND_IN(CWallPropPanel, CToolFlagPanelStandIn, CWallProperties, "Wall", "Edges", "Shadow", "Effects")
-VLT_PANEL_STAND_IN(CPathPropPanel, CToolFlagPanelStandIn, CPathProperties, "Line", "Edges", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "Line", "Banks", "Texture",
                    "Effects")
 VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",

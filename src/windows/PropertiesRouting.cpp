@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include "archive/Theme.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/dungeon/PathPropPanel.h"
 
 namespace {
 

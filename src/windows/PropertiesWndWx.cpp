@@ -8,6 +8,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/dungeon/PathPropPanel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPropertiesWndWx, wxScrolledWindow);
 
