@@ -38,7 +38,6 @@
 #include "properties/overland/RailroadProperties.h"
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
-#include "properties/overland/RoadProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/overland/SearouteProperties.h"
 #include "properties/annotation/ShapeProperties.h"
@@ -301,7 +300,6 @@ public:
 };
 
 VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
-VLT_PANEL_STAND_IN(CRoadPropPanel, CToolFlagPanelStandIn, CRoadProperties, "Line", "Edges", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
                    "Effects")
 VLT_PANEL_STAND_IN(CWallPropPanel, CToolFlagPanelStandIn, CWallProperties, "Wall", "Edges", "Shadow", "Effects")

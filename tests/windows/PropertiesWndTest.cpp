@@ -12,6 +12,7 @@
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RoadPropPanel.h"
 #include "windows/PropertiesWndWx.h"
 
 namespace {
@@ -126,6 +127,9 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         if (panels[i] == m_wnd->m_pPathPanel) {
             previews = PreviewsOf<CPathPropPanel>(panels[i]);
             library = LibraryOf<CPathPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pRoadPanel) {
+            previews = PreviewsOf<CRoadPropPanel>(panels[i]);
+            library = LibraryOf<CRoadPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);
