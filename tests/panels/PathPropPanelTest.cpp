@@ -135,7 +135,7 @@ TEST_F(PathPanelTest, LeavingTakesTheNearerBoundWithTheMessage)
     }
 }
 
-TEST_F(PathPanelTest, AFieldLeftUntouchedChangesNothing)
+TEST_F(PathPanelTest, TabbingThroughAFieldChangesNothing)
 {
     CPathItem* path = AddPath(100);
     // a value below the field's range, as a file may hold it
@@ -309,20 +309,25 @@ TEST_F(PathPanelTest, ATypedSizeBitDoesNotSurviveIntoTheNextSelection)
     CPathItem* a2 = AddPath(150);
     CPathItem* b1 = AddPath(300);
     CPathItem* b2 = AddPath(400);
-    a1->properties.m_size = b1->properties.m_size = 120;
-    a2->properties.m_size = b2->properties.m_size = 50;
+    // the merged record of a pair takes the width of its lower path
+    for (CPathItem* path : {a1, b1, a2, b2}) {
+        path->properties.m_size = path == a2 || path == b2 ? 120 : 50;
+        path->SetFirstSegmentWidth(path->properties.m_size);
+    }
     Select({a1, a2});
     ASSERT_EQ(Field(ID_SIZE)->GetValue(), "");
     TypeInto(Field(ID_SIZE), "120");
     FireTimer();
-    EXPECT_EQ(a2->properties.m_size, 120);
+    EXPECT_EQ(a1->properties.m_size, 120);
 
+    // the second pair's record equals the panel's but for the size bit
     Select({b1, b2});
+    ASSERT_EQ(panel->m_properties.m_size, 120);
     EXPECT_EQ(panel->m_properties.m_flags & CPathProperties::FLAG_SIZE, 0u);
     TypeInto(Field(ID_FILL_OPACITY), "45");
     FireTimer();
-    EXPECT_EQ(b2->properties.m_fill.GetOpacity(), 45);
-    EXPECT_EQ(b2->properties.m_size, 50) << "never sized";
+    EXPECT_EQ(b1->properties.m_fill.GetOpacity(), 45);
+    EXPECT_EQ(b1->properties.m_size, 50) << "never sized";
 }
 
 TEST_F(PathPanelTest, PresetsAreRefusedWhileLockedAndKeepTheNames)
