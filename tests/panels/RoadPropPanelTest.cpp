@@ -66,6 +66,7 @@ TEST_F(RoadPanelTest, OutOfRangeValuesTakeTheNearerBound)
     road->properties.m_texture.SetShow(true);
     Select({road});
     ASSERT_TRUE(panel->IsShownOnScreen());
+    MaybeScreenshot("road-panel");
     const struct {
         int id;
         const char* typed;

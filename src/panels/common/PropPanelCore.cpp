@@ -1,5 +1,7 @@
 #include "panels/common/PropPanelCore.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -95,6 +97,14 @@ wxComboSlider* CPropPanelCore::MakeNumber(wxWindow* parent, int id, int width, i
     auto* field = new wxComboSlider(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0);
     field->SetRange(min, max);
     field->SetUnits(units);
+    // At least wide enough for the longest value with its unit beside the drop button: this
+    // toolkit's fields and buttons are wider than the stated widths allow for.
+    const wxString longest = wxString::Format("%d ", std::max(std::abs(min), std::abs(max))) + units;
+    const int needed = field->GetTextExtent(longest).x + field->GetButtonSize().x + 12;
+    if (needed > width) {
+        field->SetMinSize(wxSize(needed, -1));
+        field->SetSize(wxSize(needed, -1));
+    }
     return field;
 }
 
@@ -135,6 +145,13 @@ wxWindow* CPropPanelCore::MakeBlendChoice(wxWindow* parent, int id)
     choice->Append(_("Multiply"));
     choice->Append(_("Additive"));
     choice->Append(_("Alpha"));
+    // wide enough for its entries on this toolkit
+    choice->InvalidateBestSize();
+    const int needed = choice->GetBestSize().x;
+    if (needed > 68) {
+        choice->SetMinSize(wxSize(needed, -1));
+        choice->SetSize(wxSize(needed, -1));
+    }
     return choice;
 }
 
@@ -156,9 +173,9 @@ void CPropPanelCore::AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> w
 {
     for (wxWindow* window : windows) {
         if (window == nullptr)
-            sizer->Add(5, 5, 0, wxALL, 0);
+            sizer->Add(3, 3, 0, wxALL, 0);
         else
-            sizer->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+            sizer->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     }
 }
 

@@ -144,8 +144,9 @@ public:
     static wxWindow* MakeLabel(wxWindow* parent, const wxString& text, int id = -1);
     // The section's pane gets a vertical box holding a grid of the given columns, returned.
     static wxFlexGridSizer* PaneGrid(wxCollapsibleSleak* section, int columns);
-    // Adds the windows to the sizer, each with border 5 and centred vertically (null: a 5 x 5
-    // spacer).
+    // Adds the windows to the sizer, each with border 3 and centred vertically (null: a 3 x 3
+    // spacer): the fields are wider on this toolkit than the stated widths, so the rows keep
+    // their gaps narrow to fit the properties window.
     static void AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> windows);
     // After the descriptors exist: focus loss bound on the name and number fields, every event
     // bound on the panel, the preview told its kind, the button's tool tip.
