@@ -4,6 +4,7 @@
 // results read from the paths.
 #include "PanelDriving.h"
 #include "archive/AppServices.h"
+#include "archive/Preset.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "items/dungeon/paths/PathItem.h"
 #include "panels/common/TexturePickerDlgStandIn.h"
@@ -375,8 +376,14 @@ TEST_F(PathPanelTest, PresetsAreRefusedWhileLockedAndKeepTheNames)
     second->LockProperties(true);
     Select({second});
     ASSERT_TRUE(panel->m_bLocked);
-    EXPECT_FALSE(Section(ID_EDGE)->IsEnabled() && Field(ID_SIZE)->IsEnabled());
+    EXPECT_FALSE(Field(ID_SIZE)->IsEnabled());
+    EXPECT_FALSE(Field(ID_FILL_OPACITY)->IsEnabled());
+    EXPECT_FALSE(NameField(panel)->IsEnabled());
+    EXPECT_TRUE(panel->FindWindow(12401)->IsEnabled()) << "Save Preset stays";
     sent.clear();
+    const wxCheckBoxState edge = Section(ID_EDGE)->GetCheckState();
+    ClickHeaderBox(Section(ID_EDGE));
+    EXPECT_EQ(Section(ID_EDGE)->GetCheckState(), edge) << "a locked header takes no click";
     CPathProperties refused;
     refused.m_fill.SetOpacity(11);
     properties->SetFromPreset(&refused, ITEM_PATH, false);
@@ -456,6 +463,53 @@ TEST_F(PathPanelTest, ColoursNamesAndTexturePicksReachThePath)
     PumpFor(30);
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(path->properties.m_name.GetName(), "Old Road");
+}
+
+// The save-preset dialog answered with a theme and a name; what is posted afterwards recorded.
+class SavingServices : public CAppServices
+{
+public:
+    bool AskPresetName(ItemType type, const wxString&, wxString& themeName, wxString& presetName) override
+    {
+        asked.push_back(type);
+        themeName = "Mine";
+        presetName = "Trail";
+        return true;
+    }
+    void PostPresetSaved(ItemType type, const wxString& themeName, const wxString& presetName) override
+    {
+        saved.push_back(type);
+        EXPECT_EQ(themeName, "Mine");
+        EXPECT_EQ(presetName, "Trail");
+    }
+    std::vector<ItemType> asked;
+    std::vector<ItemType> saved;
+};
+
+TEST_F(PathPanelTest, SavePresetWritesThePanelsRecordAsAPathPreset)
+{
+    CPathItem* path = AddPath(100);
+    path->properties.m_fill.SetOpacity(42);
+    Select({path});
+    wxString file;
+    ASSERT_TRUE(GetPresetFilePath(ITEM_PATH, "Mine", "Trail", file));
+    wxFileName::Mkdir(wxFileName(file).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+
+    CAppServices* previous = &AppServices();
+    SavingServices services;
+    SetAppServices(&services);
+    ClickOn(panel->FindWindow(12401));
+    PumpFor(30);
+    SetAppServices(previous);
+    EXPECT_EQ(services.asked, std::vector<ItemType>{ITEM_PATH});
+    EXPECT_EQ(services.saved, std::vector<ItemType>{ITEM_PATH});
+    ASSERT_TRUE(wxFileExists(file));
+    CPreset loaded;
+    loaded.LoadPreset(file, "Mine", "Trail", wxFileName(file).GetFullName(), ITEM_PATH);
+    auto* record = dynamic_cast<CPathProperties*>(loaded.GetProperties());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_fill.GetOpacity(), 42);
+    EXPECT_TRUE(sent.empty()) << "saving changes nothing on the map";
 }
 
 } // namespace
