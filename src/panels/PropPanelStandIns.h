@@ -1,5 +1,5 @@
 #pragma once
-// TODO: stand-ins for the 35 property panels, which later work builds one by one in src/panels
+// TODO: stand-ins for the property panels not built yet, which later work builds one by one in src/panels
 // (each replacing its class here). Each is a hidden child panel with the class name, window id
 // and operations the properties window relies on: its copy of a record of its kind, the selected
 // indices, the lock state, the tool flag where it has one, its look, its collapsible sections
@@ -14,6 +14,7 @@
 #include <wx/panel.h>
 
 #include "archive/AppSettings.h"
+#include "panels/common/PropertyChangeSource.h"
 #include "properties/overland/BoundaryProperties.h"
 #include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
@@ -31,14 +32,12 @@
 #include "properties/dungeon/LightSourceProperties.h"
 #include "properties/annotation/LineProperties.h"
 #include "properties/annotation/LinkProperties.h"
-#include "properties/dungeon/PathProperties.h"
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyEnums.h"
 #include "properties/overland/RailroadProperties.h"
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
-#include "properties/overland/RoadProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/overland/SearouteProperties.h"
 #include "properties/annotation/ShapeProperties.h"
@@ -56,11 +55,6 @@ class wxCollapsibleSleak;
 class wxColourPickerInvalidCtrl;
 class wxComboSlider;
 
-// Why a panel reloads or sends: an edit in the panel (0) or an applied preset (1).
-enum PropertyChangeSource : int {
-    PROPERTY_CHANGE_EDIT = 0,
-    PROPERTY_CHANGE_PRESET = 1
-};
 
 class CPropPanelStandIn : public wxPanel
 {
@@ -306,11 +300,9 @@ public:
 };
 
 VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
-VLT_PANEL_STAND_IN(CRoadPropPanel, CToolFlagPanelStandIn, CRoadProperties, "Line", "Edges", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
                    "Effects")
 VLT_PANEL_STAND_IN(CWallPropPanel, CToolFlagPanelStandIn, CWallProperties, "Wall", "Edges", "Shadow", "Effects")
-VLT_PANEL_STAND_IN(CPathPropPanel, CToolFlagPanelStandIn, CPathProperties, "Line", "Edges", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "Line", "Banks", "Texture",
                    "Effects")
 VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",

@@ -5,6 +5,8 @@
 #include <wx/sizer.h>
 #include "archive/Theme.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RoadPropPanel.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ void ReloadStandard(CDoorWinPropPanel* panel)
     panel->UpdatePropertiesPanel();
 }
 
-// Standard loading: indices copied when given; a differing record assigned (guarded) and
-// reloaded; the lock applied when locked, when it differs, or every time.
+// Standard loading: indices copied when given; a record differing in its values or flag words
+// assigned (guarded) and reloaded; the lock applied when locked, when it differs, or every time.
 template <class Panel>
 bool LoadStandard(Panel* panel, const CItemProperties* record, std::vector<int>* indices, bool locked,
                   bool lockEveryTime = false)
@@ -43,7 +45,8 @@ bool LoadStandard(Panel* panel, const CItemProperties* record, std::vector<int>*
     if (indices != nullptr)
         panel->m_indices = *indices;
     bool changed = false;
-    if (panel->m_properties != *typed) {
+    // The records' comparison leaves out their own flag word: a differing word reloads too.
+    if (panel->m_properties != *typed || panel->m_properties.m_flags != typed->m_flags) {
         panel->m_properties = *typed;
         ReloadStandard(panel);
         changed = true;

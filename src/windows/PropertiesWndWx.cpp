@@ -8,6 +8,8 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RoadPropPanel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPropertiesWndWx, wxScrolledWindow);
 

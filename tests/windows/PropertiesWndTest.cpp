@@ -9,7 +9,10 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RoadPropPanel.h"
 #include "windows/PropertiesWndWx.h"
 
 namespace {
@@ -24,6 +27,27 @@ int CountOf(const CPropPanelStandIn* panel, const std::string& call)
 {
     const auto& calls = panel->Calls();
     return int(std::count(calls.begin(), calls.end(), call));
+}
+
+// The class name of a panel, stand-in or built.
+wxString PanelName(wxWindow* panel)
+{
+    if (auto* standIn = dynamic_cast<CPropPanelStandIn*>(panel))
+        return standIn->GetStandInName();
+    return panel->GetClassInfo()->GetClassName();
+}
+
+template <class Panel>
+std::vector<CPreviewImageList*>* PreviewsOf(wxWindow* window)
+{
+    auto* panel = dynamic_cast<Panel*>(window);
+    return panel != nullptr ? panel->m_texturePreviews : nullptr;
+}
+template <class Panel>
+CTileImageList* LibraryOf(wxWindow* window)
+{
+    auto* panel = dynamic_cast<Panel*>(window);
+    return panel != nullptr ? panel->m_textureImageList : nullptr;
 }
 
 class PropertiesWndTest : public WindowsFixture
@@ -53,8 +77,11 @@ protected:
     }
 
     std::vector<CPreviewImageList*> m_previews;
-    CTileImageList* const m_textures = reinterpret_cast<CTileImageList*>(0x1000);
-    CTileImageList* const m_artwork = reinterpret_cast<CTileImageList*>(0x2000);
+    // empty libraries: the built panels look their textures up in them
+    CTileImageList m_textureLibrary;
+    CTileImageList m_artworkLibrary;
+    CTileImageList* const m_textures = &m_textureLibrary;
+    CTileImageList* const m_artwork = &m_artworkLibrary;
     CPropertiesWndWx* m_wnd = nullptr;
 };
 
@@ -85,18 +112,27 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
                  {"CPlotPropPanel", 12599, true},         {"CBuildingPropPanel", 9499, true},
                  {"CCityWallPropPanel", 9999, true},      {"CWallTowerPropPanel", 15799, true},
                  {"CBridgePropPanel", 9299, true}};
-    std::vector<CPropPanelStandIn*> panels;
+    std::vector<wxWindow*> panels;
     for (wxWindow* child : m_wnd->GetChildren())
-        if (auto* panel = dynamic_cast<CPropPanelStandIn*>(child))
-            panels.push_back(panel);
+        if (dynamic_cast<wxPanel*>(child) != nullptr)
+            panels.push_back(child);
     ASSERT_EQ(panels.size(), std::size(table));
     for (size_t i = 0; i < panels.size(); ++i) {
         SCOPED_TRACE(table[i].name);
-        EXPECT_STREQ(panels[i]->GetStandInName(), table[i].name);
+        EXPECT_EQ(PanelName(panels[i]), table[i].name);
         EXPECT_EQ(panels[i]->GetId(), table[i].id);
         EXPECT_FALSE(panels[i]->IsShown());
-        EXPECT_EQ(panels[i]->m_texturePreviews, table[i].textures ? &m_previews : nullptr);
-        EXPECT_EQ(panels[i]->m_textureImageList, table[i].textures ? m_textures : nullptr);
+        std::vector<CPreviewImageList*>* previews = PreviewsOf<CPropPanelStandIn>(panels[i]);
+        CTileImageList* library = LibraryOf<CPropPanelStandIn>(panels[i]);
+        if (panels[i] == m_wnd->m_pPathPanel) {
+            previews = PreviewsOf<CPathPropPanel>(panels[i]);
+            library = LibraryOf<CPathPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pRoadPanel) {
+            previews = PreviewsOf<CRoadPropPanel>(panels[i]);
+            library = LibraryOf<CRoadPropPanel>(panels[i]);
+        }
+        EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
+        EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);
     }
     EXPECT_EQ(m_wnd->m_pFeaturePanel->m_artworkImageList, m_artwork);
     EXPECT_EQ(m_wnd->m_pFeaturePanel->m_uiSize, UI_SIZE_LARGE);
@@ -243,18 +279,29 @@ TEST_F(PropertiesWndTest, ScrollingClosesAnOpenSliderPopup)
 
 TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
 {
-    m_wnd->VisitPanels([](CPropPanelStandIn* panel) { panel->Forget(); });
+    m_wnd->VisitPanels([](auto* panel) {
+        if constexpr (std::is_base_of_v<CPropPanelStandIn, std::remove_pointer_t<decltype(panel)>>)
+            panel->Forget();
+    });
     m_wnd->SetUISize(UI_SIZE_MEDIUM);
     m_wnd->SetAppColorTemp(APP_COLOR_WARM);
-    m_wnd->VisitPanels([this](CPropPanelStandIn* panel) {
-        SCOPED_TRACE(panel->GetStandInName());
-        const bool skipped = panel == m_wnd->m_pNameOnlyPanel || panel == (CPropPanelStandIn*)m_wnd->m_pLinkPanel;
+    m_wnd->VisitPanels([this](auto* panel) {
+        SCOPED_TRACE(PanelName(panel));
+        const bool skipped = (wxWindow*)panel == m_wnd->m_pNameOnlyPanel || (wxWindow*)panel == m_wnd->m_pLinkPanel;
         EXPECT_EQ(panel->m_uiSize, skipped ? UI_SIZE_SMALL : UI_SIZE_MEDIUM);
         EXPECT_EQ(panel->m_appColorTemp, skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
-        EXPECT_EQ(CountOf(panel, "SetSizedBitmaps"), skipped ? 0 : 2);
-        EXPECT_EQ(CountOf(panel, "SetBitmapsToButtons"), skipped ? 0 : 2);
-        for (wxColourPickerInvalidCtrl* button : panel->GetColourButtons())
-            EXPECT_EQ(button->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
+        if constexpr (std::is_base_of_v<CPropPanelStandIn, std::remove_pointer_t<decltype(panel)>>) {
+            EXPECT_EQ(CountOf(panel, "SetSizedBitmaps"), skipped ? 0 : 2);
+            EXPECT_EQ(CountOf(panel, "SetBitmapsToButtons"), skipped ? 0 : 2);
+            for (wxColourPickerInvalidCtrl* button : panel->GetColourButtons())
+                EXPECT_EQ(button->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
+        } else {
+            // a built panel: its colour buttons and its "Save Preset" image follow
+            for (const PanelColourField& colour : panel->GetCore().colours)
+                EXPECT_EQ(colour.control->GetAppColorTemp(), APP_COLOR_WARM);
+            EXPECT_TRUE(panel->GetCore().saveBitmap.IsOk());
+            EXPECT_EQ(panel->GetCore().saveBitmap.GetWidth(), 24);
+        }
     });
     m_wnd->ProcessSets("/features", UI_SIZE_LARGE);
     EXPECT_TRUE(Called(m_wnd->m_pFeaturePanel, "ProcessSets(/features,2)"));
@@ -339,7 +386,6 @@ TEST_F(PropertiesWndTest, ToolFlagChangeOfAnUnchangedRecordCountsAsAChange)
     EXPECT_EQ(m_wnd->GetLabel(), "x");
     Route(road, true);
     EXPECT_EQ(m_wnd->GetLabel(), "Road Tool Properties");
-    EXPECT_TRUE(Called(m_wnd->m_pRoadPanel, "UpdateProperties(0)"));
 
     // The windrose always counts as changed, so its title follows the tool flag.
     CWindroseProperties rose;
@@ -427,10 +473,7 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "SendPropertiesUpdate(1,0)"));
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
 
-    // A panel with a tool flag reloads as for a preset; an own-preset panel runs its own rule.
-    CPathProperties pathPreset;
-    m_wnd->SetFromPreset(&pathPreset, ITEM_PATH, true);
-    EXPECT_TRUE(Called(m_wnd->m_pPathPanel, "UpdateProperties(1)"));
+    // An own-preset panel runs its own rule.
     CLineProperties linePreset;
     linePreset.m_name.SetName("Line preset");
     m_wnd->m_pLinePanel->m_properties.m_name.SetName("Own line");

@@ -1,0 +1,647 @@
+#include "panels/common/PropPanelCore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statline.h>
+#include <wx/textctrl.h>
+
+#include "archive/AppTheme.h"
+#include "archive/Preset.h"
+#include "controls/CollapsibleSleak.h"
+#include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/ComboSlider.h"
+#include "controls/ResourceImages.h"
+#include "controls/TextureSample.h"
+#include "controls/previews/ItemPreviewStatic.h"
+#include "dialogs/TypedNumber.h"
+#include "frame/MainFrameEvents.h"
+#include "items/art/TileImageList.h"
+#include "panels/common/TexturePickerDlgStandIn.h"
+#include "properties/ItemProperties.h"
+#include "view/PropertiesEventRecord.h"
+
+namespace {
+
+constexpr int kTimerId = 1;
+constexpr int kDebounceMs = 500;
+constexpr int kPickerId = 15199;
+
+// Writes the panel's own text: never taken as typing.
+class WritingGuard
+{
+public:
+    explicit WritingGuard(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
+    ~WritingGuard() { m_flag = m_before; }
+
+private:
+    bool& m_flag;
+    bool m_before;
+};
+
+} // namespace
+
+CPropPanelCore::CPropPanelCore(wxPanel* panel, ItemType kind, CItemProperties* record, std::vector<int>* indices)
+    : m_panel(panel), m_kind(kind), m_record(record), m_indices(indices), m_timer(panel, kTimerId)
+{
+}
+
+CPropPanelCore::~CPropPanelCore()
+{
+    // The controls go first, while the handlers bound to them can still see that the panel is
+    // going away (a focused field reports its focus loss as it is destroyed).
+    m_dying = true;
+    m_timer.Stop();
+    m_panel->DestroyChildren();
+}
+
+// ---------------------------------------------------------------- building
+
+wxSizer* CPropPanelCore::BuildFrame(int idBlock)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    m_panel->SetSizer(top);
+
+    auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(previewRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    preview = new CItemPreviewStatic(m_panel, idBlock, wxDefaultPosition, wxSize(100, 80), 0);
+    previewRow->Add(preview, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* saveRow = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(saveRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    saveButton = new wxBitmapButton(m_panel, idBlock + 1, wxBitmap(), wxDefaultPosition, wxDefaultSize,
+                                    wxBU_AUTODRAW);
+    saveRow->Add(saveButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* line = new wxStaticLine(m_panel, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
+    saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(nameRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    nameRow->Add(new wxStaticText(m_panel, wxID_STATIC, _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    nameField = new wxTextCtrl(m_panel, idBlock + 2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxTE_PROCESS_ENTER);
+    nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    return top;
+}
+
+wxComboSlider* CPropPanelCore::MakeNumber(wxWindow* parent, int id, int width, int min, int max,
+                                          const wxString& units)
+{
+    auto* field = new wxComboSlider(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0);
+    field->SetRange(min, max);
+    field->SetUnits(units);
+    // At least wide enough for the longest value with its unit beside the drop button: this
+    // toolkit's fields and buttons are wider than the stated widths allow for.
+    const wxString longest = wxString::Format("%d ", std::max(std::abs(min), std::abs(max))) + units;
+    const int needed = field->GetTextExtent(longest).x + field->GetButtonSize().x + 12;
+    if (needed > width) {
+        field->SetMinSize(wxSize(needed, -1));
+        field->SetSize(wxSize(needed, -1));
+    }
+    return field;
+}
+
+wxCollapsibleSleak* CPropPanelCore::MakeSection(wxSizer* sizer, int id, const wxString& label)
+{
+    auto* section = new wxCollapsibleSleak();
+    section->Create(m_panel, id, label, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    section->ShowCheckbox(true);
+    section->EnableCheckbox(true);
+    section->SetCheckState(wxCHK_UNCHECKED);
+    section->Collapse(false);
+    sizer->Add(section, 0, wxEXPAND | wxALL, 5);
+    return section;
+}
+
+wxColourPickerInvalidCtrl* CPropPanelCore::MakeColour(wxWindow* parent, int id)
+{
+    return new wxColourPickerInvalidCtrl(theme, colorTemp != nullptr ? *colorTemp : APP_COLOR_COOL, parent, id,
+                                         defaultColor, wxDefaultPosition, wxSize(55, 26));
+}
+
+CTextureSample* CPropPanelCore::MakeTexture(wxWindow* parent, int id, CTexturePickerDlg** picker)
+{
+    auto* sample = new CTextureSample(parent, id, wxDefaultPosition, wxSize(55, 20));
+    sample->SetImageList(texturePreviews);
+    sample->SetAutoSize(true);
+    auto* dialog = new CTexturePickerDlg();
+    dialog->SetImageList(texturePreviews);
+    dialog->Create(m_panel, kPickerId, _("Texture Picker"), wxDefaultPosition, wxSize(380, 300),
+                   wxTAB_TRAVERSAL | wxFRAME_NO_TASKBAR);
+    *picker = dialog;
+    return sample;
+}
+
+wxWindow* CPropPanelCore::MakeBlendChoice(wxWindow* parent, int id)
+{
+    auto* choice = new wxChoice(parent, id, wxDefaultPosition, wxSize(68, -1));
+    choice->Append(_("Multiply"));
+    choice->Append(_("Additive"));
+    choice->Append(_("Alpha"));
+    // wide enough for its entries on this toolkit
+    choice->InvalidateBestSize();
+    const int needed = choice->GetBestSize().x;
+    if (needed > 68) {
+        choice->SetMinSize(wxSize(needed, -1));
+        choice->SetSize(wxSize(needed, -1));
+    }
+    return choice;
+}
+
+wxWindow* CPropPanelCore::MakeLabel(wxWindow* parent, const wxString& text, int id)
+{
+    return new wxStaticText(parent, id < 0 ? int(wxID_STATIC) : id, wxGetTranslation(text));
+}
+
+wxFlexGridSizer* CPropPanelCore::PaneGrid(wxCollapsibleSleak* section, int columns)
+{
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    section->GetPane()->SetSizer(box);
+    auto* grid = new wxFlexGridSizer(columns, 0, 0);
+    box->Add(grid, 0, wxALL, 0);
+    return grid;
+}
+
+void CPropPanelCore::AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> windows)
+{
+    for (wxWindow* window : windows) {
+        if (window == nullptr)
+            sizer->Add(3, 3, 0, wxALL, 0);
+        else
+            sizer->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    }
+}
+
+void CPropPanelCore::Finish()
+{
+    nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+    for (PanelNumberField& field : numbers)
+        field.control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+    m_panel->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnText(e); });
+    m_panel->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& e) { OnNameEnter(e); });
+    m_panel->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent& e) { OnColour(e); });
+    m_panel->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnChoice(e); });
+    m_panel->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { OnChoice(e); });
+    m_panel->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnCheckbox(e); });
+    m_panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { OnButton(e); });
+    m_panel->Bind(UWM_TEXTURE_SELECTION, [this](wxCommandEvent& e) { OnTextureSelected(e); });
+    m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, kTimerId);
+    m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
+        SetSizedBitmaps();
+        if (saveBitmap.IsOk()) {
+            saveButton->SetBitmapLabel(saveBitmap);
+            saveButton->SetBitmapPosition(wxLEFT);
+        }
+    });
+    preview->SetPreviewItem(m_kind, textureLibrary);
+    saveButton->SetToolTip(_("Save Preset"));
+}
+
+// ---------------------------------------------------------------- display
+
+wxString CPropPanelCore::FormatValue(const PanelNumberField& field, double value) const
+{
+    if (field.read == NumberRead::Integer)
+        return wxString::Format(field.format, TruncToInt(value));
+    return wxString::Format(field.format, value);
+}
+
+double CPropPanelCore::ReadValue(const PanelNumberField& field, const wxString& text) const
+{
+    return field.read == NumberRead::Integer ? double(TypedInt(text)) : TypedDouble(text);
+}
+
+wxString& CPropPanelCore::Written(const PanelNumberField& field)
+{
+    m_written.resize(numbers.size());
+    return m_written[size_t(&field - numbers.data())];
+}
+
+void CPropPanelCore::ShowNumber(PanelNumberField& field)
+{
+    WritingGuard guard(m_writing);
+    wxString& written = Written(field);
+    written = field.flagged() ? FormatValue(field, field.value()) : wxString();
+    field.control->ChangeValue(written);
+}
+
+void CPropPanelCore::ShowTexture(PanelTextureField& texture)
+{
+    const CPropertyTexture record = texture.value();
+    int category = -1;
+    int index = -1;
+    if (record.IsEditingAllowed(CPropertyTexture::FLAG_TEXTURE_NAME) && textureLibrary != nullptr) {
+        category = textureLibrary->GetIndexFromCategory(record.GetCategoryName(), wxEmptyString);
+        index = textureLibrary->GetIndexFromName(record.GetTextureName(), record.GetCategoryName(), wxEmptyString);
+    }
+    if (category >= 0)
+        texture.sample->SetCurrentCategoryIndex(category);
+    texture.sample->SetCurrentTexture(index);
+}
+
+void CPropPanelCore::EnableSection(int index, bool on)
+{
+    for (wxWindow* control : sections[size_t(index)].controls)
+        control->Enable(on);
+    for (PanelCheckField& check : checks) {
+        if (check.section != index)
+            continue;
+        check.control->Enable(on);
+        const bool subOn = on && check.flagged() && check.value();
+        for (wxWindow* control : check.dependents)
+            control->Enable(subOn);
+    }
+}
+
+void CPropPanelCore::Display()
+{
+    WritingGuard guard(m_writing);
+    preview->SetPreviewParameters(m_record, wxEmptyString, *locked);
+    const bool named = m_record->m_name.IsEditingAllowed(CPropertyName::FLAG_NAME);
+    nameField->Enable(named);
+    nameField->ChangeValue(named ? m_record->m_name.GetName() : wxString());
+    for (PanelNumberField& field : numbers)
+        ShowNumber(field);
+    for (PanelChoiceField& choice : choices)
+        choice.control->SetSelection(choice.flagged() ? choice.value() : wxNOT_FOUND);
+    for (PanelCheckField& check : checks) {
+        const bool set = check.flagged();
+        check.control->Set3StateValue(!set ? wxCHK_UNDETERMINED : check.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+        for (wxWindow* control : check.dependents)
+            control->Enable(set && check.value());
+    }
+    for (size_t i = 0; i < sections.size(); ++i) {
+        PanelSection& section = sections[i];
+        const bool set = section.flagged();
+        section.section->SetCheckState(!set ? wxCHK_UNDETERMINED : section.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+        section.section->Refresh();
+        EnableSection(int(i), set && section.value());
+    }
+    for (PanelColourField& colour : colours) {
+        if (colour.flagged()) {
+            const Gdiplus::Color c = colour.value();
+            colour.control->SetColour(wxColour(c.GetRed(), c.GetGreen(), c.GetBlue(), 255));
+        } else {
+            colour.control->SetInvalidColor();
+        }
+    }
+    for (PanelTextureField& texture : textures)
+        ShowTexture(texture);
+}
+
+void CPropPanelCore::Lock(bool lock)
+{
+    *locked = lock;
+    if (lock) {
+        preview->SetPreviewParameters(m_record, wxEmptyString, true);
+        nameField->Enable(false);
+        for (wxWindow* control : topLevel)
+            control->Enable(false);
+        for (size_t i = 0; i < sections.size(); ++i) {
+            EnableSection(int(i), false);
+            sections[i].section->EnableCheckbox(false);
+            sections[i].section->Refresh();
+        }
+        return;
+    }
+    for (wxWindow* control : topLevel)
+        control->Enable(true);
+    for (PanelSection& section : sections) {
+        section.section->EnableCheckbox(true);
+        section.section->Refresh();
+    }
+    if (reload)
+        reload();
+}
+
+void CPropPanelCore::CollapseNotShown()
+{
+    for (PanelSection& section : sections)
+        if (section.section->GetCheckState() == wxCHK_UNCHECKED)
+            section.section->Collapse(true);
+}
+
+// ---------------------------------------------------------------- sending
+
+void CPropPanelCore::Send(PropertyChangeSource source, bool delayed)
+{
+    m_timer.Stop();
+    m_pending = source;
+    if (delayed) {
+        m_timer.StartOnce(kDebounceMs);
+        return;
+    }
+    OnTimer();
+}
+
+void CPropPanelCore::OnTimer()
+{
+    m_timer.Stop();
+    if (m_dying)
+        return;
+    if (sendNeedsParent && m_panel->GetParent() == nullptr)
+        return;
+    preview->SetPreviewParameters(m_record, wxEmptyString, false);
+    wxEvtHandler* frame = GetMainFrameTarget();
+    if (frame == nullptr)
+        return;
+    CPropertiesRecordRef ref(m_record);
+    wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
+    event.SetInt(int(m_pending) << 30 | int(m_kind));
+    event.SetEventObject(&ref);
+    event.SetClientData(m_indices);
+    frame->ProcessEvent(event);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void CPropPanelCore::OnText(wxCommandEvent& event)
+{
+    if (m_dying) {
+        event.Skip();
+        return;
+    }
+    PanelNumberField* field = nullptr;
+    for (PanelNumberField& f : numbers)
+        if (f.control->GetId() == event.GetId())
+            field = &f;
+    if (field == nullptr || m_writing) {
+        event.Skip(field == nullptr);
+        return;
+    }
+    const double value = ReadValue(*field, field->control->GetValue());
+    if (value < field->min || value > field->max)
+        return;   // dealt with when the field loses the focus
+    if (field->flagged() && value == field->value())
+        return;
+    field->store(value);
+    Send(PROPERTY_CHANGE_EDIT, field->delayed);
+}
+
+void CPropPanelCore::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (m_dying)
+        return;
+    if (nameField != nullptr && event.GetId() == nameField->GetId()) {
+        TakeName(nameField->GetValue());
+        return;
+    }
+    for (PanelNumberField& field : numbers)
+        if (field.control->GetId() == event.GetId()) {
+            LeaveNumber(field);
+            return;
+        }
+}
+
+void CPropPanelCore::LeaveNumber(PanelNumberField& field)
+{
+    const wxString text = field.control->GetValue();
+    // Untouched since the panel wrote it (a rounded value, a blank mixed field): nothing to take.
+    if (text == Written(field))
+        return;
+    if (text.empty() && !field.flagged())
+        return;
+    double value = ReadValue(field, text);
+    if (field.flagged() && value == field.value()) {
+        ShowNumber(field);
+        return;
+    }
+    if (value < field.min || value > field.max) {
+        const wxString message = _("A value between ") + FormatValue(field, field.min) + _(" and ") +
+                                 FormatValue(field, field.max) +
+                                 _(" is required. Replaced with closest value.");
+        if (field.box == RangeBox::Veltrana)
+            wxMessageBox(message, "Veltrana", wxOK, m_panel);
+        else
+            wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr);
+        value = value < field.min ? field.min : field.max;
+    }
+    field.store(value);
+    ShowNumber(field);
+    Send(PROPERTY_CHANGE_EDIT, false);
+}
+
+void CPropPanelCore::TakeName(const wxString& text)
+{
+    if (text.empty() || text == m_record->m_name.GetName())
+        return;
+    m_record->m_name.SetName(text);
+    Send(PROPERTY_CHANGE_EDIT, false);
+}
+
+void CPropPanelCore::OnNameEnter(wxCommandEvent& event)
+{
+    if (m_dying) {
+        event.Skip();
+        return;
+    }
+    if (nameField == nullptr || event.GetId() != nameField->GetId()) {
+        event.Skip();
+        return;
+    }
+    TakeName(event.GetString());
+}
+
+void CPropPanelCore::OnColour(wxCommandEvent& event)
+{
+    if (m_dying) {
+        event.Skip();
+        return;
+    }
+    for (PanelColourField& colour : colours)
+        if (colour.control->GetId() == event.GetId()) {
+            const wxColour chosen = colour.control->GetColour();
+            colour.store(Gdiplus::Color(255, chosen.Red(), chosen.Green(), chosen.Blue()));
+            Send(PROPERTY_CHANGE_EDIT, false);
+            return;
+        }
+    event.Skip();
+}
+
+void CPropPanelCore::OnChoice(wxCommandEvent& event)
+{
+    if (m_dying) {
+        event.Skip();
+        return;
+    }
+    for (PanelChoiceField& choice : choices)
+        if (choice.window->GetId() == event.GetId()) {
+            const int index = choice.control->GetSelection();
+            if (index == wxNOT_FOUND)
+                return;
+            choice.store(index);
+            Send(PROPERTY_CHANGE_EDIT, false);
+            return;
+        }
+    event.Skip();
+}
+
+void CPropPanelCore::OnCheckbox(wxCommandEvent& event)
+{
+    if (m_dying) {
+        event.Skip();
+        return;
+    }
+    for (PanelCheckField& check : checks)
+        if (check.control->GetId() == event.GetId()) {
+            if (check.section >= 0 && !sections[size_t(check.section)].value())
+                return;   // the enclosing group is off
+            const bool on = check.control->Get3StateValue() == wxCHK_CHECKED;
+            check.store(on);
+            for (wxWindow* control : check.dependents)
+                control->Enable(on);
+            Send(PROPERTY_CHANGE_EDIT, false);
+            return;
+        }
+    event.Skip();
+}
+
+void CPropPanelCore::OnButton(wxCommandEvent& event)
+{
+    if (m_dying) {
+        event.Skip();
+        return;
+    }
+    if (saveButton != nullptr && event.GetId() == saveButton->GetId()) {
+        SavePresetClicked();
+        return;
+    }
+    for (PanelSection& section : sections)
+        if (section.section->GetId() == event.GetId()) {
+            SectionClicked(section, event.GetInt() != 0);
+            return;
+        }
+    for (PanelTextureField& texture : textures)
+        if (texture.sample->GetId() == event.GetId()) {
+            TextureClicked(texture);
+            return;
+        }
+    event.Skip();
+}
+
+void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
+{
+    const bool on = section.section->GetCheckState() == wxCHK_CHECKED;
+    const int index = int(&section - sections.data());
+    if (on == section.value() && !wasMixed && section.flagged())
+        return;
+    if (!on && section.group != 0) {
+        bool otherOn = false;
+        for (const PanelSection& other : sections)
+            if (&other != &section && other.group == section.group &&
+                other.section->GetCheckState() != wxCHK_UNCHECKED)
+                otherOn = true;
+        if (!otherOn) {
+            // Refused: the header is checked again; the record keeps its value and bits.
+            section.section->SetCheckState(wxCHK_CHECKED);
+            section.section->Refresh();
+            EnableSection(index, section.value());
+            Send(PROPERTY_CHANGE_EDIT, false);
+            return;
+        }
+    }
+    section.store(on);
+    EnableSection(index, on);
+    Send(PROPERTY_CHANGE_EDIT, false);
+}
+
+void CPropPanelCore::TextureClicked(PanelTextureField& texture)
+{
+    const wxRect anchor(texture.sample->GetScreenPosition(), texture.sample->GetSize());
+    const CPropertyTexture record = texture.value();
+    int category = -1;
+    int index = -1;
+    if (textureLibrary != nullptr) {
+        category = textureLibrary->GetIndexFromCategory(record.GetCategoryName(), wxEmptyString);
+        index = textureLibrary->GetIndexFromName(record.GetTextureName(), record.GetCategoryName(), wxEmptyString);
+    }
+    texture.picker->SetCurrentCategoryIndex(category);
+    texture.picker->SetCurrentSelection(index);
+    texture.picker->Show(anchor, false);
+}
+
+void CPropPanelCore::OnTextureSelected(wxCommandEvent& event)
+{
+    if (m_dying) {
+        event.Skip();
+        return;
+    }
+    const int category = event.GetInt() & 0xFFFF;
+    const int index = event.GetInt() >> 16;
+    for (PanelTextureField& texture : textures) {
+        if (texture.picker != event.GetEventObject())
+            continue;
+        texture.sample->SetCurrentCategoryIndex(category);
+        texture.sample->SetCurrentTexture(index);
+        CPropertyTexture changed = texture.value();
+        const wxString set = textureLibrary != nullptr ? textureLibrary->GetCategoryFromIndex(category, 0) : wxString();
+        const wxString name =
+            textureLibrary != nullptr ? textureLibrary->GetNameFromIndex(index, category, 0) : wxString();
+        changed.SetCategoryName(set);
+        changed.SetTextureName(name);
+        texture.store(changed);
+        break;
+    }
+    Send(PROPERTY_CHANGE_EDIT, false);
+}
+
+void CPropPanelCore::SavePresetClicked()
+{
+    SavePreset(m_kind, m_record);
+}
+
+// ---------------------------------------------------------------- look
+
+void CPropPanelCore::SetAppColorTheme(AppColorTheme newTheme)
+{
+    theme = newTheme;
+    const bool dark = theme == APP_THEME_DARK;
+    for (PanelColourField& colour : colours)
+        colour.control->SetAppColorTheme(theme);
+    m_panel->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
+    for (wxWindow* child : m_panel->GetChildren()) {
+        child->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
+        child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
+    }
+    m_panel->Refresh();
+}
+
+void CPropPanelCore::SetAppColorTemp(AppColorTemp temperature)
+{
+    *colorTemp = temperature;
+    for (PanelColourField& colour : colours)
+        colour.control->SetAppColorTemp(temperature);
+    SetSizedBitmaps();
+    SetBitmapsToButtons();
+}
+
+void CPropPanelCore::SetSizedBitmaps()
+{
+    wxString suffix;
+    switch (*uiSize) {
+    case UI_SIZE_SMALL: break;
+    case UI_SIZE_MEDIUM: suffix = "MD"; break;
+    case UI_SIZE_LARGE: suffix = "LG"; break;
+    default: return;
+    }
+    const wxString folder = *colorTemp == APP_COLOR_COOL ? "Blue" : "Orange";
+    saveBitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/Save" + suffix);
+}
+
+void CPropPanelCore::SetBitmapsToButtons()
+{
+    if (saveButton == nullptr)
+        return;
+    SetButtonImages({{saveButton, &saveBitmap}}, true);
+    if (wxSizer* sizer = m_panel->GetSizer())
+        sizer->Fit(m_panel);
+    m_panel->Refresh();
+}

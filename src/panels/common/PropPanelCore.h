@@ -1,0 +1,278 @@
+#pragma once
+// What every property panel shares, held by each panel as a member: the panel describes its
+// controls once (number fields, colour buttons, choices, sub-part check boxes, collapsible
+// sections, texture samples) with the record fields behind them, and the core does the rest the
+// same way for all: typing with the 500 ms debounce, the range check when a field loses the
+// focus, colours, choices, check boxes, section headers and their refusal groups, texture picks,
+// loading the controls by the record's flag bits, locking, sending the record to the main frame,
+// and the look of the "Save Preset" button.
+//
+// Edits are changes whenever the field's bit is clear: a field that stands blank for differing
+// values takes any value typed into it, even the hidden one, and sends it. Text the panel writes
+// itself is never taken as typing, and a field left untouched since the panel wrote it changes
+// nothing when it loses the focus.
+#include <functional>
+#include <initializer_list>
+#include <vector>
+#include <wx/bitmap.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+#include "archive/AppSettings.h"
+#include "archive/ItemType.h"
+#include "gdiplus/GdiplusTypes.h"
+#include "panels/common/PropertyChangeSource.h"
+#include "properties/ItemProperties.h"
+#include "properties/PropertyTexture.h"
+
+class CItemPreviewStatic;
+class CItemProperties;
+class CPreviewImageList;
+class CTexturePickerDlg;
+class CTextureSample;
+class CTileImageList;
+class wxBitmapButton;
+class wxCheckBox;
+class wxCollapsibleSleak;
+class wxColourPickerInvalidCtrl;
+class wxComboSlider;
+class wxCommandEvent;
+class wxFlexGridSizer;
+class wxFocusEvent;
+class wxItemContainerImmutable;
+class wxPanel;
+class wxSizer;
+class wxTextCtrl;
+class wxWindow;
+
+// How a number field reads its text: the leading integer (saturated) or the leading decimal
+// number (non-finite text reads as no number, 0).
+enum class NumberRead { Integer, Decimal };
+// The message box of the range check: captioned "Veltrana" with an OK button and the panel as
+// parent, or the translated "Invalid Value" with the error icon and no parent.
+enum class RangeBox { Veltrana, InvalidValue };
+
+// A number field (wxComboSlider) and the record field behind it.
+struct PanelNumberField {
+    wxComboSlider* control = nullptr;
+    double min = 0;
+    double max = 0;
+    // The display format of a value and of the bounds in the range message: "%d px", "%d%%",
+    // "%0.2f" (integer formats take the value truncated).
+    wxString format = "%d px";
+    NumberRead read = NumberRead::Integer;
+    // Typing waits for the debounce timer; false sends each accepted value at once.
+    bool delayed = true;
+    RangeBox box = RangeBox::Veltrana;
+    std::function<double()> value;
+    // Stores the value and sets the field's flag bit.
+    std::function<void(double)> store;
+    std::function<bool()> flagged;
+};
+
+// A colour button: the colour is stored opaque and compared on red, green and blue.
+struct PanelColourField {
+    wxColourPickerInvalidCtrl* control = nullptr;
+    std::function<Gdiplus::Color()> value;
+    std::function<void(Gdiplus::Color)> store;
+    std::function<bool()> flagged;
+};
+
+// A choice (wxChoice or CLineStyleCombo) whose entry index is the value.
+struct PanelChoiceField {
+    wxItemContainerImmutable* control = nullptr;
+    wxWindow* window = nullptr;
+    std::function<int()> value;
+    std::function<void(int)> store;
+    std::function<bool()> flagged;
+};
+
+// The 3-state "Show" check box of a sub-part inside a section (a texture inside an outline):
+// its controls are enabled only while the section and the sub-part are both on.
+struct PanelCheckField {
+    wxCheckBox* control = nullptr;
+    std::vector<wxWindow*> dependents;
+    std::function<bool()> value;
+    std::function<void(bool)> store;
+    std::function<bool()> flagged;
+    int section = -1;   // index of the enclosing section
+};
+
+// A collapsible section whose header check box is a show value. Sections of the same refusal
+// group (not 0) keep at least one of them on.
+struct PanelSection {
+    wxCollapsibleSleak* section = nullptr;
+    std::vector<wxWindow*> controls;   // labels and controls enabled with the show value
+    std::function<bool()> value;
+    std::function<void(bool)> store;
+    std::function<bool()> flagged;
+    int group = 0;
+};
+
+// A texture sample with its picker; the texture sub-record is read as a copy and written back
+// whole, so a texture inside another sub-record keeps that record's own values and bits.
+struct PanelTextureField {
+    CTextureSample* sample = nullptr;
+    CTexturePickerDlg* picker = nullptr;
+    std::function<CPropertyTexture()> value;
+    std::function<void(const CPropertyTexture&)> store;
+};
+
+class CPropPanelCore
+{
+public:
+    // panel: the panel window; kind: its item kind; record and indices: the panel's own, sent
+    // by address.
+    CPropPanelCore(wxPanel* panel, ItemType kind, CItemProperties* record, std::vector<int>* indices);
+    ~CPropPanelCore();
+
+    // ---- building
+    // The frame every panel has: a vertical sizer on the panel, the preview row, the "Save Preset"
+    // row and the name row. Returns the panel's sizer; ids start at idBlock.
+    wxSizer* BuildFrame(int idBlock);
+    // A number field with its range and unit text ("px" or "%").
+    wxComboSlider* MakeNumber(wxWindow* parent, int id, int width, int min, int max, const wxString& units);
+    // A section with its header check box shown, enabled and off, added to the panel's sizer.
+    wxCollapsibleSleak* MakeSection(wxSizer* sizer, int id, const wxString& label);
+    // A colour button, 55 x 26, with the panel's theme and temperature.
+    wxColourPickerInvalidCtrl* MakeColour(wxWindow* parent, int id);
+    // A texture sample, 55 x 20, with the thumbnails and automatic sizing, and its hidden picker.
+    CTextureSample* MakeTexture(wxWindow* parent, int id, CTexturePickerDlg** picker);
+    // The blend choice "Multiply", "Additive", "Alpha", 68 wide.
+    wxWindow* MakeBlendChoice(wxWindow* parent, int id);
+    // A translated label (the static-text id unless given one).
+    static wxWindow* MakeLabel(wxWindow* parent, const wxString& text, int id = -1);
+    // The section's pane gets a vertical box holding a grid of the given columns, returned.
+    static wxFlexGridSizer* PaneGrid(wxCollapsibleSleak* section, int columns);
+    // Adds the windows to the sizer, each with border 3 and centred vertically (null: a 3 x 3
+    // spacer): the fields are wider on this toolkit than the stated widths, so the rows keep
+    // their gaps narrow to fit the properties window.
+    static void AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> windows);
+    // After the descriptors exist: focus loss bound on the name and number fields, every event
+    // bound on the panel, the preview told its kind, the button's tool tip.
+    void Finish();
+
+    // ---- the panel's operations
+    // Loads every control from the record by its flag bits (the panel applies its own rules
+    // first).
+    void Display();
+    void Lock(bool locked);
+    void Send(PropertyChangeSource source, bool delayed);
+    void CollapseNotShown();
+    void SetAppColorTheme(AppColorTheme theme);
+    void SetAppColorTemp(AppColorTemp temperature);
+    void SetSizedBitmaps();
+    void SetBitmapsToButtons();
+    void SavePresetClicked();
+
+    // ---- descriptors, set by the panel in its creation
+    std::vector<PanelNumberField> numbers;
+    std::vector<PanelColourField> colours;
+    std::vector<PanelChoiceField> choices;
+    std::vector<PanelCheckField> checks;
+    std::vector<PanelSection> sections;
+    std::vector<PanelTextureField> textures;
+    // Fields outside every section besides the name: disabled by a lock, enabled by its release.
+    std::vector<wxWindow*> topLevel;
+    // Reloads the panel's controls with source 0 (the panel's own update operation).
+    std::function<void()> reload;
+    // The panel sends only while it has a parent window.
+    bool sendNeedsParent = true;
+
+    // ---- state the panel and its host share
+    std::vector<CPreviewImageList*>* texturePreviews = nullptr;
+    CTileImageList* textureLibrary = nullptr;
+    bool* locked = nullptr;
+    UISize* uiSize = nullptr;
+    AppColorTemp* colorTemp = nullptr;
+    AppColorTheme theme = APP_THEME_LIGHT;
+
+    CItemPreviewStatic* preview = nullptr;
+    wxBitmapButton* saveButton = nullptr;
+    wxTextCtrl* nameField = nullptr;
+    wxBitmap saveBitmap;
+    wxTimer& GetTimer() { return m_timer; }
+    PropertyChangeSource GetPendingSource() const { return m_pending; }
+
+private:
+    void OnText(wxCommandEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnNameEnter(wxCommandEvent& event);
+    void OnColour(wxCommandEvent& event);
+    void OnChoice(wxCommandEvent& event);
+    void OnCheckbox(wxCommandEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void OnTextureSelected(wxCommandEvent& event);
+    void OnTimer();
+
+    void TakeName(const wxString& text);
+    void LeaveNumber(PanelNumberField& field);
+    void SectionClicked(PanelSection& section, bool wasMixed);
+    void TextureClicked(PanelTextureField& texture);
+    // Enables the section's controls by on, its sub-parts' controls only where they are on too.
+    void EnableSection(int index, bool on);
+    void ShowNumber(PanelNumberField& field);
+    wxString& Written(const PanelNumberField& field);
+    void ShowTexture(PanelTextureField& texture);
+    wxString FormatValue(const PanelNumberField& field, double value) const;
+    double ReadValue(const PanelNumberField& field, const wxString& text) const;
+
+    wxPanel* m_panel;
+    ItemType m_kind;
+    CItemProperties* m_record;
+    std::vector<int>* m_indices;
+    wxTimer m_timer;
+    PropertyChangeSource m_pending = PROPERTY_CHANGE_EDIT;
+    // The text the panel wrote last into each number field: a field still showing it was not
+    // touched by the user.
+    std::vector<wxString> m_written;
+    // Set while the panel writes its own controls.
+    bool m_writing = false;
+    // Set while the panel is destroyed.
+    bool m_dying = false;
+};
+
+// The panel's loading of a record (tool-defaults flag where the panel has one): indices copied
+// when given and not the panel's own; the record taken and the controls reloaded when it differs
+// by its inequality test, by the tool flag, or by its own flag word as the panel would keep it
+// (Panel::KeptFlags: a bit the panel clears for a field it does not show, such as a typed size,
+// must not survive into a record that compares equal); the lock applied when asked or changed.
+// Whether the record was taken.
+template <class Panel, class Record>
+bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefaults, std::vector<int>* indices,
+                     bool locked)
+{
+    if (indices != nullptr && indices != &panel.m_indices)
+        panel.m_indices = *indices;
+    const bool toolChanged = toolDefaults != nullptr && *toolDefaults != panel.m_bToolDefaults;
+    const bool tool = toolDefaults != nullptr ? *toolDefaults : panel.m_bToolDefaults;
+    bool taken = false;
+    if (panel.m_properties != record || panel.m_properties.m_flags != panel.KeptFlags(record, tool) || toolChanged) {
+        panel.m_properties = record;
+        if (toolDefaults != nullptr)
+            panel.m_bToolDefaults = *toolDefaults;
+        panel.UpdateProperties(PROPERTY_CHANGE_EDIT);
+        taken = true;
+    }
+    if (locked || locked != panel.m_bLocked)
+        panel.LockProperties(locked);
+    return taken;
+}
+
+// The panel's preset: nothing while locked; the preset's name bit cleared and the preset taken
+// (flag-guarded, so the panel keeps its name); for a single selected item every flag set on both;
+// sent at once as a preset, then the controls reloaded as for a preset.
+template <class Panel, class Record>
+void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected)
+{
+    if (preset == nullptr || panel.m_bLocked)
+        return;
+    preset->m_name.ClearFlag(CPropertyName::FLAG_NAME);
+    panel.m_properties = *preset;
+    if (!severalSelected) {
+        panel.m_properties.ResetFlags();
+        preset->ResetFlags();
+    }
+    panel.SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
+    panel.UpdateProperties(PROPERTY_CHANGE_PRESET);
+}

@@ -1,0 +1,198 @@
+#pragma once
+// Driving the frame's properties window on a map: items added to the map's base landmass and
+// selected as the selection tools do (the frame then hands the panel the merged record), real
+// clicks and typing into the shown panel, the panel's debounce timer fired by hand, and every
+// "UWM_PROPERTIES_CHANGE" the frame receives recorded with a copy of its record.
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "frame/FrameDriving.h"
+#include "app/WxMyApp.h"
+#include "items/landmass/LandmassTestSupport.h"
+#include "UserTyping.h"
+#include "controls/CollapsibleSleak.h"
+#include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/ComboSlider.h"
+#include "controls/TextureSample.h"
+#include "panels/common/PropPanelCore.h"
+#include "view/PropertiesEventRecord.h"
+#include "windows/PropertiesWndWx.h"
+
+// One change the frame received: the integer and a copy of the record as it was at the send.
+struct SentChange {
+    int code = 0;
+    std::shared_ptr<CItemProperties> record;
+    std::vector<int> indices;
+};
+
+class PanelMapFixture : public MapFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MapFrameFixture::SetUp();
+        frame = MakeMapFrame();
+        // on the screen whole, also where no window manager places it
+        frame->SetSize(wxRect(0, 0, 1600, 1050));
+        doc = NewBlankMap(frame, 800, 600);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        properties = frame->m_propertiesWnd;
+        ASSERT_NE(properties, nullptr);
+        // the panels send to the application's main frame
+        GetVltApp()->SetMainFrameForTesting(frame);
+        // the presets pane closed, as a user does for room: the properties take the column
+        frame->GetAuiManager().GetPane("Presets").Hide();
+        frame->GetAuiManager().Update();
+        PumpFor(50);
+        frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
+            event.Skip();
+            SentChange change;
+            change.code = event.GetInt();
+            if (auto* indices = static_cast<std::vector<int>*>(event.GetClientData()))
+                change.indices = *indices;
+            if (CItemProperties* record = GetPropertiesEventRecord(event, event.GetInt() & 0xFFFF))
+                change.record = CopyOf(record);
+            sent.push_back(change);
+        });
+    }
+
+    void TearDown() override
+    {
+        GetVltApp()->SetMainFrameForTesting(nullptr);
+        MapFrameFixture::TearDown();
+    }
+
+    // A memberwise copy (flag words included) of the records these panels send.
+    static std::shared_ptr<CItemProperties> CopyOf(CItemProperties* record)
+    {
+        if (auto* path = dynamic_cast<CPathProperties*>(record))
+            return std::make_shared<CPathProperties>(*path);
+        if (auto* road = dynamic_cast<CRoadProperties*>(record))
+            return std::make_shared<CRoadProperties>(*road);
+        return nullptr;
+    }
+    template <class Record>
+    const Record& Last() const
+    {
+        return *std::static_pointer_cast<Record>(sent.back().record);
+    }
+
+    CLandmassItem* Base() { return doc->DocVarsGetPointer()->m_landmasses.front(); }
+
+    // A child of the kind along the rectangle's diagonal, recorded as added.
+    CItem* Add(ItemType kind, Gdiplus::RectF rect)
+    {
+        CItem* child = landtest::MakeChild(kind, rect);
+        child->AssignRenderBitmap(doc->NewBitmapHolder());
+        Base()->lists[kind].push_back(child);
+        return child;
+    }
+    // The items added so far as the map's first step.
+    void Baseline() { doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_ADD, Gdiplus::RectF(0, 0, 800, 600), {}); }
+
+    // Selects the items as a box selection over them does, then lets the frame show the
+    // selection's record in the properties window.
+    void Select(const std::vector<CItem*>& items)
+    {
+        view->DeselectAllItems(false, false, nullptr);
+        doc->SetCummulativeUpdateItemType(ITEM_NONE);
+        Gdiplus::RectF box = items.front()->GetBounds(false);
+        for (CItem* item : items) {
+            Gdiplus::RectF both;
+            Gdiplus::RectF::Union(both, box, item->GetBounds(false));
+            box = both;
+        }
+        box.Inflate(2, 2);
+        Base()->SelectChildren(box, Gdiplus::PointF(-1, -1), true);
+        for (CItem* item : items)
+            ASSERT_TRUE(item->IsSelected());
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        selection.SetInt(1);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        PumpFor(100);
+    }
+
+    // Scrolls the properties window, as a user does, until the area of the window (client
+    // coordinates) is in view.
+    void Reveal(wxWindow* window, const wxRect& area)
+    {
+        const wxRect view(properties->GetScreenPosition(), properties->GetClientSize());
+        const wxRect wanted(window->ClientToScreen(area.GetPosition()), area.GetSize());
+        if (view.Contains(wanted))
+            return;
+        int unitX = 0, unitY = 0, startX = 0, startY = 0;
+        properties->GetScrollPixelsPerUnit(&unitX, &unitY);
+        properties->GetViewStart(&startX, &startY);
+        if (unitY <= 0)
+            return;
+        properties->Scroll(-1, std::max(0, startY + (wanted.y - view.y - 40) / unitY));
+        PumpFor(50);
+    }
+    void Reveal(wxWindow* window) { Reveal(window, wxRect(wxPoint(0, 0), window->GetClientSize())); }
+
+    // A real click at a point of the window (client coordinates).
+    void ClickAt(wxWindow* window, const wxPoint& point)
+    {
+        Reveal(window, wxRect(point, wxSize(1, 1)));
+        user::ClickAt(window, point);
+    }
+    void ClickOn(wxWindow* window)
+    {
+        ClickAt(window, wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
+    }
+    // A real click on a section's header check box.
+    void ClickHeaderBox(wxCollapsibleSleak* section)
+    {
+        const wxRect box = section->GetCheckboxRect();
+        ClickAt(section, wxPoint(box.x + box.width / 2, box.y + box.height / 2));
+        PumpFor(30);
+    }
+    // Clicks into the field, selects its text and types over it key by key.
+    void TypeInto(wxWindow* field, const wxString& text)
+    {
+        Reveal(field);
+        user::TypeInto(field, text);
+    }
+    static wxTextCtrl* NameField(wxWindow* panel)
+    {
+        for (wxWindow* child : panel->GetChildren())
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+                return text;
+        return nullptr;
+    }
+
+    template <class T>
+    static T* Control(wxWindow* panel, int id)
+    {
+        return dynamic_cast<T*>(panel->FindWindow(id));
+    }
+
+    CMainFrameWx* frame = nullptr;
+    CVizOdirazaDoc* doc = nullptr;
+    CVLTView* view = nullptr;
+    CPropertiesWndWx* properties = nullptr;
+    std::vector<SentChange> sent;
+};
+
+// Answers every message box with OK, keeping its caption and text.
+class MessageBoxes : public DialogScript
+{
+public:
+    MessageBoxes()
+        : DialogScript([this](wxDialog* dialog) {
+              if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+                  captions.push_back(box->GetCaption());
+              return int(wxID_OK);
+          })
+    {
+    }
+    std::vector<wxString> captions;
+};
