@@ -45,12 +45,7 @@ enum : int {
 
 } // namespace
 
-CPathPropPanel::CPathPropPanel() : m_core(this, ITEM_PATH, &m_properties, &m_indices)
-{
-    m_core.locked = &m_bLocked;
-    m_core.uiSize = &m_uiSize;
-    m_core.colorTemp = &m_appColorTemp;
-}
+CPathPropPanel::CPathPropPanel() : TPropPanel(ITEM_PATH) {}
 
 bool CPathPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
@@ -61,12 +56,6 @@ bool CPathPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     if (GetSizer() != nullptr)
         GetSizer()->Fit(this);
     return true;
-}
-
-void CPathPropPanel::SetImageLists(std::vector<CPreviewImageList*>* previews, CTileImageList* library)
-{
-    m_texturePreviews = previews;
-    m_textureImageList = library;
 }
 
 void CPathPropPanel::CreateControls()
@@ -250,11 +239,6 @@ void CPathPropPanel::CreateControls()
     core.Finish();
 }
 
-bool CPathPropPanel::SetProperties(CPathProperties record, bool toolDefaults, std::vector<int>* indices, bool locked)
-{
-    return LoadPanelRecord(*this, record, &toolDefaults, indices, locked);
-}
-
 unsigned long long CPathPropPanel::KeptFlags(const CPathProperties& record, bool toolDefaults) const
 {
     const bool shown = toolDefaults || record.m_uniformSize;
@@ -271,50 +255,3 @@ void CPathPropPanel::UpdateProperties(PropertyChangeSource source)
     m_core.Display();
 }
 
-void CPathPropPanel::LockProperties(bool locked)
-{
-    m_core.Lock(locked);
-}
-
-void CPathPropPanel::SetFromPreset(CItemProperties* preset, bool severalSelected)
-{
-    ApplyPanelPreset(*this, dynamic_cast<CPathProperties*>(preset), severalSelected);
-}
-
-void CPathPropPanel::SendPropertiesUpdate(PropertyChangeSource source, bool delayed)
-{
-    m_core.Send(source, delayed);
-}
-
-void CPathPropPanel::CollapseNotShown()
-{
-    m_core.CollapseNotShown();
-}
-
-void CPathPropPanel::SetAppColorTheme(AppColorTheme theme)
-{
-    m_appColorTheme = theme;
-    m_core.SetAppColorTheme(theme);
-}
-
-void CPathPropPanel::SetUISize(UISize size)
-{
-    m_uiSize = size;
-    SetSizedBitmaps();
-    SetBitmapsToButtons();
-}
-
-void CPathPropPanel::SetAppColorTemp(AppColorTemp temperature)
-{
-    m_core.SetAppColorTemp(temperature);
-}
-
-void CPathPropPanel::SetSizedBitmaps()
-{
-    m_core.SetSizedBitmaps();
-}
-
-void CPathPropPanel::SetBitmapsToButtons()
-{
-    m_core.SetBitmapsToButtons();
-}

@@ -94,12 +94,7 @@ OutlineControls MakeOutline(CPropPanelCore& core, wxCollapsibleSleak* section, i
 
 } // namespace
 
-CRoadPropPanel::CRoadPropPanel() : m_core(this, ITEM_ROAD, &m_properties, &m_indices)
-{
-    m_core.locked = &m_bLocked;
-    m_core.uiSize = &m_uiSize;
-    m_core.colorTemp = &m_appColorTemp;
-}
+CRoadPropPanel::CRoadPropPanel() : TPropPanel(ITEM_ROAD) {}
 
 bool CRoadPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
@@ -110,12 +105,6 @@ bool CRoadPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     if (GetSizer() != nullptr)
         GetSizer()->Fit(this);
     return true;
-}
-
-void CRoadPropPanel::SetImageLists(std::vector<CPreviewImageList*>* previews, CTileImageList* library)
-{
-    m_texturePreviews = previews;
-    m_textureImageList = library;
 }
 
 void CRoadPropPanel::CreateControls()
@@ -242,11 +231,6 @@ void CRoadPropPanel::CreateControls()
     core.Finish();
 }
 
-bool CRoadPropPanel::SetProperties(CRoadProperties record, bool toolDefaults, std::vector<int>* indices, bool locked)
-{
-    return LoadPanelRecord(*this, record, &toolDefaults, indices, locked);
-}
-
 unsigned long long CRoadPropPanel::KeptFlags(const CRoadProperties& record, bool toolDefaults) const
 {
     const bool shown = toolDefaults || record.m_uniformSize || record.m_bShowSize;
@@ -263,50 +247,3 @@ void CRoadPropPanel::UpdateProperties(PropertyChangeSource source)
     m_core.Display();
 }
 
-void CRoadPropPanel::LockProperties(bool locked)
-{
-    m_core.Lock(locked);
-}
-
-void CRoadPropPanel::SetFromPreset(CItemProperties* preset, bool severalSelected)
-{
-    ApplyPanelPreset(*this, dynamic_cast<CRoadProperties*>(preset), severalSelected);
-}
-
-void CRoadPropPanel::SendPropertiesUpdate(PropertyChangeSource source, bool delayed)
-{
-    m_core.Send(source, delayed);
-}
-
-void CRoadPropPanel::CollapseNotShown()
-{
-    m_core.CollapseNotShown();
-}
-
-void CRoadPropPanel::SetAppColorTheme(AppColorTheme theme)
-{
-    m_appColorTheme = theme;
-    m_core.SetAppColorTheme(theme);
-}
-
-void CRoadPropPanel::SetUISize(UISize size)
-{
-    m_uiSize = size;
-    SetSizedBitmaps();
-    SetBitmapsToButtons();
-}
-
-void CRoadPropPanel::SetAppColorTemp(AppColorTemp temperature)
-{
-    m_core.SetAppColorTemp(temperature);
-}
-
-void CRoadPropPanel::SetSizedBitmaps()
-{
-    m_core.SetSizedBitmaps();
-}
-
-void CRoadPropPanel::SetBitmapsToButtons()
-{
-    m_core.SetBitmapsToButtons();
-}

@@ -1,0 +1,80 @@
+#pragma once
+// What every item kind's property panel holds and does alike: the record shown, the selection's
+// indices, the lock and tool-defaults flags, the interface look, and the operations that only hand
+// over to the shared panel machinery. A panel adds its controls, its loading rules and its
+// pickers. Panel is the panel's own class (its UpdateProperties and KeptFlags).
+#include <vector>
+#include <wx/panel.h>
+
+#include "archive/AppSettings.h"
+#include "archive/ItemType.h"
+#include "panels/common/PropPanelCore.h"
+
+class CItemProperties;
+class CPreviewImageList;
+class CTileImageList;
+
+template <class Panel, class RecordT>
+class TPropPanel : public wxPanel
+{
+public:
+    using Record = RecordT;
+
+    void SetImageLists(std::vector<CPreviewImageList*>* previews, CTileImageList* library)
+    {
+        m_texturePreviews = previews;
+        m_textureImageList = library;
+    }
+    // Takes the record when it differs (values, flag words or the tool flag) and reloads; locks
+    // when asked or changed. Whether the record was taken.
+    bool SetProperties(RecordT record, bool toolDefaults, std::vector<int>* indices, bool locked)
+    {
+        return LoadPanelRecord(Self(), record, &toolDefaults, indices, locked);
+    }
+    void LockProperties(bool locked) { m_core.Lock(locked); }
+    void SetFromPreset(CItemProperties* preset, bool severalSelected)
+    {
+        ApplyPanelPreset(Self(), dynamic_cast<RecordT*>(preset), severalSelected);
+    }
+    void SendPropertiesUpdate(PropertyChangeSource source, bool delayed) { m_core.Send(source, delayed); }
+    void CollapseNotShown() { m_core.CollapseNotShown(); }
+    void SetAppColorTheme(AppColorTheme theme)
+    {
+        m_appColorTheme = theme;
+        m_core.SetAppColorTheme(theme);
+    }
+    void SetUISize(UISize size)
+    {
+        m_uiSize = size;
+        SetSizedBitmaps();
+        SetBitmapsToButtons();
+    }
+    void SetAppColorTemp(AppColorTemp temperature) { m_core.SetAppColorTemp(temperature); }
+    void SetSizedBitmaps() { m_core.SetSizedBitmaps(); }
+    void SetBitmapsToButtons() { m_core.SetBitmapsToButtons(); }
+
+    CPropPanelCore& GetCore() { return m_core; }
+
+    RecordT m_properties;
+    std::vector<int> m_indices;
+    std::vector<CPreviewImageList*>* m_texturePreviews = nullptr;
+    CTileImageList* m_textureImageList = nullptr;
+    bool m_bToolDefaults = false;
+    bool m_bLocked = false;
+    UISize m_uiSize = UI_SIZE_SMALL;
+    AppColorTemp m_appColorTemp = APP_COLOR_COOL;
+    AppColorTheme m_appColorTheme = APP_THEME_LIGHT;
+
+protected:
+    explicit TPropPanel(ItemType kind) : m_core(this, kind, &m_properties, &m_indices)
+    {
+        m_core.locked = &m_bLocked;
+        m_core.uiSize = &m_uiSize;
+        m_core.colorTemp = &m_appColorTemp;
+    }
+
+    CPropPanelCore m_core;
+
+private:
+    Panel& Self() { return static_cast<Panel&>(*this); }
+};
