@@ -60,6 +60,11 @@ public:
     // that does not end in it (in any letter case).
     bool SaveAs() override;
     bool OnCloseDocument() override;
+    // Changed since the last save, or something is being drawn in one of its views (the map
+    // gains it when the drawing ends, which a save does first).
+    bool IsModified() const override;
+    // Ends what its views are drawing, so that a save writes what the user sees.
+    void FinishDrawingInProgress();
     // Closing never asks here: the main frame asks before it closes maps.
     bool OnSaveModified() override { return true; }
     wxCommandProcessor* OnCreateCommandProcessor() override { return nullptr; }

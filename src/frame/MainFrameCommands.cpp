@@ -367,6 +367,11 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
     m_forceClosed = int(unsaved.size());
 
     if (CDataRecovery* recovery = GetAppDataRecovery()) {
+        // The auto-saves kept for the next start hold what the user was still drawing.
+        if (!unsaved.empty() || recovery->GetShutdownByRestartManager())
+            for (wxDocument* doc : docs)
+                if (auto* map = dynamic_cast<CVizOdirazaDoc*>(doc))
+                    map->FinishDrawingInProgress();
         if (!unsaved.empty()) {
             // A forced close with unsaved maps keeps their auto-saves and the list of open maps
             // for the next start, as a restart does: the maps are closed here while the
