@@ -238,6 +238,19 @@ bool CVizOdirazaDoc::OnOpenDocument(const wxString& path)
     return wxDocument::OnOpenDocument(path);
 }
 
+bool CVizOdirazaDoc::OnSaveModified()
+{
+    const bool ask = m_askBeforeClose;
+    m_askBeforeClose = false;
+    if (!ask || !IsModified())
+        return true;
+    const int answer = ShowAppMessage(wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName()),
+                                      wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    if (answer == wxNO)
+        return true;
+    return answer == wxYES && Save();
+}
+
 bool CVizOdirazaDoc::IsModified() const
 {
     if (wxDocument::IsModified())

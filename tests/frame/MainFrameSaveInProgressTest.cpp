@@ -1,6 +1,7 @@
 // A road still being drawn when the user saves is not lost: the map counts it as a change (the
 // tab's mark, the question on closing), and a save ends it first, so the file holds what the
 // window shows. Driven with real clicks and keys.
+#include <functional>
 #include <wx/aui/aui.h>
 #include <wx/filedlg.h>
 #include <wx/uiaction.h>
@@ -138,6 +139,84 @@ TEST_F(MapFrameFixture, ARoadBeingDrawnIsEndedAndWrittenBySave)
     ASSERT_NE(reopened, nullptr);
     PumpFor(100);
     EXPECT_EQ(Roads(reopened).size(), 2u);
+}
+
+// Closing one map (File > Close, the close box of its tab) asks about what would be lost: Cancel
+// keeps the map, Yes writes the road being drawn, No closes without saving. A map with nothing
+// changed closes without a question.
+TEST_F(MapFrameFixture, ClosingOneMapAsksAboutTheRoadBeingDrawn)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    wxAuiPaneInfo& tools = frame->GetAuiManager().GetPane(frame->m_toolWnd);
+    if (tools.IsOk()) {
+        tools.Hide();
+        frame->GetAuiManager().Update();
+    }
+    PumpFor(300);
+    const wxString path = m_folder + "/closing.vlt";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    CVLTView* view = frame->GetCurrentView();
+    ASSERT_NE(view, nullptr);
+    CMapWindow* window = view->GetScrolledWindow();
+    frame->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    DrawRoad(window, {wxPoint(150, 150), wxPoint(300, 220), wxPoint(450, 160)});
+    ASSERT_TRUE(doc->IsModified());
+
+    auto closeWith = [&](int answer, const std::function<void()>& close) {
+        DialogScript script([answer](wxDialog*) { return answer; });
+        close();
+        PumpFor(200);
+        return script.messages;
+    };
+    // Ctrl+W typed into the current map's window (each reopening makes a new one)
+    auto fileClose = [&] {
+        CVLTView* current = frame->GetCurrentView();
+        ASSERT_NE(current, nullptr);
+        CMapWindow* keys = current->GetScrolledWindow();
+        keys->SetFocus();
+        PumpUntil([&] { return wxWindow::FindFocus() == keys; }, 1000);
+        wxUIActionSimulator().Char('w', wxMOD_CONTROL);
+    };
+    // Cancel, from File > Close and from the tab: the map stays, its road still under way
+    std::vector<wxString> asked = closeWith(wxID_CANCEL, fileClose);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().StartsWith("Do you want to save changes")) << asked.front();
+    asked = closeWith(wxID_CANCEL, [&] { view->GetFrame()->Close(); });
+    EXPECT_EQ(asked.size(), 1u);
+    ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+    EXPECT_TRUE(view->HasUnsavedDrawing());
+
+    // Yes: the road is written and the map closes
+    asked = closeWith(wxID_YES, fileClose);
+    EXPECT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().empty(); }, 3000));
+    auto* reopened = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(reopened, nullptr);
+    PumpFor(100);
+    EXPECT_EQ(Roads(reopened).size(), 1u);
+
+    // unchanged: no question; changed and answered No: closed, the file as it was
+    EXPECT_TRUE(closeWith(wxID_CANCEL, fileClose).empty());
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().empty(); }, 3000));
+    reopened = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(reopened, nullptr);
+    PumpFor(100);
+    frame->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    ASSERT_NE(frame->GetCurrentView(), nullptr);
+    DrawRoad(frame->GetCurrentView()->GetScrolledWindow(), {wxPoint(200, 400), wxPoint(420, 430)});
+    ASSERT_TRUE(reopened->IsModified());
+    EXPECT_EQ(closeWith(wxID_NO, fileClose).size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().empty(); }, 3000));
+    reopened = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(reopened, nullptr);
+    PumpFor(100);
+    EXPECT_EQ(Roads(reopened).size(), 1u);
 }
 
 } // namespace
