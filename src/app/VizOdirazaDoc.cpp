@@ -21,6 +21,7 @@
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
+#include "view/VLTView.h"
 #include "windows/LayersWnd.h"
 #include "controls/CustomTreeCtrl.h"
 
@@ -237,8 +238,41 @@ bool CVizOdirazaDoc::OnOpenDocument(const wxString& path)
     return wxDocument::OnOpenDocument(path);
 }
 
+bool CVizOdirazaDoc::OnSaveModified()
+{
+    const bool ask = m_askBeforeClose;
+    m_askBeforeClose = false;
+    if (!ask || !IsModified())
+        return true;
+    const int answer = ShowAppMessage(wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName()),
+                                      wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    if (answer == wxNO)
+        return true;
+    return answer == wxYES && Save();
+}
+
+bool CVizOdirazaDoc::IsModified() const
+{
+    if (wxDocument::IsModified())
+        return true;
+    for (wxView* view : GetViewsVector())
+        if (auto* map = dynamic_cast<CVLTView*>(view); map != nullptr && map->HasUnsavedDrawing())
+            return true;
+    return false;
+}
+
+void CVizOdirazaDoc::FinishDrawingInProgress()
+{
+    for (wxView* view : GetViewsVector())
+        if (auto* map = dynamic_cast<CVLTView*>(view))
+            map->FinishDrawingInProgress();
+}
+
 bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
 {
+    // An item still being drawn (a road without its closing right click) is ended first: the
+    // file holds what the map shows.
+    FinishDrawingInProgress();
     const bool saved = wxDocument::OnSaveDocument(path);
     if (!saved)
         return false;

@@ -60,8 +60,17 @@ public:
     // that does not end in it (in any letter case).
     bool SaveAs() override;
     bool OnCloseDocument() override;
-    // Closing never asks here: the main frame asks before it closes maps.
-    bool OnSaveModified() override { return true; }
+    // Changed since the last save, or something is being drawn in one of its views (the map
+    // gains it when the drawing ends, which a save does first).
+    bool IsModified() const override;
+    // Ends what its views are drawing, so that a save writes what the user sees.
+    void FinishDrawingInProgress();
+    // Closing asks here only when the user closes this one map (File > Close, the close box of
+    // its tab), as AskBeforeNextClose marks: the main frame asks about every map before it closes
+    // them all, and a forced close asks nothing. Yes saves first (a failed or cancelled save
+    // keeps the map open), No closes it, Cancel keeps it open.
+    bool OnSaveModified() override;
+    void AskBeforeNextClose() { m_askBeforeClose = true; }
     wxCommandProcessor* OnCreateCommandProcessor() override { return nullptr; }
     bool DoOpenDocument(const wxString& path) override;
     bool DoSaveDocument(const wxString& path) override;
@@ -162,6 +171,7 @@ private:
     int m_undoAvailable = 0;
     int m_redoAvailable = 0;
     bool m_finishedSetup = false;
+    bool m_askBeforeClose = false;
     ItemType m_cumulativeType = ITEM_NONE;
     std::vector<std::unique_ptr<Gdiplus::Bitmap*>> m_holders;
     std::vector<std::unique_ptr<CItem>> m_toolItems;   // one per kind, in construction order

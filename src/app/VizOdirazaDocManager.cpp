@@ -13,7 +13,18 @@ wxBEGIN_EVENT_TABLE(CVizOdirazaDocManager, wxDocManager)
     EVT_MENU(wxID_NEW, CVizOdirazaDocManager::OnFileNew)
 wxEND_EVENT_TABLE()
 
-CVizOdirazaDocManager::CVizOdirazaDocManager() : wxDocManager(0, true) {}
+CVizOdirazaDocManager::CVizOdirazaDocManager() : wxDocManager(0, true)
+{
+    // File > Close closes one map: it asks about unsaved changes (the toolkit's close follows)
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& event) {
+            if (auto* doc = dynamic_cast<CVizOdirazaDoc*>(GetCurrentDocument()))
+                doc->AskBeforeNextClose();
+            event.Skip();
+        },
+        wxID_CLOSE);
+}
 
 wxEvtHandler* CVizOdirazaDocManager::GetMainFrameHandler()
 {

@@ -374,6 +374,16 @@ wxWindow* CWxMyApp::CreateChildFrame(wxView* view, bool)
     if (parent == nullptr || parent->IsBeingDeleted() || view == nullptr)
         return nullptr;
     using ChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
-    return new ChildFrame(view->GetDocument(), view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300),
-                          wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX, "frame");
+    auto* frame = new ChildFrame(view->GetDocument(), view, parent, wxID_ANY, wxString(), wxDefaultPosition,
+                                 wxSize(300, 300),
+                                 wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX, "frame");
+    // The close box of the map's tab asks about unsaved changes (bound after the frame's own
+    // close handler, so it runs first); a forced close does not ask.
+    wxDocument* doc = view->GetDocument();
+    frame->Bind(wxEVT_CLOSE_WINDOW, [doc](wxCloseEvent& event) {
+        if (auto* map = dynamic_cast<CVizOdirazaDoc*>(doc); map != nullptr && event.CanVeto())
+            map->AskBeforeNextClose();
+        event.Skip();
+    });
+    return frame;
 }

@@ -21,6 +21,7 @@ CMissingFontDlg::CMissingFontDlg(AppColorTheme theme, wxWindow* parent, wxWindow
     row->Add(m_list, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     row->Add(10, 0, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* ok = new wxButton(this, 9001, _("OK"));
+    ok->SetDefault();
     row->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     sizer->Add(row, 0, wxEXPAND | wxALL, 5);
     SetSizer(sizer);

@@ -65,6 +65,8 @@ bool CStartupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     auto* right = new wxBoxSizer(wxVERTICAL);
     top->Add(right, 1, wxEXPAND | wxALL, 10);
     m_newMapButton = new wxButton(this, ID_NEW_MAP, _("New map"));
+    // Enter makes a new map, the first choice
+    m_newMapButton->SetDefault();
     right->Add(m_newMapButton, 0, wxEXPAND | wxALL, 5);
     m_newFromTemplateButton = new wxButton(this, ID_NEW_FROM_TEMPLATE, _("New map from template"));
     right->Add(m_newFromTemplateButton, 0, wxEXPAND | wxALL, 5);

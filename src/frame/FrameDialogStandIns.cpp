@@ -15,7 +15,9 @@ CQuestionDlg::CQuestionDlg(wxWindow* parent, wxWindowID id, const wxString& titl
     m_askCheck = new wxCheckBox(this, wxID_ANY, _("Don't ask this again"));
     sizer->Add(m_askCheck, 0, wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, _("Yes")), 0, wxALL, 5);
+    auto* yes = new wxButton(this, wxID_OK, _("Yes"));
+    yes->SetDefault();
+    buttons->Add(yes, 0, wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("No")), 0, wxALL, 5);
     sizer->Add(buttons, 0, wxALIGN_RIGHT);
     SetSizer(sizer);
@@ -62,7 +64,9 @@ namespace {
 void AddOkCancel(wxDialog* dialog, wxBoxSizer* sizer)
 {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(dialog, wxID_OK, _("OK")), 0, wxALL, 5);
+    auto* ok = new wxButton(dialog, wxID_OK, _("OK"));
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxALL, 5);
     buttons->Add(new wxButton(dialog, wxID_CANCEL, _("Cancel")), 0, wxALL, 5);
     sizer->Add(buttons, 0, wxALIGN_RIGHT);
     dialog->SetSizer(sizer);

@@ -157,6 +157,7 @@ const std::vector<CMainFrameWx::MenuRow>& CMainFrameWx::GetMenuRows()
         MENU(8127, OnMenuColorTempWarmClick, OnMenuColorTempWarmUpdate),
         MENU(8102, OnMenuFullscreenClick, OnMenuFullscreenUpdate),
         MENU(8122, OnMenuResetWorkspaceClick, OnMenuAlwaysUpdate),
+        MENU(8150, OnMenuToolsPaletteClick, OnMenuToolsPaletteUpdate),
         MENU(8023, OnMenuUndoClick, OnMenuUndoUpdate),
         MENU(8024, OnMenuRedoClick, OnMenuRedoUpdate),
     };
@@ -367,6 +368,11 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
     m_forceClosed = int(unsaved.size());
 
     if (CDataRecovery* recovery = GetAppDataRecovery()) {
+        // The auto-saves kept for the next start hold what the user was still drawing.
+        if (!unsaved.empty() || recovery->GetShutdownByRestartManager())
+            for (wxDocument* doc : docs)
+                if (auto* map = dynamic_cast<CVizOdirazaDoc*>(doc))
+                    map->FinishDrawingInProgress();
         if (!unsaved.empty()) {
             // A forced close with unsaved maps keeps their auto-saves and the list of open maps
             // for the next start, as a restart does: the maps are closed here while the
@@ -498,6 +504,38 @@ void CMainFrameWx::OnMenuResetWorkspaceClick(wxCommandEvent&)
         m_auiManager.GetPane(m_tutorialWnd).Show(m_appSettings.tutorialMode);
     m_auiManager.Update();
     SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+// View > "Tools": the palette has no close box and a window manager may let the frame cover it;
+// the entry always brings it back to the front (it never hides it), ticked while it is shown.
+void CMainFrameWx::OnMenuToolsPaletteClick(wxCommandEvent&)
+{
+    ShowToolsPalette();
+}
+
+void CMainFrameWx::OnMenuToolsPaletteUpdate(wxUpdateUIEvent& event)
+{
+    PaneUpdate(m_toolWnd, event);
+}
+
+void CMainFrameWx::ShowToolsPalette()
+{
+    if (m_toolWnd == nullptr)
+        return;
+    wxAuiPaneInfo& pane = m_auiManager.GetPane(m_toolWnd);
+    if (!pane.IsOk())
+        return;
+    if (!pane.IsShown()) {
+        pane.Show();
+        m_auiManager.Update();
+    }
+    wxWindow* floating = pane.IsFloating() ? pane.frame : nullptr;
+    if (floating == nullptr)
+        return;
+    ReassertFloatingParents();
+    KeepBelowMenuBar(floating);
+    pane.FloatingPosition(floating->GetScreenPosition());
+    floating->Raise();
 }
 
 void CMainFrameWx::OnMenuAlwaysUpdate(wxUpdateUIEvent& event)

@@ -321,6 +321,7 @@ void CMainFrameWx::CreateMenuStructureMapOpened()
     Add(view, 8100, "Actual Pixels", "Set zoom to show actual pixels", wxITEM_NORMAL, "\tCtrl+1");
     Add(view, 8101, "Fit To Screen", "Set zoom to fit entire map to screen", wxITEM_NORMAL, "\tCtrl+0");
     view->AppendSeparator();
+    Add(view, 8150, "Tools", "Show the tools palette in front of the map", wxITEM_CHECK);
     Add(view, 8102, "Map Only", "View map in fullscreen mode");
     bar->Append(view, _("View"));
 

@@ -218,6 +218,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     // 10. controls
     CreateControls();
     CentreOnScreen(wxBOTH);
+    WatchFrameMapping();
 
     // 11. to 13. artwork
     task(_("Loading features..."));

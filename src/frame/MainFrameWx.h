@@ -131,6 +131,12 @@ public:
     void SetAdvAppSettings(CAdvancedSettings settings) { m_advancedSettings = settings; }
     const wxString& GetDefaultPerspective() const { return m_defaultPerspective; }
     wxAuiManager& GetAuiManager() { return m_auiManager; }
+    // Tells the window manager again that the floating panes belong to this frame (so it keeps
+    // them above it); done once the frame is mapped and when the tools palette is brought back.
+    void ReassertFloatingParents();
+    // KeepBelowMenuBar for every shown floating pane, once the frame has its size (asked again
+    // later, a number of tries at most, while it has none).
+    void KeepFloatingPanesBelowMenus(int tries);
 
     // ---- artwork libraries (each takes its own copy of the excluded folder list)
     void LoadItemDirectory(wxString folder, std::vector<wxString> excluded, int level);
@@ -417,6 +423,14 @@ private:
                               wxSize sizeBefore, bool layersChange, Gdiplus::RectF before);
     bool IsTextInput(CVizOdirazaDoc* doc) const;
     void PaneToggle(wxWindow* pane);
+    // Shows the floating tools palette and brings it in front of the frame, just below the
+    // frame's menus when it lies over them or wholly outside the frame's client area.
+    void ShowToolsPalette();
+    // Binds the frame's first mapping on the screen to ReassertFloatingParents.
+    void WatchFrameMapping();
+    // Moves a floating pane that lies above the frame's client area (over its title and menus)
+    // or wholly beside it to just below the menus.
+    void KeepBelowMenuBar(wxWindow* floating);
     void PaneUpdate(wxWindow* pane, wxUpdateUIEvent& event);
     void PostNewMap(int kind);
     void NewMapFromDialog(long untitled);
@@ -458,6 +472,8 @@ private:
     void OnMenuFullscreenClick(wxCommandEvent& event);
     void OnMenuFullscreenUpdate(wxUpdateUIEvent& event);
     void OnMenuResetWorkspaceClick(wxCommandEvent& event);
+    void OnMenuToolsPaletteClick(wxCommandEvent& event);
+    void OnMenuToolsPaletteUpdate(wxUpdateUIEvent& event);
     void OnAUIPaneClose(wxAuiManagerEvent& event);
     // choices and looks
     void OnRulerunitsChoiceSelected(wxCommandEvent& event);

@@ -31,12 +31,17 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &CMapWindow::OnScroll, this);
+    // After each press, release, move and key the tab's title follows whether an item is being
+    // drawn (the map counts it as a change).
     auto forward = [this](void (CVLTView::*handler)(wxMouseEvent&)) {
         return [this, handler](wxMouseEvent& event) {
-            if (m_pView != nullptr)
-                (m_pView->*handler)(event);
-            else
+            if (m_pView == nullptr) {
                 event.Skip();
+                return;
+            }
+            (m_pView->*handler)(event);
+            if (m_pView != nullptr)
+                m_pView->UpdateDrawingMark();
         };
     };
     Bind(wxEVT_LEFT_DOWN, forward(&CVLTView::OnLButtonDown));
@@ -62,10 +67,13 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
     });
     auto forwardKey = [this](void (CVLTView::*handler)(wxKeyEvent&)) {
         return [this, handler](wxKeyEvent& event) {
-            if (m_pView != nullptr)
-                (m_pView->*handler)(event);
-            else
+            if (m_pView == nullptr) {
                 event.Skip();
+                return;
+            }
+            (m_pView->*handler)(event);
+            if (m_pView != nullptr)
+                m_pView->UpdateDrawingMark();
         };
     };
     Bind(wxEVT_KEY_DOWN, forwardKey(&CVLTView::OnKeyDown));
@@ -76,8 +84,10 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
 void CMapWindow::OnFinishRUP(wxCommandEvent& event)
 {
     // The view takes the point record; without a view (a closing window) it is freed here.
-    if (m_pView != nullptr)
+    if (m_pView != nullptr) {
         m_pView->OnFinishRUP(event);
+        m_pView->UpdateDrawingMark();
+    }
     delete event.GetEventObject();
     event.SetEventObject(nullptr);
 }

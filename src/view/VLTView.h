@@ -674,6 +674,15 @@ public:
     void UpdateDoorWinTowerChildren(CItem* parent);
     // A creation tool has an item under way (not the interaction tools' IsAddingItems).
     bool IsAddingDrawnItems();
+    // Something the map would gain when the user ends it: an item a creation tool is drawing, or
+    // the text of a label being typed. The document counts it as a change (the tab's mark, the
+    // question on closing, File > Save).
+    bool HasUnsavedDrawing();
+    // Ends that drawing as the right click or Escape would, so that a save writes what the map
+    // shows. False when nothing was under way.
+    bool FinishDrawingInProgress();
+    // Retitles the tab when the drawing started or ended since the title was last set.
+    void UpdateDrawingMark();
     // The pen of the current creation tool; PEN_NONE when there is none.
     MapPenType GetCurrentPenType();
     // The items made of each kind since the view opened (default names count from them).
@@ -905,6 +914,8 @@ private:
     CDocVars* m_pDocVars = nullptr;
     int m_nGridSnap = 2;
     bool m_bZooming = false;
+    // The tab's title counted a drawing under way when last set.
+    bool m_drawingMarked = false;
     wxString m_currentColorPalette;
     int m_nSelectedGuideline = -1;
     CItem* m_pFollowItem = nullptr;

@@ -273,6 +273,10 @@ void BuildCity(CVizOdirazaDoc* doc)
     Add(ground, ITEM_CITY_WALL, wall);
     auto* bridge = new CBridgeItem();
     bridge->SetPolyline({{640, 470}, {640, 610}});
+    // round posts without an outline: outlined squares at the deck's corners and sides read as
+    // selection handles
+    bridge->properties.m_postsShape = BRIDGE_POST_SHAPE_CIRCLE;
+    bridge->properties.m_postsShowOutline = false;
     Add(ground, ITEM_BRIDGE, bridge);
     Road(ground, {{640, 60}, {640, 470}});
     Road(ground, {{640, 610}, {640, 960}});
@@ -390,6 +394,18 @@ TEST_F(MapFrameFixture, SampleMapsOpenFromTheMenuDrawAndSaveThroughSaveAs)
 
         for (ItemType kind : sample.kinds)
             EXPECT_GT(CountOf(doc, kind), 0u) << "kind " << int(kind);
+        // a map just opened shows no selection, and nothing in it looks like one: bridge posts
+        // are round and plain, since outlined squares around the deck read as selection handles
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses) {
+            EXPECT_FALSE(land->IsSelected() || land->IsChildSelected());
+            for (CItem* item : *land->GetItemArrayForItem(ITEM_BRIDGE)) {
+                auto* bridge = dynamic_cast<CBridgeItem*>(item);
+                if (bridge != nullptr && bridge->properties.m_postsShow) {
+                    EXPECT_EQ(bridge->properties.m_postsShape, BRIDGE_POST_SHAPE_CIRCLE);
+                    EXPECT_FALSE(bridge->properties.m_postsShowOutline);
+                }
+            }
+        }
         // the dungeon's walls hold its doors
         size_t doors = 0;
         for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)

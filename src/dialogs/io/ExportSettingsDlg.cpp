@@ -201,7 +201,9 @@ void CExportSettingsDlg::CreateControls()
     right->AddStretchSpacer();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     right->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, ID_OK, _("OK")), 0, wxALL, 5);
+    auto* ok = new wxButton(this, ID_OK, _("OK"));
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALL, 5);
 
     for (wxChoice* choice : {m_docWidthChoice, m_docHeightChoice, m_resolutionChoice, m_tileWidthChoice,

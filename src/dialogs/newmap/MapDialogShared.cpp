@@ -120,6 +120,8 @@ void AddOkCancelRow(wxWindow* dialog, wxSizer* column, int okId, wxButton*& ok, 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     ok = new wxButton(dialog, okId, _("OK"));
+    // Enter presses OK, also from a text field
+    ok->SetDefault();
     buttons->Add(ok, 0, wxALL, 5);
     cancel = new wxButton(dialog, wxID_CANCEL, _("Cancel"));
     buttons->Add(cancel, 0, wxALL, 5);

@@ -305,6 +305,52 @@ bool CVLTView::IsAddingDrawnItems()
     return false;
 }
 
+bool CVLTView::HasUnsavedDrawing()
+{
+    if (m_pDoc == nullptr)
+        return false;
+    // typed text, in a new label or in a label of the map opened for editing
+    CLabelItem* label = m_labelToolItem;
+    if (label != nullptr && (label->IsEditing() || label->IsValid()) && !label->GetText().empty())
+        return true;
+    const CAppData* data = GetAppData();
+    if (data->m_nToolType != TOOL_TYPE_CREATE || data->m_nToolSubType == TOOL_LABEL)
+        return false;
+    if (data->m_nToolSubType == TOOL_FEATURE) {
+        const int placement = int(GetViewHost().tools.feature.ToolMode);
+        return (placement == 4 || placement == 5) && IsUnderWay(m_featureToolItem);
+    }
+    return IsAddingDrawnItems();
+}
+
+bool CVLTView::FinishDrawingInProgress()
+{
+    if (!HasUnsavedDrawing())
+        return false;
+    CAppData* data = GetAppData();
+    const int placement = int(GetViewHost().tools.feature.ToolMode);
+    if (data->m_nToolSubType == TOOL_FEATURE && (placement == 4 || placement == 5)) {
+        ProcessFeatureToolRUp(PointF(-1.0f, -1.0f));
+    } else {
+        // the right click's finish; it also ends a label being typed
+        SetTool(data->m_nToolSubType, data->m_nToolType, true, false, true);
+        DeselectAllItems(false, true, nullptr);
+        PostToolReannounce();
+        TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+    }
+    UpdateDrawingMark();
+    return true;
+}
+
+void CVLTView::UpdateDrawingMark()
+{
+    const bool drawing = HasUnsavedDrawing();
+    if (drawing == m_drawingMarked)
+        return;
+    m_drawingMarked = drawing;
+    OnChangeFilename();
+}
+
 MapPenType CVLTView::GetCurrentPenType()
 {
     const CAppData* data = GetAppData();

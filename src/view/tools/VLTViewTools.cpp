@@ -365,6 +365,7 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
     if (IsItemSelected() && !quiet)
         PostSelectionChangeEvent(true);
     m_actionHint.ClearHint();
+    UpdateDrawingMark();
 }
 
 bool CVLTView::IsAddingItems()

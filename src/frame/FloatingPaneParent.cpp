@@ -1,0 +1,82 @@
+// The floating panes (the tools palette) are transient windows of the main frame, which keeps
+// them above it. A window manager that is shown a pane before the frame itself is mapped cannot
+// link the two: a map opened from the command line shows the palette while the frame's first
+// show still waits for its decoration sizes. The frame then covers the palette for good, and a
+// click on the map raises the frame over it. Naming the parent again once the frame is mapped
+// (and whenever the palette is brought back) lets the window manager link them.
+#include "frame/MainFrameWx.h"
+
+#include <wx/aui/aui.h>
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+namespace {
+
+#ifdef __WXGTK__
+gboolean OnFrameMapped(GtkWidget*, GdkEvent*, gpointer data)
+{
+    auto* frame = static_cast<CMainFrameWx*>(data);
+    frame->ReassertFloatingParents();
+    // the frame's own size and place arrive after its mapping
+    frame->CallAfter([frame] { frame->KeepFloatingPanesBelowMenus(20); });
+    return FALSE;
+}
+#endif
+
+} // namespace
+
+void CMainFrameWx::WatchFrameMapping()
+{
+#ifdef __WXGTK__
+    if (GtkWidget* widget = GetHandle())
+        g_signal_connect(widget, "map-event", G_CALLBACK(OnFrameMapped), this);
+#endif
+}
+
+void CMainFrameWx::ReassertFloatingParents()
+{
+#ifdef __WXGTK__
+    GtkWidget* frame = GetHandle();
+    if (frame == nullptr || IsBeingDeleted())
+        return;
+    wxAuiPaneInfoArray& panes = m_auiManager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i) {
+        wxWindow* floating = panes[i].frame;
+        if (floating == nullptr || floating->GetHandle() == nullptr)
+            continue;
+        // set again even when unchanged: the window manager re-reads the property when it is
+        // written
+        gtk_window_set_transient_for(GTK_WINDOW(floating->GetHandle()), nullptr);
+        gtk_window_set_transient_for(GTK_WINDOW(floating->GetHandle()), GTK_WINDOW(frame));
+    }
+#endif
+}
+
+void CMainFrameWx::KeepFloatingPanesBelowMenus(int tries)
+{
+    if (IsBeingDeleted())
+        return;
+    if (GetClientSize().y <= 0 && tries > 0) {
+        CallAfter([this, tries] { KeepFloatingPanesBelowMenus(tries - 1); });
+        return;
+    }
+    // placed by the window manager before the frame was there, a pane may cover the menus
+    wxAuiPaneInfoArray& panes = m_auiManager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes[i].frame != nullptr && panes[i].frame->IsShown())
+            KeepBelowMenuBar(panes[i].frame);
+}
+
+void CMainFrameWx::KeepBelowMenuBar(wxWindow* floating)
+{
+    const wxRect client(ClientToScreen(wxPoint(0, 0)), GetClientSize());
+    const wxRect at = floating->GetScreenRect();
+    if (client.IsEmpty() || (at.GetTop() >= client.GetTop() && client.Intersects(at)))
+        return;
+    wxPoint to = at.GetPosition();
+    to.y = client.GetTop() + 20;
+    if (at.GetRight() < client.GetLeft() || at.GetLeft() > client.GetRight())
+        to.x = client.GetLeft() + 20;
+    floating->Move(to);
+}
