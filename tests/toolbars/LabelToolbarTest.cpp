@@ -8,7 +8,7 @@
 #include "BarTestHelpers.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/LabelToolbar.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 
 class LabelToolbarTest : public BarFixture
 {

@@ -5,7 +5,7 @@
 #include <wx/statline.h>
 #include "BarTestHelpers.h"
 #include "archive/Defaults.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/PartitionToolbar.h"
 
 class PartitionToolbarTest : public BarFixture

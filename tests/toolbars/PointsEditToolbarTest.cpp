@@ -14,7 +14,7 @@
 #include "archive/GlobalFunctions.h"
 #include "controls/ResourceImages.h"
 #include "frame/MainFrameWx.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/PointsEditToolbar.h"
 
 namespace {

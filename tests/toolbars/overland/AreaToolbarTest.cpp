@@ -8,7 +8,7 @@
 #include "../BarTestHelpers.h"
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/overland/AreaToolbar.h"
 

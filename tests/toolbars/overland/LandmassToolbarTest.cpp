@@ -10,7 +10,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/SliderFrame.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/overland/LandmassToolbar.h"
 
 class LandmassToolbarTest : public BarFixture

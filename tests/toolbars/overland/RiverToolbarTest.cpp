@@ -12,7 +12,7 @@
 #include "RouteBarTestSupport.h"
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanelStandIn.h"
 #include "toolbars/ToolOptionsWndWx.h"
 

@@ -12,7 +12,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanelStandIn.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
