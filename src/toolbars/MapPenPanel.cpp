@@ -90,8 +90,10 @@ bool CMapPenPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     SetExtraStyle(0);
     wxPanel::Create(parent, id, pos, size, style, "panel");
     CreateControls();
-    if (GetSizer() != nullptr)
+    if (GetSizer() != nullptr) {
         GetSizer()->Fit(this);
+        Layout();   // the controls at their places even before the first size event
+    }
     return true;
 }
 

@@ -114,20 +114,6 @@ TEST_F(MapPenPanelTest, BuildsItsRowAndShowsOnlyThePreviewUntilABarPushesItsReco
     EXPECT_EQ(Check(P::AUTO_SEGMENT)->GetLabel(), "Auto Segment");
     EXPECT_EQ(Preview()->GetSize(), wxSize(55, 20));
 
-    // the fields' widths, slider ranges and units
-    struct FieldRow {
-        P::Control field;
-        int width, low, high;
-        const char* units;
-    };
-    const FieldRow fields[] = {{P::FACTOR, 50, 1, 8, ""}, {P::TENSION, 60, 0, 100, ""}, {P::AMPLITUDE, 70, 1, 400, "px"}};
-    for (const FieldRow& f : fields) {
-        EXPECT_EQ(Field(f.field)->GetSize().x, f.width) << f.field;
-        EXPECT_EQ(Field(f.field)->GetSliderPopup()->GetSlider()->GetMin(), f.low) << f.field;
-        EXPECT_EQ(Field(f.field)->GetSliderPopup()->GetSlider()->GetMax(), f.high) << f.field;
-        EXPECT_EQ(Field(f.field)->GetUnits(), f.units) << f.field;
-    }
-
     // the default record (draw mode 0, line pen) through the controls
     const CToolSettings defaults;
     EXPECT_EQ(Record().FractalTension, defaults.FractalTension);
@@ -145,6 +131,21 @@ TEST_F(MapPenPanelTest, BuildsItsRowAndShowsOnlyThePreviewUntilABarPushesItsReco
         EXPECT_TRUE(m_pen->GetControl(static_cast<P::Control>(c))->IsShown()) << c;
     EXPECT_TRUE(Field(P::AMPLITUDE)->IsEnabled());
     EXPECT_GE(m_pen->GetSize().x, m_pen->GetBestSize().x) << "the panel grows to its shown row";
+
+    // the fields, laid out once shown: widths, slider ranges and units
+    struct FieldRow {
+        P::Control field;
+        int width, low, high;
+        const char* units;
+    };
+    const FieldRow fields[] = {{P::FACTOR, 50, 1, 8, ""}, {P::TENSION, 60, 0, 100, ""}, {P::AMPLITUDE, 70, 1, 400, "px"}};
+    for (const FieldRow& f : fields) {
+        EXPECT_EQ(Field(f.field)->GetSize().x, f.width) << f.field;
+        EXPECT_EQ(Field(f.field)->GetSliderPopup()->GetSlider()->GetMin(), f.low) << f.field;
+        EXPECT_EQ(Field(f.field)->GetSliderPopup()->GetSlider()->GetMax(), f.high) << f.field;
+        EXPECT_EQ(Field(f.field)->GetUnits(), f.units) << f.field;
+    }
+
     Pump(5);
     EXPECT_EQ(Posts(), 0u) << "a pushed record is not posted back";
 }
