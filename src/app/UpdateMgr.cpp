@@ -20,7 +20,7 @@ void CUpdateMgr::Allocate(int depth)
     m_records.assign(static_cast<std::size_t>(depth), UndoRedoParams());
 }
 
-const std::vector<std::uint8_t>* CUpdateMgr::GetSlotBuffer(int slot) const
+const ArchiveBytes* CUpdateMgr::GetSlotBuffer(int slot) const
 {
     return slot >= 0 && slot < m_depth ? &m_buffers[static_cast<std::size_t>(slot)] : nullptr;
 }
@@ -29,9 +29,10 @@ void CUpdateMgr::Write(CDocVars* vars, int slot)
 {
     // A slot not yet as large as the current snapshot's takes that size at once: the snapshot
     // about to be written is about as large, and growing the buffer step by step while writing
-    // copies and clears it many times over. Bytes past the end of a snapshot are never read (a
+    // copies it many times over. The buffer grows without clearing: every byte of a snapshot is
+    // written before it is read. Bytes past the end of a snapshot are never read (a
     // reused slot keeps its size, never shrunk).
-    std::vector<std::uint8_t>& buffer = m_buffers[static_cast<std::size_t>(slot)];
+    ArchiveBytes& buffer = m_buffers[static_cast<std::size_t>(slot)];
     const std::size_t current = m_buffers[static_cast<std::size_t>(m_current)].size();
     if (buffer.size() < current)
         buffer.resize(current);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 #include "app/UndoRedo.h"
+#include "archive/ArchiveBytes.h"
 
 class CDocVars;
 class CTileImageList;
@@ -38,7 +39,7 @@ public:
     bool CanRedo() const { return m_current != m_newest; }
     int GetDepth() const { return m_depth; }
     // The slot buffers, for tests of their reuse.
-    const std::vector<std::uint8_t>* GetSlotBuffer(int slot) const;
+    const ArchiveBytes* GetSlotBuffer(int slot) const;
 
 private:
     int Next(int i) const { return i + 1 > m_depth - 1 ? 0 : i + 1; }
@@ -47,7 +48,7 @@ private:
     void Write(CDocVars* vars, int slot);
     void Read(CDocVars* vars, int slot);
 
-    std::vector<std::vector<std::uint8_t>> m_buffers;
+    std::vector<ArchiveBytes> m_buffers;
     std::vector<UndoRedoParams> m_records;
     int m_depth = 0;
     CTileImageList* m_artwork = nullptr;

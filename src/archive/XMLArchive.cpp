@@ -292,6 +292,20 @@ CXMLArchive::CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing)
     }
 }
 
+CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing)
+    : m_storing(storing), m_memory(true), m_binary(true)
+{
+    if (storing) {
+        m_unclearedOut = &buffer;
+        m_memoryInitialSize = buffer.size();
+        m_wcur = buffer.data();
+        m_wlim = buffer.data() + buffer.size();
+    } else {
+        m_rcur = buffer.data();
+        m_rend = buffer.data() + buffer.size();
+    }
+}
+
 CXMLArchive::~CXMLArchive()
 {
     if (!m_closed) {
@@ -484,18 +498,21 @@ bool CXMLArchive::MakeRoom(std::size_t n)
     if (m_failed || m_closed)
         return false;
     if (m_memory) {
-        const std::size_t used = m_out->empty() ? 0 : static_cast<std::size_t>(m_wcur - m_out->data());
-        const std::size_t need = used + n;
-        const std::size_t size = std::max({ need, m_out->size() * 2, std::size_t(4096) });
-        try {
-            m_out->resize(size);
-        } catch (const std::exception&) {
-            Fail("out of memory");
-            return false;
-        }
-        m_wcur = m_out->data() + used;
-        m_wlim = m_out->data() + m_out->size();
-        return true;
+        const auto grow = [&](auto& out) {
+            const std::size_t used = out.empty() ? 0 : static_cast<std::size_t>(m_wcur - out.data());
+            const std::size_t need = used + n;
+            const std::size_t size = std::max({ need, out.size() * 2, std::size_t(4096) });
+            try {
+                out.resize(size);
+            } catch (const std::exception&) {
+                Fail("out of memory");
+                return false;
+            }
+            m_wcur = out.data() + used;
+            m_wlim = out.data() + out.size();
+            return true;
+        };
+        return m_unclearedOut != nullptr ? grow(*m_unclearedOut) : grow(*m_out);
     }
     if (!FlushToFile())
         return false;
@@ -540,12 +557,19 @@ bool CXMLArchive::CommitBinaryFile()
 
 void CXMLArchive::FinishMemoryBuffer()
 {
-    if (!m_out || !m_wcur)
+    if ((!m_out && !m_unclearedOut) || !m_wcur)
         return;
-    const std::size_t used = static_cast<std::size_t>(m_wcur - m_out->data());
-    m_out->resize(std::max(m_memoryInitialSize, used));
+    const auto finish = [&](auto& out) {
+        const std::size_t used = static_cast<std::size_t>(m_wcur - out.data());
+        out.resize(std::max(m_memoryInitialSize, used));
+    };
+    if (m_unclearedOut != nullptr)
+        finish(*m_unclearedOut);
+    else
+        finish(*m_out);
     m_wcur = m_wlim = nullptr;
     m_out = nullptr;
+    m_unclearedOut = nullptr;
 }
 
 bool CXMLArchive::ReadPastEnd()

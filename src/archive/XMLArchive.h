@@ -37,6 +37,7 @@
 #include <type_traits>
 #include <vector>
 #include <wx/string.h>
+#include "archive/ArchiveBytes.h"
 #include "archive/ArchiveFile.h"
 #include "archive/ItemType.h"
 #include "archive/VersionInformation.h"
@@ -69,6 +70,8 @@ public:
     // grows it as needed; a shorter snapshot leaves the older tail in place (the buffer's size is
     // final once the archive is closed or destroyed). Loading reads from its start.
     CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing);
+    // The same over a buffer that grows without clearing (undo snapshots).
+    CXMLArchive(ArchiveBytes& buffer, bool storing);
     ~CXMLArchive();
     CXMLArchive(const CXMLArchive&) = delete;
     CXMLArchive& operator=(const CXMLArchive&) = delete;
@@ -246,6 +249,7 @@ private:
 
     // output: the caller's buffer (memory) or an own buffer flushed to the file as it fills
     std::vector<std::uint8_t>* m_out = nullptr;
+    ArchiveBytes* m_unclearedOut = nullptr;  // in place of m_out for an uncleared buffer
     std::vector<std::uint8_t> m_ownBuffer;
     std::uint8_t* m_wcur = nullptr;
     std::uint8_t* m_wlim = nullptr;

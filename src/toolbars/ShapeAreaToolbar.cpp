@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/ToolbarPattern.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // The settings bar of a tool that draws shapes either freehand with a pen or as a rectangle,
-// ellipse or polygon primitive, in the modes New, Add and Subtract. The shape and legend bars are
-// this bar with their own numbers (control id block, tool, settings code) and record type; each
-// subclass holds its record and posts it as its own type. The city wall and plot bars are this bar
+// ellipse or polygon primitive, in the modes New, Add and Subtract. The shape and legend bars, and
+// the room, structure and pool bars of the dungeon tools, are this bar with their own numbers
+// (control id block, tool, settings code) and record type; each subclass holds its record and
+// posts it as its own type. The city wall and plot bars are this bar
 // in a variant: without the modes, with a check box after the shape panel, and with their own
 // rule for the pen that drawing with the pen returns to.
 #include <wx/bitmap.h>
@@ -118,3 +119,43 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// One bar of the design with its record type and numbers: control ids Block × 100 + k, the tool
+// finished before a primitive follows freehand drawing, the settings code its record is posted
+// with, and its window name.
+#define VLT_SHAPE_AREA_TOOLBAR(Class, Record, Block, Tool, Code, Name)                                        \
+    class Class : public CShapeAreaToolbar                                                                    \
+    {                                                                                                         \
+        wxDECLARE_DYNAMIC_CLASS(Class);                                                                       \
+                                                                                                              \
+    public:                                                                                                   \
+        static constexpr int kSettingsCode = Code;                                                            \
+        static constexpr int kWindowId = Block * 100 - 1;                                                     \
+                                                                                                              \
+        Class() : CShapeAreaToolbar(Block, Tool, Name) {}                                                     \
+        Class(wxWindow* parent, wxWindowID id = kWindowId, const wxPoint& pos = wxDefaultPosition,            \
+              const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL)                               \
+            : Class()                                                                                         \
+        {                                                                                                     \
+            Create(parent, id, pos, size, style);                                                             \
+        }                                                                                                     \
+        bool Create(wxWindow* parent, wxWindowID id = kWindowId, const wxPoint& pos = wxDefaultPosition,      \
+                    const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL)                         \
+        {                                                                                                     \
+            return CreateBar(parent, id, pos, size, style);                                                   \
+        }                                                                                                     \
+        /* Copies the record and the shape panel's map values and shows them; nothing is sent. */             \
+        void SetToolBar(const Record& settings, double resolution, double worldUnitValue, double mapUnit)     \
+        {                                                                                                     \
+            m_settings = settings;                                                                            \
+            TakeMapValues(resolution, worldUnitValue, mapUnit);                                               \
+        }                                                                                                     \
+        const Record& GetToolSettings() const { return m_settings; }                                          \
+        void SendSettingsUpdate() override;                                                                   \
+                                                                                                              \
+    protected:                                                                                                \
+        CToolSettings& Settings() override { return m_settings; }                                             \
+                                                                                                              \
+    private:                                                                                                  \
+        Record m_settings;                                                                                    \
+    }

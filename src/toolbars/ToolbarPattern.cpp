@@ -13,7 +13,7 @@
 #include "frame/MainFrameWx.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/toolsettings/ToolSettings.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 
 wxString ToolbarImageName(UISize size, AppColorTemp temperature, const wxString& name)
 {
@@ -108,7 +108,8 @@ void ChoosePrimitiveShape(CToolSettings& record, int shapeKind, ToolSubType tool
             controls.shapes[kind]->SetValue(false);
     controls.penLabel->Hide();
     controls.penChoice->Hide();
-    controls.penPreview->Hide();
+    if (controls.penPreview != nullptr)
+        controls.penPreview->Hide();
     FeedShapePanel(controls, record);
     controls.shapePanel->Show();
 }

@@ -38,8 +38,8 @@ void TakePenPanelFields(CToolSettings& record, const CToolSettings& report);
 
 // The shape controls of a bar that draws either freehand with a pen or as a rectangle, ellipse or
 // polygon: the four shape toggles (by shape kind: rectangle, ellipse, polygon, freeshape), the pen
-// label, choice and preview, and the embedded shape panel with the three map values it converts
-// sizes with.
+// label, choice and preview (null on a bar without one), and the embedded shape panel with the
+// three map values it converts sizes with.
 struct ShapeDrawControls {
     wxBitmapToggleButton* shapes[4];
     wxWindow* penLabel;

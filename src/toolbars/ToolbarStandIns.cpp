@@ -7,12 +7,6 @@ namespace {
 std::function<void(const wxString&)> g_lookWatcher;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(CCorridorToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CRoomToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CCaveToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CPoolToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CStructureToolbar, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(CZoneToolbar, wxPanel);
 
 void CToolbarStandIn::WatchLooksForTesting(std::function<void(const wxString& barName)> watcher)
 {

@@ -95,9 +95,3 @@ protected:
         }                                                                                                     \
     }
 
-VLT_TOOLBAR_STAND_IN(CCorridorToolbar, CToolSettings, "Corridor Toolbar", 10299, 9);
-VLT_TOOLBAR_STAND_IN(CRoomToolbar, CToolSettings, "Room Toolbar", 14199, 10);
-VLT_TOOLBAR_STAND_IN(CCaveToolbar, CToolSettings, "Cave Toolbar", 9899, 11);
-VLT_TOOLBAR_STAND_IN(CPoolToolbar, CToolSettings, "Pool Toolbar", 12999, 12);
-VLT_TOOLBAR_STAND_IN(CStructureToolbar, CToolSettings, "Structure Toolbar", 15099, 14);
-VLT_TOOLBAR_STAND_IN(CZoneToolbar, CToolSettings, "Zone Toolbar", 16199, 19);

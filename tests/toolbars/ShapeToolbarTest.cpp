@@ -10,7 +10,7 @@
 #include "ToolbarTestSupport.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/LegendToolbar.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/ShapeToolbar.h"
 

@@ -14,7 +14,7 @@
 #include "toolbars/LegendToolbar.h"
 #include "toolbars/LineToolbar.h"
 #include "toolbars/PartitionToolbar.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/PointsEditToolbar.h"
 #include "toolbars/SelectionToolbar.h"
 #include "toolbars/ShapeToolbar.h"
@@ -23,7 +23,9 @@
 #include "toolbars/TransformToolbar.h"
 #include "toolbars/ZoomToolbar.h"
 #include "toolbars/city/WallTowerToolbar.h"
+#include "toolbars/dungeon/CaveToolbar.h"
 #include "toolbars/dungeon/PenShapeToolbar.h"
+#include "toolbars/dungeon/RoomToolbar.h"
 #include "toolbars/overland/AreaToolbar.h"
 #include "toolbars/overland/LandmassToolbar.h"
 #include "toolbars/overland/RouteToolbar.h"
@@ -244,12 +246,13 @@ TEST_F(ToolOptionsWndTest, MapValuesReachTheBarsAtTheNextRecord)
     EXPECT_EQ(shapeBar->GetResolution(), 300.0);
     EXPECT_EQ(shapeBar->GetWorldUnitValue(), 0.0);
     EXPECT_EQ(shapeBar->GetMapUnit(), 0.0);
-    CToolSettings room;
+    CRoomToolSettings room;
+    room.ShapeKind = 1;
     m_host->SetToolWindow(TOOL_TYPE_CREATE, TOOL_ROOM, &room);
     auto* roomBar = BarAs<CRoomToolbar>(CToolOptionsWndWx::BAR_ROOM);
     EXPECT_EQ(roomBar->GetResolution(), 300.0);
     EXPECT_EQ(roomBar->GetMapUnit(), 0.0);
-    EXPECT_EQ(roomBar->GetLoadCount(), 1);
+    EXPECT_EQ(roomBar->GetToolSettings().ShapeKind, 1);
 
     // the transform bar shows new map values only at the next (0, 2) with a record
     CScaleToolSettings scale;
@@ -278,10 +281,10 @@ TEST_F(ToolOptionsWndTest, MapValuesReachTheBarsAtTheNextRecord)
     EXPECT_EQ(shapeBar->GetResolution(), 150.0);
     EXPECT_EQ(shapeBar->GetWorldUnitValue(), 2.0);
     EXPECT_EQ(shapeBar->GetShapePanel()->GetMapUnit(), 100.0);
-    CToolSettings cave;
+    CCaveToolSettings cave;
+    cave.DrawMode = 2;
     m_host->SetToolWindow(TOOL_TYPE_CREATE, TOOL_CAVE, &cave);
-    EXPECT_EQ(BarAs<CCaveToolbar>(CToolOptionsWndWx::BAR_CAVE)->GetMapUnit(), 0.0);
-    EXPECT_EQ(BarAs<CCaveToolbar>(CToolOptionsWndWx::BAR_CAVE)->GetLoadCount(), 1);
+    EXPECT_EQ(BarAs<CCaveToolbar>(CToolOptionsWndWx::BAR_CAVE)->GetToolSettings().DrawMode, 2);
 }
 
 TEST_F(ToolOptionsWndTest, ThePartitionBarCopiesTheWholeRecord)
@@ -348,8 +351,8 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
         "Points Edit Toolbar", "Measure Toolbar", "Feature Toolbar", "Label Toolbar", "shape-area bar",
         "Transform Toolbar", "shape-area bar", "Landmass Toolbar", "area bar",
         "area bar", "area bar", "River Toolbar", "Road Toolbar", "Railroad Toolbar",
-        "area bar", "Room Toolbar", "Cave Toolbar", "Pool Toolbar", "Structure Toolbar",
-        "Wall Toolbar", "Stairs Toolbar", "Zone Toolbar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
+        "area bar", "shape-area bar", "area bar", "shape-area bar", "shape-area bar",
+        "Wall Toolbar", "Stairs Toolbar", "shape-area bar", "Path Toolbar", "Stream Toolbar", "shape-area bar",
         "Building Toolbar", "City Wall Toolbar", "Wall Tower Toolbar"};
     EXPECT_EQ(visits, expected);
     EXPECT_EQ(visits.size(), 28u) << "the light-source bar has no images";
@@ -364,7 +367,6 @@ TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
     EXPECT_EQ(BarAs<CLandmassToolbar>(CToolOptionsWndWx::BAR_LANDMASS)->GetUISize(), UI_SIZE_LARGE);
     for (int route : {CToolOptionsWndWx::BAR_RIVER, CToolOptionsWndWx::BAR_ROAD, CToolOptionsWndWx::BAR_RAILROAD})
         EXPECT_EQ(BarAs<CRouteToolbar>(route)->GetUISize(), UI_SIZE_LARGE) << route;
-    EXPECT_EQ(BarAs<CToolbarStandIn>(CToolOptionsWndWx::BAR_CORRIDOR)->GetUISize(), UI_SIZE_SMALL);
     EXPECT_EQ(m_host->GetUISize(), UI_SIZE_LARGE);
     EXPECT_EQ(m_host->GetMinSize().x, 1650);
 

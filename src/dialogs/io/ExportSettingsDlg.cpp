@@ -484,7 +484,7 @@ void CExportSettingsDlg::TileSideTyped(bool width)
     wxTextCtrl* text = width ? m_tileWidthText : m_tileHeightText;
     wxString& last = width ? m_lastTilingWidth : m_lastTilingHeight;
     const int unit = width ? m_tilingWidthUnit : m_tilingHeightUnit;
-    if (Fixed2(TypedInches(text->GetValue(), unit)) == Fixed2(TypedInches(last, unit)))
+    if (!LengthTextChanged(text->GetValue(), last, unit))
         return;
     const int side = TilePixels(text->GetValue(), unit);
     if (!SideInRange(side))
@@ -509,16 +509,10 @@ void CExportSettingsDlg::OnTilingheightCtrlTextUpdated(wxCommandEvent&)
 
 void CExportSettingsDlg::TileUnitChosen(bool width)
 {
-    wxChoice* choice = width ? m_tileWidthChoice : m_tileHeightChoice;
-    int& unit = width ? m_tilingWidthUnit : m_tilingHeightUnit;
-    const int chosen = choice->GetSelection();
-    if (chosen == unit || chosen < 0)
-        return;
-    unit = chosen;
-    wxTextCtrl* text = width ? m_tileWidthText : m_tileHeightText;
-    const wxString shown = InNewLengthUnit(text->GetValue(), unit);
-    (width ? m_lastTilingWidth : m_lastTilingHeight) = shown;
-    text->ChangeValue(shown);
+    if (width)
+        LengthUnitChosen(*m_tileWidthChoice, *m_tileWidthText, m_tilingWidthUnit, m_lastTilingWidth);
+    else
+        LengthUnitChosen(*m_tileHeightChoice, *m_tileHeightText, m_tilingHeightUnit, m_lastTilingHeight);
 }
 
 void CExportSettingsDlg::OnTilingwidthChoiceSelected(wxCommandEvent&)
@@ -533,10 +527,8 @@ void CExportSettingsDlg::OnTilingheightChoiceSelected(wxCommandEvent&)
 
 void CExportSettingsDlg::OnAutolayoutCheckboxClick(wxCommandEvent&)
 {
-    const bool manual = !m_autoLayoutBox->GetValue();
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_tileWidthText, m_tileWidthChoice, m_tileHeightText,
-                                                        m_tileHeightChoice})
-        w->Enable(manual);
+    EnableTileFields(!m_autoLayoutBox->GetValue(),
+                     {m_tileWidthText, m_tileWidthChoice, m_tileHeightText, m_tileHeightChoice});
 }
 
 void CExportSettingsDlg::OnOKButtonClick(wxCommandEvent&)

@@ -2,6 +2,9 @@
 
 #include "dialogs/TypedNumber.h"
 
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
 float TypedInches(const wxString& text, int unit)
 {
     const float value = static_cast<float>(TypedDouble(text));
@@ -17,4 +20,25 @@ wxString InNewLengthUnit(const wxString& text, int newUnit)
 {
     const double value = TypedDouble(text);
     return Fixed2(newUnit == 1 ? value / kInchesPerCm : value * kInchesPerCm);
+}
+
+bool LengthTextChanged(const wxString& typed, const wxString& last, int unit)
+{
+    return Fixed2(TypedInches(typed, unit)) != Fixed2(TypedInches(last, unit));
+}
+
+void LengthUnitChosen(const wxChoice& choice, wxTextCtrl& text, int& unit, wxString& last)
+{
+    const int chosen = choice.GetSelection();
+    if (chosen == unit || chosen < 0)
+        return;
+    unit = chosen;
+    last = InNewLengthUnit(text.GetValue(), unit);
+    text.ChangeValue(last);
+}
+
+void EnableTileFields(bool manual, std::initializer_list<wxWindow*> fields)
+{
+    for (wxWindow* w : fields)
+        w->Enable(manual);
 }

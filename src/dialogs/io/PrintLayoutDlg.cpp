@@ -741,7 +741,7 @@ void CPrintLayoutDlg::TileTyped(bool width)
     wxString& last = width ? m_lastTilingWidth : m_lastTilingHeight;
     const int unit = width ? m_tilingWidthUnit : m_tilingHeightUnit;
     const wxString typed = text->GetValue();
-    if (Fixed2(TypedInches(typed, unit)) == Fixed2(TypedInches(last, unit)))
+    if (!LengthTextChanged(typed, last, unit))
         return;
     const int side = TilePixels(typed, unit);
     const double page = width ? PageMapWidth() : PageMapHeight();
@@ -772,16 +772,10 @@ void CPrintLayoutDlg::OnTilingheightCtrlTextUpdated(wxCommandEvent&)
 
 void CPrintLayoutDlg::TileUnitChosen(bool width)
 {
-    wxChoice* choice = width ? m_tileWidthChoice : m_tileHeightChoice;
-    int& unit = width ? m_tilingWidthUnit : m_tilingHeightUnit;
-    const int chosen = choice->GetSelection();
-    if (chosen == unit || chosen < 0)
-        return;
-    unit = chosen;
-    wxTextCtrl* text = width ? m_tileWidthText : m_tileHeightText;
-    const wxString shown = InNewLengthUnit(text->GetValue(), unit);
-    (width ? m_lastTilingWidth : m_lastTilingHeight) = shown;
-    text->ChangeValue(shown);
+    if (width)
+        LengthUnitChosen(*m_tileWidthChoice, *m_tileWidthText, m_tilingWidthUnit, m_lastTilingWidth);
+    else
+        LengthUnitChosen(*m_tileHeightChoice, *m_tileHeightText, m_tilingHeightUnit, m_lastTilingHeight);
 }
 
 void CPrintLayoutDlg::OnTilingwidthChoiceSelected(wxCommandEvent&)
@@ -796,10 +790,8 @@ void CPrintLayoutDlg::OnTilingheightChoiceSelected(wxCommandEvent&)
 
 void CPrintLayoutDlg::OnAutolayoutCheckboxClick(wxCommandEvent&)
 {
-    const bool manual = !m_autoLayoutBox->GetValue();
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_tileWidthText, m_tileWidthChoice, m_tileHeightText,
-                                                        m_tileHeightChoice})
-        w->Enable(manual);
+    EnableTileFields(!m_autoLayoutBox->GetValue(),
+                     {m_tileWidthText, m_tileWidthChoice, m_tileHeightText, m_tileHeightChoice});
 }
 
 void CPrintLayoutDlg::OnPrintButtonClick(wxCommandEvent&)

@@ -604,6 +604,17 @@ public:
     Gdiplus::Bitmap** renderBitmap;              // slot owned by the document
     Gdiplus::Bitmap** secondRenderBitmap;        // slot owned by the document
 
+private:
+    // The last flat bounds FlatPathBounds measured, keyed by the path's points and types, so that
+    // asking again for an unchanged path neither copies nor flattens it.
+    struct FlatBoundsMemo
+    {
+        std::uint64_t key = 0;
+        int count = -1;
+        Gdiplus::RectF bounds;
+    };
+    FlatBoundsMemo flatBoundsMemo[2];  // one for each path an item measures most
+
 protected:
     // The rectangle of the item for dirty areas: the turned box grown by 1 with the transform
     // tool, else GetBounds(false).
@@ -616,6 +627,8 @@ protected:
     // The bounds of the path flattened (0.25), turned back by the item's angle about its
     // centroid when unrotated is set and the item is turned.
     Gdiplus::RectF FlatPathBounds(Gdiplus::GraphicsPath* path, bool unrotated);
+    // The same, always measured from a flattened copy.
+    Gdiplus::RectF MeasureFlatPathBounds(Gdiplus::GraphicsPath* path, bool unrotated);
     // The first point of a drawn item becomes its start (and the first freehand point): false.
     // Later points: last is the point the next segment starts from (the start while only that is
     // placed, else the path's last point); false when p lies within half a pixel of it.

@@ -6,7 +6,7 @@
 #include <wx/statline.h>
 #include <wx/tglbtn.h>
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

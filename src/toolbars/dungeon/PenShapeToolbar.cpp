@@ -9,7 +9,7 @@
 #include <wx/tglbtn.h>
 #include "controls/previews/PenPreviewStatic.h"
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "dialogs/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapPenPanel.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

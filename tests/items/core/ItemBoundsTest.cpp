@@ -272,3 +272,63 @@ TEST(ItemBounds, WallColumnsOnlyWhenShownWithAnAngleListPerSubpath)
     wall.GetWallNotches(&none, &nodes, &empty, record, 1.0, 0);
     EXPECT_EQ(FigureBounds(&none).size(), 2u);
 }
+
+TEST(ItemBounds, RememberedFlatBoundsFollowEveryEdit)
+{
+    // Flat bounds asked again for an unchanged path come from memory; after any edit they must
+    // equal a fresh measurement. Seeded edits of curves and lines, with identical points, huge
+    // coordinates, turned items and a second path measured in between.
+    class CMeasured : public CFakeItem
+    {
+    public:
+        CMeasured() : CFakeItem(ITEM_ROAD, PATH_KIND_OPEN) {}
+        using CItem::FlatPathBounds;
+        using CItem::MeasureFlatPathBounds;
+        void Turn(double angle) { rotationAngle = angle; }
+    } item;
+    GraphicsPath other;
+    AddRect(other, -5, -5, 10, 10);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (static_cast<float>(seed >> 8) / 16777216.0f) * range;
+    };
+    const auto expectSame = [](const RectF& a, const RectF& b) {
+        EXPECT_EQ(a.X, b.X);
+        EXPECT_EQ(a.Y, b.Y);
+        EXPECT_EQ(a.Width, b.Width);
+        EXPECT_EQ(a.Height, b.Height);
+    };
+    GraphicsPath& path = *item.itemPath;
+    path.AddLine(0.0f, 0.0f, 0.0f, 0.0f);  // one repeated point
+    for (int step = 0; step < 300; ++step) {
+        const float scale = step % 50 == 49 ? 1e7f : 4096.0f;
+        switch (step % 5) {
+        case 0:
+            path.AddBezier(next(scale), next(scale), next(scale), next(scale), next(scale), next(scale),
+                           next(scale), next(scale));
+            break;
+        case 1:
+            path.AddLine(next(scale), next(scale), next(scale), next(scale));
+            break;
+        case 2: {
+            Matrix move;
+            move.Translate(next(8.0f) - 4.0f, next(8.0f) - 4.0f);
+            path.Transform(&move);
+            break;
+        }
+        case 3:
+            item.Turn(step % 3 == 0 ? next(360.0f) : 0.0);
+            break;
+        default:
+            (void)item.FlatPathBounds(&other, false);
+            break;
+        }
+        for (bool unrotated : {false, true}) {
+            const RectF fresh = item.MeasureFlatPathBounds(&path, unrotated);
+            expectSame(item.FlatPathBounds(&path, unrotated), fresh);
+            expectSame(item.FlatPathBounds(&path, unrotated), fresh);  // asked again: the same
+        }
+        expectSame(item.FlatPathBounds(&other, false), item.MeasureFlatPathBounds(&other, false));
+    }
+}

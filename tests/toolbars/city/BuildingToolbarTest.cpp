@@ -6,7 +6,7 @@
 #include "../BarTestHelpers.h"
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/city/BuildingToolbar.h"
 

@@ -8,7 +8,7 @@
 #include "../BarTestHelpers.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/city/CityWallToolbar.h"
 

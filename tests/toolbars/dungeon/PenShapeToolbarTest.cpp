@@ -11,7 +11,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/dungeon/PathToolbar.h"
 #include "toolbars/dungeon/StreamToolbar.h"
@@ -395,13 +395,8 @@ TEST_F(PenShapeToolbarTest, AShapePanelReportTakesOnlyTheTenShapeFields)
         polygon.Following = row.pathFamily;
         Load(polygon);
 
-        // the panel's sides, chosen by the user, come back as one post with the bar's own fields
-        wxChoice* sides = nullptr;
-        for (wxWindow* child : m_bar->GetShapePanel()->GetChildren())
-            if (auto* choice = wxDynamicCast(child, wxChoice))
-                sides = choice;
-        ASSERT_NE(sides, nullptr);
-        Choose(sides, 8 - 3);
+        // the panel's sides, typed by the user, come back as one post with the bar's own fields
+        TypeInto(m_bar->GetShapePanel()->GetControl(CMapShapePanel::SIDES), "8");
         Pump(5);
         ASSERT_EQ(m_mainFrame->received.size(), 1u);
         EXPECT_EQ(Posted().PolygonSides, 8);

@@ -13,7 +13,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
 #include "toolbars/MapPenPanel.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/MapPenPanel.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
 namespace {
