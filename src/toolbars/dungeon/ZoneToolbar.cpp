@@ -9,7 +9,7 @@
 #include <wx/tglbtn.h>
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapPenPanel.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
 #include "controls/previews/PenPreviewStatic.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/dungeon/PoolToolbar.h"
 #include "toolbars/dungeon/RoomToolbar.h"

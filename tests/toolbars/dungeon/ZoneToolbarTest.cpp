@@ -11,7 +11,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/MapPenPanel.h"
-#include "toolbars/MapShapePanelStandIn.h"
+#include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/dungeon/ZoneToolbar.h"
 
@@ -25,6 +25,7 @@ protected:
         BarFixture::SetUp();
         m_bar = new CZoneToolbar(m_panel);
         Place(m_bar);
+        ExpectTensionSnap(Percent(CZoneToolSettings().FractalTension));   // single precision
     }
     void TearDown() override
     {
@@ -419,6 +420,7 @@ TEST_F(ZoneToolbarTest, ImagesThemeAndTheHost)
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     m_panel->GetSizer()->Add(host, 0, wxALL, 4);
     m_panel->Layout();
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     host->SetMapInfo(150.0, "leagues", 4.0, 600.0);
     CZoneToolSettings ellipse;
     ellipse.ShapeKind = 1;
