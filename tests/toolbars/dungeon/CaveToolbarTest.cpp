@@ -141,6 +141,7 @@ TEST_F(CaveToolbarTest, FreehandHidesThePenPanelAndAnyOtherPenShowsItWithTheWhol
     host.PolygonSides = 8;
     host.FixedWidth = 240;
     m_bar->SetToolBar(host);
+    ExpectTensionSnap(Percent(host.FractalTension));
 
     Choose(PenChoice(), 4);
     EXPECT_EQ(Posted().PenType, PEN_FREEHAND);
@@ -198,6 +199,7 @@ TEST_F(CaveToolbarTest, EveryReportIsThePenPanelsAndChangesOnlyItsFiveFields)
     host.Merge = true;
     host.FocusMap = true;
     m_bar->SetToolBar(host);
+    ExpectTensionSnap(Percent(host.FractalTension));
     ClickOn(Button(CAreaToolbar::SUBTRACT));
     Choose(PenChoice(), 1);
     ClickCheck(Check(CAreaToolbar::FOLLOWING));
