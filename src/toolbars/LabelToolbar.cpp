@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLabelToolbar, wxPanel);

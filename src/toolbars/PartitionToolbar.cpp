@@ -6,7 +6,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPartitionToolbar, wxPanel);

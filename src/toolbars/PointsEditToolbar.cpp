@@ -8,7 +8,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "BarTestHelpers.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/LabelToolbar.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 
 class LabelToolbarTest : public BarFixture
 {
@@ -91,7 +91,9 @@ TEST_F(LabelToolbarTest, PathLabelShowsThePenAndThePanelUnlessFreehand)
     EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().FractalTension, m_bar->GetToolSettings().FractalTension);
     EXPECT_EQ(Sent().PenType, PEN_LINE);
     EXPECT_EQ(Sent().LabelKind, LABEL_TYPE_PATH);
-    EXPECT_EQ(Codes(), std::vector<int>{33});
+    // the choice, then the bar's record back from the panel with the tension it shows (80 %)
+    EXPECT_EQ(Codes(), (std::vector<int>{33, 33}));
+    EXPECT_EQ(Sent().FractalTension, 0.8);
 }
 
 TEST_F(LabelToolbarTest, TheKindTogglesActAsRadioButtons)
@@ -109,7 +111,8 @@ TEST_F(LabelToolbarTest, TheKindTogglesActAsRadioButtons)
     EXPECT_FALSE(m_bar->GetPathButton()->GetValue());
     EXPECT_FALSE(m_bar->GetPenChoice()->IsShown());
     EXPECT_EQ(Sent().LabelKind, LABEL_TYPE_POINT);
-    EXPECT_EQ(Codes(), (std::vector<int>{33, 33, 33}));
+    // the path label also brings the panel's snap of the single-precision tension
+    EXPECT_EQ(Codes(), (std::vector<int>{33, 33, 33, 33}));
 }
 
 TEST_F(LabelToolbarTest, FollowingPostsWithoutRelayoutAndPanelReportsTakeFiveFields)
@@ -119,6 +122,7 @@ TEST_F(LabelToolbarTest, FollowingPostsWithoutRelayoutAndPanelReportsTakeFiveFie
     loaded.FixedWidth = 444;
     m_bar->SetToolBar(loaded);
     Relayout();
+    ExpectTensionSnap(0.8);
     const wxPoint moved = Displace(m_bar->GetPenChoice());
     ClickCheck(m_bar->GetFollowingCheck());
     EXPECT_TRUE(Sent().Following);

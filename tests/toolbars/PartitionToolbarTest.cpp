@@ -5,7 +5,7 @@
 #include <wx/statline.h>
 #include "BarTestHelpers.h"
 #include "archive/Defaults.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/PartitionToolbar.h"
 
 class PartitionToolbarTest : public BarFixture
@@ -18,6 +18,7 @@ protected:
         m_bar = new CPartitionToolbar();
         m_bar->Create(m_panel, 12299);
         Place(m_bar);
+        ExpectTensionSnap(0.1);   // the defaults' single-precision tension
     }
     const CPartitionToolSettings& Sent() { return m_mainFrame->LastRecord<CPartitionToolSettings>(); }
 
@@ -47,7 +48,8 @@ TEST_F(PartitionToolbarTest, ControlsAndTheDefaultRecord)
     EXPECT_EQ(m_bar->GetPenChoice()->GetSelection(), 0);
     EXPECT_TRUE(m_bar->GetPenPanel()->IsShown());
     EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().FractalAmplitude, defaults.FractalAmplitude);
-    EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().FractalTension, defaults.FractalTension);
+    EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().FractalTension, 0.1) << "the percentage shown";
+    EXPECT_EQ(m_bar->GetToolSettings().FractalTension, 0.1);
     EXPECT_EQ(m_bar->GetFollowingCheck()->GetValue(), defaults.Following);
     EXPECT_TRUE(m_mainFrame->received.empty());
 }
@@ -59,8 +61,7 @@ TEST_F(PartitionToolbarTest, FreehandHidesThePanelAndEveryPostCarriesTheDefaults
     loaded.FractalAmplitude = 77;
     m_bar->SetToolBar(loaded);
     EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().FractalAmplitude, 77) << "refilled before it shows";
-    Pump(3);
-    EXPECT_TRUE(m_mainFrame->received.empty());
+    ExpectTensionSnap(0.1);
 
     Choose(m_bar->GetPenChoice(), 4);
     EXPECT_FALSE(m_bar->GetPenPanel()->IsShown());
@@ -86,6 +87,7 @@ TEST_F(PartitionToolbarTest, PenPanelReportsChangeOnlyTheFractalFields)
     loaded.PartitionDefaults->partitionToolAmplitude = 44;
     m_bar->SetToolBar(loaded);
     Relayout();
+    ExpectTensionSnap(0.1);
 
     // a real click in the panel
     wxWindow* autoSegment = nullptr;

@@ -14,7 +14,7 @@
 #include "archive/GlobalFunctions.h"
 #include "controls/ResourceImages.h"
 #include "frame/MainFrameWx.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/PointsEditToolbar.h"
 
 namespace {
@@ -63,9 +63,10 @@ protected:
     {
         SetApplicationPath(VLT_RESOURCES_DIR);
         ToolbarFixture::SetUp();
-        m_frame->SetSize(wxSize(1100, 300));
+        m_frame->SetSize(wxSize(1900, 300));   // room for the whole pen panel
         m_bar = new CPointsEditToolbar(m_panel, 12799);
         Place(m_bar);
+        ExpectTensionSnap(0.1);   // the defaults' single-precision tension
     }
     void TearDown() override
     {
@@ -91,6 +92,7 @@ protected:
         CPointEditToolSettings s;
         s.PointDisplay = static_cast<PointEditPointType>(mode);
         s.NodeAction = static_cast<PointEditAction>(operation);
+        s.FractalTension = 0.1;   // a whole percentage: the pen panel has nothing to snap
         m_bar->SetToolBar(s, selection, true, fractal, branchable);
         m_bar->GetParent()->Layout();
         Pump(5);
@@ -317,6 +319,7 @@ TEST_F(PointsEditToolbarTest, PenPanelChangesOnlyTheFractalFields)
     m_bar->SetToolBar(loaded, true, true, true, false);
     m_bar->GetParent()->Layout();
     Pump(5);
+    ExpectTensionSnap(0.1);
     CMapPenPanel* pen = m_bar->GetPenPanel();
     ASSERT_TRUE(pen->IsShown());
     ASSERT_TRUE(pen->IsEnabled());

@@ -93,6 +93,7 @@ protected:
         m_frame->SetSize(wxSize(1850, 300));
         m_host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
         Place(m_host);
+        ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     }
     void TearDown() override
     {

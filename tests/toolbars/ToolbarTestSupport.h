@@ -2,6 +2,7 @@
 // Tool bars on a shown frame under Xvfb: a recording stand-in takes the main frame's place as the
 // receiver of the bars' events, and modal dialogs and message boxes are answered through a hook.
 #include "VltPaths.h"
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -146,6 +147,41 @@ protected:
     {
         Click(box, wxPoint(8, box->GetClientSize().y / 2));
     }
+
+    // The pen panel shows the tension as a whole percentage and takes the one shown, posting it:
+    // a record whose tension is no whole percentage (the single-precision defaults) comes back
+    // from the bar with the tension snapped. Checks that one such record, with the tension
+    // given, is all that came back, and forgets it.
+    void ExpectTensionSnap(double snapped)
+    {
+        Pump(5);
+        ASSERT_EQ(m_mainFrame->received.size(), 1u) << "only the snapped tension comes back";
+        ASSERT_EQ(m_mainFrame->Settings().size(), 1u);
+        ASSERT_NE(m_mainFrame->received[0].holder, nullptr);
+        EXPECT_EQ(m_mainFrame->received[0].holder->GetSettings()->FractalTension, snapped);
+        m_mainFrame->received.clear();
+    }
+    // The same where a load may bring back several records (a host loading many bars):
+    // checks that everything received from the index on is a record with a whole-percentage
+    // tension, forgets it and says how many came.
+    std::size_t ForgetTensionSnaps(std::size_t from = 0)
+    {
+        Pump(5);
+        auto& received = m_mainFrame->received;
+        for (std::size_t i = from; i < received.size(); ++i) {
+            EXPECT_EQ(received[i].type, UWM_SETTINGS_CHANGE) << "only snapped tensions come back";
+            if (received[i].holder != nullptr) {
+                const double tension = received[i].holder->GetSettings()->FractalTension;
+                EXPECT_EQ(tension, Percent(tension)) << "a whole percentage";
+            }
+        }
+        const std::size_t count = received.size() > from ? received.size() - from : 0;
+        if (count > 0)
+            received.erase(received.begin() + static_cast<std::ptrdiff_t>(from), received.end());
+        return count;
+    }
+    // A tension as the pen panel shows and takes it: the nearest whole percentage.
+    static double Percent(double tension) { return std::round(tension * 100.0) / 100.0; }
 
     // Whether an image shows anything (a missing picture gives a transparent one).
     static bool ShowsSomething(const wxBitmap& bitmap)

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolbarPattern.h"
 

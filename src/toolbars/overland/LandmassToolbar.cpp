@@ -10,7 +10,7 @@
 #include "controls/ComboSlider.h"
 #include "dialogs/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolbarPattern.h"
 
 namespace {

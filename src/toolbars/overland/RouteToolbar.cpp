@@ -12,7 +12,7 @@
 #include "controls/previews/PenPreviewStatic.h"
 #include "dialogs/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolbarPattern.h"
 

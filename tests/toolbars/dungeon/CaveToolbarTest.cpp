@@ -8,7 +8,7 @@
 #include <wx/choice.h>
 #include <wx/tglbtn.h>
 #include "../overland/RouteBarTestSupport.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/dungeon/CaveToolbar.h"
 
@@ -19,6 +19,7 @@ protected:
     {
         m_bar = new CCaveToolbar(m_panel);
         Place(m_bar);
+        ExpectTensionSnap(Percent(CCaveToolSettings().FractalTension));   // single precision
     }
     wxBitmapToggleButton* Button(CAreaToolbar::Control control)
     {
@@ -81,13 +82,16 @@ TEST_F(CaveToolbarTest, HasItsNumbersAndShowsTheCaveDefaults)
 
     // the cave defaults: New, the fractal pen with its panel holding the record, nothing ticked
     const CCaveToolSettings defaults;
-    EXPECT_EQ(FieldsOf(m_bar->GetToolSettings()), FieldsOf(defaults));
+    // the defaults, with the tension the pen panel shows (a whole percentage)
+    CCaveToolSettings shown = defaults;
+    shown.FractalTension = Percent(defaults.FractalTension);
+    EXPECT_EQ(FieldsOf(m_bar->GetToolSettings()), FieldsOf(shown));
     EXPECT_EQ(Pressed(), "N--");
     ASSERT_EQ(PenChoice()->GetCount(), 5u);
     EXPECT_EQ(PenChoice()->GetString(2), wxString::FromUTF8("B\xc3\xa9zier fractal"));
     EXPECT_EQ(PenChoice()->GetSelection(), int(defaults.PenType));
     EXPECT_TRUE(m_bar->GetPenPanel()->IsShown());
-    EXPECT_EQ(FieldsOf(m_bar->GetPenPanel()->GetToolSettings()), FieldsOf(defaults));
+    EXPECT_EQ(FieldsOf(m_bar->GetPenPanel()->GetToolSettings()), FieldsOf(shown));
     EXPECT_FALSE(Check(CAreaToolbar::FOLLOWING)->GetValue());
     EXPECT_FALSE(Check(CAreaToolbar::SNAP_TO_EDGE)->GetValue());
     EXPECT_TRUE(m_mainFrame->received.empty()) << "showing a record posts nothing";
@@ -137,6 +141,7 @@ TEST_F(CaveToolbarTest, FreehandHidesThePenPanelAndAnyOtherPenShowsItWithTheWhol
     host.PolygonSides = 8;
     host.FixedWidth = 240;
     m_bar->SetToolBar(host);
+    ExpectTensionSnap(Percent(host.FractalTension));
 
     Choose(PenChoice(), 4);
     EXPECT_EQ(Posted().PenType, PEN_FREEHAND);
@@ -194,6 +199,7 @@ TEST_F(CaveToolbarTest, EveryReportIsThePenPanelsAndChangesOnlyItsFiveFields)
     host.Merge = true;
     host.FocusMap = true;
     m_bar->SetToolBar(host);
+    ExpectTensionSnap(Percent(host.FractalTension));
     ClickOn(Button(CAreaToolbar::SUBTRACT));
     Choose(PenChoice(), 1);
     ClickCheck(Check(CAreaToolbar::FOLLOWING));
@@ -234,6 +240,7 @@ TEST_F(CaveToolbarTest, TheHostShowsTheBarWithTheCaveRecordAndNoMapValues)
 {
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     Place(host);
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     host->SetMapInfo(150.0, "km", 2.0, 100.0);
     CCaveToolSettings cave;
     cave.DrawMode = 2;

@@ -169,6 +169,7 @@ TEST_F(CorridorToolbarTest, TheHostLoadsItAndItsSizeAndTemperaturePassTheBarBy)
 {
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     Place(host);
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     const CCorridorToolSettings record = HostRecord(PEN_BEZIER);
     host->SetToolWindow(TOOL_TYPE_CREATE, TOOL_CORRIDOR, &record);
     Pump(10);

@@ -399,6 +399,7 @@ TEST_F(RoomStructurePoolToolbarTest, TheHostCreatesTheBarsAndLoadsRecordAndMapVa
 {
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     Place(host);
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     host->SetMapInfo(150.0, "leagues", 4.0, 600.0);
     for (const AreaBar& row : kBars) {
         SCOPED_TRACE(row.name);

@@ -266,6 +266,7 @@ TEST_F(StairsToolbarTest, TheRecordTravelsWholeAndTheHostLoadsIt)
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     m_panel->GetSizer()->Add(host);
     Relayout();
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     CStairsToolSettings record;
     record.StairKind = STAIR_TYPE_PLATFORM;
     record.FixedProportions = true;

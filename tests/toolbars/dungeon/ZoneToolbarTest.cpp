@@ -10,7 +10,7 @@
 #include "../BarTestHelpers.h"
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/dungeon/ZoneToolbar.h"
@@ -23,8 +23,10 @@ protected:
     void SetUp() override
     {
         BarFixture::SetUp();
+        m_frame->SetSize(wxSize(1900, 300));   // room for the whole pen panel
         m_bar = new CZoneToolbar(m_panel);
         Place(m_bar);
+        ExpectTensionSnap(Percent(CZoneToolSettings().FractalTension));   // single precision
     }
     void TearDown() override
     {
@@ -79,8 +81,10 @@ protected:
     {
         CZoneToolSettings record;
         static_cast<CToolSettings&>(record) = fields;
+        const std::size_t before = m_mainFrame->received.size();
         m_bar->SetToolBar(record, resolution, world, pixels);
         Pump(3);
+        ForgetTensionSnaps(before);   // the pen panel sends it back only with the tension it shows
     }
 
     CZoneToolbar* m_bar = nullptr;
@@ -340,8 +344,11 @@ TEST_F(ZoneToolbarTest, EachPanelsReportBringsOnlyItsOwnFields)
     penFieldsTaken(Posted(), true);
     EXPECT_EQ(Pressed(), "-A- ---P") << "a report shows nothing new";
 
-    // a real click on the pen panel reaches the frame as the bar's record
+    // a real click on the pen panel reaches the frame as the bar's record (the fractal pen: the
+    // panel shows "Auto Segment" only for the fractal pens)
     ClickControl(Z::FREESHAPE);
+    Choose(PenChoice(), int(PEN_FRACTAL));
+    Relayout();
     wxCheckBox* autoSegment = nullptr;
     for (wxWindow* child : m_bar->GetPenPanel()->GetChildren())
         if (auto* box = wxDynamicCast(child, wxCheckBox); box != nullptr && box->GetLabel() == "Auto Segment")
@@ -419,6 +426,7 @@ TEST_F(ZoneToolbarTest, ImagesThemeAndTheHost)
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     m_panel->GetSizer()->Add(host, 0, wxALL, 4);
     m_panel->Layout();
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     host->SetMapInfo(150.0, "leagues", 4.0, 600.0);
     CZoneToolSettings ellipse;
     ellipse.ShapeKind = 1;

@@ -8,7 +8,7 @@
 #include "../BarTestHelpers.h"
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "toolbars/overland/AreaToolbar.h"
 
@@ -72,6 +72,7 @@ protected:
     {
         m_bar = row.make(m_panel);
         Place(m_bar);
+        ExpectTensionSnap(Percent(row.defaults().FractalTension));
         return m_bar;
     }
     wxBitmapToggleButton* Button(CAreaToolbar::Control control)
@@ -130,7 +131,7 @@ TEST_F(AreaToolbarTest, EachBarHasItsNumbersAndStartsWithItsKindsDefaults)
         EXPECT_EQ(PenChoice()->GetString(4), "Freehand");
         EXPECT_EQ(PenChoice()->GetSelection(), 0);
         EXPECT_TRUE(m_bar->GetPenPanel()->IsShown());
-        EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().FractalTension, defaults.FractalTension);
+        EXPECT_EQ(m_bar->GetPenPanel()->GetToolSettings().FractalTension, Percent(defaults.FractalTension));
         EXPECT_EQ(static_cast<wxCheckBox*>(m_bar->GetControl(CAreaToolbar::FOLLOWING))->GetValue(), row.following);
         EXPECT_FALSE(static_cast<wxCheckBox*>(m_bar->GetControl(CAreaToolbar::SNAP_TO_EDGE))->GetValue());
         EXPECT_TRUE(m_mainFrame->received.empty()) << "showing a record posts nothing";
@@ -174,9 +175,13 @@ TEST_F(AreaToolbarTest, DrawModeClicksKeepOneButtonPressedAndPostTheMode)
         if (auto* b = dynamic_cast<CLakeToolbar*>(bar)) b->SetToolBar(static_cast<const CLakeToolSettings&>(odd));
         if (auto* b = dynamic_cast<CContourRegionToolbar*>(bar))
             b->SetToolBar(static_cast<const CContourRegionToolSettings&>(odd));
+        Pump(5);
+        ASSERT_EQ(m_mainFrame->received.size(), 4u) << "back with the tension the pen panel shows";
+        EXPECT_EQ(Posted(row).FractalTension, Percent(odd.FractalTension));
+        EXPECT_EQ(Posted(row).DrawMode, 7);
         EXPECT_EQ(Pressed(), "-A-");
         ClickCheck(m_bar->GetControl(CAreaToolbar::SNAP_TO_EDGE));
-        ASSERT_EQ(m_mainFrame->received.size(), 4u);
+        ASSERT_EQ(m_mainFrame->received.size(), 5u);
         EXPECT_EQ(Posted(row).DrawMode, 7);
         EXPECT_TRUE(Posted(row).SnapToEdge);
 
@@ -295,6 +300,7 @@ TEST_F(AreaToolbarTest, TheHostLoadsItsRecordIntoTheBar)
 {
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     Place(host);
+    ForgetTensionSnaps();
     CLakeToolSettings lake;
     lake.DrawMode = 2;
     lake.PenType = PEN_FREEHAND;

@@ -10,7 +10,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/SliderFrame.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/overland/LandmassToolbar.h"
 
 class LandmassToolbarTest : public BarFixture
@@ -22,6 +22,7 @@ protected:
         BarFixture::SetUp();
         m_bar = new CLandmassToolbar(m_panel);
         PlaceWithElsewhere(m_bar);
+        ExpectTensionSnap(0.1);   // the defaults' single-precision tension
     }
     void TearDown() override
     {
@@ -113,6 +114,7 @@ TEST_F(LandmassToolbarTest, FillOffersTwoPensAndTheShapes)
     line.PenType = PEN_LINE;
     line.ShapeKind = 3;
     m_bar->SetToolBar(line);
+    ExpectTensionSnap(0.1);
     ClickOn(Button(L::FILL));
     EXPECT_EQ(Pressed(), "---F");
     ASSERT_EQ(PenChoice()->GetCount(), 2u);

@@ -158,6 +158,7 @@ TEST_F(PenRowToolbarTest, TheHostBuildsThemAndItsLookPassesThemBy)
 {
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     Place(host);
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     auto* route = host->GetBarAs<CSearouteToolbar>(CToolOptionsWndWx::BAR_SEAROUTE);
     auto* bridge = host->GetBarAs<CBridgeToolbar>(CToolOptionsWndWx::BAR_BRIDGE);
     CSearouteToolSettings freehand;

@@ -12,7 +12,7 @@
 #include "RouteBarTestSupport.h"
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
@@ -26,14 +26,19 @@ protected:
     void SetUp() override
     {
         BarFixture::SetUp();
+        m_frame->SetSize(wxSize(1900, 300));   // room for the whole pen panel
         m_bar = new CRiverToolbar(m_panel);
         PlaceWithElsewhere(m_bar);
+        ExpectTensionSnap(0.8);   // the defaults' single-precision tension
     }
 
+    // Loads the record; the pen panel sends it back only with the tension it shows.
     void Load(const CRiverToolSettings& record)
     {
+        const std::size_t before = m_mainFrame->received.size();
         m_bar->SetToolBar(record, 300.0, 0.0, 0.0);
         Relayout();
+        ForgetTensionSnaps(before);
     }
     // A record with "Delta" ticked (so that "Branches" takes typing) and the given branches.
     void LoadBranches(int branches)
@@ -112,7 +117,7 @@ TEST_F(RiverToolbarTest, ANewBarHasItsNumbersAndShowsTheDefaults)
     const CToolSettings& pen = m_bar->GetPenPanel()->GetToolSettings();
     EXPECT_EQ(pen.FractalAmplitude, 5);
     EXPECT_EQ(pen.FractalFactor, 3);
-    EXPECT_EQ(pen.FractalTension, double(0.8f));
+    EXPECT_EQ(pen.FractalTension, 0.8) << "the percentage shown";
     EXPECT_TRUE(pen.AutoAmplitude);
     EXPECT_TRUE(Ticked(R::MERGE));
     EXPECT_FALSE(Ticked(R::FOLLOWING));
@@ -267,6 +272,7 @@ TEST_F(RiverToolbarTest, PanelReportsChangeOnlyTheirFieldsAndTheRiverFieldsTrave
         EXPECT_EQ(g_countedDestroyed, destroyed + 1);
         ASSERT_EQ(m_mainFrame->received.size(), 1u);
         CToolSettings expected = start;
+        expected.FractalTension = Percent(start.FractalTension);
         if (s.pen)
             WithPenFields(expected, report);
         if (s.shape)
@@ -306,6 +312,7 @@ TEST_F(RiverToolbarTest, TheHostHandsRecordsWithTheMapValues)
     auto* host = new CToolOptionsWndWx(m_panel, 15299, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
     m_panel->GetSizer()->Add(host, 0, wxALL, 4);
     Relayout();
+    ForgetTensionSnaps();   // the bars' defaults, shown by their pen panels
     host->SetMapInfo(150.0, "km", 2.0, 100.0);
 
     CRiverToolSettings river;

@@ -12,7 +12,7 @@
 #include "archive/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
-#include "toolbars/MapPenPanelStandIn.h"
+#include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
@@ -85,15 +85,20 @@ protected:
     CRouteToolbar* Make(const RouteBar& row)
     {
         m_row = &row;
+        const std::size_t before = m_mainFrame->received.size();
         m_bar = row.make(m_panel);
         Place(m_bar);
+        ForgetTensionSnaps(before);   // a pen panel shows the defaults' tension as a whole percentage
         return m_bar;
     }
+    // Loads the record; a pen panel sends it back only with the tension it shows.
     void Load(const CToolSettings& settings, double resolution = 300.0, double units = 0.0, double pixels = 0.0)
     {
+        const std::size_t before = m_mainFrame->received.size();
         m_row->load(m_bar, settings, resolution, units, pixels);
         m_panel->Layout();
         Pump(5);
+        ForgetTensionSnaps(before);
     }
     wxBitmapToggleButton* Toggle(R::Control c) { return static_cast<wxBitmapToggleButton*>(m_bar->GetControl(c)); }
     wxChoice* PenChoice() { return static_cast<wxChoice*>(m_bar->GetControl(R::PEN_CHOICE)); }
@@ -167,7 +172,7 @@ TEST_F(RouteToolbarTest, EachBarHasItsNumbersAndShowsItsDefaults)
         if (CMapPenPanel* panel = m_bar->GetPenPanel()) {
             EXPECT_EQ(panel->GetToolSettings().FractalAmplitude, 5);
             EXPECT_EQ(panel->GetToolSettings().FractalFactor, 2);
-            EXPECT_EQ(panel->GetToolSettings().FractalTension, double(0.8f));
+            EXPECT_EQ(panel->GetToolSettings().FractalTension, 0.8) << "the percentage shown";
             EXPECT_TRUE(panel->GetToolSettings().AutoAmplitude);
             EXPECT_EQ(m_bar->GetPenPreview(), nullptr);
         } else {
@@ -395,6 +400,8 @@ TEST_F(RouteToolbarTest, PanelReportsChangeOnlyTheirFields)
             EXPECT_EQ(g_countedDestroyed, destroyed + 1) << "the panel's copy is freed";
             ASSERT_EQ(m_mainFrame->received.size(), 1u);
             CToolSettings expected = start;
+            if (m_bar->GetPenPanel() != nullptr)
+                expected.FractalTension = Percent(start.FractalTension);
             if (road ? s.pen : false)
                 WithPenFields(expected, report);
             if (road ? s.shape : true)
