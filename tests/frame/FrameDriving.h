@@ -113,6 +113,11 @@ inline void TypeFileName(wxFileDialog* files, const wxString& name)
         PumpFor(300);
         files->Raise();
         PumpFor(100);
+        // The chooser selects the proposed name's stem once it has settled, which under load can
+        // come after the first keys: all of the name field is selected first, so the typed name
+        // replaces it whole.
+        wxUIActionSimulator().Char('a', wxMOD_CONTROL);
+        PumpFor(50);
         wxUIActionSimulator().Text(name.utf8_str());
         PumpUntil([&] { return files->GetFilename().Contains(name); }, 2000);
         PumpFor(100);
