@@ -53,6 +53,15 @@ wxPoint wxComboSlider::PopupPosition(const wxPoint& origin, const wxSize& client
     return wxPoint(origin.x + client.x - popupClientWidth - 2, origin.y + client.y - 1);
 }
 
+void wxComboSlider::FitToText(const wxString& longest)
+{
+    const int needed = GetTextExtent(longest).x + GetButtonSize().x + 12;
+    if (needed > GetSize().x) {
+        SetMinSize(wxSize(needed, -1));
+        SetSize(wxSize(needed, -1));
+    }
+}
+
 void wxComboSlider::SetRange(int min, int max)
 {
     if (m_popup)

@@ -20,6 +20,9 @@ public:
     void SetRange(int min, int max);
     void SetUnits(const wxString& units) { m_units = units; }
     const wxString& GetUnits() const { return m_units; }
+    // Grows the field (its least width too) to show the text whole beside the drop button: this
+    // toolkit's entries and buttons are wider than the widths the layouts state allow for.
+    void FitToText(const wxString& longest);
     // hide false toggles the popup; hide true always closes it and focuses the field.
     void DropHideSlider(bool hide);
     bool IsSliderShown() const { return m_shown; }

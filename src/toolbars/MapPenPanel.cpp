@@ -105,20 +105,23 @@ void CMapPenPanel::CreateControls()
     const auto line = [this](Control c) {
         return new wxStaticLine(this, Id(c), wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
     };
-    const auto field = [this](Control c, int width) {
-        return new wxComboSlider(this, Id(c), wxEmptyString, wxDefaultPosition, wxSize(width, -1),
-                                 wxTE_PROCESS_ENTER);
+    // each field at least wide enough for its longest value
+    const auto field = [this](Control c, int width, const wxString& longest) {
+        auto* f = new wxComboSlider(this, Id(c), wxEmptyString, wxDefaultPosition, wxSize(width, -1),
+                                    wxTE_PROCESS_ENTER);
+        f->FitToText(longest);
+        return f;
     };
     m_controls[PREVIEW] = new CPenPreviewStatic(this, Id(PREVIEW), wxDefaultPosition, wxSize(55, 20));
     m_controls[SEPARATOR_1] = line(SEPARATOR_1);
     m_controls[FACTOR_LABEL] = new wxStaticText(this, Id(FACTOR_LABEL), _("Factor"));
-    m_controls[FACTOR] = field(FACTOR, 50);
+    m_controls[FACTOR] = field(FACTOR, 50, "8");
     m_controls[SEPARATOR_2] = line(SEPARATOR_2);
     m_controls[TENSION_LABEL] = new wxStaticText(this, Id(TENSION_LABEL), _("Tension"));
-    m_controls[TENSION] = field(TENSION, 60);
+    m_controls[TENSION] = field(TENSION, 60, "100");
     m_controls[SEPARATOR_3] = line(SEPARATOR_3);
     m_controls[AMPLITUDE_LABEL] = new wxStaticText(this, Id(AMPLITUDE_LABEL), _("Amplitude"));
-    m_controls[AMPLITUDE] = field(AMPLITUDE, 70);
+    m_controls[AMPLITUDE] = field(AMPLITUDE, 70, "400 px");
     m_controls[AUTO_AMPLITUDE] = new wxCheckBox(this, Id(AUTO_AMPLITUDE), _("Auto"));
     m_controls[SEPARATOR_4] = line(SEPARATOR_4);
     m_controls[AUTO_SEGMENT] = new wxCheckBox(this, Id(AUTO_SEGMENT), _("Auto Segment"));

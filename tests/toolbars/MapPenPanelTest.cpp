@@ -140,7 +140,11 @@ TEST_F(MapPenPanelTest, BuildsItsRowAndShowsOnlyThePreviewUntilABarPushesItsReco
     };
     const FieldRow fields[] = {{P::FACTOR, 50, 1, 8, ""}, {P::TENSION, 60, 0, 100, ""}, {P::AMPLITUDE, 70, 1, 400, "px"}};
     for (const FieldRow& f : fields) {
-        EXPECT_EQ(Field(f.field)->GetSize().x, f.width) << f.field;
+        // the stated width, grown where the longest value would not show whole beside the button
+        wxComboSlider* field = Field(f.field);
+        const wxString longest = wxString::Format("%d", f.high) + (*f.units ? wxString(" ") + f.units : wxString());
+        EXPECT_GE(field->GetSize().x, f.width) << f.field;
+        EXPECT_GE(field->GetSize().x, field->GetTextExtent(longest).x + field->GetButtonSize().x) << f.field;
         EXPECT_EQ(Field(f.field)->GetSliderPopup()->GetSlider()->GetMin(), f.low) << f.field;
         EXPECT_EQ(Field(f.field)->GetSliderPopup()->GetSlider()->GetMax(), f.high) << f.field;
         EXPECT_EQ(Field(f.field)->GetUnits(), f.units) << f.field;

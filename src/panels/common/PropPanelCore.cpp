@@ -97,14 +97,8 @@ wxComboSlider* CPropPanelCore::MakeNumber(wxWindow* parent, int id, int width, i
     auto* field = new wxComboSlider(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0);
     field->SetRange(min, max);
     field->SetUnits(units);
-    // At least wide enough for the longest value with its unit beside the drop button: this
-    // toolkit's fields and buttons are wider than the stated widths allow for.
-    const wxString longest = wxString::Format("%d ", std::max(std::abs(min), std::abs(max))) + units;
-    const int needed = field->GetTextExtent(longest).x + field->GetButtonSize().x + 12;
-    if (needed > width) {
-        field->SetMinSize(wxSize(needed, -1));
-        field->SetSize(wxSize(needed, -1));
-    }
+    // at least wide enough for the longest value with its unit
+    field->FitToText(wxString::Format("%d ", std::max(std::abs(min), std::abs(max))) + units);
     return field;
 }
 
