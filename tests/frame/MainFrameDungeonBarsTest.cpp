@@ -7,7 +7,7 @@
 #include <wx/aui/aui.h>
 #include <wx/choice.h>
 #include <wx/uiaction.h>
-#include "FrameDriving.h"
+#include "BarsOnAMap.h"
 #include "controls/ComboSlider.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/landmass/LandmassItem.h"
@@ -21,66 +21,13 @@ namespace {
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 
-void MoveTo(const wxPoint& screen)
-{
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
-    PumpFor(40);
-}
-
-void ClickScreen(const wxPoint& screen)
-{
-    MoveTo(screen);
-    wxUIActionSimulator().MouseClick();
-    PumpFor(150);
-}
-
-void ClickWindow(wxWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    ClickScreen(window->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
-}
-
 }  // namespace
 
-class DungeonBars : public MapFrameFixture
+using namespace barsonamap;
+
+class DungeonBars : public BarsOnAMap
 {
 protected:
-    void Open()
-    {
-        frame = MakeMapFrame();
-        doc = NewBlankMap(frame, 1000, 800);
-        ASSERT_NE(doc, nullptr);
-        frame->SetSize(wxRect(0, 0, 1800, 1000));
-        // room for the map: the tools pane goes
-        wxAuiPaneInfo& tools = frame->GetAuiManager().GetPane(frame->m_toolWnd);
-        if (tools.IsOk()) {
-            tools.Hide();
-            frame->GetAuiManager().Update();
-        }
-        PumpFor(300);
-        view = frame->GetCurrentView();
-        ASSERT_NE(view, nullptr);
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-        // the bars post to the application's main frame: this frame here
-        SetMainFrameTargetForTesting(frame);
-    }
-    void TearDown() override
-    {
-        SetMainFrameTargetForTesting(nullptr);
-        MapFrameFixture::TearDown();
-    }
-    wxPoint OnScreen(PointF map)
-    {
-        const PointF origin = view->ViewToMapCoordinates(PointF(0, 0));
-        const double z = view->GetZoom();
-        return window->ClientToScreen(
-            wxPoint(int(std::lround((map.X - origin.X) * z)), int(std::lround((map.Y - origin.Y) * z))));
-    }
     // The bounds of an item's centre line (its drawn bounds add the stream's width).
     static RectF LineBounds(CItem* item)
     {
@@ -88,12 +35,7 @@ protected:
         item->GetItemPath()->GetBounds(&bounds);
         return bounds;
     }
-    std::vector<CItem*>& Streams() { return doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_STREAM]; }
-
-    RecordingFrame* frame = nullptr;
-    CVizOdirazaDoc* doc = nullptr;
-    CVLTView* view = nullptr;
-    wxWindow* window = nullptr;
+    std::vector<CItem*>& Streams() { return Items(ITEM_STREAM); }
 };
 
 TEST_F(DungeonBars, RectangleOnTheStreamBarFinishesTheStreamBeingDrawnAndTheDragDrawsARectangle)

@@ -6,7 +6,7 @@
 #include <vector>
 #include <wx/aui/aui.h>
 #include <wx/uiaction.h>
-#include "FrameDriving.h"
+#include "BarsOnAMap.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/landmass/LandmassItem.h"
 #include "toolbars/ToolOptionsWndWx.h"
@@ -19,67 +19,14 @@ namespace {
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 
-void MoveTo(const wxPoint& screen)
-{
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
-    PumpFor(40);
-}
-
-void ClickWindow(wxWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    MoveTo(window->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
-    wxUIActionSimulator().MouseClick();
-    PumpFor(150);
-}
-
 }  // namespace
 
-class RoomBar : public MapFrameFixture
+using namespace barsonamap;
+
+class RoomBar : public BarsOnAMap
 {
 protected:
-    void Open()
-    {
-        frame = MakeMapFrame();
-        doc = NewBlankMap(frame, 1000, 800);
-        ASSERT_NE(doc, nullptr);
-        frame->SetSize(wxRect(0, 0, 1800, 1000));
-        // room for the map: the tools pane goes
-        wxAuiPaneInfo& tools = frame->GetAuiManager().GetPane(frame->m_toolWnd);
-        if (tools.IsOk()) {
-            tools.Hide();
-            frame->GetAuiManager().Update();
-        }
-        PumpFor(300);
-        view = frame->GetCurrentView();
-        ASSERT_NE(view, nullptr);
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-        // the bars post to the application's main frame: this frame here
-        SetMainFrameTargetForTesting(frame);
-    }
-    void TearDown() override
-    {
-        SetMainFrameTargetForTesting(nullptr);
-        MapFrameFixture::TearDown();
-    }
-    wxPoint OnScreen(PointF map)
-    {
-        const PointF origin = view->ViewToMapCoordinates(PointF(0, 0));
-        const double z = view->GetZoom();
-        return window->ClientToScreen(
-            wxPoint(int(std::lround((map.X - origin.X) * z)), int(std::lround((map.Y - origin.Y) * z))));
-    }
-    std::vector<CItem*>& Rooms() { return doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_CLOSED_AREA]; }
-
-    RecordingFrame* frame = nullptr;
-    CVizOdirazaDoc* doc = nullptr;
-    CVLTView* view = nullptr;
-    wxWindow* window = nullptr;
+    std::vector<CItem*>& Rooms() { return Items(ITEM_CLOSED_AREA); }
 };
 
 TEST_F(RoomBar, EllipseOnTheRoomBarMakesTheDraggedRoomAnEllipse)

@@ -1,0 +1,87 @@
+#pragma once
+// A real main frame with a blank 1,000 x 800 map at zoom 1, scrolled to its origin, with the tools
+// pane hidden to leave room for the map; the frame is the application's main frame, so that the
+// tool bars' posts reach it. Pointer helpers move and click on the real screen.
+#include <cmath>
+#include <wx/aui/aui.h>
+#include <wx/uiaction.h>
+#include "FrameDriving.h"
+#include "items/landmass/LandmassItem.h"
+#include "windows/ToolWnd.h"
+
+namespace barsonamap {
+
+inline void MoveTo(const wxPoint& screen)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
+    PumpFor(40);
+}
+
+inline void ClickScreen(const wxPoint& screen, int button = wxMOUSE_BTN_LEFT)
+{
+    MoveTo(screen);
+    wxUIActionSimulator().MouseClick(button);
+    PumpFor(150);
+}
+
+// A click in the middle of the window.
+inline void ClickWindow(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    ClickScreen(window->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+}
+
+// A click on a check box's box.
+inline void ClickCheckBox(wxWindow* box)
+{
+    ClickScreen(box->ClientToScreen(wxPoint(8, box->GetClientSize().y / 2)));
+}
+
+} // namespace barsonamap
+
+class BarsOnAMap : public MapFrameFixture
+{
+protected:
+    void Open()
+    {
+        frame = MakeMapFrame();
+        doc = NewBlankMap(frame, 1000, 800);
+        ASSERT_NE(doc, nullptr);
+        frame->SetSize(wxRect(0, 0, 1800, 1000));
+        wxAuiPaneInfo& tools = frame->GetAuiManager().GetPane(frame->m_toolWnd);
+        if (tools.IsOk()) {
+            tools.Hide();
+            frame->GetAuiManager().Update();
+        }
+        PumpFor(300);
+        view = frame->GetCurrentView();
+        ASSERT_NE(view, nullptr);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(Gdiplus::PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        SetMainFrameTargetForTesting(frame);
+    }
+    void TearDown() override
+    {
+        SetMainFrameTargetForTesting(nullptr);
+        MapFrameFixture::TearDown();
+    }
+    // The screen point of a map point.
+    wxPoint OnScreen(Gdiplus::PointF map)
+    {
+        const Gdiplus::PointF origin = view->ViewToMapCoordinates(Gdiplus::PointF(0, 0));
+        const double z = view->GetZoom();
+        return window->ClientToScreen(
+            wxPoint(int(std::lround((map.X - origin.X) * z)), int(std::lround((map.Y - origin.Y) * z))));
+    }
+    // The base landmass's items of a kind.
+    std::vector<CItem*>& Items(ItemType kind) { return doc->DocVarsGetPointer()->m_landmasses.front()->lists[kind]; }
+
+    RecordingFrame* frame = nullptr;
+    CVizOdirazaDoc* doc = nullptr;
+    CVLTView* view = nullptr;
+    wxWindow* window = nullptr;
+};
