@@ -93,13 +93,18 @@ inline void AcceptFile(wxFileDialog* files, const wxString& path)
     files->CallAfter([files, path] {
         files->SetPath(path);
         PumpUntil([&] { return files->IsShownOnScreen() && files->GetPath() == path; });
+        // The chooser reads the folder in the background and, under load, can move its cursor to
+        // the folder's first file once it has: the path is chosen again after the folder settled.
+        PumpFor(200);
+        files->SetPath(path);
+        PumpUntil([&] { return files->GetPath() == path; });
         PumpFor(50);
         PressReturnWhileOpen(files, 5);
     });
 }
 
-// Types the name into the shown file dialog key by key, as a user does who types over what the
-// chooser proposes (no selecting first), and accepts it with Return. The file dialog passes the
+// Types the name into the shown file dialog key by key over what the chooser proposes, and
+// accepts it with Return. The file dialog passes the
 // modal-dialog hook twice as it opens (once as a file dialog, once as a dialog): the name is typed
 // for the first pass only.
 inline void TypeFileName(wxFileDialog* files, const wxString& name)
