@@ -66,6 +66,23 @@ public:
     AppColorTheme m_appColorTheme = APP_THEME_LIGHT;
 
 protected:
+    // Creates the window, hands the image lists, theme and reload step to the machinery, builds
+    // the panel's controls (Panel::CreateControls) and fits the panel to them.
+    bool CreatePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    {
+        SetExtraStyle(0);
+        if (!wxPanel::Create(parent, id, pos, size, style))
+            return false;
+        m_core.texturePreviews = m_texturePreviews;
+        m_core.textureLibrary = m_textureImageList;
+        m_core.theme = m_appColorTheme;
+        m_core.reload = [this] { Self().UpdateProperties(PROPERTY_CHANGE_EDIT); };
+        Self().CreateControls();
+        if (GetSizer() != nullptr)
+            GetSizer()->Fit(this);
+        return true;
+    }
+
     explicit TPropPanel(ItemType kind) : m_core(this, kind, &m_properties, &m_indices)
     {
         m_core.locked = &m_bLocked;

@@ -26,8 +26,10 @@ public:
     CTexturePickerDlg* GetEdgeTexturePicker() const { return m_edgeTexturePicker; }
     CTexturePickerDlg* GetTexturePicker() const { return m_texturePicker; }
 
-private:
+    // Builds the controls into the machinery (called by CreatePanel).
     void CreateControls();
+
+private:
 
     CTexturePickerDlg* m_edgeTexturePicker = nullptr;
     CTexturePickerDlg* m_texturePicker = nullptr;

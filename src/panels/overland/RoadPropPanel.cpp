@@ -98,22 +98,12 @@ CRoadPropPanel::CRoadPropPanel() : TPropPanel(ITEM_ROAD) {}
 
 bool CRoadPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style))
-        return false;
-    CreateControls();
-    if (GetSizer() != nullptr)
-        GetSizer()->Fit(this);
-    return true;
+    return CreatePanel(parent, id, pos, size, style);
 }
 
 void CRoadPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;
-    core.texturePreviews = m_texturePreviews;
-    core.textureLibrary = m_textureImageList;
-    core.theme = m_appColorTheme;
-    core.reload = [this] { UpdateProperties(PROPERTY_CHANGE_EDIT); };
     using L = CPropPanelCore;
 
     wxSizer* top = core.BuildFrame(ID_BLOCK);

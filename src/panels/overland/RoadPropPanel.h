@@ -25,8 +25,10 @@ public:
 
     CTexturePickerDlg* GetTexturePicker() const { return m_texturePicker; }
 
-private:
+    // Builds the controls into the machinery (called by CreatePanel).
     void CreateControls();
+
+private:
 
     CTexturePickerDlg* m_texturePicker = nullptr;
 
