@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// Extracts the image of the property panels' "Save Preset" button from the Tabler icon set
-// (@iconify-json/tabler, MIT) into resources/Dialog Buttons/{Blue,Orange}/Save.svg, one colour per
+// Extracts the images of the property panels' "Save Preset" button and light toggle from the Tabler icon set
+// (@iconify-json/tabler, MIT) into resources/Dialog Buttons/{Blue,Orange}/{Save,Light}.svg, one colour per
 // colour temperature, with the set's licence beside them. Run from the repository root:
 //   node scripts/extract-panel-save-icon.js
 // It packs the icon set with npm into a temporary folder; building never needs it.
@@ -10,7 +10,7 @@ const { loadSet, iconSvg, writeSvg, licence } = require("./icon-sets");
 
 const tabler = loadSet("@iconify-json/tabler");
 // image name -> Tabler icon
-const icons = { Save: "device-floppy" };
+const icons = { Save: "device-floppy", Light: "bulb" };
 const colours = { Blue: "#2f6db5", Orange: "#d9730d" };
 const buttons = path.join("resources", "Dialog Buttons");
 for (const [folder, colour] of Object.entries(colours)) {
@@ -19,5 +19,5 @@ for (const [folder, colour] of Object.entries(colours)) {
     writeSvg(path.join(buttons, folder, `${file}.svg`), iconSvg(tabler.set, name, colour));
 }
 fs.writeFileSync(path.join(buttons, "LICENSE-tabler-panels.txt"),
-  licence(tabler.info, `Used for the property panels' "Save Preset" button, recoloured:\n` +
+  licence(tabler.info, `Used for the property panels' "Save Preset" button and light toggle, recoloured:\n` +
     Object.entries(icons).map(([file, name]) => `  ${file}: "${name}"`).join("\n")));
