@@ -50,6 +50,7 @@
 #include "properties/dungeon/ZoneProperties.h"
 
 // the panels built so far, in place of their stand-ins
+#include "panels/dungeon/PoolPropPanel.h"
 #include "panels/dungeon/RoomPropPanel.h"
 
 class CPreviewImageList;
@@ -242,7 +243,6 @@ VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegio
                    "Contours", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")
 VLT_PANEL_STAND_IN(CCavePropPanel, CStandardPanelStandIn, CCaveProperties, "Floor", "Walls", "Shadow", "Effects")
-VLT_PANEL_STAND_IN(CPoolPropPanel, CStandardPanelStandIn, CPoolProperties, "Water", "Edge", "Ripples", "Effects")
 VLT_PANEL_STAND_IN(CStructurePropPanel, CStandardPanelStandIn, CStructureProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CPlotPropPanel, CStandardPanelStandIn, CPlotProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
