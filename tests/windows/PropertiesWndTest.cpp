@@ -133,6 +133,9 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pRoomPanel) {
             previews = PreviewsOf<CRoomPropPanel>(panels[i]);
             library = LibraryOf<CRoomPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pCavePanel) {
+            previews = PreviewsOf<CCavePropPanel>(panels[i]);
+            library = LibraryOf<CCavePropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pPoolPanel) {
             previews = PreviewsOf<CPoolPropPanel>(panels[i]);
             library = LibraryOf<CPoolPropPanel>(panels[i]);
