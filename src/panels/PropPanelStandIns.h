@@ -49,6 +49,11 @@
 #include "properties/annotation/WindroseProperties.h"
 #include "properties/dungeon/ZoneProperties.h"
 
+// the panels built so far, in place of their stand-ins
+#include "panels/dungeon/CavePropPanel.h"
+#include "panels/dungeon/PoolPropPanel.h"
+#include "panels/dungeon/RoomPropPanel.h"
+
 class CPreviewImageList;
 class CTileImageList;
 class wxCollapsibleSleak;
@@ -238,9 +243,6 @@ VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")
-VLT_PANEL_STAND_IN(CRoomPropPanel, CStandardPanelStandIn, CRoomProperties, "Floor", "Walls", "Shadow", "Effects")
-VLT_PANEL_STAND_IN(CCavePropPanel, CStandardPanelStandIn, CCaveProperties, "Floor", "Walls", "Shadow", "Effects")
-VLT_PANEL_STAND_IN(CPoolPropPanel, CStandardPanelStandIn, CPoolProperties, "Water", "Edge", "Ripples", "Effects")
 VLT_PANEL_STAND_IN(CStructurePropPanel, CStandardPanelStandIn, CStructureProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CPlotPropPanel, CStandardPanelStandIn, CPlotProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",

@@ -21,6 +21,9 @@
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
 #include "panels/common/PropPanelCore.h"
+#include "properties/dungeon/CaveProperties.h"
+#include "properties/dungeon/PoolProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 #include "view/PropertiesEventRecord.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -77,6 +80,12 @@ protected:
             return std::make_shared<CPathProperties>(*path);
         if (auto* road = dynamic_cast<CRoadProperties*>(record))
             return std::make_shared<CRoadProperties>(*road);
+        if (auto* room = dynamic_cast<CRoomProperties*>(record))
+            return std::make_shared<CRoomProperties>(*room);
+        if (auto* pool = dynamic_cast<CPoolProperties*>(record))
+            return std::make_shared<CPoolProperties>(*pool);
+        if (auto* cave = dynamic_cast<CCaveProperties*>(record))
+            return std::make_shared<CCaveProperties>(*cave);
         return nullptr;
     }
     template <class Record>

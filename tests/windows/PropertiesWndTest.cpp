@@ -130,6 +130,15 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pRoadPanel) {
             previews = PreviewsOf<CRoadPropPanel>(panels[i]);
             library = LibraryOf<CRoadPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pRoomPanel) {
+            previews = PreviewsOf<CRoomPropPanel>(panels[i]);
+            library = LibraryOf<CRoomPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pCavePanel) {
+            previews = PreviewsOf<CCavePropPanel>(panels[i]);
+            library = LibraryOf<CCavePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pPoolPanel) {
+            previews = PreviewsOf<CPoolPropPanel>(panels[i]);
+            library = LibraryOf<CPoolPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);

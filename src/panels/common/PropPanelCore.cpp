@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/statline.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 
 #include "archive/AppTheme.h"
 #include "archive/Preset.h"
@@ -66,17 +67,23 @@ CPropPanelCore::~CPropPanelCore()
 
 wxSizer* CPropPanelCore::BuildFrame(int idBlock)
 {
+    return BuildFrame(PanelFrameIds{idBlock, idBlock + 1, -1, idBlock + 2});
+}
+
+wxSizer* CPropPanelCore::BuildFrame(const PanelFrameIds& ids)
+{
+    const auto id = [](int given) { return given < 0 ? int(wxID_STATIC) : given; };
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_panel->SetSizer(top);
 
     auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(previewRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    preview = new CItemPreviewStatic(m_panel, idBlock, wxDefaultPosition, wxSize(100, 80), 0);
+    preview = new CItemPreviewStatic(m_panel, id(ids.preview), wxDefaultPosition, wxSize(100, 80), 0);
     previewRow->Add(preview, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* saveRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(saveRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    saveButton = new wxBitmapButton(m_panel, idBlock + 1, wxBitmap(), wxDefaultPosition, wxDefaultSize,
+    saveButton = new wxBitmapButton(m_panel, id(ids.save), wxBitmap(), wxDefaultPosition, wxDefaultSize,
                                     wxBU_AUTODRAW);
     saveRow->Add(saveButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* line = new wxStaticLine(m_panel, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
@@ -84,8 +91,8 @@ wxSizer* CPropPanelCore::BuildFrame(int idBlock)
 
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(nameRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    nameRow->Add(new wxStaticText(m_panel, wxID_STATIC, _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    nameField = new wxTextCtrl(m_panel, idBlock + 2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    nameRow->Add(new wxStaticText(m_panel, id(ids.nameLabel), _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    nameField = new wxTextCtrl(m_panel, id(ids.name), wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
     nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return top;
@@ -186,6 +193,7 @@ void CPropPanelCore::Finish()
     m_panel->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnCheckbox(e); });
     m_panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { OnButton(e); });
     m_panel->Bind(UWM_TEXTURE_SELECTION, [this](wxCommandEvent& e) { OnTextureSelected(e); });
+    m_panel->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& e) { OnLightToggle(e); });
     m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, kTimerId);
     m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
         SetSizedBitmaps();
@@ -193,18 +201,24 @@ void CPropPanelCore::Finish()
             saveButton->SetBitmapLabel(saveBitmap);
             saveButton->SetBitmapPosition(wxLEFT);
         }
+        if (light.control != nullptr && lightBitmap.IsOk()) {
+            light.control->SetBitmapLabel(lightBitmap);
+            light.control->SetBitmapPosition(wxLEFT);
+        }
     });
     preview->SetPreviewItem(m_kind, textureLibrary);
     saveButton->SetToolTip(_("Save Preset"));
+    if (light.control != nullptr)
+        light.control->SetToolTip(_("Let Light Through"));
 }
 
 // ---------------------------------------------------------------- display
 
-wxString CPropPanelCore::FormatValue(const PanelNumberField& field, double value) const
+wxString CPropPanelCore::FormatValue(const wxString& format, double value)
 {
-    if (field.read == NumberRead::Integer)
-        return wxString::Format(field.format, TruncToInt(value));
-    return wxString::Format(field.format, value);
+    if (format.Contains("%d"))
+        return wxString::Format(format, TruncToInt(value));
+    return wxString::Format(format, value);
 }
 
 double CPropPanelCore::ReadValue(const PanelNumberField& field, const wxString& text) const
@@ -218,11 +232,12 @@ wxString& CPropPanelCore::Written(const PanelNumberField& field)
     return m_written[size_t(&field - numbers.data())];
 }
 
-void CPropPanelCore::ShowNumber(PanelNumberField& field)
+void CPropPanelCore::ShowNumber(PanelNumberField& field, bool rewrite)
 {
     WritingGuard guard(m_writing);
     wxString& written = Written(field);
-    written = field.flagged() ? FormatValue(field, field.value()) : wxString();
+    const wxString& format = rewrite || field.loadFormat.empty() ? field.format : field.loadFormat;
+    written = field.flagged() ? FormatValue(format, field.value()) : wxString();
     field.control->ChangeValue(written);
 }
 
@@ -248,7 +263,7 @@ void CPropPanelCore::EnableSection(int index, bool on)
         if (check.section != index)
             continue;
         check.control->Enable(on);
-        const bool subOn = on && check.flagged() && check.value();
+        const bool subOn = on && (check.flagged() ? check.value() : check.enabledWhenMixed);
         for (wxWindow* control : check.dependents)
             control->Enable(subOn);
     }
@@ -269,7 +284,7 @@ void CPropPanelCore::Display()
         const bool set = check.flagged();
         check.control->Set3StateValue(!set ? wxCHK_UNDETERMINED : check.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
         for (wxWindow* control : check.dependents)
-            control->Enable(set && check.value());
+            control->Enable(set ? check.value() : check.enabledWhenMixed);
     }
     for (size_t i = 0; i < sections.size(); ++i) {
         PanelSection& section = sections[i];
@@ -288,6 +303,8 @@ void CPropPanelCore::Display()
     }
     for (PanelTextureField& texture : textures)
         ShowTexture(texture);
+    if (light.control != nullptr)
+        light.control->SetValue(light.flagged() && !light.blocking());
 }
 
 void CPropPanelCore::Lock(bool lock)
@@ -320,6 +337,9 @@ void CPropPanelCore::CollapseNotShown()
     for (PanelSection& section : sections)
         if (section.section->GetCheckState() == wxCHK_UNCHECKED)
             section.section->Collapse(true);
+    for (wxCollapsibleSleak* section : plainSections)
+        if (section->GetCheckState() == wxCHK_UNCHECKED)
+            section->Collapse(true);
 }
 
 // ---------------------------------------------------------------- sending
@@ -370,7 +390,10 @@ void CPropPanelCore::OnText(wxCommandEvent& event)
         event.Skip(field == nullptr);
         return;
     }
-    const double value = ReadValue(*field, field->control->GetValue());
+    const wxString text = field->control->GetValue();
+    if (field->read == NumberRead::Decimal && text.empty())
+        return;   // an emptied decimal field waits for the focus loss
+    const double value = ReadValue(*field, text);
     if (value < field->min || value > field->max)
         return;   // dealt with when the field loses the focus
     if (field->flagged() && value == field->value())
@@ -398,28 +421,34 @@ void CPropPanelCore::OnKillFocus(wxFocusEvent& event)
 void CPropPanelCore::LeaveNumber(PanelNumberField& field)
 {
     const wxString text = field.control->GetValue();
-    // Untouched since the panel wrote it (a rounded value, a blank mixed field): nothing to take.
-    if (text == Written(field))
+    // Untouched since the panel wrote it (a rounded value, a blank mixed field): nothing to take;
+    // a shown value takes the rewrite's unit.
+    if (text == Written(field)) {
+        if (field.flagged())
+            ShowNumber(field, true);
         return;
+    }
     if (text.empty() && !field.flagged())
         return;
     double value = ReadValue(field, text);
     if (field.flagged() && value == field.value()) {
-        ShowNumber(field);
+        ShowNumber(field, true);
         return;
     }
     if (value < field.min || value > field.max) {
-        const wxString message = _("A value between ") + FormatValue(field, field.min) + _(" and ") +
-                                 FormatValue(field, field.max) +
+        const wxString& bounds = field.boundsFormat.empty() ? field.format : field.boundsFormat;
+        const wxString message = _("A value between ") + FormatValue(bounds, field.min) + _(" and ") +
+                                 FormatValue(bounds, field.max) +
                                  _(" is required. Replaced with closest value.");
-        if (field.box == RangeBox::Veltrana)
-            wxMessageBox(message, "Veltrana", wxOK, m_panel);
-        else
-            wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr);
+        switch (field.box) {
+        case RangeBox::Veltrana: wxMessageBox(message, "Veltrana", wxOK, m_panel); break;
+        case RangeBox::InvalidValue: wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr); break;
+        case RangeBox::VeltranaError: wxMessageBox(message, "Veltrana", wxICON_ERROR, nullptr); break;
+        }
         value = value < field.min ? field.min : field.max;
     }
     field.store(value);
-    ShowNumber(field);
+    ShowNumber(field, true);
     Send(PROPERTY_CHANGE_EDIT, false);
 }
 
@@ -525,8 +554,11 @@ void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
 {
     const bool on = section.section->GetCheckState() == wxCHK_CHECKED;
     const int index = int(&section - sections.data());
-    if (on == section.value() && !wasMixed && section.flagged())
+    if (on == section.value() && !wasMixed && section.flagged()) {
+        if (section.sendUnchanged)
+            Send(PROPERTY_CHANGE_EDIT, false);
         return;
+    }
     if (!on && section.group != 0) {
         bool otherOn = false;
         for (const PanelSection& other : sections)
@@ -587,6 +619,17 @@ void CPropPanelCore::OnTextureSelected(wxCommandEvent& event)
     Send(PROPERTY_CHANGE_EDIT, false);
 }
 
+void CPropPanelCore::OnLightToggle(wxCommandEvent& event)
+{
+    if (m_dying || light.control == nullptr || event.GetId() != light.control->GetId()) {
+        event.Skip();
+        return;
+    }
+    // pressed lets the light through
+    light.store(!light.control->GetValue());
+    Send(PROPERTY_CHANGE_EDIT, false);
+}
+
 void CPropPanelCore::SavePresetClicked()
 {
     SavePreset(m_kind, m_record);
@@ -628,6 +671,8 @@ void CPropPanelCore::SetSizedBitmaps()
     }
     const wxString folder = *colorTemp == APP_COLOR_COOL ? "Blue" : "Orange";
     saveBitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/Save" + suffix);
+    if (light.control != nullptr)
+        lightBitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/Light" + suffix);
 }
 
 void CPropPanelCore::SetBitmapsToButtons()
@@ -635,6 +680,15 @@ void CPropPanelCore::SetBitmapsToButtons()
     if (saveButton == nullptr)
         return;
     SetButtonImages({{saveButton, &saveBitmap}}, true);
+    if (light.control != nullptr) {
+        if (lightBitmap.IsOk()) {
+            light.control->SetBitmapLabel(lightBitmap);
+            light.control->SetBitmapPosition(wxLEFT);
+            light.control->SetBitmapDisabled(lightBitmap.ConvertToDisabled(255));
+        }
+        light.control->InvalidateBestSize();
+        light.control->SetSize(light.control->GetBestSize());
+    }
     if (wxSizer* sizer = m_panel->GetSizer())
         sizer->Fit(m_panel);
     m_panel->Refresh();

@@ -32,6 +32,7 @@ class CTexturePickerDlg;
 class CTextureSample;
 class CTileImageList;
 class wxBitmapButton;
+class wxBitmapToggleButton;
 class wxCheckBox;
 class wxCollapsibleSleak;
 class wxColourPickerInvalidCtrl;
@@ -49,8 +50,9 @@ class wxWindow;
 // number (non-finite text reads as no number, 0).
 enum class NumberRead { Integer, Decimal };
 // The message box of the range check: captioned "Veltrana" with an OK button and the panel as
-// parent, or the translated "Invalid Value" with the error icon and no parent.
-enum class RangeBox { Veltrana, InvalidValue };
+// parent, the translated "Invalid Value" with the error icon and no parent, or "Veltrana" with the
+// error icon and no parent.
+enum class RangeBox { Veltrana, InvalidValue, VeltranaError };
 
 // A number field (wxComboSlider) and the record field behind it.
 struct PanelNumberField {
@@ -68,6 +70,12 @@ struct PanelNumberField {
     // Stores the value and sets the field's flag bit.
     std::function<void(double)> store;
     std::function<bool()> flagged;
+    // The bounds in the range message, where they differ from the format ("%d°" beside
+    // "%0.2f°"): empty takes the format.
+    wxString boundsFormat = {};
+    // What showing a record writes, where it differs from the rewrite after the focus loss (a
+    // bare "%d" beside "%d px"): empty takes the format.
+    wxString loadFormat = {};
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -96,6 +104,8 @@ struct PanelCheckField {
     std::function<void(bool)> store;
     std::function<bool()> flagged;
     int section = -1;   // index of the enclosing section
+    // The controls stay enabled while the box shows differing values (undetermined).
+    bool enabledWhenMixed = false;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
@@ -107,6 +117,26 @@ struct PanelSection {
     std::function<void(bool)> store;
     std::function<bool()> flagged;
     int group = 0;
+    // A click that leaves the show value as it was still sends the record.
+    bool sendUnchanged = false;
+};
+
+// The light-block toggle of the panels whose items can let light through: pressed means "Let
+// Light Through" (light blocking false); released shows blocking, or differing values.
+struct PanelLightToggle {
+    wxBitmapToggleButton* control = nullptr;
+    std::function<bool()> blocking;
+    // Stores light blocking and sets its flag bit.
+    std::function<void(bool)> store;
+    std::function<bool()> flagged;
+};
+
+// The ids of the frame's controls where a panel's block does not give them in order.
+struct PanelFrameIds {
+    int preview = -1;
+    int save = -1;
+    int nameLabel = -1;
+    int name = -1;
 };
 
 // A texture sample with its picker; the texture sub-record is read as a copy and written back
@@ -130,6 +160,8 @@ public:
     // The frame every panel has: a vertical sizer on the panel, the preview row, the "Save Preset"
     // row and the name row. Returns the panel's sizer; ids start at idBlock.
     wxSizer* BuildFrame(int idBlock);
+    // The same with the ids given one by one (-1: the static id).
+    wxSizer* BuildFrame(const PanelFrameIds& ids);
     // A number field with its range and unit text ("px" or "%").
     wxComboSlider* MakeNumber(wxWindow* parent, int id, int width, int min, int max, const wxString& units);
     // A section with its header check box shown, enabled and off, added to the panel's sizer.
@@ -174,6 +206,10 @@ public:
     std::vector<PanelTextureField> textures;
     // Fields outside every section besides the name: disabled by a lock, enabled by its release.
     std::vector<wxWindow*> topLevel;
+    // Sections without a header check box: collapsed by CollapseNotShown every time.
+    std::vector<wxCollapsibleSleak*> plainSections;
+    // The light-block toggle, where the panel has one (its control otherwise null).
+    PanelLightToggle light;
     // Reloads the panel's controls with source 0 (the panel's own update operation).
     std::function<void()> reload;
     // The panel sends only while it has a parent window.
@@ -191,6 +227,7 @@ public:
     wxBitmapButton* saveButton = nullptr;
     wxTextCtrl* nameField = nullptr;
     wxBitmap saveBitmap;
+    wxBitmap lightBitmap;
     wxTimer& GetTimer() { return m_timer; }
     PropertyChangeSource GetPendingSource() const { return m_pending; }
 
@@ -203,6 +240,7 @@ private:
     void OnCheckbox(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);
     void OnTextureSelected(wxCommandEvent& event);
+    void OnLightToggle(wxCommandEvent& event);
     void OnTimer();
 
     void TakeName(const wxString& text);
@@ -211,10 +249,12 @@ private:
     void TextureClicked(PanelTextureField& texture);
     // Enables the section's controls by on, its sub-parts' controls only where they are on too.
     void EnableSection(int index, bool on);
-    void ShowNumber(PanelNumberField& field);
+    // Writes the field from the record: as showing a record does, or as the rewrite after the
+    // focus loss.
+    void ShowNumber(PanelNumberField& field, bool rewrite = false);
     wxString& Written(const PanelNumberField& field);
     void ShowTexture(PanelTextureField& texture);
-    wxString FormatValue(const PanelNumberField& field, double value) const;
+    static wxString FormatValue(const wxString& format, double value);
     double ReadValue(const PanelNumberField& field, const wxString& text) const;
 
     wxPanel* m_panel;
@@ -231,6 +271,19 @@ private:
     // Set while the panel is destroyed.
     bool m_dying = false;
 };
+
+// The panel's update operation by its own signature: with a change source, without one, or
+// named UpdatePanel.
+template <class Panel>
+void ReloadPanel(Panel& panel, PropertyChangeSource source)
+{
+    if constexpr (requires { panel.UpdateProperties(source); })
+        panel.UpdateProperties(source);
+    else if constexpr (requires { panel.UpdateProperties(); })
+        panel.UpdateProperties();
+    else
+        panel.UpdatePanel();
+}
 
 // The panel's loading of a record (tool-defaults flag where the panel has one): indices copied
 // when given and not the panel's own; the record taken and the controls reloaded when it differs
@@ -251,7 +304,7 @@ bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefault
         panel.m_properties = record;
         if (toolDefaults != nullptr)
             panel.m_bToolDefaults = *toolDefaults;
-        panel.UpdateProperties(PROPERTY_CHANGE_EDIT);
+        ReloadPanel(panel, PROPERTY_CHANGE_EDIT);
         taken = true;
     }
     if (locked || locked != panel.m_bLocked)
@@ -274,5 +327,5 @@ void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected)
         preset->ResetFlags();
     }
     panel.SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
-    panel.UpdateProperties(PROPERTY_CHANGE_PRESET);
+    ReloadPanel(panel, PROPERTY_CHANGE_PRESET);
 }
