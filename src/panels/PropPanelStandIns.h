@@ -35,7 +35,6 @@
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyEnums.h"
-#include "properties/overland/RailroadProperties.h"
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
@@ -314,7 +313,6 @@ class CTravelroutePropPanel : public COwnPanelStandIn<CSearouteProperties>
 public:
     CTravelroutePropPanel();
 };
-VLT_PANEL_STAND_IN(CRailroadPropPanel, COwnPanelStandIn, CRailroadProperties)
 VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
 
 class CLinePropPanel : public COwnPanelStandIn<CLineProperties>

@@ -6,6 +6,7 @@
 #include "archive/Theme.h"
 #include "panels/PropPanelStandIns.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 
 namespace {

@@ -21,6 +21,9 @@
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
 #include "panels/common/PropPanelCore.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/RailroadProperties.h"
+#include "properties/overland/SearouteProperties.h"
 #include "view/PropertiesEventRecord.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -77,6 +80,12 @@ protected:
             return std::make_shared<CPathProperties>(*path);
         if (auto* road = dynamic_cast<CRoadProperties*>(record))
             return std::make_shared<CRoadProperties>(*road);
+        if (auto* railroad = dynamic_cast<CRailroadProperties*>(record))
+            return std::make_shared<CRailroadProperties>(*railroad);
+        if (auto* line = dynamic_cast<CLineProperties*>(record))
+            return std::make_shared<CLineProperties>(*line);
+        if (auto* route = dynamic_cast<CSearouteProperties*>(record))
+            return std::make_shared<CSearouteProperties>(*route);
         return nullptr;
     }
     template <class Record>

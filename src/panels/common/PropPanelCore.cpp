@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -64,7 +65,7 @@ CPropPanelCore::~CPropPanelCore()
 
 // ---------------------------------------------------------------- building
 
-wxSizer* CPropPanelCore::BuildFrame(int idBlock)
+wxSizer* CPropPanelCore::BuildFrame(int idBlock, wxFlexGridSizer** nameGrid)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_panel->SetSizer(top);
@@ -82,12 +83,23 @@ wxSizer* CPropPanelCore::BuildFrame(int idBlock)
     auto* line = new wxStaticLine(m_panel, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
     saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    wxSizer* nameRow = nullptr;
+    if (nameGrid != nullptr) {
+        auto* grid = new wxFlexGridSizer(2, 0, 0);
+        grid->AddGrowableCol(1);
+        *nameGrid = grid;
+        nameRow = grid;
+    } else {
+        nameRow = new wxBoxSizer(wxHORIZONTAL);
+    }
     top->Add(nameRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     nameRow->Add(new wxStaticText(m_panel, wxID_STATIC, _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     nameField = new wxTextCtrl(m_panel, idBlock + 2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
-    nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    if (nameGrid != nullptr)
+        nameRow->Add(nameField, 1, wxEXPAND | wxALL, 5);
+    else
+        nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return top;
 }
 
@@ -405,10 +417,14 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
         return;
     double value = ReadValue(field, text);
     if (field.flagged() && value == field.value()) {
-        ShowNumber(field);
+        if (field.rewriteSame)
+            ShowNumber(field);
         return;
     }
-    if (value < field.min || value > field.max) {
+    const bool inRange = value >= field.min && value <= field.max;
+    if (inRange && !field.leaveStores)
+        return;
+    if (!inRange) {
         const wxString message = _("A value between ") + FormatValue(field, field.min) + _(" and ") +
                                  FormatValue(field, field.max) +
                                  _(" is required. Replaced with closest value.");
@@ -472,6 +488,8 @@ void CPropPanelCore::OnChoice(wxCommandEvent& event)
             if (index == wxNOT_FOUND)
                 return;
             choice.store(index);
+            if (choice.changed)
+                choice.changed();
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -492,6 +510,8 @@ void CPropPanelCore::OnCheckbox(wxCommandEvent& event)
             check.store(on);
             for (wxWindow* control : check.dependents)
                 control->Enable(on);
+            if (check.changed)
+                check.changed();
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -601,10 +621,15 @@ void CPropPanelCore::SetAppColorTheme(AppColorTheme newTheme)
     for (PanelColourField& colour : colours)
         colour.control->SetAppColorTheme(theme);
     m_panel->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
-    for (wxWindow* child : m_panel->GetChildren()) {
-        child->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
-        child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
-    }
+    const std::function<void(wxWindow*, int)> paint = [&](wxWindow* parent, int depth) {
+        for (wxWindow* child : parent->GetChildren()) {
+            child->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
+            child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
+            if (depth > 1)
+                paint(child, depth - 1);
+        }
+    };
+    paint(m_panel, themeDepth);
     m_panel->Refresh();
 }
 
@@ -634,7 +659,14 @@ void CPropPanelCore::SetBitmapsToButtons()
 {
     if (saveButton == nullptr)
         return;
-    SetButtonImages({{saveButton, &saveBitmap}}, true);
+    if (disabledSaveImage) {
+        SetButtonImages({{saveButton, &saveBitmap}}, true);
+    } else if (saveBitmap.IsOk()) {
+        saveButton->SetBitmapLabel(saveBitmap);
+        saveButton->SetBitmapPosition(wxLEFT);
+        saveButton->InvalidateBestSize();
+        saveButton->SetSize(saveButton->GetBestSize());
+    }
     if (wxSizer* sizer = m_panel->GetSizer())
         sizer->Fit(m_panel);
     m_panel->Refresh();

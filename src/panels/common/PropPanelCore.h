@@ -68,6 +68,12 @@ struct PanelNumberField {
     // Stores the value and sets the field's flag bit.
     std::function<void(double)> store;
     std::function<bool()> flagged;
+    // Leaving the field with the record's own value rewrites the text in the display format;
+    // false leaves the text as typed ("02" stays).
+    bool rewriteSame = true;
+    // Leaving the field with an in-range value that differs stores and sends it; false leaves it
+    // to the text handler, which takes every such value as it is typed.
+    bool leaveStores = true;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -85,6 +91,8 @@ struct PanelChoiceField {
     std::function<int()> value;
     std::function<void(int)> store;
     std::function<bool()> flagged;
+    // Runs after a pick is stored, before the send (controls that follow the value).
+    std::function<void()> changed;
 };
 
 // The 3-state "Show" check box of a sub-part inside a section (a texture inside an outline):
@@ -96,6 +104,8 @@ struct PanelCheckField {
     std::function<void(bool)> store;
     std::function<bool()> flagged;
     int section = -1;   // index of the enclosing section
+    // Runs after a click is stored, before the send (controls that follow the value).
+    std::function<void()> changed;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
@@ -128,8 +138,10 @@ public:
 
     // ---- building
     // The frame every panel has: a vertical sizer on the panel, the preview row, the "Save Preset"
-    // row and the name row. Returns the panel's sizer; ids start at idBlock.
-    wxSizer* BuildFrame(int idBlock);
+    // row and the name row. Returns the panel's sizer; ids start at idBlock. With nameGrid the
+    // name row is the first line of a two-column grid whose second column grows, handed back for
+    // the panel's own lines.
+    wxSizer* BuildFrame(int idBlock, wxFlexGridSizer** nameGrid = nullptr);
     // A number field with its range and unit text ("px" or "%").
     wxComboSlider* MakeNumber(wxWindow* parent, int id, int width, int min, int max, const wxString& units);
     // A section with its header check box shown, enabled and off, added to the panel's sizer.
@@ -178,6 +190,11 @@ public:
     std::function<void()> reload;
     // The panel sends only while it has a parent window.
     bool sendNeedsParent = true;
+    // The levels of child windows the colour theme reaches: 1 the panel's children, 2 their
+    // children too (controls inside a titled box).
+    int themeDepth = 1;
+    // The "Save Preset" button gets a greyed image for its disabled state.
+    bool disabledSaveImage = true;
 
     // ---- state the panel and its host share
     std::vector<CPreviewImageList*>* texturePreviews = nullptr;
@@ -232,6 +249,17 @@ private:
     bool m_dying = false;
 };
 
+// Reloads the panel's controls by its own update operation: with the change source where the
+// panel takes one, without where it has none.
+template <class Panel>
+void ReloadPanel(Panel& panel, PropertyChangeSource source)
+{
+    if constexpr (requires { panel.UpdateProperties(source); })
+        panel.UpdateProperties(source);
+    else
+        panel.UpdateProperties();
+}
+
 // The panel's loading of a record (tool-defaults flag where the panel has one): indices copied
 // when given and not the panel's own; the record taken and the controls reloaded when it differs
 // by its inequality test, by the tool flag, or by its own flag word as the panel would keep it
@@ -251,7 +279,7 @@ bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefault
         panel.m_properties = record;
         if (toolDefaults != nullptr)
             panel.m_bToolDefaults = *toolDefaults;
-        panel.UpdateProperties(PROPERTY_CHANGE_EDIT);
+        ReloadPanel(panel, PROPERTY_CHANGE_EDIT);
         taken = true;
     }
     if (locked || locked != panel.m_bLocked)
@@ -274,5 +302,5 @@ void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected)
         preset->ResetFlags();
     }
     panel.SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
-    panel.UpdateProperties(PROPERTY_CHANGE_PRESET);
+    ReloadPanel(panel, PROPERTY_CHANGE_PRESET);
 }
