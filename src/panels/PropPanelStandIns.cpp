@@ -170,12 +170,6 @@ CTravelroutePropPanel::CTravelroutePropPanel() : COwnPanelStandIn("CTravelrouteP
     m_lockOnlyOnChange = true;
 }
 
-CLinePropPanel::CLinePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : COwnPanelStandIn("CLinePropPanel", {})
-{
-    Create(parent, id, pos, size, style);
-}
-
 CLightSourcePropPanel::CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                              const wxSize& size, long style)
     : COwnPanelStandIn("CLightSourcePropPanel", {})

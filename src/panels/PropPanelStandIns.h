@@ -30,7 +30,6 @@
 #include "properties/overland/LandmassProperties.h"
 #include "properties/annotation/LegendProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
-#include "properties/annotation/LineProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
@@ -314,12 +313,6 @@ public:
     CTravelroutePropPanel();
 };
 VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
-
-class CLinePropPanel : public COwnPanelStandIn<CLineProperties>
-{
-public:
-    CLinePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-};
 
 class CLightSourcePropPanel : public COwnPanelStandIn<CLightSourceProperties>
 {

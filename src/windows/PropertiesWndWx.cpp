@@ -8,6 +8,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LinePropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"

@@ -11,7 +11,9 @@
 #include "controls/ComboSlider.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LinePropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -238,13 +240,11 @@ TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
     auto* region = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_REGION));
     auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
     auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
-    auto* line = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_LINE));
     region->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
     region->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
     feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
     feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
     contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
-    ASSERT_TRUE(line->GetSections().empty());
 
     m_wnd->CollapseNotShown();
     EXPECT_FALSE(region->FindSection("Fill")->IsCollapsed());
@@ -472,14 +472,6 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     EXPECT_EQ(labelPreset.m_flags, CLabelProperties::FLAG_OPACITY);
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "SendPropertiesUpdate(1,0)"));
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
-
-    // An own-preset panel runs its own rule.
-    CLineProperties linePreset;
-    linePreset.m_name.SetName("Line preset");
-    m_wnd->m_pLinePanel->m_properties.m_name.SetName("Own line");
-    m_wnd->SetFromPreset(&linePreset, ITEM_LINE, false);
-    EXPECT_TRUE(Called(m_wnd->m_pLinePanel, "SetFromPreset"));
-    EXPECT_EQ(m_wnd->m_pLinePanel->m_properties.m_name.GetName(), "Own line");
 
     // Features and links take no preset; nothing is shown or retitled by a preset.
     m_wnd->m_pFeaturePanel->Forget();

@@ -92,7 +92,7 @@ struct PanelChoiceField {
     std::function<void(int)> store;
     std::function<bool()> flagged;
     // Runs after a pick is stored, before the send (controls that follow the value).
-    std::function<void()> changed;
+    std::function<void()> changed = nullptr;
 };
 
 // The 3-state "Show" check box of a sub-part inside a section (a texture inside an outline):
@@ -105,7 +105,7 @@ struct PanelCheckField {
     std::function<bool()> flagged;
     int section = -1;   // index of the enclosing section
     // Runs after a click is stored, before the send (controls that follow the value).
-    std::function<void()> changed;
+    std::function<void()> changed = nullptr;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
