@@ -165,11 +165,6 @@ void CBuildingPropPanel::SetFromPreset(CBuildingProperties* preset, bool keepFla
     PresetOwn(preset, keepFlags);
 }
 
-CTravelroutePropPanel::CTravelroutePropPanel() : COwnPanelStandIn("CTravelroutePropPanel", {})
-{
-    m_lockOnlyOnChange = true;
-}
-
 CLightSourcePropPanel::CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                              const wxSize& size, long style)
     : COwnPanelStandIn("CLightSourcePropPanel", {})

@@ -37,7 +37,6 @@
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
-#include "properties/overland/SearouteProperties.h"
 #include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StairsProperties.h"
 #include "properties/dungeon/StreamProperties.h"
@@ -307,11 +306,6 @@ VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallPropertie
                    "Effects")
 VLT_PANEL_STAND_IN(CBridgePropPanel, CToolFlagPanelStandIn, CBridgeProperties, "Deck", "Rails", "Posts", "Effects")
 
-class CTravelroutePropPanel : public COwnPanelStandIn<CSearouteProperties>
-{
-public:
-    CTravelroutePropPanel();
-};
 VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
 
 class CLightSourcePropPanel : public COwnPanelStandIn<CLightSourceProperties>

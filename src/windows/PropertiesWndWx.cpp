@@ -12,6 +12,7 @@
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPropertiesWndWx, wxScrolledWindow);
 

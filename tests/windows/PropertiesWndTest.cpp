@@ -15,6 +15,7 @@
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
 #include "windows/PropertiesWndWx.h"
 
 namespace {
@@ -343,7 +344,7 @@ TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelock
     EXPECT_TRUE(region->Calls().empty());
 }
 
-TEST_F(PropertiesWndTest, LockRulesOfLandmassAndTravelRoute)
+TEST_F(PropertiesWndTest, LockRulesOfLandmassAndRiver)
 {
     CLandmassProperties landmass;
     Route(landmass);
@@ -351,10 +352,6 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndTravelRoute)
     // The landmass panel is given its lock state every time (its own call ignores no change).
     EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
 
-    CSearouteProperties route;
-    Route(route, false, nullptr, true);
-    Route(route, false, nullptr, true);
-    EXPECT_EQ(CountOf(m_wnd->m_pTravelroutePanel, "LockProperties(1)"), 1);
     CRiverProperties river;
     Route(river, false, nullptr, true);
     Route(river, false, nullptr, true);
