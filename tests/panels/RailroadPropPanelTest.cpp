@@ -146,6 +146,14 @@ TEST_F(RailroadPanelTest, LeavingAFieldTakesTheNearerBoundWithTheMessage)
 
 TEST_F(RailroadPanelTest, TheSubwayStyleDisablesTheTieControlsAndAnotherRestoresThemByAutoSpacing)
 {
+    // a new panel shows the defaults' style and automatic spacing
+    auto* fresh = new CRailroadPropPanel();
+    ASSERT_TRUE(fresh->Create(properties, wxID_ANY));
+    EXPECT_EQ(dynamic_cast<CLineStyleCombo*>(fresh->FindWindow(ID_STYLE))->GetSelection(), 0);
+    EXPECT_EQ(dynamic_cast<wxCheckBox*>(fresh->FindWindow(ID_AUTO))->Get3StateValue(), wxCHK_CHECKED);
+    EXPECT_FALSE(fresh->FindWindow(ID_SPACING)->IsEnabled());
+    fresh->Destroy();
+
     CRailroadItem* railroad = AddRailroad(100);
     Select({railroad});
     ASSERT_EQ(Style()->GetCount(), 7u);
@@ -214,6 +222,16 @@ TEST_F(RailroadPanelTest, DifferingValuesShowBlankAndTakeWhatIsTypedOrPicked)
     EXPECT_FALSE(second->properties.m_autoSpacing);
     EXPECT_EQ(second->properties.m_style, RAILROAD_STYLE_LIGHT_STREET);
 
+    // a click on the undetermined box ticks or clears it, never leaves it undetermined
+    ClickAt(Auto(), wxPoint(8, Auto()->GetClientSize().y / 2));
+    PumpFor(30);
+    ASSERT_NE(Auto()->Get3StateValue(), wxCHK_UNDETERMINED);
+    const bool automatic = Auto()->Get3StateValue() == wxCHK_CHECKED;
+    EXPECT_EQ(first->properties.m_autoSpacing, automatic);
+    EXPECT_EQ(second->properties.m_autoSpacing, automatic);
+    EXPECT_EQ(Field(ID_SPACING)->IsEnabled(), !automatic);
+    sent.clear();
+
     // any colour picked is stored opaque for both
     DialogScript palette([](wxDialog* dialog) {
         if (auto* colours = dynamic_cast<CColorPaletteDlg*>(dialog))
@@ -222,7 +240,7 @@ TEST_F(RailroadPanelTest, DifferingValuesShowBlankAndTakeWhatIsTypedOrPicked)
     });
     ClickOn(Control<wxColourPickerInvalidCtrl>(panel, ID_COLOR));
     PumpFor(30);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(first->properties.m_color.GetValue(), 0xFF204060u);
     EXPECT_EQ(second->properties.m_color.GetValue(), 0xFF204060u);
     EXPECT_EQ(second->properties.m_crossTieSpacing, 35);
