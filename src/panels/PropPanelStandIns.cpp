@@ -165,17 +165,6 @@ void CBuildingPropPanel::SetFromPreset(CBuildingProperties* preset, bool keepFla
     PresetOwn(preset, keepFlags);
 }
 
-CTravelroutePropPanel::CTravelroutePropPanel() : COwnPanelStandIn("CTravelroutePropPanel", {})
-{
-    m_lockOnlyOnChange = true;
-}
-
-CLinePropPanel::CLinePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : COwnPanelStandIn("CLinePropPanel", {})
-{
-    Create(parent, id, pos, size, style);
-}
-
 CLightSourcePropPanel::CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                              const wxSize& size, long style)
     : COwnPanelStandIn("CLightSourcePropPanel", {})

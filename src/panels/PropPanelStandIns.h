@@ -30,16 +30,13 @@
 #include "properties/overland/LandmassProperties.h"
 #include "properties/annotation/LegendProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
-#include "properties/annotation/LineProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyEnums.h"
-#include "properties/overland/RailroadProperties.h"
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
-#include "properties/overland/SearouteProperties.h"
 #include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StairsProperties.h"
 #include "properties/dungeon/StreamProperties.h"
@@ -311,19 +308,7 @@ VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallPropertie
                    "Effects")
 VLT_PANEL_STAND_IN(CBridgePropPanel, CToolFlagPanelStandIn, CBridgeProperties, "Deck", "Rails", "Posts", "Effects")
 
-class CTravelroutePropPanel : public COwnPanelStandIn<CSearouteProperties>
-{
-public:
-    CTravelroutePropPanel();
-};
-VLT_PANEL_STAND_IN(CRailroadPropPanel, COwnPanelStandIn, CRailroadProperties)
 VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
-
-class CLinePropPanel : public COwnPanelStandIn<CLineProperties>
-{
-public:
-    CLinePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-};
 
 class CLightSourcePropPanel : public COwnPanelStandIn<CLightSourceProperties>
 {

@@ -5,8 +5,11 @@
 #include <wx/sizer.h>
 #include "archive/Theme.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LinePropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
 
 namespace {
 

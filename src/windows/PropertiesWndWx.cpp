@@ -8,8 +8,11 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LinePropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPropertiesWndWx, wxScrolledWindow);
 

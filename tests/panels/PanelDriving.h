@@ -24,6 +24,9 @@
 #include "properties/dungeon/CaveProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/dungeon/RoomProperties.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/RailroadProperties.h"
+#include "properties/overland/SearouteProperties.h"
 #include "view/PropertiesEventRecord.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -86,6 +89,12 @@ protected:
             return std::make_shared<CPoolProperties>(*pool);
         if (auto* cave = dynamic_cast<CCaveProperties*>(record))
             return std::make_shared<CCaveProperties>(*cave);
+        if (auto* railroad = dynamic_cast<CRailroadProperties*>(record))
+            return std::make_shared<CRailroadProperties>(*railroad);
+        if (auto* line = dynamic_cast<CLineProperties*>(record))
+            return std::make_shared<CLineProperties>(*line);
+        if (auto* route = dynamic_cast<CSearouteProperties*>(record))
+            return std::make_shared<CSearouteProperties>(*route);
         return nullptr;
     }
     template <class Record>

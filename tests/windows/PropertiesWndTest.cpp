@@ -11,8 +11,11 @@
 #include "controls/ComboSlider.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LinePropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
 #include "windows/PropertiesWndWx.h"
 
 namespace {
@@ -247,13 +250,11 @@ TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
     auto* region = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_REGION));
     auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
     auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
-    auto* line = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_LINE));
     region->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
     region->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
     feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
     feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
     contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
-    ASSERT_TRUE(line->GetSections().empty());
 
     m_wnd->CollapseNotShown();
     EXPECT_FALSE(region->FindSection("Fill")->IsCollapsed());
@@ -352,7 +353,7 @@ TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelock
     EXPECT_TRUE(region->Calls().empty());
 }
 
-TEST_F(PropertiesWndTest, LockRulesOfLandmassAndTravelRoute)
+TEST_F(PropertiesWndTest, LockRulesOfLandmassAndRiver)
 {
     CLandmassProperties landmass;
     Route(landmass);
@@ -360,10 +361,6 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndTravelRoute)
     // The landmass panel is given its lock state every time (its own call ignores no change).
     EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
 
-    CSearouteProperties route;
-    Route(route, false, nullptr, true);
-    Route(route, false, nullptr, true);
-    EXPECT_EQ(CountOf(m_wnd->m_pTravelroutePanel, "LockProperties(1)"), 1);
     CRiverProperties river;
     Route(river, false, nullptr, true);
     Route(river, false, nullptr, true);
@@ -481,14 +478,6 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     EXPECT_EQ(labelPreset.m_flags, CLabelProperties::FLAG_OPACITY);
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "SendPropertiesUpdate(1,0)"));
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
-
-    // An own-preset panel runs its own rule.
-    CLineProperties linePreset;
-    linePreset.m_name.SetName("Line preset");
-    m_wnd->m_pLinePanel->m_properties.m_name.SetName("Own line");
-    m_wnd->SetFromPreset(&linePreset, ITEM_LINE, false);
-    EXPECT_TRUE(Called(m_wnd->m_pLinePanel, "SetFromPreset"));
-    EXPECT_EQ(m_wnd->m_pLinePanel->m_properties.m_name.GetName(), "Own line");
 
     // Features and links take no preset; nothing is shown or retitled by a preset.
     m_wnd->m_pFeaturePanel->Forget();

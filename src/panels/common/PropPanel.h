@@ -31,7 +31,8 @@ public:
     {
         return LoadPanelRecord(Self(), record, &toolDefaults, indices, locked);
     }
-    // The same for the panels without a tool-defaults flag.
+    // The same for the panels without a tool-defaults flag: a record equal to the panel's is
+    // never reloaded, whether it comes from a selection or a tool.
     bool SetProperties(RecordT record, std::vector<int>* indices, bool locked)
     {
         return LoadPanelRecord(Self(), record, nullptr, indices, locked);

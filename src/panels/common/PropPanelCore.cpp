@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -65,12 +66,12 @@ CPropPanelCore::~CPropPanelCore()
 
 // ---------------------------------------------------------------- building
 
-wxSizer* CPropPanelCore::BuildFrame(int idBlock)
+wxSizer* CPropPanelCore::BuildFrame(int idBlock, wxFlexGridSizer** nameGrid)
 {
-    return BuildFrame(PanelFrameIds{idBlock, idBlock + 1, -1, idBlock + 2});
+    return BuildFrame(PanelFrameIds{idBlock, idBlock + 1, -1, idBlock + 2}, nameGrid);
 }
 
-wxSizer* CPropPanelCore::BuildFrame(const PanelFrameIds& ids)
+wxSizer* CPropPanelCore::BuildFrame(const PanelFrameIds& ids, wxFlexGridSizer** nameGrid)
 {
     const auto id = [](int given) { return given < 0 ? int(wxID_STATIC) : given; };
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -89,12 +90,23 @@ wxSizer* CPropPanelCore::BuildFrame(const PanelFrameIds& ids)
     auto* line = new wxStaticLine(m_panel, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
     saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    wxSizer* nameRow = nullptr;
+    if (nameGrid != nullptr) {
+        auto* grid = new wxFlexGridSizer(2, 0, 0);
+        grid->AddGrowableCol(1);
+        *nameGrid = grid;
+        nameRow = grid;
+    } else {
+        nameRow = new wxBoxSizer(wxHORIZONTAL);
+    }
     top->Add(nameRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     nameRow->Add(new wxStaticText(m_panel, id(ids.nameLabel), _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     nameField = new wxTextCtrl(m_panel, id(ids.name), wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
-    nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    if (nameGrid != nullptr)
+        nameRow->Add(nameField, 1, wxEXPAND | wxALL, 5);
+    else
+        nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return top;
 }
 
@@ -432,10 +444,14 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
         return;
     double value = ReadValue(field, text);
     if (field.flagged() && value == field.value()) {
-        ShowNumber(field, true);
+        if (field.rewriteSame)
+            ShowNumber(field, true);
         return;
     }
-    if (value < field.min || value > field.max) {
+    const bool inRange = value >= field.min && value <= field.max;
+    if (inRange && !field.leaveStores)
+        return;
+    if (!inRange) {
         const wxString& bounds = field.boundsFormat.empty() ? field.format : field.boundsFormat;
         const wxString message = _("A value between ") + FormatValue(bounds, field.min) + _(" and ") +
                                  FormatValue(bounds, field.max) +
@@ -501,6 +517,8 @@ void CPropPanelCore::OnChoice(wxCommandEvent& event)
             if (index == wxNOT_FOUND)
                 return;
             choice.store(index);
+            if (choice.changed)
+                choice.changed();
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -521,6 +539,8 @@ void CPropPanelCore::OnCheckbox(wxCommandEvent& event)
             check.store(on);
             for (wxWindow* control : check.dependents)
                 control->Enable(on);
+            if (check.changed)
+                check.changed();
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -644,10 +664,15 @@ void CPropPanelCore::SetAppColorTheme(AppColorTheme newTheme)
     for (PanelColourField& colour : colours)
         colour.control->SetAppColorTheme(theme);
     m_panel->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
-    for (wxWindow* child : m_panel->GetChildren()) {
-        child->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
-        child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
-    }
+    const std::function<void(wxWindow*, int)> paint = [&](wxWindow* parent, int depth) {
+        for (wxWindow* child : parent->GetChildren()) {
+            child->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
+            child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
+            if (depth > 1)
+                paint(child, depth - 1);
+        }
+    };
+    paint(m_panel, themeDepth);
     m_panel->Refresh();
 }
 
@@ -679,7 +704,14 @@ void CPropPanelCore::SetBitmapsToButtons()
 {
     if (saveButton == nullptr)
         return;
-    SetButtonImages({{saveButton, &saveBitmap}}, true);
+    if (disabledSaveImage) {
+        SetButtonImages({{saveButton, &saveBitmap}}, true);
+    } else if (saveBitmap.IsOk()) {
+        saveButton->SetBitmapLabel(saveBitmap);
+        saveButton->SetBitmapPosition(wxLEFT);
+        saveButton->InvalidateBestSize();
+        saveButton->SetSize(saveButton->GetBestSize());
+    }
     if (light.control != nullptr) {
         if (lightBitmap.IsOk()) {
             light.control->SetBitmapLabel(lightBitmap);

@@ -76,6 +76,12 @@ struct PanelNumberField {
     // What showing a record writes, where it differs from the rewrite after the focus loss (a
     // bare "%d" beside "%d px"): empty takes the format.
     wxString loadFormat = {};
+    // Leaving the field with the record's own value rewrites the text in the display format;
+    // false leaves the text as typed ("02" stays).
+    bool rewriteSame = true;
+    // Leaving the field with an in-range value that differs stores and sends it; false leaves it
+    // to the text handler, which takes every such value as it is typed.
+    bool leaveStores = true;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -93,6 +99,8 @@ struct PanelChoiceField {
     std::function<int()> value;
     std::function<void(int)> store;
     std::function<bool()> flagged;
+    // Runs after a pick is stored, before the send (controls that follow the value).
+    std::function<void()> changed = nullptr;
 };
 
 // The 3-state "Show" check box of a sub-part inside a section (a texture inside an outline):
@@ -106,6 +114,8 @@ struct PanelCheckField {
     int section = -1;   // index of the enclosing section
     // The controls stay enabled while the box shows differing values (undetermined).
     bool enabledWhenMixed = false;
+    // Runs after a click is stored, before the send (controls that follow the value).
+    std::function<void()> changed = nullptr;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
@@ -158,10 +168,12 @@ public:
 
     // ---- building
     // The frame every panel has: a vertical sizer on the panel, the preview row, the "Save Preset"
-    // row and the name row. Returns the panel's sizer; ids start at idBlock.
-    wxSizer* BuildFrame(int idBlock);
+    // row and the name row. Returns the panel's sizer; ids start at idBlock. With nameGrid the
+    // name row is the first line of a two-column grid whose second column grows, handed back for
+    // the panel's own lines.
+    wxSizer* BuildFrame(int idBlock, wxFlexGridSizer** nameGrid = nullptr);
     // The same with the ids given one by one (-1: the static id).
-    wxSizer* BuildFrame(const PanelFrameIds& ids);
+    wxSizer* BuildFrame(const PanelFrameIds& ids, wxFlexGridSizer** nameGrid = nullptr);
     // A number field with its range and unit text ("px" or "%").
     wxComboSlider* MakeNumber(wxWindow* parent, int id, int width, int min, int max, const wxString& units);
     // A section with its header check box shown, enabled and off, added to the panel's sizer.
@@ -214,6 +226,11 @@ public:
     std::function<void()> reload;
     // The panel sends only while it has a parent window.
     bool sendNeedsParent = true;
+    // The levels of child windows the colour theme reaches: 1 the panel's children, 2 their
+    // children too (controls inside a titled box).
+    int themeDepth = 1;
+    // The "Save Preset" button gets a greyed image for its disabled state.
+    bool disabledSaveImage = true;
 
     // ---- state the panel and its host share
     std::vector<CPreviewImageList*>* texturePreviews = nullptr;
