@@ -102,7 +102,7 @@ void CRailroadPropPanel::CreateControls()
     core.checks = {
         {m_auto, {}, [&r] { return r.m_autoSpacing; },
          [&r](bool v) { r.m_autoSpacing = v, r.m_flags |= R::FLAG_AUTO_SPACING; },
-         FlagBit(r.m_flags, R::FLAG_AUTO_SPACING), -1, [this] { ArrangeTies(); }},
+         FlagBit(r.m_flags, R::FLAG_AUTO_SPACING), -1, false, [this] { ArrangeTies(); }},
     };
     core.topLevel = {m_style, color, size, opacity, m_spacing, m_auto};
     core.Finish();
