@@ -30,7 +30,7 @@ public:
     // Several values at once (the integer size kept as a double), flags unchanged.
     void Set(const wxString& face, int size, bool bold, bool italic, bool underlined, Gdiplus::Color color);
 
-    wxString GetFace() const { return m_face; }
+    const wxString& GetFace() const { return m_face; }
     // The address of the stored face text.
     wxString* GetFacePointer() { return &m_face; }
     const wxString* GetFacePointer() const { return &m_face; }

@@ -78,7 +78,7 @@ public:
     // points are edited).
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale) override;
     // Stores the view context; a change of tool refreshes the box.
-    void SetAppData(CAppData appData) override;
+    void SetAppData(const CAppData& appData) override;
 
     // Whether the context's mouse point hits the feature: opaque art for an unselected single
     // feature, the box once selected, image boxes along a path, the base's test for a fill.

@@ -484,7 +484,7 @@ void CFeatureItem::DrawSelectionBox(Graphics* graphics, PointEditPointType kind,
     graphics->DrawPath(&pen, outline.get());
 }
 
-void CFeatureItem::SetAppData(CAppData data)
+void CFeatureItem::SetAppData(const CAppData& data)
 {
     if (data.GetTool() != appData.GetTool()) {
         selectedSegment = featureType == FEATURE_TYPE_SINGLE ? selectedSegment : -1;

@@ -257,7 +257,7 @@ void CLabelItem::SetToolSettings(CToolSettings* settings)
         UpdatePathStyle();
 }
 
-void CLabelItem::SetAppData(CAppData data)
+void CLabelItem::SetAppData(const CAppData& data)
 {
     if (data.m_nToolSubType != appData.m_nToolSubType) {
         RefreshSelectionBox(labelType == LABEL_TYPE_PATH ? GetPenWidth() : 1.0);

@@ -71,7 +71,7 @@ public:
     CToolSettings* GetToolSettings() override;
     void SetToolSettings(CToolSettings* settings) override;
     bool SetProperties(CItemProperties* properties) override;
-    void SetAppData(CAppData appData) override;
+    void SetAppData(const CAppData& appData) override;
 
     // ---------------------------------------------------------------- model
     // Point label: position; path label: the top-left of its bounds.

@@ -84,7 +84,9 @@ int CLabelItem::GetFontStyle()
 
 RectF CLabelItem::GetTextRectangle()
 {
-    const wxString measured = text.empty() ? wxString(wxS("a")) : text;
+    // An empty label measures as "a"; the text itself is compared, not copied, on every ask.
+    static const wxString placeholder(wxS("a"));
+    const wxString& measured = text.empty() ? placeholder : text;
     const int style = GetFontStyle();
     const double size = properties.m_font.GetSize();
     const int align = static_cast<int>(properties.GetAlignment());

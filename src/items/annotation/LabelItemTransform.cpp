@@ -141,7 +141,10 @@ PointF CLabelItem::FindCentroid(GraphicsPath*)
 
 RectF CLabelItem::GetRotatedBounds()
 {
-    return TurnedBounds(GetBounds(false), FindCentroid(nullptr), rotationAngle);
+    // A point label's centroid is the centre of these bounds: measured once, not twice.
+    const RectF bounds = GetBounds(false);
+    return TurnedBounds(bounds, labelType == LABEL_TYPE_PATH ? CItem::FindCentroid(nullptr) : Centre(bounds),
+                        rotationAngle);
 }
 
 // ---------------------------------------------------------------- hit tests and handles

@@ -326,7 +326,7 @@ public:
     /* 157 */ virtual void SetToolSettings(CToolSettings* settings);
     /* 158 */ virtual bool SetProperties(CItemProperties* properties);
     /* 159 */ virtual void SelectNode(PointEditPointType kind, Gdiplus::PointF point);
-    /* 160 */ virtual void SetAppData(CAppData appData);
+    /* 160 */ virtual void SetAppData(const CAppData& appData);
     /* 161 */ virtual CAppData GetAppData();
 
     // ---------------------------------------------------------------- bounds and perimeters

@@ -75,7 +75,7 @@ void CItem::ApplyTheme(CTheme* theme)
         after->m_name.SetName(name);
 }
 
-void CItem::SetAppData(CAppData data)
+void CItem::SetAppData(const CAppData& data)
 {
     if (data.m_nToolSubType != appData.m_nToolSubType) {
         RecomputeBoundingBox();

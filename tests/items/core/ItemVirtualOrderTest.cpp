@@ -211,7 +211,7 @@ TEST(ItemVirtualOrder, ItemOperationsHoldTheirSlots)
         {157, "SetToolSettings", VirtualIndex(static_cast<void (CItem::*)(CToolSettings*)>(&CItem::SetToolSettings))},
         {158, "SetProperties", VirtualIndex(static_cast<bool (CItem::*)(CItemProperties*)>(&CItem::SetProperties))},
         {159, "SelectNode", VirtualIndex(static_cast<void (CItem::*)(PointEditPointType, Gdiplus::PointF)>(&CItem::SelectNode))},
-        {160, "SetAppData", VirtualIndex(static_cast<void (CItem::*)(CAppData)>(&CItem::SetAppData))},
+        {160, "SetAppData", VirtualIndex(static_cast<void (CItem::*)(const CAppData&)>(&CItem::SetAppData))},
         {161, "GetAppData", VirtualIndex(static_cast<CAppData (CItem::*)()>(&CItem::GetAppData))},
     };
     ASSERT_EQ(sizeof(slots) / sizeof(slots[0]), 162u);

@@ -207,7 +207,7 @@ public:
     // The base combined pre-render, for parents without a kind of their own.
     /* 79 */ void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
     // Stores the context (rebuilding the box when the tool changed) and hands it to every child.
-    /* 160 */ void SetAppData(CAppData data) override;
+    /* 160 */ void SetAppData(const CAppData& data) override;
     using CItem::AssignRenderBitmap;
     // Binds the parent's own and combined bitmap slots (kept by the caller) and renumbers it.
     void AssignRenderBitmap(Gdiplus::Bitmap** own, Gdiplus::Bitmap** combined);

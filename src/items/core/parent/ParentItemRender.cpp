@@ -92,7 +92,7 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     PreRenderCombined(false, wxString(), area, true);
 }
 
-void CParentItem::SetAppData(CAppData data)
+void CParentItem::SetAppData(const CAppData& data)
 {
     if (data.m_nToolSubType != appData.m_nToolSubType) {
         // The handles of the box depend on the tool.
@@ -100,11 +100,19 @@ void CParentItem::SetAppData(CAppData data)
         selectedSegment = -1;
     }
     appData = data;
+    // Every paint hands the view's data down to all children: the list of a big map's children
+    // is kept between calls instead of allocated anew. A nested parent finds the spare list
+    // taken and makes its own; the outermost call, the largest, keeps its list.
+    thread_local std::vector<CItem*> spare;
     std::vector<CItem*> children;
+    children.swap(spare);
+    children.clear();
     GetAllChildrenVector(&children);
     for (CItem* child : children)
         if (child != nullptr)
             child->SetAppData(appData);
+    children.clear();
+    spare.swap(children);
 }
 
 void CParentItem::PreRenderCombined(bool live, wxString name, RectF, bool)
