@@ -242,7 +242,6 @@ VLT_PANEL_STAND_IN(CRoomPropPanel, CStandardPanelStandIn, CRoomProperties, "Floo
 VLT_PANEL_STAND_IN(CCavePropPanel, CStandardPanelStandIn, CCaveProperties, "Floor", "Walls", "Shadow", "Effects")
 VLT_PANEL_STAND_IN(CPoolPropPanel, CStandardPanelStandIn, CPoolProperties, "Water", "Edge", "Ripples", "Effects")
 VLT_PANEL_STAND_IN(CStructurePropPanel, CStandardPanelStandIn, CStructureProperties, "Fill", "Outline", "Effects")
-VLT_PANEL_STAND_IN(CPlotPropPanel, CStandardPanelStandIn, CPlotProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
                    "Effects")
 
@@ -307,7 +306,6 @@ VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "
                    "Effects")
 VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",
                    "Effects")
-VLT_PANEL_STAND_IN(CBridgePropPanel, CToolFlagPanelStandIn, CBridgeProperties, "Deck", "Rails", "Posts", "Effects")
 
 class CTravelroutePropPanel : public COwnPanelStandIn<CSearouteProperties>
 {

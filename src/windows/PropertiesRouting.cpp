@@ -5,6 +5,8 @@
 #include <wx/sizer.h>
 #include "archive/Theme.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/city/BridgePropPanel.h"
+#include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 

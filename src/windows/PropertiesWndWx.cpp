@@ -8,6 +8,8 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/city/BridgePropPanel.h"
+#include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 

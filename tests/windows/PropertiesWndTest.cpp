@@ -11,6 +11,8 @@
 #include "controls/ComboSlider.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/city/BridgePropPanel.h"
+#include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 #include "windows/PropertiesWndWx.h"
@@ -130,6 +132,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pRoadPanel) {
             previews = PreviewsOf<CRoadPropPanel>(panels[i]);
             library = LibraryOf<CRoadPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pPlotPanel) {
+            previews = PreviewsOf<CPlotPropPanel>(panels[i]);
+            library = LibraryOf<CPlotPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pBridgePanel) {
+            previews = PreviewsOf<CBridgePropPanel>(panels[i]);
+            library = LibraryOf<CBridgePropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);

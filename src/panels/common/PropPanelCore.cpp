@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <wx/anybutton.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -64,7 +65,7 @@ CPropPanelCore::~CPropPanelCore()
 
 // ---------------------------------------------------------------- building
 
-wxSizer* CPropPanelCore::BuildFrame(int idBlock)
+wxSizer* CPropPanelCore::BuildFrame(int idBlock, bool nameRow)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_panel->SetSizer(top);
@@ -81,13 +82,15 @@ wxSizer* CPropPanelCore::BuildFrame(int idBlock)
     saveRow->Add(saveButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* line = new wxStaticLine(m_panel, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
     saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    if (!nameRow)
+        return top;
 
-    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(nameRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    nameRow->Add(new wxStaticText(m_panel, wxID_STATIC, _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* nameBox = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(nameBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    nameBox->Add(new wxStaticText(m_panel, wxID_STATIC, _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     nameField = new wxTextCtrl(m_panel, idBlock + 2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
-    nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    nameBox->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return top;
 }
 
@@ -175,7 +178,8 @@ void CPropPanelCore::AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> w
 
 void CPropPanelCore::Finish()
 {
-    nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+    if (nameField != nullptr)
+        nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
     for (PanelNumberField& field : numbers)
         field.control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
     m_panel->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnText(e); });
@@ -188,23 +192,46 @@ void CPropPanelCore::Finish()
     m_panel->Bind(UWM_TEXTURE_SELECTION, [this](wxCommandEvent& e) { OnTextureSelected(e); });
     m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, kTimerId);
     m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
+        if (!presets)
+            return;
         SetSizedBitmaps();
         if (saveBitmap.IsOk()) {
             saveButton->SetBitmapLabel(saveBitmap);
             saveButton->SetBitmapPosition(wxLEFT);
         }
+        for (PanelImage& image : images)
+            if (image.bitmap.IsOk()) {
+                image.button->SetBitmapLabel(image.bitmap);
+                image.button->SetBitmapPosition(wxLEFT);
+            }
     });
     preview->SetPreviewItem(m_kind, textureLibrary);
-    saveButton->SetToolTip(_("Save Preset"));
+    if (presets)
+        saveButton->SetToolTip(_("Save Preset"));
 }
 
 // ---------------------------------------------------------------- display
 
 wxString CPropPanelCore::FormatValue(const PanelNumberField& field, double value) const
 {
-    if (field.read == NumberRead::Integer)
-        return wxString::Format(field.format, TruncToInt(value));
-    return wxString::Format(field.format, value);
+    return FormatWith(field.format, value);
+}
+
+wxString CPropPanelCore::FormatWith(const wxString& format, double value)
+{
+    // an integer format takes the value truncated
+    if (format.Contains("%d"))
+        return wxString::Format(format, TruncToInt(value));
+    return wxString::Format(format, value);
+}
+
+bool CPropPanelCore::DependentsOn(const PanelCheckField& check, bool sectionOn)
+{
+    if (!sectionOn)
+        return false;
+    if (!check.flagged())
+        return check.mixedEnables;
+    return check.inverted ? !check.value() : check.value();
 }
 
 double CPropPanelCore::ReadValue(const PanelNumberField& field, const wxString& text) const
@@ -248,7 +275,7 @@ void CPropPanelCore::EnableSection(int index, bool on)
         if (check.section != index)
             continue;
         check.control->Enable(on);
-        const bool subOn = on && check.flagged() && check.value();
+        const bool subOn = DependentsOn(check, on);
         for (wxWindow* control : check.dependents)
             control->Enable(subOn);
     }
@@ -258,9 +285,11 @@ void CPropPanelCore::Display()
 {
     WritingGuard guard(m_writing);
     preview->SetPreviewParameters(m_record, wxEmptyString, *locked);
-    const bool named = m_record->m_name.IsEditingAllowed(CPropertyName::FLAG_NAME);
-    nameField->Enable(named);
-    nameField->ChangeValue(named ? m_record->m_name.GetName() : wxString());
+    if (nameField != nullptr) {
+        const bool named = m_record->m_name.IsEditingAllowed(CPropertyName::FLAG_NAME);
+        nameField->Enable(named);
+        nameField->ChangeValue(named ? m_record->m_name.GetName() : wxString());
+    }
     for (PanelNumberField& field : numbers)
         ShowNumber(field);
     for (PanelChoiceField& choice : choices)
@@ -269,7 +298,7 @@ void CPropPanelCore::Display()
         const bool set = check.flagged();
         check.control->Set3StateValue(!set ? wxCHK_UNDETERMINED : check.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
         for (wxWindow* control : check.dependents)
-            control->Enable(set && check.value());
+            control->Enable(DependentsOn(check, true));
     }
     for (size_t i = 0; i < sections.size(); ++i) {
         PanelSection& section = sections[i];
@@ -295,7 +324,8 @@ void CPropPanelCore::Lock(bool lock)
     *locked = lock;
     if (lock) {
         preview->SetPreviewParameters(m_record, wxEmptyString, true);
-        nameField->Enable(false);
+        if (nameField != nullptr)
+            nameField->Enable(false);
         for (wxWindow* control : topLevel)
             control->Enable(false);
         for (size_t i = 0; i < sections.size(); ++i) {
@@ -370,7 +400,10 @@ void CPropPanelCore::OnText(wxCommandEvent& event)
         event.Skip(field == nullptr);
         return;
     }
-    const double value = ReadValue(*field, field->control->GetValue());
+    const wxString text = field->control->GetValue();
+    if (field->read == NumberRead::Decimal && text.empty())
+        return;
+    const double value = ReadValue(*field, text);
     if (value < field->min || value > field->max)
         return;   // dealt with when the field loses the focus
     if (field->flagged() && value == field->value())
@@ -405,12 +438,13 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
         return;
     double value = ReadValue(field, text);
     if (field.flagged() && value == field.value()) {
-        ShowNumber(field);
+        ShowLeft(field);
         return;
     }
     if (value < field.min || value > field.max) {
-        const wxString message = _("A value between ") + FormatValue(field, field.min) + _(" and ") +
-                                 FormatValue(field, field.max) +
+        const wxString& bounds = field.boundsFormat.empty() ? field.format : field.boundsFormat;
+        const wxString message = _("A value between ") + FormatWith(bounds, field.min) + _(" and ") +
+                                 FormatWith(bounds, field.max) +
                                  _(" is required. Replaced with closest value.");
         if (field.box == RangeBox::Veltrana)
             wxMessageBox(message, "Veltrana", wxOK, m_panel);
@@ -419,8 +453,20 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
         value = value < field.min ? field.min : field.max;
     }
     field.store(value);
-    ShowNumber(field);
+    ShowLeft(field);
     Send(PROPERTY_CHANGE_EDIT, false);
+}
+
+void CPropPanelCore::ShowLeft(PanelNumberField& field)
+{
+    if (field.leaveFormat.empty()) {
+        ShowNumber(field);
+        return;
+    }
+    WritingGuard guard(m_writing);
+    wxString& written = Written(field);
+    written = FormatWith(field.leaveFormat, field.value());
+    field.control->ChangeValue(written);
 }
 
 void CPropPanelCore::TakeName(const wxString& text)
@@ -472,6 +518,8 @@ void CPropPanelCore::OnChoice(wxCommandEvent& event)
             if (index == wxNOT_FOUND)
                 return;
             choice.store(index);
+            if (choice.picked)
+                choice.picked();
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -491,7 +539,7 @@ void CPropPanelCore::OnCheckbox(wxCommandEvent& event)
             const bool on = check.control->Get3StateValue() == wxCHK_CHECKED;
             check.store(on);
             for (wxWindow* control : check.dependents)
-                control->Enable(on);
+                control->Enable(check.inverted ? !on : on);
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -544,6 +592,8 @@ void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
     }
     section.store(on);
     EnableSection(index, on);
+    if (section.clicked)
+        section.clicked(on);
     Send(PROPERTY_CHANGE_EDIT, false);
 }
 
@@ -589,6 +639,8 @@ void CPropPanelCore::OnTextureSelected(wxCommandEvent& event)
 
 void CPropPanelCore::SavePresetClicked()
 {
+    if (!presets)
+        return;
     SavePreset(m_kind, m_record);
 }
 
@@ -628,6 +680,8 @@ void CPropPanelCore::SetSizedBitmaps()
     }
     const wxString folder = *colorTemp == APP_COLOR_COOL ? "Blue" : "Orange";
     saveBitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/Save" + suffix);
+    for (PanelImage& image : images)
+        image.bitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/" + image.name + suffix);
 }
 
 void CPropPanelCore::SetBitmapsToButtons()
@@ -635,6 +689,15 @@ void CPropPanelCore::SetBitmapsToButtons()
     if (saveButton == nullptr)
         return;
     SetButtonImages({{saveButton, &saveBitmap}}, true);
+    for (PanelImage& image : images) {
+        if (image.bitmap.IsOk()) {
+            image.button->SetBitmapLabel(image.bitmap);
+            image.button->SetBitmapPosition(wxLEFT);
+            image.button->SetBitmapDisabled(image.bitmap.ConvertToDisabled(255));
+        }
+        image.button->InvalidateBestSize();
+        image.button->SetSize(image.button->GetBestSize());
+    }
     if (wxSizer* sizer = m_panel->GetSizer())
         sizer->Fit(m_panel);
     m_panel->Refresh();

@@ -31,6 +31,7 @@ class CPreviewImageList;
 class CTexturePickerDlg;
 class CTextureSample;
 class CTileImageList;
+class wxAnyButton;
 class wxBitmapButton;
 class wxCheckBox;
 class wxCollapsibleSleak;
@@ -68,6 +69,10 @@ struct PanelNumberField {
     // Stores the value and sets the field's flag bit.
     std::function<void(double)> store;
     std::function<bool()> flagged;
+    // Angle fields: the bounds of the range message ("%d°") and the rewrite when the field is
+    // left ("%0.2f°") where they differ from the display format; empty: the display format.
+    wxString boundsFormat = {};
+    wxString leaveFormat = {};
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -85,6 +90,8 @@ struct PanelChoiceField {
     std::function<int()> value;
     std::function<void(int)> store;
     std::function<bool()> flagged;
+    // Further steps of the panel after a pick is stored, before it is sent.
+    std::function<void()> picked = {};
 };
 
 // The 3-state "Show" check box of a sub-part inside a section (a texture inside an outline):
@@ -96,6 +103,10 @@ struct PanelCheckField {
     std::function<void(bool)> store;
     std::function<bool()> flagged;
     int section = -1;   // index of the enclosing section
+    // The dependents are enabled while the box is off (an "automatic" box that replaces them).
+    bool inverted = false;
+    // The dependents are enabled while the box stands undetermined.
+    bool mixedEnables = false;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
@@ -107,6 +118,16 @@ struct PanelSection {
     std::function<void(bool)> store;
     std::function<bool()> flagged;
     int group = 0;
+    // Further steps of the panel after a click on the header was taken (the new show value).
+    std::function<void(bool)> clicked = {};
+};
+
+// A further button image of the panel besides "Save Preset" (a light toggle): the image name
+// below the temperature's folder, without the size suffix.
+struct PanelImage {
+    wxAnyButton* button = nullptr;
+    wxString name;
+    wxBitmap bitmap;
 };
 
 // A texture sample with its picker; the texture sub-record is read as a copy and written back
@@ -128,8 +149,9 @@ public:
 
     // ---- building
     // The frame every panel has: a vertical sizer on the panel, the preview row, the "Save Preset"
-    // row and the name row. Returns the panel's sizer; ids start at idBlock.
-    wxSizer* BuildFrame(int idBlock);
+    // row and the name row (none for a panel without a name). Returns the panel's sizer; ids
+    // start at idBlock.
+    wxSizer* BuildFrame(int idBlock, bool nameRow = true);
     // A number field with its range and unit text ("px" or "%").
     wxComboSlider* MakeNumber(wxWindow* parent, int id, int width, int min, int max, const wxString& units);
     // A section with its header check box shown, enabled and off, added to the panel's sizer.
@@ -178,6 +200,10 @@ public:
     std::function<void()> reload;
     // The panel sends only while it has a parent window.
     bool sendNeedsParent = true;
+    // The panel offers presets: "Save Preset" saves the record and the look loads its images.
+    bool presets = true;
+    // Images of further buttons, loaded and set with the "Save Preset" image.
+    std::vector<PanelImage> images;
 
     // ---- state the panel and its host share
     std::vector<CPreviewImageList*>* texturePreviews = nullptr;
@@ -212,9 +238,14 @@ private:
     // Enables the section's controls by on, its sub-parts' controls only where they are on too.
     void EnableSection(int index, bool on);
     void ShowNumber(PanelNumberField& field);
+    // The field's rewrite when it is left (its leave format, else its display format).
+    void ShowLeft(PanelNumberField& field);
     wxString& Written(const PanelNumberField& field);
     void ShowTexture(PanelTextureField& texture);
     wxString FormatValue(const PanelNumberField& field, double value) const;
+    static wxString FormatWith(const wxString& format, double value);
+    // Whether the sub-part's dependents are enabled, its section being on or not.
+    static bool DependentsOn(const PanelCheckField& check, bool sectionOn);
     double ReadValue(const PanelNumberField& field, const wxString& text) const;
 
     wxPanel* m_panel;
@@ -261,9 +292,14 @@ bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefault
 
 // The panel's preset: nothing while locked; the preset's name bit cleared and the preset taken
 // (flag-guarded, so the panel keeps its name); for a single selected item every flag set on both;
-// sent at once as a preset, then the controls reloaded as for a preset.
-template <class Panel, class Record>
-void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected)
+// the panel's own correction of the taken record (adjust) before it is sent at once as a preset;
+// then the controls reloaded as for a preset.
+struct NoPresetAdjust {
+    template <class Record>
+    void operator()(Record&) const {}
+};
+template <class Panel, class Record, class Adjust = NoPresetAdjust>
+void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected, Adjust adjust = {})
 {
     if (preset == nullptr || panel.m_bLocked)
         return;
@@ -273,6 +309,7 @@ void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected)
         panel.m_properties.ResetFlags();
         preset->ResetFlags();
     }
+    adjust(panel.m_properties);
     panel.SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
     panel.UpdateProperties(PROPERTY_CHANGE_PRESET);
 }
