@@ -288,16 +288,6 @@ public:
     CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 };
 
-class CBuildingPropPanel : public CStandardPanelStandIn<CBuildingProperties>
-{
-public:
-    CBuildingPropPanel();
-    void SetBuildingType(BuildingType type, bool layoutNow);
-    // TODO: the real panel also replaces a roof style the building type does not allow.
-    void SetFromPreset(CBuildingProperties* preset, bool keepFlags);
-    int m_buildingType = BUILDING_TYPE_RECTANGLE;
-};
-
 VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
                    "Effects")
@@ -330,8 +320,6 @@ protected:
     using COwnPanelStandIn::Reload;
     void Reload() override { UpdatePanel(); }
 };
-
-VLT_PANEL_STAND_IN(CLinkPropPanel, COwnPanelStandIn, CLinkProperties)
 
 #undef VLT_PANEL_STAND_IN
 
