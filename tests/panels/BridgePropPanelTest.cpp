@@ -126,8 +126,11 @@ TEST_F(BridgePanelTest, DifferingWidthsStayBlankUntilTyped)
 {
     CBridgeItem* narrow = AddBridge(100, 20);
     CBridgeItem* wide = AddBridge(300, 40);
+    for (CBridgeItem* bridge : {narrow, wide})
+        bridge->properties.m_planksShow = bridge->properties.m_railingShow = true;
     Select({narrow, wide});
     ASSERT_EQ(properties->GetShownPanel(), panel);
+    MaybeScreenshot("bridge-panel");
     EXPECT_EQ(Field(ID_WIDTH)->GetValue(), "");
 
     // a colour goes without the width: both keep theirs

@@ -316,8 +316,9 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
             for (const PanelColourField& colour : panel->GetCore().colours)
                 EXPECT_EQ(colour.control->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
             EXPECT_EQ(panel->GetCore().saveBitmap.IsOk(), !skipped);
-            if (!skipped)
+            if (!skipped) {
                 EXPECT_EQ(panel->GetCore().saveBitmap.GetWidth(), 24);
+            }
         }
     });
     m_wnd->ProcessSets("/features", UI_SIZE_LARGE);

@@ -1,5 +1,6 @@
 #include "panels/city/BridgePropPanel.h"
 
+#include <algorithm>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -167,6 +168,8 @@ void CBridgePropPanel::CreateControls()
     auto* postsShape = new wxChoice(pane, ID_POSTS_SHAPE, wxDefaultPosition, wxSize(80, -1));
     postsShape->Append(_("Square"));
     postsShape->Append(_("Circle"));
+    // wide enough for its entries on this toolkit
+    postsShape->SetMinSize(wxSize(std::max(80, postsShape->GetBestSize().x), -1));
     wxWindow* postsSizeLabel = L::MakeLabel(pane, "Size");
     wxComboSlider* postsSize = core.MakeNumber(pane, ID_POSTS_SIZE, 65, 4, 20, "px");
     L::AddCells(postsGrid, {postsColorLabel, postsColor, nullptr, nullptr, nullptr});

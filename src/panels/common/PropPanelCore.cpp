@@ -100,8 +100,12 @@ wxComboSlider* CPropPanelCore::MakeNumber(wxWindow* parent, int id, int width, i
     auto* field = new wxComboSlider(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0);
     field->SetRange(min, max);
     field->SetUnits(units);
-    // at least wide enough for the longest value with its unit
-    field->FitToText(wxString::Format("%d ", std::max(std::abs(min), std::abs(max))) + units);
+    // at least wide enough for the longest value with its unit (angles are left with decimals)
+    const int longest = std::max(std::abs(min), std::abs(max));
+    if (units == wxString::FromUTF8("°"))
+        field->FitToText(wxString::Format("%d.00", longest) + units);
+    else
+        field->FitToText(wxString::Format("%d ", longest) + units);
     return field;
 }
 
@@ -448,8 +452,10 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
                                  _(" is required. Replaced with closest value.");
         if (field.box == RangeBox::Veltrana)
             wxMessageBox(message, "Veltrana", wxOK, m_panel);
+        else if (field.box == RangeBox::VeltranaError)
+            wxMessageBox(message, "Veltrana", wxOK | wxICON_ERROR, nullptr);
         else
-            wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr);
+            wxMessageBox(message, _("Invalid Value"), wxOK | wxICON_ERROR, nullptr);
         value = value < field.min ? field.min : field.max;
     }
     field.store(value);

@@ -50,8 +50,9 @@ class wxWindow;
 // number (non-finite text reads as no number, 0).
 enum class NumberRead { Integer, Decimal };
 // The message box of the range check: captioned "Veltrana" with an OK button and the panel as
-// parent, or the translated "Invalid Value" with the error icon and no parent.
-enum class RangeBox { Veltrana, InvalidValue };
+// parent, "Veltrana" with the error icon and no parent, or the translated "Invalid Value" with the
+// error icon and no parent.
+enum class RangeBox { Veltrana, InvalidValue, VeltranaError };
 
 // A number field (wxComboSlider) and the record field behind it.
 struct PanelNumberField {
