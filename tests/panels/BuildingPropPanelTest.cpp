@@ -161,6 +161,13 @@ TEST_F(BuildingPanelTest, TheKindDecidesStylesSizeAndWrapAndEntriesStoreTheirRoo
 
 TEST_F(BuildingPanelTest, TheToolsRoofIsConvertedForItsKindAndAppliedOnlyWhenAsked)
 {
+    // before a kind fills the list, a record shows no style
+    ASSERT_EQ(Style()->GetCount(), 0u);
+    CBuildingProperties mansard;
+    mansard.m_roof.SetType(ROOF_TYPE_MANSARD);
+    EXPECT_TRUE(panel->SetProperties(mansard, nullptr, false));
+    EXPECT_EQ(Style()->GetSelection(), wxNOT_FOUND);
+
     // a double joint takes only "Gable"
     Tool(BUILDING_TYPE_RECTANGLE, ROOF_TYPE_MANSARD);
     ASSERT_EQ(Style()->GetSelection(), 3);

@@ -285,7 +285,12 @@ void CBuildingPropPanel::CreateControls()
                                 [&t](int v) { t.SetBlendMode(BlendMode(v)); }, FlagBit(t.m_flags, T::FLAG_BLEND_MODE)};
     };
     core.choices = {
-        {m_roofStyle, m_roofStyle, [this] { return RoofEntryShown(m_buildingType, m_properties.m_roof.GetType()); },
+        {m_roofStyle, m_roofStyle,
+         [this] {
+             // none before the first kind fills the list
+             const int entry = RoofEntryShown(m_buildingType, m_properties.m_roof.GetType());
+             return entry < int(m_roofStyle->GetCount()) ? entry : int(wxNOT_FOUND);
+         },
          [this](int index) { m_properties.m_roof.SetType(RoofTypeOfEntry(m_buildingType, index)); },
          FlagBit(r.m_roof.m_flags, R::FLAG_TYPE), [this] {
              ShowInner(Mansard(m_properties));
