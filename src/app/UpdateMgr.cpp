@@ -34,11 +34,44 @@ void CUpdateMgr::Write(CDocVars* vars, int slot)
     // reused slot keeps its size, never shrunk).
     ArchiveBytes& buffer = m_buffers[static_cast<std::size_t>(slot)];
     const std::size_t current = m_buffers[static_cast<std::size_t>(m_current)].size();
-    if (buffer.size() < current)
-        buffer.resize(current);
+    if (buffer.size() < current) {
+        TakeSpare(buffer, current);
+        if (buffer.size() < current)
+            buffer.resize(current);
+    }
     CXMLArchive ar(buffer, true);
     vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
     ar.Close();
+    // The first write to each page of a fresh buffer faults, and on a big map that costs more than
+    // the snapshot itself: map the next slot's pages in the background while the user works.
+    if (m_buffers[static_cast<std::size_t>(Next(slot))].size() < buffer.size())
+        PrepareSpare(buffer.size());
+}
+
+void CUpdateMgr::TakeSpare(ArchiveBytes& buffer, std::size_t bytes)
+{
+    if (!m_spare.valid())
+        return;
+    try {
+        ArchiveBytes spare = m_spare.get();
+        if (spare.size() >= bytes)
+            buffer.swap(spare);
+    } catch (const std::exception&) {
+        // out of memory on the helper thread: the slot grows as it would without a spare
+    }
+}
+
+void CUpdateMgr::PrepareSpare(std::size_t bytes)
+{
+    if (m_spare.valid())
+        return;
+    m_spare = std::async(std::launch::async, [bytes] {
+        ArchiveBytes spare;
+        spare.resize(bytes);
+        for (std::size_t i = 0; i < bytes; i += 4096)
+            spare[i] = 0;
+        return spare;
+    });
 }
 
 void CUpdateMgr::Read(CDocVars* vars, int slot)

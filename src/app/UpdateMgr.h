@@ -2,6 +2,7 @@
 // The undo manager: a ring of in-memory snapshots of a map's document variables, one per step.
 // With depth N the ring keeps N snapshots, that is N - 1 steps of undo.
 #include <cstdint>
+#include <future>
 #include <vector>
 #include "app/UndoRedo.h"
 #include "archive/ArchiveBytes.h"
@@ -47,6 +48,8 @@ private:
     void Allocate(int depth);
     void Write(CDocVars* vars, int slot);
     void Read(CDocVars* vars, int slot);
+    void TakeSpare(ArchiveBytes& buffer, std::size_t bytes);
+    void PrepareSpare(std::size_t bytes);
 
     std::vector<ArchiveBytes> m_buffers;
     std::vector<UndoRedoParams> m_records;
@@ -56,4 +59,7 @@ private:
     int m_current = 0;
     int m_newest = 0;
     int m_oldest = 0;
+    // A buffer whose pages are already mapped, made on another thread for the slot the next step
+    // writes while that slot is still smaller than the last snapshot.
+    std::future<ArchiveBytes> m_spare;
 };

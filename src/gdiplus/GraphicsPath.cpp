@@ -1,6 +1,7 @@
 #include "gdiplus/GraphicsPath.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "gdiplus/text/FontFamily.h"
@@ -38,6 +39,17 @@ GraphicsPath::~GraphicsPath()
         GdipDeletePath(nativePath);
 }
 
+std::uint64_t GraphicsPath::NextStamp()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void GraphicsPath::Changed()
+{
+    stamp = NextStamp();
+}
+
 GraphicsPath* GraphicsPath::Clone() const
 {
     GpPath* clone = nullptr;
@@ -48,6 +60,7 @@ GraphicsPath* GraphicsPath::Clone() const
 
 Status GraphicsPath::Reset()
 {
+    Changed();
     return SetStatus(GdipResetPath(nativePath));
 }
 
@@ -60,6 +73,7 @@ FillMode GraphicsPath::GetFillMode() const
 
 Status GraphicsPath::SetFillMode(FillMode fillmode)
 {
+    Changed();
     return SetStatus(GdipSetPathFillMode(nativePath, fillmode));
 }
 
@@ -89,31 +103,37 @@ Status GraphicsPath::GetPathData(PathData* pathData) const
 
 Status GraphicsPath::StartFigure()
 {
+    Changed();
     return SetStatus(GdipStartPathFigure(nativePath));
 }
 
 Status GraphicsPath::CloseFigure()
 {
+    Changed();
     return SetStatus(GdipClosePathFigure(nativePath));
 }
 
 Status GraphicsPath::CloseAllFigures()
 {
+    Changed();
     return SetStatus(GdipClosePathFigures(nativePath));
 }
 
 Status GraphicsPath::SetMarker()
 {
+    Changed();
     return SetStatus(GdipSetPathMarker(nativePath));
 }
 
 Status GraphicsPath::ClearMarkers()
 {
+    Changed();
     return SetStatus(GdipClearPathMarkers(nativePath));
 }
 
 Status GraphicsPath::Reverse()
 {
+    Changed();
     return SetStatus(GdipReversePath(nativePath));
 }
 
@@ -126,31 +146,37 @@ Status GraphicsPath::GetLastPoint(PointF* lastPoint) const
 
 Status GraphicsPath::AddLine(const PointF& pt1, const PointF& pt2)
 {
+    Changed();
     return AddLine(pt1.X, pt1.Y, pt2.X, pt2.Y);
 }
 
 Status GraphicsPath::AddLine(REAL x1, REAL y1, REAL x2, REAL y2)
 {
+    Changed();
     return SetStatus(GdipAddPathLine(nativePath, x1, y1, x2, y2));
 }
 
 Status GraphicsPath::AddLines(const PointF* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathLine2(nativePath, points, count));
 }
 
 Status GraphicsPath::AddLine(const Point& pt1, const Point& pt2)
 {
+    Changed();
     return AddLine(pt1.X, pt1.Y, pt2.X, pt2.Y);
 }
 
 Status GraphicsPath::AddLine(INT x1, INT y1, INT x2, INT y2)
 {
+    Changed();
     return SetStatus(GdipAddPathLineI(nativePath, x1, y1, x2, y2));
 }
 
 Status GraphicsPath::AddLines(const Point* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathLine2I(nativePath, points, count));
 }
 
@@ -158,21 +184,25 @@ Status GraphicsPath::AddLines(const Point* points, INT count)
 
 Status GraphicsPath::AddArc(const RectF& rect, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return AddArc(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
 }
 
 Status GraphicsPath::AddArc(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return SetStatus(GdipAddPathArc(nativePath, x, y, width, height, startAngle, sweepAngle));
 }
 
 Status GraphicsPath::AddArc(const Rect& rect, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return AddArc(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
 }
 
 Status GraphicsPath::AddArc(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return SetStatus(GdipAddPathArcI(nativePath, x, y, width, height, startAngle, sweepAngle));
 }
 
@@ -180,31 +210,37 @@ Status GraphicsPath::AddArc(INT x, INT y, INT width, INT height, REAL startAngle
 
 Status GraphicsPath::AddBezier(const PointF& pt1, const PointF& pt2, const PointF& pt3, const PointF& pt4)
 {
+    Changed();
     return AddBezier(pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
 }
 
 Status GraphicsPath::AddBezier(REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
 {
+    Changed();
     return SetStatus(GdipAddPathBezier(nativePath, x1, y1, x2, y2, x3, y3, x4, y4));
 }
 
 Status GraphicsPath::AddBeziers(const PointF* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathBeziers(nativePath, points, count));
 }
 
 Status GraphicsPath::AddBezier(const Point& pt1, const Point& pt2, const Point& pt3, const Point& pt4)
 {
+    Changed();
     return AddBezier(pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
 }
 
 Status GraphicsPath::AddBezier(INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4)
 {
+    Changed();
     return SetStatus(GdipAddPathBezierI(nativePath, x1, y1, x2, y2, x3, y3, x4, y4));
 }
 
 Status GraphicsPath::AddBeziers(const Point* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathBeziersI(nativePath, points, count));
 }
 
@@ -212,51 +248,61 @@ Status GraphicsPath::AddBeziers(const Point* points, INT count)
 
 Status GraphicsPath::AddCurve(const PointF* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathCurve(nativePath, points, count));
 }
 
 Status GraphicsPath::AddCurve(const PointF* points, INT count, REAL tension)
 {
+    Changed();
     return SetStatus(GdipAddPathCurve2(nativePath, points, count, tension));
 }
 
 Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT numberOfSegments, REAL tension)
 {
+    Changed();
     return SetStatus(GdipAddPathCurve3(nativePath, points, count, offset, numberOfSegments, tension));
 }
 
 Status GraphicsPath::AddCurve(const Point* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathCurveI(nativePath, points, count));
 }
 
 Status GraphicsPath::AddCurve(const Point* points, INT count, REAL tension)
 {
+    Changed();
     return SetStatus(GdipAddPathCurve2I(nativePath, points, count, tension));
 }
 
 Status GraphicsPath::AddCurve(const Point* points, INT count, INT offset, INT numberOfSegments, REAL tension)
 {
+    Changed();
     return SetStatus(GdipAddPathCurve3I(nativePath, points, count, offset, numberOfSegments, tension));
 }
 
 Status GraphicsPath::AddClosedCurve(const PointF* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathClosedCurve(nativePath, points, count));
 }
 
 Status GraphicsPath::AddClosedCurve(const PointF* points, INT count, REAL tension)
 {
+    Changed();
     return SetStatus(GdipAddPathClosedCurve2(nativePath, points, count, tension));
 }
 
 Status GraphicsPath::AddClosedCurve(const Point* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathClosedCurveI(nativePath, points, count));
 }
 
 Status GraphicsPath::AddClosedCurve(const Point* points, INT count, REAL tension)
 {
+    Changed();
     return SetStatus(GdipAddPathClosedCurve2I(nativePath, points, count, tension));
 }
 
@@ -264,76 +310,91 @@ Status GraphicsPath::AddClosedCurve(const Point* points, INT count, REAL tension
 
 Status GraphicsPath::AddRectangle(const RectF& rect)
 {
+    Changed();
     return SetStatus(GdipAddPathRectangle(nativePath, rect.X, rect.Y, rect.Width, rect.Height));
 }
 
 Status GraphicsPath::AddRectangles(const RectF* rects, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathRectangles(nativePath, rects, count));
 }
 
 Status GraphicsPath::AddRectangle(const Rect& rect)
 {
+    Changed();
     return SetStatus(GdipAddPathRectangleI(nativePath, rect.X, rect.Y, rect.Width, rect.Height));
 }
 
 Status GraphicsPath::AddRectangles(const Rect* rects, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathRectanglesI(nativePath, rects, count));
 }
 
 Status GraphicsPath::AddPolygon(const PointF* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathPolygon(nativePath, points, count));
 }
 
 Status GraphicsPath::AddPolygon(const Point* points, INT count)
 {
+    Changed();
     return SetStatus(GdipAddPathPolygonI(nativePath, points, count));
 }
 
 Status GraphicsPath::AddEllipse(const RectF& rect)
 {
+    Changed();
     return AddEllipse(rect.X, rect.Y, rect.Width, rect.Height);
 }
 
 Status GraphicsPath::AddEllipse(REAL x, REAL y, REAL width, REAL height)
 {
+    Changed();
     return SetStatus(GdipAddPathEllipse(nativePath, x, y, width, height));
 }
 
 Status GraphicsPath::AddEllipse(const Rect& rect)
 {
+    Changed();
     return AddEllipse(rect.X, rect.Y, rect.Width, rect.Height);
 }
 
 Status GraphicsPath::AddEllipse(INT x, INT y, INT width, INT height)
 {
+    Changed();
     return SetStatus(GdipAddPathEllipseI(nativePath, x, y, width, height));
 }
 
 Status GraphicsPath::AddPie(const RectF& rect, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return AddPie(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
 }
 
 Status GraphicsPath::AddPie(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return SetStatus(GdipAddPathPie(nativePath, x, y, width, height, startAngle, sweepAngle));
 }
 
 Status GraphicsPath::AddPie(const Rect& rect, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return AddPie(rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
 }
 
 Status GraphicsPath::AddPie(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
+    Changed();
     return SetStatus(GdipAddPathPieI(nativePath, x, y, width, height, startAngle, sweepAngle));
 }
 
 Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
 {
+    Changed();
     // libgdiplus crashes on an empty path; adding one changes nothing
     if (addingPath != nullptr && addingPath->nativePath != nullptr) {
         INT count = 0;
@@ -368,6 +429,7 @@ Status AddScaledString(GraphicsPath& path, REAL emSize, const RectF& layoutRect,
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const PointF& origin, const StringFormat* format)
 {
+    Changed();
     RectF layout(origin.X, origin.Y, 0.0f, 0.0f);
     return AddString(string, length, family, style, emSize, layout, format);
 }
@@ -375,6 +437,7 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const RectF& layoutRect, const StringFormat* format)
 {
+    Changed();
     if (hugetext::IsHuge(emSize)) {
         return SetStatus(AddScaledString(*this, emSize, layoutRect, [&](GraphicsPath& small, REAL em, const RectF& layout) {
             return small.AddString(string, length, family, style, em, layout, format);
@@ -390,6 +453,7 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const Point& origin, const StringFormat* format)
 {
+    Changed();
     Rect layout(origin.X, origin.Y, 0, 0);
     return AddString(string, length, family, style, emSize, layout, format);
 }
@@ -397,6 +461,7 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                                const Rect& layoutRect, const StringFormat* format)
 {
+    Changed();
     if (hugetext::IsHuge(emSize)) {
         const RectF layoutF(REAL(layoutRect.X), REAL(layoutRect.Y), REAL(layoutRect.Width), REAL(layoutRect.Height));
         return SetStatus(AddScaledString(*this, emSize, layoutF, [&](GraphicsPath& small, REAL em, const RectF& layout) {
@@ -413,6 +478,7 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
 
 Status GraphicsPath::Transform(const Matrix* matrix)
 {
+    Changed();
     if (!matrix)
         return Ok;
     return SetStatus(GdipTransformPath(nativePath, matrix->nativeMatrix));
@@ -463,6 +529,7 @@ std::vector<BYTE> ReadTypes(GpPath* path)
 // before flattening are closed again after it.
 Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
 {
+    Changed();
     const std::vector<bool> closedBefore = ClosedFigures(ReadTypes(nativePath));
     const Status status = SetStatus(GdipFlattenPath(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
     if (status != Ok || std::find(closedBefore.begin(), closedBefore.end(), true) == closedBefore.end())
@@ -507,18 +574,21 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
 
 Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness)
 {
+    Changed();
     return SetStatus(GdipWidenPath(nativePath, pen ? pen->nativePen : nullptr,
                                    matrix ? matrix->nativeMatrix : nullptr, flatness));
 }
 
 Status GraphicsPath::Outline(const Matrix* matrix, REAL flatness)
 {
+    Changed();
     return SetStatus(GdipWindingModeOutline(nativePath, matrix ? matrix->nativeMatrix : nullptr, flatness));
 }
 
 Status GraphicsPath::Warp(const PointF* destPoints, INT count, const RectF& srcRect, const Matrix* matrix,
                           WarpMode warpMode, REAL flatness)
 {
+    Changed();
     return SetStatus(GdipWarpPath(nativePath, matrix ? matrix->nativeMatrix : nullptr, destPoints, count,
                                   srcRect.X, srcRect.Y, srcRect.Width, srcRect.Height, warpMode, flatness));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A sequence of figures made of lines and cubic Bezier curves, over the library's path object.
 
+#include <cstdint>
 #include "gdiplus/GdiplusBase.h"
 
 namespace Gdiplus {
@@ -112,6 +113,9 @@ public:
     Status GetPathPoints(PointF* points, INT count) const;
     Status GetPathPoints(Point* points, INT count) const;
     Status GetLastStatus() const;
+    // A number that every change of the path replaces, unique over all paths of the process: a
+    // path showing a stamp seen before still has the points and types it had then.
+    std::uint64_t GetStamp() const { return stamp; }
 
     BOOL IsVisible(const PointF& point, const Graphics* g = nullptr) const;
     BOOL IsVisible(REAL x, REAL y, const Graphics* g = nullptr) const;
@@ -124,7 +128,12 @@ public:
 
 protected:
     explicit GraphicsPath(GpPath* native);
-    void SetNativePath(GpPath* native) { nativePath = native; }
+    void SetNativePath(GpPath* native)
+    {
+        Changed();
+        nativePath = native;
+    }
+    void Changed();
     Status SetStatus(Status status) const
     {
         if (status != Ok)
@@ -134,6 +143,10 @@ protected:
 
     GpPath* nativePath = nullptr;
     mutable Status lastResult = Ok;
+
+private:
+    static std::uint64_t NextStamp();
+    std::uint64_t stamp = NextStamp();
 };
 
 } // namespace Gdiplus

@@ -148,17 +148,6 @@ CWindrosePropPanel::CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, pos, size, style);
 }
 
-CTravelroutePropPanel::CTravelroutePropPanel() : COwnPanelStandIn("CTravelroutePropPanel", {})
-{
-    m_lockOnlyOnChange = true;
-}
-
-CLinePropPanel::CLinePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : COwnPanelStandIn("CLinePropPanel", {})
-{
-    Create(parent, id, pos, size, style);
-}
-
 CLightSourcePropPanel::CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                              const wxSize& size, long style)
     : COwnPanelStandIn("CLightSourcePropPanel", {})

@@ -30,16 +30,13 @@
 #include "properties/overland/LandmassProperties.h"
 #include "properties/annotation/LegendProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
-#include "properties/annotation/LineProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyEnums.h"
-#include "properties/overland/RailroadProperties.h"
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
-#include "properties/overland/SearouteProperties.h"
 #include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StairsProperties.h"
 #include "properties/dungeon/StreamProperties.h"
@@ -48,6 +45,11 @@
 #include "properties/city/WallTowerProperties.h"
 #include "properties/annotation/WindroseProperties.h"
 #include "properties/dungeon/ZoneProperties.h"
+
+// the panels built so far, in place of their stand-ins
+#include "panels/dungeon/CavePropPanel.h"
+#include "panels/dungeon/PoolPropPanel.h"
+#include "panels/dungeon/RoomPropPanel.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -238,9 +240,6 @@ VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")
-VLT_PANEL_STAND_IN(CRoomPropPanel, CStandardPanelStandIn, CRoomProperties, "Floor", "Walls", "Shadow", "Effects")
-VLT_PANEL_STAND_IN(CCavePropPanel, CStandardPanelStandIn, CCaveProperties, "Floor", "Walls", "Shadow", "Effects")
-VLT_PANEL_STAND_IN(CPoolPropPanel, CStandardPanelStandIn, CPoolProperties, "Water", "Edge", "Ripples", "Effects")
 VLT_PANEL_STAND_IN(CStructurePropPanel, CStandardPanelStandIn, CStructureProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
                    "Effects")
@@ -297,19 +296,7 @@ VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "
 VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",
                    "Effects")
 
-class CTravelroutePropPanel : public COwnPanelStandIn<CSearouteProperties>
-{
-public:
-    CTravelroutePropPanel();
-};
-VLT_PANEL_STAND_IN(CRailroadPropPanel, COwnPanelStandIn, CRailroadProperties)
 VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
-
-class CLinePropPanel : public COwnPanelStandIn<CLineProperties>
-{
-public:
-    CLinePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-};
 
 class CLightSourcePropPanel : public COwnPanelStandIn<CLightSourceProperties>
 {

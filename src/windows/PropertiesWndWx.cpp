@@ -8,12 +8,15 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LinePropPanel.h"
 #include "panels/annotation/LinkPropPanel.h"
 #include "panels/city/BridgePropPanel.h"
 #include "panels/city/BuildingPropPanel.h"
 #include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPropertiesWndWx, wxScrolledWindow);
 

@@ -1,6 +1,10 @@
 // GraphicsPath and GraphicsPathIterator: building, reading back, geometry, hit tests, and what
 // libgdiplus 6.1 does with Widen and Outline.
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 #include "WrapperTestSupport.h"
 
@@ -469,4 +473,64 @@ TEST(GraphicsPathWrapper, AddingAnEmptyPathChangesNothing)
     GraphicsPath target;
     EXPECT_EQ(Ok, target.AddPath(&empty, FALSE));
     EXPECT_EQ(0, target.GetPointCount());
+}
+
+TEST(GraphicsPath, EveryChangeGivesANewStampAndReadingKeepsIt)
+{
+    // Callers remember results by stamp: a change that kept the stamp would hand out stale
+    // bounds, and a read that changed it would waste the memory. (Widen, Outline and Warp are left
+    // out: libgdiplus logs their missing parts once per process, which the pinned tests read.)
+    const PointF pts[] = {{1, 1}, {9, 2}, {5, 8}, {2, 6}};
+    Matrix move;
+    move.Translate(3, 4);
+    Pen pen(Color(255, 0, 0, 0), 4.0f);
+    GraphicsPath extra;
+    extra.AddLine(0.0f, 0.0f, 5.0f, 5.0f);
+    const std::vector<std::pair<const char*, std::function<void(GraphicsPath&)>>> changes = {
+        {"Reset", [](GraphicsPath& p) { p.Reset(); }},
+        {"SetFillMode", [](GraphicsPath& p) { p.SetFillMode(FillModeWinding); }},
+        {"StartFigure", [](GraphicsPath& p) { p.StartFigure(); }},
+        {"CloseFigure", [](GraphicsPath& p) { p.CloseFigure(); }},
+        {"CloseAllFigures", [](GraphicsPath& p) { p.CloseAllFigures(); }},
+        {"SetMarker", [](GraphicsPath& p) { p.SetMarker(); }},
+        {"ClearMarkers", [](GraphicsPath& p) { p.ClearMarkers(); }},
+        {"Reverse", [](GraphicsPath& p) { p.Reverse(); }},
+        {"AddLine", [](GraphicsPath& p) { p.AddLine(PointF(0, 0), PointF(1, 1)); }},
+        {"AddLines", [&](GraphicsPath& p) { p.AddLines(pts, 4); }},
+        {"AddBezier", [](GraphicsPath& p) { p.AddBezier(0.0f, 0.0f, 1.0f, 2.0f, 3.0f, 2.0f, 4.0f, 0.0f); }},
+        {"AddBeziers", [&](GraphicsPath& p) { p.AddBeziers(pts, 4); }},
+        {"AddCurve", [&](GraphicsPath& p) { p.AddCurve(pts, 4); }},
+        {"AddClosedCurve", [&](GraphicsPath& p) { p.AddClosedCurve(pts, 4); }},
+        {"AddArc", [](GraphicsPath& p) { p.AddArc(RectF(0, 0, 10, 10), 0, 90); }},
+        {"AddRectangle", [](GraphicsPath& p) { p.AddRectangle(RectF(0, 0, 4, 4)); }},
+        {"AddPolygon", [&](GraphicsPath& p) { p.AddPolygon(pts, 4); }},
+        {"AddEllipse", [](GraphicsPath& p) { p.AddEllipse(0.0f, 0.0f, 6.0f, 3.0f); }},
+        {"AddPie", [](GraphicsPath& p) { p.AddPie(RectF(0, 0, 10, 10), 0, 45); }},
+        {"AddPath", [&](GraphicsPath& p) { p.AddPath(&extra, FALSE); }},
+        {"Transform", [&](GraphicsPath& p) { p.Transform(&move); }},
+        {"Flatten", [](GraphicsPath& p) { p.Flatten(nullptr, 0.25f); }},
+    };
+    for (const auto& [name, change] : changes) {
+        GraphicsPath path;
+        path.AddBeziers(pts, 4);
+        const std::uint64_t before = path.GetStamp();
+        change(path);
+        EXPECT_NE(path.GetStamp(), before) << name;
+    }
+
+    GraphicsPath path;
+    path.AddBeziers(pts, 4);
+    const std::uint64_t stamp = path.GetStamp();
+    RectF bounds;
+    path.GetBounds(&bounds);
+    (void)PointsOf(path);
+    (void)TypesOf(path);
+    (void)path.IsVisible(2.0f, 2.0f);
+    (void)path.IsOutlineVisible(2.0f, 2.0f, &pen);
+    PointF last;
+    path.GetLastPoint(&last);
+    std::unique_ptr<GraphicsPath> copy(path.Clone());
+    EXPECT_EQ(path.GetStamp(), stamp);
+    EXPECT_NE(copy->GetStamp(), stamp);
+    EXPECT_NE(copy->GetStamp(), 0u);
 }

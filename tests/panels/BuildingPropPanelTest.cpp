@@ -332,9 +332,8 @@ TEST_F(BuildingPanelTest, SaveAndLightImagesFollowTemperatureAndSize)
     };
     EXPECT_TRUE(askedFor("/Dialog Buttons/Orange/SaveLG"));
     EXPECT_TRUE(askedFor("/Dialog Buttons/Orange/LightLG"));
-    ASSERT_EQ(panel->GetCore().images.size(), 1u);
-    EXPECT_TRUE(panel->GetCore().images[0].bitmap.IsOk());
-    EXPECT_EQ(panel->GetCore().images[0].bitmap.GetWidth(), kButtonImageLarge);
+    EXPECT_TRUE(panel->GetCore().lightBitmap.IsOk());
+    EXPECT_EQ(panel->GetCore().lightBitmap.GetWidth(), kButtonImageLarge);
 
     // the toggle pressed lets light through
     CBuildingItem* building = AddBuilding(100);

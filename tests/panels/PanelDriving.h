@@ -25,6 +25,12 @@
 #include "properties/city/BuildingProperties.h"
 #include "properties/city/PlotProperties.h"
 #include "panels/common/PropPanelCore.h"
+#include "properties/dungeon/CaveProperties.h"
+#include "properties/dungeon/PoolProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/overland/RailroadProperties.h"
+#include "properties/overland/SearouteProperties.h"
 #include "view/PropertiesEventRecord.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -89,6 +95,18 @@ protected:
             return std::make_shared<CBuildingProperties>(*building);
         if (auto* link = dynamic_cast<CLinkProperties*>(record))
             return std::make_shared<CLinkProperties>(*link);
+        if (auto* room = dynamic_cast<CRoomProperties*>(record))
+            return std::make_shared<CRoomProperties>(*room);
+        if (auto* pool = dynamic_cast<CPoolProperties*>(record))
+            return std::make_shared<CPoolProperties>(*pool);
+        if (auto* cave = dynamic_cast<CCaveProperties*>(record))
+            return std::make_shared<CCaveProperties>(*cave);
+        if (auto* railroad = dynamic_cast<CRailroadProperties*>(record))
+            return std::make_shared<CRailroadProperties>(*railroad);
+        if (auto* line = dynamic_cast<CLineProperties*>(record))
+            return std::make_shared<CLineProperties>(*line);
+        if (auto* route = dynamic_cast<CSearouteProperties*>(record))
+            return std::make_shared<CSearouteProperties>(*route);
         return nullptr;
     }
     template <class Record>

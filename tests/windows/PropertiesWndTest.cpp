@@ -11,12 +11,15 @@
 #include "controls/ComboSlider.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LinePropPanel.h"
 #include "panels/annotation/LinkPropPanel.h"
 #include "panels/city/BridgePropPanel.h"
 #include "panels/city/BuildingPropPanel.h"
 #include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
 #include "windows/PropertiesWndWx.h"
 
 namespace {
@@ -146,6 +149,15 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pLinkPanel) {
             previews = PreviewsOf<CLinkPropPanel>(panels[i]);
             library = LibraryOf<CLinkPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pRoomPanel) {
+            previews = PreviewsOf<CRoomPropPanel>(panels[i]);
+            library = LibraryOf<CRoomPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pCavePanel) {
+            previews = PreviewsOf<CCavePropPanel>(panels[i]);
+            library = LibraryOf<CCavePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pPoolPanel) {
+            previews = PreviewsOf<CPoolPropPanel>(panels[i]);
+            library = LibraryOf<CPoolPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);
@@ -254,13 +266,11 @@ TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
     auto* region = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_REGION));
     auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
     auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
-    auto* line = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_LINE));
     region->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
     region->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
     feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
     feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
     contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
-    ASSERT_TRUE(line->GetSections().empty());
 
     m_wnd->CollapseNotShown();
     EXPECT_FALSE(region->FindSection("Fill")->IsCollapsed());
@@ -361,7 +371,7 @@ TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelock
     EXPECT_TRUE(region->Calls().empty());
 }
 
-TEST_F(PropertiesWndTest, LockRulesOfLandmassAndTravelRoute)
+TEST_F(PropertiesWndTest, LockRulesOfLandmassAndRiver)
 {
     CLandmassProperties landmass;
     Route(landmass);
@@ -369,10 +379,6 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndTravelRoute)
     // The landmass panel is given its lock state every time (its own call ignores no change).
     EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
 
-    CSearouteProperties route;
-    Route(route, false, nullptr, true);
-    Route(route, false, nullptr, true);
-    EXPECT_EQ(CountOf(m_wnd->m_pTravelroutePanel, "LockProperties(1)"), 1);
     CRiverProperties river;
     Route(river, false, nullptr, true);
     Route(river, false, nullptr, true);
@@ -490,14 +496,6 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     EXPECT_EQ(labelPreset.m_flags, CLabelProperties::FLAG_OPACITY);
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "SendPropertiesUpdate(1,0)"));
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
-
-    // An own-preset panel runs its own rule.
-    CLineProperties linePreset;
-    linePreset.m_name.SetName("Line preset");
-    m_wnd->m_pLinePanel->m_properties.m_name.SetName("Own line");
-    m_wnd->SetFromPreset(&linePreset, ITEM_LINE, false);
-    EXPECT_TRUE(Called(m_wnd->m_pLinePanel, "SetFromPreset"));
-    EXPECT_EQ(m_wnd->m_pLinePanel->m_properties.m_name.GetName(), "Own line");
 
     // Features and links take no preset; nothing is shown or retitled by a preset.
     m_wnd->m_pFeaturePanel->Forget();

@@ -605,12 +605,11 @@ public:
     Gdiplus::Bitmap** secondRenderBitmap;        // slot owned by the document
 
 private:
-    // The last flat bounds FlatPathBounds measured, keyed by the path's points and types, so that
-    // asking again for an unchanged path neither copies nor flattens it.
+    // The last flat bounds FlatPathBounds measured, keyed by the path's stamp, so that asking
+    // again for an unchanged path neither copies nor flattens it.
     struct FlatBoundsMemo
     {
-        std::uint64_t key = 0;
-        int count = -1;
+        std::uint64_t stamp = 0;  // no path has stamp 0
         Gdiplus::RectF bounds;
     };
     FlatBoundsMemo flatBoundsMemo[2];  // one for each path an item measures most

@@ -105,52 +105,20 @@ void CItem::MoveCentroidTo(PointF point)
     Transform(&move, false);
 }
 
-namespace {
-
-// A 64-bit FNV-1a digest of the path's types and point coordinates (bit patterns).
-std::uint64_t PathDigest(const std::vector<PointF>& points, const std::vector<BYTE>& types)
-{
-    std::uint64_t h = 1469598103934665603ULL;
-    const auto mix = [&h](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            h ^= bytes[i];
-            h *= 1099511628211ULL;
-        }
-    };
-    mix(types.data(), types.size());
-    mix(points.data(), points.size() * sizeof(PointF));
-    return h;
-}
-
-} // namespace
-
 RectF CItem::FlatPathBounds(GraphicsPath* path, bool unrotated)
 {
     // A turned item's unrotated bounds depend on its centroid too: measured afresh every time.
     const bool memoable = !(unrotated && rotationAngle != 0.0);
-    std::uint64_t key = 0;
-    const INT count = path->GetPointCount();
-    if (memoable && count > 0) {
-        // Scratch buffers kept between calls: asking costs no allocation once they are grown.
-        thread_local std::vector<PointF> points;
-        thread_local std::vector<BYTE> types;
-        points.resize(static_cast<size_t>(count));
-        types.resize(static_cast<size_t>(count));
-        if (path->GetPathPoints(points.data(), count) == Ok && path->GetPathTypes(types.data(), count) == Ok) {
-            key = PathDigest(points, types);
-            for (const FlatBoundsMemo& memo : flatBoundsMemo)
-                if (memo.count == count && memo.key == key)
-                    return memo.bounds;
-        } else {
-            key = 0;
-        }
-    }
+    const std::uint64_t stamp = path->GetStamp();
+    if (memoable)
+        for (const FlatBoundsMemo& memo : flatBoundsMemo)
+            if (memo.stamp == stamp)
+                return memo.bounds;
     const RectF measured = MeasureFlatPathBounds(path, unrotated);
-    if (memoable && count > 0 && key != 0) {
+    if (memoable) {
         // The older entry makes way.
         flatBoundsMemo[1] = flatBoundsMemo[0];
-        flatBoundsMemo[0] = FlatBoundsMemo{key, count, measured};
+        flatBoundsMemo[0] = FlatBoundsMemo{stamp, measured};
     }
     return measured;
 }

@@ -16,7 +16,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CLinkPropPanel, wxPanel);
 namespace {
 
 enum : int {
-    ID_BLOCK = 11800,
+    ID_PREVIEW = 11800,
+    ID_SAVE,
     ID_SHAPE_LABEL = 11802,
     ID_SHAPE,
     ID_COLOR_LABEL,
@@ -68,7 +69,9 @@ void CLinkPropPanel::CreateControls()
     CPropPanelCore& core = m_core;
     using L = CPropPanelCore;
 
-    wxSizer* top = core.BuildFrame(ID_BLOCK, false);
+    PanelFrameIds ids{ID_PREVIEW, ID_SAVE};
+    ids.nameRow = false;
+    wxSizer* top = core.BuildFrame(ids);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     top->Add(grid, 0, wxLEFT | wxRIGHT, 5);
     auto* shape = new wxChoice(this, ID_SHAPE);

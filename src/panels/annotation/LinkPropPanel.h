@@ -18,10 +18,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = 11799, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
-    bool SetProperties(CLinkProperties record, std::vector<int>* indices, bool locked)
-    {
-        return LoadPanelRecord(*this, record, nullptr, indices, locked);
-    }
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);
     unsigned long long KeptFlags(const CLinkProperties& record, bool) const { return record.m_flags; }
     // Sends at once as an edit, whatever is asked.

@@ -294,7 +294,7 @@ void CBridgePropPanel::CreateControls()
     PanelCheckField autoWidth = check(planksAuto, {planksWidthLabel, planksWidth},
                                       flag(&B::m_planksAutoWidth, B::FLAG_PLANKS_AUTO_WIDTH), PLANKS);
     autoWidth.inverted = true;
-    autoWidth.mixedEnables = true;
+    autoWidth.enabledWhenMixed = true;
     core.checks = {
         check(shade, {}, flag(&B::m_shadowing, B::FLAG_SHADOWING), -1),
         autoWidth,

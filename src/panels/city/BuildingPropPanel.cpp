@@ -85,7 +85,6 @@ void CBuildingPropPanel::CreateControls()
     wxSizer* top = core.BuildFrame(ID_BLOCK);
     m_lightToggle = new wxBitmapToggleButton(this, ID_LIGHT, wxBitmap(), wxDefaultPosition, wxDefaultSize,
                                              wxBU_EXACTFIT);
-    m_lightToggle->SetToolTip(_("Let Light Through"));
     core.nameField->GetContainingSizer()->Add(m_lightToggle, 0, wxALIGN_TOP | wxALL, 5);
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(sizeRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
@@ -223,10 +222,9 @@ void CBuildingPropPanel::CreateControls()
                     [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
             integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
                     [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
-            PanelNumberField{angle, 0, 360, "%0.2f", NumberRead::Decimal, true, RangeBox::Veltrana,
-                             [&t] { return t.GetAngle(); }, [&t](double v) { t.SetAngle(v); },
-                             FlagBit(t.m_flags, T::FLAG_ANGLE), wxString::FromUTF8("%d°"),
-                             wxString::FromUTF8("%0.2f°")},
+            PanelNumberField{angle, 0, 360, wxString::FromUTF8("%0.2f°"), NumberRead::Decimal, true,
+                             RangeBox::Veltrana, [&t] { return t.GetAngle(); }, [&t](double v) { t.SetAngle(v); },
+                             FlagBit(t.m_flags, T::FLAG_ANGLE), wxString::FromUTF8("%d°"), "%0.2f"},
         };
     };
     core.numbers = {
@@ -318,15 +316,8 @@ void CBuildingPropPanel::CreateControls()
          [&r](const T& t) { r.m_innerTexture = t; }},
     };
     core.topLevel = {m_sizeLabel, size, m_lightToggle};
-    core.images = {{m_lightToggle, "Light", wxBitmap()}};
-
-    // Pressed, the building lets light through.
-    Bind(wxEVT_TOGGLEBUTTON,
-         [this](wxCommandEvent&) {
-             m_properties.SetLightBlocking(!m_lightToggle->GetValue());
-             SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
-         },
-         ID_LIGHT);
+    core.light = {m_lightToggle, [&r] { return r.IsLightBlocking(); }, [&r](bool v) { r.SetLightBlocking(v); },
+                  FlagBit(r.m_flags, CItemProperties::FLAG_LIGHT_BLOCKING)};
     core.Finish();
 
     // a rectangle until told otherwise: neither "Wrap" nor "Size", no inner box
@@ -358,8 +349,6 @@ void CBuildingPropPanel::RelayoutTexture()
 void CBuildingPropPanel::UpdateProperties(PropertyChangeSource)
 {
     m_core.Display();
-    m_lightToggle->SetValue((m_properties.m_flags & CItemProperties::FLAG_LIGHT_BLOCKING) != 0 &&
-                            !m_properties.IsLightBlocking());
     ShowInner(Mansard(m_properties));
 }
 

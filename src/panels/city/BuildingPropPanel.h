@@ -22,10 +22,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = 9499, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
-    bool SetProperties(CBuildingProperties record, std::vector<int>* indices, bool locked)
-    {
-        return LoadPanelRecord(*this, record, nullptr, indices, locked);
-    }
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);
     unsigned long long KeptFlags(const CBuildingProperties& record, bool) const { return record.m_flags; }
     void LockProperties(bool locked);

@@ -8,7 +8,6 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
-#include "controls/previews/ItemPreviewStatic.h"
 #include "panels/common/PanelBits.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPlotPropPanel, wxPanel);
@@ -16,8 +15,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPlotPropPanel, wxPanel);
 namespace {
 
 enum : int {
-    // the frame's rows: "Save Preset" 12600 and the name 12601; the preview takes the static id
-    ID_BLOCK = 12599,
     ID_OUTLINE = 12602,
     ID_OUTLINE_COLOR,
     ID_OUTLINE_SIZE,
@@ -49,8 +46,8 @@ void CPlotPropPanel::CreateControls()
     CPropPanelCore& core = m_core;
     using L = CPropPanelCore;
 
-    wxSizer* top = core.BuildFrame(ID_BLOCK);
-    core.preview->SetId(wxID_STATIC);
+    // "Save Preset" 12600 and the name 12601; the preview and the caption take the static id
+    wxSizer* top = core.BuildFrame(PanelFrameIds{-1, 12600, -1, 12601});
 
     // Outline
     wxCollapsibleSleak* outline = core.MakeSection(top, ID_OUTLINE, _("Outline"));
@@ -112,7 +109,7 @@ void CPlotPropPanel::CreateControls()
     PanelNumberField angleField{angle,
                                 0,
                                 360,
-                                "%0.2f",
+                                wxString::FromUTF8("%0.2f°"),
                                 NumberRead::Decimal,
                                 true,
                                 RangeBox::Veltrana,
@@ -120,7 +117,7 @@ void CPlotPropPanel::CreateControls()
                                 [&r](double v) { r.m_texture.SetAngle(v); },
                                 FlagBit(r.m_texture.m_flags, T::FLAG_ANGLE),
                                 wxString::FromUTF8("%d°"),
-                                wxString::FromUTF8("%0.2f°")};
+                                "%0.2f"};
     core.numbers = {
         integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
                 [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),

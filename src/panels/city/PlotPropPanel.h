@@ -16,11 +16,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = 12599, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
-    // Takes the record when it differs; locks when asked or changed. Whether it was taken.
-    bool SetProperties(CPlotProperties record, std::vector<int>* indices, bool locked)
-    {
-        return LoadPanelRecord(*this, record, nullptr, indices, locked);
-    }
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);
     unsigned long long KeptFlags(const CPlotProperties& record, bool) const { return record.m_flags; }
 

@@ -31,6 +31,12 @@ public:
     {
         return LoadPanelRecord(Self(), record, &toolDefaults, indices, locked);
     }
+    // The same for the panels without a tool-defaults flag: a record equal to the panel's is
+    // never reloaded, whether it comes from a selection or a tool.
+    bool SetProperties(RecordT record, std::vector<int>* indices, bool locked)
+    {
+        return LoadPanelRecord(Self(), record, nullptr, indices, locked);
+    }
     void LockProperties(bool locked) { m_core.Lock(locked); }
     void SetFromPreset(CItemProperties* preset, bool severalSelected)
     {
@@ -76,7 +82,7 @@ protected:
         m_core.texturePreviews = m_texturePreviews;
         m_core.textureLibrary = m_textureImageList;
         m_core.theme = m_appColorTheme;
-        m_core.reload = [this] { Self().UpdateProperties(PROPERTY_CHANGE_EDIT); };
+        m_core.reload = [this] { ReloadPanel(Self(), PROPERTY_CHANGE_EDIT); };
         Self().CreateControls();
         if (GetSizer() != nullptr)
             GetSizer()->Fit(this);

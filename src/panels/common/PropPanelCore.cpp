@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <wx/anybutton.h>
+#include <functional>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/statline.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 
 #include "archive/AppTheme.h"
 #include "archive/Preset.h"
@@ -65,32 +66,49 @@ CPropPanelCore::~CPropPanelCore()
 
 // ---------------------------------------------------------------- building
 
-wxSizer* CPropPanelCore::BuildFrame(int idBlock, bool nameRow)
+wxSizer* CPropPanelCore::BuildFrame(int idBlock, wxFlexGridSizer** nameGrid)
 {
+    return BuildFrame(PanelFrameIds{idBlock, idBlock + 1, -1, idBlock + 2}, nameGrid);
+}
+
+wxSizer* CPropPanelCore::BuildFrame(const PanelFrameIds& ids, wxFlexGridSizer** nameGrid)
+{
+    const auto id = [](int given) { return given < 0 ? int(wxID_STATIC) : given; };
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_panel->SetSizer(top);
 
     auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(previewRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    preview = new CItemPreviewStatic(m_panel, idBlock, wxDefaultPosition, wxSize(100, 80), 0);
+    preview = new CItemPreviewStatic(m_panel, id(ids.preview), wxDefaultPosition, wxSize(100, 80), 0);
     previewRow->Add(preview, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* saveRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(saveRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    saveButton = new wxBitmapButton(m_panel, idBlock + 1, wxBitmap(), wxDefaultPosition, wxDefaultSize,
+    saveButton = new wxBitmapButton(m_panel, id(ids.save), wxBitmap(), wxDefaultPosition, wxDefaultSize,
                                     wxBU_AUTODRAW);
     saveRow->Add(saveButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* line = new wxStaticLine(m_panel, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
     saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    if (!nameRow)
+    if (!ids.nameRow)
         return top;
 
-    auto* nameBox = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(nameBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    nameBox->Add(new wxStaticText(m_panel, wxID_STATIC, _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    nameField = new wxTextCtrl(m_panel, idBlock + 2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    wxSizer* nameRow = nullptr;
+    if (nameGrid != nullptr) {
+        auto* grid = new wxFlexGridSizer(2, 0, 0);
+        grid->AddGrowableCol(1);
+        *nameGrid = grid;
+        nameRow = grid;
+    } else {
+        nameRow = new wxBoxSizer(wxHORIZONTAL);
+    }
+    top->Add(nameRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    nameRow->Add(new wxStaticText(m_panel, id(ids.nameLabel), _("Name")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    nameField = new wxTextCtrl(m_panel, id(ids.name), wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
-    nameBox->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    if (nameGrid != nullptr)
+        nameRow->Add(nameField, 1, wxEXPAND | wxALL, 5);
+    else
+        nameRow->Add(nameField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return top;
 }
 
@@ -100,8 +118,9 @@ wxComboSlider* CPropPanelCore::MakeNumber(wxWindow* parent, int id, int width, i
     auto* field = new wxComboSlider(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0);
     field->SetRange(min, max);
     field->SetUnits(units);
-    // at least wide enough for the longest value with its unit (angles are left with decimals)
+    // at least wide enough for the longest value with its unit
     const int longest = std::max(std::abs(min), std::abs(max));
+    // angles are left with their decimals
     if (units == wxString::FromUTF8("°"))
         field->FitToText(wxString::Format("%d.00", longest) + units);
     else
@@ -194,6 +213,7 @@ void CPropPanelCore::Finish()
     m_panel->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnCheckbox(e); });
     m_panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { OnButton(e); });
     m_panel->Bind(UWM_TEXTURE_SELECTION, [this](wxCommandEvent& e) { OnTextureSelected(e); });
+    m_panel->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& e) { OnLightToggle(e); });
     m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, kTimerId);
     m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
         if (!presets)
@@ -203,39 +223,25 @@ void CPropPanelCore::Finish()
             saveButton->SetBitmapLabel(saveBitmap);
             saveButton->SetBitmapPosition(wxLEFT);
         }
-        for (PanelImage& image : images)
-            if (image.bitmap.IsOk()) {
-                image.button->SetBitmapLabel(image.bitmap);
-                image.button->SetBitmapPosition(wxLEFT);
-            }
+        if (light.control != nullptr && lightBitmap.IsOk()) {
+            light.control->SetBitmapLabel(lightBitmap);
+            light.control->SetBitmapPosition(wxLEFT);
+        }
     });
     preview->SetPreviewItem(m_kind, textureLibrary);
     if (presets)
         saveButton->SetToolTip(_("Save Preset"));
+    if (light.control != nullptr)
+        light.control->SetToolTip(_("Let Light Through"));
 }
 
 // ---------------------------------------------------------------- display
 
-wxString CPropPanelCore::FormatValue(const PanelNumberField& field, double value) const
+wxString CPropPanelCore::FormatValue(const wxString& format, double value)
 {
-    return FormatWith(field.format, value);
-}
-
-wxString CPropPanelCore::FormatWith(const wxString& format, double value)
-{
-    // an integer format takes the value truncated
     if (format.Contains("%d"))
         return wxString::Format(format, TruncToInt(value));
     return wxString::Format(format, value);
-}
-
-bool CPropPanelCore::DependentsOn(const PanelCheckField& check, bool sectionOn)
-{
-    if (!sectionOn)
-        return false;
-    if (!check.flagged())
-        return check.mixedEnables;
-    return check.inverted ? !check.value() : check.value();
 }
 
 double CPropPanelCore::ReadValue(const PanelNumberField& field, const wxString& text) const
@@ -249,11 +255,12 @@ wxString& CPropPanelCore::Written(const PanelNumberField& field)
     return m_written[size_t(&field - numbers.data())];
 }
 
-void CPropPanelCore::ShowNumber(PanelNumberField& field)
+void CPropPanelCore::ShowNumber(PanelNumberField& field, bool rewrite)
 {
     WritingGuard guard(m_writing);
     wxString& written = Written(field);
-    written = field.flagged() ? FormatValue(field, field.value()) : wxString();
+    const wxString& format = rewrite || field.loadFormat.empty() ? field.format : field.loadFormat;
+    written = field.flagged() ? FormatValue(format, field.value()) : wxString();
     field.control->ChangeValue(written);
 }
 
@@ -279,7 +286,7 @@ void CPropPanelCore::EnableSection(int index, bool on)
         if (check.section != index)
             continue;
         check.control->Enable(on);
-        const bool subOn = DependentsOn(check, on);
+        const bool subOn = on && (check.flagged() ? check.value() != check.inverted : check.enabledWhenMixed);
         for (wxWindow* control : check.dependents)
             control->Enable(subOn);
     }
@@ -302,7 +309,7 @@ void CPropPanelCore::Display()
         const bool set = check.flagged();
         check.control->Set3StateValue(!set ? wxCHK_UNDETERMINED : check.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
         for (wxWindow* control : check.dependents)
-            control->Enable(DependentsOn(check, true));
+            control->Enable(set ? check.value() != check.inverted : check.enabledWhenMixed);
     }
     for (size_t i = 0; i < sections.size(); ++i) {
         PanelSection& section = sections[i];
@@ -321,6 +328,8 @@ void CPropPanelCore::Display()
     }
     for (PanelTextureField& texture : textures)
         ShowTexture(texture);
+    if (light.control != nullptr)
+        light.control->SetValue(light.flagged() && !light.blocking());
 }
 
 void CPropPanelCore::Lock(bool lock)
@@ -354,6 +363,9 @@ void CPropPanelCore::CollapseNotShown()
     for (PanelSection& section : sections)
         if (section.section->GetCheckState() == wxCHK_UNCHECKED)
             section.section->Collapse(true);
+    for (wxCollapsibleSleak* section : plainSections)
+        if (section->GetCheckState() == wxCHK_UNCHECKED)
+            section->Collapse(true);
 }
 
 // ---------------------------------------------------------------- sending
@@ -406,7 +418,7 @@ void CPropPanelCore::OnText(wxCommandEvent& event)
     }
     const wxString text = field->control->GetValue();
     if (field->read == NumberRead::Decimal && text.empty())
-        return;
+        return;   // an emptied decimal field waits for the focus loss
     const double value = ReadValue(*field, text);
     if (value < field->min || value > field->max)
         return;   // dealt with when the field loses the focus
@@ -435,44 +447,39 @@ void CPropPanelCore::OnKillFocus(wxFocusEvent& event)
 void CPropPanelCore::LeaveNumber(PanelNumberField& field)
 {
     const wxString text = field.control->GetValue();
-    // Untouched since the panel wrote it (a rounded value, a blank mixed field): nothing to take.
-    if (text == Written(field))
+    // Untouched since the panel wrote it (a rounded value, a blank mixed field): nothing to take;
+    // a shown value takes the rewrite's unit.
+    if (text == Written(field)) {
+        if (field.flagged())
+            ShowNumber(field, true);
         return;
+    }
     if (text.empty() && !field.flagged())
         return;
     double value = ReadValue(field, text);
     if (field.flagged() && value == field.value()) {
-        ShowLeft(field);
+        if (field.rewriteSame)
+            ShowNumber(field, true);
         return;
     }
-    if (value < field.min || value > field.max) {
+    const bool inRange = value >= field.min && value <= field.max;
+    if (inRange && !field.leaveStores)
+        return;
+    if (!inRange) {
         const wxString& bounds = field.boundsFormat.empty() ? field.format : field.boundsFormat;
-        const wxString message = _("A value between ") + FormatWith(bounds, field.min) + _(" and ") +
-                                 FormatWith(bounds, field.max) +
+        const wxString message = _("A value between ") + FormatValue(bounds, field.min) + _(" and ") +
+                                 FormatValue(bounds, field.max) +
                                  _(" is required. Replaced with closest value.");
-        if (field.box == RangeBox::Veltrana)
-            wxMessageBox(message, "Veltrana", wxOK, m_panel);
-        else if (field.box == RangeBox::VeltranaError)
-            wxMessageBox(message, "Veltrana", wxOK | wxICON_ERROR, nullptr);
-        else
-            wxMessageBox(message, _("Invalid Value"), wxOK | wxICON_ERROR, nullptr);
+        switch (field.box) {
+        case RangeBox::Veltrana: wxMessageBox(message, "Veltrana", wxOK, m_panel); break;
+        case RangeBox::InvalidValue: wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr); break;
+        case RangeBox::VeltranaError: wxMessageBox(message, "Veltrana", wxICON_ERROR, nullptr); break;
+        }
         value = value < field.min ? field.min : field.max;
     }
     field.store(value);
-    ShowLeft(field);
+    ShowNumber(field, true);
     Send(PROPERTY_CHANGE_EDIT, false);
-}
-
-void CPropPanelCore::ShowLeft(PanelNumberField& field)
-{
-    if (field.leaveFormat.empty()) {
-        ShowNumber(field);
-        return;
-    }
-    WritingGuard guard(m_writing);
-    wxString& written = Written(field);
-    written = FormatWith(field.leaveFormat, field.value());
-    field.control->ChangeValue(written);
 }
 
 void CPropPanelCore::TakeName(const wxString& text)
@@ -524,8 +531,8 @@ void CPropPanelCore::OnChoice(wxCommandEvent& event)
             if (index == wxNOT_FOUND)
                 return;
             choice.store(index);
-            if (choice.picked)
-                choice.picked();
+            if (choice.changed)
+                choice.changed();
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -545,7 +552,9 @@ void CPropPanelCore::OnCheckbox(wxCommandEvent& event)
             const bool on = check.control->Get3StateValue() == wxCHK_CHECKED;
             check.store(on);
             for (wxWindow* control : check.dependents)
-                control->Enable(check.inverted ? !on : on);
+                control->Enable(on != check.inverted);
+            if (check.changed)
+                check.changed();
             Send(PROPERTY_CHANGE_EDIT, false);
             return;
         }
@@ -579,8 +588,11 @@ void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
 {
     const bool on = section.section->GetCheckState() == wxCHK_CHECKED;
     const int index = int(&section - sections.data());
-    if (on == section.value() && !wasMixed && section.flagged())
+    if (on == section.value() && !wasMixed && section.flagged()) {
+        if (section.sendUnchanged)
+            Send(PROPERTY_CHANGE_EDIT, false);
         return;
+    }
     if (!on && section.group != 0) {
         bool otherOn = false;
         for (const PanelSection& other : sections)
@@ -643,6 +655,17 @@ void CPropPanelCore::OnTextureSelected(wxCommandEvent& event)
     Send(PROPERTY_CHANGE_EDIT, false);
 }
 
+void CPropPanelCore::OnLightToggle(wxCommandEvent& event)
+{
+    if (m_dying || light.control == nullptr || event.GetId() != light.control->GetId()) {
+        event.Skip();
+        return;
+    }
+    // pressed lets the light through
+    light.store(!light.control->GetValue());
+    Send(PROPERTY_CHANGE_EDIT, false);
+}
+
 void CPropPanelCore::SavePresetClicked()
 {
     if (!presets)
@@ -659,10 +682,15 @@ void CPropPanelCore::SetAppColorTheme(AppColorTheme newTheme)
     for (PanelColourField& colour : colours)
         colour.control->SetAppColorTheme(theme);
     m_panel->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
-    for (wxWindow* child : m_panel->GetChildren()) {
-        child->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
-        child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
-    }
+    const std::function<void(wxWindow*, int)> paint = [&](wxWindow* parent, int depth) {
+        for (wxWindow* child : parent->GetChildren()) {
+            child->SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
+            child->SetForegroundColour(dark ? g_darkWindowForegroundColor : g_unsetColor);
+            if (depth > 1)
+                paint(child, depth - 1);
+        }
+    };
+    paint(m_panel, themeDepth);
     m_panel->Refresh();
 }
 
@@ -686,23 +714,30 @@ void CPropPanelCore::SetSizedBitmaps()
     }
     const wxString folder = *colorTemp == APP_COLOR_COOL ? "Blue" : "Orange";
     saveBitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/Save" + suffix);
-    for (PanelImage& image : images)
-        image.bitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/" + image.name + suffix);
+    if (light.control != nullptr)
+        lightBitmap = LoadResourceImage("/Dialog Buttons/" + folder + "/Light" + suffix);
 }
 
 void CPropPanelCore::SetBitmapsToButtons()
 {
     if (saveButton == nullptr)
         return;
-    SetButtonImages({{saveButton, &saveBitmap}}, true);
-    for (PanelImage& image : images) {
-        if (image.bitmap.IsOk()) {
-            image.button->SetBitmapLabel(image.bitmap);
-            image.button->SetBitmapPosition(wxLEFT);
-            image.button->SetBitmapDisabled(image.bitmap.ConvertToDisabled(255));
+    if (disabledSaveImage) {
+        SetButtonImages({{saveButton, &saveBitmap}}, true);
+    } else if (saveBitmap.IsOk()) {
+        saveButton->SetBitmapLabel(saveBitmap);
+        saveButton->SetBitmapPosition(wxLEFT);
+        saveButton->InvalidateBestSize();
+        saveButton->SetSize(saveButton->GetBestSize());
+    }
+    if (light.control != nullptr) {
+        if (lightBitmap.IsOk()) {
+            light.control->SetBitmapLabel(lightBitmap);
+            light.control->SetBitmapPosition(wxLEFT);
+            light.control->SetBitmapDisabled(lightBitmap.ConvertToDisabled(255));
         }
-        image.button->InvalidateBestSize();
-        image.button->SetSize(image.button->GetBestSize());
+        light.control->InvalidateBestSize();
+        light.control->SetSize(light.control->GetBestSize());
     }
     if (wxSizer* sizer = m_panel->GetSizer())
         sizer->Fit(m_panel);

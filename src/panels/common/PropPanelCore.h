@@ -31,8 +31,8 @@ class CPreviewImageList;
 class CTexturePickerDlg;
 class CTextureSample;
 class CTileImageList;
-class wxAnyButton;
 class wxBitmapButton;
+class wxBitmapToggleButton;
 class wxCheckBox;
 class wxCollapsibleSleak;
 class wxColourPickerInvalidCtrl;
@@ -50,7 +50,7 @@ class wxWindow;
 // number (non-finite text reads as no number, 0).
 enum class NumberRead { Integer, Decimal };
 // The message box of the range check: captioned "Veltrana" with an OK button and the panel as
-// parent, "Veltrana" with the error icon and no parent, or the translated "Invalid Value" with the
+// parent, the translated "Invalid Value" with the error icon and no parent, or "Veltrana" with the
 // error icon and no parent.
 enum class RangeBox { Veltrana, InvalidValue, VeltranaError };
 
@@ -70,10 +70,18 @@ struct PanelNumberField {
     // Stores the value and sets the field's flag bit.
     std::function<void(double)> store;
     std::function<bool()> flagged;
-    // Angle fields: the bounds of the range message ("%d°") and the rewrite when the field is
-    // left ("%0.2f°") where they differ from the display format; empty: the display format.
+    // The bounds in the range message, where they differ from the format ("%d°" beside
+    // "%0.2f°"): empty takes the format.
     wxString boundsFormat = {};
-    wxString leaveFormat = {};
+    // What showing a record writes, where it differs from the rewrite after the focus loss (a
+    // bare "%d" beside "%d px"): empty takes the format.
+    wxString loadFormat = {};
+    // Leaving the field with the record's own value rewrites the text in the display format;
+    // false leaves the text as typed ("02" stays).
+    bool rewriteSame = true;
+    // Leaving the field with an in-range value that differs stores and sends it; false leaves it
+    // to the text handler, which takes every such value as it is typed.
+    bool leaveStores = true;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -91,8 +99,8 @@ struct PanelChoiceField {
     std::function<int()> value;
     std::function<void(int)> store;
     std::function<bool()> flagged;
-    // Further steps of the panel after a pick is stored, before it is sent.
-    std::function<void()> picked = {};
+    // Runs after a pick is stored, before the send (controls that follow the value).
+    std::function<void()> changed = nullptr;
 };
 
 // The 3-state "Show" check box of a sub-part inside a section (a texture inside an outline):
@@ -104,10 +112,12 @@ struct PanelCheckField {
     std::function<void(bool)> store;
     std::function<bool()> flagged;
     int section = -1;   // index of the enclosing section
-    // The dependents are enabled while the box is off (an "automatic" box that replaces them).
+    // The controls stay enabled while the box shows differing values (undetermined).
+    bool enabledWhenMixed = false;
+    // Runs after a click is stored, before the send (controls that follow the value).
+    std::function<void()> changed = nullptr;
+    // The controls are enabled while the box is off (an "automatic" box that replaces them).
     bool inverted = false;
-    // The dependents are enabled while the box stands undetermined.
-    bool mixedEnables = false;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
@@ -119,16 +129,30 @@ struct PanelSection {
     std::function<void(bool)> store;
     std::function<bool()> flagged;
     int group = 0;
+    // A click that leaves the show value as it was still sends the record.
+    bool sendUnchanged = false;
     // Further steps of the panel after a click on the header was taken (the new show value).
     std::function<void(bool)> clicked = {};
 };
 
-// A further button image of the panel besides "Save Preset" (a light toggle): the image name
-// below the temperature's folder, without the size suffix.
-struct PanelImage {
-    wxAnyButton* button = nullptr;
-    wxString name;
-    wxBitmap bitmap;
+// The light-block toggle of the panels whose items can let light through: pressed means "Let
+// Light Through" (light blocking false); released shows blocking, or differing values.
+struct PanelLightToggle {
+    wxBitmapToggleButton* control = nullptr;
+    std::function<bool()> blocking;
+    // Stores light blocking and sets its flag bit.
+    std::function<void(bool)> store;
+    std::function<bool()> flagged;
+};
+
+// The ids of the frame's controls where a panel's block does not give them in order.
+struct PanelFrameIds {
+    int preview = -1;
+    int save = -1;
+    int nameLabel = -1;
+    int name = -1;
+    // false: the panel has no name row (and no name field).
+    bool nameRow = true;
 };
 
 // A texture sample with its picker; the texture sub-record is read as a copy and written back
@@ -150,9 +174,12 @@ public:
 
     // ---- building
     // The frame every panel has: a vertical sizer on the panel, the preview row, the "Save Preset"
-    // row and the name row (none for a panel without a name). Returns the panel's sizer; ids
-    // start at idBlock.
-    wxSizer* BuildFrame(int idBlock, bool nameRow = true);
+    // row and the name row. Returns the panel's sizer; ids start at idBlock. With nameGrid the
+    // name row is the first line of a two-column grid whose second column grows, handed back for
+    // the panel's own lines.
+    wxSizer* BuildFrame(int idBlock, wxFlexGridSizer** nameGrid = nullptr);
+    // The same with the ids given one by one (-1: the static id).
+    wxSizer* BuildFrame(const PanelFrameIds& ids, wxFlexGridSizer** nameGrid = nullptr);
     // A number field with its range and unit text ("px" or "%").
     wxComboSlider* MakeNumber(wxWindow* parent, int id, int width, int min, int max, const wxString& units);
     // A section with its header check box shown, enabled and off, added to the panel's sizer.
@@ -197,14 +224,21 @@ public:
     std::vector<PanelTextureField> textures;
     // Fields outside every section besides the name: disabled by a lock, enabled by its release.
     std::vector<wxWindow*> topLevel;
+    // Sections without a header check box: collapsed by CollapseNotShown every time.
+    std::vector<wxCollapsibleSleak*> plainSections;
+    // The light-block toggle, where the panel has one (its control otherwise null).
+    PanelLightToggle light;
     // Reloads the panel's controls with source 0 (the panel's own update operation).
     std::function<void()> reload;
     // The panel sends only while it has a parent window.
     bool sendNeedsParent = true;
+    // The levels of child windows the colour theme reaches: 1 the panel's children, 2 their
+    // children too (controls inside a titled box).
+    int themeDepth = 1;
+    // The "Save Preset" button gets a greyed image for its disabled state.
+    bool disabledSaveImage = true;
     // The panel offers presets: "Save Preset" saves the record and the look loads its images.
     bool presets = true;
-    // Images of further buttons, loaded and set with the "Save Preset" image.
-    std::vector<PanelImage> images;
 
     // ---- state the panel and its host share
     std::vector<CPreviewImageList*>* texturePreviews = nullptr;
@@ -218,6 +252,7 @@ public:
     wxBitmapButton* saveButton = nullptr;
     wxTextCtrl* nameField = nullptr;
     wxBitmap saveBitmap;
+    wxBitmap lightBitmap;
     wxTimer& GetTimer() { return m_timer; }
     PropertyChangeSource GetPendingSource() const { return m_pending; }
 
@@ -230,6 +265,7 @@ private:
     void OnCheckbox(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);
     void OnTextureSelected(wxCommandEvent& event);
+    void OnLightToggle(wxCommandEvent& event);
     void OnTimer();
 
     void TakeName(const wxString& text);
@@ -238,15 +274,12 @@ private:
     void TextureClicked(PanelTextureField& texture);
     // Enables the section's controls by on, its sub-parts' controls only where they are on too.
     void EnableSection(int index, bool on);
-    void ShowNumber(PanelNumberField& field);
-    // The field's rewrite when it is left (its leave format, else its display format).
-    void ShowLeft(PanelNumberField& field);
+    // Writes the field from the record: as showing a record does, or as the rewrite after the
+    // focus loss.
+    void ShowNumber(PanelNumberField& field, bool rewrite = false);
     wxString& Written(const PanelNumberField& field);
     void ShowTexture(PanelTextureField& texture);
-    wxString FormatValue(const PanelNumberField& field, double value) const;
-    static wxString FormatWith(const wxString& format, double value);
-    // Whether the sub-part's dependents are enabled, its section being on or not.
-    static bool DependentsOn(const PanelCheckField& check, bool sectionOn);
+    static wxString FormatValue(const wxString& format, double value);
     double ReadValue(const PanelNumberField& field, const wxString& text) const;
 
     wxPanel* m_panel;
@@ -263,6 +296,19 @@ private:
     // Set while the panel is destroyed.
     bool m_dying = false;
 };
+
+// The panel's update operation by its own signature: with a change source, without one, or
+// named UpdatePanel.
+template <class Panel>
+void ReloadPanel(Panel& panel, PropertyChangeSource source)
+{
+    if constexpr (requires { panel.UpdateProperties(source); })
+        panel.UpdateProperties(source);
+    else if constexpr (requires { panel.UpdateProperties(); })
+        panel.UpdateProperties();
+    else
+        panel.UpdatePanel();
+}
 
 // The panel's loading of a record (tool-defaults flag where the panel has one): indices copied
 // when given and not the panel's own; the record taken and the controls reloaded when it differs
@@ -283,7 +329,7 @@ bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefault
         panel.m_properties = record;
         if (toolDefaults != nullptr)
             panel.m_bToolDefaults = *toolDefaults;
-        panel.UpdateProperties(PROPERTY_CHANGE_EDIT);
+        ReloadPanel(panel, PROPERTY_CHANGE_EDIT);
         taken = true;
     }
     if (locked || locked != panel.m_bLocked)
@@ -293,8 +339,8 @@ bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefault
 
 // The panel's preset: nothing while locked; the preset's name bit cleared and the preset taken
 // (flag-guarded, so the panel keeps its name); for a single selected item every flag set on both;
-// the panel's own correction of the taken record (adjust) before it is sent at once as a preset;
-// then the controls reloaded as for a preset.
+// the panel's own correction of the taken record (adjust); sent at once as a preset, then the
+// controls reloaded as for a preset.
 struct NoPresetAdjust {
     template <class Record>
     void operator()(Record&) const {}
@@ -312,5 +358,5 @@ void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected, Adjust
     }
     adjust(panel.m_properties);
     panel.SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
-    panel.UpdateProperties(PROPERTY_CHANGE_PRESET);
+    ReloadPanel(panel, PROPERTY_CHANGE_PRESET);
 }
