@@ -148,23 +148,6 @@ CWindrosePropPanel::CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, pos, size, style);
 }
 
-CBuildingPropPanel::CBuildingPropPanel()
-    : CStandardPanelStandIn("CBuildingPropPanel", {"Walls", "Roof", "Outline", "Effects"})
-{
-}
-
-void CBuildingPropPanel::SetBuildingType(BuildingType type, bool layoutNow)
-{
-    m_buildingType = type;
-    Note("SetBuildingType(" + std::to_string(int(type)) + "," + Flag(layoutNow) + ")");
-}
-
-void CBuildingPropPanel::SetFromPreset(CBuildingProperties* preset, bool keepFlags)
-{
-    Note("SetFromPreset");
-    PresetOwn(preset, keepFlags);
-}
-
 CLightSourcePropPanel::CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                              const wxSize& size, long style)
     : COwnPanelStandIn("CLightSourcePropPanel", {})

@@ -241,7 +241,6 @@ VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegio
                    "Contours", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")
 VLT_PANEL_STAND_IN(CStructurePropPanel, CStandardPanelStandIn, CStructureProperties, "Fill", "Outline", "Effects")
-VLT_PANEL_STAND_IN(CPlotPropPanel, CStandardPanelStandIn, CPlotProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
                    "Effects")
 
@@ -288,16 +287,6 @@ public:
     CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 };
 
-class CBuildingPropPanel : public CStandardPanelStandIn<CBuildingProperties>
-{
-public:
-    CBuildingPropPanel();
-    void SetBuildingType(BuildingType type, bool layoutNow);
-    // TODO: the real panel also replaces a roof style the building type does not allow.
-    void SetFromPreset(CBuildingProperties* preset, bool keepFlags);
-    int m_buildingType = BUILDING_TYPE_RECTANGLE;
-};
-
 VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
                    "Effects")
@@ -306,7 +295,6 @@ VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "
                    "Effects")
 VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",
                    "Effects")
-VLT_PANEL_STAND_IN(CBridgePropPanel, CToolFlagPanelStandIn, CBridgeProperties, "Deck", "Rails", "Posts", "Effects")
 
 VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
 
@@ -319,8 +307,6 @@ protected:
     using COwnPanelStandIn::Reload;
     void Reload() override { UpdatePanel(); }
 };
-
-VLT_PANEL_STAND_IN(CLinkPropPanel, COwnPanelStandIn, CLinkProperties)
 
 #undef VLT_PANEL_STAND_IN
 

@@ -1,6 +1,6 @@
 // The shared panel machinery with a decimal field, which the path and road panels do not have: a
 // value shown rounded is not taken when the user only passes through the field, non-finite text
-// reads as no number, and the range message of the "Invalid Value" variant.
+// reads as no number, and the range message boxes of each variant.
 #include "UserTyping.h"
 #include "controls/ShownFrameFixture.h"
 #include "controls/ComboSlider.h"
@@ -106,5 +106,34 @@ TEST_F(PanelCoreTest, NonFiniteTextIsNoNumberAndTheMessageIsTheInvalidValueBox)
         EXPECT_NE(style & wxICON_ERROR, 0);
         EXPECT_DOUBLE_EQ(angle, c.taken);
         EXPECT_EQ(codes.size(), 1u);
+    }
+}
+
+TEST_F(PanelCoreTest, EachRangeBoxHasItsCaptionAndIcon)
+{
+    const struct {
+        RangeBox box;
+        const char* caption;
+        bool errorIcon;
+    } boxes[] = {{RangeBox::Veltrana, "Veltrana", false},
+                 {RangeBox::VeltranaError, "Veltrana", true},
+                 {RangeBox::InvalidValue, "Invalid Value", true}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.caption);
+        core->numbers[0].box = b.box;
+        wxString caption;
+        long style = 0;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+                caption = box->GetCaption();
+                style = box->GetMessageDialogStyle();
+            }
+            return int(wxID_OK);
+        });
+        user::TypeInto(angleField, "400");
+        user::Tab();
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(caption, b.caption);
+        EXPECT_EQ((style & wxICON_ERROR) != 0, b.errorIcon);
     }
 }

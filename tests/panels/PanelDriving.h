@@ -20,6 +20,10 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
+#include "properties/annotation/LinkProperties.h"
+#include "properties/city/BridgeProperties.h"
+#include "properties/city/BuildingProperties.h"
+#include "properties/city/PlotProperties.h"
 #include "panels/common/PropPanelCore.h"
 #include "properties/dungeon/CaveProperties.h"
 #include "properties/dungeon/PoolProperties.h"
@@ -83,6 +87,14 @@ protected:
             return std::make_shared<CPathProperties>(*path);
         if (auto* road = dynamic_cast<CRoadProperties*>(record))
             return std::make_shared<CRoadProperties>(*road);
+        if (auto* plot = dynamic_cast<CPlotProperties*>(record))
+            return std::make_shared<CPlotProperties>(*plot);
+        if (auto* bridge = dynamic_cast<CBridgeProperties*>(record))
+            return std::make_shared<CBridgeProperties>(*bridge);
+        if (auto* building = dynamic_cast<CBuildingProperties*>(record))
+            return std::make_shared<CBuildingProperties>(*building);
+        if (auto* link = dynamic_cast<CLinkProperties*>(record))
+            return std::make_shared<CLinkProperties>(*link);
         if (auto* room = dynamic_cast<CRoomProperties*>(record))
             return std::make_shared<CRoomProperties>(*room);
         if (auto* pool = dynamic_cast<CPoolProperties*>(record))

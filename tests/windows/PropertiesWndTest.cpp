@@ -12,6 +12,10 @@
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
 #include "panels/annotation/LinePropPanel.h"
+#include "panels/annotation/LinkPropPanel.h"
+#include "panels/city/BridgePropPanel.h"
+#include "panels/city/BuildingPropPanel.h"
+#include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
@@ -133,6 +137,18 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pRoadPanel) {
             previews = PreviewsOf<CRoadPropPanel>(panels[i]);
             library = LibraryOf<CRoadPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pPlotPanel) {
+            previews = PreviewsOf<CPlotPropPanel>(panels[i]);
+            library = LibraryOf<CPlotPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pBuildingPanel) {
+            previews = PreviewsOf<CBuildingPropPanel>(panels[i]);
+            library = LibraryOf<CBuildingPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pBridgePanel) {
+            previews = PreviewsOf<CBridgePropPanel>(panels[i]);
+            library = LibraryOf<CBridgePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pLinkPanel) {
+            previews = PreviewsOf<CLinkPropPanel>(panels[i]);
+            library = LibraryOf<CLinkPropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pRoomPanel) {
             previews = PreviewsOf<CRoomPropPanel>(panels[i]);
             library = LibraryOf<CRoomPropPanel>(panels[i]);
@@ -308,9 +324,11 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
         } else {
             // a built panel: its colour buttons and its "Save Preset" image follow
             for (const PanelColourField& colour : panel->GetCore().colours)
-                EXPECT_EQ(colour.control->GetAppColorTemp(), APP_COLOR_WARM);
-            EXPECT_TRUE(panel->GetCore().saveBitmap.IsOk());
-            EXPECT_EQ(panel->GetCore().saveBitmap.GetWidth(), 24);
+                EXPECT_EQ(colour.control->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
+            EXPECT_EQ(panel->GetCore().saveBitmap.IsOk(), !skipped);
+            if (!skipped) {
+                EXPECT_EQ(panel->GetCore().saveBitmap.GetWidth(), 24);
+            }
         }
     });
     m_wnd->ProcessSets("/features", UI_SIZE_LARGE);
@@ -481,14 +499,14 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
 
     // Features and links take no preset; nothing is shown or retitled by a preset.
     m_wnd->m_pFeaturePanel->Forget();
-    m_wnd->m_pLinkPanel->Forget();
     const wxString title = m_wnd->GetLabel();
     CFeatureProperties featurePreset;
     CLinkProperties linkPreset;
+    linkPreset.SetShape(LINK_TYPE_SQUARE);
     m_wnd->SetFromPreset(&featurePreset, ITEM_FEATURE, false);
     m_wnd->SetFromPreset(&linkPreset, ITEM_LINK, false);
     EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
-    EXPECT_TRUE(m_wnd->m_pLinkPanel->Calls().empty());
+    EXPECT_EQ(m_wnd->m_pLinkPanel->m_properties.GetShape(), LINK_TYPE_CIRCLE);
     EXPECT_EQ(m_wnd->GetLabel(), title);
     EXPECT_EQ(m_wnd->GetShownKind(), ITEM_LANDMASS);
 }
@@ -532,7 +550,7 @@ TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
     EXPECT_EQ(m_wnd->m_pStairPanel->m_stairType, STAIR_TYPE_SPIRAL);
     EXPECT_TRUE(m_wnd->m_pStairPanel->Calls().empty());   // locked: stored, not reloaded
     m_wnd->SetBuildingType(BUILDING_TYPE_COURTYARD, true);
-    EXPECT_TRUE(Called(m_wnd->m_pBuildingPanel, "SetBuildingType(8,1)"));
+    EXPECT_EQ(m_wnd->m_pBuildingPanel->m_buildingType, BUILDING_TYPE_COURTYARD);
 
     const struct {
         int page;

@@ -139,10 +139,9 @@ bool CBridgeItem::SetProperties(CItemProperties* record)
         segmentWidths[k] = size;
     };
     if (renderBitmap != nullptr) {
-        if (selectedSegment >= 0)
+        // a width left out of the record (bridges of several widths) keeps every bridge's own
+        if (sizeBit && selectedSegment >= 0)
             setWidth(static_cast<size_t>(selectedSegment));
-        else if (segmentWidths.size() == 1)
-            setWidth(0);
         else if (sizeBit)
             for (size_t k = 0; k < segmentWidths.size(); ++k)
                 setWidth(k);

@@ -89,6 +89,8 @@ wxSizer* CPropPanelCore::BuildFrame(const PanelFrameIds& ids, wxFlexGridSizer** 
     saveRow->Add(saveButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* line = new wxStaticLine(m_panel, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
     saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    if (!ids.nameRow)
+        return top;
 
     wxSizer* nameRow = nullptr;
     if (nameGrid != nullptr) {
@@ -117,7 +119,12 @@ wxComboSlider* CPropPanelCore::MakeNumber(wxWindow* parent, int id, int width, i
     field->SetRange(min, max);
     field->SetUnits(units);
     // at least wide enough for the longest value with its unit
-    field->FitToText(wxString::Format("%d ", std::max(std::abs(min), std::abs(max))) + units);
+    const int longest = std::max(std::abs(min), std::abs(max));
+    // angles are left with their decimals
+    if (units == wxString::FromUTF8("°"))
+        field->FitToText(wxString::Format("%d.00", longest) + units);
+    else
+        field->FitToText(wxString::Format("%d ", longest) + units);
     return field;
 }
 
@@ -194,7 +201,8 @@ void CPropPanelCore::AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> w
 
 void CPropPanelCore::Finish()
 {
-    nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+    if (nameField != nullptr)
+        nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
     for (PanelNumberField& field : numbers)
         field.control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
     m_panel->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnText(e); });
@@ -208,6 +216,8 @@ void CPropPanelCore::Finish()
     m_panel->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& e) { OnLightToggle(e); });
     m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, kTimerId);
     m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
+        if (!presets)
+            return;
         SetSizedBitmaps();
         if (saveBitmap.IsOk()) {
             saveButton->SetBitmapLabel(saveBitmap);
@@ -219,7 +229,8 @@ void CPropPanelCore::Finish()
         }
     });
     preview->SetPreviewItem(m_kind, textureLibrary);
-    saveButton->SetToolTip(_("Save Preset"));
+    if (presets)
+        saveButton->SetToolTip(_("Save Preset"));
     if (light.control != nullptr)
         light.control->SetToolTip(_("Let Light Through"));
 }
@@ -275,7 +286,7 @@ void CPropPanelCore::EnableSection(int index, bool on)
         if (check.section != index)
             continue;
         check.control->Enable(on);
-        const bool subOn = on && (check.flagged() ? check.value() : check.enabledWhenMixed);
+        const bool subOn = on && (check.flagged() ? check.value() != check.inverted : check.enabledWhenMixed);
         for (wxWindow* control : check.dependents)
             control->Enable(subOn);
     }
@@ -285,9 +296,11 @@ void CPropPanelCore::Display()
 {
     WritingGuard guard(m_writing);
     preview->SetPreviewParameters(m_record, wxEmptyString, *locked);
-    const bool named = m_record->m_name.IsEditingAllowed(CPropertyName::FLAG_NAME);
-    nameField->Enable(named);
-    nameField->ChangeValue(named ? m_record->m_name.GetName() : wxString());
+    if (nameField != nullptr) {
+        const bool named = m_record->m_name.IsEditingAllowed(CPropertyName::FLAG_NAME);
+        nameField->Enable(named);
+        nameField->ChangeValue(named ? m_record->m_name.GetName() : wxString());
+    }
     for (PanelNumberField& field : numbers)
         ShowNumber(field);
     for (PanelChoiceField& choice : choices)
@@ -296,7 +309,7 @@ void CPropPanelCore::Display()
         const bool set = check.flagged();
         check.control->Set3StateValue(!set ? wxCHK_UNDETERMINED : check.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
         for (wxWindow* control : check.dependents)
-            control->Enable(set ? check.value() : check.enabledWhenMixed);
+            control->Enable(set ? check.value() != check.inverted : check.enabledWhenMixed);
     }
     for (size_t i = 0; i < sections.size(); ++i) {
         PanelSection& section = sections[i];
@@ -324,7 +337,8 @@ void CPropPanelCore::Lock(bool lock)
     *locked = lock;
     if (lock) {
         preview->SetPreviewParameters(m_record, wxEmptyString, true);
-        nameField->Enable(false);
+        if (nameField != nullptr)
+            nameField->Enable(false);
         for (wxWindow* control : topLevel)
             control->Enable(false);
         for (size_t i = 0; i < sections.size(); ++i) {
@@ -538,7 +552,7 @@ void CPropPanelCore::OnCheckbox(wxCommandEvent& event)
             const bool on = check.control->Get3StateValue() == wxCHK_CHECKED;
             check.store(on);
             for (wxWindow* control : check.dependents)
-                control->Enable(on);
+                control->Enable(on != check.inverted);
             if (check.changed)
                 check.changed();
             Send(PROPERTY_CHANGE_EDIT, false);
@@ -596,6 +610,8 @@ void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
     }
     section.store(on);
     EnableSection(index, on);
+    if (section.clicked)
+        section.clicked(on);
     Send(PROPERTY_CHANGE_EDIT, false);
 }
 
@@ -652,6 +668,8 @@ void CPropPanelCore::OnLightToggle(wxCommandEvent& event)
 
 void CPropPanelCore::SavePresetClicked()
 {
+    if (!presets)
+        return;
     SavePreset(m_kind, m_record);
 }
 

@@ -116,6 +116,8 @@ struct PanelCheckField {
     bool enabledWhenMixed = false;
     // Runs after a click is stored, before the send (controls that follow the value).
     std::function<void()> changed = nullptr;
+    // The controls are enabled while the box is off (an "automatic" box that replaces them).
+    bool inverted = false;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
@@ -129,6 +131,8 @@ struct PanelSection {
     int group = 0;
     // A click that leaves the show value as it was still sends the record.
     bool sendUnchanged = false;
+    // Further steps of the panel after a click on the header was taken (the new show value).
+    std::function<void(bool)> clicked = {};
 };
 
 // The light-block toggle of the panels whose items can let light through: pressed means "Let
@@ -147,6 +151,8 @@ struct PanelFrameIds {
     int save = -1;
     int nameLabel = -1;
     int name = -1;
+    // false: the panel has no name row (and no name field).
+    bool nameRow = true;
 };
 
 // A texture sample with its picker; the texture sub-record is read as a copy and written back
@@ -231,6 +237,8 @@ public:
     int themeDepth = 1;
     // The "Save Preset" button gets a greyed image for its disabled state.
     bool disabledSaveImage = true;
+    // The panel offers presets: "Save Preset" saves the record and the look loads its images.
+    bool presets = true;
 
     // ---- state the panel and its host share
     std::vector<CPreviewImageList*>* texturePreviews = nullptr;
@@ -331,9 +339,14 @@ bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefault
 
 // The panel's preset: nothing while locked; the preset's name bit cleared and the preset taken
 // (flag-guarded, so the panel keeps its name); for a single selected item every flag set on both;
-// sent at once as a preset, then the controls reloaded as for a preset.
-template <class Panel, class Record>
-void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected)
+// the panel's own correction of the taken record (adjust); sent at once as a preset, then the
+// controls reloaded as for a preset.
+struct NoPresetAdjust {
+    template <class Record>
+    void operator()(Record&) const {}
+};
+template <class Panel, class Record, class Adjust = NoPresetAdjust>
+void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected, Adjust adjust = {})
 {
     if (preset == nullptr || panel.m_bLocked)
         return;
@@ -343,6 +356,7 @@ void ApplyPanelPreset(Panel& panel, Record* preset, bool severalSelected)
         panel.m_properties.ResetFlags();
         preset->ResetFlags();
     }
+    adjust(panel.m_properties);
     panel.SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
     ReloadPanel(panel, PROPERTY_CHANGE_PRESET);
 }

@@ -134,6 +134,18 @@ TEST(BridgeItem, RecordWidthsFollowTheSelectionAndTheSizeBit)
     record.m_flags |= CBridgeProperties::FLAG_SIZE;
     ASSERT_TRUE(bridge->SetProperties(&record));
     EXPECT_EQ(bridge->GetPathStartWidths(), (std::vector<int>{34, 34}));
+    // a bridge of one segment, selected with others of other widths, keeps its own too
+    Bitmap* single = nullptr;
+    auto one = NewBridge({{{0, 0}, {200, 0}}}, {50}, [](CBridgeProperties&) {}, &single);
+    CBridgeProperties mixed = one->properties;
+    mixed.m_size = 30;
+    mixed.m_postsShow = !mixed.m_postsShow;
+    mixed.m_flags &= ~CBridgeProperties::FLAG_SIZE;
+    ASSERT_TRUE(one->SetProperties(&mixed));
+    EXPECT_EQ(one->GetPathStartWidths(), std::vector<int>{50});
+    mixed.m_flags |= CBridgeProperties::FLAG_SIZE;
+    ASSERT_TRUE(one->SetProperties(&mixed));
+    EXPECT_EQ(one->GetPathStartWidths(), std::vector<int>{30});
     // a name-only change keeps the widths
     record.m_name.SetName("Old Ford");
     ASSERT_TRUE(bridge->SetProperties(&record));
