@@ -12,49 +12,11 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/Theme.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CNewThemeDlg, wxDialog);
 wxIMPLEMENT_DYNAMIC_CLASS(CMovePresetDlg, wxDialog);
 wxIMPLEMENT_DYNAMIC_CLASS(CFileMessageDialog, wxDialog);
-
-CNewThemeDlg::CNewThemeDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                           const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
-{
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_label = new wxStaticText(this, wxID_STATIC, _("Theme Name"));
-    sizer->Add(m_label, 0, wxALL, 8);
-    m_name = new wxTextCtrl(this, wxID_ANY);
-    sizer->Add(m_name, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    sizer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
-    SetSizer(sizer);
-    Bind(wxEVT_BUTTON, &CNewThemeDlg::OnOk, this, wxID_OK);
-}
-
-void CNewThemeDlg::SetDialogMode(NewThemeDlgMode mode)
-{
-    m_mode = mode;
-    if (mode == NEW_THEME_DLG_THEME) {
-        SetTitle(_("New Theme"));
-        m_label->SetLabel(_("Theme Name"));
-    }
-}
-
-wxString CNewThemeDlg::GetNewThemeName() const
-{
-    return m_name->GetValue();
-}
-
-void CNewThemeDlg::OnOk(wxCommandEvent&)
-{
-    // A refused name or an existing theme has been told to the user: the dialog stays open.
-    if (CreateThemeFolder(GetNewThemeName()))
-        EndModal(wxID_OK);
-}
 
 CMovePresetDlg::CMovePresetDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
                                const wxPoint& pos, const wxSize& size, long style)

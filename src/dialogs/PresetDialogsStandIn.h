@@ -1,42 +1,13 @@
 #pragma once
-// TODO: stand-ins for the theme name, move-preset and file-conflict dialogs of the art, feature
-// list, preset and theme dialogs; the real dialogs replace them. Each keeps the constructor,
-// setters and getters the presets palette uses, with plain controls.
+// TODO: stand-ins for the move-preset and file-conflict dialogs of the art, feature list, preset
+// and theme dialogs; the real dialogs replace them. Each keeps the constructor, setters and
+// getters the presets palette uses, with plain controls.
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
 
 class wxCheckBox;
 class wxChoice;
 class wxStaticText;
-class wxTextCtrl;
-
-// What the name dialog asks for; only the theme form exists so far.
-enum NewThemeDlgMode : int {
-    NEW_THEME_DLG_THEME = 0
-};
-
-// The name of a new theme: OK makes its folder (CreateThemeFolder, which tells the user why a
-// name or folder is refused) and ends with wxID_OK only when the folder was made.
-class CNewThemeDlg : public wxDialog
-{
-public:
-    CNewThemeDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                 long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetDialogMode(NewThemeDlgMode mode);
-    NewThemeDlgMode GetDialogMode() const { return m_mode; }
-    wxString GetNewThemeName() const;
-    wxTextCtrl* GetNameField() const { return m_name; }
-
-private:
-    void OnOk(wxCommandEvent& event);
-
-    NewThemeDlgMode m_mode = NEW_THEME_DLG_THEME;
-    wxStaticText* m_label = nullptr;
-    wxTextCtrl* m_name = nullptr;
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(CNewThemeDlg);
-    CNewThemeDlg() = default;
-};
 
 // The theme to move a preset to: the theme folders sorted, "My Theme" chosen when present. OK
 // asks before a file of the preset's name in the chosen theme is overwritten.

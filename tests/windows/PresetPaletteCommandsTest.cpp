@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include "PresetPaletteTestSupport.h"
+#include "dialogs/NewThemeDlg.h"
 #include "dialogs/PresetDialogsStandIn.h"
 
 namespace {
