@@ -17,6 +17,7 @@
 
 #include "archive/GlobalFunctions.h"
 #include "archive/Preset.h"
+#include "dialogs/MovePresetDlg.h"
 #include "dialogs/NewThemeDlg.h"
 #include "dialogs/PresetDialogsStandIn.h"
 #include "frame/EventRecord.h"
