@@ -7,6 +7,7 @@
 #include "app/WxMyApp.h"
 #include "archive/AppServices.h"
 #include "app/VizOdirazaDoc.h"
+#include "dialogs/SavePresetDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/MainFrameWx.h"
 #include "items/core/AppData.h"
@@ -63,7 +64,18 @@ public:
         if (dialog != nullptr)
             dialog->Update(percent);
     }
-    // TODO: AskPresetName runs the save-preset dialog once it exists (no CSavePresetDlg yet).
+    bool AskPresetName(ItemType, const wxString& extension, wxString& themeName, wxString& presetName) override
+    {
+        const CAppSettings settings = Frame() ? Frame()->GetAppSettings() : CAppSettings();
+        CSavePresetDlg dialog(settings.appTheme, settings.appColor, nullptr, wxID_ANY, _("New Preset"),
+                              wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+        dialog.SetFileExtension(extension);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        themeName = dialog.GetThemeName();
+        presetName = dialog.GetPresetName();
+        return true;
+    }
     void PostPresetSaved(ItemType type, const wxString& themeName, const wxString& presetName) override
     {
         wxCommandEvent event = MakeRecordEvent(UWM_PRESET_SAVED, std::make_pair(themeName, presetName), 0);

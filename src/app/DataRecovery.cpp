@@ -19,7 +19,7 @@
 #include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
-#include "frame/FrameDialogStandIns.h"
+#include "dialogs/QuestionDlg.h"
 
 namespace {
 const char* const kGroup = "/Autosave";
@@ -469,10 +469,9 @@ void CDataRecovery::QueryRestoreAutosavedDocuments()
                              _("Note that if you choose to recover the auto-saved documents, you must explicitly "
                                "save them to overwrite the original documents. \nIf you choose to not recover "
                                "the auto-saved versions, they will be deleted.");
-    // TODO: the application dialogs' own question dialog replaces the main frame's stand-in.
     CQuestionDlg dialog(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    dialog.ShowAskCheck(false);
+    dialog.HideNoCheck();
     dialog.SetMessageText(message);
     // The first button (5100) recovers every listed document; anything else declines them all.
     const bool recover = dialog.ShowModal() == wxID_OK;

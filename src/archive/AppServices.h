@@ -41,8 +41,8 @@ public:
     // the extension; it lists the theme folders, offers "New Theme" and asks before overwriting
     // an existing file. True on OK, with the theme and preset names the user chose (not yet
     // checked). Neutral: false, as if cancelled.
-    // TODO: the interface tier runs the save-preset dialog here, built with the main frame's
-    // colour theme and colour temperature.
+    // The interface tier runs the dialog with the main frame's colour theme and colour
+    // temperature.
     virtual bool AskPresetName(ItemType /*type*/, const wxString& /*extension*/, wxString& /*themeName*/,
                                wxString& /*presetName*/)
     {

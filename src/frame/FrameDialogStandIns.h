@@ -1,35 +1,17 @@
 #pragma once
-// TODO: stand-ins for the application dialogs that later work builds in src/dialogs (the
-// question with its "Don't ask this again" box, the update check, the angle options, the art
-// manager, the advanced settings, the size settings, the keyboard shortcuts and the about box). Each keeps the
-// setters and getters the main frame uses and OK and Cancel buttons. Replace each by the real
-// dialog and delete it here.
+// TODO: stand-ins for the application dialogs that later work builds in src/dialogs (the update
+// check, the angle options, the art manager, the advanced settings, the size settings, the
+// keyboard shortcuts and the about box). Each keeps the setters and getters the main frame uses
+// and OK and Cancel buttons. Replace each by the real dialog and delete it here. The question
+// dialog is the real one, included for the callers that still reach it through this header.
 #include <vector>
 #include <wx/dialog.h>
 #include "archive/AdvancedSettings.h"
 #include "archive/AppSettings.h"
 #include "archive/VersionInformation.h"
+#include "dialogs/QuestionDlg.h"
 
-class wxCheckBox;
 class wxStaticText;
-
-// A question with "Yes" (wxID_OK), "No" (wxID_CANCEL) and a "Don't ask this again" box.
-class CQuestionDlg : public wxDialog
-{
-public:
-    CQuestionDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                 const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetMessageText(const wxString& text);
-    wxString GetMessageText() const;
-    bool GetAskCheck() const;
-    void SetAskCheck(bool ask);
-    // Shows or hides the "Don't ask this again" box.
-    void ShowAskCheck(bool show);
-
-private:
-    wxStaticText* m_message = nullptr;
-    wxCheckBox* m_askCheck = nullptr;
-};
 
 // The update check: shows the version it was given; the check itself is not built yet.
 class CCheckForUpdatesDlg : public wxDialog

@@ -10,7 +10,7 @@
 #include <wx/sstream.h>
 #include "app/VizOdirazaDoc.h"
 #include "archive/NoteFragments.h"
-#include "frame/FrameDialogStandIns.h"
+#include "dialogs/QuestionDlg.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include "windows/PropertiesWndWx.h"
@@ -68,6 +68,8 @@ void CMainFrameWx::OnFileDrop(wxDropFilesEvent& event)
         if (!IsValidImageExtension(extension) || view == nullptr || doc == nullptr)
             continue;
         CQuestionDlg question(nullptr, 8999, _("Veltrana"));
+        // The answer is not remembered: the question offers no "Don't ask this again".
+        question.HideNoCheck();
         question.SetMessageText(_("Do you want to set this image as the canvas background?"));
         if (question.ShowModal() == wxID_OK) {
             CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();

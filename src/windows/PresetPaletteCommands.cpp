@@ -17,7 +17,9 @@
 
 #include "archive/GlobalFunctions.h"
 #include "archive/Preset.h"
-#include "dialogs/PresetDialogsStandIn.h"
+#include "dialogs/FileMessageDialog.h"
+#include "dialogs/MovePresetDlg.h"
+#include "dialogs/NewThemeDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 

@@ -26,7 +26,7 @@
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
-#include "frame/FrameDialogStandIns.h"
+#include "dialogs/QuestionDlg.h"
 
 extern char** environ;
 

@@ -7,6 +7,7 @@
 #include <wx/image.h>
 #include "FrameDriving.h"
 #include "controls/ResourceImages.h"
+#include "dialogs/QuestionDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "properties/map/CanvasProperties.h"
 #include "windows/LayersWnd.h"

@@ -7,8 +7,8 @@
 #include <wx/menu.h>
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
+#include "dialogs/QuestionDlg.h"
 #include "dialogs/StartupDlg.h"
-#include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/WindowPlacement.h"
 #include "toolbars/ToolOptionsWndWx.h"
@@ -103,6 +103,9 @@ TEST_F(MapFrameFixture, RecoveryQuestionOpensOverTheFrameBelowItsMenuBar)
 {
     RecordingFrame* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    // the question is as wide as the notice's longest line, which is never wrapped: a frame
+    // that holds it
+    frame->SetSize(wxSize(1200, 800));
     PumpFor(100);
     wxRect shown;
     DialogScript script([&](wxDialog* dialog) {

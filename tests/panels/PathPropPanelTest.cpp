@@ -6,8 +6,8 @@
 #include "archive/AppServices.h"
 #include "archive/Preset.h"
 #include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/TexturePickerDlg.h"
 #include "items/dungeon/paths/PathItem.h"
-#include "panels/common/TexturePickerDlgStandIn.h"
 #include "panels/dungeon/PathPropPanel.h"
 
 using namespace Gdiplus;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include "PresetPaletteTestSupport.h"
-#include "dialogs/PresetDialogsStandIn.h"
+#include "dialogs/FileMessageDialog.h"
+#include "dialogs/MovePresetDlg.h"
+#include "dialogs/NewThemeDlg.h"
 
 namespace {
 
@@ -225,7 +227,13 @@ TEST_F(PresetPaletteFixture, MoveReplacesTheTargetsFileAndOntoItsOwnThemeChanges
                 const int at = move->GetThemeChoice()->FindString(theme, true);
                 EXPECT_NE(at, wxNOT_FOUND) << theme;
                 move->GetThemeChoice()->SetSelection(at);
-                return int(wxID_OK);
+                // OK as pressed: the dialog takes the theme and asks about a file already there
+                move->CallAfter([move] {
+                    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                    ok.SetEventObject(move->FindWindow(wxID_OK));
+                    move->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+                });
+                return int(wxID_NONE);
             }
             return int(wxID_YES);
         };
@@ -237,6 +245,9 @@ TEST_F(PresetPaletteFixture, MoveReplacesTheTargetsFileAndOntoItsOwnThemeChanges
         ClickEntry(AllList(), 0);
         ClickControl(Button(CPresetPaletteWnd::kMoveId));
         EXPECT_EQ(own.dialogs, Names {"CMovePresetDlg"});
+        ASSERT_EQ(own.boxes.size(), 1u) << "its own file lies there: the dialog asks";
+        EXPECT_EQ(own.boxes[0].message,
+                  "This file already contains a preset called Bog.vttrg. Do you want to overwrite the current file?");
         EXPECT_TRUE(Exists(bog.GetFilePath()));
         EXPECT_EQ(recent.size(), 2u);
         EXPECT_EQ(marks.size(), 2u);

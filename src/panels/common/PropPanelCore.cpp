@@ -23,10 +23,10 @@
 #include "controls/ResourceImages.h"
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
+#include "dialogs/TexturePickerDlg.h"
 #include "dialogs/TypedNumber.h"
 #include "frame/MainFrameEvents.h"
 #include "items/art/TileImageList.h"
-#include "panels/common/TexturePickerDlgStandIn.h"
 #include "properties/ItemProperties.h"
 #include "view/PropertiesEventRecord.h"
 
