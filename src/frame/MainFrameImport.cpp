@@ -201,8 +201,7 @@ void CMainFrameWx::NewMapShapeFile(int)
     if (files.ShowModal() != wxID_OK)
         return;
     const wxFileName file(files.GetPath());
-    const wxString base = file.GetPath() + "/" + file.GetName();
-    const wxScopedCharBuffer utf8 = base.utf8_str();
+    const wxScopedCharBuffer utf8 = files.GetPath().utf8_str();
     CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
     if (!reader.IsOk()) {
         ShowAppMessage(wxString::Format(_("The file %s could not be read."), files.GetPath()), wxOK | wxICON_ERROR);
@@ -230,7 +229,7 @@ void CMainFrameWx::NewMapShapeFile(int)
     const RectF layer = reader.GetLayerBounds();
     const int extentWidth = int(std::ceil(layer.Width * s));
     const int extentHeight = int(std::ceil(layer.Height * s));
-    std::vector<wxString> names = reader.GetPathNames();
+    std::vector<wxString> names = *reader.GetPathNames();
     if (names.size() < paths->size()) {
         names.clear();
         for (size_t i = 0; i < paths->size(); ++i)
