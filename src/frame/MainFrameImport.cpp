@@ -11,8 +11,9 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
+#include "dialogs/io/ImportShapeDlg.h"
+#include "dialogs/io/SVGImportDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
-#include "frame/ImportDialogsStandIn.h"
 #include "frame/MainFrameEvents.h"
 #include "geometry/Utilities.h"
 #include "io/SHPPathsParser.h"
@@ -216,6 +217,10 @@ void CMainFrameWx::NewMapShapeFile(int)
         dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    if (dialog.GetItemType() == ITEM_NONE || reader.GetPaths()->empty()) {
+        ShowAppMessage(_("The file holds no lines or areas that can be imported."), wxOK | wxICON_ERROR);
+        return;
+    }
     const double s = dialog.GetImportScale() / 100.0;
     if (!(s > 0)) {
         ShowAppMessage(_("The import needs a scale above zero."), wxOK | wxICON_ERROR);
