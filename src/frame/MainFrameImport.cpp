@@ -201,11 +201,12 @@ void CMainFrameWx::NewMapShapeFile(int)
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (files.ShowModal() != wxID_OK)
         return;
-    const wxFileName file(files.GetPath());
-    const wxScopedCharBuffer utf8 = files.GetPath().utf8_str();
+    const wxString path = files.GetPath();
+    const wxFileName file(path);
+    const wxScopedCharBuffer utf8 = path.utf8_str();
     CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
     if (!reader.IsOk()) {
-        ShowAppMessage(wxString::Format(_("The file %s could not be read."), files.GetPath()), wxOK | wxICON_ERROR);
+        ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
         return;
     }
     CImportShapeDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Import Shape File"), wxDefaultPosition,

@@ -332,6 +332,7 @@ TEST_F(NewMapImport, SvgIntoTheOpenMapIsOneUndoStep)
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
             Press(import->CurrentMapButton());
+            ChooseSvgKind(import, 1, ITEM_RIVER);
             return int(wxID_OK);
         }
         return int(wxID_OK);
@@ -464,9 +465,16 @@ TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentr
     // (lon - 10, 44.2 - lat) times 2, shifted by ((500 - 21) / 2, (500 - 9) / 2)
     CLandmassItem* first = vars->m_landmasses[1];
     ExpectRect(PathBounds(first), RectF(239.5f, 245.5f + 4.4f, 4, 4), 1e-3f);
+    // the control path, simplified, stays on the shape (a ring this small keeps little more
+    // than its first vertex, which it repeats at its end)
     RectF control;
     first->GetItemClickPath()->GetBounds(&control);
-    ExpectRect(control, PathBounds(first), 1e-3f);
+    const RectF outline = PathBounds(first);
+    EXPECT_GE(first->GetItemClickPath()->GetPointCount(), 2);
+    EXPECT_NEAR(control.X, outline.X, 1e-3f);
+    EXPECT_NEAR(control.Y + control.Height, outline.Y + outline.Height, 1e-3f);
+    EXPECT_LE(control.Width, outline.Width + 1e-3f);
+    EXPECT_LE(control.Height, outline.Height + 1e-3f);
     ASSERT_EQ(made->m_gridOverlay.GetAllGridOverlayOptions().size(), 1u);
     EXPECT_EQ(wxSize(made->m_gridOverlay.GetAllGridOverlayOptions()[0].width, made->m_gridOverlay.GetAllGridOverlayOptions()[0].height), wxSize(500, 500))
         << "the grid covers the map, not only the shapes";

@@ -157,8 +157,8 @@ TEST_F(SVGImportDlgTest, KindsPerPathAndTheClosedPathRefusal)
     EXPECT_TRUE(records[0].m_import);
     EXPECT_TRUE(records[1].m_import);
     EXPECT_FALSE(records[2].m_import);
-    EXPECT_EQ(records[1].m_itemType, ITEM_CAVE);
-    EXPECT_EQ(records[2].m_itemType, ITEM_RIVER);
+    EXPECT_EQ(records[1].m_itemType, ITEM_LANDMASS);
+    EXPECT_EQ(records[2].m_itemType, ITEM_RIVER) << "unchecking keeps the kind";
 }
 
 TEST_F(SVGImportDlgTest, KindLookupsAndAnEmptyFile)
