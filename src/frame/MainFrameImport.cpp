@@ -11,8 +11,9 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
+#include "dialogs/io/ImportShapeDlg.h"
+#include "dialogs/io/SVGImportDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
-#include "frame/ImportDialogsStandIn.h"
 #include "frame/MainFrameEvents.h"
 #include "geometry/Utilities.h"
 #include "io/SHPPathsParser.h"
@@ -200,12 +201,12 @@ void CMainFrameWx::NewMapShapeFile(int)
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (files.ShowModal() != wxID_OK)
         return;
-    const wxFileName file(files.GetPath());
-    const wxString base = file.GetPath() + "/" + file.GetName();
-    const wxScopedCharBuffer utf8 = base.utf8_str();
+    const wxString path = files.GetPath();
+    const wxFileName file(path);
+    const wxScopedCharBuffer utf8 = path.utf8_str();
     CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
     if (!reader.IsOk()) {
-        ShowAppMessage(wxString::Format(_("The file %s could not be read."), files.GetPath()), wxOK | wxICON_ERROR);
+        ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
         return;
     }
     CImportShapeDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Import Shape File"), wxDefaultPosition,
@@ -217,6 +218,10 @@ void CMainFrameWx::NewMapShapeFile(int)
         dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    if (dialog.GetItemType() == ITEM_NONE || reader.GetPaths()->empty()) {
+        ShowAppMessage(_("The file holds no lines or areas that can be imported."), wxOK | wxICON_ERROR);
+        return;
+    }
     const double s = dialog.GetImportScale() / 100.0;
     if (!(s > 0)) {
         ShowAppMessage(_("The import needs a scale above zero."), wxOK | wxICON_ERROR);
@@ -230,7 +235,7 @@ void CMainFrameWx::NewMapShapeFile(int)
     const RectF layer = reader.GetLayerBounds();
     const int extentWidth = int(std::ceil(layer.Width * s));
     const int extentHeight = int(std::ceil(layer.Height * s));
-    std::vector<wxString> names = reader.GetPathNames();
+    std::vector<wxString> names = *reader.GetPathNames();
     if (names.size() < paths->size()) {
         names.clear();
         for (size_t i = 0; i < paths->size(); ++i)

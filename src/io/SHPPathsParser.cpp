@@ -1,107 +1,150 @@
 #include "io/SHPPathsParser.h"
 
-#include <memory>
 #include <shapefil.h>
 #include "gdiplus/Gdiplus.h"
 
 using namespace Gdiplus;
 
 namespace {
-bool IsArea(int type)
+
+// Texts of the table are UTF-8 in current files; older ones carry Latin-1 bytes.
+wxString Decoded(const char* text)
 {
-    return type == SHPT_POLYGON || type == SHPT_POLYGONZ || type == SHPT_POLYGONM;
+    if (text == nullptr || *text == 0)
+        return wxString();
+    const wxString utf8 = wxString::FromUTF8(text);
+    return !utf8.empty() ? utf8 : wxString(text, wxConvISO8859_1);
 }
-bool IsLine(int type)
+
+std::vector<PointF> PartPoints(const SHPObject* shape, int part)
 {
-    return type == SHPT_ARC || type == SHPT_ARCZ || type == SHPT_ARCM;
+    const int first = shape->panPartStart[part];
+    const int end = part + 1 < shape->nParts ? shape->panPartStart[part + 1] : shape->nVertices;
+    std::vector<PointF> points;
+    for (int v = first; v < end && v < shape->nVertices; ++v)
+        points.emplace_back(REAL(shape->padfX[v] + 180.0), REAL(90.0 - shape->padfY[v]));
+    return points;
 }
-PointF Placed(double x, double y)
+
+void AddPolyline(GraphicsPath* path, const std::vector<PointF>& points)
 {
-    return PointF(REAL(x + 180.0), REAL(90.0 - y));
+    path->AddLines(points.data(), INT(points.size()));
 }
+
 } // namespace
 
-CSHPPathsParser::CSHPPathsParser(const std::string& base)
+CSHPPathsParser::CSHPPathsParser(const std::string& fileName)
 {
-    SHPHandle shp = SHPOpen(base.c_str(), "rb");
-    if (shp == nullptr)
-        return;
-    m_ok = true;
-    int count = 0;
-    double minimum[4] = {};
-    double maximum[4] = {};
-    SHPGetInfo(shp, &count, &m_shapeType, minimum, maximum);
-    const PointF topLeft = Placed(minimum[0], maximum[1]);
-    m_bounds = RectF(topLeft.X, topLeft.Y, REAL(maximum[0] - minimum[0]), REAL(maximum[1] - minimum[1]));
-    std::vector<int> records;
-    for (int i = 0; i < count; ++i) {
-        SHPObject* shape = SHPReadObject(shp, i);
+    SHPHandle shp = SHPOpen(fileName.c_str(), "r");
+    DBFHandle dbf = DBFOpen(fileName.c_str(), "r");
+    int fieldCount = 0;
+    if (dbf != nullptr) {
+        fieldCount = DBFGetFieldCount(dbf);
+        for (int i = 0; i < fieldCount; ++i) {
+            char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+            m_fieldTypes.push_back(int(DBFGetFieldInfo(dbf, i, name, nullptr, nullptr)));
+            m_fieldNames.push_back(Decoded(name));
+        }
+    }
+    std::vector<SHPObject*> shapes;
+    if (shp != nullptr) {
+        m_opened = true;
+        int count = 0;
+        int type = 0;
+        double minimum[4] = {};
+        double maximum[4] = {};
+        SHPGetInfo(shp, &count, &type, minimum, maximum);
+        m_shapeType = SHPType(type);
+        m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
+                              REAL(maximum[1] - minimum[1]));
+        for (int i = 0; i < count; ++i)
+            shapes.push_back(SHPReadObject(shp, i));
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const SHPObject* shape = shapes[i];
+        // a record shapelib cannot read is skipped and takes no name
         if (shape == nullptr)
             continue;
-        const bool area = IsArea(shape->nSHPType);
-        if ((area || IsLine(shape->nSHPType)) && shape->nVertices >= 2) {
-            auto path = std::make_unique<GraphicsPath>();
-            const int parts = shape->nParts > 0 ? shape->nParts : 1;
-            for (int part = 0; part < parts; ++part) {
-                const int first = shape->nParts > 0 ? shape->panPartStart[part] : 0;
-                const int end = part + 1 < parts ? shape->panPartStart[part + 1] : shape->nVertices;
-                std::vector<PointF> points;
-                for (int v = first; v < end; ++v)
-                    points.push_back(Placed(shape->padfX[v], shape->padfY[v]));
-                // a ring repeats its first vertex at the end; the closed figure does that itself
-                if (area && points.size() > 1 && points.front().Equals(points.back()))
-                    points.pop_back();
-                if (points.size() < 2)
-                    continue;
-                path->StartFigure();
-                path->AddLines(points.data(), INT(points.size()));
-                if (area)
-                    path->CloseFigure();
+        switch (m_shapeType) {
+        case SHPT_POINT:
+        case SHPT_MULTIPOINT:
+            ProcessDBFObjectInfo(dbf, int(i), fieldCount);
+            break;
+        case SHPT_ARC:
+            for (int part = 0; part < shape->nParts; ++part) {
+                const std::vector<PointF> points = PartPoints(shape, part);
+                auto* outline = new GraphicsPath(FillModeAlternate);
+                auto* control = new GraphicsPath(FillModeAlternate);
+                AddPolyline(outline, points);
+                AddPolyline(control, points);
+                m_paths.push_back(outline);
+                m_controlPaths.push_back(control);
             }
-            if (path->GetPointCount() > 0) {
-                m_controlPaths.push_back(path->Clone());
-                m_paths.push_back(path.release());
-                records.push_back(i);
+            ProcessDBFObjectInfo(dbf, int(i), fieldCount);
+            break;
+        case SHPT_POLYGON: {
+            auto* outline = new GraphicsPath(FillModeAlternate);
+            auto* control = new GraphicsPath(FillModeAlternate);
+            for (int part = 0; part < shape->nParts; ++part) {
+                const std::vector<PointF> points = PartPoints(shape, part);
+                AddPolyline(outline, points);
+                outline->CloseFigure();
+                AddPolyline(control, points);
+                control->StartFigure();
             }
+            m_paths.push_back(outline);
+            m_controlPaths.push_back(control);
+            ProcessDBFObjectInfo(dbf, int(i), fieldCount);
+            break;
         }
-        SHPDestroyObject(shape);
+        default:
+            break;
+        }
     }
-    SHPClose(shp);
-    ReadNames(base, records);
+    for (SHPObject* shape : shapes)
+        if (shape != nullptr)
+            SHPDestroyObject(shape);
+    if (shp != nullptr)
+        SHPClose(shp);
+    if (dbf != nullptr)
+        DBFClose(dbf);
 }
 
 CSHPPathsParser::~CSHPPathsParser()
 {
-    for (GraphicsPath* path : m_paths)
+    for (GraphicsPath*& path : m_paths) {
         delete path;
-    for (GraphicsPath* path : m_controlPaths)
+        path = nullptr;
+    }
+    for (GraphicsPath*& path : m_controlPaths) {
         delete path;
+        path = nullptr;
+    }
 }
 
-void CSHPPathsParser::ReadNames(const std::string& base, const std::vector<int>& records)
+void CSHPPathsParser::ProcessDBFObjectInfo(void* table, int record, int fieldCount)
 {
-    DBFHandle dbf = DBFOpen(base.c_str(), "rb");
-    if (dbf == nullptr)
+    auto* dbf = static_cast<DBFHandle>(table);
+    if (dbf == nullptr || fieldCount <= 0 || record >= DBFGetRecordCount(dbf))
         return;
-    int field = -1;
-    for (int i = 0; i < DBFGetFieldCount(dbf); ++i) {
-        char name[XBASE_FLDNAME_LEN_READ + 1] = {};
-        if (DBFGetFieldInfo(dbf, i, name, nullptr, nullptr) != FTString)
-            continue;
-        if (wxString(name).Upper().Contains("NAME")) {
-            field = i;
-            break;
-        }
-        if (field < 0)
-            field = i;
-    }
-    if (field >= 0) {
-        for (int record : records) {
-            if (record >= DBFGetRecordCount(dbf))
+    for (int field = 0; field < fieldCount && field < int(m_fieldNames.size()); ++field) {
+        wxString text;
+        if (!DBFIsAttributeNULL(dbf, record, field)) {
+            switch (m_fieldTypes[size_t(field)]) {
+            case FTString:
+                text = Decoded(DBFReadStringAttribute(dbf, record, field));
                 break;
-            const char* text = DBFReadStringAttribute(dbf, record, field);
-            m_names.push_back(text != nullptr ? wxString::FromUTF8(text) : wxString());
+            case FTInteger:
+                DBFReadIntegerAttribute(dbf, record, field);
+                break;
+            case FTDouble:
+                DBFReadDoubleAttribute(dbf, record, field);
+                break;
+            default:
+                break;
+            }
         }
+        if (m_fieldNames[size_t(field)] == "name")
+            m_pathNames.push_back(text);
     }
-    DBFClose(dbf);
 }

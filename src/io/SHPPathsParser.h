@@ -1,10 +1,10 @@
 #pragma once
-// Reads a shapefile (its .shp shapes and the names of its .dbf table) as paths for the import.
-// Coordinates are placed as the import expects: x + 180 across and 90 - y down, so that longitude
-// and latitude become a picture with north up.
-// TODO: a small reader in place of the import subsystem's: it takes polygon and polyline shapes
-// (with their Z and M variants) part by part, skips points, and names the shapes by the first
-// text field of the table whose name contains "NAME", else the first text field.
+// Reads an ESRI shapefile for the import: polyline shapes give one outline and one control path
+// per part, polygon shapes one pair per shape with a figure per ring; points and multipoints give
+// no paths. A vertex (longitude, latitude) becomes (x + 180, 90 - y), so the map's origin is at
+// longitude -180, latitude 90 with y growing southwards. The text of an attribute field named
+// exactly "name" names the shapes, one entry per shape read.
+#include <cstdint>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -14,31 +14,43 @@ namespace Gdiplus {
 class GraphicsPath;
 }
 
+// The shape type code of a shapefile (1 point, 3 polyline, 5 polygon, 8 multipoint, 11 and up the
+// variants with Z or M values); 0 when nothing was read.
+using SHPType = std::uint8_t;
+
 class CSHPPathsParser
 {
 public:
-    // base: the shapefile's path without its extension, in UTF-8.
-    explicit CSHPPathsParser(const std::string& base);
+    // fileName: the ".shp" file in UTF-8 (its index and table are found by the base name).
+    explicit CSHPPathsParser(const std::string& fileName);
     ~CSHPPathsParser();
     CSHPPathsParser(const CSHPPathsParser&) = delete;
     CSHPPathsParser& operator=(const CSHPPathsParser&) = delete;
 
+    // The reader owns the paths; callers may change them in place until it is destroyed.
     std::vector<Gdiplus::GraphicsPath*>* GetPaths() { return &m_paths; }
     std::vector<Gdiplus::GraphicsPath*>* GetControlPaths() { return &m_controlPaths; }
-    std::vector<wxString> GetPathNames() const { return m_names; }
-    Gdiplus::RectF GetLayerBounds() const { return m_bounds; }
-    // The shapefile's shape type code (5 polygon, 3 polyline, ...), 0 when unread.
-    int GetShapeType() const { return m_shapeType; }
-    // False when the shapes could not be read.
-    bool IsOk() const { return m_ok; }
+    // One name per shape read when the table has a "name" field, so fewer than the paths when a
+    // polyline has several parts.
+    std::vector<wxString>* GetPathNames() { return &m_pathNames; }
+    // The layer's minimum corner with its width and height, in the file's own units; zero when
+    // the shapes could not be opened.
+    Gdiplus::RectF GetLayerBounds() const { return m_layerBounds; }
+    SHPType GetShapeType() const { return m_shapeType; }
+    // False when the shapes could not be opened.
+    bool IsOk() const { return m_opened; }
+
+    // Appends the record's "name" text to the path names (an empty text when the value is null or
+    // the field is no text field).
+    void ProcessDBFObjectInfo(void* dbf, int record, int fieldCount);
 
 private:
-    void ReadNames(const std::string& base, const std::vector<int>& records);
-
-    std::vector<Gdiplus::GraphicsPath*> m_paths;   // owned
-    std::vector<Gdiplus::GraphicsPath*> m_controlPaths;   // owned
-    std::vector<wxString> m_names;
-    Gdiplus::RectF m_bounds;
-    int m_shapeType = 0;
-    bool m_ok = false;
+    std::vector<Gdiplus::GraphicsPath*> m_paths;
+    std::vector<Gdiplus::GraphicsPath*> m_controlPaths;
+    std::vector<wxString> m_pathNames;
+    std::vector<int> m_fieldTypes;
+    std::vector<wxString> m_fieldNames;
+    SHPType m_shapeType = 0;
+    Gdiplus::RectF m_layerBounds;
+    bool m_opened = false;
 };

@@ -1,17 +1,19 @@
 #pragma once
-// Reads the drawn shapes of an SVG file as paths for the import: one path, one control path and
-// one attribute record per shape.
-// TODO: a small reader in place of the import subsystem's full SVG reader: it takes <path>,
-// <rect>, <circle>, <ellipse>, <line>, <polyline> and <polygon> at any depth, ignores
-// transforms and styles, and draws elliptical arcs as straight lines to their end points.
+// Reads the "path" elements of an SVG file for the import: for each, an outline path with its
+// curves, a control path through the end points of the outline's segments (the editable points
+// of the item made from it), and a record with the element's id and whether it closes.
+// Only path geometry is read; "translate" and "scale" of "transform" attributes apply to every
+// path data read after them, in this and all following elements.
+#include <string>
 #include <vector>
 #include <wx/string.h>
+#include "gdiplus/GdiplusTypes.h"
+#include "io/SVGPathTokenizer.h"
 
 namespace Gdiplus {
 class GraphicsPath;
 }
 
-// What the import dialog shows of one shape: its id (or its element name) and whether it closes.
 class CSVGItemAtribs
 {
 public:
@@ -22,25 +24,41 @@ public:
 class CSVGPathsParser
 {
 public:
+    // utf8Path: the file's name in UTF-8. Never fails: an unreadable file gives empty lists, and
+    // malformed XML keeps what was read before the error.
     explicit CSVGPathsParser(const std::string& utf8Path);
     ~CSVGPathsParser();
     CSVGPathsParser(const CSVGPathsParser&) = delete;
     CSVGPathsParser& operator=(const CSVGPathsParser&) = delete;
 
+    std::vector<CSVGItemAtribs> GetPathsAttributes() const { return m_attributes; }
+    // The reader owns the paths; callers may change them in place until it is destroyed.
     std::vector<Gdiplus::GraphicsPath*>* GetPaths() { return &m_paths; }
     std::vector<Gdiplus::GraphicsPath*>* GetControlPaths() { return &m_controlPaths; }
-    std::vector<CSVGItemAtribs> GetPathsAttributes() const { return m_attributes; }
-    // False when the file could not be read as XML.
-    bool IsOk() const { return m_ok; }
+    // False when the file could not be opened.
+    bool IsOk() const { return m_opened; }
 
-    // Adds the figures of a path's "d" text to path; true when at least one figure closes.
-    static bool AddPathData(const char* data, Gdiplus::GraphicsPath* path);
+    static void StartElement(void* userData, const char* name, const char** attributes);
+    static void EndElement(void* userData, const char* name);
+    static void Content(void* userData, const char* text, int length);
+
+    void ParseStyle(const char* text);
+    void ParseAttr(const char* name, const char* value);
 
 private:
-    void Add(Gdiplus::GraphicsPath* path, const wxString& name, bool closed);
+    void ReadPath(const char** attributes);
+    void ReadPathData(const char* data);
+    void ParseTransform(const char* text);
+    void FlushAnchors(bool startFigure);
 
-    std::vector<Gdiplus::GraphicsPath*> m_paths;   // owned
-    std::vector<Gdiplus::GraphicsPath*> m_controlPaths;   // owned
     std::vector<CSVGItemAtribs> m_attributes;
-    bool m_ok = false;
+    std::vector<Gdiplus::GraphicsPath*> m_paths;
+    std::vector<Gdiplus::GraphicsPath*> m_controlPaths;
+    std::vector<Gdiplus::PointF> m_anchors;   // end points since the last flush
+    agg::svg::path_tokenizer m_tokenizer;
+    float m_tx = 0.0f;
+    float m_ty = 0.0f;
+    float m_sx = 1.0f;
+    float m_sy = 1.0f;
+    bool m_opened = false;
 };

@@ -4,12 +4,16 @@
 #include <shapefil.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
-#include <wx/radiobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include "FrameDriving.h"
 #include "app/VizOdirazaDocManager.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "dialogs/newmap/NewMapSelectionDlg.h"
-#include "frame/ImportDialogsStandIn.h"
+#include "dialogs/io/ImportShapeDlg.h"
+#include "dialogs/io/SVGImportDlg.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "items/landmass/LandmassTestSupport.h"
@@ -60,6 +64,26 @@ void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields
             dialog->EndModal(wxID_CANCEL);
         }
     });
+}
+
+// The radio button reports a user's choice.
+void Press(wxRadioButton* button)
+{
+    button->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// Selects one row of the SVG import dialog's list and gives it a kind, as a user does.
+void ChooseSvgKind(CSVGImportDlg* import, int row, ItemType kind)
+{
+    import->PathList()->DeselectAll();
+    import->PathList()->SetSelection(row);
+    wxCommandEvent event(wxEVT_LISTBOX, import->PathList()->GetId());
+    event.SetEventObject(import->PathList());
+    import->PathList()->GetEventHandler()->ProcessEvent(event);
+    import->KindTree()->SelectItem(import->GetTreeItemFromType(kind));
 }
 
 wxString NameOf(CItem* item)
@@ -262,10 +286,9 @@ TEST_F(NewMapImport, SvgMakesANewMapNamedAfterTheFileAndSizedToTheDrawing)
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            auto* target = dynamic_cast<wxRadioBox*>(dialog->FindWindowByLabel(_("Import Into")));
-            currentMapOffered = target == nullptr || target->IsItemEnabled(1);
-            import->SetImportScale(150);
-            import->SetOpenKind(ITEM_RIVER);
+            currentMapOffered = import->CurrentMapButton()->IsEnabled();
+            import->PercentField()->SetValue("150");
+            ChooseSvgKind(import, 1, ITEM_RIVER);
             return int(wxID_OK);
         }
         if (auto* newMap = dynamic_cast<CNewMapDlg*>(dialog)) {
@@ -308,7 +331,8 @@ TEST_F(NewMapImport, SvgIntoTheOpenMapIsOneUndoStep)
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            import->SetTargetMap(false);
+            Press(import->CurrentMapButton());
+            ChooseSvgKind(import, 1, ITEM_RIVER);
             return int(wxID_OK);
         }
         return int(wxID_OK);
@@ -337,7 +361,7 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            import->SetImportScale(0);
+            import->PercentField()->SetValue("0");
             FillAndClick(dialog, {}, wxID_OK, "svg-import");
             return int(wxID_NONE);
         }
@@ -353,23 +377,27 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
         EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
 }
 
-TEST_F(NewMapImport, AnUnreadableDrawingIsToldAndImportsNothing)
+TEST_F(NewMapImport, AMalformedDrawingOffersWhatWasReadBeforeTheError)
 {
     OpenMap();
     const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    int offered = -1;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             AcceptFile(files, VLT_TEST_DATA_DIR "/io/Broken.svg");
             return int(wxID_NONE);
         }
+        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            offered = int(import->PathList()->GetCount());
+            return int(wxID_CANCEL);
+        }
         return int(wxID_OK);
     });
     PostNewMap(4);
-    PumpUntil([&] { return !script.messages.empty(); });
-    ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_TRUE(script.messages[0].Contains("Broken.svg")) << script.messages[0];
-    for (const wxString& seen : script.seen)
-        EXPECT_NE(seen, "CSVGImportDlg");
+    PumpUntil([&] { return offered >= 0; });
+    PumpFor(100);
+    EXPECT_EQ(offered, 0) << "the file breaks off inside its only path";
+    EXPECT_TRUE(script.messages.empty()) << "a malformed file is no error of its own";
     EXPECT_EQ(DocumentCount(), 1u);
     EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
 }
@@ -400,6 +428,7 @@ TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentr
     const wxString base = m_folder + "/regions";
     WriteRegions(base);
     wxSize proposed;
+    int kinds = 0;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             AcceptFile(files, base + ".shp");
@@ -408,9 +437,10 @@ TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentr
         if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
             EXPECT_NEAR(import->GetXTranslation(), 10, 1e-4);
             EXPECT_NEAR(import->GetYTranslation(), 44.2, 1e-4);
-            import->SetImportScale(200);
-            import->SetItemString("Region");
-            return int(wxID_OK);
+            import->PercentField()->SetValue("200");
+            kinds = int(import->KindChoice()->GetCount());
+            FillAndClick(dialog, {}, wxID_OK, "shape-import");
+            return int(wxID_NONE);
         }
         if (auto* newMap = dynamic_cast<CNewMapDlg*>(dialog)) {
             proposed = newMap->GetMapProperties().m_size;
@@ -428,18 +458,61 @@ TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentr
     EXPECT_TRUE(made->IsModified());
     CDocVars* vars = made->DocVarsGetPointer();
     ASSERT_EQ(vars->m_landmasses.size(), 4u);
-    const wxString names[] = {"Region 1", "Region 2", "Region 3"};
+    EXPECT_EQ(kinds, 4) << "the area kinds of a polygon file";
+    const wxString names[] = {"Landmass 1", "Landmass 2", "Landmass 3"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(NameOf(vars->m_landmasses[i + 1]), names[i]) << "too few names: all are made";
+        EXPECT_EQ(NameOf(vars->m_landmasses[i + 1]), names[i]) << "no field named exactly \"name\": all are made";
     // (lon - 10, 44.2 - lat) times 2, shifted by ((500 - 21) / 2, (500 - 9) / 2)
     CLandmassItem* first = vars->m_landmasses[1];
     ExpectRect(PathBounds(first), RectF(239.5f, 245.5f + 4.4f, 4, 4), 1e-3f);
+    // the control path, simplified, stays on the shape (a ring this small keeps little more
+    // than its first vertex, which it repeats at its end)
     RectF control;
     first->GetItemClickPath()->GetBounds(&control);
-    ExpectRect(control, PathBounds(first), 1e-3f);
+    const RectF outline = PathBounds(first);
+    EXPECT_GE(first->GetItemClickPath()->GetPointCount(), 2);
+    EXPECT_NEAR(control.X, outline.X, 1e-3f);
+    EXPECT_NEAR(control.Y + control.Height, outline.Y + outline.Height, 1e-3f);
+    EXPECT_LE(control.Width, outline.Width + 1e-3f);
+    EXPECT_LE(control.Height, outline.Height + 1e-3f);
     ASSERT_EQ(made->m_gridOverlay.GetAllGridOverlayOptions().size(), 1u);
     EXPECT_EQ(wxSize(made->m_gridOverlay.GetAllGridOverlayOptions()[0].width, made->m_gridOverlay.GetAllGridOverlayOptions()[0].height), wxSize(500, 500))
         << "the grid covers the map, not only the shapes";
+}
+
+TEST_F(NewMapImport, APointShapefileOffersNoKindAndImportsNothing)
+{
+    OpenMap();
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    const wxString base = m_folder + "/towns";
+    SHPHandle shp = SHPCreate(base.utf8_str(), SHPT_POINT);
+    double x = 10;
+    double y = 50;
+    SHPObject* town = SHPCreateSimpleObject(SHPT_POINT, 1, &x, &y, nullptr);
+    SHPWriteObject(shp, -1, town);
+    SHPDestroyObject(town);
+    SHPClose(shp);
+    int kinds = -1;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, base + ".shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            kinds = int(import->KindChoice()->GetCount());
+            FillAndClick(dialog, {}, wxID_OK);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(5);
+    PumpUntil([&] { return !script.messages.empty(); });
+    EXPECT_EQ(kinds, 0);
+    ASSERT_EQ(script.messages.size(), 1u) << "nothing to import is told";
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+    for (const wxString& seen : script.seen)
+        EXPECT_NE(seen, "CNewMapDlg");
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The item kinds the import dialogs offer, with their display names (translated where shown), and
+// the numbers and texts both dialogs show and read without regard to the user's locale.
+#include <wx/string.h>
+#include "archive/ItemType.h"
+
+struct ImportItemKind
+{
+    const char* name;   // untranslated display name
+    ItemType type;
+    bool openPath;   // its items are open paths, which a closed path may not become
+};
+
+extern const ImportItemKind gOverlandItemTypes[8];
+extern const ImportItemKind gDungeonItemTypes[10];
+
+// The kind whose translated display name is text (the first in the dialogs' matching order), or 0.
+ItemType ImportKindFromName(const wxString& text);
+bool IsOpenPathKind(ItemType type);
+
+// value with the given number of decimals and a point.
+wxString ImportFixed(double value, int decimals);
+// The decimal number at the start of text (after blanks), 0 when none.
+double ImportLeadingNumber(const wxString& text);
+// The whole number (optional sign and digits) at the start of text (after blanks), 0 when none.
+int ImportLeadingInteger(const wxString& text);

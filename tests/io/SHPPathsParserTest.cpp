@@ -1,0 +1,225 @@
+// The shapefile reader on small files written with shapelib's own writer: polygons with rings,
+// polylines with parts, points, the "name" field's forms, other shape types and missing files.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <shapefil.h>
+#include "gdiplus/Gdiplus.h"
+#include "io/SHPPathsParser.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+using Part = std::vector<std::pair<double, double>>;
+using Shape = std::vector<Part>;
+
+class ShapeFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("vlt-shp-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    // Writes base.shp and base.shx with the shapes; returns the .shp file's name.
+    std::string WriteShapes(const char* base, int type, const std::vector<Shape>& shapes)
+    {
+        const std::string path = (m_dir / base).string();
+        SHPHandle shp = SHPCreate(path.c_str(), type);
+        for (const Shape& shape : shapes) {
+            std::vector<int> starts;
+            std::vector<double> x;
+            std::vector<double> y;
+            for (const Part& part : shape) {
+                starts.push_back(int(x.size()));
+                for (const auto& [px, py] : part) {
+                    x.push_back(px);
+                    y.push_back(py);
+                }
+            }
+            SHPObject* object = SHPCreateObject(type, -1, int(starts.size()), starts.data(), nullptr, int(x.size()),
+                                                x.data(), y.data(), nullptr, nullptr);
+            SHPWriteObject(shp, -1, object);
+            SHPDestroyObject(object);
+        }
+        SHPClose(shp);
+        return path + ".shp";
+    }
+
+    // A table of one field; a value of nullptr is written as null.
+    void WriteTable(const char* base, const char* field, DBFFieldType type, const std::vector<const char*>& values)
+    {
+        DBFHandle dbf = DBFCreate((m_dir / base).string().c_str());
+        DBFAddField(dbf, field, type, 20, 0);
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (values[i] == nullptr)
+                DBFWriteNULLAttribute(dbf, int(i), 0);
+            else if (type == FTString)
+                DBFWriteStringAttribute(dbf, int(i), 0, values[i]);
+            else
+                DBFWriteIntegerAttribute(dbf, int(i), 0, std::stoi(values[i]));
+        }
+        DBFClose(dbf);
+    }
+
+    std::filesystem::path m_dir;
+};
+
+std::vector<PointF> Points(const GraphicsPath* path)
+{
+    std::vector<PointF> points(size_t(path->GetPointCount()));
+    if (!points.empty())
+        path->GetPathPoints(points.data(), INT(points.size()));
+    return points;
+}
+
+// Figures, and whether any of them is closed.
+std::pair<int, bool> Figures(const GraphicsPath* path)
+{
+    std::vector<BYTE> types(size_t(path->GetPointCount()));
+    if (!types.empty())
+        path->GetPathTypes(types.data(), INT(types.size()));
+    int figures = 0;
+    bool closed = false;
+    for (BYTE type : types) {
+        figures += (type & PathPointTypePathTypeMask) == PathPointTypeStart ? 1 : 0;
+        closed = closed || (type & PathPointTypeCloseSubpath) != 0;
+    }
+    return {figures, closed};
+}
+
+const Part kRingA = {{10, 50}, {20, 50}, {20, 40}, {10, 50}};
+const Part kRingB = {{-180, 90}, {-170, 90}, {-170, 80}, {-180, 90}};
+const Part kRingC = {{0, 0}, {5, 0}, {5, 5}, {0, 0}};
+
+} // namespace
+
+TEST_F(ShapeFiles, PolygonsGiveOnePathPairPerShapeWithAFigurePerRing)
+{
+    const std::string file = WriteShapes("lands", SHPT_POLYGON, {{kRingA, kRingB}, {kRingC}});
+    WriteTable("lands", "name", FTString, {"North", "South"});
+    CSHPPathsParser reader(file);
+    ASSERT_TRUE(reader.IsOk());
+    EXPECT_EQ(reader.GetShapeType(), SHPT_POLYGON);
+    ASSERT_EQ(reader.GetPaths()->size(), 2u);
+    ASSERT_EQ(reader.GetControlPaths()->size(), 2u);
+    EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{"North", "South"}));
+
+    const GraphicsPath* outline = (*reader.GetPaths())[0];
+    const GraphicsPath* control = (*reader.GetControlPaths())[0];
+    EXPECT_EQ(Figures(outline), std::make_pair(2, true));
+    EXPECT_EQ(Figures(control), std::make_pair(2, false));
+    // every vertex, the closing repeat included; (10, 50) -> (190, 40), (-180, 90) -> (0, 0)
+    const std::vector<PointF> points = Points(outline);
+    ASSERT_EQ(points.size(), 8u);
+    EXPECT_TRUE(points[0].Equals(PointF(190, 40)));
+    EXPECT_TRUE(points[2].Equals(PointF(200, 50)));
+    EXPECT_TRUE(points[4].Equals(PointF(0, 0)));
+    EXPECT_EQ(Points(control).size(), 8u);
+    EXPECT_EQ(Figures((*reader.GetPaths())[1]).first, 1);
+}
+
+TEST_F(ShapeFiles, PolylinePartsEachGiveAPathButTheShapeOneName)
+{
+    const Part first = {{-10, 40}, {0, 45}};
+    const Part second = {{0, 45}, {5, 60}, {2, 55}};
+    const Part third = {{-5, 50}, {-4, 51}};
+    const std::string file = WriteShapes("rivers", SHPT_ARC, {{first, second, third}});
+    WriteTable("rivers", "name", FTString, {"Long River"});
+    CSHPPathsParser reader(file);
+    EXPECT_EQ(reader.GetShapeType(), SHPT_ARC);
+    ASSERT_EQ(reader.GetPaths()->size(), 3u);
+    ASSERT_EQ(reader.GetControlPaths()->size(), 3u);
+    EXPECT_EQ(*reader.GetPathNames(), std::vector<wxString>{"Long River"});
+    EXPECT_EQ(Points((*reader.GetPaths())[1]).size(), 3u);
+    EXPECT_EQ(Figures((*reader.GetPaths())[1]), std::make_pair(1, false));
+    EXPECT_TRUE(Points((*reader.GetControlPaths())[2])[0].Equals(PointF(175, 40)));
+    // bounds in the file's own units: from (-10, 40) to (5, 60)
+    const RectF bounds = reader.GetLayerBounds();
+    EXPECT_FLOAT_EQ(bounds.X, -10);
+    EXPECT_FLOAT_EQ(bounds.Y, 40);
+    EXPECT_FLOAT_EQ(bounds.Width, 15);
+    EXPECT_FLOAT_EQ(bounds.Height, 20);
+}
+
+TEST_F(ShapeFiles, PointsGiveNamesButNoPaths)
+{
+    for (int type : {SHPT_POINT, SHPT_MULTIPOINT}) {
+        const std::string file = WriteShapes("towns", type, {{{{1, 2}}}, {{{3, 4}}}});
+        WriteTable("towns", "name", FTString, {"Ash", "Elm"});
+        CSHPPathsParser reader(file);
+        EXPECT_EQ(reader.GetShapeType(), type);
+        EXPECT_TRUE(reader.GetPaths()->empty());
+        EXPECT_TRUE(reader.GetControlPaths()->empty());
+        EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{"Ash", "Elm"})) << type;
+    }
+}
+
+TEST_F(ShapeFiles, OnlyATextFieldNamedExactlyNameGivesNames)
+{
+    const std::vector<Shape> shapes = {{kRingA}, {kRingC}};
+    struct Case
+    {
+        const char* field;
+        DBFFieldType type;
+        std::vector<const char*> values;
+        std::vector<wxString> names;
+    };
+    const Case cases[] = {
+        {"Name", FTString, {"North", "South"}, {}},
+        {"NAME", FTString, {"North", "South"}, {}},
+        {"name", FTInteger, {"1", "2"}, {"", ""}},
+        {"name", FTString, {nullptr, "South"}, {"", "South"}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = WriteShapes("fields", SHPT_POLYGON, shapes);
+        WriteTable("fields", c.field, c.type, c.values);
+        CSHPPathsParser reader(file);
+        EXPECT_EQ(reader.GetPaths()->size(), 2u);
+        EXPECT_EQ(*reader.GetPathNames(), c.names) << c.field << ' ' << c.type;
+    }
+}
+
+TEST_F(ShapeFiles, NonAsciiNamesReadUnderTheCLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const std::string file = WriteShapes("isles", SHPT_POLYGON, {{kRingA}, {kRingC}});
+    // UTF-8, then the same name in Latin-1 bytes
+    WriteTable("isles", "name", FTString, {"\xC3\x86r\xC3\xB8", "\xC6r\xF8"});
+    CSHPPathsParser reader(file);
+    std::setlocale(LC_ALL, previous.c_str());
+    const wxString expected = wxString::FromUTF8("\xC3\x86r\xC3\xB8");
+    EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{expected, expected}));
+}
+
+TEST_F(ShapeFiles, OtherShapeTypesAndMissingFilesGiveNothing)
+{
+    const std::string file = WriteShapes("tracks", SHPT_ARCZ, {{{{1, 2}, {3, 4}}}});
+    WriteTable("tracks", "name", FTString, {"Track"});
+    CSHPPathsParser tracks(file);
+    EXPECT_EQ(tracks.GetShapeType(), SHPT_ARCZ);
+    EXPECT_TRUE(tracks.GetPaths()->empty());
+    EXPECT_TRUE(tracks.GetPathNames()->empty());
+
+    CSHPPathsParser missing((m_dir / "none.shp").string());
+    EXPECT_FALSE(missing.IsOk());
+    EXPECT_EQ(missing.GetShapeType(), 0);
+    EXPECT_TRUE(missing.GetPaths()->empty());
+    EXPECT_TRUE(missing.GetPathNames()->empty());
+    const RectF bounds = missing.GetLayerBounds();
+    EXPECT_EQ(bounds.X + bounds.Y + bounds.Width + bounds.Height, 0.0f);
+
+    // shapes without a table: paths but no names
+    CSHPPathsParser untabled(WriteShapes("bare", SHPT_POLYGON, {{kRingC}}));
+    EXPECT_EQ(untabled.GetPaths()->size(), 1u);
+    EXPECT_TRUE(untabled.GetPathNames()->empty());
+}
