@@ -6,7 +6,7 @@
 #include "controls/SliderFrame.h"
 #include "items/city/BridgeItem.h"
 #include "panels/city/BridgePropPanel.h"
-#include "panels/common/TexturePickerDlgStandIn.h"
+#include "dialogs/TexturePickerDlg.h"
 
 using namespace Gdiplus;
 

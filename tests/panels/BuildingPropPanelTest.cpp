@@ -10,7 +10,7 @@
 #include "dialogs/ColorPaletteDlg.h"
 #include "items/city/BuildingItem.h"
 #include "panels/city/BuildingPropPanel.h"
-#include "panels/common/TexturePickerDlgStandIn.h"
+#include "dialogs/TexturePickerDlg.h"
 
 using namespace Gdiplus;
 

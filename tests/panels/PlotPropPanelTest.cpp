@@ -5,7 +5,7 @@
 #include "PanelDriving.h"
 #include "items/city/PlotItem.h"
 #include "panels/city/PlotPropPanel.h"
-#include "panels/common/TexturePickerDlgStandIn.h"
+#include "dialogs/TexturePickerDlg.h"
 
 using namespace Gdiplus;
 

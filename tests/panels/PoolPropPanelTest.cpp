@@ -7,7 +7,7 @@
 
 #include "PanelDriving.h"
 #include "items/dungeon/PoolItem.h"
-#include "panels/common/TexturePickerDlgStandIn.h"
+#include "dialogs/TexturePickerDlg.h"
 #include "panels/dungeon/PoolPropPanel.h"
 
 using namespace Gdiplus;

@@ -6,7 +6,7 @@
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/TypedNumber.h"
 #include "items/dungeon/RoomItem.h"
-#include "panels/common/TexturePickerDlgStandIn.h"
+#include "dialogs/TexturePickerDlg.h"
 #include "panels/dungeon/RoomPropPanel.h"
 #include "controls/SliderFrame.h"
 
