@@ -165,13 +165,6 @@ void CBuildingPropPanel::SetFromPreset(CBuildingProperties* preset, bool keepFla
     PresetOwn(preset, keepFlags);
 }
 
-CLightSourcePropPanel::CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                             const wxSize& size, long style)
-    : COwnPanelStandIn("CLightSourcePropPanel", {})
-{
-    Create(parent, id, pos, size, style);
-}
-
 CNameOnlyPropPanel::CNameOnlyPropPanel() : CPropPanelStandIn("CNameOnlyPropPanel", {}) {}
 
 void CNameOnlyPropPanel::SetName(const wxString& name)
