@@ -120,14 +120,11 @@ TEST_F(StructurePanelTest, TheAngleShowsRoundedAndLeavingDoesNotStoreTheRounding
     EXPECT_DOUBLE_EQ(structure->properties.m_texture.GetAngle(), 12.346);
 
     // through again without typing: nothing; a freshly loaded rounded angle neither
-    Field(ID_TEXTURE_ANGLE)->SetFocus();
-    PumpFor(20);
+    ClickOn(Field(ID_TEXTURE_ANGLE));
     user::Tab();
     EXPECT_EQ(sent.size(), 1u);
     Select({structure});
-    EXPECT_EQ(Field(ID_TEXTURE_ANGLE)->GetValue(), "12.35");
-    Field(ID_TEXTURE_ANGLE)->SetFocus();
-    PumpFor(20);
+    ClickOn(Field(ID_TEXTURE_ANGLE));
     user::Tab();
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_FALSE(panel->GetCore().GetTimer().IsRunning());

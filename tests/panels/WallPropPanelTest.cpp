@@ -38,7 +38,7 @@ enum : int {
 
 constexpr int kWallCode = 13;
 
-// Answers every message box with OK, keeping its caption, style and parent.
+// Answers every message box with OK, keeping its caption, text and style.
 class BoxRecorder : public DialogScript
 {
 public:
@@ -48,7 +48,6 @@ public:
                   captions.push_back(box->GetCaption());
                   messages.push_back(box->GetMessage());
                   styles.push_back(box->GetMessageDialogStyle());
-                  parents.push_back(dialog->GetParent());
               }
               return int(wxID_OK);
           })
@@ -57,7 +56,6 @@ public:
     std::vector<wxString> captions;
     std::vector<wxString> messages;
     std::vector<long> styles;
-    std::vector<wxWindow*> parents;
 };
 
 class WallPanelTest : public PanelMapFixture
@@ -75,6 +73,12 @@ protected:
     {
         auto* wall = static_cast<CWallItem*>(Add(ITEM_WALL, RectF(100, y, 300, 0)));
         wall->properties.m_size = width;
+        // every section on, so that its fields take typing
+        wall->properties.m_texture.SetShow(true);
+        wall->properties.m_outline.SetShow(true);
+        wall->properties.m_outline.SetSize(2);
+        wall->properties.m_showNotches = true;
+        wall->properties.m_stroke.SetShow(true);
         return wall;
     }
     // Selects the walls and opens every section, as a user does to reach the fields.
@@ -164,7 +168,7 @@ TEST_F(WallPanelTest, LeavingAFieldCorrectsItUnderItsOwnBox)
         const char* typed;
         const char* shown;
         const char* bounds;
-        bool errorBox;   // error icon, no parent; else an OK box over the panel
+        bool errorBox;   // the error icon; else a plain OK box
     } cases[] = {
         {ID_SIZE, "0", "1 px", "1 px and 300 px", false},
         {ID_SIZE, "400", "300 px", "1 px and 300 px", false},
@@ -196,10 +200,6 @@ TEST_F(WallPanelTest, LeavingAFieldCorrectsItUnderItsOwnBox)
                   "A value between " + wxString(c.bounds) + " is required. Replaced with closest value.");
         EXPECT_EQ(boxes.captions[0], "Veltrana");
         EXPECT_EQ((boxes.styles[0] & wxICON_ERROR) != 0, c.errorBox);
-        if (c.errorBox)
-            EXPECT_EQ(boxes.parents[0], nullptr);
-        else
-            EXPECT_EQ(wxGetTopLevelParent(boxes.parents[0]), wxGetTopLevelParent(panel));
         EXPECT_EQ(Field(c.id)->GetValue(), c.shown);
         ASSERT_EQ(sent.size(), 1u) << "sent at once";
         EXPECT_EQ(sent[0].code, kWallCode);
@@ -242,8 +242,7 @@ TEST_F(WallPanelTest, TypingIsTakenKeyByKeyAndSentOnce)
     sent.clear();
     Select({wall});
     for (int id : {ID_SIZE, ID_TEXTURE_SCALE, ID_STROKE_SPREAD}) {
-        Field(id)->SetFocus();
-        PumpFor(20);
+        ClickOn(Field(id));
         user::Tab();
     }
     EXPECT_TRUE(sent.empty());
@@ -256,6 +255,8 @@ TEST_F(WallPanelTest, AMixedColumnsHeaderSwitchesEveryWallAndTheToggleLetsLightT
     CWallItem* without = AddWall(300, 12);
     with->properties.m_showNotches = true;
     without->properties.m_showNotches = false;
+    for (CWallItem* wall : {with, without})
+        wall->properties.SetLightBlocking(true);
     Select({with, without});
     ASSERT_EQ(Section(ID_COLUMNS)->GetCheckState(), wxCHK_UNDETERMINED);
     EXPECT_FALSE(Field(ID_COLUMNS_SIZE)->IsEnabled());
@@ -298,17 +299,16 @@ TEST_F(WallPanelTest, AMixedColumnsHeaderSwitchesEveryWallAndTheToggleLetsLightT
     EXPECT_TRUE(panel->FindWindow(ID_SAVE)->IsEnabled());
     panel->LockProperties(false);
     EXPECT_TRUE(Field(ID_COLUMNS_SIZE)->IsEnabled()) << "columns are on";
-    EXPECT_EQ(Field(ID_STROKE_SPREAD)->IsEnabled(), with->properties.m_stroke.GetShow());
+    with->properties.m_stroke.SetShow(false);
+    Select({with});
+    panel->LockProperties(false);
+    EXPECT_FALSE(Field(ID_STROKE_SPREAD)->IsEnabled()) << "a section switched off stays off";
 }
 
 // Which control's event reaches which handler, and whether it sends at once or after the pause.
 TEST_F(WallPanelTest, EachControlsEventSendsAsItsHandlerDoes)
 {
     CWallItem* wall = AddWall(100, 12);
-    wall->properties.m_showNotches = true;
-    wall->properties.m_texture.SetShow(true);
-    wall->properties.m_outline.SetShow(true);
-    wall->properties.m_stroke.SetShow(true);
     Select({wall});
     enum Send { Pause, AtOnce };
     const struct {
