@@ -148,13 +148,6 @@ CWindrosePropPanel::CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, pos, size, style);
 }
 
-CLightSourcePropPanel::CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                             const wxSize& size, long style)
-    : COwnPanelStandIn("CLightSourcePropPanel", {})
-{
-    Create(parent, id, pos, size, style);
-}
-
 CNameOnlyPropPanel::CNameOnlyPropPanel() : CPropPanelStandIn("CNameOnlyPropPanel", {}) {}
 
 void CNameOnlyPropPanel::SetName(const wxString& name)

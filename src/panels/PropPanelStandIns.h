@@ -48,8 +48,11 @@
 
 // the panels built so far, in place of their stand-ins
 #include "panels/dungeon/CavePropPanel.h"
+#include "panels/dungeon/LightSourcePropPanel.h"
 #include "panels/dungeon/PoolPropPanel.h"
 #include "panels/dungeon/RoomPropPanel.h"
+#include "panels/dungeon/StructurePropPanel.h"
+#include "panels/dungeon/WallPropPanel.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -240,7 +243,6 @@ VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")
-VLT_PANEL_STAND_IN(CStructurePropPanel, CStandardPanelStandIn, CStructureProperties, "Fill", "Outline", "Effects")
 VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
                    "Effects")
 
@@ -290,7 +292,6 @@ public:
 VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
                    "Effects")
-VLT_PANEL_STAND_IN(CWallPropPanel, CToolFlagPanelStandIn, CWallProperties, "Wall", "Edges", "Shadow", "Effects")
 VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "Line", "Banks", "Texture",
                    "Effects")
 VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",
@@ -298,15 +299,6 @@ VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallPropertie
 
 VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
 
-class CLightSourcePropPanel : public COwnPanelStandIn<CLightSourceProperties>
-{
-public:
-    CLightSourcePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-
-protected:
-    using COwnPanelStandIn::Reload;
-    void Reload() override { UpdatePanel(); }
-};
 
 #undef VLT_PANEL_STAND_IN
 

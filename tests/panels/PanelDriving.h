@@ -26,8 +26,11 @@
 #include "properties/city/PlotProperties.h"
 #include "panels/common/PropPanelCore.h"
 #include "properties/dungeon/CaveProperties.h"
+#include "properties/dungeon/LightSourceProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/dungeon/RoomProperties.h"
+#include "properties/dungeon/StructureProperties.h"
+#include "properties/dungeon/WallProperties.h"
 #include "properties/annotation/LineProperties.h"
 #include "properties/overland/RailroadProperties.h"
 #include "properties/overland/SearouteProperties.h"
@@ -107,6 +110,12 @@ protected:
             return std::make_shared<CLineProperties>(*line);
         if (auto* route = dynamic_cast<CSearouteProperties*>(record))
             return std::make_shared<CSearouteProperties>(*route);
+        if (auto* wall = dynamic_cast<CWallProperties*>(record))
+            return std::make_shared<CWallProperties>(*wall);
+        if (auto* structure = dynamic_cast<CStructureProperties*>(record))
+            return std::make_shared<CStructureProperties>(*structure);
+        if (auto* light = dynamic_cast<CLightSourceProperties*>(record))
+            return std::make_shared<CLightSourceProperties>(*light);
         return nullptr;
     }
     template <class Record>

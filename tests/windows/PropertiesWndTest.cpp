@@ -17,6 +17,8 @@
 #include "panels/city/BuildingPropPanel.h"
 #include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/dungeon/StructurePropPanel.h"
+#include "panels/dungeon/WallPropPanel.h"
 #include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 #include "panels/overland/TravelRoutePropPanel.h"
@@ -158,6 +160,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pPoolPanel) {
             previews = PreviewsOf<CPoolPropPanel>(panels[i]);
             library = LibraryOf<CPoolPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pWallPanel) {
+            previews = PreviewsOf<CWallPropPanel>(panels[i]);
+            library = LibraryOf<CWallPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pStructurePanel) {
+            previews = PreviewsOf<CStructurePropPanel>(panels[i]);
+            library = LibraryOf<CStructurePropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);

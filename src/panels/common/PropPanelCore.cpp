@@ -1,6 +1,7 @@
 #include "panels/common/PropPanelCore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <wx/bmpbuttn.h>
@@ -422,7 +423,7 @@ void CPropPanelCore::OnText(wxCommandEvent& event)
     const double value = ReadValue(*field, text);
     if (value < field->min || value > field->max)
         return;   // dealt with when the field loses the focus
-    if (field->flagged() && value == field->value())
+    if (field->flagged() && std::abs(value - field->value()) <= field->typingTolerance)
         return;
     field->store(value);
     Send(PROPERTY_CHANGE_EDIT, field->delayed);
@@ -457,7 +458,7 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
     if (text.empty() && !field.flagged())
         return;
     double value = ReadValue(field, text);
-    if (field.flagged() && value == field.value()) {
+    if (field.flagged() && std::abs(value - field.value()) <= field.leavingTolerance) {
         if (field.rewriteSame)
             ShowNumber(field, true);
         return;

@@ -82,6 +82,10 @@ struct PanelNumberField {
     // Leaving the field with an in-range value that differs stores and sends it; false leaves it
     // to the text handler, which takes every such value as it is typed.
     bool leaveStores = true;
+    // How far a typed value, and a value left in the field, must lie from the stored one to be a
+    // change (0: any difference).
+    double typingTolerance = 0;
+    double leavingTolerance = 0;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
