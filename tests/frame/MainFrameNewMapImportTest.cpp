@@ -480,7 +480,41 @@ TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentr
         << "the grid covers the map, not only the shapes";
 }
 
-TEST_F(NewMapImport, APointShapefileOffersNoKindAndImportsNothing)
+// The counties of a real shapefile at 10,000 %: a new map of a landmass per county.
+TEST_F(NewMapImport, RealCountiesAtTenThousandPercentMakeALandmassEach)
+{
+    frame = MakeMapFrame();
+    wxSize proposed;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/nc.shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            import->PercentField()->SetValue("10000");
+            FillAndClick(dialog, {}, wxID_OK, "shape-import");
+            return int(wxID_NONE);
+        }
+        if (auto* newMap = dynamic_cast<CNewMapDlg*>(dialog)) {
+            proposed = newMap->GetMapProperties().m_size;
+            FillNewMapDialog(dialog, 1000, 500);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(5);
+    PumpUntil([&] { return DocumentCount() == 1; });
+    ASSERT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(proposed, wxSize(887, 271)) << "8.866875 x 2.707657 at 10,000% rounds up";
+    CDocVars* vars = Newest()->DocVarsGetPointer();
+    ASSERT_EQ(vars->m_landmasses.size(), 101u) << "the base landmass and one per county";
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(NameOf(vars->m_landmasses[size_t(i)]), wxString::Format("Landmass %d", i));
+    EXPECT_TRUE(script.messages.empty());
+}
+
+// A point file and a file of Z polylines (a real storm track file) hold nothing to import.
+TEST_F(NewMapImport, PointAndZShapefilesOfferNoKindAndImportNothing)
 {
     OpenMap();
     const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
@@ -492,27 +526,29 @@ TEST_F(NewMapImport, APointShapefileOffersNoKindAndImportsNothing)
     SHPWriteObject(shp, -1, town);
     SHPDestroyObject(town);
     SHPClose(shp);
-    int kinds = -1;
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, base + ".shp");
-            return int(wxID_NONE);
-        }
-        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
-            kinds = int(import->KindChoice()->GetCount());
-            FillAndClick(dialog, {}, wxID_OK);
-            return int(wxID_NONE);
-        }
-        return int(wxID_OK);
-    });
-    PostNewMap(5);
-    PumpUntil([&] { return !script.messages.empty(); });
-    EXPECT_EQ(kinds, 0);
-    ASSERT_EQ(script.messages.size(), 1u) << "nothing to import is told";
-    EXPECT_EQ(DocumentCount(), 1u);
-    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
-    for (const wxString& seen : script.seen)
-        EXPECT_NE(seen, "CNewMapDlg");
+    for (const wxString& file : {base + ".shp", wxString(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp"}) {
+        int kinds = -1;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                kinds = int(import->KindChoice()->GetCount());
+                FillAndClick(dialog, {}, wxID_OK);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(5);
+        PumpUntil([&] { return !script.messages.empty(); });
+        EXPECT_EQ(kinds, 0) << file;
+        ASSERT_EQ(script.messages.size(), 1u) << "nothing to import is told: " << file;
+        EXPECT_EQ(DocumentCount(), 1u);
+        EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+        for (const wxString& seen : script.seen)
+            EXPECT_NE(seen, "CNewMapDlg");
+    }
 }
 
 } // namespace

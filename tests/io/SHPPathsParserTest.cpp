@@ -9,6 +9,7 @@
 #include <shapefil.h>
 #include "gdiplus/Gdiplus.h"
 #include "io/SHPPathsParser.h"
+#include "VltPaths.h"
 
 using namespace Gdiplus;
 
@@ -222,4 +223,39 @@ TEST_F(ShapeFiles, OtherShapeTypesAndMissingFilesGiveNothing)
     CSHPPathsParser untabled(WriteShapes("bare", SHPT_POLYGON, {{kRingC}}));
     EXPECT_EQ(untabled.GetPaths()->size(), 1u);
     EXPECT_TRUE(untabled.GetPathNames()->empty());
+}
+
+// Real data: the North Carolina counties (polygons, a few counties of several rings) and a storm
+// track file of Z polylines, as a GIS package ships them.
+TEST(ShapeFileData, CountiesGiveAPathPerCountyWithTheirRings)
+{
+    CSHPPathsParser reader(std::string(VLT_TEST_DATA_DIR) + "/io/nc.shp");
+    ASSERT_TRUE(reader.IsOk());
+    EXPECT_EQ(reader.GetShapeType(), SHPT_POLYGON);
+    ASSERT_EQ(reader.GetPaths()->size(), 100u);
+    ASSERT_EQ(reader.GetControlPaths()->size(), 100u);
+    int rings = 0;
+    for (const GraphicsPath* county : *reader.GetPaths())
+        rings += Figures(county).first;
+    EXPECT_EQ(rings, 108);
+    EXPECT_TRUE(reader.GetPathNames()->empty()) << "the table names its field \"NAME\", not \"name\"";
+    const RectF bounds = reader.GetLayerBounds();
+    EXPECT_NEAR(bounds.X, -84.323853, 1e-5);
+    EXPECT_NEAR(bounds.Y, 33.881992, 1e-5);
+    EXPECT_NEAR(bounds.Width, 8.866875, 1e-5);
+    EXPECT_NEAR(bounds.Height, 2.707657, 1e-5);
+    const std::vector<PointF> first = Points((*reader.GetPaths())[0]);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NEAR(first[0].X, 180 - 81.472755, 1e-4);
+    EXPECT_NEAR(first[0].Y, 90 - 36.234356, 1e-4);
+}
+
+TEST(ShapeFileData, ZPolylinesGiveNothing)
+{
+    CSHPPathsParser reader(std::string(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp");
+    ASSERT_TRUE(reader.IsOk());
+    EXPECT_EQ(reader.GetShapeType(), SHPT_ARCZ);
+    EXPECT_TRUE(reader.GetPaths()->empty());
+    EXPECT_TRUE(reader.GetControlPaths()->empty());
+    EXPECT_TRUE(reader.GetPathNames()->empty());
 }
