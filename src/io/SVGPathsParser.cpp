@@ -1,5 +1,7 @@
 #include "io/SVGPathsParser.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <expat.h>
@@ -19,9 +21,16 @@ bool StartsWith(const char* text, const char* prefix)
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+// A coordinate or transform number beyond the range of a float reads 0, as a number beyond the
+// range of double does: no infinite point reaches an item.
+REAL ToReal(double value)
+{
+    return std::fabs(value) <= double(FLT_MAX) ? REAL(value) : 0.0f;
+}
+
 PointF At(double x, double y)
 {
-    return PointF(REAL(x), REAL(y));
+    return PointF(ToReal(x), ToReal(y));
 }
 
 } // namespace
@@ -301,11 +310,11 @@ void CSVGPathsParser::ParseTransform(const char* text)
         }
         if (count > 0) {
             if (translate) {
-                m_tx = float(numbers[0]);
-                m_ty = count > 1 ? float(numbers[1]) : 0.0f;
+                m_tx = ToReal(numbers[0]);
+                m_ty = count > 1 ? ToReal(numbers[1]) : 0.0f;
             } else {
-                m_sx = float(numbers[0]);
-                m_sy = count > 1 ? float(numbers[1]) : float(numbers[0]);
+                m_sx = ToReal(numbers[0]);
+                m_sy = count > 1 ? ToReal(numbers[1]) : ToReal(numbers[0]);
             }
         }
         at = close;

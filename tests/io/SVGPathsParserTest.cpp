@@ -252,6 +252,19 @@ TEST(SVGPathsParser, UnreadableAndMalformedFiles)
     EXPECT_EQ((*broken.GetPaths())[0]->GetPointCount(), 2);
 }
 
+TEST(SVGPathsParser, NumbersBeyondAFloatReadZero)
+{
+    CSVGPathsParser parser(DataFile("HugeNumbers.svg"));
+    ASSERT_EQ(parser.GetPaths()->size(), 2u);
+    ExpectPoints((*parser.GetPaths())[0], {{0, 5}, {20, 0}, {30, 40}}, "coordinates beyond a float");
+    // the scale 1e30 is a float, but 1e10 scaled by it is not: that coordinate reads 0
+    const std::vector<PointF> scaled = Distinct(Points((*parser.GetPaths())[1]));
+    ASSERT_EQ(scaled.size(), 2u);
+    EXPECT_EQ(scaled[0].X, 0.0f);
+    EXPECT_NEAR(scaled[0].Y / 2e30f, 1.0f, 1e-6f);
+    EXPECT_NEAR(scaled[1].X / 3e30f, 1.0f, 1e-6f);
+}
+
 namespace {
 // Counts path elements with expat on its own, the oracle for the shipped files.
 void CountPath(void* data, const char* name, const char**)
