@@ -75,6 +75,7 @@ void CRTFToWxXML::apply_default_style()
 void CRTFToWxXML::own_run(const char* utf8)
 {
     m_stream << "\t\t\t<text>\"" << RtfXmlEscape(utf8, false) << "\"</text>\n";
+    m_paragraphFilled = true;
 }
 
 const std::string& CRTFToWxXML::colour_text(int index)
@@ -118,10 +119,14 @@ void CRTFToWxXML::paragraph_start(int style)
         }
     }
     m_stream << ">\n";
+    m_paragraphFilled = false;
 }
 
 void CRTFToWxXML::paragraph_end()
 {
+    // the toolkit's loader drops a paragraph without a run: an empty line keeps one
+    if (!m_paragraphFilled)
+        m_stream << "\t\t\t<text>\"\"</text>\n";
     m_stream << "\t\t</paragraph>\n";
 }
 
@@ -129,6 +134,7 @@ void CRTFToWxXML::text_start()
 {
     m_stream << "\t\t\t<text ";
     m_written.clear();
+    m_paragraphFilled = true;
     // Most recent first, one entry per kind. A copy: writing an attribute applies the default
     // character style, which may push onto the level being walked.
     const level* top = top_level();
@@ -225,11 +231,17 @@ void CRTFToWxXML::print_char(special_characters code)
     case 2: own_run("\""); break;
     case 3:
     case 4:
-    case 15: m_stream << "\t\t\t<symbol>34</symbol>\n"; break;
+    case 15:
+        m_stream << "\t\t\t<symbol>34</symbol>\n";
+        m_paragraphFilled = true;
+        break;
     case 5: own_run(kNoBreakSpace); break;
     case 13:
     case 14: own_run("-"); break;
-    case 25: m_stream << "\t\t\t<symbol>9</symbol>\n"; break;
+    case 25:
+        m_stream << "\t\t\t<symbol>9</symbol>\n";
+        m_paragraphFilled = true;
+        break;
     case 8: own_run("<"); break;
     case 9: own_run(">"); break;
     case 10: own_run("&"); break;

@@ -65,6 +65,8 @@ private:
     std::vector<html_color> m_colors;
     // The attribute names written in the run being started: each at most once.
     std::vector<const char*> m_written;
+    // Whether the open paragraph holds a run or symbol yet.
+    bool m_paragraphFilled = false;
 };
 
 // Text as XML character data or attribute value: "&", "<", ">" (and in attributes the double

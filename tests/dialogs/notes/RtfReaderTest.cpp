@@ -379,6 +379,7 @@ TEST(RtfConverter, CharactersOfEveryKindLoad)
         {"{\\rtf1\\uc0 bell\x07 \\u1 x}", "bell x"},
         {"{\\rtf1\\lquote q\\rquote}", "\"q\""},
         {"{\\rtf1 One\\pard Two}", "One\nTwo"},
+        {"{\\rtf1 One\\par\\par Two}", "One\n\nTwo"},
         {"{\\rtf1 \"quoted\"}", "\"quoted\""},
         {"{\\rtf1 a\\b  b }", "a b "},
     };
