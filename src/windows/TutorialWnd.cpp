@@ -7,7 +7,8 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sizer.h>
 
-#include "dialogs/notes/RtfReaderStandIn.h"
+#include "dialogs/notes/RTFToWxXML.h"
+#include "dialogs/notes/StdInputStreamAdapter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTutorialWnd, wxPanel);
 
@@ -109,7 +110,7 @@ void CTutorialWnd::UpdateText()
     {
         format::utils::stream_source source(rtf);
         CRTFToWxXML converter(xml);
-        format::utils::stream_logger logger(std::cerr, true, true, true);
+        format::utils::stream_logger logger(std::cerr);
         rtf_process(source.internal_init(), converter.internal_init(), logger.internal_init());
     }
 

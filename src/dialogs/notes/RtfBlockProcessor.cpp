@@ -1,0 +1,479 @@
+// The RTF block processor: one call per group, turning the flat stream of text and keywords
+// into nested paragraph, run and attribute events; paragraph keywords handled here, the others
+// through the keyword table; picture data decoded for an image sink.
+#include <cstdio>
+#include <cstring>
+#include <iconv.h>
+#include "dialogs/notes/RtfCore.h"
+
+namespace {
+
+// Windows-1252 in 0x80-0x9F; the undefined codes keep their value.
+constexpr std::uint16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+__processor* P(internal_processor* ip)
+{
+    return ip->processor;
+}
+
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool is_text(const rtf_part* part, const char* text)
+{
+    return part->text.text == text;
+}
+
+// Picture data: hex digit pairs (letters folded, not validated) in 512-byte pieces to the sink.
+void put_picture_data(internal_processor* ip, const rtf_part* part)
+{
+    if (ip->image_sink == nullptr && P(ip)->cpp_image_begin != nullptr)
+        ip->image_sink = P(ip)->cpp_image_begin(P(ip), &ip->image);
+    const std::string& text = part->text.text;
+    if (text.empty() || text[0] == ' ' || ip->image.width == 0 || ip->image.height == 0)
+        return;
+    const auto nibble = [](char c) {
+        const char lower = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+        return (lower >= 'a' ? lower - 'a' + 10 : lower - '0') & 0xF;
+    };
+    unsigned char buffer[512];
+    int filled = 0;
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        buffer[filled++] = static_cast<unsigned char>((nibble(text[i]) << 4) | nibble(text[i + 1]));
+        if (filled == 512) {
+            if (ip->image_sink != nullptr)
+                ip->image_sink->cpp_put(ip->image_sink, buffer, filled);
+            filled = 0;
+        }
+    }
+    if (filled > 0 && ip->image_sink != nullptr)
+        ip->image_sink->cpp_put(ip->image_sink, buffer, filled);
+}
+
+// The control symbols the tokeniser hands on as text: their character, as text to print.
+bool control_symbol(const std::string& text, std::string& printed)
+{
+    if (text.size() != 2 || text[0] != '\\')
+        return false;
+    switch (text[1]) {
+    case '\\': printed = "\\"; return true;
+    case '{': printed = "{"; return true;
+    case '}': printed = "}"; return true;
+    case '~': printed = "\xC2\xA0"; return true;   // no-break space
+    case '_': printed = "-"; return true;
+    case '-': printed.clear(); return true;        // optional hyphen
+    default: return false;
+    }
+}
+
+// Keywords whose handler writes a character: like "tab", they open a paragraph when none is.
+bool prints_character(const std::string& name)
+{
+    static const char* const names[] = {"bullet", "rquote", "lquote", "rdblquote", "ldblquote", "emdash",
+                                        "endash", "~",      "_",      "-",         "tab"};
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+struct Block {
+    int paragraph_open;
+    int alignment = 0;
+    int bullet = 0;
+    int drop_level = 0;
+    int after_par = 0;
+    // A run between text_start and text_end: held here rather than read off the previous part,
+    // which the end of input resets to an empty text.
+    int run_open = 0;
+};
+
+void open_paragraph(internal_processor* ip, Block& b, int style)
+{
+    P(ip)->cpp_paragraph_start(P(ip), style);
+    b.paragraph_open = 1;
+}
+
+void end_run(internal_processor* ip, Block& b)
+{
+    if (b.run_open)
+        P(ip)->cpp_text_end(P(ip));
+    b.run_open = 0;
+}
+
+// Prints decoded text in the block's run, opening the paragraph and the run as text does.
+void print_text(internal_processor* ip, Block& b, const std::string& utf8)
+{
+    if (!b.paragraph_open)
+        open_paragraph(ip, b, b.alignment);
+    if (!b.run_open)
+        P(ip)->cpp_text_start(P(ip));
+    b.run_open = 1;
+    if (!ip->picture_mode)
+        P(ip)->cpp_print(P(ip), utf8.c_str());
+}
+
+// Drops the fallback characters still owed after a "\uN" from the start of a text.
+std::string skip_fallback(internal_processor* ip, const std::string& text)
+{
+    if (ip->pending_skip <= 0)
+        return text;
+    const size_t n = std::min(text.size(), static_cast<size_t>(ip->pending_skip));
+    ip->pending_skip -= static_cast<int>(n);
+    return text.substr(n);
+}
+
+void close_table(internal_processor* ip)
+{
+    P(ip)->cpp_attr_pop_dump(P(ip));
+    if (!ip->cell_closed)
+        P(ip)->cpp_table_cell_end(P(ip));
+    if (!ip->row_closed)
+        P(ip)->cpp_table_row_end(P(ip));
+    P(ip)->cpp_table_end(P(ip));
+    ip->in_table = ip->row_open = ip->cell_open = ip->row_closed = ip->cell_closed = 0;
+}
+
+void handle_text(internal_processor* ip, Block& b, rtf_part* part, int depth)
+{
+    if (depth == 0)
+        return;
+    if (ip->picture_mode) {
+        print_text(ip, b, std::string());
+        put_picture_data(ip, part);
+        return;
+    }
+    std::string printed;
+    if (control_symbol(part->text.text, printed)) {
+        if (ip->pending_skip > 0) {
+            --ip->pending_skip;
+            printed.clear();
+        }
+    } else {
+        printed = rtf_bytes_to_utf8(skip_fallback(ip, part->text.text), ip->codepage);
+    }
+    print_text(ip, b, printed);
+}
+
+void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
+{
+    if (is_text(part, "B7")) {
+        end_run(ip, b);
+        b.bullet = 1;
+        return;
+    }
+    const std::string& t = part->text.text;
+    const int hi = t.size() == 2 ? hex_value(t[0]) : -1;
+    const int lo = t.size() == 2 ? hex_value(t[1]) : -1;
+    if (ip->pending_skip > 0) {
+        --ip->pending_skip;   // a fallback character of the "\uN" before it
+        end_run(ip, b);
+        return;
+    }
+    if (hi < 0 || lo < 0 || depth == 0 || ip->picture_mode) {
+        end_run(ip, b);
+        return;
+    }
+    // the character in the document's code page, in the run with the text around it
+    print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_char(static_cast<unsigned char>(hi * 16 + lo), ip->codepage)));
+}
+
+// "\uN": the character, printed as text; its fallback characters are skipped.
+void handle_unicode(internal_processor* ip, Block& b, rtf_part* part, int depth)
+{
+    int code = part->param;
+    if (code < 0 && code >= -32768)
+        code += 65536;
+    ip->pending_skip = ip->unicode_skip;
+    if (depth == 0 || ip->picture_mode || code <= 0)
+        return;
+    print_text(ip, b, rtf_code_point_to_utf8(static_cast<std::uint32_t>(code)));
+}
+
+void dispatch(internal_processor* ip, Block& b, rtf_part* part)
+{
+    const char* name = part->text.text.c_str();
+    const rtf_keyword* row = rtf_find_keyword(name);
+    char message[128];
+    if (row == nullptr) {
+        std::snprintf(message, 127, "Command not found in hash table : %s", name);
+        rtf_warning(ip, 5, message);
+        return;
+    }
+    if (row->handler == nullptr)
+        return;
+    if (row->param_flag == 2 && part->has_param) {
+        std::snprintf(message, 128, "Command '%s' should be without param.", name);
+        rtf_warning(ip, 4, message);
+        return;
+    }
+    if (row->param_flag == 1 && !part->has_param) {
+        std::snprintf(message, 128, "Command '%s' should be with param.", name);
+        rtf_warning(ip, 3, message);
+        return;
+    }
+    if (!b.paragraph_open && !b.bullet && prints_character(part->text.text))
+        open_paragraph(ip, b, b.alignment);
+    if (!b.bullet)
+        row->handler(ip, part);
+}
+
+void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth)
+{
+    const std::string& name = part->text.text;
+    if (name == "u" && part->has_param) {
+        handle_unicode(ip, b, part, depth);
+        return;
+    }
+    if (name == "uc" && part->has_param) {
+        ip->unicode_skip = part->param < 0 ? 0 : part->param;
+        return;
+    }
+    end_run(ip, b);
+    if (name == "ql" || name == "qr" || name == "qj" || name == "qc") {
+        b.alignment = name == "ql" ? 0 : name == "qr" ? 1 : name == "qj" ? 3 : 2;
+    } else if (name == "pard") {
+        // a paragraph still open ends first, so that no paragraph starts inside another
+        if (b.paragraph_open)
+            P(ip)->cpp_paragraph_end(P(ip));
+        P(ip)->cpp_attr_pop_all(P(ip));
+        b.alignment = 0;
+        b.paragraph_open = 0;
+    } else if (name == "li") {
+        if (b.paragraph_open)
+            P(ip)->cpp_paragraph_end(P(ip));
+        open_paragraph(ip, b, b.alignment + 256 * (part->param / 360));
+    } else if (name == "par") {
+        if (!b.paragraph_open) {
+            P(ip)->cpp_paragraph_start(P(ip), b.alignment);
+            P(ip)->cpp_text_start(P(ip));
+            P(ip)->cpp_text_end(P(ip));
+        }
+        P(ip)->cpp_paragraph_end(P(ip));
+        b.paragraph_open = 0;
+    } else if (name == "cell") {
+        if (!ip->cell_open)
+            P(ip)->cpp_table_cell_begin(P(ip));
+        P(ip)->cpp_attr_pop_dump(P(ip));
+        P(ip)->cpp_table_cell_end(P(ip));
+        ip->cell_open = 0;
+        ip->cell_closed = 1;
+        b.drop_level = 1;
+    } else if (name == "row") {
+        if (ip->in_table) {
+            P(ip)->cpp_table_row_end(P(ip));
+            ip->row_open = 0;
+            ip->row_closed = 1;
+        }
+    } else {
+        dispatch(ip, b, part);
+    }
+}
+
+void handle_group(internal_processor* ip, Block& b, int depth)
+{
+    end_run(ip, b);
+    if (ip->blocks >= kRtfMaxBlockDepth) {
+        rtf_warning(ip, 2, "Groups nested too deeply: group skipped.");
+        skip_block_to_outside(&ip->source);
+        return;
+    }
+    // "ucN" holds within its group
+    const int unicodeSkip = ip->unicode_skip;
+    const int child = process_block(ip, get_next_part(&ip->source), b.paragraph_open, depth + 1);
+    ip->unicode_skip = unicodeSkip;
+    if (child & 2) {
+        if (child & 1)
+            P(ip)->cpp_paragraph_end(P(ip));
+        open_paragraph(ip, b, b.alignment + 256);
+    } else {
+        b.paragraph_open = child & 1;
+    }
+}
+
+} // namespace
+
+void rtf_warning(internal_processor* ip, int level, const char* text)
+{
+    if (ip->observer != nullptr && ip->observer->cpp_warning != nullptr)
+        ip->observer->cpp_warning(ip->observer, level, text);
+}
+
+int process_block(internal_processor* ip, rtf_part* part, int paragraphOpen, int depth)
+{
+    ++ip->blocks;
+    P(ip)->cpp_attrstack_push(P(ip));
+    // Tables: nothing sets the request yet, so these never open or close one.
+    if (ip->table_request && !ip->in_table) {
+        ip->in_table = 1;
+        ip->row_open = ip->cell_open = ip->row_closed = ip->cell_closed = 0;
+        P(ip)->cpp_attrstack_push(P(ip));
+        P(ip)->cpp_table_begin(P(ip));
+    } else if (!ip->table_request && ip->in_table) {
+        close_table(ip);
+    }
+    Block b;
+    b.paragraph_open = paragraphOpen;
+    int* const enclosingState = ip->paragraph_state;
+    ip->paragraph_state = &b.paragraph_open;
+    bool closed = false;
+    for (; part != nullptr && !closed; part = closed ? part : get_next_part(&ip->source)) {
+        if (b.after_par && part->kind != RTF_PART_GROUP_OPEN && part->kind != RTF_PART_GROUP_CLOSE &&
+            !is_text(part, "pard"))
+            open_paragraph(ip, b, b.alignment);
+        switch (part->kind) {
+        case RTF_PART_TEXT:
+            handle_text(ip, b, part, depth);
+            break;
+        case RTF_PART_GROUP_OPEN:
+            handle_group(ip, b, depth);
+            break;
+        case RTF_PART_GROUP_CLOSE:
+            end_run(ip, b);
+            closed = true;
+            break;
+        case RTF_PART_HEX:
+            handle_hex(ip, b, part, depth);
+            break;
+        case RTF_PART_COMMAND:
+            handle_keyword(ip, b, part, depth);
+            break;
+        default:
+            break;
+        }
+        if (!closed)
+            b.after_par = part->kind == RTF_PART_COMMAND && is_text(part, "par");
+    }
+    if (!closed)
+        end_run(ip, b);   // the end of input
+    if (ip->image_sink != nullptr) {
+        P(ip)->cpp_image_end(P(ip), ip->image_sink);
+        ip->image_sink = nullptr;
+        ip->picture_mode = 0;
+    }
+    if (b.drop_level)
+        P(ip)->cpp_attr_drop_all(P(ip));
+    else
+        P(ip)->cpp_attr_pop_all(P(ip));
+    P(ip)->cpp_attrstack_drop(P(ip));
+    ip->paragraph_state = enclosingState;
+    --ip->blocks;
+    return (b.paragraph_open ? 1 : 0) | (b.bullet ? 2 : 0);
+}
+
+void rtf_process(__source* source, __processor* processor, __observer* observer)
+{
+    internal_processor ip;
+    ip.processor = processor;
+    ip.observer = observer;
+    ip.source.source = source;
+    ip.source.observer = observer;
+    processor->cpp_begin(processor);
+    const int result = process_block(&ip, get_next_part(&ip.source), 0, 0);
+    if (result & 1)
+        processor->cpp_paragraph_end(processor);
+    if (ip.in_table)
+        close_table(&ip);
+    processor->cpp_end(processor);
+    release_source(&ip.source);
+}
+
+// ---------------------------------------------------------------- text helpers
+
+std::string rtf_code_point_to_utf8(std::uint32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            return out;
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::uint32_t rtf_codepage_char(unsigned char byte, int codepage)
+{
+    if (byte < 0x80)
+        return byte;
+    if (codepage != 1252 && codepage > 0 && codepage < 100000) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "CP%d", codepage);
+        iconv_t cd = iconv_open("UTF-32LE", name);
+        if (cd != reinterpret_cast<iconv_t>(-1)) {
+            char in = static_cast<char>(byte);
+            unsigned char out[4] = {};
+            char* inp = &in;
+            char* outp = reinterpret_cast<char*>(out);
+            size_t inLeft = 1;
+            size_t outLeft = 4;
+            const size_t done = iconv(cd, &inp, &inLeft, &outp, &outLeft);
+            iconv_close(cd);
+            if (done != static_cast<size_t>(-1) && outLeft == 0)
+                return std::uint32_t(out[0]) | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]) << 16 |
+                       std::uint32_t(out[3]) << 24;
+        }
+    }
+    // Windows-1252, also for a code page this system cannot convert
+    if (byte < 0xA0)
+        return kWindows1252High[byte - 0x80];
+    return byte;
+}
+
+std::string rtf_bytes_to_utf8(const std::string& bytes, int codepage)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // a well-formed UTF-8 sequence is kept as it is
+        size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = len != 0 && i + len <= n;
+        std::uint32_t code = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (size_t k = 1; valid && k < len; ++k) {
+            valid = (s[i + k] & 0xC0) == 0x80;
+            code = (code << 6) | (s[i + k] & 0x3F);
+        }
+        if (valid) {
+            const std::uint32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+            valid = code >= least && code < 0x110000 && !(code >= 0xD800 && code <= 0xDFFF);
+        }
+        if (valid) {
+            out.append(bytes, i, len);
+            i += len;
+        } else {
+            out += rtf_code_point_to_utf8(rtf_codepage_char(c, codepage));
+            ++i;
+        }
+    }
+    return out;
+}
