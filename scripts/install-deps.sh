@@ -20,6 +20,8 @@ PACKAGES=(
   locales librsvg2-bin
   # printing: the toolkit's printer list, and printed PDFs counted and rendered in tests
   libgtk-3-dev poppler-utils
+  # the print test presses Print in the toolkit's print dialog
+  xdotool
 )
 
 missing=()
