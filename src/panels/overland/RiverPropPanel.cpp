@@ -255,7 +255,7 @@ unsigned long long CRiverPropPanel::KeptFlags(const CRiverProperties& record, bo
 
 void CRiverPropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    // a preset's widths show, and keep being sent, until another record comes in
+    // a preset's widths show, and later edits keep sending them with their bits
     if (source == PROPERTY_CHANGE_PRESET)
         m_properties.m_bShowSize = true;
     m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
