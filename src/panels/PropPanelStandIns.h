@@ -53,6 +53,8 @@
 #include "panels/dungeon/RoomPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
+#include "panels/overland/LakePropPanel.h"
+#include "panels/overland/RiverPropPanel.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -242,7 +244,6 @@ VLT_PANEL_STAND_IN(CBoundaryPropPanel, CStandardPanelStandIn, CBoundaryPropertie
 VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill", "Outline", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
-VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")
 VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
                    "Effects")
 
@@ -289,7 +290,6 @@ public:
     CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 };
 
-VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
 VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
                    "Effects")
 VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "Line", "Banks", "Texture",

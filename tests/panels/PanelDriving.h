@@ -71,8 +71,11 @@ protected:
             change.code = event.GetInt();
             if (auto* indices = static_cast<std::vector<int>*>(event.GetClientData()))
                 change.indices = *indices;
-            if (CItemProperties* record = GetPropertiesEventRecord(event, event.GetInt() & 0xFFFF))
+            if (CItemProperties* record = GetPropertiesEventRecord(event, event.GetInt() & 0xFFFF)) {
                 change.record = CopyOf(record);
+                if (change.record == nullptr)
+                    change.record = CopyOfKind(record);
+            }
             sent.push_back(change);
         });
     }
@@ -118,6 +121,8 @@ protected:
             return std::make_shared<CLightSourceProperties>(*light);
         return nullptr;
     }
+    // The copy of a record of the test's own kinds, where CopyOf does not know them.
+    virtual std::shared_ptr<CItemProperties> CopyOfKind(CItemProperties*) { return nullptr; }
     template <class Record>
     const Record& Last() const
     {

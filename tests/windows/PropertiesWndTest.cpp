@@ -136,6 +136,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         if (panels[i] == m_wnd->m_pPathPanel) {
             previews = PreviewsOf<CPathPropPanel>(panels[i]);
             library = LibraryOf<CPathPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pLakePanel) {
+            previews = PreviewsOf<CLakePropPanel>(panels[i]);
+            library = LibraryOf<CLakePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pRiverPanel) {
+            previews = PreviewsOf<CRiverPropPanel>(panels[i]);
+            library = LibraryOf<CRiverPropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pRoadPanel) {
             previews = PreviewsOf<CRoadPropPanel>(panels[i]);
             library = LibraryOf<CRoadPropPanel>(panels[i]);
@@ -294,15 +300,16 @@ TEST_F(PropertiesWndTest, ScrollingClosesAnOpenSliderPopup)
 {
     m_wnd->SetPropertyWindow(ITEM_RIVER, false);
     Pump();
-    auto* river = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_RIVER));
-    river->GetSlider()->DropHideSlider(false);
+    auto* slider = dynamic_cast<wxComboSlider*>(m_wnd->GetPanel(ITEM_RIVER)->FindWindow(13704));
+    ASSERT_NE(slider, nullptr);
+    slider->DropHideSlider(false);
     Pump();
-    ASSERT_TRUE(river->GetSlider()->IsSliderShown());
+    ASSERT_TRUE(slider->IsSliderShown());
     wxScrollWinEvent scroll(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
     scroll.SetEventObject(m_wnd);
     m_wnd->GetEventHandler()->ProcessEvent(scroll);
     Pump();
-    EXPECT_FALSE(river->GetSlider()->IsSliderShown());
+    EXPECT_FALSE(slider->IsSliderShown());
 
     // With no panel shown the scroll only scrolls.
     m_wnd->Clear();
@@ -379,7 +386,7 @@ TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelock
     EXPECT_TRUE(region->Calls().empty());
 }
 
-TEST_F(PropertiesWndTest, LockRulesOfLandmassAndRiver)
+TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
 {
     CLandmassProperties landmass;
     Route(landmass);
@@ -387,10 +394,10 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndRiver)
     // The landmass panel is given its lock state every time (its own call ignores no change).
     EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
 
-    CRiverProperties river;
-    Route(river, false, nullptr, true);
-    Route(river, false, nullptr, true);
-    EXPECT_EQ(CountOf(m_wnd->m_pRiverPanel, "LockProperties(1)"), 2);
+    CCityWallProperties wall;
+    Route(wall, false, nullptr, true);
+    Route(wall, false, nullptr, true);
+    EXPECT_EQ(CountOf(m_wnd->m_pCityWallPanel, "LockProperties(1)"), 2);
 }
 
 TEST_F(PropertiesWndTest, ARegionWhileTheRiverIsShownLeavesTheRiverAsItWas)

@@ -291,6 +291,8 @@ void CPropPanelCore::EnableSection(int index, bool on)
         for (wxWindow* control : check.dependents)
             control->Enable(subOn);
     }
+    if (sections[size_t(index)].enabled)
+        sections[size_t(index)].enabled(on);
 }
 
 void CPropPanelCore::Display()
@@ -587,6 +589,11 @@ void CPropPanelCore::OnButton(wxCommandEvent& event)
 
 void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
 {
+    if (section.refusedWhile && section.refusedWhile()) {
+        section.section->SetCheckState(wxCHK_UNCHECKED);
+        section.section->Refresh();
+        return;
+    }
     const bool on = section.section->GetCheckState() == wxCHK_CHECKED;
     const int index = int(&section - sections.data());
     if (on == section.value() && !wasMixed && section.flagged()) {

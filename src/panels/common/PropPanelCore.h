@@ -137,6 +137,13 @@ struct PanelSection {
     bool sendUnchanged = false;
     // Further steps of the panel after a click on the header was taken (the new show value).
     std::function<void(bool)> clicked = {};
+    // While this answers true the header refuses every click: it goes back unchecked and nothing
+    // is stored or sent (a section another choice keeps off).
+    std::function<bool()> refusedWhile = {};
+    // Runs whenever the machinery has enabled or disabled the section's controls (loading, clicks,
+    // refusals, locks), with the state it gave them: rows that also follow another value (a type)
+    // are switched here.
+    std::function<void(bool)> enabled = {};
 };
 
 // The light-block toggle of the panels whose items can let light through: pressed means "Let

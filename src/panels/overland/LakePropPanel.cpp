@@ -1,0 +1,359 @@
+#include "panels/overland/LakePropPanel.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "controls/CollapsibleSleak.h"
+#include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/ComboSlider.h"
+#include "controls/LineStyleCombo.h"
+#include "controls/TextureSample.h"
+#include "panels/common/PanelBits.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLakePropPanel, wxPanel);
+
+namespace {
+
+enum : int {
+    ID_SAVE = 11000,
+    ID_NAME_LABEL,
+    ID_NAME,
+    ID_OUTLINE,
+    ID_OUTLINE_COLOR_LABEL,
+    ID_OUTLINE_COLOR,
+    ID_OUTLINE_STYLE_LABEL,
+    ID_OUTLINE_STYLE,
+    ID_OUTLINE_SIZE_LABEL,
+    ID_OUTLINE_SIZE,
+    ID_OUTLINE_OPACITY_LABEL,
+    ID_OUTLINE_OPACITY,
+    ID_SHORELINE,
+    ID_SHORE_TYPE_LABEL,
+    ID_SHORE_TYPE,
+    ID_SHORE_COLOR_LABEL,
+    ID_SHORE_COLOR,
+    ID_SHORE_REACH_LABEL,
+    ID_SHORE_REACH,
+    ID_SHORE_SCALE_LABEL,
+    ID_SHORE_SCALE,
+    ID_SHORE_OPACITY_LABEL,
+    ID_SHORE_OPACITY,
+    ID_SHORE_LEVELS_LABEL,
+    ID_SHORE_LEVELS,
+    ID_SKETCH_LABEL,
+    ID_SKETCH_SAMPLE,
+    ID_LINE_OPTIONS,
+    ID_LINE_STYLE,
+    ID_LINE_SIZE,
+    ID_PROG_FADE,
+    ID_PROG_DASH,
+    ID_TEXTURE,
+    ID_TEXTURE_LABEL,
+    ID_TEXTURE_SAMPLE,
+    ID_TEXTURE_COLOR_LABEL,
+    ID_TEXTURE_COLOR,
+    ID_TEXTURE_ANGLE_LABEL,
+    ID_TEXTURE_ANGLE,
+    ID_TEXTURE_SCALE_LABEL,
+    ID_TEXTURE_SCALE,
+    ID_TEXTURE_OPACITY_LABEL,
+    ID_TEXTURE_OPACITY,
+    ID_TEXTURE_BLEND_LABEL,
+    ID_TEXTURE_BLEND,
+    ID_FILL,
+    ID_FILL_COLOR_LABEL,
+    ID_FILL_COLOR,
+    ID_FILL_OPACITY_LABEL,
+    ID_FILL_OPACITY
+};
+static_assert(ID_FILL_OPACITY == 11049, "the block runs from 11000 to 11049 without a gap");
+
+// the sections in the machinery's order
+enum : size_t { OUTLINE, SHORELINE, TEXTURE, FILL };
+
+const char* const kStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-"};
+const char* const kShorelineTypes[] = {"Outline", "Shade", "Shadeline", "Sketch", "Stroke"};
+const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
+
+CLineStyleCombo* MakeStyleCombo(wxWindow* parent, int id)
+{
+    return new CLineStyleCombo(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), 0, nullptr,
+                               wxCB_READONLY);
+}
+
+PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format,
+                         std::function<double()> value, std::function<void(double)> store,
+                         std::function<bool()> flagged)
+{
+    return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
+                            RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
+}
+
+} // namespace
+
+CLakePropPanel::CLakePropPanel() : TPropPanel(ITEM_WATER) {}
+
+bool CLakePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    return CreatePanel(parent, id, pos, size, style);
+}
+
+void CLakePropPanel::CreateControls()
+{
+    CPropPanelCore& core = m_core;
+    using L = CPropPanelCore;
+
+    wxSizer* top = core.BuildFrame(PanelFrameIds{-1, ID_SAVE, ID_NAME_LABEL, ID_NAME});
+
+    // Outline
+    wxCollapsibleSleak* outlineSection = core.MakeSection(top, ID_OUTLINE, _("Outline"));
+    wxWindow* pane = outlineSection->GetPane();
+    auto* outlineGrid = new wxFlexGridSizer(5, 0, 0);
+    pane->SetSizer(outlineGrid);
+    wxWindow* outlineColorLabel = L::MakeLabel(pane, "Color", ID_OUTLINE_COLOR_LABEL);
+    wxColourPickerInvalidCtrl* outlineColor = core.MakeColour(pane, ID_OUTLINE_COLOR);
+    wxWindow* outlineStyleLabel = L::MakeLabel(pane, "Style", ID_OUTLINE_STYLE_LABEL);
+    CLineStyleCombo* outlineStyle = MakeStyleCombo(pane, ID_OUTLINE_STYLE);
+    wxWindow* outlineSizeLabel = L::MakeLabel(pane, "Size", ID_OUTLINE_SIZE_LABEL);
+    wxComboSlider* outlineSize = core.MakeNumber(pane, ID_OUTLINE_SIZE, 65, 1, 10, "px");
+    wxWindow* outlineOpacityLabel = L::MakeLabel(pane, "Opacity", ID_OUTLINE_OPACITY_LABEL);
+    wxComboSlider* outlineOpacity = core.MakeNumber(pane, ID_OUTLINE_OPACITY, 65, 1, 100, "%");
+    L::AddCells(outlineGrid, {outlineColorLabel, outlineColor, nullptr, outlineStyleLabel, outlineStyle});
+    L::AddCells(outlineGrid, {outlineSizeLabel, outlineSize, nullptr, outlineOpacityLabel, outlineOpacity});
+    pane->Layout();
+
+    // The sections go into the panel in their order; the Texture section's content (with its
+    // picker) is built before the Shoreline's, so the Texture picker is the first of the two.
+    wxCollapsibleSleak* shoreSection = core.MakeSection(top, ID_SHORELINE, _("Shoreline"));
+    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
+    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
+
+    // Texture
+    pane = texture->GetPane();
+    wxFlexGridSizer* grid = L::PaneGrid(texture, 5);
+    wxWindow* textureLabel = L::MakeLabel(pane, "Texture", ID_TEXTURE_LABEL);
+    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
+    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color", ID_TEXTURE_COLOR_LABEL);
+    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
+    wxWindow* angleLabel = L::MakeLabel(pane, "Angle", ID_TEXTURE_ANGLE_LABEL);
+    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 73, 0, 360, kDegree);
+    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale", ID_TEXTURE_SCALE_LABEL);
+    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
+    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", ID_TEXTURE_OPACITY_LABEL);
+    wxComboSlider* opacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
+    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
+    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
+    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
+    L::AddCells(grid, {angleLabel, angle, nullptr, scaleLabel, scale});
+    L::AddCells(grid, {opacityLabel, opacity, nullptr, blendLabel, blend});
+    pane->Layout();
+
+    // Shoreline: the rows of every type, then the "Line Options" of the types with an outline
+    pane = shoreSection->GetPane();
+    auto* shoreBox = new wxBoxSizer(wxVERTICAL);
+    pane->SetSizer(shoreBox);
+    auto* shoreGrid = new wxFlexGridSizer(5, 0, 0);
+    shoreBox->Add(shoreGrid, 0, wxALL, 0);
+    wxWindow* typeLabel = L::MakeLabel(pane, "Type", ID_SHORE_TYPE_LABEL);
+    auto* type = new wxChoice(pane, ID_SHORE_TYPE, wxDefaultPosition, wxSize(60, -1));
+    wxWindow* shoreColorLabel = L::MakeLabel(pane, "Color", ID_SHORE_COLOR_LABEL);
+    wxColourPickerInvalidCtrl* shoreColor = core.MakeColour(pane, ID_SHORE_COLOR);
+    wxWindow* reachLabel = L::MakeLabel(pane, "Reach", ID_SHORE_REACH_LABEL);
+    wxComboSlider* reach = core.MakeNumber(pane, ID_SHORE_REACH, 73, 1, 300, "px");
+    wxWindow* shoreScaleLabel = L::MakeLabel(pane, "Scale", ID_SHORE_SCALE_LABEL);
+    wxComboSlider* shoreScale = core.MakeNumber(pane, ID_SHORE_SCALE, 65, 1, 200, "%");
+    wxWindow* shoreOpacityLabel = L::MakeLabel(pane, "Opacity", ID_SHORE_OPACITY_LABEL);
+    wxComboSlider* shoreOpacity = core.MakeNumber(pane, ID_SHORE_OPACITY, 65, 1, 100, "%");
+    wxWindow* levelsLabel = L::MakeLabel(pane, "Levels", ID_SHORE_LEVELS_LABEL);
+    wxComboSlider* levels = core.MakeNumber(pane, ID_SHORE_LEVELS, 65, 1, 10, wxEmptyString);
+    wxWindow* sketchLabel = L::MakeLabel(pane, "Sketch", ID_SKETCH_LABEL);
+    CTextureSample* sketch = core.MakeTexture(pane, ID_SKETCH_SAMPLE, &m_sketchPicker);
+    L::AddCells(shoreGrid, {typeLabel, type, nullptr, shoreColorLabel, shoreColor});
+    L::AddCells(shoreGrid, {reachLabel, reach, nullptr, shoreScaleLabel, shoreScale});
+    L::AddCells(shoreGrid, {shoreOpacityLabel, shoreOpacity, nullptr, levelsLabel, levels});
+    L::AddCells(shoreGrid, {sketchLabel, sketch});
+
+    auto* group = new wxStaticBox(pane, ID_LINE_OPTIONS, _("Line Options"));
+    auto* groupBox = new wxStaticBoxSizer(group, wxVERTICAL);
+    shoreBox->Add(groupBox, 0, wxEXPAND | wxALL, 5);
+    auto* lineRow = new wxBoxSizer(wxHORIZONTAL);
+    groupBox->Add(lineRow, 0, wxALL, 0);
+    wxWindow* lineStyleLabel = L::MakeLabel(group, "Style");
+    CLineStyleCombo* lineStyle = MakeStyleCombo(group, ID_LINE_STYLE);
+    wxWindow* lineSizeLabel = L::MakeLabel(group, "Size");
+    wxComboSlider* lineSize = core.MakeNumber(group, ID_LINE_SIZE, 65, 1, 10, "px");
+    L::AddCells(lineRow, {lineStyleLabel, lineStyle, nullptr, lineSizeLabel, lineSize});
+    auto* fade = new wxCheckBox(group, ID_PROG_FADE, _("Progressive Fade"), wxDefaultPosition, wxDefaultSize,
+                                wxCHK_3STATE);
+    auto* dash = new wxCheckBox(group, ID_PROG_DASH, _("Progressive Dash"), wxDefaultPosition, wxDefaultSize,
+                                wxCHK_3STATE);
+    groupBox->Add(fade, 0, wxALL, 5);
+    groupBox->Add(dash, 0, wxALL, 5);
+    pane->Layout();
+
+    // Solid Fill
+    pane = fill->GetPane();
+    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
+    pane->SetSizer(fillRow);
+    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color", ID_FILL_COLOR_LABEL);
+    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
+    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity", ID_FILL_OPACITY_LABEL);
+    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
+    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
+    pane->Layout();
+
+    for (const char* entry : kShorelineTypes)
+        type->Append(wxGetTranslation(entry));
+    // the style pictures stand as they are: the combos draw line samples, not the texts
+    for (CLineStyleCombo* combo : {lineStyle, outlineStyle}) {
+        for (const char* entry : kStyleEntries)
+            combo->Append(entry);
+        combo->SetSelection(0);
+    }
+
+    m_levelRows = {levelsLabel, levels};
+    m_sketchRows = {shoreScaleLabel, shoreScale, sketchLabel, sketch};
+    m_lineOptions = {group, lineStyleLabel, lineStyle, lineSizeLabel, lineSize, fade, dash};
+    m_lineStyle = {lineStyleLabel, lineStyle};
+
+    // ---- the record behind the controls
+    CLakeProperties& r = m_properties;
+    CPropertyEdge& e = r.m_shoreEdge;
+    using E = CPropertyEdge;
+    using T = CPropertyTexture;
+    using O = CPropertyOutline;
+    using F = CPropertySolidFill;
+    // The shore edge's own outline is changed through a copy handed back whole: its value and
+    // its bit change, the edge's own flag word does not.
+    const auto edgeOutline = [&e](auto change) {
+        return [&e, change](auto value) {
+            O outline = e.GetOutline();
+            change(outline, value);
+            e.SetOutline(outline);
+        };
+    };
+    const auto edgeOutlineBit = [&e](unsigned int bit) { return [&e, bit] { return e.GetOutline().IsEditingAllowed(bit); }; };
+
+    PanelNumberField angleField{angle, 0, 360, "%0.2f" + kDegree, NumberRead::Decimal, true, RangeBox::Veltrana,
+                                [&r] { return r.m_texture.GetAngle(); }, [&r](double v) { r.m_texture.SetAngle(v); },
+                                FlagBit(r.m_texture.m_flags, T::FLAG_ANGLE), "%d" + kDegree};
+    // in the order their focus loss is bound
+    core.numbers = {
+        Integer(outlineSize, 1, 10, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
+        Integer(outlineOpacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
+                [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
+        Integer(reach, 1, 300, "%d px", [&e] { return double(e.GetReach()); },
+                [&e](double v) { e.SetReach(int(v)); }, FlagBit(e.m_flags, E::FLAG_REACH)),
+        Integer(shoreScale, 1, 200, "%d%%", [&e] { return double(e.GetScale()); },
+                [&e](double v) { e.SetScale(int(v)); }, FlagBit(e.m_flags, E::FLAG_SCALE)),
+        Integer(shoreOpacity, 1, 100, "%d%%", [&e] { return double(e.GetOutline().GetOpacity()); },
+                edgeOutline([](O& o, double v) { o.SetOpacity(int(v)); }), edgeOutlineBit(O::FLAG_OPACITY)),
+        Integer(levels, 1, 10, "%d", [&e] { return double(e.GetLevel()); }, [&e](double v) { e.SetLevel(int(v)); },
+                FlagBit(e.m_flags, E::FLAG_LEVEL)),
+        Integer(lineSize, 1, 10, "%d px", [&e] { return double(e.GetOutline().GetSize()); },
+                edgeOutline([](O& o, double v) { o.SetSize(int(v)); }), edgeOutlineBit(O::FLAG_SIZE)),
+        angleField,
+        Integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
+                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
+        Integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
+                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
+        Integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
+                [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
+    };
+    core.choices = {
+        {outlineStyle, outlineStyle, [&r] { return int(r.m_outline.GetStyle()); },
+         [&r](int v) { r.m_outline.SetStyle(OutlineStyle(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_STYLE)},
+        {type, type, [&e] { return int(e.GetType()); }, [&e](int v) { e.SetType(EdgeType(v)); },
+         FlagBit(e.m_flags, E::FLAG_TYPE), [this] { ApplyTypeRows(); }},
+        {lineStyle, lineStyle, [&e] { return int(e.GetOutline().GetStyle()); },
+         edgeOutline([](O& o, int v) { o.SetStyle(OutlineStyle(v)); }), edgeOutlineBit(O::FLAG_STYLE)},
+        {static_cast<wxChoice*>(blend), blend, [&r] { return int(r.m_texture.GetBlendMode()); },
+         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
+    };
+    core.checks = {
+        {fade, {}, [&e] { return e.GetLineFade(); }, [&e](bool v) { e.SetLineFade(v); },
+         FlagBit(e.m_flags, E::FLAG_LINE_FADE), int(SHORELINE)},
+        {dash, {}, [&e] { return e.GetProgDash(); }, [&e](bool v) { e.SetProgDash(v); },
+         FlagBit(e.m_flags, E::FLAG_PROG_DASH), int(SHORELINE), false, [this] { ApplyTypeRows(); }},
+    };
+    core.sections = {
+        {outlineSection,
+         {outlineColorLabel, outlineColor, outlineStyleLabel, outlineStyle, outlineSizeLabel, outlineSize,
+          outlineOpacityLabel, outlineOpacity},
+         [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
+         FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1},
+        {shoreSection,
+         {typeLabel, type, shoreColorLabel, shoreColor, reachLabel, reach, shoreOpacityLabel, shoreOpacity,
+          levelsLabel, levels, shoreScaleLabel, shoreScale, sketchLabel, sketch, group, lineStyleLabel, lineStyle,
+          lineSizeLabel, lineSize},
+         [&e] { return e.GetShow(); }, [&e](bool v) { e.SetShow(v); }, FlagBit(e.m_flags, E::FLAG_SHOW), 1},
+        {texture,
+         {textureLabel, sample, textureColorLabel, textureColor, angleLabel, angle, scaleLabel, scale, opacityLabel,
+          opacity, blendLabel, blend},
+         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
+         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW), 1},
+        {fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
+         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW), 1},
+    };
+    // switched on, the shoreline leaves the rows of other types off
+    core.sections[SHORELINE].enabled = [this](bool on) {
+        if (on)
+            ApplyTypeRows();
+    };
+    core.colours = {
+        {outlineColor, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
+         FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
+        {shoreColor, [&e] { return e.GetColor(); }, [&e](Gdiplus::Color c) { e.SetColor(c); },
+         FlagBit(e.m_flags, E::FLAG_COLOR)},
+        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
+         FlagBit(r.m_texture.m_flags, T::FLAG_COLOR)},
+        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
+         FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
+    };
+    core.textures = {
+        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
+        // the shore edge's image, seen by the machinery as a texture's category and name
+        {sketch, m_sketchPicker,
+         [&e] {
+             T image;
+             image.SetCategoryName(e.GetImageCat());
+             image.SetTextureName(e.GetImageName());
+             image.m_flags = e.IsEditingAllowed(E::FLAG_IMAGE_NAME) ? T::FLAG_TEXTURE_NAME | T::FLAG_CATEGORY : 0;
+             return image;
+         },
+         [&e](const T& image) {
+             e.SetImageCat(image.GetCategoryName());
+             e.SetImageName(image.GetTextureName());
+         }},
+    };
+    core.Finish();
+}
+
+void CLakePropPanel::ApplyTypeRows()
+{
+    const CPropertyEdge& edge = m_properties.m_shoreEdge;
+    const EdgeType type = edge.GetType();
+    const bool levels = type == EDGE_TYPE_OUTLINE || type == EDGE_TYPE_SHADE || type == EDGE_TYPE_SHADELINE;
+    for (wxWindow* window : m_levelRows)
+        window->Enable(levels);
+    for (wxWindow* window : m_sketchRows)
+        window->Enable(type == EDGE_TYPE_SKETCH);
+    const bool lineOptions = edge.HasOutline();
+    for (wxWindow* window : m_lineOptions)
+        window->Enable(lineOptions);
+    for (wxWindow* window : m_lineStyle)
+        window->Enable(lineOptions && !edge.GetProgDash());
+}
+
+unsigned long long CLakePropPanel::KeptFlags(const CLakeProperties&, bool) const
+{
+    return m_properties.m_flags;
+}
+
+void CLakePropPanel::UpdateProperties()
+{
+    m_core.Display();
+}
