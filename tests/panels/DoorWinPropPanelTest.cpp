@@ -357,6 +357,20 @@ TEST_F(DoorWinPanelTest, LeavingAFieldCorrectsItWithTheRangeMessage)
         EXPECT_EQ(Field(c.id)->GetValue(), c.shown);
         ASSERT_EQ(sent.size(), 1u) << "sent at once";
         EXPECT_EQ(sent[0].code, kDoorCode);
+        const D& r = Sent();
+        switch (c.id) {
+        case ID_WIDTH:
+            EXPECT_EQ(r.m_size, std::atoi(c.shown));
+            EXPECT_NE(r.m_flags & D::FLAG_SIZE, 0u);
+            break;
+        case ID_TEXTURE_SCALE:
+            EXPECT_EQ(r.m_texture.GetScale(), std::atoi(c.shown));
+            EXPECT_NE(r.m_texture.m_flags & CPropertyTexture::FLAG_SCALE, 0u);
+            break;
+        default:
+            EXPECT_EQ(r.m_texture.GetOpacity(), std::atoi(c.shown));
+            EXPECT_NE(r.m_texture.m_flags & CPropertyTexture::FLAG_OPACITY, 0u);
+        }
     }
     EXPECT_EQ(Rec(narrow).m_size, 1000);
     EXPECT_EQ(Rec(wide).m_size, 1000);
