@@ -402,6 +402,16 @@ TEST_F(StairsPanelTest, TheDirectionArrowShowsForSegmentAndSpiralStairsOnly)
         EXPECT_EQ(Box(ID_ARROW)->Get3StateValue(), wxCHK_CHECKED);
         EXPECT_EQ(Section(ID_STEPS)->GetSize().y, withArrow);
     }
+    // hidden, the arrow's box keeps what it showed
+    properties->SetStairType(STAIR_TYPE_PLATFORM);
+    S hidden = Rec(stairs);
+    hidden.m_arrow.SetShow(false);
+    properties->SetProperties(&hidden, CTheme(), false, nullptr, false);
+    EXPECT_EQ(Box(ID_ARROW)->Get3StateValue(), wxCHK_CHECKED);
+    properties->SetStairType(STAIR_TYPE_SEGMENT);
+    EXPECT_EQ(Box(ID_ARROW)->Get3StateValue(), wxCHK_UNCHECKED);
+    EXPECT_FALSE(Enabled(ID_ARROW_COLOR));
+
     // a locked panel only stores the type
     panel->LockProperties(true);
     properties->SetStairType(STAIR_TYPE_PLATFORM);
@@ -409,6 +419,21 @@ TEST_F(StairsPanelTest, TheDirectionArrowShowsForSegmentAndSpiralStairsOnly)
     EXPECT_TRUE(panel->FindWindow(ID_ARROW)->IsShown());
     panel->LockProperties(false);
     EXPECT_FALSE(panel->FindWindow(ID_ARROW)->IsShown());
+}
+
+TEST_F(StairsPanelTest, StepsAlwaysCollapseAndRailingsWhenOff)
+{
+    CStairsItem* stairs = AddStairs(100, 40);
+    Select({stairs});
+    ASSERT_FALSE(Section(ID_STEPS)->IsCollapsed());
+    ASSERT_FALSE(Section(ID_RAILINGS)->IsCollapsed());
+    properties->CollapseNotShown();
+    EXPECT_TRUE(Section(ID_STEPS)->IsCollapsed()) << "no header box";
+    EXPECT_FALSE(Section(ID_RAILINGS)->IsCollapsed());
+    Rec(stairs).m_railingShow = false;
+    Select({stairs});
+    properties->CollapseNotShown();
+    EXPECT_TRUE(Section(ID_RAILINGS)->IsCollapsed());
 }
 
 TEST_F(StairsPanelTest, DifferingColoursShowTheMixedLook)
