@@ -323,6 +323,46 @@ TEST_F(DoorWinPanelTest, OpenOffersTheFlipsAndAMixedOutlineBoxShowsEveryOutline)
     EXPECT_NE(Sent().m_flags & D::FLAG_DOOR_FLIP_HINGE, 0u);
 }
 
+TEST_F(DoorWinPanelTest, TypingTakesOnlyValuesInTheFieldsRange)
+{
+    CDoorWinItem* door = AddDoor(100, DOOR_WIN_STYLE_PLAIN, true, false, true);
+    Select({door});
+    const struct {
+        int id;
+        int min, max;
+        std::function<int(const D&)> value;
+    } fields[] = {
+        {ID_WIDTH, 1, 1000, [](const D& r) { return r.m_size; }},
+        {ID_TEXTURE_SCALE, 10, 200, [](const D& r) { return r.m_texture.GetScale(); }},
+        {ID_TEXTURE_OPACITY, 1, 100, [](const D& r) { return r.m_texture.GetOpacity(); }},
+    };
+    const auto typed = [this](int id, const wxString& text) {
+        Field(id)->ChangeValue(text);
+        wxCommandEvent event(wxEVT_TEXT, id);
+        event.SetEventObject(Field(id));
+        Field(id)->GetEventHandler()->ProcessEvent(event);
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.id);
+        for (const wxString& text : {wxString("abc"), wxString::Format("%d", f.min - 1),
+                                     wxString::Format("%d", f.max + 1)}) {
+            const D before = panel->m_properties;
+            typed(f.id, text);
+            EXPECT_EQ(f.value(panel->m_properties), f.value(before)) << text;
+            EXPECT_FALSE(panel->GetCore().GetTimer().IsRunning()) << text;
+        }
+        for (int taken : {f.min, f.max}) {
+            typed(f.id, wxString::Format("%d", taken));
+            EXPECT_EQ(f.value(panel->m_properties), taken);
+        }
+        sent.clear();
+        records.clear();
+        FlushTyping();
+        ASSERT_EQ(sent.size(), 1u) << "one send after the pause";
+        EXPECT_EQ(f.value(Sent()), f.max);
+    }
+}
+
 TEST_F(DoorWinPanelTest, LeavingAFieldCorrectsItWithTheRangeMessage)
 {
     CDoorWinItem* narrow = AddDoor(100, DOOR_WIN_STYLE_PLAIN, true, false, true);
