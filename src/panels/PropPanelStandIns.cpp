@@ -132,10 +132,6 @@ void CLandmassPropPanel::LockProperties(bool locked)
     CStandardPanelStandIn::LockProperties(locked);
 }
 
-CDoorWinPropPanel::CDoorWinPropPanel() : CStandardPanelStandIn("CDoorWinPropPanel", {"Opening", "Frame"}) {}
-
-CStairPropPanel::CStairPropPanel() : CStandardPanelStandIn("CStairPropPanel", {"Steps", "Outline"}) {}
-
 CLabelPropPanel::CLabelPropPanel()
     : CUpdatePanelStandIn("CLabelPropPanel", {"Text", "Font", "Outline", "Background", "Effects"})
 {

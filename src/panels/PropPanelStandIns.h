@@ -48,9 +48,11 @@
 
 // the panels built so far, in place of their stand-ins
 #include "panels/dungeon/CavePropPanel.h"
+#include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
 #include "panels/dungeon/PoolPropPanel.h"
 #include "panels/dungeon/RoomPropPanel.h"
+#include "panels/dungeon/StairsPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
 #include "panels/overland/LakePropPanel.h"
@@ -259,23 +261,6 @@ protected:
     void Reload() override { this->UpdatePanel(); }
 };
 VLT_PANEL_STAND_IN(CShapePropPanel, CUpdatePanelStandIn, CShapeProperties, "Fill", "Outline", "Effects")
-
-class CDoorWinPropPanel : public CStandardPanelStandIn<CDoorWinProperties>
-{
-public:
-    CDoorWinPropPanel();
-
-protected:
-    using CStandardPanelStandIn::Reload;
-    void Reload() override { UpdatePropertiesPanel(); }
-};
-
-class CStairPropPanel : public CStandardPanelStandIn<CStairsProperties>
-{
-public:
-    CStairPropPanel();
-    int m_stairType = STAIR_TYPE_SEGMENT;
-};
 
 class CLabelPropPanel : public CUpdatePanelStandIn<CLabelProperties>
 {

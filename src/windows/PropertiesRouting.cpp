@@ -301,9 +301,7 @@ void CPropertiesWndWx::SetLabelType(LabelType type)
 
 void CPropertiesWndWx::SetStairType(StairType type)
 {
-    m_pStairPanel->m_stairType = type;
-    if (!m_pStairPanel->m_bLocked)
-        m_pStairPanel->UpdateProperties();
+    m_pStairPanel->SetStairType(type);
 }
 
 void CPropertiesWndWx::SetBuildingType(BuildingType type, bool layoutNow)

@@ -16,7 +16,9 @@
 #include "panels/city/BridgePropPanel.h"
 #include "panels/city/BuildingPropPanel.h"
 #include "panels/city/PlotPropPanel.h"
+#include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/dungeon/StairsPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
 #include "panels/overland/RailroadPropPanel.h"
@@ -172,6 +174,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pStructurePanel) {
             previews = PreviewsOf<CStructurePropPanel>(panels[i]);
             library = LibraryOf<CStructurePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pStairPanel) {
+            previews = PreviewsOf<CStairPropPanel>(panels[i]);
+            library = LibraryOf<CStairPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pDoorWinPanel) {
+            previews = PreviewsOf<CDoorWinPropPanel>(panels[i]);
+            library = LibraryOf<CDoorWinPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);
@@ -560,10 +568,10 @@ TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
     EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
     CStairsProperties stairs;
     Route(stairs, false, nullptr, true);
-    m_wnd->m_pStairPanel->Forget();
-    m_wnd->SetStairType(STAIR_TYPE_SPIRAL);
-    EXPECT_EQ(m_wnd->m_pStairPanel->m_stairType, STAIR_TYPE_SPIRAL);
-    EXPECT_TRUE(m_wnd->m_pStairPanel->Calls().empty());   // locked: stored, not reloaded
+    m_wnd->SetStairType(STAIR_TYPE_PLATFORM);
+    EXPECT_EQ(m_wnd->m_pStairPanel->m_stairType, STAIR_TYPE_PLATFORM);
+    // locked: stored, not reloaded, so the direction arrow's "Show" stays
+    EXPECT_TRUE(m_wnd->m_pStairPanel->FindWindow(14622)->IsShown());
     m_wnd->SetBuildingType(BUILDING_TYPE_COURTYARD, true);
     EXPECT_EQ(m_wnd->m_pBuildingPanel->m_buildingType, BUILDING_TYPE_COURTYARD);
 

@@ -601,20 +601,22 @@ void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
             Send(PROPERTY_CHANGE_EDIT, false);
         return;
     }
-    if (!on && section.group != 0) {
+    bool refused = !on && section.keepOn && section.keepOn();
+    if (!on && section.group != 0 && !refused) {
         bool otherOn = false;
         for (const PanelSection& other : sections)
             if (&other != &section && other.group == section.group &&
                 other.section->GetCheckState() != wxCHK_UNCHECKED)
                 otherOn = true;
-        if (!otherOn) {
-            // Refused: the header is checked again; the record keeps its value and bits.
-            section.section->SetCheckState(wxCHK_CHECKED);
-            section.section->Refresh();
-            EnableSection(index, section.value());
-            Send(PROPERTY_CHANGE_EDIT, false);
-            return;
-        }
+        refused = !otherOn;
+    }
+    if (refused) {
+        // The header is checked again; the record keeps its value and bits.
+        section.section->SetCheckState(wxCHK_CHECKED);
+        section.section->Refresh();
+        EnableSection(index, section.value());
+        Send(PROPERTY_CHANGE_EDIT, false);
+        return;
     }
     section.store(on);
     EnableSection(index, on);

@@ -144,6 +144,9 @@ struct PanelSection {
     // refusals, locks), with the state it gave them: rows that also follow another value (a type)
     // are switched here.
     std::function<void(bool)> enabled = {};
+    // The panel's own refusal: while it answers true, a click that would turn the header off is
+    // refused as a refusal group's is (checked again, the record unchanged, the record sent).
+    std::function<bool()> keepOn = {};
 };
 
 // The light-block toggle of the panels whose items can let light through: pressed means "Let
@@ -309,7 +312,7 @@ private:
 };
 
 // The panel's update operation by its own signature: with a change source, without one, or
-// named UpdatePanel.
+// named UpdatePanel or UpdatePropertiesPanel.
 template <class Panel>
 void ReloadPanel(Panel& panel, PropertyChangeSource source)
 {
@@ -317,6 +320,8 @@ void ReloadPanel(Panel& panel, PropertyChangeSource source)
         panel.UpdateProperties(source);
     else if constexpr (requires { panel.UpdateProperties(); })
         panel.UpdateProperties();
+    else if constexpr (requires { panel.UpdatePropertiesPanel(); })
+        panel.UpdatePropertiesPanel();
     else
         panel.UpdatePanel();
 }
