@@ -15,7 +15,9 @@
 #include "panels/annotation/LinkPropPanel.h"
 #include "panels/city/BridgePropPanel.h"
 #include "panels/city/BuildingPropPanel.h"
+#include "panels/city/CityWallPropPanel.h"
 #include "panels/city/PlotPropPanel.h"
+#include "panels/city/WallTowerPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
@@ -166,6 +168,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pStructurePanel) {
             previews = PreviewsOf<CStructurePropPanel>(panels[i]);
             library = LibraryOf<CStructurePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pCityWallPanel) {
+            previews = PreviewsOf<CCityWallPropPanel>(panels[i]);
+            library = LibraryOf<CCityWallPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pWallTowerPanel) {
+            previews = PreviewsOf<CWallTowerPropPanel>(panels[i]);
+            library = LibraryOf<CWallTowerPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);
