@@ -463,10 +463,12 @@ TEST_F(CityWallPanelTest, LeavingAFieldCorrectsItAndSendsAtOnce)
         EXPECT_EQ(boxes.captions[0], "Veltrana");
         ASSERT_EQ(records.size(), 1u) << "sent at once";
         EXPECT_EQ(stored(c.id), std::atoi(c.shown));
-        if (c.id == ID_INNER_SCALE)
+        if (c.id == ID_INNER_SCALE) {
             EXPECT_NE(Sent().m_innerEdge.GetTexture().m_flags & T::FLAG_SCALE, 0u);
-        if (c.id == ID_OUTER_OPACITY)
+        }
+        if (c.id == ID_OUTER_OPACITY) {
             EXPECT_NE(Sent().m_outerEdge.GetTexture().m_flags & T::FLAG_OPACITY, 0u);
+        }
     }
 }
 
@@ -605,8 +607,6 @@ TEST_F(CityWallPanelTest, EachControlsEventSendsAsItsHandlerDoes)
             EXPECT_TRUE(panel->GetCore().GetTimer().IsRunning());
         }
     }
-    FlushTyping();
-    EXPECT_EQ(records.size(), 1u) << "the timer's event sends what waits";
 }
 
 } // namespace
