@@ -8,8 +8,6 @@
 #include "properties/city/CityWallProperties.h"
 
 class CTexturePickerDlg;
-class wxCheckBox;
-class wxChoice;
 
 class CCityWallPropPanel : public TPropPanel<CCityWallPropPanel, CCityWallProperties>
 {
