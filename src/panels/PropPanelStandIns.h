@@ -47,6 +47,8 @@
 #include "properties/dungeon/ZoneProperties.h"
 
 // the panels built so far, in place of their stand-ins
+#include "panels/city/CityWallPropPanel.h"
+#include "panels/city/WallTowerPropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
 #include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
@@ -279,11 +281,6 @@ VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorPropertie
                    "Effects")
 VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "Line", "Banks", "Texture",
                    "Effects")
-VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",
-                   "Effects")
-
-VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, "Tower", "Roof", "Effects")
-
 
 #undef VLT_PANEL_STAND_IN
 

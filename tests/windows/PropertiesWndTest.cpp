@@ -15,8 +15,10 @@
 #include "panels/annotation/LinkPropPanel.h"
 #include "panels/city/BridgePropPanel.h"
 #include "panels/city/BuildingPropPanel.h"
+#include "panels/city/CityWallPropPanel.h"
 #include "panels/city/PlotPropPanel.h"
 #include "panels/dungeon/DoorWinPropPanel.h"
+#include "panels/city/WallTowerPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
 #include "panels/dungeon/StairsPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
@@ -180,6 +182,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pDoorWinPanel) {
             previews = PreviewsOf<CDoorWinPropPanel>(panels[i]);
             library = LibraryOf<CDoorWinPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pCityWallPanel) {
+            previews = PreviewsOf<CCityWallPropPanel>(panels[i]);
+            library = LibraryOf<CCityWallPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pWallTowerPanel) {
+            previews = PreviewsOf<CWallTowerPropPanel>(panels[i]);
+            library = LibraryOf<CWallTowerPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);

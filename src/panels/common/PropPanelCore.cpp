@@ -309,6 +309,11 @@ void CPropPanelCore::Display()
     for (PanelChoiceField& choice : choices)
         choice.control->SetSelection(choice.flagged() ? choice.value() : wxNOT_FOUND);
     for (PanelCheckField& check : checks) {
+        if (check.keepWhileOff && check.section >= 0) {
+            const PanelSection& section = sections[size_t(check.section)];
+            if (!section.flagged() || !section.value())
+                continue;   // its controls are disabled with the section below
+        }
         const bool set = check.flagged();
         check.control->Set3StateValue(!set ? wxCHK_UNDETERMINED : check.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
         for (wxWindow* control : check.dependents)

@@ -122,6 +122,9 @@ struct PanelCheckField {
     std::function<void()> changed = nullptr;
     // The controls are enabled while the box is off (an "automatic" box that replaces them).
     bool inverted = false;
+    // Showing a record sets the box only while its section is on (shown and the same for all);
+    // a section off or mixed leaves the box as it showed last.
+    bool keepWhileOff = false;
 };
 
 // A collapsible section whose header check box is a show value. Sections of the same refusal
