@@ -28,7 +28,6 @@
 #include "properties/annotation/LabelProperties.h"
 #include "properties/overland/LakeProperties.h"
 #include "properties/overland/LandmassProperties.h"
-#include "properties/annotation/LegendProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/city/PlotProperties.h"
@@ -47,6 +46,7 @@
 #include "properties/dungeon/ZoneProperties.h"
 
 // the panels built so far, in place of their stand-ins
+#include "panels/annotation/LegendPropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
 #include "panels/dungeon/PoolPropPanel.h"
@@ -243,8 +243,6 @@ VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")
-VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
-                   "Effects")
 
 // Reloads with UpdatePanel.
 template <class Properties>
