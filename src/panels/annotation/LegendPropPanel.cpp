@@ -16,6 +16,7 @@
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
 #include "controls/TextureSample.h"
+#include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLegendPropPanel, wxPanel);
@@ -404,6 +405,8 @@ void CLegendPropPanel::CreateControls()
         {sample, m_texturePicker, boxTexture.get, boxTexture.set},
     };
     core.Finish();
+    core.preview->SetBackgroundColor(0xFFFFFF);
+    core.preview->SetPreviewParameters(&m_properties, wxEmptyString, false);
     // after the machinery's own handler, which puts the "Save Preset" image, so this one runs first
     Bind(wxEVT_INIT_DIALOG, &CLegendPropPanel::OnInitDialog, this);
 
