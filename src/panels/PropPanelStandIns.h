@@ -28,7 +28,6 @@
 #include "properties/annotation/LabelProperties.h"
 #include "properties/overland/LakeProperties.h"
 #include "properties/overland/LandmassProperties.h"
-#include "properties/annotation/LegendProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/city/PlotProperties.h"
@@ -49,6 +48,7 @@
 // the panels built so far, in place of their stand-ins
 #include "panels/city/CityWallPropPanel.h"
 #include "panels/city/WallTowerPropPanel.h"
+#include "panels/annotation/LegendPropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
 #include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
@@ -248,8 +248,6 @@ VLT_PANEL_STAND_IN(CBoundaryPropPanel, CStandardPanelStandIn, CBoundaryPropertie
 VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill", "Outline", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
-VLT_PANEL_STAND_IN(CLegendPropPanel, CStandardPanelStandIn, CLegendProperties, "Title", "Entries", "Frame",
-                   "Effects")
 
 // Reloads with UpdatePanel.
 template <class Properties>

@@ -11,6 +11,7 @@
 #include "controls/ComboSlider.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/LegendPropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
 #include "panels/annotation/LinkPropPanel.h"
 #include "panels/city/BridgePropPanel.h"
@@ -188,6 +189,9 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pWallTowerPanel) {
             previews = PreviewsOf<CWallTowerPropPanel>(panels[i]);
             library = LibraryOf<CWallTowerPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pLegendPanel) {
+            previews = PreviewsOf<CLegendPropPanel>(panels[i]);
+            library = LibraryOf<CLegendPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);
