@@ -47,6 +47,8 @@
 #include "properties/dungeon/ZoneProperties.h"
 
 // the panels built so far, in place of their stand-ins
+#include "panels/annotation/LabelPropPanel.h"
+#include "panels/annotation/NameOnlyPropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
 #include "panels/dungeon/PoolPropPanel.h"
@@ -276,13 +278,6 @@ public:
     int m_stairType = STAIR_TYPE_SEGMENT;
 };
 
-class CLabelPropPanel : public CUpdatePanelStandIn<CLabelProperties>
-{
-public:
-    CLabelPropPanel();
-    int m_labelType = LABEL_TYPE_POINT;
-};
-
 class CWindrosePropPanel : public CUpdatePanelStandIn<CWindroseProperties>
 {
 public:
@@ -301,17 +296,6 @@ VLT_PANEL_STAND_IN(CWallTowerPropPanel, COwnPanelStandIn, CWallTowerProperties, 
 
 
 #undef VLT_PANEL_STAND_IN
-
-class CNameOnlyPropPanel : public CPropPanelStandIn
-{
-public:
-    CNameOnlyPropPanel();
-    // Stores a different name, sets the name flag and shows it. This overrides the window's
-    // own SetName; the toolkit's call while the panel is being created still names the window.
-    void SetName(const wxString& name) override;
-    wxString m_name;
-    bool m_bNameFlag = false;
-};
 
 class CFeaturePropPanel : public CToolFlagPanelStandIn<CFeatureProperties>
 {
