@@ -132,31 +132,11 @@ void CLandmassPropPanel::LockProperties(bool locked)
     CStandardPanelStandIn::LockProperties(locked);
 }
 
-CLabelPropPanel::CLabelPropPanel()
-    : CUpdatePanelStandIn("CLabelPropPanel", {"Text", "Font", "Outline", "Background", "Effects"})
-{
-}
-
 CWindrosePropPanel::CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                        long style)
     : CUpdatePanelStandIn("CWindrosePropPanel", {"Rose", "Lines", "Colours", "Effects"})
 {
     Create(parent, id, pos, size, style);
-}
-
-CNameOnlyPropPanel::CNameOnlyPropPanel() : CPropPanelStandIn("CNameOnlyPropPanel", {}) {}
-
-void CNameOnlyPropPanel::SetName(const wxString& name)
-{
-    if (!m_bCreated) {
-        wxPanel::SetName(name);
-        return;
-    }
-    Note("SetName");
-    if (name == m_name)
-        return;
-    m_name = name;
-    m_bNameFlag = true;
 }
 
 CFeaturePropPanel::CFeaturePropPanel()

@@ -49,6 +49,8 @@
 #include "panels/city/CityWallPropPanel.h"
 #include "panels/city/WallTowerPropPanel.h"
 #include "panels/annotation/LegendPropPanel.h"
+#include "panels/annotation/LabelPropPanel.h"
+#include "panels/annotation/NameOnlyPropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
 #include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
@@ -262,13 +264,6 @@ protected:
 };
 VLT_PANEL_STAND_IN(CShapePropPanel, CUpdatePanelStandIn, CShapeProperties, "Fill", "Outline", "Effects")
 
-class CLabelPropPanel : public CUpdatePanelStandIn<CLabelProperties>
-{
-public:
-    CLabelPropPanel();
-    int m_labelType = LABEL_TYPE_POINT;
-};
-
 class CWindrosePropPanel : public CUpdatePanelStandIn<CWindroseProperties>
 {
 public:
@@ -281,17 +276,6 @@ VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "
                    "Effects")
 
 #undef VLT_PANEL_STAND_IN
-
-class CNameOnlyPropPanel : public CPropPanelStandIn
-{
-public:
-    CNameOnlyPropPanel();
-    // Stores a different name, sets the name flag and shows it. This overrides the window's
-    // own SetName; the toolkit's call while the panel is being created still names the window.
-    void SetName(const wxString& name) override;
-    wxString m_name;
-    bool m_bNameFlag = false;
-};
 
 class CFeaturePropPanel : public CToolFlagPanelStandIn<CFeatureProperties>
 {

@@ -1,5 +1,6 @@
 #include "windows/PropertiesWndWx.h"
 
+#include <type_traits>
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/sizer.h>
@@ -154,7 +155,8 @@ void CPropertiesWndWx::CreateControls()
     const wxPoint pos = wxDefaultPosition;
     const wxSize size = wxDefaultSize;
 
-    Finish(m_pLabelPanel = MakePanel<CLabelPropPanel>(this, 10799, false, previews, library));
+    Finish(m_pLabelPanel =
+               MakePanel<CLabelPropPanel>(this, AnnotationPanel("CLabelPropPanel").windowId, false, previews, library));
     Finish(m_pCanvasPanel = MakePanel<CCanvasPropPanel>(this, 9699, true, previews, library));
     m_pFeaturePanel = new CFeaturePropPanel();
     m_pFeaturePanel->m_artworkImageList = m_artworkImageList;
@@ -163,7 +165,9 @@ void CPropertiesWndWx::CreateControls()
     m_pFeaturePanel->SetSizedBitmaps();
     m_pFeaturePanel->Create(this, 10599, pos, size, wxTAB_TRAVERSAL);
     Finish(m_pFeaturePanel);
-    Finish(m_pNameOnlyPanel = MakePanel<CNameOnlyPropPanel>(this, 8999, false, previews, library));
+    m_pNameOnlyPanel = new CNameOnlyPropPanel();
+    m_pNameOnlyPanel->Create(this, AnnotationPanel("CNameOnlyPropPanel").windowId, pos, size, wxTAB_TRAVERSAL);
+    Finish(m_pNameOnlyPanel);
     Finish(m_pShapePanel = MakePanel<CShapePropPanel>(this, 14399, true, previews, library));
     Finish(m_pLinkPanel = MakePanel<CLinkPropPanel>(this, 11799, false, previews, library));
     Finish(m_pLinePanel = new CLinePropPanel(this, 11399, pos, size, wxTAB_TRAVERSAL));
@@ -344,11 +348,14 @@ void CPropertiesWndWx::SetUISize(UISize toolSize)
 {
     m_uiSize = toolSize;
     VisitPanels([this, toolSize](auto* panel) {
-        if ((wxWindow*)panel == m_pNameOnlyPanel || (wxWindow*)panel == m_pLinkPanel)
-            return;
-        panel->m_uiSize = toolSize;
-        panel->SetSizedBitmaps();
-        panel->SetBitmapsToButtons();
+        // the name-only panel has no images
+        if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
+            if ((wxWindow*)panel == m_pLinkPanel)
+                return;
+            panel->m_uiSize = toolSize;
+            panel->SetSizedBitmaps();
+            panel->SetBitmapsToButtons();
+        }
     });
 }
 
@@ -356,15 +363,17 @@ void CPropertiesWndWx::SetAppColorTemp(AppColorTemp temperature)
 {
     m_appColorTemp = temperature;
     VisitPanels([this, temperature](auto* panel) {
-        if ((wxWindow*)panel == m_pNameOnlyPanel || (wxWindow*)panel == m_pLinkPanel)
-            return;
-        panel->m_appColorTemp = temperature;
-        std::vector<wxColourPickerInvalidCtrl*> buttons;
-        CollectChildren(panel, buttons);
-        for (wxColourPickerInvalidCtrl* button : buttons)
-            button->SetAppColorTemp(temperature);
-        panel->SetSizedBitmaps();
-        panel->SetBitmapsToButtons();
+        if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
+            if ((wxWindow*)panel == m_pLinkPanel)
+                return;
+            panel->m_appColorTemp = temperature;
+            std::vector<wxColourPickerInvalidCtrl*> buttons;
+            CollectChildren(panel, buttons);
+            for (wxColourPickerInvalidCtrl* button : buttons)
+                button->SetAppColorTemp(temperature);
+            panel->SetSizedBitmaps();
+            panel->SetBitmapsToButtons();
+        }
     });
 }
 

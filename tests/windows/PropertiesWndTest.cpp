@@ -9,6 +9,8 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "frame/MainFrameEvents.h"
+#include "frame/SettingsChangeEvent.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
 #include "panels/annotation/LegendPropPanel.h"
@@ -348,7 +350,9 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
     m_wnd->SetAppColorTemp(APP_COLOR_WARM);
     m_wnd->VisitPanels([this](auto* panel) {
         SCOPED_TRACE(PanelName(panel));
-        const bool skipped = (wxWindow*)panel == m_wnd->m_pNameOnlyPanel || (wxWindow*)panel == m_wnd->m_pLinkPanel;
+        // the name-only panel has no look values to reach
+        if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
+        const bool skipped = (wxWindow*)panel == m_wnd->m_pLinkPanel;
         EXPECT_EQ(panel->m_uiSize, skipped ? UI_SIZE_SMALL : UI_SIZE_MEDIUM);
         EXPECT_EQ(panel->m_appColorTemp, skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
         if constexpr (std::is_base_of_v<CPropPanelStandIn, std::remove_pointer_t<decltype(panel)>>) {
@@ -364,6 +368,7 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
             if (!skipped) {
                 EXPECT_EQ(panel->GetCore().saveBitmap.GetWidth(), 24);
             }
+        }
         }
     });
     m_wnd->ProcessSets("/features", UI_SIZE_LARGE);
@@ -460,9 +465,11 @@ TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
     feature.m_name.SetName("Ruins");
     feature.m_name.m_flags = 0;
     m_wnd->m_pFeaturePanel->Forget();
+    m_wnd->m_pNameOnlyPanel->m_properties.m_name.m_flags = 0;
     Route(feature);
-    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->m_name, "Ruins");
-    EXPECT_TRUE(m_wnd->m_pNameOnlyPanel->m_bNameFlag);
+    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->m_properties.m_name.GetName(), "Ruins");
+    EXPECT_NE(m_wnd->m_pNameOnlyPanel->m_properties.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
+    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->GetNameField()->GetValue(), "Ruins");
     EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
     EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pNameOnlyPanel);
     EXPECT_EQ(m_wnd->GetLabel(), "Feature Properties");
@@ -520,17 +527,23 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     m_wnd->SetFromPreset(&landmassPreset, ITEM_LANDMASS, false);
     EXPECT_EQ(m_wnd->m_pLandmassPanel->m_properties.m_image.GetFileName(), "coast.png");
 
-    // The label preset keeps the name flag and ignores keepFlags.
+    // The label preset keeps the name flag and ignores keepFlags; it is sent as a preset and shown.
+    std::vector<int> labelSends;
+    wxEvtHandler mainFrame;
+    mainFrame.Bind(UWM_PROPERTIES_CHANGE, [&labelSends](wxCommandEvent& event) { labelSends.push_back(event.GetInt()); });
+    SetMainFrameTargetForTesting(&mainFrame);
     CLabelProperties labelPreset;
     labelPreset.m_name.SetName("Preset label");
+    labelPreset.SetOpacity(40);
     labelPreset.m_flags = CLabelProperties::FLAG_OPACITY;
     m_wnd->SetFromPreset(&labelPreset, ITEM_LABEL, false);
     EXPECT_NE(labelPreset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
-    EXPECT_EQ(m_wnd->m_pLabelPanel->m_properties.GetOpacity(), labelPreset.GetOpacity());
+    EXPECT_EQ(m_wnd->m_pLabelPanel->m_properties.GetOpacity(), 40);
     EXPECT_EQ(m_wnd->m_pLabelPanel->m_properties.m_flags, CLabelProperties::FLAG_OPACITY);
     EXPECT_EQ(labelPreset.m_flags, CLabelProperties::FLAG_OPACITY);
-    EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "SendPropertiesUpdate(1,0)"));
-    EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
+    SetMainFrameTargetForTesting(nullptr);
+    EXPECT_EQ(labelSends, std::vector<int>{1 << 30 | ITEM_LABEL});
+    EXPECT_EQ(dynamic_cast<wxComboSlider*>(m_wnd->m_pLabelPanel->FindWindow(10802))->GetValue(), "40%");
 
     // Features and links take no preset; nothing is shown or retitled by a preset.
     m_wnd->m_pFeaturePanel->Forget();
@@ -562,7 +575,7 @@ TEST_F(PropertiesWndTest, ForcePropsRefreshPutsToolPanelsInToolModeAndShowsNothi
     EXPECT_TRUE(m_wnd->m_pBridgePanel->m_bToolDefaults);
     EXPECT_EQ(m_wnd->GetLabel(), "as before");
     EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pRiverPanel);
-    EXPECT_TRUE(m_wnd->m_pNameOnlyPanel->Calls().empty());
+    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->m_properties.m_name.GetName(), "");
 }
 
 TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
@@ -575,9 +588,13 @@ TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
     EXPECT_EQ(m_wnd->GetLabel(), "Canvas Properties");
     EXPECT_EQ(m_wnd->GetShownKind(), ITEM_CANVAS);
 
+    // the path label's position toggles come on with the reload
+    wxWindow* abovePath = m_wnd->m_pLabelPanel->FindWindow(10812);
+    m_wnd->SetLabelType(LABEL_TYPE_POINT);
+    ASSERT_FALSE(abovePath->IsEnabled());
     m_wnd->SetLabelType(LABEL_TYPE_PATH);
     EXPECT_EQ(m_wnd->m_pLabelPanel->m_labelType, LABEL_TYPE_PATH);
-    EXPECT_TRUE(Called(m_wnd->m_pLabelPanel, "UpdatePanel()"));
+    EXPECT_TRUE(abovePath->IsEnabled());
     CStairsProperties stairs;
     Route(stairs, false, nullptr, true);
     m_wnd->SetStairType(STAIR_TYPE_PLATFORM);

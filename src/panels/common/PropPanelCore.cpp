@@ -216,7 +216,11 @@ void CPropPanelCore::Finish()
     m_panel->Bind(UWM_TEXTURE_SELECTION, [this](wxCommandEvent& e) { OnTextureSelected(e); });
     m_panel->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& e) { OnLightToggle(e); });
     m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, kTimerId);
-    m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
+    m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        if (ownInitDialog) {
+            event.Skip();
+            return;
+        }
         if (!presets)
             return;
         SetSizedBitmaps();
@@ -464,7 +468,7 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
     }
     if (text.empty() && !field.flagged())
         return;
-    double value = ReadValue(field, text);
+    double value = field.leaveReadsInteger ? double(TypedInt(text)) : ReadValue(field, text);
     if (field.flagged() && std::abs(value - field.value()) <= field.leavingTolerance) {
         if (field.rewriteSame)
             ShowNumber(field, true);

@@ -86,6 +86,9 @@ struct PanelNumberField {
     // change (0: any difference).
     double typingTolerance = 0;
     double leavingTolerance = 0;
+    // Leaving the field reads the text's leading integer, although typing reads a decimal (a
+    // percentage typed with decimals and stored truncated).
+    bool leaveReadsInteger = false;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -256,6 +259,8 @@ public:
     bool disabledSaveImage = true;
     // The panel offers presets: "Save Preset" saves the record and the look loads its images.
     bool presets = true;
+    // The panel handles the init-dialog event itself (it has further button images).
+    bool ownInitDialog = false;
 
     // ---- state the panel and its host share
     std::vector<CPreviewImageList*>* texturePreviews = nullptr;
