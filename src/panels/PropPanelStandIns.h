@@ -18,7 +18,6 @@
 #include "properties/overland/BoundaryProperties.h"
 #include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
-#include "properties/map/CanvasProperties.h"
 #include "properties/dungeon/CaveProperties.h"
 #include "properties/city/CityWallProperties.h"
 #include "properties/overland/ContourRegionProperties.h"
@@ -37,7 +36,6 @@
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
-#include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StairsProperties.h"
 #include "properties/dungeon/StreamProperties.h"
 #include "properties/dungeon/StructureProperties.h"
@@ -53,6 +51,8 @@
 #include "panels/dungeon/RoomPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
+#include "panels/annotation/ShapePropPanel.h"
+#include "panels/map/CanvasPropPanel.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -209,17 +209,6 @@ protected:
     bool m_lockOnlyOnChange = false;
 };
 
-class CCanvasPropPanel : public CRecordPanelStandIn<CCanvasProperties>
-{
-public:
-    CCanvasPropPanel();
-    // The preset's texture, fill and image (guarded), sent at once as a preset change, reloaded;
-    // no lock test.
-    void SetFromPreset(CItemProperties* preset);
-    bool m_bAskAboutFolder = false;
-    bool m_bCopyToFolder = false;
-};
-
 class CLandmassPropPanel : public CStandardPanelStandIn<CLandmassProperties>
 {
 public:
@@ -257,7 +246,6 @@ protected:
     using CStandardPanelStandIn<Properties>::Reload;
     void Reload() override { this->UpdatePanel(); }
 };
-VLT_PANEL_STAND_IN(CShapePropPanel, CUpdatePanelStandIn, CShapeProperties, "Fill", "Outline", "Effects")
 
 class CDoorWinPropPanel : public CStandardPanelStandIn<CDoorWinProperties>
 {
