@@ -206,7 +206,8 @@ TEST_F(BackgroundFileTest, AFailedCopyIsReportedWithoutTheOverwriteQuestionAndTa
              wxFileName::Rmdir(backgrounds, wxPATH_RMDIR_RECURSIVE);
              Write(backgrounds.BeforeLast('/'), "not a folder");
          }},
-        {"a folder at the target", [this] { wxFileName::Mkdir(backgrounds + "Forest", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL); }},
+        {"a folder at the target",
+         [this] { wxFileName::Mkdir(backgrounds + "Forest", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

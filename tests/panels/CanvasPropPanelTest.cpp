@@ -6,7 +6,11 @@
 #include <wx/filefn.h>
 #include <wx/filepicker.h>
 
+#include <wx/bmpbuttn.h>
+#include <wx/slider.h>
+
 #include "PanelDriving.h"
+#include "controls/SliderFrame.h"
 #include "dialogs/QuestionDlg.h"
 #include "dialogs/TexturePickerDlg.h"
 #include "frame/MainFrameEvents.h"
@@ -136,6 +140,74 @@ protected:
     std::vector<CanvasChange> changes;
     wxString backgrounds;
 };
+
+TEST_F(CanvasPanelTest, ControlsStandUnderTheirIdsWithTheirLabelsRangesAndFilters)
+{
+    enum Kind { IsButton, IsLabel, IsText, IsSection, IsColour, IsNumber, IsSample, IsChoice, IsFiles, IsCheck };
+    const struct {
+        int id;
+        Kind kind;
+        const char* label;   // a label's, section's or check box's text
+        int min, max;
+    } controls[] = {
+        {ID_SAVE, IsButton, "", 0, 0},           {ID_TEXTURE, IsSection, "Texture", 0, 0},
+        {9702, IsLabel, "Texture", 0, 0},        {ID_TEXTURE_SAMPLE, IsSample, "", 0, 0},
+        {9704, IsLabel, "Color", 0, 0},          {ID_TEXTURE_COLOR, IsColour, "", 0, 0},
+        {9706, IsLabel, "Scale", 0, 0},          {ID_TEXTURE_SCALE, IsNumber, "", 10, 300},
+        {9708, IsLabel, "Opacity", 0, 0},        {ID_TEXTURE_OPACITY, IsNumber, "", 10, 100},
+        {9710, IsLabel, "Blend", 0, 0},          {ID_BLEND, IsChoice, "", 0, 0},
+        {ID_IMAGE, IsSection, "Background Image", 0, 0}, {9713, IsLabel, "Image", 0, 0},
+        {ID_FILE_NAME, IsText, "", 0, 0},        {ID_FILE_PICKER, IsFiles, "", 0, 0},
+        {9716, IsLabel, "Opacity", 0, 0},        {ID_IMAGE_OPACITY, IsNumber, "", 10, 100},
+        {ID_IMAGE_SCALE_LABEL, IsLabel, "Scale", 0, 0}, {ID_IMAGE_SCALE, IsNumber, "", 10, 800},
+        {ID_AUTO_FIT, IsCheck, "Auto Fit", 0, 0}, {9721, IsLabel, "X Offset", 0, 0},
+        {ID_X_OFFSET, IsText, "", 0, 0},         {9723, IsLabel, "Y Offset", 0, 0},
+        {ID_Y_OFFSET, IsText, "", 0, 0},         {ID_FILL, IsSection, "Solid Fill", 0, 0},
+        {ID_FILL_COLOR, IsColour, "", 0, 0},     {ID_FILL_OPACITY, IsNumber, "", 1, 100},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.id);
+        wxWindow* control = panel->FindWindow(c.id);
+        ASSERT_NE(control, nullptr);
+        switch (c.kind) {
+        case IsButton: EXPECT_NE(dynamic_cast<wxBitmapButton*>(control), nullptr); break;
+        case IsLabel: EXPECT_EQ(control->GetLabel(), c.label); break;
+        case IsText: EXPECT_NE(dynamic_cast<wxTextCtrl*>(control), nullptr); break;
+        case IsSection: EXPECT_EQ(Section(c.id)->GetLabel(), c.label); break;
+        case IsColour: EXPECT_NE(dynamic_cast<wxColourPickerInvalidCtrl*>(control), nullptr); break;
+        case IsSample: EXPECT_NE(dynamic_cast<CTextureSample*>(control), nullptr); break;
+        case IsChoice: EXPECT_EQ(dynamic_cast<wxChoice*>(control)->GetCount(), 3u); break;
+        case IsFiles: EXPECT_NE(dynamic_cast<wxFilePickerCtrl*>(control), nullptr); break;
+        case IsCheck: {
+            auto* box = dynamic_cast<wxCheckBox*>(control);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->GetLabel(), c.label);
+            EXPECT_TRUE(box->Is3State());
+            break;
+        }
+        case IsNumber: {
+            ASSERT_NE(Field(c.id), nullptr);
+            EXPECT_EQ(Field(c.id)->GetUnits(), "%");
+            wxSlider* slider = Field(c.id)->GetSliderPopup()->GetSlider();
+            EXPECT_EQ(slider->GetMin(), c.min);
+            EXPECT_EQ(slider->GetMax(), c.max);
+            break;
+        }
+        }
+    }
+    EXPECT_TRUE(Text(ID_FILE_NAME)->HasFlag(wxTE_READONLY));
+    EXPECT_EQ(CCanvasPropPanel::FileWildcard(),
+              "All Supported Formats|*.png;*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.bmp;*.gif|PNG (*.png)|*.png|"
+              "JPEG (*.jpg;*.jpeg;*.jpe)|*.jpg;*.jpeg;*.jpe|TIFF (*.tif;*.tiff)|*.tif;*.tiff|BMP (*.bmp)|*.bmp|"
+              "GIF (*.gif)|*.gif||");
+    EXPECT_EQ(panel->GetId(), 9699);
+    EXPECT_EQ(panel->GetTexturePicker()->GetId(), 15199);
+    // the question box: its own, no parent
+    CQuestionDlg& question = panel->GetQuestionDlg();
+    EXPECT_EQ(question.GetId(), 8999);
+    EXPECT_EQ(question.GetTitle(), "Veltrana");
+    EXPECT_EQ(question.GetParent(), nullptr);
+}
 
 TEST_F(CanvasPanelTest, LeavingCorrectsUnderInvalidValueAndTypingWaitsForThePause)
 {
@@ -332,8 +404,10 @@ TEST_F(CanvasPanelTest, APickedImageIsUsedInPlaceCopiedConfirmedOrRefused)
     std::vector<wxString> captions;
     int answer = wxID_OK;
     bool dontAsk = false;
+    CQuestionDlg* asked = nullptr;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* question = dynamic_cast<CQuestionDlg*>(dialog)) {
+            asked = question;
             questions.push_back(question->GetMessageText());
             question->SetAskCheck(dontAsk);
             return answer;
@@ -356,6 +430,7 @@ TEST_F(CanvasPanelTest, APickedImageIsUsedInPlaceCopiedConfirmedOrRefused)
     dontAsk = true;
     PickFile(pictures + "Forest.PNG");
     ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(asked, &panel->GetQuestionDlg()) << "the panel's own box";
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(Canvas().m_image.GetFileName(), backgrounds + "Forest");
     EXPECT_EQ(Canvas().m_image.GetFileExt(), "png");

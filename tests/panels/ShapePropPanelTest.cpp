@@ -2,7 +2,13 @@
 // blank fields of differing values, the debounce, the "Invalid Value" range check and the
 // angle's two formats, loading that is no edit, sections that never show the third state with
 // their refusal, presets and the lock, with the results read from the shapes.
+#include <array>
+#include <wx/bmpbuttn.h>
+#include <wx/slider.h>
+
 #include "PanelDriving.h"
+#include "controls/SliderFrame.h"
+#include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/TexturePickerDlg.h"
 #include "items/annotation/ShapeItem.h"
 #include "panels/annotation/ShapePropPanel.h"
@@ -101,6 +107,60 @@ protected:
     CShapePropPanel* panel = nullptr;
     std::vector<CShapeProperties> records;
 };
+
+TEST_F(ShapePanelTest, ControlsStandUnderTheirIdsWithTheirLabelsRangesAndUnits)
+{
+    enum Kind { IsPreview, IsButton, IsLabel, IsText, IsSection, IsColour, IsNumber, IsSample, IsChoice };
+    const struct {
+        int id;
+        Kind kind;
+        const char* label;   // a label's or section's text, a number field's unit
+        int min, max;
+    } controls[] = {
+        {ID_PREVIEW, IsPreview, "", 0, 0},       {ID_SAVE, IsButton, "", 0, 0},
+        {14402, IsLabel, "Name", 0, 0},          {ID_NAME, IsText, "", 0, 0},
+        {ID_OUTLINE, IsSection, "Outline", 0, 0}, {ID_OUTLINE_COLOR, IsColour, "", 0, 0},
+        {ID_OUTLINE_SIZE, IsNumber, "px", 1, 30}, {ID_OUTLINE_OPACITY, IsNumber, "%", 1, 100},
+        {ID_TEXTURE, IsSection, "Texture", 0, 0}, {ID_TEXTURE_SAMPLE, IsSample, "", 0, 0},
+        {ID_TEXTURE_COLOR, IsColour, "", 0, 0},  {ID_TEXTURE_ANGLE, IsNumber, "\xC2\xB0", 0, 360},
+        {ID_TEXTURE_SCALE, IsNumber, "%", 10, 200}, {ID_TEXTURE_OPACITY, IsNumber, "%", 1, 100},
+        {14414, IsLabel, "Blend", 0, 0},         {ID_BLEND, IsChoice, "", 0, 0},
+        {ID_FILL, IsSection, "Solid Fill", 0, 0}, {ID_FILL_COLOR, IsColour, "", 0, 0},
+        {ID_FILL_OPACITY, IsNumber, "%", 1, 100},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.id);
+        wxWindow* control = panel->FindWindow(c.id);
+        ASSERT_NE(control, nullptr);
+        switch (c.kind) {
+        case IsPreview: EXPECT_NE(dynamic_cast<CItemPreviewStatic*>(control), nullptr); break;
+        case IsButton: EXPECT_NE(dynamic_cast<wxBitmapButton*>(control), nullptr); break;
+        case IsLabel: EXPECT_EQ(control->GetLabel(), c.label); break;
+        case IsText: EXPECT_NE(dynamic_cast<wxTextCtrl*>(control), nullptr); break;
+        case IsSection: EXPECT_EQ(Section(c.id)->GetLabel(), c.label); break;
+        case IsColour: EXPECT_NE(dynamic_cast<wxColourPickerInvalidCtrl*>(control), nullptr); break;
+        case IsSample: EXPECT_NE(dynamic_cast<CTextureSample*>(control), nullptr); break;
+        case IsChoice: {
+            auto* choice = dynamic_cast<wxChoice*>(control);
+            ASSERT_NE(choice, nullptr);
+            const std::array<wxString, 3> blends{"Multiply", "Additive", "Alpha"};
+            EXPECT_EQ(choice->GetStrings(), wxArrayString(blends.size(), blends.data()));
+            break;
+        }
+        case IsNumber: {
+            ASSERT_NE(Field(c.id), nullptr);
+            EXPECT_EQ(Field(c.id)->GetUnits(), wxString::FromUTF8(c.label));
+            wxSlider* slider = Field(c.id)->GetSliderPopup()->GetSlider();
+            EXPECT_EQ(slider->GetMin(), c.min);
+            EXPECT_EQ(slider->GetMax(), c.max);
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(panel->GetId(), 14399);
+    EXPECT_EQ(panel->GetTexturePicker()->GetId(), 15199);
+    EXPECT_EQ(panel->GetTexturePicker()->GetTitle(), "Texture Picker");
+}
 
 TEST_F(ShapePanelTest, DifferingSizesStandBlankAndAFillColourKeepsThem)
 {
