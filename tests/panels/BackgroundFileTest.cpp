@@ -237,3 +237,12 @@ TEST_F(BackgroundFileTest, AFileAlreadyAtItsTargetIsTakenAsItIs)
     EXPECT_TRUE(captions.empty());
     EXPECT_EQ(Read(backgrounds + "Marsh"), "marsh");
 }
+
+TEST_F(BackgroundFileTest, AnEmptyApplicationPathHoldsNoFile)
+{
+    SetApplicationPath(wxEmptyString);
+    const std::optional<BackgroundFileChoice> chosen = Pick(forest, Answers{wxID_CANCEL});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(questions.size(), 1u) << "asked like any file outside it";
+    EXPECT_EQ(chosen->path, forest);
+}

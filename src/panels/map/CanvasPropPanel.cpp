@@ -355,7 +355,7 @@ void CCanvasPropPanel::OnOffsetText(wxTextCtrl* field)
     const bool x = field == m_xOffset;
     const int value = TypedInt(field->GetValue());
     const unsigned int bit = x ? CPropertyImage::FLAG_X_OFFSET : CPropertyImage::FLAG_Y_OFFSET;
-    // a shown value retyped counts only where the value was not common
+    // the stored value again changes nothing, but where its bit is clear it is a change
     if (value == (x ? image.GetXOffset() : image.GetYOffset()) && image.IsEditingAllowed(bit))
         return;
     if (x)
