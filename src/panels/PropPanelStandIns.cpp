@@ -103,21 +103,6 @@ void CPropPanelStandIn::SetBitmapsToButtons()
 
 // ---------------------------------------------------------------- panels with their own rules
 
-CCanvasPropPanel::CCanvasPropPanel() : CRecordPanelStandIn("CCanvasPropPanel", {"Background", "Texture", "Image"}) {}
-
-void CCanvasPropPanel::SetFromPreset(CItemProperties* preset)
-{
-    Note("SetFromPreset");
-    auto* canvas = dynamic_cast<CCanvasProperties*>(preset);
-    if (canvas == nullptr)
-        return;
-    m_properties.m_texture = canvas->m_texture;
-    m_properties.m_fill = canvas->m_fill;
-    m_properties.m_image = canvas->m_image;
-    SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
-    UpdateProperties();
-}
-
 CLandmassPropPanel::CLandmassPropPanel()
     : CStandardPanelStandIn("CLandmassPropPanel", {"Fill", "Coastline", "Image", "Edge", "Effects"})
 {

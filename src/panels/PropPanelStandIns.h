@@ -18,7 +18,6 @@
 #include "properties/overland/BoundaryProperties.h"
 #include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
-#include "properties/map/CanvasProperties.h"
 #include "properties/dungeon/CaveProperties.h"
 #include "properties/city/CityWallProperties.h"
 #include "properties/overland/ContourRegionProperties.h"
@@ -36,7 +35,6 @@
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
-#include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StairsProperties.h"
 #include "properties/dungeon/StreamProperties.h"
 #include "properties/dungeon/StructureProperties.h"
@@ -61,6 +59,8 @@
 #include "panels/dungeon/WallPropPanel.h"
 #include "panels/overland/LakePropPanel.h"
 #include "panels/overland/RiverPropPanel.h"
+#include "panels/annotation/ShapePropPanel.h"
+#include "panels/map/CanvasPropPanel.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -217,17 +217,6 @@ protected:
     bool m_lockOnlyOnChange = false;
 };
 
-class CCanvasPropPanel : public CRecordPanelStandIn<CCanvasProperties>
-{
-public:
-    CCanvasPropPanel();
-    // The preset's texture, fill and image (guarded), sent at once as a preset change, reloaded;
-    // no lock test.
-    void SetFromPreset(CItemProperties* preset);
-    bool m_bAskAboutFolder = false;
-    bool m_bCopyToFolder = false;
-};
-
 class CLandmassPropPanel : public CStandardPanelStandIn<CLandmassProperties>
 {
 public:
@@ -262,7 +251,6 @@ protected:
     using CStandardPanelStandIn<Properties>::Reload;
     void Reload() override { this->UpdatePanel(); }
 };
-VLT_PANEL_STAND_IN(CShapePropPanel, CUpdatePanelStandIn, CShapeProperties, "Fill", "Outline", "Effects")
 
 class CWindrosePropPanel : public CUpdatePanelStandIn<CWindroseProperties>
 {

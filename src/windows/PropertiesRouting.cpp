@@ -121,10 +121,7 @@ void PresetOwn(Panel* panel, CItemProperties* preset, bool keepFlags)
 
 void LoadCanvas(CCanvasPropPanel* panel, const CCanvasProperties& record)
 {
-    panel->m_properties.m_texture = record.m_texture;
-    panel->m_properties.m_fill = record.m_fill;
-    panel->m_properties.m_image = record.m_image;
-    panel->UpdateProperties();
+    panel->SetCanvasProperties(record);
 }
 
 } // namespace

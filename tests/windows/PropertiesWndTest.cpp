@@ -194,6 +194,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pLegendPanel) {
             previews = PreviewsOf<CLegendPropPanel>(panels[i]);
             library = LibraryOf<CLegendPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pShapePanel) {
+            previews = PreviewsOf<CShapePropPanel>(panels[i]);
+            library = LibraryOf<CShapePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pCanvasPanel) {
+            previews = PreviewsOf<CCanvasPropPanel>(panels[i]);
+            library = LibraryOf<CCanvasPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);

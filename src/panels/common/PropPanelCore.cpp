@@ -233,7 +233,8 @@ void CPropPanelCore::Finish()
             light.control->SetBitmapPosition(wxLEFT);
         }
     });
-    preview->SetPreviewItem(m_kind, textureLibrary);
+    if (preview != nullptr)
+        preview->SetPreviewItem(m_kind, textureLibrary);
     if (presets)
         saveButton->SetToolTip(_("Save Preset"));
     if (light.control != nullptr)
@@ -265,7 +266,7 @@ void CPropPanelCore::ShowNumber(PanelNumberField& field, bool rewrite)
     WritingGuard guard(m_writing);
     wxString& written = Written(field);
     const wxString& format = rewrite || field.loadFormat.empty() ? field.format : field.loadFormat;
-    written = field.flagged() ? FormatValue(format, field.value()) : wxString();
+    written = field.flagged() || field.showUnflagged ? FormatValue(format, field.value()) : wxString();
     field.control->ChangeValue(written);
 }
 
@@ -302,7 +303,8 @@ void CPropPanelCore::EnableSection(int index, bool on)
 void CPropPanelCore::Display()
 {
     WritingGuard guard(m_writing);
-    preview->SetPreviewParameters(m_record, wxEmptyString, *locked);
+    if (preview != nullptr)
+        preview->SetPreviewParameters(m_record, wxEmptyString, *locked);
     if (nameField != nullptr) {
         const bool named = m_record->m_name.IsEditingAllowed(CPropertyName::FLAG_NAME);
         nameField->Enable(named);
@@ -326,9 +328,11 @@ void CPropPanelCore::Display()
     for (size_t i = 0; i < sections.size(); ++i) {
         PanelSection& section = sections[i];
         const bool set = section.flagged();
-        section.section->SetCheckState(!set ? wxCHK_UNDETERMINED : section.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+        const bool on = section.value() && (set || section.mixed == PanelSection::Mixed::ByValue);
+        const bool third = !set && section.mixed == PanelSection::Mixed::Undetermined;
+        section.section->SetCheckState(third ? wxCHK_UNDETERMINED : on ? wxCHK_CHECKED : wxCHK_UNCHECKED);
         section.section->Refresh();
-        EnableSection(int(i), set && section.value());
+        EnableSection(int(i), on);
     }
     for (PanelColourField& colour : colours) {
         if (colour.flagged()) {
@@ -348,7 +352,8 @@ void CPropPanelCore::Lock(bool lock)
 {
     *locked = lock;
     if (lock) {
-        preview->SetPreviewParameters(m_record, wxEmptyString, true);
+        if (preview != nullptr)
+            preview->SetPreviewParameters(m_record, wxEmptyString, true);
         if (nameField != nullptr)
             nameField->Enable(false);
         for (wxWindow* control : topLevel)
@@ -400,7 +405,8 @@ void CPropPanelCore::OnTimer()
         return;
     if (sendNeedsParent && m_panel->GetParent() == nullptr)
         return;
-    preview->SetPreviewParameters(m_record, wxEmptyString, false);
+    if (preview != nullptr)
+        preview->SetPreviewParameters(m_record, wxEmptyString, false);
     wxEvtHandler* frame = GetMainFrameTarget();
     if (frame == nullptr)
         return;
@@ -408,7 +414,7 @@ void CPropPanelCore::OnTimer()
     wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
     event.SetInt(int(m_pending) << 30 | int(m_kind));
     event.SetEventObject(&ref);
-    event.SetClientData(m_indices);
+    event.SetClientData(sendIndices ? m_indices : nullptr);
     frame->ProcessEvent(event);
 }
 

@@ -89,6 +89,9 @@ struct PanelNumberField {
     // Leaving the field reads the text's leading integer, although typing reads a decimal (a
     // percentage typed with decimals and stored truncated).
     bool leaveReadsInteger = false;
+    // Showing a record writes the value whatever its bit says (a panel that shows no differing
+    // values); the bit still decides the focus loss of an emptied field.
+    bool showUnflagged = false;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -153,6 +156,10 @@ struct PanelSection {
     // The panel's own refusal: while it answers true, a click that would turn the header off is
     // refused as a refusal group's is (checked again, the record unchanged, the record sent).
     std::function<bool()> keepOn = {};
+    // How showing a record sets the header where its bit is clear: the third state, unchecked (a
+    // panel that never shows the third state), or by the stored value all the same.
+    enum class Mixed { Undetermined, Unchecked, ByValue };
+    Mixed mixed = Mixed::Undetermined;
 };
 
 // The light-block toggle of the panels whose items can let light through: pressed means "Let
@@ -252,6 +259,9 @@ public:
     std::function<void()> reload;
     // The panel sends only while it has a parent window.
     bool sendNeedsParent = true;
+    // The change carries the selected indices as its client data; false sends none (a record
+    // that belongs to no item).
+    bool sendIndices = true;
     // The levels of child windows the colour theme reaches: 1 the panel's children, 2 their
     // children too (controls inside a titled box).
     int themeDepth = 1;
@@ -270,6 +280,7 @@ public:
     AppColorTemp* colorTemp = nullptr;
     AppColorTheme theme = APP_THEME_LIGHT;
 
+    // Null for a panel without a preview (one not built by BuildFrame).
     CItemPreviewStatic* preview = nullptr;
     wxBitmapButton* saveButton = nullptr;
     wxTextCtrl* nameField = nullptr;

@@ -1,0 +1,82 @@
+#include "panels/common/BackgroundFile.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+#include "archive/GlobalFunctions.h"
+#include "dialogs/QuestionDlg.h"
+#include "frame/MainFrameEvents.h"
+#include "frame/SettingsChangeEvent.h"
+
+namespace {
+
+// Copies the file into the Backgrounds folder under its name without extension: asks before
+// overwriting a file already there; a failed copy is reported. Whether the target now holds it.
+bool CopyToBackgrounds(const wxString& picked, const wxString& name, const wxString& target)
+{
+    // Picked from the target itself (a file without extension in Backgrounds): nothing to copy,
+    // and copying a file onto itself would empty it.
+    if (wxFileName(picked).SameAs(wxFileName(target)))
+        return true;
+    const bool exists = wxFileExists(target);
+    if (exists) {
+        const wxString text = name + _(" already exists. ") + _("Do you want to overwrite the current file?");
+        if (wxMessageBox(text, "Confirm", wxYES_NO, nullptr) != wxYES)
+            return false;
+    }
+    bool copied = false;
+    {
+        // the failure is reported below, not logged
+        wxLogNull quiet;
+        copied = wxCopyFile(picked, target, exists);
+    }
+    if (!copied)
+        wxMessageBox(wxString::Format(_("%s could not be copied to %s."), picked, target), "Veltrana",
+                     wxOK | wxICON_ERROR, nullptr);
+    return copied;
+}
+
+} // namespace
+
+wxString BackgroundFileQuestion()
+{
+    return _("The file you selected is not in an Veltrana folder. Would you like Veltrana to copy the file?");
+}
+
+std::optional<BackgroundFileChoice> ChooseBackgroundFile(const wxString& picked, bool& askAboutFolder,
+                                                         bool& copyToFolder, CQuestionDlg& question)
+{
+    wxString name;
+    wxString ext;
+    wxFileName::SplitPath(picked, nullptr, &name, &ext);
+    ext.MakeLower();
+    const BackgroundFileChoice inPlace{name, picked, ext};
+
+    // an empty application path would hold every file
+    const wxString application = GetApplicationPath();
+    if (!application.empty() && picked.Contains(application))
+        return inPlace;
+
+    bool copy = copyToFolder;
+    if (askAboutFolder) {
+        question.SetMessageText(BackgroundFileQuestion());
+        copy = question.ShowModal() == wxID_OK;
+        if (question.GetAskCheck()) {
+            askAboutFolder = false;
+            copyToFolder = copy;
+            wxCommandEvent told(UWM_ASK_ABOUT_FOLDER, 0);
+            told.SetInt(copyToFolder ? 1 : 0);
+            told.SetExtraLong(askAboutFolder ? 1 : 0);
+            PostToMainFrame(told);
+        }
+    }
+    if (!copy)
+        return inPlace;
+    const wxString target = GetVLTFolder(VLT_FOLDER_BACKGROUNDS) + name;
+    if (!CopyToBackgrounds(picked, name, target))
+        return std::nullopt;
+    return BackgroundFileChoice{name, target, ext};
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The background image file of the panels that place a picture under their area (the canvas,
+// landmasses): where a picked file is taken from. A file inside the application path is used in
+// place; any other is used in place or copied into the Backgrounds data folder (under its name
+// without extension), as the panel's two folder settings say or as the user answers the panel's
+// question box, whose "Don't ask this again" changes the settings and tells the main frame.
+//
+// A copy never overwrites without asking: the overwrite question comes only when a file is
+// already at the target, and a copy that fails is reported in a "Veltrana" box with nothing
+// taken. The panel takes the answer into its record (SetNewBackgroundFile) and sends the record
+// whether or not a file was taken.
+#include <optional>
+#include <wx/string.h>
+
+class CQuestionDlg;
+
+// The file a panel takes: the name it shows (the file's name without extension), the path it
+// stores and the extension it stores (lower case, without its dot).
+struct BackgroundFileChoice {
+    wxString name;
+    wxString path;
+    wxString ext;
+};
+
+// The question asked before a file outside the application path is used.
+wxString BackgroundFileQuestion();
+
+// Decides what the panel takes for the picked file. askAboutFolder and copyToFolder are the
+// panel's settings, changed by a "Don't ask this again" answer (which also posts
+// UWM_ASK_ABOUT_FOLDER to the main frame, when there is one: the copy flag as its integer, the ask
+// flag as its extra long). question is the panel's own box, shown modal when asking. Nothing when
+// no file is taken (the overwrite refused, a failed copy).
+std::optional<BackgroundFileChoice> ChooseBackgroundFile(const wxString& picked, bool& askAboutFolder,
+                                                         bool& copyToFolder, CQuestionDlg& question);

@@ -1,0 +1,374 @@
+#include "panels/map/CanvasPropPanel.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filepicker.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/textctrl.h>
+
+#include "archive/GlobalFunctions.h"
+#include "controls/CollapsibleSleak.h"
+#include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/ComboSlider.h"
+#include "controls/TextureSample.h"
+#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/TypedNumber.h"
+#include "items/art/TileImageList.h"
+#include "panels/common/BackgroundFile.h"
+#include "panels/common/PanelBits.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CCanvasPropPanel, wxPanel);
+
+const wxString CCanvasPropPanel::gDefaultImage = "DefaultMapImage";
+const wxString CCanvasPropPanel::gDefaultImageExt = ".png";
+
+namespace {
+
+enum : int {
+    ID_SAVE = 9700,
+    ID_TEXTURE,
+    ID_TEXTURE_LABEL,
+    ID_TEXTURE_SAMPLE,
+    ID_TEXTURE_COLOR_LABEL,
+    ID_TEXTURE_COLOR,
+    ID_TEXTURE_SCALE_LABEL,
+    ID_TEXTURE_SCALE,
+    ID_TEXTURE_OPACITY_LABEL,
+    ID_TEXTURE_OPACITY,
+    ID_BLEND_LABEL,
+    ID_BLEND,
+    ID_IMAGE,
+    ID_IMAGE_LABEL,
+    ID_FILE_NAME,
+    ID_FILE_PICKER,
+    ID_IMAGE_OPACITY_LABEL,
+    ID_IMAGE_OPACITY,
+    ID_IMAGE_SCALE_LABEL,
+    ID_IMAGE_SCALE,
+    ID_AUTO_FIT,
+    ID_X_OFFSET_LABEL,
+    ID_X_OFFSET,
+    ID_Y_OFFSET_LABEL,
+    ID_Y_OFFSET,
+    ID_FILL,
+    ID_FILL_COLOR,
+    ID_FILL_OPACITY
+};
+
+// The file picker's filters in their order.
+const char* const kFilters[][2] = {
+    {"All Supported Formats", "*.png;*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.bmp;*.gif"},
+    {"PNG (*.png)", "*.png"},
+    {"JPEG (*.jpg;*.jpeg;*.jpe)", "*.jpg;*.jpeg;*.jpe"},
+    {"TIFF (*.tif;*.tiff)", "*.tif;*.tiff"},
+    {"BMP (*.bmp)", "*.bmp"},
+    {"GIF (*.gif)", "*.gif"},
+};
+
+} // namespace
+
+CCanvasPropPanel::CCanvasPropPanel()
+    : TPropPanel(ITEM_CANVAS),
+      m_questionDlg(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
+                    wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL)
+{
+    // the canvas is no item: no indices go with a change
+    m_core.sendIndices = false;
+}
+
+bool CCanvasPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    return CreatePanel(parent, id, pos, size, style);
+}
+
+wxString CCanvasPropPanel::FileWildcard()
+{
+    wxString wildcard;
+    for (const auto& filter : kFilters)
+        wildcard += wxString(filter[0]) + "|" + filter[1] + "|";
+    return wildcard + "|";
+}
+
+void CCanvasPropPanel::CreateControls()
+{
+    CPropPanelCore& core = m_core;
+    using L = CPropPanelCore;
+
+    // no preview and no name: the "Save Preset" row, then the sections
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* saveRow = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(saveRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    core.saveButton = new wxBitmapButton(this, ID_SAVE, wxBitmap(), wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
+    saveRow->Add(core.saveButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* line = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
+    saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    // Texture
+    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
+    wxWindow* pane = texture->GetPane();
+    wxFlexGridSizer* grid = L::PaneGrid(texture, 5);
+    wxWindow* textureLabel = L::MakeLabel(pane, "Texture", ID_TEXTURE_LABEL);
+    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
+    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color", ID_TEXTURE_COLOR_LABEL);
+    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
+    wxWindow* textureScaleLabel = L::MakeLabel(pane, "Scale", ID_TEXTURE_SCALE_LABEL);
+    wxComboSlider* textureScale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 300, "%");
+    wxWindow* textureOpacityLabel = L::MakeLabel(pane, "Opacity", ID_TEXTURE_OPACITY_LABEL);
+    wxComboSlider* textureOpacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 10, 100, "%");
+    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
+    L::AddCells(grid, {textureScaleLabel, textureScale, nullptr, textureOpacityLabel, textureOpacity});
+    auto* blendRow = new wxBoxSizer(wxHORIZONTAL);
+    pane->GetSizer()->Add(blendRow, 0, wxALL, 0);
+    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_BLEND_LABEL);
+    wxWindow* blend = core.MakeBlendChoice(pane, ID_BLEND);
+    if (blend->GetMinSize().x < 70)
+        blend->SetMinSize(wxSize(70, -1));
+    L::AddCells(blendRow, {blendLabel, blend});
+    pane->Layout();
+
+    // Background Image
+    wxCollapsibleSleak* image = core.MakeSection(top, ID_IMAGE, _("Background Image"));
+    pane = image->GetPane();
+    auto* imageBox = new wxBoxSizer(wxVERTICAL);
+    pane->SetSizer(imageBox);
+    auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
+    imageBox->Add(fileRow, 0, wxEXPAND | wxALL, 0);
+    wxWindow* imageLabel = L::MakeLabel(pane, "Image", ID_IMAGE_LABEL);
+    m_fileName = new wxTextCtrl(pane, ID_FILE_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    m_filePicker = new wxFilePickerCtrl(pane, ID_FILE_PICKER, wxEmptyString, wxEmptyString, FileWildcard(),
+                                        wxDefaultPosition, wxDefaultSize,
+                                        wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_SMALL);
+    m_filePicker->SetInitialDirectory(GetVLTFolder(VLT_FOLDER_BACKGROUNDS));
+    fileRow->Add(imageLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    fileRow->Add(m_fileName, 1, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    fileRow->Add(m_filePicker, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    auto* imageGrid = new wxFlexGridSizer(4, 0, 0);
+    imageBox->Add(imageGrid, 0, wxALL, 0);
+    wxWindow* imageOpacityLabel = L::MakeLabel(pane, "Opacity", ID_IMAGE_OPACITY_LABEL);
+    wxComboSlider* imageOpacity = core.MakeNumber(pane, ID_IMAGE_OPACITY, 65, 10, 100, "%");
+    wxWindow* imageScaleLabel = L::MakeLabel(pane, "Scale", ID_IMAGE_SCALE_LABEL);
+    wxComboSlider* imageScale = core.MakeNumber(pane, ID_IMAGE_SCALE, 65, 10, 800, "%");
+    auto* autoFit = new wxCheckBox(pane, ID_AUTO_FIT, _("Auto Fit"), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
+    wxWindow* xLabel = L::MakeLabel(pane, "X Offset", ID_X_OFFSET_LABEL);
+    m_xOffset = new wxTextCtrl(pane, ID_X_OFFSET, wxEmptyString, wxDefaultPosition, wxSize(65, -1));
+    wxWindow* yLabel = L::MakeLabel(pane, "Y Offset", ID_Y_OFFSET_LABEL);
+    m_yOffset = new wxTextCtrl(pane, ID_Y_OFFSET, wxEmptyString, wxDefaultPosition, wxSize(65, -1));
+    L::AddCells(imageGrid, {imageOpacityLabel, imageOpacity, nullptr, nullptr});
+    L::AddCells(imageGrid, {imageScaleLabel, imageScale, autoFit, nullptr});
+    L::AddCells(imageGrid, {xLabel, m_xOffset, yLabel, m_yOffset});
+    pane->Layout();
+    m_fitted = {imageScaleLabel, imageScale, xLabel, m_xOffset, yLabel, m_yOffset};
+
+    // Solid Fill
+    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
+    pane = fill->GetPane();
+    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
+    pane->SetSizer(fillRow);
+    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
+    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
+    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
+    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
+    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
+    pane->Layout();
+
+    // ---- the record behind the controls
+    CCanvasProperties& r = m_properties;
+    using T = CPropertyTexture;
+    using I = CPropertyImage;
+    using F = CPropertySolidFill;
+    const auto percent = [](wxComboSlider* control, int min, int max, std::function<double()> value,
+                            std::function<void(double)> store, std::function<bool()> flagged) {
+        PanelNumberField field{control,          double(min),      double(max),       "%d%%", NumberRead::Integer,
+                               true,             RangeBox::InvalidValue, std::move(value), std::move(store),
+                               std::move(flagged)};
+        field.showUnflagged = true;
+        return field;
+    };
+    core.numbers = {
+        percent(textureScale, 10, 300, [&r] { return double(r.m_texture.GetScale()); },
+                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
+        percent(textureOpacity, 10, 100, [&r] { return double(r.m_texture.GetOpacity()); },
+                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
+        percent(imageOpacity, 10, 100, [&r] { return double(r.m_image.GetOpacity()); },
+                [&r](double v) { r.m_image.SetOpacity(int(v)); }, FlagBit(r.m_image.m_flags, I::FLAG_OPACITY)),
+        percent(imageScale, 10, 800, [&r] { return double(r.m_image.GetScale()); },
+                [&r](double v) { r.m_image.SetScale(int(v)); }, FlagBit(r.m_image.m_flags, I::FLAG_SCALE)),
+        percent(fillOpacity, 1, 100, [&r] { return double(r.m_fill.GetOpacity()); },
+                [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
+    };
+    core.choices = {
+        {static_cast<wxChoice*>(blend), blend, [&r] { return int(r.m_texture.GetBlendMode()); },
+         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
+    };
+    // the image section is index 1 below; "Auto Fit" moves the fitted controls itself, so that
+    // the header switches them with the rest of its section
+    PanelCheckField fit{autoFit, {}, [&r] { return r.m_image.GetAutoFit(); }, [&r](bool v) { r.m_image.SetAutoFit(v); },
+                        FlagBit(r.m_image.m_flags, I::FLAG_AUTO_FIT), 1};
+    fit.changed = [this] { EnableFitted(); };
+    core.checks = {fit};
+    const auto section = [](wxCollapsibleSleak* header, std::vector<wxWindow*> controls, std::function<bool()> value,
+                            std::function<void(bool)> store, std::function<bool()> flagged) {
+        PanelSection s{header, std::move(controls), std::move(value), std::move(store), std::move(flagged)};
+        s.mixed = PanelSection::Mixed::ByValue;
+        return s;
+    };
+    PanelSection imageSection =
+        section(image,
+                {imageLabel, m_fileName, m_filePicker, imageOpacityLabel, imageOpacity, imageScaleLabel, imageScale,
+                 xLabel, m_xOffset, yLabel, m_yOffset},
+                [&r] { return r.m_image.GetShow(); }, [&r](bool v) { r.m_image.SetShow(v); },
+                FlagBit(r.m_image.m_flags, I::FLAG_SHOW));
+    imageSection.clicked = [this](bool on) { OnBackgroundImageSwitched(on); };
+    core.sections = {
+        section(texture,
+                {textureLabel, sample, textureColorLabel, textureColor, textureScaleLabel, textureScale,
+                 textureOpacityLabel, textureOpacity, blendLabel, blend},
+                [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
+                FlagBit(r.m_texture.m_flags, T::FLAG_SHOW)),
+        imageSection,
+        section(fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
+                [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW)),
+    };
+    // the colours show the record's whatever their bits
+    const auto always = [] { return true; };
+    core.colours = {
+        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
+         always},
+        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); }, always},
+    };
+    core.textures = {
+        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
+    };
+
+    for (wxTextCtrl* offset : {m_xOffset, m_yOffset}) {
+        offset->Bind(wxEVT_TEXT, [this, offset](wxCommandEvent&) { OnOffsetText(offset); });
+        offset->Bind(wxEVT_KILL_FOCUS, &CCanvasPropPanel::OnOffsetKillFocus, this);
+    }
+    Bind(wxEVT_FILEPICKER_CHANGED, &CCanvasPropPanel::OnFilebrowsectrlFilePickerChanged, this, ID_FILE_PICKER);
+    core.Finish();
+}
+
+bool CCanvasPropPanel::SetCanvasProperties(CCanvasProperties record)
+{
+    m_properties.m_texture = record.m_texture;
+    m_properties.m_fill = record.m_fill;
+    m_properties.m_image = record.m_image;
+    UpdateProperties();
+    return true;
+}
+
+void CCanvasPropPanel::SetFromPreset(CItemProperties* preset)
+{
+    auto* canvas = dynamic_cast<CCanvasProperties*>(preset);
+    if (canvas == nullptr)
+        return;
+    m_properties.m_texture = canvas->m_texture;
+    m_properties.m_fill = canvas->m_fill;
+    m_properties.m_image = canvas->m_image;
+    SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
+    UpdateProperties();
+}
+
+void CCanvasPropPanel::SetAskAboutFolder(bool ask, bool copy)
+{
+    m_bAskAboutFolder = ask;
+    m_bCopyToFolder = copy;
+}
+
+void CCanvasPropPanel::UpdateProperties()
+{
+    m_core.Display();
+    // the sample and the picker show the record's texture whatever its bits
+    const CPropertyTexture& t = m_properties.m_texture;
+    int category = -1;
+    int index = -1;
+    if (m_textureImageList != nullptr) {
+        category = m_textureImageList->GetIndexFromCategory(t.GetCategoryName(), wxEmptyString);
+        index = m_textureImageList->GetIndexFromName(t.GetTextureName(), t.GetCategoryName(), wxEmptyString);
+    }
+    auto* sample = static_cast<CTextureSample*>(FindWindow(ID_TEXTURE_SAMPLE));
+    sample->SetCurrentCategoryIndex(category);
+    sample->SetCurrentTexture(index);
+    m_texturePicker->SetCurrentCategoryIndex(category);
+    m_texturePicker->SetCurrentSelection(index);
+
+    ShowOffsets();
+    const CPropertyImage& image = m_properties.m_image;
+    if (!image.GetShow())
+        m_fileName->ChangeValue(wxEmptyString);
+    else if (!image.GetFileTitle().empty())
+        m_fileName->ChangeValue(image.GetFileTitle());
+    if (image.GetShow())
+        EnableFitted();
+}
+
+void CCanvasPropPanel::ShowOffsets()
+{
+    m_xOffset->ChangeValue(wxString::Format("%d px", m_properties.m_image.GetXOffset()));
+    m_yOffset->ChangeValue(wxString::Format("%d px", m_properties.m_image.GetYOffset()));
+}
+
+void CCanvasPropPanel::EnableFitted()
+{
+    const bool free = !m_properties.m_image.GetAutoFit();
+    for (wxWindow* control : m_fitted)
+        control->Enable(free);
+}
+
+void CCanvasPropPanel::OnBackgroundImageSwitched(bool on)
+{
+    CPropertyImage& image = m_properties.m_image;
+    if (!on) {
+        m_fileName->ChangeValue(wxEmptyString);   // the path stays in the record
+        return;
+    }
+    if (image.GetFileName().empty()) {
+        image.SetFileName(GetVLTFolder(VLT_FOLDER_BACKGROUNDS) + gDefaultImage + gDefaultImageExt);
+        image.SetFileExt(gDefaultImageExt);
+        m_fileName->ChangeValue(gDefaultImage + gDefaultImageExt);
+    } else {
+        m_fileName->ChangeValue(image.GetFileTitle());
+    }
+}
+
+void CCanvasPropPanel::SetNewBackgroundFile(const wxString& name, const wxString& path, const wxString& ext)
+{
+    m_fileName->SetValue(name);
+    m_filePicker->SetPath(name);
+    m_properties.m_image.SetFileName(path);
+    m_properties.m_image.SetFileExt(ext);
+}
+
+void CCanvasPropPanel::OnFilebrowsectrlFilePickerChanged(wxFileDirPickerEvent&)
+{
+    if (auto chosen = ChooseBackgroundFile(m_filePicker->GetPath(), m_bAskAboutFolder, m_bCopyToFolder, m_questionDlg))
+        SetNewBackgroundFile(chosen->name, chosen->path, chosen->ext);
+    SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
+}
+
+void CCanvasPropPanel::OnOffsetText(wxTextCtrl* field)
+{
+    CPropertyImage& image = m_properties.m_image;
+    const bool x = field == m_xOffset;
+    const int value = TypedInt(field->GetValue());
+    const unsigned int bit = x ? CPropertyImage::FLAG_X_OFFSET : CPropertyImage::FLAG_Y_OFFSET;
+    // the stored value again changes nothing, but where its bit is clear it is a change
+    if (value == (x ? image.GetXOffset() : image.GetYOffset()) && image.IsEditingAllowed(bit))
+        return;
+    if (x)
+        image.SetXOffset(value);
+    else
+        image.SetYOffset(value);
+    SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, true);
+}
+
+void CCanvasPropPanel::OnOffsetKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    const bool x = event.GetId() == ID_X_OFFSET;
+    const CPropertyImage& image = m_properties.m_image;
+    (x ? m_xOffset : m_yOffset)->ChangeValue(wxString::Format("%d px", x ? image.GetXOffset() : image.GetYOffset()));
+}
