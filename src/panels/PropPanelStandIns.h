@@ -15,7 +15,6 @@
 
 #include "archive/AppSettings.h"
 #include "panels/common/PropertyChangeSource.h"
-#include "properties/overland/BoundaryProperties.h"
 #include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/map/CanvasProperties.h"
@@ -34,7 +33,6 @@
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyEnums.h"
-#include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/annotation/ShapeProperties.h"
@@ -44,7 +42,6 @@
 #include "properties/dungeon/WallProperties.h"
 #include "properties/city/WallTowerProperties.h"
 #include "properties/annotation/WindroseProperties.h"
-#include "properties/dungeon/ZoneProperties.h"
 
 // the panels built so far, in place of their stand-ins
 #include "panels/dungeon/CavePropPanel.h"
@@ -53,6 +50,9 @@
 #include "panels/dungeon/RoomPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
+#include "panels/terrain/BoundaryPropPanel.h"
+#include "panels/terrain/RegionPropPanel.h"
+#include "panels/terrain/ZonePropPanel.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -237,9 +237,6 @@ public:
         Name() : Base<Properties>(#Name, {__VA_ARGS__}) {}            \
     };
 
-VLT_PANEL_STAND_IN(CRegionPropPanel, CStandardPanelStandIn, CRegionProperties, "Fill", "Outline", "Edge", "Effects")
-VLT_PANEL_STAND_IN(CBoundaryPropPanel, CStandardPanelStandIn, CBoundaryProperties, "Line", "Fill", "Edge", "Effects")
-VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill", "Outline", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CLakePropPanel, CStandardPanelStandIn, CLakeProperties, "Fill", "Outline", "Ripples", "Effects")

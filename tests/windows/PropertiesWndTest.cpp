@@ -151,6 +151,15 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pLinkPanel) {
             previews = PreviewsOf<CLinkPropPanel>(panels[i]);
             library = LibraryOf<CLinkPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pRegionPanel) {
+            previews = PreviewsOf<CRegionPropPanel>(panels[i]);
+            library = LibraryOf<CRegionPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pZonePanel) {
+            previews = PreviewsOf<CZonePropPanel>(panels[i]);
+            library = LibraryOf<CZonePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pBoundaryPanel) {
+            previews = PreviewsOf<CBoundaryPropPanel>(panels[i]);
+            library = LibraryOf<CBoundaryPropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pRoomPanel) {
             previews = PreviewsOf<CRoomPropPanel>(panels[i]);
             library = LibraryOf<CRoomPropPanel>(panels[i]);
@@ -271,19 +280,19 @@ TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
 
 TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
 {
-    auto* region = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_REGION));
+    auto* lake = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_WATER));
     auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
     auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
-    region->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
-    region->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
+    lake->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
+    lake->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
     feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
     feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
     contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
 
     m_wnd->CollapseNotShown();
-    EXPECT_FALSE(region->FindSection("Fill")->IsCollapsed());
-    EXPECT_FALSE(region->FindSection("Outline")->IsCollapsed());
-    EXPECT_TRUE(region->FindSection("Edge")->IsCollapsed());
+    EXPECT_FALSE(lake->FindSection("Fill")->IsCollapsed());
+    EXPECT_FALSE(lake->FindSection("Outline")->IsCollapsed());
+    EXPECT_TRUE(lake->FindSection("Ripples")->IsCollapsed());
     EXPECT_TRUE(feature->FindSection("Options")->IsCollapsed());
     EXPECT_FALSE(feature->FindSection("Colorize")->IsCollapsed());
     EXPECT_TRUE(feature->FindSection("Fill Path Options")->IsCollapsed());
@@ -351,32 +360,32 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
 
 TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelocks)
 {
-    CRegionProperties record;
+    CLakeProperties record;
     record.m_name.SetName("North");
     std::vector<int> first{1, 2}, second{3};
     Route(record, false, &first, true);
-    auto* region = m_wnd->m_pRegionPanel;
-    EXPECT_EQ(m_wnd->GetShownPanel(), region);
-    EXPECT_EQ(m_wnd->GetLabel(), "Region Properties");
-    EXPECT_EQ(CountOf(region, "UpdateProperties()"), 1);
-    region->Forget();
+    auto* lake = m_wnd->m_pLakePanel;
+    EXPECT_EQ(m_wnd->GetShownPanel(), lake);
+    EXPECT_EQ(m_wnd->GetLabel(), "Water Properties");
+    EXPECT_EQ(CountOf(lake, "UpdateProperties()"), 1);
+    lake->Forget();
     m_wnd->SetLabel("kept");
 
     Route(record, true, &second, true);
-    EXPECT_TRUE(std::find(region->Calls().begin(), region->Calls().end(), "UpdateProperties()") ==
-                region->Calls().end());
-    EXPECT_EQ(CountOf(region, "LockProperties(1)"), 1);
-    EXPECT_EQ(region->m_indices, second);
+    EXPECT_TRUE(std::find(lake->Calls().begin(), lake->Calls().end(), "UpdateProperties()") ==
+                lake->Calls().end());
+    EXPECT_EQ(CountOf(lake, "LockProperties(1)"), 1);
+    EXPECT_EQ(lake->m_indices, second);
     EXPECT_EQ(m_wnd->GetLabel(), "kept");
 
     // No indices: the panel keeps its own; unlocked releases the lock once, then leaves it.
-    region->Forget();
+    lake->Forget();
     Route(record, false, nullptr, false);
-    EXPECT_EQ(region->m_indices, second);
-    EXPECT_EQ(CountOf(region, "LockProperties(0)"), 1);
-    region->Forget();
+    EXPECT_EQ(lake->m_indices, second);
+    EXPECT_EQ(CountOf(lake, "LockProperties(0)"), 1);
+    lake->Forget();
     Route(record, false, nullptr, false);
-    EXPECT_TRUE(region->Calls().empty());
+    EXPECT_TRUE(lake->Calls().empty());
 }
 
 TEST_F(PropertiesWndTest, LockRulesOfLandmassAndRiver)
@@ -393,18 +402,18 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndRiver)
     EXPECT_EQ(CountOf(m_wnd->m_pRiverPanel, "LockProperties(1)"), 2);
 }
 
-TEST_F(PropertiesWndTest, ARegionWhileTheRiverIsShownLeavesTheRiverAsItWas)
+TEST_F(PropertiesWndTest, ALakeWhileTheRiverIsShownLeavesTheRiverAsItWas)
 {
     CRiverProperties river;
     river.m_name.SetName("Eld");
     Route(river, true);
     EXPECT_EQ(m_wnd->GetLabel(), "River Tool Properties");
     EXPECT_TRUE(m_wnd->m_pRiverPanel->m_bToolDefaults);
-    CRegionProperties region;
-    region.m_name.SetName("Vale");
-    Route(region);
-    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pRegionPanel);
-    EXPECT_EQ(m_wnd->m_pRegionPanel->m_properties.m_name.GetName(), "Vale");
+    CLakeProperties lake;
+    lake.m_name.SetName("Vale");
+    Route(lake);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pLakePanel);
+    EXPECT_EQ(m_wnd->m_pLakePanel->m_properties.m_name.GetName(), "Vale");
     EXPECT_EQ(m_wnd->m_pRiverPanel->m_properties.m_name.GetName(), "Eld");
     EXPECT_FALSE(m_wnd->GetPanel(ITEM_RIVER)->IsShown());
 }
@@ -443,44 +452,44 @@ TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
 
 TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSendsEverything)
 {
-    auto* region = m_wnd->m_pRegionPanel;
-    CRegionProperties selection;
+    auto* lake = m_wnd->m_pLakePanel;
+    CLakeProperties selection;
     selection.m_name.SetName("Own name");
     Route(selection);
-    region->Forget();
+    lake->Forget();
 
-    CRegionProperties preset;
+    CLakeProperties preset;
     preset.m_name.SetName("Preset name");
     preset.m_fill.SetOpacity(40);
     preset.m_fill.SetColor(Gdiplus::Color(255, 10, 20, 30));
     preset.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;   // only the opacity is set
-    m_wnd->SetFromPreset(&preset, ITEM_REGION, true);
-    EXPECT_EQ(region->m_properties.m_fill.GetOpacity(), 40);
-    EXPECT_NE(region->m_properties.m_fill.GetColor().GetValue(), preset.m_fill.GetColor().GetValue());
-    EXPECT_EQ(region->m_properties.m_name.GetName(), "Own name");
+    m_wnd->SetFromPreset(&preset, ITEM_WATER, true);
+    EXPECT_EQ(lake->m_properties.m_fill.GetOpacity(), 40);
+    EXPECT_NE(lake->m_properties.m_fill.GetColor().GetValue(), preset.m_fill.GetColor().GetValue());
+    EXPECT_EQ(lake->m_properties.m_name.GetName(), "Own name");
     EXPECT_EQ(preset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
-    EXPECT_EQ(region->Calls(), (std::vector<std::string>{"SendPropertiesUpdate(1,0)", "UpdateProperties()"}));
+    EXPECT_EQ(lake->Calls(), (std::vector<std::string>{"SendPropertiesUpdate(1,0)", "UpdateProperties()"}));
 
-    region->Forget();
-    CRegionProperties single;
+    lake->Forget();
+    CLakeProperties single;
     single.m_name.SetName("Other");
     single.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;
-    m_wnd->SetFromPreset(&single, ITEM_REGION, false);
-    EXPECT_EQ(region->m_properties.m_name.GetName(), "Own name");
-    EXPECT_EQ(region->m_properties.m_fill.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(region->m_properties.m_name.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(region->m_properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
+    m_wnd->SetFromPreset(&single, ITEM_WATER, false);
+    EXPECT_EQ(lake->m_properties.m_name.GetName(), "Own name");
+    EXPECT_EQ(lake->m_properties.m_fill.m_flags, PROPERTY_FLAGS_RESET);
+    EXPECT_EQ(lake->m_properties.m_name.m_flags, PROPERTY_FLAGS_RESET);
+    EXPECT_EQ(lake->m_properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
     EXPECT_EQ(single.m_fill.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(CountOf(region, "SendPropertiesUpdate(1,0)"), 1);
+    EXPECT_EQ(CountOf(lake, "SendPropertiesUpdate(1,0)"), 1);
 
     // Locked: dropped.
     Route(selection, false, nullptr, true);
-    region->Forget();
-    CRegionProperties ignored;
+    lake->Forget();
+    CLakeProperties ignored;
     ignored.m_fill.SetOpacity(5);
-    m_wnd->SetFromPreset(&ignored, ITEM_REGION, false);
-    EXPECT_TRUE(region->Calls().empty());
-    EXPECT_NE(region->m_properties.m_fill.GetOpacity(), 5);
+    m_wnd->SetFromPreset(&ignored, ITEM_WATER, false);
+    EXPECT_TRUE(lake->Calls().empty());
+    EXPECT_NE(lake->m_properties.m_fill.GetOpacity(), 5);
 }
 
 TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
