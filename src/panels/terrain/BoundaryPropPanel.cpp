@@ -19,7 +19,7 @@ bool CBoundaryPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
 
 void CBoundaryPropPanel::CreateControls()
 {
-    wxSizer* top = m_core.BuildFrame(kBlock);
+    wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, kBlock, kBlock + 1, kBlock + 2});
     CBoundaryProperties& r = m_properties;
     terrain::SectionOptions line;
     line.showHeader = false;

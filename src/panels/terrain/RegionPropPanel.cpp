@@ -19,7 +19,7 @@ bool CRegionPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
 
 void CRegionPropPanel::CreateControls()
 {
-    wxSizer* top = m_core.BuildFrame(kBlock);
+    wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, kBlock, kBlock + 1, kBlock + 2});
     CRegionProperties& r = m_properties;
     const terrain::SectionOptions shown{kShownGroup};
     m_outline = terrain::BuildOutline(m_core, top, r.m_outline,

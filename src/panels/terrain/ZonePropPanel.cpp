@@ -20,7 +20,7 @@ bool CZonePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
 void CZonePropPanel::CreateControls()
 {
-    wxSizer* top = m_core.BuildFrame(kBlock);
+    wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, kBlock, kBlock + 1, kBlock + 2});
     CZoneProperties& r = m_properties;
     const terrain::SectionOptions shown{kShownGroup};
     m_outline = terrain::BuildOutline(
