@@ -83,7 +83,8 @@ TEST_F(BoundaryPanelTest, InnerStrokeFieldsTakeTheirRangesWhenLeft)
         EXPECT_EQ(c.id == ID_INNER_SPREAD ? stroke.GetSize() : stroke.GetOpacity(), c.stored);
         if (c.sends != 0) {
             EXPECT_EQ(codes.back(), 4);
-            const unsigned int bit = c.id == ID_INNER_SPREAD ? CPropertyShadow::FLAG_SIZE : CPropertyShadow::FLAG_OPACITY;
+            const unsigned int bit =
+                c.id == ID_INNER_SPREAD ? CPropertyShadow::FLAG_SIZE : CPropertyShadow::FLAG_OPACITY;
             EXPECT_NE(Sent().m_shadow.m_flags & bit, 0u);
         }
     }

@@ -188,6 +188,9 @@ TEST_F(RegionPanelTest, DifferingOutlineShowsAndFillColoursAreMixedAndAPickedCol
     }
     first->properties.m_fill.SetColor(Color(255, 200, 0, 0));
     second->properties.m_fill.SetColor(Color(255, 0, 0, 200));
+    // values no control edits pass through as each region has them
+    first->properties.m_texture.SetWrap(true);
+    second->properties.m_fill.SetStyle(OUTLINE_STYLE_DOT);
     Baseline();
     Select({first, second});
     EXPECT_EQ(Section(ID_OUTLINE)->GetCheckState(), wxCHK_UNDETERMINED);
@@ -214,6 +217,10 @@ TEST_F(RegionPanelTest, DifferingOutlineShowsAndFillColoursAreMixedAndAPickedCol
     EXPECT_EQ(first->properties.m_outline.GetSize(), 3);
     EXPECT_EQ(second->properties.m_outline.GetSize(), 5);
     EXPECT_EQ(second->properties.m_outline.GetStyle(), OUTLINE_STYLE_DASH);
+    EXPECT_TRUE(first->properties.m_texture.GetWrap());
+    EXPECT_FALSE(second->properties.m_texture.GetWrap());
+    EXPECT_EQ(first->properties.m_fill.GetStyle(), OUTLINE_STYLE_SOLID);
+    EXPECT_EQ(second->properties.m_fill.GetStyle(), OUTLINE_STYLE_DOT);
     doc->DocVarsUndo();
     EXPECT_EQ(second->properties.m_fill.GetColor().GetValue(), Color(255, 0, 0, 200).GetValue()) << "one step";
 }

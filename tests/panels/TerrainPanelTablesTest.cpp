@@ -240,8 +240,8 @@ std::vector<FieldRow<Record>> RegionFieldRows(int size, int outlineOpacity, int 
     const auto tex = [](const Record& r) { return r.m_texture.m_flags; };
     const auto fill = [](const Record& r) { return r.m_fill.m_flags; };
     return {
-        {size, "2 px", sizeTyped, std::string(sizeTyped) + " px", sizeStored, [](const Record& r) { return double(r.m_outline.GetSize()); },
-         out, O::FLAG_SIZE},
+        {size, "2 px", sizeTyped, std::string(sizeTyped) + " px", sizeStored,
+         [](const Record& r) { return double(r.m_outline.GetSize()); }, out, O::FLAG_SIZE},
         {outlineOpacity, "100%", "70", "70%", 70, [](const Record& r) { return double(r.m_outline.GetOpacity()); }, out,
          O::FLAG_OPACITY},
         {angle, "0.00", "45.5", "45.50°", 45.5, [](const Record& r) { return r.m_texture.GetAngle(); }, tex,

@@ -25,8 +25,8 @@ void CRegionPropPanel::CreateControls()
     m_outline = terrain::BuildOutline(m_core, top, r.m_outline,
                                       {13503, 13504, 13505, 13506, 13507, 13508, 13509, 13510, 13511}, 10, shown);
     m_texture = terrain::BuildTexture(
-        m_core, top, r.m_texture, {13512, 13513, 13514, 13515, 13516, 13517, 13518, 13519, 13520, 13521, 13522, 13523, 13524},
-        true, shown);
+        m_core, top, r.m_texture,
+        {13512, 13513, 13514, 13515, 13516, 13517, 13518, 13519, 13520, 13521, 13522, 13523, 13524}, true, shown);
     m_fill = terrain::BuildSolidFill(m_core, top, r.m_fill, {13525, 13526, 13527, 13528, 13529}, shown);
     m_softEdge = terrain::BuildSoftEdge(m_core, top, r.m_softEdge, {13530, 13531, 13532});
     m_core.Finish();
