@@ -15,7 +15,6 @@
 
 #include "archive/AppSettings.h"
 #include "panels/common/PropertyChangeSource.h"
-#include "properties/overland/BoundaryProperties.h"
 #include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/CaveProperties.h"
@@ -32,7 +31,6 @@
 #include "properties/city/PlotProperties.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyEnums.h"
-#include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/dungeon/StairsProperties.h"
@@ -41,7 +39,6 @@
 #include "properties/dungeon/WallProperties.h"
 #include "properties/city/WallTowerProperties.h"
 #include "properties/annotation/WindroseProperties.h"
-#include "properties/dungeon/ZoneProperties.h"
 
 // the panels built so far, in place of their stand-ins
 #include "panels/city/CityWallPropPanel.h"
@@ -61,6 +58,9 @@
 #include "panels/overland/RiverPropPanel.h"
 #include "panels/annotation/ShapePropPanel.h"
 #include "panels/map/CanvasPropPanel.h"
+#include "panels/terrain/BoundaryPropPanel.h"
+#include "panels/terrain/RegionPropPanel.h"
+#include "panels/terrain/ZonePropPanel.h"
 
 class CPreviewImageList;
 class CTileImageList;
@@ -234,9 +234,6 @@ public:
         Name() : Base<Properties>(#Name, {__VA_ARGS__}) {}            \
     };
 
-VLT_PANEL_STAND_IN(CRegionPropPanel, CStandardPanelStandIn, CRegionProperties, "Fill", "Outline", "Edge", "Effects")
-VLT_PANEL_STAND_IN(CBoundaryPropPanel, CStandardPanelStandIn, CBoundaryProperties, "Line", "Fill", "Edge", "Effects")
-VLT_PANEL_STAND_IN(CZonePropPanel, CStandardPanelStandIn, CZoneProperties, "Fill", "Outline", "Edge", "Effects")
 VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
                    "Contours", "Edge", "Effects")
 

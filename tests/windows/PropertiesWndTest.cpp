@@ -164,6 +164,15 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pLinkPanel) {
             previews = PreviewsOf<CLinkPropPanel>(panels[i]);
             library = LibraryOf<CLinkPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pRegionPanel) {
+            previews = PreviewsOf<CRegionPropPanel>(panels[i]);
+            library = LibraryOf<CRegionPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pZonePanel) {
+            previews = PreviewsOf<CZonePropPanel>(panels[i]);
+            library = LibraryOf<CZonePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pBoundaryPanel) {
+            previews = PreviewsOf<CBoundaryPropPanel>(panels[i]);
+            library = LibraryOf<CBoundaryPropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pRoomPanel) {
             previews = PreviewsOf<CRoomPropPanel>(panels[i]);
             library = LibraryOf<CRoomPropPanel>(panels[i]);
@@ -305,19 +314,18 @@ TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
 
 TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
 {
-    auto* region = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_REGION));
     auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
     auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
-    region->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
-    region->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
+    contour->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
+    contour->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
     feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
     feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
     contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
 
     m_wnd->CollapseNotShown();
-    EXPECT_FALSE(region->FindSection("Fill")->IsCollapsed());
-    EXPECT_FALSE(region->FindSection("Outline")->IsCollapsed());
-    EXPECT_TRUE(region->FindSection("Edge")->IsCollapsed());
+    EXPECT_FALSE(contour->FindSection("Fill")->IsCollapsed());
+    EXPECT_FALSE(contour->FindSection("Outline")->IsCollapsed());
+    EXPECT_TRUE(contour->FindSection("Edge")->IsCollapsed());
     EXPECT_TRUE(feature->FindSection("Options")->IsCollapsed());
     EXPECT_FALSE(feature->FindSection("Colorize")->IsCollapsed());
     EXPECT_TRUE(feature->FindSection("Fill Path Options")->IsCollapsed());
@@ -389,32 +397,32 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
 
 TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelocks)
 {
-    CRegionProperties record;
+    CContourRegionProperties record;
     record.m_name.SetName("North");
     std::vector<int> first{1, 2}, second{3};
     Route(record, false, &first, true);
-    auto* region = m_wnd->m_pRegionPanel;
-    EXPECT_EQ(m_wnd->GetShownPanel(), region);
-    EXPECT_EQ(m_wnd->GetLabel(), "Region Properties");
-    EXPECT_EQ(CountOf(region, "UpdateProperties()"), 1);
-    region->Forget();
+    auto* contour = m_wnd->m_pContourRegionPanel;
+    EXPECT_EQ(m_wnd->GetShownPanel(), contour);
+    EXPECT_EQ(m_wnd->GetLabel(), "Contour Region Properties");
+    EXPECT_EQ(CountOf(contour, "UpdateProperties()"), 1);
+    contour->Forget();
     m_wnd->SetLabel("kept");
 
     Route(record, true, &second, true);
-    EXPECT_TRUE(std::find(region->Calls().begin(), region->Calls().end(), "UpdateProperties()") ==
-                region->Calls().end());
-    EXPECT_EQ(CountOf(region, "LockProperties(1)"), 1);
-    EXPECT_EQ(region->m_indices, second);
+    EXPECT_TRUE(std::find(contour->Calls().begin(), contour->Calls().end(), "UpdateProperties()") ==
+                contour->Calls().end());
+    EXPECT_EQ(CountOf(contour, "LockProperties(1)"), 1);
+    EXPECT_EQ(contour->m_indices, second);
     EXPECT_EQ(m_wnd->GetLabel(), "kept");
 
     // No indices: the panel keeps its own; unlocked releases the lock once, then leaves it.
-    region->Forget();
+    contour->Forget();
     Route(record, false, nullptr, false);
-    EXPECT_EQ(region->m_indices, second);
-    EXPECT_EQ(CountOf(region, "LockProperties(0)"), 1);
-    region->Forget();
+    EXPECT_EQ(contour->m_indices, second);
+    EXPECT_EQ(CountOf(contour, "LockProperties(0)"), 1);
+    contour->Forget();
     Route(record, false, nullptr, false);
-    EXPECT_TRUE(region->Calls().empty());
+    EXPECT_TRUE(contour->Calls().empty());
 }
 
 TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
@@ -425,24 +433,28 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
     // The landmass panel is given its lock state every time (its own call ignores no change).
     EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
 
+    // The city wall panel is locked again by an unchanged record routed locked.
     CCityWallProperties wall;
     Route(wall, false, nullptr, true);
+    EXPECT_TRUE(m_wnd->m_pCityWallPanel->m_bLocked);
+    m_wnd->m_pCityWallPanel->LockProperties(false);
+    ASSERT_FALSE(m_wnd->m_pCityWallPanel->m_bLocked);
     Route(wall, false, nullptr, true);
-    EXPECT_EQ(CountOf(m_wnd->m_pCityWallPanel, "LockProperties(1)"), 2);
+    EXPECT_TRUE(m_wnd->m_pCityWallPanel->m_bLocked);
 }
 
-TEST_F(PropertiesWndTest, ARegionWhileTheRiverIsShownLeavesTheRiverAsItWas)
+TEST_F(PropertiesWndTest, ALakeWhileTheRiverIsShownLeavesTheRiverAsItWas)
 {
     CRiverProperties river;
     river.m_name.SetName("Eld");
     Route(river, true);
     EXPECT_EQ(m_wnd->GetLabel(), "River Tool Properties");
     EXPECT_TRUE(m_wnd->m_pRiverPanel->m_bToolDefaults);
-    CRegionProperties region;
-    region.m_name.SetName("Vale");
-    Route(region);
-    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pRegionPanel);
-    EXPECT_EQ(m_wnd->m_pRegionPanel->m_properties.m_name.GetName(), "Vale");
+    CLakeProperties lake;
+    lake.m_name.SetName("Vale");
+    Route(lake);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pLakePanel);
+    EXPECT_EQ(m_wnd->m_pLakePanel->m_properties.m_name.GetName(), "Vale");
     EXPECT_EQ(m_wnd->m_pRiverPanel->m_properties.m_name.GetName(), "Eld");
     EXPECT_FALSE(m_wnd->GetPanel(ITEM_RIVER)->IsShown());
 }
@@ -483,44 +495,44 @@ TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
 
 TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSendsEverything)
 {
-    auto* region = m_wnd->m_pRegionPanel;
-    CRegionProperties selection;
+    auto* contour = m_wnd->m_pContourRegionPanel;
+    CContourRegionProperties selection;
     selection.m_name.SetName("Own name");
     Route(selection);
-    region->Forget();
+    contour->Forget();
 
-    CRegionProperties preset;
+    CContourRegionProperties preset;
     preset.m_name.SetName("Preset name");
     preset.m_fill.SetOpacity(40);
     preset.m_fill.SetColor(Gdiplus::Color(255, 10, 20, 30));
     preset.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;   // only the opacity is set
-    m_wnd->SetFromPreset(&preset, ITEM_REGION, true);
-    EXPECT_EQ(region->m_properties.m_fill.GetOpacity(), 40);
-    EXPECT_NE(region->m_properties.m_fill.GetColor().GetValue(), preset.m_fill.GetColor().GetValue());
-    EXPECT_EQ(region->m_properties.m_name.GetName(), "Own name");
+    m_wnd->SetFromPreset(&preset, ITEM_CONTOUR_REGION, true);
+    EXPECT_EQ(contour->m_properties.m_fill.GetOpacity(), 40);
+    EXPECT_NE(contour->m_properties.m_fill.GetColor().GetValue(), preset.m_fill.GetColor().GetValue());
+    EXPECT_EQ(contour->m_properties.m_name.GetName(), "Own name");
     EXPECT_EQ(preset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
-    EXPECT_EQ(region->Calls(), (std::vector<std::string>{"SendPropertiesUpdate(1,0)", "UpdateProperties()"}));
+    EXPECT_EQ(contour->Calls(), (std::vector<std::string>{"SendPropertiesUpdate(1,0)", "UpdateProperties()"}));
 
-    region->Forget();
-    CRegionProperties single;
+    contour->Forget();
+    CContourRegionProperties single;
     single.m_name.SetName("Other");
     single.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;
-    m_wnd->SetFromPreset(&single, ITEM_REGION, false);
-    EXPECT_EQ(region->m_properties.m_name.GetName(), "Own name");
-    EXPECT_EQ(region->m_properties.m_fill.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(region->m_properties.m_name.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(region->m_properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
+    m_wnd->SetFromPreset(&single, ITEM_CONTOUR_REGION, false);
+    EXPECT_EQ(contour->m_properties.m_name.GetName(), "Own name");
+    EXPECT_EQ(contour->m_properties.m_fill.m_flags, PROPERTY_FLAGS_RESET);
+    EXPECT_EQ(contour->m_properties.m_name.m_flags, PROPERTY_FLAGS_RESET);
+    EXPECT_EQ(contour->m_properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
     EXPECT_EQ(single.m_fill.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(CountOf(region, "SendPropertiesUpdate(1,0)"), 1);
+    EXPECT_EQ(CountOf(contour, "SendPropertiesUpdate(1,0)"), 1);
 
     // Locked: dropped.
     Route(selection, false, nullptr, true);
-    region->Forget();
-    CRegionProperties ignored;
+    contour->Forget();
+    CContourRegionProperties ignored;
     ignored.m_fill.SetOpacity(5);
-    m_wnd->SetFromPreset(&ignored, ITEM_REGION, false);
-    EXPECT_TRUE(region->Calls().empty());
-    EXPECT_NE(region->m_properties.m_fill.GetOpacity(), 5);
+    m_wnd->SetFromPreset(&ignored, ITEM_CONTOUR_REGION, false);
+    EXPECT_TRUE(contour->Calls().empty());
+    EXPECT_NE(contour->m_properties.m_fill.GetOpacity(), 5);
 }
 
 TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)

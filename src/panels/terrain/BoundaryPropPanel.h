@@ -1,0 +1,35 @@
+#pragma once
+// The property panel of boundaries (item kind 4): name, the boundary line (Outline, always drawn:
+// its header has no box and its show value passes through), Inner Stroke, Texture and Solid
+// Fill. Any of the last three may be off, all of them together too.
+#include <vector>
+
+#include "panels/common/PropPanel.h"
+#include "panels/terrain/TerrainSections.h"
+#include "properties/overland/BoundaryProperties.h"
+
+class CBoundaryPropPanel : public TPropPanel<CBoundaryPropPanel, CBoundaryProperties>
+{
+public:
+    CBoundaryPropPanel();
+
+    bool Create(wxWindow* parent, wxWindowID id = 9099, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+
+    void UpdateProperties();
+    // The record's main flag word stands for no value: the panel keeps its own.
+    unsigned long long KeptFlags(const CBoundaryProperties& record, bool toolDefaults) const;
+
+    CTexturePickerDlg* GetTexturePicker() const { return m_texture.picker; }
+
+    // Builds the controls into the machinery (called by CreatePanel).
+    void CreateControls();
+
+private:
+    terrain::OutlineSection m_outline;
+    terrain::InnerStrokeSection m_innerStroke;
+    terrain::TextureSection m_texture;
+    terrain::SolidFillSection m_fill;
+
+    wxDECLARE_DYNAMIC_CLASS(CBoundaryPropPanel);
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The property panel of zones (item kind 19), the region panel's twin: the same sections and
+// rules, with its own ids, an outline up to 30 px wide, and the record's line style selected as
+// soon as the panel is built.
+#include <vector>
+
+#include "panels/common/PropPanel.h"
+#include "panels/terrain/TerrainSections.h"
+#include "properties/dungeon/ZoneProperties.h"
+
+class CZonePropPanel : public TPropPanel<CZonePropPanel, CZoneProperties>
+{
+public:
+    CZonePropPanel();
+
+    bool Create(wxWindow* parent, wxWindowID id = 16099, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+
+    void UpdateProperties();
+    // The record's main flag word stands for no value: the panel keeps its own.
+    unsigned long long KeptFlags(const CZoneProperties& record, bool toolDefaults) const;
+
+    CTexturePickerDlg* GetTexturePicker() const { return m_texture.picker; }
+
+    // Builds the controls into the machinery (called by CreatePanel).
+    void CreateControls();
+
+private:
+    terrain::OutlineSection m_outline;
+    terrain::TextureSection m_texture;
+    terrain::SolidFillSection m_fill;
+    terrain::SoftEdgeSection m_softEdge;
+
+    wxDECLARE_DYNAMIC_CLASS(CZonePropPanel);
+};
