@@ -4,13 +4,11 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
-#include <wx/richtext/richtextbuffer.h>
-#include <wx/richtext/richtexthtml.h>
-#include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 #include "app/VizOdirazaDoc.h"
 #include "archive/NoteFragments.h"
 #include "dialogs/QuestionDlg.h"
+#include "dialogs/notes/NotesHtml.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include "windows/PropertiesWndWx.h"
@@ -18,14 +16,8 @@
 
 bool CMainFrameWx::WriteNotesAsHtml(const wxString& richXml, const wxString& path)
 {
-    wxRichTextBuffer buffer;
-    wxRichTextXMLHandler reader;
     // A map without notes gives an empty page.
-    wxStringInputStream in(richXml);
-    if (!richXml.empty() && !reader.LoadFile(&buffer, in))
-        return false;
-    wxRichTextHTMLHandler writer("HTML", "html", wxRICHTEXT_TYPE_HTML);
-    return writer.SaveFile(&buffer, path);
+    return WriteRichXmlAsHtml(richXml, path);
 }
 
 void CMainFrameWx::OnMenuExportnotesClick(wxCommandEvent&)

@@ -3,8 +3,11 @@
 #include <wx/textctrl.h>
 #include "FrameDriving.h"
 #include "app/WxMyApp.h"
-#include "dialogs/NotesEditDlgStandIn.h"
-#include "dialogs/NotesListDlgStandIn.h"
+#include <wx/listctrl.h>
+#include <wx/button.h>
+#include "dialogs/notes/NotesEditDlg.h"
+#include "dialogs/notes/NotesListDlg.h"
+#include "frame/SettingsChangeEvent.h"
 #include "dialogs/RelinkImageDlgStandIn.h"
 #include "dialogs/RenameDlgStandIn.h"
 #include "items/landmass/LandmassTestSupport.h"
@@ -249,16 +252,30 @@ TEST_F(ViewGroupCommands, RenameNotesAndRelinkThroughTheirDialogs)
     EXPECT_EQ(doc->WeHaveUndosLeft(), undos);
 
     {
+        CNotesProperties first;
+        first.m_title = "First";
+        CNotesProperties second;
+        second.m_title = "Second";
+        tree->AddNote(first);
+        tree->AddNote(second);
+        // the first note deleted, the list closed
         DialogScript notes([](wxDialog* dialog) {
+            if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+                return int(wxID_YES);
             if (auto* list = dynamic_cast<CNotesListDlg*>(dialog)) {
-                list->AddNote(CNotesProperties());
-                list->SetNotesChange(true);
+                list->CallAfter([list] {
+                    list->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                    wxCommandEvent remove(wxEVT_BUTTON, 9002);
+                    list->ButtonById(9002)->ProcessWindowEvent(remove);
+                    list->EndModal(wxID_CANCEL);  // its Close button
+                });
             }
-            return int(wxID_CANCEL);  // its Close button
+            return int(wxID_NONE);
         });
         Command(8068);
     }
-    EXPECT_EQ(tree->GetNotesArray().size(), 1u);
+    ASSERT_EQ(tree->GetNotesArray().size(), 1u);
+    EXPECT_EQ(tree->GetNotesArray()[0].m_title, "Second");
     EXPECT_EQ(doc->GetUndoString(), "Undo Notes Change Feature");
 
     {
@@ -295,4 +312,53 @@ TEST_F(ViewGroupCommands, ANewNoteIsTitledUntitledOneAndTheNotesListOpensAgain)
     ASSERT_EQ(tree->GetNotesArray().size(), 1u);
     EXPECT_EQ(tree->GetNotesArray()[0].m_title, "Untitled 1");
     EXPECT_EQ(script.seen, (std::vector<wxString>{"CNotesEditDlg", "CNotesListDlg"}));
+}
+
+// After a deletion, Open edits the note that was selected in the shortened list: the deletion
+// reaches the item before the editor looks the index up.
+TEST_F(ViewGroupCommands, OpenAfterADeletionEditsTheSelectedNote)
+{
+    Open();
+    CFeatureItem* tree = Feature(RectF(100, 100, 40, 40));
+    for (const char* title : {"A", "B", "C"}) {
+        CNotesProperties note;
+        note.m_title = title;
+        tree->AddNote(note);
+    }
+    Select(tree);
+    int lists = 0;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+            return int(wxID_YES);
+        if (auto* list = dynamic_cast<CNotesListDlg*>(dialog)) {
+            if (++lists > 1)
+                return int(wxID_CANCEL);   // the list opened again afterwards: closed
+            list->CallAfter([list] {
+                list->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                wxCommandEvent remove(wxEVT_BUTTON, 9002);
+                list->ButtonById(9002)->ProcessWindowEvent(remove);
+                list->List()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);   // "C"
+                wxCommandEvent open(wxEVT_BUTTON, 9003);
+                list->ButtonById(9003)->ProcessWindowEvent(open);
+            });
+            return int(wxID_NONE);
+        }
+        if (auto* editor = dynamic_cast<CNotesEditDlg*>(dialog)) {
+            editor->CallAfter([editor] {
+                editor->TitleBox()->SetValue(editor->TitleBox()->GetValue() + "2");
+                wxCommandEvent ok(wxEVT_BUTTON, 9021);
+                editor->FindWindow(9021)->ProcessWindowEvent(ok);
+            });
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    SetMainFrameTargetForTesting(frame);
+    Command(8068);
+    PumpUntil([&] { return lists == 2; });
+    SetMainFrameTargetForTesting(nullptr);
+    ASSERT_EQ(tree->GetNotesArray().size(), 2u);
+    EXPECT_EQ(tree->GetNotesArray()[0].m_title, "B");
+    EXPECT_EQ(tree->GetNotesArray()[1].m_title, "C2");
+    EXPECT_EQ(doc->GetUndoString(), "Undo Notes Change Feature");
 }

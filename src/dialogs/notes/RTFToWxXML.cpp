@@ -164,8 +164,10 @@ void CRTFToWxXML::enable_attr(int kind, int value, bool)
     const char* name = nullptr;
     std::string text;
     if (kind == 1) {
+        // the toolkit's bold weight: its loader takes the number as it stands, and the old code
+        // 92 would load as a hairline weight
         name = "fontweight";
-        text = "92";
+        text = "700";
     } else if (kind == 2) {
         name = "fontstyle";
         text = "93";

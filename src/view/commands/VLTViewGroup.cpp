@@ -6,7 +6,7 @@
 #include <wx/msgdlg.h>
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
-#include "dialogs/NotesListDlgStandIn.h"
+#include "dialogs/notes/NotesListDlg.h"
 #include "dialogs/RelinkImageDlgStandIn.h"
 #include "dialogs/RenameDlgStandIn.h"
 #include "frame/EventRecord.h"
@@ -392,7 +392,9 @@ void CVLTView::OnMenuItemnoteClick(wxCommandEvent&)
     dialog.SetItemName(properties != nullptr ? properties->m_name.GetName() : wxString());
     for (const CNotesProperties& note : item->GetNotesArray())
         dialog.AddNote(note);
-    if (dialog.ShowModal() == wxID_OK)
+    // New and Open end the dialog with OK and leave the editing to the note editor: deletions made
+    // before them still reach the item, so that the editor's index counts the same list
+    if (dialog.ShowModal() == wxID_OK && !dialog.GetNotesChange())
         return;
     // any other ending writes the list back, changed or not
     item->ClearNotesArray();

@@ -4,7 +4,7 @@
 #include <limits>
 #include "app/VizOdirazaDoc.h"
 #include "archive/ItemType.h"
-#include "dialogs/NotesEditDlgStandIn.h"
+#include "dialogs/notes/NotesEditDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "gdiplus/Gdiplus.h"
@@ -181,15 +181,15 @@ void CVLTView::OpenNotesEditDlg(bool edit, int index)
     CNotesEditDlg dialog(settings.appTheme, settings.appColor, nullptr, 8999, _("Item Note"), wxDefaultPosition,
                          wxSize(400, 300));
     if (edit && index >= 0 && index < int(notes.size())) {
-        dialog.SetNote(notes[size_t(index)]);
+        dialog.SetNoteProperties(notes[size_t(index)]);
         if (dialog.ShowModal() == wxID_OK)
-            item->SetNote(dialog.GetNote(), index);
+            item->SetNote(dialog.GetNoteProperties(), index);
     } else if (!edit) {
         CNotesProperties note;
         note.m_title = wxString::Format(_("Untitled %d"), int(notes.size()) + 1);
-        dialog.SetNote(note);
+        dialog.SetNoteProperties(note);
         if (dialog.ShowModal() == wxID_OK)
-            item->AddNote(dialog.GetNote());
+            item->AddNote(dialog.GetNoteProperties());
     }
     wxCommandEvent reopen(wxEVT_MENU, 8068);
     OnMenuItemnoteClick(reopen);

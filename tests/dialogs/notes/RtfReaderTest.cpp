@@ -341,7 +341,7 @@ TEST(RtfConverter, OutputByTable)
         {"{\\rtf1\\qc\\li1080 x}", "\t\t<paragraph leftindent=\"120\" leftsubindent=\"60\" bulletstyle=\"512\" "
                                    "bulletnumber=\"3\" bulletname=\"standard/circle\" liststyle=\"Bullet List 1\">\n"},
         {"{\\rtf1{\\pntext\\'B7\\tab}x}", "<paragraph leftindent=\"0\" leftsubindent=\"60\" bulletstyle=\"512\" bulletnumber=\"1\""},
-        {"{\\rtf1\\b\\fs24\\b x}", "<text fontweight=\"92\" fontpointsize=\"12\" >\"x\"</text>"},
+        {"{\\rtf1\\b\\fs24\\b x}", "<text fontweight=\"700\" fontpointsize=\"12\" >\"x\"</text>"},
         {"{\\rtf1\\ul\\uldb x}", "<text fontunderlined=\"1\" >\"x\"</text>"},
         {"{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 x}", "textcolor=\"#FF0000\""},
         {"{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf5 x}", "textcolor=\"#000000\""},
