@@ -374,9 +374,11 @@ TEST_F(StairsPanelTest, EachSwitchSetsItsOwnFieldAndBit)
         const bool shown = Box(b.id)->Get3StateValue() == wxCHK_CHECKED;
         EXPECT_EQ(b.field(Rec(stairs)), shown);
         EXPECT_EQ(b.field(Rec(other)), shown);
-        for (const auto& each : boxes)
-            if (each.id != b.id)
+        for (const auto& each : boxes) {
+            if (each.id != b.id) {
                 EXPECT_EQ(each.field(Rec(stairs)), each.field(before)) << each.id;
+            }
+        }
         b.field(Rec(stairs)) = b.field(before);
     }
 }
@@ -474,9 +476,11 @@ TEST_F(StairsPanelTest, ALockDisablesEveryEditingControlAndItsReleaseFollowsTheR
     stairs->LockProperties(true);
     Select({stairs});
     ASSERT_TRUE(panel->m_bLocked);
-    for (int id = ID_NAME; id <= ID_RAILING_BLEND; ++id)
-        if (id != ID_STEPS && id != ID_RAILINGS)
+    for (int id = ID_NAME; id <= ID_RAILING_BLEND; ++id) {
+        if (id != ID_STEPS && id != ID_RAILINGS) {
             EXPECT_FALSE(Enabled(id)) << id;
+        }
+    }
     EXPECT_TRUE(Enabled(ID_PREVIEW));
     EXPECT_TRUE(Enabled(ID_SAVE));
     ClickHeaderBox(Section(ID_RAILINGS));
@@ -601,9 +605,11 @@ TEST_F(StairsPanelTest, EachControlsEventSendsAsItsHandlerDoes)
         ClickOn(Control<CTextureSample>(panel, swatch.sample));
         PumpFor(50);
         EXPECT_TRUE(swatch.picker->IsShown());
-        for (const auto& other : swatches)
-            if (other.picker != swatch.picker)
+        for (const auto& other : swatches) {
+            if (other.picker != swatch.picker) {
                 EXPECT_FALSE(other.picker->IsShown());
+            }
+        }
         swatch.picker->Hide();
     }
     EXPECT_TRUE(sent.empty());
