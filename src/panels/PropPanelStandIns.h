@@ -22,7 +22,6 @@
 #include "properties/dungeon/CaveProperties.h"
 #include "properties/city/CityWallProperties.h"
 #include "properties/overland/ContourRegionProperties.h"
-#include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"
 #include "properties/annotation/FeatureProperties.h"
 #include "properties/annotation/LabelProperties.h"
@@ -39,7 +38,6 @@
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StairsProperties.h"
-#include "properties/dungeon/StreamProperties.h"
 #include "properties/dungeon/StructureProperties.h"
 #include "properties/dungeon/WallProperties.h"
 #include "properties/city/WallTowerProperties.h"
@@ -48,9 +46,11 @@
 
 // the panels built so far, in place of their stand-ins
 #include "panels/dungeon/CavePropPanel.h"
+#include "panels/dungeon/CorridorPropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
 #include "panels/dungeon/PoolPropPanel.h"
 #include "panels/dungeon/RoomPropPanel.h"
+#include "panels/dungeon/StreamPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
 
@@ -290,10 +290,6 @@ public:
 };
 
 VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
-VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
-                   "Effects")
-VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "Line", "Banks", "Texture",
-                   "Effects")
 VLT_PANEL_STAND_IN(CCityWallPropPanel, CToolFlagPanelStandIn, CCityWallProperties, "Wall", "Edges", "Shadow",
                    "Effects")
 

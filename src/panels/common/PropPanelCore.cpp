@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
+#include <string>
 #include <functional>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -245,6 +247,15 @@ wxString CPropPanelCore::FormatValue(const wxString& format, double value)
     return wxString::Format(format, value);
 }
 
+bool CPropPanelCore::HoldsNumber(const wxString& text)
+{
+    const std::wstring wide = text.ToStdWstring();
+    const wchar_t* start = wide.c_str();
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(start, &end);
+    return end != start && std::isfinite(value);
+}
+
 double CPropPanelCore::ReadValue(const PanelNumberField& field, const wxString& text) const
 {
     return field.read == NumberRead::Integer ? double(TypedInt(text)) : TypedDouble(text);
@@ -314,10 +325,8 @@ void CPropPanelCore::Display()
     }
     for (size_t i = 0; i < sections.size(); ++i) {
         PanelSection& section = sections[i];
-        const bool set = section.flagged();
-        section.section->SetCheckState(!set ? wxCHK_UNDETERMINED : section.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED);
-        section.section->Refresh();
-        EnableSection(int(i), set && section.value());
+        ShowHeader(section);
+        EnableSection(int(i), section.flagged() && section.value());
     }
     for (PanelColourField& colour : colours) {
         if (colour.flagged()) {
@@ -457,6 +466,10 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
     }
     if (text.empty() && !field.flagged())
         return;
+    if (field.noNumberRewrites && !HoldsNumber(text)) {
+        ShowNumber(field, true);
+        return;
+    }
     double value = ReadValue(field, text);
     if (field.flagged() && std::abs(value - field.value()) <= field.leavingTolerance) {
         if (field.rewriteSame)
@@ -585,8 +598,22 @@ void CPropPanelCore::OnButton(wxCommandEvent& event)
     event.Skip();
 }
 
+void CPropPanelCore::ShowHeader(PanelSection& section)
+{
+    const bool set = section.flagged();
+    wxCheckBoxState state = !set ? wxCHK_UNDETERMINED : section.value() ? wxCHK_CHECKED : wxCHK_UNCHECKED;
+    if (section.twoState && state == wxCHK_UNDETERMINED)
+        state = wxCHK_UNCHECKED;
+    section.section->SetCheckState(state);
+    section.section->Refresh();
+}
+
 void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
 {
+    if (section.ignoresClicks && section.ignoresClicks()) {
+        ShowHeader(section);
+        return;
+    }
     const bool on = section.section->GetCheckState() == wxCHK_CHECKED;
     const int index = int(&section - sections.data());
     if (on == section.value() && !wasMixed && section.flagged()) {

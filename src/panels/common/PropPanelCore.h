@@ -86,6 +86,9 @@ struct PanelNumberField {
     // change (0: any difference).
     double typingTolerance = 0;
     double leavingTolerance = 0;
+    // Leaving the field with a text that holds no number (empty, letters, "nan") only rewrites
+    // the field from the record; false reads such a text as 0.
+    bool noNumberRewrites = false;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -137,6 +140,11 @@ struct PanelSection {
     bool sendUnchanged = false;
     // Further steps of the panel after a click on the header was taken (the new show value).
     std::function<void(bool)> clicked = {};
+    // The header shows only checked (bit set and on) or unchecked, never the undetermined state.
+    bool twoState = false;
+    // While true, a click on the header changes and sends nothing, and the header is put back to
+    // what the record shows.
+    std::function<bool()> ignoresClicks = {};
 };
 
 // The light-block toggle of the panels whose items can let light through: pressed means "Let
@@ -283,6 +291,10 @@ private:
     void ShowNumber(PanelNumberField& field, bool rewrite = false);
     wxString& Written(const PanelNumberField& field);
     void ShowTexture(PanelTextureField& texture);
+    // The header's check state from the record (repainted).
+    void ShowHeader(PanelSection& section);
+    // Whether the text starts with a finite number.
+    static bool HoldsNumber(const wxString& text);
     static wxString FormatValue(const wxString& format, double value);
     double ReadValue(const PanelNumberField& field, const wxString& text) const;
 
