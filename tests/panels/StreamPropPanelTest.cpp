@@ -483,7 +483,7 @@ TEST_F(StreamPanelTest, DifferingEdgeTextureShowsAreSettledByOneClick)
     EXPECT_TRUE(first->properties.m_texture.GetShow()) << "the texture fill stays";
 }
 
-TEST_F(StreamPanelTest, EachPickerWritesItsOwnTextureAndAStrangersPickChangesNothing)
+TEST_F(StreamPanelTest, EachPickerWritesItsOwnTextureAStrangersPickNothingAndTheNameGoesOnLeaving)
 {
     const wxString sets = m_folder + "/textures/Art";
     for (const char* category : {"Alpha", "Beta", "Gamma"}) {
@@ -533,6 +533,12 @@ TEST_F(StreamPanelTest, EachPickerWritesItsOwnTextureAndAStrangersPickChangesNot
     panel->GetEventHandler()->ProcessEvent(stranger);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_TRUE(Sent() == before);
+
+    // the name is taken when the field loses the focus
+    TypeInto(NameField(panel), "Brook");
+    user::Tab();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(stream->properties.m_name.GetName(), "Brook");
 }
 
 TEST_F(StreamPanelTest, AFlagOnlyDifferenceReloadsAndLockingDisablesEveryField)

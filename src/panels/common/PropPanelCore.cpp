@@ -429,6 +429,8 @@ void CPropPanelCore::OnText(wxCommandEvent& event)
     const wxString text = field->control->GetValue();
     if (field->read == NumberRead::Decimal && text.empty())
         return;   // an emptied decimal field waits for the focus loss
+    if (field->noNumberRewrites && !HoldsNumber(text))
+        return;   // no value yet
     const double value = ReadValue(*field, text);
     if (value < field->min || value > field->max)
         return;   // dealt with when the field loses the focus

@@ -86,8 +86,8 @@ struct PanelNumberField {
     // change (0: any difference).
     double typingTolerance = 0;
     double leavingTolerance = 0;
-    // Leaving the field with a text that holds no number (empty, letters, "nan") only rewrites
-    // the field from the record; false reads such a text as 0.
+    // A text that holds no number (empty, letters, "nan") is no value: typing it stores nothing
+    // and leaving the field only rewrites it from the record; false reads such a text as 0.
     bool noNumberRewrites = false;
 };
 

@@ -340,6 +340,8 @@ void CCorridorPropPanel::CreateControls()
     core.preview->SetBackgroundColor(0xFFFFFF);
     core.preview->SetPreviewParameters(&m_properties, wxEmptyString, false);
     wall->ShowCheckbox(false);
+    for (wxCollapsibleSleak* section : {texture, wall, inner.section, outer.section})
+        section->Collapse(true);
 }
 
 void CCorridorPropPanel::OnMergeCheckboxClick(wxCommandEvent& event)
