@@ -573,13 +573,14 @@ TEST_F(CorridorPanelTest, TheWallBoxesChoicesAndColumns)
 
     // merge walls from a check box event of its id, though the panel offers no box
     const size_t count = records.size();
+    ASSERT_FALSE(first->properties.m_mergeWalls);
     wxCommandEvent merge(wxEVT_CHECKBOX, ID_MERGE_WALLS);
-    merge.SetInt(0);
+    merge.SetInt(1);
     panel->OnMergeCheckboxClick(merge);
     ASSERT_EQ(records.size(), count + 1);
     EXPECT_NE(Sent().m_flags & CCorridorProperties::FLAG_MERGE_WALLS, 0u);
-    EXPECT_FALSE(first->properties.m_mergeWalls);
-    EXPECT_FALSE(second->properties.m_mergeWalls);
+    EXPECT_TRUE(first->properties.m_mergeWalls);
+    EXPECT_TRUE(second->properties.m_mergeWalls);
 }
 
 TEST_F(CorridorPanelTest, LockingDisablesEveryFieldAndUnlockingRestoresThemByTheRecord)
