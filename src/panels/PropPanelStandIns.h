@@ -20,7 +20,6 @@
 #include "properties/dungeon/CaveProperties.h"
 #include "properties/city/CityWallProperties.h"
 #include "properties/overland/ContourRegionProperties.h"
-#include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"
 #include "properties/annotation/FeatureProperties.h"
 #include "properties/annotation/LabelProperties.h"
@@ -34,7 +33,6 @@
 #include "properties/overland/RiverProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/dungeon/StairsProperties.h"
-#include "properties/dungeon/StreamProperties.h"
 #include "properties/dungeon/StructureProperties.h"
 #include "properties/dungeon/WallProperties.h"
 #include "properties/city/WallTowerProperties.h"
@@ -47,11 +45,13 @@
 #include "panels/annotation/LabelPropPanel.h"
 #include "panels/annotation/NameOnlyPropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
+#include "panels/dungeon/CorridorPropPanel.h"
 #include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
 #include "panels/dungeon/PoolPropPanel.h"
 #include "panels/dungeon/RoomPropPanel.h"
 #include "panels/dungeon/StairsPropPanel.h"
+#include "panels/dungeon/StreamPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
 #include "panels/overland/LakePropPanel.h"
@@ -255,10 +255,6 @@ public:
     CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 };
 
-VLT_PANEL_STAND_IN(CCorridorPropPanel, CToolFlagPanelStandIn, CCorridorProperties, "Floor", "Walls", "Shadow",
-                   "Effects")
-VLT_PANEL_STAND_IN(CStreamPropPanel, CToolFlagPanelStandIn, CStreamProperties, "Line", "Banks", "Texture",
-                   "Effects")
 
 #undef VLT_PANEL_STAND_IN
 

@@ -209,6 +209,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pCanvasPanel) {
             previews = PreviewsOf<CCanvasPropPanel>(panels[i]);
             library = LibraryOf<CCanvasPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pStreamPanel) {
+            previews = PreviewsOf<CStreamPropPanel>(panels[i]);
+            library = LibraryOf<CStreamPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pCorridorPanel) {
+            previews = PreviewsOf<CCorridorPropPanel>(panels[i]);
+            library = LibraryOf<CCorridorPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
+#include <string>
 #include <functional>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -250,6 +252,15 @@ wxString CPropPanelCore::FormatValue(const wxString& format, double value)
     return wxString::Format(format, value);
 }
 
+bool CPropPanelCore::HoldsNumber(const wxString& text)
+{
+    const std::wstring wide = text.ToStdWstring();
+    const wchar_t* start = wide.c_str();
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(start, &end);
+    return end != start && std::isfinite(value);
+}
+
 double CPropPanelCore::ReadValue(const PanelNumberField& field, const wxString& text) const
 {
     return field.read == NumberRead::Integer ? double(TypedInt(text)) : TypedDouble(text);
@@ -327,12 +338,7 @@ void CPropPanelCore::Display()
     }
     for (size_t i = 0; i < sections.size(); ++i) {
         PanelSection& section = sections[i];
-        const bool set = section.flagged();
-        const bool on = section.value() && (set || section.mixed == PanelSection::Mixed::ByValue);
-        const bool third = !set && section.mixed == PanelSection::Mixed::Undetermined;
-        section.section->SetCheckState(third ? wxCHK_UNDETERMINED : on ? wxCHK_CHECKED : wxCHK_UNCHECKED);
-        section.section->Refresh();
-        EnableSection(int(i), on);
+        EnableSection(int(i), ShowHeader(section));
     }
     for (PanelColourField& colour : colours) {
         if (colour.flagged()) {
@@ -437,6 +443,8 @@ void CPropPanelCore::OnText(wxCommandEvent& event)
     const wxString text = field->control->GetValue();
     if (field->read == NumberRead::Decimal && text.empty())
         return;   // an emptied decimal field waits for the focus loss
+    if (field->noNumberRewrites && !HoldsNumber(text))
+        return;   // no value yet
     const double value = ReadValue(*field, text);
     if (value < field->min || value > field->max)
         return;   // dealt with when the field loses the focus
@@ -474,6 +482,10 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
     }
     if (text.empty() && !field.flagged())
         return;
+    if (field.noNumberRewrites && !HoldsNumber(text)) {
+        ShowNumber(field, true);
+        return;
+    }
     double value = field.leaveReadsInteger ? double(TypedInt(text)) : ReadValue(field, text);
     if (field.flagged() && std::abs(value - field.value()) <= field.leavingTolerance) {
         if (field.rewriteSame)
@@ -602,11 +614,25 @@ void CPropPanelCore::OnButton(wxCommandEvent& event)
     event.Skip();
 }
 
+bool CPropPanelCore::ShowHeader(PanelSection& section)
+{
+    const bool set = section.flagged();
+    const bool on = section.value() && (set || section.mixed == PanelSection::Mixed::ByValue);
+    const bool third = !set && section.mixed == PanelSection::Mixed::Undetermined;
+    section.section->SetCheckState(third ? wxCHK_UNDETERMINED : on ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+    section.section->Refresh();
+    return on;
+}
+
 void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
 {
     if (section.refusedWhile && section.refusedWhile()) {
         section.section->SetCheckState(wxCHK_UNCHECKED);
         section.section->Refresh();
+        return;
+    }
+    if (section.ignoresClicks && section.ignoresClicks()) {
+        ShowHeader(section);
         return;
     }
     const bool on = section.section->GetCheckState() == wxCHK_CHECKED;

@@ -92,6 +92,9 @@ struct PanelNumberField {
     // Showing a record writes the value whatever its bit says (a panel that shows no differing
     // values); the bit still decides the focus loss of an emptied field.
     bool showUnflagged = false;
+    // A text that holds no number (empty, letters, "nan") is no value: typing it stores nothing
+    // and leaving the field only rewrites it from the record; false reads such a text as 0.
+    bool noNumberRewrites = false;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -160,6 +163,9 @@ struct PanelSection {
     // panel that never shows the third state), or by the stored value all the same.
     enum class Mixed { Undetermined, Unchecked, ByValue };
     Mixed mixed = Mixed::Undetermined;
+    // While true, a click on the header changes and sends nothing, and the header is put back to
+    // what the record shows.
+    std::function<bool()> ignoresClicks = {};
 };
 
 // The light-block toggle of the panels whose items can let light through: pressed means "Let
@@ -312,6 +318,11 @@ private:
     void ShowNumber(PanelNumberField& field, bool rewrite = false);
     wxString& Written(const PanelNumberField& field);
     void ShowTexture(PanelTextureField& texture);
+    // The header's check state from the record (repainted).
+    // Shows the header by the record (and the section's mixed look); true when it shows on.
+    bool ShowHeader(PanelSection& section);
+    // Whether the text starts with a finite number.
+    static bool HoldsNumber(const wxString& text);
     static wxString FormatValue(const wxString& format, double value);
     double ReadValue(const PanelNumberField& field, const wxString& text) const;
 
