@@ -362,3 +362,41 @@ TEST_F(ViewGroupCommands, OpenAfterADeletionEditsTheSelectedNote)
     EXPECT_EQ(tree->GetNotesArray()[1].m_title, "C2");
     EXPECT_EQ(doc->GetUndoString(), "Undo Notes Change Feature");
 }
+
+// The note editor's Cancel after a changed title and type leaves the item's note as it was.
+TEST_F(ViewGroupCommands, CancelInTheNoteEditorLeavesTheNote)
+{
+    Open();
+    CFeatureItem* tree = Feature(RectF(100, 100, 40, 40));
+    CNotesProperties note;
+    note.m_title = "Well";
+    note.m_noteType = NOTE_TYPE_HISTORY;
+    tree->AddNote(note);
+    Select(tree);
+    bool edited = false;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* editor = dynamic_cast<CNotesEditDlg*>(dialog)) {
+            editor->CallAfter([editor, &edited] {
+                editor->TitleBox()->SetValue("Dry well");
+                editor->TypeChoice()->SetSelection(NOTE_TYPE_STORY);
+                wxCommandEvent choose(wxEVT_CHOICE, 9001);
+                choose.SetInt(NOTE_TYPE_STORY);
+                editor->TypeChoice()->ProcessWindowEvent(choose);
+                edited = editor->GetNoteProperties().m_title == "Dry well";
+                wxCommandEvent cancel(wxEVT_BUTTON, 9022);
+                editor->FindWindow(9022)->ProcessWindowEvent(cancel);
+            });
+            return int(wxID_NONE);
+        }
+        return int(wxID_CANCEL);   // the notes list opened again afterwards
+    });
+    wxCommandEvent event(UWM_NOTES_EDIT_START, 0);
+    event.SetInt(0);
+    event.SetExtraLong(1);   // the existing note
+    frame->GetEventHandler()->AddPendingEvent(event);
+    PumpUntil([&] { return script.seen.size() >= 2; });
+    EXPECT_TRUE(edited) << "the title reached the editor's note";
+    ASSERT_EQ(tree->GetNotesArray().size(), 1u);
+    EXPECT_EQ(tree->GetNotesArray()[0].m_title, "Well");
+    EXPECT_EQ(tree->GetNotesArray()[0].m_noteType, NOTE_TYPE_HISTORY);
+}
