@@ -136,13 +136,6 @@ CDoorWinPropPanel::CDoorWinPropPanel() : CStandardPanelStandIn("CDoorWinPropPane
 
 CStairPropPanel::CStairPropPanel() : CStandardPanelStandIn("CStairPropPanel", {"Steps", "Outline"}) {}
 
-CWindrosePropPanel::CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                       long style)
-    : CUpdatePanelStandIn("CWindrosePropPanel", {"Rose", "Lines", "Colours", "Effects"})
-{
-    Create(parent, id, pos, size, style);
-}
-
 CFeaturePropPanel::CFeaturePropPanel()
     : CToolFlagPanelStandIn("CFeaturePropPanel", {"Options", "Colorize", "Stroke", "Fill Path Options"})
 {

@@ -43,12 +43,12 @@
 #include "properties/dungeon/StructureProperties.h"
 #include "properties/dungeon/WallProperties.h"
 #include "properties/city/WallTowerProperties.h"
-#include "properties/annotation/WindroseProperties.h"
 #include "properties/dungeon/ZoneProperties.h"
 
 // the panels built so far, in place of their stand-ins
 #include "panels/annotation/LabelPropPanel.h"
 #include "panels/annotation/NameOnlyPropPanel.h"
+#include "panels/annotation/WindrosePropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
 #include "panels/dungeon/LightSourcePropPanel.h"
 #include "panels/dungeon/PoolPropPanel.h"
@@ -276,12 +276,6 @@ class CStairPropPanel : public CStandardPanelStandIn<CStairsProperties>
 public:
     CStairPropPanel();
     int m_stairType = STAIR_TYPE_SEGMENT;
-};
-
-class CWindrosePropPanel : public CUpdatePanelStandIn<CWindroseProperties>
-{
-public:
-    CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 };
 
 VLT_PANEL_STAND_IN(CRiverPropPanel, CToolFlagPanelStandIn, CRiverProperties, "Line", "Banks", "Texture", "Effects")
