@@ -3,6 +3,7 @@
 // Length" row, the line levels under "Level", the range checks under "Invalid Value", the circle
 // headers, the lock and presets, and the panel's build (slider steps, sections, images).
 #include <cmath>
+#include <functional>
 #include <wx/choice.h>
 #include <wx/slider.h>
 
@@ -388,19 +389,28 @@ TEST_F(WindrosePanelTest, FieldsLeftOutOfRangeTakeTheBoundUnderInvalidValueAndGo
 {
     CWindroseItem* rose = AddRose(150);
     Select({rose});
+    using R = const CWindroseProperties&;
     const struct {
         int id;
         const char* text;
         bool pasted;
         wxString shown;
         wxString bounds;
+        std::function<double(R)> stored;
+        double value;
     } cases[] = {
-        {ID_LINES_SIZE, "35", true, "30 px", "1 px and 30 px"},
-        {ID_SWEEP_ANGLE, "400", true, Deg("360"), Deg("30") + " and " + Deg("360")},
-        {ID_SWEEP_ANGLE, "abc", false, Deg("30"), Deg("30") + " and " + Deg("360")},
-        {ID_OUTER_RADIUS, "abc", false, "100.00 px", "100 px and 5000 px"},
-        {ID_INNER_OPACITY, "0", false, "1%", "1% and 100%"},
-        {ID_LINE_LENGTH, "nan", false, "100.00 px", "100 px and 20000 px"},
+        {ID_LINES_SIZE, "35", true, "30 px", "1 px and 30 px",
+         [](R r) { return r.GetCardinalLineProperties(0).GetSize(); }, 30},
+        {ID_SWEEP_ANGLE, "400", true, Deg("360"), Deg("30") + " and " + Deg("360"),
+         [](R r) { return r.GetSweepAngle(); }, 360},
+        {ID_SWEEP_ANGLE, "abc", false, Deg("30"), Deg("30") + " and " + Deg("360"),
+         [](R r) { return r.GetSweepAngle(); }, 30},
+        {ID_OUTER_RADIUS, "abc", false, "100.00 px", "100 px and 5000 px", [](R r) { return r.GetOuterRadius(); },
+         100},
+        {ID_INNER_OPACITY, "0", false, "1%", "1% and 100%",
+         [](R r) { return r.GetInnerCircleLineProperties().GetOpacity(); }, 1},
+        {ID_LINE_LENGTH, "nan", false, "100.00 px", "100 px and 20000 px",
+         [](R r) { return r.GetCustomLineLength(); }, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -416,14 +426,12 @@ TEST_F(WindrosePanelTest, FieldsLeftOutOfRangeTakeTheBoundUnderInvalidValueAndGo
         EXPECT_EQ(boxes.messages[0], "A value between " + c.bounds + " is required. Replaced with closest value.");
         EXPECT_EQ(boxes.captions[0], "Invalid Value");
         EXPECT_EQ(Field(c.id)->GetValue(), c.shown);
-        EXPECT_EQ(sent.size(), 1u) << "at once";
+        ASSERT_EQ(sent.size(), 1u) << "at once";
         EXPECT_FALSE(Waiting());
+        EXPECT_EQ(c.stored(roses.back()), c.value);
     }
+    EXPECT_EQ(Record(rose).GetOuterCircleLineProperties().GetOpacity(), 100) << "only the inner one changed";
     EXPECT_EQ(Record(rose).GetCardinalLineProperties(0).GetSize(), 30);
-    EXPECT_EQ(Record(rose).GetSweepAngle(), 30);
-    EXPECT_EQ(Record(rose).GetOuterCircleLineProperties().GetOpacity(), 100) << "the inner one changed";
-    EXPECT_EQ(Record(rose).GetInnerCircleLineProperties().GetOpacity(), 1);
-    EXPECT_EQ(Record(rose).GetOuterRadius(), 100);
     EXPECT_EQ(Record(rose).GetCustomLineLength(), 100);
 
     // a typed fraction of a sweep is cut off
