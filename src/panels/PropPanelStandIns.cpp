@@ -117,12 +117,6 @@ void CLandmassPropPanel::LockProperties(bool locked)
     CStandardPanelStandIn::LockProperties(locked);
 }
 
-CWindrosePropPanel::CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                       long style)
-    : CUpdatePanelStandIn("CWindrosePropPanel", {"Rose", "Lines", "Colours", "Effects"})
-{
-    Create(parent, id, pos, size, style);
-}
 
 CFeaturePropPanel::CFeaturePropPanel()
     : CToolFlagPanelStandIn("CFeaturePropPanel", {"Options", "Colorize", "Stroke", "Fill Path Options"})

@@ -36,7 +36,6 @@
 #include "properties/dungeon/StructureProperties.h"
 #include "properties/dungeon/WallProperties.h"
 #include "properties/city/WallTowerProperties.h"
-#include "properties/annotation/WindroseProperties.h"
 
 // the panels built so far, in place of their stand-ins
 #include "panels/city/CityWallPropPanel.h"
@@ -44,6 +43,7 @@
 #include "panels/annotation/LegendPropPanel.h"
 #include "panels/annotation/LabelPropPanel.h"
 #include "panels/annotation/NameOnlyPropPanel.h"
+#include "panels/annotation/WindrosePropPanel.h"
 #include "panels/dungeon/CavePropPanel.h"
 #include "panels/dungeon/CorridorPropPanel.h"
 #include "panels/dungeon/DoorWinPropPanel.h"
@@ -249,11 +249,6 @@ protected:
     void Reload() override { this->UpdatePanel(); }
 };
 
-class CWindrosePropPanel : public CUpdatePanelStandIn<CWindroseProperties>
-{
-public:
-    CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-};
 
 
 #undef VLT_PANEL_STAND_IN

@@ -32,10 +32,6 @@ void ReloadStandard(CShapePropPanel* panel)
 {
     panel->UpdatePanel();
 }
-void ReloadStandard(CWindrosePropPanel* panel)
-{
-    panel->UpdatePanel();
-}
 void ReloadStandard(CDoorWinPropPanel* panel)
 {
     panel->UpdatePropertiesPanel();
@@ -168,8 +164,7 @@ bool CPropertiesWndWx::LoadRecord(const CItemProperties* record, bool toolDefaul
     case ITEM_CONTOUR_REGION: return LoadStandard(m_pContourRegionPanel, record, indices, locked);
     case ITEM_WINDROSE:
         // Counts as changed whatever the copy did, so its title follows the tool flag.
-        LoadStandard(m_pWindrosePanel, record, indices, locked);
-        return true;
+        return LoadOwn(m_pWindrosePanel, record, indices, locked);
     case ITEM_LEGEND: return LoadStandard(m_pLegendPanel, record, indices, locked);
     case ITEM_LABEL: return LoadStandard(m_pLabelPanel, record, indices, locked);
     case ITEM_FEATURE:
@@ -237,7 +232,7 @@ void CPropertiesWndWx::SetFromPreset(CItemProperties* preset, ItemType kind, boo
     case ITEM_BRIDGE: PresetToolFlag(m_pBridgePanel, preset, keepFlags); break;
     case ITEM_LIGHT_SOURCE: PresetOwn(m_pLightSourcePanel, preset, keepFlags); break;
     case ITEM_CONTOUR_REGION: PresetStandard(m_pContourRegionPanel, preset, keepFlags); break;
-    case ITEM_WINDROSE: PresetStandard(m_pWindrosePanel, preset, keepFlags); break;
+    case ITEM_WINDROSE: PresetOwn(m_pWindrosePanel, preset, keepFlags); break;
     case ITEM_LEGEND: PresetStandard(m_pLegendPanel, preset, keepFlags); break;
     case ITEM_LABEL:
         // The label rule: keepFlags not consulted, the name flag untouched.

@@ -281,6 +281,17 @@ void CPropPanelCore::ShowNumber(PanelNumberField& field, bool rewrite)
     field.control->ChangeValue(written);
 }
 
+void CPropPanelCore::WriteNumber(wxWindow* control, const wxString& text)
+{
+    for (PanelNumberField& field : numbers)
+        if (field.control == control) {
+            WritingGuard guard(m_writing);
+            Written(field) = text;
+            field.control->ChangeValue(text);
+            return;
+        }
+}
+
 void CPropPanelCore::ShowTexture(PanelTextureField& texture)
 {
     const CPropertyTexture record = texture.value();
@@ -543,7 +554,7 @@ void CPropPanelCore::OnColour(wxCommandEvent& event)
         if (colour.control->GetId() == event.GetId()) {
             const wxColour chosen = colour.control->GetColour();
             colour.store(Gdiplus::Color(255, chosen.Red(), chosen.Green(), chosen.Blue()));
-            Send(PROPERTY_CHANGE_EDIT, false);
+            Send(PROPERTY_CHANGE_EDIT, colour.delayed);
             return;
         }
     event.Skip();
@@ -563,7 +574,7 @@ void CPropPanelCore::OnChoice(wxCommandEvent& event)
             choice.store(index);
             if (choice.changed)
                 choice.changed();
-            Send(PROPERTY_CHANGE_EDIT, false);
+            Send(PROPERTY_CHANGE_EDIT, choice.delayed);
             return;
         }
     event.Skip();
@@ -663,7 +674,7 @@ void CPropPanelCore::SectionClicked(PanelSection& section, bool wasMixed)
     EnableSection(index, on);
     if (section.clicked)
         section.clicked(on);
-    Send(PROPERTY_CHANGE_EDIT, false);
+    Send(PROPERTY_CHANGE_EDIT, section.delayed);
 }
 
 void CPropPanelCore::TextureClicked(PanelTextureField& texture)

@@ -103,6 +103,8 @@ struct PanelColourField {
     std::function<Gdiplus::Color()> value;
     std::function<void(Gdiplus::Color)> store;
     std::function<bool()> flagged;
+    // A new colour waits for the debounce timer instead of going out at once.
+    bool delayed = false;
 };
 
 // A choice (wxChoice or CLineStyleCombo) whose entry index is the value.
@@ -114,6 +116,8 @@ struct PanelChoiceField {
     std::function<bool()> flagged;
     // Runs after a pick is stored, before the send (controls that follow the value).
     std::function<void()> changed = nullptr;
+    // A pick waits for the debounce timer instead of going out at once.
+    bool delayed = false;
 };
 
 // The 3-state "Show" check box of a sub-part inside a section (a texture inside an outline):
@@ -166,6 +170,8 @@ struct PanelSection {
     // While true, a click on the header changes and sends nothing, and the header is put back to
     // what the record shows.
     std::function<bool()> ignoresClicks = {};
+    // A click that is taken waits for the debounce timer instead of going out at once.
+    bool delayed = false;
 };
 
 // The light-block toggle of the panels whose items can let light through: pressed means "Let
@@ -247,6 +253,9 @@ public:
     void SetSizedBitmaps();
     void SetBitmapsToButtons();
     void SavePresetClicked();
+    // Writes the text into the number field as the panel's own: not typing, and a field left
+    // with it untouched takes nothing (a value shown whatever its flag bit).
+    void WriteNumber(wxWindow* control, const wxString& text);
 
     // ---- descriptors, set by the panel in its creation
     std::vector<PanelNumberField> numbers;
