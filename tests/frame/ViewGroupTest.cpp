@@ -6,7 +6,7 @@
 #include "dialogs/NotesEditDlgStandIn.h"
 #include "dialogs/NotesListDlgStandIn.h"
 #include "dialogs/RelinkImageDlgStandIn.h"
-#include "dialogs/RenameDlgStandIn.h"
+#include "dialogs/RenameDlg.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
