@@ -317,7 +317,7 @@ void CItemAutoLabelDlg::OnFontSizeChoiceSelected(wxCommandEvent&)
 
 void CItemAutoLabelDlg::OnFontSizeChoiceUpdated(wxCommandEvent&)
 {
-    if (m_loading)
+    if (m_loading || m_fontSize == nullptr)
         return;
     const int size = TypedInt(m_fontSize->GetValue());
     if (size >= kLeastFontSize && size <= kMostFontSize)
