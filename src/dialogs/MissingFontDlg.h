@@ -1,14 +1,13 @@
 #pragma once
-// The missing-font dialog: names a font a map uses that this computer lacks and lets the user
-// pick a replacement from the installed fonts. Shown modally it ends with wxID_OK when the user
-// chose one (GetFont), with wxID_CANCEL from the close box or Escape.
-//
-// TODO: small stand-in until the application dialogs are built: it keeps the interface the map
-// document uses (the constructor, SetFont, GetFont) with the message, the font list and the OK
-// button; the real dialog adds the theme colouring, the list's own events and its layout rules.
+// Asks for a replacement of a font a map uses that this computer lacks: the message names the
+// missing font, the list holds the installed TrueType fonts. One dialog serves every missing
+// name of a map, so the font picked for one is preselected for the next. OK ends the run with
+// wxID_OK and takes the font the list shows; the close box and Escape end it with wxID_CANCEL.
 #include <wx/dialog.h>
 #include "archive/AppSettings.h"
 
+class wxBoxSizer;
+class wxButton;
 class wxFontChoice;
 class wxStaticText;
 
@@ -16,25 +15,39 @@ class CMissingFontDlg : public wxDialog
 {
 public:
     CMissingFontDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                    long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                long style);
 
     // Names the missing font in the message and selects the current replacement in the list.
     void SetFont(const wxString& name);
     // The replacement: "Times New Roman" until the user picks another.
     wxString GetFont() const { return m_replacement; }
     wxString GetMissingFont() const { return m_missing; }
-    // What picking a name in the list does.
-    void ChooseFont(const wxString& name);
+    wxFontChoice* GetFontList() const { return m_list; }
+    wxStaticText* GetMessage() const { return m_message; }
 
-    AppColorTheme GetAppColorTheme() const { return m_theme; }
+    void OnFontOptionsSelected(wxCommandEvent& event);
+    void OnButtonClick(wxCommandEvent& event);
+
+    enum { ID_FONT_LIST = 9000, ID_OK = 9001 };
 
 private:
+    void CreateControls();
     void SelectReplacement();
+    void OnCharHook(wxKeyEvent& event);
 
     wxString m_missing;
-    wxString m_replacement = "Times New Roman";
-    AppColorTheme m_theme;
+    wxString m_replacement;
+    AppColorTheme m_colorTheme = APP_THEME_LIGHT;
+    wxBoxSizer* m_mainSizer = nullptr;
     wxStaticText* m_message = nullptr;
     wxFontChoice* m_list = nullptr;
+    wxButton* m_ok = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(CMissingFontDlg);
+    wxDECLARE_EVENT_TABLE();
+    CMissingFontDlg() = default;
 };

@@ -29,27 +29,6 @@ void AddOkCancel(wxDialog* dialog, wxBoxSizer* sizer)
 
 } // namespace
 
-CAngleOptionsDlg::CAngleOptionsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
-                                   const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
-{
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_field = new wxStaticText(this, wxID_ANY, wxString());
-    sizer->Add(m_field, 1, wxALL | wxEXPAND, 10);
-    AddOkCancel(this, sizer);
-}
-
-void CAngleOptionsDlg::UpdateControls()
-{
-    m_field->SetLabel(wxString::Format(_("Angle increment: %d"), m_increment));
-}
-
-void CAngleOptionsDlg::TypeIncrement(int degrees)
-{
-    m_increment = degrees;
-    UpdateControls();
-}
-
 CArtManagerDlg::CArtManagerDlg(AppColorTheme, AppColorTemp, wxWindow* parent, wxWindowID id, const wxString& title,
                                const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)

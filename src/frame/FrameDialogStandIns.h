@@ -1,6 +1,6 @@
 #pragma once
 // TODO: stand-ins for the application dialogs that later work builds in src/dialogs (the update
-// check, the angle options, the art manager, the advanced settings, the size settings, the
+// check, the art manager, the advanced settings, the size settings, the
 // keyboard shortcuts and the about box). Each keeps the setters and getters the main frame uses
 // and OK and Cancel buttons. Replace each by the real dialog and delete it here. The question
 // dialog is the real one, included for the callers that still reach it through this header.
@@ -25,25 +25,6 @@ public:
 
 private:
     CVersionInformation m_version;
-};
-
-// The angle snap increment (whole degrees).
-class CAngleOptionsDlg : public wxDialog
-{
-public:
-    CAngleOptionsDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                     long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetAngleIncrement(int degrees) { m_increment = degrees; }
-    int GetAngleIncrement() const { return m_increment; }
-    // Shows the increment in the dialog's field.
-    void UpdateControls();
-    // What typing into the field does.
-    void TypeIncrement(int degrees);
-
-private:
-    int m_increment = 45;
-    wxStaticText* m_field = nullptr;
 };
 
 // The art folders left out of the artwork libraries.

@@ -12,6 +12,7 @@
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
+#include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"
@@ -217,7 +218,6 @@ void CMainFrameWx::OnMenuAngleOptionsClick(wxCommandEvent&)
     wxBusyCursor busy;
     CAngleOptionsDlg dialog(m_appSettings.appTheme, this, kDialogId, _("Angle Options"));
     dialog.SetAngleIncrement(m_appSettings.angleSnapStep);
-    dialog.UpdateControls();
     if (dialog.ShowModal() == wxID_OK)
         m_appSettings.angleSnapStep = dialog.GetAngleIncrement();
 }

@@ -7,6 +7,7 @@
 #include <wx/modalhook.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
+#include "controls/FontChoice.h"
 #include "dialogs/MissingFontDlg.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"
@@ -45,7 +46,15 @@ protected:
         m_answers.pop_front();
         if (answer.empty())
             return wxID_CANCEL;
-        fonts->ChooseFont(answer);
+        // picked from the list as the user does
+        wxFontChoice* list = fonts->GetFontList();
+        const int index = list->FindString(answer, false);
+        EXPECT_NE(index, wxNOT_FOUND) << answer;
+        list->SetSelection(index);
+        wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
+        picked.SetEventObject(list);
+        picked.SetInt(index);
+        list->GetEventHandler()->ProcessEvent(picked);
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}

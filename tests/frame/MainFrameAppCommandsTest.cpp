@@ -10,6 +10,8 @@
 #include "items/landmass/LandmassTestSupport.h"
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
+#include <wx/choice.h>
+#include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"
@@ -216,6 +218,17 @@ TEST_F(MapFrameFixture, MapSetupWithNewUnitsSelectsToolsShowingUnitsAgain)
     }
 }
 
+// Picks the entry of the angle options as a user's choice reports it.
+static void PickIncrement(CAngleOptionsDlg* options, int index)
+{
+    wxChoice* choice = options->GetChoice();
+    choice->SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(index);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
 TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
 {
     CMainFrameWx* frame = MakeMapFrame();
@@ -234,7 +247,7 @@ TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
             auto* options = dynamic_cast<CAngleOptionsDlg*>(dialog);
             shown = options != nullptr ? options->GetAngleIncrement() : -2;
             if (options != nullptr)
-                options->TypeIncrement(15);
+                PickIncrement(options, 3);   // 15°
             return int(wxID_CANCEL);
         });
         Command(frame, 8105);
@@ -244,7 +257,7 @@ TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
     {
         DialogScript ok([](wxDialog* dialog) {
             if (auto* options = dynamic_cast<CAngleOptionsDlg*>(dialog))
-                options->TypeIncrement(30);
+                PickIncrement(options, 5);   // 30°
             return int(wxID_OK);
         });
         Command(frame, 8105);

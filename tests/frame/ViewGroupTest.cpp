@@ -9,7 +9,7 @@
 #include "dialogs/notes/NotesListDlg.h"
 #include "frame/SettingsChangeEvent.h"
 #include "dialogs/RelinkImageDlgStandIn.h"
-#include "dialogs/RenameDlgStandIn.h"
+#include "dialogs/RenameDlg.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;

@@ -5,7 +5,7 @@
 #include "ViewCommandSupport.h"
 #include "dialogs/BorderOptionsDlgStandIn.h"
 #include "dialogs/GridOptionsDlgStandIn.h"
-#include "dialogs/MetadataDlgStandIn.h"
+#include "dialogs/MetadataDlg.h"
 #include "dialogs/ProjectionDlgStandIn.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
 #include "frame/EventRecord.h"
@@ -309,8 +309,12 @@ TEST_F(MapViewOverlayCommands, MetadataMarksTheMapModifiedOnlyWhenAStringChanged
             return int(wxID_CANCEL);
         id = metadata->GetId();
         EXPECT_EQ("Isles", metadata->GetMetadataInfo().GetTitle());
-        if (!author.empty())
-            metadata->Edit().SetAuthor(author);
+        // what OK takes from the fields
+        if (!author.empty()) {
+            CMetadataInfo typed = metadata->GetMetadataInfo();
+            typed.SetAuthor(author);
+            metadata->SetMetadataInfo(typed);
+        }
         return int(wxID_OK);
     });
     Command(view.get(), 8085);

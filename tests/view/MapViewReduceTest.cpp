@@ -2,12 +2,31 @@
 // step on success, the failure message and no step when nothing is removed, and when it is
 // enabled.
 #include "ViewCommandSupport.h"
-#include "dialogs/ReducePointsDlgStandIn.h"
+#include <wx/textctrl.h>
+#include "dialogs/ReducePointsDlg.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
 
 namespace {
+
+// Shows the reduce points dialog, types the range into its field and presses its OK; the range
+// it accepted is written to `accepted`. Other dialogs (the report) are answered with OK.
+int TypeRange(wxDialog* dialog, const wxString& range, double* accepted = nullptr)
+{
+    auto* reduce = dynamic_cast<CReducePointsDlg*>(dialog);
+    if (reduce == nullptr)
+        return int(wxID_OK);
+    reduce->CallAfter([reduce, range, accepted] {
+        reduce->GetField()->SetValue(range);
+        wxCommandEvent ok(wxEVT_BUTTON, CReducePointsDlg::ID_OK);
+        ok.SetEventObject(reduce->FindWindow(CReducePointsDlg::ID_OK));
+        reduce->GetEventHandler()->ProcessEvent(ok);
+        if (accepted != nullptr)
+            *accepted = reduce->GetToleranceValue();
+    });
+    return int(wxID_NONE);
+}
 
 struct MapViewReduce : MapViewFixture {
     // A region along the outline of the rectangle with `perSide` points on every side, clicked
@@ -43,12 +62,10 @@ TEST_F(MapViewReduce, ReportsTheCountsAndRecordsOneStep)
     doc->CreateDocVarsBaseline(10);
     double asked = -1;
     DialogAnswer answer([&](wxDialog* dialog) {
-        if (auto* reduce = dynamic_cast<CReducePointsDlg*>(dialog)) {
-            EXPECT_EQ("Reduce Points", reduce->GetTitle());
-            reduce->SetToleranceValue(8.0);
-            asked = reduce->GetToleranceValue();
+        if (dynamic_cast<CReducePointsDlg*>(dialog) != nullptr) {
+            EXPECT_EQ("Reduce Points", dialog->GetTitle());
         }
-        return int(wxID_OK);
+        return TypeRange(dialog, "8.0", &asked);
     });
     Command(view.get(), 8103);
     EXPECT_EQ(8.0, asked);
@@ -70,7 +87,7 @@ TEST_F(MapViewReduce, NothingRemovedIsReportedAndRecordsNothing)
     CItem* region = Region(RectF(40, 40, 300, 200), 1);
     Select(region);
     doc->CreateDocVarsBaseline(10);
-    DialogAnswer answer([](wxDialog*) { return int(wxID_OK); });
+    DialogAnswer answer([](wxDialog* dialog) { return TypeRange(dialog, "1.0"); });
     Command(view.get(), 8103);
     ASSERT_EQ(1u, answer.messages.size());
     EXPECT_EQ("Reduce points operation was not able to simplify shape", answer.messages[0]);

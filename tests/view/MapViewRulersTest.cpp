@@ -3,7 +3,10 @@
 #include "ViewCommandSupport.h"
 #include "dialogs/AddGuidelineDlgStandIn.h"
 #include "dialogs/GuidelineOptionsDlgStandIn.h"
-#include "dialogs/ItemAutoLabelDlgStandIn.h"
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include "controls/TreeCheckCtrl.h"
+#include "dialogs/ItemAutoLabelDlg.h"
 #include "view/overlays/RulerOverlay.h"
 
 using namespace Gdiplus;
@@ -138,22 +141,59 @@ TEST_F(MapViewRulers, GuidelineOptionsRestyleEveryGuideline)
     EXPECT_EQ("Undo Add Guideline", doc->GetUndoString());
 }
 
+// Chooses the kind in the dialog's item type choice as a user's choice reports it.
+void ChooseKind(CItemAutoLabelDlg* labels, int index)
+{
+    wxChoice* choice = labels->GetItemTypeChoice();
+    choice->SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(index);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
 TEST_F(MapViewRulers, AutoLabelsRecordOnlyAChange)
 {
     Open();
+    CItem* region = AddChild(ITEM_REGION, RectF(40, 40, 100, 80));
+    ASSERT_TRUE(region->GetAutoLabelVisibility());
     doc->CreateDocVarsBaseline(10);
-    bool change = false, visibility = false;
+    enum { NOTHING, SHOW_REGIONS, UNTICK_REGION } edit = NOTHING;
+    int answerWith = wxID_OK;
     size_t listed = 0;
     DialogAnswer answer([&](wxDialog* dialog) {
         auto* labels = dynamic_cast<CItemAutoLabelDlg*>(dialog);
         if (labels == nullptr)
             return int(wxID_CANCEL);
         listed = labels->GetListAllItems().size();
-        if (change)
-            labels->Edit().m_labels[CAutoLabelOptions::MEMBER_REGION].show =
-                !labels->Edit().m_labels[CAutoLabelOptions::MEMBER_REGION].show;
-        labels->SetItemVisibilityChange(visibility);
-        return int(wxID_OK);
+        if (edit == SHOW_REGIONS) {
+            ChooseKind(labels, 1);
+            wxCheckBox* enable = labels->GetEnableLabels();
+            enable->SetValue(!enable->GetValue());
+            wxCommandEvent click(wxEVT_CHECKBOX, enable->GetId());
+            click.SetEventObject(enable);
+            click.SetInt(enable->GetValue());
+            enable->GetEventHandler()->ProcessEvent(click);
+            return answerWith;
+        }
+        if (edit == UNTICK_REGION) {
+            // the tick reaches the item through the dialog's own OK, or not at all
+            labels->CallAfter([labels, answerWith] {
+                ChooseKind(labels, 1);
+                wxTreeCheckCtrl* tree = labels->GetItemTree();
+                wxTreeItemIdValue cookie;
+                const wxTreeItemId group = tree->GetFirstChild(tree->GetRootItem(), cookie);
+                const wxTreeItemId node = tree->GetFirstChild(group, cookie);
+                wxTreeEvent click(wxEVT_TREE_STATE_IMAGE_CLICK, tree, node);
+                tree->GetEventHandler()->ProcessEvent(click);
+                const int button = answerWith == wxID_OK ? int(CItemAutoLabelDlg::ID_OK) : int(wxID_CANCEL);
+                wxCommandEvent press(wxEVT_BUTTON, button);
+                press.SetEventObject(labels->FindWindow(button));
+                labels->GetEventHandler()->ProcessEvent(press);
+            });
+            return int(wxID_NONE);
+        }
+        return answerWith;
     });
     EXPECT_FALSE(Update(view.get(), 8071).handled);
     Command(view.get(), 8071);
@@ -161,17 +201,27 @@ TEST_F(MapViewRulers, AutoLabelsRecordOnlyAChange)
     EXPECT_EQ(0, UndoAll(doc.get())) << "OK without a change";
 
     const bool shown = doc->DocVarsGetPointer()->m_autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_REGION].show;
-    change = true;
+    edit = SHOW_REGIONS;
+    answerWith = wxID_CANCEL;
+    Command(view.get(), 8071);
+    EXPECT_EQ(shown, doc->DocVarsGetPointer()->m_autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_REGION].show);
+    EXPECT_EQ(0, UndoAll(doc.get()));
+    answerWith = wxID_OK;
     Command(view.get(), 8071);
     EXPECT_EQ(!shown, doc->DocVarsGetPointer()->m_autoLabelOptions.m_labels[CAutoLabelOptions::MEMBER_REGION].show);
     EXPECT_EQ("Undo Change Auto Label", doc->GetUndoString());
     EXPECT_EQ(1, UndoAll(doc.get()));
 
-    // equal options but the items' label visibility changed
-    change = false;
-    visibility = true;
+    // equal options but an item's label unticked: Cancel leaves the item, OK changes and records it
+    edit = UNTICK_REGION;
     doc->CreateDocVarsBaseline(10);
+    answerWith = wxID_CANCEL;
     Command(view.get(), 8071);
+    EXPECT_TRUE(region->GetAutoLabelVisibility());
+    EXPECT_EQ(0, UndoAll(doc.get()));
+    answerWith = wxID_OK;
+    Command(view.get(), 8071);
+    EXPECT_FALSE(region->GetAutoLabelVisibility());
     EXPECT_EQ(1, UndoAll(doc.get()));
 }
 

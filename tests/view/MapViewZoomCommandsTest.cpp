@@ -1,7 +1,8 @@
 // The View menu's zoom commands: zoom in and out along the table, zoom to a chosen percentage
 // kept in single precision, actual pixels and fit to screen, with and without rulers.
 #include "ViewCommandSupport.h"
-#include "dialogs/ZoomToDlgStandIn.h"
+#include "controls/ComboSlider.h"
+#include "dialogs/ZoomToDlg.h"
 #include <wx/settings.h>
 #include "view/overlays/RulerOverlay.h"
 
@@ -62,10 +63,10 @@ TEST_F(MapViewZoomCommands, ZoomToKeepsTheSinglePrecisionQuotientAndTheCentre)
         auto* zoom = dynamic_cast<CZoomToDlg*>(dialog);
         if (zoom == nullptr)
             return int(wxID_CANCEL);
-        status = zoom->GetZoomStatusText();
+        status = zoom->GetCombo()->GetValue();
         EXPECT_EQ(8999, zoom->GetId());
         EXPECT_EQ("Zoom To", zoom->GetTitle());
-        zoom->SetZoomTo(33.0);
+        zoom->GetCombo()->SetValue("33");
         return int(wxID_OK);
     });
     Pump();
@@ -91,7 +92,7 @@ TEST_F(MapViewZoomCommands, CancelledZoomToChangesNothing)
     recorder.types.clear();
     DialogAnswer answer([](wxDialog* dialog) {
         if (auto* zoom = dynamic_cast<CZoomToDlg*>(dialog))
-            zoom->SetZoomTo(400.0);
+            zoom->GetCombo()->SetValue("400");
         return int(wxID_CANCEL);
     });
     Command(view.get(), 8099);
@@ -151,7 +152,7 @@ TEST_F(MapViewZoomCommands, FitToScreenFitsTheClientLessTwoPixels)
     EXPECT_EQ(wxSize(2000 + ruler, 1000 + ruler), window->GetVirtualSize());
     DialogAnswer answer([](wxDialog* dialog) {
         if (auto* zoom = dynamic_cast<CZoomToDlg*>(dialog))
-            zoom->SetZoomTo(90.0);
+            zoom->GetCombo()->SetValue("90");
         return int(wxID_OK);
     });
     Command(view.get(), 8099);

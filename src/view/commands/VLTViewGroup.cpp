@@ -8,7 +8,7 @@
 #include "archive/InterfaceGlobals.h"
 #include "dialogs/notes/NotesListDlg.h"
 #include "dialogs/RelinkImageDlgStandIn.h"
-#include "dialogs/RenameDlgStandIn.h"
+#include "dialogs/RenameDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/MainFrameWx.h"

@@ -7,7 +7,7 @@
 #include <wx/msgdlg.h>
 #include "dialogs/BorderOptionsDlgStandIn.h"
 #include "dialogs/GridOptionsDlgStandIn.h"
-#include "dialogs/MetadataDlgStandIn.h"
+#include "dialogs/MetadataDlg.h"
 #include "dialogs/ProjectionDlgStandIn.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
 #include "frame/EventRecord.h"
@@ -453,20 +453,9 @@ void CVLTView::OnMenuMetadataClick(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     const CMetadataInfo edited = dialog.GetMetadataInfo();
-    CMetadataInfo& stored = m_pDocVars->m_metadata;
-    if (edited.GetTitle() == stored.GetTitle() && edited.GetDescription() == stored.GetDescription() &&
-        edited.GetAuthor() == stored.GetAuthor() && edited.GetAuthorEmail() == stored.GetAuthorEmail() &&
-        edited.GetLicenseName() == stored.GetLicenseName() && edited.GetLicenseURL() == stored.GetLicenseURL() &&
-        edited.GetProjectHomepage() == stored.GetProjectHomepage() && edited.GetComments() == stored.GetComments())
+    if (edited == m_pDocVars->m_metadata)
         return;
-    stored.SetTitle(edited.GetTitle());
-    stored.SetDescription(edited.GetDescription());
-    stored.SetAuthor(edited.GetAuthor());
-    stored.SetAuthorEmail(edited.GetAuthorEmail());
-    stored.SetLicenseName(edited.GetLicenseName());
-    stored.SetLicenseURL(edited.GetLicenseURL());
-    stored.SetProjectHomepage(edited.GetProjectHomepage());
-    stored.SetComments(edited.GetComments());
+    m_pDocVars->m_metadata = edited;
     m_pDoc->Modify(true);
 }
 

@@ -2,7 +2,7 @@
 // all guidelines, and the map's automatic item labels.
 #include "dialogs/AddGuidelineDlgStandIn.h"
 #include "dialogs/GuidelineOptionsDlgStandIn.h"
-#include "dialogs/ItemAutoLabelDlgStandIn.h"
+#include "dialogs/ItemAutoLabelDlg.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
