@@ -16,9 +16,6 @@
 inline int RunToolkitTests(int argc, char** argv, bool privateConfiguration)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // Scroll bars that take their own room: the overlay ones appear over the right edge of a
-    // scrolled window when the pointer comes near and swallow real clicks on what lies there.
-    setenv("GTK_OVERLAY_SCROLLING", "0", 0);
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
