@@ -85,8 +85,11 @@ void LoadColorPaletteFiles(std::vector<PaletteColors>& palettes, std::vector<wxS
     for (fs::directory_iterator it(fs::path(folder.utf8_string()), error), end; !error && it != end;
          it.increment(error)) {
         const std::string file = it->path().filename().string();
+        // a link is an entry of its own, whatever it points to; what it reaches is tested below
         std::error_code kind;
-        if (file.empty() || file[0] == '.' || !it->is_regular_file(kind) || it->is_symlink(kind))
+        const std::filesystem::file_status status = it->symlink_status(kind);
+        if (file.empty() || file[0] == '.' || kind ||
+            (status.type() != fs::file_type::regular && status.type() != fs::file_type::symlink))
             continue;
         paths.push_back(folder + wxString::FromUTF8(file));
     }
@@ -96,6 +99,7 @@ void LoadColorPaletteFiles(std::vector<PaletteColors>& palettes, std::vector<wxS
     paths.insert(paths.begin(), mine);
 
     for (const wxString& path : paths) {
+        // only a regular file is read (a link to a folder or a pipe is passed over)
         if (!wxFileExists(path))
             continue;
         names.push_back(ColorPaletteNameFromPath(path));

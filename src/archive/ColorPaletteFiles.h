@@ -23,7 +23,8 @@ bool SaveColorPaletteFile(const wxString& name, const PaletteColors& colors);
 PaletteColors ReadColorPaletteFile(const wxString& path);
 
 // Every palette file of the folder, "My Palette.vtcps" first and the rest by full path in code
-// point order; hidden files, folders and symbolic links are left out, and any extension is read.
+// point order; hidden files and folders are left out (a symbolic link counts as a file when it
+// reaches one), and any extension is read.
 void LoadColorPaletteFiles(std::vector<PaletteColors>& palettes, std::vector<wxString>& names);
 
 // Deletes the palette's file at once. A file that exists and cannot be removed is told to the

@@ -97,11 +97,13 @@ TEST_F(PaletteFilesTest, MyPaletteComesFirstThenCodePointOrderAnyExtensionNoHidd
         WriteFile(name, "1", {"4278190335"});
     std::filesystem::create_directories(File("Folder.vtcps"));
     std::filesystem::create_symlink(File("red.vtcps"), File("Link.vtcps"));
+    std::filesystem::create_symlink(File("Folder.vtcps"), File("Dir.vtcps"));
+    std::filesystem::create_symlink(File("nowhere"), File("Dangling.vtcps"));
     Load();
-    EXPECT_EQ(names, (std::vector<wxString> {"My Palette", "Blue", "Sea", "Zebra", "apple", "green", "red"}));
+    EXPECT_EQ(names, (std::vector<wxString> {"My Palette", "Blue", "Link", "Sea", "Zebra", "apple", "green", "red"}));
 
     // Sea.txt read as Sea is written back as Sea.vtcps; Sea.txt stays
-    ASSERT_TRUE(SaveColorPaletteFile(names[2], palettes[2]));
+    ASSERT_TRUE(SaveColorPaletteFile(names[3], palettes[3]));
     EXPECT_TRUE(ArchiveFileExists(File("Sea.vtcps")));
     EXPECT_TRUE(ArchiveFileExists(File("Sea.txt")));
 }
