@@ -231,6 +231,8 @@ void CColorPaletteDlg::CreateControls()
         auto* combo = new wxComboSlider(this, id, "0", wxDefaultPosition, wxSize(60, -1));
         combo->SetUnits(wxString());
         combo->SetRange(0, maximum);
+        // the slider writes the number and a blank: the field shows that whole
+        combo->FitToText(wxString::Format("%d ", maximum));
         return combo;
     };
     for (const Field& row : rows) {
@@ -247,7 +249,10 @@ void CColorPaletteDlg::CreateControls()
     auto* hexRow = new wxBoxSizer(wxHORIZONTAL);
     colourBox->Add(hexRow, 0, wxEXPAND | wxALL, 5);
     hexRow->Add(new wxStaticText(this, wxID_STATIC, _("#")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_hexField = new wxTextCtrl(this, ID_HEX_COLOR, wxString(), wxDefaultPosition, wxSize(60, -1), wxTE_PROCESS_ENTER);
+    // 60 wide, or wider where this toolkit's entry needs it to show six digits whole
+    const int hexWidth = std::max(60, GetTextExtent("DDDDDDD").x + 16);
+    m_hexField =
+        new wxTextCtrl(this, ID_HEX_COLOR, wxString(), wxDefaultPosition, wxSize(hexWidth, -1), wxTE_PROCESS_ENTER);
     m_hexField->SetMaxLength(6);
     hexRow->Add(m_hexField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     hexRow->AddStretchSpacer(1);

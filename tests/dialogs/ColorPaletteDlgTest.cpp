@@ -200,6 +200,7 @@ TEST_F(ColorPaletteDlgTest, CellsSelectColoursEmptyCellsDisableDeleteAndTheLastC
     dialog->SetCurrentColor(0xFFFF0000);
     Run([&] {
         ClickCell(0);
+        MaybeScreenshot("color-palette-dialog");
         EXPECT_EQ(dialog->GetSelectedColor(), 0);
         EXPECT_TRUE(Get(Dlg::ID_DELETE_COLOR)->IsEnabled());
         EXPECT_EQ(dialog->GetNewColor(), 0xFF00FF00u);
