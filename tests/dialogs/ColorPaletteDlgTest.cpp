@@ -344,6 +344,18 @@ TEST_F(ColorPaletteDlgTest, MenuModeStartsFromThePalettesFirstColourWithoutACurr
     EXPECT_EQ(dialog->GetCurrentPalette(), "My Palette") << "an unknown name takes the first";
 }
 
+TEST_F(ColorPaletteDlgTest, TheDarkThemeColoursTheControlsButTheSwatchesKeepTheirColours)
+{
+    dialog = std::make_unique<Dlg>(APP_THEME_DARK, APP_COLOR_COOL, nullptr, 16899, "Color Palette");
+    dialog->SetPalettes({{}}, {"My Palette"});
+    EXPECT_EQ(dialog->GetBackgroundColour(), wxColour(37, 37, 38));
+    EXPECT_EQ(Get(Dlg::ID_PALETTE_CHOICE)->GetBackgroundColour(), wxColour(37, 37, 38));
+    EXPECT_EQ(Get(Dlg::ID_PALETTE_CHOICE)->GetForegroundColour(), wxColour(241, 241, 241));
+    // both colours start opaque white
+    EXPECT_EQ(Get(Dlg::ID_NEW_SWATCH)->GetBackgroundColour(), *wxWHITE);
+    EXPECT_EQ(Get(Dlg::ID_CURRENT_SWATCH)->GetBackgroundColour(), *wxWHITE);
+}
+
 TEST_F(ColorPaletteDlgTest, ColourArithmetic)
 {
     struct Case
