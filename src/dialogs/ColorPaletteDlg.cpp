@@ -435,11 +435,12 @@ void CColorPaletteDlg::OnAddpaletteButtonClick(wxCommandEvent&)
         if (dialog.ShowModal() != wxID_OK)
             return;
         name = dialog.GetNewThemeName();
-        // Each palette has a file of its own: a name that would share one is asked again.
+        // Each palette has a file of its own: a name that would share one is asked again. Case
+        // does not tell two palettes apart either: the remembered palette is found without it.
         const wxString path = ColorPaletteFilePath(name);
         bool taken = false;
         for (const wxString& existing : m_names)
-            taken = taken || ColorPaletteFilePath(existing) == path;
+            taken = taken || ColorPaletteFilePath(existing).IsSameAs(path, false);
         if (!taken)
             break;
         wxMessageBox(_("A Palette with this name already exists. Please choose a different name."), "Message",

@@ -243,15 +243,16 @@ TEST_F(ColorPaletteDlgTest, ANewPaletteTakesItsSortedPlaceAndANameSharingAFileIs
 {
     Make({Colours(2), Colours(1, 0xFF0000AA), Colours(3, 0xFF00AA00)}, {"My Palette", "Fern", "Pine"});
     Answers answers;
-    answers.names = {"Pine.vtcps", "Moss"};
+    answers.names = {"Pine.vtcps", "fern", "Moss"};
     MessageBoxes boxes;
     Run([&] {
         Press(Dlg::ID_ADD_PALETTE);
-        PumpUntil([&] { return answers.nameDialogs == 2 && Names(*dialog).size() == 4; }, 8000);
+        PumpUntil([&] { return answers.nameDialogs == 3 && Names(*dialog).size() == 4; }, 12000);
         Press(wxID_OK);
     });
-    ASSERT_EQ(boxes.captions.size(), 1u);
+    ASSERT_EQ(boxes.captions.size(), 2u);
     EXPECT_EQ(boxes.captions[0], "Message");
+    EXPECT_EQ(boxes.captions[1], "Message");
     EXPECT_EQ(Names(*dialog), (std::vector<wxString> {"My Palette", "Fern", "Moss", "Pine"}));
     EXPECT_EQ(dialog->GetCurrentPalette(), "Moss");
     const auto colours = dialog->GetPaletteColors();
