@@ -229,15 +229,7 @@ void CMainFrameWx::OnMenuColorpaletteClick(wxCommandEvent&)
     CColorPaletteDlg dialog(m_appSettings.appTheme, m_appSettings.appColor, nullptr, 16899, _("Color Palette"),
                             wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
     dialog.SetPalettes(m_paletteColors, m_paletteNames);
-    // The view's palette found without regard to case, else the first.
-    const wxString wanted = GetViewCurrentColorPalette();
-    wxString current = m_paletteNames.empty() ? wxString() : m_paletteNames.front();
-    for (const wxString& name : m_paletteNames)
-        if (name.IsSameAs(wanted, false)) {
-            current = name;
-            break;
-        }
-    dialog.SetCurrentPalette(current);
+    dialog.SetCurrentPalette(GetViewCurrentColorPalette());
     dialog.SetDlgToMenuMode();
     dialog.ShowModal();
     // The dialog stores the palette files itself; the frame takes its lists whatever the answer.

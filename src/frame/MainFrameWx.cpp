@@ -16,6 +16,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
+#include "archive/ColorPaletteFiles.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/Thumbnails.h"
 #include "archive/XMLArchive.h"
@@ -35,9 +36,6 @@ wxDEFINE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
 const wxString CFG_AUI_PERSPECTIVE = "GUI/AUI";
 
 namespace {
-
-// A palette file names its colour count; no palette holds more than this.
-constexpr int kMaxPaletteColors = 4096;
 
 // The names of the entries of one kind directly in the folder, hidden ones left out, sorted
 // case-sensitively; empty when the folder cannot be opened.
@@ -271,34 +269,7 @@ void CMainFrameWx::SetColorPalettes(std::vector<std::vector<Gdiplus::Color>> col
 
 void CMainFrameWx::LoadColorPalettes()
 {
-    const wxString folder = GetVLTFolder(VLT_FOLDER_COLOR_PALETTES);
-    std::vector<wxString> paths;
-    for (const wxString& name : ListFolder(folder, wxDIR_FILES))
-        paths.push_back(folder + name);
-    const wxString mine = folder + "My Palette.vtcps";
-    paths.erase(std::remove(paths.begin(), paths.end(), mine), paths.end());
-    paths.insert(paths.begin(), mine);
-
-    for (const wxString& path : paths) {
-        if (!wxFileExists(path))
-            continue;
-        const wxString file = wxFileName(path).GetFullName();
-        const int dot = file.Find('.', true);
-        m_paletteNames.push_back(dot == wxNOT_FOUND ? file : file.Left(dot));
-        std::vector<Gdiplus::Color> colors;
-        CXMLArchive archive(path, VLT_FILE_XML, false);
-        int count = 0;
-        archive.LoadAttribute(XMLAttributeVLT::Size, count);
-        // The count is only a claim: bounded, and the list ends at the first missing colour.
-        count = std::clamp(count, 0, kMaxPaletteColors);
-        for (int i = 0; i < count && archive.IsOk() && !archive.IsExhausted(); ++i) {
-            Gdiplus::Color color(0xFF000000);
-            archive.LoadAttribute(XMLAttributeVLT::Color, color);
-            colors.push_back(color);
-        }
-        archive.Close();
-        m_paletteColors.push_back(std::move(colors));
-    }
+    LoadColorPaletteFiles(m_paletteColors, m_paletteNames);
 }
 
 void CMainFrameWx::LoadItemDirectory(wxString folder, std::vector<wxString> excluded, int level)

@@ -1,4 +1,5 @@
 #include <vector>
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/uiaction.h>
@@ -37,6 +38,17 @@ public:
     int stores = 0;
     int nameStores = 0;
 };
+
+// Chooses a palette in the dialog as the user's choice reports it.
+void Choose(wxDialog* dialog, int index)
+{
+    auto* choice = static_cast<wxChoice*>(dialog->FindWindow(CColorPaletteDlg::ID_PALETTE_CHOICE));
+    choice->SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(index);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
 
 wxColour At(const wxImage& image, int x, int y)
 {
@@ -210,7 +222,9 @@ TEST_F(ColourButtonTest, CancelSendsNothingButStoresChangedPalettes)
         auto* palette = dynamic_cast<CColorPaletteDlg*>(dialog);
         shownFirst = palette->GetCurrentPalette();
         palette->ChooseColor(0xFF123456);
-        palette->AddPalette("Fresh");
+        wxCommandEvent add(wxEVT_BUTTON, CColorPaletteDlg::ID_ADD_TO_PALETTE);
+        palette->FindWindow(CColorPaletteDlg::ID_ADD_TO_PALETTE)->GetEventHandler()->ProcessEvent(add);
+        Choose(palette, 0);
         return int(wxID_CANCEL);
     });
     Click();
@@ -218,10 +232,11 @@ TEST_F(ColourButtonTest, CancelSendsNothingButStoresChangedPalettes)
     EXPECT_EQ(0, m_changes);
     EXPECT_EQ(*wxGREEN, m_button->GetColour());
     EXPECT_EQ(1, m_services.stores);
-    EXPECT_EQ((std::vector<wxString> {"My Palette", "Autumn", "Fresh"}), m_services.names);
-    ASSERT_EQ(3u, m_services.palettes.size());
-    EXPECT_TRUE(m_services.palettes[2].empty());
-    EXPECT_EQ("Fresh", m_services.current);   // the palette shown last becomes the view's
+    EXPECT_EQ((std::vector<wxString> {"My Palette", "Autumn"}), m_services.names);
+    ASSERT_EQ(2u, m_services.palettes.size());
+    ASSERT_EQ(2u, m_services.palettes[1].size());
+    EXPECT_EQ(0xFF123456u, m_services.palettes[1][1].GetValue());
+    EXPECT_EQ("My Palette", m_services.current);   // the palette shown last becomes the view's
 }
 
 TEST_F(ColourButtonTest, UnknownPaletteNameSelectsTheFirst)
@@ -254,23 +269,4 @@ TEST_F(ColourButtonTest, WithoutAMainFrameTheDialogStartsEmpty)
     EXPECT_EQ(0, palettes);
     EXPECT_EQ("", shown);
     EXPECT_EQ(1, m_changes);
-}
-
-TEST_F(ColourButtonTest, PaletteDialogStandInShowsItsPalettesAndField)
-{
-    CColorPaletteDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, m_frame, 16899, "Color Palette", wxDefaultPosition,
-                            wxSize(400, 300));
-    dialog.SetPalettes(m_services.palettes, m_services.names);
-    dialog.SetCurrentPalette("Autumn");
-    EXPECT_EQ("Autumn", dialog.GetCurrentPalette());
-    dialog.SetCurrentColor(0xFF20A040);
-    EXPECT_EQ(0xFF20A040u, dialog.GetNewColor());
-    EXPECT_FALSE(dialog.IsPaletteChange());
-    dialog.AddPalette("Fresh");
-    EXPECT_TRUE(dialog.IsPaletteChange());
-    EXPECT_EQ("Fresh", dialog.GetCurrentPalette());
-    dialog.Show();
-    PumpEvents(100);
-    SaveShot(&dialog, "palette-dialog-stand-in");
-    dialog.Hide();
 }

@@ -492,7 +492,9 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
                 opened = palettes->GetCurrentPalette();
                 menuMode = palettes->IsMenuMode();
                 startColour = palettes->GetNewColor();
-                palettes->AddPalette("Fresh");
+                palettes->ChooseColor(0xFF445566);
+                wxCommandEvent add(wxEVT_BUTTON, CColorPaletteDlg::ID_ADD_TO_PALETTE);
+                palettes->FindWindow(CColorPaletteDlg::ID_ADD_TO_PALETTE)->GetEventHandler()->ProcessEvent(add);
             }
             return int(wxID_CANCEL);
         });
@@ -501,9 +503,11 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
     EXPECT_EQ(opened, "Sea") << "found without regard to case";
     EXPECT_TRUE(menuMode);
     EXPECT_EQ(startColour, Gdiplus::Color::White) << "an empty palette starts from opaque white";
-    EXPECT_EQ(frame->GetPaletteNames(), (std::vector<wxString> {"My Palette", "Sea", "Fresh"}));
-    EXPECT_EQ(frame->GetPaletteColors().size(), 3u);
-    EXPECT_EQ(view->GetCurrentColorPalette(), "Fresh");
+    EXPECT_EQ(frame->GetPaletteNames(), (std::vector<wxString> {"My Palette", "Sea"}));
+    ASSERT_EQ(frame->GetPaletteColors().size(), 2u);
+    ASSERT_EQ(frame->GetPaletteColors()[1].size(), 1u) << "the colour added to Sea comes back on cancel";
+    EXPECT_EQ(frame->GetPaletteColors()[1][0].GetValue(), 0xFF445566u);
+    EXPECT_EQ(view->GetCurrentColorPalette(), "Sea");
 
     view->SetCurrentColorPalette("Gone");
     {
@@ -518,6 +522,26 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
     }
     EXPECT_EQ(opened, "My Palette") << "a missing palette opens the first";
     EXPECT_EQ(startColour, 0xFF112233u) << "the new colour starts as the palette's first";
+}
+
+TEST_F(MapFrameFixture, ColourPalettesWithoutAMapOpenMyPalette)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetColorPalettes({{}, {Gdiplus::Color(0xFF445566)}}, {"Alpha", "My Palette"});
+    wxString opened;
+    Gdiplus::ARGB startColour = 0;
+    {
+        DialogScript cancel([&](wxDialog* dialog) {
+            if (auto* palettes = dynamic_cast<CColorPaletteDlg*>(dialog)) {
+                opened = palettes->GetCurrentPalette();
+                startColour = palettes->GetNewColor();
+            }
+            return int(wxID_CANCEL);
+        });
+        Command(frame, 8108);
+    }
+    EXPECT_EQ(opened, "My Palette");
+    EXPECT_EQ(startColour, 0xFF445566u);
 }
 
 TEST_F(MapFrameFixture, ArtManagerKeepsTheLibrariesWhileOpenThenSwapsInTheRebuiltOnes)
