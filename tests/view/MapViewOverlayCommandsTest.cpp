@@ -4,7 +4,7 @@
 #include <cmath>
 #include "ViewCommandSupport.h"
 #include "dialogs/BorderOptionsDlgStandIn.h"
-#include "dialogs/GridOptionsDlgStandIn.h"
+#include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/MetadataDlgStandIn.h"
 #include "dialogs/ProjectionDlgStandIn.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
@@ -121,8 +121,10 @@ TEST_F(MapViewOverlayCommands, GridOptionsShowEveryGridAndStartOnTheChosenOne)
             return int(wxID_CANCEL);
         selection = grid->GetGridSelection();
         given = grid->GetMapSize();
-        grid->Edit()[1].SetShow(false);
-        grid->Edit()[1].width = 60;
+        std::vector<CGridOptions> edited = grid->GetGridOptions();
+        edited[1].SetShow(false);
+        edited[1].width = 60;
+        grid->SetGridOptions(edited);
         return int(wxID_OK);
     });
     Command(view.get(), 8073, -1);

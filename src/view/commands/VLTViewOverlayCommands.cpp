@@ -6,7 +6,7 @@
 #include <wx/cursor.h>
 #include <wx/msgdlg.h>
 #include "dialogs/BorderOptionsDlgStandIn.h"
-#include "dialogs/GridOptionsDlgStandIn.h"
+#include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/MetadataDlgStandIn.h"
 #include "dialogs/ProjectionDlgStandIn.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
