@@ -6,7 +6,7 @@
 #include "dialogs/BorderOptionsDlgStandIn.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/MetadataDlgStandIn.h"
-#include "dialogs/ProjectionDlgStandIn.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
@@ -221,7 +221,9 @@ TEST_F(MapViewOverlayCommands, ProjectionTypeChangeAsksAndYesMovesTheItems)
     int answerYes = wxID_NO;
     DialogAnswer answer([&](wxDialog* dialog) {
         if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-            projection->Edit().projectionType = PROJECTION_TYPE_ROBINSON;
+            CProjectionOptions edited = projection->GetProjectionOptions();
+            edited.projectionType = PROJECTION_TYPE_ROBINSON;
+            projection->SetProjectionOptions(edited);
             return int(wxID_OK);
         }
         return answerYes;
@@ -245,7 +247,9 @@ TEST_F(MapViewOverlayCommands, ProjectionTypeChangeAsksAndYesMovesTheItems)
     answer.messages.clear();
     DialogAnswer winkel([&](wxDialog* dialog) {
         if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-            projection->Edit().projectionType = PROJECTION_TYPE_WINKEL_TRIPEL;
+            CProjectionOptions edited = projection->GetProjectionOptions();
+            edited.projectionType = PROJECTION_TYPE_WINKEL_TRIPEL;
+            projection->SetProjectionOptions(edited);
             return int(wxID_OK);
         }
         return int(wxID_YES);
@@ -276,7 +280,9 @@ TEST_F(MapViewOverlayCommands, ItemsOutsideTheProjectionKeepTheirGeometryAndAreR
     const std::vector<PointF> baseBefore = Points(base);
     DialogAnswer answer([&](wxDialog* dialog) {
         if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-            projection->Edit().projectionType = PROJECTION_TYPE_SPHERICAL_MERCATOR;
+            CProjectionOptions edited = projection->GetProjectionOptions();
+            edited.projectionType = PROJECTION_TYPE_SPHERICAL_MERCATOR;
+            projection->SetProjectionOptions(edited);
             return int(wxID_OK);
         }
         return int(wxID_YES);

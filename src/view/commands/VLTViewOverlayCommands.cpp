@@ -8,7 +8,7 @@
 #include "dialogs/BorderOptionsDlgStandIn.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/MetadataDlgStandIn.h"
-#include "dialogs/ProjectionDlgStandIn.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"

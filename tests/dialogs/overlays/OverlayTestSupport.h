@@ -28,21 +28,25 @@ inline wxComboSlider* Field(wxWindow* dialog, int id) { return Find<wxComboSlide
 inline wxString TextOf(wxWindow* dialog, int id) { return Field(dialog, id)->GetValue(); }
 inline wxSlider* SliderOf(wxWindow* dialog, int id) { return Field(dialog, id)->GetSliderPopup()->GetSlider(); }
 
-// Clicks into the number field, selects its text and types the text key by key (the focus is
-// reported on the combo, not on its text part).
-inline void TypeIntoField(wxComboSlider* field, const wxString& text)
+// Clicks into the text part of a combined control (a number field, a combo box), selects its
+// text and types the text key by key. The focus is reported on the control, not on its part.
+inline void TypeIntoEntry(wxWindow* control, wxWindow* textPart, wxTextEntry* entry, const wxString& text)
 {
-    wxTextCtrl* entry = field->GetTextCtrl();
-    ClickOn(entry);
+    ClickOn(textPart);
     PumpUntil([&] {
         wxWindow* focus = wxWindow::FindFocus();
-        return focus == field || focus == entry;
+        return focus == control || focus == textPart;
     });
     entry->SelectAll();
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
-    PumpUntil([&] { return field->GetValue() == text; });
+    PumpUntil([&] { return entry->GetValue() == text; });
     Pump(20);
+}
+
+inline void TypeIntoField(wxComboSlider* field, const wxString& text)
+{
+    TypeIntoEntry(field, field->GetTextCtrl(), field, text);
 }
 
 // A command event of the control's id, as a click or pick raises it.
