@@ -32,7 +32,7 @@ void ShowFontSize(wxComboBox* combo, double size)
     if (entry != wxNOT_FOUND)
         combo->SetSelection(entry);
     else
-        combo->SetValue(text);
+        combo->ChangeValue(text);
 }
 
 wxString RangeMessage(const wxString& lower, const wxString& upper)

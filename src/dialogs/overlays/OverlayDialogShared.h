@@ -13,7 +13,8 @@ class wxWindow;
 const std::vector<wxString>& LineStyleEntries();
 // "6" to "18", "20" to "48" in steps of 2, then 50, 56, 60, 66, 70, 76, 80, 86, 90, 96.
 const std::vector<wxString>& FontSizeEntries();
-// Shows the size as "%0.0f": the list entry of that text when there is one, else typed text.
+// Shows the size as "%0.0f": the list entry of that text when there is one, else typed text,
+// written quietly: a fractional size shown rounded is not read back into the font.
 void ShowFontSize(wxComboBox* combo, double size);
 
 // "A value between <lower> and <upper> is required. Replaced with closest value."

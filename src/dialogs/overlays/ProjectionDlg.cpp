@@ -521,7 +521,7 @@ void CProjectionDlg::CheckField(int id)
         const double size = m_options.labelFont.GetSize();
         const wxString text = m_fontSize->GetValue();
         if (TypedInt(text) != size && m_fontSize->FindString(text, true) == wxNOT_FOUND)
-            m_fontSize->SetValue(wxString::Format("%0.0f", size));
+            ShowFontSize(m_fontSize, size);
         break;
     }
     default: break;

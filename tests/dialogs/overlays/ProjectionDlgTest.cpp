@@ -105,7 +105,7 @@ TEST_F(ProjectionDlgTest, LoadingWritesEveryControlAndTheWidthSliderFollowsTheMa
 TEST_F(ProjectionDlgTest, TheLabelFontSizeIsAListEntryOrTypedTextAndTheLabelControlsFollowShow)
 {
     const struct { double size; const char* text; int entry; } rows[] = {
-        {14.0, "14", 8}, {19.0, "19", wxNOT_FOUND}, {10.6, "11", 5}, {96.0, "96", 37},
+        {14.0, "14", 8}, {19.0, "19", wxNOT_FOUND}, {10.5, "10", 4}, {10.6, "11", 5}, {96.0, "96", 37},
     };
     for (const auto& row : rows) {
         CProjectionOptions options;
@@ -115,6 +115,7 @@ TEST_F(ProjectionDlgTest, TheLabelFontSizeIsAListEntryOrTypedTextAndTheLabelCont
         wxComboBox* sizes = Find<wxComboBox>(dialog.get(), D::ID_FONT_SIZE);
         EXPECT_EQ(row.text, sizes->GetValue()) << row.size;
         EXPECT_EQ(row.entry, sizes->GetSelection()) << row.size;
+        EXPECT_EQ(row.size, dialog->GetProjectionOptions().labelFont.GetSize()) << "shown rounded, kept";
     }
     CProjectionOptions hidden;
     hidden.showLabels = false;
@@ -179,7 +180,21 @@ TEST_F(ProjectionDlgTest, TypingStoresOnlyAcceptedValues)
     EXPECT_EQ(14.0, d->GetProjectionOptions().labelFont.GetSize());
     Find<wxComboBox>(d, D::ID_FONT_SIZE)->SetValue("1000");
     EXPECT_EQ(1000.0, d->GetProjectionOptions().labelFont.GetSize());
-    EXPECT_EQ(d->GetProjectionOptions(), d->GetPreview()->GetSettings()) << "the preview follows";
+
+    // colours are stored opaque, the label colour with its flag
+    Find<wxColourPickerInvalidCtrl>(d, D::ID_LINE_COLOUR)->SetColour(wxColour(1, 2, 3, 50));
+    wxColourPickerEvent line(d->FindWindow(D::ID_LINE_COLOUR), D::ID_LINE_COLOUR, wxColour(1, 2, 3, 50));
+    d->GetEventHandler()->ProcessEvent(line);
+    EXPECT_EQ(0xFF010203u, d->GetProjectionOptions().lineColor.GetValue());
+    CProjectionOptions unflagged = d->GetProjectionOptions();
+    unflagged.labelFont.m_flags = 0;
+    d->SetProjectionOptions(unflagged);
+    Find<wxColourPickerInvalidCtrl>(d, D::ID_FONT_COLOUR)->SetColour(wxColour(4, 5, 6));
+    wxColourPickerEvent font(d->FindWindow(D::ID_FONT_COLOUR), D::ID_FONT_COLOUR, wxColour(4, 5, 6));
+    d->GetEventHandler()->ProcessEvent(font);
+    EXPECT_EQ(0xFF040506u, d->GetProjectionOptions().labelFont.GetColor().GetValue());
+    EXPECT_EQ(CPropertyFont::FLAG_COLOR, d->GetProjectionOptions().labelFont.m_flags);
+    EXPECT_EQ(0xFF040506u, d->GetPreview()->GetSettings().labelFont.GetColor().GetValue()) << "the preview follows";
 }
 
 TEST_F(ProjectionDlgTest, LeavingAFieldCorrectsItsValue)
@@ -321,6 +336,19 @@ TEST_F(ProjectionDlgTest, ANarrowMapTakesItsOwnWidthAfterTheMessageAndOkStoresTh
     EXPECT_EQ(800, o.projWidth);
     EXPECT_EQ(-30, o.latBottom);
     EXPECT_EQ(20, o.lonInterval);
+}
+
+TEST_F(ProjectionDlgTest, CancelEndsTheDialogWithoutCheckingTheFieldItLeaves)
+{
+    auto dialog = Make(2000);
+    MessageBoxes boxes;
+    const int result = RunModal(dialog.get(), [&] {
+        TypeIntoField(Field(dialog.get(), D::ID_WIDTH), "3000");
+        ClickOn(dialog->FindWindow(wxID_CANCEL));
+    });
+    EXPECT_EQ(wxID_CANCEL, result);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(1500, dialog->GetProjectionOptions().projWidth);
 }
 
 } // namespace
