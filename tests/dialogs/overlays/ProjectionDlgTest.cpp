@@ -197,15 +197,40 @@ TEST_F(ProjectionDlgTest, TypingStoresOnlyAcceptedValues)
     EXPECT_EQ(0xFF040506u, d->GetPreview()->GetSettings().labelFont.GetColor().GetValue()) << "the preview follows";
 }
 
-TEST_F(ProjectionDlgTest, LeavingAFieldCorrectsItsValue)
+struct LeaveRow {
+    int id;
+    const char* typed;
+    wxString shown;
+    const char* message;  // empty: none
+};
+
+// Types each row's text into its field of the shown dialog and tabs out, then checks the text the
+// field shows and the message; the rows run in order on one record.
+void LeaveFields(D* d, MessageBoxes& boxes, const std::vector<LeaveRow>& rows)
 {
-    struct Row {
-        int id;
-        const char* typed;
-        wxString shown;
-        const char* message;
-    };
-    const Row rows[] = {
+    for (const LeaveRow& row : rows) {
+        const size_t before = boxes.texts.size();
+        auto* degrees = dynamic_cast<wxTextCtrl*>(d->FindWindow(row.id));
+        if (degrees != nullptr)
+            TypeInto(degrees, row.typed);
+        else
+            TypeIntoField(Field(d, row.id), row.typed);
+        PressTab();
+        auto shown = [&] { return degrees != nullptr ? degrees->GetValue() : TextOf(d, row.id); };
+        EXPECT_TRUE(PumpUntil([&] { return shown() == row.shown; })) << row.typed << " shows " << shown();
+        if (*row.message) {
+            ASSERT_EQ(before + 1, boxes.texts.size()) << row.typed;
+            EXPECT_EQ(row.message, boxes.texts.back());
+            EXPECT_EQ("Veltrana", boxes.captions.back());
+        } else {
+            EXPECT_EQ(before, boxes.texts.size()) << row.typed;
+        }
+    }
+}
+
+TEST_F(ProjectionDlgTest, LeavingADegreeFieldCorrectsItFromTheOtherBoundAndTheInterval)
+{
+    const std::vector<LeaveRow> rows = {
         {D::ID_LAT_TOP, "95", Deg(90), ""},
         {D::ID_LAT_TOP, "45", Deg(45), ""},
         {D::ID_LAT_TOP, "-95", Deg(-60), ""},  // bottom -90 + 2 x 15
@@ -216,6 +241,33 @@ TEST_F(ProjectionDlgTest, LeavingAFieldCorrectsItsValue)
         {D::ID_LONG_LEFT, "-200", Deg(-180), ""},
         {D::ID_LONG_RIGHT, "-180", Deg(-150), ""},  // left -180 + 2 x 15
         {D::ID_LONG_INTERVAL, "300", Deg(15), ""},  // half of 30
+        {D::ID_LAT_INTERVAL, "15", Deg(15), ""},
+        {D::ID_LAT_BOTTOM, "80", Deg(80), ""},
+        {D::ID_LAT_TOP, "70", Deg(110), ""},  // bottom 80 + 2 x 15, out of range: OK refuses it
+    };
+    auto dialog = Make(2000);
+    MessageBoxes boxes;
+    RunModal(dialog.get(), [&] {
+        D* d = dialog.get();
+        LeaveFields(d, boxes, rows);
+        Raise(d, wxEVT_BUTTON, D::ID_OK);
+        ASSERT_EQ(1u, boxes.texts.size());
+        EXPECT_EQ("Latitude must be in range of 90 to -90.", boxes.texts.back());
+        EXPECT_TRUE(d->IsModal());
+        ClickOn(d->FindWindow(wxID_CANCEL));
+    });
+    const CProjectionOptions o = dialog->GetProjectionOptions();
+    EXPECT_EQ(110, o.latTop);
+    EXPECT_EQ(80, o.latBottom);
+    EXPECT_EQ(15, o.latInterval);
+    EXPECT_EQ(-180, o.lonLeft);
+    EXPECT_EQ(-150, o.lonRight);
+    EXPECT_EQ(15, o.lonInterval);
+}
+
+TEST_F(ProjectionDlgTest, LeavingANumberFieldPutsItInRange)
+{
+    const std::vector<LeaveRow> rows = {
         {D::ID_WIDTH, "800", "1000 px", ""},
         {D::ID_WIDTH, "3000", "2000 px", "Projection width cannot be larger than map width."},
         {D::ID_LINE_WIDTH, "abc", "1 px", "A value between 1 px and 10 px is required. Replaced with closest value."},
@@ -227,26 +279,7 @@ TEST_F(ProjectionDlgTest, LeavingAFieldCorrectsItsValue)
     MessageBoxes boxes;
     RunModal(dialog.get(), [&] {
         D* d = dialog.get();
-        for (const Row& row : rows) {
-            const size_t before = boxes.texts.size();
-            if (auto* text = dynamic_cast<wxTextCtrl*>(d->FindWindow(row.id)))
-                TypeInto(text, row.typed);
-            else
-                TypeIntoField(Field(d, row.id), row.typed);
-            PressTab();
-            auto shown = [&] {
-                auto* text = dynamic_cast<wxTextCtrl*>(d->FindWindow(row.id));
-                return text != nullptr ? text->GetValue() : TextOf(d, row.id);
-            };
-            EXPECT_TRUE(PumpUntil([&] { return shown() == row.shown; })) << row.typed << " shows " << shown();
-            if (*row.message) {
-                ASSERT_EQ(before + 1, boxes.texts.size()) << row.typed;
-                EXPECT_EQ(row.message, boxes.texts.back());
-                EXPECT_EQ("Veltrana", boxes.captions.back());
-            } else {
-                EXPECT_EQ(before, boxes.texts.size()) << row.typed;
-            }
-        }
+        LeaveFields(d, boxes, rows);
         // a font size typed below the list is not taken and is reset on leaving
         wxComboBox* sizes = Find<wxComboBox>(d, D::ID_FONT_SIZE);
         TypeIntoEntry(sizes, sizes, sizes, "5");
@@ -255,11 +288,6 @@ TEST_F(ProjectionDlgTest, LeavingAFieldCorrectsItsValue)
         ClickOn(d->FindWindow(wxID_CANCEL));
     });
     const CProjectionOptions o = dialog->GetProjectionOptions();
-    EXPECT_EQ(90, o.latTop);
-    EXPECT_EQ(1, o.latInterval);
-    EXPECT_EQ(-180, o.lonLeft);
-    EXPECT_EQ(-150, o.lonRight);
-    EXPECT_EQ(15, o.lonInterval);
     EXPECT_EQ(2000, o.projWidth);
     EXPECT_EQ(10, o.lineWidth);
     EXPECT_EQ(10, o.lineOpacity);
