@@ -4,10 +4,10 @@
 #include <cmath>
 #include "ViewCommandSupport.h"
 #include "dialogs/BorderOptionsDlgStandIn.h"
-#include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/MetadataDlgStandIn.h"
-#include "dialogs/overlays/ProjectionDlg.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
+#include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "items/landmass/Shoreline.h"

@@ -374,8 +374,8 @@ void CGridOptionsDlg::UpdateGridOptions()
     const GridType type = grid.gridType;
     const bool dot = type == GRID_TYPE_DOT;
     m_gridList->SetSelection(m_gridSelection);
-    m_units->SetSelection(grid.sizeUnit);
-    m_gridType->SetSelection(type);
+    SelectEntry(m_units, grid.sizeUnit);
+    SelectEntry(m_gridType, type);
     m_clipCells->SetValue(grid.cellClip);
     m_lineColour->SetColour(Opaque(grid.color));
     m_lineOpacity->SetValue(wxString::Format("%d%%", grid.opacity));
@@ -386,7 +386,7 @@ void CGridOptionsDlg::UpdateGridOptions()
     m_lineWidth->SetValue(wxString::Format("%d px", dot ? g.dotSize : g.lineSize));
     m_lineWidthLabel->SetLabel(dot ? _("Dot Size") : _("Width"));
     if (!dot)
-        m_lineStyle->SetSelection(g.outlineStyle);
+        SelectEntry(m_lineStyle, g.outlineStyle);
     m_lineStyle->Show(!dot);
     m_styleLabel->Show(!dot);
     if (type == GRID_TYPE_ISOMETRIC)
@@ -413,10 +413,10 @@ void CGridOptionsDlg::UpdateGridOptions()
         const int face = m_font->FindString(g.font.GetFace(), true);
         m_font->SetSelection(face != wxNOT_FOUND ? face : 0);
         ShowFontSize(m_fontSize, Selected().font.GetSize());
-        m_alignment->SetSelection(Selected().labelAlign);
+        SelectEntry(m_alignment, Selected().labelAlign);
         m_labelColour->SetColour(Opaque(Selected().font.GetColor()));
         m_labelOpacity->SetValue(wxString::Format("%d%%", Selected().labelOpacity));
-        m_separator->SetSelection(Selected().labelSeparator);
+        SelectEntry(m_separator, Selected().labelSeparator);
         m_xStart->SetValue(wxString::Format("%d", Selected().xLabelStart));
         m_yStart->SetValue(wxString::Format("%d", Selected().yLabelStart));
         m_showLabels->Enable();
@@ -559,7 +559,7 @@ void CGridOptionsDlg::OnCHorzhexRadioSelected(wxCommandEvent&)
     CGridOptions& grid = Selected();
     grid.hexType = HEX_TYPE_HORIZONTAL;
     if (grid.labelShow) {
-        m_alignment->SetSelection(grid.labelAlign);
+        SelectEntry(m_alignment, grid.labelAlign);
         m_alignment->Enable();
         m_alignmentLabel->Enable();
     }

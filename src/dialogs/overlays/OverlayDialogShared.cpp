@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/intl.h>
+#include <wx/ctrlsub.h>
 
 const std::vector<wxString>& LineStyleEntries()
 {
@@ -33,6 +34,13 @@ void ShowFontSize(wxComboBox* combo, double size)
         combo->SetSelection(entry);
     else
         combo->ChangeValue(text);
+}
+
+void SelectEntry(wxItemContainerImmutable* list, int n)
+{
+    if (list->IsEmpty())
+        return;
+    list->SetSelection(n >= 0 && unsigned(n) < list->GetCount() ? n : 0);
 }
 
 wxString RangeMessage(const wxString& lower, const wxString& upper)

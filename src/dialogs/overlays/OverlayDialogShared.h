@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class wxComboBox;
+class wxItemContainerImmutable;
 class wxDialog;
 class wxWindow;
 
@@ -16,6 +17,10 @@ const std::vector<wxString>& FontSizeEntries();
 // Shows the size as "%0.0f": the list entry of that text when there is one, else typed text,
 // written quietly: a fractional size shown rounded is not read back into the font.
 void ShowFontSize(wxComboBox* combo, double size);
+
+// Selects entry n of a list, entry 0 for a value outside it (a record read from an old or damaged
+// file), nothing in an empty list.
+void SelectEntry(wxItemContainerImmutable* list, int n);
 
 // "A value between <lower> and <upper> is required. Replaced with closest value."
 wxString RangeMessage(const wxString& lower, const wxString& upper);

@@ -302,7 +302,7 @@ void CProjectionDlg::UpdateProjectionOptions()
     // The writes below pass through the typing handlers, which may read the record: each
     // value is taken before its field is written.
     const CProjectionOptions o = m_options;
-    m_type->SetSelection(o.projectionType);
+    SelectEntry(m_type, o.projectionType);
     m_width->SetValue(wxString::Format("%d px", o.projWidth));
     const bool latitudes = o.projectionType != PROJECTION_TYPE_AZIMUTHAL_NORTH &&
                            o.projectionType != PROJECTION_TYPE_AZIMUTHAL_SOUTH;
@@ -318,7 +318,7 @@ void CProjectionDlg::UpdateProjectionOptions()
     m_latInterval->SetValue(Degrees(o.latInterval));
     m_longInterval->SetValue(Degrees(o.lonInterval));
     m_lineColour->SetColour(Opaque(o.lineColor));
-    m_lineStyle->SetSelection(o.lineStyle);
+    SelectEntry(m_lineStyle, o.lineStyle);
     m_lineWidth->SetValue(wxString::Format("%d px", o.lineWidth));
     m_lineOpacity->SetValue(wxString::Format("%d%%", o.lineOpacity));
     m_font->SelectFont(o.labelFont.GetFace());

@@ -124,6 +124,15 @@ TEST_F(GridOptionsDlgTest, LengthsAndSlidersFollowTheGridsUnitAndTheUnitChangesN
     EXPECT_EQ(1000, d->GetGridOptions()[0].width) << "showing a length in another unit keeps it";
     EXPECT_EQ(SIZE_UNIT_PIXELS, d->GetGridOptions()[0].sizeUnit);
 
+    // a unit outside the list is shown in pixels
+    CGridOptions odd = Grid(1000, 2000);
+    odd.sizeUnit = SizeUnit(7);
+    auto oddDialog = Make(wxSize(3000, 2000), {odd});
+    oddDialog->InitDialog();
+    EXPECT_EQ("1000 px", TextOf(oddDialog.get(), D::ID_GRID_WIDTH));
+    EXPECT_EQ("px", ChoiceOf(oddDialog.get(), D::ID_UNITS)->GetStringSelection());
+    EXPECT_EQ("px", oddDialog->GetUnitString());
+
     // the slider writes a whole number of the unit, which is taken
     Choose(ChoiceOf(d, D::ID_UNITS), SIZE_UNIT_INCHES);
     Field(d, D::ID_GRID_WIDTH)->SetValue("5 in");
