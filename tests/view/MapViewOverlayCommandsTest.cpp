@@ -4,10 +4,10 @@
 #include <cmath>
 #include "ViewCommandSupport.h"
 #include "dialogs/BorderOptionsDlgStandIn.h"
-#include "dialogs/GridOptionsDlgStandIn.h"
 #include "dialogs/MetadataDlg.h"
-#include "dialogs/ProjectionDlgStandIn.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
+#include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "items/landmass/Shoreline.h"
@@ -121,8 +121,10 @@ TEST_F(MapViewOverlayCommands, GridOptionsShowEveryGridAndStartOnTheChosenOne)
             return int(wxID_CANCEL);
         selection = grid->GetGridSelection();
         given = grid->GetMapSize();
-        grid->Edit()[1].SetShow(false);
-        grid->Edit()[1].width = 60;
+        std::vector<CGridOptions> edited = grid->GetGridOptions();
+        edited[1].SetShow(false);
+        edited[1].width = 60;
+        grid->SetGridOptions(edited);
         return int(wxID_OK);
     });
     Command(view.get(), 8073, -1);
@@ -219,7 +221,9 @@ TEST_F(MapViewOverlayCommands, ProjectionTypeChangeAsksAndYesMovesTheItems)
     int answerYes = wxID_NO;
     DialogAnswer answer([&](wxDialog* dialog) {
         if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-            projection->Edit().projectionType = PROJECTION_TYPE_ROBINSON;
+            CProjectionOptions edited = projection->GetProjectionOptions();
+            edited.projectionType = PROJECTION_TYPE_ROBINSON;
+            projection->SetProjectionOptions(edited);
             return int(wxID_OK);
         }
         return answerYes;
@@ -243,7 +247,9 @@ TEST_F(MapViewOverlayCommands, ProjectionTypeChangeAsksAndYesMovesTheItems)
     answer.messages.clear();
     DialogAnswer winkel([&](wxDialog* dialog) {
         if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-            projection->Edit().projectionType = PROJECTION_TYPE_WINKEL_TRIPEL;
+            CProjectionOptions edited = projection->GetProjectionOptions();
+            edited.projectionType = PROJECTION_TYPE_WINKEL_TRIPEL;
+            projection->SetProjectionOptions(edited);
             return int(wxID_OK);
         }
         return int(wxID_YES);
@@ -274,7 +280,9 @@ TEST_F(MapViewOverlayCommands, ItemsOutsideTheProjectionKeepTheirGeometryAndAreR
     const std::vector<PointF> baseBefore = Points(base);
     DialogAnswer answer([&](wxDialog* dialog) {
         if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-            projection->Edit().projectionType = PROJECTION_TYPE_SPHERICAL_MERCATOR;
+            CProjectionOptions edited = projection->GetProjectionOptions();
+            edited.projectionType = PROJECTION_TYPE_SPHERICAL_MERCATOR;
+            projection->SetProjectionOptions(edited);
             return int(wxID_OK);
         }
         return int(wxID_YES);

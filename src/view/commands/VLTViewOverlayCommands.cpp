@@ -6,10 +6,10 @@
 #include <wx/cursor.h>
 #include <wx/msgdlg.h>
 #include "dialogs/BorderOptionsDlgStandIn.h"
-#include "dialogs/GridOptionsDlgStandIn.h"
 #include "dialogs/MetadataDlg.h"
-#include "dialogs/ProjectionDlgStandIn.h"
 #include "dialogs/ShorelineOptionsDlgStandIn.h"
+#include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "items/core/LayersItem.h"
