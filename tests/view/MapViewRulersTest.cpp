@@ -2,7 +2,7 @@
 // automatic item labels.
 #include "ViewCommandSupport.h"
 #include "dialogs/AddGuidelineDlgStandIn.h"
-#include "dialogs/GuidelineOptionsDlgStandIn.h"
+#include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "dialogs/ItemAutoLabelDlgStandIn.h"
 #include "view/overlays/RulerOverlay.h"
 
@@ -125,9 +125,11 @@ TEST_F(MapViewRulers, GuidelineOptionsRestyleEveryGuideline)
     doc->CreateDocVarsBaseline(10);
     DialogAnswer answer([](wxDialog* dialog) {
         if (auto* options = dynamic_cast<CGuidelineOptionsDlg*>(dialog)) {
-            CPropertyOutline line = options->Edit().GetLineProperties();
+            CGuidelineProperties edited = options->GetProperties();
+            CPropertyOutline line = edited.GetLineProperties();
             line.SetSize(9);
-            options->Edit().SetLineProperties(line);
+            edited.SetLineProperties(line);
+            options->SetProperties(edited);
         }
         return int(wxID_OK);
     });
