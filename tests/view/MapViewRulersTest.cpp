@@ -1,7 +1,9 @@
 // The rulers and their units, adding and deleting guidelines, the guidelines' look and the
 // automatic item labels.
+#include <wx/radiobut.h>
 #include "ViewCommandSupport.h"
-#include "dialogs/AddGuidelineDlgStandIn.h"
+#include "controls/ComboSlider.h"
+#include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "dialogs/ItemAutoLabelDlgStandIn.h"
 #include "view/overlays/RulerOverlay.h"
@@ -82,8 +84,15 @@ TEST_F(MapViewRulers, AddGuidelineRecordsAndDeleteAllDoesNot)
             return int(wxID_CANCEL);
         givenSize = add->GetMapSize();
         givenResolution = add->GetMapResolution();
-        add->SetLine(123.5, true);
-        return int(wxID_OK);
+        // the dialog runs: a vertical line 123.5 px from the left edge, then OK
+        add->CallAfter([add] {
+            add->GetVerticalButton()->SetValue(true);
+            wxCommandEvent turn(wxEVT_RADIOBUTTON, CAddGuidelineDlg::ID_VERTICAL);
+            add->GetVerticalButton()->GetEventHandler()->ProcessEvent(turn);
+            add->GetPositionField()->SetValue("123.5");
+            add->EndModal(wxID_OK);
+        });
+        return int(wxID_NONE);
     });
     Command(view.get(), 8094);
     EXPECT_EQ(mapSize, givenSize);

@@ -9,19 +9,22 @@
 
 namespace overlaytest {
 
+// Clicks into the field, selects its text and types the text key by key (none: erases it).
 inline void Type(wxComboSlider* field, const wxString& text)
 {
-    if (!text.empty()) {
-        TypeInto(field->GetTextCtrl(), text);
-        return;
-    }
     wxTextCtrl* entry = field->GetTextCtrl();
     ClickOn(entry);
-    PumpUntil([entry] { return wxWindow::FindFocus() == entry; });
+    PumpUntil([field, entry] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus == entry || focus == field;
+    });
     entry->SelectAll();
     wxUIActionSimulator sim;
-    sim.Char(WXK_BACK);
-    PumpUntil([field] { return field->GetValue().empty(); });
+    if (text.empty())
+        sim.Char(WXK_BACK);
+    else
+        sim.Text(text.utf8_str());
+    PumpUntil([field, &text] { return field->GetValue() == text; });
     Pump(20);
 }
 
