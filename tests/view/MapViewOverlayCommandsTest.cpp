@@ -3,7 +3,7 @@
 // outside the projection leave their item unchanged and are reported) and the metadata.
 #include <cmath>
 #include "ViewCommandSupport.h"
-#include "dialogs/BorderOptionsDlgStandIn.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/GridOptionsDlgStandIn.h"
 #include "dialogs/MetadataDlgStandIn.h"
 #include "dialogs/ProjectionDlgStandIn.h"
@@ -188,8 +188,11 @@ TEST_F(MapViewOverlayCommands, OptionDialogsLeaveTheirOverlayShown)
     OpenWithRows();
     doc->CreateDocVarsBaseline(10);
     DialogAnswer answer([](wxDialog* dialog) {
-        if (auto* border = dynamic_cast<CBorderOptionsDlg*>(dialog))
-            border->Edit().SetXMargin(border->GetXMarginMax());
+        if (auto* border = dynamic_cast<CBorderOptionsDlg*>(dialog)) {
+            CBorderOptions options = border->GetBorderOptions();
+            options.SetXMargin(border->GetXMarginMax());
+            border->SetBorderOptions(options);
+        }
         if (auto* shore = dynamic_cast<CShorelineOptionsDlg*>(dialog))
             for (CShorelineOptions& style : shore->Edit())
                 style.m_edge.SetShow(false);
@@ -197,7 +200,9 @@ TEST_F(MapViewOverlayCommands, OptionDialogsLeaveTheirOverlayShown)
     });
     Command(view.get(), 8082);
     EXPECT_TRUE(view->GetBordersOverlay()->GetVisible());
-    EXPECT_EQ(mapSize.x / 3, doc->DocVarsGetPointer()->m_borderOptions.GetXMargin());
+    // half the map less the shown line
+    EXPECT_EQ(mapSize.x / 2 - doc->DocVarsGetPointer()->m_borderOptions.GetBorderLineSize(),
+              doc->DocVarsGetPointer()->m_borderOptions.GetXMargin());
     EXPECT_EQ("Undo Change Border", doc->GetUndoString());
     Command(view.get(), 8084);
     EXPECT_TRUE(doc->DocVarsGetPointer()->m_shoreline->GetAnyShow());

@@ -5,7 +5,7 @@
 #include <memory>
 #include <wx/cursor.h>
 #include <wx/msgdlg.h>
-#include "dialogs/BorderOptionsDlgStandIn.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/GridOptionsDlgStandIn.h"
 #include "dialogs/MetadataDlgStandIn.h"
 #include "dialogs/ProjectionDlgStandIn.h"
@@ -378,9 +378,7 @@ void CVLTView::OnMenuBorderoptionsClick(wxCommandEvent&)
                              wxDefaultPosition, wxSize(400, 300), kDialogStyle);
     dialog.SetBorderOptions(m_pDocVars->m_borderOptions);
     dialog.SetMapSize(GetMapSize());
-    dialog.CalcXMarginMax();
-    dialog.CalcYMarginMax();
-    dialog.SetImageLists(m_pBorderImages, m_pTextureImages);
+    dialog.SetImageLists(m_pBorderImages, GetViewHost().texturePreviews, m_pTextureImages);
     if (dialog.ShowModal() == wxID_OK) {
         SetBorderOptions(dialog.GetBorderOptions(), true, true);
         PostOverlayRow(4, _("Border"), m_bordersOverlay->GetVisible());
