@@ -1,10 +1,10 @@
 #pragma once
-// Pieces the overlay option dialogs share: the range message of their number fields and the
+// What the overlay option dialogs share: the range message of their number fields and the
 // dash-style entries of their line-style lists.
 #include <wx/string.h>
 
-// "A value between <low> and <high> is required. Replaced with closest value.", each literal
-// piece translated on its own; the bounds come already written in their field's format.
+// "A value between <low> and <high> is required. Replaced with closest value.", each
+// literal text translated on its own; the bounds come already written in their field's format.
 wxString RangeMessage(const wxString& low, const wxString& high);
 
 // The line-style entries, index = dash style (solid, dash, dot, dash-dot, dash-dot-dot).
