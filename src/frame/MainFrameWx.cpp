@@ -145,6 +145,7 @@ CMainFrameWx::~CMainFrameWx()
     if (host.frame == this) {
         host.frame = nullptr;
         host.featureImages = host.textureImages = host.borderImages = nullptr;
+        host.texturePreviews = nullptr;
         host.updateToolBarOptions = nullptr;
         host.restoreLayout = nullptr;
         host.clipboardItems = host.transferItems = nullptr;
@@ -241,6 +242,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.featureImages = &m_featureImageList;
     host.textureImages = &m_textureImageList;
     host.borderImages = &m_borderImageList;
+    host.texturePreviews = &m_texturePreviewImageLists;
     host.rulerUnits = m_rulerUnits;
     host.clipboardItems = &m_clipboardItems;
     host.transferItems = &m_transferItems;

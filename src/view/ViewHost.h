@@ -27,6 +27,7 @@
 #include "view/PropertiesClipboard.h"
 
 class CItem;
+class CPreviewImageList;
 class CTileImageList;
 class wxEvtHandler;
 
@@ -81,6 +82,8 @@ struct CViewHost {
     CTileImageList* featureImages = nullptr;
     CTileImageList* textureImages = nullptr;
     CTileImageList* borderImages = nullptr;
+    // The texture thumbnails, one list per texture category, for the option dialogs' pickers.
+    std::vector<CPreviewImageList*>* texturePreviews = nullptr;
     int rulerUnits = 0;
     CPropertiesClipboard propertiesClipboard;
     // Where the view's notifications go; null: no main frame, nothing is posted.

@@ -3,11 +3,12 @@
 // outside the projection leave their item unchanged and are reported) and the metadata.
 #include <cmath>
 #include "ViewCommandSupport.h"
-#include "dialogs/BorderOptionsDlgStandIn.h"
 #include "dialogs/MetadataDlg.h"
-#include "dialogs/ShorelineOptionsDlgStandIn.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"
+#include "dialogs/overlays/ShorelineOptionsDlg.h"
+#include "controls/TreeCheckCtrl.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "items/landmass/Shoreline.h"
@@ -190,16 +191,24 @@ TEST_F(MapViewOverlayCommands, OptionDialogsLeaveTheirOverlayShown)
     OpenWithRows();
     doc->CreateDocVarsBaseline(10);
     DialogAnswer answer([](wxDialog* dialog) {
-        if (auto* border = dynamic_cast<CBorderOptionsDlg*>(dialog))
-            border->Edit().SetXMargin(border->GetXMarginMax());
-        if (auto* shore = dynamic_cast<CShorelineOptionsDlg*>(dialog))
-            for (CShorelineOptions& style : shore->Edit())
+        if (auto* border = dynamic_cast<CBorderOptionsDlg*>(dialog)) {
+            CBorderOptions options = border->GetBorderOptions();
+            options.SetXMargin(border->GetXMarginMax());
+            border->SetBorderOptions(options);
+        }
+        if (auto* shore = dynamic_cast<CShorelineOptionsDlg*>(dialog)) {
+            std::vector<CShorelineOptions> styles = shore->GetShorelineOptions();
+            for (CShorelineOptions& style : styles)
                 style.m_edge.SetShow(false);
+            shore->SetShorelineOptions(styles);
+        }
         return int(wxID_OK);
     });
     Command(view.get(), 8082);
     EXPECT_TRUE(view->GetBordersOverlay()->GetVisible());
-    EXPECT_EQ(mapSize.x / 3, doc->DocVarsGetPointer()->m_borderOptions.GetXMargin());
+    // half the map less the shown line
+    EXPECT_EQ(mapSize.x / 2 - doc->DocVarsGetPointer()->m_borderOptions.GetBorderLineSize(),
+              doc->DocVarsGetPointer()->m_borderOptions.GetXMargin());
     EXPECT_EQ("Undo Change Border", doc->GetUndoString());
     Command(view.get(), 8084);
     EXPECT_TRUE(doc->DocVarsGetPointer()->m_shoreline->GetAnyShow());
@@ -207,6 +216,37 @@ TEST_F(MapViewOverlayCommands, OptionDialogsLeaveTheirOverlayShown)
     EXPECT_EQ((std::vector<int>{3}), rows.resets);
     EXPECT_FALSE(Update(view.get(), 8080).handled);
     EXPECT_FALSE(Update(view.get(), 8084).handled);
+}
+
+TEST_F(MapViewOverlayCommands, ShorelineSwitchesOfLandmassesChangeOnlyAfterOk)
+{
+    OpenWithRows();
+    CLandmassItem* island = AddIsland(RectF(100, 100, 200, 100));
+    island->SetShorelineVisibility(true);
+    doc->CreateDocVarsBaseline(10);
+    int result = wxID_CANCEL;
+    DialogAnswer answer([&result](wxDialog* dialog) {
+        auto* shore = dynamic_cast<CShorelineOptionsDlg*>(dialog);
+        if (shore == nullptr)
+            return int(wxID_CANCEL);
+        // the dialog runs: the island's tick is clicked off, then the dialog ends
+        shore->CallAfter([shore, &result] {
+            wxTreeCheckCtrl* tree = shore->GetControls().tree;
+            wxTreeItemIdValue cookie;
+            const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
+            wxTreeEvent click(wxEVT_TREE_STATE_IMAGE_CLICK, tree, first);
+            tree->GetEventHandler()->ProcessEvent(click);
+            shore->EndModal(result);
+        });
+        return int(wxID_NONE);
+    });
+    Command(view.get(), 8084);
+    EXPECT_TRUE(island->GetShorelineVisibility());
+    EXPECT_EQ(0, UndoAll(doc.get()));
+    result = wxID_OK;
+    Command(view.get(), 8084);
+    EXPECT_FALSE(island->GetShorelineVisibility());
+    EXPECT_EQ("Undo Change Map", doc->GetUndoString());
 }
 
 TEST_F(MapViewOverlayCommands, ProjectionTypeChangeAsksAndYesMovesTheItems)

@@ -1,12 +1,14 @@
 // The rulers and their units, adding and deleting guidelines, the guidelines' look and the
 // automatic item labels.
+#include <wx/radiobut.h>
 #include "ViewCommandSupport.h"
-#include "dialogs/AddGuidelineDlgStandIn.h"
-#include "dialogs/GuidelineOptionsDlgStandIn.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include "controls/ComboSlider.h"
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/ItemAutoLabelDlg.h"
+#include "dialogs/overlays/AddGuidelineDlg.h"
+#include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "view/overlays/RulerOverlay.h"
 
 using namespace Gdiplus;
@@ -85,8 +87,15 @@ TEST_F(MapViewRulers, AddGuidelineRecordsAndDeleteAllDoesNot)
             return int(wxID_CANCEL);
         givenSize = add->GetMapSize();
         givenResolution = add->GetMapResolution();
-        add->SetLine(123.5, true);
-        return int(wxID_OK);
+        // the dialog runs: a vertical line 123.5 px from the left edge, then OK
+        add->CallAfter([add] {
+            add->GetVerticalButton()->SetValue(true);
+            wxCommandEvent turn(wxEVT_RADIOBUTTON, CAddGuidelineDlg::ID_VERTICAL);
+            add->GetVerticalButton()->GetEventHandler()->ProcessEvent(turn);
+            add->GetPositionField()->SetValue("123.5");
+            add->EndModal(wxID_OK);
+        });
+        return int(wxID_NONE);
     });
     Command(view.get(), 8094);
     EXPECT_EQ(mapSize, givenSize);
@@ -128,9 +137,11 @@ TEST_F(MapViewRulers, GuidelineOptionsRestyleEveryGuideline)
     doc->CreateDocVarsBaseline(10);
     DialogAnswer answer([](wxDialog* dialog) {
         if (auto* options = dynamic_cast<CGuidelineOptionsDlg*>(dialog)) {
-            CPropertyOutline line = options->Edit().GetLineProperties();
+            CGuidelineProperties edited = options->GetProperties();
+            CPropertyOutline line = edited.GetLineProperties();
             line.SetSize(9);
-            options->Edit().SetLineProperties(line);
+            edited.SetLineProperties(line);
+            options->SetProperties(edited);
         }
         return int(wxID_OK);
     });

@@ -4,10 +4,11 @@
 #include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/ctrlsub.h>
+#include <iterator>
 
 const std::vector<wxString>& LineStyleEntries()
 {
-    static const std::vector<wxString> entries{"_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-"};
+    static const std::vector<wxString> entries(std::begin(kLineStyleEntries), std::end(kLineStyleEntries));
     return entries;
 }
 
@@ -56,4 +57,14 @@ void CheckAfterFocusLoss(wxDialog* dialog, std::function<void()> check)
             return;
         check();
     });
+}
+
+wxString PixelText(int value)
+{
+    return wxString::Format("%d px", value);
+}
+
+wxString PercentText(int value)
+{
+    return wxString::Format("%d%%", value);
 }

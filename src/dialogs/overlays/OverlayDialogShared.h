@@ -1,6 +1,6 @@
 #pragma once
 // What the overlay option dialogs share: the line-style samples, the font size list and its
-// loading, the range message and the delayed focus-loss check.
+// loading, the range message, the delayed focus-loss check and the pixel and percent texts.
 #include <functional>
 #include <vector>
 #include <wx/string.h>
@@ -10,7 +10,9 @@ class wxItemContainerImmutable;
 class wxDialog;
 class wxWindow;
 
-// "_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-": entry i is dash style i.
+// The line-style entries, index = dash style (solid, dash, dot, dash-dot, dash-dot-dot).
+inline constexpr const char* kLineStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-"};
+// The same entries as strings.
 const std::vector<wxString>& LineStyleEntries();
 // "6" to "18", "20" to "48" in steps of 2, then 50, 56, 60, 66, 70, 76, 80, 86, 90, 96.
 const std::vector<wxString>& FontSizeEntries();
@@ -29,3 +31,7 @@ wxString RangeMessage(const wxString& lower, const wxString& upper);
 // moved the focus (on GTK a click on Cancel would be lost); a dialog that is closing, or whose
 // Cancel button took the focus, checks nothing.
 void CheckAfterFocusLoss(wxDialog* dialog, std::function<void()> check);
+
+// "%d px" and "%d%%" of a whole number.
+wxString PixelText(int value);
+wxString PercentText(int value);

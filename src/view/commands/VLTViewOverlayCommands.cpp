@@ -5,11 +5,11 @@
 #include <memory>
 #include <wx/cursor.h>
 #include <wx/msgdlg.h>
-#include "dialogs/BorderOptionsDlgStandIn.h"
 #include "dialogs/MetadataDlg.h"
-#include "dialogs/ShorelineOptionsDlgStandIn.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"
+#include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "items/core/LayersItem.h"
@@ -378,9 +378,7 @@ void CVLTView::OnMenuBorderoptionsClick(wxCommandEvent&)
                              wxDefaultPosition, wxSize(400, 300), kDialogStyle);
     dialog.SetBorderOptions(m_pDocVars->m_borderOptions);
     dialog.SetMapSize(GetMapSize());
-    dialog.CalcXMarginMax();
-    dialog.CalcYMarginMax();
-    dialog.SetImageLists(m_pBorderImages, m_pTextureImages);
+    dialog.SetImageLists(m_pBorderImages, GetViewHost().texturePreviews, m_pTextureImages);
     if (dialog.ShowModal() == wxID_OK) {
         SetBorderOptions(dialog.GetBorderOptions(), true, true);
         PostOverlayRow(4, _("Border"), m_bordersOverlay->GetVisible());
@@ -422,17 +420,38 @@ void CVLTView::OnMenuShoreoptionsClick(wxCommandEvent& event)
     const CAppSettings& settings = GetViewHost().appSettings;
     CShorelineOptionsDlg dialog(settings.appTheme, settings.appColor, nullptr, 8999, _("Shoreline Options"),
                                 wxDefaultPosition, wxSize(400, 300), kDialogStyle);
-    dialog.SetTextureImageList(m_pTextureImages);
+    dialog.SetImageLists(GetViewHost().texturePreviews, m_pTextureImages);
     dialog.SetShorelineOptions(m_pDocVars->m_shoreline->GetAllShorelineOptions());
     dialog.SetCanvasProperties(m_pDocVars->m_canvas.GetProperties());
     dialog.SetShoreSelection(std::max(0, event.GetInt()));
-    dialog.SetLandmasses(Landmasses());
+    std::vector<CLandmassItem*>* landmasses = Landmasses();
+    dialog.SetLandmasses(landmasses);
     if (dialog.ShowModal() != wxID_OK)
         return;
     std::vector<CShorelineOptions> styles = dialog.GetShorelineOptions();
     for (CShorelineOptions& style : styles)
         style.m_edge.SetShow(true);
-    SetAllShorelineOptions(styles, true, dialog.GetIndividualLandShoreShowChange());
+    // the landmasses' shoreline switches chosen in the dialog, taken before the rings are
+    // recomputed around them
+    bool switched = false;
+    const std::vector<bool>& visible = dialog.GetShorelineVisibilities();
+    if (landmasses != nullptr) {
+        for (size_t i = 0; i < landmasses->size() && i < visible.size(); ++i) {
+            CLandmassItem* landmass = (*landmasses)[i];
+            if (landmass == nullptr || landmass->GetShorelineVisibility() == visible[i])
+                continue;
+            landmass->SetShorelineVisibility(visible[i]);
+            switched = true;
+        }
+    }
+    const std::vector<CShorelineOptions> before = m_pDocVars->m_shoreline->GetAllShorelineOptions();
+    bool ringsChanged = false;
+    for (size_t i = 0; i < std::min(before.size(), styles.size()); ++i)
+        ringsChanged = ringsChanged || before[i] != styles[i];
+    SetAllShorelineOptions(styles, true, dialog.GetIndividualLandShoreShowChange() || switched);
+    // a change of switches alone is a step of its own; a ring change records the step itself
+    if (switched && !ringsChanged && m_pDoc != nullptr)
+        m_pDoc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
     PostOverlayBranchReset(3);
 }
 

@@ -1,8 +1,8 @@
 // The rulers (shown or not, their unit), adding one guideline, deleting them all, the look of
 // all guidelines, and the map's automatic item labels.
-#include "dialogs/AddGuidelineDlgStandIn.h"
-#include "dialogs/GuidelineOptionsDlgStandIn.h"
 #include "dialogs/ItemAutoLabelDlg.h"
+#include "dialogs/overlays/AddGuidelineDlg.h"
+#include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
