@@ -21,8 +21,12 @@ inline void Settle(int rounds)
 inline void ClickAt(wxWindow* window, const wxPoint& point)
 {
     wxUIActionSimulator sim;
-    sim.MouseMove(window->ClientToScreen(point));
+    const wxPoint target = window->ClientToScreen(point);
+    sim.MouseMove(target);
     Settle(4);
+    // on a loaded machine the pointer can arrive late: the click waits for it (a second at most)
+    for (int i = 0; i < 100 && wxGetMousePosition() != target; ++i)
+        Settle(5);
     sim.MouseClick();
     Settle(10);
 }

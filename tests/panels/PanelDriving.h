@@ -63,7 +63,12 @@ protected:
         GetVltApp()->SetMainFrameForTesting(frame);
         // the presets pane closed, as a user does for room: the properties take the column
         frame->GetAuiManager().GetPane("Presets").Hide();
+        // wide enough for the widest panel and the scroll bar beside it, as a user drags the pane:
+        // a header box at a narrower pane's right edge lies under the scroll bar
+        wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane("Properties");
+        pane.BestSize(420, -1).MinSize(420, -1);
         frame->GetAuiManager().Update();
+        pane.MinSize(-1, -1);
         PumpFor(50);
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
@@ -179,6 +184,10 @@ protected:
             return;
         properties->Scroll(-1, std::max(0, startY + (wanted.y - view.y - 40) / unitY));
         PumpFor(50);
+        // the window has moved once its screen place is in view (later under load)
+        PumpUntil([&] {
+            return view.Contains(wxRect(window->ClientToScreen(area.GetPosition()), area.GetSize()));
+        }, 1000);
     }
     void Reveal(wxWindow* window) { Reveal(window, wxRect(wxPoint(0, 0), window->GetClientSize())); }
 
@@ -196,7 +205,11 @@ protected:
     void ClickHeaderBox(wxCollapsibleSleak* section)
     {
         const wxRect box = section->GetCheckboxRect();
+        const int before = section->GetCheckState();
         ClickAt(section, wxPoint(box.x + box.width / 2, box.y + box.height / 2));
+        // under load the click arrives late: wait for the box to change (a refused click puts it
+        // back, and then the wait only runs out)
+        PumpUntil([&] { return section->GetCheckState() != before; }, 400);
         PumpFor(30);
     }
     // Clicks into the field, selects its text and types over it key by key.
