@@ -16,6 +16,7 @@
 #include "items/art/TileImageList.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "properties/annotation/FeatureProperties.h"
+#include "view/MapWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -310,4 +311,28 @@ TEST_F(FeaturePanelTest, RebuildingEmptiesEveryListBeforeFreeingItsThumbnails)
     EXPECT_EQ(panel->m_featureListUserCtrl->GetImageList(wxIMAGE_LIST_NORMAL), panel->m_userImageList);
     panel->Refresh();
     PumpFor(50);
+}
+
+TEST_F(FeaturePanelTest, WithTheFeatureToolTheChosenPictureIsTheNextFeaturePlaced)
+{
+    LoadCatalogue();
+    frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    ASSERT_EQ(properties->GetShownPanel(), panel);
+    ASSERT_TRUE(panel->m_bToolDefaults);
+    Choose(panel->m_categoryChoice, 2); // "C Trees"
+    sent.clear();
+    ClickRow(panel->m_featureListCtrl, 2);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.back().code & 0xFFFF, 34);
+    EXPECT_EQ(LastFeature().m_image, Entry("Nature", "C Trees", "Willow.png"));
+
+    const size_t before = Base()->lists[ITEM_FEATURE].size();
+    CMapWindow* window = view->GetScrolledWindow();
+    user::ClickAt(window, wxPoint(300, 250));
+    PumpUntil([&] { return Base()->lists[ITEM_FEATURE].size() > before; }, 3000);
+    ASSERT_EQ(Base()->lists[ITEM_FEATURE].size(), before + 1);
+    auto* placed = dynamic_cast<CFeatureProperties*>(Base()->lists[ITEM_FEATURE].back()->GetProperties());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->m_image, Entry("Nature", "C Trees", "Willow.png"));
 }
