@@ -34,12 +34,6 @@
 
 namespace {
 
-bool Called(const CPropPanelStandIn* panel, const std::string& call)
-{
-    const auto& calls = panel->Calls();
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
 int CountOf(const CPropPanelStandIn* panel, const std::string& call)
 {
     const auto& calls = panel->Calls();
