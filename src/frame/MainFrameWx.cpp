@@ -17,6 +17,7 @@
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
 #include "archive/ColorPaletteFiles.h"
+#include "archive/ArtFolders.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/Thumbnails.h"
 #include "archive/XMLArchive.h"
@@ -37,44 +38,6 @@ const wxString CFG_AUI_PERSPECTIVE = "GUI/AUI";
 
 namespace {
 
-// The names of the entries of one kind directly in the folder, hidden ones left out, sorted
-// case-sensitively; empty when the folder cannot be opened.
-std::vector<wxString> ListFolder(const wxString& folder, int flags)
-{
-    std::vector<wxString> names;
-    if (!wxDirExists(folder))
-        return names;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), flags); more; more = dir.GetNext(&name))
-        if (!name.StartsWith("."))
-            names.push_back(name);
-    std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
-    return names;
-}
-
-// The folder's path without trailing separators, one separator and the name.
-wxString JoinPath(wxString folder, const wxString& name)
-{
-    while (!folder.empty() && wxFileName::IsPathSeparator(folder.Last()))
-        folder.RemoveLast();
-    return folder + wxFILE_SEP_PATH + name;
-}
-
-std::vector<wxString> SubFolders(const wxString& folder)
-{
-    std::vector<wxString> paths;
-    for (const wxString& name : ListFolder(folder, wxDIR_DIRS))
-        paths.push_back(JoinPath(folder, name));
-    return paths;
-}
-
-bool IsExcluded(const std::vector<wxString>& excluded, const wxString& path)
-{
-    return std::find(excluded.begin(), excluded.end(), path) != excluded.end();
-}
 
 } // namespace
 
@@ -282,10 +245,10 @@ void CMainFrameWx::LoadItemDirectory(wxString folder, std::vector<wxString> excl
 void CMainFrameWx::LoadItemDirectoryInto(CTileImageList& target, const wxString& folder,
                                          const std::vector<wxString>& excluded, int level)
 {
-    for (const wxString& path : SubFolders(folder)) {
+    for (const wxString& path : ArtSubFolders(folder)) {
         if (level == 1)
             target.AddTileFolder(path);
-        else if (!IsExcluded(excluded, path))
+        else if (!IsExcludedArtFolder(excluded, path))
             LoadItemDirectoryInto(target, path, excluded, 1);
     }
 }
@@ -303,8 +266,8 @@ void CMainFrameWx::LoadBorders(wxString folder, std::vector<wxString> excluded)
 void CMainFrameWx::LoadFoldersInto(CTileImageList& target, const wxString& folder,
                                    const std::vector<wxString>& excluded)
 {
-    for (const wxString& path : SubFolders(folder))
-        if (!IsExcluded(excluded, path))
+    for (const wxString& path : ArtSubFolders(folder))
+        if (!IsExcludedArtFolder(excluded, path))
             target.AddTileFolder(path);
 }
 
@@ -316,11 +279,11 @@ void CMainFrameWx::LoadTexturePreviews(wxString folder, std::vector<wxString> ex
 void CMainFrameWx::LoadTexturePreviewsInto(std::vector<CPreviewImageList*>& target, const wxString& folder,
                                            const std::vector<wxString>& excluded)
 {
-    for (const wxString& path : SubFolders(folder)) {
-        if (IsExcluded(excluded, path))
+    for (const wxString& path : ArtSubFolders(folder)) {
+        if (IsExcludedArtFolder(excluded, path))
             continue;
         bool hasImage = false;
-        for (const wxString& file : ListFolder(path, wxDIR_FILES | wxDIR_NO_FOLLOW)) {
+        for (const wxString& file : ListArtFolder(path, wxDIR_FILES | wxDIR_NO_FOLLOW)) {
             const wxString ext = wxFileName(file).GetExt().Lower();
             if (!ext.empty() && (IsValidImageExtension("." + ext) || ext == "svg")) {
                 hasImage = true;

@@ -21,7 +21,6 @@
 #include "properties/city/CityWallProperties.h"
 #include "properties/overland/ContourRegionProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"
-#include "properties/annotation/FeatureProperties.h"
 #include "properties/annotation/LabelProperties.h"
 #include "properties/overland/LakeProperties.h"
 #include "properties/overland/LandmassProperties.h"
@@ -253,27 +252,3 @@ protected:
 
 #undef VLT_PANEL_STAND_IN
 
-class CFeaturePropPanel : public CToolFlagPanelStandIn<CFeatureProperties>
-{
-public:
-    CFeaturePropPanel();
-    // Also reloads when the catalogue page changed since the last load.
-    bool SetProperties(CFeatureProperties record, bool toolDefaults, std::vector<int>* indices, bool locked);
-    void AdvanceAllListItem(FeatureListMode mode);
-    void AdvanceUserListItem(FeatureListMode mode);
-    void AdvanceSearchListItem(FeatureListMode mode);
-    void ProcessSets(const wxString& featuresFolder, UISize featureSize);
-    void SetFeatureType(FeatureType type, bool layoutNow);
-    void UpdateImageListSearch();
-
-    // 0 "All Features", 1 "Your Feature Lists", 2 "Search".
-    int m_currentPage = 0;
-    int m_loadedPage = 0;
-    int m_featureType = FEATURE_TYPE_SINGLE;
-    CTileImageList* m_artworkImageList = nullptr;
-    UISize m_featureUISize = UI_SIZE_MEDIUM;
-
-protected:
-    using CToolFlagPanelStandIn::Reload;
-    void Reload(PropertyChangeSource source) override;
-};

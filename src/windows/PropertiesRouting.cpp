@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include "archive/Theme.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LegendPropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
 #include "panels/annotation/LinkPropPanel.h"

@@ -9,6 +9,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
 #include "panels/annotation/LinkPropPanel.h"
 #include "panels/city/BridgePropPanel.h"

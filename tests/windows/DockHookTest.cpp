@@ -8,6 +8,7 @@
 
 #include "WindowsTestSupport.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/FeaturePropPanel.h"
 #include "windows/AuiDockHook.h"
 #include "windows/PropertiesWndWx.h"
 #include "windows/ToolWnd.h"
@@ -170,22 +171,23 @@ TEST_F(DockHookTest, FloatingPropertiesWithFeaturePanelRefreshesItsSearchOnce)
     m_top->m_aui.Update();
     properties->SetPropertyWindow(ITEM_FEATURE, false);
     Pump();
-    properties->m_pFeaturePanel->Forget();
+    // the search's refresh on page 0 hides "No Matches Found"
+    wxWindow* noMatches = properties->m_pFeaturePanel->m_noMatchesLabel;
+    noMatches->Show();
     const wxAuiPaneInfo before = m_top->m_aui.GetPane(properties);
 
     m_top->m_aui.GetPane(properties).Float();
     m_top->m_aui.Update();
     Pump();
-    const auto& calls = properties->m_pFeaturePanel->Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateImageListSearch"), 1);
+    EXPECT_FALSE(noMatches->IsShown());
     EXPECT_EQ(m_top->m_aui.GetPane(properties).best_size, before.best_size);
     EXPECT_EQ(m_top->m_aui.GetPane(properties).min_size, before.min_size);
 
     // Docked again with another panel shown: nothing.
     properties->SetPropertyWindow(ITEM_REGION, false);
-    properties->m_pFeaturePanel->Forget();
+    noMatches->Show();
     m_top->m_aui.GetPane(properties).Dock();
     m_top->m_aui.Update();
     Pump();
-    EXPECT_TRUE(properties->m_pFeaturePanel->Calls().empty());
+    EXPECT_TRUE(noMatches->IsShown());
 }

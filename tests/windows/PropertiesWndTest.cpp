@@ -13,6 +13,7 @@
 #include "frame/SettingsChangeEvent.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LegendPropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
 #include "panels/annotation/LinkPropPanel.h"
@@ -32,12 +33,6 @@
 #include "windows/PropertiesWndWx.h"
 
 namespace {
-
-bool Called(const CPropPanelStandIn* panel, const std::string& call)
-{
-    const auto& calls = panel->Calls();
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
 
 int CountOf(const CPropPanelStandIn* panel, const std::string& call)
 {
@@ -222,7 +217,6 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
     EXPECT_EQ(m_wnd->m_pFeaturePanel->m_artworkImageList, m_artwork);
     EXPECT_EQ(m_wnd->m_pFeaturePanel->m_uiSize, UI_SIZE_LARGE);
     EXPECT_EQ(m_wnd->m_pFeaturePanel->m_featureUISize, UI_SIZE_SMALL);
-    EXPECT_EQ(m_wnd->m_pFeaturePanel->Calls().front(), "SetSizedBitmaps");
     EXPECT_EQ(m_wnd->GetShownKind(), 0);
     EXPECT_EQ(m_wnd->GetShownPanel(), nullptr);
 }
@@ -320,21 +314,21 @@ TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
 
 TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
 {
-    auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
+    CFeaturePropPanel* feature = m_wnd->m_pFeaturePanel;
     auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
     contour->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
     contour->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
-    feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
-    feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
+    feature->m_optionsPane->SetCheckState(wxCHK_CHECKED);
+    feature->m_colorizePane->SetCheckState(wxCHK_CHECKED);
     contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
 
     m_wnd->CollapseNotShown();
     EXPECT_FALSE(contour->FindSection("Fill")->IsCollapsed());
     EXPECT_FALSE(contour->FindSection("Outline")->IsCollapsed());
     EXPECT_TRUE(contour->FindSection("Edge")->IsCollapsed());
-    EXPECT_TRUE(feature->FindSection("Options")->IsCollapsed());
-    EXPECT_FALSE(feature->FindSection("Colorize")->IsCollapsed());
-    EXPECT_TRUE(feature->FindSection("Fill Path Options")->IsCollapsed());
+    EXPECT_TRUE(feature->m_optionsPane->IsCollapsed());
+    EXPECT_FALSE(feature->m_colorizePane->IsCollapsed());
+    EXPECT_TRUE(feature->m_fillPane->IsCollapsed());
     EXPECT_TRUE(contour->FindSection("Contours")->IsCollapsed());
 }
 
@@ -391,8 +385,11 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
         }
         }
     });
-    m_wnd->ProcessSets("/features", UI_SIZE_LARGE);
-    EXPECT_TRUE(Called(m_wnd->m_pFeaturePanel, "ProcessSets(/features,2)"));
+    m_wnd->m_pFeaturePanel->m_setChoice->Append("stale");
+    m_wnd->ProcessSets("/features-absent/", UI_SIZE_LARGE);
+    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_featureUISize, UI_SIZE_LARGE);
+    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_thumbSize, int(88 * m_wnd->m_pFeaturePanel->GetContentScaleFactor()));
+    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_setChoice->GetCount(), 0u);
     m_wnd->SetAskAboutFolder(true, false);
     EXPECT_TRUE(m_wnd->m_pCanvasPanel->m_bAskAboutFolder);
     EXPECT_FALSE(m_wnd->m_pCanvasPanel->m_bCopyToFolder);
@@ -488,13 +485,13 @@ TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
     CFeatureProperties feature;
     feature.m_name.SetName("Ruins");
     feature.m_name.m_flags = 0;
-    m_wnd->m_pFeaturePanel->Forget();
+    const CFeatureProperties featureBefore = m_wnd->m_pFeaturePanel->m_properties;
     m_wnd->m_pNameOnlyPanel->m_properties.m_name.m_flags = 0;
     Route(feature);
     EXPECT_EQ(m_wnd->m_pNameOnlyPanel->m_properties.m_name.GetName(), "Ruins");
     EXPECT_NE(m_wnd->m_pNameOnlyPanel->m_properties.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
     EXPECT_EQ(m_wnd->m_pNameOnlyPanel->GetNameField()->GetValue(), "Ruins");
-    EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
+    EXPECT_TRUE(m_wnd->m_pFeaturePanel->m_properties == featureBefore);
     EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pNameOnlyPanel);
     EXPECT_EQ(m_wnd->GetLabel(), "Feature Properties");
 }
@@ -570,14 +567,15 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     EXPECT_EQ(dynamic_cast<wxComboSlider*>(m_wnd->m_pLabelPanel->FindWindow(10802))->GetValue(), "40%");
 
     // Features and links take no preset; nothing is shown or retitled by a preset.
-    m_wnd->m_pFeaturePanel->Forget();
+    const CFeatureProperties featureBefore = m_wnd->m_pFeaturePanel->m_properties;
     const wxString title = m_wnd->GetLabel();
     CFeatureProperties featurePreset;
+    featurePreset.m_name.SetName("Preset");
     CLinkProperties linkPreset;
     linkPreset.SetShape(LINK_TYPE_SQUARE);
     m_wnd->SetFromPreset(&featurePreset, ITEM_FEATURE, false);
     m_wnd->SetFromPreset(&linkPreset, ITEM_LINK, false);
-    EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
+    EXPECT_TRUE(m_wnd->m_pFeaturePanel->m_properties == featureBefore);
     EXPECT_EQ(m_wnd->m_pLinkPanel->m_properties.GetShape(), LINK_TYPE_CIRCLE);
     EXPECT_EQ(m_wnd->GetLabel(), title);
     EXPECT_EQ(m_wnd->GetShownKind(), ITEM_LANDMASS);
@@ -628,18 +626,17 @@ TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
     m_wnd->SetBuildingType(BUILDING_TYPE_COURTYARD, true);
     EXPECT_EQ(m_wnd->m_pBuildingPanel->m_buildingType, BUILDING_TYPE_COURTYARD);
 
-    const struct {
-        int page;
-        const char* call;
-    } pages[] = {{0, "AdvanceAllListItem(2)"}, {1, "AdvanceUserListItem(2)"}, {2, "AdvanceSearchListItem(2)"}};
-    for (const auto& row : pages) {
-        m_wnd->m_pFeaturePanel->Forget();
-        m_wnd->m_pFeaturePanel->m_currentPage = row.page;
+    CFeaturePropPanel* feature = m_wnd->m_pFeaturePanel;
+    for (int page : {0, 1, 2}) {
+        feature->m_advancedPage = -1;
+        feature->m_currentPage = page;
         m_wnd->AdvanceListItem(FEATURE_LIST_MODE_RANDOM);
-        EXPECT_EQ(m_wnd->m_pFeaturePanel->Calls(), std::vector<std::string>{row.call});
+        EXPECT_EQ(feature->m_advancedPage, page);
+        EXPECT_EQ(feature->m_advancedMode, FEATURE_LIST_MODE_RANDOM);
     }
-    m_wnd->m_pFeaturePanel->Forget();
-    m_wnd->m_pFeaturePanel->m_currentPage = 3;
+    feature->m_advancedPage = -1;
+    feature->m_currentPage = 3;
     m_wnd->AdvanceListItem(FEATURE_LIST_MODE_IN_ORDER);
-    EXPECT_TRUE(m_wnd->m_pFeaturePanel->Calls().empty());
+    EXPECT_EQ(feature->m_advancedPage, -1);
+    feature->m_currentPage = 0;
 }

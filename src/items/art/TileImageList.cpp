@@ -6,6 +6,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include "archive/ArtFolders.h"
 #include "archive/GlobalFunctions.h"
 #include "items/art/TileImage.h"
 
@@ -66,22 +67,13 @@ void CTileImageList::Swap(CTileImageList& other)
 
 void CTileImageList::AddTileFolder(const wxString& folder)
 {
-    wxArrayString found;
-    {
-        wxLogNull quiet;
-        if (!wxDir::Exists(folder))
-            return;
-        // plain files directly in the folder: no subfolders, no hidden files, links not followed
-        wxDir::GetAllFiles(folder, &found, wxEmptyString, wxDIR_FILES | wxDIR_NO_FOLLOW);
-    }
-    std::vector<wxString> paths(found.begin(), found.end());
-    std::sort(paths.begin(), paths.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    // the walk the feature catalogue shares: picture files directly in the folder, sorted by name
+    std::vector<wxString> paths;
+    for (const wxString& name : ArtPictureFiles(folder))
+        paths.push_back(JoinArtPath(folder, name));
 
     std::unique_lock<std::shared_mutex> lock(m_useLock);
     for (const wxString& path : paths) {
-        const wxString extension = ("." + wxFileName(path).GetExt()).Lower();
-        if (!IsValidImageExtension(extension) && extension != ".svg")
-            continue;
         auto* image = new CTileImage();
         image->SetFilePath(path);
         size_t end = path.length();
