@@ -103,20 +103,6 @@ void CPropPanelStandIn::SetBitmapsToButtons()
 
 // ---------------------------------------------------------------- panels with their own rules
 
-CLandmassPropPanel::CLandmassPropPanel()
-    : CStandardPanelStandIn("CLandmassPropPanel", {"Fill", "Coastline", "Image", "Edge", "Effects"})
-{
-}
-
-void CLandmassPropPanel::LockProperties(bool locked)
-{
-    if (locked == m_bLocked) {
-        Note("LockProperties(" + Flag(locked) + ") unchanged");
-        return;
-    }
-    CStandardPanelStandIn::LockProperties(locked);
-}
-
 CWindrosePropPanel::CWindrosePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                        long style)
     : CUpdatePanelStandIn("CWindrosePropPanel", {"Rose", "Lines", "Colours", "Effects"})

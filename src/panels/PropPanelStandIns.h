@@ -25,7 +25,6 @@
 #include "properties/annotation/FeatureProperties.h"
 #include "properties/annotation/LabelProperties.h"
 #include "properties/overland/LakeProperties.h"
-#include "properties/overland/LandmassProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/city/PlotProperties.h"
@@ -59,6 +58,7 @@
 #include "panels/annotation/ShapePropPanel.h"
 #include "panels/map/CanvasPropPanel.h"
 #include "panels/terrain/BoundaryPropPanel.h"
+#include "panels/terrain/LandmassPropPanel.h"
 #include "panels/terrain/RegionPropPanel.h"
 #include "panels/terrain/ZonePropPanel.h"
 
@@ -215,16 +215,6 @@ public:
 
 protected:
     bool m_lockOnlyOnChange = false;
-};
-
-class CLandmassPropPanel : public CStandardPanelStandIn<CLandmassProperties>
-{
-public:
-    CLandmassPropPanel();
-    // Nothing when the state is unchanged.
-    void LockProperties(bool locked) override;
-    bool m_bAskAboutFolder = false;
-    bool m_bCopyToFolder = false;
 };
 
 #define VLT_PANEL_STAND_IN(Name, Base, Properties, ...)              \

@@ -23,6 +23,7 @@
 #include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/city/WallTowerPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/terrain/LandmassPropPanel.h"
 #include "panels/dungeon/StairsPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
@@ -206,6 +207,9 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pShapePanel) {
             previews = PreviewsOf<CShapePropPanel>(panels[i]);
             library = LibraryOf<CShapePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pLandmassPanel) {
+            previews = PreviewsOf<CLandmassPropPanel>(panels[i]);
+            library = LibraryOf<CLandmassPropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pCanvasPanel) {
             previews = PreviewsOf<CCanvasPropPanel>(panels[i]);
             library = LibraryOf<CCanvasPropPanel>(panels[i]);
@@ -429,9 +433,14 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
 {
     CLandmassProperties landmass;
     Route(landmass);
+    // The landmass panel is given its lock state every time: an unchanged record routed unlocked
+    // still releases the lock, which shows the record again.
+    auto* opacity = dynamic_cast<wxComboSlider*>(m_wnd->m_pLandmassPanel->FindWindow(11204));
+    ASSERT_NE(opacity, nullptr);
+    ASSERT_EQ(opacity->GetValue(), "100%");
+    opacity->ChangeValue("");
     Route(landmass);
-    // The landmass panel is given its lock state every time (its own call ignores no change).
-    EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
+    EXPECT_EQ(opacity->GetValue(), "100%");
 
     // The city wall panel is locked again by an unchanged record routed locked.
     CCityWallProperties wall;
