@@ -19,7 +19,6 @@
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/CaveProperties.h"
 #include "properties/city/CityWallProperties.h"
-#include "properties/overland/ContourRegionProperties.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"
 #include "properties/annotation/FeatureProperties.h"
@@ -58,6 +57,7 @@
 #include "panels/annotation/ShapePropPanel.h"
 #include "panels/map/CanvasPropPanel.h"
 #include "panels/terrain/BoundaryPropPanel.h"
+#include "panels/terrain/ContourRegionPropPanel.h"
 #include "panels/terrain/LandmassPropPanel.h"
 #include "panels/terrain/RegionPropPanel.h"
 #include "panels/terrain/ZonePropPanel.h"
@@ -224,8 +224,6 @@ protected:
         Name() : Base<Properties>(#Name, {__VA_ARGS__}) {}            \
     };
 
-VLT_PANEL_STAND_IN(CContourRegionPropPanel, CStandardPanelStandIn, CContourRegionProperties, "Fill", "Outline",
-                   "Contours", "Edge", "Effects")
 
 // Reloads with UpdatePanel.
 template <class Properties>

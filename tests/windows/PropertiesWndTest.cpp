@@ -23,6 +23,7 @@
 #include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/city/WallTowerPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/terrain/ContourRegionPropPanel.h"
 #include "panels/terrain/LandmassPropPanel.h"
 #include "panels/dungeon/StairsPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
@@ -207,6 +208,9 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pShapePanel) {
             previews = PreviewsOf<CShapePropPanel>(panels[i]);
             library = LibraryOf<CShapePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pContourRegionPanel) {
+            previews = PreviewsOf<CContourRegionPropPanel>(panels[i]);
+            library = LibraryOf<CContourRegionPropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pLandmassPanel) {
             previews = PreviewsOf<CLandmassPropPanel>(panels[i]);
             library = LibraryOf<CLandmassPropPanel>(panels[i]);
@@ -319,21 +323,27 @@ TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
 TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
 {
     auto* feature = static_cast<CPropPanelStandIn*>(m_wnd->m_pFeaturePanel);
-    auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
-    contour->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
-    contour->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
+    wxWindow* contour = m_wnd->GetPanel(ITEM_CONTOUR_REGION);
+    const auto section = [contour](int id) { return dynamic_cast<wxCollapsibleSleak*>(contour->FindWindow(id)); };
+    // the contour panel's Solid Fill, Outline, Soft Edge and Contours sections, opened
+    for (int id : {16750, 16728, 16755, 16703}) {
+        ASSERT_NE(section(id), nullptr) << id;
+        section(id)->Collapse(false);
+    }
+    section(16750)->SetCheckState(wxCHK_CHECKED);
+    section(16728)->SetCheckState(wxCHK_UNDETERMINED);
+    section(16703)->SetCheckState(wxCHK_CHECKED);
     feature->FindSection("Options")->SetCheckState(wxCHK_CHECKED);
     feature->FindSection("Colorize")->SetCheckState(wxCHK_CHECKED);
-    contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
 
     m_wnd->CollapseNotShown();
-    EXPECT_FALSE(contour->FindSection("Fill")->IsCollapsed());
-    EXPECT_FALSE(contour->FindSection("Outline")->IsCollapsed());
-    EXPECT_TRUE(contour->FindSection("Edge")->IsCollapsed());
+    EXPECT_FALSE(section(16750)->IsCollapsed());
+    EXPECT_FALSE(section(16728)->IsCollapsed());
+    EXPECT_TRUE(section(16755)->IsCollapsed());
     EXPECT_TRUE(feature->FindSection("Options")->IsCollapsed());
     EXPECT_FALSE(feature->FindSection("Colorize")->IsCollapsed());
     EXPECT_TRUE(feature->FindSection("Fill Path Options")->IsCollapsed());
-    EXPECT_TRUE(contour->FindSection("Contours")->IsCollapsed());
+    EXPECT_TRUE(section(16703)->IsCollapsed());
 }
 
 TEST_F(PropertiesWndTest, ScrollingClosesAnOpenSliderPopup)
@@ -406,27 +416,32 @@ TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelock
     std::vector<int> first{1, 2}, second{3};
     Route(record, false, &first, true);
     auto* contour = m_wnd->m_pContourRegionPanel;
+    auto* name = dynamic_cast<wxTextCtrl*>(contour->FindWindow(16702));
+    ASSERT_NE(name, nullptr);
     EXPECT_EQ(m_wnd->GetShownPanel(), contour);
     EXPECT_EQ(m_wnd->GetLabel(), "Contour Region Properties");
-    EXPECT_EQ(CountOf(contour, "UpdateProperties()"), 1);
-    contour->Forget();
+    EXPECT_EQ(name->GetValue(), "North");
+    EXPECT_TRUE(contour->m_bLocked);
+    // released by hand; the field's text then no longer the record's
+    contour->LockProperties(false);
+    name->ChangeValue("typed");
     m_wnd->SetLabel("kept");
 
     Route(record, true, &second, true);
-    EXPECT_TRUE(std::find(contour->Calls().begin(), contour->Calls().end(), "UpdateProperties()") ==
-                contour->Calls().end());
-    EXPECT_EQ(CountOf(contour, "LockProperties(1)"), 1);
+    EXPECT_EQ(name->GetValue(), "typed") << "not reloaded";
+    EXPECT_TRUE(contour->m_bLocked) << "locked again";
     EXPECT_EQ(contour->m_indices, second);
     EXPECT_EQ(m_wnd->GetLabel(), "kept");
 
-    // No indices: the panel keeps its own; unlocked releases the lock once, then leaves it.
-    contour->Forget();
+    // No indices: the panel keeps its own; unlocked releases the lock once (which shows the
+    // record again), then leaves it.
     Route(record, false, nullptr, false);
     EXPECT_EQ(contour->m_indices, second);
-    EXPECT_EQ(CountOf(contour, "LockProperties(0)"), 1);
-    contour->Forget();
+    EXPECT_FALSE(contour->m_bLocked);
+    EXPECT_EQ(name->GetValue(), "North");
+    name->ChangeValue("typed");
     Route(record, false, nullptr, false);
-    EXPECT_TRUE(contour->Calls().empty());
+    EXPECT_EQ(name->GetValue(), "typed");
 }
 
 TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
@@ -505,10 +520,19 @@ TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
 TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSendsEverything)
 {
     auto* contour = m_wnd->m_pContourRegionPanel;
+    auto* fillOpacity = dynamic_cast<wxComboSlider*>(contour->FindWindow(16754));
+    ASSERT_NE(fillOpacity, nullptr);
+    // each send with the fill opacity shown at that moment
+    std::vector<std::pair<int, wxString>> sends;
+    wxEvtHandler mainFrame;
+    mainFrame.Bind(UWM_PROPERTIES_CHANGE, [&](wxCommandEvent& event) {
+        sends.emplace_back(event.GetInt(), fillOpacity->GetValue());
+    });
+    SetMainFrameTargetForTesting(&mainFrame);
     CContourRegionProperties selection;
     selection.m_name.SetName("Own name");
     Route(selection);
-    contour->Forget();
+    const wxString shown = fillOpacity->GetValue();
 
     CContourRegionProperties preset;
     preset.m_name.SetName("Preset name");
@@ -520,9 +544,12 @@ TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSends
     EXPECT_NE(contour->m_properties.m_fill.GetColor().GetValue(), preset.m_fill.GetColor().GetValue());
     EXPECT_EQ(contour->m_properties.m_name.GetName(), "Own name");
     EXPECT_EQ(preset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
-    EXPECT_EQ(contour->Calls(), (std::vector<std::string>{"SendPropertiesUpdate(1,0)", "UpdateProperties()"}));
+    // sent once as a preset, before the controls show it
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].first, 1 << 30 | ITEM_CONTOUR_REGION);
+    EXPECT_EQ(sends[0].second, shown);
+    EXPECT_EQ(fillOpacity->GetValue(), "40%");
 
-    contour->Forget();
     CContourRegionProperties single;
     single.m_name.SetName("Other");
     single.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;
@@ -532,16 +559,16 @@ TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSends
     EXPECT_EQ(contour->m_properties.m_name.m_flags, PROPERTY_FLAGS_RESET);
     EXPECT_EQ(contour->m_properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
     EXPECT_EQ(single.m_fill.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(CountOf(contour, "SendPropertiesUpdate(1,0)"), 1);
+    EXPECT_EQ(sends.size(), 2u);
 
     // Locked: dropped.
     Route(selection, false, nullptr, true);
-    contour->Forget();
     CContourRegionProperties ignored;
     ignored.m_fill.SetOpacity(5);
     m_wnd->SetFromPreset(&ignored, ITEM_CONTOUR_REGION, false);
-    EXPECT_TRUE(contour->Calls().empty());
+    EXPECT_EQ(sends.size(), 2u);
     EXPECT_NE(contour->m_properties.m_fill.GetOpacity(), 5);
+    SetMainFrameTargetForTesting(nullptr);
 }
 
 TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
