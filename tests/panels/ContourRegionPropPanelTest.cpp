@@ -373,6 +373,15 @@ TEST_F(ContourPanelTest, ContourValuesReachTheRegionsAndEverySectionMayBeOff)
     EXPECT_EQ(contour->properties.GetContourOpacity(), 1);
     EXPECT_NE(Sent().m_flags & CContourRegionProperties::FLAG_CONTOUR_OPACITY, 0u);
 
+    // an angle typed with three decimals is stored as typed; the rewrite on leaving edits nothing
+    TypeInto(Field(16743), "45.127");
+    FireTimer();
+    EXPECT_EQ(contour->properties.m_texture.GetAngle(), 45.127);
+    user::Tab();
+    EXPECT_EQ(Field(16743)->GetValue(), wxString::FromUTF8("45.13\xC2\xB0"));
+    EXPECT_FALSE(panel->GetCore().GetTimer().IsRunning());
+    EXPECT_EQ(panel->m_properties.m_texture.GetAngle(), 45.127);
+
     // every shared section off in turn, none refused; the contours' soft edge box stays
     records.clear();
     for (int id : {ID_OUTLINE, ID_TEXTURE, ID_FILL, ID_SOFT}) {

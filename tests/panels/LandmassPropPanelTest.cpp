@@ -349,6 +349,19 @@ TEST_F(LandmassPanelTest, LeavingAFieldTakesTheNearerBoundUnderInvalidValue)
         EXPECT_EQ(codes.back(), kLandmassCode);
         EXPECT_EQ(stored(c.id), TypedDouble(wxString::FromUTF8(c.shown)));
     }
+
+    // a stored angle with more decimals than shown: shown rounded, tabbed through, never edited
+    land->properties.m_texture.SetAngle(12.3456);
+    SelectLands({land});
+    records.clear();
+    EXPECT_EQ(Field(ID_TEXTURE_ANGLE)->GetValue(), "12.35");
+    ClickOn(Field(ID_TEXTURE_ANGLE));
+    PumpFor(20);
+    user::Tab();
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(panel->GetCore().GetTimer().IsRunning());
+    EXPECT_EQ(land->properties.m_texture.GetAngle(), 12.3456);
+    EXPECT_EQ(panel->m_properties.m_texture.GetAngle(), 12.3456);
 }
 
 TEST_F(LandmassPanelTest, OffsetsTakeAnyIntegerAndLeavingRewritesThemFromTheRecord)
