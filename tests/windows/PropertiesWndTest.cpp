@@ -24,6 +24,8 @@
 #include "panels/dungeon/DoorWinPropPanel.h"
 #include "panels/city/WallTowerPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/terrain/ContourRegionPropPanel.h"
+#include "panels/terrain/LandmassPropPanel.h"
 #include "panels/dungeon/StairsPropPanel.h"
 #include "panels/dungeon/StructurePropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
@@ -34,17 +36,9 @@
 
 namespace {
 
-int CountOf(const CPropPanelStandIn* panel, const std::string& call)
-{
-    const auto& calls = panel->Calls();
-    return int(std::count(calls.begin(), calls.end(), call));
-}
-
-// The class name of a panel, stand-in or built.
+// The class name of a panel.
 wxString PanelName(wxWindow* panel)
 {
-    if (auto* standIn = dynamic_cast<CPropPanelStandIn*>(panel))
-        return standIn->GetStandInName();
     return panel->GetClassInfo()->GetClassName();
 }
 
@@ -133,8 +127,8 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         EXPECT_EQ(PanelName(panels[i]), table[i].name);
         EXPECT_EQ(panels[i]->GetId(), table[i].id);
         EXPECT_FALSE(panels[i]->IsShown());
-        std::vector<CPreviewImageList*>* previews = PreviewsOf<CPropPanelStandIn>(panels[i]);
-        CTileImageList* library = LibraryOf<CPropPanelStandIn>(panels[i]);
+        std::vector<CPreviewImageList*>* previews = nullptr;
+        CTileImageList* library = nullptr;
         if (panels[i] == m_wnd->m_pPathPanel) {
             previews = PreviewsOf<CPathPropPanel>(panels[i]);
             library = LibraryOf<CPathPropPanel>(panels[i]);
@@ -201,6 +195,12 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         } else if (panels[i] == m_wnd->m_pShapePanel) {
             previews = PreviewsOf<CShapePropPanel>(panels[i]);
             library = LibraryOf<CShapePropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pContourRegionPanel) {
+            previews = PreviewsOf<CContourRegionPropPanel>(panels[i]);
+            library = LibraryOf<CContourRegionPropPanel>(panels[i]);
+        } else if (panels[i] == m_wnd->m_pLandmassPanel) {
+            previews = PreviewsOf<CLandmassPropPanel>(panels[i]);
+            library = LibraryOf<CLandmassPropPanel>(panels[i]);
         } else if (panels[i] == m_wnd->m_pCanvasPanel) {
             previews = PreviewsOf<CCanvasPropPanel>(panels[i]);
             library = LibraryOf<CCanvasPropPanel>(panels[i]);
@@ -315,21 +315,27 @@ TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
 TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
 {
     CFeaturePropPanel* feature = m_wnd->m_pFeaturePanel;
-    auto* contour = static_cast<CPropPanelStandIn*>(m_wnd->GetPanel(ITEM_CONTOUR_REGION));
-    contour->FindSection("Fill")->SetCheckState(wxCHK_CHECKED);
-    contour->FindSection("Outline")->SetCheckState(wxCHK_UNDETERMINED);
+    wxWindow* contour = m_wnd->GetPanel(ITEM_CONTOUR_REGION);
+    const auto section = [contour](int id) { return dynamic_cast<wxCollapsibleSleak*>(contour->FindWindow(id)); };
+    // the contour panel's Solid Fill, Outline, Soft Edge and Contours sections, opened
+    for (int id : {16750, 16728, 16755, 16703}) {
+        ASSERT_NE(section(id), nullptr) << id;
+        section(id)->Collapse(false);
+    }
+    section(16750)->SetCheckState(wxCHK_CHECKED);
+    section(16728)->SetCheckState(wxCHK_UNDETERMINED);
+    section(16703)->SetCheckState(wxCHK_CHECKED);
     feature->m_optionsPane->SetCheckState(wxCHK_CHECKED);
     feature->m_colorizePane->SetCheckState(wxCHK_CHECKED);
-    contour->FindSection("Contours")->SetCheckState(wxCHK_CHECKED);
 
     m_wnd->CollapseNotShown();
-    EXPECT_FALSE(contour->FindSection("Fill")->IsCollapsed());
-    EXPECT_FALSE(contour->FindSection("Outline")->IsCollapsed());
-    EXPECT_TRUE(contour->FindSection("Edge")->IsCollapsed());
+    EXPECT_FALSE(section(16750)->IsCollapsed());
+    EXPECT_FALSE(section(16728)->IsCollapsed());
+    EXPECT_TRUE(section(16755)->IsCollapsed());
     EXPECT_TRUE(feature->m_optionsPane->IsCollapsed());
     EXPECT_FALSE(feature->m_colorizePane->IsCollapsed());
     EXPECT_TRUE(feature->m_fillPane->IsCollapsed());
-    EXPECT_TRUE(contour->FindSection("Contours")->IsCollapsed());
+    EXPECT_TRUE(section(16703)->IsCollapsed());
 }
 
 TEST_F(PropertiesWndTest, ScrollingClosesAnOpenSliderPopup)
@@ -356,10 +362,6 @@ TEST_F(PropertiesWndTest, ScrollingClosesAnOpenSliderPopup)
 
 TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
 {
-    m_wnd->VisitPanels([](auto* panel) {
-        if constexpr (std::is_base_of_v<CPropPanelStandIn, std::remove_pointer_t<decltype(panel)>>)
-            panel->Forget();
-    });
     m_wnd->SetUISize(UI_SIZE_MEDIUM);
     m_wnd->SetAppColorTemp(APP_COLOR_WARM);
     m_wnd->VisitPanels([this](auto* panel) {
@@ -369,13 +371,8 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
         const bool skipped = (wxWindow*)panel == m_wnd->m_pLinkPanel;
         EXPECT_EQ(panel->m_uiSize, skipped ? UI_SIZE_SMALL : UI_SIZE_MEDIUM);
         EXPECT_EQ(panel->m_appColorTemp, skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
-        if constexpr (std::is_base_of_v<CPropPanelStandIn, std::remove_pointer_t<decltype(panel)>>) {
-            EXPECT_EQ(CountOf(panel, "SetSizedBitmaps"), skipped ? 0 : 2);
-            EXPECT_EQ(CountOf(panel, "SetBitmapsToButtons"), skipped ? 0 : 2);
-            for (wxColourPickerInvalidCtrl* button : panel->GetColourButtons())
-                EXPECT_EQ(button->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
-        } else {
-            // a built panel: its colour buttons and its "Save Preset" image follow
+        {
+            // its colour buttons and its "Save Preset" image follow
             for (const PanelColourField& colour : panel->GetCore().colours)
                 EXPECT_EQ(colour.control->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
             EXPECT_EQ(panel->GetCore().saveBitmap.IsOk(), !skipped);
@@ -405,36 +402,46 @@ TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelock
     std::vector<int> first{1, 2}, second{3};
     Route(record, false, &first, true);
     auto* contour = m_wnd->m_pContourRegionPanel;
+    auto* name = dynamic_cast<wxTextCtrl*>(contour->FindWindow(16702));
+    ASSERT_NE(name, nullptr);
     EXPECT_EQ(m_wnd->GetShownPanel(), contour);
     EXPECT_EQ(m_wnd->GetLabel(), "Contour Region Properties");
-    EXPECT_EQ(CountOf(contour, "UpdateProperties()"), 1);
-    contour->Forget();
+    EXPECT_EQ(name->GetValue(), "North");
+    EXPECT_TRUE(contour->m_bLocked);
+    // released by hand; the field's text then no longer the record's
+    contour->LockProperties(false);
+    name->ChangeValue("typed");
     m_wnd->SetLabel("kept");
 
     Route(record, true, &second, true);
-    EXPECT_TRUE(std::find(contour->Calls().begin(), contour->Calls().end(), "UpdateProperties()") ==
-                contour->Calls().end());
-    EXPECT_EQ(CountOf(contour, "LockProperties(1)"), 1);
+    EXPECT_EQ(name->GetValue(), "typed") << "not reloaded";
+    EXPECT_TRUE(contour->m_bLocked) << "locked again";
     EXPECT_EQ(contour->m_indices, second);
     EXPECT_EQ(m_wnd->GetLabel(), "kept");
 
-    // No indices: the panel keeps its own; unlocked releases the lock once, then leaves it.
-    contour->Forget();
+    // No indices: the panel keeps its own; unlocked releases the lock once (which shows the
+    // record again), then leaves it.
     Route(record, false, nullptr, false);
     EXPECT_EQ(contour->m_indices, second);
-    EXPECT_EQ(CountOf(contour, "LockProperties(0)"), 1);
-    contour->Forget();
+    EXPECT_FALSE(contour->m_bLocked);
+    EXPECT_EQ(name->GetValue(), "North");
+    name->ChangeValue("typed");
     Route(record, false, nullptr, false);
-    EXPECT_TRUE(contour->Calls().empty());
+    EXPECT_EQ(name->GetValue(), "typed");
 }
 
 TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
 {
     CLandmassProperties landmass;
     Route(landmass);
+    // The landmass panel is given its lock state every time: an unchanged record routed unlocked
+    // still releases the lock, which shows the record again.
+    auto* opacity = dynamic_cast<wxComboSlider*>(m_wnd->m_pLandmassPanel->FindWindow(11204));
+    ASSERT_NE(opacity, nullptr);
+    ASSERT_EQ(opacity->GetValue(), "100%");
+    opacity->ChangeValue("");
     Route(landmass);
-    // The landmass panel is given its lock state every time (its own call ignores no change).
-    EXPECT_EQ(CountOf(m_wnd->m_pLandmassPanel, "LockProperties(0) unchanged"), 2);
+    EXPECT_EQ(opacity->GetValue(), "100%");
 
     // The city wall panel is locked again by an unchanged record routed locked.
     CCityWallProperties wall;
@@ -499,10 +506,19 @@ TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
 TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSendsEverything)
 {
     auto* contour = m_wnd->m_pContourRegionPanel;
+    auto* fillOpacity = dynamic_cast<wxComboSlider*>(contour->FindWindow(16754));
+    ASSERT_NE(fillOpacity, nullptr);
+    // each send with the fill opacity shown at that moment
+    std::vector<std::pair<int, wxString>> sends;
+    wxEvtHandler mainFrame;
+    mainFrame.Bind(UWM_PROPERTIES_CHANGE, [&](wxCommandEvent& event) {
+        sends.emplace_back(event.GetInt(), fillOpacity->GetValue());
+    });
+    SetMainFrameTargetForTesting(&mainFrame);
     CContourRegionProperties selection;
     selection.m_name.SetName("Own name");
     Route(selection);
-    contour->Forget();
+    const wxString shown = fillOpacity->GetValue();
 
     CContourRegionProperties preset;
     preset.m_name.SetName("Preset name");
@@ -514,9 +530,12 @@ TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSends
     EXPECT_NE(contour->m_properties.m_fill.GetColor().GetValue(), preset.m_fill.GetColor().GetValue());
     EXPECT_EQ(contour->m_properties.m_name.GetName(), "Own name");
     EXPECT_EQ(preset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
-    EXPECT_EQ(contour->Calls(), (std::vector<std::string>{"SendPropertiesUpdate(1,0)", "UpdateProperties()"}));
+    // sent once as a preset, before the controls show it
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].first, 1 << 30 | ITEM_CONTOUR_REGION);
+    EXPECT_EQ(sends[0].second, shown);
+    EXPECT_EQ(fillOpacity->GetValue(), "40%");
 
-    contour->Forget();
     CContourRegionProperties single;
     single.m_name.SetName("Other");
     single.m_fill.m_flags = CPropertySolidFill::FLAG_OPACITY;
@@ -526,16 +545,16 @@ TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSends
     EXPECT_EQ(contour->m_properties.m_name.m_flags, PROPERTY_FLAGS_RESET);
     EXPECT_EQ(contour->m_properties.m_flags, CItemProperties::MAIN_FLAGS_RESET);
     EXPECT_EQ(single.m_fill.m_flags, PROPERTY_FLAGS_RESET);
-    EXPECT_EQ(CountOf(contour, "SendPropertiesUpdate(1,0)"), 1);
+    EXPECT_EQ(sends.size(), 2u);
 
     // Locked: dropped.
     Route(selection, false, nullptr, true);
-    contour->Forget();
     CContourRegionProperties ignored;
     ignored.m_fill.SetOpacity(5);
     m_wnd->SetFromPreset(&ignored, ITEM_CONTOUR_REGION, false);
-    EXPECT_TRUE(contour->Calls().empty());
+    EXPECT_EQ(sends.size(), 2u);
     EXPECT_NE(contour->m_properties.m_fill.GetOpacity(), 5);
+    SetMainFrameTargetForTesting(nullptr);
 }
 
 TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)

@@ -81,6 +81,17 @@ public:
     // Replaces an entry and sets the list's bit; an index outside the list changes nothing.
     void SetSelectedShadeColor(int index, Gdiplus::Color color);
     void SetSelectedLineColor(int index, Gdiplus::Color color);
+    // Replaces a list whole and sets its bit.
+    void SetArrayShadeColors(const std::vector<Gdiplus::Color>& colors)
+    {
+        m_shadeColors = colors;
+        m_flags |= FLAG_SHADE_COLORS;
+    }
+    void SetArrayLineColors(const std::vector<Gdiplus::Color>& colors)
+    {
+        m_lineColors = colors;
+        m_flags |= FLAG_LINE_COLORS;
+    }
     // The contour soft edge's guarded copy (its flag word from the argument).
     void SetContourSoftEdge(const CPropertySoftEdge& softEdge) { m_contourSoftEdge = softEdge; }
 
