@@ -65,12 +65,12 @@ void CMetadataDlg::CreateControls()
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
     sizer->Add(grid, 0, wxEXPAND | wxALL, 5);
     for (int i = 0; i < FIELD_COUNT; ++i) {
-        const FieldSpec& spec = kFieldSpecs[i];
-        grid->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(spec.label)), 0,
+        const FieldSpec& row = kFieldSpecs[i];
+        grid->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(row.label)), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        const long style = spec.height > 0 ? wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NO_VSCROLL : 0;
+        const long style = row.height > 0 ? wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NO_VSCROLL : 0;
         m_fields[i] = new wxTextCtrl(this, ID_FIRST_FIELD + i, wxEmptyString, wxDefaultPosition,
-                                     wxSize(400, spec.height), style);
+                                     wxSize(400, row.height), style);
         // The comments field lies under the grid, across the dialog.
         if (i == FIELD_COMMENTS)
             sizer->Add(m_fields[i], 0, wxEXPAND | wxALL, 5);
