@@ -62,3 +62,11 @@ std::vector<wxString> ArtPictureFiles(const wxString& folder)
             pictures.push_back(name);
     return pictures;
 }
+
+std::vector<CFeatureSet> ReadFeatureSets(const wxString& featuresFolder)
+{
+    std::vector<CFeatureSet> sets;
+    for (const wxString& name : ListArtFolder(featuresFolder, wxDIR_DIRS))
+        sets.push_back({name, ListArtFolder(JoinArtPath(featuresFolder, name), wxDIR_DIRS)});
+    return sets;
+}

@@ -26,3 +26,16 @@ bool IsArtPictureExtension(const wxString& extension);
 // The names of the picture files directly in the folder (no sub-folders, hidden files left out,
 // links not followed), in ListArtFolder's order.
 std::vector<wxString> ArtPictureFiles(const wxString& folder);
+
+// An art set as the artwork dialogs read it from the Features folder: the set folder's name and
+// the names of its category folders.
+struct CFeatureSet
+{
+    wxString name;
+    std::vector<wxString> categories;
+};
+
+// The art sets below the Features folder in ListArtFolder's order, each with its categories in the
+// same order. A folder that cannot be opened contributes nothing: no sets, or a set without
+// categories.
+std::vector<CFeatureSet> ReadFeatureSets(const wxString& featuresFolder);

@@ -284,3 +284,25 @@ TEST(FeatureCatalogue, ListFilesMatchTheNamePatternInPathOrder)
     EXPECT_TRUE(lists[2].GetListChange());
     EXPECT_TRUE(LoadFeatureListFiles(wxString::FromUTF8(dir.Dir()) + "/absent/").empty());
 }
+
+TEST(FeatureSets, SetsAndCategoriesByCharacterCodeWithHiddenAndFilesLeftOut)
+{
+    ArchiveTempDir dir;
+    MakeFolder(dir, "b/Rocks");
+    MakeFolder(dir, "b/.hidden");
+    MakeFolder(dir, "A/zeta");
+    MakeFolder(dir, "A/Alpha");
+    MakeFolder(dir, "a");
+    MakeFolder(dir, ".secret/Cat");
+    Touch(dir, "notes.txt");
+    Touch(dir, "a/file.png");
+    const std::vector<CFeatureSet> sets = ReadFeatureSets(Root(dir));
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_EQ(sets[0].name, "A");
+    EXPECT_EQ(Names(sets[0].categories), (std::vector<std::string>{"Alpha", "zeta"}));
+    EXPECT_EQ(sets[1].name, "a");
+    EXPECT_TRUE(sets[1].categories.empty());
+    EXPECT_EQ(sets[2].name, "b");
+    EXPECT_EQ(Names(sets[2].categories), (std::vector<std::string>{"Rocks"}));
+    EXPECT_TRUE(ReadFeatureSets(Root(dir) + "missing/").empty());
+}
