@@ -12,6 +12,7 @@
 #include "app/WxMyApp.h"
 #include <wx/choice.h>
 #include "dialogs/AngleOptionsDlg.h"
+#include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"
