@@ -13,6 +13,7 @@
 #include <wx/choice.h>
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/KBShortcutsDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"
 #include "items/annotation/MeasureToolItem.h"
