@@ -55,7 +55,8 @@ void CKBShortcutsDlg::CreateControls()
     int id = ID_RADIOBUTTON;
     for (const ShortcutGroup& group : ShortcutGroups()) {
         auto* radio = new wxRadioButton(this, id, wxGetTranslation(wxString::FromUTF8(group.label)));
-        radio->SetValue(id == ID_RADIOBUTTON);
+        if (id == ID_RADIOBUTTON)
+            radio->SetValue(true);
         radios->Add(radio, 0, wxALL, 5);
         ++id;
     }
