@@ -41,15 +41,6 @@ CSizeSettingsDlg::CSizeSettingsDlg(AppColorTheme, wxWindow* parent, wxWindowID i
     AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
 }
 
-CKBShortcutsDlg::CKBShortcutsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
-                                 const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
-{
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALL | wxALIGN_RIGHT, 10);
-    SetSizer(sizer);
-}
-
 CAboutDlg::CAboutDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)

@@ -63,15 +63,6 @@ private:
     UISize m_preset = UI_SIZE_LARGE;
 };
 
-// The keyboard shortcuts, listed.
-class CKBShortcutsDlg : public wxDialog
-{
-public:
-    CKBShortcutsDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                    long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-};
-
 class CAboutDlg : public wxDialog
 {
 public:

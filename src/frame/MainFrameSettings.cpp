@@ -15,6 +15,7 @@
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/KBShortcutsDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "MemoryCatalogue.h"
 #include "archive/Defaults.h"
 
 namespace {
@@ -433,60 +434,6 @@ TEST(DefaultsTest, CopiesAreMemberwiseAndIndependent)
     const CDefaults c;
     EXPECT_TRUE(c == a);
 }
-
-// A gettext catalogue in memory: the header entry and one translation.
-std::vector<char> BuildCatalogue(const char* msgid, const char* msgstr)
-{
-    const std::string originals[] = {"", msgid};
-    const std::string translations[] = {"Content-Type: text/plain; charset=UTF-8\n", msgstr};
-    const uint32_t n = 2;
-    const uint32_t origTable = 28, transTable = origTable + 8 * n, strings = transTable + 8 * n;
-    std::vector<char> out;
-    auto put = [&out](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(char((v >> (8 * i)) & 0xFF));
-    };
-    put(0x950412DE);
-    put(0);
-    put(n);
-    put(origTable);
-    put(transTable);
-    put(0);
-    put(strings);
-    uint32_t offset = strings;
-    std::string blob;
-    for (const auto* set : {originals, translations}) {
-        for (uint32_t i = 0; i < n; ++i) {
-            put(uint32_t(set[i].size()));
-            put(offset + uint32_t(blob.size()));
-            blob += set[i];
-            blob += '\0';
-        }
-    }
-    out.insert(out.end(), blob.begin(), blob.end());
-    return out;
-}
-
-class MemoryCatalogueLoader : public wxTranslationsLoader {
-public:
-    explicit MemoryCatalogueLoader(std::vector<char> data) : m_data(std::move(data)) {}
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override
-    {
-        if (!lang.StartsWith("de"))
-            return nullptr;
-        return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(m_data.data(), m_data.size()),
-                                            domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override
-    {
-        wxArrayString langs;
-        langs.Add("de");
-        return langs;
-    }
-
-private:
-    std::vector<char> m_data;
-};
 
 TEST(DefaultsTest, NoteTitleIsTranslatedWhenBuilt)
 {

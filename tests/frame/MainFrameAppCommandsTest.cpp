@@ -14,6 +14,7 @@
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/KBShortcutsDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"
 #include "items/annotation/MeasureToolItem.h"
