@@ -41,42 +41,6 @@ private:
     std::vector<wxString> m_excluded;
 };
 
-class CAdvancedSettingsDlg : public wxDialog
-{
-public:
-    CAdvancedSettingsDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                         long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetAdvancedSettings(const CAdvancedSettings& settings) { m_settings = settings; }
-    CAdvancedSettings GetAdvancedSettings() const { return m_settings; }
-
-private:
-    CAdvancedSettings m_settings;
-};
-
-// The three interface sizes, chosen from their lists.
-class CSizeSettingsDlg : public wxDialog
-{
-public:
-    CSizeSettingsDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                     long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetUISizes(UISize menuTool, UISize feature, UISize preset)
-    {
-        m_menuTool = menuTool;
-        m_feature = feature;
-        m_preset = preset;
-    }
-    UISize GetMenuToolUISize() const { return m_menuTool; }
-    UISize GetFeatureUISize() const { return m_feature; }
-    UISize GetPresetUISize() const { return m_preset; }
-
-private:
-    UISize m_menuTool = UI_SIZE_SMALL;
-    UISize m_feature = UI_SIZE_MEDIUM;
-    UISize m_preset = UI_SIZE_LARGE;
-};
-
 // The keyboard shortcuts, listed.
 class CKBShortcutsDlg : public wxDialog
 {
