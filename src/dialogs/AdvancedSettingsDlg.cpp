@@ -315,7 +315,9 @@ void CAdvancedSettingsDlg::OnCancelButtonClick(wxCommandEvent&)
 void CAdvancedSettingsDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (!m_initialised)
+    // The field also loses the focus when OK or Cancel closes the dialog; the user has not left
+    // it then, and what was last accepted stands.
+    if (!m_initialised || !IsModal())
         return;
     const int id = event.GetId();
     if (id == ID_REDUCE_POINTS) {
