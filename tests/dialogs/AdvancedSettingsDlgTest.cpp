@@ -8,12 +8,14 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/filepicker.h>
+#include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
 #include "controls/ComboSlider.h"
+#include "controls/SliderFrame.h"
 #include "dialogs/AdvancedSettingsDlg.h"
 
 namespace {
@@ -111,6 +113,26 @@ TEST_F(AdvancedSettingsDlgTest, TheControlsShowTheGivenSettingsAndOkReturnsThemW
         EXPECT_TRUE(picker->IsEnabled());
         EXPECT_EQ(picker->GetPath(), "/tmp");
 
+        struct Range
+        {
+            int id, least, most;
+        };
+        for (const Range& r : {Range{Dlg::ID_UNDO_REDO, 10, 100}, Range{Dlg::ID_SCROLL_RATE, 1, 20},
+                               Range{Dlg::ID_ARROW_SPEED, 1, 100}}) {
+            wxSlider* slider = Control<wxComboSlider>(dialog, r.id)->GetSliderPopup()->GetSlider();
+            EXPECT_EQ(slider->GetMin(), r.least) << r.id;
+            EXPECT_EQ(slider->GetMax(), r.most) << r.id;
+        }
+        // the arrow speed's slider moved to 40: the number and a blank, no unit
+        auto* arrow = Control<wxComboSlider>(dialog, Dlg::ID_ARROW_SPEED);
+        wxSlider* slider = arrow->GetSliderPopup()->GetSlider();
+        slider->SetValue(40);
+        wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, wxSliderFrame::ID_SLIDER, 40, wxHORIZONTAL);
+        scroll.SetEventObject(slider);
+        slider->GetEventHandler()->ProcessEvent(scroll);
+        Pump(20);
+        EXPECT_EQ(arrow->GetValue(), "40 ");
+
         ClickOn(dialog.FindWindow(Dlg::ID_CENTER_ZOOM));
         ClickOn(dialog.FindWindow(Dlg::ID_FEATURE_ROTATION));
         Choose(times, 4);
@@ -121,7 +143,7 @@ TEST_F(AdvancedSettingsDlgTest, TheControlsShowTheGivenSettingsAndOkReturnsThemW
     EXPECT_EQ(got.GetAutoSaveTime(), 10);
     EXPECT_EQ(got.GetUndoRedoDepth(), 20);
     EXPECT_EQ(got.GetScrollRate(), 5);
-    EXPECT_EQ(got.GetArrowMoveSpeed(), 3);
+    EXPECT_EQ(got.GetArrowMoveSpeed(), 40);
     EXPECT_DOUBLE_EQ(got.GetReducePoints(), 1.5);
     EXPECT_EQ(got.GetAutoSavePath(), "/tmp");
     EXPECT_FALSE(got.GetDefaultSavePath());
