@@ -1,6 +1,7 @@
 #pragma once
 // The advanced preferences (auto-save, undo depth, scrolling, point reduction), a plain value
 // record. They are stored with the other preferences under "/Settings" (see AppSettings.h).
+#include <utility>
 #include <wx/string.h>
 
 class CAdvancedSettings
@@ -27,6 +28,25 @@ public:
     bool useDefaultSavePath = true;
     bool centerZoomedOut = true;      // centre the map when zoomed out
     bool saveFeatureToolRotation = true;
+
+    int GetAutoSaveTime() const { return autoSaveTime; }
+    void SetAutoSaveTime(int minutes) { autoSaveTime = minutes; }
+    int GetUndoRedoDepth() const { return undoRedoDepth; }
+    void SetUndoRedoDepth(int depth) { undoRedoDepth = depth; }
+    int GetScrollRate() const { return scrollRate; }
+    void SetScrollRate(int rate) { scrollRate = rate; }
+    int GetArrowMoveSpeed() const { return arrowMoveSpeed; }
+    void SetArrowMoveSpeed(int speed) { arrowMoveSpeed = speed; }
+    double GetReducePoints() const { return reducePointsRange; }
+    void SetReducePoints(double range) { reducePointsRange = range; }
+    wxString GetAutoSavePath() const { return autoSavePath; }
+    void SetAutoSavePath(wxString path) { autoSavePath = std::move(path); }
+    bool GetDefaultSavePath() const { return useDefaultSavePath; }
+    void SetDefaultSavePath(bool useDefault) { useDefaultSavePath = useDefault; }
+    bool GetCenteredZoomedOut() const { return centerZoomedOut; }
+    void SetCenteredZoomedOut(bool center) { centerZoomedOut = center; }
+    bool GetSaveFeatureToolRotation() const { return saveFeatureToolRotation; }
+    void SetSaveFeatureToolRotation(bool keep) { saveFeatureToolRotation = keep; }
 
     // The recovery timer's interval in milliseconds: the auto-save time brought into its range
     // first, so the interval is never 0 or negative and never overflows.

@@ -27,20 +27,6 @@ CArtManagerDlg::CArtManagerDlg(AppColorTheme, AppColorTemp, wxWindow* parent, wx
     AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
 }
 
-CAdvancedSettingsDlg::CAdvancedSettingsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
-                                           const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
-{
-    AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
-}
-
-CSizeSettingsDlg::CSizeSettingsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
-                                   const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
-{
-    AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
-}
-
 CAboutDlg::CAboutDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)

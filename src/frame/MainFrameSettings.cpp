@@ -12,10 +12,12 @@
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
+#include "dialogs/AdvancedSettingsDlg.h"
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/KBShortcutsDlg.h"
+#include "dialogs/SizeSettingsDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
@@ -398,10 +400,10 @@ void CMainFrameWx::OnMenuSizeSettingClick(wxCommandEvent&)
 void CMainFrameWx::OnMenuAdvanceSettingsClick(wxCommandEvent&)
 {
     CAdvancedSettingsDlg dialog(m_appSettings.appTheme, this, kDialogId, _("Advanced Settings"));
-    dialog.SetAdvancedSettings(m_advancedSettings);
+    dialog.SetAdvSettings(m_advancedSettings);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_advancedSettings = dialog.GetAdvancedSettings();
+    m_advancedSettings = dialog.GetAdvSettings();
     if (CWxMyApp* app = GetVltApp())
         if (CDataRecovery* recovery = app->GetDataRecovery())
             recovery->SetAutosaveInterval(m_advancedSettings.GetAutoSaveIntervalMs());

@@ -11,6 +11,7 @@
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include <wx/choice.h>
+#include "dialogs/AdvancedSettingsDlg.h"
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
@@ -384,9 +385,9 @@ TEST_F(MapFrameFixture, AdvancedSettingsReachTheRecoveryTimerAndEveryMapsScrollS
     {
         DialogScript cancel([](wxDialog* dialog) {
             if (auto* settings = dynamic_cast<CAdvancedSettingsDlg*>(dialog)) {
-                CAdvancedSettings changed = settings->GetAdvancedSettings();
+                CAdvancedSettings changed = settings->GetAdvSettings();
                 changed.autoSaveTime = 10;
-                settings->SetAdvancedSettings(changed);
+                settings->SetAdvSettings(changed);
             }
             return int(wxID_CANCEL);
         });
@@ -400,10 +401,10 @@ TEST_F(MapFrameFixture, AdvancedSettingsReachTheRecoveryTimerAndEveryMapsScrollS
     {
         DialogScript ok([](wxDialog* dialog) {
             if (auto* settings = dynamic_cast<CAdvancedSettingsDlg*>(dialog)) {
-                CAdvancedSettings changed = settings->GetAdvancedSettings();
+                CAdvancedSettings changed = settings->GetAdvSettings();
                 changed.autoSaveTime = 10;
                 changed.scrollRate = 23;
-                settings->SetAdvancedSettings(changed);
+                settings->SetAdvSettings(changed);
             }
             return int(wxID_OK);
         });

@@ -8,7 +8,7 @@
 #include "FrameDriving.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/QuestionDlg.h"
-#include "frame/FrameDialogStandIns.h"
+#include "dialogs/SizeSettingsDlg.h"
 #include "properties/map/CanvasProperties.h"
 #include "windows/LayersWnd.h"
 
