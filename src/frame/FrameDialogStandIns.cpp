@@ -29,13 +29,6 @@ void AddOkCancel(wxDialog* dialog, wxBoxSizer* sizer)
 
 } // namespace
 
-CArtManagerDlg::CArtManagerDlg(AppColorTheme, AppColorTemp, wxWindow* parent, wxWindowID id, const wxString& title,
-                               const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
-{
-    AddOkCancel(this, new wxBoxSizer(wxVERTICAL));
-}
-
 CAdvancedSettingsDlg::CAdvancedSettingsDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)

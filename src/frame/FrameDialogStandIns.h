@@ -27,20 +27,6 @@ private:
     CVersionInformation m_version;
 };
 
-// The art folders left out of the artwork libraries.
-class CArtManagerDlg : public wxDialog
-{
-public:
-    CArtManagerDlg(AppColorTheme theme, AppColorTemp temperature, wxWindow* parent, wxWindowID id,
-                   const wxString& title, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 450),
-                   long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetExcludedFolders(std::vector<wxString> folders) { m_excluded = std::move(folders); }
-    std::vector<wxString> GetExcludedFolders() const { return m_excluded; }
-
-private:
-    std::vector<wxString> m_excluded;
-};
-
 class CAdvancedSettingsDlg : public wxDialog
 {
 public:

@@ -14,6 +14,7 @@
 #include "app/WxMyApp.h"
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/art/ArtManagerDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
