@@ -1,6 +1,8 @@
 // The art manager's tree, file list, button states, context menu and label edit rules, and the
 // exclusions it hands back however it ends.
+#include <wx/combobox.h>
 #include "ArtManagerTestSupport.h"
+#include "archive/AppTheme.h"
 
 namespace {
 
@@ -227,6 +229,19 @@ TEST_F(ArtManagerTest, TopLevelAndBorderFoldersKeepTheirNames)
         Press(dialog, CArtManagerDlg::ID_CLOSE);
     });
     EXPECT_TRUE(Exists("Features/Dungeon/Walls")) << "a cancelled edit renames nothing";
+}
+
+TEST_F(ArtManagerTest, TheDarkThemeReachesTheControlsInsideTheAddGroup)
+{
+    TestArtManager dark(APP_THEME_DARK);
+    for (wxWindow* window : {static_cast<wxWindow*>(&dark), static_cast<wxWindow*>(dark.GetTree()),
+                             static_cast<wxWindow*>(dark.GetSetCombo()),
+                             static_cast<wxWindow*>(dark.GetFolderNameField())}) {
+        EXPECT_EQ(window->GetBackgroundColour(), g_darkWindowBackgroundColor) << window->GetName();
+        EXPECT_EQ(window->GetForegroundColour(), g_darkWindowForegroundColor) << window->GetName();
+    }
+    TestArtManager light;
+    EXPECT_NE(light.GetSetCombo()->GetBackgroundColour(), g_darkWindowBackgroundColor);
 }
 
 } // namespace
