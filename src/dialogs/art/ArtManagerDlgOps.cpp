@@ -300,6 +300,8 @@ void CArtManagerDlg::OnDeleteButtonClick(wxCommandEvent&)
     if (wxMessageBox(_("Are you sure you want to delete this file(s)?"), "Veltrana", wxYES_NO, this) != wxYES)
         return;
     const wxString folder = GetSelectedItemPath();
+    if (folder.empty())
+        return;
     for (long row : SelectedRows())
         m_files->RemoveFile(folder + "/" + m_fileList->GetItemText(row));
     LoadFileList(folder);

@@ -113,17 +113,17 @@ TEST_F(ArtManagerTest, ARenamedFileKeepsItsExtension)
         ClickNode(dialog, {"Features", "Dungeon", "Doors"});
         {
             ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            TypeFileLabel(dialog, 0, "tree");
+            EXPECT_TRUE(answers.messages.empty()) << "the same name: nothing asked";
+        }
+        EXPECT_EQ(Rows(dialog), Names {"tree.png"});
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
             TypeFileLabel(dialog, 0, "oak");
             EXPECT_EQ(answers.messages, Names {"Are you sure you want rename this item?"});
         }
         EXPECT_EQ(Rows(dialog), Names {"oak.png"});
         EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"oak.png"});
-        {
-            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
-            TypeFileLabel(dialog, 0, "oak");
-            EXPECT_TRUE(answers.messages.empty()) << "the same name: nothing asked";
-        }
-        EXPECT_EQ(Rows(dialog), Names {"oak.png"});
         // onto a taken name: the conflict question, Yes replaces and the list is read again
         WriteText("Features/Dungeon/Doors/elm.png", "elm");
         ClickNode(dialog, {"Features", "Dungeon", "Walls"});
@@ -216,6 +216,29 @@ TEST_F(ArtManagerTest, FilesMovedWithYesForAllReplaceTheirNamesakes)
     EXPECT_EQ(ReadText("Features/Overland/Trees/c.png"), "dungeon c");
 }
 
+TEST_F(ArtManagerTest, FilesMovedIntoTheirOwnFolderStayWhereTheyAre)
+{
+    WriteText("Textures/Stone/a.png", "a");
+    WriteText("Textures/Stone/b.png", "b");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Textures", "Stone"});
+        ClickRow(dialog, 0);
+        ClickRow(dialog, 1, true);
+        ArtDialogs answers;
+        answers.moveTo = {"Stone"};
+        answers.conflictAnswer = wxID_YES;
+        Press(dialog, CArtManagerDlg::ID_MOVE_FILE);
+        EXPECT_EQ(answers.moveType, "Folders");
+        EXPECT_EQ(answers.conflicts, (Names {"a.png", "b.png"})) << "asked for each while the box is unticked";
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_EQ(Rows(dialog), (Names {"a.png", "b.png"}));
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(ReadText("Textures/Stone/a.png"), "a");
+    EXPECT_EQ(ReadText("Textures/Stone/b.png"), "b");
+}
+
 TEST_F(ArtManagerTest, ACategoryMovedOntoANamesakeReplacesIt)
 {
     WriteText("Features/Dungeon/Doors/door.png", "dungeon door");
@@ -285,10 +308,20 @@ TEST_F(ArtManagerTest, DeletingFoldersAndFiles)
             Press(dialog, D::ID_DELETE_FOLDER);
         }
         EXPECT_EQ(Children(dialog, {"Features"}), Names {"Dungeon"});
+        // the deleted category's files leave the list, and its buttons go off
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ClickRow(dialog, 0);
+        ASSERT_TRUE(Enabled(dialog, D::ID_DELETE_FILE));
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            Press(dialog, D::ID_DELETE_FOLDER);
+        }
+        EXPECT_TRUE(Rows(dialog).empty());
+        EXPECT_FALSE(Enabled(dialog, D::ID_DELETE_FILE));
         Press(dialog, D::ID_CLOSE);
     });
     EXPECT_EQ(Entries("Features"), Names {"Dungeon"});
-    EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"b.png"});
+    EXPECT_EQ(Entries("Features/Dungeon"), Names {"Walls"});
 }
 
 TEST_F(ArtManagerTest, ContextMenuCommandsActOnTheRowsOrTheNode)
