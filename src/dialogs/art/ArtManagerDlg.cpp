@@ -5,12 +5,9 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -22,8 +19,6 @@
 #include "controls/ResourceImages.h"
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/DialogColours.h"
-#include "dialogs/FileMessageDialog.h"
-#include "dialogs/art/MoveArtFileDlg.h"
 
 wxBEGIN_EVENT_TABLE(CArtManagerDlg, wxDialog)
     EVT_INIT_DIALOG(CArtManagerDlg::OnInitDialog)
