@@ -18,6 +18,7 @@
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/KBShortcutsDlg.h"
 #include "dialogs/SizeSettingsDlg.h"
+#include "dialogs/art/ArtManagerDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"

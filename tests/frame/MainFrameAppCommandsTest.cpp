@@ -16,6 +16,8 @@
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/KBShortcutsDlg.h"
+#include "controls/TreeCheckCtrl.h"
+#include "dialogs/art/ArtManagerDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"
 #include "items/annotation/MeasureToolItem.h"
@@ -570,14 +572,23 @@ TEST_F(MapFrameFixture, ArtManagerKeepsTheLibrariesWhileOpenThenSwapsInTheRebuil
     std::size_t featuresWhileOpen = 0;
     std::size_t previewsWhileOpen = 0;
     {
-        DialogScript cancel([&](wxDialog* dialog) {
-            if (auto* art = dynamic_cast<CArtManagerDlg*>(dialog)) {
+        // the user unticks the two folders and closes the dialog with its close box
+        DialogScript untick([&](wxDialog* dialog) {
+            auto* art = dynamic_cast<CArtManagerDlg*>(dialog);
+            if (art == nullptr)
+                return int(wxID_CANCEL);
+            art->CallAfter([&, art] {
                 featuresWhileOpen = frame->m_featureImageList.GetCount();
                 previewsWhileOpen = frame->m_texturePreviewImageLists.size();
-                EXPECT_TRUE(art->GetExcludedFolders().empty());
-                art->SetExcludedFolders({dungeon, sand});
-            }
-            return int(wxID_CANCEL);
+                wxTreeCheckCtrl* tree = art->GetTree();
+                const wxTreeItemId root = tree->GetRootItem();
+                tree->SetCheck(tree->FindItemFromText(tree->FindItemFromText(root, "Features"), "Dungeon"),
+                               TREE_STATE_UNCHECKED);
+                tree->SetCheck(tree->FindItemFromText(tree->FindItemFromText(root, "Textures"), "Sand"),
+                               TREE_STATE_UNCHECKED);
+                art->Close();
+            });
+            return int(wxID_NONE);
         });
         Command(frame, 8109);
     }

@@ -1,0 +1,361 @@
+// The art manager's operations on disk as a user drives them: renaming folders and files by
+// label edits, import, moving files and categories, deleting, with the conflict questions
+// answered through the modal-dialog hook.
+#include "ArtManagerTestSupport.h"
+
+namespace {
+
+// The disk, but renames from the given path fail.
+class FailingRename : public CArtFileOperations
+{
+public:
+    explicit FailingRename(wxString source) : m_source(std::move(source)) {}
+    bool Rename(const wxString& from, const wxString& to, bool overwrite) override
+    {
+        return from != m_source && CArtFileOperations::Rename(from, to, overwrite);
+    }
+
+private:
+    wxString m_source;
+};
+
+TEST_F(ArtManagerTest, AFolderRenamedOntoASiblingReplacesItAndTheSiblingsAreSorted)
+{
+    WriteText("Features/Dungeon/Alpha/a.png", "alpha");
+    WriteText("Features/Dungeon/Gamma/g.png", "gamma");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        dialog.GetTree()->ExpandAll();
+        {
+            ArtDialogs answers;
+            answers.conflictAnswer = wxID_YES;
+            TypeTreeLabel(dialog, {"Features", "Dungeon", "Alpha"}, "Gamma");
+            EXPECT_EQ(answers.conflicts, Names {"Gamma"});
+        }
+        EXPECT_EQ(Children(dialog, {"Features", "Dungeon"}), (Names {"Doors", "Gamma", "Walls"}));
+        EXPECT_EQ(ReadText("Features/Dungeon/Gamma/a.png"), "alpha");
+        EXPECT_FALSE(Exists("Features/Dungeon/Gamma/g.png"));
+        EXPECT_EQ(Entries("Features/Dungeon"), (Names {"Doors", "Gamma", "Walls"})) << "nothing left aside";
+        {
+            ArtDialogs answers;
+            TypeTreeLabel(dialog, {"Features", "Dungeon", "Walls"}, "Bats");
+            EXPECT_TRUE(answers.conflicts.empty() && answers.messages.empty());
+        }
+        EXPECT_EQ(Children(dialog, {"Features", "Dungeon"}), (Names {"Bats", "Doors", "Gamma"}));
+        EXPECT_TRUE(Exists("Features/Dungeon/Bats"));
+        // an art set keeps its box and state under its new name
+        dialog.GetTree()->SetCheck(Node(dialog, {"Features", "Overland"}), TREE_STATE_UNCHECKED);
+        TypeTreeLabel(dialog, {"Features", "Overland"}, "Hills");
+        EXPECT_EQ(dialog.GetFeatureSets().back().name, "Hills") << "the set list follows the tree";
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(dialog.GetExcludedFolders(), std::vector<wxString> {Path("Features/Hills")});
+}
+
+TEST_F(ArtManagerTest, AReplacingRenameThatFailsKeepsTheFolderItWouldReplace)
+{
+    WriteText("Features/Dungeon/Alpha/a.png", "alpha");
+    WriteText("Features/Dungeon/Gamma/g.png", "gamma");
+    TestArtManager dialog;
+    dialog.SetFileOperations(std::make_unique<FailingRename>(Path("Features/Dungeon/Alpha")));
+    RunModal(&dialog, [&] {
+        dialog.GetTree()->ExpandAll();
+        ArtDialogs answers;
+        answers.conflictAnswer = wxID_YES;
+        TypeTreeLabel(dialog, {"Features", "Dungeon", "Alpha"}, "Gamma");
+        EXPECT_EQ(answers.conflicts, Names {"Gamma"});
+        EXPECT_EQ(Children(dialog, {"Features", "Dungeon"}), (Names {"Alpha", "Doors", "Gamma", "Walls"}));
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(ReadText("Features/Dungeon/Gamma/g.png"), "gamma");
+    EXPECT_EQ(ReadText("Features/Dungeon/Alpha/a.png"), "alpha");
+    EXPECT_EQ(Entries("Features/Dungeon"), (Names {"Alpha", "Doors", "Gamma", "Walls"}));
+}
+
+TEST_F(ArtManagerTest, NamesThatWouldLeaveTheFolderAreRefused)
+{
+    WriteImage("Features/Dungeon/Doors/tree.png");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        dialog.GetTree()->ExpandAll();
+        for (const char* bad : {"../x", "a/b"}) {
+            SCOPED_TRACE(bad);
+            ArtDialogs answers;
+            TypeTreeLabel(dialog, {"Features", "Dungeon", "Walls"}, bad);
+            ASSERT_EQ(answers.messages.size(), 1u);
+            wxString reason;
+            IsValidUserFileName(bad, &reason);
+            EXPECT_EQ(answers.messages[0], reason);
+            EXPECT_TRUE(Node(dialog, {"Features", "Dungeon", "Walls"}).IsOk());
+        }
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        for (const char* bad : {"../x", "a/b"}) {
+            SCOPED_TRACE(bad);
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            TypeFileLabel(dialog, 0, bad);
+            ASSERT_EQ(answers.messages.size(), 1u) << "refused before the rename question";
+            EXPECT_NE(answers.messages[0], "Are you sure you want rename this item?");
+            EXPECT_EQ(Rows(dialog), Names {"tree.png"});
+        }
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(Entries("Features"), (Names {"Dungeon", "Overland"}));
+    EXPECT_EQ(Entries("Features/Dungeon"), (Names {"Doors", "Walls"}));
+    EXPECT_FALSE(Exists("Features/Dungeon/x")) << "nothing lands beside the category";
+    EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"tree.png"});
+}
+
+TEST_F(ArtManagerTest, ARenamedFileKeepsItsExtension)
+{
+    WriteImage("Features/Dungeon/Doors/tree.png");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            TypeFileLabel(dialog, 0, "tree");
+            EXPECT_TRUE(answers.messages.empty()) << "the same name: nothing asked";
+        }
+        EXPECT_EQ(Rows(dialog), Names {"tree.png"});
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            TypeFileLabel(dialog, 0, "oak");
+            EXPECT_EQ(answers.messages, Names {"Are you sure you want rename this item?"});
+        }
+        EXPECT_EQ(Rows(dialog), Names {"oak.png"});
+        EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"oak.png"});
+        // onto a taken name: the conflict question, Yes replaces and the list is read again
+        WriteText("Features/Dungeon/Doors/elm.png", "elm");
+        ClickNode(dialog, {"Features", "Dungeon", "Walls"});
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ASSERT_EQ(Rows(dialog), (Names {"elm.png", "oak.png"}));
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            answers.conflictAnswer = wxID_YES;
+            TypeFileLabel(dialog, 1, "elm.png");
+            EXPECT_EQ(answers.conflicts, Names {"elm.png"});
+            PumpUntil([&] { return dialog.GetFileList()->GetItemCount() == 1; });
+        }
+        EXPECT_EQ(Rows(dialog), Names {"elm.png"});
+        EXPECT_NE(ReadText("Features/Dungeon/Doors/elm.png"), "elm");
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+}
+
+TEST_F(ArtManagerTest, ImportWithNoForAllCopiesFreeNamesAndReportsTakenOnes)
+{
+    WriteText("Features/Dungeon/Doors/a.png", "old a");
+    WriteText("Features/Dungeon/Doors/c.png", "old c");
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        WriteText(wxString("Outside/") + name, wxString("new ") + name);
+    TestArtManager dialog;
+    dialog.importChoice = {Path("Outside/a.png"), Path("Outside/b.png"), Path("Outside/gone.png"),
+                           Path("Outside/c.png")};
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ArtDialogs answers;
+        answers.tickBox = true;
+        answers.conflictAnswer = wxID_NO;
+        Press(dialog, CArtManagerDlg::ID_IMPORT);
+        EXPECT_EQ(answers.conflicts, Names {"a.png"});
+        EXPECT_EQ(answers.messages, Names {"Can not copy file."});
+        EXPECT_EQ(answers.captions, Names {"Message"});
+        EXPECT_EQ(Rows(dialog), (Names {"a.png", "b.png", "c.png"}));
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(ReadText("Features/Dungeon/Doors/a.png"), "old a");
+    EXPECT_EQ(ReadText("Features/Dungeon/Doors/b.png"), "new b.png");
+    EXPECT_EQ(ReadText("Features/Dungeon/Doors/c.png"), "old c");
+}
+
+TEST_F(ArtManagerTest, ImportingAFileFromItsOwnFolderLeavesItIntact)
+{
+    WriteText("Backgrounds/sky.png", "sky");
+    TestArtManager dialog;
+    dialog.importChoice = {Path("Backgrounds/sky.png")};
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Backgrounds"});
+        ArtDialogs answers;
+        answers.conflictAnswer = wxID_YES;
+        Press(dialog, CArtManagerDlg::ID_IMPORT);
+        EXPECT_EQ(answers.conflicts, Names {"sky.png"});
+        EXPECT_TRUE(answers.messages.empty());
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(ReadText("Backgrounds/sky.png"), "sky");
+}
+
+TEST_F(ArtManagerTest, FilesMovedWithYesForAllReplaceTheirNamesakes)
+{
+    WriteText("Features/Dungeon/Doors/a.png", "dungeon a");
+    WriteText("Features/Dungeon/Doors/b.png", "dungeon b");
+    WriteText("Features/Dungeon/Doors/c.png", "dungeon c");
+    WriteText("Features/Overland/Trees/a.png", "overland a");
+    WriteText("Features/Overland/Trees/c.png", "overland c");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ClickRow(dialog, 0);
+        dialog.GetTree()->SetFocus();
+        wxUIActionSimulator sim;
+        sim.Char('a', wxMOD_CONTROL);
+        PumpUntil([&] { return dialog.GetFileList()->GetSelectedItemCount() == 3; });
+        ArtDialogs answers;
+        answers.moveTo = {"Overland", "Trees"};
+        answers.tickBox = true;
+        answers.conflictAnswer = wxID_YES;
+        Press(dialog, CArtManagerDlg::ID_MOVE_FILE);
+        EXPECT_EQ(answers.moveType, "Sets");
+        EXPECT_EQ(answers.conflicts, Names {"a.png"}) << "asked once, then Yes for all";
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_TRUE(Rows(dialog).empty());
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(ReadText("Features/Overland/Trees/a.png"), "dungeon a");
+    EXPECT_EQ(ReadText("Features/Overland/Trees/b.png"), "dungeon b");
+    EXPECT_EQ(ReadText("Features/Overland/Trees/c.png"), "dungeon c");
+}
+
+TEST_F(ArtManagerTest, FilesMovedIntoTheirOwnFolderStayWhereTheyAre)
+{
+    WriteText("Textures/Stone/a.png", "a");
+    WriteText("Textures/Stone/b.png", "b");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Textures", "Stone"});
+        ClickRow(dialog, 0);
+        ClickRow(dialog, 1, true);
+        ArtDialogs answers;
+        answers.moveTo = {"Stone"};
+        answers.conflictAnswer = wxID_YES;
+        Press(dialog, CArtManagerDlg::ID_MOVE_FILE);
+        EXPECT_EQ(answers.moveType, "Folders");
+        EXPECT_EQ(answers.conflicts, (Names {"a.png", "b.png"})) << "asked for each while the box is unticked";
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_EQ(Rows(dialog), (Names {"a.png", "b.png"}));
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(ReadText("Textures/Stone/a.png"), "a");
+    EXPECT_EQ(ReadText("Textures/Stone/b.png"), "b");
+}
+
+TEST_F(ArtManagerTest, ACategoryMovedOntoANamesakeReplacesIt)
+{
+    WriteText("Features/Dungeon/Doors/door.png", "dungeon door");
+    WriteText("Features/Overland/Doors/gate.png", "overland gate");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        {
+            // to its own set: nothing happens
+            ArtDialogs answers;
+            answers.moveTo = {"Dungeon"};
+            Press(dialog, CArtManagerDlg::ID_MOVE_FOLDER);
+            EXPECT_TRUE(answers.conflicts.empty());
+            EXPECT_EQ(Children(dialog, {"Features", "Dungeon"}), (Names {"Doors", "Walls"}));
+        }
+        {
+            ArtDialogs answers;
+            answers.moveTo = {"Overland"};
+            answers.conflictAnswer = wxID_YES;
+            Press(dialog, CArtManagerDlg::ID_MOVE_FOLDER);
+            EXPECT_EQ(answers.conflicts, Names {"Doors"});
+            EXPECT_TRUE(answers.messages.empty());
+        }
+        EXPECT_EQ(Children(dialog, {"Features", "Dungeon"}), Names {"Walls"});
+        EXPECT_EQ(Children(dialog, {"Features", "Overland"}), (Names {"Doors", "Trees"}));
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(ReadText("Features/Overland/Doors/door.png"), "dungeon door");
+    EXPECT_FALSE(Exists("Features/Overland/Doors/gate.png"));
+    EXPECT_EQ(Entries("Features/Dungeon"), Names {"Walls"});
+    EXPECT_EQ(Entries("Features/Overland"), (Names {"Doors", "Trees"}));
+}
+
+TEST_F(ArtManagerTest, DeletingFoldersAndFiles)
+{
+    WriteImage("Features/Dungeon/Doors/a.png");
+    WriteImage("Features/Dungeon/Doors/b.png");
+    WriteImage("Features/Dungeon/Doors/c.png");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        using D = CArtManagerDlg;
+        ClickNode(dialog, {"Features"});
+        {
+            ArtDialogs answers;
+            wxCommandEvent press(wxEVT_BUTTON, D::ID_DELETE_FOLDER);
+            dialog.GetEventHandler()->ProcessEvent(press);
+            EXPECT_EQ(answers.messages, Names {"Can not delete folder."});
+        }
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ClickRow(dialog, 0);
+        ClickRow(dialog, 2, true);
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            Press(dialog, D::ID_DELETE_FILE);
+            EXPECT_EQ(answers.messages, Names {"Are you sure you want to delete this file(s)?"});
+        }
+        EXPECT_EQ(Rows(dialog), Names {"b.png"});
+        ClickNode(dialog, {"Features", "Overland"});
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_NO); });
+            Press(dialog, D::ID_DELETE_FOLDER);
+            EXPECT_EQ(answers.messages.size(), 1u);
+        }
+        EXPECT_TRUE(Exists("Features/Overland/Trees"));
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            Press(dialog, D::ID_DELETE_FOLDER);
+        }
+        EXPECT_EQ(Children(dialog, {"Features"}), Names {"Dungeon"});
+        // the deleted category's files leave the list, and its buttons go off
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ClickRow(dialog, 0);
+        ASSERT_TRUE(Enabled(dialog, D::ID_DELETE_FILE));
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            Press(dialog, D::ID_DELETE_FOLDER);
+        }
+        EXPECT_TRUE(Rows(dialog).empty());
+        EXPECT_FALSE(Enabled(dialog, D::ID_DELETE_FILE));
+        Press(dialog, D::ID_CLOSE);
+    });
+    EXPECT_EQ(Entries("Features"), Names {"Dungeon"});
+    EXPECT_EQ(Entries("Features/Dungeon"), Names {"Walls"});
+}
+
+TEST_F(ArtManagerTest, ContextMenuCommandsActOnTheRowsOrTheNode)
+{
+    WriteImage("Backgrounds/sky.png");
+    WriteImage("Features/Dungeon/Doors/a.png");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        wxListCtrl* list = dialog.GetFileList();
+        wxRect rect;
+        // Move on a background file does nothing
+        ClickNode(dialog, {"Backgrounds"});
+        ClickRow(dialog, 0);
+        {
+            ArtDialogs answers;
+            dialog.runEntry = CArtManagerDlg::ID_POPUP_MOVE;
+            ASSERT_TRUE(list->GetItemRect(0, rect, wxLIST_RECT_ICON));
+            ContextMenuAt(dialog, list, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+            EXPECT_TRUE(answers.moveType.empty()) << "no move dialog";
+        }
+        EXPECT_TRUE(Exists("Backgrounds/sky.png"));
+        // Delete over a category deletes it
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            dialog.runEntry = CArtManagerDlg::ID_POPUP_DELETE;
+            ContextMenuAt(dialog, dialog.GetTree(), NodeCentre(dialog, {"Features", "Dungeon", "Doors"}));
+            EXPECT_EQ(answers.messages.size(), 1u);
+        }
+        EXPECT_EQ(Children(dialog, {"Features", "Dungeon"}), Names {"Walls"});
+        dialog.runEntry = 0;
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_FALSE(Exists("Features/Dungeon/Doors"));
+}
+
+} // namespace
