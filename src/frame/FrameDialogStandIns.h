@@ -85,17 +85,3 @@ public:
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                     long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
 };
-
-class CAboutDlg : public wxDialog
-{
-public:
-    CAboutDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-              long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetVersionNumber(const wxString& version);
-    wxString GetVersionNumber() const { return m_version; }
-
-private:
-    wxString m_version;
-    wxStaticText* m_versionText = nullptr;
-};

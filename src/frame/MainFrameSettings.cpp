@@ -13,6 +13,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "dialogs/AngleOptionsDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"

@@ -12,6 +12,7 @@
 #include "app/WxMyApp.h"
 #include <wx/choice.h>
 #include "dialogs/AngleOptionsDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"
@@ -471,7 +472,7 @@ TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
     Command(frame, 8146);
     EXPECT_EQ(kinds, (std::vector<wxString> {"about", "About Veltrana", "update check", "Check for Updates",
                                              "shortcuts", "Keyboard Shortcuts"}));
-    EXPECT_EQ(aboutVersion, "Version 1.1.1");
+    EXPECT_EQ(aboutVersion, "Version 1.1.1-OSX");
     EXPECT_EQ(checked.GetVersionStringShort(), "1.1.1");
 }
 
