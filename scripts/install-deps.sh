@@ -11,6 +11,8 @@ PACKAGES=(
   # model libraries
   libpolyclipping-dev libtinyxml2-dev libexpat1-dev libagg-dev
   libgeographiclib-dev libshp-dev uuid-dev librsvg2-dev
+  # the update check's web request
+  libcurl4-openssl-dev
   # fonts the maps name
   fonts-liberation fonts-liberation2
   # build, tests, benchmarks, fuzzing

@@ -4,15 +4,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CCheckForUpdatesDlg::CCheckForUpdatesDlg(AppColorTheme, wxWindow* parent, wxWindowID id, const wxString& title,
-                                         const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
-{
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALL | wxALIGN_RIGHT, 10);
-    SetSizer(sizer);
-}
-
 namespace {
 
 // OK and Cancel on the right, under the dialog's content.

@@ -13,20 +13,6 @@
 
 class wxStaticText;
 
-// The update check: shows the version it was given; the check itself is not built yet.
-class CCheckForUpdatesDlg : public wxDialog
-{
-public:
-    CCheckForUpdatesDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
-                        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                        long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    void SetVersionInformation(const CVersionInformation& version) { m_version = version; }
-    CVersionInformation GetVersionInformation() const { return m_version; }
-
-private:
-    CVersionInformation m_version;
-};
-
 // The art folders left out of the artwork libraries.
 class CArtManagerDlg : public wxDialog
 {

@@ -18,6 +18,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
+#include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/QuestionDlg.h"
 #include "dialogs/StartupDlg.h"
 #include "dialogs/io/ExportAreaDlg.h"

@@ -14,6 +14,7 @@
 #include "app/WxMyApp.h"
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/FrameDialogStandIns.h"

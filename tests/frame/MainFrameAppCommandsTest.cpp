@@ -13,6 +13,7 @@
 #include <wx/choice.h>
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "frame/FrameDialogStandIns.h"
 #include "frame/PaneStandIns.h"

@@ -575,7 +575,7 @@ TEST_F(MapFrameFixture, UpdateReminderComesAfter44640MinutesAndNotBefore)
         m_frames.push_back(frame);
         PumpUntil([frame] { return frame->IsShown(); });
         EXPECT_EQ(!question.empty(), c.asked) << c.minutes;
-        const bool checked = std::find(script.seen.begin(), script.seen.end(), "wxDialog") != script.seen.end() &&
+        const bool checked = std::find(script.seen.begin(), script.seen.end(), "CCheckForUpdatesDlg") != script.seen.end() &&
                              script.seen.size() == 2;
         EXPECT_EQ(checked, c.checkShown) << c.minutes << " " << c.tick << " " << c.answer;
         const CAppSettings after = frame->GetAppSettings();
