@@ -23,7 +23,6 @@
 #include "dialogs/StartupDlg.h"
 #include "dialogs/io/ExportAreaDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
-#include "frame/FrameDialogStandIns.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
 #include "io/MapExport.h"

@@ -14,7 +14,7 @@
 #include "archive/InterfaceGlobals.h"
 #include "archive/ItemType.h"
 #include "frame/EventRecord.h"
-#include "frame/FrameDialogStandIns.h"
+#include "dialogs/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneStandIns.h"
 #include "toolbars/PointsEditToolbar.h"

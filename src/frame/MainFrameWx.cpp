@@ -22,6 +22,7 @@
 #include "archive/Thumbnails.h"
 #include "archive/XMLArchive.h"
 #include "controls/ResourceImages.h"
+#include "dialogs/SplashDlg.h"
 #include "frame/PaneStandIns.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"

@@ -1,8 +1,6 @@
 #pragma once
-// TODO: stand-in for the splash screen, which later work builds in src/dialogs; the header also
-// gathers the frame's pane windows. Replace the splash screen by the real one and delete it here.
+// The frame's pane windows, gathered for the frame.
 #include <wx/panel.h>
-#include <wx/splash.h>
 #include <vector>
 #include "archive/AppSettings.h"
 #include "archive/GlobalFunctions.h"
@@ -16,16 +14,3 @@
 class CPreviewImageList;
 class CTileImageList;
 
-// The splash screen: the logo with the current task and the version drawn over its lower edge.
-class CSplashDlg : public wxSplashScreen
-{
-public:
-    CSplashDlg(const wxBitmap& bitmap, long splashStyle, int milliseconds, wxWindow* parent, wxWindowID id,
-               const wxPoint& pos, const wxSize& size, long style);
-    void SetCurrentTask(const wxString& task, const wxString& version);
-    const wxString& GetCurrentTask() const { return m_task; }
-
-private:
-    wxBitmap m_logo;
-    wxString m_task;
-};

@@ -13,12 +13,13 @@
 #include <wx/choice.h>
 #include "dialogs/AdvancedSettingsDlg.h"
 #include "dialogs/AngleOptionsDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/KBShortcutsDlg.h"
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/art/ArtManagerDlg.h"
-#include "frame/FrameDialogStandIns.h"
+#include "dialogs/QuestionDlg.h"
 #include "frame/PaneStandIns.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -476,7 +477,7 @@ TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
     Command(frame, 8146);
     EXPECT_EQ(kinds, (std::vector<wxString> {"about", "About Veltrana", "update check", "Check for Updates",
                                              "shortcuts", "Keyboard Shortcuts"}));
-    EXPECT_EQ(aboutVersion, "Version 1.1.1");
+    EXPECT_EQ(aboutVersion, "Version 1.1.1-OSX");
     EXPECT_EQ(checked.GetVersionStringShort(), "1.1.1");
 }
 

@@ -8,7 +8,8 @@
 #include "dialogs/notes/NotesEditDlg.h"
 #include "dialogs/notes/NotesListDlg.h"
 #include "frame/SettingsChangeEvent.h"
-#include "dialogs/RelinkImageDlgStandIn.h"
+#include "controls/CustomTreeCtrl.h"
+#include "dialogs/art/RelinkImageDlg.h"
 #include "dialogs/RenameDlg.h"
 #include "items/landmass/LandmassTestSupport.h"
 
@@ -279,19 +280,36 @@ TEST_F(ViewGroupCommands, RenameNotesAndRelinkThroughTheirDialogs)
     EXPECT_EQ(doc->GetUndoString(), "Undo Notes Change Feature");
 
     {
+        // the dialog shown and driven: the category "Forest/Trees" and its only file chosen, the
+        // question answered Yes
+        const wxString trees = GetVLTFolder(VLT_FOLDER_FEATURES) + "Forest/Trees";
+        wxFileName::Mkdir(trees, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/Grass.png", trees + "/pine.png"));
         DialogScript relink([](wxDialog* dialog) {
             if (auto* choose = dynamic_cast<CRelinkImageDlg*>(dialog)) {
                 EXPECT_EQ(choose->GetImage().fileName, "tree");
-                CFeatureListEntry pine;
-                pine.fileName = "pine";
-                choose->SetImage(pine);
+                EXPECT_EQ(choose->GetId(), 8999);
+                choose->CallAfter([choose] {
+                    CCustomTreeCtrl* artTree = choose->ArtTree();
+                    wxTreeItemIdValue cookie;
+                    const wxTreeItemId forest = artTree->GetFirstChild(artTree->GetRootItem(), cookie);
+                    artTree->SelectItem(artTree->GetFirstChild(forest, cookie));
+                    choose->FileList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                    wxCommandEvent press(wxEVT_BUTTON, CRelinkImageDlg::ID_RELINK);
+                    choose->RelinkButton()->ProcessWindowEvent(press);
+                });
+                return int(wxID_NONE);
             }
-            return int(wxID_OK);
+            return int(wxID_YES);
         });
         Command(8069);
+        EXPECT_EQ(relink.seen, (std::vector<wxString> {"CRelinkImageDlg", "wxMessageDialog"}));
     }
-    EXPECT_EQ(tree->GetFeatureProperties().m_image.fileName, "pine");
-    EXPECT_EQ(twin->GetFeatureProperties().m_image.fileName, "pine");
+    for (CFeatureItem* relinked : {tree, twin}) {
+        EXPECT_EQ(relinked->GetFeatureProperties().m_image.artSet, "Forest");
+        EXPECT_EQ(relinked->GetFeatureProperties().m_image.category, "Trees");
+        EXPECT_EQ(relinked->GetFeatureProperties().m_image.fileName, "pine.png");
+    }
     EXPECT_EQ(rock->GetFeatureProperties().m_image.fileName, "rock");
     EXPECT_EQ(doc->GetUndoString(), "Undo Change Feature");
     Select(twin);

@@ -7,7 +7,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
 #include "dialogs/notes/NotesListDlg.h"
-#include "dialogs/RelinkImageDlgStandIn.h"
+#include "dialogs/art/RelinkImageDlg.h"
 #include "dialogs/RenameDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
