@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "archive/GlobalFunctions.h"
+#include "geometry/RegionUnion.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
 #include "items/overland/LakeItem.h"
@@ -145,14 +146,17 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     Region landRegion(outline);
     landRegion.Intersect(&stepClip);
     Region* landClip = baseLandmass ? &stepClip : &landRegion;
-    // Rivers are composed inside the landmass's bounds, minus the lakes composed before them.
+    // Rivers are composed inside the landmass's bounds, minus the lakes composed before them
+    // (left out all at once when the rivers' turn comes).
     Region riverClip(b);
+    CPathExclusions lakeShores;
 
     const auto takesPart = [&](CItem* child, ItemType kind) {
         return whole || StrictOverlap(BoundsForStep(child, kind), dirty);
     };
     for (const ComposeStep& step : kUnderSteps) {
         if (step.kind == ITEM_RIVER) {
+            lakeShores.ExcludeFrom(riverClip);
             if (!baseLandmass)
                 riverClip.Intersect(&landRegion);
             else if (!whole)
@@ -183,7 +187,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
             if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && appData.m_bDragging)) {
                 auto* lake = dynamic_cast<CLakeItem*>(child);
                 if (GraphicsPath* shrunk = lake != nullptr ? lake->GetLakeShrunkPath() : nullptr)
-                    riverClip.Exclude(shrunk);
+                    lakeShores.Add(shrunk);
             }
         }
     }
