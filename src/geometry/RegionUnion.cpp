@@ -6,13 +6,11 @@
 
 using namespace Gdiplus;
 
-std::unique_ptr<Region> UnionOfPaths(const std::vector<const GraphicsPath*>& paths)
+namespace {
+
+// The leaves joined in pairs, level by level; an empty region for none.
+std::unique_ptr<Region> JoinInPairs(std::vector<std::unique_ptr<Region>> level)
 {
-    std::vector<std::unique_ptr<Region>> level;
-    level.reserve(paths.size());
-    for (const GraphicsPath* path : paths)
-        if (path != nullptr)
-            level.push_back(std::make_unique<Region>(path));
     if (level.empty()) {
         auto empty = std::make_unique<Region>();
         empty->MakeEmpty();
@@ -29,6 +27,27 @@ std::unique_ptr<Region> UnionOfPaths(const std::vector<const GraphicsPath*>& pat
         level = std::move(next);
     }
     return std::move(level.front());
+}
+
+} // namespace
+
+std::unique_ptr<Region> UnionOfPaths(const std::vector<const GraphicsPath*>& paths)
+{
+    std::vector<std::unique_ptr<Region>> leaves;
+    leaves.reserve(paths.size());
+    for (const GraphicsPath* path : paths)
+        if (path != nullptr)
+            leaves.push_back(std::make_unique<Region>(path));
+    return JoinInPairs(std::move(leaves));
+}
+
+std::unique_ptr<Region> UnionOfRects(const std::vector<RectF>& rects)
+{
+    std::vector<std::unique_ptr<Region>> leaves;
+    leaves.reserve(rects.size());
+    for (const RectF& rect : rects)
+        leaves.push_back(std::make_unique<Region>(rect));
+    return JoinInPairs(std::move(leaves));
 }
 
 void CPathExclusions::ExcludeFrom(Region& region)

@@ -1,6 +1,7 @@
 // Leaving many paths out of a region at once covers the same pixels as leaving them out one after
-// another: disjoint, overlapping, nested, curved and holed shapes, at the world scale and made again
-// under a device map (as a clip set on a zoomed graphics is).
+// another (disjoint, overlapping, nested, curved and holed shapes), and rectangles joined at once
+// the same as one union after another; at the world scale and made again under a device map (as a
+// clip set on a zoomed graphics is).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +87,25 @@ TEST(RegionUnion, ExcludingAllAtOnceCoversTheSamePixelsAsOneAfterAnother)
     }
 }
 
+TEST(RegionUnion, RectanglesJoinedAtOnceCoverWhatOneUnionAfterAnotherCovers)
+{
+    Matrix zoomed(0.37f, 0.0f, 0.0f, 0.37f, 5.0f, -3.0f);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-50, 900), size(0, 120);
+    for (const int count : {1, 2, 5, 200}) {
+        SCOPED_TRACE(count);
+        std::vector<RectF> rects;
+        for (int i = 0; i < count; ++i)  // some without area, fractional corners, overlaps
+            rects.emplace_back(pos(rng), pos(rng), i % 7 == 3 ? 0.0f : size(rng), size(rng));
+        Region oneByOne(RectF(100, 100, 10, 10)), atOnce(RectF(100, 100, 10, 10));
+        for (const RectF& r : rects)
+            oneByOne.Union(r);
+        atOnce.Union(UnionOfRects(rects).get());
+        for (const Matrix* m : std::vector<const Matrix*>{nullptr, &zoomed})
+            EXPECT_TRUE(SameScans(Scans(oneByOne, m), Scans(atOnce, m)));
+    }
+}
+
 TEST(RegionUnion, NothingCollectedLeavesTheRegionAsItWas)
 {
     Region region(RectF(0, 0, 50, 40)), before(RectF(0, 0, 50, 40));
@@ -96,4 +116,5 @@ TEST(RegionUnion, NothingCollectedLeavesTheRegionAsItWas)
     exclusions.ExcludeFrom(region);
     EXPECT_TRUE(SameScans(Scans(before, nullptr), Scans(region, nullptr)));
     EXPECT_TRUE(UnionOfPaths({})->IsEmpty(nullptr));
+    EXPECT_TRUE(UnionOfRects({})->IsEmpty(nullptr));
 }

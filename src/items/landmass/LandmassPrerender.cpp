@@ -51,10 +51,33 @@ RectF BoundsForStep(CItem* child, ItemType kind)
 
 } // namespace
 
+void CLandmassItem::GatherCombinedUpdates(bool on)
+{
+    if (on) {
+        gathered = Gathered();
+        gathered.on = true;
+        return;
+    }
+    const Gathered g = gathered;
+    gathered = Gathered();
+    if (g.any)
+        PreRenderCombined(false, wxString(), g.whole ? RectF(0.0f, 0.0f, 0.0f, 0.0f) : g.bounds, false);
+}
+
 void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
 {
     if (secondRenderBitmap == nullptr)
         return;
+    if (gathered.on) {
+        if (dirty.Width == 0.0f || dirty.Height == 0.0f)
+            gathered.whole = true;
+        else if (!gathered.any)
+            gathered.bounds = dirty;
+        else
+            RectF::Union(gathered.bounds, gathered.bounds, dirty);
+        gathered.any = true;
+        return;
+    }
     // Whole pixels that hold the changed rectangle (left and top down, right and bottom up), so
     // that no pixel it touches is left out of the recomposed area.
     const bool emptyDirty = dirty.Width == 0.0f || dirty.Height == 0.0f;
