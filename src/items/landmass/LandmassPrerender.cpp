@@ -185,8 +185,15 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
             else if (!whole)
                 riverClip.Intersect(pixelDirty);
         }
-        graphics.SetClip(step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip,
-                         CombineModeReplace);
+        // The step's clip is set before its first drawing only: a step that draws nothing (most
+        // of them in a small update) does not pay for making the clip.
+        const Region* clip = step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip;
+        bool clipSet = false;
+        const auto setClip = [&] {
+            if (!clipSet)
+                graphics.SetClip(clip, CombineModeReplace);
+            clipSet = true;
+        };
         if (step.kind == ITEM_CORRIDOR) {
             // The corridors and closed areas that merge their walls, as one group under the rest of
             // both rows. TODO: their children are drawn afresh; compose each one's combined bitmap
@@ -196,6 +203,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
             for (CItem* area : group)
                 if (takesPart(area, area->GetItemType()))
                     painted.push_back(area);
+            if (!painted.empty())
+                setClip();
             mergedareas::Paint(&graphics, group, painted, 1.0, [&graphics](CItem* area) {
                 if (area->GetChildrenCount() > 0)
                     area->DrawChildren(&graphics, 1.0, ~0ULL, false, false);
@@ -206,6 +215,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
                 continue;
             if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
                 continue;
+            setClip();
             child->RenderItem(&graphics);
             if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && appData.m_bDragging)) {
                 auto* lake = dynamic_cast<CLakeItem*>(child);
