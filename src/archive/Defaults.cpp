@@ -1,9 +1,21 @@
 #include "archive/Defaults.h"
 
+#include <memory>
+
 #include <wx/intl.h>
 
+CDefaults::CDefaults() : CDefaults([]() -> const CDefaults& {
+    thread_local std::unique_ptr<CDefaults> kept;
+    const wxString title = _("New Note");
+    if (!kept || kept->noteTitle != title)
+        kept.reset(new CDefaults(Fill{}));
+    return *kept;
+}())
+{
+}
+
 // One initialiser per field, in declaration order (the compiler warns on any reordering).
-CDefaults::CDefaults()
+CDefaults::CDefaults(Fill)
     // Shared fields (read by several records)
     : imageName()
     , imageExt()

@@ -17,6 +17,9 @@
 class CDefaults {
 public:
     // Fills every field; noteTitle is the catalogue translation of "New Note" at this moment.
+    // A copy of a set kept per thread, filled again when that translation changed: every record
+    // built (each copy of an item) takes one, and filling the strings afresh cost more than the
+    // rest of a copy.
     CDefaults();
 
     // Member-wise; used to check that two sets of defaults agree.
@@ -1068,4 +1071,9 @@ public:
     bool measureToolMode;
     bool measureToolFollowing;
     int measureToolUnit;
+
+private:
+    struct Fill {};
+    // Fills every field from the literals.
+    explicit CDefaults(Fill);
 };

@@ -207,6 +207,7 @@ PointF CVLTView::GetRulerOffset() const
 
 RectF CVLTView::GetDirtyBounds() const
 {
+    JoinGatheredDirty();
     RectF bounds;
     m_dirtyRegion.GetBounds(&bounds, m_scratchGraphics.get());
     return bounds;
@@ -214,6 +215,7 @@ RectF CVLTView::GetDirtyBounds() const
 
 bool CVLTView::IsDirtyInfinite() const
 {
+    JoinGatheredDirty();
     return m_dirtyRegion.IsInfinite(m_scratchGraphics.get()) != 0;
 }
 

@@ -147,7 +147,11 @@ public:
     Gdiplus::RectF GetMiniMapClip();
     ScreenUpdateType GetPendingUpdateType() const { return m_screenUpdateType; }
     CLandmassItem* GetPendingUpdateLandmass() const { return m_pUpdateLandmass; }
-    const Gdiplus::Region& GetDirtyRegion() const { return m_dirtyRegion; }
+    const Gdiplus::Region& GetDirtyRegion() const
+    {
+        JoinGatheredDirty();
+        return m_dirtyRegion;
+    }
     Gdiplus::RectF GetDirtyBounds() const;
     bool IsDirtyInfinite() const;
     // Map pixels composed into the back buffer since the counter was last reset (the clip
@@ -217,8 +221,24 @@ public:
 
     // ---------------------------------------------------------------- screen update
     void TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, Gdiplus::PointF point);
-    void AddToDirtyRegion(const Gdiplus::RectF& rect) { m_dirtyRegion.Union(rect); }
-    void EmptyDirtyRegion() { m_dirtyRegion.MakeEmpty(); }
+    void AddToDirtyRegion(const Gdiplus::RectF& rect)
+    {
+        if (m_gatheringDirty)
+            m_gatheredDirty.push_back(rect);
+        else
+            m_dirtyRegion.Union(rect);
+    }
+    // While on, the rectangles given to AddToDirtyRegion are kept and joined into the dirty region
+    // at once when it is turned off (a paste adds one per item; one union after another costs the
+    // square of their number, in the union and again when the region is made at the zoom). Reading
+    // the region or updating the screen joins what was gathered so far first.
+    void GatherDirtyRects(bool on);
+    void JoinGatheredDirty() const;
+    void EmptyDirtyRegion()
+    {
+        m_gatheredDirty.clear();
+        m_dirtyRegion.MakeEmpty();
+    }
     // The scrolled area follows the map size, the zoom and the rulers; the scroll position is
     // kept within it.
     void ReCalculateScroll();
@@ -929,7 +949,9 @@ private:
     bool StampFeatureAttempt(Gdiplus::PointF point, int placement, bool rename);
     // The repaint after a fractal change of the item being drawn (a delta river's landmass too).
     void RedrawFractalItem(CItem* item, ToolSubType tool, FractalRollType roll, bool rerollDelta);
-    Gdiplus::Region m_dirtyRegion;
+    mutable Gdiplus::Region m_dirtyRegion;   // mutable: reading it joins the gathered rectangles
+    bool m_gatheringDirty = false;
+    mutable std::vector<Gdiplus::RectF> m_gatheredDirty;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     CLandmassItem* m_pUpdateLandmass = nullptr;
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};

@@ -159,6 +159,7 @@ CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
 
 void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, PointF point)
 {
+    JoinGatheredDirty();
     if (m_pMapWindow == nullptr)
         return;
     const ScreenGeometry g = GetScreenGeometry();

@@ -4,7 +4,25 @@
 
 #include <algorithm>
 
+#include "geometry/RegionUnion.h"
+
 using Gdiplus::RectF;
+
+void CVLTView::GatherDirtyRects(bool on)
+{
+    m_gatheringDirty = on;
+    if (!on)
+        JoinGatheredDirty();
+}
+
+void CVLTView::JoinGatheredDirty() const
+{
+    if (m_gatheredDirty.empty())
+        return;
+    const std::unique_ptr<Gdiplus::Region> all = UnionOfRects(m_gatheredDirty);
+    m_gatheredDirty.clear();
+    m_dirtyRegion.Union(all.get());
+}
 
 RectF CVLTView::GrowByUpdateMargin(const RectF& rect)
 {

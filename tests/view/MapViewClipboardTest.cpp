@@ -576,6 +576,62 @@ TEST_F(MapClipboard, PasteIsOneUndoStepThatUndoRemovesWholeAndNothingStaysSelect
     EXPECT_EQ(Lands()[0]->lists[ITEM_BOUNDARY].size(), 2u);
 }
 
+TEST_F(MapClipboard, APasteOfManyLeavesTheMapAsComposedWholeAndEveryCopyToRepaint)
+{
+    // The items of a paste are composed into the landmass once and their rectangles joined into
+    // the dirty region at once: the result is the same as composing the whole landmass afresh,
+    // and every copy's area is to be repainted.
+    std::vector<CItem*> originals;
+    for (int i = 0; i < 12; ++i)
+        originals.push_back(AddTo(base, i % 3 == 0 ? ITEM_ROAD : (i % 3 == 1 ? ITEM_REGION : ITEM_ZONE),
+                                  RectF(float(40 + 50 * (i % 6)), float(300 + 70 * (i / 6)), 45, 35)));
+    Baseline();
+    for (CItem* item : originals)
+        Select(base, item);
+    view->ProcessCopyCut(false, true);
+    view->DeselectAllItems(false, false, nullptr);
+    view->EmptyDirtyRegion();
+    view->ProcessPaste(PASTE_MENU, true, 1.0, false);
+
+    std::vector<CItem*> copies;
+    for (ItemType kind : {ITEM_ROAD, ITEM_REGION, ITEM_ZONE})
+        for (CItem* item : base->lists[kind])
+            if (std::find(originals.begin(), originals.end(), item) == originals.end())
+                copies.push_back(item);
+    ASSERT_EQ(copies.size(), originals.size());
+    const Region& dirty = view->GetDirtyRegion();
+    for (CItem* copy : copies) {
+        const RectF b = copy->GetBounds(false);
+        EXPECT_TRUE(dirty.IsVisible(PointF(b.X + b.Width / 2, b.Y + b.Height / 2)));
+        EXPECT_TRUE(dirty.IsVisible(PointF(b.X, b.Y)));
+    }
+
+    Bitmap* combined = *base->GetCombinedBitmapSlot();
+    ASSERT_NE(combined, nullptr);
+    const RectF d = base->GetBoundsWithDangle();
+    for (CItem* copy : copies) {  // at the map's corner, where nothing else lies
+        const RectF b = copy->GetBounds(false);
+        Color c;
+        combined->GetPixel(INT(b.X + b.Width / 2 - std::trunc(d.X)), INT(b.Y + b.Height / 2 - std::trunc(d.Y)), &c);
+        EXPECT_NE(c.GetA(), 0);
+    }
+    const Rect all(0, 0, INT(combined->GetWidth()), INT(combined->GetHeight()));
+    std::unique_ptr<Bitmap> pasted(combined->Clone(all, PixelFormat32bppPARGB));
+    base->PreRenderCombined(false, wxString(), RectF(0, 0, 0, 0), false);
+    combined = *base->GetCombinedBitmapSlot();
+    int differ = 0, painted = 0;
+    for (INT y = 0; y < all.Height; y += 2)
+        for (INT x = 0; x < all.Width; x += 2) {
+            Color p, w;
+            pasted->GetPixel(x, y, &p);
+            combined->GetPixel(x, y, &w);
+            differ += p.GetValue() != w.GetValue();
+            painted += p.GetA() != 0;
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(painted, 1000);
+}
+
 TEST_F(MapClipboard, LandmassAndRegionPastedWithAnotherLandmassSelected)
 {
     CLandmassItem* isle = AddLandmass(RectF(300, 300, 200, 150), "Isle");

@@ -154,9 +154,8 @@ bool CItem::ContainsPoint(PointF point, CAppData data)
 {
     if (selected && data.GetTool() == TOOL_TRANSFORM)
         return boundingBox.Contains(point, rotationAngle);
-    CAppData copy = data;
-    copy.m_ptDown = point;
-    return ContainsPoint(copy);
+    data.m_ptDown = point;
+    return ContainsPoint(data);
 }
 
 bool CItem::ContainsPoint(CAppData data)

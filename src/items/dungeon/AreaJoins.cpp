@@ -93,14 +93,19 @@ CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemTyp
     CItem* first = nullptr;
     if (settings != nullptr && settings->Merge && count > 0) {
         size_t firstIndex = 0;
+        // Read once rather than for every child; a join may change the item, so it is read again
+        // after one.
+        PointF end = item->GetLastPoint();
         for (size_t i = 0; i < count; ++i) {
             CItem* child = list[i];
-            if (!child->ContainsPoint(start, area.appData) && !child->ContainsPoint(item->GetLastPoint(), area.appData))
+            if (!child->ContainsPoint(start, area.appData) && !child->ContainsPoint(end, area.appData))
                 continue;
             if (first == nullptr) {
                 // A child that takes nothing is passed over; with none taking it the new item
                 // becomes a child of its own below.
-                if (!Absorb(child, item, settings->PenType))
+                const bool took = Absorb(child, item, settings->PenType);
+                end = item->GetLastPoint();
+                if (!took)
                     continue;
                 first = child;
                 firstIndex = i;

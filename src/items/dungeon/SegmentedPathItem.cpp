@@ -382,18 +382,18 @@ RectF CSegmentedPathItem<Base>::GrownPathBounds(GraphicsPath* path, bool unrotat
 {
     if (path == nullptr)
         return kEmpty;
-    std::unique_ptr<GraphicsPath> copy(path->Clone());
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && this->rotationAngle != 0.0) {
-        Matrix turn;
-        turn.RotateAt(static_cast<REAL>(-this->rotationAngle), this->FindCentroid(nullptr));
-        copy->Transform(&turn);
-    }
-    RectF b(0.0f, 0.0f, 0.0f, 0.0f);
-    copy->GetBounds(&b);
+    // Remembered by the path's stamp: every hit test asks, and most paths have not changed.
+    const bool memoable = !(unrotated && this->rotationAngle != 0.0);
+    const std::uint64_t stamp = path->GetStamp();
+    if (memoable && grownMemo.stamp == stamp && grownMemo.grow == grow)
+        return grownMemo.box;
+    const RectF b = this->FlatPathBounds(path, unrotated);
     const double x = b.X - grow, y = b.Y - grow;
-    return RectF(REAL(std::trunc(x)), REAL(std::trunc(y)), REAL(std::ceil(b.Width + 2 * grow)),
-                 REAL(std::ceil(b.Height + 2 * grow)));
+    const RectF box(REAL(std::trunc(x)), REAL(std::trunc(y)), REAL(std::ceil(b.Width + 2 * grow)),
+                    REAL(std::ceil(b.Height + 2 * grow)));
+    if (memoable)
+        grownMemo = GrownMemo{stamp, grow, box};
+    return box;
 }
 
 template class CSegmentedPathItem<CItem>;

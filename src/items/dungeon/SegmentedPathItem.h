@@ -12,6 +12,7 @@
 //
 // A concrete kind supplies its record's Size (and EndSize) and the Size bits it marks as edited
 // after a merge, and keeps its own record, tool settings, drawing and storage.
+#include <cstdint>
 #include <vector>
 
 #include "items/core/parent/ParentItem.h"
@@ -143,6 +144,16 @@ protected:
     Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
     std::vector<int> segmentWidths;   // one per figure: the segments' (start) widths
     std::vector<int> segmentEndWidths;  // streams only: the segments' end widths
+
+private:
+    // The last grown box, keyed by the path's stamp and the growth (a turned item's unturned
+    // box is measured each time): every hit test asks for it.
+    struct GrownMemo {
+        std::uint64_t stamp = 0;  // no path has stamp 0
+        double grow = 0.0;
+        Gdiplus::RectF box;
+    };
+    GrownMemo grownMemo;
 };
 
 extern template class CSegmentedPathItem<CItem>;

@@ -74,8 +74,15 @@ RectF CShapedFixtureItem::GetBounds(GraphicsPath* path, bool unrotated)
 {
     if (path == nullptr)
         return RectF();
+    const double penWidth = GetPenWidth();
+    const bool memoable = !(unrotated && rotationAngle != 0.0);
+    const std::uint64_t stamp = path->GetStamp();
+    if (memoable)
+        for (const BoxMemo& memo : boxMemo)
+            if (memo.stamp == stamp && memo.penWidth == penWidth)
+                return memo.box;
     std::unique_ptr<GraphicsPath> wide(path->Clone());
-    Pen pen(Color(0xFFFF0000), static_cast<REAL>(GetPenWidth()));
+    Pen pen(Color(0xFFFF0000), static_cast<REAL>(penWidth));
     pen.SetLineJoin(LineJoinMiter);
     pen.SetStartCap(LineCapFlat);
     pen.SetEndCap(LineCapFlat);
@@ -83,8 +90,14 @@ RectF CShapedFixtureItem::GetBounds(GraphicsPath* path, bool unrotated)
         Widen(wide.get(), &pen, true, 0.25);
     const RectF b = FlatPathBounds(wide.get(), unrotated);
     const double x = double(b.X) - 1.0, y = double(b.Y) - 1.0;
-    return RectF(static_cast<REAL>(std::trunc(x)), static_cast<REAL>(std::trunc(y)),
-                 static_cast<REAL>(std::ceil(double(b.Width) + 2.0)), static_cast<REAL>(std::ceil(double(b.Height) + 2.0)));
+    const RectF box(static_cast<REAL>(std::trunc(x)), static_cast<REAL>(std::trunc(y)),
+                    static_cast<REAL>(std::ceil(double(b.Width) + 2.0)), static_cast<REAL>(std::ceil(double(b.Height) + 2.0)));
+    if (memoable) {
+        // The older entry makes way.
+        boxMemo[1] = boxMemo[0];
+        boxMemo[0] = BoxMemo{stamp, penWidth, box};
+    }
+    return box;
 }
 
 bool CShapedFixtureItem::SetProperties(CItemProperties* record)

@@ -5,6 +5,8 @@
 // and the pattern of taking property records: its own kind's record (a name-only change is
 // assigned without re-rendering) or the accepted values of other kinds' records. A
 // properties-locked item refuses every record.
+#include <cstdint>
+
 #include "items/overland/ClosedAreaItem.h"
 
 class CShapedFixtureItem : public CClosedAreaItem
@@ -51,4 +53,15 @@ protected:
     void DrawExport(SvgGraphics* graphics, double scale, const CPropertySolidFill& fill,
                     const CPropertyOutline& outline, bool scaledWidth);
     bool PlacingFixedShape() const { return toolSettings.PenType == PEN_SHAPE && toolSettings.FixedSize; }
+
+private:
+    // The last boxes measured, keyed by the path's stamp and the pen width: the combined
+    // pre-render asks every child for its box on each update, and widening the outline each time
+    // cost more than the rest of the update. A turned item's unturned box is measured each time.
+    struct BoxMemo {
+        std::uint64_t stamp = 0;  // no path has stamp 0
+        double penWidth = 0.0;
+        Gdiplus::RectF box;
+    };
+    BoxMemo boxMemo[2];
 };

@@ -3,8 +3,10 @@
 // writer without clips.
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "archive/GlobalFunctions.h"
+#include "geometry/RegionUnion.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ChildDrawing.h"
 #include "items/landmass/LandmassItem.h"
@@ -104,6 +106,9 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     const RectF b = GetBounds(false);
     const REAL s = static_cast<REAL>(scale);
     Region riverClip(RectF(b.X * s, b.Y * s, b.Width * s, b.Height * s));
+    // The lakes' shapes the rivers stop at, left out of their clip at once when their turn comes.
+    std::vector<std::unique_ptr<GraphicsPath>> lakeCuts;
+    CPathExclusions lakeShores;
     std::vector<CItem*> merged;  // painted as a group with the corridors
 
     for (const DrawStep& step : kDrawSteps) {
@@ -112,6 +117,8 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
         Region kept;
         if (step.kind == ITEM_RIVER) {
             graphics->GetClip(&kept);
+            lakeShores.ExcludeFrom(riverClip);
+            lakeCuts.clear();
             if (!baseLandmass)
                 riverClip.Intersect(&landRegion);
             graphics->SetClip(&riverClip, CombineModeReplace);
@@ -158,13 +165,14 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
                 drawn = true;
                 if (step.kind == ITEM_WATER && child->GetItemPath() != nullptr) {
                     // Rivers stop short of every lake drawn: its outline grown by 0.75 pixels.
-                    GraphicsPath* lake = child->GetItemPath()->Clone();
+                    std::unique_ptr<GraphicsPath> lake(child->GetItemPath()->Clone());
                     lake->Transform(&m);
-                    GraphicsPath cut;
-                    GetPerimeterPathFromPath(lake, &cut, PERIMETER_OUTER, 1.5);
-                    riverClip.Exclude(&cut);
-                    riverClip.Exclude(lake);
-                    delete lake;
+                    auto cut = std::make_unique<GraphicsPath>();
+                    GetPerimeterPathFromPath(lake.get(), cut.get(), PERIMETER_OUTER, 1.5);
+                    lakeShores.Add(cut.get());
+                    lakeShores.Add(lake.get());
+                    lakeCuts.push_back(std::move(cut));
+                    lakeCuts.push_back(std::move(lake));
                 }
             }
         }

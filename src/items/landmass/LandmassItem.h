@@ -228,6 +228,11 @@ public:
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF dirty, bool flag) override;
     // The rectangle the combined pre-render gathered while the main frame was dragging.
     const int* GetAccumulatedChangeRect() const { return dragRenderRect; }
+    // While on, the combined pre-render only gathers what it is asked to recompose (the bounds
+    // of the rectangles, or the whole bitmap); turning it off recomposes that once. Many items
+    // added one after another (a paste) so compose the landmass once instead of once each, each
+    // time over all its children.
+    void GatherCombinedUpdates(bool on);
 
     // ---------------------------------------------------------------- fields
     // Lists indexed by kind; a kind without a list keeps an empty, unused vector.
@@ -244,6 +249,14 @@ public:
     std::unique_ptr<CSelectedRecords> mergedRecords;
 
 private:
+    struct Gathered {
+        bool on = false;
+        bool any = false;
+        bool whole = false;
+        Gdiplus::RectF bounds;
+    };
+    Gathered gathered;
+
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.
     bool ApplyLandmassRecord(const CLandmassProperties& record);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "archive/GlobalFunctions.h"
+#include "geometry/RegionUnion.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
 #include "items/overland/LakeItem.h"
@@ -50,10 +51,33 @@ RectF BoundsForStep(CItem* child, ItemType kind)
 
 } // namespace
 
+void CLandmassItem::GatherCombinedUpdates(bool on)
+{
+    if (on) {
+        gathered = Gathered();
+        gathered.on = true;
+        return;
+    }
+    const Gathered g = gathered;
+    gathered = Gathered();
+    if (g.any)
+        PreRenderCombined(false, wxString(), g.whole ? RectF(0.0f, 0.0f, 0.0f, 0.0f) : g.bounds, false);
+}
+
 void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
 {
     if (secondRenderBitmap == nullptr)
         return;
+    if (gathered.on) {
+        if (dirty.Width == 0.0f || dirty.Height == 0.0f)
+            gathered.whole = true;
+        else if (!gathered.any)
+            gathered.bounds = dirty;
+        else
+            RectF::Union(gathered.bounds, gathered.bounds, dirty);
+        gathered.any = true;
+        return;
+    }
     // Whole pixels that hold the changed rectangle (left and top down, right and bottom up), so
     // that no pixel it touches is left out of the recomposed area.
     const bool emptyDirty = dirty.Width == 0.0f || dirty.Height == 0.0f;
@@ -145,21 +169,31 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     Region landRegion(outline);
     landRegion.Intersect(&stepClip);
     Region* landClip = baseLandmass ? &stepClip : &landRegion;
-    // Rivers are composed inside the landmass's bounds, minus the lakes composed before them.
+    // Rivers are composed inside the landmass's bounds, minus the lakes composed before them
+    // (left out all at once when the rivers' turn comes).
     Region riverClip(b);
+    CPathExclusions lakeShores;
 
     const auto takesPart = [&](CItem* child, ItemType kind) {
         return whole || StrictOverlap(BoundsForStep(child, kind), dirty);
     };
     for (const ComposeStep& step : kUnderSteps) {
         if (step.kind == ITEM_RIVER) {
+            lakeShores.ExcludeFrom(riverClip);
             if (!baseLandmass)
                 riverClip.Intersect(&landRegion);
             else if (!whole)
                 riverClip.Intersect(pixelDirty);
         }
-        graphics.SetClip(step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip,
-                         CombineModeReplace);
+        // The step's clip is set before its first drawing only: a step that draws nothing (most
+        // of them in a small update) does not pay for making the clip.
+        const Region* clip = step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip;
+        bool clipSet = false;
+        const auto setClip = [&] {
+            if (!clipSet)
+                graphics.SetClip(clip, CombineModeReplace);
+            clipSet = true;
+        };
         if (step.kind == ITEM_CORRIDOR) {
             // The corridors and closed areas that merge their walls, as one group under the rest of
             // both rows. TODO: their children are drawn afresh; compose each one's combined bitmap
@@ -169,6 +203,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
             for (CItem* area : group)
                 if (takesPart(area, area->GetItemType()))
                     painted.push_back(area);
+            if (!painted.empty())
+                setClip();
             mergedareas::Paint(&graphics, group, painted, 1.0, [&graphics](CItem* area) {
                 if (area->GetChildrenCount() > 0)
                     area->DrawChildren(&graphics, 1.0, ~0ULL, false, false);
@@ -179,11 +215,12 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
                 continue;
             if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
                 continue;
+            setClip();
             child->RenderItem(&graphics);
             if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && appData.m_bDragging)) {
                 auto* lake = dynamic_cast<CLakeItem*>(child);
                 if (GraphicsPath* shrunk = lake != nullptr ? lake->GetLakeShrunkPath() : nullptr)
-                    riverClip.Exclude(shrunk);
+                    lakeShores.Add(shrunk);
             }
         }
     }

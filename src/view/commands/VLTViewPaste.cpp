@@ -290,6 +290,9 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
     const GroupMap groups(buffer, m_pDoc);
     const bool cut = LastCopyWasCut();
     bool landmassPasted = false;
+    // The target composes its combined bitmap once for the whole paste, not once per item.
+    target->GatherCombinedUpdates(true);
+    GatherDirtyRects(true);
 
     for (CItem* buffered : buffer) {
         // 7.1 a kept tool record joins nothing
@@ -430,6 +433,9 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
         if (added != nullptr && row->refitChildren && added->GetChildrenCount() != 0)
             UpdateDoorWinTowerChildren(added);
     }
+
+    GatherDirtyRects(false);
+    target->GatherCombinedUpdates(false);
 
     // 10. every entry in one event
     if (wxEvtHandler* frame = GetViewHost().frame) {

@@ -206,6 +206,64 @@ TEST(ShapedFixtureBounds, StructureAndPoolWidenByThePenWidthAndOnePixel)
     EXPECT_NEAR(p.Width, 113.5f, 0.5f);
 }
 
+TEST(ShapedFixtureBounds, RememberedBoxesFollowEveryEditOfStructuresAndPools)
+{
+    // The widened box is remembered for an unchanged outline and pen; after every edit (moves,
+    // new outlines, pen sizes, turns, another path measured between) it must equal the box of a
+    // fresh copy, which measures it anew.
+    CStructureItem structure;
+    CPoolItem pool;
+    std::uint32_t seed = 777;
+    const auto next = [&seed](float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (static_cast<float>(seed >> 8) / 16777216.0f) * range;
+    };
+    GraphicsPath other;
+    other.AddEllipse(10.0f, 10.0f, 30.0f, 20.0f);
+    const auto check = [](CShapedFixtureItem& item, int step) {
+        std::unique_ptr<CItem> fresh(item.Clone());
+        for (bool unrotated : {false, true}) {
+            const RectF a = item.GetBounds(unrotated), b = fresh->GetBounds(unrotated);
+            EXPECT_TRUE(a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height)
+                << "step " << step << (unrotated ? " unturned" : "");
+            const RectF again = item.GetBounds(unrotated);
+            EXPECT_TRUE(again.Equals(a)) << "step " << step;
+        }
+    };
+    MakeSquare(structure, 100, 100, 50);
+    MakeSquare(pool, 300, 100, 50);
+    for (int step = 0; step < 120; ++step) {
+        for (CShapedFixtureItem* item : {static_cast<CShapedFixtureItem*>(&structure),
+                                         static_cast<CShapedFixtureItem*>(&pool)}) {
+            switch (step % 5) {
+            case 0: {
+                Matrix move;
+                move.Translate(next(20.0f) - 10.0f, next(20.0f) - 10.0f);
+                item->Transform(&move, false);
+                break;
+            }
+            case 1:
+                item->SetPolygon({PointF(next(400), next(400)), PointF(next(400), next(400)),
+                                  PointF(next(400), next(400)), PointF(next(400), next(400))});
+                break;
+            case 2:  // the pen width, without telling the item
+                if (item == &structure)
+                    structure.properties.m_outline.SetSize(static_cast<int>(next(20.0f)));
+                else
+                    pool.properties.m_walls.m_size = static_cast<int>(next(20.0f));
+                break;
+            case 3:
+                item->rotationAngle = step % 3 == 0 ? next(360.0f) : 0.0;
+                break;
+            default:
+                (void)item->GetBounds(&other, false);
+                break;
+            }
+            check(*item, step);
+        }
+    }
+}
+
 TEST(ShapedFixtureBounds, ZoneGrowsByHalfTheSpreadOrTheOutlineSize)
 {
     struct Row {

@@ -74,6 +74,27 @@ TEST(LandmassDraw, CoastClipsAreasNotRoutesAndRiversStopAtLakes)
     EXPECT_TRUE(clip.IsInfinite(&canvas.graphics));
 }
 
+TEST(LandmassDraw, RiversStopAtEveryLakeOfMany)
+{
+    Island island;
+    // Two overlapping lakes and two apart on one river.
+    const RectF lakes[] = {{70, 160, 20, 20}, {100, 160, 20, 20}, {112, 162, 20, 16}, {180, 160, 20, 20}};
+    for (const RectF& lake : lakes)
+        island.Add(ITEM_WATER, lake);
+    island.Add(ITEM_RIVER, RectF(55, 170, 190, 0));
+    Canvas canvas;
+    EXPECT_TRUE(island.land.DrawLandmassChildren(&canvas.graphics, 1.0, kAll, false, false));
+    for (const int x : {80, 110, 125, 190}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(canvas.At(x, 170).GetValue() | 0u, Color(kTestWaterColour).GetValue());
+    }
+    for (const int x : {60, 155, 230}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(canvas.Painted(x, 170));
+        EXPECT_NE(canvas.At(x, 170).GetValue() | 0u, Color(kTestWaterColour).GetValue());
+    }
+}
+
 TEST(LandmassDraw, MaskNestedPassAndSelection)
 {
     Island island;

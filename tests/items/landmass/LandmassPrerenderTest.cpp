@@ -219,6 +219,25 @@ TEST(LandmassPrerender, ARiverStopsJustInsideTheLakesShore)
     EXPECT_TRUE(Near(r.At(122, 100), Kind(ITEM_RIVER)));
 }
 
+TEST(LandmassPrerender, RiversStopAtEveryLakeOfMany)
+{
+    Rendered r;
+    // Two overlapping lakes and two apart on one river.
+    const RectF lakes[] = {{40, 90, 20, 20}, {70, 90, 20, 20}, {82, 92, 20, 16}, {150, 90, 20, 20}};
+    for (const RectF& lake : lakes)
+        r.Add(ITEM_WATER, lake)->PreRenderItem(false, wxString(), RectF());
+    r.Add(ITEM_RIVER, RectF(25, 100, 180, 0));
+    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+    for (const float x : {50.0f, 80.0f, 95.0f, 160.0f}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(Near(r.At(x, 100), Color(kTestWaterColour)));
+    }
+    for (const float x : {30.0f, 66.0f, 125.0f, 190.0f}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(Near(r.At(x, 100), Kind(ITEM_RIVER)));
+    }
+}
+
 TEST(LandmassPrerender, RoomsThatMergeTheirWallsArePaintedByTheLandmass)
 {
     Rendered r;

@@ -142,6 +142,63 @@ TEST(PathItem, BoundsGrowByHalfTheWidestWidthHalfTheSpreadAndTheOutline)
     EXPECT_FLOAT_EQ(path->GetBounds(false).Width, 100 + 50);
 }
 
+TEST(PathItem, RememberedBoundsOfPathsAndStreamsFollowEveryEdit)
+{
+    // Bounds asked again for an unchanged centre line come from memory; after every edit (moves,
+    // new points, widths, outline and soft edge, turns, another path measured between) they must
+    // equal those of a fresh copy, which measures them anew.
+    std::unique_ptr<CPathItem> path(NewPath({{{10, 10}, {120, 40}}}, {12}));
+    std::unique_ptr<CStreamItem> stream(NewStream({{{200, 10}, {260, 90}}}, {8}, {20}));
+    std::uint32_t seed = 99;
+    const auto next = [&seed](float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (static_cast<float>(seed >> 8) / 16777216.0f) * range;
+    };
+    GraphicsPath other;
+    other.AddBezier(0.0f, 0.0f, 40.0f, 90.0f, 80.0f, -30.0f, 120.0f, 10.0f);
+    for (int step = 0; step < 150; ++step) {
+        for (CItem* item : {static_cast<CItem*>(path.get()), static_cast<CItem*>(stream.get())}) {
+            switch (step % 6) {
+            case 0: {
+                Matrix move;
+                move.Translate(next(20.0f) - 10.0f, next(20.0f) - 10.0f);
+                item->Transform(&move, false);
+                break;
+            }
+            case 1:
+                item->GetItemPath()->AddBezier(next(300), next(300), next(300), next(300), next(300), next(300),
+                                               next(300), next(300));
+                break;
+            case 2:
+                item->SetPathStartWidths({static_cast<int>(next(40.0f)), static_cast<int>(next(40.0f))});
+                break;
+            case 3:
+                if (item == path.get()) {
+                    path->properties.m_outline.SetShow(step % 4 == 3);
+                    path->properties.m_outline.SetSize(static_cast<int>(next(9.0f)));
+                    path->properties.m_softEdge.SetShow(step % 5 == 3);
+                } else {
+                    stream->properties.m_softEdge.SetShow(step % 4 == 3);
+                    stream->properties.m_softEdge.SetSpread(static_cast<int>(next(30.0f)));
+                }
+                break;
+            case 4:
+                item->rotationAngle = step % 3 == 0 ? next(360.0f) : 0.0;
+                break;
+            default:
+                (void)(item == path.get() ? path->GetBounds(&other, false) : stream->GetBounds(&other, false));
+                break;
+            }
+            std::unique_ptr<CItem> fresh(item->Clone());
+            for (bool unrotated : {false, true}) {
+                const RectF a = item->GetBounds(unrotated), b = fresh->GetBounds(unrotated);
+                EXPECT_TRUE(a.Equals(b)) << "step " << step << (unrotated ? " unturned" : "");
+                EXPECT_TRUE(item->GetBounds(unrotated).Equals(a)) << "step " << step;
+            }
+        }
+    }
+}
+
 TEST(PathItem, ThePerimeterWidensEachSegmentByItsWidthAndFollowsAMove)
 {
     std::unique_ptr<CPathItem> path(NewPath({{{0, 0}, {100, 0}}, {{0, 100}, {100, 100}}}, {10, 40}));
