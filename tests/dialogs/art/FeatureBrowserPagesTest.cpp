@@ -242,3 +242,17 @@ TEST_F(FeatureBrowserPagesTest, ThumbnailsAreMadeOnceInThePanelsListsAndStayTher
     // the set that was neither shown nor searched has no thumbnails yet
     EXPECT_EQ(m_thumbnails.Get(1, 0)->GetImageCount(), 0);
 }
+
+TEST_F(FeatureBrowserPagesTest, NoMatchesFoundTakesWhiteInTheLightThemeAndTheDarkColoursInTheDark)
+{
+    CFeatureListManagerDlg light(APP_THEME_LIGHT, nullptr, 8999, "Feature List Manager");
+    EXPECT_EQ(light.m_noMatchesLabel->GetBackgroundColour(), *wxWHITE);
+    CFeatureListManagerDlg dark(APP_THEME_DARK, nullptr, 8999, "Feature List Manager");
+    for (wxWindow* window : {static_cast<wxWindow*>(&dark), static_cast<wxWindow*>(dark.m_noMatchesLabel),
+                             static_cast<wxWindow*>(dark.m_searchListCtrl), static_cast<wxWindow*>(dark.m_userListCtrl)}) {
+        EXPECT_EQ(window->GetBackgroundColour(), wxColour(37, 37, 38));
+        if (window != &dark) {
+            EXPECT_EQ(window->GetForegroundColour(), wxColour(241, 241, 241));
+        }
+    }
+}
