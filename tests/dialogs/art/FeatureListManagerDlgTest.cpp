@@ -271,11 +271,17 @@ TEST_F(FeatureListManagerTest, TheCloseBoxLeavesTheFilesAsTheyWere)
 
 TEST_F(FeatureListManagerTest, AFileTheArchiveRefusesIsReportedOnceAndSkipped)
 {
-    const std::string huge = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VLT version=\"0.27\">\n"
-                             "    <Children Ct=\"2147483647\"/>\n    <FeatureList><Text0>Nature</Text0>"
-                             "<Text1>B Sand</Text1><Text2>Dune.png</Text2></FeatureList>\n</VLT>\n";
-    WriteFile("Huge.vtfls", huge);
-    WriteFile("Junk.vtfls", "not xml at all");
+    // files announcing 2^31 - 1 and 2^31 entries while holding one, and a file that is no XML
+    auto announcing = [](const char* count) {
+        return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VLT version=\"0.27\">\n    <Children Ct=\"") +
+               count + "\"/>\n    <FeatureList><Text0>Nature</Text0><Text1>B Sand</Text1><Text2>Dune.png</Text2>"
+                       "</FeatureList>\n</VLT>\n";
+    };
+    const std::vector<std::pair<wxString, std::string>> refused = {
+        {"Huge.vtfls", announcing("2147483647")}, {"Huger.vtfls", announcing("2147483648")},
+        {"Junk.vtfls", "not xml at all"}};
+    for (const auto& [name, text] : refused)
+        WriteFile(name, text);
     WriteList("Good.vtfls", {Entry("Nature", "B Sand", "Dune.png")});
     CFeatureListManagerDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Feature List Manager");
     GiveCatalogue(dialog);
@@ -283,12 +289,12 @@ TEST_F(FeatureListManagerTest, AFileTheArchiveRefusesIsReportedOnceAndSkipped)
         EXPECT_EQ(Choices(dialog.m_listChoice), std::vector<std::string>{"Good"});
         Close(dialog);
     });
-    ASSERT_EQ(m_messages.messages.size(), 2u);
-    EXPECT_NE(m_messages.messages[0].find("Huge.vtfls"), wxString::npos);
-    EXPECT_NE(m_messages.messages[1].find("Junk.vtfls"), wxString::npos);
-    // never written over
-    EXPECT_EQ(FileText("Huge.vtfls"), huge);
-    EXPECT_EQ(FileText("Junk.vtfls"), "not xml at all");
+    ASSERT_EQ(m_messages.messages.size(), refused.size());
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_NE(m_messages.messages[i].find(refused[i].first), wxString::npos) << m_messages.messages[i];
+        // never written over
+        EXPECT_EQ(FileText(refused[i].first), refused[i].second);
+    }
 }
 
 TEST_F(FeatureListManagerTest, AListThatCannotBeWrittenIsReportedByName)
