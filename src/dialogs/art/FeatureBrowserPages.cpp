@@ -110,8 +110,9 @@ wxNotebook* CFeatureBrowserDlg::CreateBrowserNotebook(wxWindow* parent)
     searchSizer->AddSpacer(5);
     m_notebook->AddPage(searchPage, _("Search"));
 
-    // over the result list, outside the pages' layout
-    m_noMatchesLabel = new wxStaticText(m_notebook, wxID_STATIC, _("No Matches Found"));
+    // Over the result list, outside the page's layout. It belongs to the page rather than to the
+    // notebook itself: the toolkit shows no child of a notebook that is not a page.
+    m_noMatchesLabel = new wxStaticText(searchPage, wxID_STATIC, _("No Matches Found"));
     m_noMatchesLabel->Hide();
 
     m_notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
@@ -279,12 +280,11 @@ void CFeatureBrowserDlg::LoadSearchList(wxString query)
         m_searchListCtrl->SetImageList(m_searchImageList, wxIMAGE_LIST_NORMAL);
     }
     if (m_searchResults.empty()) {
-        // centred over the result list, which lies inside a page of the notebook
+        // centred over the result list, its sibling on the page
         m_noMatchesLabel->Hide();
         const wxSize list = m_searchListCtrl->GetSize();
         const wxSize label = m_noMatchesLabel->GetSize();
-        const wxPoint origin = m_notebook->ScreenToClient(
-            m_searchListCtrl->GetParent()->ClientToScreen(m_searchListCtrl->GetPosition()));
+        const wxPoint origin = m_searchListCtrl->GetPosition();
         m_noMatchesLabel->Move(origin.x + list.x / 2 - label.x / 2, origin.y + list.y / 2);
         m_noMatchesLabel->Show();
         m_noMatchesLabel->Raise();

@@ -13,7 +13,21 @@
 #include "archive/GlobalFunctions.h"
 #include "dialogs/art/FeatureListManagerDlg.h"
 
+// Reads the screen through Xlib (tests/controls/ScreenGrab.cpp).
+wxImage GrabScreenArea(int x, int y, int width, int height);
+
 namespace {
+
+// Whether the area of the screen shows any dark pixel (text drawn there).
+bool ShowsText(const wxRect& area)
+{
+    const wxImage shown = GrabScreenArea(area.x, area.y, area.width, area.height);
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (shown.GetRed(x, y) < 100 && shown.GetGreen(x, y) < 100 && shown.GetBlue(x, y) < 100)
+                return true;
+    return false;
+}
 
 using FeatureBrowserPagesTest = FeatureListDialogTest;
 
@@ -76,6 +90,7 @@ TEST_F(FeatureBrowserPagesTest, ChoosingSetsAndCategoriesFillsTheListsAndOnlyACa
         // a single category is shown from the panel's own image list
         EXPECT_EQ(dialog.m_selectListCtrl->GetImageList(wxIMAGE_LIST_NORMAL), m_thumbnails.Get(0, 0));
         EXPECT_FALSE(dialog.m_noMatchesLabel->IsShown());
+        MaybeScreenshot("feature-list-manager");
 
         dialog.m_artsetChoice->SetFocus();
         Pump(50);
@@ -164,12 +179,14 @@ TEST_F(FeatureBrowserPagesTest, NoMatchesShowsCentredOverTheListAndComesBackWith
         ShowPage(dialog, 1);
         Search(dialog, "png");
         ASSERT_TRUE(dialog.m_noMatchesLabel->IsShown());
-        EXPECT_EQ(dialog.m_noMatchesLabel->GetParent(), dialog.m_notebook);
-        const wxRect list(dialog.m_notebook->ScreenToClient(dialog.m_searchListCtrl->GetScreenPosition()),
-                          dialog.m_searchListCtrl->GetSize());
-        const wxRect label = dialog.m_noMatchesLabel->GetRect();
+        MaybeScreenshot("feature-list-no-matches");
+        const wxRect list = dialog.m_searchListCtrl->GetScreenRect();
+        const wxRect label = dialog.m_noMatchesLabel->GetScreenRect();
         EXPECT_NEAR(label.x + label.width / 2, list.x + list.width / 2, 1);
         EXPECT_NEAR(label.y, list.y + list.height / 2, 1);
+        // drawn over the list, not hidden under it
+        Pump(100);
+        EXPECT_TRUE(ShowsText(label));
 
         ShowPage(dialog, 0);
         EXPECT_FALSE(dialog.m_noMatchesLabel->IsShown());

@@ -35,6 +35,8 @@ TEST_F(NewListNameDlgTest, OpensWithUntitledInTheFocusedField)
     const int result = RunModal(&dialog, [&] {
         EXPECT_EQ(dialog.GetNameField()->GetValue(), "Untitled");
         EXPECT_EQ(wxWindow::FindFocus(), dialog.GetNameField());
+        EXPECT_EQ(dialog.GetNameField()->GetBackgroundColour(), wxColour(37, 37, 38));
+        EXPECT_EQ(dialog.GetNameField()->GetForegroundColour(), wxColour(241, 241, 241));
         ClickOn(dialog.FindWindow(wxID_CANCEL));
     });
     EXPECT_EQ(result, wxID_CANCEL);
