@@ -56,6 +56,16 @@ bool CFeatureCatalogue::Build(const wxString& folder, const std::vector<wxString
     return true;
 }
 
+void CFeatureCatalogue::Assign(std::vector<wxString> setNames, const CategoryNameGrid& categoryNames,
+                               const FeatureDetailsGrid& details)
+{
+    if (setNames.size() > size_t(kFeatureGridSize))
+        setNames.resize(size_t(kFeatureGridSize));
+    m_setNames = std::move(setNames);
+    m_categoryNames = categoryNames;
+    m_featureDetails = details;
+}
+
 bool CFeatureCatalogue::IsInside(int set, int category) const
 {
     return set >= 0 && set < GetSetCount() && category >= 0 && category < GetCategoryCount(set);
@@ -170,19 +180,20 @@ wxString FeatureListNameOf(const wxString& fileName)
     return FeatureRowText(fileName);
 }
 
-std::vector<CFeatureList> LoadFeatureListFiles(const wxString& folder)
+std::vector<CFeatureList> LoadFeatureListFiles(const wxString& folder, const wxString& pattern, bool skipRefused)
 {
     std::vector<CFeatureList> lists;
     std::vector<wxString> paths;
     for (const wxString& name : ListArtFolder(folder, wxDIR_FILES | wxDIR_NO_FOLLOW))
-        if (wxString(name).Matches("*.vtfls*"))
+        if (wxString(name).Matches(pattern))
             paths.push_back(JoinArtPath(folder, name));
     std::sort(paths.begin(), paths.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
     for (const wxString& path : paths) {
         CFeatureList list;
         CXMLArchive archive(path, VLT_FILE_XML, false);
         list.Serialize(archive);
-        archive.Close();
+        if (!archive.Close() && skipRefused)
+            continue;
         list.SetFeatureListName(FeatureListNameOf(wxFileName(path).GetFullName()));
         lists.push_back(std::move(list));
     }

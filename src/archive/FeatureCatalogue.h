@@ -41,6 +41,10 @@ public:
     // the pictures. Empty categories and sets take no index; folders beyond the grids are skipped.
     // False (and an empty catalogue) when the folder cannot be opened. Opens no picture file.
     bool Build(const wxString& folder, const std::vector<wxString>& excluded);
+    // Replaces the catalogue by copies of tables made elsewhere (the feature list dialogs take
+    // the panel's tables this way).
+    void Assign(std::vector<wxString> setNames, const CategoryNameGrid& categoryNames,
+                const FeatureDetailsGrid& details);
     void Clear();
 
     int GetSetCount() const { return static_cast<int>(m_setNames.size()); }
@@ -84,7 +88,10 @@ wxString FeatureRowText(const wxString& fileName);
 // The name of a feature list file: the file name without the part from its last "." on.
 wxString FeatureListNameOf(const wxString& fileName);
 
-// Reads every file of the folder matching "*.vtfls*" (files only, hidden ones left out, links
-// not followed), in the order of their paths by character code, each into a list named after the
-// file with its change flag set. No folder or no file gives no lists.
-std::vector<CFeatureList> LoadFeatureListFiles(const wxString& folder);
+// Reads every file of the folder matching the pattern, "*.vtfls*" unless given (files only, hidden
+// ones left out, links not followed, case counts), in the order of their paths by character code,
+// each into a list named after the file with its change flag set. No folder or no file gives no
+// lists. With skipRefused, a file the archive refuses (and has reported) gives no list, so that a
+// list that was not read whole is never written back over its file.
+std::vector<CFeatureList> LoadFeatureListFiles(const wxString& folder, const wxString& pattern = "*.vtfls*",
+                                               bool skipRefused = false);

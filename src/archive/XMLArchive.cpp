@@ -780,6 +780,10 @@ void CXMLArchive::LoadChildrenCount(int& count)
             return;
         }
         count = n;
+    } else if (std::uint64_t big = 0; text && ArchiveParseUnsigned64(text, big)) {
+        // a whole number beyond the int range announces more children than any file holds
+        Fail(_("The file holds a count larger than its data."));
+        return;
     }
     Advance();
 }

@@ -99,7 +99,7 @@ public:
 
     void AddChildrenCount(int count);
     // Leaves count unchanged when the file has none; a count larger than the data that follows
-    // fails the archive.
+    // (a whole number beyond the int range included) fails the archive.
     void LoadChildrenCount(int& count);
 
     void StartPropertyGroup(PropertyGroup group);

@@ -54,13 +54,19 @@ void CFeatureThumbnails::LoadThumbsIfNeeded(const CFeatureCatalogue& catalogue, 
 {
     wxImageList* list = Get(set, category);
     const std::vector<FeatureDetails>& details = catalogue.GetDetails(set, category);
-    if (list == nullptr || details.empty() || list->GetImageCount() > 0)
+    if (list != nullptr)
+        LoadCategoryThumbs(*list, details, m_edge);
+}
+
+void LoadCategoryThumbs(wxImageList& list, const std::vector<FeatureDetails>& details, int edge)
+{
+    if (details.empty() || list.GetImageCount() > 0)
         return;
-    const wxSize cell(m_edge, m_edge);
+    const wxSize cell(edge, edge);
     for (const FeatureDetails& picture : details) {
         if (IsValidImageExtension(picture.extension))
-            LoadSingleThumbnail(*list, picture.path, cell, false);
+            LoadSingleThumbnail(list, picture.path, cell, false);
         else if (picture.extension == ".svg")
-            LoadSingleSVGThumbnail(*list, picture.path, cell, false);
+            LoadSingleSVGThumbnail(list, picture.path, cell, false);
     }
 }

@@ -11,6 +11,11 @@ class wxImageList;
 // the display's content scale, truncated.
 int FeatureThumbEdge(UISize size, double contentScale);
 
+// Appends one thumbnail of the edge per picture, in order, unless the list holds an image already
+// (a partly filled list is left as it is): raster files through the raster loader, ".svg" files
+// through the SVG loader.
+void LoadCategoryThumbs(wxImageList& list, const std::vector<FeatureDetails>& details, int edge);
+
 using CategoryImageListGrid = std::array<std::array<wxImageList*, kFeatureGridSize>, kFeatureGridSize>;
 
 class CFeatureThumbnails
