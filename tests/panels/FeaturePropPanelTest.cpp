@@ -1,22 +1,33 @@
 // The feature panel's catalogue in the frame's properties window: the "All Features" list and its
 // "All Categories" view, the user's feature lists, the search, the choice of a picture and what is
-// sent, "Manage Lists", and rebuilding the catalogue while every list shows thumbnails. Features
+// sent, "Manage Lists", and rebuilding the catalogue while every list shows thumbnails; advancing
+// to the next picture after each placement with "Cycle List"; the look and fill options with
+// their ranges, the sections by feature type and lock, the theme and the toggle image. Features
 // come from a temporary data folder that the frame's feature library is loaded from too.
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <wx/button.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
+#include <wx/tglbtn.h>
 
 #include "PanelDriving.h"
+#include "archive/AppTheme.h"
 #include "archive/GlobalFunctions.h"
+#include "controls/ListSelection.h"
+#include "controls/ResourceImages.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/art/TileImageList.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "properties/annotation/FeatureProperties.h"
 #include "view/MapWindow.h"
+#include "view/ViewHost.h"
 
 namespace fs = std::filesystem;
 
@@ -145,6 +156,40 @@ protected:
         for (int i = 0; i < list->GetItemCount(); ++i)
             rows.push_back(list->GetItemText(i).ToStdString());
         return rows;
+    }
+    // Shows a whole record (a selection's or the tool's).
+    void ShowRecord(const CFeatureProperties& record, bool tool, bool locked = false)
+    {
+        properties->SetProperties(const_cast<CFeatureProperties*>(&record), CTheme(), tool,
+                                  tool ? nullptr : &m_indices, locked);
+        PumpFor(50);
+        sent.clear();
+    }
+    // A feature placed by a real click with the feature tool.
+    CFeatureItem* Place(const wxPoint& at)
+    {
+        const size_t before = Base()->lists[ITEM_FEATURE].size();
+        user::ClickAt(view->GetScrolledWindow(), at);
+        PumpUntil([&] { return Base()->lists[ITEM_FEATURE].size() > before; }, 3000);
+        PumpFor(30);
+        if (Base()->lists[ITEM_FEATURE].size() != before + 1)
+            return nullptr;
+        return dynamic_cast<CFeatureItem*>(Base()->lists[ITEM_FEATURE].back());
+    }
+    void FireTimer()
+    {
+        ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
+        panel->GetCore().GetTimer().Notify();
+        PumpFor(20);
+    }
+    // Every record sent carries its picture and no name.
+    void ExpectPictureWithoutName()
+    {
+        for (const SentChange& change : sent) {
+            const auto& record = *std::static_pointer_cast<CFeatureProperties>(change.record);
+            EXPECT_NE(record.m_flags & CFeatureProperties::FLAG_IMAGE, 0u);
+            EXPECT_FALSE(record.m_name.IsEditingAllowed(CPropertyName::FLAG_NAME));
+        }
     }
     const CFeatureProperties& LastFeature() const { return Last<CFeatureProperties>(); }
     std::shared_ptr<CItemProperties> CopyOfKind(CItemProperties* record) override
@@ -313,6 +358,56 @@ TEST_F(FeaturePanelTest, RebuildingEmptiesEveryListBeforeFreeingItsThumbnails)
     PumpFor(50);
 }
 
+TEST_F(FeaturePanelTest, RebuildingWhileEveryListShowsThumbnailsDrawsFromNoFreedList)
+{
+    WriteList("Forest.vtfls", {Entry("Nature", "C Trees", "Oak.png"), Entry("Ruins", "Walls", "Tower.png")});
+    LoadCatalogue();
+    Show(Entry("Nature", "A Rocks", "Boulder.png"), false);
+    Choose(panel->m_categoryChoice, int(panel->m_categoryChoice->GetCount()) - 1); // "All Categories"
+    Choose(panel->m_fillListsChoice, 0);
+    ShowPage(1);
+    ShowPage(2);
+    Choose(panel->m_searchSetChoice, int(panel->m_searchSetChoice->GetCount()) - 1);
+    Search("o");
+    wxListCtrl* lists[] = {panel->m_featureListCtrl, panel->m_featureListUserCtrl, panel->m_featureSearchCtrl,
+                           panel->m_fillListCtrl};
+    for (wxListCtrl* list : lists) {
+        ASSERT_GT(list->GetItemCount(), 0);
+        ASSERT_NE(list->GetImageList(wxIMAGE_LIST_NORMAL), nullptr);
+    }
+    ASSERT_EQ(panel->m_featureListCtrl->GetImageList(wxIMAGE_LIST_NORMAL), panel->m_allImageList);
+
+    // rebuilt twice, the second time with a set fewer: each list either shows nothing or a list
+    // that is alive, its every cell readable, and every page draws
+    LoadCatalogue();
+    fs::remove_all(m_root / "Features" / "Ruins");
+    LoadCatalogue();
+    for (wxListCtrl* list : lists) {
+        wxImageList* images = list->GetImageList(wxIMAGE_LIST_NORMAL);
+        if (list->GetItemCount() == 0)
+            continue;
+        ASSERT_NE(images, nullptr);
+        ASSERT_EQ(images->GetImageCount(), list->GetItemCount());
+        for (int i = 0; i < images->GetImageCount(); ++i)
+            EXPECT_TRUE(images->GetBitmap(i).IsOk());
+    }
+    EXPECT_EQ(panel->m_featureSearchCtrl->GetItemCount(), 0);
+    properties->SetFeatureType(FEATURE_TYPE_FILL, true);
+    for (int page : {0, 1, 2}) {
+        ShowPage(page);
+        panel->m_catalogueNotebook->Update();
+        PumpFor(30);
+    }
+    panel->m_properties.SetMultipleImage(true);
+    properties->SetFeatureType(FEATURE_TYPE_FILL, true);
+    ASSERT_TRUE(panel->m_fillNotebook->IsShown());
+    panel->m_fillListCtrl->Refresh();
+    panel->m_fillListCtrl->Update();
+    PumpFor(30);
+    panel->m_properties.SetMultipleImage(false);
+    properties->SetFeatureType(FEATURE_TYPE_SINGLE, true);
+}
+
 TEST_F(FeaturePanelTest, WithTheFeatureToolTheChosenPictureIsTheNextFeaturePlaced)
 {
     LoadCatalogue();
@@ -335,4 +430,466 @@ TEST_F(FeaturePanelTest, WithTheFeatureToolTheChosenPictureIsTheNextFeaturePlace
     auto* placed = dynamic_cast<CFeatureProperties*>(Base()->lists[ITEM_FEATURE].back()->GetProperties());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->m_image, Entry("Nature", "C Trees", "Willow.png"));
+}
+
+// ---------------------------------------------------------------- advancing after a placement
+
+TEST_F(FeaturePanelTest, CycleListInOrderPlacesTheSetsPicturesOneAfterAnother)
+{
+    LoadCatalogue();
+    frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    ASSERT_EQ(properties->GetShownPanel(), panel);
+    Choose(panel->m_categoryChoice, int(panel->m_categoryChoice->GetCount()) - 1); // "All Categories"
+    ClickRow(panel->m_featureListCtrl, 4);   // "Pine tree", the set's second-to-last picture
+    ASSERT_EQ(LastFeature().m_image, Entry("Nature", "C Trees", "Pine tree.png"));
+    GetViewHost().tools.feature.ListMode = FEATURE_LIST_MODE_IN_ORDER;
+    sent.clear();
+
+    const char* placed[] = {"Pine tree.png", "Willow.png", "Boulder.png"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(placed[i]);
+        CFeatureItem* feature = Place(wxPoint(150 + 120 * i, 250));
+        ASSERT_NE(feature, nullptr);
+        EXPECT_EQ(feature->properties.m_image.fileName, placed[i]);
+    }
+    // the list follows the picture the next placement takes: "Pebble"
+    EXPECT_EQ(LastFeature().m_image, Entry("Nature", "A Rocks", "Pebble.png"));
+    EXPECT_EQ(panel->m_categoryChoice->GetStringSelection(), "All Categories");
+    EXPECT_EQ(Selected(panel->m_featureListCtrl), 1);
+    EXPECT_EQ(sent.size(), 3u);
+    ExpectPictureWithoutName();
+}
+
+TEST_F(FeaturePanelTest, EachPageAdvancesFromItsOwnListAndAlwaysSends)
+{
+    WriteList("Forest.vtfls", {Entry("Nature", "C Trees", "Oak.png"), Entry("Nature", "B Sand", "Dune.png"),
+                               Entry("Ruins", "Walls", "Tower.png")});
+    WriteList("Empty.vtfls", {});
+    LoadCatalogue();
+    const auto advance = [&](FeatureListMode mode) {
+        sent.clear();
+        properties->AdvanceListItem(mode);
+        PumpFor(20);
+        EXPECT_EQ(sent.size(), 1u);
+        ExpectPictureWithoutName();
+        return panel->m_properties.m_image;
+    };
+
+    // page 0, one category shown: the last picture wraps to the category's first
+    Show(Entry("Nature", "C Trees", "Willow.png"), false);
+    ASSERT_EQ(panel->m_categoryChoice->GetStringSelection(), "C Trees");
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_IN_ORDER), Entry("Nature", "C Trees", "Oak.png"));
+    EXPECT_EQ(Selected(panel->m_featureListCtrl), 0);
+    // a picture the library does not know stays, and goes out again
+    Show(Entry("Nature", "C Trees", "Gone.png"), false);
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_IN_ORDER), Entry("Nature", "C Trees", "Gone.png"));
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_RANDOM).category, "C Trees");
+
+    // page 1: the entry after the selected row, entry 0 after the last; no row, no picture
+    Show(Entry("Nature", "A Rocks", "Boulder.png"), false);
+    ShowPage(1);
+    Choose(panel->m_listsChoice, 1);   // "Forest", after "Empty"
+    ASSERT_EQ(panel->m_listsChoice->GetStringSelection(), "Forest");
+    ClickRow(panel->m_featureListUserCtrl, 2);
+    ASSERT_EQ(Selected(panel->m_featureListUserCtrl), 2);
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_IN_ORDER), Entry("Nature", "C Trees", "Oak.png"));
+    EXPECT_EQ(Selected(panel->m_featureListUserCtrl), 0);
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_IN_ORDER), Entry("Nature", "B Sand", "Dune.png"));
+    EXPECT_EQ(Selected(panel->m_featureListUserCtrl), 1);
+    DeselectAllListItems(*panel->m_featureListUserCtrl);
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_IN_ORDER), CFeatureListEntry());
+    // at random over an empty list: the picture stays
+    Choose(panel->m_listsChoice, 0);   // "Empty"
+    ASSERT_EQ(panel->m_listsChoice->GetStringSelection(), "Empty");
+    panel->m_properties.m_image = Entry("Nature", "B Sand", "Dune.png");
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_RANDOM), Entry("Nature", "B Sand", "Dune.png"));
+
+    // page 2 at random over one result: that result every time
+    ShowPage(2);
+    Choose(panel->m_searchSetChoice, int(panel->m_searchSetChoice->GetCount()) - 1);
+    Search("tower");
+    ASSERT_EQ(panel->m_searchResults.size(), 1u);
+    for (unsigned seed : {1u, 7u, 12345u}) {
+        std::srand(seed);
+        EXPECT_EQ(advance(FEATURE_LIST_MODE_RANDOM), Entry("Ruins", "Walls", "Tower.png"));
+        EXPECT_EQ(Selected(panel->m_featureSearchCtrl), 0);
+    }
+    Search("zzz");
+    ASSERT_TRUE(panel->m_searchResults.empty());
+    EXPECT_EQ(advance(FEATURE_LIST_MODE_RANDOM), Entry("Ruins", "Walls", "Tower.png"));
+    EXPECT_FALSE(panel->m_noMatchesLabel->IsShown());
+    ShowPage(0);
+}
+
+// ---------------------------------------------------------------- look and fill options
+
+TEST_F(FeaturePanelTest, SelectedFeaturesShowBlanksForDifferingValuesAndKeepThemOnOtherEdits)
+{
+    LoadCatalogue();
+    frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    CFeatureItem* first = Place(wxPoint(200, 200));
+    CFeatureItem* second = Place(wxPoint(400, 300));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->properties.m_opacity = 40;
+    second->properties.m_opacity = 80;
+    first->properties.m_image = Entry("Nature", "A Rocks", "Pebble.png");
+    second->properties.m_image = Entry("Ruins", "Walls", "Tower.png");
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_CREATE, true, false);
+    PumpFor(50);
+    Select({first, second});
+    ASSERT_EQ(properties->GetShownPanel(), panel);
+    ASSERT_FALSE(panel->m_bToolDefaults);
+    sent.clear();
+
+    auto* opacity = Control<wxComboSlider>(panel, 10624);
+    EXPECT_EQ(opacity->GetValue(), "");
+    // the pictures differ: no list shows a selection, "Set" is on its first entry
+    EXPECT_EQ(panel->m_setChoice->GetSelection(), 0);
+    for (wxListCtrl* list : {panel->m_featureListCtrl, panel->m_featureListUserCtrl, panel->m_featureSearchCtrl})
+        EXPECT_EQ(Selected(list), -1);
+    // leaving the blank field changes nothing
+    MessageBoxes boxes;
+    Reveal(opacity);
+    user::ClickAt(opacity, wxPoint(5, opacity->GetClientSize().y / 2));
+    PumpFor(30);
+    user::Tab();
+    PumpFor(600);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(sent.empty());
+
+    auto* colour = Control<wxColourPickerInvalidCtrl>(panel, 10637);
+    colour->SetColour(wxColour(10, 20, 30));
+    wxColourPickerEvent picked(colour, 10637, wxColour(10, 20, 30));
+    colour->GetEventHandler()->ProcessEvent(picked);
+    PumpFor(30);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, 34);
+    EXPECT_EQ(first->properties.m_stroke.GetColor().GetValue(), 0xFF0A141EU);
+    EXPECT_EQ(second->properties.m_stroke.GetColor().GetValue(), 0xFF0A141EU);
+    EXPECT_EQ(first->properties.m_opacity, 40);
+    EXPECT_EQ(second->properties.m_opacity, 80);
+    EXPECT_EQ(first->properties.m_image, Entry("Nature", "A Rocks", "Pebble.png"));
+}
+
+TEST_F(FeaturePanelTest, LeavingANumberOutOfRangeTakesTheBoundWithItsOwnBox)
+{
+    LoadCatalogue();
+    CFeatureProperties record;
+    record.m_colorize = true;
+    record.m_stroke.SetShow(true);
+    ShowRecord(record, true);
+    ASSERT_TRUE(panel->IsShownOnScreen());
+    ASSERT_TRUE(panel->m_strokePane->IsShown());
+    const struct {
+        int id;
+        const char* typed;
+        const char* caption;
+        bool errorIcon;
+        const char* bounds;
+        const char* shown;
+    } cases[] = {
+        {10624, "7", "Veltrana", false, "10% and 100%", "10%"},
+        {10624, "150", "Veltrana", true, "10% and 100%", "100%"},
+        {10626, "900", "Veltrana", true, "5% and 800%", "800.00%"},
+        {10626, "2", "Veltrana", true, "5% and 800%", "5.00%"},
+        {10626, "inf", "Veltrana", true, "5% and 800%", "5.00%"},
+        {10633, "5", "Veltrana", false, "10% and 100%", "10%"},
+        {10638, "150", "Invalid Value", true, "4 px and 100 px", "100 px"},
+        {10639, "0", "Invalid Value", true, "1% and 100%", "1%"},
+        {10642, "20", "Veltrana", false, "50% and 200%", "50%"},
+        {10642, "300", "Veltrana", true, "50% and 200%", "200%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " into " + std::to_string(c.id));
+        ShowRecord(record, false);
+        auto* field = Control<wxComboSlider>(panel, c.id);
+        if (c.id == 10642) {
+            properties->SetFeatureType(FEATURE_TYPE_FILL, true);
+            panel->m_fillPane->Collapse(false);
+            panel->Layout();
+            PumpFor(30);
+        }
+        ASSERT_TRUE(field->IsShownOnScreen());
+        long style = 0;
+        wxString caption;
+        DialogScript boxes([&](wxDialog* dialog) {
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+                caption = box->GetCaption();
+                style = box->GetMessageDialogStyle();
+            }
+            return int(wxID_OK);
+        });
+        TypeInto(field, c.typed);
+        PumpFor(20);
+        EXPECT_TRUE(sent.empty());
+        user::Tab();
+        PumpFor(30);
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(boxes.messages[0],
+                  wxString("A value between ") + c.bounds + " is required. Replaced with closest value.");
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ((style & wxICON_ERROR) != 0, c.errorIcon);
+        EXPECT_EQ(field->GetValue(), c.shown);
+        ASSERT_EQ(sent.size(), 1u);
+        const CFeatureProperties& out = LastFeature();
+        switch (c.id) {
+        case 10624: EXPECT_EQ(out.m_opacity, std::atoi(c.shown)); EXPECT_NE(out.m_flags & 0x4, 0u); break;
+        case 10626: EXPECT_DOUBLE_EQ(out.m_scale, std::atof(c.shown) / 100); break;
+        case 10633: EXPECT_EQ(out.GetInkOpacity(), 10); break;
+        case 10638: EXPECT_EQ(out.m_stroke.GetSize(), 100); break;
+        case 10639: EXPECT_EQ(out.m_stroke.GetOpacity(), 1); break;
+        case 10642: EXPECT_EQ(out.m_fillSpacing, std::atoi(c.shown)); break;
+        default: break;
+        }
+        properties->SetFeatureType(FEATURE_TYPE_SINGLE, true);
+    }
+
+    // in range: typing takes the value and sends it after the pause; leaving then adds nothing
+    const struct {
+        int id;
+        const char* typed;
+    } inRange[] = {{10624, "50"}, {10626, "250"}, {10638, "9"}};
+    for (const auto& c : inRange) {
+        SCOPED_TRACE(c.typed);
+        ShowRecord(record, false);
+        MessageBoxes boxes;
+        TypeInto(Control<wxComboSlider>(panel, c.id), c.typed);
+        if (panel->GetCore().GetTimer().IsRunning())   // a slow run may have seen the pause pass
+            FireTimer();
+        ASSERT_EQ(sent.size(), 1u);
+        if (c.id == 10626) {
+            EXPECT_DOUBLE_EQ(LastFeature().m_scale, 2.5);
+        }
+        user::Tab();
+        PumpFor(30);
+        EXPECT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(boxes.messages.empty());
+    }
+
+    // emptied: the scale comes back as it was, a uniform opacity takes its minimum with the box
+    const struct {
+        int id;
+        const char* shown;
+        size_t boxes;
+    } emptied[] = {{10626, "100.00%", 0}, {10624, "10%", 1}};
+    for (const auto& c : emptied) {
+        SCOPED_TRACE(c.id);
+        ShowRecord(record, false);
+        MessageBoxes boxes;
+        auto* field = Control<wxComboSlider>(panel, c.id);
+        TypeInto(field, "");
+        user::Tab();
+        PumpFor(30);
+        EXPECT_EQ(boxes.messages.size(), c.boxes);
+        EXPECT_EQ(field->GetValue(), c.shown);
+        EXPECT_EQ(sent.size(), c.boxes);
+    }
+}
+
+TEST_F(FeaturePanelTest, LoadingKeepsAFinerScaleAndAnEqualRecordIsNotReloaded)
+{
+    LoadCatalogue();
+    CFeatureProperties record;
+    record.m_scale = 1.23456;
+    record.m_image = Entry("Nature", "A Rocks", "Pebble.png");
+    ShowRecord(record, false);
+    auto* scale = Control<wxComboSlider>(panel, 10626);
+    EXPECT_EQ(scale->GetValue(), "123.46%");
+    EXPECT_DOUBLE_EQ(panel->m_scalePercent, 123.456);
+    // leaving the field untouched keeps the record's scale
+    Reveal(scale);
+    user::ClickAt(scale, wxPoint(5, scale->GetClientSize().y / 2));
+    PumpFor(30);
+    user::Tab();
+    PumpFor(600);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_DOUBLE_EQ(panel->m_properties.m_scale, 1.23456);
+
+    std::vector<int> indices{0};
+    const auto load = [&](const CFeatureProperties& r, bool tool) {
+        return panel->SetProperties(r, tool, tool ? nullptr : &indices, false);
+    };
+    EXPECT_TRUE(load(record, true));
+    EXPECT_FALSE(load(record, true)) << "same record, tool mode and page";
+    EXPECT_TRUE(load(record, false)) << "the tool mode differs";
+    ShowPage(2);
+    EXPECT_TRUE(load(record, false)) << "the catalogue page differs";
+    EXPECT_FALSE(load(record, false));
+    ShowPage(0);
+}
+
+TEST_F(FeaturePanelTest, ColorizeAndStrokeHeadersAndCollapsing)
+{
+    LoadCatalogue();
+    CFeatureProperties record;
+    record.m_colorize = false;
+    record.m_flags &= ~static_cast<unsigned long long>(CFeatureProperties::FLAG_COLORIZE);
+    record.m_stroke.SetShow(false);
+    ShowRecord(record, false);
+    EXPECT_EQ(panel->m_colorizePane->GetCheckState(), wxCHK_UNDETERMINED);
+    EXPECT_FALSE(panel->m_inkOpacityCombo->IsEnabled());
+    EXPECT_EQ(panel->m_strokePane->GetCheckState(), wxCHK_UNCHECKED);
+    for (wxCollapsibleSleak* section : {panel->m_optionsPane, panel->m_colorizePane, panel->m_strokePane,
+                                        panel->m_fillPane})
+        section->Collapse(false);
+    panel->CollapseNotShown();
+    EXPECT_TRUE(panel->m_optionsPane->IsCollapsed());
+    EXPECT_TRUE(panel->m_fillPane->IsCollapsed());
+    EXPECT_TRUE(panel->m_strokePane->IsCollapsed());
+    EXPECT_FALSE(panel->m_colorizePane->IsCollapsed()) << "a mixed header stays open";
+    panel->Layout();
+    PumpFor(30);
+
+    // the mixed header turns colorize off for all, although the stored value is off already
+    ClickHeaderBox(panel->m_colorizePane);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(LastFeature().m_colorize);
+    EXPECT_NE(LastFeature().m_flags & CFeatureProperties::FLAG_COLORIZE, 0u);
+    EXPECT_EQ(panel->m_colorizePane->GetCheckState(), wxCHK_UNCHECKED);
+    ClickHeaderBox(panel->m_colorizePane);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(LastFeature().m_colorize);
+    EXPECT_TRUE(panel->m_inkOpacityCombo->IsEnabled());
+}
+
+TEST_F(FeaturePanelTest, FeatureTypeLockAndCycleListDecideTheSectionsAndNotebooks)
+{
+    LoadCatalogue();
+    const struct {
+        FeatureType type;
+        bool locked;
+        bool cycling;
+        bool fill, stroke, rows, catalogue, fillBook;
+    } cases[] = {
+        {FEATURE_TYPE_FILL, false, true, true, false, true, false, true},
+        {FEATURE_TYPE_FILL, false, false, true, false, true, true, false},
+        {FEATURE_TYPE_PATH, false, false, false, false, false, true, false},
+        {FEATURE_TYPE_SINGLE, false, true, false, true, false, true, false},
+        {FEATURE_TYPE_COMBINED, false, false, false, true, false, true, false},
+        {FEATURE_TYPE_PATH, true, false, false, true, false, true, false},
+        {FEATURE_TYPE_FILL, true, true, false, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.type)) + (c.locked ? " locked" : "") + (c.cycling ? " cycling" : ""));
+        CFeatureProperties record;
+        record.SetMultipleImage(c.cycling);
+        record.m_stroke.SetShow(true);
+        record.m_opacity = 30 + int(&c - cases);   // a record of its own each time
+        properties->SetFeatureType(FEATURE_TYPE_SINGLE, false);   // combined features go elsewhere
+        ShowRecord(record, false, c.locked);
+        properties->SetFeatureType(c.type, true);
+        ASSERT_EQ(panel->m_bLocked, c.locked);
+        EXPECT_EQ(panel->m_fillPane->IsShown(), c.fill);
+        EXPECT_EQ(panel->m_strokePane->IsShown(), c.stroke);
+        EXPECT_EQ(panel->m_spacingCombo->IsShown(), c.rows);
+        EXPECT_EQ(panel->m_placementChoice->IsShown(), c.rows);
+        EXPECT_EQ(panel->m_catalogueNotebook->IsShown(), c.catalogue);
+        EXPECT_EQ(panel->m_fillNotebook->IsShown(), c.fillBook);
+        EXPECT_EQ(panel->m_strokeSpreadCombo->IsEnabled(), !c.locked);
+        EXPECT_EQ(panel->m_opacityCombo->IsEnabled(), !c.locked);
+    }
+    ShowRecord(CFeatureProperties(), false, false);
+    properties->SetFeatureType(FEATURE_TYPE_SINGLE, true);
+}
+
+TEST_F(FeaturePanelTest, AFillFeatureCyclingShowsItsModeAndRandomWaitsForThePause)
+{
+    WriteList("Forest.vtfls", {Entry("Nature", "C Trees", "Oak.png")});
+    LoadCatalogue();
+    CFeatureProperties record;
+    record.SetMultipleImage(true);
+    record.SetMultipleMode(FEATURE_LIST_MODE_OFF);
+    record.SetFillListName("FOREST");
+    properties->SetFeatureType(FEATURE_TYPE_FILL, false);
+    ShowRecord(record, false);
+    EXPECT_EQ(panel->m_multiCheck->Get3StateValue(), wxCHK_CHECKED);
+    EXPECT_TRUE(panel->m_orderRadio->GetValue());
+    EXPECT_FALSE(panel->m_randomRadio->GetValue());
+    EXPECT_TRUE(panel->m_randomRadio->IsEnabled());
+    EXPECT_TRUE(panel->m_fillNotebook->IsShown());
+    EXPECT_FALSE(panel->m_catalogueNotebook->IsShown());
+    EXPECT_EQ(panel->m_fillListsChoice->GetStringSelection(), "Forest");
+    EXPECT_EQ(panel->m_fillListCtrl->GetItemCount(), 1);
+
+    panel->m_fillPane->Collapse(false);
+    panel->Layout();
+    properties->FitInside();
+    PumpFor(30);
+    ClickOn(panel->m_randomRadio);
+    PumpFor(30);
+    ASSERT_TRUE(panel->m_randomRadio->GetValue());
+    if (panel->GetCore().GetTimer().IsRunning())   // a slow run may have seen the pause pass
+        FireTimer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(LastFeature().GetMultipleMode(), FEATURE_LIST_MODE_RANDOM);
+    EXPECT_NE(LastFeature().m_flags & CFeatureProperties::FLAG_MULTI_IMAGE_MODE, 0u);
+
+    // each of these waits for the pause: "In Order", then "Cycle List" off, which brings the
+    // catalogue back and greys the radios
+    const auto handled = [&](wxWindow* control, wxEventType type) {
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        control->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(panel->GetCore().GetTimer().IsRunning());
+        panel->GetCore().GetTimer().Notify();
+        ASSERT_EQ(sent.size(), 2u);
+        sent.erase(sent.begin());
+    };
+    panel->m_orderRadio->SetValue(true);
+    handled(panel->m_orderRadio, wxEVT_RADIOBUTTON);
+    EXPECT_EQ(LastFeature().GetMultipleMode(), FEATURE_LIST_MODE_IN_ORDER);
+    panel->m_multiCheck->Set3StateValue(wxCHK_UNCHECKED);
+    handled(panel->m_multiCheck, wxEVT_CHECKBOX);
+    EXPECT_FALSE(LastFeature().GetMultipleImage());
+    EXPECT_NE(LastFeature().m_flags & CFeatureProperties::FLAG_MULTI_IMAGE, 0u);
+    EXPECT_FALSE(panel->m_fillNotebook->IsShown());
+    EXPECT_TRUE(panel->m_catalogueNotebook->IsShown());
+    EXPECT_FALSE(panel->m_randomRadio->IsEnabled());
+
+    // a selection whose fill lists differ: undetermined, radios grey
+    record.m_flags &= ~static_cast<unsigned long long>(CFeatureProperties::FLAG_FILL_IMAGES);
+    ShowRecord(record, false);
+    EXPECT_EQ(panel->m_multiCheck->Get3StateValue(), wxCHK_UNDETERMINED);
+    EXPECT_FALSE(panel->m_orderRadio->IsEnabled());
+    properties->SetFeatureType(FEATURE_TYPE_SINGLE, true);
+}
+
+TEST_F(FeaturePanelTest, ThemeColoursThePagesAndTheToggleImageFollowsTemperatureAndSize)
+{
+    LoadCatalogue();
+    panel->SetAppColorTheme(APP_THEME_LIGHT);
+    EXPECT_EQ(panel->m_searchPage->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    EXPECT_EQ(panel->m_featureSearchCtrl->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    EXPECT_EQ(panel->m_fillListPage->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    EXPECT_EQ(panel->m_noMatchesLabel->GetBackgroundColour(), *wxWHITE);
+    panel->SetAppColorTheme(APP_THEME_DARK);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{panel, panel->m_nameText, panel->m_searchPage,
+                                                             panel->m_featureSearchCtrl, panel->m_noMatchesLabel})
+        EXPECT_EQ(window->GetBackgroundColour(), wxColour(37, 37, 38));
+    EXPECT_EQ(panel->m_searchText->GetForegroundColour(), wxColour(241, 241, 241));
+    panel->SetAppColorTheme(APP_THEME_LIGHT);
+
+    const struct {
+        AppColorTemp temperature;
+        UISize size;
+        const char* image;
+    } images[] = {{APP_COLOR_COOL, UI_SIZE_SMALL, "/Dialog Buttons/Blue/Light"},
+                  {APP_COLOR_WARM, UI_SIZE_MEDIUM, "/Dialog Buttons/Orange/LightMD"},
+                  {APP_COLOR_COOL, UI_SIZE_LARGE, "/Dialog Buttons/Blue/LightLG"}};
+    for (const auto& c : images) {
+        SCOPED_TRACE(c.image);
+        panel->m_uiSize = c.size;
+        panel->SetAppColorTemp(c.temperature);
+        const wxImage expected = LoadResourceImage(c.image).ConvertToImage();
+        ASSERT_TRUE(expected.IsOk());
+        const wxImage shown = panel->m_lightBlockButton->GetBitmapLabel().ConvertToImage();
+        ASSERT_EQ(shown.GetSize(), expected.GetSize());
+        EXPECT_EQ(0, memcmp(shown.GetData(), expected.GetData(), size_t(expected.GetWidth()) * expected.GetHeight() * 3));
+    }
+    panel->m_uiSize = UI_SIZE_SMALL;
+    panel->SetAppColorTemp(APP_COLOR_COOL);
 }

@@ -13,6 +13,7 @@
 #include "frame/SettingsChangeEvent.h"
 #include "items/art/TileImageList.h"
 #include "panels/PropPanelStandIns.h"
+#include "controls/ResourceImages.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LegendPropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
@@ -375,9 +376,15 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
             // its colour buttons and its "Save Preset" image follow
             for (const PanelColourField& colour : panel->GetCore().colours)
                 EXPECT_EQ(colour.control->GetAppColorTemp(), skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
-            EXPECT_EQ(panel->GetCore().saveBitmap.IsOk(), !skipped);
-            if (!skipped) {
-                EXPECT_EQ(panel->GetCore().saveBitmap.GetWidth(), 24);
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(panel)>, CFeaturePropPanel>) {
+                // no presets: the light toggle's image is its look
+                ASSERT_TRUE(panel->m_lightBitmap.IsOk());
+                EXPECT_EQ(panel->m_lightBitmap.GetSize(), LoadResourceImage("/Dialog Buttons/Orange/LightMD").GetSize());
+            } else {
+                EXPECT_EQ(panel->GetCore().saveBitmap.IsOk(), !skipped);
+                if (!skipped) {
+                    EXPECT_EQ(panel->GetCore().saveBitmap.GetWidth(), 24);
+                }
             }
         }
         }
@@ -645,17 +652,37 @@ TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
     m_wnd->SetBuildingType(BUILDING_TYPE_COURTYARD, true);
     EXPECT_EQ(m_wnd->m_pBuildingPanel->m_buildingType, BUILDING_TYPE_COURTYARD);
 
+    // each page advances by its own source, told apart by what an unknown picture becomes with
+    // no lists and no search results: the library keeps it; the lists empty it, except that
+    // search results choose at random only among themselves
     CFeaturePropPanel* feature = m_wnd->m_pFeaturePanel;
-    for (int page : {0, 1, 2}) {
-        feature->m_advancedPage = -1;
-        feature->m_currentPage = page;
-        m_wnd->AdvanceListItem(FEATURE_LIST_MODE_RANDOM);
-        EXPECT_EQ(feature->m_advancedPage, page);
-        EXPECT_EQ(feature->m_advancedMode, FEATURE_LIST_MODE_RANDOM);
+    feature->m_featureLists.clear();
+    feature->m_listsChoice->Clear();
+    CFeatureListEntry unknown;
+    unknown.artSet = "Gone";
+    unknown.category = "Nowhere";
+    unknown.fileName = "Lost.png";
+    const struct {
+        int page;
+        FeatureListMode mode;
+        bool kept;
+    } advances[] = {{0, FEATURE_LIST_MODE_IN_ORDER, true}, {0, FEATURE_LIST_MODE_RANDOM, true},
+                    {1, FEATURE_LIST_MODE_IN_ORDER, false}, {1, FEATURE_LIST_MODE_RANDOM, false},
+                    {2, FEATURE_LIST_MODE_IN_ORDER, false}, {2, FEATURE_LIST_MODE_RANDOM, true}};
+    for (const auto& a : advances) {
+        SCOPED_TRACE(a.page * 10 + int(a.mode));
+        feature->m_currentPage = a.page;
+        feature->m_properties.m_image = unknown;
+        feature->m_properties.ClearImage();
+        m_wnd->AdvanceListItem(a.mode);
+        EXPECT_EQ(feature->m_properties.m_image == unknown, a.kept);
+        EXPECT_NE(feature->m_properties.m_flags & CFeatureProperties::FLAG_IMAGE, 0u);
     }
-    feature->m_advancedPage = -1;
+    feature->m_properties.m_image = unknown;
+    feature->m_properties.ClearImage();
     feature->m_currentPage = 3;
     m_wnd->AdvanceListItem(FEATURE_LIST_MODE_IN_ORDER);
-    EXPECT_EQ(feature->m_advancedPage, -1);
+    EXPECT_EQ(feature->m_properties.m_image, unknown);
+    EXPECT_EQ(feature->m_properties.m_flags & CFeatureProperties::FLAG_IMAGE, 0u);
     feature->m_currentPage = 0;
 }

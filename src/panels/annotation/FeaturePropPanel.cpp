@@ -1,5 +1,7 @@
 #include "panels/annotation/FeaturePropPanel.h"
 
+#include <cstdlib>
+#include <functional>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -7,6 +9,7 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -17,6 +20,7 @@
 #include <wx/wupdlock.h>
 
 #include "app/WxMyApp.h"
+#include "archive/AppTheme.h"
 #include "archive/GlobalFunctions.h"
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
@@ -24,7 +28,9 @@
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/art/FeatureListManagerDlg.h"
+#include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "panels/common/PanelBits.h"
 
 namespace {
 
@@ -72,6 +78,10 @@ wxBEGIN_EVENT_TABLE(CFeaturePropPanel, wxPanel)
     EVT_LIST_ITEM_SELECTED(10621, CFeaturePropPanel::OnFeatureListUserctrlSelected)
     EVT_CHOICE(10650, CFeaturePropPanel::OnFillListsChoiceSelected)
     EVT_BUTTON(10651, CFeaturePropPanel::OnListsButtonClick)
+    EVT_CHECKBOX(10645, CFeaturePropPanel::OnMultiCheckClick)
+    EVT_RADIOBUTTON(10646, CFeaturePropPanel::OnRandomRadioSelected)
+    EVT_RADIOBUTTON(10647, CFeaturePropPanel::OnOrderRadioSelected)
+    EVT_INIT_DIALOG(CFeaturePropPanel::OnInitDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -308,10 +318,7 @@ void CFeaturePropPanel::CreateControls()
     m_multiCheck->Set3StateValue(wxCHK_UNCHECKED);
     m_randomRadio->SetValue(false);
     m_orderRadio->SetValue(false);
-    m_core.nameField = m_nameText;
-    m_core.topLevel = {m_lightBlockButton, m_setChoice, m_categoryChoice, m_featureListCtrl,
-                       m_listsChoice, m_featureListUserCtrl, m_searchSetChoice, m_searchText,
-                       m_featureSearchCtrl, m_opacityCombo, m_scaleCombo, m_horzCheck, m_vertCheck};
+    DescribeFields();
 
     // the catalogue
     ProcessSets(GetVLTFolder(VLT_FOLDER_FEATURES), m_featureUISize);
@@ -324,15 +331,130 @@ void CFeaturePropPanel::CreateControls()
     UpdateFeaturePanel();
 }
 
+void CFeaturePropPanel::DescribeFields()
+{
+    CPropPanelCore& core = m_core;
+    CFeatureProperties& r = m_properties;
+    CPropertyShadow& stroke = r.m_stroke;
+    using K = CFeatureProperties;
+    using S = CPropertyShadow;
+    core.nameField = m_nameText;
+    core.light = {m_lightBlockButton, [&r] { return r.IsLightBlocking(); },
+                  [&r](bool blocking) { r.SetLightBlocking(blocking); }, FlagBit(r.m_flags, K::FLAG_LIGHT_BLOCKING)};
+
+    // the range boxes: below the minimum and above the maximum
+    struct Boxes {
+        RangeBox below;
+        RangeBox above;
+    };
+    const Boxes veltrana{RangeBox::Veltrana, RangeBox::VeltranaError};
+    const Boxes error{RangeBox::VeltranaError, RangeBox::VeltranaError};
+    const Boxes invalid{RangeBox::InvalidValue, RangeBox::InvalidValue};
+    // leaveStores: an in-range value left in the field is taken (else only typing takes it)
+    const auto integer = [](wxComboSlider* control, int min, int max, const char* format, Boxes boxes,
+                            bool leaveStores, std::function<double()> value, std::function<void(double)> store,
+                            std::function<bool()> flagged) {
+        PanelNumberField field{control, double(min), double(max), format, NumberRead::Integer, true, boxes.below,
+                               std::move(value), std::move(store), std::move(flagged)};
+        field.boxAbove = boxes.above;
+        field.leaveStores = leaveStores;
+        return field;
+    };
+    PanelNumberField scale{m_scaleCombo, 5, 800, "%0.2f%%", NumberRead::Decimal, true, error.below,
+                           [this] { return m_scalePercent; },
+                           [this](double v) {
+                               m_scalePercent = v;
+                               m_properties.m_flags |= K::FLAG_SCALE;
+                           },
+                           FlagBit(r.m_flags, K::FLAG_SCALE)};
+    scale.boundsFormat = "%d%%";
+    scale.leaveStores = false;
+    scale.typingTolerance = 0.001;
+    scale.emptyRewrites = true;
+    core.numbers = {
+        integer(m_opacityCombo, 10, 100, "%d%%", veltrana, false, [&r] { return double(r.m_opacity); },
+                [&r](double v) {
+                    r.m_opacity = int(v);
+                    r.m_flags |= K::FLAG_OPACITY;
+                },
+                FlagBit(r.m_flags, K::FLAG_OPACITY)),
+        scale,
+        integer(m_inkOpacityCombo, 10, 100, "%d%%", veltrana, true, [&r] { return double(r.GetInkOpacity()); },
+                [&r](double v) { r.SetInkOpacity(int(v)); }, FlagBit(r.m_flags, K::FLAG_INK_OPACITY)),
+        integer(m_strokeSpreadCombo, 4, 100, "%d px", invalid, true, [&stroke] { return double(stroke.GetSize()); },
+                [&stroke](double v) { stroke.SetSize(int(v)); }, FlagBit(stroke.m_flags, S::FLAG_SIZE)),
+        integer(m_strokeOpacityCombo, 1, 100, "%d%%", invalid, true,
+                [&stroke] { return double(stroke.GetOpacity()); }, [&stroke](double v) { stroke.SetOpacity(int(v)); },
+                FlagBit(stroke.m_flags, S::FLAG_OPACITY)),
+        integer(m_spacingCombo, 50, 200, "%d%%", veltrana, false, [&r] { return double(r.m_fillSpacing); },
+                [&r](double v) {
+                    r.m_fillSpacing = int(v);
+                    r.m_flags |= K::FLAG_FILL_SPACING;
+                },
+                FlagBit(r.m_flags, K::FLAG_FILL_SPACING)),
+    };
+    core.colours = {
+        {m_inkColorPicker, [&r] { return r.m_color; },
+         [&r](Gdiplus::Color c) {
+             r.m_color = c;
+             r.m_flags |= K::FLAG_COLOR;
+         },
+         FlagBit(r.m_flags, K::FLAG_COLOR)},
+        {m_strokeColorPicker, [&stroke] { return stroke.GetColor(); },
+         [&stroke](Gdiplus::Color c) { stroke.SetColor(c); }, FlagBit(stroke.m_flags, S::FLAG_COLOR)},
+    };
+    core.choices = {
+        {m_inkBlendChoice, m_inkBlendChoice, [&r] { return int(r.GetInkBlendMode()); },
+         [&r](int v) { r.SetInkBlendMode(BlendMode(v)); }, FlagBit(r.m_flags, K::FLAG_INK_BLEND_MODE)},
+        {m_placementChoice, m_placementChoice, [&r] { return int(r.m_fillType); },
+         [&r](int v) {
+             r.m_fillType = FeatureFillType(v);
+             r.m_flags |= K::FLAG_FILL_TYPE;
+         },
+         FlagBit(r.m_flags, K::FLAG_FILL_TYPE)},
+    };
+    const auto flip = [&r](wxCheckBox* box, bool K::*value, unsigned int bit) {
+        return PanelCheckField{box, {}, [&r, value] { return r.*value; },
+                               [&r, value, bit](bool v) {
+                                   r.*value = v;
+                                   r.m_flags |= bit;
+                               },
+                               FlagBit(r.m_flags, bit)};
+    };
+    core.checks = {flip(m_horzCheck, &K::m_flipH, K::FLAG_FLIP_H), flip(m_vertCheck, &K::m_flipV, K::FLAG_FLIP_V)};
+    core.sections = {
+        {m_colorizePane,
+         {m_inkColorLabel, m_inkColorPicker, m_inkOpacityLabel, m_inkOpacityCombo, m_inkBlendLabel, m_inkBlendChoice},
+         [&r] { return r.m_colorize; },
+         [&r](bool on) {
+             r.m_colorize = on;
+             r.m_flags |= K::FLAG_COLORIZE;
+         },
+         FlagBit(r.m_flags, K::FLAG_COLORIZE)},
+        {m_strokePane,
+         {m_strokeColorLabel, m_strokeColorPicker, m_strokeSpreadLabel, m_strokeSpreadCombo, m_strokeOpacityLabel,
+          m_strokeOpacityCombo},
+         [&stroke] { return stroke.GetShow(); }, [&stroke](bool on) { stroke.SetShow(on); },
+         FlagBit(stroke.m_flags, S::FLAG_SHOW)},
+    };
+    core.plainSections = {m_optionsPane, m_fillPane};
+    // the record keeps the scale as a factor; the field holds the percentage
+    core.beforeSend = [this] { m_properties.m_scale = m_scalePercent / 100.0; };
+    core.ownInitDialog = true;
+    core.Finish();
+}
+
 // ---------------------------------------------------------------- record
 
 bool CFeaturePropPanel::SetProperties(CFeatureProperties record, bool toolMode, std::vector<int>* indices,
                                       bool locked)
 {
+    // the page at the end of the previous call, shared by every feature panel
+    static int prevListMode = 0;
     if (indices != nullptr && indices != &m_indices)
         m_indices = *indices;
     bool taken = false;
-    if (!(record == m_properties) || toolMode != m_bToolDefaults || m_currentPage != m_loadedPage) {
+    if (!(record == m_properties) || toolMode != m_bToolDefaults || m_currentPage != prevListMode) {
         m_properties = record;
         m_scalePercent = m_properties.m_scale * 100.0;
         m_bToolDefaults = toolMode;
@@ -341,12 +463,22 @@ bool CFeaturePropPanel::SetProperties(CFeatureProperties record, bool toolMode, 
     }
     if (locked != m_bLocked || locked)
         LockProperties(locked);
-    m_loadedPage = m_currentPage;
+    prevListMode = m_currentPage;
     return taken;
 }
 
 void CFeaturePropPanel::UpdateFeaturePanel()
 {
+    const bool fill = m_featureType == FEATURE_TYPE_FILL;
+    for (wxWindow* row : std::initializer_list<wxWindow*>{m_spacingLabel, m_spacingCombo, m_placementLabel,
+                                                          m_placementChoice})
+        row->Show(fill && !m_bLocked);
+    RefitFillPane();
+    // name, toggle, number fields, "Colorize" and "Stroke" with their controls, colours, choices,
+    // flips
+    m_core.Display();
+    m_strokePane->Show(m_featureType != FEATURE_TYPE_PATH && !fill);
+
     if (m_properties.m_flags & CFeatureProperties::FLAG_IMAGE) {
         m_noMatchesLabel->Hide();
         switch (m_currentPage) {
@@ -355,39 +487,192 @@ void CFeaturePropPanel::UpdateFeaturePanel()
         case 2: UpdateImageListSearch(); break;
         default: break;
         }
+    } else {
+        if (m_setChoice->GetCount() > 0)
+            m_setChoice->SetSelection(0);
+        LoadCategoryCombo();
+        m_categoryChoice->SetSelection(0);
+        for (wxListCtrl* list : {m_featureListCtrl, m_featureListUserCtrl, m_featureSearchCtrl})
+            DeselectAllListItems(*list);
+    }
+
+    if (!fill)
+        return;
+    if (!(m_properties.m_flags & CFeatureProperties::FLAG_FILL_IMAGES)) {
+        m_multiCheck->Set3StateValue(wxCHK_UNDETERMINED);
+        m_randomRadio->Enable(false);
+        m_orderRadio->Enable(false);
         return;
     }
-    if (m_setChoice->GetCount() > 0)
-        m_setChoice->SetSelection(0);
-    LoadCategoryCombo();
-    m_categoryChoice->SetSelection(0);
-    for (wxListCtrl* list : {m_featureListCtrl, m_featureListUserCtrl, m_featureSearchCtrl})
-        DeselectAllListItems(*list);
+    const bool cycling = m_properties.GetMultipleImage();
+    m_multiCheck->Set3StateValue(cycling ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+    m_randomRadio->Enable(cycling);
+    m_orderRadio->Enable(cycling);
+    if (cycling) {
+        if (m_properties.GetMultipleMode() == FEATURE_LIST_MODE_RANDOM)
+            m_randomRadio->SetValue(true);
+        else
+            m_orderRadio->SetValue(true);
+        ShowFillNotebook(true);
+        const wxString name = m_properties.GetFillListName();
+        if (m_fillListsChoice->GetStringSelection() != name)
+            m_fillListsChoice->SetSelection(m_fillListsChoice->FindString(name, false));
+    } else {
+        ShowFillNotebook(false);
+    }
+    LoadFillList();
+}
+
+void CFeaturePropPanel::RefitFillPane()
+{
+    // the section keeps the size of the rows it showed last otherwise
+    wxWindow* pane = m_fillPane->GetPane();
+    pane->InvalidateBestSize();
+    pane->Layout();
+    m_fillPane->InvalidateBestSize();
+    m_fillPane->SetSize(m_fillPane->GetSize().x, m_fillPane->GetBestSize().y);
+    m_fillPane->Layout();
+}
+
+void CFeaturePropPanel::ShowFillNotebook(bool fill)
+{
+    m_catalogueNotebook->Show(!fill);
+    m_fillNotebook->Show(fill);
 }
 
 void CFeaturePropPanel::SetFeatureType(FeatureType type, bool layoutNow)
 {
     m_featureType = type;
+    const bool fill = type == FEATURE_TYPE_FILL && !m_bLocked;
+    const bool path = type == FEATURE_TYPE_PATH && !m_bLocked;
+    m_fillPane->Show(fill);
+    m_strokePane->Show(!fill && !path);
+    for (wxWindow* row : std::initializer_list<wxWindow*>{m_spacingLabel, m_spacingCombo, m_placementLabel,
+                                                          m_placementChoice})
+        row->Show(fill);
+    RefitFillPane();
+    ShowFillNotebook(fill && m_properties.GetMultipleImage());
     if (layoutNow)
         Layout();
 }
 
+void CFeaturePropPanel::LockProperties(bool lock)
+{
+    m_bLocked = lock;
+    const bool on = !lock;
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             m_nameText, m_lightBlockButton, m_setChoice, m_categoryChoice, m_featureListCtrl, m_listsChoice,
+             m_featureListUserCtrl, m_searchSetChoice, m_searchText, m_featureSearchCtrl, m_opacityCombo,
+             m_scaleCombo, m_horzCheck, m_vertCheck, m_inkColorPicker, m_inkOpacityCombo, m_inkBlendChoice,
+             m_strokeColorLabel, m_strokeColorPicker, m_strokeSpreadLabel, m_strokeSpreadCombo,
+             m_strokeOpacityLabel, m_strokeOpacityCombo})
+        control->Enable(on);
+    for (wxCollapsibleSleak* section : {m_colorizePane, m_strokePane}) {
+        section->EnableCheckbox(on);
+        section->Refresh();
+    }
+    if (m_featureType == FEATURE_TYPE_FILL) {
+        for (wxWindow* control : std::initializer_list<wxWindow*>{m_fillPane, m_spacingCombo, m_placementChoice,
+                                                                  m_fillListCtrl, m_fillListsChoice,
+                                                                  m_fillListsButton})
+            control->Enable(on);
+    }
+    if (!lock)
+        UpdateFeaturePanel();
+}
+
+// ---------------------------------------------------------------- advancing
+
+void CFeaturePropPanel::AdvanceListItem(FeatureListMode mode)
+{
+    switch (m_currentPage) {
+    case 0: AdvanceAllListItem(mode); break;
+    case 1: AdvanceUserListItem(mode); break;
+    case 2: AdvanceSearchListItem(mode); break;
+    default: break;
+    }
+}
+
 void CFeaturePropPanel::AdvanceAllListItem(FeatureListMode mode)
 {
-    m_advancedPage = 0;
-    m_advancedMode = mode;
+    CFeatureListEntry& picture = m_properties.m_image;
+    const wxString filter = m_categoryChoice->GetStringSelection() == _("All Categories") ? wxString()
+                                                                                           : picture.category;
+    CTileImage* next = nullptr;
+    if (m_artworkImageList != nullptr)
+        next = mode == FEATURE_LIST_MODE_IN_ORDER ? m_artworkImageList->GetNextName(picture.fileName, filter,
+                                                                                    picture.artSet)
+                                                  : m_artworkImageList->GetRandomName(filter, picture.artSet);
+    if (next != nullptr) {
+        picture.fileName = next->GetName();
+        picture.category = next->GetCategory();
+        picture.artSet = next->GetArtSet();
+    }
+    AdvanceEnd();
 }
+
+namespace {
+
+// The entry after the row (entry 0 after the last), or the entry at random; none where there is
+// no row to follow, or nothing to choose from at random (the picture then stays).
+enum class Advance { Entry, NoEntry, Keep };
+Advance NextEntry(FeatureListMode mode, int row, int count, int* entry)
+{
+    if (mode == FEATURE_LIST_MODE_IN_ORDER) {
+        if (row < 0)
+            return Advance::NoEntry;
+        *entry = row + 1 < count ? row + 1 : 0;
+        return count > 0 ? Advance::Entry : Advance::NoEntry;
+    }
+    if (count <= 0)
+        return Advance::Keep;
+    *entry = std::rand() % count;
+    return Advance::Entry;
+}
+
+} // namespace
 
 void CFeaturePropPanel::AdvanceUserListItem(FeatureListMode mode)
 {
-    m_advancedPage = 1;
-    m_advancedMode = mode;
+    const int l = m_listsChoice->GetSelection();
+    const bool listed = l != wxNOT_FOUND && l < int(m_featureLists.size());
+    int entry = 0;
+    Advance step = Advance::NoEntry;
+    if (listed)
+        step = NextEntry(mode, FirstSelected(m_featureListUserCtrl), m_featureLists[size_t(l)].GetSize(), &entry);
+    if (step == Advance::Entry)
+        m_properties.m_image = m_featureLists[size_t(l)].GetEntry(entry);
+    else if (step == Advance::NoEntry)
+        m_properties.m_image = CFeatureListEntry();
+    AdvanceEnd();
 }
 
 void CFeaturePropPanel::AdvanceSearchListItem(FeatureListMode mode)
 {
-    m_advancedPage = 2;
-    m_advancedMode = mode;
+    const int count = int(m_searchResults.size());
+    int entry = 0;
+    Advance step = Advance::NoEntry;
+    if (mode != FEATURE_LIST_MODE_IN_ORDER || m_searchSetChoice->GetSelection() != wxNOT_FOUND)
+        step = NextEntry(mode, FirstSelected(m_featureSearchCtrl), count, &entry);
+    if (step == Advance::Entry)
+        m_properties.m_image = m_searchResults[size_t(entry)];
+    else if (step == Advance::NoEntry)
+        m_properties.m_image = CFeatureListEntry();
+    AdvanceEnd();
+}
+
+void CFeaturePropPanel::AdvanceEnd()
+{
+    m_noMatchesLabel->Hide();
+    switch (m_currentPage) {
+    case 0: UpdateImageListAll(); break;
+    case 1: UpdateImageListUser(); break;
+    case 2: UpdateImageListSearch(); break;
+    default: break;
+    }
+    m_properties.m_flags |= CFeatureProperties::FLAG_IMAGE;
+    m_properties.m_name.ClearFlag(CPropertyName::FLAG_NAME);
+    SendPropertiesUpdate();
 }
 
 // ---------------------------------------------------------------- catalogue
@@ -896,4 +1181,127 @@ void CFeaturePropPanel::OnListsButtonClick(wxCommandEvent&)
     LoadFeatureListUserCtrl();
     LoadFillList();
     SendPropertiesUpdate();
+}
+
+void CFeaturePropPanel::OnMultiCheckClick(wxCommandEvent&)
+{
+    const bool cycling = m_multiCheck->Get3StateValue() == wxCHK_CHECKED;
+    m_properties.SetMultipleImage(cycling);
+    m_randomRadio->Enable(cycling);
+    m_orderRadio->Enable(cycling);
+    ShowFillNotebook(cycling);
+    if (cycling) {
+        LoadFillList();
+        if (m_properties.GetMultipleMode() == FEATURE_LIST_MODE_RANDOM)
+            m_randomRadio->SetValue(true);
+        else
+            m_orderRadio->SetValue(true);
+    }
+    m_core.Send(PROPERTY_CHANGE_EDIT, true);
+    Layout();
+    Refresh();
+}
+
+void CFeaturePropPanel::OnRandomRadioSelected(wxCommandEvent&)
+{
+    m_properties.SetMultipleMode(FEATURE_LIST_MODE_RANDOM);
+    m_core.Send(PROPERTY_CHANGE_EDIT, true);
+}
+
+void CFeaturePropPanel::OnOrderRadioSelected(wxCommandEvent&)
+{
+    m_properties.SetMultipleMode(FEATURE_LIST_MODE_IN_ORDER);
+    m_core.Send(PROPERTY_CHANGE_EDIT, true);
+}
+
+void CFeaturePropPanel::OnInitDialog(wxInitDialogEvent&)
+{
+    SetSizedBitmaps();
+    if (m_lightBitmap.IsOk()) {
+        m_lightBlockButton->SetBitmapLabel(m_lightBitmap);
+        m_lightBlockButton->SetBitmapPosition(wxLEFT);
+    }
+}
+
+// ---------------------------------------------------------------- look
+
+void CFeaturePropPanel::SetSizes(UISize buttonSize, UISize featureSize)
+{
+    m_uiSize = buttonSize;
+    m_featureUISize = featureSize;
+    SetSizedBitmaps();
+}
+
+void CFeaturePropPanel::SetSizedBitmaps()
+{
+    wxString suffix;
+    switch (m_uiSize) {
+    case UI_SIZE_SMALL: break;
+    case UI_SIZE_MEDIUM: suffix = "MD"; break;
+    case UI_SIZE_LARGE: suffix = "LG"; break;
+    default: return;
+    }
+    const wxString folder = m_appColorTemp == APP_COLOR_COOL ? "/Dialog Buttons/Blue/" : "/Dialog Buttons/Orange/";
+    m_lightBitmap = LoadResourceImage(folder + "Light" + suffix);
+}
+
+void CFeaturePropPanel::SetBitmapsToButtons()
+{
+    if (m_lightBlockButton == nullptr)
+        return;
+    if (m_lightBitmap.IsOk()) {
+        m_lightBlockButton->SetBitmapLabel(m_lightBitmap);
+        m_lightBlockButton->SetBitmapPosition(wxLEFT);
+        m_lightBlockButton->SetBitmapDisabled(m_lightBitmap.ConvertToDisabled(255));
+    }
+    m_lightBlockButton->InvalidateBestSize();
+    m_lightBlockButton->SetSize(m_lightBlockButton->GetBestSize());
+    if (wxSizer* sizer = GetSizer())
+        sizer->Fit(this);
+    Refresh();
+}
+
+void CFeaturePropPanel::SetAppColorTemp(AppColorTemp temperature)
+{
+    m_appColorTemp = temperature;
+    m_inkColorPicker->SetAppColorTemp(temperature);
+    m_strokeColorPicker->SetAppColorTemp(temperature);
+    SetSizedBitmaps();
+    SetBitmapsToButtons();
+}
+
+void CFeaturePropPanel::SetAppColorTheme(AppColorTheme theme)
+{
+    m_appColorTheme = theme;
+    m_core.theme = theme;
+    m_inkColorPicker->SetAppColorTheme(theme);
+    m_strokeColorPicker->SetAppColorTheme(theme);
+    const bool dark = theme == APP_THEME_DARK;
+    const bool light = theme == APP_THEME_LIGHT;
+    const auto paint = [](wxWindow* window, const wxColour& background, const wxColour& foreground) {
+        window->SetBackgroundColour(background);
+        window->SetForegroundColour(foreground);
+    };
+    SetBackgroundColour(dark ? g_darkWindowBackgroundColor : g_unsetColor);
+    for (wxWindow* child : GetChildren()) {
+        if (dark)
+            paint(child, g_darkWindowBackgroundColor, g_darkWindowForegroundColor);
+        else
+            paint(child, g_unsetColor, g_unsetColor);
+    }
+    // the notebook pages and what they hold take the window colour in the light look
+    const wxColour pageBackground = dark    ? g_darkWindowBackgroundColor
+                                    : light ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)
+                                            : g_unsetColor;
+    const wxColour pageForeground = dark ? g_darkWindowForegroundColor : g_unsetColor;
+    for (wxNotebook* book : {m_catalogueNotebook, m_fillNotebook})
+        for (size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxWindow* page = book->GetPage(i);
+            paint(page, pageBackground, pageForeground);
+            for (wxWindow* child : page->GetChildren())
+                paint(child, pageBackground, pageForeground);
+        }
+    const wxColour labelBackground = dark ? g_darkWindowBackgroundColor : light ? *wxWHITE : g_unsetColor;
+    paint(m_noMatchesLabel, labelBackground, pageForeground);
+    Refresh();
 }

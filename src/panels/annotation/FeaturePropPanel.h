@@ -27,6 +27,7 @@ class wxListCtrl;
 class wxListEvent;
 class wxNotebook;
 class wxBookCtrlEvent;
+class wxInitDialogEvent;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
@@ -43,28 +44,40 @@ public:
     void CreateControls();
 
     // Takes the record when it, the tool flag or the catalogue page in use changed since the last
-    // call, and reloads; locks when asked or changed. Whether the record was taken.
+    // call (of any feature panel), and reloads; locks when asked or changed. Whether the record
+    // was taken.
     bool SetProperties(CFeatureProperties record, bool toolMode, std::vector<int>* indices, bool locked);
     unsigned long long KeptFlags(const CFeatureProperties& record, bool) const { return record.m_flags; }
-    // TODO: the look controls' loading comes with the feature look and fill options; this does
-    // only the catalogue step: the record's picture selected in the page in use, or the first set
-    // and category and no selection when the record names no picture.
+    // Loads every control from the record: the fill rows and "Stroke" by the feature type, the
+    // values by their flag bits, the catalogue's selection, and for fills the "Cycle List" row
+    // with the notebook it shows.
     void UpdateFeaturePanel();
     void UpdatePanel() { UpdateFeaturePanel(); }
-    // TODO: the sections' visibility by type comes with the feature look and fill options; this
-    // only stores the type.
+    // The sections and notebooks that the kind of feature shows; layoutNow lays the panel out.
     void SetFeatureType(FeatureType type, bool layoutNow);
-    // TODO: advancing after a placement is built with the feature tool's list cycling; until
-    // then these only note the page (0, 1, 2) and mode they were asked for.
+    void LockProperties(bool locked);
+
+    // After a placement with "Cycle List": the next picture of the page in use (0, 1, 2), in
+    // order or at random, written into the record and sent at once.
+    void AdvanceListItem(FeatureListMode mode);
     void AdvanceAllListItem(FeatureListMode mode);
     void AdvanceUserListItem(FeatureListMode mode);
     void AdvanceSearchListItem(FeatureListMode mode);
-    int m_advancedPage = -1;
-    FeatureListMode m_advancedMode = FEATURE_LIST_MODE_OFF;
 
-    using TPropPanel::SendPropertiesUpdate;
-    // Sends the record at once.
+    // Every change goes out at once as an edit, whatever is asked: only typing, "Cycle List",
+    // "Random" and "In Order" wait for the pause.
+    void SendPropertiesUpdate(PropertyChangeSource, bool) { m_core.Send(PROPERTY_CHANGE_EDIT, false); }
     void SendPropertiesUpdate() { SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false); }
+
+    // ---- look
+    // The button image size and the thumbnail size; loads the toggle's image.
+    void SetSizes(UISize buttonSize, UISize featureSize);
+    void SetSizedBitmaps();
+    void SetBitmapsToButtons();
+    void SetAppColorTheme(AppColorTheme theme);
+    void SetAppColorTemp(AppColorTemp temperature);
+    void SetImageList(CTileImageList* library) { m_artworkImageList = library; }
+    wxBitmap m_lightBitmap;
 
     // ---- the catalogue
     // Rebuilds the catalogue and every thumbnail list from the folder; every list control is
@@ -91,8 +104,6 @@ public:
 
     // The catalogue page in use: 0 "All Features", 1 "Your Feature Lists", 2 "Search".
     int m_currentPage = 0;
-    // The page at the end of the previous SetProperties.
-    int m_loadedPage = 0;
     FeatureType m_featureType = FEATURE_TYPE_SINGLE;
     CTileImageList* m_artworkImageList = nullptr;
     UISize m_featureUISize = UI_SIZE_SMALL;
@@ -173,6 +184,10 @@ private:
     void OnListsButtonClick(wxCommandEvent& event);
     void OnFeatureListUserctrlSelected(wxListEvent& event);
     void OnFillListsChoiceSelected(wxCommandEvent& event);
+    void OnMultiCheckClick(wxCommandEvent& event);
+    void OnRandomRadioSelected(wxCommandEvent& event);
+    void OnOrderRadioSelected(wxCommandEvent& event);
+    void OnInitDialog(wxInitDialogEvent& event);
 
     // Replaces the working list with a new, empty one of the thumbnail edge.
     void RenewImageList(wxImageList*& list);
@@ -184,6 +199,15 @@ private:
     // The record's picture emptied (bit 0x800 set) and sent.
     void TakeNoPicture();
     void ClearAllLists();
+    // The number fields, colours, choices, flips, sections and toggle for the shared machinery.
+    void DescribeFields();
+    // The common end of advancing: the picture selected in the page's list and sent without a
+    // name.
+    void AdvanceEnd();
+    // The "Fill Path Options" section sized anew to the rows it shows.
+    void RefitFillPane();
+    // Shows the catalogue or the fill list notebook.
+    void ShowFillNotebook(bool fill);
 
     wxDECLARE_DYNAMIC_CLASS(CFeaturePropPanel);
     wxDECLARE_EVENT_TABLE();

@@ -427,6 +427,8 @@ void CPropPanelCore::OnTimer()
     wxEvtHandler* frame = GetMainFrameTarget();
     if (frame == nullptr)
         return;
+    if (beforeSend)
+        beforeSend();
     CPropertiesRecordRef ref(m_record);
     wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
     event.SetInt(int(m_pending) << 30 | int(m_kind));
@@ -493,6 +495,10 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
     }
     if (text.empty() && !field.flagged())
         return;
+    if (text.empty() && field.emptyRewrites) {
+        ShowNumber(field, true);
+        return;
+    }
     if (field.noNumberRewrites && !HoldsNumber(text)) {
         ShowNumber(field, true);
         return;
@@ -511,7 +517,8 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
         const wxString message = _("A value between ") + FormatValue(bounds, field.min) + _(" and ") +
                                  FormatValue(bounds, field.max) +
                                  _(" is required. Replaced with closest value.");
-        switch (field.box) {
+        const RangeBox box = value > field.max && field.boxAbove ? *field.boxAbove : field.box;
+        switch (box) {
         case RangeBox::Veltrana: wxMessageBox(message, "Veltrana", wxOK, m_panel); break;
         case RangeBox::InvalidValue: wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr); break;
         case RangeBox::VeltranaError: wxMessageBox(message, "Veltrana", wxICON_ERROR, nullptr); break;

@@ -13,6 +13,7 @@
 // nothing when it loses the focus.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 #include <wx/bitmap.h>
 #include <wx/string.h>
@@ -95,6 +96,11 @@ struct PanelNumberField {
     // A text that holds no number (empty, letters, "nan") is no value: typing it stores nothing
     // and leaving the field only rewrites it from the record; false reads such a text as 0.
     bool noNumberRewrites = false;
+    // The box above the maximum, where it differs from the one below (empty: box on both sides).
+    std::optional<RangeBox> boxAbove = {};
+    // Leaving the field emptied while its bit is set rewrites the record's value, with no range
+    // message (false: an empty text reads as 0).
+    bool emptyRewrites = false;
 };
 
 // A colour button: the colour is stored opaque and compared on red, green and blue.
@@ -277,6 +283,9 @@ public:
     // The change carries the selected indices as its client data; false sends none (a record
     // that belongs to no item).
     bool sendIndices = true;
+    // Runs right before a record goes to the main frame (a value the panel keeps aside written
+    // into the record).
+    std::function<void()> beforeSend;
     // The levels of child windows the colour theme reaches: 1 the panel's children, 2 their
     // children too (controls inside a titled box).
     int themeDepth = 1;
