@@ -293,7 +293,7 @@ TEST_F(KBShortcutsDlgTest, TheDarkThemeColoursTheDialogAndItsControls)
         const wxImage shown = GrabScreenArea(at.x, at.y, 1, 1);
         ASSERT_TRUE(shown.IsOk());
         EXPECT_EQ(wxColour(shown.GetRed(0, 0), shown.GetGreen(0, 0), shown.GetBlue(0, 0)), wxColour(37, 37, 38));
-        wxUIActionSimulator().Char(WXK_ESCAPE);
+        ClickOn(dialog.FindWindow(wxID_CANCEL));
     });
 }
 

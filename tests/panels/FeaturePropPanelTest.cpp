@@ -31,7 +31,21 @@
 
 namespace fs = std::filesystem;
 
+// Reads the screen through Xlib (tests/controls/ScreenGrab.cpp).
+wxImage GrabScreenArea(int x, int y, int width, int height);
+
 namespace {
+
+// Whether the screen area shows a dark pixel (text drawn there).
+bool ShowsDarkPixels(const wxRect& area)
+{
+    const wxImage shown = GrabScreenArea(area.x, area.y, area.width, area.height);
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (shown.GetRed(x, y) < 100 && shown.GetGreen(x, y) < 100 && shown.GetBlue(x, y) < 100)
+                return true;
+    return false;
+}
 
 CFeatureListEntry Entry(const wxString& artSet, const wxString& category, const wxString& fileName)
 {
@@ -279,11 +293,14 @@ TEST_F(FeaturePanelTest, SearchFindsNamesKeepsResultsOnEmptyTextAndReportsNoMatc
     Search("png");
     EXPECT_EQ(panel->m_featureSearchCtrl->GetItemCount(), 0);
     ASSERT_TRUE(panel->m_noMatchesLabel->IsShown());
-    const wxRect list(panel->m_catalogueNotebook->ScreenToClient(panel->m_featureSearchCtrl->GetScreenPosition()),
-                      panel->m_featureSearchCtrl->GetSize());
-    const wxRect label = panel->m_noMatchesLabel->GetRect();
+    const wxRect list = panel->m_featureSearchCtrl->GetScreenRect();
+    const wxRect label = panel->m_noMatchesLabel->GetScreenRect();
     EXPECT_NEAR(label.x + label.width / 2, list.x + list.width / 2, 1);
     EXPECT_EQ(label.y, list.y + list.height / 2);
+    // drawn where it stands, over the empty list
+    frame->Update();
+    wxYield();
+    EXPECT_TRUE(ShowsDarkPixels(label));
 
     ShowPage(0);
     EXPECT_FALSE(panel->m_noMatchesLabel->IsShown());

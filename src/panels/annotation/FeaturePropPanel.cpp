@@ -296,7 +296,8 @@ void CFeaturePropPanel::CreateControls()
         m_searchPage->GetSizer()->Add(m_featureSearchCtrl, 1, wxEXPAND | wxALL, 5);
     }
     m_catalogueNotebook->AddPage(m_searchPage, _("Search"));
-    m_noMatchesLabel = new wxStaticText(m_catalogueNotebook, 10616, _("No Matches Found"));
+    // on the search page, over its result list: a notebook child that is no page is never drawn
+    m_noMatchesLabel = new wxStaticText(m_searchPage, 10616, _("No Matches Found"));
     m_noMatchesLabel->Hide();
 
     m_fillNotebook = new wxNotebook(this, 10648, wxDefaultPosition, wxDefaultSize, wxBK_TOP | wxBORDER_NONE);
@@ -949,8 +950,7 @@ void CFeaturePropPanel::LoadSearchList(const wxString& lowerText)
     if (matches.empty()) {
         const wxSize list = m_featureSearchCtrl->GetSize();
         const wxSize label = m_noMatchesLabel->GetSize();
-        const wxPoint origin =
-            m_catalogueNotebook->ScreenToClient(m_featureSearchCtrl->GetParent()->ClientToScreen(m_featureSearchCtrl->GetPosition()));
+        const wxPoint origin = m_featureSearchCtrl->GetPosition();
         m_noMatchesLabel->Move(origin.x + list.x / 2 - label.x / 2, origin.y + list.y / 2);
         m_noMatchesLabel->Show();
         m_noMatchesLabel->Raise();
