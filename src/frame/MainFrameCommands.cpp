@@ -24,7 +24,7 @@
 #include "dialogs/io/ExportAreaDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
 #include "frame/MainFrameEvents.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "io/MapExport.h"
 #include "io/SvgGraphics.h"
 #include "toolbars/ToolOptionsWndWx.h"

@@ -8,7 +8,7 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 #include "controls/ResourceImages.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 

@@ -14,7 +14,7 @@
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "dialogs/newmap/NewMapSelectionDlg.h"
 #include "frame/MainFrameEvents.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "items/landmass/LandmassItem.h"

@@ -16,7 +16,7 @@
 #include "frame/EventRecord.h"
 #include "dialogs/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "toolbars/PointsEditToolbar.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"

@@ -23,7 +23,7 @@
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/art/TileImage.h"
 #include "items/landmass/LandmassItem.h"

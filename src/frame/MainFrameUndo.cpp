@@ -6,7 +6,7 @@
 #include <algorithm>
 #include "app/VizOdirazaDoc.h"
 #include "frame/MainFrameEvents.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "items/annotation/LabelItem.h"

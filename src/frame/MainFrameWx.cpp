@@ -23,7 +23,7 @@
 #include "archive/XMLArchive.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/SplashDlg.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "frame/SettingsChangeEvent.h"

@@ -20,7 +20,7 @@
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/art/ArtManagerDlg.h"
 #include "dialogs/QuestionDlg.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "toolbars/ToolOptionsWndWx.h"

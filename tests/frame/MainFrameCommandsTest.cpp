@@ -15,7 +15,7 @@
 #include "dialogs/QuestionDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "controls/CustomTreeCtrl.h"
 #include "panels/PropPanelStandIns.h"
 #include "toolbars/ToolOptionsWndWx.h"

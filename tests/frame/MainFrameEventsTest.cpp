@@ -5,7 +5,7 @@
 #include <wx/gdicmn.h>
 #include <wx/statusbr.h>
 #include "FrameDriving.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "items/core/LayersItem.h"
 #include "properties/annotation/LinkProperties.h"
 

@@ -8,7 +8,7 @@
 #include <wx/statusbr.h>
 #include "FrameTestSupport.h"
 #include "controls/ResourceImages.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "windows/LayersWnd.h"
 
 namespace {

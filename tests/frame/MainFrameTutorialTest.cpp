@@ -3,7 +3,7 @@
 #include <wx/aui/aui.h>
 #include <wx/richtext/richtextctrl.h>
 #include "FrameDriving.h"
-#include "frame/PaneStandIns.h"
+#include "frame/PaneWindows.h"
 #include "view/ViewEvents.h"
 #include "windows/TutorialWnd.h"
 
