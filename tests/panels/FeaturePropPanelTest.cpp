@@ -17,6 +17,7 @@
 #include <wx/tglbtn.h>
 
 #include "PanelDriving.h"
+#include "ScreenGrab.h"
 #include "archive/AppTheme.h"
 #include "archive/GlobalFunctions.h"
 #include "controls/ListSelection.h"
@@ -31,21 +32,7 @@
 
 namespace fs = std::filesystem;
 
-// Reads the screen through Xlib (tests/controls/ScreenGrab.cpp).
-wxImage GrabScreenArea(int x, int y, int width, int height);
-
 namespace {
-
-// Whether the screen area shows a dark pixel (text drawn there).
-bool ShowsDarkPixels(const wxRect& area)
-{
-    const wxImage shown = GrabScreenArea(area.x, area.y, area.width, area.height);
-    for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (shown.GetRed(x, y) < 100 && shown.GetGreen(x, y) < 100 && shown.GetBlue(x, y) < 100)
-                return true;
-    return false;
-}
 
 CFeatureListEntry Entry(const wxString& artSet, const wxString& category, const wxString& fileName)
 {
@@ -300,7 +287,7 @@ TEST_F(FeaturePanelTest, SearchFindsNamesKeepsResultsOnEmptyTextAndReportsNoMatc
     // drawn where it stands, over the empty list
     frame->Update();
     wxYield();
-    EXPECT_TRUE(ShowsDarkPixels(label));
+    EXPECT_TRUE(ScreenShowsDarkPixels(label));
 
     ShowPage(0);
     EXPECT_FALSE(panel->m_noMatchesLabel->IsShown());

@@ -10,24 +10,11 @@
 #include <wx/textctrl.h>
 
 #include "FeatureListDialogSupport.h"
+#include "ScreenGrab.h"
 #include "archive/GlobalFunctions.h"
 #include "dialogs/art/FeatureListManagerDlg.h"
 
-// Reads the screen through Xlib (tests/controls/ScreenGrab.cpp).
-wxImage GrabScreenArea(int x, int y, int width, int height);
-
 namespace {
-
-// Whether the area of the screen shows any dark pixel (text drawn there).
-bool ShowsText(const wxRect& area)
-{
-    const wxImage shown = GrabScreenArea(area.x, area.y, area.width, area.height);
-    for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (shown.GetRed(x, y) < 100 && shown.GetGreen(x, y) < 100 && shown.GetBlue(x, y) < 100)
-                return true;
-    return false;
-}
 
 using FeatureBrowserPagesTest = FeatureListDialogTest;
 
@@ -186,7 +173,7 @@ TEST_F(FeatureBrowserPagesTest, NoMatchesShowsCentredOverTheListAndComesBackWith
         EXPECT_NEAR(label.y, list.y + list.height / 2, 1);
         // drawn over the list, not hidden under it
         Pump(100);
-        EXPECT_TRUE(ShowsText(label));
+        EXPECT_TRUE(ScreenShowsDarkPixels(label));
 
         ShowPage(dialog, 0);
         EXPECT_FALSE(dialog.m_noMatchesLabel->IsShown());
