@@ -7,7 +7,7 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include "../DialogTestSupport.h"
+#include "ArtManagerTestSupport.h"
 #include "archive/ArtFolders.h"
 #include "dialogs/art/ArtFileOperations.h"
 
@@ -43,20 +43,6 @@ std::vector<wxString> AllEntries(const wxString& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// The disk, but renames of the given source fail.
-class FailingRename : public CArtFileOperations
-{
-public:
-    explicit FailingRename(wxString source) : m_source(std::move(source)) {}
-    bool Rename(const wxString& from, const wxString& to, bool overwrite) override
-    {
-        return from != m_source && CArtFileOperations::Rename(from, to, overwrite);
-    }
-
-private:
-    wxString m_source;
-};
 
 TEST_F(ArtFileOperationsTest, FreeFolderNamesNumberTheWantedName)
 {

@@ -5,20 +5,6 @@
 
 namespace {
 
-// The disk, but renames from the given path fail.
-class FailingRename : public CArtFileOperations
-{
-public:
-    explicit FailingRename(wxString source) : m_source(std::move(source)) {}
-    bool Rename(const wxString& from, const wxString& to, bool overwrite) override
-    {
-        return from != m_source && CArtFileOperations::Rename(from, to, overwrite);
-    }
-
-private:
-    wxString m_source;
-};
-
 TEST_F(ArtManagerTest, AFolderRenamedOntoASiblingReplacesItAndTheSiblingsAreSorted)
 {
     WriteText("Features/Dungeon/Alpha/a.png", "alpha");

@@ -22,10 +22,25 @@
 #include "archive/GlobalFunctions.h"
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/FileMessageDialog.h"
+#include "dialogs/art/ArtFileOperations.h"
 #include "dialogs/art/ArtManagerDlg.h"
 #include "dialogs/art/MoveArtFileDlg.h"
 
 using Names = std::vector<wxString>;
+
+// The disk, but renames of the given source fail.
+class FailingRename : public CArtFileOperations
+{
+public:
+    explicit FailingRename(wxString source) : m_source(std::move(source)) {}
+    bool Rename(const wxString& from, const wxString& to, bool overwrite) override
+    {
+        return from != m_source && CArtFileOperations::Rename(from, to, overwrite);
+    }
+
+private:
+    wxString m_source;
+};
 
 // The dialog with its context menu recorded (and one entry run when asked) and its import choice
 // scripted.
