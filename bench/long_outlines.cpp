@@ -3,8 +3,8 @@
 // items follow a wave across a 16,000 px map (x from 1 to 15,999, 3,000 px high, points a
 // fraction of a pixel apart at 100,000); the closed ones a wavy ring 7,000 px round the map's
 // middle. Building is setting the points (the item's bounds and centre are worked out); drawing
-// is the item drawn directly into a 1,920 x 1,080 view at the map's middle at zoom 1 and at zoom
-// 20. The road has a solid fill (its body is the widened line); the region's soft edge is off (its
+// is the item drawn directly into a 1,920 x 1,080 view centred on a point of its outline at zoom 1
+// and at zoom 20. The road has a solid fill (its body is the widened line); the region's soft edge is off (its
 // layer costs by area, not by points). A near-linear cost gives ratios near 10; the ratios are
 // printed at the end.
 #include "ItemBenchSupport.h"
@@ -84,7 +84,7 @@ void BM_Build(benchmark::State& state)
     }
 }
 
-// The item drawn as the map window draws it into a view at the map's middle at the zoom.
+// The item drawn as the map window draws it into a view on its outline at the zoom.
 void BM_Draw(benchmark::State& state)
 {
     const Kind kind = static_cast<Kind>(state.range(0));
@@ -94,7 +94,10 @@ void BM_Draw(benchmark::State& state)
     Bitmap view(1920, 1080, PixelFormat32bppPARGB);
     Graphics g(&view);
     g.SetSmoothingMode(SmoothingModeAntiAlias);
-    const double left = 8000 - 960 / zoom, top = 8000 - 540 / zoom;
+    // the view's middle on the outline: where the wave crosses x = 8,000, or the ring's east point
+    const bool open = kind == kRoad || kind == kRiver;
+    const double cx = open ? 8000 : 15000, cy = open ? 8000 + 3000 * std::sin(8.0) : 8000;
+    const double left = cx - 960 / zoom, top = cy - 540 / zoom;
     g.TranslateTransform(static_cast<REAL>(-left * zoom), static_cast<REAL>(-top * zoom));
     for (auto _ : state) {
         g.Clear(Color(255, 255, 255, 255));
