@@ -296,7 +296,66 @@ void FullRepaint(benchmark::State& state)
     }
 }
 
+// Opening in the program: the map file opened through the document manager as the Open
+// command does, timed until the view is made and the event queue has run dry (frame, layers,
+// first render); against reading the same file into a document alone.
+void OpenInProgram(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    if (!WriteMap(count)) {
+        state.SkipWithError("no map");
+        return;
+    }
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CloseScene();
+        state.ResumeTiming();
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(MapPath(count), wxDOC_SILENT));
+        CVLTView* view = nullptr;
+        for (int i = 0; i < 100000 && doc != nullptr; ++i) {
+            view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+            if (view != nullptr && view->IsInitialized())
+                break;
+            wxTheApp->ProcessPendingEvents();
+            while (wxTheApp->Pending())
+                wxTheApp->Dispatch();
+            wxYield();
+        }
+        for (int idle = 0; idle < 3;) {
+            const bool pending = wxTheApp->Pending() || wxTheApp->HasPendingEvents();
+            wxTheApp->ProcessPendingEvents();
+            while (wxTheApp->Pending())
+                wxTheApp->Dispatch();
+            wxYield();
+            idle = pending ? 0 : idle + 1;
+        }
+        state.PauseTiming();
+        if (doc == nullptr || view == nullptr)
+            state.SkipWithError("the map did not open");
+        g_scene.doc = doc;
+        g_scene.items = -1;   // open, but not the edits' scene
+        CloseScene();
+        state.ResumeTiming();
+    }
+}
+
+void OpenDocumentAlone(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    if (!WriteMap(count)) {
+        state.SkipWithError("no map");
+        return;
+    }
+    for (auto _ : state) {
+        CVizOdirazaDoc doc;
+        if (!doc.DoOpenDocument(MapPath(count)))
+            state.SkipWithError("the map did not open");
+    }
+}
+
 const int kSizes[] = {1000, 10000, 100000};
+const int kOpenSizes[] = {1000, 10000};   // an open of 100,000 items takes over a minute
 
 } // namespace
 
@@ -351,8 +410,19 @@ int main(int argc, char** argv)
                             benchmark::RegisterBenchmark("FullRepaint", FullRepaint)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+    for (int size : kOpenSizes)
+        for (auto* bench : {benchmark::RegisterBenchmark("OpenInProgram", OpenInProgram),
+                            benchmark::RegisterBenchmark("OpenDocumentAlone", OpenDocumentAlone)})
+            bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+                ->ReportAggregatesOnly(true);
+
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int size : kOpenSizes) {
+        const std::string n = std::to_string(size);
+        reporter.PrintRatio(("open in the program / reading the document (" + n + " items)").c_str(),
+                            "OpenInProgram/" + n, "OpenDocumentAlone/" + n);
+    }
     for (int size : kSizes) {
         const std::string n = std::to_string(size);
         const std::string label = " (" + n + " items)";

@@ -11,6 +11,8 @@
 
 wxBEGIN_EVENT_TABLE(wxTreeCheckCtrl, wxTreeCtrl)
     EVT_TREE_STATE_IMAGE_CLICK(wxID_ANY, wxTreeCheckCtrl::OnItemStateClick)
+    EVT_TREE_ITEM_EXPANDING(wxID_ANY, wxTreeCheckCtrl::OnItemExpanding)
+    EVT_TREE_DELETE_ITEM(wxID_ANY, wxTreeCheckCtrl::OnItemDeleted)
 wxEND_EVENT_TABLE()
 
 
@@ -105,5 +107,71 @@ void wxTreeCheckCtrl::OnItemStateClick(wxTreeEvent& event)
 {
     if (event.GetItem().IsOk())
         SetItemState(event.GetItem(), wxTREE_ITEMSTATE_NEXT);
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- held-back states
+
+void wxTreeCheckCtrl::SetDeferHiddenStates(bool defer)
+{
+    m_deferStates = defer;
+    if (!defer) {
+        const auto held = std::move(m_deferred);
+        m_deferred.clear();
+        for (const auto& [id, state] : held)
+            wxTreeCtrl::DoSetItemState(wxTreeItemId(id), state);
+    }
+}
+
+int wxTreeCheckCtrl::DoGetItemState(const wxTreeItemId& item) const
+{
+    if (!m_deferred.empty()) {
+        const auto held = m_deferred.find(item.GetID());
+        if (held != m_deferred.end())
+            return held->second;
+    }
+    return wxTreeCtrl::DoGetItemState(item);
+}
+
+void wxTreeCheckCtrl::DoSetItemState(const wxTreeItemId& item, int state)
+{
+    if (m_deferStates && item.IsOk()) {
+        // A child of the hidden root or of an expanded item can be on screen at once.
+        const wxTreeItemId parent = GetItemParent(item);
+        if (parent.IsOk() && !IsExpanded(parent)) {
+            m_deferred[item.GetID()] = state;
+            return;
+        }
+    }
+    if (!m_deferred.empty())
+        m_deferred.erase(item.GetID());
+    wxTreeCtrl::DoSetItemState(item, state);
+}
+
+void wxTreeCheckCtrl::GiveChildrenTheirStates(const wxTreeItemId& item)
+{
+    if (m_deferred.empty() || !item.IsOk())
+        return;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextSibling(child)) {
+        const auto held = m_deferred.find(child.GetID());
+        if (held == m_deferred.end())
+            continue;
+        const int state = held->second;
+        m_deferred.erase(held);
+        wxTreeCtrl::DoSetItemState(child, state);
+    }
+}
+
+void wxTreeCheckCtrl::OnItemExpanding(wxTreeEvent& event)
+{
+    GiveChildrenTheirStates(event.GetItem());
+    event.Skip();
+}
+
+void wxTreeCheckCtrl::OnItemDeleted(wxTreeEvent& event)
+{
+    if (!m_deferred.empty())
+        m_deferred.erase(event.GetItem().GetID());
     event.Skip();
 }

@@ -3,6 +3,7 @@
 // the platform's unchecked and checked check box, in the layers window a closed and an open eye.
 // A click on the image toggles it before the owner sees the click, so the owner reads the new
 // state with GetCheck in the same event.
+#include <unordered_map>
 #include <wx/treectrl.h>
 #include "archive/AppSettings.h"
 #include "items/core/ItemEnums.h"
@@ -39,8 +40,28 @@ public:
     // grandchildren are not searched. Invalid when none matches or the parent is invalid.
     wxTreeItemId FindItemFromText(const wxTreeItemId& parent, const wxString& text) const;
 
+    // When on, the state of an item under a collapsed parent is kept here and handed to the
+    // toolkit only when the parent expands: the toolkit measures an item's text as soon as its
+    // state is set, which made filling a large tree cost about 60 times filling it without
+    // images. The state reads back the same either way; an item is always given its image
+    // before it can be shown. Off by default.
+    void SetDeferHiddenStates(bool defer);
+    // Items whose state is held back (for tests).
+    size_t GetDeferredStateCount() const { return m_deferred.size(); }
+
+protected:
+    int DoGetItemState(const wxTreeItemId& item) const override;
+    void DoSetItemState(const wxTreeItemId& item, int state) override;
+
 private:
     void OnItemStateClick(wxTreeEvent& event);
+    void OnItemExpanding(wxTreeEvent& event);
+    void OnItemDeleted(wxTreeEvent& event);
+    // Hands the held states of the item's direct children to the toolkit.
+    void GiveChildrenTheirStates(const wxTreeItemId& item);
+
+    bool m_deferStates = false;
+    std::unordered_map<void*, int> m_deferred;  // by item id
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -116,6 +116,10 @@ CLayersWnd::LabelScope::LabelScope(CLayersWnd* wnd) : m_wnd(wnd)
         m_wnd->m_labels = new Labels();
         m_wnd->m_measured.clear();
         m_wnd->m_measuredWidth = 0;
+        if (!m_wnd->m_boundFont.IsOk() || !(m_wnd->m_boundFont == m_wnd->GetFont())) {
+            m_wnd->m_boundFont = m_wnd->GetFont();
+            m_wnd->m_charWidths.fill(-1);
+        }
     }
 }
 
@@ -139,6 +143,9 @@ CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     m_tree = new CCustomTreeCtrl(this, kTreeId, wxDefaultPosition, wxSize(-1, 100),
                                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT);
     column->Add(m_tree, 1, wxEXPAND, 5);
+    // A map's tree has a node per item, nearly all in collapsed branches: their eyes are
+    // handed to the toolkit when a branch opens.
+    m_tree->SetDeferHiddenStates(true);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, wxALIGN_RIGHT | wxALL, 5);

@@ -13,9 +13,11 @@
 // Sources: LayersWnd.cpp (construction, tree shape and addressing), LayersWndFill.cpp (filling,
 // removal and names), LayersWndSelect.cpp (eyes and selection), LayersWndMove.cpp (drag and drop,
 // buttons, double click, context menu).
+#include <array>
 #include <functional>
 #include <vector>
 #include <wx/bitmap.h>
+#include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
@@ -190,6 +192,9 @@ private:
     // filling helpers
     wxString CutName(const CLayersItem& entry);
     int MeasureWidth(const wxString& text);
+    // A width no smaller than the text's measured width, from its characters' widths; -1 when
+    // the text holds a character outside printable ASCII.
+    int WidthBound(const wxString& text);
     // Steps 2-5 of adding one entry; the container, when known, spares the walk. The new node.
     wxTreeItemId AddEntry(const CLayersItem& entry, wxTreeItemId knownContainer = wxTreeItemId());
     // Appends one child node of an item under its container (the rebuild's recursion).
@@ -235,6 +240,9 @@ private:
     wxString m_measured;      // the text measured last and its width
     int m_measuredWidth = 0;
     wxDC* m_measureDC = nullptr;   // the window's font on a device context, for one operation
+    // Widths of the printable ASCII characters in m_boundFont (-1 until measured).
+    std::array<int, 95> m_charWidths {};
+    wxFont m_boundFont;
     wxTreeItemId m_eyePressed;   // the node whose eye the left button went down on
     bool m_pressOpenedBranch = false;   // the plain press being held selected a branch's children
     std::vector<wxTreeItemId> m_movedNodes;   // new nodes of the drop in progress

@@ -68,6 +68,28 @@ int CLayersWnd::MeasureWidth(const wxString& text)
     return m_measuredWidth;
 }
 
+int CLayersWnd::WidthBound(const wxString& text)
+{
+    int bound = 0;
+    for (const wxUniChar c : text) {
+        const wxUint32 code = c.GetValue();
+        if (code < 0x20 || code > 0x7E)
+            return -1;
+        int& width = m_charWidths[code - 0x20];
+        if (width < 0) {
+            if (m_measureDC == nullptr) {
+                m_measureDC = new wxClientDC(this);
+                m_measureDC->SetFont(GetFont());
+            }
+            width = m_measureDC->GetTextExtent(wxString(c)).x;
+        }
+        // A pixel per character more than the rounded widths covers their rounding and any
+        // kerning the shaper adds between them (a fraction of a pixel at interface sizes).
+        bound += width + 1;
+    }
+    return bound;
+}
+
 wxString CLayersWnd::CutName(const CLayersItem& entry)
 {
     const wxString name = entry.GetItemName();
@@ -80,6 +102,11 @@ wxString CLayersWnd::CutName(const CLayersItem& entry)
     if (m_tree->HasScrollbar(wxVERTICAL))
         indent += 15;
     const int room = width - indent - 20;
+    // Shaping a text is nearly all of a row's cost: a name that fits by its characters' widths
+    // is not measured whole.
+    const int bound = WidthBound(name);
+    if (bound >= 0 && bound <= room)
+        return label;
     const int measured = MeasureWidth(name);
     if (measured <= room)
         return label;

@@ -383,6 +383,105 @@ TEST_F(LayersStructure, EditNameCutsByMeasuredWidth)
     EXPECT_EQ(m_wnd->EditName(twoLines), "");
 }
 
+// Names that fit by their characters' widths are not measured whole: at the room of their
+// measured width each stays whole, a pixel less and each is cut, whatever pairs it holds.
+TEST_F(LayersStructure, LabelsAreCutByTheirWholeMeasuredWidth)
+{
+    m_wnd->GetCanvasTreeRoot();
+    m_wnd->SetSize(320, 700);
+    ASSERT_FALSE(m_tree->HasScrollbar(wxVERTICAL));
+    CLayersItem entry = ItemEntry(0, ITEM_ROAD, 0);   // kept free at its left: 90
+    for (const char* text : {"AVAVAVAVAVAV", "WAWA To Ty Yo LT", "office fiflffi", "iiiiiiiiiiiiiiii",
+                             "MMMMMMMMMM", "Road number 9999", "a b  c   d", "~!@#$%^&*()_+{}|:\"<>?", "x",
+                             "Ta Te Vo Wa P. F, r.", "0123456789 ...", "Zürich Fjord", "Two\tTabs"}) {
+        const wxString name = wxString::FromUTF8(text);
+        entry.SetItemName(name);
+        const int measured = m_wnd->GetTextExtent(name).x;
+        m_wnd->SetSize(90 + 20 + measured, 700);
+        EXPECT_EQ(m_wnd->EditName(entry), name) << text;
+        m_wnd->SetSize(90 + 20 + measured - 1, 700);
+        EXPECT_TRUE(m_wnd->EditName(entry).EndsWith("...")) << text << ": " << m_wnd->EditName(entry);
+    }
+}
+
+// The eyes of nodes in collapsed branches are held by the tree until their branch opens; the
+// rebuilt tree reads exactly as one whose every eye went to the toolkit at once, and each held
+// eye is on screen, clickable, once its branch is open.
+TEST_F(LayersStructure, HeldEyesReadAsTheTreeFilledAtOnce)
+{
+    CLandmassItem* base = Landmass("Base");
+    for (int i = 0; i < 4; ++i)
+        Add(base, Child(ITEM_ROAD, wxString::Format("Road %d", i), i != 2));
+    Add(base, Child(ITEM_LABEL, "North\nRoad"));
+    Add(base, Child(ITEM_LABEL, wxString::FromUTF8("東の道 Zürich"), false));
+    Add(base, Child(ITEM_ROAD, "A Very Long Road Name That Never Fits In This Window"));
+    CItem* hall = Add(base, Child(ITEM_CLOSED_AREA, "Hall"));
+    CItem* w0 = Add(hall, Child(ITEM_WALL, "W0", false));
+    Add(w0, Child(ITEM_DOOR_WINDOW, "D0"));
+    Add(w0, Child(ITEM_DOOR_WINDOW, "D1", false));
+    Add(hall, Child(ITEM_WALL, "W1"));
+    CLandmassItem* hidden = Landmass("Hidden Isle", false);
+    Add(hidden, Child(ITEM_REGION, "Reg", false));
+    CItem* room = Add(hidden, Child(ITEM_CLOSED_AREA, "Room"));
+    Add(Add(room, Child(ITEM_WALL, "RW")), Child(ITEM_DOOR_WINDOW, "RD"));
+    CLandmassItem* isle = Landmass("Isle");
+    Add(isle, Child(ITEM_POOL, "Pool"));
+    m_wnd->SetSize(240, 700);
+
+    m_tree->SetDeferHiddenStates(false);
+    Rebuild();
+    AddOverlays();
+    const std::string atOnce = Dump();
+    ASSERT_NE(atOnce.find("Road 2(0)"), std::string::npos) << atOnce;
+    ASSERT_NE(atOnce.find("..."), std::string::npos) << "a label is cut:\n" << atOnce;
+    EXPECT_EQ(m_tree->GetDeferredStateCount(), 0u);
+
+    m_tree->SetDeferHiddenStates(true);
+    Rebuild();
+    AddOverlays();
+    EXPECT_GT(m_tree->GetDeferredStateCount(), 20u);
+    EXPECT_EQ(Dump(), atOnce);
+
+    // A held eye toggles and reads back; a deleted branch takes its held eyes with it.
+    const wxTreeItemId w1 = Node({"Canvas", "Closed Areas", "Hall", "Walls", "W1"});
+    ASSERT_TRUE(w1.IsOk());
+    m_tree->SetItemState(w1, wxTREE_ITEMSTATE_NEXT);
+    EXPECT_EQ(m_tree->GetItemState(w1), 0);
+    m_tree->SetItemState(w1, wxTREE_ITEMSTATE_NEXT);
+    EXPECT_EQ(m_tree->GetItemState(w1), 1);
+    const size_t held = m_tree->GetDeferredStateCount();
+    m_tree->Delete(Node({"Canvas", "Landmasses", "Isle", "Pools"}));   // the branch and "Pool"
+    EXPECT_EQ(m_tree->GetDeferredStateCount(), held - 2);
+    m_tree->SetDeferHiddenStates(false);
+    Rebuild();
+    AddOverlays();
+    const std::string reference = Dump();
+    m_tree->SetDeferHiddenStates(true);
+    Rebuild();
+    AddOverlays();
+
+    // Opening one branch hands its children their eyes; opening all leaves none held.
+    const wxTreeItemId roads = Node({"Canvas", "Roads"});
+    const size_t before = m_tree->GetDeferredStateCount();
+    m_tree->Expand(Node({"Canvas"}));
+    m_tree->Expand(roads);
+    EXPECT_EQ(m_tree->GetDeferredStateCount(), before - m_tree->GetChildrenCount(Node({"Canvas"}), false) -
+                                                   m_tree->GetChildrenCount(roads, false));
+    m_tree->ExpandAll();
+    EXPECT_EQ(m_tree->GetDeferredStateCount(), 0u);
+    EXPECT_EQ(Dump(), reference);
+    Pump(5);
+    const wxTreeItemId door = Node({"Canvas", "Closed Areas", "Hall", "Walls", "W0", "Openings", "D1"});
+    ASSERT_TRUE(door.IsOk()) << reference;
+    ASSERT_EQ(m_tree->GetItemState(door), 0);
+    Click(m_tree, EyePoint(door));
+    Pump(5);
+    EXPECT_EQ(m_tree->GetItemState(door), 1) << "a click on the eye opens it";
+
+    m_wnd->ClearTree(false);
+    EXPECT_EQ(m_tree->GetDeferredStateCount(), 0u);
+}
+
 TEST_F(LayersStructure, WideningRecutsLabelsFromTheFullName)
 {
     const wxString longName = "A Very Long Road Name That Never Fits Here";
