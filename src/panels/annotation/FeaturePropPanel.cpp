@@ -142,6 +142,7 @@ void CFeaturePropPanel::CreateControls()
         m_opacityCombo = m_core.MakeNumber(pane, 10624, 65, 10, 100, "%");
         m_scaleLabel = new wxStaticText(pane, 10625, _("Scale"));
         m_scaleCombo = m_core.MakeNumber(pane, 10626, 78, 5, 800, "%");
+        m_scaleCombo->FitToText("800.00%");   // the shown value has two decimals
         for (wxWindow* w : std::initializer_list<wxWindow*>{m_opacityLabel, m_opacityCombo, m_scaleLabel, m_scaleCombo})
             row->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         auto* flipBox = new wxStaticBox(pane, wxID_ANY, _("Flip Image"));
