@@ -62,7 +62,8 @@ std::set<std::string> TcpInodes()
 }
 
 // Runs the program as a second instance with the arguments in folder; the toolkit's events are
-// processed meanwhile, so that this process's server answers. The exit status.
+// processed meanwhile, so that this process's server answers. The exit status; -100 - n when
+// signal n ended it, -2 when it did not end in 30 s, -3 when it could not be started.
 int RunSecondInstance(const std::vector<std::string>& args, const wxString& folder)
 {
     std::vector<std::string> argStore = {VLT_APP_EXE};
@@ -78,13 +79,14 @@ int RunSecondInstance(const std::vector<std::string>& args, const wxString& fold
     const int rc = posix_spawn(&child, VLT_APP_EXE, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
-        return -1;
+        return -3;   // not started
     int status = 0;
     for (int i = 0; i < 3000; ++i) {
         if (waitpid(child, &status, WNOHANG) == child) {
             for (int k = 0; k < 20; ++k)
                 wxYield();
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            // a signal that ended it reads as -100 - its number, so a failure says which
+            return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -100 - WTERMSIG(status) : -1;
         }
         wxYield();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
