@@ -124,7 +124,7 @@ int RunWithToolkit(int argc, char** argv, Prepare prepare, Ratios ratios)
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
     int rc = 1;
     if (prepare()) {
         CRatioReporter reporter;

@@ -384,7 +384,7 @@ int main(int argc, char** argv)
     app->SetVendorName("Ferrowyn Software");
     app->SetAppName("Veltrana");
     InstallAppServices();
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
     ULONG_PTR token = 0;
     GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);

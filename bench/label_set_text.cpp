@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     return RunWithGdiplus(
         argc, argv,
         [] {
-            GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+            GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
             return true;
         },
         [](CRatioReporter& reporter) {

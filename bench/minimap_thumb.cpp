@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     ULONG_PTR token = 0;
     GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
     CMiniMapWnd::SetClock([] { return g_clock; });
 
     CRatioReporter reporter;

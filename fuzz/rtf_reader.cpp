@@ -26,7 +26,7 @@ void WriteSeeds()
     if (folder.empty())
         return;
     int n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(VLT_RESOURCES_DIR "/Text Files"))
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VLT_RESOURCES_DIR) + "/Text Files"))
         if (entry.path().extension() == ".rtf")
             RecordFuzzWriteSeed(folder, "seed" + std::to_string(n++) + ".rtf",
                                 ArchiveFuzzReadFile(entry.path().string()));

@@ -17,7 +17,7 @@ void WriteSeeds()
     if (folder.empty())
         return;
     int n = 0;
-    for (const char* root : {VLT_RESOURCES_DIR, VLT_TEST_DATA_DIR "/io"}) {
+    for (const std::string& root : {std::string(VLT_RESOURCES_DIR), std::string(VLT_TEST_DATA_DIR) + "/io"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             if (entry.is_regular_file() && entry.path().extension() == ".svg")
                 RecordFuzzWriteSeed(folder, "seed" + std::to_string(n++) + ".svg",

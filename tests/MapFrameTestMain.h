@@ -46,7 +46,7 @@ inline int RunMapFrameTests(int argc, char** argv, const char* folderTemplateNam
     app->SetVendorName("Ferrowyn Software");
     app->SetAppName("Veltrana");
     InstallAppServices();
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kFixture = VLT_TEST_DATA_DIR "/archive/all-kinds-far-wall.vlt";
+const std::string kFixture = std::string(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt";
 
 // The changed byte: the last of the x of the plain wall's first path point (20.0f is 00 00 A0 41),
 // 0x41 in the map of every kind, 0x49 in the fixture (1,310,720.0f). The wall's click path, stored

@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     CWxMyApp::UseXdgConfiguration();
     wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software"));
     InstallAppServices();
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);

@@ -188,7 +188,7 @@ TEST_F(ThumbnailTest, MidSizeTextureIsStretchedWhole)
 TEST_F(ThumbnailTest, UnreadableFilesGiveTheBrokenLinkImageCentred)
 {
     wxImage hint;
-    ASSERT_TRUE(hint.LoadFile(VLT_RESOURCES_DIR "/Item Hints/link-broken-4x.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(hint.LoadFile(wxString(VLT_RESOURCES_DIR) + "/Item Hints/link-broken-4x.png", wxBITMAP_TYPE_PNG));
     ASSERT_EQ(wxSize(32, 32), hint.GetSize());
     const std::string garbage = m_dir.Path("garbage.png");
     ArchiveWriteText(garbage, "not an image");
@@ -331,7 +331,7 @@ TEST_F(ThumbnailTest, SvgIsTheToolkitsBundleBitmapForTheCell)
 TEST_F(ThumbnailTest, UnreadableSvgGivesTheBrokenLinkImage)
 {
     wxImage hint;
-    ASSERT_TRUE(hint.LoadFile(VLT_RESOURCES_DIR "/Item Hints/link-broken-4x.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(hint.LoadFile(wxString(VLT_RESOURCES_DIR) + "/Item Hints/link-broken-4x.png", wxBITMAP_TYPE_PNG));
     const std::string garbage = m_dir.Path("garbage.svg");
     ArchiveWriteText(garbage, "<svg this is not");
     const std::string empty = m_dir.Path("empty.svg");

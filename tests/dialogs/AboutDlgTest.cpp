@@ -89,9 +89,9 @@ TEST_F(AboutDlgTest, TheBoxShowsTheLogoLibrariesAttributionAndLinkAndClosesWithC
     EXPECT_EQ(about->Hyperlink()->GetURL(), about->Hyperlink()->GetLabel());
     EXPECT_EQ(about->Hyperlink()->GetId(), CAboutDlg::ID_HYPERLINK);
     // the shipped credits and the logo's licence note, which names the about box
-    EXPECT_TRUE(wxFileExists(VLT_RESOURCES_DIR "/Documents/backers.txt"));
+    EXPECT_TRUE(wxFileExists(wxString(VLT_RESOURCES_DIR) + "/Documents/backers.txt"));
     wxString licence;
-    ASSERT_TRUE(wxFFile(VLT_RESOURCES_DIR "/Logos/LICENSE-game-icons-LargeLogo.txt").ReadAll(&licence));
+    ASSERT_TRUE(wxFFile(wxString(VLT_RESOURCES_DIR) + "/Logos/LICENSE-game-icons-LargeLogo.txt").ReadAll(&licence));
     EXPECT_TRUE(licence.Contains("about box"));
 
     const int result = RunModal(about.get(), [&] {

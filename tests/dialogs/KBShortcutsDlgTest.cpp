@@ -312,7 +312,7 @@ TEST_F(KBShortcutsDlgTest, ViewPdfOpensTheDocumentOnlyWhenItIsThere)
         EXPECT_TRUE(dialog.IsModal()) << "and the dialog stays open";
 
         ASSERT_TRUE(wxFileName::Mkdir(documents, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        ASSERT_TRUE(wxCopyFile(VLT_RESOURCES_DIR "/Documents/VLT Shortcuts.pdf", documents + "/VLT Shortcuts.pdf"));
+        ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Documents/VLT Shortcuts.pdf", documents + "/VLT Shortcuts.pdf"));
         ClickOn(dialog.FindWindow(CKBShortcutsDlg::ID_VIEWPDF));
         EXPECT_EQ(opened, (std::vector<wxString> {documents + "/VLT Shortcuts.pdf"}));
         EXPECT_TRUE(dialog.IsModal());
@@ -323,7 +323,7 @@ TEST_F(KBShortcutsDlgTest, ViewPdfOpensTheDocumentOnlyWhenItIsThere)
 
 TEST_F(KBShortcutsDlgTest, TheShippedDocumentListsEveryRow)
 {
-    const wxString pdf = VLT_RESOURCES_DIR "/Documents/VLT Shortcuts.pdf";
+    const wxString pdf = wxString(VLT_RESOURCES_DIR) + "/Documents/VLT Shortcuts.pdf";
     ASSERT_TRUE(wxFileExists(pdf)) << "the build makes it";
     wxArrayString output, errors;
     ASSERT_EQ(wxExecute("pdftotext -layout \"" + pdf + "\" -", output, errors, wxEXEC_SYNC), 0)

@@ -62,7 +62,7 @@ protected:
         const wxString folder = m_dataFolder + "/Textures/" + name;
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         for (const char* texture : {"Grass", "Rock", "Sand", "Snow", "Water"})
-            wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/" + wxString(texture) + ".png",
+            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/" + wxString(texture) + ".png",
                        folder + "/" + texture + ".png");
         auto set = std::make_unique<CPreviewImageList>();
         set->SetListPath(folder);

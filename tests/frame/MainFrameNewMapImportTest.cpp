@@ -282,7 +282,7 @@ TEST_F(NewMapImport, SvgMakesANewMapNamedAfterTheFileAndSizedToTheDrawing)
     bool currentMapOffered = true;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
@@ -327,7 +327,7 @@ TEST_F(NewMapImport, SvgIntoTheOpenMapIsOneUndoStep)
     EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
@@ -357,7 +357,7 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
     const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Coast.svg");
+            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
@@ -384,7 +384,7 @@ TEST_F(NewMapImport, AMalformedDrawingOffersWhatWasReadBeforeTheError)
     int offered = -1;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, VLT_TEST_DATA_DIR "/io/Broken.svg");
+            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/Broken.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {

@@ -284,7 +284,7 @@ TEST_F(ViewGroupCommands, RenameNotesAndRelinkThroughTheirDialogs)
         // question answered Yes
         const wxString trees = GetVLTFolder(VLT_FOLDER_FEATURES) + "Forest/Trees";
         wxFileName::Mkdir(trees, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        ASSERT_TRUE(wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/Grass.png", trees + "/pine.png"));
+        ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/Grass.png", trees + "/pine.png"));
         DialogScript relink([](wxDialog* dialog) {
             if (auto* choose = dynamic_cast<CRelinkImageDlg*>(dialog)) {
                 EXPECT_EQ(choose->GetImage().fileName, "tree");

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kShipped = VLT_RESOURCES_DIR "/etc/fonts/fonts.conf";
+const std::string kShipped = std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf";
 
 std::u16string Wide(const std::string& text)
 {
@@ -84,7 +84,7 @@ std::string CurrentConfigMatch(const char* name)
 // Tests that load another configuration put the shipped one back.
 class FontConfig : public ::testing::Test {
 protected:
-    void TearDown() override { GdiplusLoadFontConfig(kShipped); }
+    void TearDown() override { GdiplusLoadFontConfig(kShipped.c_str()); }
 };
 
 } // namespace
@@ -100,7 +100,7 @@ TEST(FontConfigShipped, AliasOnlyTheShippedFileDefinesResolvesThroughGdiplus)
 TEST(FontConfigShipped, ParsesCleanlyAndKeepsTheSystemConfiguration)
 {
     FcConfig* config = FcConfigCreate();
-    EXPECT_TRUE(FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(kShipped), FcTrue));
+    EXPECT_TRUE(FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(kShipped.c_str()), FcTrue));
     FcConfigDestroy(config);
     // The system's own metric aliases and fonts come through.
     EXPECT_EQ("Liberation Sans", ResolvedFamily("Arial"));
@@ -182,7 +182,7 @@ TEST_F(FontConfig, LoadMakesAGivenFileCurrent)
     EXPECT_NE("Liberation Mono", CurrentConfigMatch("Lucida Console"));
     EXPECT_EQ("Liberation Sans", CurrentConfigMatch("Arial")); // the default initialisation
 
-    EXPECT_NE(0, GdiplusLoadFontConfig(kShipped));
+    EXPECT_NE(0, GdiplusLoadFontConfig(kShipped.c_str()));
     EXPECT_EQ("Liberation Mono", CurrentConfigMatch("Lucida Console"));
     std::filesystem::remove_all(folder);
 }

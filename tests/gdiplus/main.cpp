@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     }
     wxTheApp->CallOnInit();
     // The shipped fonts configuration, as start-up loads it, before any GDI+ text.
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     GdiplusStartup(&token, &input, nullptr);

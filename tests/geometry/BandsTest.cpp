@@ -377,7 +377,7 @@ TEST_F(BandFixture, CutOutErasesTheBandWhereItCovers)
 
 TEST_F(BandFixture, MissingTextureRepeatsTheBrokenLinkHint)
 {
-    Bitmap hint(Gdiplus::ToGdiplusString(wxString(VLT_RESOURCES_DIR "/Item Hints/link-broken-4x.png")).c_str());
+    Bitmap hint(Gdiplus::ToGdiplusString(wxString(VLT_RESOURCES_DIR) + "/Item Hints/link-broken-4x.png").c_str());
     ASSERT_EQ(hint.GetLastStatus(), Ok);
     ASSERT_EQ(hint.GetWidth(), 32u);
     double hintAlpha = 0.0;

@@ -130,7 +130,7 @@ protected:
         for (const char* category : {"Alpha", "Beta"}) {
             wxFileName::Mkdir(sets + "/" + category, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
             for (const char* name : {"Grass", "Rock", "Sand"})
-                wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/" + wxString(name) + ".png",
+                wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/" + wxString(name) + ".png",
                            sets + "/" + category + "/" + name + ".png");
             library.AddTileFolder(sets + "/" + category);
         }

@@ -399,7 +399,7 @@ TEST_F(PathPanelTest, ColoursNamesAndTexturePicksReachThePath)
     for (const char* category : {"Alpha", "Beta", "Gamma"}) {
         wxFileName::Mkdir(sets + "/" + category, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         for (const char* name : {"Grass", "Rock", "Sand", "Snow", "Water"})
-            wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/" + wxString(name) + ".png",
+            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/" + wxString(name) + ".png",
                        sets + "/" + category + "/" + name + ".png");
     }
     CTileImageList library;

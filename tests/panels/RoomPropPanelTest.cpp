@@ -616,7 +616,7 @@ TEST_F(RoomPanelTest, TexturePicksColoursAndNamesReachTheRooms)
     for (const char* category : {"Alpha", "Beta", "Gamma", "Delta"}) {
         wxFileName::Mkdir(sets + "/" + category, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         for (const char* name : names)
-            wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/Grass.png",
+            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/Grass.png",
                        sets + "/" + category + "/" + name + ".png");
     }
     CTileImageList library;

@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
+    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
     return RunToolkitTests(argc, argv, true);
 }

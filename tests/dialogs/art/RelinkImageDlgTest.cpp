@@ -45,12 +45,12 @@ protected:
     static void Picture(const wxString& folder, const wxString& name)
     {
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        ASSERT_TRUE(wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/Grass.png", folder + "/" + name));
+        ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/Grass.png", folder + "/" + name));
     }
     static void Svg(const wxString& folder, const wxString& name)
     {
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        ASSERT_TRUE(wxCopyFile(VLT_RESOURCES_DIR "/Logos/vlt.svg", folder + "/" + name));
+        ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Logos/vlt.svg", folder + "/" + name));
     }
 
     // Built as the view's relink command builds it.

@@ -36,7 +36,7 @@ protected:
         const wxString frames = GetVLTFolder(VLT_FOLDER_BORDERS) + "Frames";
         wxFileName::Mkdir(frames + "/sub", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         for (const char* name : {"Rope.PNG", "Zebra.png", "apple.png", "Knot.svg", ".hidden.png", "sub/Inner.png"})
-            wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/Grass.png", frames + "/" + name);
+            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/Grass.png", frames + "/" + name);
         for (const char* name : {"notes.txt", "noextension", "broken.png"})
             wxFFile(frames + "/" + name, "w").Write("not an image");
     }
@@ -265,7 +265,7 @@ TEST_F(BorderOptionsDlgTest, APickedTextureSetsBothNamesFromTheFirstArtSet)
     for (const char* category : {"Alpha", "Beta", "Gamma"}) {
         wxFileName::Mkdir(sets + "/" + category, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         for (const char* name : {"Grass", "Rock", "Sand", "Snow", "Water"})
-            wxCopyFile(VLT_RESOURCES_DIR "/Textures/Terrain/" + wxString(name) + ".png",
+            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/" + wxString(name) + ".png",
                        sets + "/" + category + "/" + name + ".png");
         m_textures.AddTileFolder(sets + "/" + category);
     }
