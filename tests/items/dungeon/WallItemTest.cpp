@@ -1,6 +1,7 @@
 // The free wall: its records and widths, doors, bounds and pen width, hit tests, transforms with
 // their perimeter caches, its drawing into the cached bitmaps and its SVG strokes.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,6 +312,54 @@ TEST(WallItem, APureMoveCarriesThePerimeterCachesAndSetPositionTheDoors)
     GraphicsPath turned;
     placed.wall.GetPerimeterPath(&turned, PERIMETER_OUTER);
     EXPECT_EQ(placed.wall.perimeterBuilds, moved + 1);
+}
+
+// The remembered bounds follow every change they are made of: after each edit below (each
+// changing the bounds unless marked) GetBounds answers the box measured afresh, turned back or not.
+TEST(WallItem, RememberedBoundsFollowEveryEdit)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30});
+    CWallItem& wall = placed.wall;
+    WallDoors doors(wall);
+    Matrix move;
+    move.Translate(30, -20);
+    Matrix turn;
+    turn.RotateAt(30, PointF(100, 100));
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        bool changes;
+    } steps[] = {
+        {"outline size", [&] { wall.properties.m_outline.SetSize(6); }, true},
+        {"stroke shown", [&] { wall.properties.m_stroke.SetShow(true); }, true},
+        {"stroke size", [&] { wall.properties.m_stroke.SetSize(9); }, true},
+        {"door added", [&] { doors.Add(PointF(100, 0)); }, false},
+        {"door's path reaching out", [&] { wall.children[0]->GetItemPath()->AddRectangle(RectF(-90, -70, 10, 10)); },
+         true},
+        {"door hidden", [&] { wall.children[0]->SetVisibility(false); }, true},
+        {"door shown", [&] { wall.children[0]->SetVisibility(true); }, true},
+        {"door removed", [&] {
+             delete wall.children.back();
+             wall.children.pop_back();
+         }, true},
+        {"redrawn", [&] { wall.SetPolyline({PointF(0, 0), PointF(300, 40)}); }, true},
+        {"moved", [&] { wall.Transform(&move, false); }, true},
+        {"turned", [&] {
+             wall.Transform(&turn, false);
+             wall.rotationAngle = 30.0;
+         }, true},
+    };
+    RectF previous = wall.GetBounds(false);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        wall.GetBounds(false);  // remembered before the edit
+        step.edit();
+        const RectF measured = wall.MeasuredBounds(false);
+        EXPECT_TRUE(wall.GetBounds(false).Equals(measured));
+        EXPECT_TRUE(wall.GetBounds(true).Equals(wall.MeasuredBounds(true)));
+        EXPECT_EQ(!measured.Equals(previous), step.changes);
+        previous = measured;
+    }
 }
 
 TEST(WallItem, SvgHasOneStrokePerSegmentAndNothingOfItsDoors)
