@@ -46,21 +46,21 @@ bool InHalfOpen(const RectF& box, const PointF& p)
 }
 
 // Whether the child's hit test is sure to answer false for both points, read from its bounds
-// alone. Paths, streams and walls (these exact classes: a subclass may test otherwise) answer
-// false outside their bounds unless they are selected under the transform or point-edit tool,
-// which test other shapes; any other child is left to its own hit test.
-bool MissesByBounds(CItem* child, PointF a, PointF b, const CAppData& data)
+// alone. Paths, streams and walls (of the list's own class exactly: a subclass may test
+// otherwise) answer false outside their bounds unless they are selected under the transform or
+// point-edit tool, which test other shapes; any other child is left to its own hit test.
+bool MissesByBounds(ItemType kind, CItem* child, PointF a, PointF b, const CAppData& data)
 {
     const ToolSubType tool = data.GetTool();
     if ((tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT) && child->CItem::IsSelected())
         return false;
     const std::type_info& type = typeid(*child);
     RectF box;
-    if (type == typeid(CPathItem))
+    if (kind == ITEM_PATH && type == typeid(CPathItem))
         box = static_cast<CPathItem*>(child)->CPathItem::GetBounds(false);
-    else if (type == typeid(CStreamItem))
+    else if (kind == ITEM_STREAM && type == typeid(CStreamItem))
         box = static_cast<CStreamItem*>(child)->CStreamItem::GetBounds(false);
-    else if (type == typeid(CWallItem))
+    else if (kind == ITEM_WALL && type == typeid(CWallItem))
         box = static_cast<CWallItem*>(child)->CWallItem::GetBounds(false);
     else
         return false;
@@ -128,7 +128,7 @@ CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemTyp
             CItem* child = list[i];
             // Most children lie away from both ends: their bounds tell so without the hit test's
             // copies of the view context.
-            if (scan == JoinScan::BoundsFirst && MissesByBounds(child, start, end, area.appData))
+            if (scan == JoinScan::BoundsFirst && MissesByBounds(kind, child, start, end, area.appData))
                 continue;
             if (!child->ContainsPoint(start, area.appData) && !child->ContainsPoint(end, area.appData))
                 continue;

@@ -313,7 +313,12 @@ std::uint64_t DoorStamp(CItem* child)
 bool CWallItem::BoundsMemoHolds()
 {
     const BoundsMemo& m = boundsMemo;
-    if (!m.valid || m.perimeter != FreshPerimeter(PERIMETER_OUTER)->GetStamp()
+    if (!m.valid)
+        return false;
+    // A perimeter that was whole when remembered and has not changed since needs no check of its
+    // own (FreshPerimeter would leave it as it is).
+    const bool untouched = !geometryDirty && m.perimeterShown && caches[PERIMETER_OUTER]->GetStamp() == m.perimeter;
+    if ((!untouched && m.perimeter != FreshPerimeter(PERIMETER_OUTER)->GetStamp())
         || m.outline != properties.m_outline.GetSize() || m.stroke != properties.m_stroke.GetShow()
         || m.strokeSize != properties.m_stroke.GetSize() || m.doors.size() != children.size())
         return false;
@@ -333,7 +338,9 @@ RectF CWallItem::GetBounds(bool unrotated)
         return boundsMemo.box;
     BoundsMemo& m = boundsMemo;
     m.box = MeasuredBounds(unrotated);
-    m.perimeter = FreshPerimeter(PERIMETER_OUTER)->GetStamp();
+    GraphicsPath* outer = FreshPerimeter(PERIMETER_OUTER);
+    m.perimeter = outer->GetStamp();
+    m.perimeterShown = outer->GetPointCount() > 0;
     m.outline = properties.m_outline.GetSize();
     m.stroke = properties.m_stroke.GetShow();
     m.strokeSize = properties.m_stroke.GetSize();

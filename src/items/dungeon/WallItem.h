@@ -100,6 +100,7 @@ private:
     struct BoundsMemo {
         bool valid = false;
         std::uint64_t perimeter = 0;  // the outer perimeter cache's stamp
+        bool perimeterShown = false;  // and whether it held points
         int outline = 0;
         bool stroke = false;
         int strokeSize = 0;
