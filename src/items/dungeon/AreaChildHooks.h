@@ -34,10 +34,15 @@ CItem* AddLabelChild(CParentItem& area, CDungeonChildLists& children, CItem* ite
 // (none in a cave); the area is drawn again whole and dirty receives its bounds.
 CItem* AddDoorWinChild(CParentItem& area, CDungeonChildLists& children, CItem* item, const CAppData& data,
                        Gdiplus::RectF* dirty);
+// How the Merge-on add looks for touched children: each child's bounds first, its hit test only
+// when a point lies inside them, or every child's hit test (the plain scan the first is checked
+// against; both find the same children).
+enum class JoinScan { BoundsFirst, EveryChild };
 // Walls, paths and streams: joined into the touching children of the kind when the item's Merge
 // flag is set, else kept as a copy (AreaJoins.cpp).
 CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemType kind, CItem* item,
-                        const CAppData& data, Gdiplus::RectF* dirty, int landmass, int parent);
+                        const CAppData& data, Gdiplus::RectF* dirty, int landmass, int parent,
+                        JoinScan scan = JoinScan::BoundsFirst);
 // Features: a copy placed in the drawing order by the placement (AreaFeatures.cpp).
 CItem* AddFeatureChild(CParentItem& area, CDungeonChildLists& children, CItem* item, const CAppData& data,
                        Gdiplus::RectF* dirty, FeaturePlacement placement);

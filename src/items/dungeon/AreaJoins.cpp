@@ -2,6 +2,7 @@
 // set, the first child of its kind that its first (else last) point touches takes it in, and a
 // second touched child then absorbs the first; the layers tree hears of the child that went.
 #include <memory>
+#include <typeinfo>
 
 #include "archive/AppServices.h"
 #include "items/core/LayersItem.h"
@@ -37,6 +38,33 @@ bool Absorb(CItem* child, CItem* item, MapPenType pen)
     if (auto* newStream = dynamic_cast<CStreamItem*>(item); stream != nullptr && newStream != nullptr)
         return stream->AddStream(*newStream);
     return false;
+}
+
+bool InHalfOpen(const RectF& box, const PointF& p)
+{
+    return box.X <= p.X && p.X < box.X + box.Width && box.Y <= p.Y && p.Y < box.Y + box.Height;
+}
+
+// Whether the child's hit test is sure to answer false for both points, read from its bounds
+// alone. Paths, streams and walls (of the list's own class exactly: a subclass may test
+// otherwise) answer false outside their bounds unless they are selected under the transform or
+// point-edit tool, which test other shapes; any other child is left to its own hit test.
+bool MissesByBounds(ItemType kind, CItem* child, PointF a, PointF b, const CAppData& data)
+{
+    const ToolSubType tool = data.GetTool();
+    if ((tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT) && child->CItem::IsSelected())
+        return false;
+    const std::type_info& type = typeid(*child);
+    RectF box;
+    if (kind == ITEM_PATH && type == typeid(CPathItem))
+        box = static_cast<CPathItem*>(child)->CPathItem::GetBounds(false);
+    else if (kind == ITEM_STREAM && type == typeid(CStreamItem))
+        box = static_cast<CStreamItem*>(child)->CStreamItem::GetBounds(false);
+    else if (kind == ITEM_WALL && type == typeid(CWallItem))
+        box = static_cast<CWallItem*>(child)->CWallItem::GetBounds(false);
+    else
+        return false;
+    return !InHalfOpen(box, a) && !InHalfOpen(box, b);
 }
 
 // A layers-tree record of the area's child list: the area addressed by the two positions, no
@@ -79,7 +107,7 @@ void PostJoinRecords(ItemType areaKind, ItemType kind, int landmass, int parent,
 namespace dungeonarea {
 
 CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemType kind, CItem* item,
-                        const CAppData& data, RectF* dirty, int landmass, int parent)
+                        const CAppData& data, RectF* dirty, int landmass, int parent, JoinScan scan)
 {
     area.appData = data;
     if (item == nullptr || item->GetItemType() != kind)
@@ -98,6 +126,10 @@ CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemTyp
         PointF end = item->GetLastPoint();
         for (size_t i = 0; i < count; ++i) {
             CItem* child = list[i];
+            // Most children lie away from both ends: their bounds tell so without the hit test's
+            // copies of the view context.
+            if (scan == JoinScan::BoundsFirst && MissesByBounds(kind, child, start, end, area.appData))
+                continue;
             if (!child->ContainsPoint(start, area.appData) && !child->ContainsPoint(end, area.appData))
                 continue;
             if (first == nullptr) {

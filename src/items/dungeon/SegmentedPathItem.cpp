@@ -378,15 +378,12 @@ void CSegmentedPathItem<Base>::SerializeSegments(CXMLArchive& ar)
 }
 
 template <class Base>
-RectF CSegmentedPathItem<Base>::GrownPathBounds(GraphicsPath* path, bool unrotated, double grow)
+RectF CSegmentedPathItem<Base>::MeasureGrownPathBounds(GraphicsPath* path, bool unrotated, double grow)
 {
     if (path == nullptr)
         return kEmpty;
-    // Remembered by the path's stamp: every hit test asks, and most paths have not changed.
     const bool memoable = !(unrotated && this->rotationAngle != 0.0);
     const std::uint64_t stamp = path->GetStamp();
-    if (memoable && grownMemo.stamp == stamp && grownMemo.grow == grow)
-        return grownMemo.box;
     const RectF b = this->FlatPathBounds(path, unrotated);
     const double x = b.X - grow, y = b.Y - grow;
     const RectF box(REAL(std::trunc(x)), REAL(std::trunc(y)), REAL(std::ceil(b.Width + 2 * grow)),

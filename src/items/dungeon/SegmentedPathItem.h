@@ -137,7 +137,14 @@ protected:
     void ResetSegments();
     // The bounds of path, flattened (unrotated: turned back by the item's rotation about its
     // centroid), grown by grow on every side and widened to whole pixels; empty for no path.
-    Gdiplus::RectF GrownPathBounds(Gdiplus::GraphicsPath* path, bool unrotated, double grow);
+    // Every hit test asks, and most paths have not changed: the remembered box is answered here.
+    Gdiplus::RectF GrownPathBounds(Gdiplus::GraphicsPath* path, bool unrotated, double grow)
+    {
+        if (path != nullptr && !(unrotated && this->rotationAngle != 0.0) && grownMemo.stamp == path->GetStamp()
+            && grownMemo.grow == grow)
+            return grownMemo.box;
+        return MeasureGrownPathBounds(path, unrotated, grow);
+    }
 
     const SegmentedPathRules& Rules() const { return SegmentedPathRulesOf(this->itemType); }
 
@@ -154,6 +161,9 @@ private:
         Gdiplus::RectF box;
     };
     GrownMemo grownMemo;
+
+    // GrownPathBounds measured (and remembered when the box is not turned back).
+    Gdiplus::RectF MeasureGrownPathBounds(Gdiplus::GraphicsPath* path, bool unrotated, double grow);
 };
 
 extern template class CSegmentedPathItem<CItem>;

@@ -270,6 +270,13 @@ void CWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
     if (out == nullptr || kind < PERIMETER_INNER || kind > PERIMETER_BOTH)
         return;
+    GraphicsPath* cache = FreshPerimeter(kind);
+    if (cache->GetPointCount() > 0)
+        out->AddPath(cache, FALSE);
+}
+
+GraphicsPath* CWallItem::FreshPerimeter(PerimeterPath kind)
+{
     if (geometryDirty)
         ClearCaches();
     GraphicsPath* cache = caches[kind];
@@ -289,11 +296,62 @@ void CWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
         ++perimeterBuilds;
         geometryDirty = false;
     }
-    if (cache->GetPointCount() > 0)
-        out->AddPath(cache, FALSE);
+    return cache;
+}
+
+namespace {
+
+// A door's share of the wall's bounds key: its path's stamp, 0 when hidden or pathless.
+std::uint64_t DoorStamp(CItem* child)
+{
+    GraphicsPath* path = child->GetVisibility() ? child->GetItemPath() : nullptr;
+    return path != nullptr ? path->GetStamp() : 0;
+}
+
+} // namespace
+
+bool CWallItem::BoundsMemoHolds()
+{
+    const BoundsMemo& m = boundsMemo;
+    if (!m.valid)
+        return false;
+    // A perimeter that was whole when remembered and has not changed since needs no check of its
+    // own (FreshPerimeter would leave it as it is).
+    const bool untouched = !geometryDirty && m.perimeterShown && caches[PERIMETER_OUTER]->GetStamp() == m.perimeter;
+    if ((!untouched && m.perimeter != FreshPerimeter(PERIMETER_OUTER)->GetStamp())
+        || m.outline != properties.m_outline.GetSize() || m.stroke != properties.m_stroke.GetShow()
+        || m.strokeSize != properties.m_stroke.GetSize() || m.doors.size() != children.size())
+        return false;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (m.doors[i] != DoorStamp(children[i]))
+            return false;
+    return true;
 }
 
 RectF CWallItem::GetBounds(bool unrotated)
+{
+    if (unrotated && rotationAngle != 0.0)
+        return MeasuredBounds(true);
+    // Every hit test asks (a Merge-on add asks each wall of its area), and most walls have not
+    // changed: the perimeter is not copied nor the doors' paths cloned again.
+    if (BoundsMemoHolds())
+        return boundsMemo.box;
+    BoundsMemo& m = boundsMemo;
+    m.box = MeasuredBounds(unrotated);
+    GraphicsPath* outer = FreshPerimeter(PERIMETER_OUTER);
+    m.perimeter = outer->GetStamp();
+    m.perimeterShown = outer->GetPointCount() > 0;
+    m.outline = properties.m_outline.GetSize();
+    m.stroke = properties.m_stroke.GetShow();
+    m.strokeSize = properties.m_stroke.GetSize();
+    m.doors.clear();
+    for (CItem* child : children)
+        m.doors.push_back(DoorStamp(child));
+    m.valid = true;
+    return m.box;
+}
+
+RectF CWallItem::MeasuredBounds(bool unrotated)
 {
     GraphicsPath perimeter;
     GetPerimeterPath(&perimeter, PERIMETER_OUTER);

@@ -7,6 +7,7 @@
 //
 // Its cached bitmap holds the wall alone; the combined bitmap the wall with its doors and
 // windows.
+#include <cstdint>
 #include <vector>
 
 #include "items/dungeon/SegmentedParentItem.h"
@@ -35,7 +36,13 @@ public:
     // the record's Size + 5 / zoom of the path; else any door or window.
     bool ContainsPoint(CAppData appData) override;
     using CParentItem::ContainsPoint;
+    // Remembered while the outer perimeter, the outline and stroke sizes and the doors' paths
+    // and visibility stay as they were (a turned wall's unturned box is measured each time).
     Gdiplus::RectF GetBounds(bool unrotated) override;
+    // The bounds measured afresh: the outer perimeter's (unrotated: turned back by the wall's
+    // angle about its centroid) grown by the outline size, united with the visible doors' paths,
+    // grown by the stroke, widened to whole pixels and by 2 on every side.
+    Gdiplus::RectF MeasuredBounds(bool unrotated);
     // The largest width, a wide door's share and the outline size.
     double GetPenWidth() override;
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
@@ -86,4 +93,21 @@ protected:
 private:
     // Whether any visible child is a door or window of the thickness "Wide".
     bool HasWideDoor();
+    // The perimeter cache of the kind, built first when the geometry changed or it is empty.
+    Gdiplus::GraphicsPath* FreshPerimeter(PerimeterPath kind);
+
+    // What the last unturned bounds were measured from, and the box.
+    struct BoundsMemo {
+        bool valid = false;
+        std::uint64_t perimeter = 0;  // the outer perimeter cache's stamp
+        bool perimeterShown = false;  // and whether it held points
+        int outline = 0;
+        bool stroke = false;
+        int strokeSize = 0;
+        std::vector<std::uint64_t> doors;  // each child's path stamp, 0 when hidden or pathless
+        Gdiplus::RectF box;
+    };
+    // Whether the present inputs are those the memo was measured from.
+    bool BoundsMemoHolds();
+    BoundsMemo boundsMemo;
 };

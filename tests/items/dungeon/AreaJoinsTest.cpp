@@ -3,8 +3,12 @@
 // records posted for it, the changed area and the selection left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
+#include "items/dungeon/AreaChildHooks.h"
+#include "items/dungeon/AreaStorageTestSupport.h"
 #include "items/dungeon/DungeonTestSupport.h"
 #include "items/landmass/LandmassTestSupport.h"
 
@@ -310,4 +314,177 @@ TEST(AreaJoins, AddItemPassesNoParentPositionAndNoFrameMeansNoRecords)
         EXPECT_EQ(services.refilled[0].GetParentPosition(), -1);
         EXPECT_EQ(services.refilled[0].GetSecondParentPosition(), 0);
     }
+}
+
+namespace {
+
+// A seeded room, corridor or cave of walls, paths or streams for the scan comparison, the new
+// line of the same kind and the view context of the add. The children lie on a 500 px square,
+// some sharing endpoints, some bent, some reaching huge coordinates, a few selected; the line is
+// drawn away from them, from a child's end or middle, onto a child's end or box corner, as a
+// copy of a child, between two children's ends or out at huge coordinates.
+struct ScanCase {
+    std::unique_ptr<CParentItem> area;
+    std::unique_ptr<CItem> drawn;
+    CAppData data;
+    std::vector<size_t> selected;  // positions in the child list
+};
+
+// The child drawn again as one polyline through the points.
+void Bend(CItem* child, const std::vector<PointF>& points)
+{
+    if (auto* path = dynamic_cast<CPathItem*>(child))
+        path->SetPolyline(points);
+    else if (auto* stream = dynamic_cast<CStreamItem*>(child))
+        stream->SetPolyline(points);
+    else if (auto* wall = dynamic_cast<CWallItem*>(child))
+        wall->SetPolyline(points);
+}
+
+ScanCase SeededScanCase(std::mt19937& rng, ItemType areaKind, ItemType kind)
+{
+    std::uniform_real_distribution<float> at(0.0f, 500.0f);
+    std::uniform_int_distribution<int> die(0, 9);
+    ScanCase c;
+    c.area = Area(areaKind);
+    std::vector<CItem*>& list = *ListsOf(c.area.get()).AnyList(kind);
+    const int count = die(rng) == 0 ? 0 : 1 + die(rng) * 2;
+    std::vector<PointF> ends;
+    for (int k = 0; k < count; ++k) {
+        PointF a(at(rng), at(rng)), b(at(rng), at(rng));
+        if (!ends.empty() && die(rng) < 3)
+            a = ends[static_cast<size_t>(die(rng)) % ends.size()];  // a shared endpoint
+        if (die(rng) == 0)
+            b = PointF(a.X + 3.0e6f, a.Y - 2.0e6f);  // huge coordinates
+        CItem* child = Line(kind, a, b);
+        if (die(rng) < 2)
+            Bend(child, {a, b, PointF(at(rng), at(rng))});
+        child->SetPathStartWidths({2 + 2 * die(rng)});
+        list.push_back(child);
+        ends.push_back(a);
+        ends.push_back(b);
+        if (die(rng) == 0)
+            c.selected.push_back(list.size() - 1);
+    }
+
+    PointF a(at(rng), at(rng)), b(at(rng), at(rng));
+    CItem* some = list.empty() ? nullptr : list[static_cast<size_t>(die(rng)) % list.size()];
+    switch (list.empty() ? 0 : die(rng)) {
+    case 0: break;                                                         // anywhere
+    case 1: a = ends[static_cast<size_t>(die(rng)) % ends.size()]; break;  // from a child's end
+    case 2: b = ends[static_cast<size_t>(die(rng)) % ends.size()]; break;  // onto a child's end
+    case 3: {                                                              // identical to a child
+        a = some->GetStartingPoint();
+        b = some->GetLastPoint();
+        break;
+    }
+    case 4: {  // from the middle of a child
+        const PointF s = some->GetStartingPoint(), e = some->GetLastPoint();
+        a = PointF((s.X + e.X) / 2, (s.Y + e.Y) / 2);
+        break;
+    }
+    case 5: {  // the corners of a child's box: the first inside it, the far one just outside
+        const RectF box = some->GetBounds(false);
+        a = PointF(box.X, box.Y);
+        b = PointF(box.X + box.Width, box.Y + box.Height);
+        break;
+    }
+    case 6: {  // between two children's ends
+        a = ends[static_cast<size_t>(die(rng)) % ends.size()];
+        b = ends[static_cast<size_t>(die(rng)) % ends.size()];
+        break;
+    }
+    case 7: a = PointF(-4.0e7f, 9.0e6f); break;  // huge coordinates
+    case 8: {
+        // Just outside a thin selected child's box, beside its leftmost end: its point-edit
+        // handle there reaches out of the box.
+        some->SetPathStartWidths({2});
+        const PointF s = some->GetStartingPoint(), e = some->GetLastPoint();
+        const PointF left = s.X <= e.X ? s : e;
+        a = PointF(some->GetBounds(false).X - 0.25f, left.Y);
+        const size_t at = static_cast<size_t>(std::find(list.begin(), list.end(), some) - list.begin());
+        if (std::find(c.selected.begin(), c.selected.end(), at) == c.selected.end())
+            c.selected.push_back(at);
+        break;
+    }
+    default: break;
+    }
+    c.drawn = Drawn(kind, a, b, true, die(rng) == 0 ? PEN_SHAPE : PEN_LINE);
+    const ToolSubType tools[] = {TOOL_SELECT, TOOL_TRANSFORM, TOOL_POINTS_EDIT};
+    c.data.m_nToolSubType = tools[die(rng) % 3];
+    return c;
+}
+
+// The children of the kind marked selected and listed at the positions.
+void SelectAt(CParentItem& area, ItemType kind, const std::vector<size_t>& positions)
+{
+    std::vector<CItem*>& list = *ListsOf(&area).AnyList(kind);
+    for (size_t i : positions) {
+        list[i]->selected = true;
+        area.selectedChildren.push_back(list[i]);
+    }
+}
+
+// The ids of the area, its children of the kind and the drawn line given to the twin's.
+void SameIds(ScanCase& from, ScanCase& to, ItemType kind)
+{
+    to.area->SetItemID(from.area->GetItemID());
+    to.drawn->SetItemID(from.drawn->GetItemID());
+    std::vector<CItem*>& a = *ListsOf(from.area.get()).AnyList(kind);
+    std::vector<CItem*>& b = *ListsOf(to.area.get()).AnyList(kind);
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        b[i]->SetItemID(a[i]->GetItemID());
+}
+
+} // namespace
+
+// The bounds-first scan joins what the plain scan joins: over seeded areas the same add leaves
+// the same bytes (children, widths, ids, the undo snapshot), answers alike, reports the same
+// changed area and posts the same layers records, the selection shrinking alike.
+TEST(AreaJoins, TheBoundsFirstScanJoinsWhatThePlainScanJoins)
+{
+    std::mt19937 rng(7603);
+    int kept = 0, joined = 0, absorbed = 0, empty = 0;
+    for (int trial = 0; trial < 240; ++trial) {
+        const ItemType areaKind = AreaKinds()[static_cast<size_t>(trial) % AreaKinds().size()];
+        const ItemType kind = kJoinable[(trial / 3) % 3];
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        // Two areas built alike from the same seeds: one added to by each scan.
+        std::mt19937 twinRng = rng;
+        ScanCase c = SeededScanCase(rng, areaKind, kind);
+        ScanCase p = SeededScanCase(twinRng, areaKind, kind);
+        SameIds(c, p, kind);
+        SelectAt(*c.area, kind, c.selected);
+        SelectAt(*p.area, kind, p.selected);
+        ASSERT_EQ(areastore::Snapshot(*c.area), areastore::Snapshot(*p.area));
+        CParentItem* plain = p.area.get();
+        const size_t before = ListsOf(plain).AnyList(kind)->size();
+
+        CRecordingServices fastPosts;
+        RectF fastDirty(-7, -7, 0, 0), plainDirty(-7, -7, 0, 0);
+        CItem* fast = dungeonarea::AddJoinableChild(*c.area, ListsOf(c.area.get()), kind, c.drawn.get(), c.data,
+                                                    &fastDirty, 2, 5, dungeonarea::JoinScan::BoundsFirst);
+        CRecordingServices plainPosts;
+        CItem* slow = dungeonarea::AddJoinableChild(*plain, ListsOf(plain), kind, p.drawn.get(), p.data,
+                                                    &plainDirty, 2, 5, dungeonarea::JoinScan::EveryChild);
+
+        EXPECT_EQ(fast == nullptr, slow == nullptr);
+        EXPECT_TRUE(fastDirty.Equals(plainDirty));
+        EXPECT_EQ(areastore::Snapshot(*c.area), areastore::Snapshot(*plain));
+        EXPECT_EQ(c.area->selectedChildren.size(), plain->selectedChildren.size());
+        ASSERT_EQ(fastPosts.deleted.size(), plainPosts.deleted.size());
+        for (size_t i = 0; i < fastPosts.deleted.size(); ++i)
+            EXPECT_EQ(fastPosts.deleted[i].GetItemPosition(), plainPosts.deleted[i].GetItemPosition());
+        EXPECT_EQ(fastPosts.refilled.size(), plainPosts.refilled.size());
+
+        empty += before == 0;
+        kept += slow != nullptr;
+        joined += slow == nullptr;
+        absorbed += !plainPosts.deleted.empty();
+    }
+    // The seeds reach every outcome.
+    EXPECT_GT(kept, 20);
+    EXPECT_GT(joined, 20);
+    EXPECT_GT(absorbed, 3);
+    EXPECT_GT(empty, 3);
 }

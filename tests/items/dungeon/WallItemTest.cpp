@@ -1,7 +1,10 @@
 // The free wall: its records and widths, doors, bounds and pen width, hit tests, transforms with
 // their perimeter caches, its drawing into the cached bitmaps and its SVG strokes.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -311,6 +314,111 @@ TEST(WallItem, APureMoveCarriesThePerimeterCachesAndSetPositionTheDoors)
     GraphicsPath turned;
     placed.wall.GetPerimeterPath(&turned, PERIMETER_OUTER);
     EXPECT_EQ(placed.wall.perimeterBuilds, moved + 1);
+}
+
+// The remembered bounds follow every change they are made of: after each edit below (each
+// changing the bounds unless marked) GetBounds answers the box measured afresh, turned back or not.
+TEST(WallItem, RememberedBoundsFollowEveryEdit)
+{
+    PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30});
+    CWallItem& wall = placed.wall;
+    WallDoors doors(wall);
+    Matrix move;
+    move.Translate(30, -20);
+    Matrix turn;
+    turn.RotateAt(30, PointF(100, 100));
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        bool changes;
+    } steps[] = {
+        {"outline size", [&] { wall.properties.m_outline.SetSize(6); }, true},
+        {"stroke shown", [&] { wall.properties.m_stroke.SetShow(true); }, true},
+        {"stroke size", [&] { wall.properties.m_stroke.SetSize(9); }, true},
+        {"door added", [&] { doors.Add(PointF(100, 0)); }, false},
+        {"door's path reaching out", [&] { wall.children[0]->GetItemPath()->AddRectangle(RectF(-90, -70, 10, 10)); },
+         true},
+        {"door hidden", [&] { wall.children[0]->SetVisibility(false); }, true},
+        {"door shown", [&] { wall.children[0]->SetVisibility(true); }, true},
+        {"door removed", [&] {
+             delete wall.children.back();
+             wall.children.pop_back();
+         }, true},
+        {"redrawn", [&] { wall.SetPolyline({PointF(0, 0), PointF(300, 40)}); }, true},
+        {"moved", [&] { wall.Transform(&move, false); }, true},
+        {"turned", [&] {
+             wall.Transform(&turn, false);
+             wall.rotationAngle = 30.0;
+         }, true},
+    };
+    RectF previous = wall.GetBounds(false);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        wall.GetBounds(false);  // remembered before the edit
+        step.edit();
+        const RectF measured = wall.MeasuredBounds(false);
+        EXPECT_TRUE(wall.GetBounds(false).Equals(measured));
+        EXPECT_TRUE(wall.GetBounds(true).Equals(wall.MeasuredBounds(true)));
+        EXPECT_EQ(!measured.Equals(previous), step.changes);
+        previous = measured;
+    }
+}
+
+// The same over seeded runs of edits, several at a time between two questions, with huge
+// coordinates and a turned wall among them.
+TEST(WallItem, RememberedBoundsFollowSeededEdits)
+{
+    std::mt19937 rng(1376);
+    std::uniform_real_distribution<float> at(-50.0f, 400.0f);
+    std::uniform_int_distribution<int> die(0, 14);  // 11 to 14: a question
+    for (int run = 0; run < 12; ++run) {
+        PlacedWall placed({{PointF(0, 0), PointF(200, 0)}, {PointF(200, 0), PointF(200, 200)}}, {10, 30});
+        CWallItem& wall = placed.wall;
+        WallDoors doors(wall);
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE("run " + std::to_string(run) + " step " + std::to_string(step));
+            CItem* door = wall.children.empty() ? nullptr : wall.children[static_cast<size_t>(die(rng)) % wall.children.size()];
+            switch (die(rng)) {
+            case 0: wall.properties.m_outline.SetSize(die(rng)); break;
+            case 1: wall.properties.m_stroke.SetShow(!wall.properties.m_stroke.GetShow()); break;
+            case 2: wall.properties.m_stroke.SetSize(die(rng)); break;
+            case 3: doors.Add(wall.GetStartingPoint()); break;
+            case 4:
+                if (door != nullptr)
+                    door->GetItemPath()->AddRectangle(RectF(at(rng), at(rng), 8, 8));
+                break;
+            case 5:
+                if (door != nullptr)
+                    door->SetVisibility(!door->GetVisibility());
+                break;
+            case 6:
+                if (door != nullptr) {
+                    wall.children.erase(std::find(wall.children.begin(), wall.children.end(), door));
+                    delete door;
+                }
+                break;
+            case 7: {
+                const float far = die(rng) == 0 ? 4.0e6f : 1.0f;
+                wall.SetPolyline({PointF(at(rng), at(rng)), PointF(at(rng) * far, at(rng)), PointF(at(rng), at(rng))});
+                break;
+            }
+            case 8: {
+                Matrix move;
+                move.Translate(at(rng) / 10, at(rng) / 10);
+                wall.Transform(&move, false);
+                break;
+            }
+            case 9: wall.rotationAngle = die(rng) < 4 ? 0.0 : 15.0 * die(rng); break;
+            case 10: wall.SetPathStartWidths({2 + die(rng), 2 + 3 * die(rng)}); break;
+            default: {  // a question
+                EXPECT_TRUE(wall.GetBounds(false).Equals(wall.MeasuredBounds(false)));
+                EXPECT_TRUE(wall.GetBounds(true).Equals(wall.MeasuredBounds(true)));
+                break;
+            }
+            }
+        }
+        EXPECT_TRUE(wall.GetBounds(false).Equals(wall.MeasuredBounds(false)));
+    }
 }
 
 TEST(WallItem, SvgHasOneStrokePerSegmentAndNothingOfItsDoors)

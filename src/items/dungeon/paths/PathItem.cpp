@@ -167,16 +167,6 @@ void CPathItem::ClearCaches()
         c->Reset();
 }
 
-RectF CPathItem::GetBounds(GraphicsPath* path, bool unrotated)
-{
-    double grow = segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end()) / 2.0;
-    if (properties.m_softEdge.GetShow())
-        grow += properties.m_softEdge.GetSpread() / 2.0;
-    if (properties.m_outline.GetShow())
-        grow += properties.m_outline.GetSize();
-    return GrownPathBounds(path, unrotated, grow);
-}
-
 double CPathItem::GetPenWidth()
 {
     const double widest =

@@ -3,6 +3,7 @@
 // widened by its own width; the union of the bands is filled, textured, outlined and given a
 // soft edge. The segment editing is the shared one of CSegmentedPathItem; three perimeter caches
 // are kept until the shape changes.
+#include <algorithm>
 #include <vector>
 
 #include "items/toolsettings/PathStreamToolSettings.h"
@@ -50,7 +51,17 @@ public:
     CPathProperties GetItemProperties();
     // The path's flattened bounds (turned back by the item's angle when unrotated), grown by half
     // the widest width, half the soft edge's spread and the outline size, snapped outwards.
-    Gdiplus::RectF GetBounds(Gdiplus::GraphicsPath* path, bool unrotated);
+    Gdiplus::RectF GetBounds(Gdiplus::GraphicsPath* path, bool unrotated)
+    {
+        // Here rather than out of line: every hit test asks, most often of a remembered box.
+        double grow =
+            segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end()) / 2.0;
+        if (properties.m_softEdge.GetShow())
+            grow += properties.m_softEdge.GetSpread() / 2.0;
+        if (properties.m_outline.GetShow())
+            grow += properties.m_outline.GetSize();
+        return GrownPathBounds(path, unrotated, grow);
+    }
 
     CPathProperties properties;
     CPathToolSettings toolSettings;
