@@ -1,9 +1,13 @@
 // The undo ring of a map: menu labels, depth, folding of property edits, restored content, and
 // the landmasses a reload frees being forgotten by the view.
 #include <gtest/gtest.h>
+#include <random>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/AllKindsMap.h"
+#include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include <wx/frame.h>
@@ -265,4 +269,136 @@ TEST_F(UndoFixture, StepsThatShrinkAndGrowTheMapRestoreItsExactBytes)
         doc->DocVarsRedo();
         EXPECT_EQ(bytes(), states[i]) << "redo to state " << i;
     }
+}
+
+namespace {
+
+// The document's bytes as one snapshot holds them, every child list stored in parts of at least
+// split children (a huge split: every list stored whole, child after child).
+std::vector<std::uint8_t> SnapshotBytes(CDocVars* vars, std::size_t split)
+{
+    const std::size_t kept = GetChildListSplitSize();
+    SetChildListSplitSize(split);
+    ArchiveBytes out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
+    const std::size_t n = ar.GetBytesWritten();
+    ar.Close();
+    SetChildListSplitSize(kept);
+    return std::vector<std::uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+constexpr std::size_t kWhole = std::size_t(-1);
+
+// Gives the base landmass one real child of every kind, then copies copies of each, moved by
+// offset(i) (seeded offsets, none for identical copies, huge ones far off the map).
+void FillWithCopies(CDocVars* vars, int copies, const std::function<Gdiplus::PointF(int)>& offset)
+{
+    CLandmassItem& base = *vars->m_landmasses.front();
+    allkinds::FillChildren(base);
+    for (int k = 0; k < CLandmassItem::kKindCount; ++k) {
+        std::vector<CItem*>& list = base.lists[k];
+        const std::size_t originals = list.size();
+        for (int c = 0; c < copies; ++c)
+            for (std::size_t i = 0; i < originals; ++i) {
+                CItem* copy = list[i]->Clone();
+                copy->SetItemID(CItem::GetNewUniqueID());
+                const Gdiplus::PointF by = offset(c);
+                Gdiplus::Matrix move;
+                move.Translate(by.X, by.Y);
+                copy->Transform(&move, true, false, false);
+                list.push_back(copy);
+            }
+    }
+}
+
+} // namespace
+
+// A snapshot stored in parts on several threads holds exactly the bytes of storing every child in
+// turn, for maps of every kind of item, parts of every size (one child each up to whole lists),
+// and the maps users make: empty, identical copies, items far off the map.
+TEST_F(UndoFixture, SnapshotsStoredInPartsHoldTheBytesOfAWholeStore)
+{
+    std::mt19937 random(76);
+    std::uniform_real_distribution<float> spread(-900.0f, 900.0f);
+    struct Case {
+        const char* name;
+        int copies;
+        std::function<Gdiplus::PointF(int)> offset;
+    };
+    const Case cases[] = {
+        {"empty map", -1, nullptr},
+        {"one of every kind", 0, nullptr},
+        {"identical copies", 6, [](int) { return Gdiplus::PointF(0, 0); }},
+        {"far off the map", 4, [](int c) { return Gdiplus::PointF(c % 2 ? 3.0e7f : -3.0e7f, 1.0e8f * float(c)); }},
+        {"seeded spread", 30, [&](int) { return Gdiplus::PointF(spread(random), spread(random)); }},
+    };
+    for (const Case& c : cases) {
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        if (c.copies >= 0)
+            FillWithCopies(vars, c.copies, c.offset ? c.offset : [](int) { return Gdiplus::PointF(0, 0); });
+        const std::vector<std::uint8_t> whole = SnapshotBytes(vars, kWhole);
+        ASSERT_FALSE(whole.empty()) << c.name;
+        for (std::size_t split : {std::size_t(1), std::size_t(2), std::size_t(7), std::size_t(31)})
+            EXPECT_EQ(SnapshotBytes(vars, split), whole) << c.name << ", parts from " << split << " children";
+    }
+}
+
+// With every list stored in parts, each step's slot holds the bytes of a whole store of the map
+// after the edit, and undo and redo bring those bytes back: a move, a deletion, an addition, a
+// property edit and a text edit, on a map of every kind.
+TEST_F(UndoFixture, StepsStoredInPartsRestoreTheBytesOfEachEdit)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-400.0f, 400.0f);
+    FillWithCopies(vars, 12, [&](int) { return Gdiplus::PointF(spread(random), spread(random)); });
+    const std::size_t kept = GetChildListSplitSize();
+    SetChildListSplitSize(3);
+    doc->CreateDocVarsBaseline(10);
+    std::vector<std::vector<std::uint8_t>> states{SnapshotBytes(vars, kWhole)};
+    CLandmassItem& base = *vars->m_landmasses.front();
+    std::vector<CItem*>& regions = base.lists[ITEM_REGION];
+    std::vector<CItem*>& labels = base.lists[ITEM_LABEL];
+    ASSERT_GT(regions.size(), 6u);
+    ASSERT_FALSE(labels.empty());
+    const std::function<void()> edits[] = {
+        [&] {
+            Gdiplus::Matrix move;
+            move.Translate(4, 0);
+            regions[regions.size() / 2]->Transform(&move, false);
+        },
+        [&] {
+            delete regions[3];
+            regions.erase(regions.begin() + 3);
+        },
+        [&] {
+            CItem* copy = regions.back()->Clone();
+            copy->SetItemID(CItem::GetNewUniqueID());
+            regions.insert(regions.begin() + 1, copy);
+        },
+        [&] { regions[5]->SetName("Renamed in the middle of the list"); },
+        [&] { static_cast<CLabelItem*>(labels.back())->SetText(L"Gr\u00fcnwald \u6771"); },
+    };
+    int slot = 0;
+    for (const auto& edit : edits) {
+        edit();
+        doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+        states.push_back(SnapshotBytes(vars, kWhole));
+        const ArchiveBytes* held = doc->GetUpdateMgr()->GetSlotBuffer(++slot);
+        ASSERT_NE(held, nullptr);
+        ASSERT_GE(held->size(), states.back().size());
+        EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held->begin())) << "step " << slot;
+    }
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        doc->DocVarsUndo();
+        EXPECT_EQ(SnapshotBytes(vars, kWhole), states[i]) << "undo to state " << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        doc->DocVarsRedo();
+        EXPECT_EQ(SnapshotBytes(vars, kWhole), states[i]) << "redo to state " << i;
+    }
+    SetChildListSplitSize(kept);
 }
