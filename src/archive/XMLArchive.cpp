@@ -555,24 +555,6 @@ bool CXMLArchive::CommitBinaryFile()
     return !m_failed;
 }
 
-std::size_t CXMLArchive::GetBytesWritten() const
-{
-    if (!m_storing || !m_memory || m_wcur == nullptr)
-        return 0;
-    const std::uint8_t* start = m_unclearedOut != nullptr ? m_unclearedOut->data() : m_out != nullptr ? m_out->data() : m_wcur;
-    return static_cast<std::size_t>(m_wcur - start);
-}
-
-void CXMLArchive::AppendBytes(const std::uint8_t* bytes, std::size_t n)
-{
-    if (!m_binary || !m_storing || m_failed || n == 0)
-        return;
-    if (static_cast<std::size_t>(m_wlim - m_wcur) < n && !MakeRoom(n))
-        return;
-    std::memcpy(m_wcur, bytes, n);
-    m_wcur += n;
-}
-
 void CXMLArchive::FinishMemoryBuffer()
 {
     if ((!m_out && !m_unclearedOut) || !m_wcur)

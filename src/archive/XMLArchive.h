@@ -178,14 +178,6 @@ public:
     // XML storing only: appends a leaf element with that name and text to the current group.
     void AddAttributeToDoc(const wxString& name, const wxString& text);
 
-    // A memory archive storing in the binary form that has not failed: its bytes can be made in
-    // pieces by other memory archives and appended.
-    bool IsMemoryBinaryStore() const { return m_storing && m_memory && m_binary && !m_failed && !m_closed; }
-    // Memory storing: the bytes written so far.
-    std::size_t GetBytesWritten() const;
-    // Binary storing: appends bytes as they stand (bytes another memory archive wrote).
-    void AppendBytes(const std::uint8_t* bytes, std::size_t n);
-
 private:
     // ---- binary and memory forms
     template <class T> static T SwapIfBigEndian(T v)

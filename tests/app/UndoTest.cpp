@@ -7,7 +7,6 @@
 #include "archive/XMLArchive.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/AllKindsMap.h"
-#include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include <wx/frame.h>
@@ -273,22 +272,15 @@ TEST_F(UndoFixture, StepsThatShrinkAndGrowTheMapRestoreItsExactBytes)
 
 namespace {
 
-// The document's bytes as one snapshot holds them, every child list stored in parts of at least
-// split children (a huge split: every list stored whole, child after child).
-std::vector<std::uint8_t> SnapshotBytes(CDocVars* vars, std::size_t split)
+// The document's bytes as a fresh store in the snapshot form gives them.
+std::vector<std::uint8_t> SnapshotBytes(CDocVars* vars)
 {
-    const std::size_t kept = GetChildListSplitSize();
-    SetChildListSplitSize(split);
-    ArchiveBytes out;
+    std::vector<std::uint8_t> out;
     CXMLArchive ar(out, true);
     vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
-    const std::size_t n = ar.GetBytesWritten();
     ar.Close();
-    SetChildListSplitSize(kept);
-    return std::vector<std::uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+    return out;
 }
-
-constexpr std::size_t kWhole = std::size_t(-1);
 
 // Gives the base landmass one real child of every kind, then copies copies of each, moved by
 // offset(i) (seeded offsets, none for identical copies, huge ones far off the map).
@@ -314,16 +306,17 @@ void FillWithCopies(CDocVars* vars, int copies, const std::function<Gdiplus::Poi
 
 } // namespace
 
-// A snapshot stored in parts on several threads holds exactly the bytes of storing every child in
-// turn, for maps of every kind of item, parts of every size (one child each up to whole lists),
-// and the maps users make: empty, identical copies, items far off the map.
-TEST_F(UndoFixture, SnapshotsStoredInPartsHoldTheBytesOfAWholeStore)
+// Each step's slot holds the bytes of a fresh store of the map after the edit, and undo and redo
+// bring those bytes back: a move, a deletion, an addition, a rename and a text edit, on maps of
+// every kind of item as users make them (empty, identical copies, items far off the map, a
+// seeded spread).
+TEST_F(UndoFixture, EachStepHoldsTheBytesOfAFreshStoreAndUndoRestoresThem)
 {
     std::mt19937 random(76);
     std::uniform_real_distribution<float> spread(-900.0f, 900.0f);
     struct Case {
         const char* name;
-        int copies;
+        int copies;   // -1: no children at all
         std::function<Gdiplus::PointF(int)> offset;
     };
     const Case cases[] = {
@@ -340,65 +333,47 @@ TEST_F(UndoFixture, SnapshotsStoredInPartsHoldTheBytesOfAWholeStore)
         vars = doc->DocVarsGetPointer();
         if (c.copies >= 0)
             FillWithCopies(vars, c.copies, c.offset ? c.offset : [](int) { return Gdiplus::PointF(0, 0); });
-        const std::vector<std::uint8_t> whole = SnapshotBytes(vars, kWhole);
-        ASSERT_FALSE(whole.empty()) << c.name;
-        for (std::size_t split : {std::size_t(1), std::size_t(2), std::size_t(7), std::size_t(31)})
-            EXPECT_EQ(SnapshotBytes(vars, split), whole) << c.name << ", parts from " << split << " children";
+        doc->CreateDocVarsBaseline(10);
+        std::vector<std::vector<std::uint8_t>> states{SnapshotBytes(vars)};
+        std::vector<CItem*>& regions = vars->m_landmasses.front()->lists[ITEM_REGION];
+        std::vector<CItem*>& labels = vars->m_landmasses.front()->lists[ITEM_LABEL];
+        std::vector<std::function<void()>> edits{[&] { vars->m_landmasses.front()->SetName("Mainland"); }};
+        if (regions.size() > 3 && !labels.empty()) {
+            edits.push_back([&] {
+                Gdiplus::Matrix move;
+                move.Translate(4, 0);
+                regions[regions.size() / 2]->Transform(&move, false);
+            });
+            edits.push_back([&] {
+                delete regions[3];
+                regions.erase(regions.begin() + 3);
+            });
+            edits.push_back([&] {
+                CItem* copy = regions.back()->Clone();
+                copy->SetItemID(CItem::GetNewUniqueID());
+                regions.insert(regions.begin() + 1, copy);
+            });
+            edits.push_back([&] { regions[2]->SetName("Renamed in the middle of the list"); });
+            edits.push_back([&] { static_cast<CLabelItem*>(labels.back())->SetText(L"Gr\u00fcnwald \u6771"); });
+        }
+        int slot = 0;
+        for (const auto& edit : edits) {
+            edit();
+            doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+            states.push_back(SnapshotBytes(vars));
+            const ArchiveBytes* held = doc->GetUpdateMgr()->GetSlotBuffer(++slot);
+            ASSERT_NE(held, nullptr);
+            ASSERT_GE(held->size(), states.back().size());
+            EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held->begin()))
+                << c.name << ", step " << slot;
+        }
+        for (std::size_t i = states.size() - 1; i-- > 0;) {
+            doc->DocVarsUndo();
+            EXPECT_EQ(SnapshotBytes(vars), states[i]) << c.name << ", undo to state " << i;
+        }
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            doc->DocVarsRedo();
+            EXPECT_EQ(SnapshotBytes(vars), states[i]) << c.name << ", redo to state " << i;
+        }
     }
-}
-
-// With every list stored in parts, each step's slot holds the bytes of a whole store of the map
-// after the edit, and undo and redo bring those bytes back: a move, a deletion, an addition, a
-// property edit and a text edit, on a map of every kind.
-TEST_F(UndoFixture, StepsStoredInPartsRestoreTheBytesOfEachEdit)
-{
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> spread(-400.0f, 400.0f);
-    FillWithCopies(vars, 12, [&](int) { return Gdiplus::PointF(spread(random), spread(random)); });
-    const std::size_t kept = GetChildListSplitSize();
-    SetChildListSplitSize(3);
-    doc->CreateDocVarsBaseline(10);
-    std::vector<std::vector<std::uint8_t>> states{SnapshotBytes(vars, kWhole)};
-    CLandmassItem& base = *vars->m_landmasses.front();
-    std::vector<CItem*>& regions = base.lists[ITEM_REGION];
-    std::vector<CItem*>& labels = base.lists[ITEM_LABEL];
-    ASSERT_GT(regions.size(), 6u);
-    ASSERT_FALSE(labels.empty());
-    const std::function<void()> edits[] = {
-        [&] {
-            Gdiplus::Matrix move;
-            move.Translate(4, 0);
-            regions[regions.size() / 2]->Transform(&move, false);
-        },
-        [&] {
-            delete regions[3];
-            regions.erase(regions.begin() + 3);
-        },
-        [&] {
-            CItem* copy = regions.back()->Clone();
-            copy->SetItemID(CItem::GetNewUniqueID());
-            regions.insert(regions.begin() + 1, copy);
-        },
-        [&] { regions[5]->SetName("Renamed in the middle of the list"); },
-        [&] { static_cast<CLabelItem*>(labels.back())->SetText(L"Gr\u00fcnwald \u6771"); },
-    };
-    int slot = 0;
-    for (const auto& edit : edits) {
-        edit();
-        doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
-        states.push_back(SnapshotBytes(vars, kWhole));
-        const ArchiveBytes* held = doc->GetUpdateMgr()->GetSlotBuffer(++slot);
-        ASSERT_NE(held, nullptr);
-        ASSERT_GE(held->size(), states.back().size());
-        EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held->begin())) << "step " << slot;
-    }
-    for (std::size_t i = states.size() - 1; i-- > 0;) {
-        doc->DocVarsUndo();
-        EXPECT_EQ(SnapshotBytes(vars, kWhole), states[i]) << "undo to state " << i;
-    }
-    for (std::size_t i = 1; i < states.size(); ++i) {
-        doc->DocVarsRedo();
-        EXPECT_EQ(SnapshotBytes(vars, kWhole), states[i]) << "redo to state " << i;
-    }
-    SetChildListSplitSize(kept);
 }

@@ -4,7 +4,6 @@
 // keep their objects and cached bitmaps; one entry added after the snapshot is skipped per
 // position, anything else is built anew by the child factory. The loop is bounded by the data,
 // never by the stored count alone.
-#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -22,9 +21,3 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
 void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
                         bool identity, const std::function<void(CItem*)>& prepare,
                         const std::function<void(CItem*)>& drop);
-
-// Storing a list of at least this many children into a memory archive (undo snapshots) stores it
-// in parts on several threads at once; the bytes are the same. 1024 unless set (tests set 1 to
-// split every list, or a huge number to store every list whole).
-void SetChildListSplitSize(std::size_t children);
-std::size_t GetChildListSplitSize();
