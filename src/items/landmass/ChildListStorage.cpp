@@ -1,29 +1,25 @@
 #include "items/landmass/ChildListStorage.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "archive/XMLArchive.h"
 #include "items/core/Item.h"
+#include "items/core/Prefetch.h"
 #include "items/landmass/ChildFactory.h"
 
 namespace {
 
-// Storing a child first reads its whole object, and the objects of a big map lie scattered over
-// the heap: the store waits on memory more than it works. The object a few children ahead is
-// fetched while this one is stored (as many bytes as the largest kinds take).
+// Storing a child reads its whole object: the object a few children ahead is fetched while this
+// one is stored (as many bytes as the largest kinds take).
 constexpr std::size_t kAhead = 3;
-constexpr std::uintptr_t kAheadBytes = 2304;
+constexpr std::size_t kAheadBytes = 2304;
 
 void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, int major, int minor, bool identity)
 {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            const std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(list[i + kAhead]);
-            for (std::uintptr_t line = 0; line < kAheadBytes; line += 64)
-                __builtin_prefetch(reinterpret_cast<const void*>(ahead + line));
-        }
+        if (i + kAhead < n)
+            PrefetchBytes(list[i + kAhead], kAheadBytes);
         list[i]->Serialize(ar, major, minor, identity);
     }
 }
