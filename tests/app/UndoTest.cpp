@@ -1,9 +1,12 @@
 // The undo ring of a map: menu labels, depth, folding of property edits, restored content, and
 // the landmasses a reload frees being forgotten by the view.
 #include <gtest/gtest.h>
+#include <random>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/AllKindsMap.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include <wx/frame.h>
@@ -264,5 +267,113 @@ TEST_F(UndoFixture, StepsThatShrinkAndGrowTheMapRestoreItsExactBytes)
     for (size_t i = states.size() - 2; i < states.size(); ++i) {
         doc->DocVarsRedo();
         EXPECT_EQ(bytes(), states[i]) << "redo to state " << i;
+    }
+}
+
+namespace {
+
+// The document's bytes as a fresh store in the snapshot form gives them.
+std::vector<std::uint8_t> SnapshotBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
+    ar.Close();
+    return out;
+}
+
+// Gives the base landmass one real child of every kind, then copies copies of each, moved by
+// offset(i) (seeded offsets, none for identical copies, huge ones far off the map).
+void FillWithCopies(CDocVars* vars, int copies, const std::function<Gdiplus::PointF(int)>& offset)
+{
+    CLandmassItem& base = *vars->m_landmasses.front();
+    allkinds::FillChildren(base);
+    for (int k = 0; k < CLandmassItem::kKindCount; ++k) {
+        std::vector<CItem*>& list = base.lists[k];
+        const std::size_t originals = list.size();
+        for (int c = 0; c < copies; ++c)
+            for (std::size_t i = 0; i < originals; ++i) {
+                CItem* copy = list[i]->Clone();
+                copy->SetItemID(CItem::GetNewUniqueID());
+                const Gdiplus::PointF by = offset(c);
+                Gdiplus::Matrix move;
+                move.Translate(by.X, by.Y);
+                copy->Transform(&move, true, false, false);
+                list.push_back(copy);
+            }
+    }
+}
+
+} // namespace
+
+// Each step's slot holds the bytes of a fresh store of the map after the edit, and undo and redo
+// bring those bytes back: a move, a deletion, an addition, a rename and a text edit, on maps of
+// every kind of item as users make them (empty, identical copies, items far off the map, a
+// seeded spread).
+TEST_F(UndoFixture, EachStepHoldsTheBytesOfAFreshStoreAndUndoRestoresThem)
+{
+    std::mt19937 random(76);
+    std::uniform_real_distribution<float> spread(-900.0f, 900.0f);
+    struct Case {
+        const char* name;
+        int copies;   // -1: no children at all
+        std::function<Gdiplus::PointF(int)> offset;
+    };
+    const Case cases[] = {
+        {"empty map", -1, nullptr},
+        {"one of every kind", 0, nullptr},
+        {"identical copies", 6, [](int) { return Gdiplus::PointF(0, 0); }},
+        {"far off the map", 4, [](int c) { return Gdiplus::PointF(c % 2 ? 3.0e7f : -3.0e7f, 1.0e8f * float(c)); }},
+        {"seeded spread", 30, [&](int) { return Gdiplus::PointF(spread(random), spread(random)); }},
+    };
+    for (const Case& c : cases) {
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        if (c.copies >= 0)
+            FillWithCopies(vars, c.copies, c.offset ? c.offset : [](int) { return Gdiplus::PointF(0, 0); });
+        doc->CreateDocVarsBaseline(10);
+        std::vector<std::vector<std::uint8_t>> states{SnapshotBytes(vars)};
+        std::vector<CItem*>& regions = vars->m_landmasses.front()->lists[ITEM_REGION];
+        std::vector<CItem*>& labels = vars->m_landmasses.front()->lists[ITEM_LABEL];
+        std::vector<std::function<void()>> edits{[&] { vars->m_landmasses.front()->SetName("Mainland"); }};
+        if (regions.size() > 3 && !labels.empty()) {
+            edits.push_back([&] {
+                Gdiplus::Matrix move;
+                move.Translate(4, 0);
+                regions[regions.size() / 2]->Transform(&move, false);
+            });
+            edits.push_back([&] {
+                delete regions[3];
+                regions.erase(regions.begin() + 3);
+            });
+            edits.push_back([&] {
+                CItem* copy = regions.back()->Clone();
+                copy->SetItemID(CItem::GetNewUniqueID());
+                regions.insert(regions.begin() + 1, copy);
+            });
+            edits.push_back([&] { regions[2]->SetName("Renamed in the middle of the list"); });
+            edits.push_back([&] { static_cast<CLabelItem*>(labels.back())->SetText(L"Gr\u00fcnwald \u6771"); });
+        }
+        int slot = 0;
+        for (const auto& edit : edits) {
+            edit();
+            doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+            states.push_back(SnapshotBytes(vars));
+            const ArchiveBytes* held = doc->GetUpdateMgr()->GetSlotBuffer(++slot);
+            ASSERT_NE(held, nullptr);
+            ASSERT_GE(held->size(), states.back().size());
+            EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held->begin()))
+                << c.name << ", step " << slot;
+        }
+        for (std::size_t i = states.size() - 1; i-- > 0;) {
+            doc->DocVarsUndo();
+            EXPECT_EQ(SnapshotBytes(vars), states[i]) << c.name << ", undo to state " << i;
+        }
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            doc->DocVarsRedo();
+            EXPECT_EQ(SnapshotBytes(vars), states[i]) << c.name << ", redo to state " << i;
+        }
     }
 }

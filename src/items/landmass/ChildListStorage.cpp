@@ -4,7 +4,27 @@
 
 #include "archive/XMLArchive.h"
 #include "items/core/Item.h"
+#include "items/core/Prefetch.h"
 #include "items/landmass/ChildFactory.h"
+
+namespace {
+
+// Storing a child reads its whole object: the object a few children ahead is fetched while this
+// one is stored (as many bytes as the largest kinds take).
+constexpr std::size_t kAhead = 3;
+constexpr std::size_t kAheadBytes = 2304;
+
+void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, int major, int minor, bool identity)
+{
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
+            PrefetchBytes(list[i + kAhead], kAheadBytes);
+        list[i]->Serialize(ar, major, minor, identity);
+    }
+}
+
+} // namespace
 
 void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
                         bool identity, CTileImageList* textures, const std::function<void(CItem*)>& drop)
@@ -23,8 +43,7 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
 {
     if (ar.IsStoring()) {
         ar.AddChildrenCount(static_cast<int>(list.size()));
-        for (CItem* child : list)
-            child->Serialize(ar, major, minor, identity);
+        StoreChildren(ar, list, major, minor, identity);
         return;
     }
     int count = 0;

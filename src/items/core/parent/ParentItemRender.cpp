@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "items/core/DirtyRect.h"
+#include "items/core/Prefetch.h"
 #include "items/core/parent/ParentItem.h"
 
 using namespace Gdiplus;
@@ -108,9 +109,20 @@ void CParentItem::SetAppData(const CAppData& data)
     children.swap(spare);
     children.clear();
     GetAllChildrenVector(&children);
-    for (CItem* child : children)
-        if (child != nullptr)
-            child->SetAppData(appData);
+    // Each copy waits on its child's memory: the children a few places ahead are fetched (the
+    // start of the object and its copy of the data) while this one is given it.
+    constexpr std::size_t ahead = 8;
+    const std::size_t dataAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&appData) -
+                                                        reinterpret_cast<const char*>(static_cast<CItem*>(this)));
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + ahead < count && children[i + ahead] != nullptr) {
+            PrefetchBytes(children[i + ahead], 64);
+            PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + dataAt, sizeof(CAppData) + 64);
+        }
+        if (children[i] != nullptr)
+            children[i]->SetAppData(appData);
+    }
     children.clear();
     spare.swap(children);
 }

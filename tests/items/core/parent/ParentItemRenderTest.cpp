@@ -145,6 +145,29 @@ TEST(ParentRender, ChangingTheToolClearsTheChosenSubpathThroughTheWholeTree)
     }
 }
 
+// A long list, as on a big map: every child, the last ones and those of a nested parent
+// included, receives the context.
+TEST(ParentRender, HandingDownReachesEveryChildOfALongList)
+{
+    Tree t;
+    std::vector<CItem*> all{t.door, t.far, t.room, t.pool, t.roomDoor};
+    for (int i = 0; i < 40; ++i)
+        all.push_back(t.parent.Add(new CLeaf(ITEM_STRUCTURE, R(10.0f * float(i), 900, 8, 8))));
+    for (int i = 0; i < 12; ++i)
+        all.push_back(t.room->Add(new CLeaf(ITEM_POOL, R(110.0f + float(i), 110, 4, 4))));
+    for (CItem* item : all)
+        item->selectedSegment = 2;
+    CAppData other = t.parent.appData;
+    other.m_nToolSubType = TOOL_POINTS_EDIT;
+    other.m_ptMouse = PointF(17, 23);
+    t.parent.SetAppData(other);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i]->appData.GetTool(), TOOL_POINTS_EDIT) << "child " << i;
+        EXPECT_EQ(all[i]->appData.m_ptMouse.X, 17.0f) << "child " << i;
+        EXPECT_EQ(all[i]->selectedSegment, -1) << "child " << i;
+    }
+}
+
 TEST(ParentRender, BindingBitmapsRenumbersTheParent)
 {
     CParent parent(ITEM_CAVE, R(0, 0, 10, 10), {});
