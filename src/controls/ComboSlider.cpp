@@ -1,5 +1,6 @@
 #include "controls/ComboSlider.h"
 #include <climits>
+#include <wx/combobox.h>
 #include <wx/intl.h>
 #include "controls/SliderFrame.h"
 
@@ -9,20 +10,108 @@ wxBEGIN_EVENT_TABLE(wxComboSlider, wxComboCtrl)
     EVT_TEXT(wxID_ANY, wxComboSlider::OnTextUpdated)
     EVT_SCROLL(wxComboSlider::OnSliderScroll)
     EVT_COMMAND(wxID_ANY, VLT_HIDE_SLIDER, wxComboSlider::OnHideSlider)
+    EVT_SYS_COLOUR_CHANGED(wxComboSlider::OnSysColourChanged)
 wxEND_EVENT_TABLE()
+
+namespace {
+
+// The toolkit's default combo box colours, asked once until the system colours change.
+struct ComboColours {
+    bool known = false;
+    wxVisualAttributes attributes;
+};
+
+ComboColours& SharedComboColours()
+{
+    static ComboColours colours;
+    return colours;
+}
+
+// Past this many kept calls the popup is made and they are played into it.
+constexpr size_t kMaxPendingSliderCalls = 16;
+
+} // namespace
 
 wxComboSlider::wxComboSlider(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                              const wxSize& size, long style, const wxValidator& validator, const wxString& name)
-    : wxComboCtrl(parent, id, value, pos, size, style, validator, name)
 {
-    m_popup = new wxSliderFrame(this, wxSliderFrame::ID_POPUP, _("wxSliderFrame"), wxDefaultPosition,
-                                wxSize(100, 50), wxFRAME_NO_TASKBAR);
+    // Created here rather than by the base's constructor so that this class's OnThemeChange runs.
+    Create(parent, id, value, pos, size, style, validator, name);
+    m_hasPopup = true;
 }
 
 wxComboSlider::~wxComboSlider()
 {
     delete m_popup;
     m_popup = nullptr;
+}
+
+void wxComboSlider::OnThemeChange()
+{
+    ComboColours& shared = SharedComboColours();
+    if (!shared.known) {
+        shared.attributes = wxComboBox::GetClassDefaultAttributes();
+        shared.known = true;
+    }
+    const wxVisualAttributes& attributes = shared.attributes;
+    if (!m_hasTcBgCol)
+        m_tcBgCol = attributes.colBg;
+    if (!m_hasFgCol)
+        SetOwnForegroundColour(attributes.colFg);
+    if (!HasTransparentBackground())
+        SetOwnBackgroundColour(GetParent()->GetBackgroundColour());
+}
+
+void wxComboSlider::OnSysColourChanged(wxSysColourChangedEvent& event)
+{
+    SharedComboColours().known = false;
+    event.Skip();   // the base asks the colours again
+}
+
+wxSliderFrame* wxComboSlider::GetSliderPopup() const
+{
+    return m_popup != nullptr || !m_hasPopup ? m_popup : MakePopup();
+}
+
+wxSliderFrame* wxComboSlider::MakePopup() const
+{
+    auto* self = const_cast<wxComboSlider*>(this);
+    m_popup = new wxSliderFrame(self, wxSliderFrame::ID_POPUP, _("wxSliderFrame"), wxDefaultPosition,
+                                wxSize(100, 50), wxFRAME_NO_TASKBAR);
+    // what it would have been told had it been made with the combo, in the same order
+    for (const SliderCall& call : m_pendingCalls) {
+        if (call.range)
+            m_popup->SetRange(call.a, call.b);
+        else
+            m_popup->SetPos(call.a);
+    }
+    m_pendingCalls.clear();
+    m_pendingCalls.shrink_to_fit();
+    if (m_popupBackgroundSet)
+        m_popup->SetBackgroundColour(m_popupBackground);
+    if (m_popupForegroundSet)
+        m_popup->SetForegroundColour(m_popupForeground);
+    return m_popup;
+}
+
+void wxComboSlider::CallSlider(const SliderCall& call)
+{
+    if (m_popup != nullptr) {
+        if (call.range)
+            m_popup->SetRange(call.a, call.b);
+        else
+            m_popup->SetPos(call.a);
+        return;
+    }
+    if (!m_hasPopup)
+        return;
+    // a position after a position leaves only the later one
+    if (!call.range && !m_pendingCalls.empty() && !m_pendingCalls.back().range)
+        m_pendingCalls.back() = call;
+    else
+        m_pendingCalls.push_back(call);
+    if (m_pendingCalls.size() > kMaxPendingSliderCalls)
+        MakePopup();
 }
 
 int wxComboSlider::ParseLeadingInteger(const wxString& text)
@@ -64,20 +153,21 @@ void wxComboSlider::FitToText(const wxString& longest)
 
 void wxComboSlider::SetRange(int min, int max)
 {
-    if (m_popup)
-        m_popup->SetRange(min, max);
+    CallSlider({true, min, max});
 }
 
 void wxComboSlider::DropHideSlider(bool hide)
 {
-    if (!m_popup)
+    if (!m_hasPopup)
         return;
     if (m_shown || hide) {
         m_shown = false;
-        m_popup->Hide();
+        if (m_popup)   // one never made was never shown
+            m_popup->Hide();
         SetFocus();
         return;
     }
+    GetSliderPopup();
     const wxPoint origin = ClientToScreen(GetClientAreaOrigin());
     m_popup->Move(PopupPosition(origin, GetClientSize(), m_popup->GetClientSize().x));
     m_popup->Show();
@@ -86,8 +176,7 @@ void wxComboSlider::DropHideSlider(bool hide)
 
 void wxComboSlider::SetSliderFromText(const wxString& text)
 {
-    if (m_popup)
-        m_popup->SetPos(ParseLeadingInteger(text));
+    CallSlider({false, ParseLeadingInteger(text), 0});
 }
 
 void wxComboSlider::SetValue(const wxString& value)
@@ -104,15 +193,23 @@ void wxComboSlider::ChangeValue(const wxString& value)
 
 bool wxComboSlider::SetBackgroundColour(const wxColour& colour)
 {
-    if (m_popup)
+    if (m_popup) {
         m_popup->SetBackgroundColour(colour);
+    } else if (m_hasPopup) {
+        m_popupBackgroundSet = true;
+        m_popupBackground = colour;
+    }
     return wxComboCtrl::SetBackgroundColour(colour);
 }
 
 bool wxComboSlider::SetForegroundColour(const wxColour& colour)
 {
-    if (m_popup)
+    if (m_popup) {
         m_popup->SetForegroundColour(colour);
+    } else if (m_hasPopup) {
+        m_popupForegroundSet = true;
+        m_popupForeground = colour;
+    }
     return wxComboCtrl::SetForegroundColour(colour);
 }
 

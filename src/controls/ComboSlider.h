@@ -3,9 +3,11 @@
 // drop-down is a slider (wxSliderFrame). Moving the slider writes the number, a blank and the
 // units into the field; typing a number moves the slider; every text change reaches the parent
 // as one wxEVT_TEXT with the combo's own id and the combo as object.
+#include <vector>
 #include <wx/combo.h>
 
 class wxSliderFrame;
+class wxSysColourChangedEvent;
 
 class wxComboSlider : public wxComboCtrl
 {
@@ -26,7 +28,10 @@ public:
     // hide false toggles the popup; hide true always closes it and focuses the field.
     void DropHideSlider(bool hide);
     bool IsSliderShown() const { return m_shown; }
-    wxSliderFrame* GetSliderPopup() const { return m_popup; }
+    // Makes the popup if it is not made yet (null for a dynamically created combo).
+    wxSliderFrame* GetSliderPopup() const;
+    // Whether the popup window exists yet: it is made the first time it is shown or asked for.
+    bool IsSliderPopupMade() const { return m_popup != nullptr; }
 
     void SetValue(const wxString& value) override;
     void ChangeValue(const wxString& value) override;
@@ -48,14 +53,34 @@ public:
 protected:
     // The toolkit's own popup mechanism never takes part.
     void DoSetPopupControl(wxComboPopup* popup) override;
+    // The base class's colours, with the toolkit's combo box colours asked once per theme: each
+    // asking makes and destroys a native combo box, and a panel holds dozens of these fields.
+    void OnThemeChange() override;
 
 private:
+    // A call the popup's slider would have had, kept until the popup is made.
+    struct SliderCall {
+        bool range;   // SetRange(a, b), else SetPos(a)
+        int a;
+        int b;
+    };
+    wxSliderFrame* MakePopup() const;
+    void CallSlider(const SliderCall& call);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
     void SetSliderFromText(const wxString& text);
     void OnTextUpdated(wxCommandEvent& event);
     void OnSliderScroll(wxScrollEvent& event);
     void OnHideSlider(wxCommandEvent& event);
 
-    wxSliderFrame* m_popup = nullptr;
+    // The popup (a top-level window with its own slider) is made when first needed: making and
+    // destroying one per field was most of the cost of building and closing the panels.
+    bool m_hasPopup = false;
+    mutable wxSliderFrame* m_popup = nullptr;
+    mutable std::vector<SliderCall> m_pendingCalls;
+    bool m_popupBackgroundSet = false;
+    bool m_popupForegroundSet = false;
+    wxColour m_popupBackground;
+    wxColour m_popupForeground;
     bool m_shown = false;
     wxString m_units;
 

@@ -31,3 +31,6 @@ void SetButtonImages(std::initializer_list<std::pair<wxBitmapButton*, const wxBi
 
 // Tests watch which names the loader is asked for (both forms); an empty function stops it.
 void WatchResourceImagesForTesting(std::function<void(const wxString& name)> watcher);
+// Pictures read once are kept for later asks (each checked against its file first); tests
+// compare with a fresh read after forgetting them.
+void ForgetKeptResourceImagesForTesting();

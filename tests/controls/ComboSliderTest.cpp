@@ -1,5 +1,7 @@
 #include <climits>
+#include <random>
 #include <wx/app.h>
+#include <wx/panel.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -298,4 +300,189 @@ TEST_F(ComboSliderTest, ComboPopupCallsAndKeysWorkTheSlider)
     EXPECT_TRUE(PumpUntil([&] { return m_combo->IsSliderShown(); }));
     m_combo->DropHideSlider(true);
     PumpEvents();
+}
+
+namespace {
+
+// What a user or a test can read of a combo's popup and its slider.
+struct PopupState {
+    int min, max, value, page;
+    wxColour popupBackground, popupForeground, sliderBackground, sliderForeground;
+    wxSize clientSize;
+    wxString title;
+    bool shown;
+};
+
+PopupState StateOf(wxComboSlider* combo)
+{
+    wxSliderFrame* popup = combo->GetSliderPopup();
+    wxSlider* slider = popup->GetSlider();
+    return {slider->GetMin(), slider->GetMax(), slider->GetValue(), slider->GetPageSize(),
+            popup->GetBackgroundColour(), popup->GetForegroundColour(), slider->GetBackgroundColour(),
+            slider->GetForegroundColour(), popup->GetClientSize(), popup->GetTitle(), popup->IsShown()};
+}
+
+void ExpectSameState(const PopupState& a, const PopupState& b, const std::string& where)
+{
+    EXPECT_EQ(a.min, b.min) << where;
+    EXPECT_EQ(a.max, b.max) << where;
+    EXPECT_EQ(a.value, b.value) << where;
+    EXPECT_EQ(a.page, b.page) << where;
+    EXPECT_EQ(a.popupBackground, b.popupBackground) << where;
+    EXPECT_EQ(a.popupForeground, b.popupForeground) << where;
+    EXPECT_EQ(a.sliderBackground, b.sliderBackground) << where;
+    EXPECT_EQ(a.sliderForeground, b.sliderForeground) << where;
+    EXPECT_EQ(a.clientSize, b.clientSize) << where;
+    EXPECT_EQ(a.title, b.title) << where;
+    EXPECT_EQ(a.shown, b.shown) << where;
+}
+
+} // namespace
+
+// The popup is made when first needed; until then what it would have been told is kept. A combo
+// whose popup is made at once (as every combo's used to be) and one whose popup is made late,
+// after the same calls, must show the same slider and colours.
+TEST_F(ComboSliderTest, PopupMadeLateMatchesOneMadeAtOnce)
+{
+    const wxColour colours[] = {wxColour(37, 37, 38), wxColour(241, 241, 241), wxColour(255, 0, 0), wxNullColour};
+    const char* texts[] = {"", "abc", "0", "7 px", "-3", "100", "250 %", "99999999999", "-99999999999", " 42"};
+    // min == max, a range of one, huge ends, the default range again
+    const std::pair<int, int> ranges[] = {{0, 100}, {0, 5}, {10, 10}, {-200, 200}, {3, 8}, {0, 1},
+                                          {-1000000, 1000000}, {50, 60}, {-5, -5}};
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        auto* early = new wxComboSlider(m_frame, 601, "0", wxPoint(20, 200), wxSize(120, -1));
+        early->GetSliderPopup();   // made with the combo
+        auto* late = new wxComboSlider(m_frame, 602, "0", wxPoint(20, 240), wxSize(120, -1));
+        EXPECT_FALSE(late->IsSliderPopupMade());
+        // seed 1 does nothing at all; the others up to 60 calls, past the kept-call limit
+        const int calls = seed == 1 ? 0 : static_cast<int>(random() % 60);
+        const int makeAt = static_cast<int>(random() % (calls + 1));
+        for (int i = 0; i < calls; ++i) {
+            if (i == makeAt && seed % 3 == 0)
+                late->GetSliderPopup();
+            const unsigned what = random() % 6;
+            if (what == 0) {
+                const auto& r = ranges[random() % std::size(ranges)];
+                early->SetRange(r.first, r.second);
+                late->SetRange(r.first, r.second);
+            } else if (what == 1) {
+                const char* text = texts[random() % std::size(texts)];
+                early->ChangeValue(text);
+                late->ChangeValue(text);
+            } else if (what == 2) {
+                const char* text = texts[random() % std::size(texts)];
+                early->SetValue(text);
+                late->SetValue(text);
+            } else if (what == 3) {
+                const wxColour& colour = colours[random() % std::size(colours)];
+                early->SetBackgroundColour(colour);
+                late->SetBackgroundColour(colour);
+            } else if (what == 4) {
+                const wxColour& colour = colours[random() % std::size(colours)];
+                early->SetForegroundColour(colour);
+                late->SetForegroundColour(colour);
+            } else {
+                early->DropHideSlider(true);
+                late->DropHideSlider(true);
+            }
+        }
+        PumpEvents(5);
+        const std::string where = "seed " + std::to_string(seed);
+        EXPECT_EQ(early->GetValue(), late->GetValue()) << where;
+        EXPECT_EQ(early->GetBackgroundColour(), late->GetBackgroundColour()) << where;
+        ExpectSameState(StateOf(early), StateOf(late), where);
+        EXPECT_TRUE(late->IsSliderPopupMade());
+        delete early;
+        delete late;
+    }
+}
+
+TEST_F(ComboSliderTest, FieldNeverDroppedMakesNoPopup)
+{
+    auto* combo = new wxComboSlider(m_frame, 603, "5", wxPoint(20, 200), wxSize(120, -1));
+    combo->SetRange(0, 50);
+    combo->SetValue("12");
+    combo->SetBackgroundColour(wxColour(37, 37, 38));
+    m_frame->SetFocus();
+    PumpEvents();
+    combo->DropHideSlider(true);   // closing a field never opened still focuses it
+    PumpEvents();
+    EXPECT_FALSE(combo->IsSliderPopupMade());
+    EXPECT_FALSE(combo->IsSliderShown());
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus == combo || focus == combo->GetTextCtrl());
+
+    combo->DropHideSlider(false);   // the first drop makes it, told all it missed
+    PumpEvents();
+    ASSERT_TRUE(combo->IsSliderPopupMade());
+    EXPECT_TRUE(combo->IsSliderShown());
+    EXPECT_EQ(12, combo->GetSliderPopup()->GetPos());
+    EXPECT_EQ(50, combo->GetSliderPopup()->GetSlider()->GetMax());
+    EXPECT_EQ(5, combo->GetSliderPopup()->GetSlider()->GetPageSize());
+    EXPECT_EQ(wxColour(37, 37, 38), combo->GetSliderPopup()->GetSlider()->GetBackgroundColour());
+    combo->DropHideSlider(true);
+    PumpEvents();
+}
+
+namespace {
+
+// Reads the colour a combo paints its text area with.
+template <typename Combo>
+struct TextAreaProbe : Combo {
+    using Combo::Combo;
+    wxColour TextAreaColour() const { return this->m_tcBgCol; }
+    bool TextAreaColourSet() const { return this->m_hasTcBgCol; }
+};
+
+} // namespace
+
+// The combo's own colours come from the toolkit's combo box colours asked once: they must be
+// those the plain combo control asks for each time, on any parent, before and after a system
+// colour change, and the two must paint alike.
+TEST_F(ComboSliderTest, ThemeColoursMatchThePlainCombo)
+{
+    const wxColour parents[] = {wxNullColour, wxColour(37, 37, 38), wxColour(200, 220, 240)};
+    for (const wxColour& parentColour : parents) {
+        auto* panel = new wxPanel(m_frame, wxID_ANY, wxPoint(0, 180), wxSize(400, 200));
+        if (parentColour.IsOk())
+            panel->SetBackgroundColour(parentColour);
+        for (int round = 0; round < 2; ++round) {
+            auto* plain = new TextAreaProbe<wxComboCtrl>(panel, wxID_ANY, "17 px", wxPoint(10, 10 + 80 * round),
+                                                         wxSize(120, -1));
+            auto* combo = new TextAreaProbe<wxComboSlider>(panel, wxID_ANY, "17 px",
+                                                           wxPoint(200, 10 + 80 * round), wxSize(120, -1));
+            const std::string where = parentColour.GetAsString().ToStdString() + " round " + std::to_string(round);
+            if (round == 1) {
+                // a theme change reaches both (the combo's cached colours are asked again)
+                wxSysColourChangedEvent changed;
+                plain->GetEventHandler()->ProcessEvent(changed);
+                combo->GetEventHandler()->ProcessEvent(changed);
+            }
+            EXPECT_EQ(plain->GetForegroundColour(), combo->GetForegroundColour()) << where;
+            EXPECT_EQ(plain->GetBackgroundColour(), combo->GetBackgroundColour()) << where;
+            EXPECT_EQ(plain->TextAreaColour(), combo->TextAreaColour()) << where;
+            EXPECT_EQ(plain->TextAreaColourSet(), combo->TextAreaColourSet()) << where;
+            EXPECT_EQ(plain->GetSize(), combo->GetSize()) << where;
+            EXPECT_EQ(plain->GetTextCtrl()->GetBackgroundColour(), combo->GetTextCtrl()->GetBackgroundColour())
+                << where;
+            EXPECT_EQ(plain->GetTextCtrl()->GetForegroundColour(), combo->GetTextCtrl()->GetForegroundColour())
+                << where;
+
+            panel->Refresh();
+            panel->Update();
+            PumpEvents(60);
+            const wxRect a = plain->GetScreenRect();
+            const wxRect b = combo->GetScreenRect();
+            const wxImage shownPlain = GrabScreenArea(a.x, a.y, a.width, a.height);
+            const wxImage shownCombo = GrabScreenArea(b.x, b.y, b.width, b.height);
+            ASSERT_EQ(shownPlain.GetWidth() * shownPlain.GetHeight(), shownCombo.GetWidth() * shownCombo.GetHeight());
+            int differing = 0;
+            for (int i = 0; i < shownPlain.GetWidth() * shownPlain.GetHeight() * 3; ++i)
+                differing += shownPlain.GetData()[i] != shownCombo.GetData()[i];
+            EXPECT_EQ(0, differing) << where;
+        }
+        panel->Destroy();
+        PumpEvents(5);
+    }
 }
