@@ -16,6 +16,9 @@
 
 namespace {
 
+// The longest a child may take over its copies (s).
+constexpr unsigned kChildSeconds = 120;
+
 // The services the child's archive sees: the application's version as it was at the start, and
 // failure texts kept for the report instead of a message box (the child has no windows).
 class CChildServices : public CAppServices
@@ -122,6 +125,14 @@ bool CAutosaveWriter::Start(const std::vector<Job>& jobs)
         ::close(fds[0]);
         if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
             ::_exit(1);
+        // A child that cannot finish (a lock some other thread held at the start, say) ends
+        // itself; its copies then count as not written.
+        ::signal(SIGALRM, SIG_DFL);
+        sigset_t alarmOnly;
+        sigemptyset(&alarmOnly);
+        sigaddset(&alarmOnly, SIGALRM);
+        ::sigprocmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+        ::alarm(kChildSeconds);
         ChildMain(jobs, fds[1], version, mainFrame);
     }
     ::close(fds[1]);
