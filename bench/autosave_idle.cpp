@@ -1,6 +1,7 @@
 // The idle auto-save on a big map: a modified map of 1,000, 10,000 and 100,000 mixed items
 // (regions, roads, labels, features on a 4,096 x 4,096 map) open in the document manager, the
-// save-on-idle flag raised, and the idle pass run as the main frame's idle handler runs it.
+// save-on-idle flag raised, and the idle pass run as the main frame's idle handler runs it. The
+// map holds the first undo snapshot, as an opened map does.
 //   - IdleBlocked: the time the pass keeps the interface thread (the idle call itself, and the
 //     later idle call that takes the finished write in), the wait for the write not counted, as
 //     the program runs it (small maps written at once, big ones in the background);
@@ -130,6 +131,8 @@ CVizOdirazaDoc* SceneOf(int count)
     base->CreateLandmass(nullptr, nullptr, doc->NewBitmapHolder(), wxSize(kMap, kMap));
     vars->m_landmasses.push_back(base);
     Populate(doc, count);
+    // the undo history a map has once opened: its first snapshot
+    doc->CreateDocVarsBaseline(GetAppUndoDepth());
     doc->SetTitle(wxString::Format("Big %d", count));
     wxDocManager::GetDocumentManager()->AddDocument(doc);
     return doc;
