@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -807,4 +808,51 @@ TEST_F(BackgroundAutosave, EndingWaitsForTheCopiesBeingWritten)
     wxRemoveFile(onDisc.at("Last.vlt"));
     recovery = std::make_unique<CDataRecovery>(kAllOptions, kHour);
     recovery->Initialize(TestHome() + "/recovery-unit");
+}
+
+namespace {
+// The processes this one's main thread has started that are still there.
+std::vector<pid_t> ChildProcesses()
+{
+    std::vector<pid_t> children;
+    std::ifstream list(("/proc/self/task/" + std::to_string(getpid()) + "/children").c_str());
+    for (long pid = 0; list >> pid;)
+        children.push_back(pid_t(pid));
+    return children;
+}
+}
+
+TEST_F(BackgroundAutosave, WriterThatDiesIsReportedAndTheLastGoodCopyStays)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Reef");
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    const std::vector<pid_t> others = ChildProcesses();
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
+    const wxString good = FileOf("Reef.vlt");
+    ASSERT_TRUE(wxFileExists(good));
+    EXPECT_EQ(ChildProcesses(), others) << "the writer is gone once its copies are in";
+
+    AddSeededLines(doc, 13, 20000);   // long enough to write that the kill comes first
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    ASSERT_TRUE(recovery->IsAutosaveInFlight());
+    std::vector<pid_t> writers;
+    for (pid_t pid : ChildProcesses())
+        if (std::find(others.begin(), others.end(), pid) == others.end())
+            writers.push_back(pid);
+    ASSERT_EQ(writers.size(), 1u);
+    kill(writers[0], SIGKILL);
+    CDialogAnswerer answers;
+    recovery->WaitForAutosave();
+    ASSERT_EQ(answers.messages.size(), 1u) << "the lost write is reported";
+    EXPECT_TRUE(answers.messages[0].Contains("could not be written")) << answers.messages[0];
+    EXPECT_EQ(FileOf("Reef.vlt"), good);
+    EXPECT_TRUE(wxFileExists(good));
+    EXPECT_EQ(FilesIn(recovery->GetAutosavePath()).size(), 1u);
+    EXPECT_EQ(ListOnDisc().at("Reef.vlt"), good);
+    EXPECT_TRUE(doc->IsModified());
 }
