@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,12 +18,15 @@
 #include <wx/wfstream.h>
 #include <wx/app.h>
 #include "app/AppMessages.h"
+#include "archive/AppServices.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "dialogs/QuestionDlg.h"
 
 namespace {
 const char* const kGroup = "/Autosave";
+// How often a background auto-save is looked at while it is being written (ms).
+constexpr int kPollMs = 20;
 
 using StoredList = std::vector<std::pair<wxString, CDataRecovery::Entry>>;
 
@@ -121,6 +125,11 @@ void wxTimerRecovery::Notify()
         recovery->SetSaveDocumentInfoOnIdle(1);
 }
 
+void wxTimerAutosavePoll::Notify()
+{
+    m_owner->PollAutosave();
+}
+
 wxString SanitizeTitleForFileName(const wxString& title, std::size_t max)
 {
     wxString out;
@@ -139,6 +148,8 @@ CDataRecovery::CDataRecovery(unsigned options, int intervalMs) : m_options(optio
 
 CDataRecovery::~CDataRecovery()
 {
+    // The program's exit waits for the copies being written.
+    WaitForAutosave();
     while (!m_leftToDelete.empty()) {
         const wxString path = m_leftToDelete.back();
         m_leftToDelete.pop_back();
@@ -229,6 +240,7 @@ bool CDataRecovery::DeleteAutosavedFile(const wxString& path)
 
 bool CDataRecovery::DeleteAllAutosavedFiles()
 {
+    WaitForAutosave();
     std::vector<wxString> files;
     for (auto& [name, entry] : m_list) {
         if (entry.file.empty())
@@ -259,40 +271,90 @@ void CDataRecovery::RetireFile(const wxString& path)
     DeleteAutosavedFile(path);
 }
 
-bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
+bool CDataRecovery::BeginAutosave(wxDocument* doc, PendingWrite& write, bool& result)
 {
+    result = false;
     if (doc == nullptr || !SavesFiles())
         return false;
+    result = true;
     auto named = m_names.find(doc);
     if (named == m_names.end())
         named = m_names.emplace(doc, ClaimListName(doc)).first;
     const wxString name = named->second;
     if (name.empty())
-        return true;
+        return false;
     Entry& entry = m_list[name];
+    entry.saved = IsSaved(doc);
     if (doc->IsModified()) {
-        entry.saved = IsSaved(doc);
-        const wxString oldFile = entry.file;
-        const wxString newFile = GenerateAutosaveFileName(name);
-        auto* map = dynamic_cast<CVizOdirazaDoc*>(doc);
-        if (map != nullptr && map->DoSaveAutoSave(newFile)) {
-            // The new file is complete; the stored list names it before the old one goes, so
-            // that a crash at any moment leaves a list of complete files.
-            entry.file = newFile;
-            doc->Modify(keepModified != 0);
-            SaveOpenDocumentList();
-            if (oldFile.CmpNoCase(newFile) != 0)
-                DeleteAutosavedFile(oldFile);
-        }
-        // A failed write has been reported by the archive and left nothing behind; the last
-        // complete auto-save stays listed and the document stays modified.
+        write.doc = doc;
+        write.name = name;
+        write.oldFile = entry.file;
+        write.newFile = GenerateAutosaveFileName(name);
         return true;
     }
     const wxString oldFile = entry.file;
     entry.file.clear();
-    entry.saved = IsSaved(doc);
     RetireFile(oldFile);
+    return false;
+}
+
+bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
+{
+    WaitForAutosave();
+    PendingWrite write;
+    bool result = false;
+    if (!BeginAutosave(doc, write, result))
+        return result;
+    auto* map = dynamic_cast<CVizOdirazaDoc*>(doc);
+    CAutosaveWriter::Result written;
+    const auto start = std::chrono::steady_clock::now();
+    written.reported = true;
+    written.written = map != nullptr && map->DoSaveAutoSave(write.newFile);
+    written.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // A failed write has been reported by the archive and left nothing behind; the last
+    // complete auto-save stays listed and the document stays modified.
+    if (written.written)
+        doc->Modify(keepModified != 0);
+    TakeWrites({write}, {written}, false);
     return true;
+}
+
+void CDataRecovery::TakeWrites(const std::vector<PendingWrite>& writes, const std::vector<CAutosaveWriter::Result>& results,
+                               bool storeList)
+{
+    std::vector<wxString> replaced, failures;
+    bool adopted = false;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const PendingWrite& write = writes[i];
+        const CAutosaveWriter::Result result = i < results.size() ? results[i] : CAutosaveWriter::Result();
+        const auto entry = write.discard ? m_list.end() : m_list.find(write.name);
+        if (!write.discard && result.reported)
+            m_writeMs[write.doc] = result.ms;
+        if (result.written && entry != m_list.end()) {
+            // The new file is complete; the stored list names it before the old one goes, so
+            // that a crash at any moment leaves a list of complete files.
+            entry->second.file = write.newFile;
+            adopted = true;
+            if (write.oldFile.CmpNoCase(write.newFile) != 0)
+                replaced.push_back(write.oldFile);
+            continue;
+        }
+        // A copy of a map closed or saved meanwhile, or whatever a write that did not finish
+        // left under the new name: no entry names it.
+        DeleteAutosavedFile(write.newFile);
+        if (!result.written && !write.discard) {
+            if (!result.failure.empty())
+                failures.push_back(result.failure);
+            else if (!result.reported)
+                failures.push_back(wxString::Format(_("The auto-saved copy \"%s\" could not be written."), write.newFile));
+        }
+    }
+    if (adopted || storeList)
+        SaveOpenDocumentList();
+    for (const wxString& file : replaced)
+        DeleteAutosavedFile(file);
+    for (const wxString& failure : failures)
+        AppServices().ShowMessage(failure);
 }
 
 bool CDataRecovery::AutosaveAllDocumentInfo()
@@ -308,13 +370,87 @@ bool CDataRecovery::AutosaveAllDocumentInfo()
 
 void CDataRecovery::AutosaveOnIdle()
 {
+    // the last pass's copies are still being written: nothing more until they are in
+    if (!FinishAutosave(false))
+        return;
     wxDocManager* manager = GetDocManager();
     if (manager == nullptr || !m_saveOnIdle)
         return;
-    for (wxDocument* doc : manager->GetDocumentsVector())
-        AutosaveDocumentInfo(doc, 1);
-    SaveOpenDocumentList();
     m_saveOnIdle = 0;
+    std::vector<PendingWrite> writes;
+    std::vector<CAutosaveWriter::Job> jobs;
+    for (wxDocument* doc : manager->GetDocumentsVector()) {
+        PendingWrite write;
+        bool result = false;
+        auto* map = dynamic_cast<CVizOdirazaDoc*>(doc);
+        if (BeginAutosave(doc, write, result) && map != nullptr) {
+            writes.push_back(write);
+            jobs.push_back({map, write.newFile});
+        }
+    }
+    if (writes.empty()) {
+        SaveOpenDocumentList();
+        return;
+    }
+    // Maps that were last written in less time than it takes to start a writer are written here.
+    bool quick = !m_alwaysInBackground && m_writerStartMs >= 0;
+    double expected = 0;
+    for (const PendingWrite& write : writes) {
+        const auto last = m_writeMs.find(write.doc);
+        quick = quick && last != m_writeMs.end();
+        expected += quick ? last->second : 0.0;
+    }
+    if (!quick || expected > m_writerStartMs) {
+        auto writer = std::make_unique<CAutosaveWriter>();
+        if (writer->Start(jobs)) {
+            m_writerStartMs = writer->GetStartMs();
+            m_writer = std::move(writer);
+            m_pending = std::move(writes);
+            if (!m_pollTimer)
+                m_pollTimer = std::make_unique<wxTimerAutosavePoll>(this);
+            m_pollTimer->Start(kPollMs, wxTIMER_CONTINUOUS);
+            return;
+        }
+    }
+    // Written here, as a plain auto-save does (also when no writer could be started).
+    std::vector<CAutosaveWriter::Result> results(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        results[i].reported = true;
+        results[i].written = jobs[i].doc->DoSaveAutoSave(jobs[i].file);
+        results[i].ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    TakeWrites(writes, results, true);
+}
+
+bool CDataRecovery::IsAutosaveInFlight() const
+{
+    return m_writer != nullptr;
+}
+
+bool CDataRecovery::FinishAutosave(bool wait)
+{
+    if (!m_writer)
+        return true;
+    if (wait)
+        m_writer->Wait();
+    else if (!m_writer->Poll())
+        return false;
+    if (m_pollTimer)
+        m_pollTimer->Stop();
+    const std::unique_ptr<CAutosaveWriter> writer = std::move(m_writer);
+    const std::vector<PendingWrite> writes = std::move(m_pending);
+    m_pending.clear();
+    // the idle pass ends with the list stored
+    TakeWrites(writes, writer->GetResults(), true);
+    return true;
+}
+
+void CDataRecovery::DiscardPendingWrite(wxDocument* doc)
+{
+    for (PendingWrite& write : m_pending)
+        if (write.doc == doc)
+            write.discard = true;
 }
 
 wxString CDataRecovery::ClaimListName(wxDocument* doc) const
@@ -354,6 +490,7 @@ void CDataRecovery::AddListName(wxDocument* doc)
 
 bool CDataRecovery::CreateDocumentInfo(wxDocument* doc)
 {
+    DiscardPendingWrite(doc);
     if (!Tracks() || m_busy)
         return true;
     wxString stale;
@@ -375,6 +512,7 @@ bool CDataRecovery::CreateDocumentInfo(wxDocument* doc)
 
 bool CDataRecovery::UpdateDocumentInfo(wxDocument* doc)
 {
+    DiscardPendingWrite(doc);
     if (!Tracks())
         return true;
     RemoveDocumentInfo(doc);
@@ -384,6 +522,8 @@ bool CDataRecovery::UpdateDocumentInfo(wxDocument* doc)
 
 bool CDataRecovery::RemoveDocumentInfo(wxDocument* doc)
 {
+    DiscardPendingWrite(doc);
+    m_writeMs.erase(doc);
     if (!Tracks())
         return true;
     wxString stale;
@@ -418,6 +558,7 @@ bool CDataRecovery::SaveOpenDocumentList()
 
 bool CDataRecovery::ReadOpenDocumentList()
 {
+    WaitForAutosave();
     wxConfigBase* config = wxConfigBase::Get();
     if (config == nullptr || !config->HasGroup(kGroup))
         return false;
@@ -482,6 +623,7 @@ void CDataRecovery::QueryRestoreAutosavedDocuments()
 
 bool CDataRecovery::RestoreAutosavedDocuments()
 {
+    WaitForAutosave();
     m_choices.clear();
     m_busy = 1;
     if ((m_options & (kOptionTrack | kOptionRestore)) == (kOptionTrack | kOptionRestore)) {

@@ -6,20 +6,39 @@
 // At every moment the stored list names only complete files: a new auto-save is written whole,
 // then the list naming it is stored, and only then is the file it replaces deleted. A listed file
 // that is missing at the next start is a lost map, and the user is told so.
+// The idle auto-save stores the maps away from the interface thread (CAutosaveWriter): the pass
+// starts the writes and returns; a later idle pass (or the poll timer) takes the finished files
+// into the list, stores it and only then deletes the files they replace. A map closed, saved or
+// listed anew while its copy is being written gets no entry for that copy, which is deleted once
+// written. Everything else that changes the list first waits for the writes in flight.
 #include <map>
 #include <memory>
 #include <vector>
 #include <wx/string.h>
 #include <wx/timer.h>
+#include "app/AutosaveWriter.h"
 
 class wxDocument;
 class wxDocManager;
+class CVizOdirazaDoc;
+class CDataRecovery;
 
 // Raises the recovery object's save-on-idle flag.
 class wxTimerRecovery : public wxTimer
 {
 public:
     void Notify() override;
+};
+
+// Takes the finished background auto-save in while one is being written.
+class wxTimerAutosavePoll : public wxTimer
+{
+public:
+    explicit wxTimerAutosavePoll(CDataRecovery* owner) : m_owner(owner) {}
+    void Notify() override;
+
+private:
+    CDataRecovery* m_owner;
 };
 
 class CDataRecovery
@@ -62,8 +81,20 @@ public:
     bool AutosaveDocumentInfo(wxDocument* doc, int keepModified);
     bool AutosaveAllDocumentInfo();
     // The idle step the timer asks for: when the save-on-idle flag is set, every open document is
-    // auto-saved (and stays modified), the list is stored and the flag is cleared.
+    // auto-saved (and stays modified), the list is stored and the flag is cleared. The modified
+    // maps are written in the background: the list names their new files, and the files they
+    // replace go, once the writes are complete, at a later call (or the poll timer's).
     void AutosaveOnIdle();
+    // Background auto-save files are being written.
+    bool IsAutosaveInFlight() const;
+    // Takes the background auto-save's files in once its writes have ended; false while they
+    // are still running.
+    bool PollAutosave() { return FinishAutosave(false); }
+    // Waits for the background auto-save in flight and takes its files in.
+    void WaitForAutosave() { FinishAutosave(true); }
+    // The idle pass writes maps in the background unless their last writes took less time
+    // altogether than starting the last writer did; with always, every time.
+    void SetAutosaveInBackground(bool always) { m_alwaysInBackground = always; }
     bool CreateDocumentInfo(wxDocument* doc);
     bool UpdateDocumentInfo(wxDocument* doc);
     bool RemoveDocumentInfo(wxDocument* doc);
@@ -85,6 +116,28 @@ public:
     static wxDocManager* GetDocManager();
 
 private:
+    // An auto-save file being written for a document under its list name, replacing oldFile.
+    struct PendingWrite {
+        wxDocument* doc = nullptr;   // never dereferenced once the write has started
+        wxString name;
+        wxString oldFile;
+        wxString newFile;
+        bool discard = false;       // the document was closed, saved or listed anew since
+    };
+    // Steps 1 to 5 of an auto-save short of writing: the list name and entry, and for a
+    // modified map the new file name; a document that is not modified has its copy retired.
+    // False when nothing is to be written (result then holds the answer to return).
+    bool BeginAutosave(wxDocument* doc, PendingWrite& write, bool& result);
+    // The written files become their entries' files, the list is stored (when a file was taken
+    // in, or always with storeList), and then the files they replace are deleted; files of
+    // discarded writes, and what a failed write left, are deleted. Failures are reported last.
+    void TakeWrites(const std::vector<PendingWrite>& writes, const std::vector<CAutosaveWriter::Result>& results,
+                    bool storeList);
+    // Takes the background writes in when they have ended (wait: waits for them); false while
+    // they are still running.
+    bool FinishAutosave(bool wait);
+    // A write in flight for doc gets no entry.
+    void DiscardPendingWrite(wxDocument* doc);
     bool SavesFiles() const { return (m_options & (kOptionAutosave | kOptionTimer)) != 0; }
     bool Tracks() const { return (m_options & kOptionTrack) != 0; }
     static bool IsSaved(wxDocument* doc);
@@ -114,6 +167,12 @@ private:
     int m_byRestartManager = 0;
     int m_busy = 0;
     std::unique_ptr<wxTimerRecovery> m_timer;
+    std::unique_ptr<CAutosaveWriter> m_writer;
+    std::vector<PendingWrite> m_pending;
+    std::unique_ptr<wxTimerAutosavePoll> m_pollTimer;
+    bool m_alwaysInBackground = false;
+    double m_writerStartMs = -1;                 // how long starting the last writer took; -1: none yet
+    std::map<wxDocument*, double> m_writeMs;     // how long each map's last auto-save write took
 };
 
 // The part of a document title that may stand in a file name: path separators and control

@@ -146,6 +146,7 @@ TEST(RecoveryKill, EveryMapComesBackAtItsLastCompleteAutosave)
         ASSERT_TRUE(first.Initialize(base));
         first.SetSaveDocumentInfoOnIdle(1);
         first.AutosaveOnIdle();
+        first.WaitForAutosave();
         ASSERT_EQ(first.GetSaveDocumentInfoOnIdle(), 0);
         RecordProperty("large_bytes", wxFileName::GetSize(first.GetDocumentList().at(largePath).file).ToString().ToStdString());
     }
@@ -207,7 +208,8 @@ TEST(RecoveryKill, EveryMapComesBackAtItsLastCompleteAutosave)
             break;
 
         // The child writes generation after generation of both maps through the idle auto-save
-        // of the recovery object that recovered them, and is killed at a random moment. It does
+        // of the recovery object that recovered them (each pass taken in whole: its writer
+        // process run and its files listed), and is killed at a random moment, its writer with it. It does
         // only model and file work: no toolkit window may be touched after the fork.
         const int firstGeneration = next;
         const int whole = wholeIdles(random);
@@ -224,6 +226,7 @@ TEST(RecoveryKill, EveryMapComesBackAtItsLastCompleteAutosave)
                     Mark(doc, generation);
                 recovery.SetSaveDocumentInfoOnIdle(1);
                 recovery.AutosaveOnIdle();
+                recovery.WaitForAutosave();
                 progress->lastIdleNs = std::chrono::nanoseconds(std::chrono::steady_clock::now() - start).count();
                 progress->done = generation;
             }

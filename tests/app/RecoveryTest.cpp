@@ -6,9 +6,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 #include <wx/config.h>
@@ -27,6 +30,9 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "dialogs/QuestionDlg.h"
+#include "gdiplus/GraphicsPath.h"
+#include "items/annotation/LineItem.h"
+#include "items/landmass/LandmassItem.h"
 
 extern char** environ;
 
@@ -419,6 +425,7 @@ TEST_F(Recovery, EachNewAutosaveIsListedOnDiscBeforeTheOldOneGoes)
     }
     recovery->SetSaveDocumentInfoOnIdle(1);
     recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
     EXPECT_EQ(recovery->GetSaveDocumentInfoOnIdle(), 0);
     const auto& list = recovery->GetDocumentList();
     const wxString north1 = list.at("North.vlt").file, south1 = list.at("South.vlt").file;
@@ -463,6 +470,7 @@ TEST_F(Recovery, MissingListedFileIsReportedAsALostMap)
     }
     recovery->SetSaveDocumentInfoOnIdle(1);
     recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
     const wxString lostFile = recovery->GetDocumentList().at("Harbour 3.vlt").file;
     const wxString keptFile = recovery->GetDocumentList().at(path).file;
     ASSERT_TRUE(wxRemoveFile(lostFile));
@@ -509,6 +517,7 @@ TEST_F(Recovery, DeclinedCopiesLeaveTheStoredListFirst)
     doc->Modify(true);
     recovery->SetSaveDocumentInfoOnIdle(1);
     recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
     CDataRecovery next(kAllOptions, kHour);
     next.Initialize(TestHome() + "/recovery-unit");
     ASSERT_TRUE(next.ReadOpenDocumentList());
@@ -558,6 +567,7 @@ TEST_F(Recovery, MapsOfOneTitleKeepEntriesOfTheirOwn)
     }
     recovery->SetSaveDocumentInfoOnIdle(1);
     recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
     const auto& list = recovery->GetDocumentList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(wxFileExists(list.at("Coast.vlt").file));
@@ -585,6 +595,7 @@ TEST_F(Recovery, MapsOfOneTitleKeepEntriesOfTheirOwn)
     third->Modify(true);
     next.SetSaveDocumentInfoOnIdle(1);
     next.AutosaveOnIdle();
+    next.WaitForAutosave();
     std::set<wxString> files;
     for (const wxString name : {"Coast.vlt", "Coast (2).vlt", "Coast (3).vlt"}) {
         ASSERT_EQ(next.GetDocumentList().count(name), 1u) << name;
@@ -594,4 +605,254 @@ TEST_F(Recovery, MapsOfOneTitleKeepEntriesOfTheirOwn)
     }
     EXPECT_EQ(files.size(), 3u);
     next.DeleteAllAutosavedFiles();
+}
+
+// ---------------------------------------------------------------- the idle auto-save in the background
+
+namespace {
+std::vector<char> BytesOf(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Lines of seeded random points on the base landmass, with the cases users make: a line whose
+// points are all one point, two lines sharing their end points, and coordinates far off the map.
+void AddSeededLines(CVizOdirazaDoc* doc, unsigned seed, int lines)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> coordinate(0.0f, 4096.0f);
+    auto* list = doc->DocVarsGetPointer()->m_landmasses.front()->GetItemArrayForItem(ITEM_LINE);
+    const auto add = [&](const std::vector<Gdiplus::PointF>& points) {
+        auto* line = new CLineItem();
+        line->linePath->AddLines(points.data(), INT(points.size()));
+        line->SetItemID(CItem::GetNewUniqueID());
+        list->push_back(line);
+    };
+    for (int i = 0; i < lines; ++i) {
+        std::vector<Gdiplus::PointF> points(2 + random() % 30);
+        for (Gdiplus::PointF& p : points)
+            p = Gdiplus::PointF(coordinate(random), coordinate(random));
+        add(points);
+    }
+    const Gdiplus::PointF shared(700.5f, 800.25f);
+    add({shared, shared, shared});
+    add({Gdiplus::PointF(10, 10), shared});
+    add({shared, Gdiplus::PointF(3000, 20)});
+    add({Gdiplus::PointF(-3.0e7f, 1.0e7f), Gdiplus::PointF(2.5e7f, -4.0e7f)});
+}
+
+// Each map's background auto-save against DoSaveAutoSave of the map as it was when the pass
+// began.
+class BackgroundAutosave : public Recovery
+{
+protected:
+    void SetUp() override
+    {
+        Recovery::SetUp();
+        recovery->SetAutosaveInBackground(true);
+    }
+    wxString Plain(CVizOdirazaDoc* doc, const wxString& name)
+    {
+        const wxString path = TestHome() + "/recovery-unit/" + name + ".vlt";
+        EXPECT_TRUE(doc->DoSaveAutoSave(path));
+        return path;
+    }
+    wxString FileOf(const wxString& listName) { return recovery->GetDocumentList().at(listName).file; }
+};
+}
+
+TEST_F(BackgroundAutosave, FilesHoldTheMapsAsThePassFoundThem)
+{
+    struct Case { const char* title; unsigned seed; int lines; };
+    const Case cases[] = {{"Empty", 0, 0}, {"Coast", 7, 40}, {"Isles", 99, 400}};
+    std::vector<CVizOdirazaDoc*> docs;
+    std::vector<wxString> plain;
+    for (const Case& c : cases) {
+        CVizOdirazaDoc* doc = MakeNewMap();
+        doc->SetTitle(c.title);
+        AddSeededLines(doc, c.seed, c.lines);
+        recovery->CreateDocumentInfo(doc);
+        doc->Modify(true);
+        docs.push_back(doc);
+        plain.push_back(Plain(doc, wxString("plain ") + c.title));
+    }
+    CDialogAnswerer answers;
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    ASSERT_TRUE(recovery->IsAutosaveInFlight());
+    EXPECT_EQ(recovery->GetSaveDocumentInfoOnIdle(), 0);
+    // edits after the pass began are not in its copies
+    for (CVizOdirazaDoc* doc : docs) {
+        doc->DocVarsGetPointer()->m_mapProperties.m_worldUnit = "changed meanwhile";
+        AddSeededLines(doc, 5, 3);
+    }
+    recovery->WaitForAutosave();
+    EXPECT_FALSE(recovery->IsAutosaveInFlight());
+    EXPECT_TRUE(answers.messages.empty());
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        const wxString title = cases[i].title;
+        SCOPED_TRACE(title.ToStdString());
+        const wxString file = FileOf(title + ".vlt");
+        ASSERT_TRUE(wxFileExists(file));
+        EXPECT_EQ(BytesOf(file), BytesOf(plain[i])) << "the same bytes as a plain auto-save";
+        EXPECT_TRUE(docs[i]->IsModified());
+        // the copy opens as the same map: stored again, it gives the same bytes once more
+        CVizOdirazaDoc reopened;
+        ASSERT_TRUE(reopened.DoOpenDocument(file));
+        EXPECT_EQ(BytesOf(Plain(&reopened, "reopened " + title)), BytesOf(plain[i]));
+    }
+    EXPECT_EQ(ListOnDisc().at("Coast.vlt"), FileOf("Coast.vlt")) << "the list is stored once the files are in";
+
+    // the next pass replaces every file once its successor is listed
+    const wxString coast = FileOf("Coast.vlt");
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    EXPECT_EQ(FileOf("Coast.vlt"), coast) << "listed only when complete";
+    EXPECT_TRUE(wxFileExists(coast));
+    recovery->WaitForAutosave();
+    EXPECT_NE(FileOf("Coast.vlt"), coast);
+    EXPECT_FALSE(wxFileExists(coast));
+    EXPECT_EQ(FilesIn(recovery->GetAutosavePath()).size(), docs.size());
+}
+
+TEST_F(BackgroundAutosave, MapsClosedOrSavedMeanwhileLeaveNoCopies)
+{
+    CVizOdirazaDoc* closed = MakeNewMap();
+    closed->SetTitle("Closed");
+    CVizOdirazaDoc* saved = MakeNewMap();
+    saved->SetTitle("Saved");
+    CVizOdirazaDoc* kept = MakeNewMap();
+    kept->SetTitle("Kept");
+    for (CVizOdirazaDoc* doc : {closed, saved, kept}) {
+        AddSeededLines(doc, 3, 200);
+        recovery->CreateDocumentInfo(doc);
+        doc->Modify(true);
+    }
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    ASSERT_TRUE(recovery->IsAutosaveInFlight());
+    // one map closed and one saved under a new name while their copies are being written (the
+    // documents tell the application's recovery object; this one is told here)
+    recovery->RemoveDocumentInfo(closed);
+    closed->Modify(false);
+    closed->DeleteAllViews();
+    const wxString path = TestHome() + "/maps dir/saved.vlt";
+    wxFileName::Mkdir(TestHome() + "/maps dir", 0777, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(saved->OnSaveDocument(path));
+    recovery->UpdateDocumentInfo(saved);   // as the document does after its save
+    recovery->WaitForAutosave();
+
+    const auto& list = recovery->GetDocumentList();
+    EXPECT_EQ(list.count("Closed.vlt"), 0u);
+    EXPECT_EQ(list.count("Saved.vlt"), 0u);
+    ASSERT_EQ(list.count(path), 1u);
+    EXPECT_TRUE(list.at(path).file.empty()) << "a saved map has no auto-save";
+    const wxArrayString files = FilesIn(recovery->GetAutosavePath());
+    ASSERT_EQ(files.size(), 1u) << "only the map still open and modified has a copy";
+    EXPECT_EQ(files[0], list.at("Kept.vlt").file);
+    const auto onDisc = ListOnDisc();
+    EXPECT_EQ(onDisc.count("Closed.vlt"), 0u);
+    EXPECT_EQ(onDisc.at("Kept.vlt"), list.at("Kept.vlt").file);
+    wxRemoveFile(path);
+}
+
+TEST_F(BackgroundAutosave, FailedWriteKeepsTheLastGoodCopyAndIsReported)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
+    const wxString good = recovery->GetDocumentList().begin()->second.file;
+    ASSERT_TRUE(wxFileExists(good));
+    const std::vector<char> goodBytes = BytesOf(good);
+
+    // the auto-save folder cannot be made now: a file stands in its way
+    const wxString folder = recovery->GetAutosavePath();
+    const wxString blocked = TestHome() + "/recovery-unit/blocked";
+    std::ofstream(blocked.fn_str()) << "x";
+    recovery->SetAutosavePath(blocked + "/Autosave");
+    AddSeededLines(doc, 11, 10);
+    CDialogAnswerer answers;
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    ASSERT_TRUE(recovery->IsAutosaveInFlight());
+    recovery->WaitForAutosave();
+    ASSERT_EQ(answers.messages.size(), 1u) << "the failed write is reported once";
+    EXPECT_TRUE(answers.messages[0].Contains("could not be saved")) << answers.messages[0];
+    EXPECT_EQ(recovery->GetDocumentList().begin()->second.file, good);
+    EXPECT_EQ(BytesOf(good), goodBytes);
+    EXPECT_EQ(FilesIn(folder).size(), 1u) << "nothing left of the failed write";
+    EXPECT_EQ(ListOnDisc().begin()->second, good);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(BackgroundAutosave, EndingWaitsForTheCopiesBeingWritten)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Last");
+    AddSeededLines(doc, 21, 300);
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    const wxString plain = Plain(doc, "plain last");
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    ASSERT_TRUE(recovery->IsAutosaveInFlight());
+    recovery.reset();
+    // the copy is complete and listed on disc, as a crash right after the exit would find it
+    const auto onDisc = ListOnDisc();
+    ASSERT_EQ(onDisc.count("Last.vlt"), 1u);
+    EXPECT_EQ(BytesOf(onDisc.at("Last.vlt")), BytesOf(plain));
+    wxRemoveFile(onDisc.at("Last.vlt"));
+    recovery = std::make_unique<CDataRecovery>(kAllOptions, kHour);
+    recovery->Initialize(TestHome() + "/recovery-unit");
+}
+
+namespace {
+// The processes this one's main thread has started that are still there.
+std::vector<pid_t> ChildProcesses()
+{
+    std::vector<pid_t> children;
+    std::ifstream list(("/proc/self/task/" + std::to_string(getpid()) + "/children").c_str());
+    for (long pid = 0; list >> pid;)
+        children.push_back(pid_t(pid));
+    return children;
+}
+}
+
+TEST_F(BackgroundAutosave, WriterThatDiesIsReportedAndTheLastGoodCopyStays)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Reef");
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    const std::vector<pid_t> others = ChildProcesses();
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
+    const wxString good = FileOf("Reef.vlt");
+    ASSERT_TRUE(wxFileExists(good));
+    EXPECT_EQ(ChildProcesses(), others) << "the writer is gone once its copies are in";
+
+    AddSeededLines(doc, 13, 20000);   // long enough to write that the kill comes first
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    ASSERT_TRUE(recovery->IsAutosaveInFlight());
+    std::vector<pid_t> writers;
+    for (pid_t pid : ChildProcesses())
+        if (std::find(others.begin(), others.end(), pid) == others.end())
+            writers.push_back(pid);
+    ASSERT_EQ(writers.size(), 1u);
+    kill(writers[0], SIGKILL);
+    CDialogAnswerer answers;
+    recovery->WaitForAutosave();
+    ASSERT_EQ(answers.messages.size(), 1u) << "the lost write is reported";
+    EXPECT_TRUE(answers.messages[0].Contains("could not be written")) << answers.messages[0];
+    EXPECT_EQ(FileOf("Reef.vlt"), good);
+    EXPECT_TRUE(wxFileExists(good));
+    EXPECT_EQ(FilesIn(recovery->GetAutosavePath()).size(), 1u);
+    EXPECT_EQ(ListOnDisc().at("Reef.vlt"), good);
+    EXPECT_TRUE(doc->IsModified());
 }

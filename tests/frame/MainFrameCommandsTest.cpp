@@ -531,7 +531,13 @@ TEST_F(MapFrameFixture, IdleShowsTheZoomOnceAndAutoSavesWhenAsked)
     wxIdleEvent save;
     frame->ProcessWindowEvent(save);
     EXPECT_EQ(recovery->GetSaveDocumentInfoOnIdle(), 0);
+    // the copy may be written in the background: the program's own events take it in
+    EXPECT_TRUE(PumpUntil([recovery] { return !recovery->IsAutosaveInFlight(); }));
     EXPECT_TRUE(wxConfigBase::Get()->HasGroup("/Autosave"));
+    const auto& list = recovery->GetDocumentList();
+    const auto listed = std::find_if(list.begin(), list.end(), [](const auto& entry) { return !entry.second.file.empty(); });
+    ASSERT_NE(listed, list.end());
+    EXPECT_TRUE(wxFileExists(listed->second.file)) << "the listed copy is complete on disc";
     doc->Modify(false);
 }
 
