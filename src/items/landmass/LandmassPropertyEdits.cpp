@@ -154,6 +154,7 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
         for (CItem* child : *list) {
             if (!child->IsSelected() || !Listed(ids, child))
                 continue;
+            TouchChildBox(child);
             if (onlyName != nullptr && !*onlyName && record != nullptr && record->GetItemType() == kind)
                 if (CItemProperties* own = child->GetProperties())
                     *onlyName = own->IsOnlyNameDif(record);
@@ -242,6 +243,7 @@ bool CLandmassItem::SetPointKindProperties(ItemType kind, CItemProperties* recor
     for (CItem* child : lists[kind]) {
         if (!child->IsSelected() || !Listed(ids, child))
             continue;
+        TouchChildBox(child);
         if (onlyName != nullptr && !*onlyName)
             if (CItemProperties* own = child->GetProperties())
                 *onlyName = own->IsOnlyNameDif(record);

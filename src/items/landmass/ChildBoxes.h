@@ -1,0 +1,48 @@
+#pragma once
+// CChildBoxes: the bounds of a landmass's children, one box index per child kind, so that a
+// partial compose finds the children that meet the changed rectangle without measuring them
+// all. Each kind's index follows its list: a list that only grew at its end takes the new
+// children, any other change to the list (removal, reorder, replacement) builds it again, and
+// Invalidate forgets everything (a whole compose, a reload, a landmass-wide edit).
+//
+// A child's box is measured again whenever a query meets it (and when Touch names it), so a
+// child that changed shape is found by any changed rectangle that covers where it was or where
+// it is now; hidden children and children without area are measured by every query, since what
+// shows them again may name only where they are now.
+#include <vector>
+
+#include "gdiplus/GdiplusTypes.h"
+#include "geometry/BoxIndex.h"
+#include "archive/ItemType.h"
+
+class CItem;
+
+class CChildBoxes
+{
+public:
+    // The bounds a child is tested with in its kind's layer.
+    using Measure = Gdiplus::RectF (*)(CItem* child, ItemType kind);
+    explicit CChildBoxes(Measure measure) : measure(measure) {}
+
+    void Invalidate();
+    // The child's bounds may have changed: measured again by the next query of its kind.
+    void Touch(CItem* child, ItemType kind);
+    // The children of list (the landmass's list of the kind) whose measured bounds strictly
+    // overlap dirty, in list order, replacing out's contents.
+    void Query(ItemType kind, const std::vector<CItem*>& list, const Gdiplus::RectF& dirty, std::vector<CItem*>& out);
+
+private:
+    struct Kind {
+        bool valid = false;
+        std::vector<CItem*> items;    // the list as indexed
+        CBoxIndex index;              // boxes by position in items
+        std::vector<CItem*> touched;
+    };
+    // The box filed for a child: its bounds, or none while it is hidden (found by every query).
+    Gdiplus::RectF Filed(CItem* child, ItemType kind, Gdiplus::RectF* bounds) const;
+    void Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& list);
+
+    Measure measure;
+    std::vector<Kind> kinds;
+    std::vector<int> found, degenerate;
+};
