@@ -268,6 +268,7 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
             RectF hookRect = kEmpty;
             RectF* passed = rule.handed == HandedRect::Hook ? &hookRect : dirty;
             result = CallHook(parent, rule.hook, copy, data, passed, landmass, static_cast<int>(n));
+            TouchChildBox(parent);
             handed = true;
             switch (rule.handed) {
             case HandedRect::Empty: rect = kEmpty; break;

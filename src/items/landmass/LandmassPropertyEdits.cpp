@@ -199,6 +199,7 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
             if (!parent->IsChildSelected())
                 continue;
             RectF r = kEmpty;
+            TouchChildBox(parent);
             if (parent->SetChildProperties(record, kind, &r, onlyName, ids)) {
                 changed = true;
                 if (kind == ITEM_DOOR_WINDOW)
@@ -280,6 +281,7 @@ bool CLandmassItem::SetPointKindProperties(ItemType kind, CItemProperties* recor
                 did = parent->SetLinkProperties(*static_cast<CLinkProperties*>(record), &r, onlyName, ids);
             AddDirtyRect(rect, r);
             if (did) {
+                TouchChildBox(parent);
                 changed = true;
                 break;
             }
