@@ -24,6 +24,7 @@ void CChildBoxes::Invalidate()
     for (Kind& entry : kinds) {
         entry.valid = false;
         entry.items.clear();
+        entry.measured.clear();
         entry.index.Clear();
         entry.touched.clear();
     }
@@ -48,6 +49,16 @@ RectF CChildBoxes::Filed(CItem* child, ItemType kind, RectF* bounds) const
     return child->GetVisibility() ? *bounds : RectF(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
+RectF CChildBoxes::Remeasure(Kind& entry, ItemType kind, int id)
+{
+    RectF bounds;
+    const RectF filed = Filed(entry.items[static_cast<size_t>(id)], kind, &bounds);
+    if (!SameBox(filed, entry.index.Box(id)))
+        entry.index.Update(id, filed);
+    entry.measured[static_cast<size_t>(id)] = bounds;
+    return bounds;
+}
+
 void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& list)
 {
     RectF bounds;
@@ -55,10 +66,14 @@ void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& 
                        std::equal(entry.items.begin(), entry.items.end(), list.begin());
     if (!grown) {
         entry.items = list;
+        entry.measured.clear();
+        entry.measured.reserve(list.size());
         std::vector<RectF> boxes;
         boxes.reserve(list.size());
-        for (CItem* child : list)
+        for (CItem* child : list) {
             boxes.push_back(Filed(child, kind, &bounds));
+            entry.measured.push_back(bounds);
+        }
         entry.index.Build(boxes);
         entry.touched.clear();
         entry.valid = true;
@@ -67,17 +82,21 @@ void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& 
     for (size_t i = entry.items.size(); i < list.size(); ++i) {
         entry.items.push_back(list[i]);
         entry.index.Add(Filed(list[i], kind, &bounds));
+        entry.measured.push_back(bounds);
     }
     for (CItem* child : entry.touched) {
         const auto at = std::find(entry.items.begin(), entry.items.end(), child);
-        if (at == entry.items.end())
-            continue;
-        const int id = static_cast<int>(at - entry.items.begin());
-        const RectF filed = Filed(child, kind, &bounds);
-        if (!SameBox(filed, entry.index.Box(id)))
-            entry.index.Update(id, filed);
+        if (at != entry.items.end())
+            Remeasure(entry, kind, static_cast<int>(at - entry.items.begin()));
     }
     entry.touched.clear();
+}
+
+CChildBoxes::Kind& CChildBoxes::Entry(ItemType kind)
+{
+    if (static_cast<size_t>(kind) >= kinds.size())
+        kinds.resize(static_cast<size_t>(kind) + 1);
+    return kinds[static_cast<size_t>(kind)];
 }
 
 void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const RectF& dirty, std::vector<CItem*>& out)
@@ -85,23 +104,22 @@ void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const Re
     out.clear();
     if (kind < 0)
         return;
-    if (static_cast<size_t>(kind) >= kinds.size())
-        kinds.resize(static_cast<size_t>(kind) + 1);
-    Kind& entry = kinds[static_cast<size_t>(kind)];
+    Kind& entry = Entry(kind);
     Follow(entry, kind, list);
     entry.index.Query(dirty, found);
     entry.index.Degenerate(degenerate);
     std::vector<int> candidates;
     candidates.reserve(found.size() + degenerate.size());
     std::set_union(found.begin(), found.end(), degenerate.begin(), degenerate.end(), std::back_inserter(candidates));
-    RectF bounds;
     for (int id : candidates) {
-        CItem* child = entry.items[static_cast<size_t>(id)];
         // Measured afresh: the filed box only says where to look.
-        const RectF filed = Filed(child, kind, &bounds);
-        if (!SameBox(filed, entry.index.Box(id)))
-            entry.index.Update(id, filed);
-        if (CBoxIndex::StrictOverlap(bounds, dirty))
-            out.push_back(child);
+        if (CBoxIndex::StrictOverlap(Remeasure(entry, kind, id), dirty))
+            out.push_back(entry.items[static_cast<size_t>(id)]);
     }
+}
+
+const std::vector<RectF>& CChildBoxes::Measured(ItemType kind, const std::vector<CItem*>& list, const RectF& dirty)
+{
+    Query(kind, list, dirty, scratch);
+    return Entry(kind).measured;
 }

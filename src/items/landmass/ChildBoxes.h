@@ -30,19 +30,28 @@ public:
     // The children of list (the landmass's list of the kind) whose measured bounds strictly
     // overlap dirty, in list order, replacing out's contents.
     void Query(ItemType kind, const std::vector<CItem*>& list, const Gdiplus::RectF& dirty, std::vector<CItem*>& out);
+    // The same children measured again, and every child's bounds as last measured, by position
+    // in list (hidden ones too), valid until the list or the boxes change.
+    const std::vector<Gdiplus::RectF>& Measured(ItemType kind, const std::vector<CItem*>& list,
+                                                const Gdiplus::RectF& dirty);
 
 private:
     struct Kind {
         bool valid = false;
         std::vector<CItem*> items;    // the list as indexed
+        std::vector<Gdiplus::RectF> measured;  // their bounds, by position
         CBoxIndex index;              // boxes by position in items
         std::vector<CItem*> touched;
     };
     // The box filed for a child: its bounds, or none while it is hidden (found by every query).
     Gdiplus::RectF Filed(CItem* child, ItemType kind, Gdiplus::RectF* bounds) const;
     void Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& list);
+    Kind& Entry(ItemType kind);
+    // Measures the child at a position again, its box refiled when it changed; its bounds.
+    Gdiplus::RectF Remeasure(Kind& entry, ItemType kind, int id);
 
     Measure measure;
     std::vector<Kind> kinds;
     std::vector<int> found, degenerate;
+    std::vector<CItem*> scratch;
 };

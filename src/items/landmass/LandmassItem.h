@@ -267,11 +267,16 @@ private:
     Gathered gathered;
     // The children's bounds by kind, made at the first partial compose.
     std::unique_ptr<CChildBoxes> childBoxes;
+    // The rotated bounds of the kinds that may stand beyond the coast, for the bitmap's extent.
+    std::unique_ptr<CChildBoxes> dangleBoxes;
     bool childIndexUsed = true;
 
     // The bounds a child is tested with in its layer of the combined compose.
     static Gdiplus::RectF BoundsForStep(CItem* child, ItemType kind);
     CChildBoxes& ChildBoxes();
+    // GetBoundsWithDangle from the children's bounds as last measured, those that meet dirty
+    // measured again: the same rectangle while every change is composed where it was.
+    Gdiplus::RectF GetBoundsWithDangleAround(const Gdiplus::RectF& dirty);
 
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.

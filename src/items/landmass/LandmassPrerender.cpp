@@ -61,14 +61,18 @@ CChildBoxes& CLandmassItem::ChildBoxes()
 
 void CLandmassItem::InvalidateChildBoxes()
 {
-    if (childBoxes != nullptr)
-        childBoxes->Invalidate();
+    for (CChildBoxes* boxes : {childBoxes.get(), dangleBoxes.get()})
+        if (boxes != nullptr)
+            boxes->Invalidate();
 }
 
 void CLandmassItem::TouchChildBox(CItem* child)
 {
-    if (childBoxes != nullptr && child != nullptr)
-        childBoxes->Touch(child, child->GetItemType());
+    if (child == nullptr)
+        return;
+    for (CChildBoxes* boxes : {childBoxes.get(), dangleBoxes.get()})
+        if (boxes != nullptr)
+            boxes->Touch(child, child->GetItemType());
 }
 
 void CLandmassItem::GatherCombinedUpdates(bool on)
@@ -106,7 +110,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     int w = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.X) + dirty.Width)) - x0;
     int h = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.Y) + dirty.Height)) - y0;
     const RectF b = GetBounds(false);
-    const RectF d = GetBoundsWithDangle();
+    const RectF d = emptyDirty || !childIndexUsed ? GetBoundsWithDangle() : GetBoundsWithDangleAround(dirty);
     const double wd = std::ceil(static_cast<double>(d.Width));
     const double hd = std::ceil(static_cast<double>(d.Height));
 
