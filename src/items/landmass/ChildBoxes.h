@@ -5,10 +5,10 @@
 // children, any other change to the list (removal, reorder, replacement) builds it again, and
 // Invalidate forgets everything (a whole compose, a reload, a landmass-wide edit).
 //
-// A child's box is measured again whenever a query meets it (and when Touch names it), so a
-// child that changed shape is found by any changed rectangle that covers where it was or where
-// it is now; hidden children and children without area are measured by every query, since what
-// shows them again may name only where they are now.
+// A child's box is measured again whenever a query meets it (and when Touch names it). So a
+// child that changed shape behind the landmass's back is found by the changed rectangle that
+// erases where it was, as every change composes; hidden children and children without area,
+// which drew nothing where they were, are measured by every query.
 #include <vector>
 
 #include "gdiplus/GdiplusTypes.h"
