@@ -186,11 +186,13 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
                 continue;
             first = child;
             firstIndex = i;
+            TouchChildBox(child);
             rect = first->GetBounds(false);
             continue;
         }
         // The second touching child absorbs the first; at most two take part.
         if (child->Merge(first, BooleanPathUnion, nullptr)) {
+            TouchChildBox(child);
             RemoveFromSelection(first);
             delete first;
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(firstIndex));
@@ -266,6 +268,7 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
             RectF hookRect = kEmpty;
             RectF* passed = rule.handed == HandedRect::Hook ? &hookRect : dirty;
             result = CallHook(parent, rule.hook, copy, data, passed, landmass, static_cast<int>(n));
+            TouchChildBox(parent);
             handed = true;
             switch (rule.handed) {
             case HandedRect::Empty: rect = kEmpty; break;

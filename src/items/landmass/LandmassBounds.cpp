@@ -5,6 +5,7 @@
 
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
+#include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -89,6 +90,21 @@ RectF CLandmassItem::GetBoundsWithDangle()
             if (!BeyondAnyBitmap(reach))
                 result = JoinRects(result, reach);
         }
+    return result;
+}
+
+RectF CLandmassItem::GetBoundsWithDangleAround(const RectF& dirty)
+{
+    if (baseLandmass)
+        return GetBounds(false);
+    if (dangleBoxes == nullptr)
+        dangleBoxes = std::make_unique<CChildBoxes>([](CItem* child, ItemType) { return child->GetRotatedBounds(); });
+    // Joined in the same order as GetBoundsWithDangle joins them, to the same rectangle.
+    RectF result = GetBounds(false);
+    for (ItemType kind : kOutlyingKinds)
+        for (const RectF& reach : dangleBoxes->Measured(kind, lists[kind], dirty))
+            if (!BeyondAnyBitmap(reach))
+                result = JoinRects(result, reach);
     return result;
 }
 

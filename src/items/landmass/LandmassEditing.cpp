@@ -68,12 +68,14 @@ RectF CLandmassItem::Transform(Matrix* matrix, bool withChildren, bool render, b
     if (withChildren) {
         if (selected) {
             TransformChildren(matrix, render, third);
+            InvalidateChildBoxes();
         } else {
             for (CItem* child : selectedChildren) {
                 if (child->GetLockStatus() && !child->IsChildSelected())
                     continue;
                 child->SetAppData(appData);
                 AddDirtyRect(result, child->Transform(matrix, true, render, third));
+                TouchChildBox(child);
             }
         }
     }
@@ -95,6 +97,7 @@ RectF CLandmassItem::Transform(Matrix* matrix, bool withChildren, bool render, b
 
 void CLandmassItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
 {
+    InvalidateChildBoxes();
     CItem::TransformProjection(from, to);
     std::vector<CItem*> all;
     GetAllChildrenVector(&all);
@@ -219,6 +222,7 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     std::vector<CItem*> children(selectedChildren.begin(), selectedChildren.end());
     for (CItem* child : children) {
         child->SetAppData(appData);
+        TouchChildBox(child);
         if (child->IsChildSelected()) {
             AddDirtyRect(dirty, child->FinishDragging(tool, action, moved, nullptr, landmass, reparent));
             if (!child->IsChildSelected())
@@ -285,6 +289,8 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
 
 RectF CLandmassItem::ProcessPointsEditDrag(PointF from, PointF to, CPointEditToolSettings settings, bool dragging)
 {
+    for (CItem* child : selectedChildren)
+        TouchChildBox(child);
     const bool wasDragging = appData.m_bDragging;
     appData.m_bDragging = dragging;
     if (selected && !locked) {

@@ -1,5 +1,6 @@
 // CLandmassItem: construction, copies, the child lists and the small accessors.
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/ChildBoxes.h"
 #include "items/landmass/SelectedRecords.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ CLandmassItem& CLandmassItem::operator=(const CLandmassItem& other)
 {
     if (this == &other)
         return *this;
+    InvalidateChildBoxes();
     CItem::operator=(other);
     itemType = ITEM_LANDMASS;
     selectedTickCount = other.selectedTickCount;

@@ -22,6 +22,7 @@
 #include "properties/map/AutoLabelOptions.h"
 #include "properties/overland/LandmassProperties.h"
 
+class CChildBoxes;
 class CTileImageList;
 struct CSelectedRecords;
 
@@ -233,6 +234,14 @@ public:
     // added one after another (a paste) so compose the landmass once instead of once each, each
     // time over all its children.
     void GatherCombinedUpdates(bool on);
+    // A partial compose finds the children that meet its rectangle through an index of their
+    // bounds (on by default); off, it tests every child, as tests compare the two.
+    void SetChildIndexUsed(bool on) { childIndexUsed = on; }
+    // The children's bounds are measured again by the next partial compose (after a reload, a
+    // copy, or an edit that moves them all).
+    void InvalidateChildBoxes();
+    // One child's bounds may have changed: measured again by the next partial compose.
+    void TouchChildBox(CItem* child);
 
     // ---------------------------------------------------------------- fields
     // Lists indexed by kind; a kind without a list keeps an empty, unused vector.
@@ -256,6 +265,18 @@ private:
         Gdiplus::RectF bounds;
     };
     Gathered gathered;
+    // The children's bounds by kind, made at the first partial compose.
+    std::unique_ptr<CChildBoxes> childBoxes;
+    // The rotated bounds of the kinds that may stand beyond the coast, for the bitmap's extent.
+    std::unique_ptr<CChildBoxes> dangleBoxes;
+    bool childIndexUsed = true;
+
+    // The bounds a child is tested with in its layer of the combined compose.
+    static Gdiplus::RectF BoundsForStep(CItem* child, ItemType kind);
+    CChildBoxes& ChildBoxes();
+    // GetBoundsWithDangle from the children's bounds as last measured, those that meet dirty
+    // measured again: the same rectangle while every change is composed where it was.
+    Gdiplus::RectF GetBoundsWithDangleAround(const Gdiplus::RectF& dirty);
 
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.

@@ -136,6 +136,7 @@ void CLandmassItem::SetAutoLabelOptions(CAutoLabelOptions options, bool rerender
 RectF CLandmassItem::RelinkFeatures(CFeatureListEntry oldEntry, CFeatureListEntry newEntry, std::vector<int>* ids)
 {
     RectF dirty(0.0f, 0.0f, 0.0f, 0.0f);
+    InvalidateChildBoxes();
     if (!lists[ITEM_FEATURE].empty())
         dirty = CParentItem::RelinkFeatures(oldEntry, newEntry, ids);
     std::vector<CParentItem*> parents;

@@ -41,6 +41,7 @@ CItem* CLandmassItem::AddPointKind(CItem* item, CAppData data, RectF* dirty, Poi
     CItem* result = nullptr;
     if (CParentItem* parent = FindTakingParent(*this, kind, anchor, nullptr, appData)) {
         result = kind == ITEM_LIGHT_SOURCE ? parent->AddLightSource(item, data, dirty) : parent->AddLink(item, data, dirty);
+        TouchChildBox(parent);
     } else {
         result = item->Clone();
         lists[kind].push_back(result);
@@ -88,6 +89,7 @@ CItem* CLandmassItem::AddLabel(CItem* item, CAppData data, RectF* dirty)
     if (CParentItem* parent = FindTakingParent(*this, ITEM_LABEL, anchor, label->IsEditing() ? nullptr : &start,
                                                appData)) {
         CItem* result = parent->AddLabel(item, data, dirty);
+        TouchChildBox(parent);
         PreRenderCombined(false, wxString(), kEmpty, false);
         return result;
     }
@@ -127,6 +129,7 @@ CItem* CLandmassItem::AddFeature(CItem* item, CAppData data, RectF* dirty, Featu
         anchor = feature->FindCentroid(nullptr);
     if (CParentItem* parent = FindTakingParent(*this, ITEM_FEATURE, anchor, nullptr, appData)) {
         CItem* result = parent->AddFeature(item, data, dirty, placement, true);
+        TouchChildBox(parent);
         const RectF rect = dirty != nullptr ? *dirty : kEmpty;
         if (rerender)
             PreRenderCombined(false, wxString(), rect, false);

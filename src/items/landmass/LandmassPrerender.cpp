@@ -4,6 +4,7 @@
 
 #include "archive/GlobalFunctions.h"
 #include "geometry/RegionUnion.h"
+#include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
 #include "items/overland/LakeItem.h"
@@ -37,10 +38,12 @@ constexpr double kMaxPixels = double(1 << 28);
 
 bool StrictOverlap(const RectF& b, const RectF& d)
 {
-    return b.X < d.X + d.Width && b.Y < d.Y + d.Height && d.X < b.X + b.Width && d.Y < b.Y + b.Height;
+    return CBoxIndex::StrictOverlap(b, d);
 }
 
-RectF BoundsForStep(CItem* child, ItemType kind)
+} // namespace
+
+RectF CLandmassItem::BoundsForStep(CItem* child, ItemType kind)
 {
     if (kind == ITEM_CORRIDOR || kind == ITEM_CLOSED_AREA)
         return child->GetBoundsWithDangle();
@@ -49,7 +52,28 @@ RectF BoundsForStep(CItem* child, ItemType kind)
     return child->GetBounds(false);
 }
 
-} // namespace
+CChildBoxes& CLandmassItem::ChildBoxes()
+{
+    if (childBoxes == nullptr)
+        childBoxes = std::make_unique<CChildBoxes>(&CLandmassItem::BoundsForStep);
+    return *childBoxes;
+}
+
+void CLandmassItem::InvalidateChildBoxes()
+{
+    for (CChildBoxes* boxes : {childBoxes.get(), dangleBoxes.get()})
+        if (boxes != nullptr)
+            boxes->Invalidate();
+}
+
+void CLandmassItem::TouchChildBox(CItem* child)
+{
+    if (child == nullptr)
+        return;
+    for (CChildBoxes* boxes : {childBoxes.get(), dangleBoxes.get()})
+        if (boxes != nullptr)
+            boxes->Touch(child, child->GetItemType());
+}
 
 void CLandmassItem::GatherCombinedUpdates(bool on)
 {
@@ -86,7 +110,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     int w = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.X) + dirty.Width)) - x0;
     int h = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.Y) + dirty.Height)) - y0;
     const RectF b = GetBounds(false);
-    const RectF d = GetBoundsWithDangle();
+    const RectF d = emptyDirty || !childIndexUsed ? GetBoundsWithDangle() : GetBoundsWithDangleAround(dirty);
     const double wd = std::ceil(static_cast<double>(d.Width));
     const double hd = std::ceil(static_cast<double>(d.Height));
 
@@ -139,8 +163,11 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     if ((tDx < tBx && tDx + W > tBx + std::trunc(std::ceil(b.Width))) ||
         (tDy < tBy && tDy + H > tBy + std::trunc(std::ceil(b.Height))))
         whole = true;
-    if (whole)
+    if (whole) {
         w = h = 0;
+        // Every child is composed; their boxes are measured again by the next partial compose.
+        InvalidateChildBoxes();
+    }
     const RectF pixelDirty(static_cast<REAL>(x0), static_cast<REAL>(y0), static_cast<REAL>(w), static_cast<REAL>(h));
 
     Graphics graphics(bitmap);
@@ -177,6 +204,23 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     const auto takesPart = [&](CItem* child, ItemType kind) {
         return whole || StrictOverlap(BoundsForStep(child, kind), dirty);
     };
+    // The children of a kind that take part, in list order: all of them for a whole compose,
+    // else those that meet the changed rectangle.
+    std::vector<CItem*> meeting;
+    const auto partOf = [&](ItemType kind) -> const std::vector<CItem*>& {
+        const std::vector<CItem*>& list = lists[kind];
+        if (whole)
+            return list;
+        if (childIndexUsed) {
+            ChildBoxes().Query(kind, list, dirty, meeting);
+        } else {
+            meeting.clear();
+            for (CItem* child : list)
+                if (takesPart(child, kind))
+                    meeting.push_back(child);
+        }
+        return meeting;
+    };
     for (const ComposeStep& step : kUnderSteps) {
         if (step.kind == ITEM_RIVER) {
             lakeShores.ExcludeFrom(riverClip);
@@ -210,9 +254,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
                     area->DrawChildren(&graphics, 1.0, ~0ULL, false, false);
             });
         }
-        for (CItem* child : lists[step.kind]) {
-            if (!takesPart(child, step.kind))
-                continue;
+        for (CItem* child : partOf(step.kind)) {
             if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
                 continue;
             setClip();
@@ -225,8 +267,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         }
     }
     graphics.SetClip(&stepClip, CombineModeReplace);
-    for (CItem* light : lists[ITEM_LIGHT_SOURCE]) {
-        if (!((whole && light->GetVisibility()) || (!whole && StrictOverlap(light->GetBounds(false), dirty))))
+    for (CItem* light : partOf(ITEM_LIGHT_SOURCE)) {
+        if (whole && !light->GetVisibility())
             continue;
         if (!appData.m_bDragging) {
             // Its shadow clip in map pixels, within the coast (the base landmass: the step clip).
@@ -237,17 +279,15 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         light->RenderItem(&graphics);
     }
     graphics.SetClip(&stepClip, CombineModeReplace);
-    for (CItem* label : lists[ITEM_LABEL])
-        if (takesPart(label, ITEM_LABEL))
-            label->RenderItem(&graphics);
+    for (CItem* label : partOf(ITEM_LABEL))
+        label->RenderItem(&graphics);
     for (ItemType kind : {ITEM_LINK, ITEM_WINDROSE})
-        for (CItem* child : lists[kind])
-            if (takesPart(child, kind) && child->GetVisibility())
+        for (CItem* child : partOf(kind))
+            if (child->GetVisibility())
                 child->Draw(&graphics, false, false, 1.0);
     if (baseLandmass)
-        for (CItem* legend : lists[ITEM_LEGEND])
-            if (takesPart(legend, ITEM_LEGEND))
-                legend->RenderItem(&graphics);
+        for (CItem* legend : partOf(ITEM_LEGEND))
+            legend->RenderItem(&graphics);
     DrawAutoLabels(&graphics, 1.0, ~0ULL, false, true);
 
     graphics.ResetClip();

@@ -154,6 +154,7 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
         for (CItem* child : *list) {
             if (!child->IsSelected() || !Listed(ids, child))
                 continue;
+            TouchChildBox(child);
             if (onlyName != nullptr && !*onlyName && record != nullptr && record->GetItemType() == kind)
                 if (CItemProperties* own = child->GetProperties())
                     *onlyName = own->IsOnlyNameDif(record);
@@ -198,6 +199,7 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
             if (!parent->IsChildSelected())
                 continue;
             RectF r = kEmpty;
+            TouchChildBox(parent);
             if (parent->SetChildProperties(record, kind, &r, onlyName, ids)) {
                 changed = true;
                 if (kind == ITEM_DOOR_WINDOW)
@@ -242,6 +244,7 @@ bool CLandmassItem::SetPointKindProperties(ItemType kind, CItemProperties* recor
     for (CItem* child : lists[kind]) {
         if (!child->IsSelected() || !Listed(ids, child))
             continue;
+        TouchChildBox(child);
         if (onlyName != nullptr && !*onlyName)
             if (CItemProperties* own = child->GetProperties())
                 *onlyName = own->IsOnlyNameDif(record);
@@ -278,6 +281,7 @@ bool CLandmassItem::SetPointKindProperties(ItemType kind, CItemProperties* recor
                 did = parent->SetLinkProperties(*static_cast<CLinkProperties*>(record), &r, onlyName, ids);
             AddDirtyRect(rect, r);
             if (did) {
+                TouchChildBox(parent);
                 changed = true;
                 break;
             }

@@ -52,6 +52,8 @@ bool TakesTextures(ItemType kind)
 void CLandmassItem::Serialize(CXMLArchive& ar, int major, int minor, bool identity)
 {
     ar.StartObjectGroup(ITEM_LANDMASS);
+    if (!ar.IsStoring())
+        InvalidateChildBoxes();
     CItem::Serialize(ar, major, minor, identity);
     if (ar.IsStoring()) {
         ar.AddAttribute(XMLAttributeVLT::Base, baseLandmass);

@@ -1,0 +1,57 @@
+#pragma once
+// CChildBoxes: the bounds of a landmass's children, one box index per child kind, so that a
+// partial compose finds the children that meet the changed rectangle without measuring them
+// all. Each kind's index follows its list: a list that only grew at its end takes the new
+// children, any other change to the list (removal, reorder, replacement) builds it again, and
+// Invalidate forgets everything (a whole compose, a reload, a landmass-wide edit).
+//
+// A child's box is measured again whenever a query meets it (and when Touch names it). So a
+// child that changed shape behind the landmass's back is found by the changed rectangle that
+// erases where it was, as every change composes; hidden children and children without area,
+// which drew nothing where they were, are measured by every query.
+#include <vector>
+
+#include "gdiplus/GdiplusTypes.h"
+#include "geometry/BoxIndex.h"
+#include "archive/ItemType.h"
+
+class CItem;
+
+class CChildBoxes
+{
+public:
+    // The bounds a child is tested with in its kind's layer.
+    using Measure = Gdiplus::RectF (*)(CItem* child, ItemType kind);
+    explicit CChildBoxes(Measure measure) : measure(measure) {}
+
+    void Invalidate();
+    // The child's bounds may have changed: measured again by the next query of its kind.
+    void Touch(CItem* child, ItemType kind);
+    // The children of list (the landmass's list of the kind) whose measured bounds strictly
+    // overlap dirty, in list order, replacing out's contents.
+    void Query(ItemType kind, const std::vector<CItem*>& list, const Gdiplus::RectF& dirty, std::vector<CItem*>& out);
+    // The same children measured again, and every child's bounds as last measured, by position
+    // in list (hidden ones too), valid until the list or the boxes change.
+    const std::vector<Gdiplus::RectF>& Measured(ItemType kind, const std::vector<CItem*>& list,
+                                                const Gdiplus::RectF& dirty);
+
+private:
+    struct Kind {
+        bool valid = false;
+        std::vector<CItem*> items;    // the list as indexed
+        std::vector<Gdiplus::RectF> measured;  // their bounds, by position
+        CBoxIndex index;              // boxes by position in items
+        std::vector<CItem*> touched;
+    };
+    // The box filed for a child: its bounds, or none while it is hidden (found by every query).
+    Gdiplus::RectF Filed(CItem* child, ItemType kind, Gdiplus::RectF* bounds) const;
+    void Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& list);
+    Kind& Entry(ItemType kind);
+    // Measures the child at a position again, its box refiled when it changed; its bounds.
+    Gdiplus::RectF Remeasure(Kind& entry, ItemType kind, int id);
+
+    Measure measure;
+    std::vector<Kind> kinds;
+    std::vector<int> found, degenerate;
+    std::vector<CItem*> scratch;
+};
