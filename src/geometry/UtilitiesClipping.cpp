@@ -265,15 +265,13 @@ ClipperLib::Paths Unite(const std::vector<const ClipperLib::Paths*>& sets, Clipp
     return result;
 }
 
-// The union of the polygon sets under the positive rule.
+// The union of the polygon sets under the positive rule (swept along the better axis).
 ClipperLib::Paths UnitePositive(const std::vector<ClipperLib::Paths>& sets, size_t from, size_t to)
 {
-    ClipperLib::Clipper clipper;
+    std::vector<const ClipperLib::Paths*> group;
     for (size_t i = from; i < to; ++i)
-        clipper.AddPaths(sets[i], ClipperLib::ptSubject, true);
-    ClipperLib::Paths result;
-    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftPositive, ClipperLib::pftPositive);
-    return result;
+        group.push_back(&sets[i]);
+    return Unite(group, ClipperLib::ptSubject, ClipperLib::pftPositive);
 }
 
 // Sets united at a time. Clipper joins each set's polygons into the outline it is building and

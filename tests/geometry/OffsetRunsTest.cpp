@@ -259,8 +259,9 @@ std::vector<std::vector<PointF>> LongLines(unsigned seed)
 // Large unions are swept along the axis that crosses fewer edges. A band without crossings of its
 // own (a long figure's offset) gives the plain sweep's polygons point for point, though a polygon
 // may start at another of its points and come in another place in the list. Where the polygons
-// cross (a copy laid over the band) Clipper rounds each crossing in the turned frame, so a few
-// points may lie a unit (a hundredth of a pixel) off.
+// cross (the runs of an offset, a copy laid over the band) Clipper rounds each crossing in the
+// turned frame, so a few points may lie a unit off: a rim far under the half unit the runs
+// themselves are allowed.
 TEST(OffsetRuns, TurnedSweepsGiveThePlainPolygons)
 {
     const std::vector<std::vector<PointF>> lines = LongLines(1);
@@ -269,7 +270,16 @@ TEST(OffsetRuns, TurnedSweepsGiveThePlainPolygons)
             SCOPED_TRACE(testing::Message() << "line " << l << " width " << width);
             GraphicsPath band;
             band.AddLines(lines[l].data(), INT(lines[l].size()));
+            const auto offsets = BothSweeps(band, [&](GraphicsPath& p) {
+                CUtilities().OffsetPathClipper(&p, width, ClipperLib::jtMiter, ClipperLib::etOpenButt, 2.0, 0.25);
+            });
+            ASSERT_FALSE(offsets.first.empty());
+            EXPECT_LE(XorArea(offsets.first, offsets.second), 0.01 * Perimeter(offsets.first));
+            EXPECT_NEAR(Area(offsets.first), Area(offsets.second), 0.01 * Perimeter(offsets.first));
+
+            CUtilities::SetTurnedSweeps(false);
             CUtilities().OffsetPathClipper(&band, width, ClipperLib::jtMiter, ClipperLib::etOpenButt, 2.0, 0.25);
+            CUtilities::SetTurnedSweeps(true);
             const auto alone = BothSweeps(band, [&](GraphicsPath& p) {
                 CUtilities().UnionAll(&p, 0.25, ClipperLib::pftPositive, false);
             }, 100);

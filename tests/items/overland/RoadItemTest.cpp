@@ -329,11 +329,12 @@ std::vector<ARGB> DrawnAt(CRoadItem& r, double zoom, double cx, double cy)
 } // namespace
 
 // Long roads are widened and united with sweeps along the axis that crosses fewer edges; drawn
-// with the plain sweeps they fill the same pixels. Seeded outlines long enough to take the turned
-// sweeps (each runs across the map, west to east): dense (points a tenth of a pixel apart),
-// coarse and jagged, looping over itself, with repeated points, and far from the origin. The edge
-// line closes each polygon where it starts, which the sweep decides: where the road crosses
-// itself a few of its pixels may differ, by a little.
+// with the plain sweeps they give the same pixels. Seeded outlines long enough to take the turned
+// sweeps (each runs across the map, west to east): dense (points a tenth of a pixel apart), coarse
+// and jagged, looping over itself, with repeated points, and far from the origin. Where the road
+// crosses itself, Clipper rounds the crossings of the widened runs in the turned frame (a fifth
+// of a pixel either way): a few pixels along the loops may then differ, the edge line's wholly
+// where a speck of a hole comes or goes.
 TEST(RoadDrawing, LongRoadsDrawTheSameWithEitherSweep)
 {
     std::mt19937 random(68);
@@ -399,11 +400,11 @@ TEST(RoadDrawing, LongRoadsDrawTheSameWithEitherSweep)
                         most = std::max(most, std::abs(items_test::Channel(plain[i], shift) - items_test::Channel(turned[i], shift)));
                 }
                 EXPECT_GT(painted, 1000u);   // the view is on the road
-                if (!edges || !c.crossing) {
+                if (!c.crossing) {
                     EXPECT_EQ(differing, 0u);
                 } else {
-                    EXPECT_LE(differing, painted / 200);
-                    EXPECT_LE(most, 16);
+                    EXPECT_LE(differing, painted / 500);
+                    EXPECT_LE(most, edges ? 255 : 32);
                 }
             }
         }
