@@ -125,7 +125,7 @@ bool OffsetInRuns(const ClipperLib::Path& figure, bool closed, ClipperLib::JoinT
 // outer/hole orientation hold), and the result is turned back.
 constexpr size_t kTurnAbove = 4096;    // points: smaller unions are always swept along y
 
-std::atomic<bool> turnedSweeps{ true };
+std::atomic<bool> shortcuts{ true };
 
 size_t TotalPoints(const ClipperLib::Paths& paths)
 {
@@ -143,7 +143,7 @@ bool SweepAlongX(const std::vector<const ClipperLib::Paths*>& sets)
     size_t points = 0;
     for (const ClipperLib::Paths* set : sets)
         points += TotalPoints(*set);
-    if (points < kTurnAbove || !turnedSweeps.load(std::memory_order_relaxed))
+    if (points < kTurnAbove || !shortcuts.load(std::memory_order_relaxed))
         return false;
     double acrossX = 0, acrossY = 0;
     ClipperLib::cInt left = 0, right = 0, top = 0, bottom = 0;
@@ -413,9 +413,14 @@ double OpenLength(const std::vector<PointF>& points)
 
 } // namespace
 
-void CUtilities::SetTurnedSweeps(bool allowed)
+void CUtilities::SetShortcuts(bool allowed)
 {
-    turnedSweeps.store(allowed, std::memory_order_relaxed);
+    shortcuts.store(allowed, std::memory_order_relaxed);
+}
+
+bool CUtilities::ShortcutsAllowed()
+{
+    return shortcuts.load(std::memory_order_relaxed);
 }
 
 void CUtilities::UnionAll(GraphicsPath* path, double tolerance, ClipperLib::PolyFillType fillType,

@@ -219,11 +219,11 @@ std::pair<ClipperLib::Paths, ClipperLib::Paths> BothSweeps(const GraphicsPath& s
     std::pair<ClipperLib::Paths, ClipperLib::Paths> out;
     for (bool turned : { false, true }) {
         std::unique_ptr<GraphicsPath> path(source.Clone());
-        CUtilities::SetTurnedSweeps(turned);
+        CUtilities::SetShortcuts(turned);
         op(*path);
         (turned ? out.second : out.first) = ReadBack(*path, scale);
     }
-    CUtilities::SetTurnedSweeps(true);
+    CUtilities::SetShortcuts(true);
     return out;
 }
 
@@ -277,9 +277,9 @@ TEST(OffsetRuns, TurnedSweepsGiveThePlainPolygons)
             EXPECT_LE(XorArea(offsets.first, offsets.second), 0.01 * Perimeter(offsets.first));
             EXPECT_NEAR(Area(offsets.first), Area(offsets.second), 0.01 * Perimeter(offsets.first));
 
-            CUtilities::SetTurnedSweeps(false);
+            CUtilities::SetShortcuts(false);
             CUtilities().OffsetPathClipper(&band, width, ClipperLib::jtMiter, ClipperLib::etOpenButt, 2.0, 0.25);
-            CUtilities::SetTurnedSweeps(true);
+            CUtilities::SetShortcuts(true);
             const auto alone = BothSweeps(band, [&](GraphicsPath& p) {
                 CUtilities().UnionAll(&p, 0.25, ClipperLib::pftPositive, false);
             }, 100);

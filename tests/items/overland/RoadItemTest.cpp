@@ -384,9 +384,9 @@ TEST(RoadDrawing, LongRoadsDrawTheSameWithEitherSweep)
             const PointF view = c.points[c.points.size() / 2];
             for (double zoom : { 1.0, 20.0 }) {
                 SCOPED_TRACE(testing::Message() << c.what << (edges ? " with edges" : "") << " at zoom " << zoom);
-                CUtilities::SetTurnedSweeps(false);
+                CUtilities::SetShortcuts(false);
                 const std::vector<ARGB> plain = DrawnAt(r, zoom, view.X, view.Y);
-                CUtilities::SetTurnedSweeps(true);
+                CUtilities::SetShortcuts(true);
                 const std::vector<ARGB> turned = DrawnAt(r, zoom, view.X, view.Y);
                 ASSERT_EQ(plain.size(), turned.size());
                 size_t painted = 0, differing = 0;
