@@ -244,6 +244,22 @@ void RegionGeometry::Combine(const RegionGeometry& other, CombineMode mode)
 
 void RegionGeometry::CombineOperands(const RegionGeometry& other, CombineMode mode)
 {
+    // A path's figures cut to a region (a far fill cut to the view): one intersection under the
+    // path's fill rule gives what normalising the figures first gives, without first uniting the
+    // whole figure, whose cost grows faster than its points while the cut keeps only what the
+    // region covers.
+    if (mode == CombineModeIntersect && raw && kind == Kind::Polygons) {
+        other.Normalise();
+        if (other.IsInfinite())
+            return;
+        if (other.kind == Kind::Empty) {
+            *this = other;
+            return;
+        }
+        SetPolygons(Execute(polygons, &other.polygons, ClipperLib::ctIntersection,
+                            evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero));
+        return;
+    }
     Normalise();
     other.Normalise();
     Paths a, b;

@@ -33,11 +33,14 @@ std::vector<std::pair<double, double>> Runs(double lo, double hi, double step)
 // reduced resolution where the blur spans this many pixels, then scaled up.
 constexpr double kCoarseBlurRadius = 12.0;
 
-// The piece's soft-edge mask made at 1/k of the resolution over the window grown by the blur's
-// reach (and a coarse pixel more, so that scaling up never reads past it), scaled up bilinearly
-// into mask, whose alpha alone is written. False when the coarse bitmap cannot be made.
-bool CoarseSoftEdgeMask(const LayerPiece& piece, Bitmap* mask, GraphicsPath* area, const RectF& rect, bool relative,
-                        double spread, int k)
+// Softens the layer's piece by its soft-edge mask made at 1/k of the resolution over the window
+// grown by the blur's reach (and a coarse pixel more, so that scaling up never reads past it) and
+// scaled up bilinearly. Where the coarse pixels the scaling reads all hold one value (a view
+// wholly inside the area, or wholly beyond its fade) the scaled mask would hold it everywhere:
+// the piece is multiplied by that value without making the mask. False when the coarse bitmap
+// cannot be made.
+bool SoftenCoarse(const LayerPiece& piece, Bitmap* layer, GraphicsPath* area, const RectF& rect, bool relative,
+                  double spread, int k)
 {
     const INT W = piece.window.Width, H = piece.window.Height;
     // the blur's reach around the window in coarse px, and one more for the scaling up
@@ -79,10 +82,6 @@ bool CoarseSoftEdgeMask(const LayerPiece& piece, Bitmap* mask, GraphicsPath* are
     BitmapData from, to;
     if (coarse.LockBits(&coarseAll, ImageLockModeRead, PixelFormat32bppPARGB, &from) != Ok)
         return false;
-    if (mask->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &to) != Ok) {
-        coarse.UnlockBits(&from);
-        return false;
-    }
     // Pixel centres: fine x + 0.5 lies at coarse (x + 0.5) / k + margin - 0.5 between coarse centres.
     std::vector<INT> x0(size_t(W), 0);
     std::vector<std::uint32_t> wx(size_t(W), 0);
@@ -92,13 +91,49 @@ bool CoarseSoftEdgeMask(const LayerPiece& piece, Bitmap* mask, GraphicsPath* are
         x0[size_t(x)] = std::clamp(INT(f), 0, sw - 2);
         wx[size_t(x)] = std::uint32_t(std::lround((c - f) * 256.0));
     }
-    const auto* src = static_cast<const std::uint8_t*>(from.Scan0);
-    auto* dst = static_cast<std::uint8_t*>(to.Scan0);
+    std::vector<INT> y0s(size_t(H), 0);
+    std::vector<std::uint32_t> wys(size_t(H), 0);
     for (INT y = 0; y < H; ++y) {
         const double c = (y + 0.5) / k + margin - 0.5;
         const double f = std::floor(c);
-        const INT y0 = std::clamp(INT(f), 0, sh - 2);
-        const std::uint32_t wy = std::uint32_t(std::lround((c - f) * 256.0));
+        y0s[size_t(y)] = std::clamp(INT(f), 0, sh - 2);
+        wys[size_t(y)] = std::uint32_t(std::lround((c - f) * 256.0));
+    }
+    const auto* src = static_cast<const std::uint8_t*>(from.Scan0);
+    // The coarse pixels read: rows and columns from the first start to one past the last.
+    {
+        const INT cx0 = W > 0 ? x0.front() : 0, cx1 = W > 0 ? x0.back() + 1 : 0;
+        const INT cy0 = H > 0 ? y0s.front() : 0, cy1 = H > 0 ? y0s.back() + 1 : 0;
+        const std::uint8_t value = src[std::ptrdiff_t(cy0) * from.Stride + std::ptrdiff_t(cx0) * 4 + 3];
+        bool uniform = true;
+        for (INT cy = cy0; cy <= cy1 && uniform; ++cy) {
+            const std::uint8_t* row = src + std::ptrdiff_t(cy) * from.Stride;
+            for (INT cx = cx0; cx <= cx1; ++cx)
+                if (row[std::ptrdiff_t(cx) * 4 + 3] != value) {
+                    uniform = false;
+                    break;
+                }
+        }
+        if (uniform && CUtilities::ShortcutsAllowed()) {
+            coarse.UnlockBits(&from);
+            CUtilities::ApplyAlphaMask(layer, value, Rect(0, 0, 0, 0));
+            return true;
+        }
+    }
+    Bitmap maskBitmap(W, H, PixelFormat32bppPARGB);
+    Bitmap* mask = &maskBitmap;
+    if (mask->GetLastStatus() != Ok) {
+        coarse.UnlockBits(&from);
+        return true;   // as a piece whose mask cannot be made: left as it is
+    }
+    if (mask->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &to) != Ok) {
+        coarse.UnlockBits(&from);
+        return false;
+    }
+    auto* dst = static_cast<std::uint8_t*>(to.Scan0);
+    for (INT y = 0; y < H; ++y) {
+        const INT y0 = y0s[size_t(y)];
+        const std::uint32_t wy = wys[size_t(y)];
         const std::uint8_t* r0 = src + std::ptrdiff_t(y0) * from.Stride;
         const std::uint8_t* r1 = r0 + from.Stride;
         auto* out = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * to.Stride);
@@ -113,6 +148,7 @@ bool CoarseSoftEdgeMask(const LayerPiece& piece, Bitmap* mask, GraphicsPath* are
     }
     mask->UnlockBits(&to);
     coarse.UnlockBits(&from);
+    CUtilities::ApplyAlphaMask(layer, mask);
     return true;
 }
 
@@ -183,15 +219,15 @@ void SoftenLayerPiece(const LayerPiece& piece, Bitmap* bitmap, GraphicsPath* are
 {
     if (bitmap == nullptr || area == nullptr)
         return;
+    const int k = SoftMaskReduction(spread);
+    if (k > 1 && SoftenCoarse(piece, bitmap, area, rect, relative, spread, k))
+        return;
     Bitmap mask(piece.window.Width, piece.window.Height, PixelFormat32bppPARGB);
     if (mask.GetLastStatus() != Ok)
         return;
-    const int k = SoftMaskReduction(spread);
-    if (k <= 1 || !CoarseSoftEdgeMask(piece, &mask, area, rect, relative, spread, k)) {
-        Graphics graphics(&mask);
-        graphics.TranslateTransform(REAL(-piece.window.X), REAL(-piece.window.Y));
-        CUtilities::GetSoftEdgeMask(&graphics, &mask, area, rect, relative, spread);
-    }
+    Graphics graphics(&mask);
+    graphics.TranslateTransform(REAL(-piece.window.X), REAL(-piece.window.Y));
+    CUtilities::GetSoftEdgeMask(&graphics, &mask, area, rect, relative, spread);
     CUtilities::ApplyAlphaMask(bitmap, &mask);
 }
 

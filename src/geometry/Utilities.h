@@ -216,6 +216,15 @@ public:
     // become straight segments), converts it to Clipper's integer points at a fixed scale and
     // replaces the path's figures by the closed result polygons.
 
+    // Shortcuts for large work, on by default; tests turn them off to compare with the plain ways.
+    // Large unions (UnionAll without round corners, and the runs of a long open figure's offset)
+    // are swept along whichever axis crosses fewer edges: the polygons are the plain sweep's, up
+    // to Clipper's rounding of crossings, where a polygon starts and the order of the polygons
+    // (both kept as the plain sweep gives them where they can be told). A soft-edge layer piece
+    // whose reduced mask holds one value is multiplied by it without scaling the mask up (the same
+    // pixels).
+    static void SetShortcuts(bool allowed);
+    static bool ShortcutsAllowed();
     // Replaces the path by the union of its figures (scale 100; the tolerance is in map units).
     // Small polygons beside a large one are dropped; with roundCorners, short corners of polygons of
     // at least 7 points become arcs of radius 50.

@@ -4,6 +4,7 @@
 #include "geometry/AreaCentroid.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cmath>
@@ -115,15 +116,162 @@ bool OffsetInRuns(const ClipperLib::Path& figure, bool closed, ClipperLib::JoinT
     return !closed && endsInside && delta > 0 && figure.size() > kOffsetRun + 1;
 }
 
-// The union of the polygon sets under the positive rule.
+// Clipper sweeps a line up the y axis, keeping the edges it crosses in a list and the outlines it
+// is building open; on large inputs its cost grows with both. A long band lying across the y axis
+// (a road drawn from west to east over the map) meets every sweep line several times and stays
+// open for the whole sweep, where a sweep along x meets it once or twice: large unions are swept
+// along the axis whose lines cross fewer edges. The points are turned a quarter turn, which is
+// exact on integers and keeps the turning sense of every polygon (so the fill rules and the
+// outer/hole orientation hold), and the result is turned back.
+constexpr size_t kTurnAbove = 4096;    // points: smaller unions are always swept along y
+
+std::atomic<bool> shortcuts{ true };
+
+size_t TotalPoints(const ClipperLib::Paths& paths)
+{
+    size_t n = 0;
+    for (const ClipperLib::Path& p : paths)
+        n += p.size();
+    return n;
+}
+
+// Whether a sweep along x crosses clearly fewer edges than one along y: the edges' summed extent
+// across each sweep direction over the extent of all the points along it is the mean number of
+// edges a sweep line meets.
+bool SweepAlongX(const std::vector<const ClipperLib::Paths*>& sets)
+{
+    size_t points = 0;
+    for (const ClipperLib::Paths* set : sets)
+        points += TotalPoints(*set);
+    if (points < kTurnAbove || !shortcuts.load(std::memory_order_relaxed))
+        return false;
+    double acrossX = 0, acrossY = 0;
+    ClipperLib::cInt left = 0, right = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (const ClipperLib::Paths* set : sets)
+        for (const ClipperLib::Path& p : *set)
+            for (size_t i = 0; i < p.size(); ++i) {
+                const ClipperLib::IntPoint& a = p[i];
+                const ClipperLib::IntPoint& b = p[i + 1 < p.size() ? i + 1 : 0];
+                acrossX += std::fabs(double(b.X) - double(a.X));
+                acrossY += std::fabs(double(b.Y) - double(a.Y));
+                if (first) {
+                    left = right = a.X;
+                    top = bottom = a.Y;
+                    first = false;
+                }
+                left = std::min(left, a.X);
+                right = std::max(right, a.X);
+                top = std::min(top, a.Y);
+                bottom = std::max(bottom, a.Y);
+            }
+    const double width = double(right) - double(left), height = double(bottom) - double(top);
+    if (!(width > 0) || !(height > 0))
+        return false;
+    // Only a clear gain is worth the turn.
+    return 2.0 * (acrossX / width) < acrossY / height;
+}
+
+// A quarter turn, (x, y) to (y, -x), and back, (x, y) to (-y, x).
+void Turn(ClipperLib::Paths& paths, bool back)
+{
+    for (ClipperLib::Path& p : paths)
+        for (ClipperLib::IntPoint& q : p) {
+            const ClipperLib::cInt x = q.X, y = q.Y;
+            q.X = back ? -y : y;
+            q.Y = back ? x : -x;
+        }
+}
+
+// Where the plain sweep mostly ends a polygon: at its highest points (smallest y), on the
+// leftmost stretch of them at its right end. (Where a polygon has several highest points apart,
+// the sweep's history decides; this is then only a likely one.)
+size_t SweepEnd(const ClipperLib::Path& p)
+{
+    const size_t n = p.size();
+    size_t left = 0;
+    for (size_t k = 1; k < n; ++k)
+        if (p[k].Y < p[left].Y || (p[k].Y == p[left].Y && p[k].X < p[left].X))
+            left = k;
+    size_t end = left;
+    for (int direction : { 1, -1 }) {
+        size_t k = left;
+        for (size_t steps = 1; steps < n; ++steps) {
+            k = (k + n + size_t(direction)) % n;
+            if (p[k].Y != p[left].Y)
+                break;
+            if (p[k].X > p[end].X)
+                end = k;
+        }
+    }
+    return end;
+}
+
+// Puts the polygons of a turned sweep nearly as the plain sweep gives them, so that edge lines
+// drawn along them close and start their dashes where they did: that sweep meets each polygon
+// first at its lowest point (largest y) and lists the polygons in that order (those met on one
+// line in an order of its own), and each ends where the sweep closes it (SweepEnd).
+void InSweepOrder(ClipperLib::Paths& polygons)
+{
+    struct Entry {
+        ClipperLib::cInt y, x;
+        size_t index;
+    };
+    std::vector<Entry> order;
+    order.reserve(polygons.size());
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        ClipperLib::Path& p = polygons[i];
+        if (p.empty())
+            continue;
+        size_t bottom = 0;
+        for (size_t k = 1; k < p.size(); ++k)
+            if (p[k].Y > p[bottom].Y || (p[k].Y == p[bottom].Y && p[k].X < p[bottom].X))
+                bottom = k;
+        order.push_back({ p[bottom].Y, p[bottom].X, i });
+        std::rotate(p.begin(), p.begin() + std::ptrdiff_t(SweepEnd(p)) + 1, p.end());
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        return a.y != b.y ? a.y > b.y : a.x < b.x;
+    });
+    ClipperLib::Paths sorted;
+    sorted.reserve(polygons.size());
+    for (const Entry& e : order)
+        sorted.push_back(std::move(polygons[e.index]));
+    polygons.swap(sorted);
+}
+
+// The union of the polygon sets under the fill rule, all of them added as the given kind, swept
+// along the better axis (SweepAlongX).
+ClipperLib::Paths Unite(const std::vector<const ClipperLib::Paths*>& sets, ClipperLib::PolyType kind,
+                        ClipperLib::PolyFillType fillType)
+{
+    const bool turn = SweepAlongX(sets);
+    ClipperLib::Clipper clipper;
+    for (const ClipperLib::Paths* set : sets) {
+        if (!turn) {
+            clipper.AddPaths(*set, kind, true);
+            continue;
+        }
+        ClipperLib::Paths turned(*set);
+        Turn(turned, false);
+        clipper.AddPaths(turned, kind, true);
+    }
+    ClipperLib::Paths result;
+    clipper.Execute(ClipperLib::ctUnion, result, fillType, fillType);
+    if (turn) {
+        Turn(result, true);
+        InSweepOrder(result);
+    }
+    return result;
+}
+
+// The union of the polygon sets under the positive rule (swept along the better axis).
 ClipperLib::Paths UnitePositive(const std::vector<ClipperLib::Paths>& sets, size_t from, size_t to)
 {
-    ClipperLib::Clipper clipper;
+    std::vector<const ClipperLib::Paths*> group;
     for (size_t i = from; i < to; ++i)
-        clipper.AddPaths(sets[i], ClipperLib::ptSubject, true);
-    ClipperLib::Paths result;
-    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftPositive, ClipperLib::pftPositive);
-    return result;
+        group.push_back(&sets[i]);
+    return Unite(group, ClipperLib::ptSubject, ClipperLib::pftPositive);
 }
 
 // Sets united at a time. Clipper joins each set's polygons into the outline it is building and
@@ -240,6 +388,18 @@ void RoundCorners(const std::vector<PointF>& P, std::vector<PointF>& out)
     }
 }
 
+// Whether any figure of the path is closed.
+bool HasClosedFigure(GraphicsPath* path)
+{
+    GraphicsPathIterator iterator(path);
+    INT start = 0, end = 0;
+    BOOL isClosed = false;
+    while (iterator.NextSubpath(&start, &end, &isClosed) > 0)
+        if (isClosed)
+            return true;
+    return false;
+}
+
 double OpenLength(const std::vector<PointF>& points)
 {
     double sum = 0;
@@ -253,6 +413,16 @@ double OpenLength(const std::vector<PointF>& points)
 
 } // namespace
 
+void CUtilities::SetShortcuts(bool allowed)
+{
+    shortcuts.store(allowed, std::memory_order_relaxed);
+}
+
+bool CUtilities::ShortcutsAllowed()
+{
+    return shortcuts.load(std::memory_order_relaxed);
+}
+
 void CUtilities::UnionAll(GraphicsPath* path, double tolerance, ClipperLib::PolyFillType fillType,
                           bool roundCorners)
 {
@@ -262,11 +432,17 @@ void CUtilities::UnionAll(GraphicsPath* path, double tolerance, ClipperLib::Poly
     ClipperLib::Paths figures;
     ReadIntegerFigures(path, figures, nullptr);
 
-    ClipperLib::Clipper clipper;
-    for (const ClipperLib::Path& figure : figures)
-        clipper.AddPath(figure, ClipperLib::ptClip, true);
+    // Corners are rounded in order from each polygon's first point, which depends on the sweep:
+    // those unions keep the plain one.
     ClipperLib::Paths result;
-    clipper.Execute(ClipperLib::ctUnion, result, fillType, fillType);
+    if (roundCorners) {
+        ClipperLib::Clipper clipper;
+        for (const ClipperLib::Path& figure : figures)
+            clipper.AddPath(figure, ClipperLib::ptClip, true);
+        clipper.Execute(ClipperLib::ctUnion, result, fillType, fillType);
+    } else {
+        result = Unite({ &figures }, ClipperLib::ptClip, fillType);
+    }
 
     path->Reset();
     if (result.empty())
@@ -407,10 +583,17 @@ void CUtilities::Widen(GraphicsPath* path, Pen* pen, bool unionFirst, double tol
     // Open ends follow the pen's line join; its caps are not consulted.
     const ClipperLib::EndType endType = lineJoin == LineJoinRound ? ClipperLib::etOpenRound : ClipperLib::etOpenButt;
 
+    // Clipper gives open figures no shrinking offset: with only open figures and a shrinking
+    // inner width, the inner outline is empty and is not worked out.
+    const int innerWidth = TruncatedWidth(-width);
+    if ((static_cast<long long>(innerWidth) * 5) / 2 <= 0 && !HasClosedFigure(path)) {
+        OffsetPathClipper(path, TruncatedWidth(width), joinType, endType, miterLimit, tolerance);
+        return;
+    }
     GraphicsPath* inner = path->Clone();
     if (!inner)
         return;
-    OffsetPathClipper(inner, TruncatedWidth(-width), joinType, endType, miterLimit, tolerance);
+    OffsetPathClipper(inner, innerWidth, joinType, endType, miterLimit, tolerance);
     inner->Reverse();
     OffsetPathClipper(path, TruncatedWidth(width), joinType, endType, miterLimit, tolerance);
     path->AddPath(inner, false);

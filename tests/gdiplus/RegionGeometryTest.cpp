@@ -397,3 +397,102 @@ TEST(RegionGeometry, FiguresAsMadeAnswerAsNormalised)
     }
     EXPECT_EQ(0, mismatches);
 }
+
+namespace {
+
+// The polygons as sets of cycles: each starts at its least point, and the polygons are in order.
+ClipperLib::Paths Cycles(ClipperLib::Paths paths)
+{
+    auto less = [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+        return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+    };
+    for (ClipperLib::Path& p : paths)
+        if (!p.empty())
+            std::rotate(p.begin(), std::min_element(p.begin(), p.end(), less), p.end());
+    std::sort(paths.begin(), paths.end(), [&](const ClipperLib::Path& x, const ClipperLib::Path& y) {
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), less);
+    });
+    return paths;
+}
+
+double XorArea(const ClipperLib::Paths& a, const ClipperLib::Paths& b)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(a, ClipperLib::ptSubject, true);
+    clipper.AddPaths(b, ClipperLib::ptClip, true);
+    ClipperLib::Paths x;
+    clipper.Execute(ClipperLib::ctXor, x, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    double area = 0;
+    for (const ClipperLib::Path& p : x)
+        area += std::fabs(ClipperLib::Area(p));
+    return area;
+}
+
+} // namespace
+
+// A path's figures cut to a rectangle (as a far fill is cut to the view) are cut without being
+// united first: the same polygons as the figures normalised and then cut. Seeded figures that
+// cross themselves and each other, under both fill rules and a map; and figures without
+// crossings (a normalised outline made a path again), where they cover exactly the same area
+// (mostly with the same points: where an outline touches itself the two ways may split it into
+// polygons differently); a cut that misses the figures, and one that holds them whole.
+TEST(RegionGeometry, FiguresCutToARegionAreTheNormalisedFiguresCut)
+{
+    unsigned state = 68;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % unsigned(n));
+    };
+    const double maps[2][6] = { { 1, 0, 0, 1, 0, 0 }, { 2.5, 0.5, -0.75, 1.5, 3.25, -1 } };
+    const RectF cuts[] = { RectF(3.5f, 2.25f, 9.0f, 11.0f), RectF(-5, -5, 60, 60), RectF(100, 100, 5, 5),
+                           RectF(0, 0, 0, 0) };
+    int cleanCases = 0, samePoints = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        const int count = 1 + next(3);
+        for (int f = 0; f < count; ++f) {
+            const int n = 3 + next(9);
+            for (int i = 0; i < n; ++i) {
+                points.emplace_back(REAL(next(9) * 2.5), REAL(next(9) * 2.5));
+                types.push_back(i == 0 ? BYTE(PathPointTypeStart) : BYTE(PathPointTypeLine));
+            }
+            types.back() |= PathPointTypeCloseSubpath;
+        }
+        const FillMode mode = next(2) ? FillModeAlternate : FillModeWinding;
+        const double* m = maps[next(2)];
+        const RectF& cut = cuts[next(4)];
+        SCOPED_TRACE(testing::Message() << "round " << round);
+
+        RegionGeometry direct = RegionGeometry::FromPath(points.data(), types.data(), INT(points.size()), mode, m);
+        RegionGeometry plain = direct;
+        plain.GetArea();   // normalised first: the plain way
+        direct.Combine(RegionGeometry::FromRect(cut), CombineModeIntersect);
+        plain.Combine(RegionGeometry::FromRect(cut), CombineModeIntersect);
+        EXPECT_EQ(direct.GetKind(), plain.GetKind());
+        // Crossings inside the cut are rounded from the same edges: at most a rim of a unit.
+        double perimeter = 0;
+        for (const ClipperLib::Path& p : plain.GetPolygons())
+            for (size_t i = 0; i < p.size(); ++i)
+                perimeter += std::hypot(double(p[i].X - p[(i + 1) % p.size()].X), double(p[i].Y - p[(i + 1) % p.size()].Y));
+        EXPECT_LE(XorArea(direct.GetPolygons(), plain.GetPolygons()), 0.5 * perimeter + 1);
+
+        // The normalised outline as a path again: no crossings, the same polygons.
+        std::vector<PointF> outline;
+        std::vector<BYTE> outlineTypes;
+        RegionGeometry whole = RegionGeometry::FromPath(points.data(), types.data(), INT(points.size()), mode, m);
+        whole.GetPathData(outline, outlineTypes);
+        if (outline.empty())
+            continue;
+        RegionGeometry clean = RegionGeometry::FromPath(outline.data(), outlineTypes.data(), INT(outline.size()), mode);
+        RegionGeometry cleanPlain = clean;
+        cleanPlain.GetArea();
+        clean.Combine(RegionGeometry::FromRect(cut), CombineModeIntersect);
+        cleanPlain.Combine(RegionGeometry::FromRect(cut), CombineModeIntersect);
+        EXPECT_EQ(XorArea(clean.GetPolygons(), cleanPlain.GetPolygons()), 0.0);
+        samePoints += Cycles(clean.GetPolygons()) == Cycles(cleanPlain.GetPolygons());
+        ++cleanCases;
+    }
+    EXPECT_GT(cleanCases, 100);
+    EXPECT_GT(samePoints, cleanCases * 9 / 10);
+}

@@ -4,8 +4,11 @@
 // cover the same area up to Clipper's rounding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "geometry/Utilities.h"
@@ -61,8 +64,8 @@ std::vector<std::vector<PointF>> Lines(unsigned seed)
     return lines;
 }
 
-// The figures of the path read back at the scale of 5.
-ClipperLib::Paths ReadBack(GraphicsPath& path)
+// The figures of the path read back at the scale (5, the offset's, unless given).
+ClipperLib::Paths ReadBack(GraphicsPath& path, double scale = 5)
 {
     ClipperLib::Paths figures;
     const INT count = path.GetPointCount();
@@ -75,8 +78,8 @@ ClipperLib::Paths ReadBack(GraphicsPath& path)
     for (size_t i = 0; i < points.size(); ++i) {
         if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
             figures.emplace_back();
-        const ClipperLib::IntPoint q(ClipperLib::cInt(std::lround(double(points[i].X) * 5)),
-                                     ClipperLib::cInt(std::lround(double(points[i].Y) * 5)));
+        const ClipperLib::IntPoint q(ClipperLib::cInt(std::lround(double(points[i].X) * scale)),
+                                     ClipperLib::cInt(std::lround(double(points[i].Y) * scale)));
         if (figures.back().empty() || !(figures.back().back() == q))
             figures.back().push_back(q);
     }
@@ -190,4 +193,116 @@ TEST(OffsetRuns, OtherFiguresAreOffsetWhole)
         whole.Execute(expected, double((c.width * 5) / 2));
         EXPECT_EQ(expected, ReadBack(path));
     }
+}
+
+namespace {
+
+// The polygons as sets of cycles: each starts at its least point, and the polygons are in order.
+ClipperLib::Paths Canonical(ClipperLib::Paths paths)
+{
+    auto less = [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+        return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+    };
+    for (ClipperLib::Path& p : paths)
+        if (!p.empty())
+            std::rotate(p.begin(), std::min_element(p.begin(), p.end(), less), p.end());
+    std::sort(paths.begin(), paths.end(), [&](const ClipperLib::Path& x, const ClipperLib::Path& y) {
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), less);
+    });
+    return paths;
+}
+
+// The path after op with the plain sweeps and with the turned ones, read back at the scale.
+template <class Op>
+std::pair<ClipperLib::Paths, ClipperLib::Paths> BothSweeps(const GraphicsPath& source, Op op, double scale = 5)
+{
+    std::pair<ClipperLib::Paths, ClipperLib::Paths> out;
+    for (bool turned : { false, true }) {
+        std::unique_ptr<GraphicsPath> path(source.Clone());
+        CUtilities::SetShortcuts(turned);
+        op(*path);
+        (turned ? out.second : out.first) = ReadBack(*path, scale);
+    }
+    CUtilities::SetShortcuts(true);
+    return out;
+}
+
+// Seeded long lines running west to east, so that the unions of their bands take the turned
+// sweeps: a dense wave, a coarse jagged line, loops crossing themselves, repeated points, and the
+// dense wave far from the origin.
+std::vector<std::vector<PointF>> LongLines(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> jitter(-3.0, 3.0), step(1.0, 3.0);
+    std::vector<std::vector<PointF>> lines(5);
+    for (int i = 0; i < 12000; ++i)
+        lines[0].push_back(OnGrid(0.1 * i, 300 + 100 * std::sin(0.1 * i / 100 + seed)));
+    double x = 0;
+    for (int i = 0; i < 5000; ++i) {
+        x += step(random);
+        lines[1].push_back(OnGrid(x, 300 + 100 * std::sin(x / 700) + jitter(random)));
+    }
+    for (int i = 0; i < 6000; ++i) {
+        const double t = 0.05 * i;
+        lines[2].push_back(OnGrid(3 * t + 40 * std::cos(t), 300 + 40 * std::sin(t) + 80 * std::sin(t / 60 + seed)));
+    }
+    for (int i = 0; i < 3000; ++i)
+        for (int k = 0; k < (i % 50 == 0 ? 20 : 2); ++k)
+            lines[3].push_back(OnGrid(0.5 * i, 300 + 150 * std::sin(0.5 * i / 400)));
+    for (const PointF& p : lines[0])
+        lines[4].push_back(OnGrid(p.X + 1.0e6, p.Y + 1.0e6));
+    return lines;
+}
+
+} // namespace
+
+// Large unions are swept along the axis that crosses fewer edges. A band without crossings of its
+// own (a long figure's offset) gives the plain sweep's polygons point for point, though a polygon
+// may start at another of its points and come in another place in the list. Where the polygons
+// cross (the runs of an offset, a copy laid over the band) Clipper rounds each crossing in the
+// turned frame, so a few points may lie a unit off: a rim far under the half unit the runs
+// themselves are allowed.
+TEST(OffsetRuns, TurnedSweepsGiveThePlainPolygons)
+{
+    const std::vector<std::vector<PointF>> lines = LongLines(1);
+    for (size_t l = 0; l < lines.size(); ++l)
+        for (int width : { 4, 25 }) {
+            SCOPED_TRACE(testing::Message() << "line " << l << " width " << width);
+            GraphicsPath band;
+            band.AddLines(lines[l].data(), INT(lines[l].size()));
+            const auto offsets = BothSweeps(band, [&](GraphicsPath& p) {
+                CUtilities().OffsetPathClipper(&p, width, ClipperLib::jtMiter, ClipperLib::etOpenButt, 2.0, 0.25);
+            });
+            ASSERT_FALSE(offsets.first.empty());
+            EXPECT_LE(XorArea(offsets.first, offsets.second), 0.01 * Perimeter(offsets.first));
+            EXPECT_NEAR(Area(offsets.first), Area(offsets.second), 0.01 * Perimeter(offsets.first));
+
+            CUtilities::SetShortcuts(false);
+            CUtilities().OffsetPathClipper(&band, width, ClipperLib::jtMiter, ClipperLib::etOpenButt, 2.0, 0.25);
+            CUtilities::SetShortcuts(true);
+            const auto alone = BothSweeps(band, [&](GraphicsPath& p) {
+                CUtilities().UnionAll(&p, 0.25, ClipperLib::pftPositive, false);
+            }, 100);
+            ASSERT_FALSE(alone.first.empty());
+            EXPECT_EQ(Canonical(alone.first), Canonical(alone.second));
+
+            std::unique_ptr<GraphicsPath> moved(band.Clone());
+            Matrix shift(1, 0, 0, 1, 0.3f, REAL(width) / 3);
+            moved->Transform(&shift);
+            band.AddPath(moved.get(), FALSE);
+            for (ClipperLib::PolyFillType fill : { ClipperLib::pftPositive, ClipperLib::pftNonZero }) {
+                SCOPED_TRACE(testing::Message() << "fill " << fill);
+                const auto unions = BothSweeps(band, [&](GraphicsPath& p) {
+                    CUtilities().UnionAll(&p, 0.25, fill, false);
+                }, 100);
+                ASSERT_FALSE(unions.first.empty());
+                EXPECT_LE(XorArea(unions.first, unions.second), 0.01 * Perimeter(unions.first));
+                EXPECT_NEAR(Area(unions.first), Area(unions.second), 0.01 * Perimeter(unions.first));
+            }
+        }
+    // Nothing to unite either way.
+    GraphicsPath empty;
+    const auto none = BothSweeps(empty, [](GraphicsPath& p) { CUtilities().UnionAll(&p, 0.25, ClipperLib::pftPositive, false); });
+    EXPECT_TRUE(none.first.empty());
+    EXPECT_TRUE(none.second.empty());
 }

@@ -4,9 +4,11 @@
 // and no layer reach is asked for it (the reduced mask reads around the piece by itself).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -138,4 +140,72 @@ TEST(SoftMaskReduction, ScaledUpMaskAgreesWithTheFullResolutionOne)
         EXPECT_LE(worst, 12);
         EXPECT_LT(sum / double(got.size()), 3.0);  // about 1 % on average
     }
+}
+
+// A piece whose reduced mask holds one value (wholly inside the area, or beyond its fade) is
+// multiplied by that value without the mask being scaled up: every byte is the one the scaled-up
+// mask gives, over pieces inside, outside, across the edge and at the layer's origin, in both
+// forms, and for a spread so wide that the fade covers the whole piece.
+TEST(SoftMaskReduction, PiecesOfOneMaskValueGiveTheScaledUpMasksPixels)
+{
+    GraphicsPath area;
+    std::vector<PointF> ring;
+    for (int k = 0; k < 400; ++k) {
+        const double a = 6.283185307179586 * k / 400;
+        const double r = 6800 + 200 * std::sin(7 * a);
+        ring.emplace_back(REAL(9000 + r * std::cos(a)), REAL(9000 + r * std::sin(a)));
+    }
+    area.AddPolygon(ring.data(), INT(ring.size()));
+    struct Case {
+        const char* what;
+        double spread;
+        Rect window;
+        bool uniform;   // whether the shortcut applies
+    };
+    const Case cases[] = {
+        { "inside", 400, Rect(8000, 8500, 640, 360), true },
+        { "outside", 400, Rect(200, 300, 640, 360), true },
+        { "across the edge", 400, Rect(1900, 8800, 640, 360), false },
+        { "at the origin", 400, Rect(0, 0, 500, 300), true },
+        { "wide fade", 20000, Rect(8000, 8500, 640, 360), false },
+    };
+    for (bool relative : { true, false })
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (relative ? " relative" : " placed"));
+            const RectF rect(relative ? 0.0f : 37.5f, relative ? 0.0f : -12.25f, 18000.0f, 18000.0f);
+            std::unique_ptr<GraphicsPath> placed(area.Clone());
+            if (!relative) {
+                Matrix move(1, 0, 0, 1, rect.X, rect.Y);
+                placed->Transform(&move);
+            }
+            const LayerPiece piece{ c.window, c.window };
+            ASSERT_GT(SoftMaskReduction(c.spread), 1);
+            std::vector<std::vector<std::uint32_t>> pixels;
+            for (bool shortcuts : { false, true }) {
+                CUtilities::SetShortcuts(shortcuts);
+                Bitmap bitmap(piece.window.Width, piece.window.Height, PixelFormat32bppPARGB);
+                {
+                    Graphics g(&bitmap);
+                    g.Clear(Color(0xC83060A0));
+                }
+                SoftenLayerPiece(piece, &bitmap, placed.get(), rect, relative, c.spread);
+                std::vector<std::uint32_t> bytes;
+                const Rect all(0, 0, piece.window.Width, piece.window.Height);
+                BitmapData data;
+                ASSERT_EQ(bitmap.LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data), Ok);
+                for (INT y = 0; y < all.Height; ++y) {
+                    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(data.Scan0) +
+                                                                           std::ptrdiff_t(y) * data.Stride);
+                    bytes.insert(bytes.end(), row, row + all.Width);
+                }
+                bitmap.UnlockBits(&data);
+                pixels.push_back(std::move(bytes));
+            }
+            CUtilities::SetShortcuts(true);
+            EXPECT_EQ(pixels[0], pixels[1]);
+            // the cases are what they say: one value all over, or a fade
+            const bool flat = std::all_of(pixels[0].begin(), pixels[0].end(),
+                                          [&](std::uint32_t p) { return p == pixels[0].front(); });
+            EXPECT_EQ(flat, c.uniform);
+        }
 }

@@ -1,7 +1,12 @@
 // The road item: segment selection, records of its own and other kinds, the perimeter caches,
-// width lists shorter than the figures, and the drawn body with its junction caps.
+// width lists shorter than the figures, and the drawn body with its junction caps, short and long.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "geometry/Utilities.h"
 #include "io/SvgGraphics.h"
 #include "items/ItemsTestSupport.h"
 #include "items/core/ItemPathFigures.h"
@@ -291,4 +296,120 @@ TEST(RoadEditing, DeletingTheOnlySegmentDoesNothing)
     r.DeleteSegmentSelected();
     EXPECT_EQ(r.widths, (std::vector<int>{7}));
     EXPECT_EQ(itemfigures::CountFigures(r.GetItemPath()), 1);
+}
+
+namespace {
+
+// The view's pixels, row by row.
+std::vector<ARGB> Pixels(Bitmap& bitmap)
+{
+    const Rect all(0, 0, INT(bitmap.GetWidth()), INT(bitmap.GetHeight()));
+    BitmapData data;
+    std::vector<ARGB> out;
+    if (bitmap.LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return out;
+    for (INT y = 0; y < all.Height; ++y) {
+        const auto* row = reinterpret_cast<const ARGB*>(static_cast<const BYTE*>(data.Scan0) + y * data.Stride);
+        out.insert(out.end(), row, row + all.Width);
+    }
+    bitmap.UnlockBits(&data);
+    return out;
+}
+
+// The road drawn at the zoom into a 600 x 400 view centred on (cx, cy) map px.
+std::vector<ARGB> DrawnAt(CRoadItem& r, double zoom, double cx, double cy)
+{
+    Canvas c(600, 400);
+    c.graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    c.graphics.TranslateTransform(REAL(-(cx - 300 / zoom) * zoom), REAL(-(cy - 200 / zoom) * zoom));
+    r.Draw(&c.graphics, false, false, zoom);
+    return Pixels(c.bitmap);
+}
+
+} // namespace
+
+// Long roads are widened and united with sweeps along the axis that crosses fewer edges; drawn
+// with the plain sweeps they give the same pixels. Seeded outlines long enough to take the turned
+// sweeps (each runs across the map, west to east): dense (points a tenth of a pixel apart), coarse
+// and jagged, looping over itself, with repeated points, and far from the origin. Where the road
+// crosses itself, Clipper rounds the crossings of the widened runs in the turned frame (a fifth
+// of a pixel either way): a few pixels along the loops may then differ, the edge line's wholly
+// where a speck of a hole comes or goes.
+TEST(RoadDrawing, LongRoadsDrawTheSameWithEitherSweep)
+{
+    std::mt19937 random(68);
+    std::uniform_real_distribution<double> jitter(-3.0, 3.0), step(1.0, 3.0);
+    struct Case {
+        const char* what;
+        std::vector<PointF> points;
+        int width;
+        bool crossing;
+    };
+    std::vector<Case> cases;
+    Case dense{ "dense wave", {}, 4, false };
+    for (int i = 0; i < 12000; ++i)
+        dense.points.emplace_back(REAL(0.1 * i), REAL(300 + 100 * std::sin(0.1 * i / 100)));
+    cases.push_back(dense);
+    Case coarse{ "coarse jagged", {}, 6, false };
+    double x = 0;
+    for (int i = 0; i < 5000; ++i) {
+        x += step(random);
+        coarse.points.emplace_back(REAL(x), REAL(300 + 100 * std::sin(x / 700) + jitter(random)));
+    }
+    cases.push_back(coarse);
+    Case loops{ "self-crossing loops", {}, 5, true };
+    for (int i = 0; i < 6000; ++i) {
+        const double t = 0.05 * i;
+        loops.points.emplace_back(REAL(3 * t + 40 * std::cos(t)), REAL(300 + 40 * std::sin(t) + 80 * std::sin(t / 60)));
+    }
+    cases.push_back(loops);
+    Case repeated{ "repeated points", {}, 8, false };
+    for (int i = 0; i < 3000; ++i)
+        for (int k = 0; k < (i % 50 == 0 ? 20 : 2); ++k)
+            repeated.points.emplace_back(REAL(0.5 * i), REAL(300 + 150 * std::sin(0.5 * i / 400)));
+    cases.push_back(repeated);
+    Case far{ "far from the origin", {}, 4, false };
+    for (const PointF& p : dense.points)
+        far.points.emplace_back(REAL(p.X + 1.0e6), REAL(p.Y + 1.0e6));
+    cases.push_back(far);
+
+    for (const Case& c : cases)
+        for (bool edges : { false, true }) {
+            CRoadItem r;
+            PlainLook(r.properties);
+            if (edges)
+                r.properties.m_outline.Set(true, 1, OUTLINE_STYLE_SOLID, Color(0xFF000000), 100, wxString(), wxString());
+            r.properties.m_size = c.width;
+            r.SetPolyline(c.points);
+            const PointF view = c.points[c.points.size() / 2];
+            for (double zoom : { 1.0, 20.0 }) {
+                SCOPED_TRACE(testing::Message() << c.what << (edges ? " with edges" : "") << " at zoom " << zoom);
+                CUtilities::SetShortcuts(false);
+                const std::vector<ARGB> plain = DrawnAt(r, zoom, view.X, view.Y);
+                CUtilities::SetShortcuts(true);
+                const std::vector<ARGB> turned = DrawnAt(r, zoom, view.X, view.Y);
+                ASSERT_EQ(plain.size(), turned.size());
+                size_t painted = 0, differing = 0;
+                int most = 0;
+                for (size_t i = 0; i < plain.size(); ++i) {
+                    painted += (plain[i] >> 24) != 0;
+                    if (plain[i] == turned[i])
+                        continue;
+                    ++differing;
+                    for (int shift = 0; shift < 32; shift += 8)
+                        most = std::max(most, std::abs(items_test::Channel(plain[i], shift) - items_test::Channel(turned[i], shift)));
+                }
+                EXPECT_GT(painted, 1000u);   // the view is on the road
+                if (!c.crossing) {
+                    EXPECT_EQ(differing, 0u);
+                } else {
+                    EXPECT_LE(differing, painted / 500);
+                    EXPECT_LE(most, edges ? 255 : 32);
+                }
+            }
+        }
+    // An empty road draws nothing either way.
+    CRoadItem empty;
+    PlainLook(empty.properties);
+    EXPECT_EQ(DrawnAt(empty, 20, 0, 0), std::vector<ARGB>(600 * 400, 0));
 }
