@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "items/core/DirtyRect.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/core/parent/ParentItem.h"
 
 using namespace Gdiplus;
@@ -55,6 +56,13 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     GetAllChildrenVector(&children);
     const bool parentListed = Listed(ids, itemID);
     const bool everywhere = IsEmptyRect(area);
+    // A full re-render (no list) draws each run of children that need nothing but themselves side
+    // by side, in its place in the order; each draws only into its own bitmap.
+    std::vector<CItem*> alone;
+    const auto renderAlone = [&] {
+        concurrentprerender::RenderEach(alone, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); });
+        alone.clear();
+    };
 
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CItem* child = *it;
@@ -70,8 +78,14 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
             && (IsTransformAction(action)
                 || (action == UNDO_ACTION_CHANGE && child->GetItemType() == ITEM_DOOR_WINDOW)))
             ids->push_back(child->GetItemID());
+        if (ids == nullptr && concurrentprerender::PreRendersAlone(child)) {
+            alone.push_back(child);
+            continue;
+        }
+        renderAlone();
         child->ReRenderAll(area, ids, action, target);
     }
+    renderAlone();
 
     bool renderOwn;
     if (ids == nullptr)

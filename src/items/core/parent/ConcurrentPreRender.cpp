@@ -1,0 +1,90 @@
+// The worker threads of a full re-render, and the kinds that may be drawn on them.
+#include "items/core/parent/ConcurrentPreRender.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include "items/overland/RegionItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+
+namespace concurrentprerender {
+
+namespace {
+
+std::atomic<int> g_workers{0};
+
+// Below this many items the threads cost more than they save.
+constexpr size_t kFewest = 16;
+
+} // namespace
+
+bool PreRendersAlone(CItem* child)
+{
+    if (child == nullptr)
+        return false;
+    // Textures are looked up (and loaded on first use) in the shared texture library; text goes
+    // through the font libraries, which keep shared state of their own: both stay on the calling
+    // thread.
+    switch (child->GetItemType()) {
+    case ITEM_ROAD:
+        if (auto* road = dynamic_cast<CRoadItem*>(child))
+            return !road->properties.m_texture.GetShow();
+        return false;
+    case ITEM_RIVER:
+        if (auto* river = dynamic_cast<CRiverItem*>(child))
+            return !river->properties.m_texture.GetShow();
+        return false;
+    case ITEM_REGION:
+        if (auto* region = dynamic_cast<CRegionItem*>(child))
+            return !region->properties.m_texture.GetShow();
+        return false;
+    default:
+        return false;
+    }
+}
+
+int Workers()
+{
+    const int set = g_workers.load();
+    if (set > 0)
+        return set;
+    const unsigned available = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(available, 1u, 8u));
+}
+
+void SetWorkers(int workers)
+{
+    g_workers.store(std::max(workers, 0));
+}
+
+void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render)
+{
+    const int workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(Workers()), items.size()));
+    if (workers <= 1 || items.size() < kFewest) {
+        for (CItem* item : items)
+            render(item);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next.fetch_add(1); i < items.size(); i = next.fetch_add(1))
+            render(items[i]);
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(workers - 1));
+    for (int t = 1; t < workers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the calling thread does the rest
+        }
+    }
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+} // namespace concurrentprerender
