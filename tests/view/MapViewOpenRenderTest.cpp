@@ -301,6 +301,44 @@ TEST_F(MapViewOpenRender, MapOfEveryKindOpensAsThePlainRenderDraws)
     });
 }
 
+// An island of the given coast, after the base landmass.
+CLandmassItem* PutIsland(CVizOdirazaDoc& doc, const std::vector<PointF>& coast)
+{
+    GraphicsPath path;
+    path.AddLines(coast.data(), INT(coast.size()));
+    path.CloseFigure();
+    auto* island = new CLandmassItem();
+    island->SetBothItemPaths(&path, &path);
+    island->SetStartingPoint(coast.front());
+    doc.DocVarsGetPointer()->m_landmasses.push_back(island);
+    return island;
+}
+
+// A wavy ring of count points round (400, 300).
+std::vector<PointF> LongCoast(int count)
+{
+    std::vector<PointF> ring;
+    for (int i = 0; i < count; ++i) {
+        const double t = 2.0 * 3.14159265358979 * i / count;
+        const double r = 220.0 + 20.0 * std::sin(t * 37.0) + 4.0 * std::sin(t * 1013.0);
+        ring.emplace_back(float(400 + r * std::cos(t)), float(300 + r * std::sin(t)));
+    }
+    return ring;
+}
+
+TEST_F(MapViewOpenRender, IslandsOfLongCoastsOpenAsThePlainRenderDraws)
+{
+    // Alone, and holding children of every step the coast clips (regions, water, rivers, lights).
+    ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem&) { PutIsland(doc, LongCoast(20000)); });
+    ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem&) {
+        CLandmassItem* island = PutIsland(doc, LongCoast(20000));
+        MixedScene(*island, 120, 5, 800.0f);
+        island->lists[ITEM_WATER].push_back(
+            areastore::FromFixture<CLakeItem>("overland", "water.vltx"));
+        PutCopies(*island, island->lists[ITEM_RIVER].front(), 3, 40.0f, 30.0f);
+    });
+}
+
 TEST_F(MapViewOpenRender, DegenerateMapsOpenAsThePlainRenderDraws)
 {
     const std::vector<std::pair<const char*, Builder>> cases = {
