@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "items/annotation/LabelItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
@@ -46,6 +47,11 @@ bool PreRendersAlone(CItem* child)
     }
 }
 
+bool PreRendersAnyTime(CItem* child)
+{
+    return child != nullptr && child->GetItemType() == ITEM_LABEL && dynamic_cast<CLabelItem*>(child) != nullptr;
+}
+
 int Workers()
 {
     const int set = g_workers.load();
@@ -60,10 +66,13 @@ void SetWorkers(int workers)
     g_workers.store(std::max(workers, 0));
 }
 
-void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render)
+void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
+                const std::vector<CItem*>& beside)
 {
     const int workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(Workers()), items.size()));
     if (workers <= 1 || items.size() < kFewest) {
+        for (CItem* item : beside)
+            render(item);
         for (CItem* item : items)
             render(item);
         return;
@@ -82,6 +91,8 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
             break;  // the calling thread does the rest
         }
     }
+    for (CItem* item : beside)
+        render(item);
     work();
     for (std::thread& thread : threads)
         thread.join();

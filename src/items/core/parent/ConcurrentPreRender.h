@@ -14,9 +14,16 @@ namespace concurrentprerender {
 // bitmap): roads, rivers and regions that show no texture.
 bool PreRendersAlone(CItem* child);
 
-// Calls render on each item, on up to Workers() threads side by side; returns when all are
-// done. Few items, or one worker, run on the calling thread in order.
-void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render);
+// Whether the child's pre-render reads no other item and no other item reads its state while
+// drawing, so that it may be drawn at any point of a full re-render, but only on the calling
+// thread: labels (their text goes through the font libraries).
+bool PreRendersAnyTime(CItem* child);
+
+// Calls render on each item, on up to Workers() threads side by side, and meanwhile on each of
+// beside, in order, on the calling thread; returns when all are done. Few items, or one
+// worker, run on the calling thread in order, beside first.
+void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
+                const std::vector<CItem*>& beside = {});
 
 // The number of threads RenderEach uses: the processors available, at most 8. SetWorkers
 // overrides it (0 goes back to the default); tests use 1 to get the plain serial run.

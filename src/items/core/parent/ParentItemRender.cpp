@@ -57,11 +57,14 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     const bool parentListed = Listed(ids, itemID);
     const bool everywhere = IsEmptyRect(area);
     // A full re-render (no list) draws each run of children that need nothing but themselves side
-    // by side, in its place in the order; each draws only into its own bitmap.
-    std::vector<CItem*> alone;
+    // by side, in its place in the order; each draws only into its own bitmap. Children that may
+    // be drawn at any point (labels) are drawn on this thread meanwhile.
+    std::vector<CItem*> alone, anyTime;
     const auto renderAlone = [&] {
-        concurrentprerender::RenderEach(alone, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); });
+        concurrentprerender::RenderEach(
+            alone, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); }, anyTime);
         alone.clear();
+        anyTime.clear();
     };
 
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -80,6 +83,10 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
             ids->push_back(child->GetItemID());
         if (ids == nullptr && concurrentprerender::PreRendersAlone(child)) {
             alone.push_back(child);
+            continue;
+        }
+        if (ids == nullptr && concurrentprerender::PreRendersAnyTime(child)) {
+            anyTime.push_back(child);
             continue;
         }
         renderAlone();
