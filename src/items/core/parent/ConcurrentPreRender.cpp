@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -57,8 +59,9 @@ int Workers()
     const int set = g_workers.load();
     if (set > 0)
         return set;
-    const unsigned available = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(available, 1u, 8u));
+    // Asking the system costs a file read: once is enough.
+    static const int available = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return available;
 }
 
 void SetWorkers(int workers)
@@ -78,9 +81,19 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
         return;
     }
     std::atomic<size_t> next{0};
+    // A failure on a worker stops the workers and reaches the caller as it would from a plain loop.
+    std::mutex failureLock;
+    std::exception_ptr failure;
     const auto work = [&] {
-        for (size_t i = next.fetch_add(1); i < items.size(); i = next.fetch_add(1))
-            render(items[i]);
+        try {
+            for (size_t i = next.fetch_add(1); i < items.size(); i = next.fetch_add(1))
+                render(items[i]);
+        } catch (...) {
+            next.store(items.size());
+            const std::lock_guard<std::mutex> hold(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
     };
     std::vector<std::thread> threads;
     threads.reserve(static_cast<size_t>(workers - 1));
@@ -91,11 +104,20 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
             break;  // the calling thread does the rest
         }
     }
-    for (CItem* item : beside)
-        render(item);
+    try {
+        for (CItem* item : beside)
+            render(item);
+    } catch (...) {
+        next.store(items.size());
+        for (std::thread& thread : threads)
+            thread.join();
+        throw;
+    }
     work();
     for (std::thread& thread : threads)
         thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace concurrentprerender
