@@ -368,6 +368,8 @@ TEST_F(MapViewOpenRender, DegenerateMapsOpenAsThePlainRenderDraws)
                  PutRoad(base, {{-far, 50}, {-far + 120, 90}}, false);
                  PutRiver(base, {{300, far}, {360, far + 40}});
              }
+             // Across the map from far away on both sides: too large for a bitmap of its own.
+             PutRoad(base, {{-1.0e7f, 200}, {1.0e7f, 260}}, true);
              PutRegion(base, RectF(100, 100, 80, 60));
          }}};
     for (const auto& [name, build] : cases) {

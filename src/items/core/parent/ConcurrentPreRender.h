@@ -10,8 +10,9 @@ class CItem;
 
 namespace concurrentprerender {
 
-// Whether the child's full pre-render reads and writes only the child itself (and its own
-// bitmap): roads, rivers and regions that show no texture.
+// Whether the child's full pre-render writes only the child itself (and its own bitmap), and
+// reads besides only what no pre-render changes (a river looks up its parent's outline): roads,
+// rivers and regions that show no texture. Lakes read the rivers' outlines, and stay out.
 bool PreRendersAlone(CItem* child);
 
 // Whether the child's pre-render reads no other item and no other item reads its state while
