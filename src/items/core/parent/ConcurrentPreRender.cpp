@@ -70,14 +70,23 @@ void SetWorkers(int workers)
 }
 
 void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
-                const std::vector<CItem*>& beside)
+                std::vector<CItem*>& beside, bool last)
 {
+    const auto drawRestBeside = [&] {
+        if (!last)
+            return;
+        // Taken off one by one: a failure leaves the ones not drawn.
+        while (!beside.empty()) {
+            CItem* item = beside.front();
+            beside.erase(beside.begin());
+            render(item);
+        }
+    };
     const int workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(Workers()), items.size()));
     if (workers <= 1 || items.size() < kFewest) {
-        for (CItem* item : beside)
-            render(item);
         for (CItem* item : items)
             render(item);
+        drawRestBeside();
         return;
     }
     std::atomic<size_t> next{0};
@@ -104,20 +113,25 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
             break;  // the calling thread does the rest
         }
     }
+    // The calling thread draws beside while the workers have items left, then helps them.
+    size_t drawn = 0;
     try {
-        for (CItem* item : beside)
-            render(item);
+        while (drawn < beside.size() && next.load() < items.size())
+            render(beside[drawn++]);
     } catch (...) {
         next.store(items.size());
         for (std::thread& thread : threads)
             thread.join();
+        beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(drawn));
         throw;
     }
+    beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(drawn));
     work();
     for (std::thread& thread : threads)
         thread.join();
     if (failure)
         std::rethrow_exception(failure);
+    drawRestBeside();
 }
 
 } // namespace concurrentprerender

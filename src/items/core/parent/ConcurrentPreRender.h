@@ -20,11 +20,18 @@ bool PreRendersAlone(CItem* child);
 // thread: labels (their text goes through the font libraries).
 bool PreRendersAnyTime(CItem* child);
 
-// Calls render on each item, on up to Workers() threads side by side, and meanwhile on each of
-// beside, in order, on the calling thread; returns when all are done. Few items, or one
-// worker, run on the calling thread in order, beside first.
+// Calls render on each item, on up to Workers() threads side by side, and meanwhile, while
+// the workers still have items to take, on the first of beside, in order, on the calling thread;
+// those drawn are taken off beside. With last set, the rest of beside is drawn too (after the
+// items). Returns when all that is drawn is done. Few items, or one worker, run on the calling
+// thread in order.
 void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
-                const std::vector<CItem*>& beside = {});
+                std::vector<CItem*>& beside, bool last);
+inline void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render)
+{
+    std::vector<CItem*> none;
+    RenderEach(items, render, none, true);
+}
 
 // The number of threads RenderEach uses: the processors available, at most 8. SetWorkers
 // overrides it (0 goes back to the default); tests use 1 to get the plain serial run.

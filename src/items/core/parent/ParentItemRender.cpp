@@ -58,13 +58,13 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     const bool everywhere = IsEmptyRect(area);
     // A full re-render (no list) draws each run of children that need nothing but themselves side
     // by side, in its place in the order; each draws only into its own bitmap. Children that may
-    // be drawn at any point (labels) are drawn on this thread meanwhile.
+    // be drawn at any point (labels) wait for a run and are drawn on this thread meanwhile; the
+    // ones left are drawn at the end.
     std::vector<CItem*> alone, anyTime;
-    const auto renderAlone = [&] {
+    const auto renderAlone = [&](bool last) {
         concurrentprerender::RenderEach(
-            alone, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); }, anyTime);
+            alone, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); }, anyTime, last);
         alone.clear();
-        anyTime.clear();
     };
 
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -89,10 +89,10 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
             anyTime.push_back(child);
             continue;
         }
-        renderAlone();
+        renderAlone(false);
         child->ReRenderAll(area, ids, action, target);
     }
-    renderAlone();
+    renderAlone(true);
 
     bool renderOwn;
     if (ids == nullptr)

@@ -70,36 +70,47 @@ struct Counted {
     std::vector<CItem*> items;
 };
 
+// Every item drawn once; of beside, a first part in order on the calling thread, taken off the
+// list, and with last set all of it.
 TEST_F(ConcurrentPreRender, EveryItemOnceAndTheCallersShareInOrderOnItsThread)
 {
     for (int workers : {1, 4}) {
-        SCOPED_TRACE(workers);
-        SetWorkers(workers);
-        Counted many(200), beside(30);
-        std::mutex lock;
-        std::vector<CItem*> seen, besideSeen;
-        std::vector<std::thread::id> threads;
-        const std::thread::id caller = std::this_thread::get_id();
-        bool besideElsewhere = false;
-        RenderEach(
-            many.items,
-            [&](CItem* item) {
-                const std::lock_guard<std::mutex> hold(lock);
-                const bool isBeside = std::find(beside.items.begin(), beside.items.end(), item) != beside.items.end();
-                (isBeside ? besideSeen : seen).push_back(item);
-                besideElsewhere = besideElsewhere || (isBeside && std::this_thread::get_id() != caller);
-                if (std::find(threads.begin(), threads.end(), std::this_thread::get_id()) == threads.end())
-                    threads.push_back(std::this_thread::get_id());
-            },
-            beside.items);
-        EXPECT_EQ(beside.items, besideSeen);
-        EXPECT_FALSE(besideElsewhere);
-        std::sort(seen.begin(), seen.end());
-        std::vector<CItem*> expected = many.items;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(expected, seen);
-        if (workers == 1) {
-            EXPECT_EQ(1u, threads.size());
+        for (bool last : {false, true}) {
+            SCOPED_TRACE(testing::Message() << workers << (last ? " last" : ""));
+            SetWorkers(workers);
+            Counted many(200), beside(30);
+            std::mutex lock;
+            std::vector<CItem*> seen, besideSeen;
+            std::vector<std::thread::id> threads;
+            const std::thread::id caller = std::this_thread::get_id();
+            bool besideElsewhere = false;
+            std::vector<CItem*> besideLeft = beside.items;
+            RenderEach(
+                many.items,
+                [&](CItem* item) {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    const bool isBeside =
+                        std::find(beside.items.begin(), beside.items.end(), item) != beside.items.end();
+                    (isBeside ? besideSeen : seen).push_back(item);
+                    besideElsewhere = besideElsewhere || (isBeside && std::this_thread::get_id() != caller);
+                    if (std::find(threads.begin(), threads.end(), std::this_thread::get_id()) == threads.end())
+                        threads.push_back(std::this_thread::get_id());
+                },
+                besideLeft, last);
+            std::vector<CItem*> besideAll = besideSeen;
+            besideAll.insert(besideAll.end(), besideLeft.begin(), besideLeft.end());
+            EXPECT_EQ(beside.items, besideAll);
+            if (last) {
+                EXPECT_TRUE(besideLeft.empty());
+            }
+            EXPECT_FALSE(besideElsewhere);
+            std::sort(seen.begin(), seen.end());
+            std::vector<CItem*> expected = many.items;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(expected, seen);
+            if (workers == 1) {
+                EXPECT_EQ(1u, threads.size());
+            }
         }
     }
 }
