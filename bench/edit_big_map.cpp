@@ -6,12 +6,15 @@
 //   - DirtyUpdate: the same item moved by hand, its part of the combined bitmap re-rendered and
 //     the dirty region recomposed and repainted;
 //   - FullRepaint: the whole view recomposed and repainted;
-// and the ratios of the first two to the full repaint.
+// and the ratios of the first two to the full repaint. Also opening such a map of 1,000 and
+// 10,000 items, and one of a single island with a 100,000-point coastline, in the program
+// against reading the document alone.
 #include "VltPaths.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 
 #include <sys/stat.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -186,6 +189,42 @@ bool WriteMap(int count)
     return doc.DoSaveDocument(path);
 }
 
+// A map of one island whose coast has kCoastPoints points: a wavy ring round the map's middle.
+constexpr int kCoastPoints = 100000;
+
+wxString CoastPath()
+{
+    return wxString::Format("%s/coast-%d.vlt", g_home.c_str(), kCoastPoints);
+}
+
+bool WriteCoastMap()
+{
+    const wxString path = CoastPath();
+    if (wxFileExists(path))
+        return true;
+    CVizOdirazaDoc doc;
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(kMap, kMap));
+    vars->m_landmasses.push_back(base);
+    std::vector<PointF> ring;
+    ring.reserve(kCoastPoints);
+    for (int i = 0; i < kCoastPoints; ++i) {
+        const double t = 2.0 * 3.14159265358979 * i / kCoastPoints;
+        const double r = 1500.0 + 60.0 * std::sin(t * 37.0) + 15.0 * std::sin(t * 1013.0);
+        ring.emplace_back(float(kMap / 2 + r * std::cos(t)), float(kMap / 2 + r * std::sin(t)));
+    }
+    GraphicsPath coast;
+    coast.AddLines(ring.data(), INT(ring.size()));
+    coast.CloseFigure();
+    auto* island = new CLandmassItem();
+    island->SetBothItemPaths(&coast, &coast);
+    island->SetStartingPoint(ring.front());
+    vars->m_landmasses.push_back(island);
+    return doc.DoSaveDocument(path);
+}
+
 void CloseScene()
 {
     if (g_scene.doc == nullptr)
@@ -298,20 +337,31 @@ void FullRepaint(benchmark::State& state)
 
 // Opening in the program: the map file opened through the document manager as the Open
 // command does, timed until the view is made and the event queue has run dry (frame, layers,
-// first render); against reading the same file into a document alone.
-void OpenInProgram(benchmark::State& state)
+// first render); against reading the same file into a document alone. Argument: the number of
+// mixed items, or 0 for the map of one long coastline.
+// The map of the benchmark's argument: count mixed items, or (0) the one long coastline.
+bool MapOf(benchmark::State& state, wxString& path)
 {
     const int count = int(state.range(0));
-    if (!WriteMap(count)) {
+    if (!(count == 0 ? WriteCoastMap() : WriteMap(count))) {
         state.SkipWithError("no map");
-        return;
+        return false;
     }
+    path = count == 0 ? CoastPath() : MapPath(count);
+    return true;
+}
+
+void OpenInProgram(benchmark::State& state)
+{
+    wxString path;
+    if (!MapOf(state, path))
+        return;
     wxDocManager* manager = wxDocManager::GetDocumentManager();
     for (auto _ : state) {
         state.PauseTiming();
         CloseScene();
         state.ResumeTiming();
-        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(MapPath(count), wxDOC_SILENT));
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
         CVLTView* view = nullptr;
         for (int i = 0; i < 100000 && doc != nullptr; ++i) {
             view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
@@ -342,20 +392,19 @@ void OpenInProgram(benchmark::State& state)
 
 void OpenDocumentAlone(benchmark::State& state)
 {
-    const int count = int(state.range(0));
-    if (!WriteMap(count)) {
-        state.SkipWithError("no map");
+    wxString path;
+    if (!MapOf(state, path))
         return;
-    }
     for (auto _ : state) {
         CVizOdirazaDoc doc;
-        if (!doc.DoOpenDocument(MapPath(count)))
+        if (!doc.DoOpenDocument(path))
             state.SkipWithError("the map did not open");
     }
 }
 
 const int kSizes[] = {1000, 10000, 100000};
-const int kOpenSizes[] = {1000, 10000};   // an open of 100,000 items takes over a minute
+// An open of 100,000 items takes over a minute; 0 is the map of one 100,000-point coastline.
+const int kOpenSizes[] = {1000, 10000, 0};
 
 } // namespace
 
@@ -420,7 +469,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int size : kOpenSizes) {
         const std::string n = std::to_string(size);
-        reporter.PrintRatio(("open in the program / reading the document (" + n + " items)").c_str(),
+        const std::string what = size == 0 ? "one 100,000-point coastline" : n + " items";
+        reporter.PrintRatio(("open in the program / reading the document (" + what + ")").c_str(),
                             "OpenInProgram/" + n, "OpenDocumentAlone/" + n);
     }
     for (int size : kSizes) {

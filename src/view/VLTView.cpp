@@ -2,6 +2,7 @@
 #include "view/VLTView.h"
 
 #include <wx/frame.h>
+#include <algorithm>
 #include <limits>
 #include "app/WxMyApp.h"
 #include "archive/InterfaceGlobals.h"
@@ -67,6 +68,20 @@ CItem* CVLTView::GetToolItem(ItemType kind) const
 {
     return m_pDoc != nullptr ? m_pDoc->GetToolItem(kind) : nullptr;
 }
+
+namespace {
+
+// Whether ReRenderAll re-renders the landmass: it is visible (or all are taken) and its bounds
+// meet the rectangle strictly.
+bool ReRenderReaches(CLandmassItem* landmass, RectF R, bool all)
+{
+    if (!all && !landmass->GetVisibility())
+        return false;
+    const RectF B = landmass->GetBounds(false);
+    return R.X + R.Width > B.X && R.Y + R.Height > B.Y && B.X + B.Width > R.X && B.Y + B.Height > R.Y;
+}
+
+} // namespace
 
 CViewHost& GetViewHost()
 {
@@ -254,9 +269,25 @@ void CVLTView::OnUpdate(wxView*, wxObject*)
         AddMapOverlaysToLayers();
         for (CLandmassItem* landmass : *Landmasses())
             landmass->SetAppData(*GetAppData());
-        ReRenderAll(GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        // The automatic-label options are read only by the combined pre-render, which taking them
+        // runs again whole on a new bitmap. A landmass the re-render below reaches gets them
+        // first, without its combined bitmap, so that the re-render's composition is that whole
+        // one, and the landmass is composed once instead of twice.
+        const RectF everything = GetOversizedMapBounds();
+        std::vector<CLandmassItem*> composedOnce;
+        for (CLandmassItem* landmass : *Landmasses()) {
+            Bitmap** combined = landmass->GetCombinedBitmapSlot();
+            if (combined == nullptr || !ReRenderReaches(landmass, everything, true))
+                continue;
+            delete *combined;
+            *combined = nullptr;
+            landmass->SetAutoLabelOptions(m_pDocVars->m_autoLabelOptions, false);
+            composedOnce.push_back(landmass);
+        }
+        ReRenderAll(everything, true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         for (auto it = Landmasses()->rbegin(); it != Landmasses()->rend(); ++it)
-            (*it)->SetAutoLabelOptions(m_pDocVars->m_autoLabelOptions, true);
+            if (std::find(composedOnce.begin(), composedOnce.end(), *it) == composedOnce.end())
+                (*it)->SetAutoLabelOptions(m_pDocVars->m_autoLabelOptions, true);
         if (m_featureToolItem != nullptr)
             m_featureToolItem->SetImageList(m_pFeatureImages);
         for (ItemType kind : {ITEM_RIVER, ITEM_ROAD, ITEM_CORRIDOR, ITEM_PATH, ITEM_STREAM, ITEM_DOOR_WINDOW,
@@ -432,10 +463,7 @@ void CVLTView::ReRenderAll(RectF R, bool all, bool canvas, std::vector<int>* ids
     if (Landmasses() != nullptr) {
         for (CLandmassItem* landmass : *Landmasses()) {
             landmass->SetAppData(*GetAppData());
-            if (!all && !landmass->GetVisibility())
-                continue;
-            const RectF B = landmass->GetBounds(false);
-            if (R.X + R.Width > B.X && R.Y + R.Height > B.Y && B.X + B.Width > R.X && B.Y + B.Height > R.Y)
+            if (ReRenderReaches(landmass, R, all))
                 landmass->ReRenderAll(R, ids, action, target);
         }
     }

@@ -193,13 +193,27 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     }
 
     // The landmass region: its outline within the step clip (the base landmass is not cut to it).
+    // Cutting a long coast costs far more than composing a few children: the region is made
+    // when a step first needs it, and not at all when nothing is drawn inside the coast.
     Region landRegion(outline);
-    landRegion.Intersect(&stepClip);
-    Region* landClip = baseLandmass ? &stepClip : &landRegion;
+    bool landCut = false;
+    const auto land = [&]() -> Region* {
+        if (!landCut)
+            landRegion.Intersect(&stepClip);
+        landCut = true;
+        return &landRegion;
+    };
     // Rivers are composed inside the landmass's bounds, minus the lakes composed before them
-    // (left out all at once when the rivers' turn comes).
+    // (left out all at once when the rivers' turn comes, before the first river is drawn).
     Region riverClip(b);
     CPathExclusions lakeShores;
+    const auto makeRiverClip = [&] {
+        lakeShores.ExcludeFrom(riverClip);
+        if (!baseLandmass)
+            riverClip.Intersect(land());
+        else if (!whole)
+            riverClip.Intersect(pixelDirty);
+    };
 
     const auto takesPart = [&](CItem* child, ItemType kind) {
         return whole || StrictOverlap(BoundsForStep(child, kind), dirty);
@@ -222,21 +236,21 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         return meeting;
     };
     for (const ComposeStep& step : kUnderSteps) {
-        if (step.kind == ITEM_RIVER) {
-            lakeShores.ExcludeFrom(riverClip);
-            if (!baseLandmass)
-                riverClip.Intersect(&landRegion);
-            else if (!whole)
-                riverClip.Intersect(pixelDirty);
-        }
-        // The step's clip is set before its first drawing only: a step that draws nothing (most
-        // of them in a small update) does not pay for making the clip.
-        const Region* clip = step.clip == Layer::Land ? landClip : step.clip == Layer::River ? &riverClip : &stepClip;
+        // The step's clip is made and set before its first drawing only: a step that draws
+        // nothing (most of them in a small update) does not pay for making the clip.
         bool clipSet = false;
         const auto setClip = [&] {
-            if (!clipSet)
-                graphics.SetClip(clip, CombineModeReplace);
+            if (clipSet)
+                return;
             clipSet = true;
+            if (step.clip == Layer::River) {
+                makeRiverClip();
+                graphics.SetClip(&riverClip, CombineModeReplace);
+            } else if (step.clip == Layer::Land) {
+                graphics.SetClip(baseLandmass ? &stepClip : land(), CombineModeReplace);
+            } else {
+                graphics.SetClip(&stepClip, CombineModeReplace);
+            }
         };
         if (step.kind == ITEM_CORRIDOR) {
             // The corridors and closed areas that merge their walls, as one group under the rest of
@@ -273,7 +287,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         if (!appData.m_bDragging) {
             // Its shadow clip in map pixels, within the coast (the base landmass: the step clip).
             Region lightClip;
-            BuildLightClip(light, 1.0, true, baseLandmass ? &stepClip : &landRegion, lightClip);
+            BuildLightClip(light, 1.0, true, baseLandmass ? &stepClip : land(), lightClip);
             graphics.SetClip(&lightClip, CombineModeReplace);
         }
         light->RenderItem(&graphics);

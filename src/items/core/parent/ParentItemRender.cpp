@@ -7,6 +7,7 @@
 
 #include "items/core/DirtyRect.h"
 #include "items/core/Prefetch.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/core/parent/ParentItem.h"
 
 using namespace Gdiplus;
@@ -56,6 +57,16 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     GetAllChildrenVector(&children);
     const bool parentListed = Listed(ids, itemID);
     const bool everywhere = IsEmptyRect(area);
+    // A full re-render (no list) draws each run of children that need nothing but themselves side
+    // by side, in its place in the order; each draws only into its own bitmap. Children that may
+    // be drawn at any point (labels) wait for a run and are drawn on this thread meanwhile; the
+    // ones left are drawn at the end.
+    std::vector<CItem*> alone, anyTime;
+    const auto renderAlone = [&](bool last) {
+        concurrentprerender::RenderEach(
+            alone, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); }, anyTime, last);
+        alone.clear();
+    };
 
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CItem* child = *it;
@@ -71,8 +82,18 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
             && (IsTransformAction(action)
                 || (action == UNDO_ACTION_CHANGE && child->GetItemType() == ITEM_DOOR_WINDOW)))
             ids->push_back(child->GetItemID());
+        if (ids == nullptr && concurrentprerender::PreRendersAlone(child)) {
+            alone.push_back(child);
+            continue;
+        }
+        if (ids == nullptr && concurrentprerender::PreRendersAnyTime(child)) {
+            anyTime.push_back(child);
+            continue;
+        }
+        renderAlone(false);
         child->ReRenderAll(area, ids, action, target);
     }
+    renderAlone(true);
 
     bool renderOwn;
     if (ids == nullptr)

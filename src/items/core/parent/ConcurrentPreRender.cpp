@@ -1,0 +1,137 @@
+// The worker threads of a full re-render, and the kinds that may be drawn on them.
+#include "items/core/parent/ConcurrentPreRender.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "items/annotation/LabelItem.h"
+#include "items/overland/RegionItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+
+namespace concurrentprerender {
+
+namespace {
+
+std::atomic<int> g_workers{0};
+
+// Below this many items the threads cost more than they save.
+constexpr size_t kFewest = 16;
+
+} // namespace
+
+bool PreRendersAlone(CItem* child)
+{
+    if (child == nullptr)
+        return false;
+    // Textures are looked up (and loaded on first use) in the shared texture library; text goes
+    // through the font libraries, which keep shared state of their own: both stay on the calling
+    // thread.
+    switch (child->GetItemType()) {
+    case ITEM_ROAD:
+        if (auto* road = dynamic_cast<CRoadItem*>(child))
+            return !road->properties.m_texture.GetShow();
+        return false;
+    case ITEM_RIVER:
+        if (auto* river = dynamic_cast<CRiverItem*>(child))
+            return !river->properties.m_texture.GetShow();
+        return false;
+    case ITEM_REGION:
+        if (auto* region = dynamic_cast<CRegionItem*>(child))
+            return !region->properties.m_texture.GetShow();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool PreRendersAnyTime(CItem* child)
+{
+    return child != nullptr && child->GetItemType() == ITEM_LABEL && dynamic_cast<CLabelItem*>(child) != nullptr;
+}
+
+int Workers()
+{
+    const int set = g_workers.load();
+    if (set > 0)
+        return set;
+    // Asking the system costs a file read: once is enough.
+    static const int available = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return available;
+}
+
+void SetWorkers(int workers)
+{
+    g_workers.store(std::max(workers, 0));
+}
+
+void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
+                std::vector<CItem*>& beside, bool last)
+{
+    const auto drawRestBeside = [&] {
+        if (!last)
+            return;
+        // Taken off one by one: a failure leaves the ones not drawn.
+        while (!beside.empty()) {
+            CItem* item = beside.front();
+            beside.erase(beside.begin());
+            render(item);
+        }
+    };
+    const int workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(Workers()), items.size()));
+    if (workers <= 1 || items.size() < kFewest) {
+        for (CItem* item : items)
+            render(item);
+        drawRestBeside();
+        return;
+    }
+    std::atomic<size_t> next{0};
+    // A failure on a worker stops the workers and reaches the caller as it would from a plain loop.
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            for (size_t i = next.fetch_add(1); i < items.size(); i = next.fetch_add(1))
+                render(items[i]);
+        } catch (...) {
+            next.store(items.size());
+            const std::lock_guard<std::mutex> hold(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(workers - 1));
+    for (int t = 1; t < workers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the calling thread does the rest
+        }
+    }
+    // The calling thread draws beside while the workers have items left, then helps them.
+    size_t drawn = 0;
+    try {
+        while (drawn < beside.size() && next.load() < items.size())
+            render(beside[drawn++]);
+    } catch (...) {
+        next.store(items.size());
+        for (std::thread& thread : threads)
+            thread.join();
+        beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(drawn));
+        throw;
+    }
+    beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(drawn));
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    drawRestBeside();
+}
+
+} // namespace concurrentprerender

@@ -1,0 +1,41 @@
+#pragma once
+// Pre-rendering many children at once: a full re-render (no id list) of a big map draws every
+// child into its own cached bitmap, and most kinds read nothing but their own fields while they
+// do. Those children are drawn on a few worker threads while the caller waits; every other child
+// (parents, text, kinds that read shared image libraries) stays on the calling thread.
+#include <functional>
+#include <vector>
+
+class CItem;
+
+namespace concurrentprerender {
+
+// Whether the child's full pre-render writes only the child itself (and its own bitmap), and
+// reads besides only what no pre-render changes (a river looks up its parent's outline): roads,
+// rivers and regions that show no texture. Lakes read the rivers' outlines, and stay out.
+bool PreRendersAlone(CItem* child);
+
+// Whether the child's pre-render reads no other item and no other item reads its state while
+// drawing, so that it may be drawn at any point of a full re-render, but only on the calling
+// thread: labels (their text goes through the font libraries).
+bool PreRendersAnyTime(CItem* child);
+
+// Calls render on each item, on up to Workers() threads side by side, and meanwhile, while
+// the workers still have items to take, on the first of beside, in order, on the calling thread;
+// those drawn are taken off beside. With last set, the rest of beside is drawn too (after the
+// items). Returns when all that is drawn is done. Few items, or one worker, run on the calling
+// thread in order.
+void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
+                std::vector<CItem*>& beside, bool last);
+inline void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render)
+{
+    std::vector<CItem*> none;
+    RenderEach(items, render, none, true);
+}
+
+// The number of threads RenderEach uses: the processors available, at most 8. SetWorkers
+// overrides it (0 goes back to the default); tests use 1 to get the plain serial run.
+int Workers();
+void SetWorkers(int workers);
+
+} // namespace concurrentprerender

@@ -1,0 +1,146 @@
+// The worker threads of a full re-render: which children go to them, and that every child is
+// drawn once, the calling thread's share in order, and a failure reaching the caller.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/parent/ConcurrentPreRender.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/overland/RegionItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+
+using namespace concurrentprerender;
+
+namespace {
+
+struct ConcurrentPreRender : ::testing::Test {
+    void TearDown() override { SetWorkers(0); }
+};
+
+TEST_F(ConcurrentPreRender, OnlyKindsThatReadNothingSharedGoToTheWorkers)
+{
+    CRoadItem road, texturedRoad;
+    texturedRoad.properties.m_texture.SetShow(true);
+    road.properties.m_texture.SetShow(false);
+    CRiverItem river, texturedRiver;
+    river.properties.m_texture.SetShow(false);
+    texturedRiver.properties.m_texture.SetShow(true);
+    std::unique_ptr<CItem> region(CreateChildOfKind(ITEM_REGION)), texturedRegion(CreateChildOfKind(ITEM_REGION));
+    dynamic_cast<CRegionItem&>(*region).properties.m_texture.SetShow(false);
+    dynamic_cast<CRegionItem&>(*texturedRegion).properties.m_texture.SetShow(true);
+    CLabelItem label;
+    CFeatureItem feature;
+    CLandmassItem landmass;
+    const struct {
+        const char* name;
+        CItem* item;
+        bool alone, anyTime;
+    } cases[] = {{"road", &road, true, false},
+                 {"textured road", &texturedRoad, false, false},
+                 {"river", &river, true, false},
+                 {"textured river", &texturedRiver, false, false},
+                 {"region", region.get(), true, false},
+                 {"textured region", texturedRegion.get(), false, false},
+                 {"label", &label, false, true},
+                 {"feature", &feature, false, false},
+                 {"landmass", &landmass, false, false},
+                 {"none", nullptr, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.alone, PreRendersAlone(c.item)) << c.name;
+        EXPECT_EQ(c.anyTime, PreRendersAnyTime(c.item)) << c.name;
+    }
+}
+
+// Items only counted, never drawn: any distinct addresses do.
+struct Counted {
+    explicit Counted(size_t n) : storage(n), items(n)
+    {
+        for (size_t i = 0; i < n; ++i)
+            items[i] = reinterpret_cast<CItem*>(&storage[i]);
+    }
+    std::vector<long long> storage;
+    std::vector<CItem*> items;
+};
+
+// Every item drawn once; of beside, a first part in order on the calling thread, taken off the
+// list, and with last set all of it.
+TEST_F(ConcurrentPreRender, EveryItemOnceAndTheCallersShareInOrderOnItsThread)
+{
+    for (int workers : {1, 4}) {
+        for (bool last : {false, true}) {
+            SCOPED_TRACE(testing::Message() << workers << (last ? " last" : ""));
+            SetWorkers(workers);
+            Counted many(200), beside(30);
+            std::mutex lock;
+            std::vector<CItem*> seen, besideSeen;
+            std::vector<std::thread::id> threads;
+            const std::thread::id caller = std::this_thread::get_id();
+            bool besideElsewhere = false;
+            std::vector<CItem*> besideLeft = beside.items;
+            RenderEach(
+                many.items,
+                [&](CItem* item) {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    const bool isBeside =
+                        std::find(beside.items.begin(), beside.items.end(), item) != beside.items.end();
+                    (isBeside ? besideSeen : seen).push_back(item);
+                    besideElsewhere = besideElsewhere || (isBeside && std::this_thread::get_id() != caller);
+                    if (std::find(threads.begin(), threads.end(), std::this_thread::get_id()) == threads.end())
+                        threads.push_back(std::this_thread::get_id());
+                },
+                besideLeft, last);
+            std::vector<CItem*> besideAll = besideSeen;
+            besideAll.insert(besideAll.end(), besideLeft.begin(), besideLeft.end());
+            EXPECT_EQ(beside.items, besideAll);
+            if (last) {
+                EXPECT_TRUE(besideLeft.empty());
+            }
+            EXPECT_FALSE(besideElsewhere);
+            std::sort(seen.begin(), seen.end());
+            std::vector<CItem*> expected = many.items;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(expected, seen);
+            if (workers == 1) {
+                EXPECT_EQ(1u, threads.size());
+            }
+        }
+    }
+}
+
+TEST_F(ConcurrentPreRender, FewItemsStayOnTheCallingThreadInOrder)
+{
+    SetWorkers(4);
+    Counted few(5);
+    std::vector<CItem*> seen;
+    const std::thread::id caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    RenderEach(few.items, [&](CItem* item) {
+        seen.push_back(item);
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+    });
+    EXPECT_EQ(few.items, seen);
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST_F(ConcurrentPreRender, AFailureOnAWorkerReachesTheCaller)
+{
+    SetWorkers(4);
+    Counted many(100);
+    CItem* bad = many.items[57];
+    EXPECT_THROW(RenderEach(many.items,
+                            [&](CItem* item) {
+                                if (item == bad)
+                                    throw std::runtime_error("cannot draw");
+                            }),
+                 std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+// The first render of a map that was just opened: the children that need only themselves drawn
+// on worker threads, and each landmass composed once with the automatic-label options, give
+// the bytes the plain render gives (one thread, the options taken by a second composition).
+#include "ViewTestSupport.h"
+#include <cstring>
+#include <random>
+#include "items/annotation/LabelItem.h"
+#include "items/core/parent/ConcurrentPreRender.h"
+#include "items/landmass/AllKindsMap.h"
+
+using namespace Gdiplus;
+using namespace viewtest;
+
+namespace {
+
+// The bytes of a bitmap (its size first); empty for none.
+std::vector<std::uint8_t> Bytes(Bitmap* bitmap)
+{
+    std::vector<std::uint8_t> out;
+    if (bitmap == nullptr)
+        return out;
+    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
+    out.resize(8);
+    std::memcpy(out.data(), &w, 4);
+    std::memcpy(out.data() + 4, &h, 4);
+    BitmapData data;
+    const Rect all(0, 0, w, h);
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return out;
+    for (INT y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+        out.insert(out.end(), row, row + std::size_t(w) * 4);
+    }
+    bitmap->UnlockBits(&data);
+    return out;
+}
+
+std::vector<std::uint8_t> SlotBytes(Bitmap** slot)
+{
+    return slot != nullptr ? Bytes(*slot) : std::vector<std::uint8_t>();
+}
+
+// Every cached bitmap of the item and of all it holds, in the lists' order.
+void CollectBitmaps(CItem* item, std::vector<std::vector<std::uint8_t>>& out)
+{
+    out.push_back(SlotBytes(item->GetRenderBitmapSlot()));
+    out.push_back(SlotBytes(item->GetCombinedBitmapSlot()));
+    auto* parent = dynamic_cast<CParentItem*>(item);
+    if (parent == nullptr)
+        return;
+    for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+        if (std::vector<CItem*>* list = parent->GetItemArrayForItem(static_cast<ItemType>(k)))
+            for (CItem* child : *list)
+                if (child != nullptr)
+                    CollectBitmaps(child, out);
+}
+
+void ClearBitmaps(CItem* item)
+{
+    item->ClearOffScreenBitmaps();
+    if (auto* parent = dynamic_cast<CParentItem*>(item))
+        for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+            if (std::vector<CItem*>* list = parent->GetItemArrayForItem(static_cast<ItemType>(k)))
+                for (CItem* child : *list)
+                    if (child != nullptr)
+                        ClearBitmaps(child);
+}
+
+// What an open leaves behind: every cached bitmap, the view's back buffer and the items' data.
+struct Rendered {
+    std::vector<std::vector<std::uint8_t>> bitmaps;
+    std::vector<std::uint8_t> screen;
+    std::vector<std::vector<std::uint8_t>> items;
+};
+
+using Builder = std::function<void(CVizOdirazaDoc&, CLandmassItem& base)>;
+
+template <class T>
+T* Put(CLandmassItem& land, ItemType kind, T* item)
+{
+    item->SetItemID(CItem::GetNewUniqueID());
+    land.lists[kind].push_back(item);
+    return item;
+}
+
+CItem* PutRegion(CLandmassItem& land, RectF r)
+{
+    CItem* region = CreateChildOfKind(ITEM_REGION);
+    const PointF corners[] = {{r.X, r.Y},
+                              {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
+                              {r.X + r.Width, r.Y + r.Height * 0.4f},
+                              {r.X + r.Width * 0.8f, r.Y + r.Height},
+                              {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
+    GraphicsPath outline;
+    outline.AddLines(corners, 5);
+    outline.CloseFigure();
+    region->SetBothItemPaths(&outline, &outline);
+    region->SetStartingPoint(corners[0]);
+    return Put(land, ITEM_REGION, region);
+}
+
+CRoadItem* PutRoad(CLandmassItem& land, const std::vector<PointF>& course, bool solid)
+{
+    auto* road = new CRoadItem();
+    if (solid)
+        road->properties.m_fill.SetStyle(OUTLINE_STYLE_SOLID);
+    road->SetPolyline(course);
+    return Put(land, ITEM_ROAD, road);
+}
+
+CRiverItem* PutRiver(CLandmassItem& land, const std::vector<PointF>& course)
+{
+    auto* river = new CRiverItem();
+    river->properties.m_size = 2;
+    river->properties.m_endSize = 6;
+    river->SetPolyline(course);
+    return Put(land, ITEM_RIVER, river);
+}
+
+CLabelItem* PutLabel(CLandmassItem& land, const wchar_t* text, double size, PointF at)
+{
+    auto* label = new CLabelItem();
+    label->SetText(text);
+    label->properties.m_font.SetSize(size);
+    label->SetPosition(at, true);
+    return Put(land, ITEM_LABEL, label);
+}
+
+// The big-map benchmark's mix on a small map, from a seed: regions, roads (dashed and solid),
+// rivers and labels, spread over the map and crossing each other.
+void MixedScene(CLandmassItem& base, int count, unsigned seed, float size)
+{
+    std::mt19937 random(seed);
+    const auto any = [&](float range) { return std::uniform_real_distribution<float>(0.0f, range)(random); };
+    const auto course = [&](int points, float step) {
+        std::vector<PointF> c{PointF(any(size - 80), any(size - 80))};
+        for (int i = 1; i < points; ++i)
+            c.emplace_back(std::min(size - 2, c.back().X + step * 0.5f + any(step)),
+                           std::clamp(c.back().Y + any(step) - step * 0.5f, 2.0f, size - 2));
+        return c;
+    };
+    static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound", L"Ashford"};
+    for (int i = 0; i < count; ++i) {
+        const int kind = i % 20;
+        if (kind == 0) {
+            // A named region large enough for its automatic label.
+            CItem* region = PutRegion(base, RectF(any(size - 200), any(size - 200), 150, 120));
+            region->GetProperties()->m_name.SetName(names[i % 5]);
+            region->SetAutoLabelVisibility(true);
+        } else if (kind < 7)
+            PutRegion(base, RectF(any(size - 80), any(size - 80), 16 + any(60), 16 + any(60)));
+        else if (kind < 11)
+            PutRoad(base, course(4, 40), kind == 10);
+        else if (kind < 12)
+            PutRiver(base, course(5, 40));
+        else
+            PutLabel(base, names[i % 5], 10 + any(14), PointF(any(size - 60), any(size - 60)));
+    }
+}
+
+// Copies of the item, each moved by (dx, dy) from the last, put in the landmass's list.
+void PutCopies(CLandmassItem& land, CItem* item, int copies, float dx, float dy)
+{
+    for (int i = 1; i <= copies; ++i) {
+        CItem* copy = item->Clone();
+        Matrix move;
+        move.Translate(dx * float(i), dy * float(i));
+        copy->Transform(&move, false);
+        Put(land, item->GetItemType(), copy);
+    }
+}
+
+struct MapViewOpenRender : ::testing::Test {
+    wxSize mapSize{800, 600};
+
+    void TearDown() override { concurrentprerender::SetWorkers(0); }
+
+    // Builds the map, opens it in a view (the first update) and reads what it left. With plain
+    // set, the children's bitmaps are dropped and drawn again the plain way afterwards: on one
+    // thread, every landmass re-rendered, then composed again with its automatic-label options.
+    Rendered Open(const Builder& build, bool plain)
+    {
+        concurrentprerender::SetWorkers(plain ? 1 : 4);
+        GetViewHost() = CViewHost();
+        EventRecorder recorder;
+        GetViewHost().frame = &recorder;
+        wxFrame* frame = SharedFrame();
+        frame->SetClientSize(wxSize(480, 360));
+        auto doc = std::make_unique<CVizOdirazaDoc>();
+        CDocVars* vars = doc->DocVarsGetPointer();
+        vars->m_mapProperties.m_size = mapSize;
+        auto* base = new CLandmassItem();
+        base->CreateLandmass(nullptr, nullptr, doc->NewBitmapHolder(), mapSize);
+        vars->m_landmasses.push_back(base);
+        build(*doc, *base);
+        // The slots as the document gives them to a map it opens.
+        for (CLandmassItem* land : vars->m_landmasses) {
+            if (land != base)
+                land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+            for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+                for (CItem* item : land->lists[k])
+                    AssignItemSlots(*doc, item);
+        }
+        doc->SetFinishedDocSetup();
+        auto view = std::make_unique<CVLTView>();
+        view->Attach(doc.get(), frame);
+        CMapWindow* window = view->GetScrolledWindow();
+        window->SetSize(frame->GetClientSize());
+        frame->Show();
+        Pump(50);
+        view->OnUpdate(nullptr, nullptr);
+        if (plain) {
+            // The children come without bitmaps; the landmasses keep theirs, as a map being opened
+            // has them from their set-up.
+            for (CLandmassItem* land : vars->m_landmasses)
+                for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+                    for (CItem* item : land->lists[k])
+                        ClearBitmaps(item);
+            view->ReRenderAll(view->GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE,
+                              UNDO_TARGET_NONE);
+            for (auto it = vars->m_landmasses.rbegin(); it != vars->m_landmasses.rend(); ++it)
+                (*it)->SetAutoLabelOptions(vars->m_autoLabelOptions, true);
+        }
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        Pump();
+
+        Rendered r;
+        for (CLandmassItem* land : vars->m_landmasses) {
+            CollectBitmaps(land, r.bitmaps);
+            r.items.push_back(landtest::Snapshot(*land, 27, false));
+        }
+        r.screen = Bytes(view->GetViewBitmap());
+        view.reset();
+        delete window;
+        Pump();
+        doc.reset();
+        GetViewHost() = CViewHost();
+        return r;
+    }
+
+    static void AssignItemSlots(CVizOdirazaDoc& doc, CItem* item)
+    {
+        auto* parent = dynamic_cast<CParentItem*>(item);
+        if (parent != nullptr)
+            parent->AssignRenderBitmap(doc.NewBitmapHolder(), doc.NewBitmapHolder());
+        else
+            item->AssignRenderBitmap(doc.NewBitmapHolder());
+        if (parent == nullptr)
+            return;
+        for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+            if (std::vector<CItem*>* list = parent->GetItemArrayForItem(static_cast<ItemType>(k)))
+                for (CItem* child : *list)
+                    if (child != nullptr)
+                        AssignItemSlots(doc, child);
+    }
+
+    void ExpectSameOpen(const Builder& build)
+    {
+        const Rendered fast = Open(build, false);
+        const Rendered plain = Open(build, true);
+        ASSERT_EQ(plain.bitmaps.size(), fast.bitmaps.size());
+        int drawn = 0;
+        for (size_t i = 0; i < plain.bitmaps.size(); ++i) {
+            EXPECT_TRUE(plain.bitmaps[i] == fast.bitmaps[i]) << "bitmap " << i;
+            drawn += plain.bitmaps[i].empty() ? 0 : 1;
+        }
+        EXPECT_GT(drawn, 0);
+        ASSERT_FALSE(plain.screen.empty());
+        EXPECT_TRUE(plain.screen == fast.screen) << "the view's back buffer";
+        EXPECT_TRUE(plain.items == fast.items) << "the items' data";
+    }
+};
+
+TEST_F(MapViewOpenRender, SeededMixesOpenAsThePlainRenderDraws)
+{
+    for (unsigned seed : {11u, 12u}) {
+        SCOPED_TRACE(seed);
+        ExpectSameOpen([seed](CVizOdirazaDoc& doc, CLandmassItem& base) {
+            MixedScene(base, 300, seed, 800.0f);
+            // The map's options draw the regions' automatic labels; the landmass does not have them yet.
+            CAutoLabelOptions& options = doc.DocVarsGetPointer()->m_autoLabelOptions;
+            options.m_labels[CAutoLabelOptions::MEMBER_REGION].show = true;
+            options.m_labels[CAutoLabelOptions::MEMBER_REGION].font.SetSize(14);
+            options.m_labels[CAutoLabelOptions::MEMBER_REGION].font.SetFace(CLabelItem().properties.m_font.GetFace());
+        });
+    }
+}
+
+TEST_F(MapViewOpenRender, MapOfEveryKindOpensAsThePlainRenderDraws)
+{
+    ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem& base) {
+        allkinds::FillChildren(base);
+        auto* island = new CLandmassItem();
+        allkinds::Fill(*island);
+        doc.DocVarsGetPointer()->m_landmasses.push_back(island);
+        // Runs long enough to be drawn side by side, on both landmasses.
+        for (CLandmassItem* land : {&base, island})
+            for (ItemType kind : {ITEM_ROAD, ITEM_RIVER, ITEM_REGION})
+                PutCopies(*land, land->lists[kind].back(), 20, 3.0f, 2.0f);
+        PutLabel(*island, L"Isle of Every Kind", 18, PointF(300, 340));
+    });
+}
+
+// An island of the given coast, after the base landmass.
+CLandmassItem* PutIsland(CVizOdirazaDoc& doc, const std::vector<PointF>& coast)
+{
+    GraphicsPath path;
+    path.AddLines(coast.data(), INT(coast.size()));
+    path.CloseFigure();
+    auto* island = new CLandmassItem();
+    island->SetBothItemPaths(&path, &path);
+    island->SetStartingPoint(coast.front());
+    doc.DocVarsGetPointer()->m_landmasses.push_back(island);
+    return island;
+}
+
+// A wavy ring of count points round (400, 300).
+std::vector<PointF> LongCoast(int count)
+{
+    std::vector<PointF> ring;
+    for (int i = 0; i < count; ++i) {
+        const double t = 2.0 * 3.14159265358979 * i / count;
+        const double r = 220.0 + 20.0 * std::sin(t * 37.0) + 4.0 * std::sin(t * 1013.0);
+        ring.emplace_back(float(400 + r * std::cos(t)), float(300 + r * std::sin(t)));
+    }
+    return ring;
+}
+
+TEST_F(MapViewOpenRender, IslandsOfLongCoastsOpenAsThePlainRenderDraws)
+{
+    // Alone, and holding children of every step the coast clips (regions, water, rivers, lights).
+    ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem&) { PutIsland(doc, LongCoast(20000)); });
+    ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem&) {
+        CLandmassItem* island = PutIsland(doc, LongCoast(20000));
+        MixedScene(*island, 120, 5, 800.0f);
+        island->lists[ITEM_WATER].push_back(
+            areastore::FromFixture<CLakeItem>("overland", "water.vltx"));
+        PutCopies(*island, island->lists[ITEM_RIVER].front(), 3, 40.0f, 30.0f);
+    });
+}
+
+TEST_F(MapViewOpenRender, DegenerateMapsOpenAsThePlainRenderDraws)
+{
+    const std::vector<std::pair<const char*, Builder>> cases = {
+        {"empty map", [](CVizOdirazaDoc&, CLandmassItem&) {}},
+        {"identical items",
+         [](CVizOdirazaDoc&, CLandmassItem& base) {
+             for (int i = 0; i < 24; ++i) {
+                 PutRoad(base, {{100, 100}, {200, 140}, {260, 90}}, false);
+                 PutRiver(base, {{120, 300}, {220, 320}, {300, 280}});
+                 PutRegion(base, RectF(400, 100, 60, 40));
+             }
+         }},
+        {"shared endpoints",
+         [](CVizOdirazaDoc&, CLandmassItem& base) {
+             PointF at(40, 40);
+             for (int i = 0; i < 30; ++i) {
+                 const PointF next(at.X + 20.0f, at.Y + float(i % 2 == 0 ? 15 : -5));
+                 PutRoad(base, {at, next}, i % 3 == 0);
+                 PutRiver(base, {PointF(at.X, at.Y + 200), PointF(next.X, next.Y + 200)});
+                 at = next;
+             }
+         }},
+        {"huge coordinates", [](CVizOdirazaDoc&, CLandmassItem& base) {
+             for (int i = 0; i < 20; ++i) {
+                 const float far = 1.0e7f + float(i) * 1000.0f;
+                 PutRegion(base, RectF(far, -far, 50, 30));
+                 PutRoad(base, {{-far, 50}, {-far + 120, 90}}, false);
+                 PutRiver(base, {{300, far}, {360, far + 40}});
+             }
+             // Across the map from far away on both sides: too large for a bitmap of its own.
+             PutRoad(base, {{-1.0e7f, 200}, {1.0e7f, 260}}, true);
+             PutRegion(base, RectF(100, 100, 80, 60));
+         }}};
+    for (const auto& [name, build] : cases) {
+        SCOPED_TRACE(name);
+        ExpectSameOpen(build);
+    }
+}
+
+} // namespace
