@@ -9,7 +9,7 @@
 //   - IdleToDisc: the pass until the auto-save file is complete and listed;
 //   - PlainAutoSave: the document written to an auto-save file directly (DoSaveAutoSave);
 // and the blocked time against one 16 ms frame and against the plain write.
-#include "VltPaths.h"
+#include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 
@@ -204,36 +204,9 @@ const int kSizes[] = {1000, 10000, 100000};
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // A private home: the configuration and the auto-saves stay in it.
-    char folderTemplate[] = "/tmp/vlt-bench-autosave-XXXXXX";
-    const char* home = mkdtemp(folderTemplate);
-    if (home == nullptr)
+    g_home = StartProgramForBench(argc, argv, "/tmp/vlt-bench-autosave-XXXXXX");
+    if (g_home.empty())
         return 1;
-    g_home = home;
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (g_home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (g_home + "/.local/share").c_str(), 1);
-
-    auto* app = new CWxMyApp();
-    wxApp::SetInstance(app);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxLog::EnableLogging(false);
-    app->SetVendorName("Ferrowyn Software");
-    app->SetAppName("Veltrana");
-    InstallAppServices();
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    app->CreateDocManager();
-    wxFileName::Mkdir(g_home + "/data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", g_home + "/settings.ini",
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-    SetApplicationPath(VLT_RESOURCES_DIR);
-    SetDataPath(g_home + "/data");
     if (Recovery() == nullptr) {
         std::fprintf(stderr, "no recovery object\n");
         return 1;
@@ -268,10 +241,7 @@ int main(int argc, char** argv)
     if (g_scene.doc)
         Recovery()->RemoveDocumentInfo(g_scene.doc.get());
     g_scene.doc.reset();
-    delete wxConfigBase::Set(nullptr);
-    wxFileName::Rmdir(g_home, wxPATH_RMDIR_RECURSIVE);
-    (void)token;
-    wxEntryCleanup();
+    EndProgramForBench(g_home);
     benchmark::Shutdown();
     return 0;
 }

@@ -9,7 +9,7 @@
 // and the ratios of the first two to the full repaint. Also opening such a map of 1,000 and
 // 10,000 items, and one of a single island with a 100,000-point coastline, in the program
 // against reading the document alone.
-#include "VltPaths.h"
+#include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 
@@ -411,43 +411,14 @@ const int kOpenSizes[] = {1000, 10000, 0};
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // A private home: the configuration, auto-saves and the data folder stay in it.
-    char folderTemplate[] = "/tmp/vlt-bench-edit-XXXXXX";
-    const char* home = mkdtemp(folderTemplate);
-    if (home == nullptr)
+    g_home = StartProgramForBench(argc, argv, "/tmp/vlt-bench-edit-XXXXXX");
+    if (g_home.empty())
         return 1;
-    g_home = home;
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (g_home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (g_home + "/.local/share").c_str(), 1);
-    mkdir((g_home + "/run").c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", (g_home + "/run").c_str(), 1);
-
-    auto* app = new CWxMyApp();
-    wxApp::SetInstance(app);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxLog::EnableLogging(false);
-    app->SetVendorName("Ferrowyn Software");
-    app->SetAppName("Veltrana");
-    InstallAppServices();
-    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
-    ULONG_PTR token = 0;
-    GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    app->CreateDocManager();
-    wxFileName::Mkdir(g_home + "/data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", g_home + "/settings.ini",
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-    SetApplicationPath(VLT_RESOURCES_DIR);
-    SetDataPath(g_home + "/data");
 
     auto* frame = new CMainFrameWx();
     frame->SetAppSettings(CAppSettings());
     wxTheApp->SetTopWindow(frame);
-    app->SetMainFrameForTesting(frame);
+    GetVltApp()->SetMainFrameForTesting(frame);
     frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
     frame->SetSize(wxSize(1600, 1000));
     frame->Show();
@@ -493,10 +464,7 @@ int main(int argc, char** argv)
     CloseScene();
     frame->Destroy();
     Pump(100);
-    delete wxConfigBase::Set(nullptr);
-    wxFileName::Rmdir(g_home, wxPATH_RMDIR_RECURSIVE);
-    (void)token;
-    wxEntryCleanup();
+    EndProgramForBench(g_home);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,7 +3,7 @@
 // built and destroyed, each against as many of the toolkit's plain combo controls (with a popup
 // made when first shown) built and destroyed the same way, in the same run. Every window
 // test builds the frame once, and so does the program's start.
-#include "VltPaths.h"
+#include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 
@@ -148,38 +148,9 @@ void PlainCombos(benchmark::State& state)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // A private home: the configuration and the data folder stay in it.
-    char folderTemplate[] = "/tmp/vlt-bench-frame-XXXXXX";
-    const char* home = mkdtemp(folderTemplate);
-    if (home == nullptr)
+    const std::string homeFolder = StartProgramForBench(argc, argv, "/tmp/vlt-bench-frame-XXXXXX");
+    if (homeFolder.empty())
         return 1;
-    const std::string homeFolder = home;
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (homeFolder + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (homeFolder + "/.local/share").c_str(), 1);
-    mkdir((homeFolder + "/run").c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", (homeFolder + "/run").c_str(), 1);
-
-    auto* app = new CWxMyApp();
-    wxApp::SetInstance(app);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxLog::EnableLogging(false);
-    app->SetVendorName("Ferrowyn Software");
-    app->SetAppName("Veltrana");
-    InstallAppServices();
-    GdiplusLoadFontConfig(VLT_RESOURCES_DIR "/etc/fonts/fonts.conf");
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    app->CreateDocManager();
-    wxFileName::Mkdir(homeFolder + "/data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", homeFolder + "/settings.ini",
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-    SetApplicationPath(VLT_RESOURCES_DIR);
-    SetDataPath(homeFolder + "/data");
 
     CancelDialogs cancel;
     cancel.Register();
@@ -199,10 +170,7 @@ int main(int argc, char** argv)
                         "PlainCombos/" + std::to_string(kFields));
     std::fflush(stdout);
     cancel.Unregister();
-    delete wxConfigBase::Set(nullptr);
-    wxFileName::Rmdir(homeFolder, wxPATH_RMDIR_RECURSIVE);
-    (void)token;   // as the other programs do, GDI+ is left to the process's end
-    wxEntryCleanup();
+    EndProgramForBench(homeFolder);
     benchmark::Shutdown();
     return 0;
 }
