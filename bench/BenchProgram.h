@@ -2,56 +2,24 @@
 // The start and end that the benchmarks driving the program's own objects share: a private home
 // (configuration, auto-saves and the data folder stay in it), the toolkit with the program's
 // application object and document manager, GDI+ with the shipped fonts configuration.
-#include "VltPaths.h"
+#include "ProgramStart.h"
 
-#include <sys/stat.h>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <wx/app.h>
 #include <wx/config.h>
+#include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
-#include "app/AppMessages.h"
-#include "app/WxMyApp.h"
 #include "archive/GlobalFunctions.h"
-#include "gdiplus/Gdiplus.h"
-#include "gdiplus/GdiplusAdditions.h"
+#include "frame/MainFrameWx.h"
 
 // Starts it all with a home made from the template (e.g. "/tmp/vlt-bench-x-XXXXXX"); the home's
 // path, or empty when something could not start (said on stderr).
 inline std::string StartProgramForBench(int argc, char** argv, const char* homeTemplate)
 {
-    std::string folder = homeTemplate;
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
+    const std::string folder = MakePrivateHome(homeTemplate);
+    if (folder.empty() || !StartProgramToolkit(argc, argv))
         return {};
-    }
-    setenv("HOME", folder.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (folder + "/.local/share").c_str(), 1);
-    mkdir((folder + "/run").c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", (folder + "/run").c_str(), 1);
-
-    auto* app = new CWxMyApp();
-    wxApp::SetInstance(app);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return {};
-    }
-    wxLog::EnableLogging(false);
-    app->SetVendorName("Ferrowyn Software");
-    app->SetAppName("Veltrana");
-    InstallAppServices();
-    GdiplusLoadFontConfig((std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf").c_str());
-    // as the program does, GDI+ is left to the process's end
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-    app->CreateDocManager();
     wxFileName::Mkdir(folder + "/data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", folder + "/settings.ini",
                                               wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
@@ -66,4 +34,18 @@ inline void EndProgramForBench(const std::string& home)
     delete wxConfigBase::Set(nullptr);
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
     wxEntryCleanup();
+}
+
+// The program's main frame, made and shown as the program makes it (1600 x 1000), as the
+// application's main frame and top window.
+inline CMainFrameWx* MakeBenchFrame()
+{
+    auto* frame = new CMainFrameWx();
+    frame->SetAppSettings(CAppSettings());
+    wxTheApp->SetTopWindow(frame);
+    GetVltApp()->SetMainFrameForTesting(frame);
+    frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
+    frame->SetSize(wxSize(1600, 1000));
+    frame->Show();
+    return frame;
 }

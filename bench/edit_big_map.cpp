@@ -415,13 +415,7 @@ int main(int argc, char** argv)
     if (g_home.empty())
         return 1;
 
-    auto* frame = new CMainFrameWx();
-    frame->SetAppSettings(CAppSettings());
-    wxTheApp->SetTopWindow(frame);
-    GetVltApp()->SetMainFrameForTesting(frame);
-    frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
-    frame->SetSize(wxSize(1600, 1000));
-    frame->Show();
+    auto* frame = MakeBenchFrame();
     Pump(500);
     g_scene.frame = frame;
 

@@ -68,13 +68,7 @@ protected:
 void MainFrame(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto* frame = new CMainFrameWx();
-        frame->SetAppSettings(CAppSettings());
-        wxTheApp->SetTopWindow(frame);
-        GetVltApp()->SetMainFrameForTesting(frame);
-        frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
-        frame->SetSize(wxSize(1600, 1000));
-        frame->Show();
+        auto* frame = MakeBenchFrame();
         Settle();
         g_frameWindows = CountWindows(frame);
         GetVltApp()->SetMainFrameForTesting(nullptr);

@@ -2,6 +2,7 @@
 // hands over in VLT_TEST_HOME), the application object as the toolkit's application without its
 // start-up, the configuration in the XDG place, GDI+ with the shipped fonts configuration, and
 // the document manager with both map templates.
+#include "ProgramStart.h"
 #include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -92,11 +93,7 @@ int main(int argc, char** argv)
     }
     g_home = wxString::FromUTF8(home);
     const std::string h(home);
-    setenv("HOME", h.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (h + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (h + "/.local/share").c_str(), 1);
-    mkdir((h + "/run").c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", (h + "/run").c_str(), 1);
+    UsePrivateHome(h);
     setenv("WX_VELTRANA_DATA_DIR", VLT_RESOURCES_DIR, 1);
 
     auto* app = new CWxMyApp();

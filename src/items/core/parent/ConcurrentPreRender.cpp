@@ -75,12 +75,16 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
     const auto drawRestBeside = [&] {
         if (!last)
             return;
-        // Taken off one by one: a failure leaves the ones not drawn.
-        while (!beside.empty()) {
-            CItem* item = beside.front();
-            beside.erase(beside.begin());
-            render(item);
+        // A failure leaves the ones not drawn (the failed one counts as taken).
+        size_t taken = 0;
+        try {
+            while (taken < beside.size())
+                render(beside[taken++]);
+        } catch (...) {
+            beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(taken));
+            throw;
         }
+        beside.clear();
     };
     const int workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(Workers()), items.size()));
     if (workers <= 1 || items.size() < kFewest) {
