@@ -45,26 +45,45 @@ bool InHalfOpen(const RectF& box, const PointF& p)
     return box.X <= p.X && p.X < box.X + box.Width && box.Y <= p.Y && p.Y < box.Y + box.Height;
 }
 
-// Whether the child's hit test is sure to answer false for both points, read from its bounds
-// alone. Paths, streams and walls (of the list's own class exactly: a subclass may test
-// otherwise) answer false outside their bounds unless they are selected under the transform or
-// point-edit tool, which test other shapes; any other child is left to its own hit test.
-bool MissesByBounds(ItemType kind, CItem* child, PointF a, PointF b, const CAppData& data)
+// The box a child of the list's own class exactly answers for GetBounds(false) (a subclass may
+// test otherwise): read through the class, so that the path kind's remembered box is inlined.
+RectF KindBounds(CPathItem* path) { return path->CPathItem::GetBounds(false); }
+RectF KindBounds(CStreamItem* stream) { return stream->CStreamItem::GetBounds(false); }
+RectF KindBounds(CWallItem* wall) { return wall->CWallItem::GetBounds(false); }
+
+// The first child from `from` on whose hit test might answer true for a or b, else the list's
+// size. Paths, streams and walls answer false outside their bounds unless they are selected
+// under the transform or point-edit tool (selectionTests), which test other shapes; any other
+// child is left to its own hit test. One loop per kind, with the tool read once: most children
+// of a big area are passed over here.
+template <class Kind>
+size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, PointF b, bool selectionTests)
 {
+    const size_t count = list.size();
+    for (size_t i = from; i < count; ++i) {
+        CItem* child = list[i];
+        if (typeid(*child) != typeid(Kind) || (selectionTests && child->CItem::IsSelected()))
+            return i;
+        const RectF box = KindBounds(static_cast<Kind*>(child));
+        if (InHalfOpen(box, a) || InHalfOpen(box, b))
+            return i;
+    }
+    return count;
+}
+
+size_t NextCandidate(ItemType kind, const std::vector<CItem*>& list, size_t from, PointF a, PointF b,
+                     const CAppData& data, dungeonarea::JoinScan scan)
+{
+    if (scan == dungeonarea::JoinScan::EveryChild)
+        return from;
     const ToolSubType tool = data.GetTool();
-    if ((tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT) && child->CItem::IsSelected())
-        return false;
-    const std::type_info& type = typeid(*child);
-    RectF box;
-    if (kind == ITEM_PATH && type == typeid(CPathItem))
-        box = static_cast<CPathItem*>(child)->CPathItem::GetBounds(false);
-    else if (kind == ITEM_STREAM && type == typeid(CStreamItem))
-        box = static_cast<CStreamItem*>(child)->CStreamItem::GetBounds(false);
-    else if (kind == ITEM_WALL && type == typeid(CWallItem))
-        box = static_cast<CWallItem*>(child)->CWallItem::GetBounds(false);
-    else
-        return false;
-    return !InHalfOpen(box, a) && !InHalfOpen(box, b);
+    const bool selectionTests = tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT;
+    switch (kind) {
+    case ITEM_PATH: return NextByBounds<CPathItem>(list, from, a, b, selectionTests);
+    case ITEM_STREAM: return NextByBounds<CStreamItem>(list, from, a, b, selectionTests);
+    case ITEM_WALL: return NextByBounds<CWallItem>(list, from, a, b, selectionTests);
+    default: return from;
+    }
 }
 
 // A layers-tree record of the area's child list: the area addressed by the two positions, no
@@ -124,12 +143,11 @@ CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemTyp
         // Read once rather than for every child; a join may change the item, so it is read again
         // after one.
         PointF end = item->GetLastPoint();
-        for (size_t i = 0; i < count; ++i) {
+        // Most children lie away from both ends: their bounds tell so without the hit test's
+        // copies of the view context.
+        for (size_t i = NextCandidate(kind, list, 0, start, end, area.appData, scan); i < count;
+             i = NextCandidate(kind, list, i + 1, start, end, area.appData, scan)) {
             CItem* child = list[i];
-            // Most children lie away from both ends: their bounds tell so without the hit test's
-            // copies of the view context.
-            if (scan == JoinScan::BoundsFirst && MissesByBounds(kind, child, start, end, area.appData))
-                continue;
             if (!child->ContainsPoint(start, area.appData) && !child->ContainsPoint(end, area.appData))
                 continue;
             if (first == nullptr) {

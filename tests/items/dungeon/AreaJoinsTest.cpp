@@ -320,7 +320,8 @@ namespace {
 
 // A seeded room, corridor or cave of walls, paths or streams for the scan comparison, the new
 // line of the same kind and the view context of the add. The children lie on a 500 px square,
-// some sharing endpoints, some bent, some reaching huge coordinates, a few selected; the line is
+// some sharing endpoints, some bent, some reaching huge coordinates, a few selected, a few paths
+// of a subclass; the line is
 // drawn away from them, from a child's end or middle, onto a child's end or box corner, as a
 // copy of a child, between two children's ends or out at huge coordinates.
 struct ScanCase {
@@ -356,7 +357,8 @@ ScanCase SeededScanCase(std::mt19937& rng, ItemType areaKind, ItemType kind)
             a = ends[static_cast<size_t>(die(rng)) % ends.size()];  // a shared endpoint
         if (die(rng) == 0)
             b = PointF(a.X + 3.0e6f, a.Y - 2.0e6f);  // huge coordinates
-        CItem* child = Line(kind, a, b);
+        // Now and then a path of a subclass, which the bounds may not pass over.
+        CItem* child = kind == ITEM_PATH && die(rng) == 0 ? SpyPath(a, b) : Line(kind, a, b);
         if (die(rng) < 2)
             Bend(child, {a, b, PointF(at(rng), at(rng))});
         child->SetPathStartWidths({2 + 2 * die(rng)});
@@ -440,11 +442,12 @@ void SameIds(ScanCase& from, ScanCase& to, ItemType kind)
 
 // The bounds-first scan joins what the plain scan joins: over seeded areas the same add leaves
 // the same bytes (children, widths, ids, the undo snapshot), answers alike, reports the same
-// changed area and posts the same layers records, the selection shrinking alike.
+// changed area and posts the same layers records, the selection shrinking alike; children of a
+// subclass are asked about the same points.
 TEST(AreaJoins, TheBoundsFirstScanJoinsWhatThePlainScanJoins)
 {
     std::mt19937 rng(7603);
-    int kept = 0, joined = 0, absorbed = 0, empty = 0;
+    int kept = 0, joined = 0, absorbed = 0, empty = 0, spies = 0;
     for (int trial = 0; trial < 240; ++trial) {
         const ItemType areaKind = AreaKinds()[static_cast<size_t>(trial) % AreaKinds().size()];
         const ItemType kind = kJoinable[(trial / 3) % 3];
@@ -476,6 +479,21 @@ TEST(AreaJoins, TheBoundsFirstScanJoinsWhatThePlainScanJoins)
         for (size_t i = 0; i < fastPosts.deleted.size(); ++i)
             EXPECT_EQ(fastPosts.deleted[i].GetItemPosition(), plainPosts.deleted[i].GetItemPosition());
         EXPECT_EQ(fastPosts.refilled.size(), plainPosts.refilled.size());
+        // The subclass children were asked about the same points, in the same order.
+        const std::vector<CItem*>& fastList = *ListsOf(c.area.get()).AnyList(kind);
+        const std::vector<CItem*>& plainList = *ListsOf(plain).AnyList(kind);
+        ASSERT_EQ(fastList.size(), plainList.size());
+        for (size_t i = 0; i < fastList.size(); ++i) {
+            auto* fastSpy = dynamic_cast<CSpyPath*>(fastList[i]);
+            auto* plainSpy = dynamic_cast<CSpyPath*>(plainList[i]);
+            ASSERT_EQ(fastSpy == nullptr, plainSpy == nullptr);
+            if (fastSpy == nullptr)
+                continue;
+            ++spies;
+            ASSERT_EQ(fastSpy->asked.size(), plainSpy->asked.size());
+            for (size_t k = 0; k < fastSpy->asked.size(); ++k)
+                EXPECT_TRUE(fastSpy->asked[k].Equals(plainSpy->asked[k]));
+        }
 
         empty += before == 0;
         kept += slow != nullptr;
@@ -487,4 +505,5 @@ TEST(AreaJoins, TheBoundsFirstScanJoinsWhatThePlainScanJoins)
     EXPECT_GT(joined, 20);
     EXPECT_GT(absorbed, 3);
     EXPECT_GT(empty, 3);
+    EXPECT_GT(spies, 5);
 }
