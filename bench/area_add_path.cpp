@@ -4,7 +4,9 @@
 // that the room keeps 2,000 paths. The plain pair's room has no bitmaps, so that its add is only
 // the search and the copy; the drawn pair's room and children have their bitmaps, as in the
 // program, and each add also draws the combined bitmap again over the new path's box, on both
-// sides alike. A third pair adds a wall to a room of 2,000 short walls in the same way. The
+// sides alike. A third pair adds a wall to a room of 2,000 short walls in the same way. A fourth
+// pair adds the path to the plain room with 200 long diagonals more, whose boxes hold both of the
+// new path's ends though none touches it: each diagonal's exact hit test runs for both ends. The
 // ratios are printed at the end.
 #include "BenchMain.h"
 
@@ -71,12 +73,17 @@ struct RoomOfPaths {
     std::unique_ptr<CRoomItem> room;
 };
 
-void AddPath(benchmark::State& state, bool merge, bool drawnRoom)
+void AddPath(benchmark::State& state, bool merge, bool drawnRoom, bool diagonals = false)
 {
     RoomOfPaths scene(drawnRoom);
     CRoomItem* room = scene.room.get();
-    // Between the grid's rows, touching none of the paths.
-    std::unique_ptr<CPathItem> drawn = Segment(PointF(25, 52), PointF(1800, 52));
+    // Between the grid's rows, touching none of the paths; with the diagonals, from x = 1500 on,
+    // where the diagonals' boxes overlap (they cross the row at x 1025 to 1423).
+    for (int k = 0; diagonals && k < 200; ++k) {
+        const float x = 1000.0f + 2.0f * float(k);
+        room->children.paths.push_back(Segment(PointF(x, 0), PointF(x + 900.0f, 1900.0f)).release());
+    }
+    std::unique_ptr<CPathItem> drawn = Segment(PointF(diagonals ? 1500.0f : 25.0f, 52), PointF(1800, 52));
     drawn->toolSettings.Merge = merge;
     if (drawnRoom && (room->GetCombinedBitmapSlot() == nullptr || *room->GetCombinedBitmapSlot() == nullptr)) {
         state.SkipWithError("the room has no combined bitmap");
@@ -135,6 +142,8 @@ void MergeOn(benchmark::State& state) { AddPath(state, true, false); }
 void MergeOff(benchmark::State& state) { AddPath(state, false, false); }
 void MergeOnDrawn(benchmark::State& state) { AddPath(state, true, true); }
 void MergeOffDrawn(benchmark::State& state) { AddPath(state, false, true); }
+void DiagonalsMergeOn(benchmark::State& state) { AddPath(state, true, false, true); }
+void DiagonalsMergeOff(benchmark::State& state) { AddPath(state, false, false, true); }
 void WallMergeOn(benchmark::State& state) { AddWall(state, true); }
 void WallMergeOff(benchmark::State& state) { AddWall(state, false); }
 
@@ -142,6 +151,8 @@ BENCHMARK(MergeOff)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3
 BENCHMARK(MergeOn)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(MergeOffDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(MergeOnDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(DiagonalsMergeOff)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(DiagonalsMergeOn)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallMergeOff)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallMergeOn)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -152,6 +163,7 @@ int main(int argc, char** argv)
     return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
         reporter.PrintRatio("MergeOn / MergeOff", "MergeOn", "MergeOff");
         reporter.PrintRatio("MergeOnDrawn / MergeOffDrawn", "MergeOnDrawn", "MergeOffDrawn");
+        reporter.PrintRatio("DiagonalsMergeOn / DiagonalsMergeOff", "DiagonalsMergeOn", "DiagonalsMergeOff");
         reporter.PrintRatio("WallMergeOn / WallMergeOff", "WallMergeOn", "WallMergeOff");
     });
 }
