@@ -221,6 +221,12 @@ public:
 
     // ---------------------------------------------------------------- screen update
     void TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, Gdiplus::PointF point);
+    // While on, a type-1 request refreshes its rectangle without painting at once: the stamps of
+    // one drag are shown by one paint (the next turn of the event loop, the release, or any
+    // other request, which first paints what waits, so the order of paints is kept).
+    void DeferDirtyPaint(bool on) { m_bDeferDirtyPaint = on; }
+    // Paints at once what deferred requests refreshed; nothing when none waits.
+    void ShowDeferredPaint();
     void AddToDirtyRegion(const Gdiplus::RectF& rect)
     {
         if (m_gatheringDirty)
@@ -953,6 +959,8 @@ private:
     bool m_gatheringDirty = false;
     mutable std::vector<Gdiplus::RectF> m_gatheredDirty;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
+    bool m_bDeferDirtyPaint = false;
+    bool m_bDeferredPaintWaits = false;
     CLandmassItem* m_pUpdateLandmass = nullptr;
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};
     Gdiplus::RectF m_pendingChangeRect;

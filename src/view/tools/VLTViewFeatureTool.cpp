@@ -2,6 +2,7 @@
 // pointer (after the random jitter of scale, angle and flips), or adds a point to a path or
 // region outline. AddFeature puts one feature into the map for the click, the drag stamping and
 // the colligate command.
+#include <algorithm>
 #include <vector>
 #include "app/VizOdirazaDoc.h"
 #include "items/annotation/FeatureItem.h"
@@ -187,11 +188,23 @@ CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool rec
             CLayersItem* entry = new CLayersItem();
             entry->SetLandmassPosition(target);
             entry->SetSecondParentPosition(-1);
-            CItem* parent = GetItemParent(added);
+            // Most features land in the landmass's own list, most often last: found there
+            // without walking the map (an item is listed once, so that list is its parent).
+            CItem* parent = nullptr;
+            int position = -1;
+            if (std::vector<CItem*>* own = landmass->GetItemArrayForItem(ITEM_FEATURE)) {
+                const auto it = std::find(own->rbegin(), own->rend(), added);
+                if (it != own->rend()) {
+                    parent = landmass;
+                    position = int(own->rend() - it) - 1;
+                }
+            }
+            if (parent == nullptr)
+                parent = GetItemParent(added);
             if (parent == nullptr || parent->GetItemType() == ITEM_LANDMASS) {
                 entry->SetParentPosition(-1);
                 entry->SetParentItemType(ITEM_NONE);
-                entry->SetItemPosition(landmass->GetIndexFromList(added));
+                entry->SetItemPosition(position >= 0 ? position : landmass->GetIndexFromList(added));
             } else {
                 entry->SetParentPosition(landmass->GetIndexFromList(parent));
                 entry->SetParentItemType(parent->GetItemType());
@@ -224,7 +237,10 @@ CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool rec
                 delete entry;
             }
         }
+        // during a stamping its stamps are shown together by the next paint
+        DeferDirtyPaint(!m_vPlacedFeatureRects.empty());
         TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+        DeferDirtyPaint(false);
         if (!combined)
             feature->Reset(host.advancedSettings.saveFeatureToolRotation);
     }

@@ -216,6 +216,8 @@ void CVLTView::ProcessFeatureToolLUp(PointF point, CFeatureItem* item, CFeatureT
         return;
     const int placement = int(settings->ToolMode);
     if (placement <= 3) {
+        // the stamps not painted yet show before the step is recorded
+        ShowDeferredPaint();
         RectF U;
         for (size_t i = 0; i < m_vPlacedFeatureRects.size(); ++i) {
             if (i == 0)
