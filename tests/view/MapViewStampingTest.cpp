@@ -10,6 +10,7 @@
 #include <wx/imagpng.h>
 #include <wx/uiaction.h>
 #include "ViewTestSupport.h"
+#include "archive/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImageList.h"
 
@@ -333,6 +334,16 @@ CItem* WalkedParent(std::vector<CLandmassItem*>& landmasses, CItem* item)
     return nullptr;
 }
 
+// The document's bytes in the form the undo snapshots take.
+std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
+    ar.Close();
+    return out;
+}
+
 std::vector<std::uint8_t> BitmapBytes(Bitmap* bitmap)
 {
     std::vector<std::uint8_t> out;
@@ -358,18 +369,29 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
     struct Outcome {
         std::vector<std::string> features, entries, expectedEntries;
         std::vector<std::uint8_t> backBuffer;
+        std::vector<float> undoRect;
         wxImage shown, redrawn;
         bool waited = false;
     };
     struct Case {
         const char* name;
         std::vector<PointF> pointers;  // the press, then the moves
+        FeaturePlacement placement = FEATURE_PLACEMENT_TOP;
     };
     std::vector<Case> cases;
     {
         Case grid{"a grid over a room, jittered", {}};
         for (int i = 0; i < 60; ++i)
             grid.pointers.emplace_back(90.0f + float(i % 12) * 37.0f, 80.0f + float(i / 12) * 23.0f);
+        cases.push_back(grid);
+        // the stacking orders put each stamp first, or between the others it overlaps
+        grid.name = "a grid over a room, each stamp at the bottom";
+        grid.placement = FEATURE_PLACEMENT_BOTTOM;
+        cases.push_back(grid);
+        grid.name = "a grid over a room, stacked by position";
+        grid.placement = FEATURE_PLACEMENT_AUTO;
+        for (PointF& p : grid.pointers)
+            p.X *= 0.6f;
         cases.push_back(grid);
         Case same{"the same point again and again", {}};
         for (int i = 0; i < 25; ++i)
@@ -403,16 +425,49 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
             Pump(30);
             doc->m_defaultFeature.m_scale = 1.0;
             settings().ToolMode = FEATURE_TOOL_TILE;
+            settings().Placement = c.placement;
+            settings().HorzSpacing = 60;
             settings().JitterSize = 40;
             settings().JitterRotation = 30;
             view->SetTool(TOOL_FEATURE, TOOL_TYPE_CREATE, false, false, false);
             Pump(30);
+            // the entry the full parent walk gives for each new stamp, when it is added
+            auto* rooms = dynamic_cast<CParentItem*>(room);
+            std::vector<CItem*> known;
+            auto noteNewStamps = [&] {
+                for (std::vector<CItem*>* list : {&Features(), rooms->GetItemArrayForItem(ITEM_FEATURE)})
+                    for (CItem* f : *list) {
+                        if (std::find(known.begin(), known.end(), f) != known.end())
+                            continue;
+                        known.push_back(f);
+                        CItem* parent = WalkedParent(doc->DocVarsGetPointer()->m_landmasses, f);
+                        ASSERT_NE(nullptr, parent);
+                        CLayersItem expected;
+                        expected.SetLandmassPosition(0);
+                        if (parent == base) {
+                            expected.SetParentPosition(-1);
+                            expected.SetParentItemType(ITEM_NONE);
+                            expected.SetItemPosition(base->GetIndexFromList(f));
+                        } else {
+                            expected.SetParentPosition(base->GetIndexFromList(parent));
+                            expected.SetParentItemType(parent->GetItemType());
+                            expected.SetItemPosition(parent->GetIndexFromList(f));
+                        }
+                        expected.SetItemType(ITEM_FEATURE);
+                        expected.SetItemName(static_cast<CFeatureItem*>(f)->properties.m_name.GetName());
+                        out.expectedEntries.push_back(EntryRecorder::Describe(expected));
+                    }
+            };
+            doc->CreateDocVarsBaseline(10);  // the room is part of the map the undo returns to
+            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
             std::srand(29);
             view->ProcessFeatureToolLDown(c.pointers.front(), view->GetFeatureToolItem(), &settings());
+            noteNewStamps();
             for (size_t i = 1; i < c.pointers.size(); ++i) {
                 if (eachAtOnce)
                     view->ShowDeferredPaint();  // what the window did before: a paint per stamp
                 view->AddFeatureTilingDrag(c.pointers[i]);
+                noteNewStamps();
             }
             if (eachAtOnce)
                 view->ShowDeferredPaint();
@@ -428,7 +483,6 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
             out.backBuffer = BitmapBytes(view->GetViewBitmap());
             Pump();
 
-            auto* rooms = dynamic_cast<CParentItem*>(room);
             for (std::vector<CItem*>* list : {&Features(), rooms->GetItemArrayForItem(ITEM_FEATURE)})
                 for (CItem* item : *list) {
                     auto* f = static_cast<CFeatureItem*>(item);
@@ -439,31 +493,17 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
                          << f->properties.m_scale << " " << f->properties.m_flipH << f->properties.m_flipV << " "
                          << f->properties.m_name.GetName().ToStdString();
                     out.features.push_back(text.str());
-                    // the entry the parent walk gives for it
-                    CLayersItem expected;
-                    CItem* parent = WalkedParent(doc->DocVarsGetPointer()->m_landmasses, f);
-                    ASSERT_NE(nullptr, parent);
-                    expected.SetLandmassPosition(0);
-                    if (parent == base) {
-                        expected.SetParentPosition(-1);
-                        expected.SetParentItemType(ITEM_NONE);
-                        expected.SetItemPosition(base->GetIndexFromList(f));
-                    } else {
-                        expected.SetParentPosition(base->GetIndexFromList(parent));
-                        expected.SetParentItemType(parent->GetItemType());
-                        expected.SetItemPosition(parent->GetIndexFromList(f));
-                    }
-                    expected.SetItemType(ITEM_FEATURE);
-                    expected.SetItemName(f->properties.m_name.GetName());
-                    out.expectedEntries.push_back(EntryRecorder::Describe(expected));
                 }
             out.entries = entryLog.entries;
-            std::sort(out.entries.begin(), out.entries.end());
-            std::sort(out.expectedEntries.begin(), out.expectedEntries.end());
             EXPECT_EQ(out.expectedEntries, out.entries);
             out.shown = WindowPixels();
             view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
             out.redrawn = WindowPixels();
+            // the release's one step takes the whole stamping back
+            const RectF undone = doc->DocVarsGetPointer()->GetUndoRedoParams().dirty;
+            out.undoRect = {undone.X, undone.Y, undone.Width, undone.Height};
+            doc->DocVarsUndo();
+            EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo did not restore the map";
             GetViewHost().frame = nullptr;
             MapViewFixture::TearDown();
         }
@@ -472,6 +512,7 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
             EXPECT_TRUE(once.waited) << "the stamps waited for one paint";
         }
         EXPECT_EQ(each.features, once.features);
+        EXPECT_EQ(each.undoRect, once.undoRect);
         EXPECT_EQ(each.entries, once.entries);
         EXPECT_FALSE(once.backBuffer.empty());
         EXPECT_TRUE(each.backBuffer == once.backBuffer) << "the composed map differs";
