@@ -524,7 +524,7 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
 }
 
 // The parent lookup against the walk over every list, for items at each depth, in a second
-// landmass, outside the map and for none.
+// landmass, a legend, outside the map and for none.
 TEST_F(MapStamping, ItemParentIsTheOneTheFullWalkFinds)
 {
     Open();
@@ -545,6 +545,10 @@ TEST_F(MapStamping, ItemParentIsTheOneTheFullWalkFinds)
     CItem* onIsland = landtest::MakeChild(ITEM_FEATURE, RectF(310, 60, 10, 10));
     island->lists[ITEM_FEATURE].push_back(onIsland);
     CFeatureItem outside;
+    // a legend is held in a list of the landmass but not listed among its children
+    CItem* legend = CreateChildOfKind(ITEM_LEGEND);
+    ASSERT_NE(nullptr, legend);
+    base->lists[ITEM_LEGEND].push_back(legend);
 
     std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
     const struct {
@@ -556,6 +560,7 @@ TEST_F(MapStamping, ItemParentIsTheOneTheFullWalkFinds)
         {"feature in the room", inRoom, room},   {"wall of the room", wall, room},
         {"door in the wall", door, wall},        {"feature on the island", onIsland, island},
         {"landmass", island, nullptr},           {"not in the map", &outside, nullptr},
+        {"legend", legend, nullptr},
         {"none", nullptr, nullptr},
     };
     for (const auto& row : rows) {
