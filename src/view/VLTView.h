@@ -16,6 +16,7 @@
 #include "gdiplus/Region.h"
 #include "geometry/BooleanPath.h"
 #include "geometry/BoundingMagic.h"
+#include "geometry/BoxIndex.h"
 #include "archive/AppTheme.h"
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
@@ -524,6 +525,10 @@ public:
     void AddMultipleFeature(std::vector<CFeatureItem> features, CParentItem* parent, int landmass);
     const std::vector<Gdiplus::RectF>& GetPlacedFeatureRects() const { return m_vPlacedFeatureRects; }
     int GetFeatureCount() const { return m_nFeatureCount; }
+    // Whether a candidate's rotated bounds overlap a feature placed in this stamping, by the test
+    // of the placement type (0 to 3) at the current spacing. A long stamping asks its index of
+    // the placed rectangles for the few that can overlap; scanAll tests every one instead.
+    bool PlacedFeatureOverlaps(const Gdiplus::RectF& candidate, int placement, bool scanAll = false);
 
     // ---------------------------------------------------------------- keyboard and fractal keys (VLTViewKeys.cpp)
     void OnKeyDown(wxKeyEvent& event);
@@ -948,6 +953,13 @@ private:
     bool m_bRotateGrabbed = false;
     unsigned char m_nTransformAction = 0;
     std::vector<Gdiplus::RectF> m_vPlacedFeatureRects;
+    // The placed rectangles indexed for the overlap test, with the largest width and height
+    // among them; brought up to date with the list before each use.
+    CBoxIndex m_placedFeatureIndex;
+    double m_placedMaxW = 0.0, m_placedMaxH = 0.0;
+    bool m_placedNegativeSize = false;
+    std::vector<int> m_placedCandidates;
+    void SyncPlacedFeatureIndex();
     int m_nFeatureCount = 0;
     // An arrow key moved the selection since the last arrow release.
     bool m_bArrowMoved = false;

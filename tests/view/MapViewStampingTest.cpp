@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -521,6 +522,59 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
         EXPECT_EQ(0, std::memcmp(each.shown.GetData(), once.shown.GetData(), bytes)) << "the window differs";
         EXPECT_EQ(0, std::memcmp(once.redrawn.GetData(), once.shown.GetData(), bytes)) << "a full repaint differs";
     }
+}
+
+// The overlap test of a long stamping asks an index for the rectangles that can overlap: the
+// same answers as testing every placed rectangle, for candidates on, beside and between them,
+// far away, degenerate, at each spacing and placement type.
+TEST_F(MapStamping, IndexedOverlapTestAnswersAsTestingEveryRectangle)
+{
+    StartStamping(FEATURE_TOOL_SCATTER);
+    settings().JitterSize = 80;
+    settings().JitterRotation = 60;
+    settings().Count = 3;
+    std::srand(41);
+    for (int i = 0; i < 400; ++i)
+        view->AddFeatureRandomDrag(PointF(float(std::rand() % 900) - 50.0f, float(std::rand() % 700) - 50.0f));
+    for (PointF far : {PointF(1.0e6f, 1.0e6f), PointF(-1.0e6f, 40), PointF(3.0e7f, -3.0e7f), PointF(5.0e9f, 5.0e9f)})
+        view->AddFeatureRandomDrag(far);
+    const std::vector<RectF> placed = view->GetPlacedFeatureRects();
+    ASSERT_GT(placed.size(), 200u);
+
+    std::vector<RectF> candidates;
+    for (size_t i = 0; i < placed.size(); i += 3) {
+        const RectF& R = placed[i];
+        candidates.push_back(R);  // the same rectangle
+        for (float k : {0.5f, 1.0f, 1.37f, 2.0f}) {
+            candidates.emplace_back(R.X + R.Width * k, R.Y, R.Width, R.Height);   // beside, edges shared at 1
+            candidates.emplace_back(R.X, R.Y - R.Height * k, R.Width, R.Height);  // above
+            candidates.emplace_back(R.X - R.Width * k, R.Y + R.Height * k, R.Width * 0.7f, R.Height * 1.3f);
+        }
+    }
+    for (int i = 0; i < 600; ++i)
+        candidates.emplace_back(float(std::rand() % 1000) - 100.0f, float(std::rand() % 800) - 100.0f,
+                                float(1 + std::rand() % 90), float(1 + std::rand() % 90));
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (RectF odd : {RectF(1.0e7f, 1.0e7f, 40, 20), RectF(-1.0e20f, 5, 40, 20), RectF(3.0e38f, 3.0e38f, 1.0e38f, 1),
+                      RectF(200, 200, 0, 0), RectF(0, 0, 1.0e9f, 1.0e9f), RectF(inf, 0, 40, 20), RectF(0, 0, inf, inf),
+                      RectF(nan, 100, 40, 20), RectF(100, 100, nan, 20), RectF(-inf, -inf, inf, inf)})
+        candidates.push_back(odd);
+
+    int overlapping = 0, clear = 0;
+    for (int spacing : {50, 73, 100, 150, 200})
+        for (int placement = 0; placement <= 3; ++placement) {
+            settings().HorzSpacing = spacing;
+            settings().VertSpacing = 250 - spacing;
+            for (const RectF& N : candidates) {
+                const bool plain = view->PlacedFeatureOverlaps(N, placement, true);
+                ASSERT_EQ(plain, view->PlacedFeatureOverlaps(N, placement))
+                    << "spacing " << spacing << ", placement " << placement << ", candidate (" << N.X << ", " << N.Y
+                    << ", " << N.Width << " x " << N.Height << ")";
+                (plain ? overlapping : clear) += 1;
+            }
+        }
+    EXPECT_GT(overlapping, 1000);
+    EXPECT_GT(clear, 1000);
 }
 
 // The parent lookup against the walk over every list, for items at each depth, in a second
