@@ -378,6 +378,7 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
         const char* name;
         std::vector<PointF> pointers;  // the press, then the moves
         FeaturePlacement placement = FEATURE_PLACEMENT_TOP;
+        bool room = true;  // false: the map holds nothing but its base landmass
     };
     std::vector<Case> cases;
     {
@@ -410,7 +411,11 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
         cases.push_back(edges);
         cases.push_back({"huge coordinates", {PointF(120, 110), PointF(1.0e6f, 1.0e6f), PointF(-1.0e6f, -1.0e6f),
                                               PointF(3.0e7f, 200), PointF(160, 110), PointF(200, -2.0e7f)}});
-        cases.push_back({"a press alone", {PointF(300, 200)}});
+        cases.push_back({"a press alone on an empty map", {PointF(300, 200)}, FEATURE_PLACEMENT_TOP, false});
+        Case row{"a row on an empty map", {}, FEATURE_PLACEMENT_TOP, false};
+        for (int i = 0; i < 30; ++i)
+            row.pointers.emplace_back(40.0f + float(i) * 14.0f, 60.0f);
+        cases.push_back(row);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +425,7 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
             Open();
             EntryRecorder entryLog;
             GetViewHost().frame = &entryLog;
-            CItem* room = AddChild(ITEM_CLOSED_AREA, RectF(150, 120, 200, 150));
+            CItem* room = c.room ? AddChild(ITEM_CLOSED_AREA, RectF(150, 120, 200, 150)) : nullptr;
             base->PreRenderCombined(false, wxString(), RectF(), false);
             view->OnUpdate(nullptr, nullptr);
             Pump(30);
@@ -433,10 +438,12 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
             view->SetTool(TOOL_FEATURE, TOOL_TYPE_CREATE, false, false, false);
             Pump(30);
             // the entry the full parent walk gives for each new stamp, when it is added
-            auto* rooms = dynamic_cast<CParentItem*>(room);
+            std::vector<CItem*> noFeatures;
+            std::vector<CItem*>* inRoom =
+                room != nullptr ? dynamic_cast<CParentItem*>(room)->GetItemArrayForItem(ITEM_FEATURE) : &noFeatures;
             std::vector<CItem*> known;
             auto noteNewStamps = [&] {
-                for (std::vector<CItem*>* list : {&Features(), rooms->GetItemArrayForItem(ITEM_FEATURE)})
+                for (std::vector<CItem*>* list : {&Features(), inRoom})
                     for (CItem* f : *list) {
                         if (std::find(known.begin(), known.end(), f) != known.end())
                             continue;
@@ -484,7 +491,7 @@ TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)
             out.backBuffer = BitmapBytes(view->GetViewBitmap());
             Pump();
 
-            for (std::vector<CItem*>* list : {&Features(), rooms->GetItemArrayForItem(ITEM_FEATURE)})
+            for (std::vector<CItem*>* list : {&Features(), inRoom})
                 for (CItem* item : *list) {
                     auto* f = static_cast<CFeatureItem*>(item);
                     const RectF r = f->GetRotatedBounds();
