@@ -16,6 +16,7 @@
 #include "gdiplus/Region.h"
 #include "geometry/BooleanPath.h"
 #include "geometry/BoundingMagic.h"
+#include "geometry/BoxIndex.h"
 #include "archive/AppTheme.h"
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
@@ -221,6 +222,12 @@ public:
 
     // ---------------------------------------------------------------- screen update
     void TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, Gdiplus::PointF point);
+    // While on, a type-1 request refreshes its rectangle without painting at once: the stamps of
+    // one drag are shown by one paint (the next turn of the event loop, the release, or any
+    // other request, which first paints what waits, so the order of paints is kept).
+    void DeferDirtyPaint(bool on) { m_bDeferDirtyPaint = on; }
+    // Paints at once what deferred requests refreshed; nothing when none waits.
+    void ShowDeferredPaint();
     void AddToDirtyRegion(const Gdiplus::RectF& rect)
     {
         if (m_gatheringDirty)
@@ -518,6 +525,10 @@ public:
     void AddMultipleFeature(std::vector<CFeatureItem> features, CParentItem* parent, int landmass);
     const std::vector<Gdiplus::RectF>& GetPlacedFeatureRects() const { return m_vPlacedFeatureRects; }
     int GetFeatureCount() const { return m_nFeatureCount; }
+    // Whether a candidate's rotated bounds overlap a feature placed in this stamping, by the test
+    // of the placement type (0 to 3) at the current spacing. A long stamping asks its index of
+    // the placed rectangles for the few that can overlap; scanAll tests every one instead.
+    bool PlacedFeatureOverlaps(const Gdiplus::RectF& candidate, int placement, bool scanAll = false);
 
     // ---------------------------------------------------------------- keyboard and fractal keys (VLTViewKeys.cpp)
     void OnKeyDown(wxKeyEvent& event);
@@ -942,6 +953,13 @@ private:
     bool m_bRotateGrabbed = false;
     unsigned char m_nTransformAction = 0;
     std::vector<Gdiplus::RectF> m_vPlacedFeatureRects;
+    // The placed rectangles indexed for the overlap test, with the largest width and height
+    // among them; brought up to date with the list before each use.
+    CBoxIndex m_placedFeatureIndex;
+    double m_placedMaxW = 0.0, m_placedMaxH = 0.0;
+    bool m_placedNegativeSize = false;
+    std::vector<int> m_placedCandidates;
+    void SyncPlacedFeatureIndex();
     int m_nFeatureCount = 0;
     // An arrow key moved the selection since the last arrow release.
     bool m_bArrowMoved = false;
@@ -953,6 +971,8 @@ private:
     bool m_gatheringDirty = false;
     mutable std::vector<Gdiplus::RectF> m_gatheredDirty;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
+    bool m_bDeferDirtyPaint = false;
+    bool m_bDeferredPaintWaits = false;
     CLandmassItem* m_pUpdateLandmass = nullptr;
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};
     Gdiplus::RectF m_pendingChangeRect;

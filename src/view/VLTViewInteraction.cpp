@@ -1,5 +1,6 @@
 // The map view's interaction state and coordinates, its selection queries, the status bar
 // readout and the glue to its windows.
+#include <algorithm>
 #include <cmath>
 #include <wx/app.h>
 #include <wx/kbdstate.h>
@@ -165,21 +166,31 @@ CItem* CVLTView::GetItemParent(CItem* item)
 {
     if (Landmasses() == nullptr || item == nullptr)
         return nullptr;
-    auto childrenOf = [](CItem* parent) {
-        std::vector<CItem*> children;
-        parent->GetAllChildrenVector(&children);
-        return children;
-    };
+    // A landmass's own list of the item's kind answers without the walk: an item is listed once
+    // (legends are held in a list but not listed among the children, so the walk misses them).
+    const ItemType kind = item->GetItemType();
+    if (kind != ITEM_LEGEND)
+        for (CLandmassItem* landmass : *Landmasses())
+            if (std::vector<CItem*>* list = landmass->GetItemArrayForItem(kind))
+                if (std::find(list->rbegin(), list->rend(), item) != list->rend())
+                    return landmass;
+    // three levels below each landmass; the lists are filled into the same vectors each time
+    std::vector<CItem*> children, grandchildren, greats;
     for (CLandmassItem* landmass : *Landmasses()) {
-        for (CItem* child : childrenOf(landmass)) {
+        children.clear();
+        landmass->GetAllChildrenVector(&children);
+        for (CItem* child : children) {
             if (child == item)
                 return landmass;
-            for (CItem* grandchild : childrenOf(child)) {
+            grandchildren.clear();
+            child->GetAllChildrenVector(&grandchildren);
+            for (CItem* grandchild : grandchildren) {
                 if (grandchild == item)
                     return child;
-                for (CItem* great : childrenOf(grandchild))
-                    if (great == item)
-                        return grandchild;
+                greats.clear();
+                grandchild->GetAllChildrenVector(&greats);
+                if (std::find(greats.begin(), greats.end(), item) != greats.end())
+                    return grandchild;
             }
         }
     }

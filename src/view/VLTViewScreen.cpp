@@ -157,11 +157,30 @@ CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
     return g;
 }
 
+void CVLTView::ShowDeferredPaint()
+{
+    if (!m_bDeferredPaintWaits)
+        return;
+    m_bDeferredPaintWaits = false;
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->Update();
+}
+
 void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmass, PointF point)
 {
+    const bool defer = m_bDeferDirtyPaint && type == SCREEN_UPDATE_DIRTY;
+    if (!defer)
+        ShowDeferredPaint();
     JoinGatheredDirty();
     if (m_pMapWindow == nullptr)
         return;
+    // The paint runs before this returns, unless deferred: then the refreshed area waits.
+    auto paintNow = [&] {
+        if (defer)
+            m_bDeferredPaintWaits = true;
+        else
+            m_pMapWindow->Update();
+    };
     const ScreenGeometry g = GetScreenGeometry();
 
     if (type == SCREEN_UPDATE_FULL || m_screenUpdateType >= SCREEN_UPDATE_VIEW) {
@@ -175,7 +194,7 @@ void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmas
     if (type == SCREEN_UPDATE_FULL || type == SCREEN_UPDATE_VIEW || m_pBackBufferGraphics == nullptr) {
         m_dirtyRegion.MakeInfinite();
         m_pMapWindow->Refresh(false);
-        m_pMapWindow->Update();
+        paintNow();
         return;
     }
 
@@ -211,7 +230,7 @@ void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmas
 
     if (IsDirtyInfinite()) {
         m_pMapWindow->Refresh(false);
-        m_pMapWindow->Update();
+        paintNow();
         return;
     }
     RectF bounds = GetDirtyBounds();
@@ -220,7 +239,7 @@ void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmas
         const int R = int(float(g.s * 20.0));
         const wxRect strip = type == SCREEN_UPDATE_RULER_TOP ? wxRect(g.xo, g.yo, g.Ws, R) : wxRect(g.xo, g.yo, R, g.Hs);
         m_pMapWindow->RefreshRect(strip, false);
-        m_pMapWindow->Update();
+        paintNow();
         return;
     }
 
@@ -230,11 +249,10 @@ void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmas
     const bool beyondNear = rect.x + rect.width < 0 && rect.y + rect.height < 0;
     if (beyondFar || beyondNear) {
         DrawScreenMap();
-        m_pMapWindow->Update();
+        paintNow();
     } else {
-        // Refresh and update at once: the paint runs before this returns.
         m_pMapWindow->RefreshRect(rect, false);
-        m_pMapWindow->Update();
+        paintNow();
     }
 }
 

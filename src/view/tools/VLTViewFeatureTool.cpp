@@ -2,6 +2,7 @@
 // pointer (after the random jitter of scale, angle and flips), or adds a point to a path or
 // region outline. AddFeature puts one feature into the map for the click, the drag stamping and
 // the colligate command.
+#include <algorithm>
 #include <vector>
 #include "app/VizOdirazaDoc.h"
 #include "items/annotation/FeatureItem.h"
@@ -21,6 +22,40 @@ namespace {
 bool ItemHolds(CItem* item, PointF point, const CAppData& data)
 {
     return item->ContainsPoint(point, data);
+}
+
+// The parent of a feature the landmass has just taken, and the feature's place in its list,
+// looked for where the add puts it without walking the map: at the end or the start of the
+// feature list of the landmass or of one of its areas (legends are not listed among its
+// children, so they are left to the walk), then anywhere in the landmass's own list (the
+// automatic stacking places between). An item is listed once, so a list holding it is its
+// parent's. None when not found there.
+CItem* NewFeatureParent(CLandmassItem* landmass, CItem* added, int* position)
+{
+    auto atAnEnd = [added](std::vector<CItem*>* list) {
+        if (list == nullptr || list->empty())
+            return -1;
+        if (list->back() == added)
+            return int(list->size()) - 1;
+        return list->front() == added ? 0 : -1;
+    };
+    std::vector<CItem*>* own = landmass->GetItemArrayForItem(ITEM_FEATURE);
+    if ((*position = atAnEnd(own)) >= 0)
+        return landmass;
+    std::vector<CParentItem*> areas;
+    landmass->GetAllParentsVector(&areas);
+    for (CParentItem* area : areas)
+        if (area->GetItemType() != ITEM_LEGEND && (*position = atAnEnd(area->GetItemArrayForItem(ITEM_FEATURE))) >= 0)
+            return area;
+    if (own != nullptr) {
+        const auto it = std::find(own->rbegin(), own->rend(), added);
+        if (it != own->rend()) {
+            *position = int(own->rend() - it) - 1;
+            return landmass;
+        }
+    }
+    *position = -1;
+    return nullptr;
 }
 
 } // namespace
@@ -187,15 +222,18 @@ CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool rec
             CLayersItem* entry = new CLayersItem();
             entry->SetLandmassPosition(target);
             entry->SetSecondParentPosition(-1);
-            CItem* parent = GetItemParent(added);
+            int position = -1;
+            CItem* parent = NewFeatureParent(landmass, added, &position);
+            if (parent == nullptr)
+                parent = GetItemParent(added);
             if (parent == nullptr || parent->GetItemType() == ITEM_LANDMASS) {
                 entry->SetParentPosition(-1);
                 entry->SetParentItemType(ITEM_NONE);
-                entry->SetItemPosition(landmass->GetIndexFromList(added));
+                entry->SetItemPosition(position >= 0 ? position : landmass->GetIndexFromList(added));
             } else {
                 entry->SetParentPosition(landmass->GetIndexFromList(parent));
                 entry->SetParentItemType(parent->GetItemType());
-                entry->SetItemPosition(parent->GetIndexFromList(added));
+                entry->SetItemPosition(position >= 0 ? position : parent->GetIndexFromList(added));
             }
             entry->SetItemType(ITEM_FEATURE);
             entry->SetRootType(LAYER_ROOT_NONE);
@@ -224,7 +262,10 @@ CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool rec
                 delete entry;
             }
         }
+        // during a stamping its stamps are shown together by the next paint
+        DeferDirtyPaint(!m_vPlacedFeatureRects.empty());
         TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
+        DeferDirtyPaint(false);
         if (!combined)
             feature->Reset(host.advancedSettings.saveFeatureToolRotation);
     }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <wx/intl.h>
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImage.h"
@@ -139,34 +140,7 @@ bool CVLTView::StampFeatureAttempt(PointF P, int placement, bool rename)
         feature->SetPosition(PointF(REAL(X), REAL(Y)), false);
         feature->SetSize(PointF(REAL(W), REAL(H)));
         const RectF N = feature->GetRotatedBounds();
-        bool overlap = false;
-        if (placement == 0 || placement == 3) {
-            const double a = fx, b = placement == 0 ? fx : fy;
-            for (const RectF& R : m_vPlacedFeatureRects)
-                if (N.X + a * N.Width > R.X && R.Y + b * R.Height > N.Y && N.Y + b * N.Height > R.Y &&
-                    R.X + a * R.Width > N.X) {
-                    overlap = true;
-                    break;
-                }
-        } else {
-            const float nW = float(N.Width * fx), nH = float(N.Height * fy);
-            const float eX = nW - std::trunc(nW), eY = nH - std::trunc(nH);
-            for (const RectF& R : m_vPlacedFeatureRects) {
-                float rW = float(R.Width * fx), rH = float(R.Height * fy), rL = R.X, rT = R.Y;
-                if (N.X > R.X)
-                    rW -= 2.0f * eX;
-                else
-                    rL += 2.0f * eX;
-                if (N.Y > R.Y)
-                    rH -= 2.0f * eY;
-                else
-                    rT += 2.0f * eY;
-                if (N.X + nW > rL && rL + rW > N.X && N.Y + nH > rT && rT + rH > N.Y) {
-                    overlap = true;
-                    break;
-                }
-            }
-        }
+        const bool overlap = PlacedFeatureOverlaps(N, placement);
         if (!overlap) {
             m_vPlacedFeatureRects.push_back(N);
             Bitmap** holder = m_pDoc->NewBitmapHolder();
@@ -184,6 +158,91 @@ bool CVLTView::StampFeatureAttempt(PointF P, int placement, bool rename)
 
     SetFeatureAngle(feature, keptAngle);
     return placed;
+}
+
+void CVLTView::SyncPlacedFeatureIndex()
+{
+    const std::vector<RectF>& rects = m_vPlacedFeatureRects;
+    CBoxIndex& index = m_placedFeatureIndex;
+    auto same = [](const RectF& a, const RectF& b) { return std::memcmp(&a, &b, sizeof(RectF)) == 0; };
+    if (size_t(index.Size()) > rects.size() || (index.Size() > 0 && !same(index.Box(0), rects.front()))) {
+        index.Clear();
+        m_placedMaxW = m_placedMaxH = 0.0;
+        m_placedNegativeSize = false;
+    }
+    for (size_t i = size_t(index.Size()); i < rects.size(); ++i) {
+        const RectF& R = rects[i];
+        index.Add(R);
+        // a NaN size overlaps nothing; an infinite one makes the index's reach infinite
+        if (!std::isnan(R.Width))
+            m_placedMaxW = std::max(m_placedMaxW, double(R.Width));
+        if (!std::isnan(R.Height))
+            m_placedMaxH = std::max(m_placedMaxH, double(R.Height));
+        m_placedNegativeSize = m_placedNegativeSize || R.Width < 0.0f || R.Height < 0.0f;
+    }
+}
+
+bool CVLTView::PlacedFeatureOverlaps(const RectF& N, int placement, bool scanAll)
+{
+    const CFeatureToolSettings& settings = GetViewHost().tools.feature;
+    const double fx = settings.HorzSpacing / 100.0;
+    const double fy = settings.VertSpacing / 100.0;
+    // single and scatter: the spacing widens or narrows both rectangles
+    const bool spaced = placement == 0 || placement == 3;
+    const double a = fx, b = placement == 0 ? fx : fy;
+    // tiling and bricking: the stored rectangle is shrunk or moved by twice the candidate's
+    // fraction of a pixel
+    const float nW = float(N.Width * fx), nH = float(N.Height * fy);
+    const float eX = nW - std::trunc(nW), eY = nH - std::trunc(nH);
+    auto overlaps = [&](const RectF& R) {
+        if (spaced)
+            return N.X + a * N.Width > R.X && R.Y + b * R.Height > N.Y && N.Y + b * N.Height > R.Y &&
+                   R.X + a * R.Width > N.X;
+        float rW = float(R.Width * fx), rH = float(R.Height * fy), rL = R.X, rT = R.Y;
+        if (N.X > R.X)
+            rW -= 2.0f * eX;
+        else
+            rL += 2.0f * eX;
+        if (N.Y > R.Y)
+            rH -= 2.0f * eY;
+        else
+            rT += 2.0f * eY;
+        return N.X + nW > rL && rL + rW > N.X && N.Y + nH > rT && rT + rH > N.Y;
+    };
+
+    // Every rectangle that can pass the test strictly overlaps the query box: it reaches at most
+    // the candidate's spaced size to the right and below, and at most the largest stored size
+    // times the spacing above one (plus the two pixels of the tolerance) to the left and above.
+    // The margin covers the rounding of the float sums.
+    constexpr size_t kIndexFrom = 64;
+    const double gx = spaced ? a : fx, gy = spaced ? b : fy;
+    if (!scanAll && m_vPlacedFeatureRects.size() >= kIndexFrom && gx > 0.0 && gy > 0.0 && std::isfinite(gx) &&
+        std::isfinite(gy) && N.Width >= 0.0f && N.Height >= 0.0f) {
+        SyncPlacedFeatureIndex();
+        const double reachW = spaced ? a * N.Width : double(nW), reachH = spaced ? b * N.Height : double(nH);
+        const double backW = m_placedMaxW * std::max(gx - 1.0, 0.0) + (spaced ? 0.0 : 2.0);
+        const double backH = m_placedMaxH * std::max(gy - 1.0, 0.0) + (spaced ? 0.0 : 2.0);
+        const double margin = 8.0 + 1e-4 * (std::fabs(double(N.X)) + std::fabs(double(N.Y)) + reachW + reachH + backW +
+                                            backH);
+        const double left = N.X - backW - margin, top = N.Y - backH - margin;
+        const double right = N.X + reachW + margin, bottom = N.Y + reachH + margin;
+        const RectF query(float(left), float(top), float(right - left), float(bottom - top));
+        const bool finite = std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+                            std::isfinite(bottom) && std::isfinite(query.X + query.Width) &&
+                            std::isfinite(query.Y + query.Height) && std::fabs(left) < 1e30 &&
+                            std::fabs(right) < 1e30 && std::fabs(top) < 1e30 && std::fabs(bottom) < 1e30;
+        if (finite && !m_placedNegativeSize) {
+            m_placedFeatureIndex.Query(query, m_placedCandidates);
+            for (int id : m_placedCandidates)
+                if (overlaps(m_vPlacedFeatureRects[size_t(id)]))
+                    return true;
+            return false;
+        }
+    }
+    for (const RectF& R : m_vPlacedFeatureRects)
+        if (overlaps(R))
+            return true;
+    return false;
 }
 
 void CVLTView::AddFeatureSingleDrag(PointF point)
@@ -216,6 +275,8 @@ void CVLTView::ProcessFeatureToolLUp(PointF point, CFeatureItem* item, CFeatureT
         return;
     const int placement = int(settings->ToolMode);
     if (placement <= 3) {
+        // the stamps not painted yet show before the step is recorded
+        ShowDeferredPaint();
         RectF U;
         for (size_t i = 0; i < m_vPlacedFeatureRects.size(); ++i) {
             if (i == 0)
@@ -225,6 +286,7 @@ void CVLTView::ProcessFeatureToolLUp(PointF point, CFeatureItem* item, CFeatureT
         }
         m_pDoc->DocVarsUpdate(UNDO_TARGET_FEATURE, UNDO_ACTION_ADD, U, GetVectorSelectedIDs());
         m_vPlacedFeatureRects.clear();
+        m_placedFeatureIndex.Clear();
         PostToFrame(UWM_LAYERS_ADD_ITEM_NO_UPDATE_FINISHED);
         return;
     }
