@@ -157,7 +157,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
 
     const REAL tBx = std::trunc(b.X), tBy = std::trunc(b.Y);
     const REAL tDx = std::trunc(d.X), tDy = std::trunc(d.Y);
-    bool whole = w == 0 || h == 0 || fresh;
+    bool whole = w == 0 || h == 0 || fresh || composeWholeNext;
+    composeWholeNext = false;
     if ((tDx < tBx && tDx + W > tBx + std::trunc(std::ceil(b.Width))) ||
         (tDy < tBy && tDy + H > tBy + std::trunc(std::ceil(b.Height))))
         whole = true;

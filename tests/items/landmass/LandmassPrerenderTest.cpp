@@ -155,7 +155,8 @@ TEST(LandmassPrerender, OpacityIsAppliedOnceToWhatWasRecomposed)
 }
 
 // A whole compose into the bitmap the landmass already has (stale pixels of a child taken away
-// in it) gives the bytes a compose into a new bitmap gives.
+// in it) gives the bytes a compose into a new bitmap gives: asked with no rectangle, or with a
+// small one after ComposeWholeNext (as the first render of an opened map asks).
 TEST(LandmassPrerender, AWholeComposeIntoTheKeptBitmapEqualsOneIntoANewBitmap)
 {
     const auto bytes = [](Bitmap* bitmap) {
@@ -172,29 +173,36 @@ TEST(LandmassPrerender, AWholeComposeIntoTheKeptBitmapEqualsOneIntoANewBitmap)
         return out;
     };
     for (const bool base : {false, true})
-        for (const int opacity : {100, 50}) {
-            SCOPED_TRACE(testing::Message() << "base " << base << ", opacity " << opacity);
-            Rendered r(base);
-            r.land.properties.m_opacity = opacity;
-            r.Add(ITEM_ZONE, RectF(60, 60, 70, 70));
-            r.Add(ITEM_ROAD, RectF(30, 120, 150, 40));
-            CItem* gone = r.Add(ITEM_REGION, RectF(40, 40, 60, 60));
-            r.land.PreRenderCombined(false, wxString(), RectF(), false);
-            Bitmap* kept = r.Combined();
-            ASSERT_NE(kept, nullptr);
-            r.land.lists[ITEM_REGION].clear();
-            delete gone;
-            r.land.PreRenderCombined(false, wxString(), RectF(), false);
-            ASSERT_EQ(kept, r.Combined());
-            const std::vector<std::uint8_t> reused = bytes(kept);
-            Bitmap** slot = r.land.GetCombinedBitmapSlot();
-            delete *slot;
-            *slot = nullptr;
-            r.land.PreRenderCombined(false, wxString(), RectF(), false);
-            ASSERT_NE(r.Combined(), nullptr);
-            EXPECT_FALSE(reused.empty());
-            EXPECT_TRUE(reused == bytes(r.Combined()));
-        }
+        for (const int opacity : {100, 50})
+            for (const bool askedWhole : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "base " << base << ", opacity " << opacity << ", asked whole "
+                                                << askedWhole);
+                Rendered r(base);
+                r.land.properties.m_opacity = opacity;
+                r.Add(ITEM_ZONE, RectF(60, 60, 70, 70));
+                r.Add(ITEM_ROAD, RectF(30, 120, 150, 40));
+                CItem* gone = r.Add(ITEM_REGION, RectF(40, 40, 60, 60));
+                r.land.PreRenderCombined(false, wxString(), RectF(), false);
+                Bitmap* kept = r.Combined();
+                ASSERT_NE(kept, nullptr);
+                r.land.lists[ITEM_REGION].clear();
+                delete gone;
+                if (askedWhole) {
+                    r.land.ComposeWholeNext();
+                    r.land.PreRenderCombined(false, wxString(), RectF(150, 150, 4, 4), false);
+                } else {
+                    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+                }
+                ASSERT_EQ(kept, r.Combined());
+                const std::vector<std::uint8_t> reused = bytes(kept);
+                Bitmap** slot = r.land.GetCombinedBitmapSlot();
+                delete *slot;
+                *slot = nullptr;
+                r.land.PreRenderCombined(false, wxString(), RectF(), false);
+                ASSERT_NE(r.Combined(), nullptr);
+                EXPECT_FALSE(reused.empty());
+                EXPECT_TRUE(reused == bytes(r.Combined()));
+            }
 }
 
 TEST(LandmassPrerender, TheBaseLandmassComposesLegendsAndDoesNotCutRegions)
