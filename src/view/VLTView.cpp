@@ -270,17 +270,16 @@ void CVLTView::OnUpdate(wxView*, wxObject*)
         for (CLandmassItem* landmass : *Landmasses())
             landmass->SetAppData(*GetAppData());
         // The automatic-label options are read only by the combined pre-render, which taking them
-        // runs again whole on a new bitmap. A landmass the re-render below reaches gets them
-        // first, without its combined bitmap, so that the re-render's composition is that whole
-        // one, and the landmass is composed once instead of twice.
+        // runs again whole. A landmass the re-render below reaches gets them first, its next
+        // composition made a whole one, so that the re-render's composition is that whole one,
+        // and the landmass is composed once instead of twice (into the bitmap it has).
         const RectF everything = GetOversizedMapBounds();
         std::vector<CLandmassItem*> composedOnce;
         for (CLandmassItem* landmass : *Landmasses()) {
             Bitmap** combined = landmass->GetCombinedBitmapSlot();
             if (combined == nullptr || !ReRenderReaches(landmass, everything, true))
                 continue;
-            delete *combined;
-            *combined = nullptr;
+            landmass->ComposeWholeNext();
             landmass->SetAutoLabelOptions(m_pDocVars->m_autoLabelOptions, false);
             composedOnce.push_back(landmass);
         }

@@ -573,7 +573,9 @@ void CPresetPaletteWnd::UpdateItemTypeText(int type)
     wxAuiManager* manager = top != nullptr ? wxAuiManager::GetManager(top) : nullptr;
     if (manager != nullptr) {
         wxAuiPaneInfo& pane = manager->GetPane(this);
-        if (pane.IsOk()) {
+        // The same caption again (a selection of the kind shown) needs no new layout of the
+        // frame: that lays out and paints every pane and bar.
+        if (pane.IsOk() && pane.caption != title) {
             pane.Caption(title);
             if (pane.IsFloating() && pane.frame != nullptr) {
                 pane.frame->SetLabel(title);

@@ -301,6 +301,75 @@ TEST_F(MapViewOpenRender, MapOfEveryKindOpensAsThePlainRenderDraws)
     });
 }
 
+// Labels of every style the text goes through (faces, sizes, bold and italic, alignments, lines,
+// background shapes, strokes, outlines, turned, empty, identical, far away) from a seed, with a
+// few path labels among them: drawn on the workers with the font lock, they give the plain
+// render's bytes.
+void LabelScene(CLandmassItem& base, int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto any = [&](int range) { return int(random() % unsigned(range)); };
+    static const wchar_t* texts[] = {L"Portsalt", L"Kettle Cross", L"Grey\nSound", L"", L"W", L"The Long\nBarrows\nof Ash"};
+    static const wchar_t* faces[] = {L"DejaVu Sans", L"Liberation Serif", L"DejaVu Sans Mono"};
+    for (int i = 0; i < count; ++i) {
+        CLabelItem* label =
+            PutLabel(base, texts[i % 6], 8 + any(30), PointF(float(20 + any(700)), float(20 + any(540))));
+        CLabelProperties& p = label->properties;
+        p.m_font.SetFace(faces[i % 3]);
+        p.m_font.SetBold(i % 4 == 1);
+        p.m_font.SetItalic(i % 5 == 2);
+        p.SetAlignment(AlignH(i % 3));
+        if (i % 3 == 0) {
+            CPropertySolidFill fill = p.GetBackgroundFill();
+            fill.SetShow(true);
+            fill.SetColor(Color(255, 40, 90, 200));
+            p.SetBackgroundFill(fill);
+            p.SetBackgroundShape(BackgroundShape(any(4)));
+            CPropertyOutline rim = p.GetBackgroundOutline();
+            rim.SetShow(i % 2 == 0);
+            p.SetBackgroundOutline(rim);
+        }
+        p.m_stroke.SetShow(i % 4 == 0);
+        p.m_stroke.SetSize(1 + any(5));
+        p.m_textOutline.SetShow(i % 7 == 3);
+        label->SetText(texts[i % 6]);
+        if (i % 5 == 4)
+            label->Rotate(double(any(360)), label->FindCentroid(nullptr), false, false);
+    }
+    // The same label twice in one place, and one far off the map.
+    CLabelItem* twin = PutLabel(base, L"Twin", 20, PointF(300, 300));
+    PutCopies(base, twin, 1, 0.0f, 0.0f);
+    PutLabel(base, L"Far", 16, PointF(1.0e7f, -1.0e7f));
+    for (int i = 0; i < 4; ++i) {
+        auto* along = new CLabelItem();
+        CLabelToolSettings settings;
+        settings.LabelKind = LABEL_TYPE_PATH;
+        settings.PenType = PEN_LINE;
+        along->SetToolSettings(&settings);
+        along->properties.m_font.SetFace(wxS("DejaVu Sans"));
+        along->properties.m_font.SetSize(14.0 + i);
+        along->properties.m_stroke.SetShow(i % 2 == 0);
+        along->AddPoint(PointF(40.0f + 50 * i, 100.0f + 90 * i));
+        along->AddPoint(PointF(200.0f + 50 * i, 60.0f + 90 * i));
+        along->AddPoint(PointF(380.0f + 50 * i, 110.0f + 90 * i));
+        along->SetLabelPathFinished();
+        along->SetText(wxS("Along the coast"));
+        Put(base, ITEM_LABEL, along);
+    }
+}
+
+TEST_F(MapViewOpenRender, LabelsOfEveryStyleOpenAsThePlainRenderDraws)
+{
+    for (unsigned seed : {3u, 4u}) {
+        SCOPED_TRACE(seed);
+        ExpectSameOpen([seed](CVizOdirazaDoc&, CLandmassItem& base) {
+            LabelScene(base, 160, seed);
+            // Runs of roads and regions between the labels, drawn beside them.
+            MixedScene(base, 200, seed + 10, 800.0f);
+        });
+    }
+}
+
 // An island of the given coast, after the base landmass.
 CLandmassItem* PutIsland(CVizOdirazaDoc& doc, const std::vector<PointF>& coast)
 {

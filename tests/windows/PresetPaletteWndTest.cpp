@@ -212,6 +212,22 @@ TEST_F(PresetPaletteFixture, TitleNamesTheKindInThePaneCaption)
         EXPECT_EQ(m_palette->GetLabel(), row.title) << row.kind;
         EXPECT_EQ(m_top->m_aui.GetPane("Presets").caption, row.title) << row.kind;
     }
+    // Another kind of the same title leaves the frame's layout alone (another pane's pending
+    // change waits); a new title lays the frame out anew.
+    auto* other = new wxPanel(m_top);
+    m_top->m_aui.AddPane(other, wxAuiPaneInfo().Name("Other").Right());
+    m_top->m_aui.Update();
+    ASSERT_TRUE(other->IsShown());
+    m_top->m_aui.GetPane(other).Hide();
+    m_palette->SetItemType(ITEM_GUIDELINE);
+    EXPECT_EQ(m_palette->GetLabel(), "Presets");
+    EXPECT_TRUE(other->IsShown());
+    m_palette->SetItemType(ITEM_LABEL);
+    EXPECT_FALSE(other->IsShown());
+    EXPECT_EQ(m_top->m_aui.GetPane("Presets").caption, "Label Presets");
+    m_top->m_aui.DetachPane(other);
+    other->Destroy();
+    m_palette->SetItemType(0);
     // no kind: the controls are off
     EXPECT_FALSE(ThemeChoice()->IsEnabled());
     m_palette->SetItemType(ITEM_REGION);

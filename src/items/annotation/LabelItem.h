@@ -54,6 +54,9 @@ public:
     void Draw(SvgGraphics* graphics, double scale) override;
     bool ContainsPoint(CAppData appData) override;
     void RenderItem(Gdiplus::Graphics* graphics) override;
+    // As every item's, with a path label's whole render under the font lock (its bounds lay out
+    // its glyphs); a point label takes the lock only around its text layout and measuring.
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool preRender) override;
     Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool refresh) override;
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double zoom) override;

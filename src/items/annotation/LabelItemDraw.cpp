@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "gdiplus/Gdiplus.h"
@@ -52,10 +53,13 @@ void AddOctagon(GraphicsPath& path, const RectF& r)
 
 void CLabelItem::Draw(Graphics* graphics, bool, bool preRender, double zoom)
 {
-    if (labelType == LABEL_TYPE_POINT)
+    if (labelType == LABEL_TYPE_POINT) {
         DrawPointLabel(graphics, preRender, zoom);
-    else
-        DrawPathLabel(graphics, preRender, zoom);
+        return;
+    }
+    // Text along a path is laid out glyph by glyph while it is drawn.
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    DrawPathLabel(graphics, preRender, zoom);
 }
 
 void CLabelItem::Draw(SvgGraphics*, double) {}
@@ -67,6 +71,7 @@ RectF CLabelItem::GetBackgroundAreaRectangle()
     if (labelType != LABEL_TYPE_POINT)
         return kEmptyRect;
     const std::u16string s = Low16(text.empty() ? wxString(wxS("a")) : text);
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     FontFamily family(Low16(properties.m_font.GetFace()).c_str());
     StringFormat near;
     near.SetAlignment(StringAlignmentNear);
@@ -104,8 +109,7 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
     const std::u16string s16 = Low16(text);
     const int n = static_cast<int>(text.length());
 
-    // 1. Family, style, format, text brush.
-    Tools tools(properties, GetFontStyle(), size);
+    // 1. Text brush (the family, font and format are made where the text is laid out).
     const int textAlpha = properties.GetFontColorShow() ? static_cast<int>(opacity * 255.0 / 100.0) : 0;
     SolidBrush textBrush(WithAlpha(properties.m_font.GetColor(), textAlpha));
 
@@ -178,9 +182,14 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
     const PointF origin = preRender ? PointF(static_cast<REAL>(dx), static_cast<REAL>(dy))
                                     : PointF(static_cast<REAL>(bz.X + dx), static_cast<REAL>(bz.Y + dy));
     GraphicsPath textPath(FillModeWinding);
-    if (!s16.empty())
-        textPath.AddString(s16.c_str(), static_cast<INT>(s16.size()), &tools.family, GetFontStyle(),
-                           static_cast<REAL>(size * zoom), RectF(origin.X, origin.Y, 0.0f, 0.0f), &tools.format);
+    {
+        // Only the layout goes through the font libraries: the glyph path is drawn without the lock.
+        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+        Tools tools(properties, GetFontStyle(), size);
+        if (!s16.empty())
+            textPath.AddString(s16.c_str(), static_cast<INT>(s16.size()), &tools.family, GetFontStyle(),
+                               static_cast<REAL>(size * zoom), RectF(origin.X, origin.Y, 0.0f, 0.0f), &tools.format);
+    }
 
     const auto drawBackground = [&](const RectF& r, const Matrix* turn) {
         const BackgroundShape shape = properties.GetBackgroundShape();
@@ -391,6 +400,16 @@ void CLabelItem::CreateLabel(Bitmap** slot, bool simplify)
     itemID = GetNewUniqueID();
     RecomputeBoundingBox();
     PreRenderItem(false, wxString(), kEmptyRect);
+}
+
+void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
+{
+    if (labelType == LABEL_TYPE_POINT) {
+        CItem::PreRenderItem(live, name, rect);
+        return;
+    }
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    CItem::PreRenderItem(live, name, rect);
 }
 
 void CLabelItem::RenderItem(Graphics* graphics)

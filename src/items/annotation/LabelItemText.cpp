@@ -58,6 +58,12 @@ bool Tools::IsOk() const
     return family.GetLastStatus() == Ok && font.GetLastStatus() == Ok && font.IsAvailable();
 }
 
+std::recursive_mutex& FontLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 MeasuringSurface::MeasuringSurface() : bitmap(1, 1, PixelFormat32bppARGB), graphics(&bitmap) {}
 
 RectF Union(const RectF& a, const RectF& b)
@@ -95,13 +101,16 @@ RectF CLabelItem::GetTextRectangle()
         memo.style == style && memo.align == align && memo.text == measured && memo.face == properties.m_font.GetFace())
         return memo.box;
     RectF box = kEmptyRect;
-    MeasuringSurface surface;
-    Tools tools(properties, style, size);
-    if (tools.IsOk()) {
-        const std::u16string s = Low16(measured);
-        if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
-                                           RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
-            box = kEmptyRect;
+    {
+        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+        MeasuringSurface surface;
+        Tools tools(properties, style, size);
+        if (tools.IsOk()) {
+            const std::u16string s = Low16(measured);
+            if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
+                                               RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
+                box = kEmptyRect;
+        }
     }
     memo = TextBoxMemo{true, measured, properties.m_font.GetFace(), size, style, align, position, box};
     return box;
@@ -111,6 +120,7 @@ RectF CLabelItem::FindTightRectangle(Graphics* graphics, const wxString& value)
 {
     if (graphics == nullptr)
         return kEmptyRect;
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
     if (!tools.IsOk())
         return kEmptyRect;
@@ -127,6 +137,7 @@ RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int i
     if (graphics == nullptr || index <= 0 || index > static_cast<int>(value.length()))
         return kEmptyRect;
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
     if (!tools.IsOk())
         return kEmptyRect;

@@ -1,6 +1,8 @@
 #pragma once
 // What the label's sources share for text: the 16-bit copy handed to GDI+, the font family, font
-// and string format a label measures and draws with, and a 1 x 1 measuring surface.
+// and string format a label measures and draws with, a 1 x 1 measuring surface, and the lock that
+// labels drawn on worker threads hold around every call into the font libraries.
+#include <mutex>
 #include <string>
 #include <wx/string.h>
 
@@ -30,6 +32,12 @@ struct MeasuringSurface {
     Gdiplus::Bitmap bitmap;
     Gdiplus::Graphics graphics;
 };
+
+// The font libraries keep shared state of their own (families, layouts, font maps) and are not
+// safe to call from two threads at once: every label that measures or lays out text holds this
+// lock while it does (recursive: measuring calls nest). Filling and stroking the laid-out glyph
+// paths needs no lock.
+std::recursive_mutex& FontLock();
 
 // Left and top the smaller, right and bottom the larger of the two.
 Gdiplus::RectF Union(const Gdiplus::RectF& a, const Gdiplus::RectF& b);

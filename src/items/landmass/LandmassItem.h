@@ -227,6 +227,10 @@ public:
                         Gdiplus::Region& clip);
     // Rebuilds the combined bitmap of the landmass and its children, whole or inside dirty.
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF dirty, bool flag) override;
+    // The next combined pre-render composes the whole bitmap, whatever rectangle it is asked for
+    // (into the bitmap the landmass has, cleared, while its size holds), as one without a bitmap
+    // does: the first render of a map being opened.
+    void ComposeWholeNext() { composeWholeNext = true; }
     // The rectangle the combined pre-render gathered while the main frame was dragging.
     const int* GetAccumulatedChangeRect() const { return dragRenderRect; }
     // While on, the combined pre-render only gathers what it is asked to recompose (the bounds
@@ -270,6 +274,7 @@ private:
     // The rotated bounds of the kinds that may stand beyond the coast, for the bitmap's extent.
     std::unique_ptr<CChildBoxes> dangleBoxes;
     bool childIndexUsed = true;
+    bool composeWholeNext = false;
 
     // The bounds a child is tested with in its layer of the combined compose.
     static Gdiplus::RectF BoundsForStep(CItem* child, ItemType kind);

@@ -136,11 +136,9 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     const INT W = static_cast<INT>(wd);
     const INT H = static_cast<INT>(hd);
     bool fresh = false;
+    // A whole compose into a bitmap of the right size clears and reuses it: a new bitmap of a
+    // big map costs far more in fresh memory than the clear does.
     if (bitmap == nullptr) {
-        fresh = true;
-    } else if (w == 0 || h == 0) {
-        delete bitmap;
-        bitmap = nullptr;
         fresh = true;
     } else if (static_cast<INT>(bitmap->GetWidth()) != W || static_cast<INT>(bitmap->GetHeight()) != H) {
         delete bitmap;
@@ -159,7 +157,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
 
     const REAL tBx = std::trunc(b.X), tBy = std::trunc(b.Y);
     const REAL tDx = std::trunc(d.X), tDy = std::trunc(d.Y);
-    bool whole = w == 0 || h == 0 || fresh;
+    bool whole = w == 0 || h == 0 || fresh || composeWholeNext;
+    composeWholeNext = false;
     if ((tDx < tBx && tDx + W > tBx + std::trunc(std::ceil(b.Width))) ||
         (tDy < tBy && tDy + H > tBy + std::trunc(std::ceil(b.Height))))
         whole = true;

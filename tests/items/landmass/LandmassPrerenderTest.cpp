@@ -3,6 +3,9 @@
 // base landmass.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/dungeon/RoomProperties.h"
 
@@ -149,6 +152,57 @@ TEST(LandmassPrerender, OpacityIsAppliedOnceToWhatWasRecomposed)
     r.land.PreRenderCombined(false, wxString(), dirty, false);
     EXPECT_EQ(r.At(100, 100).GetA(), 127);
     EXPECT_EQ(r.At(150, 150).GetA(), 127);
+}
+
+// A whole compose into the bitmap the landmass already has (stale pixels of a child taken away
+// in it) gives the bytes a compose into a new bitmap gives: asked with no rectangle, or with a
+// small one after ComposeWholeNext (as the first render of an opened map asks).
+TEST(LandmassPrerender, AWholeComposeIntoTheKeptBitmapEqualsOneIntoANewBitmap)
+{
+    const auto bytes = [](Bitmap* bitmap) {
+        std::vector<std::uint8_t> out;
+        const Rect all(0, 0, INT(bitmap->GetWidth()), INT(bitmap->GetHeight()));
+        BitmapData data;
+        if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+            return out;
+        for (INT y = 0; y < all.Height; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+            out.insert(out.end(), row, row + std::size_t(all.Width) * 4);
+        }
+        bitmap->UnlockBits(&data);
+        return out;
+    };
+    for (const bool base : {false, true})
+        for (const int opacity : {100, 50})
+            for (const bool askedWhole : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "base " << base << ", opacity " << opacity << ", asked whole "
+                                                << askedWhole);
+                Rendered r(base);
+                r.land.properties.m_opacity = opacity;
+                r.Add(ITEM_ZONE, RectF(60, 60, 70, 70));
+                r.Add(ITEM_ROAD, RectF(30, 120, 150, 40));
+                CItem* gone = r.Add(ITEM_REGION, RectF(40, 40, 60, 60));
+                r.land.PreRenderCombined(false, wxString(), RectF(), false);
+                Bitmap* kept = r.Combined();
+                ASSERT_NE(kept, nullptr);
+                r.land.lists[ITEM_REGION].clear();
+                delete gone;
+                if (askedWhole) {
+                    r.land.ComposeWholeNext();
+                    r.land.PreRenderCombined(false, wxString(), RectF(150, 150, 4, 4), false);
+                } else {
+                    r.land.PreRenderCombined(false, wxString(), RectF(), false);
+                }
+                ASSERT_EQ(kept, r.Combined());
+                const std::vector<std::uint8_t> reused = bytes(kept);
+                Bitmap** slot = r.land.GetCombinedBitmapSlot();
+                delete *slot;
+                *slot = nullptr;
+                r.land.PreRenderCombined(false, wxString(), RectF(), false);
+                ASSERT_NE(r.Combined(), nullptr);
+                EXPECT_FALSE(reused.empty());
+                EXPECT_TRUE(reused == bytes(r.Combined()));
+            }
 }
 
 TEST(LandmassPrerender, TheBaseLandmassComposesLegendsAndDoesNotCutRegions)

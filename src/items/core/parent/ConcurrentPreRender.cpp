@@ -28,10 +28,15 @@ bool PreRendersAlone(CItem* child)
 {
     if (child == nullptr)
         return false;
-    // Textures are looked up (and loaded on first use) in the shared texture library; text goes
-    // through the font libraries, which keep shared state of their own: both stay on the calling
-    // thread.
+    // Textures are looked up (and loaded on first use) in the shared texture library: those stay
+    // on the calling thread. A point label lays out and measures its text under the font lock and
+    // draws the glyph paths it got on its own; a path label lays its glyphs out all the time it
+    // draws, and stays.
     switch (child->GetItemType()) {
+    case ITEM_LABEL:
+        if (auto* label = dynamic_cast<CLabelItem*>(child))
+            return label->GetLabelType() == LABEL_TYPE_POINT;
+        return false;
     case ITEM_ROAD:
         if (auto* road = dynamic_cast<CRoadItem*>(child))
             return !road->properties.m_texture.GetShow();
@@ -51,7 +56,10 @@ bool PreRendersAlone(CItem* child)
 
 bool PreRendersAnyTime(CItem* child)
 {
-    return child != nullptr && child->GetItemType() == ITEM_LABEL && dynamic_cast<CLabelItem*>(child) != nullptr;
+    if (child == nullptr || child->GetItemType() != ITEM_LABEL)
+        return false;
+    auto* label = dynamic_cast<CLabelItem*>(child);
+    return label != nullptr && label->GetLabelType() != LABEL_TYPE_POINT;
 }
 
 int Workers()

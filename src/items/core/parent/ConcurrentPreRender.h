@@ -2,7 +2,7 @@
 // Pre-rendering many children at once: a full re-render (no id list) of a big map draws every
 // child into its own cached bitmap, and most kinds read nothing but their own fields while they
 // do. Those children are drawn on a few worker threads while the caller waits; every other child
-// (parents, text, kinds that read shared image libraries) stays on the calling thread.
+// (parents, path labels, kinds that read shared image libraries) stays on the calling thread.
 #include <functional>
 #include <vector>
 
@@ -12,12 +12,13 @@ namespace concurrentprerender {
 
 // Whether the child's full pre-render writes only the child itself (and its own bitmap), and
 // reads besides only what no pre-render changes (a river looks up its parent's outline): roads,
-// rivers and regions that show no texture. Lakes read the rivers' outlines, and stay out.
+// rivers and regions that show no texture, and point labels (their text laid out under the
+// labels' font lock). Lakes read the rivers' outlines, and stay out.
 bool PreRendersAlone(CItem* child);
 
 // Whether the child's pre-render reads no other item and no other item reads its state while
 // drawing, so that it may be drawn at any point of a full re-render, but only on the calling
-// thread: labels (their text goes through the font libraries).
+// thread: path labels (their glyphs are laid out through the font libraries all the while).
 bool PreRendersAnyTime(CItem* child);
 
 // Calls render on each item, on up to Workers() threads side by side, and meanwhile, while

@@ -36,7 +36,11 @@ TEST_F(ConcurrentPreRender, OnlyKindsThatReadNothingSharedGoToTheWorkers)
     std::unique_ptr<CItem> region(CreateChildOfKind(ITEM_REGION)), texturedRegion(CreateChildOfKind(ITEM_REGION));
     dynamic_cast<CRegionItem&>(*region).properties.m_texture.SetShow(false);
     dynamic_cast<CRegionItem&>(*texturedRegion).properties.m_texture.SetShow(true);
-    CLabelItem label;
+    CLabelItem label, pathLabel;
+    CLabelToolSettings alongPath;
+    alongPath.LabelKind = LABEL_TYPE_PATH;
+    pathLabel.SetToolSettings(&alongPath);
+    ASSERT_EQ(LABEL_TYPE_PATH, pathLabel.GetLabelType());
     CFeatureItem feature;
     CLandmassItem landmass;
     const struct {
@@ -49,7 +53,8 @@ TEST_F(ConcurrentPreRender, OnlyKindsThatReadNothingSharedGoToTheWorkers)
                  {"textured river", &texturedRiver, false, false},
                  {"region", region.get(), true, false},
                  {"textured region", texturedRegion.get(), false, false},
-                 {"label", &label, false, true},
+                 {"point label", &label, true, false},
+                 {"path label", &pathLabel, false, true},
                  {"feature", &feature, false, false},
                  {"landmass", &landmass, false, false},
                  {"none", nullptr, false, false}};
