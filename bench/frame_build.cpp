@@ -1,8 +1,9 @@
-// Building and closing the real main frame (its properties window with every panel, the tool
-// options with every tool bar, the panes), and 370 number fields (as many as the frame holds)
-// built and destroyed, each against as many of the toolkit's plain combo controls (with a popup
-// made when first shown) built and destroyed the same way, in the same run. Every window
-// test builds the frame once, and so does the program's start.
+// Building and closing the real main frame (its properties window, which makes each panel when
+// first needed, the tool options with the bars they build at the start, the panes), and 370
+// number fields (as many as the frame held when it built every panel and bar) built and
+// destroyed, each against as many of the toolkit's plain combo controls (with a popup made when
+// first shown) built and destroyed the same way, in the same run. Every window test builds the
+// frame once, and so does the program's start.
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"

@@ -134,30 +134,59 @@ CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPo
         GetSizer()->Fit(this);
 }
 
+// The bars built with the host; the others are built the first time they are needed. These are
+// the landmass bar, which waits in the sizer, the bars whose pen panels report their defaults'
+// tension to the main frame once built (a report belongs to the start), and the bars that set
+// the row's height (the transform bar's fields and buttons outgrow the others').
+constexpr CToolOptionsWndWx::Bar kStartBars[] = {
+    CToolOptionsWndWx::BAR_TRANSFORM, CToolOptionsWndWx::BAR_PARTITION, CToolOptionsWndWx::BAR_POINTS_EDIT,
+    CToolOptionsWndWx::BAR_LANDMASS,  CToolOptionsWndWx::BAR_REGION,    CToolOptionsWndWx::BAR_BOUNDARY,
+    CToolOptionsWndWx::BAR_LAKE,      CToolOptionsWndWx::BAR_RIVER,     CToolOptionsWndWx::BAR_ROAD,
+    CToolOptionsWndWx::BAR_CONTOUR_REGION, CToolOptionsWndWx::BAR_CAVE, CToolOptionsWndWx::BAR_ZONE,
+};
+
 void CToolOptionsWndWx::CreateControls()
 {
     m_sizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(m_sizer);
-    for (int i = 0; i < kBarCount; ++i) {
-        wxWindow* bar = kFactories[i](this, kBars[i]);
-        bar->SetExtraStyle(0);
-        bar->SetName(kBars[i].windowName);
-        m_bars[i] = bar;
-        if (i == BAR_LANDMASS)
-            m_sizer->Add(bar, 0, wxALIGN_CENTER_VERTICAL, 0);
-        else
-            bar->Hide();
-    }
+    for (Bar index : kStartBars)
+        GetBar(index);
+    // the landmass bar waits in the sizer, hidden, for the first tool
+    wxWindow* landmass = m_bars[BAR_LANDMASS];
+    landmass->Show();
+    m_sizer->Add(landmass, 0, wxALIGN_CENTER_VERTICAL, 0);
     SetLeastSize();
-    m_bars[BAR_LANDMASS]->Hide();
+    landmass->Hide();
 }
 
-// The row is as tall as the tallest bar at the current size (the transform bar's fields and
-// buttons outgrow the landmass bar's), so that whichever bar shows has room for all its controls.
+wxWindow* CToolOptionsWndWx::GetBar(int index)
+{
+    if (m_bars[index] != nullptr || m_sizer == nullptr)
+        return m_bars[index];
+    wxWindow* bar = kFactories[index](this, kBars[index]);
+    bar->SetExtraStyle(0);
+    bar->SetName(kBars[index].windowName);
+    bar->Hide();
+    m_bars[index] = bar;
+    // the look the bars built before it were given
+    VisitLookBars(
+        [this](auto* look) {
+            if (m_uiSizeSet)
+                look->SetUISize(m_uiSize);
+            if (m_colorTempSet)
+                look->SetAppColorTemp(m_colorTemp);
+        },
+        index);
+    return bar;
+}
+
+// The row is as tall as the tallest bar at the current size (measured on the bars built with the
+// host, among them the tallest), so that whichever bar shows has room for all its controls.
 void CToolOptionsWndWx::SetLeastSize()
 {
     int height = 0;
-    for (wxWindow* bar : m_bars) {
+    for (Bar index : kStartBars) {
+        wxWindow* bar = m_bars[index];
         bar->InvalidateBestSize();
         height = std::max(height, bar->GetBestSize().y);
     }
@@ -199,7 +228,7 @@ void CToolOptionsWndWx::SetShapeEditParams(bool pathItem, bool editableSegments,
 
 void CToolOptionsWndWx::LoadBar(int index, const CToolSettings& record)
 {
-    wxWindow* bar = m_bars[index];
+    wxWindow* bar = GetBar(index);
     if (bar == nullptr)
         return;
     // The bars whose record travels with the map values of the shape panel.
@@ -271,53 +300,60 @@ void CToolOptionsWndWx::SetToolWindow(ToolType type, ToolSubType tool, const CTo
     if (m_sizer->GetItemCount() > 0)
         m_sizer->Detach(0);
     for (wxWindow* bar : m_bars)
-        bar->Hide();
+        if (bar != nullptr)
+            bar->Hide();
     // 6.
     if (index < 0)
         return;
-    m_sizer->Insert(0, m_bars[index], 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_bars[index]->Show();
+    wxWindow* bar = GetBar(index);
+    m_sizer->Insert(0, bar, 0, wxALIGN_CENTER_VERTICAL, 0);
+    bar->Show();
     Layout();
 }
 
 template <class F>
-void CToolOptionsWndWx::VisitLookBars(F&& visit)
+void CToolOptionsWndWx::VisitLookBars(F&& visit, int only)
 {
-    visit(GetBarAs<CPointsEditToolbar>(BAR_POINTS_EDIT));
-    visit(GetBarAs<CMeasureToolbar>(BAR_MEASURE));
-    visit(GetBarAs<CFeatureToolbar>(BAR_FEATURE));
-    visit(GetBarAs<CLabelToolbar>(BAR_LABEL));
-    visit(GetBarAs<CShapeToolbar>(BAR_SHAPE));
-    visit(GetBarAs<CTransformToolbar>(BAR_TRANSFORM));
-    visit(GetBarAs<CLightSourceToolbar>(BAR_LIGHT_SOURCE));
-    visit(GetBarAs<CLegendToolbar>(BAR_LEGEND));
-    visit(GetBarAs<CLandmassToolbar>(BAR_LANDMASS));
-    visit(GetBarAs<CRegionToolbar>(BAR_REGION));
-    visit(GetBarAs<CBoundaryToolbar>(BAR_BOUNDARY));
-    visit(GetBarAs<CLakeToolbar>(BAR_LAKE));
-    visit(GetBarAs<CRiverToolbar>(BAR_RIVER));
-    visit(GetBarAs<CRoadToolbar>(BAR_ROAD));
-    visit(GetBarAs<CRailroadToolbar>(BAR_RAILROAD));
-    visit(GetBarAs<CContourRegionToolbar>(BAR_CONTOUR_REGION));
-    visit(GetBarAs<CRoomToolbar>(BAR_ROOM));
-    visit(GetBarAs<CCaveToolbar>(BAR_CAVE));
-    visit(GetBarAs<CPoolToolbar>(BAR_POOL));
-    visit(GetBarAs<CStructureToolbar>(BAR_STRUCTURE));
-    visit(GetBarAs<CWallToolbar>(BAR_WALL));
-    visit(GetBarAs<CStairsToolbar>(BAR_STAIRS));
-    visit(GetBarAs<CZoneToolbar>(BAR_ZONE));
-    visit(GetBarAs<CPathToolbar>(BAR_PATH));
-    visit(GetBarAs<CStreamToolbar>(BAR_STREAM));
-    visit(GetBarAs<CPlotToolbar>(BAR_PLOT));
-    visit(GetBarAs<CBuildingToolbar>(BAR_BUILDING));
-    visit(GetBarAs<CCityWallToolbar>(BAR_CITY_WALL));
-    visit(GetBarAs<CWallTowerToolbar>(BAR_WALL_TOWER));
+    const auto one = [this, only, &visit](int index, auto* type) {
+        if (m_bars[index] != nullptr && (only < 0 || only == index))
+            visit(static_cast<decltype(type)>(m_bars[index]));
+    };
+    one(BAR_POINTS_EDIT, static_cast<CPointsEditToolbar*>(nullptr));
+    one(BAR_MEASURE, static_cast<CMeasureToolbar*>(nullptr));
+    one(BAR_FEATURE, static_cast<CFeatureToolbar*>(nullptr));
+    one(BAR_LABEL, static_cast<CLabelToolbar*>(nullptr));
+    one(BAR_SHAPE, static_cast<CShapeToolbar*>(nullptr));
+    one(BAR_TRANSFORM, static_cast<CTransformToolbar*>(nullptr));
+    one(BAR_LIGHT_SOURCE, static_cast<CLightSourceToolbar*>(nullptr));
+    one(BAR_LEGEND, static_cast<CLegendToolbar*>(nullptr));
+    one(BAR_LANDMASS, static_cast<CLandmassToolbar*>(nullptr));
+    one(BAR_REGION, static_cast<CRegionToolbar*>(nullptr));
+    one(BAR_BOUNDARY, static_cast<CBoundaryToolbar*>(nullptr));
+    one(BAR_LAKE, static_cast<CLakeToolbar*>(nullptr));
+    one(BAR_RIVER, static_cast<CRiverToolbar*>(nullptr));
+    one(BAR_ROAD, static_cast<CRoadToolbar*>(nullptr));
+    one(BAR_RAILROAD, static_cast<CRailroadToolbar*>(nullptr));
+    one(BAR_CONTOUR_REGION, static_cast<CContourRegionToolbar*>(nullptr));
+    one(BAR_ROOM, static_cast<CRoomToolbar*>(nullptr));
+    one(BAR_CAVE, static_cast<CCaveToolbar*>(nullptr));
+    one(BAR_POOL, static_cast<CPoolToolbar*>(nullptr));
+    one(BAR_STRUCTURE, static_cast<CStructureToolbar*>(nullptr));
+    one(BAR_WALL, static_cast<CWallToolbar*>(nullptr));
+    one(BAR_STAIRS, static_cast<CStairsToolbar*>(nullptr));
+    one(BAR_ZONE, static_cast<CZoneToolbar*>(nullptr));
+    one(BAR_PATH, static_cast<CPathToolbar*>(nullptr));
+    one(BAR_STREAM, static_cast<CStreamToolbar*>(nullptr));
+    one(BAR_PLOT, static_cast<CPlotToolbar*>(nullptr));
+    one(BAR_BUILDING, static_cast<CBuildingToolbar*>(nullptr));
+    one(BAR_CITY_WALL, static_cast<CCityWallToolbar*>(nullptr));
+    one(BAR_WALL_TOWER, static_cast<CWallTowerToolbar*>(nullptr));
 }
 
 
 void CToolOptionsWndWx::SetUISize(UISize size)
 {
     m_uiSize = size;
+    m_uiSizeSet = true;
     if (m_sizer == nullptr)
         return;
     VisitLookBars([size](auto* bar) { bar->SetUISize(size); });
@@ -329,6 +365,7 @@ void CToolOptionsWndWx::SetUISize(UISize size)
 void CToolOptionsWndWx::SetAppColorTemp(AppColorTemp temperature)
 {
     m_colorTemp = temperature;
+    m_colorTempSet = true;
     if (m_sizer == nullptr)
         return;
     VisitLookBars([temperature](auto* bar) { bar->SetAppColorTemp(temperature); });

@@ -1,6 +1,7 @@
 #pragma once
 // The tool options window: the panel of the main frame's "Tool Options Window" pane that owns one
-// settings bar per tool (36 bars, built once) and shows the bar of the current tool, or none. The
+// settings bar per tool (36 bars, each built the first time it is needed, so that a frame builds
+// only the bars of the tools it uses) and shows the bar of the current tool, or none. The
 // frame tells it the current tool with that tool's record, and the facts about the map and the
 // selection that some bars show; the bars post their changes to the frame themselves.
 #include <wx/panel.h>
@@ -58,15 +59,18 @@ public:
     void SetMapInfo(double resolution, const wxString& worldUnitName, double worldUnitValue, double mapUnit);
     void SetShapeEditParams(bool pathItem, bool editableSegments, bool openPath);
 
-    // Stores the look and passes it to the 29 bars that show images.
+    // Stores the look and passes it to those of the 29 bars that show images built so far; a bar
+    // built later takes it when built.
     void SetUISize(UISize size);
     void SetAppColorTemp(AppColorTemp temperature);
 
     // The bar of a tool, -1 for a tool without one.
     static int BarIndexFor(ToolType type, ToolSubType tool);
-    wxWindow* GetBar(int index) const { return m_bars[index]; }
+    // The bar at the index, built (hidden, with the host's look) if need be; null on a host
+    // made without bars.
+    wxWindow* GetBar(int index);
     template <class BarClass>
-    BarClass* GetBarAs(int index) const { return static_cast<BarClass*>(m_bars[index]); }
+    BarClass* GetBarAs(int index) { return static_cast<BarClass*>(GetBar(index)); }
 
     ToolType GetCurrentToolType() const { return m_toolType; }
     ToolSubType GetCurrentTool() const { return m_tool; }
@@ -85,8 +89,9 @@ protected:
 
 private:
     void LoadBar(int index, const CToolSettings& record);
+    // Calls visit with each built bar that shows images, or with the one at only.
     template <class F>
-    void VisitLookBars(F&& visit);
+    void VisitLookBars(F&& visit, int only = -1);
     void SetLeastSize();
 
     wxBoxSizer* m_sizer = nullptr;
@@ -104,6 +109,9 @@ private:
     wxString m_worldUnitName;
     UISize m_uiSize = UI_SIZE_SMALL;
     AppColorTemp m_colorTemp = APP_COLOR_COOL;
+    // Whether SetUISize or SetAppColorTemp has been called: a bar built later takes the look.
+    bool m_uiSizeSet = false;
+    bool m_colorTempSet = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -131,50 +131,50 @@ bool CPropertiesWndWx::LoadRecord(const CItemProperties* record, bool toolDefaul
     switch (record->GetItemType()) {
     case ITEM_CANVAS:
         if (const auto* canvas = dynamic_cast<const CCanvasProperties*>(record)) {
-            LoadCanvas(m_pCanvasPanel, *canvas);
+            LoadCanvas(GetCanvasPanel(), *canvas);
             return true;
         }
         return false;
-    case ITEM_LANDMASS: return LoadStandard(m_pLandmassPanel, record, indices, locked, true);
-    case ITEM_REGION: return LoadStandard(m_pRegionPanel, record, indices, locked);
-    case ITEM_BOUNDARY: return LoadStandard(m_pBoundaryPanel, record, indices, locked);
-    case ITEM_WATER: return LoadStandard(m_pLakePanel, record, indices, locked);
-    case ITEM_RIVER: return LoadOwnTool(m_pRiverPanel, record, toolDefaults, indices, locked);
-    case ITEM_ROAD: return LoadOwnTool(m_pRoadPanel, record, toolDefaults, indices, locked);
-    case ITEM_TRAVEL_ROUTE: return LoadOwn(m_pTravelroutePanel, record, indices, locked);
-    case ITEM_CORRIDOR: return LoadOwnTool(m_pCorridorPanel, record, toolDefaults, indices, locked);
-    case ITEM_CLOSED_AREA: return LoadStandard(m_pRoomPanel, record, indices, locked);
-    case ITEM_CAVE: return LoadStandard(m_pCavePanel, record, indices, locked);
-    case ITEM_POOL: return LoadStandard(m_pPoolPanel, record, indices, locked);
-    case ITEM_WALL: return LoadOwnTool(m_pWallPanel, record, toolDefaults, indices, locked);
-    case ITEM_STRUCTURE: return LoadStandard(m_pStructurePanel, record, indices, locked);
-    case ITEM_STAIRS: return LoadStandard(m_pStairPanel, record, indices, locked);
-    case ITEM_DOOR_WINDOW: return LoadStandard(m_pDoorWinPanel, record, indices, locked);
-    case ITEM_PATH: return LoadOwnTool(m_pPathPanel, record, toolDefaults, indices, locked);
-    case ITEM_STREAM: return LoadOwnTool(m_pStreamPanel, record, toolDefaults, indices, locked);
-    case ITEM_ZONE: return LoadStandard(m_pZonePanel, record, indices, locked);
-    case ITEM_SHAPE: return LoadStandard(m_pShapePanel, record, indices, locked);
-    case ITEM_RAILROAD: return LoadOwn(m_pRailroadPanel, record, indices, locked);
-    case ITEM_LINE: return LoadOwn(m_pLinePanel, record, indices, locked);
-    case ITEM_PLOT: return LoadStandard(m_pPlotPanel, record, indices, locked);
-    case ITEM_BUILDING: return LoadStandard(m_pBuildingPanel, record, indices, locked);
-    case ITEM_CITY_WALL: return LoadOwnTool(m_pCityWallPanel, record, toolDefaults, indices, locked);
-    case ITEM_WALL_TOWER: return LoadOwn(m_pWallTowerPanel, record, indices, locked);
-    case ITEM_BRIDGE: return LoadOwnTool(m_pBridgePanel, record, toolDefaults, indices, locked);
-    case ITEM_LIGHT_SOURCE: return LoadOwn(m_pLightSourcePanel, record, indices, locked);
-    case ITEM_CONTOUR_REGION: return LoadStandard(m_pContourRegionPanel, record, indices, locked);
+    case ITEM_LANDMASS: return LoadStandard(GetLandmassPanel(), record, indices, locked, true);
+    case ITEM_REGION: return LoadStandard(GetRegionPanel(), record, indices, locked);
+    case ITEM_BOUNDARY: return LoadStandard(GetBoundaryPanel(), record, indices, locked);
+    case ITEM_WATER: return LoadStandard(GetLakePanel(), record, indices, locked);
+    case ITEM_RIVER: return LoadOwnTool(GetRiverPanel(), record, toolDefaults, indices, locked);
+    case ITEM_ROAD: return LoadOwnTool(GetRoadPanel(), record, toolDefaults, indices, locked);
+    case ITEM_TRAVEL_ROUTE: return LoadOwn(GetTravelroutePanel(), record, indices, locked);
+    case ITEM_CORRIDOR: return LoadOwnTool(GetCorridorPanel(), record, toolDefaults, indices, locked);
+    case ITEM_CLOSED_AREA: return LoadStandard(GetRoomPanel(), record, indices, locked);
+    case ITEM_CAVE: return LoadStandard(GetCavePanel(), record, indices, locked);
+    case ITEM_POOL: return LoadStandard(GetPoolPanel(), record, indices, locked);
+    case ITEM_WALL: return LoadOwnTool(GetWallPanel(), record, toolDefaults, indices, locked);
+    case ITEM_STRUCTURE: return LoadStandard(GetStructurePanel(), record, indices, locked);
+    case ITEM_STAIRS: return LoadStandard(GetStairPanel(), record, indices, locked);
+    case ITEM_DOOR_WINDOW: return LoadStandard(GetDoorWinPanel(), record, indices, locked);
+    case ITEM_PATH: return LoadOwnTool(GetPathPanel(), record, toolDefaults, indices, locked);
+    case ITEM_STREAM: return LoadOwnTool(GetStreamPanel(), record, toolDefaults, indices, locked);
+    case ITEM_ZONE: return LoadStandard(GetZonePanel(), record, indices, locked);
+    case ITEM_SHAPE: return LoadStandard(GetShapePanel(), record, indices, locked);
+    case ITEM_RAILROAD: return LoadOwn(GetRailroadPanel(), record, indices, locked);
+    case ITEM_LINE: return LoadOwn(GetLinePanel(), record, indices, locked);
+    case ITEM_PLOT: return LoadStandard(GetPlotPanel(), record, indices, locked);
+    case ITEM_BUILDING: return LoadStandard(GetBuildingPanel(), record, indices, locked);
+    case ITEM_CITY_WALL: return LoadOwnTool(GetCityWallPanel(), record, toolDefaults, indices, locked);
+    case ITEM_WALL_TOWER: return LoadOwn(GetWallTowerPanel(), record, indices, locked);
+    case ITEM_BRIDGE: return LoadOwnTool(GetBridgePanel(), record, toolDefaults, indices, locked);
+    case ITEM_LIGHT_SOURCE: return LoadOwn(GetLightSourcePanel(), record, indices, locked);
+    case ITEM_CONTOUR_REGION: return LoadStandard(GetContourRegionPanel(), record, indices, locked);
     case ITEM_WINDROSE:
         // Counts as changed whatever the copy did, so its title follows the tool flag.
-        return LoadOwn(m_pWindrosePanel, record, indices, locked);
-    case ITEM_LEGEND: return LoadStandard(m_pLegendPanel, record, indices, locked);
-    case ITEM_LABEL: return LoadStandard(m_pLabelPanel, record, indices, locked);
+        return LoadOwn(GetWindrosePanel(), record, indices, locked);
+    case ITEM_LEGEND: return LoadStandard(GetLegendPanel(), record, indices, locked);
+    case ITEM_LABEL: return LoadStandard(GetLabelPanel(), record, indices, locked);
     case ITEM_FEATURE:
         if (nameOnly && m_featureType == FEATURE_TYPE_COMBINED) {
-            m_pNameOnlyPanel->SetName(record->m_name.GetName());
+            GetNameOnlyPanel()->SetName(record->m_name.GetName());
             return false;
         }
-        return LoadOwnTool(m_pFeaturePanel, record, toolDefaults, indices, locked);
-    case ITEM_LINK: return LoadOwn(m_pLinkPanel, record, indices, locked);
+        return LoadOwnTool(GetFeaturePanel(), record, toolDefaults, indices, locked);
+    case ITEM_LINK: return LoadOwn(GetLinkPanel(), record, indices, locked);
     default: return false;
     }
 }
@@ -195,7 +195,7 @@ void CPropertiesWndWx::SetProperties(CItemProperties* record, CTheme, bool toolD
 void CPropertiesWndWx::SetCanvasProperties(CCanvasProperties record)
 {
     Refresh(true);
-    LoadCanvas(m_pCanvasPanel, record);
+    LoadCanvas(GetCanvasPanel(), record);
     SetPropertyWindow(ITEM_CANVAS, false);
 }
 
@@ -204,43 +204,43 @@ void CPropertiesWndWx::SetFromPreset(CItemProperties* preset, ItemType kind, boo
     if (preset == nullptr)
         return;
     switch (kind) {
-    case ITEM_CANVAS: m_pCanvasPanel->SetFromPreset(preset); break;
-    case ITEM_LANDMASS: PresetStandard(m_pLandmassPanel, preset, keepFlags); break;
-    case ITEM_REGION: PresetStandard(m_pRegionPanel, preset, keepFlags); break;
-    case ITEM_BOUNDARY: PresetStandard(m_pBoundaryPanel, preset, keepFlags); break;
-    case ITEM_WATER: PresetStandard(m_pLakePanel, preset, keepFlags); break;
-    case ITEM_RIVER: PresetToolFlag(m_pRiverPanel, preset, keepFlags); break;
-    case ITEM_ROAD: PresetToolFlag(m_pRoadPanel, preset, keepFlags); break;
-    case ITEM_TRAVEL_ROUTE: PresetOwn(m_pTravelroutePanel, preset, keepFlags); break;
-    case ITEM_CORRIDOR: PresetToolFlag(m_pCorridorPanel, preset, keepFlags); break;
-    case ITEM_CLOSED_AREA: PresetStandard(m_pRoomPanel, preset, keepFlags); break;
-    case ITEM_CAVE: PresetStandard(m_pCavePanel, preset, keepFlags); break;
-    case ITEM_POOL: PresetStandard(m_pPoolPanel, preset, keepFlags); break;
-    case ITEM_WALL: PresetToolFlag(m_pWallPanel, preset, keepFlags); break;
-    case ITEM_STRUCTURE: PresetStandard(m_pStructurePanel, preset, keepFlags); break;
-    case ITEM_STAIRS: PresetStandard(m_pStairPanel, preset, keepFlags); break;
-    case ITEM_DOOR_WINDOW: PresetStandard(m_pDoorWinPanel, preset, keepFlags); break;
-    case ITEM_PATH: PresetToolFlag(m_pPathPanel, preset, keepFlags); break;
-    case ITEM_STREAM: PresetToolFlag(m_pStreamPanel, preset, keepFlags); break;
-    case ITEM_ZONE: PresetStandard(m_pZonePanel, preset, keepFlags); break;
-    case ITEM_SHAPE: PresetStandard(m_pShapePanel, preset, keepFlags); break;
-    case ITEM_RAILROAD: PresetOwn(m_pRailroadPanel, preset, keepFlags); break;
-    case ITEM_LINE: PresetOwn(m_pLinePanel, preset, keepFlags); break;
-    case ITEM_PLOT: PresetStandard(m_pPlotPanel, preset, keepFlags); break;
-    case ITEM_BUILDING: PresetOwn(m_pBuildingPanel, preset, keepFlags); break;
-    case ITEM_CITY_WALL: PresetToolFlag(m_pCityWallPanel, preset, keepFlags); break;
-    case ITEM_WALL_TOWER: PresetOwn(m_pWallTowerPanel, preset, keepFlags); break;
-    case ITEM_BRIDGE: PresetToolFlag(m_pBridgePanel, preset, keepFlags); break;
-    case ITEM_LIGHT_SOURCE: PresetOwn(m_pLightSourcePanel, preset, keepFlags); break;
-    case ITEM_CONTOUR_REGION: PresetStandard(m_pContourRegionPanel, preset, keepFlags); break;
-    case ITEM_WINDROSE: PresetOwn(m_pWindrosePanel, preset, keepFlags); break;
-    case ITEM_LEGEND: PresetStandard(m_pLegendPanel, preset, keepFlags); break;
+    case ITEM_CANVAS: GetCanvasPanel()->SetFromPreset(preset); break;
+    case ITEM_LANDMASS: PresetStandard(GetLandmassPanel(), preset, keepFlags); break;
+    case ITEM_REGION: PresetStandard(GetRegionPanel(), preset, keepFlags); break;
+    case ITEM_BOUNDARY: PresetStandard(GetBoundaryPanel(), preset, keepFlags); break;
+    case ITEM_WATER: PresetStandard(GetLakePanel(), preset, keepFlags); break;
+    case ITEM_RIVER: PresetToolFlag(GetRiverPanel(), preset, keepFlags); break;
+    case ITEM_ROAD: PresetToolFlag(GetRoadPanel(), preset, keepFlags); break;
+    case ITEM_TRAVEL_ROUTE: PresetOwn(GetTravelroutePanel(), preset, keepFlags); break;
+    case ITEM_CORRIDOR: PresetToolFlag(GetCorridorPanel(), preset, keepFlags); break;
+    case ITEM_CLOSED_AREA: PresetStandard(GetRoomPanel(), preset, keepFlags); break;
+    case ITEM_CAVE: PresetStandard(GetCavePanel(), preset, keepFlags); break;
+    case ITEM_POOL: PresetStandard(GetPoolPanel(), preset, keepFlags); break;
+    case ITEM_WALL: PresetToolFlag(GetWallPanel(), preset, keepFlags); break;
+    case ITEM_STRUCTURE: PresetStandard(GetStructurePanel(), preset, keepFlags); break;
+    case ITEM_STAIRS: PresetStandard(GetStairPanel(), preset, keepFlags); break;
+    case ITEM_DOOR_WINDOW: PresetStandard(GetDoorWinPanel(), preset, keepFlags); break;
+    case ITEM_PATH: PresetToolFlag(GetPathPanel(), preset, keepFlags); break;
+    case ITEM_STREAM: PresetToolFlag(GetStreamPanel(), preset, keepFlags); break;
+    case ITEM_ZONE: PresetStandard(GetZonePanel(), preset, keepFlags); break;
+    case ITEM_SHAPE: PresetStandard(GetShapePanel(), preset, keepFlags); break;
+    case ITEM_RAILROAD: PresetOwn(GetRailroadPanel(), preset, keepFlags); break;
+    case ITEM_LINE: PresetOwn(GetLinePanel(), preset, keepFlags); break;
+    case ITEM_PLOT: PresetStandard(GetPlotPanel(), preset, keepFlags); break;
+    case ITEM_BUILDING: PresetOwn(GetBuildingPanel(), preset, keepFlags); break;
+    case ITEM_CITY_WALL: PresetToolFlag(GetCityWallPanel(), preset, keepFlags); break;
+    case ITEM_WALL_TOWER: PresetOwn(GetWallTowerPanel(), preset, keepFlags); break;
+    case ITEM_BRIDGE: PresetToolFlag(GetBridgePanel(), preset, keepFlags); break;
+    case ITEM_LIGHT_SOURCE: PresetOwn(GetLightSourcePanel(), preset, keepFlags); break;
+    case ITEM_CONTOUR_REGION: PresetStandard(GetContourRegionPanel(), preset, keepFlags); break;
+    case ITEM_WINDROSE: PresetOwn(GetWindrosePanel(), preset, keepFlags); break;
+    case ITEM_LEGEND: PresetStandard(GetLegendPanel(), preset, keepFlags); break;
     case ITEM_LABEL:
         // The label rule: keepFlags not consulted, the name flag untouched.
-        if (auto* label = dynamic_cast<CLabelProperties*>(preset); label != nullptr && !m_pLabelPanel->m_bLocked) {
-            m_pLabelPanel->m_properties = *label;
-            m_pLabelPanel->SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
-            m_pLabelPanel->UpdatePanel();
+        if (auto* label = dynamic_cast<CLabelProperties*>(preset); label != nullptr && !GetLabelPanel()->m_bLocked) {
+            GetLabelPanel()->m_properties = *label;
+            GetLabelPanel()->SendPropertiesUpdate(PROPERTY_CHANGE_PRESET, false);
+            GetLabelPanel()->UpdatePanel();
         }
         break;
     default: break;   // features, links and kinds without a panel take no preset
@@ -288,34 +288,34 @@ void CPropertiesWndWx::ForcePropsRefresh()
 
 void CPropertiesWndWx::SetLabelType(LabelType type)
 {
-    m_pLabelPanel->m_labelType = type;
-    if (!m_pLabelPanel->m_bLocked)
-        m_pLabelPanel->UpdatePanel();
+    GetLabelPanel()->m_labelType = type;
+    if (!GetLabelPanel()->m_bLocked)
+        GetLabelPanel()->UpdatePanel();
 }
 
 void CPropertiesWndWx::SetStairType(StairType type)
 {
-    m_pStairPanel->SetStairType(type);
+    GetStairPanel()->SetStairType(type);
 }
 
 void CPropertiesWndWx::SetBuildingType(BuildingType type, bool layoutNow)
 {
-    m_pBuildingPanel->SetBuildingType(type, layoutNow);
+    GetBuildingPanel()->SetBuildingType(type, layoutNow);
 }
 
 void CPropertiesWndWx::SetFeatureType(FeatureType type, bool layoutNow)
 {
     m_previousFeatureType = m_featureType;
     m_featureType = type;
-    m_pFeaturePanel->SetFeatureType(type, layoutNow);
+    GetFeaturePanel()->SetFeatureType(type, layoutNow);
 }
 
 void CPropertiesWndWx::AdvanceListItem(FeatureListMode mode)
 {
-    switch (m_pFeaturePanel->m_currentPage) {
-    case 0: m_pFeaturePanel->AdvanceAllListItem(mode); break;
-    case 1: m_pFeaturePanel->AdvanceUserListItem(mode); break;
-    case 2: m_pFeaturePanel->AdvanceSearchListItem(mode); break;
+    switch (GetFeaturePanel()->m_currentPage) {
+    case 0: GetFeaturePanel()->AdvanceAllListItem(mode); break;
+    case 1: GetFeaturePanel()->AdvanceUserListItem(mode); break;
+    case 2: GetFeaturePanel()->AdvanceSearchListItem(mode); break;
     default: break;
     }
 }

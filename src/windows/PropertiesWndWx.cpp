@@ -151,94 +151,382 @@ void CPropertiesWndWx::CreateControls()
 {
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_mainSizer);
-    auto* previews = m_texturePreviews;
-    auto* library = m_textureImageList;
-    const wxPoint pos = wxDefaultPosition;
-    const wxSize size = wxDefaultSize;
-
-    Finish(m_pLabelPanel =
-               MakePanel<CLabelPropPanel>(this, AnnotationPanel("CLabelPropPanel").windowId, false, previews, library));
-    Finish(m_pCanvasPanel = MakePanel<CCanvasPropPanel>(this, 9699, true, previews, library));
-    m_pFeaturePanel = new CFeaturePropPanel();
-    m_pFeaturePanel->m_artworkImageList = m_artworkImageList;
-    m_pFeaturePanel->m_uiSize = m_uiSize;
-    m_pFeaturePanel->m_featureUISize = m_featureUISize;
-    m_pFeaturePanel->SetSizedBitmaps();
-    m_pFeaturePanel->Create(this, 10599, pos, size, wxTAB_TRAVERSAL);
-    Finish(m_pFeaturePanel);
-    m_pNameOnlyPanel = new CNameOnlyPropPanel();
-    m_pNameOnlyPanel->Create(this, AnnotationPanel("CNameOnlyPropPanel").windowId, pos, size, wxTAB_TRAVERSAL);
-    Finish(m_pNameOnlyPanel);
-    Finish(m_pShapePanel = MakePanel<CShapePropPanel>(this, 14399, true, previews, library));
-    Finish(m_pLinkPanel = MakePanel<CLinkPropPanel>(this, 11799, false, previews, library));
-    Finish(m_pLinePanel = new CLinePropPanel(this, 11399, pos, size, wxTAB_TRAVERSAL));
-    Finish(m_pLightSourcePanel = new CLightSourcePropPanel(this, 16499, pos, size, wxTAB_TRAVERSAL));
-    Finish(m_pWindrosePanel = new CWindrosePropPanel(this, 17099, pos, size, wxTAB_TRAVERSAL));
-    Finish(m_pLegendPanel = MakePanel<CLegendPropPanel>(this, 17399, true, previews, library));
-    Finish(m_pLandmassPanel = MakePanel<CLandmassPropPanel>(this, 11199, true, previews, library));
-    Finish(m_pRegionPanel = MakePanel<CRegionPropPanel>(this, 13499, true, previews, library));
-    Finish(m_pBoundaryPanel = MakePanel<CBoundaryPropPanel>(this, 9099, true, previews, library));
-    Finish(m_pLakePanel = MakePanel<CLakePropPanel>(this, 10999, true, previews, library));
-    Finish(m_pRiverPanel = MakePanel<CRiverPropPanel>(this, 13699, true, previews, library));
-    Finish(m_pRoadPanel = MakePanel<CRoadPropPanel>(this, 13899, true, previews, library));
-    Finish(m_pTravelroutePanel = MakePanel<CTravelroutePropPanel>(this, 15499, false, previews, library));
-    Finish(m_pRailroadPanel = MakePanel<CRailroadPropPanel>(this, 13299, false, previews, library));
-    Finish(m_pContourRegionPanel = MakePanel<CContourRegionPropPanel>(this, 16699, true, previews, library));
-    Finish(m_pCavePanel = MakePanel<CCavePropPanel>(this, 9799, true, previews, library));
-    Finish(m_pCorridorPanel = MakePanel<CCorridorPropPanel>(this, 10199, true, previews, library));
-    Finish(m_pRoomPanel = MakePanel<CRoomPropPanel>(this, 14099, true, previews, library));
-    Finish(m_pPoolPanel = MakePanel<CPoolPropPanel>(this, 12899, true, previews, library));
-    Finish(m_pStructurePanel = MakePanel<CStructurePropPanel>(this, 14999, true, previews, library));
-    Finish(m_pWallPanel = MakePanel<CWallPropPanel>(this, 15599, true, previews, library));
-    Finish(m_pStairPanel = MakePanel<CStairPropPanel>(this, 14599, true, previews, library));
-    Finish(m_pDoorWinPanel = MakePanel<CDoorWinPropPanel>(this, 10399, true, previews, library));
-    Finish(m_pZonePanel = MakePanel<CZonePropPanel>(this, 16099, true, previews, library));
-    Finish(m_pPathPanel = MakePanel<CPathPropPanel>(this, 12399, true, previews, library));
-    Finish(m_pStreamPanel = MakePanel<CStreamPropPanel>(this, 14799, true, previews, library));
-    Finish(m_pPlotPanel = MakePanel<CPlotPropPanel>(this, 12599, true, previews, library));
-    Finish(m_pBuildingPanel = MakePanel<CBuildingPropPanel>(this, 9499, true, previews, library));
-    Finish(m_pCityWallPanel = MakePanel<CCityWallPropPanel>(this, 9999, true, previews, library));
-    Finish(m_pWallTowerPanel = MakePanel<CWallTowerPropPanel>(this, 15799, true, previews, library));
-    Finish(m_pBridgePanel = MakePanel<CBridgePropPanel>(this, 9299, true, previews, library));
+    m_createUISize = m_uiSize;
+    m_createFeatureUISize = m_featureUISize;
 }
 
-wxWindow* CPropertiesWndWx::GetPanel(int kind) const
+template <class Panel>
+void CPropertiesWndWx::Adopt(Panel* panel)
+{
+    Finish(panel);
+    // the name-only panel has no images; the link panel keeps its own look
+    if constexpr (!std::is_same_v<Panel, CNameOnlyPropPanel> && !std::is_same_v<Panel, CLinkPropPanel>) {
+        if (!m_uiSizeSet && !m_appColorTempSet)
+            return;
+        if (m_uiSizeSet)
+            panel->m_uiSize = m_uiSize;
+        if (m_appColorTempSet) {
+            panel->m_appColorTemp = m_appColorTemp;
+            std::vector<wxColourPickerInvalidCtrl*> buttons;
+            CollectChildren(panel, buttons);
+            for (wxColourPickerInvalidCtrl* button : buttons)
+                button->SetAppColorTemp(m_appColorTemp);
+        }
+        panel->SetSizedBitmaps();
+        panel->SetBitmapsToButtons();
+    }
+}
+
+CLabelPropPanel* CPropertiesWndWx::GetLabelPanel()
+{
+    if (m_pLabelPanel == nullptr)
+        Adopt(m_pLabelPanel = MakePanel<CLabelPropPanel>(this, AnnotationPanel("CLabelPropPanel").windowId, false,
+                                                         m_texturePreviews, m_textureImageList));
+    return m_pLabelPanel;
+}
+
+CCanvasPropPanel* CPropertiesWndWx::GetCanvasPanel()
+{
+    if (m_pCanvasPanel == nullptr)
+        Adopt(m_pCanvasPanel = MakePanel<CCanvasPropPanel>(this, 9699, true, m_texturePreviews, m_textureImageList));
+    return m_pCanvasPanel;
+}
+
+CFeaturePropPanel* CPropertiesWndWx::GetFeaturePanel()
+{
+    if (m_pFeaturePanel == nullptr) {
+        m_pFeaturePanel = new CFeaturePropPanel();
+        m_pFeaturePanel->m_artworkImageList = m_artworkImageList;
+        m_pFeaturePanel->m_uiSize = m_createUISize;
+        m_pFeaturePanel->m_featureUISize = m_createFeatureUISize;
+        m_pFeaturePanel->SetSizedBitmaps();
+        m_pFeaturePanel->Create(this, 10599, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        Adopt(m_pFeaturePanel);
+    }
+    return m_pFeaturePanel;
+}
+
+CNameOnlyPropPanel* CPropertiesWndWx::GetNameOnlyPanel()
+{
+    if (m_pNameOnlyPanel == nullptr) {
+        m_pNameOnlyPanel = new CNameOnlyPropPanel();
+        m_pNameOnlyPanel->Create(this, AnnotationPanel("CNameOnlyPropPanel").windowId, wxDefaultPosition,
+                                 wxDefaultSize, wxTAB_TRAVERSAL);
+        Adopt(m_pNameOnlyPanel);
+    }
+    return m_pNameOnlyPanel;
+}
+
+CShapePropPanel* CPropertiesWndWx::GetShapePanel()
+{
+    if (m_pShapePanel == nullptr)
+        Adopt(m_pShapePanel = MakePanel<CShapePropPanel>(this, 14399, true, m_texturePreviews, m_textureImageList));
+    return m_pShapePanel;
+}
+
+CLinkPropPanel* CPropertiesWndWx::GetLinkPanel()
+{
+    if (m_pLinkPanel == nullptr)
+        Adopt(m_pLinkPanel = MakePanel<CLinkPropPanel>(this, 11799, false, m_texturePreviews, m_textureImageList));
+    return m_pLinkPanel;
+}
+
+CLinePropPanel* CPropertiesWndWx::GetLinePanel()
+{
+    if (m_pLinePanel == nullptr)
+        Adopt(m_pLinePanel = new CLinePropPanel(this, 11399, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL));
+    return m_pLinePanel;
+}
+
+CLightSourcePropPanel* CPropertiesWndWx::GetLightSourcePanel()
+{
+    if (m_pLightSourcePanel == nullptr)
+        Adopt(m_pLightSourcePanel = new CLightSourcePropPanel(this, 16499, wxDefaultPosition,
+                                                              wxDefaultSize, wxTAB_TRAVERSAL));
+    return m_pLightSourcePanel;
+}
+
+CWindrosePropPanel* CPropertiesWndWx::GetWindrosePanel()
+{
+    if (m_pWindrosePanel == nullptr)
+        Adopt(m_pWindrosePanel = new CWindrosePropPanel(this, 17099, wxDefaultPosition,
+                                                        wxDefaultSize, wxTAB_TRAVERSAL));
+    return m_pWindrosePanel;
+}
+
+CLegendPropPanel* CPropertiesWndWx::GetLegendPanel()
+{
+    if (m_pLegendPanel == nullptr)
+        Adopt(m_pLegendPanel = MakePanel<CLegendPropPanel>(this, 17399, true,
+                                                           m_texturePreviews, m_textureImageList));
+    return m_pLegendPanel;
+}
+
+CLandmassPropPanel* CPropertiesWndWx::GetLandmassPanel()
+{
+    if (m_pLandmassPanel == nullptr)
+        Adopt(m_pLandmassPanel = MakePanel<CLandmassPropPanel>(this, 11199, true,
+                                                               m_texturePreviews, m_textureImageList));
+    return m_pLandmassPanel;
+}
+
+CRegionPropPanel* CPropertiesWndWx::GetRegionPanel()
+{
+    if (m_pRegionPanel == nullptr)
+        Adopt(m_pRegionPanel = MakePanel<CRegionPropPanel>(this, 13499, true,
+                                                           m_texturePreviews, m_textureImageList));
+    return m_pRegionPanel;
+}
+
+CBoundaryPropPanel* CPropertiesWndWx::GetBoundaryPanel()
+{
+    if (m_pBoundaryPanel == nullptr)
+        Adopt(m_pBoundaryPanel = MakePanel<CBoundaryPropPanel>(this, 9099, true,
+                                                               m_texturePreviews, m_textureImageList));
+    return m_pBoundaryPanel;
+}
+
+CLakePropPanel* CPropertiesWndWx::GetLakePanel()
+{
+    if (m_pLakePanel == nullptr)
+        Adopt(m_pLakePanel = MakePanel<CLakePropPanel>(this, 10999, true, m_texturePreviews, m_textureImageList));
+    return m_pLakePanel;
+}
+
+CRiverPropPanel* CPropertiesWndWx::GetRiverPanel()
+{
+    if (m_pRiverPanel == nullptr)
+        Adopt(m_pRiverPanel = MakePanel<CRiverPropPanel>(this, 13699, true, m_texturePreviews, m_textureImageList));
+    return m_pRiverPanel;
+}
+
+CRoadPropPanel* CPropertiesWndWx::GetRoadPanel()
+{
+    if (m_pRoadPanel == nullptr)
+        Adopt(m_pRoadPanel = MakePanel<CRoadPropPanel>(this, 13899, true, m_texturePreviews, m_textureImageList));
+    return m_pRoadPanel;
+}
+
+CTravelroutePropPanel* CPropertiesWndWx::GetTravelroutePanel()
+{
+    if (m_pTravelroutePanel == nullptr)
+        Adopt(m_pTravelroutePanel = MakePanel<CTravelroutePropPanel>(this, 15499, false,
+                                                                     m_texturePreviews, m_textureImageList));
+    return m_pTravelroutePanel;
+}
+
+CRailroadPropPanel* CPropertiesWndWx::GetRailroadPanel()
+{
+    if (m_pRailroadPanel == nullptr)
+        Adopt(m_pRailroadPanel = MakePanel<CRailroadPropPanel>(this, 13299, false,
+                                                               m_texturePreviews, m_textureImageList));
+    return m_pRailroadPanel;
+}
+
+CContourRegionPropPanel* CPropertiesWndWx::GetContourRegionPanel()
+{
+    if (m_pContourRegionPanel == nullptr)
+        Adopt(m_pContourRegionPanel = MakePanel<CContourRegionPropPanel>(this, 16699, true,
+                                                                         m_texturePreviews, m_textureImageList));
+    return m_pContourRegionPanel;
+}
+
+CCavePropPanel* CPropertiesWndWx::GetCavePanel()
+{
+    if (m_pCavePanel == nullptr)
+        Adopt(m_pCavePanel = MakePanel<CCavePropPanel>(this, 9799, true, m_texturePreviews, m_textureImageList));
+    return m_pCavePanel;
+}
+
+CCorridorPropPanel* CPropertiesWndWx::GetCorridorPanel()
+{
+    if (m_pCorridorPanel == nullptr)
+        Adopt(m_pCorridorPanel = MakePanel<CCorridorPropPanel>(this, 10199, true,
+                                                               m_texturePreviews, m_textureImageList));
+    return m_pCorridorPanel;
+}
+
+CRoomPropPanel* CPropertiesWndWx::GetRoomPanel()
+{
+    if (m_pRoomPanel == nullptr)
+        Adopt(m_pRoomPanel = MakePanel<CRoomPropPanel>(this, 14099, true, m_texturePreviews, m_textureImageList));
+    return m_pRoomPanel;
+}
+
+CPoolPropPanel* CPropertiesWndWx::GetPoolPanel()
+{
+    if (m_pPoolPanel == nullptr)
+        Adopt(m_pPoolPanel = MakePanel<CPoolPropPanel>(this, 12899, true, m_texturePreviews, m_textureImageList));
+    return m_pPoolPanel;
+}
+
+CStructurePropPanel* CPropertiesWndWx::GetStructurePanel()
+{
+    if (m_pStructurePanel == nullptr)
+        Adopt(m_pStructurePanel = MakePanel<CStructurePropPanel>(this, 14999, true,
+                                                                 m_texturePreviews, m_textureImageList));
+    return m_pStructurePanel;
+}
+
+CWallPropPanel* CPropertiesWndWx::GetWallPanel()
+{
+    if (m_pWallPanel == nullptr)
+        Adopt(m_pWallPanel = MakePanel<CWallPropPanel>(this, 15599, true, m_texturePreviews, m_textureImageList));
+    return m_pWallPanel;
+}
+
+CStairPropPanel* CPropertiesWndWx::GetStairPanel()
+{
+    if (m_pStairPanel == nullptr)
+        Adopt(m_pStairPanel = MakePanel<CStairPropPanel>(this, 14599, true, m_texturePreviews, m_textureImageList));
+    return m_pStairPanel;
+}
+
+CDoorWinPropPanel* CPropertiesWndWx::GetDoorWinPanel()
+{
+    if (m_pDoorWinPanel == nullptr)
+        Adopt(m_pDoorWinPanel = MakePanel<CDoorWinPropPanel>(this, 10399, true,
+                                                             m_texturePreviews, m_textureImageList));
+    return m_pDoorWinPanel;
+}
+
+CZonePropPanel* CPropertiesWndWx::GetZonePanel()
+{
+    if (m_pZonePanel == nullptr)
+        Adopt(m_pZonePanel = MakePanel<CZonePropPanel>(this, 16099, true, m_texturePreviews, m_textureImageList));
+    return m_pZonePanel;
+}
+
+CPathPropPanel* CPropertiesWndWx::GetPathPanel()
+{
+    if (m_pPathPanel == nullptr)
+        Adopt(m_pPathPanel = MakePanel<CPathPropPanel>(this, 12399, true, m_texturePreviews, m_textureImageList));
+    return m_pPathPanel;
+}
+
+CStreamPropPanel* CPropertiesWndWx::GetStreamPanel()
+{
+    if (m_pStreamPanel == nullptr)
+        Adopt(m_pStreamPanel = MakePanel<CStreamPropPanel>(this, 14799, true,
+                                                           m_texturePreviews, m_textureImageList));
+    return m_pStreamPanel;
+}
+
+CPlotPropPanel* CPropertiesWndWx::GetPlotPanel()
+{
+    if (m_pPlotPanel == nullptr)
+        Adopt(m_pPlotPanel = MakePanel<CPlotPropPanel>(this, 12599, true, m_texturePreviews, m_textureImageList));
+    return m_pPlotPanel;
+}
+
+CBuildingPropPanel* CPropertiesWndWx::GetBuildingPanel()
+{
+    if (m_pBuildingPanel == nullptr)
+        Adopt(m_pBuildingPanel = MakePanel<CBuildingPropPanel>(this, 9499, true,
+                                                               m_texturePreviews, m_textureImageList));
+    return m_pBuildingPanel;
+}
+
+CCityWallPropPanel* CPropertiesWndWx::GetCityWallPanel()
+{
+    if (m_pCityWallPanel == nullptr)
+        Adopt(m_pCityWallPanel = MakePanel<CCityWallPropPanel>(this, 9999, true,
+                                                               m_texturePreviews, m_textureImageList));
+    return m_pCityWallPanel;
+}
+
+CWallTowerPropPanel* CPropertiesWndWx::GetWallTowerPanel()
+{
+    if (m_pWallTowerPanel == nullptr)
+        Adopt(m_pWallTowerPanel = MakePanel<CWallTowerPropPanel>(this, 15799, true,
+                                                                 m_texturePreviews, m_textureImageList));
+    return m_pWallTowerPanel;
+}
+
+CBridgePropPanel* CPropertiesWndWx::GetBridgePanel()
+{
+    if (m_pBridgePanel == nullptr)
+        Adopt(m_pBridgePanel = MakePanel<CBridgePropPanel>(this, 9299, true,
+                                                           m_texturePreviews, m_textureImageList));
+    return m_pBridgePanel;
+}
+
+void CPropertiesWndWx::CreateAllPanels()
+{
+    GetLabelPanel();
+    GetCanvasPanel();
+    GetFeaturePanel();
+    GetNameOnlyPanel();
+    GetShapePanel();
+    GetLinkPanel();
+    GetLinePanel();
+    GetLightSourcePanel();
+    GetWindrosePanel();
+    GetLegendPanel();
+    GetLandmassPanel();
+    GetRegionPanel();
+    GetBoundaryPanel();
+    GetLakePanel();
+    GetRiverPanel();
+    GetRoadPanel();
+    GetTravelroutePanel();
+    GetRailroadPanel();
+    GetContourRegionPanel();
+    GetCavePanel();
+    GetCorridorPanel();
+    GetRoomPanel();
+    GetPoolPanel();
+    GetStructurePanel();
+    GetWallPanel();
+    GetStairPanel();
+    GetDoorWinPanel();
+    GetZonePanel();
+    GetPathPanel();
+    GetStreamPanel();
+    GetPlotPanel();
+    GetBuildingPanel();
+    GetCityWallPanel();
+    GetWallTowerPanel();
+    GetBridgePanel();
+}
+
+wxWindow* CPropertiesWndWx::GetPanel(int kind)
 {
     switch (kind) {
-    case ITEM_CANVAS: return m_pCanvasPanel;
-    case ITEM_LANDMASS: return m_pLandmassPanel;
-    case ITEM_REGION: return m_pRegionPanel;
-    case ITEM_BOUNDARY: return m_pBoundaryPanel;
-    case ITEM_WATER: return m_pLakePanel;
-    case ITEM_RIVER: return m_pRiverPanel;
-    case ITEM_ROAD: return m_pRoadPanel;
-    case ITEM_TRAVEL_ROUTE: return m_pTravelroutePanel;
-    case ITEM_CORRIDOR: return m_pCorridorPanel;
-    case ITEM_CLOSED_AREA: return m_pRoomPanel;
-    case ITEM_CAVE: return m_pCavePanel;
-    case ITEM_POOL: return m_pPoolPanel;
-    case ITEM_WALL: return m_pWallPanel;
-    case ITEM_STRUCTURE: return m_pStructurePanel;
-    case ITEM_STAIRS: return m_pStairPanel;
-    case ITEM_DOOR_WINDOW: return m_pDoorWinPanel;
-    case ITEM_PATH: return m_pPathPanel;
-    case ITEM_STREAM: return m_pStreamPanel;
-    case ITEM_ZONE: return m_pZonePanel;
-    case ITEM_SHAPE: return m_pShapePanel;
-    case ITEM_RAILROAD: return m_pRailroadPanel;
-    case ITEM_LINE: return m_pLinePanel;
-    case ITEM_PLOT: return m_pPlotPanel;
-    case ITEM_BUILDING: return m_pBuildingPanel;
-    case ITEM_CITY_WALL: return m_pCityWallPanel;
-    case ITEM_WALL_TOWER: return m_pWallTowerPanel;
-    case ITEM_BRIDGE: return m_pBridgePanel;
-    case ITEM_LIGHT_SOURCE: return m_pLightSourcePanel;
-    case ITEM_CONTOUR_REGION: return m_pContourRegionPanel;
-    case ITEM_WINDROSE: return m_pWindrosePanel;
-    case ITEM_LEGEND: return m_pLegendPanel;
-    case ITEM_LABEL: return m_pLabelPanel;
-    case ITEM_FEATURE: return m_pFeaturePanel;
-    case ITEM_LINK: return m_pLinkPanel;
+    case ITEM_CANVAS: return GetCanvasPanel();
+    case ITEM_LANDMASS: return GetLandmassPanel();
+    case ITEM_REGION: return GetRegionPanel();
+    case ITEM_BOUNDARY: return GetBoundaryPanel();
+    case ITEM_WATER: return GetLakePanel();
+    case ITEM_RIVER: return GetRiverPanel();
+    case ITEM_ROAD: return GetRoadPanel();
+    case ITEM_TRAVEL_ROUTE: return GetTravelroutePanel();
+    case ITEM_CORRIDOR: return GetCorridorPanel();
+    case ITEM_CLOSED_AREA: return GetRoomPanel();
+    case ITEM_CAVE: return GetCavePanel();
+    case ITEM_POOL: return GetPoolPanel();
+    case ITEM_WALL: return GetWallPanel();
+    case ITEM_STRUCTURE: return GetStructurePanel();
+    case ITEM_STAIRS: return GetStairPanel();
+    case ITEM_DOOR_WINDOW: return GetDoorWinPanel();
+    case ITEM_PATH: return GetPathPanel();
+    case ITEM_STREAM: return GetStreamPanel();
+    case ITEM_ZONE: return GetZonePanel();
+    case ITEM_SHAPE: return GetShapePanel();
+    case ITEM_RAILROAD: return GetRailroadPanel();
+    case ITEM_LINE: return GetLinePanel();
+    case ITEM_PLOT: return GetPlotPanel();
+    case ITEM_BUILDING: return GetBuildingPanel();
+    case ITEM_CITY_WALL: return GetCityWallPanel();
+    case ITEM_WALL_TOWER: return GetWallTowerPanel();
+    case ITEM_BRIDGE: return GetBridgePanel();
+    case ITEM_LIGHT_SOURCE: return GetLightSourcePanel();
+    case ITEM_CONTOUR_REGION: return GetContourRegionPanel();
+    case ITEM_WINDROSE: return GetWindrosePanel();
+    case ITEM_LEGEND: return GetLegendPanel();
+    case ITEM_LABEL: return GetLabelPanel();
+    case ITEM_FEATURE: return GetFeaturePanel();
+    case ITEM_LINK: return GetLinkPanel();
     default: return nullptr;
     }
 }
@@ -258,17 +546,17 @@ void CPropertiesWndWx::SetPropertyWindow(ItemType kind, bool tool)
     m_bTool = tool;
     if (m_mainSizer->GetItemCount() > 0)
         m_mainSizer->Detach(0);
-    VisitPanels([](wxWindow* panel) { panel->Hide(); });
+    VisitBuiltPanels([](wxWindow* panel) { panel->Hide(); });
 
     wxWindow* panel = nullptr;
     const char* title = nullptr;
     if (kind == ITEM_CANVAS) {
-        panel = m_pCanvasPanel;
+        panel = GetCanvasPanel();
         title = "Canvas Properties";
     } else {
         panel = GetPanel(kind);
         if (kind == ITEM_FEATURE && m_featureType == FEATURE_TYPE_COMBINED)
-            panel = m_pNameOnlyPanel;
+            panel = GetNameOnlyPanel();
         for (const KindTitles& row : kTitles)
             if (row.kind == kind)
                 title = tool ? row.tool : row.selection;
@@ -315,7 +603,7 @@ void CPropertiesWndWx::SetLabelForType(const wxString& title)
 void CPropertiesWndWx::Clear()
 {
     SetLabelForType(wxGetTranslation("Properties"));
-    VisitPanels([](wxWindow* panel) { panel->Hide(); });
+    VisitBuiltPanels([](wxWindow* panel) { panel->Hide(); });
     m_shownKind = 0;
     m_bTool = false;
     m_featureType = FEATURE_TYPE_SINGLE;
@@ -324,6 +612,7 @@ void CPropertiesWndWx::Clear()
 
 void CPropertiesWndWx::CollapseNotShown()
 {
+    // every panel, so that none created later misses the collapse
     VisitPanels([this](wxWindow* panel) {
         if (panel == m_pLinkPanel || panel == m_pLinePanel || panel == m_pLightSourcePanel ||
             panel == m_pTravelroutePanel || panel == m_pRailroadPanel || panel == m_pNameOnlyPanel)
@@ -348,7 +637,8 @@ void CPropertiesWndWx::CollapseNotShown()
 void CPropertiesWndWx::SetUISize(UISize toolSize)
 {
     m_uiSize = toolSize;
-    VisitPanels([this, toolSize](auto* panel) {
+    m_uiSizeSet = true;
+    VisitBuiltPanels([this, toolSize](auto* panel) {
         // the name-only panel has no images
         if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
             if ((wxWindow*)panel == m_pLinkPanel)
@@ -363,7 +653,8 @@ void CPropertiesWndWx::SetUISize(UISize toolSize)
 void CPropertiesWndWx::SetAppColorTemp(AppColorTemp temperature)
 {
     m_appColorTemp = temperature;
-    VisitPanels([this, temperature](auto* panel) {
+    m_appColorTempSet = true;
+    VisitBuiltPanels([this, temperature](auto* panel) {
         if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
             if ((wxWindow*)panel == m_pLinkPanel)
                 return;
@@ -380,21 +671,21 @@ void CPropertiesWndWx::SetAppColorTemp(AppColorTemp temperature)
 
 void CPropertiesWndWx::ProcessSets(const wxString& featuresFolder, UISize featureSize)
 {
-    m_pFeaturePanel->ProcessSets(featuresFolder, featureSize);
+    GetFeaturePanel()->ProcessSets(featuresFolder, featureSize);
 }
 
 void CPropertiesWndWx::SetAskAboutFolder(bool ask, bool copy)
 {
-    m_pCanvasPanel->m_bAskAboutFolder = ask;
-    m_pCanvasPanel->m_bCopyToFolder = copy;
-    m_pLandmassPanel->m_bAskAboutFolder = ask;
-    m_pLandmassPanel->m_bCopyToFolder = copy;
+    GetCanvasPanel()->m_bAskAboutFolder = ask;
+    GetCanvasPanel()->m_bCopyToFolder = copy;
+    GetLandmassPanel()->m_bAskAboutFolder = ask;
+    GetLandmassPanel()->m_bCopyToFolder = copy;
 }
 
 void CPropertiesWndWx::AUIDockStateChange(bool, wxSize*, wxSize*)
 {
     if (m_shownKind == ITEM_FEATURE)
-        m_pFeaturePanel->UpdateImageListSearch();
+        GetFeaturePanel()->UpdateImageListSearch();
 }
 
 bool CPropertiesWndWx::Reparent(wxWindowBase* newParent)
@@ -408,7 +699,7 @@ void CPropertiesWndWx::OnScroll(wxScrollWinEvent& event)
 {
     wxWindow* panel = nullptr;
     if (m_shownKind == ITEM_CANVAS)
-        panel = m_pCanvasPanel;
+        panel = GetCanvasPanel();
     else if (m_shownKind == ITEM_FEATURE)
         panel = GetShownPanel();
     else if (GetShownPanel() != nullptr)

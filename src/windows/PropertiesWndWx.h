@@ -1,6 +1,7 @@
 #pragma once
 // The properties window: a dockable scrolled pane owning one property panel per item kind (35,
-// created once, all hidden), of which it shows at most one under a title by kind and tool mode.
+// each created hidden the first time it is needed, so that a frame builds only the panels it
+// uses), of which it shows at most one under a title by kind and tool mode.
 // It routes the records the main frame hands it (a selection's merged record, a creation tool's
 // record, the canvas, presets, fresh defaults, sub-kinds) into the panel of their kind; the
 // panels send their changes to the frame themselves. Sources: PropertiesWndWx.cpp (panels,
@@ -66,7 +67,7 @@ public:
     void SetImageLists(std::vector<CPreviewImageList*>* texturePreviews, CTileImageList* textures,
                        CTileImageList* artwork);
     void SetSizes(UISize toolSize, UISize featureSize);
-    // Creates the window with scroll bars and its 35 hidden panels; always true.
+    // Creates the window with scroll bars and no panel yet; always true.
     bool Create(wxWindow* parent, wxWindowID id = 13199, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
@@ -102,8 +103,9 @@ public:
     // ---- state
     int GetShownKind() const { return m_shownKind; }
     bool IsToolMode() const { return m_bTool; }
-    // The panel of a kind (the feature panel for 34), null for a kind without one.
-    wxWindow* GetPanel(int kind) const;
+    // The panel of a kind (the feature panel for 34), created if need be; null for a kind
+    // without one.
+    wxWindow* GetPanel(int kind);
     // The panel in the main sizer, null when none.
     wxWindow* GetShownPanel() const;
     wxBoxSizer* GetMainSizer() const { return m_mainSizer; }
@@ -111,9 +113,59 @@ public:
     AppColorTemp GetAppColorTemp() const { return m_appColorTemp; }
     UISize GetFeatureUISize() const { return m_featureUISize; }
 
-    // Calls f with each of the 35 panels, in creation order.
+    // Calls f with each of the 35 panels, in the order of the first creation, creating those
+    // not created yet.
     template <class F>
     void VisitPanels(F f);
+
+    // Each panel, created (hidden, with the window's look) the first time it is asked for.
+    CLabelPropPanel* GetLabelPanel();
+    CCanvasPropPanel* GetCanvasPanel();
+    CFeaturePropPanel* GetFeaturePanel();
+    CNameOnlyPropPanel* GetNameOnlyPanel();
+    CShapePropPanel* GetShapePanel();
+    CLinkPropPanel* GetLinkPanel();
+    CLinePropPanel* GetLinePanel();
+    CLightSourcePropPanel* GetLightSourcePanel();
+    CWindrosePropPanel* GetWindrosePanel();
+    CLegendPropPanel* GetLegendPanel();
+    CLandmassPropPanel* GetLandmassPanel();
+    CRegionPropPanel* GetRegionPanel();
+    CBoundaryPropPanel* GetBoundaryPanel();
+    CLakePropPanel* GetLakePanel();
+    CRiverPropPanel* GetRiverPanel();
+    CRoadPropPanel* GetRoadPanel();
+    CTravelroutePropPanel* GetTravelroutePanel();
+    CRailroadPropPanel* GetRailroadPanel();
+    CContourRegionPropPanel* GetContourRegionPanel();
+    CCavePropPanel* GetCavePanel();
+    CCorridorPropPanel* GetCorridorPanel();
+    CRoomPropPanel* GetRoomPanel();
+    CPoolPropPanel* GetPoolPanel();
+    CStructurePropPanel* GetStructurePanel();
+    CWallPropPanel* GetWallPanel();
+    CStairPropPanel* GetStairPanel();
+    CDoorWinPropPanel* GetDoorWinPanel();
+    CZonePropPanel* GetZonePanel();
+    CPathPropPanel* GetPathPanel();
+    CStreamPropPanel* GetStreamPanel();
+    CPlotPropPanel* GetPlotPanel();
+    CBuildingPropPanel* GetBuildingPanel();
+    CCityWallPropPanel* GetCityWallPanel();
+    CWallTowerPropPanel* GetWallTowerPanel();
+    CBridgePropPanel* GetBridgePanel();
+    // Creates every panel not created yet, in the order of VisitPanels.
+    void CreateAllPanels();
+
+private:
+    void CreateControls();
+    // Hides a panel just created and gives it the look changes the window has passed to the
+    // panels created before it, so that it is as it would be had it been created with them.
+    template <class Panel>
+    void Adopt(Panel* panel);
+    // Calls f with each created panel.
+    template <class F>
+    void VisitBuiltPanels(F f);
 
     CLabelPropPanel* m_pLabelPanel = nullptr;
     CCanvasPropPanel* m_pCanvasPanel = nullptr;
@@ -151,8 +203,7 @@ public:
     CWallTowerPropPanel* m_pWallTowerPanel = nullptr;
     CBridgePropPanel* m_pBridgePanel = nullptr;
 
-private:
-    void CreateControls();
+
     // Loads the record into its kind's panel by the kind's group; whether the panel changed.
     // nameOnly: a feature record goes to the name-only panel while the feature type is 3.
     bool LoadRecord(const CItemProperties* record, bool toolDefaults, std::vector<int>* indices, bool locked,
@@ -170,6 +221,12 @@ private:
     UISize m_uiSize = UI_SIZE_SMALL;
     AppColorTemp m_appColorTemp = APP_COLOR_COOL;
     UISize m_featureUISize = UI_SIZE_MEDIUM;
+    // The sizes the feature panel is created with: those the window was created with.
+    UISize m_createUISize = UI_SIZE_SMALL;
+    UISize m_createFeatureUISize = UI_SIZE_MEDIUM;
+    // Whether SetUISize or SetAppColorTemp has been called: a panel created later takes the look.
+    bool m_uiSizeSet = false;
+    bool m_appColorTempSet = false;
 
     wxDECLARE_DYNAMIC_CLASS(CPropertiesWndWx);
     wxDECLARE_EVENT_TABLE();
@@ -178,11 +235,24 @@ private:
 template <class F>
 void CPropertiesWndWx::VisitPanels(F f)
 {
-    f(m_pLabelPanel), f(m_pCanvasPanel), f(m_pFeaturePanel), f(m_pNameOnlyPanel), f(m_pShapePanel);
-    f(m_pLinkPanel), f(m_pLinePanel), f(m_pLightSourcePanel), f(m_pWindrosePanel), f(m_pLegendPanel);
-    f(m_pLandmassPanel), f(m_pRegionPanel), f(m_pBoundaryPanel), f(m_pLakePanel), f(m_pRiverPanel);
-    f(m_pRoadPanel), f(m_pTravelroutePanel), f(m_pRailroadPanel), f(m_pContourRegionPanel), f(m_pCavePanel);
-    f(m_pCorridorPanel), f(m_pRoomPanel), f(m_pPoolPanel), f(m_pStructurePanel), f(m_pWallPanel);
-    f(m_pStairPanel), f(m_pDoorWinPanel), f(m_pZonePanel), f(m_pPathPanel), f(m_pStreamPanel);
-    f(m_pPlotPanel), f(m_pBuildingPanel), f(m_pCityWallPanel), f(m_pWallTowerPanel), f(m_pBridgePanel);
+    CreateAllPanels();
+    VisitBuiltPanels(f);
+}
+
+template <class F>
+void CPropertiesWndWx::VisitBuiltPanels(F f)
+{
+    const auto visit = [&f](auto* panel) {
+        if (panel != nullptr)
+            f(panel);
+    };
+    visit(m_pLabelPanel); visit(m_pCanvasPanel); visit(m_pFeaturePanel); visit(m_pNameOnlyPanel);
+    visit(m_pShapePanel); visit(m_pLinkPanel); visit(m_pLinePanel); visit(m_pLightSourcePanel);
+    visit(m_pWindrosePanel); visit(m_pLegendPanel); visit(m_pLandmassPanel); visit(m_pRegionPanel);
+    visit(m_pBoundaryPanel); visit(m_pLakePanel); visit(m_pRiverPanel); visit(m_pRoadPanel);
+    visit(m_pTravelroutePanel); visit(m_pRailroadPanel); visit(m_pContourRegionPanel); visit(m_pCavePanel);
+    visit(m_pCorridorPanel); visit(m_pRoomPanel); visit(m_pPoolPanel); visit(m_pStructurePanel);
+    visit(m_pWallPanel); visit(m_pStairPanel); visit(m_pDoorWinPanel); visit(m_pZonePanel);
+    visit(m_pPathPanel); visit(m_pStreamPanel); visit(m_pPlotPanel); visit(m_pBuildingPanel);
+    visit(m_pCityWallPanel); visit(m_pWallTowerPanel); visit(m_pBridgePanel);
 }

@@ -832,7 +832,7 @@ TEST_F(MapFrameFixture, ItemSelectionSetsThePanelVariantOfTheSelectedStairs)
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
     };
-    CStairPropPanel* panel = frame->m_propertiesWnd->m_pStairPanel;
+    CStairPropPanel* panel = frame->m_propertiesWnd->GetStairPanel();
     select({stairs[1]});
     EXPECT_EQ(panel->m_stairType, STAIR_TYPE_PLATFORM);
     select({stairs[0]});
@@ -873,7 +873,7 @@ TEST_F(MapFrameFixture, ItemSelectionMergesTheSelectedLandmassesAndPicksThePanel
     CPropertiesWndWx* properties = frame->m_propertiesWnd;
 
     // two landmasses: one record, the upper first in the ids, differing fields not agreed on
-    CLandmassPropPanel* panel = properties->m_pLandmassPanel;
+    CLandmassPropPanel* panel = properties->GetLandmassPanel();
     select({lower, upper});
     EXPECT_EQ(properties->GetShownPanel(), panel);
     EXPECT_EQ(properties->GetLabel(), "Landmass Properties");

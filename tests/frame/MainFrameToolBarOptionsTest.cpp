@@ -1,8 +1,10 @@
 // What the frame hands the tool options window before it shows a tool's bar: the map's units for
-// the bars that convert sizes, and the selection's scale mode for the transform bar.
+// the bars that convert sizes, and the selection's scale mode for the transform bar; and that a
+// tool's bar and properties panel are built when the tool is first chosen.
 #include "FrameDriving.h"
 #include "properties/map/MapProperties.h"
 #include "toolbars/ToolOptionsWndWx.h"
+#include "windows/PropertiesWndWx.h"
 #include "toolbars/dungeon/PenShapeToolbar.h"
 #include "toolbars/overland/RouteToolbar.h"
 
@@ -51,4 +53,26 @@ TEST_F(MapFrameFixture, TheTransformBarGetsTheSelectionsScaleMode)
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     PumpFor(50);
     EXPECT_EQ(host->GetTransformScaleMode(), TRANSFORM_SCALE_FREE);
+}
+
+// The properties window makes a panel, and the tool options window a bar, the first time the
+// frame needs it: a map that only shows its canvas holds the canvas panel alone, and choosing a
+// tool adds that tool's panel and bar and nothing else.
+TEST_F(MapFrameFixture, ChoosingAToolBuildsOnlyItsPanelAndBar)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    CPropertiesWndWx* properties = frame->m_propertiesWnd;
+    CToolOptionsWndWx* host = frame->m_toolOptionsWnd;
+    const auto children = [](wxWindow* window) { return int(window->GetChildren().size()); };
+    EXPECT_EQ(children(properties), 1);
+    EXPECT_EQ(properties->GetShownPanel(), properties->GetPanel(ITEM_CANVAS));
+    const int bars = children(host);
+
+    frame->ToolSelection(TOOL_STAIRS, TOOL_TYPE_CREATE, true, false);
+    PumpFor(50);
+    EXPECT_EQ(children(properties), 2);
+    EXPECT_EQ(properties->GetShownPanel(), properties->GetPanel(ITEM_STAIRS));
+    EXPECT_EQ(children(host), bars + 1);
+    EXPECT_TRUE(host->GetBar(CToolOptionsWndWx::BAR_STAIRS)->IsShown());
 }

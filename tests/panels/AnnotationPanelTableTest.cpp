@@ -32,8 +32,8 @@ TEST_F(AnnotationPanelTable, RowsMatchThePanelsOfThePropertiesWindow)
          PanelTimer::Debounce, PanelEvent::PropertiesChange},
     };
     ASSERT_EQ(std::size(kAnnotationPanels), std::size(rows));
-    const std::pair<wxWindow*, const char*> built[] = {{properties->m_pLabelPanel, "CLabelPropPanel"},
-                                                        {properties->m_pNameOnlyPanel, "CNameOnlyPropPanel"}};
+    const std::pair<wxWindow*, const char*> built[] = {{properties->GetLabelPanel(), "CLabelPropPanel"},
+                                                        {properties->GetNameOnlyPanel(), "CNameOnlyPropPanel"}};
     for (size_t i = 0; i < std::size(rows); ++i) {
         const AnnotationPanelRow& row = kAnnotationPanels[i];
         SCOPED_TRACE(rows[i].panel);
@@ -45,6 +45,7 @@ TEST_F(AnnotationPanelTable, RowsMatchThePanelsOfThePropertiesWindow)
         EXPECT_EQ(row.timer, rows[i].timer);
         EXPECT_EQ(row.sends, rows[i].sends);
         // the window's panel of the row carries its id
+        properties->CreateAllPanels();
         wxWindow* panel = properties->FindWindow(row.windowId);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetParent(), properties);
@@ -55,7 +56,7 @@ TEST_F(AnnotationPanelTable, RowsMatchThePanelsOfThePropertiesWindow)
             }
     }
     // the label panel's kind is the row's: its change goes out with it
-    properties->m_pLabelPanel->SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
+    properties->GetLabelPanel()->SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, int(AnnotationPanel("CLabelPropPanel").kind));
 }

@@ -44,7 +44,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pBridgePanel;
+        panel = properties->GetBridgePanel();
     }
 
     CBridgeItem* AddBridge(float y, int width = 20)

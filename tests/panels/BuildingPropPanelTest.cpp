@@ -43,7 +43,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pBuildingPanel;
+        panel = properties->GetBuildingPanel();
     }
 
     CBuildingItem* AddBuilding(float y, BuildingType kind = BUILDING_TYPE_RECTANGLE,

@@ -62,7 +62,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pCanvasPanel;
+        panel = properties->GetCanvasPanel();
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             if (auto* record = dynamic_cast<CCanvasProperties*>(GetPropertiesEventRecord(event, kCanvasCode)))

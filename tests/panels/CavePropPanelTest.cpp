@@ -42,7 +42,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pCavePanel;
+        panel = properties->GetCavePanel();
     }
 
     CCaveItem* AddCave(float y)

@@ -12,9 +12,9 @@ using CityPanelTables = PanelMapFixture;
 
 TEST_F(CityPanelTables, NumberFieldsCarryTheirRangesAndUnits)
 {
-    wxWindow* plot = properties->m_pPlotPanel;
-    wxWindow* building = properties->m_pBuildingPanel;
-    wxWindow* link = properties->m_pLinkPanel;
+    wxWindow* plot = properties->GetPlotPanel();
+    wxWindow* building = properties->GetBuildingPanel();
+    wxWindow* link = properties->GetLinkPanel();
     const struct {
         wxWindow* panel;
         int id;

@@ -98,7 +98,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pCityWallPanel;
+        panel = properties->GetCityWallPanel();
         // the records this panel sends, as they were at the send
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();

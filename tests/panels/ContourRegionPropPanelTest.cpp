@@ -17,7 +17,7 @@ template <>
 struct TerrainKind<CContourRegionPropPanel> {
     using Item = CContourRegionItem;
     static constexpr ItemType kind = ITEM_CONTOUR_REGION;
-    static CContourRegionPropPanel* Of(CPropertiesWndWx* w) { return w->m_pContourRegionPanel; }
+    static CContourRegionPropPanel* Of(CPropertiesWndWx* w) { return w->GetContourRegionPanel(); }
 };
 
 using namespace Gdiplus;

@@ -104,7 +104,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pCorridorPanel;
+        panel = properties->GetCorridorPanel();
         // a copy of every corridor record the frame receives
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();

@@ -51,7 +51,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pDoorWinPanel;
+        panel = properties->GetDoorWinPanel();
         // the records the frame receives, as they were at the send
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();

@@ -65,7 +65,7 @@ protected:
                                  "Ruins/Walls/Tower.png"})
             WritePng(file);
         fs::create_directories(m_root / "FeatureLists");
-        panel = properties->m_pFeaturePanel;
+        panel = properties->GetFeaturePanel();
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override

@@ -59,7 +59,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pLabelPanel;
+        panel = properties->GetLabelPanel();
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             if ((event.GetInt() & 0xFFFF) == kLabelCode)

@@ -67,7 +67,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pLakePanel;
+        panel = properties->GetLakePanel();
     }
     std::shared_ptr<CItemProperties> CopyOfKind(CItemProperties* record) override
     {

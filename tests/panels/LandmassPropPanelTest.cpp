@@ -27,7 +27,7 @@ template <>
 struct TerrainKind<CLandmassPropPanel> {
     using Item = CLandmassItem;
     static constexpr ItemType kind = ITEM_LANDMASS;
-    static CLandmassPropPanel* Of(CPropertiesWndWx* w) { return w->m_pLandmassPanel; }
+    static CLandmassPropPanel* Of(CPropertiesWndWx* w) { return w->GetLandmassPanel(); }
 };
 
 using namespace Gdiplus;

@@ -88,7 +88,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pLegendPanel;
+        panel = properties->GetLegendPanel();
         // the legend records as they were sent
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();

@@ -33,7 +33,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pLightSourcePanel;
+        panel = properties->GetLightSourcePanel();
     }
 
     CLightSourceItem* AddLight(float y, double angle, double spread = 100)

@@ -35,7 +35,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pLinePanel;
+        panel = properties->GetLinePanel();
     }
 
     // A straight line along the rectangle's diagonal.

@@ -51,7 +51,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pLinkPanel;
+        panel = properties->GetLinkPanel();
     }
 
     CLinkItem* AddLink(float x, const wxString& file)

@@ -28,7 +28,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pNameOnlyPanel;
+        panel = properties->GetNameOnlyPanel();
         frame->Bind(UWM_NAME_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             NameSent change;

@@ -42,7 +42,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pPathPanel;
+        panel = properties->GetPathPanel();
     }
 
     CPathItem* AddPath(float y)

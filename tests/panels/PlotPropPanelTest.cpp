@@ -34,7 +34,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pPlotPanel;
+        panel = properties->GetPlotPanel();
     }
 
     CPlotItem* AddPlot(float y)

@@ -49,7 +49,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pPoolPanel;
+        panel = properties->GetPoolPanel();
     }
 
     CPoolItem* AddPool(float y)

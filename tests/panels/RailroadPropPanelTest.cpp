@@ -33,7 +33,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pRailroadPanel;
+        panel = properties->GetRailroadPanel();
     }
 
     // A railroad in range of every field, of the defaults otherwise.

@@ -56,7 +56,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pRiverPanel;
+        panel = properties->GetRiverPanel();
     }
     std::shared_ptr<CItemProperties> CopyOfKind(CItemProperties* record) override
     {

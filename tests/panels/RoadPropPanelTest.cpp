@@ -35,7 +35,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pRoadPanel;
+        panel = properties->GetRoadPanel();
     }
 
     CRoadItem* AddRoad(float y) { return static_cast<CRoadItem*>(Add(ITEM_ROAD, RectF(100, y, 300, 40))); }

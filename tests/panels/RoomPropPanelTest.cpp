@@ -93,7 +93,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pRoomPanel;
+        panel = properties->GetRoomPanel();
     }
 
     CRoomItem* AddRoom(float y)

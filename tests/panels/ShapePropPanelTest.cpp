@@ -48,7 +48,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pShapePanel;
+        panel = properties->GetShapePanel();
         // a copy of every shape record the frame receives
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();

@@ -66,7 +66,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pStreamPanel;
+        panel = properties->GetStreamPanel();
         // a copy of every stream record the frame receives
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();

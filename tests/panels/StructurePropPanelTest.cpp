@@ -30,7 +30,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pStructurePanel;
+        panel = properties->GetStructurePanel();
     }
 
     CStructureItem* AddStructure(float y)

@@ -22,19 +22,19 @@ template <>
 struct TerrainKind<CRegionPropPanel> {
     using Item = CRegionItem;
     static constexpr ItemType kind = ITEM_REGION;
-    static CRegionPropPanel* Of(CPropertiesWndWx* w) { return w->m_pRegionPanel; }
+    static CRegionPropPanel* Of(CPropertiesWndWx* w) { return w->GetRegionPanel(); }
 };
 template <>
 struct TerrainKind<CZonePropPanel> {
     using Item = CZoneItem;
     static constexpr ItemType kind = ITEM_ZONE;
-    static CZonePropPanel* Of(CPropertiesWndWx* w) { return w->m_pZonePanel; }
+    static CZonePropPanel* Of(CPropertiesWndWx* w) { return w->GetZonePanel(); }
 };
 template <>
 struct TerrainKind<CBoundaryPropPanel> {
     using Item = CBoundaryItem;
     static constexpr ItemType kind = ITEM_BOUNDARY;
-    static CBoundaryPropPanel* Of(CPropertiesWndWx* w) { return w->m_pBoundaryPanel; }
+    static CBoundaryPropPanel* Of(CPropertiesWndWx* w) { return w->GetBoundaryPanel(); }
 };
 
 template <class Panel>

@@ -135,11 +135,11 @@ class TerrainTablesTest : public PanelMapFixture
 
 TEST_F(TerrainTablesTest, RegionZoneAndBoundaryControlsAsTheirTablesSayThem)
 {
-    CheckControls(properties->m_pRegionPanel, 13500, RegionRows(13503, 10));
-    CheckPicker(properties->m_pRegionPanel);
+    CheckControls(properties->GetRegionPanel(), 13500, RegionRows(13503, 10));
+    CheckPicker(properties->GetRegionPanel());
 
     // the zone: the labels but "Name" and "Blend" on the static id, the outline up to 30 px
-    CheckControls(properties->m_pZonePanel, 16100,
+    CheckControls(properties->GetZonePanel(), 16100,
                   {{16103, K::Header, "Outline"},  {16104, K::Picker}, {16105, K::Combo},
                    {16106, K::Field, "", 1, 30, "px"}, {16107, K::Field, "", 1, 100, "%"},
                    {16108, K::Header, "Texture"},  {16109, K::Sample}, {16110, K::Picker},
@@ -148,9 +148,9 @@ TEST_F(TerrainTablesTest, RegionZoneAndBoundaryControlsAsTheirTablesSayThem)
                    {16115, K::Choice},             {16116, K::Header, "Solid Fill"},
                    {16117, K::Picker},             {16118, K::Field, "", 1, 100, "%"},
                    {16119, K::Header, "Soft Edge"}, {16120, K::Field, "", 10, 300, "px"}});
-    CheckPicker(properties->m_pZonePanel);
+    CheckPicker(properties->GetZonePanel());
     std::vector<wxString> staticLabels;
-    std::vector<wxWindow*> all{properties->m_pZonePanel};
+    std::vector<wxWindow*> all{properties->GetZonePanel()};
     for (size_t i = 0; i < all.size(); ++i)
         for (wxWindow* child : all[i]->GetChildren()) {
             all.push_back(child);
@@ -170,9 +170,9 @@ TEST_F(TerrainTablesTest, RegionZoneAndBoundaryControlsAsTheirTablesSayThem)
     rows.insert(rows.end(), inner.begin(), inner.end());
     auto rest = RegionRows(9119 - 9, 10);   // texture and fill follow at 9119
     rows.insert(rows.end(), rest.begin() + 9, rest.begin() + 27);
-    CheckControls(properties->m_pBoundaryPanel, 9100, rows);
-    CheckPicker(properties->m_pBoundaryPanel);
-    EXPECT_EQ(properties->m_pBoundaryPanel->FindWindow(9137), nullptr);
+    CheckControls(properties->GetBoundaryPanel(), 9100, rows);
+    CheckPicker(properties->GetBoundaryPanel());
+    EXPECT_EQ(properties->GetBoundaryPanel()->FindWindow(9137), nullptr);
 }
 
 // One number field: typed, its text on leaving, the value and bit the send carries.

@@ -34,7 +34,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pTravelroutePanel;
+        panel = properties->GetTravelroutePanel();
     }
 
     CSearouteItem* AddRoute(float y)

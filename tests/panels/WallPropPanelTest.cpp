@@ -66,7 +66,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pWallPanel;
+        panel = properties->GetWallPanel();
     }
 
     CWallItem* AddWall(float y, int width)

@@ -86,7 +86,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pWallTowerPanel;
+        panel = properties->GetWallTowerPanel();
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             if (auto* record = dynamic_cast<W*>(GetPropertiesEventRecord(event, kTowerCode)))

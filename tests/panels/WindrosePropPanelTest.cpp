@@ -56,7 +56,7 @@ protected:
         PanelMapFixture::SetUp();
         if (HasFatalFailure())
             return;
-        panel = properties->m_pWindrosePanel;
+        panel = properties->GetWindrosePanel();
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             if ((event.GetInt() & 0xFFFF) == kWindroseCode)

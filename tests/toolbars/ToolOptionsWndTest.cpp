@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include "ToolbarTestSupport.h"
+#include "WindowSnapshot.h"
 #include "archive/Defaults.h"
 #include "controls/ResourceImages.h"
 #include "items/toolsettings/DrawToolSettings.h"
@@ -297,6 +298,9 @@ TEST_F(ToolOptionsWndTest, ThePartitionBarCopiesTheWholeRecord)
 
 TEST_F(ToolOptionsWndTest, TheLookReachesTheTwentyNineBarsInOrder)
 {
+    // the bars are built on first use: all of them here, as the look reaches the built ones
+    for (int i = 0; i < CToolOptionsWndWx::kBarCount; ++i)
+        m_host->GetBar(i);
     std::vector<wxString> visits;
     // a real bar shows up by the first image it asks for, a stand-in by its name
     wxString last;   // the name asked before
@@ -399,4 +403,68 @@ TEST_F(ToolOptionsWndTest, Screenshot)
     }
     EXPECT_TRUE(m_host->GetBar(CToolOptionsWndWx::BAR_SHAPE)->IsShown() ||
                 m_host->GetBar(CToolOptionsWndWx::BAR_TRANSFORM)->IsShown());
+}
+
+// A bar is built the first time it is needed. One built late, after look changes, is the bar the
+// host would have built with itself and passed the same changes to; the row's least size is the
+// one all 36 bars give; and building a bar late sends nothing to the main frame.
+TEST_F(ToolOptionsWndTest, ABarBuiltLateEqualsOneBuiltWithTheHost)
+{
+    const auto childCount = [](wxWindow* window) { return int(window->GetChildren().size()); };
+    EXPECT_EQ(childCount(m_host), 12) << "the start's bars only";
+
+    enum Step { WARM, COOL, MEDIUM, LARGE, SMALL };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"no change", {}},
+        {"the frame's start: its colour", {WARM}},
+        {"large then warm", {LARGE, WARM}},
+        {"warm, medium, cool", {WARM, MEDIUM, COOL}},
+        {"large, small", {LARGE, SMALL}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* late = new CToolOptionsWndWx(m_panel, wxID_ANY, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
+        auto* early = new CToolOptionsWndWx(m_panel, wxID_ANY, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
+        for (int i = 0; i < CToolOptionsWndWx::kBarCount; ++i)
+            early->GetBar(i);
+        Pump(5);
+        m_mainFrame->received.clear();
+        for (CToolOptionsWndWx* host : {early, late})
+            for (Step step : c.steps)
+                switch (step) {
+                case WARM: host->SetAppColorTemp(APP_COLOR_WARM); break;
+                case COOL: host->SetAppColorTemp(APP_COLOR_COOL); break;
+                case MEDIUM: host->SetUISize(UI_SIZE_MEDIUM); break;
+                case LARGE: host->SetUISize(UI_SIZE_LARGE); break;
+                case SMALL: host->SetUISize(UI_SIZE_SMALL); break;
+                }
+        // the least size the start's bars give is the one of all the bars
+        int tallest = 0;
+        for (int i = 0; i < CToolOptionsWndWx::kBarCount; ++i) {
+            early->GetBar(i)->InvalidateBestSize();
+            tallest = std::max(tallest, early->GetBar(i)->GetBestSize().y);
+        }
+        EXPECT_EQ(late->GetMinSize(), early->GetMinSize());
+        EXPECT_EQ(late->GetMinSize().y, tallest);
+        EXPECT_EQ(late->GetBestSize(), early->GetBestSize());
+
+        for (int i = 0; i < CToolOptionsWndWx::kBarCount; ++i) {
+            SCOPED_TRACE(CToolOptionsWndWx::kBars[i].windowName);
+            const std::vector<std::string> made = snapshot::Of(late->GetBar(i));
+            Pump(2);
+            EXPECT_TRUE(m_mainFrame->received.empty()) << "building a bar sends nothing";
+            m_mainFrame->received.clear();
+            const std::vector<std::string> atStart = snapshot::Of(early->GetBar(i));
+            ASSERT_EQ(made.size(), atStart.size());
+            for (size_t line = 0; line < made.size(); ++line)
+                ASSERT_EQ(made[line], atStart[line]);
+        }
+        EXPECT_EQ(childCount(late), 36);
+        early->Destroy();
+        late->Destroy();
+        Pump(2);
+    }
 }

@@ -172,7 +172,7 @@ TEST_F(DockHookTest, FloatingPropertiesWithFeaturePanelRefreshesItsSearchOnce)
     properties->SetPropertyWindow(ITEM_FEATURE, false);
     Pump();
     // the search's refresh on page 0 hides "No Matches Found"
-    wxWindow* noMatches = properties->m_pFeaturePanel->m_noMatchesLabel;
+    wxWindow* noMatches = properties->GetFeaturePanel()->m_noMatchesLabel;
     noMatches->Show();
     const wxAuiPaneInfo before = m_top->m_aui.GetPane(properties);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <wx/sizer.h>
 
+#include "WindowSnapshot.h"
 #include "WindowsTestSupport.h"
 #include "archive/Theme.h"
 #include "controls/CollapsibleSleak.h"
@@ -118,6 +119,8 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
                  {"CPlotPropPanel", 12599, true},         {"CBuildingPropPanel", 9499, true},
                  {"CCityWallPropPanel", 9999, true},      {"CWallTowerPropPanel", 15799, true},
                  {"CBridgePropPanel", 9299, true}};
+    // the panels are made on first use: all of them, in the order of a frame that needs each
+    m_wnd->CreateAllPanels();
     std::vector<wxWindow*> panels;
     for (wxWindow* child : m_wnd->GetChildren())
         if (dynamic_cast<wxPanel*>(child) != nullptr)
@@ -130,94 +133,94 @@ TEST_F(PropertiesWndTest, CreatesThe35PanelsHiddenInOrderWithTheirIdsAndTextureL
         EXPECT_FALSE(panels[i]->IsShown());
         std::vector<CPreviewImageList*>* previews = nullptr;
         CTileImageList* library = nullptr;
-        if (panels[i] == m_wnd->m_pPathPanel) {
+        if (panels[i] == m_wnd->GetPathPanel()) {
             previews = PreviewsOf<CPathPropPanel>(panels[i]);
             library = LibraryOf<CPathPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pLakePanel) {
+        } else if (panels[i] == m_wnd->GetLakePanel()) {
             previews = PreviewsOf<CLakePropPanel>(panels[i]);
             library = LibraryOf<CLakePropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pRiverPanel) {
+        } else if (panels[i] == m_wnd->GetRiverPanel()) {
             previews = PreviewsOf<CRiverPropPanel>(panels[i]);
             library = LibraryOf<CRiverPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pRoadPanel) {
+        } else if (panels[i] == m_wnd->GetRoadPanel()) {
             previews = PreviewsOf<CRoadPropPanel>(panels[i]);
             library = LibraryOf<CRoadPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pPlotPanel) {
+        } else if (panels[i] == m_wnd->GetPlotPanel()) {
             previews = PreviewsOf<CPlotPropPanel>(panels[i]);
             library = LibraryOf<CPlotPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pBuildingPanel) {
+        } else if (panels[i] == m_wnd->GetBuildingPanel()) {
             previews = PreviewsOf<CBuildingPropPanel>(panels[i]);
             library = LibraryOf<CBuildingPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pBridgePanel) {
+        } else if (panels[i] == m_wnd->GetBridgePanel()) {
             previews = PreviewsOf<CBridgePropPanel>(panels[i]);
             library = LibraryOf<CBridgePropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pLinkPanel) {
+        } else if (panels[i] == m_wnd->GetLinkPanel()) {
             previews = PreviewsOf<CLinkPropPanel>(panels[i]);
             library = LibraryOf<CLinkPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pRegionPanel) {
+        } else if (panels[i] == m_wnd->GetRegionPanel()) {
             previews = PreviewsOf<CRegionPropPanel>(panels[i]);
             library = LibraryOf<CRegionPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pZonePanel) {
+        } else if (panels[i] == m_wnd->GetZonePanel()) {
             previews = PreviewsOf<CZonePropPanel>(panels[i]);
             library = LibraryOf<CZonePropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pBoundaryPanel) {
+        } else if (panels[i] == m_wnd->GetBoundaryPanel()) {
             previews = PreviewsOf<CBoundaryPropPanel>(panels[i]);
             library = LibraryOf<CBoundaryPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pRoomPanel) {
+        } else if (panels[i] == m_wnd->GetRoomPanel()) {
             previews = PreviewsOf<CRoomPropPanel>(panels[i]);
             library = LibraryOf<CRoomPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pCavePanel) {
+        } else if (panels[i] == m_wnd->GetCavePanel()) {
             previews = PreviewsOf<CCavePropPanel>(panels[i]);
             library = LibraryOf<CCavePropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pPoolPanel) {
+        } else if (panels[i] == m_wnd->GetPoolPanel()) {
             previews = PreviewsOf<CPoolPropPanel>(panels[i]);
             library = LibraryOf<CPoolPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pWallPanel) {
+        } else if (panels[i] == m_wnd->GetWallPanel()) {
             previews = PreviewsOf<CWallPropPanel>(panels[i]);
             library = LibraryOf<CWallPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pStructurePanel) {
+        } else if (panels[i] == m_wnd->GetStructurePanel()) {
             previews = PreviewsOf<CStructurePropPanel>(panels[i]);
             library = LibraryOf<CStructurePropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pStairPanel) {
+        } else if (panels[i] == m_wnd->GetStairPanel()) {
             previews = PreviewsOf<CStairPropPanel>(panels[i]);
             library = LibraryOf<CStairPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pDoorWinPanel) {
+        } else if (panels[i] == m_wnd->GetDoorWinPanel()) {
             previews = PreviewsOf<CDoorWinPropPanel>(panels[i]);
             library = LibraryOf<CDoorWinPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pCityWallPanel) {
+        } else if (panels[i] == m_wnd->GetCityWallPanel()) {
             previews = PreviewsOf<CCityWallPropPanel>(panels[i]);
             library = LibraryOf<CCityWallPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pWallTowerPanel) {
+        } else if (panels[i] == m_wnd->GetWallTowerPanel()) {
             previews = PreviewsOf<CWallTowerPropPanel>(panels[i]);
             library = LibraryOf<CWallTowerPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pLegendPanel) {
+        } else if (panels[i] == m_wnd->GetLegendPanel()) {
             previews = PreviewsOf<CLegendPropPanel>(panels[i]);
             library = LibraryOf<CLegendPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pShapePanel) {
+        } else if (panels[i] == m_wnd->GetShapePanel()) {
             previews = PreviewsOf<CShapePropPanel>(panels[i]);
             library = LibraryOf<CShapePropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pContourRegionPanel) {
+        } else if (panels[i] == m_wnd->GetContourRegionPanel()) {
             previews = PreviewsOf<CContourRegionPropPanel>(panels[i]);
             library = LibraryOf<CContourRegionPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pLandmassPanel) {
+        } else if (panels[i] == m_wnd->GetLandmassPanel()) {
             previews = PreviewsOf<CLandmassPropPanel>(panels[i]);
             library = LibraryOf<CLandmassPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pCanvasPanel) {
+        } else if (panels[i] == m_wnd->GetCanvasPanel()) {
             previews = PreviewsOf<CCanvasPropPanel>(panels[i]);
             library = LibraryOf<CCanvasPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pStreamPanel) {
+        } else if (panels[i] == m_wnd->GetStreamPanel()) {
             previews = PreviewsOf<CStreamPropPanel>(panels[i]);
             library = LibraryOf<CStreamPropPanel>(panels[i]);
-        } else if (panels[i] == m_wnd->m_pCorridorPanel) {
+        } else if (panels[i] == m_wnd->GetCorridorPanel()) {
             previews = PreviewsOf<CCorridorPropPanel>(panels[i]);
             library = LibraryOf<CCorridorPropPanel>(panels[i]);
         }
         EXPECT_EQ(previews, table[i].textures ? &m_previews : nullptr);
         EXPECT_EQ(library, table[i].textures ? m_textures : nullptr);
     }
-    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_artworkImageList, m_artwork);
-    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_uiSize, UI_SIZE_LARGE);
-    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_featureUISize, UI_SIZE_SMALL);
+    EXPECT_EQ(m_wnd->GetFeaturePanel()->m_artworkImageList, m_artwork);
+    EXPECT_EQ(m_wnd->GetFeaturePanel()->m_uiSize, UI_SIZE_LARGE);
+    EXPECT_EQ(m_wnd->GetFeaturePanel()->m_featureUISize, UI_SIZE_SMALL);
     EXPECT_EQ(m_wnd->GetShownKind(), 0);
     EXPECT_EQ(m_wnd->GetShownPanel(), nullptr);
 }
@@ -275,7 +278,7 @@ TEST_F(PropertiesWndTest, FeatureTypeThreeShowsTheNameOnlyPanelAndRerunsUntilThe
 {
     m_wnd->SetFeatureType(FEATURE_TYPE_COMBINED, true);
     m_wnd->SetPropertyWindow(ITEM_FEATURE, true);
-    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pNameOnlyPanel);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetNameOnlyPanel());
     EXPECT_EQ(m_wnd->GetLabel(), "Feature Tool Properties");
     EXPECT_EQ(m_wnd->GetMainSizer()->GetItem(size_t(0))->GetProportion(), 0);
     // The types differ (0 then 3): an unchanged kind and flag still re-run the switch.
@@ -290,7 +293,7 @@ TEST_F(PropertiesWndTest, FeatureTypeThreeShowsTheNameOnlyPanelAndRerunsUntilThe
 
     m_wnd->SetFeatureType(FEATURE_TYPE_SINGLE, true);
     m_wnd->SetPropertyWindow(ITEM_FEATURE, true);
-    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pFeaturePanel);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetFeaturePanel());
     // The feature panel alone fills the height.
     EXPECT_EQ(m_wnd->GetMainSizer()->GetItem(size_t(0))->GetProportion(), 1);
     m_wnd->SetPropertyWindow(ITEM_REGION, true);
@@ -315,7 +318,7 @@ TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
 
 TEST_F(PropertiesWndTest, CollapseNotShownKeepsTickedSectionsButForcesThree)
 {
-    CFeaturePropPanel* feature = m_wnd->m_pFeaturePanel;
+    CFeaturePropPanel* feature = m_wnd->GetFeaturePanel();
     wxWindow* contour = m_wnd->GetPanel(ITEM_CONTOUR_REGION);
     const auto section = [contour](int id) { return dynamic_cast<wxCollapsibleSleak*>(contour->FindWindow(id)); };
     // the contour panel's Solid Fill, Outline, Soft Edge and Contours sections, opened
@@ -369,7 +372,7 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
         SCOPED_TRACE(PanelName(panel));
         // the name-only panel has no look values to reach
         if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
-        const bool skipped = (wxWindow*)panel == m_wnd->m_pLinkPanel;
+        const bool skipped = (wxWindow*)panel == m_wnd->GetLinkPanel();
         EXPECT_EQ(panel->m_uiSize, skipped ? UI_SIZE_SMALL : UI_SIZE_MEDIUM);
         EXPECT_EQ(panel->m_appColorTemp, skipped ? APP_COLOR_COOL : APP_COLOR_WARM);
         {
@@ -389,15 +392,15 @@ TEST_F(PropertiesWndTest, LookSettersReachEveryPanelButNameOnlyAndLink)
         }
         }
     });
-    m_wnd->m_pFeaturePanel->m_setChoice->Append("stale");
+    m_wnd->GetFeaturePanel()->m_setChoice->Append("stale");
     m_wnd->ProcessSets("/features-absent/", UI_SIZE_LARGE);
-    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_featureUISize, UI_SIZE_LARGE);
-    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_thumbSize, int(88 * m_wnd->m_pFeaturePanel->GetContentScaleFactor()));
-    EXPECT_EQ(m_wnd->m_pFeaturePanel->m_setChoice->GetCount(), 0u);
+    EXPECT_EQ(m_wnd->GetFeaturePanel()->m_featureUISize, UI_SIZE_LARGE);
+    EXPECT_EQ(m_wnd->GetFeaturePanel()->m_thumbSize, int(88 * m_wnd->GetFeaturePanel()->GetContentScaleFactor()));
+    EXPECT_EQ(m_wnd->GetFeaturePanel()->m_setChoice->GetCount(), 0u);
     m_wnd->SetAskAboutFolder(true, false);
-    EXPECT_TRUE(m_wnd->m_pCanvasPanel->m_bAskAboutFolder);
-    EXPECT_FALSE(m_wnd->m_pCanvasPanel->m_bCopyToFolder);
-    EXPECT_TRUE(m_wnd->m_pLandmassPanel->m_bAskAboutFolder);
+    EXPECT_TRUE(m_wnd->GetCanvasPanel()->m_bAskAboutFolder);
+    EXPECT_FALSE(m_wnd->GetCanvasPanel()->m_bCopyToFolder);
+    EXPECT_TRUE(m_wnd->GetLandmassPanel()->m_bAskAboutFolder);
 }
 
 // ---------------------------------------------------------------- routing
@@ -408,7 +411,7 @@ TEST_F(PropertiesWndTest, SameRecordTwiceReloadsNothingButCopiesIndicesAndRelock
     record.m_name.SetName("North");
     std::vector<int> first{1, 2}, second{3};
     Route(record, false, &first, true);
-    auto* contour = m_wnd->m_pContourRegionPanel;
+    auto* contour = m_wnd->GetContourRegionPanel();
     auto* name = dynamic_cast<wxTextCtrl*>(contour->FindWindow(16702));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(m_wnd->GetShownPanel(), contour);
@@ -443,7 +446,7 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
     Route(landmass);
     // The landmass panel is given its lock state every time: an unchanged record routed unlocked
     // still releases the lock, which shows the record again.
-    auto* opacity = dynamic_cast<wxComboSlider*>(m_wnd->m_pLandmassPanel->FindWindow(11204));
+    auto* opacity = dynamic_cast<wxComboSlider*>(m_wnd->GetLandmassPanel()->FindWindow(11204));
     ASSERT_NE(opacity, nullptr);
     ASSERT_EQ(opacity->GetValue(), "100%");
     opacity->ChangeValue("");
@@ -453,11 +456,11 @@ TEST_F(PropertiesWndTest, LockRulesOfLandmassAndCityWall)
     // The city wall panel is locked again by an unchanged record routed locked.
     CCityWallProperties wall;
     Route(wall, false, nullptr, true);
-    EXPECT_TRUE(m_wnd->m_pCityWallPanel->m_bLocked);
-    m_wnd->m_pCityWallPanel->LockProperties(false);
-    ASSERT_FALSE(m_wnd->m_pCityWallPanel->m_bLocked);
+    EXPECT_TRUE(m_wnd->GetCityWallPanel()->m_bLocked);
+    m_wnd->GetCityWallPanel()->LockProperties(false);
+    ASSERT_FALSE(m_wnd->GetCityWallPanel()->m_bLocked);
     Route(wall, false, nullptr, true);
-    EXPECT_TRUE(m_wnd->m_pCityWallPanel->m_bLocked);
+    EXPECT_TRUE(m_wnd->GetCityWallPanel()->m_bLocked);
 }
 
 TEST_F(PropertiesWndTest, ALakeWhileTheRiverIsShownLeavesTheRiverAsItWas)
@@ -466,13 +469,13 @@ TEST_F(PropertiesWndTest, ALakeWhileTheRiverIsShownLeavesTheRiverAsItWas)
     river.m_name.SetName("Eld");
     Route(river, true);
     EXPECT_EQ(m_wnd->GetLabel(), "River Tool Properties");
-    EXPECT_TRUE(m_wnd->m_pRiverPanel->m_bToolDefaults);
+    EXPECT_TRUE(m_wnd->GetRiverPanel()->m_bToolDefaults);
     CLakeProperties lake;
     lake.m_name.SetName("Vale");
     Route(lake);
-    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pLakePanel);
-    EXPECT_EQ(m_wnd->m_pLakePanel->m_properties.m_name.GetName(), "Vale");
-    EXPECT_EQ(m_wnd->m_pRiverPanel->m_properties.m_name.GetName(), "Eld");
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetLakePanel());
+    EXPECT_EQ(m_wnd->GetLakePanel()->m_properties.m_name.GetName(), "Vale");
+    EXPECT_EQ(m_wnd->GetRiverPanel()->m_properties.m_name.GetName(), "Eld");
     EXPECT_FALSE(m_wnd->GetPanel(ITEM_RIVER)->IsShown());
 }
 
@@ -499,20 +502,20 @@ TEST_F(PropertiesWndTest, FeatureOfTypeThreeOnlyPassesItsName)
     CFeatureProperties feature;
     feature.m_name.SetName("Ruins");
     feature.m_name.m_flags = 0;
-    const CFeatureProperties featureBefore = m_wnd->m_pFeaturePanel->m_properties;
-    m_wnd->m_pNameOnlyPanel->m_properties.m_name.m_flags = 0;
+    const CFeatureProperties featureBefore = m_wnd->GetFeaturePanel()->m_properties;
+    m_wnd->GetNameOnlyPanel()->m_properties.m_name.m_flags = 0;
     Route(feature);
-    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->m_properties.m_name.GetName(), "Ruins");
-    EXPECT_NE(m_wnd->m_pNameOnlyPanel->m_properties.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
-    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->GetNameField()->GetValue(), "Ruins");
-    EXPECT_TRUE(m_wnd->m_pFeaturePanel->m_properties == featureBefore);
-    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pNameOnlyPanel);
+    EXPECT_EQ(m_wnd->GetNameOnlyPanel()->m_properties.m_name.GetName(), "Ruins");
+    EXPECT_NE(m_wnd->GetNameOnlyPanel()->m_properties.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
+    EXPECT_EQ(m_wnd->GetNameOnlyPanel()->GetNameField()->GetValue(), "Ruins");
+    EXPECT_TRUE(m_wnd->GetFeaturePanel()->m_properties == featureBefore);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetNameOnlyPanel());
     EXPECT_EQ(m_wnd->GetLabel(), "Feature Properties");
 }
 
 TEST_F(PropertiesWndTest, PresetOnTwoItemsChangesOnlyFlaggedValuesOnOneItemSendsEverything)
 {
-    auto* contour = m_wnd->m_pContourRegionPanel;
+    auto* contour = m_wnd->GetContourRegionPanel();
     auto* fillOpacity = dynamic_cast<wxComboSlider*>(contour->FindWindow(16754));
     ASSERT_NE(fillOpacity, nullptr);
     // each send with the fill opacity shown at that moment
@@ -572,7 +575,7 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     CLandmassProperties landmassPreset;
     landmassPreset.m_image.SetFileName("other.png");
     m_wnd->SetFromPreset(&landmassPreset, ITEM_LANDMASS, false);
-    EXPECT_EQ(m_wnd->m_pLandmassPanel->m_properties.m_image.GetFileName(), "coast.png");
+    EXPECT_EQ(m_wnd->GetLandmassPanel()->m_properties.m_image.GetFileName(), "coast.png");
 
     // The label preset keeps the name flag and ignores keepFlags; it is sent as a preset and shown.
     std::vector<int> labelSends;
@@ -585,15 +588,15 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     labelPreset.m_flags = CLabelProperties::FLAG_OPACITY;
     m_wnd->SetFromPreset(&labelPreset, ITEM_LABEL, false);
     EXPECT_NE(labelPreset.m_name.m_flags & CPropertyName::FLAG_NAME, 0u);
-    EXPECT_EQ(m_wnd->m_pLabelPanel->m_properties.GetOpacity(), 40);
-    EXPECT_EQ(m_wnd->m_pLabelPanel->m_properties.m_flags, CLabelProperties::FLAG_OPACITY);
+    EXPECT_EQ(m_wnd->GetLabelPanel()->m_properties.GetOpacity(), 40);
+    EXPECT_EQ(m_wnd->GetLabelPanel()->m_properties.m_flags, CLabelProperties::FLAG_OPACITY);
     EXPECT_EQ(labelPreset.m_flags, CLabelProperties::FLAG_OPACITY);
     SetMainFrameTargetForTesting(nullptr);
     EXPECT_EQ(labelSends, std::vector<int>{1 << 30 | ITEM_LABEL});
-    EXPECT_EQ(dynamic_cast<wxComboSlider*>(m_wnd->m_pLabelPanel->FindWindow(10802))->GetValue(), "40%");
+    EXPECT_EQ(dynamic_cast<wxComboSlider*>(m_wnd->GetLabelPanel()->FindWindow(10802))->GetValue(), "40%");
 
     // Features and links take no preset; nothing is shown or retitled by a preset.
-    const CFeatureProperties featureBefore = m_wnd->m_pFeaturePanel->m_properties;
+    const CFeatureProperties featureBefore = m_wnd->GetFeaturePanel()->m_properties;
     const wxString title = m_wnd->GetLabel();
     CFeatureProperties featurePreset;
     featurePreset.m_name.SetName("Preset");
@@ -601,8 +604,8 @@ TEST_F(PropertiesWndTest, PresetRulesOfLandmassLabelToolFlagFeatureAndLink)
     linkPreset.SetShape(LINK_TYPE_SQUARE);
     m_wnd->SetFromPreset(&featurePreset, ITEM_FEATURE, false);
     m_wnd->SetFromPreset(&linkPreset, ITEM_LINK, false);
-    EXPECT_TRUE(m_wnd->m_pFeaturePanel->m_properties == featureBefore);
-    EXPECT_EQ(m_wnd->m_pLinkPanel->m_properties.GetShape(), LINK_TYPE_CIRCLE);
+    EXPECT_TRUE(m_wnd->GetFeaturePanel()->m_properties == featureBefore);
+    EXPECT_EQ(m_wnd->GetLinkPanel()->m_properties.GetShape(), LINK_TYPE_CIRCLE);
     EXPECT_EQ(m_wnd->GetLabel(), title);
     EXPECT_EQ(m_wnd->GetShownKind(), ITEM_LANDMASS);
 }
@@ -613,17 +616,17 @@ TEST_F(PropertiesWndTest, ForcePropsRefreshPutsToolPanelsInToolModeAndShowsNothi
     river.m_name.SetName("Selected river");
     std::vector<int> indices{4};
     Route(river, false, &indices, true);
-    ASSERT_FALSE(m_wnd->m_pRiverPanel->m_bToolDefaults);
+    ASSERT_FALSE(m_wnd->GetRiverPanel()->m_bToolDefaults);
     m_wnd->SetLabel("as before");
     m_wnd->ForcePropsRefresh();
-    EXPECT_TRUE(m_wnd->m_pRiverPanel->m_bToolDefaults);
-    EXPECT_FALSE(m_wnd->m_pRiverPanel->m_bLocked);
-    EXPECT_EQ(m_wnd->m_pRiverPanel->m_indices, indices);
-    EXPECT_EQ(m_wnd->m_pRiverPanel->m_properties.m_name.GetName(), "");
-    EXPECT_TRUE(m_wnd->m_pBridgePanel->m_bToolDefaults);
+    EXPECT_TRUE(m_wnd->GetRiverPanel()->m_bToolDefaults);
+    EXPECT_FALSE(m_wnd->GetRiverPanel()->m_bLocked);
+    EXPECT_EQ(m_wnd->GetRiverPanel()->m_indices, indices);
+    EXPECT_EQ(m_wnd->GetRiverPanel()->m_properties.m_name.GetName(), "");
+    EXPECT_TRUE(m_wnd->GetBridgePanel()->m_bToolDefaults);
     EXPECT_EQ(m_wnd->GetLabel(), "as before");
-    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->m_pRiverPanel);
-    EXPECT_EQ(m_wnd->m_pNameOnlyPanel->m_properties.m_name.GetName(), "");
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetRiverPanel());
+    EXPECT_EQ(m_wnd->GetNameOnlyPanel()->m_properties.m_name.GetName(), "");
 }
 
 TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
@@ -632,30 +635,30 @@ TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
     canvas.m_fill.SetOpacity(33);
     canvas.m_name.SetName("not taken");
     m_wnd->SetCanvasProperties(canvas);
-    EXPECT_EQ(m_wnd->m_pCanvasPanel->m_properties.m_fill.GetOpacity(), 33);
+    EXPECT_EQ(m_wnd->GetCanvasPanel()->m_properties.m_fill.GetOpacity(), 33);
     EXPECT_EQ(m_wnd->GetLabel(), "Canvas Properties");
     EXPECT_EQ(m_wnd->GetShownKind(), ITEM_CANVAS);
 
     // the path label's position toggles come on with the reload
-    wxWindow* abovePath = m_wnd->m_pLabelPanel->FindWindow(10812);
+    wxWindow* abovePath = m_wnd->GetLabelPanel()->FindWindow(10812);
     m_wnd->SetLabelType(LABEL_TYPE_POINT);
     ASSERT_FALSE(abovePath->IsEnabled());
     m_wnd->SetLabelType(LABEL_TYPE_PATH);
-    EXPECT_EQ(m_wnd->m_pLabelPanel->m_labelType, LABEL_TYPE_PATH);
+    EXPECT_EQ(m_wnd->GetLabelPanel()->m_labelType, LABEL_TYPE_PATH);
     EXPECT_TRUE(abovePath->IsEnabled());
     CStairsProperties stairs;
     Route(stairs, false, nullptr, true);
     m_wnd->SetStairType(STAIR_TYPE_PLATFORM);
-    EXPECT_EQ(m_wnd->m_pStairPanel->m_stairType, STAIR_TYPE_PLATFORM);
+    EXPECT_EQ(m_wnd->GetStairPanel()->m_stairType, STAIR_TYPE_PLATFORM);
     // locked: stored, not reloaded, so the direction arrow's "Show" stays
-    EXPECT_TRUE(m_wnd->m_pStairPanel->FindWindow(14622)->IsShown());
+    EXPECT_TRUE(m_wnd->GetStairPanel()->FindWindow(14622)->IsShown());
     m_wnd->SetBuildingType(BUILDING_TYPE_COURTYARD, true);
-    EXPECT_EQ(m_wnd->m_pBuildingPanel->m_buildingType, BUILDING_TYPE_COURTYARD);
+    EXPECT_EQ(m_wnd->GetBuildingPanel()->m_buildingType, BUILDING_TYPE_COURTYARD);
 
     // each page advances by its own source, told apart by what an unknown picture becomes with
     // no lists and no search results: the library keeps it; the lists empty it, except that
     // search results choose at random only among themselves
-    CFeaturePropPanel* feature = m_wnd->m_pFeaturePanel;
+    CFeaturePropPanel* feature = m_wnd->GetFeaturePanel();
     feature->m_featureLists.clear();
     feature->m_listsChoice->Clear();
     CFeatureListEntry unknown;
@@ -685,4 +688,79 @@ TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)
     EXPECT_EQ(feature->m_properties.m_image, unknown);
     EXPECT_EQ(feature->m_properties.m_flags & CFeatureProperties::FLAG_IMAGE, 0u);
     feature->m_currentPage = 0;
+}
+
+// A panel is made the first time it is needed; one made late, after the look setters have run,
+// is the panel the window would have made at its start and passed the same setters to.
+TEST_F(PropertiesWndTest, APanelMadeLateEqualsOneMadeAtTheStartAfterTheSameLookChanges)
+{
+    // a fresh window holds no panel; asking for one kind makes that one only
+    const auto panelCount = [](wxWindow* window) {
+        return std::count_if(window->GetChildren().begin(), window->GetChildren().end(),
+                             [](wxWindow* child) { return dynamic_cast<wxPanel*>(child) != nullptr; });
+    };
+    EXPECT_EQ(panelCount(m_wnd), 0);
+    CRiverProperties river;
+    Route(river);
+    EXPECT_EQ(panelCount(m_wnd), 1);
+    EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetRiverPanel());
+
+    enum Step { WARM, COOL, MEDIUM, LARGE, SMALL };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"no change", {}},
+        {"the frame's start: its colour", {WARM}},
+        {"size then colour", {MEDIUM, WARM}},
+        {"colour, size, colour back", {WARM, LARGE, COOL}},
+        {"size twice", {MEDIUM, SMALL}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* late = new CPropertiesWndWx();
+        late->SetImageLists(&m_previews, m_textures, m_artwork);
+        late->SetSizes(UI_SIZE_LARGE, UI_SIZE_SMALL);
+        late->Create(m_top, wxID_ANY);
+        auto* early = new CPropertiesWndWx();
+        early->SetImageLists(&m_previews, m_textures, m_artwork);
+        early->SetSizes(UI_SIZE_LARGE, UI_SIZE_SMALL);
+        early->Create(m_top, wxID_ANY);
+        early->CreateAllPanels();
+        for (CPropertiesWndWx* window : {early, late})
+            for (Step step : c.steps)
+                switch (step) {
+                case WARM: window->SetAppColorTemp(APP_COLOR_WARM); break;
+                case COOL: window->SetAppColorTemp(APP_COLOR_COOL); break;
+                case MEDIUM: window->SetUISize(UI_SIZE_MEDIUM); break;
+                case LARGE: window->SetUISize(UI_SIZE_LARGE); break;
+                case SMALL: window->SetUISize(UI_SIZE_SMALL); break;
+                }
+        EXPECT_EQ(panelCount(late), 0);
+        // each panel's controls and the look values the panel keeps
+        const auto collect = [](CPropertiesWndWx* window) {
+            std::vector<std::vector<std::string>> panels;
+            window->VisitPanels([&panels](auto* panel) {
+                std::vector<std::string> lines = snapshot::Of(panel);
+                if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>)
+                    lines.push_back("look " + std::to_string(int(panel->m_uiSize)) + " " +
+                                    std::to_string(int(panel->m_appColorTemp)));
+                panels.push_back(std::move(lines));
+            });
+            return panels;
+        };
+        const auto atStart = collect(early);
+        const auto made = collect(late);
+        ASSERT_EQ(made.size(), 35u);
+        ASSERT_EQ(atStart.size(), made.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            SCOPED_TRACE(atStart[i].front());
+            ASSERT_EQ(made[i].size(), atStart[i].size());
+            for (size_t line = 0; line < made[i].size(); ++line)
+                ASSERT_EQ(made[i][line], atStart[i][line]);
+        }
+        early->Destroy();
+        late->Destroy();
+        Pump();
+    }
 }
