@@ -1,10 +1,15 @@
 #include "archive/XMLArchive.h"
 #include "gdiplus/PathTypes.h"
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -803,6 +808,176 @@ void CXMLArchive::PeakID(int& id)
     int v = 0;
     if (first && ArchiveParseInt(first->GetText(), v))
         id = v;
+}
+
+// ---------------------------------------------------------------------------- runs of records
+
+namespace {
+
+int DefaultPartThreads()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+constexpr std::size_t kDefaultPartMinimum = 1024;
+std::atomic<int> g_partThreads{DefaultPartThreads()};
+std::atomic<std::size_t> g_partMinimum{kDefaultPartMinimum};
+
+// The parts' buffers, kept from one run to the next: their pages stay mapped, so that a part
+// costs no page faults once a run of its size has been stored.
+class PartBuffers
+{
+public:
+    static PartBuffers& Get()
+    {
+        static PartBuffers buffers;
+        return buffers;
+    }
+    std::vector<ArchiveBytes> Take(std::size_t n)
+    {
+        std::vector<ArchiveBytes> taken(n);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (std::size_t i = 0; i < n && !m_free.empty(); ++i) {
+            taken[i].swap(m_free.back());
+            m_free.pop_back();
+        }
+        return taken;
+    }
+    void Give(std::vector<ArchiveBytes>& buffers)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (ArchiveBytes& buffer : buffers)
+            if (m_free.size() < kKept && buffer.capacity() > 0)
+                m_free.push_back(std::move(buffer));
+    }
+
+private:
+    static constexpr std::size_t kKept = 64;
+    std::mutex m_mutex;
+    std::vector<ArchiveBytes> m_free;
+};
+
+} // namespace
+
+void CXMLArchive::SetRecordParts(int threads, std::size_t minimum)
+{
+    g_partThreads = threads > 0 ? threads : DefaultPartThreads();
+    g_partMinimum = minimum > 0 ? minimum : kDefaultPartMinimum;
+}
+
+void CXMLArchive::StoreRecords(std::size_t count, const std::function<void(CXMLArchive&, std::size_t)>& store)
+{
+    const int threads = g_partThreads.load();
+    const std::size_t longest = count / g_partMinimum.load();   // parts of at least the minimum
+    if (!m_storing || !m_binary || m_failed || threads < 2 || longest < 2) {
+        for (std::size_t i = 0; i < count; ++i)
+            store(*this, i);
+        return;
+    }
+    // More parts than threads, so that one slow part keeps no thread idle for long.
+    const std::size_t parts = std::min(longest, static_cast<std::size_t>(threads) * 4);
+    struct Part {
+        bool done = false;     // under the mutex
+        bool failed = false;
+        wxString failure;
+        std::exception_ptr thrown;
+    };
+    std::vector<Part> state(parts);
+    std::vector<ArchiveBytes> buffers = PartBuffers::Get().Take(parts);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    const int major = m_specMajor, minor = m_specMinor;
+    // Stores the next part nobody has taken; false when none is left.
+    const auto storeOne = [&]() -> bool {
+        const std::size_t p = next.fetch_add(1);
+        if (p >= parts)
+            return false;
+        Part& part = state[p];
+        ArchiveBytes& buffer = buffers[p];
+        buffer.clear();
+        if (!stop) {
+            try {
+                CXMLArchive ar(buffer, true);
+                ar.m_specMajor = major;
+                ar.m_specMinor = minor;
+                for (std::size_t i = count * p / parts, end = count * (p + 1) / parts; i < end && ar.IsOk(); ++i)
+                    store(ar, i);
+                part.failed = !ar.Close();
+                part.failure = ar.m_failure;
+            } catch (...) {
+                part.thrown = std::current_exception();
+            }
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            part.done = true;
+        }
+        finished.notify_all();
+        return true;
+    };
+    std::vector<std::thread> workers;
+    const std::size_t helpers = std::min(parts, static_cast<std::size_t>(threads)) - 1;
+    try {
+        for (std::size_t t = 0; t < helpers; ++t)
+            workers.emplace_back([&] {
+                while (storeOne()) {
+                }
+            });
+    } catch (const std::exception&) {
+        // no more threads: this one and those started store the parts
+    }
+    std::exception_ptr thrown;
+    // Appends the parts in order; while the next one is not done, this thread stores one itself.
+    for (std::size_t p = 0; p < parts; ++p) {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (state[p].done)
+                    break;
+                if (next.load() >= parts) {
+                    finished.wait(lock, [&] { return state[p].done; });
+                    break;
+                }
+            }
+            storeOne();
+        }
+        if (stop)
+            continue;
+        if (state[p].thrown) {
+            thrown = state[p].thrown;
+            stop = true;
+            continue;
+        }
+        PutBytes(buffers[p].data(), buffers[p].size());
+        if (state[p].failed)
+            Fail(state[p].failure);
+        if (m_failed)
+            stop = true;
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    PartBuffers::Get().Give(buffers);
+    if (thrown)
+        std::rethrow_exception(thrown);
+}
+
+void CXMLArchive::PutBytes(const std::uint8_t* bytes, std::size_t n)
+{
+    while (n > 0 && !m_failed) {
+        std::size_t room = static_cast<std::size_t>(m_wlim - m_wcur);
+        if (room == 0) {
+            // a file archive takes the bytes a chunk at a time
+            if (!MakeRoom(m_memory ? n : std::min(n, FileChunk)))
+                return;
+            room = static_cast<std::size_t>(m_wlim - m_wcur);
+        }
+        const std::size_t k = std::min(room, n);
+        std::memcpy(m_wcur, bytes, k);
+        m_wcur += k;
+        bytes += k;
+        n -= k;
+    }
 }
 
 // ---------------------------------------------------------------------------- scalar values

@@ -32,6 +32,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -175,6 +176,18 @@ public:
     void SaveSegmentWidthsToArchive(const std::vector<int>* widths, bool start);
     // A count of 0 leaves the vector as it was.
     void LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool start);
+    // Stores count records, record i through store(archive, i), as if one after another into
+    // this archive. In the binary and memory forms a long run is split into parts stored at
+    // the same time on several threads, each part into an archive of its own, whose bytes are
+    // then appended in order: the bytes are the same as those of the run stored here record by
+    // record (a failure in a part keeps the bytes written before it and fails this archive).
+    // store must only read its own record and write to the archive it is given; other forms, a
+    // short run and a failed archive store the run here, record by record.
+    void StoreRecords(std::size_t count, const std::function<void(CXMLArchive&, std::size_t)>& store);
+    // How StoreRecords splits a run: at most threads parts at a time, none shorter than minimum
+    // records (threads 1: never split). 0 for either restores its default: the machine's cores
+    // up to 8, and 1,024 records.
+    static void SetRecordParts(int threads, std::size_t minimum);
     // XML storing only: appends a leaf element with that name and text to the current group.
     void AddAttributeToDoc(const wxString& name, const wxString& text);
 
@@ -214,6 +227,8 @@ private:
     bool ReadPastEnd();
     void FinishMemoryBuffer();
     bool FlushToFile();
+    // Appends n bytes as they stand (binary and memory forms).
+    void PutBytes(const std::uint8_t* bytes, std::size_t n);
 
     // ---- XML form
     tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }
