@@ -72,7 +72,11 @@ struct Map {
                 kind = ITEM_ROAD;
             } else if (share < 12) {
                 auto* river = new CRiverItem();
+                river->properties.m_size = 2;
+                river->properties.m_endSize = 6;
                 river->SetPolyline(Course(at, 5));
+                // built as a render builds it: the snapshot holds the outline
+                river->BuildRiverPath();
                 item = river;
                 kind = ITEM_RIVER;
             } else if (share < 17) {

@@ -818,9 +818,10 @@ int DefaultPartThreads()
 {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
-constexpr std::size_t kDefaultPartMinimum = 1024;
+constexpr std::size_t kDefaultPartMinimum = 128;
 std::atomic<int> g_partThreads{DefaultPartThreads()};
 std::atomic<std::size_t> g_partMinimum{kDefaultPartMinimum};
+std::atomic<std::size_t> g_ownParts{0};
 
 // The parts' buffers, kept from one run to the next: their pages stay mapped, so that a part
 // costs no page faults once a run of its size has been stored.
@@ -829,25 +830,24 @@ class PartBuffers
 public:
     static PartBuffers& Get()
     {
-        static PartBuffers buffers;
-        return buffers;
+        static PartBuffers* buffers = new PartBuffers();   // never destroyed: helpers may outlive main
+        return *buffers;
     }
-    std::vector<ArchiveBytes> Take(std::size_t n)
+    ArchiveBytes Take()
     {
-        std::vector<ArchiveBytes> taken(n);
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (std::size_t i = 0; i < n && !m_free.empty(); ++i) {
-            taken[i].swap(m_free.back());
+        ArchiveBytes taken;
+        if (!m_free.empty()) {
+            taken.swap(m_free.back());
             m_free.pop_back();
         }
         return taken;
     }
-    void Give(std::vector<ArchiveBytes>& buffers)
+    void Give(ArchiveBytes& buffer)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (ArchiveBytes& buffer : buffers)
-            if (m_free.size() < kKept && buffer.capacity() > 0)
-                m_free.push_back(std::move(buffer));
+        if (m_free.size() < kKept && buffer.capacity() > 0)
+            m_free.push_back(std::move(buffer));
     }
 
 private:
@@ -856,10 +856,162 @@ private:
     std::vector<ArchiveBytes> m_free;
 };
 
+// One run stored in parts. The storing thread takes the parts from the first on, storing each
+// straight into its archive; the helpers take them from the last one down, each into a buffer of
+// its own, until they meet it. A part is taken by whoever claims it first.
+struct PartRun {
+    enum : int { Free = 0, Taken = 1 };
+    struct Part {
+        std::atomic<int> claim{Free};
+        bool done = false;   // under the mutex
+        bool failed = false;
+        wxString failure;
+        std::exception_ptr thrown;
+        ArchiveBytes bytes;
+    };
+    PartRun(std::size_t count, std::size_t parts, int major, int minor,
+            const std::function<void(CXMLArchive&, std::size_t)>& store)
+        : count(count), parts(parts), major(major), minor(minor), store(store), list(parts), back(parts)
+    {
+    }
+    std::size_t Begin(std::size_t p) const { return count * p / parts; }
+    std::size_t End(std::size_t p) const { return count * (p + 1) / parts; }
+
+    const std::size_t count, parts;
+    const int major, minor;
+    // called only for a claimed part, so never once the storing thread has returned
+    const std::function<void(CXMLArchive&, std::size_t)>& store;
+    std::vector<Part> list;
+    std::atomic<std::size_t> back;   // the helpers' next part, plus one
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+};
+
+// Threads that help with runs, started once and kept (never destroyed: they may still be
+// waking for a run the storing thread has finished alone).
+class PartHelpers
+{
+public:
+    static PartHelpers& Get()
+    {
+        static PartHelpers* helpers = new PartHelpers();
+        return *helpers;
+    }
+    // Offers the run to up to n helpers (starting them the first time they are needed); the
+    // number of helpers there are.
+    int Offer(const std::shared_ptr<PartRun>& run, int n)
+    {
+        int started = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            try {
+                while (static_cast<int>(m_threads) < n) {
+                    std::thread(&PartHelpers::Work, this).detach();
+                    ++m_threads;
+                }
+            } catch (const std::exception&) {
+                // no more threads: those running and the storing thread do the parts
+            }
+            m_run = run;
+            m_wanted = n;
+            ++m_generation;
+            started = static_cast<int>(m_threads);
+        }
+        m_wake.notify_all();
+        return started;
+    }
+
+private:
+    void Work()
+    {
+        std::uint64_t seen = 0;
+        for (;;) {
+            std::shared_ptr<PartRun> run;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_generation != seen && m_wanted > 0; });
+                seen = m_generation;
+                --m_wanted;
+                run = m_run;
+            }
+            if (run)
+                Help(*run);
+        }
+    }
+    static void Help(PartRun& run)
+    {
+        for (;;) {
+            const std::size_t next = run.back.fetch_sub(1);
+            if (next == 0 || next > run.parts)
+                return;
+            PartRun::Part& part = run.list[next - 1];
+            int expected = PartRun::Free;
+            if (!part.claim.compare_exchange_strong(expected, PartRun::Taken))
+                return;   // the storing thread has come this far: the parts below are its own
+            if (!run.stop) {
+                part.bytes = PartBuffers::Get().Take();
+                part.bytes.clear();
+                try {
+                    CXMLArchive ar(part.bytes, true);
+                    StorePart(run, next - 1, ar);
+                    part.failed = !ar.Close();
+                    if (part.failed)
+                        part.failure = PartFailure(ar);
+                } catch (...) {
+                    part.thrown = std::current_exception();
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(run.mutex);
+                part.done = true;
+            }
+            run.finished.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::shared_ptr<PartRun> m_run;
+    std::uint64_t m_generation = 0;
+    int m_wanted = 0;
+    std::size_t m_threads = 0;
+
+public:
+    static void StorePart(PartRun& run, std::size_t p, CXMLArchive& ar);
+    static wxString PartFailure(const CXMLArchive& ar);
+};
+
 } // namespace
 
-void CXMLArchive::SetRecordParts(int threads, std::size_t minimum)
+// A part's archive takes the run's version; its failure goes to the run.
+class CArchiveParts
 {
+public:
+    static void Store(CXMLArchive& ar, int major, int minor, std::size_t begin, std::size_t end,
+                      const std::function<void(CXMLArchive&, std::size_t)>& store)
+    {
+        ar.m_specMajor = major;
+        ar.m_specMinor = minor;
+        for (std::size_t i = begin; i < end && ar.IsOk(); ++i)
+            store(ar, i);
+    }
+    static wxString Failure(const CXMLArchive& ar) { return ar.m_failure; }
+};
+
+void PartHelpers::StorePart(PartRun& run, std::size_t p, CXMLArchive& ar)
+{
+    CArchiveParts::Store(ar, run.major, run.minor, run.Begin(p), run.End(p), run.store);
+}
+
+wxString PartHelpers::PartFailure(const CXMLArchive& ar)
+{
+    return CArchiveParts::Failure(ar);
+}
+
+void CXMLArchive::SetRecordParts(int threads, std::size_t minimum, std::size_t ownParts)
+{
+    g_ownParts = ownParts;
     g_partThreads = threads > 0 ? threads : DefaultPartThreads();
     g_partMinimum = minimum > 0 ? minimum : kDefaultPartMinimum;
 }
@@ -873,91 +1025,46 @@ void CXMLArchive::StoreRecords(std::size_t count, const std::function<void(CXMLA
             store(*this, i);
         return;
     }
-    // More parts than threads, so that one slow part keeps no thread idle for long.
+    // More parts than threads, so that a part a helper holds keeps this thread waiting briefly.
     const std::size_t parts = std::min(longest, static_cast<std::size_t>(threads) * 4);
-    struct Part {
-        bool done = false;     // under the mutex
-        bool failed = false;
-        wxString failure;
-        std::exception_ptr thrown;
-    };
-    std::vector<Part> state(parts);
-    std::vector<ArchiveBytes> buffers = PartBuffers::Get().Take(parts);
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable finished;
-    const int major = m_specMajor, minor = m_specMinor;
-    // Stores the next part nobody has taken; false when none is left.
-    const auto storeOne = [&]() -> bool {
-        const std::size_t p = next.fetch_add(1);
-        if (p >= parts)
-            return false;
-        Part& part = state[p];
-        ArchiveBytes& buffer = buffers[p];
-        buffer.clear();
-        if (!stop) {
-            try {
-                CXMLArchive ar(buffer, true);
-                ar.m_specMajor = major;
-                ar.m_specMinor = minor;
-                for (std::size_t i = count * p / parts, end = count * (p + 1) / parts; i < end && ar.IsOk(); ++i)
-                    store(ar, i);
-                part.failed = !ar.Close();
-                part.failure = ar.m_failure;
-            } catch (...) {
-                part.thrown = std::current_exception();
+    auto run = std::make_shared<PartRun>(count, parts, m_specMajor, m_specMinor, store);
+    const bool helped = PartHelpers::Get().Offer(run, threads - 1) > 0;
+    const std::size_t own = helped && g_ownParts.load() > 0 ? g_ownParts.load() : parts;
+    std::exception_ptr thrown;
+    for (std::size_t p = 0; p < parts; ++p) {
+        PartRun::Part& part = run->list[p];
+        int expected = PartRun::Free;
+        if (p < own && part.claim.compare_exchange_strong(expected, PartRun::Taken)) {
+            // every part before it is appended: this one is stored here directly
+            if (!run->stop && !thrown) {
+                try {
+                    for (std::size_t i = run->Begin(p), end = run->End(p); i < end && !m_failed; ++i)
+                        store(*this, i);
+                } catch (...) {
+                    thrown = std::current_exception();
+                }
+                if (m_failed || thrown)
+                    run->stop = true;
             }
+            continue;
         }
         {
-            std::lock_guard<std::mutex> lock(mutex);
-            part.done = true;
+            std::unique_lock<std::mutex> lock(run->mutex);
+            run->finished.wait(lock, [&] { return part.done; });
         }
-        finished.notify_all();
-        return true;
-    };
-    std::vector<std::thread> workers;
-    const std::size_t helpers = std::min(parts, static_cast<std::size_t>(threads)) - 1;
-    try {
-        for (std::size_t t = 0; t < helpers; ++t)
-            workers.emplace_back([&] {
-                while (storeOne()) {
-                }
-            });
-    } catch (const std::exception&) {
-        // no more threads: this one and those started store the parts
-    }
-    std::exception_ptr thrown;
-    // Appends the parts in order; while the next one is not done, this thread stores one itself.
-    for (std::size_t p = 0; p < parts; ++p) {
-        for (;;) {
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                if (state[p].done)
-                    break;
-                if (next.load() >= parts) {
-                    finished.wait(lock, [&] { return state[p].done; });
-                    break;
-                }
+        if (!run->stop && !thrown) {
+            if (part.thrown) {
+                thrown = part.thrown;
+            } else {
+                PutBytes(part.bytes.data(), part.bytes.size());
+                if (part.failed)
+                    Fail(part.failure);
             }
-            storeOne();
+            if (m_failed || thrown)
+                run->stop = true;
         }
-        if (stop)
-            continue;
-        if (state[p].thrown) {
-            thrown = state[p].thrown;
-            stop = true;
-            continue;
-        }
-        PutBytes(buffers[p].data(), buffers[p].size());
-        if (state[p].failed)
-            Fail(state[p].failure);
-        if (m_failed)
-            stop = true;
+        PartBuffers::Get().Give(part.bytes);
     }
-    for (std::thread& worker : workers)
-        worker.join();
-    PartBuffers::Get().Give(buffers);
     if (thrown)
         std::rethrow_exception(thrown);
 }

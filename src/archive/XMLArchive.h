@@ -63,6 +63,8 @@ VLTFileType GetVLTFileType(const wxString& path);
 
 class CXMLArchive
 {
+    friend class CArchiveParts;   // the helper threads of StoreRecords
+
 public:
     // A file archive. Storing: binary when the extension is exactly "vlt", XML otherwise.
     // Loading: binary when type is VLT_FILE_BINARY, XML otherwise.
@@ -186,8 +188,10 @@ public:
     void StoreRecords(std::size_t count, const std::function<void(CXMLArchive&, std::size_t)>& store);
     // How StoreRecords splits a run: at most threads parts at a time, none shorter than minimum
     // records (threads 1: never split). 0 for either restores its default: the machine's cores
-    // up to 8, and 1,024 records.
-    static void SetRecordParts(int threads, std::size_t minimum);
+    // up to 8, and 128 records. ownParts (tests): the storing thread stores no more than that
+    // many parts itself and leaves the others to the helper threads (0: as many as it reaches
+    // before they do).
+    static void SetRecordParts(int threads, std::size_t minimum, std::size_t ownParts = 0);
     // XML storing only: appends a leaf element with that name and text to the current group.
     void AddAttributeToDoc(const wxString& name, const wxString& text);
 

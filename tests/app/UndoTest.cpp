@@ -385,9 +385,9 @@ TEST_F(UndoFixture, EachStepHoldsTheBytesOfAFreshStoreAndUndoRestoresThem)
 namespace {
 
 // Long lists stored in parts on several threads while it lives (parts of at least minimum
-// records); the default splitting afterwards.
+// records, all but the first stored by the helper threads); the default splitting afterwards.
 struct StoredInParts {
-    StoredInParts(int threads, std::size_t minimum) { CXMLArchive::SetRecordParts(threads, minimum); }
+    StoredInParts(int threads, std::size_t minimum) { CXMLArchive::SetRecordParts(threads, minimum, 1); }
     ~StoredInParts() { CXMLArchive::SetRecordParts(0, 0); }
 };
 
