@@ -126,10 +126,10 @@ void Store(benchmark::State& state)
 void PlainStore(benchmark::State& state)
 {
     Map& map = MapOf(int(state.range(0)));
-    CXMLArchive::SetRecordParts(1, 1);
+    CXMLArchive::SetRecordParts(1);
     for (auto _ : state)
         Step(map);
-    CXMLArchive::SetRecordParts(0, 0);
+    CXMLArchive::SetRecordParts(0);
 }
 
 void CopyBytes(benchmark::State& state)

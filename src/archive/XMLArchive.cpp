@@ -818,9 +818,8 @@ int DefaultPartThreads()
 {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
-constexpr std::size_t kDefaultPartMinimum = 128;
 std::atomic<int> g_partThreads{DefaultPartThreads()};
-std::atomic<std::size_t> g_partMinimum{kDefaultPartMinimum};
+std::atomic<std::size_t> g_partMinimum{0};
 std::atomic<std::size_t> g_ownParts{0};
 
 // The parts' buffers, kept from one run to the next: their pages stay mapped, so that a part
@@ -1013,13 +1012,16 @@ void CXMLArchive::SetRecordParts(int threads, std::size_t minimum, std::size_t o
 {
     g_ownParts = ownParts;
     g_partThreads = threads > 0 ? threads : DefaultPartThreads();
-    g_partMinimum = minimum > 0 ? minimum : kDefaultPartMinimum;
+    g_partMinimum = minimum;
 }
 
-void CXMLArchive::StoreRecords(std::size_t count, const std::function<void(CXMLArchive&, std::size_t)>& store)
+void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
+                               const std::function<void(CXMLArchive&, std::size_t)>& store)
 {
     const int threads = g_partThreads.load();
-    const std::size_t longest = count / g_partMinimum.load();   // parts of at least the minimum
+    if (g_partMinimum.load() > 0)
+        minimum = g_partMinimum.load();
+    const std::size_t longest = count / std::max<std::size_t>(minimum, 1);   // parts of at least the minimum
     if (!m_storing || !m_binary || m_failed || threads < 2 || longest < 2) {
         for (std::size_t i = 0; i < count; ++i)
             store(*this, i);

@@ -388,7 +388,7 @@ namespace {
 // records, all but the first stored by the helper threads); the default splitting afterwards.
 struct StoredInParts {
     StoredInParts(int threads, std::size_t minimum) { CXMLArchive::SetRecordParts(threads, minimum, 1); }
-    ~StoredInParts() { CXMLArchive::SetRecordParts(0, 0); }
+    ~StoredInParts() { CXMLArchive::SetRecordParts(0); }
 };
 
 std::vector<std::uint8_t> FileBytes(const wxString& path)

@@ -15,15 +15,19 @@ constexpr std::size_t kAhead = 3;
 constexpr std::size_t kAheadBytes = 2304;
 
 // The kinds whose records are stored by reading the item alone (no cache built, nothing shared
-// with another item written): a long list of them may be stored in parts at the same time.
-bool StoresByReadingOnly(ItemType kind)
+// with another item written): a long list of them may be stored in parts at the same time, each
+// part of at least as many records as this gives (0: never in parts). A river's record holds its
+// built outlines, tens of times the bytes of the others'.
+std::size_t RecordsPerPart(ItemType kind)
 {
     switch (kind) {
-    case ITEM_REGION: case ITEM_BOUNDARY: case ITEM_WATER: case ITEM_ZONE: case ITEM_RIVER: case ITEM_ROAD:
-    case ITEM_LABEL: case ITEM_FEATURE:
-        return true;
+    case ITEM_RIVER:
+        return 32;
+    case ITEM_REGION: case ITEM_BOUNDARY: case ITEM_WATER: case ITEM_ZONE: case ITEM_ROAD: case ITEM_LABEL:
+    case ITEM_FEATURE:
+        return 512;
     default:
-        return false;
+        return 0;
     }
 }
 
@@ -36,8 +40,8 @@ void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, ItemType ki
             PrefetchBytes(list[i + kAhead], kAheadBytes);
         list[i]->Serialize(into, major, minor, identity);
     };
-    if (StoresByReadingOnly(kind)) {
-        ar.StoreRecords(n, storeOne);
+    if (const std::size_t perPart = RecordsPerPart(kind); perPart > 0) {
+        ar.StoreRecords(n, perPart, storeOne);
         return;
     }
     for (std::size_t i = 0; i < n; ++i)
