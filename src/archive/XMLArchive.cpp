@@ -832,12 +832,17 @@ public:
         static PartBuffers* buffers = new PartBuffers();   // never destroyed: helpers may outlive main
         return *buffers;
     }
+    // The largest kept: parts differ in size, and a part given a smaller buffer than it needs
+    // moves to new memory, whose pages fault again.
     ArchiveBytes Take()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ArchiveBytes taken;
         if (!m_free.empty()) {
-            taken.swap(m_free.back());
+            const auto largest = std::max_element(m_free.begin(), m_free.end(),
+                [](const ArchiveBytes& a, const ArchiveBytes& b) { return a.capacity() < b.capacity(); });
+            taken.swap(*largest);
+            largest->swap(m_free.back());
             m_free.pop_back();
         }
         return taken;
