@@ -821,6 +821,9 @@ int DefaultPartThreads()
 std::atomic<int> g_partThreads{DefaultPartThreads()};
 std::atomic<std::size_t> g_partMinimum{0};
 std::atomic<std::size_t> g_ownParts{0};
+// The process whose helper threads these are: a forked child (the auto-save writer) has none of
+// them, and may have been forked while one held a lock, so it stores every run itself.
+std::atomic<pid_t> g_helperProcess{0};
 
 // The parts' buffers, kept from one run to the next: their pages stay mapped, so that a part
 // costs no page faults once a run of its size has been stored.
@@ -911,6 +914,7 @@ public:
             std::lock_guard<std::mutex> lock(m_mutex);
             try {
                 while (static_cast<int>(m_threads) < n) {
+                    g_helperProcess = getpid();
                     std::thread(&PartHelpers::Work, this).detach();
                     ++m_threads;
                 }
@@ -1027,7 +1031,8 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
     if (g_partMinimum.load() > 0)
         minimum = g_partMinimum.load();
     const std::size_t longest = count / std::max<std::size_t>(minimum, 1);   // parts of at least the minimum
-    if (!m_storing || !m_binary || m_failed || threads < 2 || longest < 2) {
+    const pid_t helpers = g_helperProcess.load();
+    if (!m_storing || !m_binary || m_failed || threads < 2 || longest < 2 || (helpers != 0 && helpers != getpid())) {
         for (std::size_t i = 0; i < count; ++i)
             store(*this, i);
         return;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
@@ -501,4 +503,29 @@ TEST_F(UndoFixture, StoringInPartsGivesTheBytesOfThePlainStore)
         }
     }
     wxRemoveFile(file);
+}
+
+// A child forked as the auto-save writer forks has none of the helper threads: it stores the
+// map itself, and its bytes are the plain store's (with the helpers left to take every part but
+// the first, a child that waited for them would never finish).
+TEST_F(UndoFixture, AForkedChildStoresWithoutTheHelperThreads)
+{
+    FillWithCopies(vars, 12, [](int c) { return Gdiplus::PointF(float(7 * c), float(-3 * c)); });
+    std::vector<std::uint8_t> plain;
+    {
+        StoredInParts plainStore(1, 1);
+        plain = SnapshotBytes(vars);
+    }
+    StoredInParts parts(4, 2);
+    ASSERT_TRUE(SnapshotBytes(vars) == plain);   // the helpers have started, in this process
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(30);
+        _exit(SnapshotBytes(vars) == plain ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
