@@ -1,10 +1,15 @@
 #include "archive/XMLArchive.h"
 #include "gdiplus/PathTypes.h"
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -803,6 +808,295 @@ void CXMLArchive::PeakID(int& id)
     int v = 0;
     if (first && ArchiveParseInt(first->GetText(), v))
         id = v;
+}
+
+// ---------------------------------------------------------------------------- runs of records
+
+namespace {
+
+int DefaultPartThreads()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+std::atomic<int> g_partThreads{DefaultPartThreads()};
+std::atomic<std::size_t> g_partMinimum{0};
+std::atomic<std::size_t> g_ownParts{0};
+// The process whose helper threads these are: a forked child (the auto-save writer) has none of
+// them, and may have been forked while one held a lock, so it stores every run itself.
+std::atomic<pid_t> g_helperProcess{0};
+
+// The parts' buffers, kept from one run to the next: their pages stay mapped, so that a part
+// costs no page faults once a run of its size has been stored.
+class PartBuffers
+{
+public:
+    static PartBuffers& Get()
+    {
+        static PartBuffers* buffers = new PartBuffers();   // never destroyed: helpers may outlive main
+        return *buffers;
+    }
+    // The largest kept: parts differ in size, and a part given a smaller buffer than it needs
+    // moves to new memory, whose pages fault again.
+    ArchiveBytes Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ArchiveBytes taken;
+        if (!m_free.empty()) {
+            const auto largest = std::max_element(m_free.begin(), m_free.end(),
+                [](const ArchiveBytes& a, const ArchiveBytes& b) { return a.capacity() < b.capacity(); });
+            taken.swap(*largest);
+            largest->swap(m_free.back());
+            m_free.pop_back();
+        }
+        return taken;
+    }
+    void Give(ArchiveBytes& buffer)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_free.size() < kKept && buffer.capacity() > 0)
+            m_free.push_back(std::move(buffer));
+    }
+
+private:
+    static constexpr std::size_t kKept = 64;
+    std::mutex m_mutex;
+    std::vector<ArchiveBytes> m_free;
+};
+
+// One run stored in parts. The storing thread takes the parts from the first on, storing each
+// straight into its archive; the helpers take them from the last one down, each into a buffer of
+// its own, until they meet it. A part is taken by whoever claims it first.
+struct PartRun {
+    enum : int { Free = 0, Taken = 1 };
+    struct Part {
+        std::atomic<int> claim{Free};
+        bool done = false;   // under the mutex
+        bool failed = false;
+        wxString failure;
+        std::exception_ptr thrown;
+        ArchiveBytes bytes;
+    };
+    PartRun(std::size_t count, std::size_t parts, int major, int minor,
+            const std::function<void(CXMLArchive&, std::size_t)>& store)
+        : count(count), parts(parts), major(major), minor(minor), store(store), list(parts), back(parts)
+    {
+    }
+    std::size_t Begin(std::size_t p) const { return count * p / parts; }
+    std::size_t End(std::size_t p) const { return count * (p + 1) / parts; }
+
+    const std::size_t count, parts;
+    const int major, minor;
+    // called only for a claimed part, so never once the storing thread has returned
+    const std::function<void(CXMLArchive&, std::size_t)>& store;
+    std::vector<Part> list;
+    std::atomic<std::size_t> back;   // the helpers' next part, plus one
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+};
+
+// Threads that help with runs, started once and kept (never destroyed: they may still be
+// waking for a run the storing thread has finished alone).
+class PartHelpers
+{
+public:
+    static PartHelpers& Get()
+    {
+        static PartHelpers* helpers = new PartHelpers();
+        return *helpers;
+    }
+    // Offers the run to up to n helpers (starting them the first time they are needed); the
+    // number of helpers there are.
+    int Offer(const std::shared_ptr<PartRun>& run, int n)
+    {
+        int started = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            try {
+                while (static_cast<int>(m_threads) < n) {
+                    g_helperProcess = getpid();
+                    std::thread(&PartHelpers::Work, this).detach();
+                    ++m_threads;
+                }
+            } catch (const std::exception&) {
+                // no more threads: those running and the storing thread do the parts
+            }
+            m_run = run;
+            m_wanted = n;
+            ++m_generation;
+            started = static_cast<int>(m_threads);
+        }
+        m_wake.notify_all();
+        return started;
+    }
+
+private:
+    void Work()
+    {
+        std::uint64_t seen = 0;
+        for (;;) {
+            std::shared_ptr<PartRun> run;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_generation != seen && m_wanted > 0; });
+                seen = m_generation;
+                --m_wanted;
+                run = m_run;
+            }
+            if (run)
+                Help(*run);
+        }
+    }
+    static void Help(PartRun& run)
+    {
+        for (;;) {
+            const std::size_t next = run.back.fetch_sub(1);
+            if (next == 0 || next > run.parts)
+                return;
+            PartRun::Part& part = run.list[next - 1];
+            int expected = PartRun::Free;
+            if (!part.claim.compare_exchange_strong(expected, PartRun::Taken))
+                return;   // the storing thread has come this far: the parts below are its own
+            if (!run.stop) {
+                part.bytes = PartBuffers::Get().Take();
+                part.bytes.clear();
+                try {
+                    CXMLArchive ar(part.bytes, true);
+                    StorePart(run, next - 1, ar);
+                    part.failed = !ar.Close();
+                    if (part.failed)
+                        part.failure = PartFailure(ar);
+                } catch (...) {
+                    part.thrown = std::current_exception();
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(run.mutex);
+                part.done = true;
+            }
+            run.finished.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::shared_ptr<PartRun> m_run;
+    std::uint64_t m_generation = 0;
+    int m_wanted = 0;
+    std::size_t m_threads = 0;
+
+public:
+    static void StorePart(PartRun& run, std::size_t p, CXMLArchive& ar);
+    static wxString PartFailure(const CXMLArchive& ar);
+};
+
+} // namespace
+
+// A part's archive takes the run's version; its failure goes to the run.
+class CArchiveParts
+{
+public:
+    static void Store(CXMLArchive& ar, int major, int minor, std::size_t begin, std::size_t end,
+                      const std::function<void(CXMLArchive&, std::size_t)>& store)
+    {
+        ar.m_specMajor = major;
+        ar.m_specMinor = minor;
+        for (std::size_t i = begin; i < end && ar.IsOk(); ++i)
+            store(ar, i);
+    }
+    static wxString Failure(const CXMLArchive& ar) { return ar.m_failure; }
+};
+
+void PartHelpers::StorePart(PartRun& run, std::size_t p, CXMLArchive& ar)
+{
+    CArchiveParts::Store(ar, run.major, run.minor, run.Begin(p), run.End(p), run.store);
+}
+
+wxString PartHelpers::PartFailure(const CXMLArchive& ar)
+{
+    return CArchiveParts::Failure(ar);
+}
+
+void CXMLArchive::SetRecordParts(int threads, std::size_t minimum, std::size_t ownParts)
+{
+    g_ownParts = ownParts;
+    g_partThreads = threads > 0 ? threads : DefaultPartThreads();
+    g_partMinimum = minimum;
+}
+
+void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
+                               const std::function<void(CXMLArchive&, std::size_t)>& store)
+{
+    const int threads = g_partThreads.load();
+    if (g_partMinimum.load() > 0)
+        minimum = g_partMinimum.load();
+    const std::size_t longest = count / std::max<std::size_t>(minimum, 1);   // parts of at least the minimum
+    const pid_t helpers = g_helperProcess.load();
+    if (!m_storing || !m_binary || m_failed || threads < 2 || longest < 2 || (helpers != 0 && helpers != getpid())) {
+        for (std::size_t i = 0; i < count; ++i)
+            store(*this, i);
+        return;
+    }
+    // More parts than threads, so that a part a helper holds keeps this thread waiting briefly.
+    const std::size_t parts = std::min(longest, static_cast<std::size_t>(threads) * 4);
+    auto run = std::make_shared<PartRun>(count, parts, m_specMajor, m_specMinor, store);
+    const bool helped = PartHelpers::Get().Offer(run, threads - 1) > 0;
+    const std::size_t own = helped && g_ownParts.load() > 0 ? g_ownParts.load() : parts;
+    std::exception_ptr thrown;
+    for (std::size_t p = 0; p < parts; ++p) {
+        PartRun::Part& part = run->list[p];
+        int expected = PartRun::Free;
+        if (p < own && part.claim.compare_exchange_strong(expected, PartRun::Taken)) {
+            // every part before it is appended: this one is stored here directly
+            if (!run->stop && !thrown) {
+                try {
+                    for (std::size_t i = run->Begin(p), end = run->End(p); i < end && !m_failed; ++i)
+                        store(*this, i);
+                } catch (...) {
+                    thrown = std::current_exception();
+                }
+                if (m_failed || thrown)
+                    run->stop = true;
+            }
+            continue;
+        }
+        {
+            std::unique_lock<std::mutex> lock(run->mutex);
+            run->finished.wait(lock, [&] { return part.done; });
+        }
+        if (!run->stop && !thrown) {
+            if (part.thrown) {
+                thrown = part.thrown;
+            } else {
+                PutBytes(part.bytes.data(), part.bytes.size());
+                if (part.failed)
+                    Fail(part.failure);
+            }
+            if (m_failed || thrown)
+                run->stop = true;
+        }
+        PartBuffers::Get().Give(part.bytes);
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
+}
+
+void CXMLArchive::PutBytes(const std::uint8_t* bytes, std::size_t n)
+{
+    while (n > 0 && !m_failed) {
+        std::size_t room = static_cast<std::size_t>(m_wlim - m_wcur);
+        if (room == 0) {
+            // a file archive takes the bytes a chunk at a time
+            if (!MakeRoom(m_memory ? n : std::min(n, FileChunk)))
+                return;
+            room = static_cast<std::size_t>(m_wlim - m_wcur);
+        }
+        const std::size_t k = std::min(room, n);
+        std::memcpy(m_wcur, bytes, k);
+        m_wcur += k;
+        bytes += k;
+        n -= k;
+    }
 }
 
 // ---------------------------------------------------------------------------- scalar values

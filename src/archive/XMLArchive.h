@@ -32,6 +32,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -62,6 +63,8 @@ VLTFileType GetVLTFileType(const wxString& path);
 
 class CXMLArchive
 {
+    friend class CArchiveParts;   // the helper threads of StoreRecords
+
 public:
     // A file archive. Storing: binary when the extension is exactly "vlt", XML otherwise.
     // Loading: binary when type is VLT_FILE_BINARY, XML otherwise.
@@ -175,6 +178,22 @@ public:
     void SaveSegmentWidthsToArchive(const std::vector<int>* widths, bool start);
     // A count of 0 leaves the vector as it was.
     void LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool start);
+    // Stores count records, record i through store(archive, i), as if one after another into
+    // this archive. In the binary and memory forms a long run is split into parts, of at least
+    // minimum records each, stored at the same time on several threads, each part into an
+    // archive of its own, whose bytes are then appended in order: the bytes are the same as
+    // those of the run stored here record by record (a failure in a part keeps the bytes written
+    // before it and fails this archive). store must only read its own record and write to the
+    // archive it is given; other forms, a short run and a failed archive store the run here,
+    // record by record.
+    void StoreRecords(std::size_t count, std::size_t minimum,
+                      const std::function<void(CXMLArchive&, std::size_t)>& store);
+    // How StoreRecords splits a run: at most threads parts at a time (threads 1: never split;
+    // 0: the machine's cores up to 8). minimum (tests): the least records of a part, in place of
+    // the callers' own (0: theirs). ownParts (tests): the storing thread stores no more than
+    // that many parts itself and leaves the others to the helper threads (0: as many as it
+    // reaches before they do).
+    static void SetRecordParts(int threads, std::size_t minimum = 0, std::size_t ownParts = 0);
     // XML storing only: appends a leaf element with that name and text to the current group.
     void AddAttributeToDoc(const wxString& name, const wxString& text);
 
@@ -214,6 +233,8 @@ private:
     bool ReadPastEnd();
     void FinishMemoryBuffer();
     bool FlushToFile();
+    // Appends n bytes as they stand (binary and memory forms).
+    void PutBytes(const std::uint8_t* bytes, std::size_t n);
 
     // ---- XML form
     tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }

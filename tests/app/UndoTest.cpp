@@ -1,13 +1,19 @@
 // The undo ring of a map: menu labels, depth, folding of property edits, restored content, and
 // the landmasses a reload frees being forgotten by the view.
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/AllKindsMap.h"
+#include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/overland/RoadItem.h"
 #include "view/VLTView.h"
 #include <wx/frame.h>
 
@@ -376,4 +382,150 @@ TEST_F(UndoFixture, EachStepHoldsTheBytesOfAFreshStoreAndUndoRestoresThem)
             EXPECT_EQ(SnapshotBytes(vars), states[i]) << c.name << ", redo to state " << i;
         }
     }
+}
+
+namespace {
+
+// Long lists stored in parts on several threads while it lives (parts of at least minimum
+// records, all but the first stored by the helper threads); the default splitting afterwards.
+struct StoredInParts {
+    StoredInParts(int threads, std::size_t minimum) { CXMLArchive::SetRecordParts(threads, minimum, 1); }
+    ~StoredInParts() { CXMLArchive::SetRecordParts(0); }
+};
+
+std::vector<std::uint8_t> FileBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+// A map whose long lists are stored in parts at the same time gives the bytes of the plain
+// store, record after record on one thread: in the undo ring's slots, after undo and redo, and
+// in a saved binary file; on maps of every kind as users make them (empty, identical copies,
+// items far off the map, paths of one point, a seeded spread).
+TEST_F(UndoFixture, StoringInPartsGivesTheBytesOfThePlainStore)
+{
+    std::mt19937 random(7676);
+    std::uniform_real_distribution<float> spread(-2000.0f, 2000.0f);
+    struct Case {
+        const char* name;
+        int copies;   // -1: no children at all
+        std::function<Gdiplus::PointF(int)> offset;
+        bool onePointPaths;
+    };
+    const Case cases[] = {
+        {"empty map", -1, nullptr, false},
+        {"identical copies", 12, [](int) { return Gdiplus::PointF(0, 0); }, false},
+        {"far off the map", 9, [](int c) { return Gdiplus::PointF(c % 2 ? 1.0e8f : -1.0e8f, c % 3 ? -1.0e8f : 1.0e8f); },
+         false},
+        {"paths of one point", 5, [](int c) { return Gdiplus::PointF(float(c), 0); }, true},
+        {"seeded spread", 40, [&](int) { return Gdiplus::PointF(spread(random), spread(random)); }, false},
+    };
+    const wxString file = TestHome() + "/parts.vlt";
+    for (const Case& c : cases) {
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        if (c.copies >= 0)
+            FillWithCopies(vars, c.copies, c.offset);
+        CLandmassItem& base = *vars->m_landmasses.front();
+        if (c.onePointPaths) {
+            for (int i = 0; i < 9; ++i) {
+                const Gdiplus::PointF at(float(10 * i), 5.0f);
+                auto* road = new CRoadItem();
+                road->SetPolyline({at});
+                road->SetItemID(CItem::GetNewUniqueID());
+                base.GetItemArrayForItem(ITEM_ROAD)->push_back(road);
+                CItem* region = CreateChildOfKind(ITEM_REGION);
+                const BYTE start = Gdiplus::PathPointTypeStart;
+                Gdiplus::GraphicsPath dot(&at, &start, 1);
+                region->SetBothItemPaths(&dot, &dot);
+                region->SetItemID(CItem::GetNewUniqueID());
+                base.GetItemArrayForItem(ITEM_REGION)->push_back(region);
+            }
+        }
+        // the plain store of each state, and the map's file
+        const auto plain = [&] {
+            StoredInParts plainStore(1, 1);
+            return SnapshotBytes(vars);
+        };
+        const auto saved = [&](int threads) {
+            StoredInParts parts(threads, 2);
+            EXPECT_TRUE(doc->DoSaveDocument(file)) << c.name;
+            return FileBytes(file);
+        };
+        const std::vector<std::uint8_t> plainFile = saved(1);
+        ASSERT_FALSE(plainFile.empty());
+        EXPECT_TRUE(saved(4) == plainFile) << c.name << ": saved file";
+
+        StoredInParts parts(4, 2);
+        doc->CreateDocVarsBaseline(6);
+        std::vector<std::vector<std::uint8_t>> states{plain()};
+        EXPECT_TRUE(SnapshotBytes(vars) == states.back()) << c.name << ": fresh store";
+        std::vector<CItem*>& regions = base.lists[ITEM_REGION];
+        const std::vector<std::function<void()>> edits{
+            [&] { base.SetName("Mainland"); },
+            [&] {
+                if (regions.empty())
+                    return;
+                Gdiplus::Matrix move;
+                move.Translate(4, 0);
+                regions[regions.size() / 2]->Transform(&move, false);
+            },
+            [&] {
+                if (regions.size() > 1) {
+                    delete regions[1];
+                    regions.erase(regions.begin() + 1);
+                }
+            },
+        };
+        int slot = 0;
+        for (const auto& edit : edits) {
+            edit();
+            doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+            states.push_back(plain());
+            const ArchiveBytes* held = doc->GetUpdateMgr()->GetSlotBuffer(++slot);
+            ASSERT_NE(held, nullptr);
+            ASSERT_GE(held->size(), states.back().size());
+            EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held->begin()))
+                << c.name << ", step " << slot;
+        }
+        for (std::size_t i = states.size() - 1; i-- > 0;) {
+            doc->DocVarsUndo();
+            EXPECT_TRUE(plain() == states[i]) << c.name << ", undo to state " << i;
+        }
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            doc->DocVarsRedo();
+            EXPECT_TRUE(plain() == states[i]) << c.name << ", redo to state " << i;
+        }
+    }
+    wxRemoveFile(file);
+}
+
+// A child forked as the auto-save writer forks has none of the helper threads: it stores the
+// map itself, and its bytes are the plain store's (with the helpers left to take every part but
+// the first, a child that waited for them would never finish).
+TEST_F(UndoFixture, AForkedChildStoresWithoutTheHelperThreads)
+{
+    FillWithCopies(vars, 12, [](int c) { return Gdiplus::PointF(float(7 * c), float(-3 * c)); });
+    std::vector<std::uint8_t> plain;
+    {
+        StoredInParts plainStore(1, 1);
+        plain = SnapshotBytes(vars);
+    }
+    StoredInParts parts(4, 2);
+    ASSERT_TRUE(SnapshotBytes(vars) == plain);   // the helpers have started, in this process
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(30);
+        _exit(SnapshotBytes(vars) == plain ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

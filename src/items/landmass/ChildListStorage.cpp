@@ -14,14 +14,38 @@ namespace {
 constexpr std::size_t kAhead = 3;
 constexpr std::size_t kAheadBytes = 2304;
 
-void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, int major, int minor, bool identity)
+// The kinds whose records are stored by reading the item alone (no cache built, nothing shared
+// with another item written): a long list of them may be stored in parts at the same time, each
+// part of at least as many records as this gives (0: never in parts). A river's record holds its
+// built outlines, tens of times the bytes of the others'.
+std::size_t RecordsPerPart(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_RIVER:
+        return 32;
+    case ITEM_REGION: case ITEM_BOUNDARY: case ITEM_WATER: case ITEM_ZONE: case ITEM_ROAD: case ITEM_LABEL:
+    case ITEM_FEATURE:
+        return 512;
+    default:
+        return 0;
+    }
+}
+
+void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, ItemType kind, int major, int minor,
+                   bool identity)
 {
     const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto storeOne = [&](CXMLArchive& into, std::size_t i) {
         if (i + kAhead < n)
             PrefetchBytes(list[i + kAhead], kAheadBytes);
-        list[i]->Serialize(ar, major, minor, identity);
+        list[i]->Serialize(into, major, minor, identity);
+    };
+    if (const std::size_t perPart = RecordsPerPart(kind); perPart > 0) {
+        ar.StoreRecords(n, perPart, storeOne);
+        return;
     }
+    for (std::size_t i = 0; i < n; ++i)
+        storeOne(ar, i);
 }
 
 } // namespace
@@ -43,7 +67,7 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
 {
     if (ar.IsStoring()) {
         ar.AddChildrenCount(static_cast<int>(list.size()));
-        StoreChildren(ar, list, major, minor, identity);
+        StoreChildren(ar, list, kind, major, minor, identity);
         return;
     }
     int count = 0;
