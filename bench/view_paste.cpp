@@ -1,9 +1,12 @@
 // Paste of a 1,000-item clipboard buffer into a shown map view of the same 1,000 items (copies
 // with fresh ids, names and groups, placement, insertion, layers entries and the one undo step)
-// against one undo snapshot of that map, in the same run. Between pastes the map is put back by
-// an undo outside the timing.
+// against one undo snapshot of that map, and against the same paste without its shortcuts (each
+// copy drawn where it is placed, each inserted item's parent found by walking the map), in the
+// same run. Between pastes the map is put back by undoing every step the paste left, outside the
+// timing; the number of those steps (the undo snapshots one paste takes) is reported too.
 #include "BenchMapScene.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "view/ViewHost.h"
@@ -57,17 +60,38 @@ void Build()
     scene.doc->CreateDocVarsBaseline(50);
 }
 
-void PasteThousand(benchmark::State& state)
+// The most undo steps one paste left, over every paste timed.
+int g_snapshotsPerPaste = 0;
+
+void Paste(benchmark::State& state, bool shortcuts)
 {
+    scene.view->SetPasteShortcuts(shortcuts);
     for (auto _ : state) {
         scene.view->ProcessPaste(PASTE_MENU, true, 1.0, true);
         state.PauseTiming();
-        // the map back to its 1,000 items
-        scene.doc->DocVarsUndo();
+        // the map back to its 1,000 items, counting the steps the paste left
+        int steps = 0;
+        while (scene.doc->GetUpdateMgr()->CanUndo()) {
+            scene.doc->DocVarsUndo();
+            ++steps;
+        }
+        g_snapshotsPerPaste = std::max(g_snapshotsPerPaste, steps);
         scene.view->EmptyDirtyRegion();
         wxTheApp->ProcessPendingEvents();
         state.ResumeTiming();
     }
+    state.counters["undo_snapshots"] = double(g_snapshotsPerPaste);
+    scene.view->SetPasteShortcuts(true);
+}
+
+void PasteThousand(benchmark::State& state)
+{
+    Paste(state, true);
+}
+
+void PasteThousandPlain(benchmark::State& state)
+{
+    Paste(state, false);
 }
 
 void UndoSnapshot(benchmark::State& state)
@@ -85,6 +109,7 @@ int main(int argc, char** argv)
         [] {
             Build();
             for (auto* bench : {benchmark::RegisterBenchmark("PasteThousand", PasteThousand),
+                                benchmark::RegisterBenchmark("PasteThousandPlain", PasteThousandPlain),
                                 benchmark::RegisterBenchmark("UndoSnapshot", UndoSnapshot)})
                 bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
             return true;
@@ -92,6 +117,9 @@ int main(int argc, char** argv)
         [](CRatioReporter& reporter) {
             reporter.PrintRatio("paste of 1,000 items / one undo snapshot of the 1,000-item map", "PasteThousand",
                                 "UndoSnapshot");
+            reporter.PrintRatio("paste of 1,000 items / the same paste without its shortcuts", "PasteThousand",
+                                "PasteThousandPlain");
+            std::printf("%-56s %8d\n", "undo snapshots one paste of 1,000 items takes (aim 1)", g_snapshotsPerPaste);
             for (CItem* item : scene.clipboard)
                 delete item;
             scene.clipboard.clear();

@@ -3,6 +3,7 @@
 // to redraw and tells the layers window. Beside it: the layers entries and fresh identities of an
 // inserted parent's children, the re-fitting of doors and towers, and two questions about the
 // creation tools (an item under way, the current pen).
+#include <algorithm>
 #include <vector>
 #include <wx/event.h>
 #include "app/VizOdirazaDoc.h"
@@ -174,7 +175,14 @@ CItem* CVLTView::FinishItem(CItem* item, CLandmassItem* landmass, bool paste, st
     // 8. the entry's positions: up to two nesting levels below the landmass
     CLayersItem entry;
     entry.SetLandmassPosition(index);
-    CItem* direct = GetItemParent(added);
+    // An item appended to one of the landmass's lists (found at its end) has the landmass for its
+    // parent: a paste of many items does not walk the whole map for each of them.
+    CItem* direct = nullptr;
+    std::vector<CItem*>* own = m_pasteShortcuts ? landmass->GetItemArrayForItem(kind) : nullptr;
+    if (own != nullptr && std::find(own->rbegin(), own->rend(), added) != own->rend())
+        direct = landmass;
+    else
+        direct = GetItemParent(added);
     if (direct != nullptr && direct->GetItemType() != ITEM_LANDMASS) {
         CItem* outer = GetItemParent(direct);
         if (outer == nullptr || outer->GetItemType() == ITEM_LANDMASS) {

@@ -17,6 +17,7 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/core/LayersItem.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/core/parent/ParentItem.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "items/landmass/ChildFactory.h"
@@ -221,6 +222,56 @@ private:
     std::map<int, int> m_map;
 };
 
+// Whether a copy's first drawing may wait until the whole paste is inserted: a leaf of a kind
+// whose drawing reads only its own fields (not lakes, which read the rivers, nor rivers, lights,
+// text, features, wind roses and legends), whose insertion measures no automatic label of it,
+// and that no parent of the target would take in (a parent's hand-over may change it after its
+// placement).
+bool DrawsAfterInsertion(const CPasteKind& row, CItem* copy, CLandmassItem* target)
+{
+    if (row.slots != 1 || row.keepsName || row.combinedAfterCut || copy->GetChildrenCount() != 0)
+        return false;
+    switch (row.kind) {
+    case ITEM_WATER:
+    case ITEM_RIVER:
+    case ITEM_LIGHT_SOURCE:
+    case ITEM_FEATURE:
+    case ITEM_WINDROSE:
+    case ITEM_LEGEND:
+    case ITEM_LABEL:
+        return false;
+    default:
+        break;
+    }
+    const int member = CAutoLabelOptions::MemberOf(row.kind);
+    if (member >= 0 && target->autoLabelOptions.m_labels[member].show)
+        return false;
+    std::vector<CParentItem*> parents;
+    target->GetAllParentsVector(&parents);
+    for (CParentItem* parent : parents)
+        if (parent->IsItemTypeChild(row.kind))
+            return false;
+    return true;
+}
+
+// The copies whose drawing waited, drawn before the target composes them: those of the kinds
+// that draw alone on the worker threads of the full re-render, the others here in paste order.
+// A copy drawn since its placement (its bitmap is there) is not drawn again.
+void DrawWaitingCopies(const std::vector<CItem*>& waiting)
+{
+    std::vector<CItem*> alone, rest;
+    for (CItem* item : waiting) {
+        Bitmap** slot = item->GetRenderBitmapSlot();
+        if (slot == nullptr || *slot != nullptr)
+            continue;
+        (concurrentprerender::PreRendersAlone(item) ? alone : rest).push_back(item);
+    }
+    const auto draw = [](CItem* item) { item->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f)); };
+    concurrentprerender::RenderEach(alone, draw);
+    for (CItem* item : rest)
+        draw(item);
+}
+
 } // namespace
 
 void CVLTView::GiveRenderSlots(CItem* item, bool two)
@@ -292,6 +343,10 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
     bool landmassPasted = false;
     // The target composes its combined bitmap once for the whole paste, not once per item.
     target->GatherCombinedUpdates(true);
+    // A group pasted by the user: its copies' first drawing waits for the whole paste.
+    const bool shortcuts = m_pasteShortcuts && group &&
+                           (origin == PASTE_AT_POINT || origin == PASTE_MENU || origin == PASTE_LAYERS);
+    std::vector<CItem*> waiting;
     GatherDirtyRects(true);
 
     for (CItem* buffered : buffer) {
@@ -424,16 +479,27 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
                 buffered->SetProperties(record.get());
             }
         }
-        // 7.9 placed
-        MoveAddedItem(copy.get(), target, origin, group, centre, bounds, scale);
+        // 7.9 placed. A copy of a group is drawn once the whole paste is inserted, on the worker
+        // threads where its kind allows, rather than one after another as each is moved; a
+        // bitmap drawn before the move is dropped.
+        const bool waits = shortcuts && DrawsAfterInsertion(*row, copy.get(), target);
+        MoveAddedItem(copy.get(), target, origin, group, centre, bounds, scale, !waits);
+        if (waits)
+            if (Bitmap** slot = copy->GetRenderBitmapSlot()) {
+                delete *slot;
+                *slot = nullptr;
+            }
         if (row->keepsName)
             DeselectAllItems(true, false, nullptr);
         // 7.10 inserted
         CItem* added = FinishItem(copy.get(), target, true, &entries);
         if (added != nullptr && row->refitChildren && added->GetChildrenCount() != 0)
             UpdateDoorWinTowerChildren(added);
+        if (waits && added != nullptr && added->GetRenderBitmapSlot() == copy->GetRenderBitmapSlot())
+            waiting.push_back(added);
     }
 
+    DrawWaitingCopies(waiting);
     GatherDirtyRects(false);
     target->GatherCombinedUpdates(false);
 
