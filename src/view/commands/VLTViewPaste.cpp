@@ -255,8 +255,8 @@ bool DrawsAfterInsertion(const CPasteKind& row, CItem* copy, CLandmassItem* targ
 }
 
 // The copies whose drawing waited, drawn before the target composes them: those of the kinds
-// that draw alone on the worker threads of the full re-render, the others here in paste order.
-// A copy drawn since its placement (its bitmap is there) is not drawn again.
+// that draw alone on the worker threads of the full re-render, the others on this thread in
+// paste order. A copy drawn since its insertion (its bitmap is there) is not drawn again.
 void DrawWaitingCopies(const std::vector<CItem*>& waiting)
 {
     std::vector<CItem*> alone, rest;
@@ -267,9 +267,9 @@ void DrawWaitingCopies(const std::vector<CItem*>& waiting)
         (concurrentprerender::PreRendersAlone(item) ? alone : rest).push_back(item);
     }
     const auto draw = [](CItem* item) { item->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f)); };
-    concurrentprerender::RenderEach(alone, draw);
-    for (CItem* item : rest)
-        draw(item);
+    // The others only draw themselves (the kinds that read other items do not wait): they are
+    // drawn here while the workers draw theirs.
+    concurrentprerender::RenderEach(alone, draw, rest, true);
 }
 
 } // namespace
@@ -464,6 +464,13 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
             copy->SetSelectedOpenPath(false, PointF(0.0f, 0.0f), *data);
         else
             copy->SetSelected(false, PointF(0.0f, 0.0f), *data);
+        // A copy of a group is drawn once the whole paste is inserted, on the worker threads
+        // where its kind allows, rather than once renamed, again moved, one copy after another:
+        // until then it keeps its slot aside.
+        const bool waits = shortcuts && DrawsAfterInsertion(*row, copy.get(), target);
+        Bitmap** const slot = copy->GetRenderBitmapSlot();
+        if (waits)
+            copy->SetRenderBitmapSlot(nullptr);
         // 7.8 the copy's name; the buffered item takes it for the next paste
         if (!row->keepsName) {
             if (CItemProperties* own = copy->GetProperties()) {
@@ -476,19 +483,18 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
                     copy->SetProperties(record.get());
                 else if (row->combinedAfterCut)
                     copy->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
+                // The buffered item shares its original's render slot (which is gone when the
+                // original's map was closed): taking the name, it draws into none.
+                Bitmap** const shared = buffered->GetRenderBitmapSlot();
+                buffered->SetRenderBitmapSlot(nullptr);
                 buffered->SetProperties(record.get());
+                buffered->SetRenderBitmapSlot(shared);
             }
         }
-        // 7.9 placed. A copy of a group is drawn once the whole paste is inserted, on the worker
-        // threads where its kind allows, rather than one after another as each is moved; a
-        // bitmap drawn before the move is dropped.
-        const bool waits = shortcuts && DrawsAfterInsertion(*row, copy.get(), target);
+        // 7.9 placed
         MoveAddedItem(copy.get(), target, origin, group, centre, bounds, scale, !waits);
         if (waits)
-            if (Bitmap** slot = copy->GetRenderBitmapSlot()) {
-                delete *slot;
-                *slot = nullptr;
-            }
+            copy->SetRenderBitmapSlot(slot);
         if (row->keepsName)
             DeselectAllItems(true, false, nullptr);
         // 7.10 inserted
