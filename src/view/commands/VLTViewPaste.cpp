@@ -223,17 +223,15 @@ private:
 };
 
 // Whether a copy's first drawing may wait until the whole paste is inserted: a leaf of a kind
-// whose drawing reads only its own fields (not lakes, which read the rivers, nor rivers, lights,
-// text, features, wind roses and legends), whose insertion measures no automatic label of it,
-// and that no parent of the target would take in (a parent's hand-over may change it after its
-// placement).
+// whose drawing reads only its own fields (not lights, text, features, wind roses and legends),
+// or a lake or a river, which the landmass draws whole as it takes them in; whose insertion
+// measures no automatic label of it; and that no parent of the target would take in (a parent's
+// hand-over may change it after its placement).
 bool DrawsAfterInsertion(const CPasteKind& row, CItem* copy, CLandmassItem* target)
 {
     if (row.slots != 1 || row.keepsName || row.combinedAfterCut || copy->GetChildrenCount() != 0)
         return false;
     switch (row.kind) {
-    case ITEM_WATER:
-    case ITEM_RIVER:
     case ITEM_LIGHT_SOURCE:
     case ITEM_FEATURE:
     case ITEM_WINDROSE:
