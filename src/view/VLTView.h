@@ -427,6 +427,11 @@ public:
     // own, the texture library, fresh ids and one layers entry each, appended to the list (posted
     // one by one when it is null). Defined with the insertion (VLTViewInsert.cpp).
     void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records);
+    // The same for a parent whose place is known: its parent and that one's parent (null where
+    // there is none) and its depth below its landmass (0 for a landmass), so that neither it nor
+    // its nested parents walk the map to find theirs.
+    void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records, CItem* up, CItem* upsUp,
+                                 int depth);
 
     // ---------------------------------------------------------------- editing tools (VLTViewSelect.cpp,
     // VLTViewTransform.cpp, VLTViewPointsEdit.cpp, VLTViewDelete.cpp)

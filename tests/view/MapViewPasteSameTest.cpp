@@ -10,6 +10,7 @@
 #include <random>
 
 #include "archive/XMLArchive.h"
+#include "frame/MainFrameEvents.h"
 #include "items/landmass/AllKindsMap.h"
 
 using namespace Gdiplus;
@@ -17,8 +18,29 @@ using namespace viewtest;
 
 namespace {
 
+// The layers entries posted to the main frame, as text, taken (and freed) as the frame takes them.
+class EntryRecorder : public wxEvtHandler
+{
+public:
+    bool ProcessEvent(wxEvent& event) override
+    {
+        auto* command = dynamic_cast<wxCommandEvent*>(&event);
+        if (command != nullptr && event.GetEventType() == UWM_LAYERS_ADD_MULTIPLEITEMS)
+            for (const CLayersItem& e : TakeLayersItems(*command))
+                entries.push_back(wxString::Format("%d %d %d %d %d %d %d %d %d ", e.GetLandmassPosition(),
+                                                   e.GetParentPosition(), e.GetSecondParentPosition(),
+                                                   e.GetItemPosition(), int(e.GetParentItemType()),
+                                                   int(e.GetSecondParentItemType()), int(e.GetItemType()),
+                                                   int(e.GetRootType()), int(e.GetVisible())) +
+                                  e.GetItemName());
+        return true;
+    }
+    std::vector<wxString> entries;
+};
+
 // What a paste left.
 struct Outcome {
+    std::vector<wxString> entries;       // the layers entries it posted
     std::vector<std::uint8_t> bytes;     // the map as the undo store writes it, slots by number
     bool snapshotMatches = false;        // the store's newest snapshot holds those bytes
     int steps = 0;                       // undo steps the paste left
@@ -50,7 +72,7 @@ std::vector<std::uint32_t> PixelsOf(Bitmap* bitmap, int* width)
 }
 
 // The seeded maps: one builder per case, each given the fixture's helpers.
-enum class Case { EveryKind, EveryLeafKind, Identical, SharedEnds, Huge, Random, Empty };
+enum class Case { EveryKind, EveryLeafKind, Landmass, IntoRoom, Identical, SharedEnds, Huge, Random, Empty };
 
 struct PasteSame : MapViewFixture {
     void SetUp() override
@@ -80,6 +102,8 @@ struct PasteSame : MapViewFixture {
         GetViewHost().transferItems = &transfer;
         GetViewHost().clipboardFromCut = &fromCut;
         GetViewHost().advancedSettings.centerZoomedOut = false;
+        GetViewHost().frame = &entries;
+        entries.entries.clear();
     }
     // Slots as the document gives them: parents of two, the rest one, their children too.
     void GiveSlots(CItem* item)
@@ -121,6 +145,21 @@ struct PasteSame : MapViewFixture {
         case Case::EveryKind:
             allkinds::FillChildren(*base);
             break;
+        case Case::Landmass: {
+            // an island holding every kind (nested parents too), and an item beside it
+            auto* island = new CLandmassItem();
+            allkinds::Fill(*island);
+            island->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+            island->SetItemID(CItem::GetNewUniqueID());
+            island->SetName("Isle");
+            for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+                if (CLandmassItem::HoldsKind(static_cast<ItemType>(k)))
+                    for (CItem* item : island->lists[k])
+                        GiveSlots(item);
+            doc->DocVarsGetPointer()->m_landmasses.push_back(island);
+            Put(ITEM_REGION, RectF(720, 500, 40, 40), "Beside");
+            break;
+        }
         case Case::EveryLeafKind: {
             int n = 0;
             for (ItemType kind : landtest::HeldKinds())
@@ -129,6 +168,19 @@ struct PasteSame : MapViewFixture {
                         Put(kind, RectF(20.0f + float(n % 12) * 62.0f + 0.37f, 30.0f + float(n / 12) * 55.0f + 0.61f,
                                         45.0f, 35.0f),
                             wxString::Format("Item %d", n));
+            break;
+        }
+        case Case::IntoRoom: {
+            // a room, and items of the kinds it takes in and of others; pasted with the room
+            // selected, the copies go to its centre, into it where it takes their kind
+            Put(ITEM_CLOSED_AREA, RectF(400, 300, 300, 200), "Hall");
+            const ItemType kinds[] = {ITEM_POOL,   ITEM_STAIRS, ITEM_STRUCTURE, ITEM_PATH,   ITEM_STREAM,
+                                      ITEM_REGION, ITEM_ZONE,   ITEM_WALL,      ITEM_BRIDGE, ITEM_PLOT};
+            int n = 0;
+            for (ItemType kind : kinds)
+                for (int copy = 0; copy < 2; ++copy, ++n)
+                    Put(kind, RectF(20.0f + float(n % 6) * 60.0f, 30.0f + float(n / 6) * 60.0f, 40.0f, 30.0f),
+                        wxString::Format("In %d", n));
             break;
         }
         case Case::Identical:
@@ -201,11 +253,25 @@ struct PasteSame : MapViewFixture {
         doc->CreateDocVarsBaseline(50);
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
         Pump(30);
-        if (which != Case::Empty) {
-            base->SelectAllChildren(true);
+        if (which == Case::Landmass) {
+            CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses.back();
+            island->SetSelected(true, PointF(0, 0), *view->GetAppData());
+            view->ProcessCopyCut(false, true);
+        } else if (which != Case::Empty) {
+            if (which == Case::IntoRoom) {
+                for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+                    if (k != ITEM_CLOSED_AREA)
+                        for (CItem* item : base->lists[k])
+                            base->AddItemToSelection(item, PointF(-1, -1), *view->GetAppData(), true);
+            } else {
+                base->SelectAllChildren(true);
+            }
             view->ProcessCopyCut(false, true);
         }
         view->DeselectAllItems(false, false, nullptr);
+        if (which == Case::IntoRoom)
+            base->AddItemToSelection(base->lists[ITEM_CLOSED_AREA].front(), PointF(-1, -1), *view->GetAppData(),
+                                     true);
         view->EmptyDirtyRegion();
         view->GetAppData()->m_ptMouse = PointF(333.5f, 222.25f);
         const size_t before = view->GetVectorAllIDs().size();
@@ -216,6 +282,10 @@ struct PasteSame : MapViewFixture {
         Pump(30);
 
         Outcome out;
+        out.entries = entries.entries;
+        if (which == Case::IntoRoom) {
+            EXPECT_GT(base->lists[ITEM_CLOSED_AREA].front()->GetChildrenCount(), 0) << "nothing went into the room";
+        }
         const std::vector<std::uint8_t> bytes = MapBytes();
         const CUpdateMgr* undo = doc->GetUpdateMgr();
         out.steps = undo->CanUndo() ? 1 : 0;
@@ -243,6 +313,7 @@ struct PasteSame : MapViewFixture {
         const Outcome plain = Run(which, origin, false);
         const Outcome fast = Run(which, origin, true);
         EXPECT_EQ(fast.pasted, plain.pasted);
+        EXPECT_EQ(fast.entries, plain.entries);
         EXPECT_TRUE(plain.snapshotMatches);
         EXPECT_TRUE(fast.snapshotMatches);
         EXPECT_EQ(fast.steps, plain.steps);
@@ -263,6 +334,7 @@ struct PasteSame : MapViewFixture {
         EXPECT_TRUE(fast.screen == plain.screen) << "the view's back buffer differs";
         if (which != Case::Empty) {
             EXPECT_GT(plain.pasted, 0u);
+            EXPECT_FALSE(plain.entries.empty());
             EXPECT_EQ(plain.steps, 1) << "a paste is one undo step";
         } else {
             EXPECT_EQ(plain.pasted, 0u);
@@ -270,6 +342,7 @@ struct PasteSame : MapViewFixture {
     }
 
     int firstId = 0;
+    EntryRecorder entries;
     std::vector<CItem*> clipboard, transfer;
     bool fromCut = false;
 };
@@ -282,6 +355,8 @@ TEST_F(PasteSame, EveryKindAndEveryLeafKindPastedByMenuAndAtThePoint)
                    origin == PASTE_MENU ? "every leaf kind, menu" : "every leaf kind, at the point");
     }
     ExpectSame(Case::EveryLeafKind, PASTE_LAYERS, "every leaf kind, from the layers window");
+    ExpectSame(Case::Landmass, PASTE_MENU, "a landmass of every kind");
+    ExpectSame(Case::IntoRoom, PASTE_MENU, "into a selected room");
 }
 
 TEST_F(PasteSame, IdenticalCopiesSharedEndsHugeCoordinatesRandomAndEmptyBuffers)
