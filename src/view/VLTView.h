@@ -434,6 +434,11 @@ public:
     // own, the texture library, fresh ids and one layers entry each, appended to the list (posted
     // one by one when it is null). Defined with the insertion (VLTViewInsert.cpp).
     void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records);
+    // The same for a parent whose place is known: its parent and that one's parent (null where
+    // there is none) and its depth below its landmass (0 for a landmass), so that neither it nor
+    // its nested parents walk the map to find theirs.
+    void AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records, CItem* up, CItem* upsUp,
+                                 int depth);
 
     // ---------------------------------------------------------------- editing tools (VLTViewSelect.cpp,
     // VLTViewTransform.cpp, VLTViewPointsEdit.cpp, VLTViewDelete.cpp)
@@ -729,9 +734,13 @@ public:
     void ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double scale, bool redraw);
     // The name of a copy: "Forest" -> "Forest Copy" -> "Forest Copy2" -> ... (exact, case-sensitive).
     static wxString RenameCopy(const wxString& name);
-    // Moves (and for the new-map origins scales) one prepared copy before it is inserted.
+    // Moves (and for the new-map origins scales) one prepared copy before it is inserted; without
+    // render a group move leaves the copy's bitmap to be drawn later.
     void MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin origin, bool group, Gdiplus::PointF centre,
-                       Gdiplus::RectF bounds, double scale);
+                       Gdiplus::RectF bounds, double scale, bool render = true);
+    // Off: a paste draws each copy where it is placed and finds each inserted item's parent by
+    // walking the map, as it did before its shortcuts; tests compare the two. On by default.
+    void SetPasteShortcuts(bool on) { m_pasteShortcuts = on; }
     // Makes an item of the chosen kind, styled by the map's theme, of every entry marked for import.
     void AddImportedItems(std::vector<CImportProperties> entries, std::vector<Gdiplus::GraphicsPath*>* paths,
                           std::vector<Gdiplus::GraphicsPath*>* controlPaths, bool intoCurrentMap);
@@ -969,6 +978,7 @@ private:
     void RedrawFractalItem(CItem* item, ToolSubType tool, FractalRollType roll, bool rerollDelta);
     mutable Gdiplus::Region m_dirtyRegion;   // mutable: reading it joins the gathered rectangles
     bool m_gatheringDirty = false;
+    bool m_pasteShortcuts = true;
     mutable std::vector<Gdiplus::RectF> m_gatheredDirty;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     bool m_bDeferDirtyPaint = false;

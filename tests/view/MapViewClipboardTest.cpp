@@ -902,3 +902,51 @@ TEST_F(MapClipboard, ImportMakesThemedNamedItemsWithOnePasteStep)
 }
 
 } // namespace
+
+TEST_F(MapClipboard, APasteLeavesTheOriginalsBitmapsAlone)
+{
+    // The buffer's copies share their originals' render slots. Naming the buffered item for the
+    // next paste must not draw it into its original's slot: a road reshaped after the copy keeps
+    // the bitmap of its new shape, not one of its shape at the copy (and a copy from a map that
+    // was closed since has no slot left to draw into).
+    CItem* road = AddTo(base, ITEM_ROAD, RectF(40, 40, 60, 30), "Lane");
+    CItem* path = AddTo(base, ITEM_PATH, RectF(200, 40, 60, 30), "Track");
+    Baseline();
+    Select(base, road);
+    Select(base, path);
+    view->ProcessCopyCut(false, true);
+    view->DeselectAllItems(false, false, nullptr);
+    for (CItem* original : {road, path}) {
+        Matrix stretch;
+        stretch.Scale(2.0f, 1.5f);
+        original->Transform(&stretch, true);
+    }
+    const auto pixelsOf = [](CItem* item) {
+        std::vector<Color> out;
+        Bitmap* bitmap = *item->GetRenderBitmapSlot();
+        if (bitmap == nullptr)
+            return out;
+        for (UINT y = 0; y < bitmap->GetHeight(); ++y)
+            for (UINT x = 0; x < bitmap->GetWidth(); ++x) {
+                Color c;
+                bitmap->GetPixel(INT(x), INT(y), &c);
+                out.push_back(c);
+            }
+        return out;
+    };
+    std::vector<std::vector<Color>> before;
+    for (CItem* original : {road, path})
+        before.push_back(pixelsOf(original));
+    Paste();
+    EXPECT_EQ(base->lists[ITEM_ROAD].size(), 2u);
+    int i = 0;
+    for (CItem* original : {road, path}) {
+        const std::vector<Color> after = pixelsOf(original);
+        ASSERT_EQ(after.size(), before[i].size()) << "the original's bitmap was drawn again at its old shape";
+        bool same = true;
+        for (size_t p = 0; p < after.size(); ++p)
+            same = same && after[p].GetValue() == before[i][p].GetValue();
+        EXPECT_TRUE(same);
+        ++i;
+    }
+}

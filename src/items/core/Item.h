@@ -100,6 +100,9 @@ public:
     double GetRotationAngle() const { return rotationAngle; }
     Gdiplus::Bitmap** GetRenderBitmapSlot() const { return renderBitmap; }
     Gdiplus::Bitmap** GetCombinedBitmapSlot() const { return secondRenderBitmap; }
+    // Sets the render slot and nothing else (AssignRenderBitmap also takes a new id); while it is
+    // null, pre-rendering draws nothing.
+    void SetRenderBitmapSlot(Gdiplus::Bitmap** slot) { renderBitmap = slot; }
 
     // ---------------------------------------------------------------- common attributes
     std::int64_t GetSelectedTickCount() const { return selectedTickCount; }

@@ -291,7 +291,10 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
         if (rule.join && settings != nullptr && settings->Merge)
             joined = JoinOpenPath(copy, rect, landmass);
         if (!joined) {
-            newChild = copy->Clone();
+            // The working copy, itself a copy of the item, becomes the new child: a copy of it
+            // would be the same item. A kind whose rectangle comes from the new child, and a
+            // river (measured after its path is rebuilt), still take a copy of their own.
+            newChild = rule.rectFromNew || kind == ITEM_RIVER ? copy->Clone() : copy;
             lists[kind].push_back(newChild);
             result = newChild;
             rect = rule.rectFromNew ? newChild->GetBounds(false) : copy->GetBounds(false);
@@ -324,6 +327,7 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
     PreRenderCombined(false, wxString(), rect, riverWhole);
     if (dirty != nullptr && rule.written)
         *dirty = rect;
-    delete copy;
+    if (copy != newChild)
+        delete copy;
     return result;
 }

@@ -3,6 +3,7 @@
 // to redraw and tells the layers window. Beside it: the layers entries and fresh identities of an
 // inserted parent's children, the re-fitting of doors and towers, and two questions about the
 // creation tools (an item under way, the current pen).
+#include <algorithm>
 #include <vector>
 #include <wx/event.h>
 #include "app/VizOdirazaDoc.h"
@@ -174,7 +175,14 @@ CItem* CVLTView::FinishItem(CItem* item, CLandmassItem* landmass, bool paste, st
     // 8. the entry's positions: up to two nesting levels below the landmass
     CLayersItem entry;
     entry.SetLandmassPosition(index);
-    CItem* direct = GetItemParent(added);
+    // An item appended to one of the landmass's lists (found at its end) has the landmass for its
+    // parent: a paste of many items does not walk the whole map for each of them.
+    CItem* direct = nullptr;
+    std::vector<CItem*>* own = m_pasteShortcuts ? landmass->GetItemArrayForItem(kind) : nullptr;
+    if (own != nullptr && std::find(own->rbegin(), own->rend(), added) != own->rend())
+        direct = landmass;
+    else
+        direct = GetItemParent(added);
     if (direct != nullptr && direct->GetItemType() != ITEM_LANDMASS) {
         CItem* outer = GetItemParent(direct);
         if (outer == nullptr || outer->GetItemType() == ITEM_LANDMASS) {
@@ -196,18 +204,38 @@ CItem* CVLTView::FinishItem(CItem* item, CLandmassItem* landmass, bool paste, st
     // 9. and 10. the entry, then those of the children a pasted parent brings
     DeliverLayersEntry(entry, layers);
     if (item->GetChildrenCount() != 0)
-        if (auto* parent = dynamic_cast<CParentItem*>(added))
-            AddChildrenToCopyParent(parent, layers);
+        if (auto* parent = dynamic_cast<CParentItem*>(added)) {
+            // (legends are not among the children the map walk looks at)
+            if (direct == landmass && m_pasteShortcuts && kind != ITEM_LEGEND)
+                AddChildrenToCopyParent(parent, layers, landmass, nullptr, 1);
+            else
+                AddChildrenToCopyParent(parent, layers);
+        }
     return added;
 }
 
 void CVLTView::AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records)
 {
+    AddChildrenToCopyParent(parent, records, nullptr, nullptr, -1);
+}
+
+void CVLTView::AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersItem>* records, CItem* knownUp,
+                                       CItem* knownUpsUp, int depth)
+{
     if (parent == nullptr || m_pDoc == nullptr)
         return;
+    if (depth < 0 && m_pasteShortcuts && parent->GetItemType() == ITEM_LANDMASS) {
+        depth = 0;
+        knownUp = knownUpsUp = nullptr;
+    }
+    // The map walk (GetItemParent) finds the parents of items down to three levels below a
+    // landmass and of none deeper: a known place answers as it would.
+    const auto parentAt = [](CItem* known, int level) { return level >= 1 && level <= 3 ? known : nullptr; };
+    CItem* const up = parent->GetItemType() == ITEM_LANDMASS ? nullptr
+                      : depth >= 0                           ? parentAt(knownUp, depth)
+                                                             : GetItemParent(parent);
     // where the parent stands: in the landmass list, directly in a landmass, or in a nested parent
     CLayersItem where;
-    CItem* up = parent->GetItemType() == ITEM_LANDMASS ? nullptr : GetItemParent(parent);
     if (parent->GetItemType() == ITEM_LANDMASS) {
         where.SetLandmassPosition(LandmassIndexOf(parent));
     } else if (up != nullptr && up->GetItemType() == ITEM_LANDMASS) {
@@ -215,7 +243,7 @@ void CVLTView::AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersI
         where.SetParentPosition(up->GetIndexFromList(parent));
         where.SetParentItemType(parent->GetItemType());
     } else if (up != nullptr) {
-        CItem* landmass = GetItemParent(up);
+        CItem* landmass = depth >= 0 ? parentAt(knownUpsUp, depth - 1) : GetItemParent(up);
         where.SetLandmassPosition(LandmassIndexOf(landmass));
         if (landmass != nullptr)
             where.SetParentPosition(landmass->GetIndexFromList(up));
@@ -249,8 +277,12 @@ void CVLTView::AddChildrenToCopyParent(CParentItem* parent, std::vector<CLayersI
         entry.SetRootType(LAYER_ROOT_NONE);
         entry.SetItemName(LayersNameOf(child, true));
         DeliverLayersEntry(entry, records);
-        if (nested != nullptr && child->GetChildrenCount() != 0)
-            AddChildrenToCopyParent(nested, records);
+        if (nested != nullptr && child->GetChildrenCount() != 0) {
+            if (depth >= 0)
+                AddChildrenToCopyParent(nested, records, parent, knownUp, depth + 1);
+            else
+                AddChildrenToCopyParent(nested, records);
+        }
     }
 }
 

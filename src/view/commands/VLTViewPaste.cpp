@@ -17,6 +17,7 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/core/LayersItem.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/core/parent/ParentItem.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "items/landmass/ChildFactory.h"
@@ -221,6 +222,54 @@ private:
     std::map<int, int> m_map;
 };
 
+// Whether a copy's first drawing may wait until the whole paste is inserted: a leaf of a kind
+// whose drawing reads only its own fields (not lights, text, features, wind roses and legends),
+// or a lake or a river, which the landmass draws whole as it takes them in; whose insertion
+// measures no automatic label of it; and that no parent of the target would take in (a parent's
+// hand-over may change it after its placement).
+bool DrawsAfterInsertion(const CPasteKind& row, CItem* copy, CLandmassItem* target)
+{
+    if (row.slots != 1 || row.keepsName || row.combinedAfterCut || copy->GetChildrenCount() != 0)
+        return false;
+    switch (row.kind) {
+    case ITEM_LIGHT_SOURCE:
+    case ITEM_FEATURE:
+    case ITEM_WINDROSE:
+    case ITEM_LEGEND:
+    case ITEM_LABEL:
+        return false;
+    default:
+        break;
+    }
+    const int member = CAutoLabelOptions::MemberOf(row.kind);
+    if (member >= 0 && target->autoLabelOptions.m_labels[member].show)
+        return false;
+    std::vector<CParentItem*> parents;
+    target->GetAllParentsVector(&parents);
+    for (CParentItem* parent : parents)
+        if (parent->IsItemTypeChild(row.kind))
+            return false;
+    return true;
+}
+
+// The copies whose drawing waited, drawn before the target composes them: those of the kinds
+// that draw alone on the worker threads of the full re-render, the others on this thread in
+// paste order. A copy drawn since its insertion (its bitmap is there) is not drawn again.
+void DrawWaitingCopies(const std::vector<CItem*>& waiting)
+{
+    std::vector<CItem*> alone, rest;
+    for (CItem* item : waiting) {
+        Bitmap** slot = item->GetRenderBitmapSlot();
+        if (slot == nullptr || *slot != nullptr)
+            continue;
+        (concurrentprerender::PreRendersAlone(item) ? alone : rest).push_back(item);
+    }
+    const auto draw = [](CItem* item) { item->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f)); };
+    // The others only draw themselves (the kinds that read other items do not wait): they are
+    // drawn here while the workers draw theirs.
+    concurrentprerender::RenderEach(alone, draw, rest, true);
+}
+
 } // namespace
 
 void CVLTView::GiveRenderSlots(CItem* item, bool two)
@@ -292,6 +341,10 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
     bool landmassPasted = false;
     // The target composes its combined bitmap once for the whole paste, not once per item.
     target->GatherCombinedUpdates(true);
+    // A group pasted by the user: its copies' first drawing waits for the whole paste.
+    const bool shortcuts = m_pasteShortcuts && group &&
+                           (origin == PASTE_AT_POINT || origin == PASTE_MENU || origin == PASTE_LAYERS);
+    std::vector<CItem*> waiting;
     GatherDirtyRects(true);
 
     for (CItem* buffered : buffer) {
@@ -409,6 +462,13 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
             copy->SetSelectedOpenPath(false, PointF(0.0f, 0.0f), *data);
         else
             copy->SetSelected(false, PointF(0.0f, 0.0f), *data);
+        // A copy of a group is drawn once the whole paste is inserted, on the worker threads
+        // where its kind allows, rather than once renamed, again moved, one copy after another:
+        // until then it keeps its slot aside.
+        const bool waits = shortcuts && DrawsAfterInsertion(*row, copy.get(), target);
+        Bitmap** const slot = copy->GetRenderBitmapSlot();
+        if (waits)
+            copy->SetRenderBitmapSlot(nullptr);
         // 7.8 the copy's name; the buffered item takes it for the next paste
         if (!row->keepsName) {
             if (CItemProperties* own = copy->GetProperties()) {
@@ -421,19 +481,29 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
                     copy->SetProperties(record.get());
                 else if (row->combinedAfterCut)
                     copy->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
+                // The buffered item shares its original's render slot (which is gone when the
+                // original's map was closed): taking the name, it draws into none.
+                Bitmap** const shared = buffered->GetRenderBitmapSlot();
+                buffered->SetRenderBitmapSlot(nullptr);
                 buffered->SetProperties(record.get());
+                buffered->SetRenderBitmapSlot(shared);
             }
         }
         // 7.9 placed
-        MoveAddedItem(copy.get(), target, origin, group, centre, bounds, scale);
+        MoveAddedItem(copy.get(), target, origin, group, centre, bounds, scale, !waits);
+        if (waits)
+            copy->SetRenderBitmapSlot(slot);
         if (row->keepsName)
             DeselectAllItems(true, false, nullptr);
         // 7.10 inserted
         CItem* added = FinishItem(copy.get(), target, true, &entries);
         if (added != nullptr && row->refitChildren && added->GetChildrenCount() != 0)
             UpdateDoorWinTowerChildren(added);
+        if (waits && added != nullptr && added->GetRenderBitmapSlot() == copy->GetRenderBitmapSlot())
+            waiting.push_back(added);
     }
 
+    DrawWaitingCopies(waiting);
     GatherDirtyRects(false);
     target->GatherCombinedUpdates(false);
 

@@ -47,7 +47,7 @@ bool ScalesAsBox(ItemType kind)
 } // namespace
 
 void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin origin, bool group, PointF centre,
-                             RectF bounds, double scale)
+                             RectF bounds, double scale, bool render)
 {
     if (item == nullptr || target == nullptr)
         return;
@@ -80,13 +80,15 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     item->SetStartingPoint(origin == PASTE_MENU ? Q : P);
 
     const bool base = target->IsBaseLandmass();
-    const RectF transfer = UnscaledTransferBounds(GetViewHost().transferItems);
+    // Only the new-map origins need the transfer buffer's bounds: a paste of many items does not
+    // walk that buffer once per item.
+    const auto transferBounds = [] { return UnscaledTransferBounds(GetViewHost().transferItems); };
     if (!base) {
         // 5. onto a landmass that is not the base
         switch (origin) {
         case PASTE_AT_POINT:
             if (group)
-                item->Transform(&M1, true, true, false);
+                item->Transform(&M1, true, render, false);
             else
                 item->SetPosition(mouse.X == -1.0f ? Q : P, true);
             break;
@@ -94,7 +96,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             if (group) {
                 Matrix move;
                 move.Translate(Q.X - (X + W / 2), Q.Y - (Y + H / 2));
-                item->Transform(&move, true, n <= 0, false);
+                item->Transform(&move, true, render && n <= 0, false);
             } else {
                 item->SetPosition(Q, true);
             }
@@ -103,13 +105,14 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             if (group) {
                 Matrix move;
                 move.Translate(Q.X - X, Q.Y - Y);
-                item->Transform(&move, true, n <= 0, false);
+                item->Transform(&move, true, render && n <= 0, false);
             } else {
                 item->SetStartingPoint(Q);
                 item->SetPosition(Q, true);
             }
             break;
         case PASTE_NEW_MAP_SELECTION: {
+            const RectF transfer = transferBounds();
             Matrix move;
             move.Translate(float(map.x / 2) - transfer.X - transfer.Width / 2,
                            float(map.y / 2) - transfer.Y - transfer.Height / 2);
@@ -126,7 +129,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     switch (origin) {
     case PASTE_AT_POINT:
         if (group)
-            item->Transform(&M1, true, true, false);
+            item->Transform(&M1, true, render, false);
         else
             item->SetPosition(mouse.X == -1.0f ? Q : P, true);
         break;
@@ -134,7 +137,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     case PASTE_LAYERS: {
         Matrix move;
         move.Translate(-X, -Y);
-        item->Transform(&move, true, n <= 0, false);
+        item->Transform(&move, true, render && n <= 0, false);
         if (!group) {
             const PointF c = target->FindCentroid(target->GetItemPath());
             if (c.X != Q.X || c.Y != Q.Y) {
@@ -155,6 +158,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
         else
             item->Transform(&Ms, true, false, true);
         if (origin == PASTE_NEW_MAP_SELECTION) {
+            const RectF transfer = transferBounds();
             // the scaled group centred in the new map (products taken in double, then as float)
             const float bx = float(double(transfer.X) * scale), by = float(double(transfer.Y) * scale);
             const float bw = float(double(transfer.Width) * scale), bh = float(double(transfer.Height) * scale);

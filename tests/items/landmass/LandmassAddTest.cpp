@@ -5,6 +5,7 @@
 
 #include "items/core/ItemPathFigures.h"
 #include "items/annotation/LineItem.h"
+#include "items/landmass/AllKindsMap.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -402,4 +403,44 @@ TEST(LandmassAdd, ADrawnLineContinuesTheLineItStartsOn)
     EXPECT_TRUE(itemfigures::Same(distinct[1], PointF(100, 10)));
     EXPECT_TRUE(itemfigures::Same(distinct[2], PointF(200, 60)));
     EXPECT_TRUE(dirty.Equals(existing->GetBounds(false)));
+}
+
+TEST(LandmassAdd, TheStoredChildIsTheSameItemAsACopyOfTheWorkingCopyForEveryKind)
+{
+    // The landmass stores its working copy of the item, not a copy of that copy: for every kind,
+    // plain and real (parents with their children), the stored child writes the same bytes, ids
+    // and slots included, and has the same bounds as a copy of a copy of the item. (A river's
+    // path is rebuilt when it is added: it is not compared.)
+    const auto bytesOf = [](CItem* item) {
+        std::vector<std::uint8_t> bytes;
+        CXMLArchive ar(bytes, true);
+        item->Serialize(ar, 0, 27, true);
+        ar.Close();
+        return bytes;
+    };
+    CLandmassItem source;
+    allkinds::FillChildren(source);
+    landtest::Slots slots;
+    allkinds::AssignSlots(source, slots);
+    int checked = 0;
+    for (int k = 0; k < CLandmassItem::kKindCount; ++k) {
+        for (CItem* item : source.lists[k]) {
+            const ItemType kind = item->GetItemType();
+            if (kind == ITEM_RIVER)
+                continue;
+            Island island;
+            RectF dirty;
+            CItem* stored = island.land.AddItem(item, CAppData(), &dirty, 0);
+            if (stored == nullptr)
+                continue;
+            std::unique_ptr<CItem> once(item->Clone());
+            std::unique_ptr<CItem> twice(once->Clone());
+            EXPECT_TRUE(bytesOf(stored) == bytesOf(twice.get())) << "kind " << kind;
+            const RectF a = stored->GetBounds(false), b = twice->GetBounds(false);
+            EXPECT_TRUE(a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height) << "kind " << kind;
+            EXPECT_EQ(stored->GetChildrenCount(), twice->GetChildrenCount()) << "kind " << kind;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
