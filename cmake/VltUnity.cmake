@@ -7,10 +7,13 @@
 #
 # Sources that would clash in one translation unit go to different batches: each source's
 # file-scope names (types, functions, variables, aliases and macros declared at column 0) are read
-# here, and a batch takes no source that repeats a name already in it; only sources with the same
-# `using namespace` lines share a batch, so that no member sees names another member brought in.
+# here, and a batch takes no source that repeats a name already in it, nor one that names another
+# member's own name or whose own names another member names (that member may have meant another
+# entity, which the batch would silently replace). Only sources with the same `using namespace`
+# lines share a batch, so that no member sees names another member brought in; a source that
+# includes Xlib, or declares a name of namespace Gdiplus for itself, compiles alone.
 # A batch holds neighbours in the sorted list of paths, and where one ends depends only on the
-# paths next to it, so a new source changes its own batch only.
+# paths next to it, so a new source changes its own batch and seldom the next.
 #
 # -DVLT_UNITY_BATCH=1 compiles every source alone; -DVLT_UNITY_DEBUG=ON says why a source was kept
 # out of a batch.
