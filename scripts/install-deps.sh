@@ -16,7 +16,7 @@ PACKAGES=(
   # fonts the maps name
   fonts-liberation fonts-liberation2
   # build, tests, benchmarks, fuzzing
-  cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build g++ lld pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang libclang-rt-14-dev
   # tests: a decimal-comma locale built with localedef, SVG exports rendered for comparison
   locales librsvg2-bin
