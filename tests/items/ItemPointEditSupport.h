@@ -79,7 +79,7 @@ public:
         : itemtest::CFakeItem(type, kind)
     {
         penWidth = 2.0;
-        appData.m_nToolSubType = TOOL_POINTS_EDIT;
+        WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     }
 
     std::vector<int> GetPathEndWidths() override { return endWidths; }
@@ -94,8 +94,8 @@ public:
         SetFigures(*itemPath, item);
         SetFigures(*clickPath, click);
     }
-    void SetMode(PointEditPointType mode) { appData.m_pointEditSettings.PointDisplay = mode; }
-    void SetAction(PointEditAction action) { appData.m_pointEditSettings.NodeAction = action; }
+    void SetMode(PointEditPointType mode) { WriteAppData().m_pointEditSettings.PointDisplay = mode; }
+    void SetAction(PointEditAction action) { WriteAppData().m_pointEditSettings.NodeAction = action; }
 
     std::vector<int> endWidths;
     int combinedPreRenders = 0;

@@ -92,13 +92,13 @@ public:
     }
     RectF MovePoints(PointF, PointF, bool dragging) override
     {
-        this->appData.m_bDragging = dragging;
+        this->WriteAppData().m_bDragging = dragging;
         ++movePointsCalls;
         return moveResult;
     }
     RectF MoveSegment(PointF, PointF, bool dragging) override
     {
-        this->appData.m_bDragging = dragging;
+        this->WriteAppData().m_bDragging = dragging;
         ++moveSegmentCalls;
         return moveResult;
     }

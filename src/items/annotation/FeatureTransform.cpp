@@ -185,7 +185,7 @@ RectF CFeatureItem::Rotate(PointF a, PointF b, bool dragging)
         return Rotate(d, c, dragging, true);
     RectF dirty = GetRotatedBounds();
     AddAutoLabelRect(&dirty);
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     rotationAngle = Normalize(rotationAngle + d);
     RefreshBox(1.0);
     AddDirtyRect(dirty, GetRotatedBounds());
@@ -202,10 +202,10 @@ RectF CFeatureItem::Rotate(double degrees, PointF pivot, bool dragging, bool aro
     }
     RectF dirty = GetRotatedBounds();
     AddAutoLabelRect(&dirty);
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     // The art turns in place: Transform moves it without scaling whatever the options say.
     const bool scaling = appData.m_scaleToolSettings.ApplyToFeatures;
-    appData.m_scaleToolSettings.ApplyToFeatures = false;
+    WriteAppData().m_scaleToolSettings.ApplyToFeatures = false;
     Matrix m;
     if (featureType == FEATURE_TYPE_SINGLE) {
         rotationAngle = Normalize(rotationAngle + degrees);
@@ -219,7 +219,7 @@ RectF CFeatureItem::Rotate(double degrees, PointF pivot, bool dragging, bool aro
         for (double& angle : placementAngles)
             angle = Normalize(angle + degrees);
     }
-    appData.m_scaleToolSettings.ApplyToFeatures = scaling;
+    WriteAppData().m_scaleToolSettings.ApplyToFeatures = scaling;
     RefreshBox(1.0);
     if (featureType == FEATURE_TYPE_COMBINED)
         PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
@@ -239,7 +239,7 @@ RectF CFeatureItem::Scale(PointF a, PointF b, bool keepProportions, bool draggin
     AddAutoLabelRect(&dirty);
     std::vector<PointF> before;
     boundingBox.GetCorners(&before, rotationAngle);
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     const RectF box = GetBounds(false);
     const PointF c = FindCentroid(nullptr);
     Matrix back;
@@ -338,9 +338,9 @@ RectF CFeatureItem::Flip(bool horizontal, bool vertical, PointF pivot)
     Matrix move;
     move.Translate(horizontal ? 2.0f * (pivot.X - c.X) : 0.0f, vertical ? 2.0f * (pivot.Y - c.Y) : 0.0f);
     const bool scaling = appData.m_scaleToolSettings.ApplyToFeatures;
-    appData.m_scaleToolSettings.ApplyToFeatures = false;
+    WriteAppData().m_scaleToolSettings.ApplyToFeatures = false;
     Transform(&move, false);
-    appData.m_scaleToolSettings.ApplyToFeatures = scaling;
+    WriteAppData().m_scaleToolSettings.ApplyToFeatures = scaling;
     AddDirtyRect(dirty, Flip(horizontal, vertical));
     return dirty;
 }
@@ -435,7 +435,7 @@ void CFeatureItem::SetSelected(bool select, PointF point, CAppData data)
         CItem::SetSelected(select, point, data);
         return;
     }
-    appData = data;
+    WriteAppData() = data;
     if (IsItemTypeSelectable(data.IsSelectByType(), data.GetSelectionMask(), ITEM_FEATURE) && visible) {
         moving = 0;
         if (data.GetTool() == TOOL_TRANSFORM)
@@ -488,9 +488,9 @@ void CFeatureItem::SetAppData(const CAppData& data)
 {
     if (data.GetTool() != appData.GetTool()) {
         selectedSegment = featureType == FEATURE_TYPE_SINGLE ? selectedSegment : -1;
-        appData = data;
+        WriteAppData() = data;
         RefreshBox(featureType == FEATURE_TYPE_SINGLE ? 1.0 : GetPenWidth());
         return;
     }
-    appData = data;
+    WriteAppData() = data;
 }

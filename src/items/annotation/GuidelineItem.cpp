@@ -87,7 +87,7 @@ void CGuidelineItem::Draw(Graphics* graphics, bool, bool, double scale)
 
 bool CGuidelineItem::ContainsPoint(PointF point, CAppData data)
 {
-    appData = data;
+    WriteAppData() = data;
     const double h = GetPenWidth() / data.GetZoom() * 0.5;
     const double v = isVertical ? point.X : point.Y;
     return v >= position - h && v <= position + h;

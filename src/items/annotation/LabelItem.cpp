@@ -264,7 +264,7 @@ void CLabelItem::SetAppData(const CAppData& data)
         if (labelType == LABEL_TYPE_PATH)
             selectedSegment = -1;
     }
-    appData = data;
+    WriteAppData() = data;
 }
 
 void CLabelItem::SetSelected(bool select, PointF point, CAppData data)
@@ -273,7 +273,7 @@ void CLabelItem::SetSelected(bool select, PointF point, CAppData data)
     const int end = static_cast<int>(text.length());
     if (!IsItemTypeSelectable(data.IsSelectByType(), data.GetSelectionMask(), ITEM_LABEL) || !visible) {
         selected = false;
-        appData = data;
+        WriteAppData() = data;
         ClearPointAndSegmentSelection();
         return;
     }
@@ -285,14 +285,14 @@ void CLabelItem::SetSelected(bool select, PointF point, CAppData data)
             selectionPosition = selectionAnchor = end;
         }
         selected = select;
-        appData = data;
+        WriteAppData() = data;
         return;
     }
     if (!selected && select)
         RefreshSelectionBox(GetPenWidth());
     moving = 0;
     selected = select;
-    appData = data;
+    WriteAppData() = data;
     if (data.m_nToolSubType == TOOL_POINTS_EDIT) {
         ProcessWireframeEditSelect(point);
     } else if (data.m_nToolSubType == TOOL_TRANSFORM) {

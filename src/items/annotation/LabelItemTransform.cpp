@@ -325,7 +325,7 @@ RectF CLabelItem::Scale(PointF from, PointF to, bool keepProportions, bool dragg
         return CItem::Scale(from, to, keepProportions, dragging, false);
     (void)flag;
     const RectF before = GetRotatedBounds();
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     const RectF b = GetBounds(false);
     const PointF c = FindCentroid(nullptr);
     const PointF tl(b.X, b.Y), tr(b.X + b.Width, b.Y), bl(b.X, b.Y + b.Height),
@@ -383,7 +383,7 @@ RectF CLabelItem::Rotate(double degrees, PointF pivot, bool dragging, bool aroun
     if (labelType == LABEL_TYPE_PATH)
         return CItem::Rotate(degrees, pivot, dragging, aroundPivot);
     const RectF before = GetRotatedBounds();
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     rotationAngle = NormalizeAngle(rotationAngle + degrees);
     const RectF after = GetRotatedBounds();
     RefreshSelectionBox(1.0);
@@ -400,7 +400,7 @@ RectF CLabelItem::Rotate(PointF from, PointF to, bool dragging)
 {
     if (labelType == LABEL_TYPE_PATH)
         return CItem::Rotate(from, to, dragging);
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     const PointF c = FindCentroid(nullptr);
     double a = (static_cast<double>(std::atan2(to.Y - c.Y, to.X - c.X)) -
                 static_cast<double>(std::atan2(from.Y - c.Y, from.X - c.X))) *

@@ -295,7 +295,7 @@ CItem* CLegendItem::AddLabel(CItem* item, CAppData data, RectF*)
 {
     if (!IsKind<CLabelItem>(item, ITEM_LABEL))
         return nullptr;
-    appData = data;
+    WriteAppData() = data;
     const auto& given = *static_cast<CLabelItem*>(item);
     RectF r = kEmpty;
     CItem* result = nullptr;
@@ -319,7 +319,7 @@ CItem* CLegendItem::AddFeature(CItem* item, CAppData data, RectF* dirty, Feature
     if (!IsKind<CFeatureItem>(item, ITEM_FEATURE))
         return nullptr;
     CFeatureItem f(*static_cast<CFeatureItem*>(item));
-    appData = data;
+    WriteAppData() = data;
     auto* stored = new CFeatureItem();
     *stored = f;
     const bool single = f.GetFeatureType() == FEATURE_TYPE_SINGLE;

@@ -84,7 +84,7 @@ RectF CLinkItem::ProcessTransformTool(PointF from, PointF to, bool, bool, bool, 
 void CLinkItem::SetSelected(bool select, PointF, CAppData data)
 {
     selected = select;
-    appData = data;
+    WriteAppData() = data;
 }
 
 int CLinkItem::ProcessTransformEditMouseOver(PointF point, bool*)

@@ -219,7 +219,7 @@ std::vector<CItem*>* CCityWallItem::GetItemArrayForItem(ItemType type)
 
 CItem* CCityWallItem::AddWallTower(CItem* item, CAppData data, RectF* dirty)
 {
-    appData = data;
+    WriteAppData() = data;
     auto* tower = dynamic_cast<CWallTowerItem*>(item);
     if (tower == nullptr)
         return nullptr;

@@ -1,6 +1,8 @@
 // CItem: construction, copies, destruction and the plain accessors.
 #include "items/core/Item.h"
 
+#include <atomic>
+
 #include "geometry/Angles.h"
 #include "properties/ItemProperties.h"
 
@@ -24,7 +26,40 @@ GraphicsPath* CopyPath(GraphicsPath* source)
     return source->Clone();
 }
 
+// Items made and copies of the view context written (GetAppDataWrites). Render threads write
+// their items' copies too, hence atomic.
+std::atomic<std::uint64_t> appDataWrites{1};
+// The depth of parents' hand-downs on this thread.
+thread_local int handDownDepth = 0;
+
+void NoteItemMade()
+{
+    appDataWrites.fetch_add(1, std::memory_order_relaxed);
+}
+
 } // namespace
+
+std::uint64_t CItem::GetAppDataWrites()
+{
+    return appDataWrites.load(std::memory_order_relaxed);
+}
+
+CAppData& CItem::WriteAppData()
+{
+    if (handDownDepth == 0 && itemType != ITEM_LANDMASS)
+        appDataWrites.fetch_add(1, std::memory_order_relaxed);
+    return heldAppData;
+}
+
+CItem::HandDownScope::HandDownScope()
+{
+    ++handDownDepth;
+}
+
+CItem::HandDownScope::~HandDownScope()
+{
+    --handDownDepth;
+}
 
 CItem::CItem()
     : selectedPoint(kUnsetPoint)
@@ -38,6 +73,7 @@ CItem::CItem()
     , itemType(ITEM_NONE)
     , lightBlockingCapable(false)
     , segmentEditable(false)
+    , appData(heldAppData)
     , selected(false)
     , rotationAngle(0.0)
     , startingPoint(0.0f, 0.0f)
@@ -69,6 +105,7 @@ CItem::CItem()
     , renderBitmap(nullptr)
     , secondRenderBitmap(nullptr)
 {
+    NoteItemMade();
     for (PointF& p : bezierPoints)
         p = kUnsetPoint;
     for (PointF& p : freehandPoints)
@@ -89,6 +126,7 @@ CItem::CItem(const CItem& source)
     , itemType(ITEM_NONE)
     , lightBlockingCapable(false)
     , segmentEditable(source.segmentEditable)
+    , appData(heldAppData)
     , selected(false)
     , rotationAngle(source.rotationAngle)
     , startingPoint(0.0f, 0.0f)
@@ -121,7 +159,8 @@ CItem::CItem(const CItem& source)
     , renderBitmap(source.renderBitmap)
     , secondRenderBitmap(nullptr)
 {
-    appData = source.appData;
+    heldAppData = source.heldAppData;
+    NoteItemMade();
     boundingBox = source.boundingBox;
     boundingBox.SetCornerHandlesOnly(pathType == PATH_KIND_POINT);
     for (PointF& p : bezierPoints)
@@ -155,7 +194,7 @@ void CItem::CopyCommon(const CItem& source)
     rotationAngle = source.rotationAngle;
     boundingBox = source.boundingBox;
     scaleType = source.scaleType;
-    appData = source.appData;
+    WriteAppData() = source.heldAppData;
     cachedBounds = source.cachedBounds;
     pathType = source.pathType;
     segmentEditable = source.segmentEditable;

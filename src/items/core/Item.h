@@ -331,6 +331,13 @@ public:
     /* 159 */ virtual void SelectNode(PointEditPointType kind, Gdiplus::PointF point);
     /* 160 */ virtual void SetAppData(const CAppData& appData);
     /* 161 */ virtual CAppData GetAppData();
+    // Counts every item made and every write of an item's copy of the view context, except a
+    // parent's hand-down to its own children and a landmass's own copy (a landmass is no one's
+    // child). While it stands still since a parent last handed its context down, every copy
+    // that parent gave is still as given.
+    static std::uint64_t GetAppDataWrites();
+    // The item's copy of the view context for writing; the write is counted (GetAppDataWrites).
+    CAppData& WriteAppData();
 
     // ---------------------------------------------------------------- bounds and perimeters
     // Bounds of the drawing preview with margins; remeasure draws the item into a 1 x 1 bitmap
@@ -569,7 +576,7 @@ public:
     ItemType itemType;                           // set by the concrete constructor
     bool lightBlockingCapable;
     bool segmentEditable;
-    CAppData appData;                            // the item's own copy of the view context
+    const CAppData& appData;                     // the item's own copy of the view context (read)
     bool selected;
     double rotationAngle;                        // degrees, kept in [0, 360)
     CBoundingMagic boundingBox;                  // in the item's unrotated frame
@@ -608,6 +615,8 @@ public:
     Gdiplus::Bitmap** secondRenderBitmap;        // slot owned by the document
 
 private:
+    CAppData heldAppData;                        // what appData reads; written through WriteAppData
+
     // The last flat bounds FlatPathBounds measured, keyed by the path's stamp, so that asking
     // again for an unchanged path neither copies nor flattens it.
     struct FlatBoundsMemo
@@ -618,6 +627,16 @@ private:
     FlatBoundsMemo flatBoundsMemo[2];  // one for each path an item measures most
 
 protected:
+    // Marks a parent's hand-down of its context to its children on this thread: the children's
+    // writes inside it are not counted (the parent records what it gave).
+    struct HandDownScope
+    {
+        HandDownScope();
+        ~HandDownScope();
+        HandDownScope(const HandDownScope&) = delete;
+        HandDownScope& operator=(const HandDownScope&) = delete;
+    };
+
     // The rectangle of the item for dirty areas: the turned box grown by 1 with the transform
     // tool, else GetBounds(false).
     Gdiplus::RectF GetDirtyRectangle();

@@ -252,7 +252,7 @@ void CloseIfRing(Figure& item, Figure& click)
 RectF CItem::MovePoints(PointF from, PointF to, bool dragging)
 {
     GraphicsPath* itemPath = GetItemPath();
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     if (itemPath == nullptr)
         return kEmptyRect;
     const bool controlMove =
@@ -307,7 +307,7 @@ RectF CItem::MoveSegment(PointF from, PointF to, bool dragging)
     if (appData.GetPointEditPointType() == POINT_EDIT_CONTROL_POINTS)
         return kEmptyRect;
     GraphicsPath* itemPath = GetItemPath();
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     if (itemPath == nullptr)
         return kEmptyRect;
     const double margin = GetPenWidth() + 5.0;

@@ -146,7 +146,7 @@ RectF CItem::Scale(PointF from, PointF to, bool keepProportions, bool dragging, 
 {
     RectF old = boundingBox.GetBounds(rotationAngle);
     AddAutoLabelRect(&old);
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     if (!IsFinitePoint(from) || !IsFinitePoint(to))
         return kEmptyRect;
 

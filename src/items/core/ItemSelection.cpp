@@ -54,7 +54,7 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
     // 1. Hidden items and kinds filtered out by select-by-type cannot be selected.
     if (!visible || !IsItemTypeSelectable(data.IsSelectByType(), data.GetSelectionMask(), itemType)) {
         selected = false;
-        appData = data;
+        WriteAppData() = data;
         if (!openPath)
             ClearPointAndSegmentSelection();
         return;
@@ -95,7 +95,7 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
     const ToolSubType oldTool = appData.GetTool();
     previous = selected;
     selected = select;
-    appData = data;
+    WriteAppData() = data;
 
     // 5. The tools' own press handling.
     if (data.GetTool() == TOOL_POINTS_EDIT) {

@@ -81,7 +81,7 @@ void CItem::SetAppData(const CAppData& data)
         RecomputeBoundingBox();
         selectedSegment = -1;
     }
-    appData = data;
+    WriteAppData() = data;
 }
 
 void CItem::SetToolSettings(CToolSettings* settings)

@@ -148,7 +148,7 @@ void CItem::PathsEdited()
 
 RectF CItem::Rotate(PointF from, PointF to, bool dragging)
 {
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     const PointF c = FindCentroid(nullptr);
     const float a0 = std::atan2(from.Y - c.Y, from.X - c.X) * static_cast<float>(180.0 / kPi);
     const float a1 = std::atan2(to.Y - c.Y, to.X - c.X) * static_cast<float>(180.0 / kPi);
@@ -187,7 +187,7 @@ RectF CItem::Rotate(double degrees, PointF pivot, bool dragging, bool aroundPivo
 {
     RectF dirty = GetDirtyRectangle();
     AddAutoLabelRect(&dirty);
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
 
     // The turn taken as its equivalent in [0, 360): a huge angle turns by its remainder, a
     // non-finite one not at all.

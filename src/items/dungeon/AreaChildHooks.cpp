@@ -86,7 +86,7 @@ CItem* DispatchAddItem(CParentItem& area, const CDungeonChildLists& children, CI
 CItem* AddPlainChild(CParentItem& area, CDungeonChildLists& children, ItemType kind, CItem* item,
                      const CAppData& data)
 {
-    area.appData = data;
+    area.WriteAppData() = data;
     if (item == nullptr || item->GetItemType() != kind)
         return nullptr;
     CItem* copy = NewChildCopy(item);
@@ -99,7 +99,7 @@ CItem* AddPlainChild(CParentItem& area, CDungeonChildLists& children, ItemType k
 
 CItem* AddLabelChild(CParentItem& area, CDungeonChildLists& children, CItem* item, const CAppData& data)
 {
-    area.appData = data;
+    area.WriteAppData() = data;
     auto* label = dynamic_cast<CLabelItem*>(item);
     if (label == nullptr)
         return nullptr;
@@ -124,7 +124,7 @@ CItem* AddLabelChild(CParentItem& area, CDungeonChildLists& children, CItem* ite
 CItem* AddDoorWinChild(CParentItem& area, CDungeonChildLists& children, CItem* item, const CAppData& data,
                        RectF* dirty)
 {
-    area.appData = data;
+    area.WriteAppData() = data;
     auto* door = dynamic_cast<CDoorWinItem*>(item);
     if (door == nullptr)
         return nullptr;

@@ -15,7 +15,7 @@ namespace dungeonarea {
 CItem* AddFeatureChild(CParentItem& area, CDungeonChildLists& children, CItem* item, const CAppData& data,
                        RectF* dirty, FeaturePlacement placement)
 {
-    area.appData = data;
+    area.WriteAppData() = data;
     auto* feature = dynamic_cast<CFeatureItem*>(item);
     if (feature == nullptr)
         return nullptr;

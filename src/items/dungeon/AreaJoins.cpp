@@ -128,7 +128,7 @@ namespace dungeonarea {
 CItem* AddJoinableChild(CParentItem& area, CDungeonChildLists& children, ItemType kind, CItem* item,
                         const CAppData& data, RectF* dirty, int landmass, int parent, JoinScan scan)
 {
-    area.appData = data;
+    area.WriteAppData() = data;
     if (item == nullptr || item->GetItemType() != kind)
         return nullptr;
     std::vector<CItem*>& list = *children.ForKind(kind);

@@ -238,7 +238,7 @@ std::vector<CItem*>* CWallItem::GetItemArrayForItem(ItemType type)
 
 CItem* CWallItem::AddDoorWin(CItem* item, CAppData data, RectF* dirty)
 {
-    appData = data;
+    WriteAppData() = data;
     if (item == nullptr)
         return nullptr;
     CItem* copy = item->Clone();

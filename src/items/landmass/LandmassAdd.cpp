@@ -229,7 +229,7 @@ void CLandmassItem::AddNewChildAutoLabel(CItem* child, RectF& rect)
 
 CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int landmass)
 {
-    appData = data;
+    WriteAppData() = data;
     if (item == nullptr)
         return nullptr;
     const ItemType kind = item->GetItemType();

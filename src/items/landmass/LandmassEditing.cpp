@@ -186,8 +186,8 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
                                     std::vector<CItem*>* landmasses, int landmass, bool reparent)
 {
     const ToolSubType before = appData.m_nToolSubType;
-    appData.m_nToolSubType = tool;
-    appData.m_bDragging = false;
+    WriteAppData().m_nToolSubType = tool;
+    WriteAppData().m_bDragging = false;
     RectF dirty = kEmpty;
     const auto clearLightRect = [this] {
         for (int& v : dragRenderRect)
@@ -292,7 +292,7 @@ RectF CLandmassItem::ProcessPointsEditDrag(PointF from, PointF to, CPointEditToo
     for (CItem* child : selectedChildren)
         TouchChildBox(child);
     const bool wasDragging = appData.m_bDragging;
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     if (selected && !locked) {
         const bool pointMove = IsPointSelected();
         const bool segmentMove = !pointMove && selectedSegmentStart != -1;
@@ -357,9 +357,9 @@ RectF CLandmassItem::ProcessPointsEditDrag(PointF from, PointF to, CPointEditToo
         }
         if (Overlap(GetBounds(false), result)) {
             const bool keep = appData.m_bDragging;
-            appData.m_bDragging = false;
+            WriteAppData().m_bDragging = false;
             PreRenderItem(false, wxString(), result);
-            appData.m_bDragging = keep;
+            WriteAppData().m_bDragging = keep;
         }
     }
     if (result.Width != 0.0f && result.Height != 0.0f)

@@ -37,7 +37,7 @@ CItem* LastWallUnder(std::vector<CItem*>* walls, PointF point, const CAppData& d
 
 bool CLandmassItem::SetSelectedFromLayers(CLayersItem entry)
 {
-    appData.m_ptMouse = PointF(-1.0f, -1.0f);
+    WriteAppData().m_ptMouse = PointF(-1.0f, -1.0f);
     if (entry.GetItemType() == ITEM_LANDMASS) {
         if (!baseLandmass) {
             selected = true;
@@ -52,7 +52,7 @@ bool CLandmassItem::SetSelectedFromLayers(CLayersItem entry)
     if (list == nullptr || at < 0 || at >= static_cast<int>(list->size()))
         return false;
     CItem* parent = (*list)[static_cast<size_t>(at)];
-    appData.m_bAltDown = true;
+    WriteAppData().m_bAltDown = true;
     AddItemToSelection(parent, PointF(0.0f, 0.0f), appData, true);
     selected = false;
     selectedTickCount = 0;

@@ -37,7 +37,7 @@ TEST(FeatureTransform, SnappedRotationDragsMoveInWholeFifteens)
     for (const Case& c : {Case{14, 0}, Case{44, 30}, Case{-44, 330}}) {
         CFeatureItem item;
         MakeSingle(item);
-        item.appData.m_bShiftDown = true;
+        item.WriteAppData().m_bShiftDown = true;
         const PointF before = item.GetPosition();
         DragBy(item, c.drag);
         EXPECT_NEAR(c.expected, item.GetRotationAngle(), 1e-6) << c.drag;
@@ -119,7 +119,7 @@ TEST(FeatureTransform, CursorsTurnWithTheItem)
 {
     CFeatureItem item;
     MakeSingle(item);
-    item.appData.m_zoomToolSettings.ZoomFactor = 1.0;
+    item.WriteAppData().m_zoomToolSettings.ZoomFactor = 1.0;
     bool over = true;
     EXPECT_EQ(4, item.ProcessTransformEditMouseOver(PointF(140, 100), &over));
     EXPECT_FALSE(over);

@@ -706,7 +706,7 @@ TEST(LegendEditing, DeletingSelectedSamplesListsTheirRowsLaterFirst)
 {
     CLegend legend(RectF(0, 0, 400, 300));
     UseFont(legend);
-    legend.appData.m_zoomToolSettings.ZoomFactor = 2.0;
+    legend.WriteAppData().m_zoomToolSettings.ZoomFactor = 2.0;
     legend.AddRegionSample(RectF(10, 10, 40, 30), wxS("A"), true);
     legend.AddRegionSample(RectF(10, 60, 40, 30), wxS("B"), false);
     CItem* c = legend.AddRegionSample(RectF(10, 110, 40, 30), wxS("C"), true);

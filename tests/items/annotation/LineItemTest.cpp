@@ -155,7 +155,7 @@ TEST(LineItem, DraggedLinesShowATwoPixelOutline)
     CLineItem line;
     Record(line, 12, LINE_TOOL_CAP_ARROW, LINE_TOOL_CAP_ARROW);
     Stroke(line, {PointF(50, 50), PointF(150, 50)});
-    line.appData.m_bDragging = true;
+    line.WriteAppData().m_bDragging = true;
     Canvas canvas(200, 100);
     line.Draw(&canvas.graphics, false, false, 1.0);
     const Color c = canvas.At(100, 50);
@@ -168,7 +168,7 @@ TEST(LineItem, DraggedLinesShowATwoPixelOutline)
     Record(edited, 12, LINE_TOOL_CAP_NONE, LINE_TOOL_CAP_NONE);
     Stroke(edited, {PointF(50, 50), PointF(150, 50)});
     edited.selected = true;
-    edited.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+    edited.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     Canvas thin(200, 100);
     edited.Draw(&thin.graphics, false, false, 1.0);
     EXPECT_EQ(thin.AlphaAt(100, 54), 0);

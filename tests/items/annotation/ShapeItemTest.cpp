@@ -47,7 +47,7 @@ TEST(ShapeItem, CreateClosesAFreeShapeOnlyWhenItsEndIsAwayFromTheStart)
     } cases[] = {{PointF(0.4f, 0.5f), false}, {PointF(0.6f, 0), true}, {PointF(0, -0.6f), true}};
     for (const Case& c : cases) {
         CShapeItem shape;
-        shape.appData.m_zoomToolSettings.ZoomFactor = 100.0;  // the start point's mark stays tiny
+        shape.WriteAppData().m_zoomToolSettings.ZoomFactor = 100.0;  // the start point's mark stays tiny
         FreeShape(shape, {PointF(0, 0), PointF(100, 0), PointF(100, 100), c.last});
         const int before = shape.shapePath->GetPointCount();
         shape.Create(nullptr, nullptr, false, 0.0);
@@ -93,7 +93,7 @@ TEST(ShapeItem, LivePreviewAndDragsShowTheOutlineOnly)
     EXPECT_EQ(finished.At(150, 60).GetG(), 200) << "filled once finished";
     EXPECT_EQ(finished.AlphaAt(100, 20), 255);
 
-    shape.appData.m_bDragging = true;
+    shape.WriteAppData().m_bDragging = true;
     Canvas dragged(200, 200);
     shape.Draw(&dragged.graphics, false, false, 1.0);
     EXPECT_EQ(dragged.AlphaAt(150, 60), 0) << "no fill while dragged";

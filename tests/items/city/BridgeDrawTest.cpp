@@ -269,7 +269,7 @@ TEST(BridgeDrawing, DeckPlanksRailingsAndPosts)
 TEST(BridgeDrawing, TheEditingLookDrawsNoPosts)
 {
     auto bridge = PixelBridge();
-    bridge->appData.m_bDragging = true;
+    bridge->WriteAppData().m_bDragging = true;
     Canvas canvas(300, 200);
     bridge->Draw(&canvas.graphics, false, false, 1.0);
     EXPECT_TRUE(Near(canvas.At(120, 76), kRail, 40));
@@ -288,7 +288,7 @@ TEST(BridgeDrawing, ATexturedDeckWithoutPlanksOrRailingsShowsItsOutlineWhileEdit
     });
     CTileImageList library;  // empty: the editing look draws no texture
     bridge->textureImageList = &library;
-    bridge->appData.m_bDragging = true;
+    bridge->WriteAppData().m_bDragging = true;
     Canvas canvas(300, 200);
     bridge->Draw(&canvas.graphics, false, false, 1.0);
     EXPECT_TRUE(Near(canvas.At(140, 75), 0xFF000000, 40));
@@ -365,7 +365,7 @@ protected:
             r.m_texture.Set(true, 100, 100, "green.png", "", Color(0xFF000000), 0.0, true, BLEND_MODE_4);
         });
         bridge->textureImageList = &library;
-        bridge->appData.m_previewQuality = PREVIEW_QUALITY_3;
+        bridge->WriteAppData().m_previewQuality = PREVIEW_QUALITY_3;
         return bridge;
     }
 
@@ -387,10 +387,10 @@ TEST_F(BridgeTexture, PlanksCarryTheTextureAndTheCornerIsFilled)
         EXPECT_TRUE(IsGreen(canvas.At(225, 35))) << planks;   // the corner
         EXPECT_EQ(Alpha(canvas.At(120, 80)), 0) << planks;    // beyond the deck
         // the editing look draws no texture: the deck is left unfilled
-        bridge->appData.m_bDragging = true;
+        bridge->WriteAppData().m_bDragging = true;
         Canvas edited(280, 280);
         bridge->Draw(&edited.graphics, false, false, 1.0);
         EXPECT_FALSE(IsGreen(edited.At(51, 40))) << planks;
-        bridge->appData.m_bDragging = false;
+        bridge->WriteAppData().m_bDragging = false;
     }
 }

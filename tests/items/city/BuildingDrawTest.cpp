@@ -200,7 +200,7 @@ TEST(BuildingDraw, PlacingAndPointsEditLooksShowNoFill)
     Canvas filled(400, 200);
     p.b.Draw(&filled.graphics, false, false, 1.0);
     EXPECT_EQ(filled.At(150, 115), 0xFFFF0000u);
-    p.b.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+    p.b.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     p.b.selected = true;
     Canvas edited(400, 200);
     p.b.Draw(&edited.graphics, false, false, 1.0);

@@ -224,7 +224,7 @@ TEST(CityWallDraw, OutlineOnlyStrokesTheCoreThinly)
     wall.properties.m_size = 40;
     SetSegments(wall, {{{50, 100}, {350, 100}}}, {40});
     wall.renderBitmap = &own.bitmap;
-    wall.appData.m_bDragging = true;
+    wall.WriteAppData().m_bDragging = true;
     Canvas canvas(400, 200);
     wall.Draw(&canvas.graphics, false, false, 1.0);
     // No body on the centre line; a black line 40 x 0.15 = 6 wide along y = 80.

@@ -105,7 +105,7 @@ TEST(ItemBounds, PreviewBoundsGetMarginsOfScaleAndPen)
 
     item.previewBounds = RectF(10, 10, 20, 30);
     item.penWidth = 2;
-    item.appData.m_dScaleFactor = 2.0;
+    item.WriteAppData().m_dScaleFactor = 2.0;
     // e = 10 x 2 + 2 x 2 = 24
     ExpectRectNear(item.GetPreviewBounds(false), -14, -14, 68, 78, 0.001f);
 }

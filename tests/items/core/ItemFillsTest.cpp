@@ -46,7 +46,7 @@ protected:
         WritePng(root / "Tex" / "Stone" / "white.png", 8, 8, [](int, int) { return 0xFFFFFFFFu; });
         WritePng(root / "picture.png", 20, 20, [](int, int) { return kGreen; });
         library.AddTileFolder(folder_.Wx("Tex/Stone"));
-        item.appData.m_previewQuality = PREVIEW_QUALITY_3;
+        item.WriteAppData().m_previewQuality = PREVIEW_QUALITY_3;
     }
     void TearDown() override { SetApplicationPath(saved_); }
 

@@ -589,10 +589,10 @@ TEST(DrawingQueries, TheStartPointCircleIsEightScreenPixelsAcross)
     item.startingPoint = PointF(50, 50);
     EXPECT_TRUE(item.IsOverStartPoint(PointF(53, 50)));
     EXPECT_FALSE(item.IsOverStartPoint(PointF(55, 50)));
-    item.appData.m_zoomToolSettings.ZoomFactor = 2.0;
+    item.WriteAppData().m_zoomToolSettings.ZoomFactor = 2.0;
     EXPECT_FALSE(item.IsOverStartPoint(PointF(53, 50)));
-    item.appData.m_zoomToolSettings.ZoomFactor = 1.0;
-    item.appData.m_dScaleFactor = 2.0;
+    item.WriteAppData().m_zoomToolSettings.ZoomFactor = 1.0;
+    item.WriteAppData().m_dScaleFactor = 2.0;
     EXPECT_TRUE(item.IsOverStartPoint(PointF(57, 50)));
 }
 

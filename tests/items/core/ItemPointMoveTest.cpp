@@ -127,7 +127,7 @@ TEST(ItemPointMove, TheControlLinkKeepsTheOppositeHandleInLine)
     for (const bool link : {true, false}) {
         CEditItem item;
         item.SetPaths({TwoCurves()});
-        item.appData.m_pointEditSettings.LinkControls = link;
+        item.WriteAppData().m_pointEditSettings.LinkControls = link;
         item.selectedPoint = PointF(70, -30);
         item.MovePoints(PointF(70, -30), PointF(60, -50), false);
         const std::vector<PointF> p = AllPoints(item.itemPath);

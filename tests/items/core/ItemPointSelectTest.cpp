@@ -108,10 +108,10 @@ TEST(ItemPointSelect, WhoMayPickANode)
     for (const Case& c : cases) {
         CEditItem item;
         item.SetPaths({Mixed()});
-        item.appData.m_nToolSubType = c.tool;
-        item.appData.m_bShiftDown = c.shift;
-        item.appData.m_bCtrlDown = c.ctrl;
-        item.appData.m_bAltDown = c.alt;
+        item.WriteAppData().m_nToolSubType = c.tool;
+        item.WriteAppData().m_bShiftDown = c.shift;
+        item.WriteAppData().m_bCtrlDown = c.ctrl;
+        item.WriteAppData().m_bAltDown = c.alt;
         item.SetAction(c.action);
         EXPECT_EQ(item.ProcessWireframeEditSelect(PointF(101, 1)), c.picks) << int(c.tool) << c.shift << c.ctrl;
         EXPECT_EQ(item.IsPointSelected(), c.picks) << int(c.tool);
@@ -214,13 +214,13 @@ TEST(ItemPointSelect, NodeTargetsScaleWithTheZoom)
     CEditItem item;
     item.SetPaths({Poly({PointF(0, 0), PointF(100, 0)})});
     item.SetAction(POINT_ACTION_MOVE_NODE);
-    item.appData.m_zoomToolSettings.ZoomFactor = 2.0;   // a 4 x 4 square
+    item.WriteAppData().m_zoomToolSettings.ZoomFactor = 2.0;   // a 4 x 4 square
     EXPECT_TRUE(item.ProcessWireframeEditSelect(PointF(101.9f, 1.9f)));
     EXPECT_TRUE(item.IsPointSelected());
     EXPECT_TRUE(item.ProcessWireframeEditSelect(PointF(97.5f, 0)));
     EXPECT_FALSE(item.IsPointSelected());   // outside the square: the segment instead
     EXPECT_TRUE(item.IsSegmentSelected());
-    item.appData.m_zoomToolSettings.ZoomFactor = 0.5;   // 16 x 16
+    item.WriteAppData().m_zoomToolSettings.ZoomFactor = 0.5;   // 16 x 16
     EXPECT_TRUE(item.ProcessWireframeEditSelect(PointF(107.9f, 7.9f)));
     EXPECT_TRUE(Near(item.selectedPoint, PointF(100, 0)));
 }

@@ -259,10 +259,10 @@ TEST(ItemOutline, AHiddenOutlineIsDrawnOnlyThinAndBlack)
     EXPECT_GE(InkedRows(forced.get()), 3);  // 2 x scale wide
     EXPECT_LE(InkedRows(forced.get()), 5);
 
-    item->appData.m_bDragging = true;
+    item->WriteAppData().m_bDragging = true;
     EXPECT_TRUE(IsAbout(Pixel(Stroke(*item, hidden, 1.0, false).get(), 30, 20), 0, 0, 0));
-    item->appData.m_bDragging = false;
-    item->appData.m_nToolSubType = TOOL_POINTS_EDIT;
+    item->WriteAppData().m_bDragging = false;
+    item->WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     EXPECT_EQ(InkedRows(Stroke(*item, hidden, 1.0, false).get()), 0);  // not selected
     item->selected = true;
     EXPECT_TRUE(IsAbout(Pixel(Stroke(*item, hidden, 1.0, false).get(), 30, 20), 0, 0, 0));
@@ -278,12 +278,12 @@ TEST(ItemOutline, AShownOutlineTakesItsOpacityAndGoesThinWhileDragged)
     EXPECT_GE(InkedRows(wide.get()), 9);
 
     // Dragged: 2 x scale wide, the stored colour with its own alpha.
-    item->appData.m_bDragging = true;
+    item->WriteAppData().m_bDragging = true;
     auto thin = Stroke(*item, shown, 1.0, false);
     EXPECT_TRUE(IsAbout(Pixel(thin.get(), 30, 20), 0, 200, 0));
     EXPECT_LE(InkedRows(thin.get()), 3);
 
-    item->appData.m_bDragging = false;
+    item->WriteAppData().m_bDragging = false;
     auto none = std::make_unique<Bitmap>(10, 10, PixelFormat32bppARGB);
     Graphics g(none.get());
     item->DrawItemOutline(&g, nullptr, shown, 1.0, true);  // a null path draws nothing

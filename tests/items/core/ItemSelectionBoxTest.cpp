@@ -30,8 +30,8 @@ class CMarkedItem : public CFakeItem
 public:
     CMarkedItem(ItemType type, PathKind kind) : itemtest::CFakeItem(type, kind)
     {
-        appData.m_pointEditSettings.ShowAllPoints = false;
-        appData.m_pointEditSettings.LinkControls = true;
+        WriteAppData().m_pointEditSettings.ShowAllPoints = false;
+        WriteAppData().m_pointEditSettings.LinkControls = true;
     }
     std::vector<int> GetPathEndWidths() override { return endWidths; }
     void SetBox() { RecomputeBoundingBox(); }
@@ -116,7 +116,7 @@ TEST(ItemPointMarks, NodesAreDiamondsBigAtFigureEndsAndGrowWithTheContentScale)
 {
     for (double csf : {1.0, 2.0}) {
         auto item = Square();
-        item->appData.m_dScaleFactor = csf;
+        item->WriteAppData().m_dScaleFactor = csf;
         Canvas canvas(200, 200);
         item->DrawItemPoints(&canvas.graphics, POINT_EDIT_ALL_POINTS, 2.0);
         // Fill red at each node (screen point = point x 2).
@@ -147,7 +147,7 @@ TEST(ItemPointMarks, SelectedNodeIsWhiteAndTheSelectedSegmentRedUnlessAPointIsSe
     item->subpathSegmentStart = 0;
     item->subpathSegmentEnd = 1;
     item->selectedPointSubpath = 0;
-    item->appData.m_dScaleFactor = 2.0;
+    item->WriteAppData().m_dScaleFactor = 2.0;
     Canvas segment(200, 200);
     item->DrawItemPoints(&segment.graphics, POINT_EDIT_ALL_POINTS, 2.0);
     EXPECT_TRUE(Near(segment.At(80, 40), kRed));
@@ -192,8 +192,8 @@ TEST(ItemPointMarks, CurveNodesAreSquaresAndHandlesShowNextToTheSelectedNodeOrWi
 
     // Show all draws both handles, their circles stroked 2 wide whatever the content scale.
     item->selectedPoint = PointF(-1, -1);
-    item->appData.m_pointEditSettings.ShowAllPoints = true;
-    item->appData.m_dScaleFactor = 2.0;
+    item->WriteAppData().m_pointEditSettings.ShowAllPoints = true;
+    item->WriteAppData().m_dScaleFactor = 2.0;
     Canvas all(240, 120);
     item->DrawItemPoints(&all.graphics, POINT_EDIT_ALL_POINTS, 2.0);
     EXPECT_TRUE(Near(all.At(126, 20), kGreen, 40));  // radius 6 at csf 2
@@ -206,7 +206,7 @@ TEST(ItemPointMarks, NexusCirclesAfterTheNodeMarksKeepTheirScreenSize)
     for (double csf : {1.0, 2.0}) {
         auto item = std::make_unique<CMarkedItem>(ITEM_ROAD, PATH_KIND_OPEN);
         item->SetBoth({{PointF(20, 60), PointF(60, 60)}, {PointF(60, 60), PointF(60, 100)}});
-        item->appData.m_dScaleFactor = csf;
+        item->WriteAppData().m_dScaleFactor = csf;
         Canvas canvas(120, 120);
         item->DrawItemPoints(&canvas.graphics, POINT_EDIT_ALL_POINTS, 1.0);
         EXPECT_TRUE(Near(canvas.At(60, 60), Over(kGreen, kRed), 3)) << csf;
@@ -259,7 +259,7 @@ TEST(ItemPointMarks, NexusTypeDrawsOnlyNexusesAndOtherTypesNothing)
 {
     auto item = std::make_unique<CMarkedItem>(ITEM_ROAD, PATH_KIND_OPEN);
     item->SetBoth({{PointF(20, 60), PointF(60, 60)}, {PointF(60, 60), PointF(60, 100)}});
-    item->appData.m_dScaleFactor = 2.0;
+    item->WriteAppData().m_dScaleFactor = 2.0;
     Canvas nexus(120, 120);
     item->DrawItemPoints(&nexus.graphics, POINT_EDIT_BRANCHES, 1.0);
     EXPECT_TRUE(Greenish(nexus.At(60, 60)));
@@ -280,7 +280,7 @@ TEST(ItemPointMarks, HandlesLyingOnTheirNodesAndMissingPathsDrawSafely)
     // diamond: the last point repeats it) and the repeated points get no marks of their own.
     auto item = std::make_unique<CMarkedItem>(ITEM_ROAD, PATH_KIND_OPEN);
     item->SetBoth({{PointF(20, 30), PointF(20, 30), PointF(80, 30), PointF(80, 30)}}, {{0, 3, 3, 3}});
-    item->appData.m_pointEditSettings.ShowAllPoints = true;
+    item->WriteAppData().m_pointEditSettings.ShowAllPoints = true;
     Canvas canvas(120, 120);
     const RectF area = item->DrawItemPoints(&canvas.graphics, POINT_EDIT_ALL_POINTS, 1.0);
     EXPECT_TRUE(Near(canvas.At(20, 30), kRed));
@@ -305,7 +305,7 @@ TEST(ItemSelectionBox, PointsEditDrawsMarksButALockedItemOnlyItsIcon)
     auto item = Square();
     item->selected = true;
     item->SetBox();
-    item->appData.m_nToolSubType = TOOL_POINTS_EDIT;
+    item->WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     Canvas marks(200, 200);
     item->DrawSelectionBox(&marks.graphics, POINT_EDIT_ALL_POINTS, 2.0);
     EXPECT_TRUE(Near(marks.At(120, 40), kRed));
@@ -326,8 +326,8 @@ TEST(ItemSelectionBox, TransformDrawsControlPointsAndTheBoxButALinkOnlyItsBox)
         item->SetBoth({{PointF(20, 20), PointF(50, 30), PointF(80, 60)}});
         item->selected = true;
         item->SetBox();
-        item->appData.m_nToolSubType = TOOL_TRANSFORM;
-        item->appData.m_zoomToolSettings.ZoomFactor = 2.0;
+        item->WriteAppData().m_nToolSubType = TOOL_TRANSFORM;
+        item->WriteAppData().m_zoomToolSettings.ZoomFactor = 2.0;
         Canvas canvas(200, 160);
         // Scale 0 draws at the view's zoom.
         item->DrawSelectionBox(&canvas.graphics, POINT_EDIT_ALL_POINTS, 0.0);
@@ -341,7 +341,7 @@ TEST(ItemSelectionBox, SelectedBranchOfACompoundClosedPathIsOutlinedGreen)
     auto item = std::make_unique<CMarkedItem>(ITEM_REGION, PATH_KIND_CLOSED);
     item->SetBoth({{PointF(10, 10), PointF(50, 10), PointF(50, 50), PointF(10, 50), PointF(10, 10)},
                    {PointF(70, 10), PointF(110, 10), PointF(110, 50), PointF(70, 50), PointF(70, 10)}});
-    item->appData.m_nToolSubType = TOOL_SELECT;
+    item->WriteAppData().m_nToolSubType = TOOL_SELECT;
     item->selectedSegment = 1;
     item->penWidth = 1.0;  // the width highlight stays a thin pale line
     Canvas canvas(120, 60);
@@ -354,7 +354,7 @@ TEST(ItemSelectionBox, SelectedBranchOfACompoundClosedPathIsOutlinedGreen)
     // One figure alone gets no green outline (only the thin pale width line).
     auto single = std::make_unique<CMarkedItem>(ITEM_REGION, PATH_KIND_CLOSED);
     single->SetBoth({{PointF(10, 10), PointF(50, 10), PointF(50, 50), PointF(10, 50), PointF(10, 10)}});
-    single->appData.m_nToolSubType = TOOL_SELECT;
+    single->WriteAppData().m_nToolSubType = TOOL_SELECT;
     single->selectedSegment = 0;
     single->penWidth = 1.0;
     Canvas one(120, 60);
@@ -386,7 +386,7 @@ TEST(ItemSelectionBox, SelectedBranchOfAMultiWidthPathIsPaleAtHalfItsWidth)
         item->endWidths = c.ends;
         item->penWidth = c.penWidth;
         item->selectedSegment = c.branch;
-        item->appData.m_nToolSubType = TOOL_TRANSFORM;
+        item->WriteAppData().m_nToolSubType = TOOL_TRANSFORM;
         Canvas canvas(120, 120);
         item->DrawSelectionBox(&canvas.graphics, POINT_EDIT_ALL_POINTS, 1.0);
         const int y = 20 + 40 * c.branch;
@@ -400,7 +400,7 @@ TEST(ItemSelectionBox, SelectedBranchOfAMultiWidthPathIsPaleAtHalfItsWidth)
 TEST(ItemSelectionBox, StartingPointIsARedDotInAWhiteRing)
 {
     CMarkedItem item(ITEM_ROAD, PATH_KIND_OPEN);
-    item.appData.m_dScaleFactor = 2.0;
+    item.WriteAppData().m_dScaleFactor = 2.0;
     Canvas canvas(100, 100);
     item.DrawStartingPoint(&canvas.graphics, PointF(25, 25), 2.0);
     EXPECT_TRUE(Near(canvas.At(50, 50), kRed));

@@ -308,10 +308,10 @@ TEST_F(ItemSelection, HandleShapesOfThePointsEditTool)
         EXPECT_EQ(item.IsOverPointEdit(c.p, node, POINT_EDIT_BRANCHES), c.branch) << c.p.X;
     }
     // Handles keep their screen size: at zoom 2 and content scale 2 the square is 8 map pixels.
-    item.appData.m_zoomToolSettings.ZoomFactor = 2.0;
-    item.appData.m_dScaleFactor = 2.0;
+    item.WriteAppData().m_zoomToolSettings.ZoomFactor = 2.0;
+    item.WriteAppData().m_dScaleFactor = 2.0;
     EXPECT_TRUE(item.IsOverPointEdit(PointF(13.8f, 13.8f), node, POINT_EDIT_ALL_POINTS));
-    item.appData.m_dScaleFactor = 1.0;
+    item.WriteAppData().m_dScaleFactor = 1.0;
     EXPECT_FALSE(item.IsOverPointEdit(PointF(13.8f, 13.8f), node, POINT_EDIT_ALL_POINTS));
 }
 

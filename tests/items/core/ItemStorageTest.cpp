@@ -269,7 +269,7 @@ TEST(ItemAttributes, TheEndOfADragRendersOnlyForTheGrabsOfTheItemsTool)
         auto item = RegionItem();
         itemtest::AddRect(*item->itemPath, 0, 0, 20, 10);
         item->boundingBox.Set(RectF(0, 0, 20, 10), RectF(0, 0, 20, 10), 0, PointF(10, 5), 0);
-        item->appData = itemtest::Context(c.tool);
+        item->WriteAppData() = itemtest::Context(c.tool);
         item->moving = c.moving;
         item->selectedPoint = PointF(3, 3);
         item->selectedSegmentStart = 4;
@@ -283,7 +283,7 @@ TEST(ItemAttributes, TheEndOfADragRendersOnlyForTheGrabsOfTheItemsTool)
     }
     // A grab passed in replaces the item's own.
     auto item = RegionItem();
-    item->appData = itemtest::Context(TOOL_TRANSFORM);
+    item->WriteAppData() = itemtest::Context(TOOL_TRANSFORM);
     item->moving = 1;
     unsigned char kind = 4;
     item->FinishDragging(TOOL_TRANSFORM, &kind, nullptr, nullptr, 0, false);

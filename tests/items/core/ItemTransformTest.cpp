@@ -72,7 +72,7 @@ TEST(ItemTransform, RotateByDragSnapsToFifteenDegreesWithShift)
         auto item = Square();
         const PointF centre = item->FindCentroid(nullptr);
         const double before = FirstPointAngle(*item, centre);
-        item->appData.m_bShiftDown = c.shift;
+        item->WriteAppData().m_bShiftDown = c.shift;
         const RectF dirty = item->Rotate(OnCircle(centre, 80, 0), OnCircle(centre, 80, c.sweep), true);
         EXPECT_TRUE(item->appData.m_bDragging);
         if (c.turned == 0) {
@@ -144,7 +144,7 @@ TEST(ItemTransform, DirtyRectanglesCoverTheAutomaticLabel)
 
     // With the transform tool the item's rectangle is its turned box grown by 1.
     auto boxed = Square();
-    boxed->appData = Context(TOOL_TRANSFORM);
+    boxed->WriteAppData() = Context(TOOL_TRANSFORM);
     boxed->boundingBox.Set(RectF(-50, -50, 200, 200), RectF(-50, -50, 200, 200), 0, PointF(50, 50), 0);
     const RectF wide = boxed->Flip(true, false);
     EXPECT_TRUE(Covers(wide, RectF(-51, -51, 202, 202)));

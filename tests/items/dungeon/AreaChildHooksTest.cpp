@@ -109,7 +109,7 @@ void CheckDispatch(bool takesDoors)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.kind));
         CSpyArea<Base> area;
-        area.appData = Zoomed(2.0);
+        area.WriteAppData() = Zoomed(2.0);
         auto item = Item(row.kind, RectF(10, 10, 20, 20));
         RectF dirty(1, 2, 3, 4);
         CItem* result = area.AddItem(item.get(), Zoomed(3.0), &dirty, 7);

@@ -79,7 +79,7 @@ TEST(AreaDrawCave, EditingShowsTheOutlineOnly)
         s.ShowStrokes();
         s.cave.properties.m_outline.SetShow(outline);
         s.cave.properties.m_outline.SetOpacity(50);
-        s.cave.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+        s.cave.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
         s.cave.selected = true;
         auto c = DrawOn(s.cave, 360, 360, false, false, 2.0);
         EXPECT_EQ(Alpha(c->At(180, 180)), 0) << outline;

@@ -105,7 +105,7 @@ TEST(AreaDrawCorridor, PointEditingShowsOutlinesAndTheCentreLine)
 {
     for (double scale : {1.0, 2.0}) {
         StraightCorridor s;
-        s.corridor.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+        s.corridor.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
         s.corridor.selected = true;
         auto c = DrawOn(s.corridor, 400, 240, false, false, scale);
         const auto at = [&](double x, double y) { return c->At(int(x * scale), int(y * scale)); };

@@ -177,7 +177,7 @@ TEST(AreaDrawRoom, PointEditingAndDraggingShowOutlinesOnly)
         SquareRoom r;
         r.ShowStrokes();
         r.room.properties.m_walls.m_outline.SetShow(false);
-        r.room.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+        r.room.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
         r.room.selected = true;
         const auto at = [scale](float x, float y) { return PointF(float(x * scale), float(y * scale)); };
         auto c = DrawOn(r.room, 280, 280, false, false, scale);
@@ -195,11 +195,11 @@ TEST(AreaDrawRoom, PointEditingAndDraggingShowOutlinesOnly)
         EXPECT_NEAR(black, 2 * scale, 1) << scale;
 
         // Selected but with another tool: the whole room.
-        r.room.appData.m_nToolSubType = TOOL_SELECT;
+        r.room.WriteAppData().m_nToolSubType = TOOL_SELECT;
         EXPECT_TRUE(Near(DrawOn(r.room, 280, 280, false, false, scale)->At(int(70 * scale), int(70 * scale)),
                          kFloor));
         // Dragged: outlines, but no black line.
-        r.room.appData.m_bDragging = true;
+        r.room.WriteAppData().m_bDragging = true;
         auto dragged = DrawOn(r.room, 280, 280, false, false, scale);
         EXPECT_EQ(Alpha(dragged->At(int(70 * scale), int(70 * scale))), 0);
         EXPECT_EQ(Alpha(dragged->At(int(70 * scale), int(20 * scale))), 0);
@@ -212,7 +212,7 @@ TEST(AreaDrawRoom, MergedWallsDrawNothingButWhileCreated)
     SquareRoom r;
     r.ShowStrokes();
     r.room.properties.m_mergeWalls = true;
-    r.room.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+    r.room.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     r.room.selected = true;
     auto c = DrawOn(r.room, 140, 140);
     int painted = 0;

@@ -197,10 +197,10 @@ TEST(AreaLights, InACaveLightReachesAroundCorners)
 TEST(AreaLights, DraggingDrawsLightsWithoutShadows)
 {
     LitRoom s;
-    s.room.appData.m_bDragging = true;
+    s.room.WriteAppData().m_bDragging = true;
     s.Render();
     EXPECT_TRUE(Lit(s.room, 330, 250));
-    s.room.appData.m_bDragging = false;
+    s.room.WriteAppData().m_bDragging = false;
     s.Render();
     EXPECT_FALSE(Lit(s.room, 330, 250));
 }

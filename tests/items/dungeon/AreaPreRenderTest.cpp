@@ -297,7 +297,7 @@ TEST(AreaPreRender, DraggingGathersTheRedrawnRectangles)
                           {RectF(0, 0, 0, 0), 0, 0, 210, 171}};
     RoomScene s;
     s.Render();
-    s.room.appData.m_bDragging = true;
+    s.room.WriteAppData().m_bDragging = true;
     for (const Step& step : steps) {
         s.Render(step.rect);
         const int* got = s.room.dragRenderRect;

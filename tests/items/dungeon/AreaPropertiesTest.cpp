@@ -517,7 +517,7 @@ TEST(AreaChildProperties, FeatureLabelAndLinkEditsReachTheListedChildren)
     EXPECT_TRUE(dirty.Equals(RectF(0, 0, 0, 0)));
 
     // A label edit that changes nothing reports the grown before-bounds.
-    cave.appData.m_zoomToolSettings.ZoomFactor = 2.0;
+    cave.WriteAppData().m_zoomToolSettings.ZoomFactor = 2.0;
     std::vector<int> labelIds{label->GetItemID()};
     const RectF rb = label->GetRotatedBounds();
     CLabelProperties labelRecord(*dynamic_cast<CLabelProperties*>(label->GetProperties()));

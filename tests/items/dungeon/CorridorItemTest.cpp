@@ -246,7 +246,7 @@ TEST(CorridorWidths, BranchesSplitAndJoinWithTheirWidths)
     EXPECT_EQ(FigureCount(c.itemPath), 1u);
     c.properties.m_walls.m_size = 6;
     c.selected = true;
-    c.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+    c.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     ASSERT_TRUE(c.CreateBranch(PointF(150, 0)));
     EXPECT_EQ(door->GetParentWall().m_size, 6);
     EXPECT_EQ(c.GetPathStartWidths(), (Widths{16, 16}));
@@ -457,10 +457,10 @@ TEST(CorridorFollow, TheToolDecidesTheOutlineAndAVisibleChildWins)
     EXPECT_EQ(follow, FOLLOW_SAME_OUTLINE);
 
     // A zoom of 10 leaves half a map pixel.
-    c.appData.m_zoomToolSettings.ZoomFactor = 10.0;
+    c.WriteAppData().m_zoomToolSettings.ZoomFactor = 10.0;
     EXPECT_EQ(c.PointFollow(PointF(100, 12), ITEM_WALL, nullptr), nullptr);
     EXPECT_EQ(c.PointFollow(PointF(100, 10.2f), ITEM_WALL, nullptr), &c);
-    c.appData.m_zoomToolSettings.ZoomFactor = 1.0;
+    c.WriteAppData().m_zoomToolSettings.ZoomFactor = 1.0;
 
     // A child's outline under the point wins while the child is visible.
     CItem* path = MakeCounted(ITEM_PATH, RectF(90, 11, 20, 0));
@@ -490,9 +490,9 @@ TEST(CorridorHitTest, OuterEdgeWallBandAndSegments)
     // With the transform tool on a selected corridor the box decides, and the doors after it.
     c.Create(nullptr, nullptr, nullptr, nullptr);  // the box
     c.selected = true;
-    c.appData.m_nToolSubType = TOOL_TRANSFORM;
+    c.WriteAppData().m_nToolSubType = TOOL_TRANSFORM;
     EXPECT_TRUE(c.ContainsPoint(PointF(20, 80), context));  // in the box, off the walls
-    c.appData.m_nToolSubType = TOOL_SELECT;
+    c.WriteAppData().m_nToolSubType = TOOL_SELECT;
     EXPECT_FALSE(c.ContainsPoint(PointF(20, 80), context));
     c.selected = false;
 

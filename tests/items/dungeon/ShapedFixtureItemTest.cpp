@@ -479,7 +479,7 @@ TEST(ZoneDrawing, ItsMarkShowsUnderTheTransformToolOnlyWithTheOutlineHidden)
         zone.properties.m_outline.SetShow(row.outline);
         MakeSquare(zone, 100, 100, 200);
         zone.selected = true;
-        zone.appData.m_nToolSubType = row.tool;
+        zone.WriteAppData().m_nToolSubType = row.tool;
         Bitmap canvas(400, 400, PixelFormat32bppPARGB);
         Graphics g(&canvas);
         g.Clear(Color(0xFFFFFFFF));

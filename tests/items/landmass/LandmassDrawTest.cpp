@@ -163,7 +163,7 @@ TEST(LandmassDraw, RiversCutTheCoastWhereTheyMeetTheSea)
     EXPECT_EQ(canvas.At(250, 100).GetR(), 255);
     EXPECT_EQ(canvas.At(200, 150).GetValue(), 0xFF102030u);
     // While dragging the coast is drawn whole.
-    island.land.appData.m_bDragging = true;
+    island.land.WriteAppData().m_bDragging = true;
     Canvas dragged;
     island.land.Draw(&dragged.graphics, false, false, 1.0);
     EXPECT_TRUE(dragged.Painted(250, 150));

@@ -115,15 +115,15 @@ TEST(LandmassHitTest, RiversOfTheLandmassAndOfItsLegends)
 TEST(LandmassHitTest, PointsEditCursorFollowsKeysThenAction)
 {
     Island island;
-    island.land.appData.m_bCtrlDown = true;
-    island.land.appData.m_bShiftDown = true;
+    island.land.WriteAppData().m_bCtrlDown = true;
+    island.land.WriteAppData().m_bShiftDown = true;
     EXPECT_EQ(island.land.ProcessPointsEditMouseOver(PointF()), CURSOR_ARROW_16);
-    island.land.appData.m_bCtrlDown = false;
+    island.land.WriteAppData().m_bCtrlDown = false;
     EXPECT_EQ(island.land.ProcessPointsEditMouseOver(PointF()), CURSOR_ARROW_18);
-    island.land.appData.m_bShiftDown = false;
-    island.land.appData.m_pointEditSettings.NodeAction = POINT_ACTION_JOIN_BRANCH;
+    island.land.WriteAppData().m_bShiftDown = false;
+    island.land.WriteAppData().m_pointEditSettings.NodeAction = POINT_ACTION_JOIN_BRANCH;
     EXPECT_EQ(island.land.ProcessPointsEditMouseOver(PointF()), CURSOR_ARROW_17);
-    island.land.appData.m_pointEditSettings.NodeAction = POINT_ACTION_ADD_CURVE;
+    island.land.WriteAppData().m_pointEditSettings.NodeAction = POINT_ACTION_ADD_CURVE;
     EXPECT_EQ(island.land.ProcessPointsEditMouseOver(PointF()), CURSOR_ARROW);
     EXPECT_EQ(island.land.ProcessSegmentEditMouseOver(PointF()), 0);
 }

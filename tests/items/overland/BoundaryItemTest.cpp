@@ -96,7 +96,7 @@ TEST(BoundaryHitTest, NearTheLineOnlyOutsideTheBoundaryAndPartitionTools)
     for (const Case& c : cases) {
         Border b;
         b.boundary.selected = c.selected;
-        b.boundary.appData.m_nToolSubType = c.ownTool;
+        b.boundary.WriteAppData().m_nToolSubType = c.ownTool;
         CAppData context;
         context.m_nToolSubType = c.viewTool;
         context.m_ptDown = c.point;
@@ -116,7 +116,7 @@ TEST(BoundaryDrawing, TheLineIsDrawnWhateverTheShowFlag)
     // The wireframe states: black (outline hidden), 2 px at zoom 1, nothing inside.
     b.boundary.properties.m_outline.SetSize(8);
     b.boundary.properties.m_fill.SetShow(true);
-    b.boundary.appData.m_bDragging = true;
+    b.boundary.WriteAppData().m_bDragging = true;
     Canvas wire(200, 200);
     b.boundary.Draw(&wire.graphics, false, false, 1.0);
     EXPECT_TRUE(Near(wire.At(20, 70), 0xFF000000, 8));

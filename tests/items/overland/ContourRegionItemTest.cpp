@@ -323,7 +323,7 @@ TEST(ContourDrawing, NoFillWhileDrawnOrInAWireframeState)
     hill.item.Draw(&drawing.graphics, true, false, 1.0);
     EXPECT_EQ(Alpha(drawing.At(150, 150)), 0);
     EXPECT_EQ(hill.item.GetRingBuildCount(), 0);
-    hill.item.appData.m_bDragging = true;
+    hill.item.WriteAppData().m_bDragging = true;
     Canvas dragging(300, 300);
     hill.item.Draw(&dragging.graphics, false, false, 1.0);
     EXPECT_EQ(Alpha(dragging.At(150, 150)), 0);

@@ -170,9 +170,9 @@ TEST(RegionDrawing, FillOpacityAndTheStatesWithoutFill)
         areatest::PlainRegion(region.properties, 0xFFFF0000);
         region.properties.m_fill.SetOpacity(50);
         region.SetRect(RectF(20, 20, 100, 100));
-        region.appData.m_bDragging = c.dragging;
+        region.WriteAppData().m_bDragging = c.dragging;
         if (c.pointsEditSelected) {
-            region.appData.m_nToolSubType = TOOL_POINTS_EDIT;
+            region.WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
             region.selected = true;
         }
         Canvas canvas(200, 200);
@@ -234,7 +234,7 @@ TEST(RegionDrawing, SelectedUnderTheTransformToolAHiddenOutlineShowsFaintly)
         region.properties.m_outline.SetColor(Color(0xFF0000FF));
         region.SetPolygon(areatest::Circle(100, 100, 80, 8));
         region.selected = true;
-        region.appData.m_nToolSubType = c.tool;
+        region.WriteAppData().m_nToolSubType = c.tool;
         Canvas canvas(200, 200);
         region.DrawSelectionBox(&canvas.graphics, POINT_EDIT_ALL_POINTS, 1.0);
         // Half way along a side of the octagon, away from the box and the point marks.

@@ -388,12 +388,12 @@ TEST(RiverDrawing, AFullDrawingOfAMapRiverRebuildsItsOutline)
     Look(r.properties, true, false);
     Segments(r, {{PointF(50, 100), PointF(200, 100)}}, {10}, {10});
     items_test::Canvas c(300, 200);
-    r.appData.m_bDragging = true;
+    r.WriteAppData().m_bDragging = true;
     r.Draw(&c.graphics, false, false, 1.0);
     EXPECT_EQ(r.GetRiverOutline()->GetPointCount(), 0);
     EXPECT_EQ(c.At(100, 104) >> 24, 0u);        // only the thin centre line
     EXPECT_NE(c.At(100, 100) >> 24, 0u);
-    r.appData.m_bDragging = false;
+    r.WriteAppData().m_bDragging = false;
     r.Draw(&c.graphics, false, false, 1.0);
     EXPECT_GT(r.GetRiverOutline()->GetPointCount(), 0);
     EXPECT_TRUE(Near(c.At(100, 101), 0xFF0000FF, 10));

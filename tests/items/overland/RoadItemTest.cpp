@@ -189,7 +189,7 @@ TEST(RoadPerimeter, ACacheIsBuiltOnceAndAgainAfterAPointEdit)
     r.GetPerimeterPath(&both, PERIMETER_BOTH);
     EXPECT_EQ(r.perimeterBuilds, 2);
     // A point edit marks the shape changed: the kind asked for is built again.
-    r.appData.m_pointEditSettings.PointDisplay = POINT_EDIT_ALL_POINTS;
+    r.WriteAppData().m_pointEditSettings.PointDisplay = POINT_EDIT_ALL_POINTS;
     ASSERT_TRUE(r.AddNode(PointF(50, 0)));
     GraphicsPath third;
     r.GetPerimeterPath(&third, PERIMETER_OUTER);

@@ -171,10 +171,10 @@ TEST(WaterShrunkPath, BuiltAtTheEndOfAFullDrawingOnly)
     items_test::Canvas c(300, 300);
     l.lake.Draw(&c.graphics, true, false, 1.0);  // the view's temporary item
     EXPECT_EQ(l.lake.GetLakeShrunkPath()->GetPointCount(), 0);
-    l.lake.appData.m_bDragging = true;
+    l.lake.WriteAppData().m_bDragging = true;
     l.lake.Draw(&c.graphics, false, false, 1.0);
     EXPECT_EQ(l.lake.GetLakeShrunkPath()->GetPointCount(), 0);
-    l.lake.appData.m_bDragging = false;
+    l.lake.WriteAppData().m_bDragging = false;
     l.lake.Draw(&c.graphics, false, false, 1.0);
     EXPECT_GT(l.lake.GetLakeShrunkPath()->GetPointCount(), 0);
 }
@@ -186,7 +186,7 @@ TEST(WaterDragging, AMoveOntoARiverReRendersOneAwayDoesNot)
     StraightRiver(river, PointF(400, 100), PointF(600, 100), 10);
     services.rivers.push_back(&river);
     Lake l;
-    l.lake.appData.m_nToolSubType = TOOL_TRANSFORM;
+    l.lake.WriteAppData().m_nToolSubType = TOOL_TRANSFORM;
     unsigned char kind = 1;
     RectF r = l.lake.FinishDragging(TOOL_TRANSFORM, &kind, nullptr, nullptr, 0, false);
     EXPECT_EQ(r.Width, 0.0f);
@@ -424,9 +424,9 @@ TEST(WaterOpenings, ALargeLakeOpensWhereARiverCrosses)
     services.hasList = true;
     // While that river is dragged it does not open the outline; nor during a live transform.
     river.selected = true;
-    river.appData.m_bDragging = true;
+    river.WriteAppData().m_bDragging = true;
     EXPECT_TRUE(Near(outlineAt(50, 1500), 0xFF00FF00));
-    river.appData.m_bDragging = false;
+    river.WriteAppData().m_bDragging = false;
     l.lake.SetRiverUpdate(true);
     EXPECT_TRUE(Near(outlineAt(50, 1500), 0xFF00FF00));
 }

@@ -23,6 +23,7 @@ CParentItem& CParentItem::operator=(const CParentItem& source)
     CItem::operator=(source);
     if (this != &source)
         selectedChildren.clear();  // the entries named the old children
+    handedValid = false;
     return *this;
 }
 

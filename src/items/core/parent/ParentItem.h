@@ -121,6 +121,15 @@ public:
     // The child of the kind at the position, or none when there is no such list or slot.
     CItem* GetChildAtPosition(ItemType type, int position);
 
+private:
+    // The last hand-down of the context to the children: what they were given, which children
+    // (in GetAllChildrenVector order), the nested parents among them and the write count after.
+    bool handedValid = false;
+    CAppData handed;
+    std::vector<CItem*> handedChildren;
+    std::vector<CParentItem*> handedNested;
+    std::uint64_t handedAtWrites = 0;
+
 protected:
     // The lakes of this parent whose bounds strictly meet rect draw again; each first receives
     // the given context when one is given, and its bounds grow *grow when given.
@@ -208,6 +217,9 @@ public:
     /* 79 */ void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
     // Stores the context (rebuilding the box when the tool changed) and hands it to every child.
     /* 160 */ void SetAppData(const CAppData& data) override;
+    // Whether every child, and every child of a nested parent, still holds what the last hand-down
+    // gave it and that equals data; read from the child lists alone, not the children.
+    bool ChildrenHoldHanded(const CAppData& data);
     using CItem::AssignRenderBitmap;
     // Binds the parent's own and combined bitmap slots (kept by the caller) and renumbers it.
     void AssignRenderBitmap(Gdiplus::Bitmap** own, Gdiplus::Bitmap** combined);

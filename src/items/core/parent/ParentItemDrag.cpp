@@ -56,8 +56,8 @@ RectF CParentItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std
     unsigned char ownKind = 0;
     if (dragKind == nullptr)
         dragKind = &ownKind;
-    appData.m_nToolSubType = tool;
-    appData.m_bDragging = false;
+    WriteAppData().m_nToolSubType = tool;
+    WriteAppData().m_bDragging = false;
     const bool selectTool = tool == TOOL_BOX_SELECT || tool == TOOL_SELECT;
 
     if (selectedChildren.empty()) {

@@ -170,7 +170,7 @@ bool CParentItem::SetSelectedFromLayers(CLayersItem entry)
 
 void CParentItem::SetSelectedTypeFromLayers(CLayersItem entry)
 {
-    appData.m_ptDown = PointF(-1.0f, -1.0f);
+    WriteAppData().m_ptDown = PointF(-1.0f, -1.0f);
 
     if (entry.GetParentItemType() != ITEM_NONE) {
         CItem* nested = GetChildAtPosition(entry.GetParentItemType(), entry.GetParentPosition());

@@ -3,7 +3,9 @@
 // pre-render, drawing the combined bitmap and binding the bitmap slots.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "items/core/DirtyRect.h"
 #include "items/core/Prefetch.h"
@@ -114,44 +116,98 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     PreRenderCombined(false, wxString(), area, true);
 }
 
+namespace {
+
+// The parents that the hand-down running on this thread reached among its children.
+thread_local std::vector<CParentItem*>* nestedSink = nullptr;
+
+// The copy with its padding bytes zero, so that equal fields compare equal bytewise.
+void Normalise(const CAppData& from, CAppData& to)
+{
+    std::memset(static_cast<void*>(&to), 0, sizeof(CAppData));
+    to = from;
+}
+
+bool SameAppData(const CAppData& a, const CAppData& b)
+{
+    // A plain record of numbers, flags and enumerations: equal bytes are an equal copy. Bytes
+    // that differ where the fields are equal (a negative zero) only cost a hand-down that
+    // changes nothing.
+    static_assert(std::is_trivially_copyable_v<CAppData>);
+    CAppData x, y;
+    Normalise(a, x);
+    Normalise(b, y);
+    return std::memcmp(static_cast<const void*>(&x), static_cast<const void*>(&y), sizeof(CAppData)) == 0;
+}
+
+} // namespace
+
+bool CParentItem::ChildrenHoldHanded(const CAppData& data)
+{
+    if (!handedValid || handedAtWrites != GetAppDataWrites() || !SameAppData(handed, data))
+        return false;
+    // The same children in the same places: no copy was written since (the count stands still)
+    // and none came in, neither here nor in a nested parent.
+    thread_local std::vector<CItem*> now;
+    now.clear();
+    GetAllChildrenVector(&now);
+    if (now != handedChildren)
+        return false;
+    for (CParentItem* nested : handedNested)
+        if (!nested->ChildrenHoldHanded(data))
+            return false;
+    return true;
+}
+
 void CParentItem::SetAppData(const CAppData& data)
 {
+    if (nestedSink != nullptr)
+        nestedSink->push_back(this);
     if (data.m_nToolSubType != appData.m_nToolSubType) {
         // The handles of the box depend on the tool.
         RecomputeBoundingBox();
         selectedSegment = -1;
     }
-    appData = data;
-    // Every paint hands the view's data down to all children: the list of a big map's children
-    // is kept between calls instead of allocated anew. A nested parent finds the spare list
-    // taken and makes its own; the outermost call, the largest, keeps its list.
-    thread_local std::vector<CItem*> spare;
-    std::vector<CItem*> children;
-    children.swap(spare);
-    children.clear();
-    GetAllChildrenVector(&children);
-    // Each copy waits on its child's memory: the children a few places ahead are fetched (the
-    // start of the object and its copy of the data) while this one is given it.
-    constexpr std::size_t ahead = 8;
-    const std::size_t dataAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&appData) -
-                                                        reinterpret_cast<const char*>(static_cast<CItem*>(this)));
-    const std::size_t count = children.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + ahead < count && children[i + ahead] != nullptr) {
-            PrefetchBytes(children[i + ahead], 64);
-            PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + dataAt, sizeof(CAppData) + 64);
+    WriteAppData() = data;
+    // Every paint hands the view's data down to all children. When they all still hold what the
+    // last hand-down gave them and that equals the data, handing it again changes nothing (their
+    // box refresh runs only on a change of tool), so a big map's children are not visited.
+    if (ChildrenHoldHanded(data))
+        return;
+    handedValid = false;
+    handedChildren.clear();
+    handedNested.clear();
+    GetAllChildrenVector(&handedChildren);
+    {
+        HandDownScope scope;
+        std::vector<CParentItem*>* outerSink = nestedSink;
+        nestedSink = &handedNested;
+        // Each copy waits on its child's memory: the children a few places ahead are fetched
+        // (the start of the object and its copy of the data) while this one is given it.
+        constexpr std::size_t ahead = 8;
+        const std::size_t dataAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&appData) -
+                                                            reinterpret_cast<const char*>(static_cast<CItem*>(this)));
+        const std::vector<CItem*>& children = handedChildren;
+        const std::size_t count = children.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + ahead < count && children[i + ahead] != nullptr) {
+                PrefetchBytes(children[i + ahead], 64);
+                PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + dataAt, sizeof(CAppData) + 64);
+            }
+            if (children[i] != nullptr)
+                children[i]->SetAppData(appData);
         }
-        if (children[i] != nullptr)
-            children[i]->SetAppData(appData);
+        nestedSink = outerSink;
     }
-    children.clear();
-    spare.swap(children);
+    handed = data;
+    handedAtWrites = GetAppDataWrites();
+    handedValid = true;
 }
 
 void CParentItem::PreRenderCombined(bool live, wxString name, RectF, bool)
 {
     if (!IsSelected())
-        appData.m_bDragging = false;
+        WriteAppData().m_bDragging = false;
     PreRenderItem(live, name, kEmptyRect);
 }
 

@@ -307,7 +307,7 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
         selected = false;
         if (itemType == ITEM_LANDMASS)
             selectedTickCount = 0;
-        appData = data;
+        WriteAppData() = data;
         CItem* first = GetFirstSelectedChild();
         DeselectAllChildren(nullptr);
 
@@ -387,7 +387,7 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
                 selectedSegment = -1;
             }
         }
-        appData = data;
+        WriteAppData() = data;
         prevSelectParent = selected;
         if (!selected) {
             bool becomes;
@@ -428,7 +428,7 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
     } else {
         selected = false;
     }
-    appData = data;
+    WriteAppData() = data;
 
     CItem* first = nullptr;
     if (tool == TOOL_POINTS_EDIT) {
@@ -478,7 +478,7 @@ void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
     if (!select || !visible) {
         const bool earlier = selected;
         CItem::SetSelectedOpenPath(select, point, data);
-        appData = data;
+        WriteAppData() = data;
         CItem* first = GetFirstSelectedChild();
         DeselectAllChildren(nullptr);
         if (earlier != select && (tool == TOOL_POINTS_EDIT || leavingPointsEdit)) {
@@ -523,7 +523,7 @@ void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
         selected = false;
         selectedSegment = -1;
     }
-    appData = data;
+    WriteAppData() = data;
 
     CItem* first = nullptr;
     const bool keepOthers = (child->IsSelected() || modifier) && (data.m_bLeftDown || modifier || data.m_bRightDown);

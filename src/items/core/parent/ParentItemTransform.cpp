@@ -131,9 +131,9 @@ RectF CParentItem::ProcessTransformTool(PointF from, PointF to, bool keepProport
 
     if (!SameRect(GetBounds(false), oldBounds) || waterTouched) {
         const bool wasDragging = appData.m_bDragging;
-        appData.m_bDragging = false;
+        WriteAppData().m_bDragging = false;
         PreRenderItem(false, wxString(), dirty);
-        appData.m_bDragging = wasDragging;
+        WriteAppData().m_bDragging = wasDragging;
     }
     if (!IsEmptyRect(dirty))
         PreRenderCombined(false, wxString(), dirty, labelMoved && !IsBaseLandmass());
@@ -250,9 +250,9 @@ RectF CParentItem::RotateOrFlipChildren(bool flip, double degrees, PointF centre
             PreRenderItem(false, wxString(), kEmptyRect);
         } else {
             const bool wasDragging = appData.m_bDragging;
-            appData.m_bDragging = false;
+            WriteAppData().m_bDragging = false;
             PreRenderItem(false, wxString(), kEmptyRect);
-            appData.m_bDragging = wasDragging;
+            WriteAppData().m_bDragging = wasDragging;
         }
         PreRenderCombined(false, wxString(), dirty, true);
     } else {
@@ -263,7 +263,7 @@ RectF CParentItem::RotateOrFlipChildren(bool flip, double degrees, PointF centre
 
 RectF CParentItem::Rotate(double degrees, PointF centre, bool dragging, bool aboutCentre)
 {
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     if (!selected || IsBaseLandmass())
         return RotateOrFlipChildren(false, degrees, centre, dragging, aboutCentre, false, false);
 
@@ -281,7 +281,7 @@ RectF CParentItem::Rotate(double degrees, PointF centre, bool dragging, bool abo
 
 RectF CParentItem::Rotate(PointF from, PointF to, bool dragging)
 {
-    appData.m_bDragging = dragging;
+    WriteAppData().m_bDragging = dragging;
     if (!selected || IsBaseLandmass()) {
         RectF dirty = kEmptyRect;
         for (CItem* child : Snapshot(selectedChildren)) {

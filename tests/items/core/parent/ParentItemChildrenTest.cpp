@@ -277,7 +277,7 @@ TEST(ParentChildren, ProjectionMovesTheParentAndEveryDescendantWithTheParentsCon
 {
     World w;
     auto* pool = w.room->Add(new CLeaf(ITEM_POOL, R(150, 150, 20, 20)));
-    w.landmass.appData.m_nToolSubType = TOOL_TRANSFORM;
+    w.landmass.WriteAppData().m_nToolSubType = TOOL_TRANSFORM;
     CIdentityProjection from;
     CShiftProjection to;
     w.landmass.TransformProjection(&from, &to);

@@ -180,7 +180,7 @@ TEST_F(ParentDelete, OneSelectedSubpathIsTrimmedAndTheItemStays)
 TEST_F(ParentDelete, DoorDeletionRedrawsTheWallOverItsGrownBounds)
 {
     CSelParent wall(ITEM_WALL, {ITEM_DOOR_WINDOW}, {RectF(100, 100, 80, 10)});
-    wall.appData.m_zoomToolSettings.ZoomFactor = 2.0;
+    wall.WriteAppData().m_zoomToolSettings.ZoomFactor = 2.0;
     CFakeItem* door = wall.Add(Box(ITEM_DOOR_WINDOW, 140, 100, 10, 10, PATH_KIND_POINT));
     door->selected = true;
     CLayersItem entry = LandmassEntry(0);
@@ -232,7 +232,7 @@ TEST_F(ParentDelete, LightBlockingChildGrowsTheAreaByTheLightsItMeets)
 TEST_F(ParentDelete, RiverRunningIntoALakeRedrawsTheLakeAndTheParent)
 {
     auto land = Landmass();
-    land->appData.m_bDragging = true;
+    land->WriteAppData().m_bDragging = true;
     CFakeItem* lake = land->Add(Box(ITEM_WATER, 95, 0, 100, 100));
     CFakeItem* away = land->Add(Box(ITEM_WATER, 600, 600, 50, 50));
     CFakeItem* river = land->Add(Line(ITEM_RIVER, {PointF(10, 45), PointF(100, 55)}));
@@ -259,7 +259,7 @@ TEST_F(ParentDelete, ChildrenOutsideACutBackOutlineAreDeletedAndAnnounced)
     CFakeItem* kept = land->Add(Box(ITEM_STRUCTURE, 300, 300, 10, 10, PATH_KIND_POINT));  // point kinds of this sort stay
     CSelParent* room = AddRoom(*land, 500, 500);
     room->Add(Box(ITEM_STRUCTURE, 510, 510, 20, 20));
-    land->appData.m_ptDown = PointF(520, 520);  // the last click lay on the room's child
+    land->WriteAppData().m_ptDown = PointF(520, 520);  // the last click lay on the room's child
 
     land->DeleteChildrenOutsideOutline(LandmassEntry(1));
     EXPECT_EQ(land->lists[ITEM_ROAD], std::vector<CItem*>{road});

@@ -48,7 +48,7 @@ TEST(FinishDragging, TheParentItselfReRendersOnlyForTurnsScalesAndPointDrags)
         SCOPED_TRACE(testing::Message() << "tool " << c.tool << " kind " << int(c.kind));
         auto parent = MakeParent(ITEM_CAVE, R(0, 0, 500, 500));
         parent->selected = true;
-        parent->appData.m_bDragging = true;
+        parent->WriteAppData().m_bDragging = true;
         parent->selectedPoint = PointF(10, 10);
         unsigned char kind = c.kind;
         const RectF r = parent->FinishDragging(c.tool, &kind, nullptr, nullptr, 0, false);

@@ -88,7 +88,7 @@ TEST(ParentRender, ReRenderPropagatesByActionAndTarget)
         SCOPED_TRACE(c.name);
         Tree t(c.parentKind);
         t.parent.pathType = c.parentPath;
-        t.parent.appData.m_nToolSubType = TOOL_TRANSFORM;
+        t.parent.WriteAppData().m_nToolSubType = TOOL_TRANSFORM;
         std::vector<int> ids;
         if (c.ids == ParentListed)
             ids.push_back(t.parent.GetItemID());
@@ -184,7 +184,7 @@ TEST(ParentRender, BindingBitmapsRenumbersTheParent)
 TEST(ParentRender, BaseCombinedPreRenderClearsTheDragOfAnUnselectedParent)
 {
     CParent parent(ITEM_CAVE, R(0, 0, 10, 10), {});
-    parent.appData.m_bDragging = true;
+    parent.WriteAppData().m_bDragging = true;
     parent.selected = true;
     parent.CParentItem::PreRenderCombined(false, wxString(), R(1, 1, 5, 5), true);
     EXPECT_TRUE(parent.appData.m_bDragging);

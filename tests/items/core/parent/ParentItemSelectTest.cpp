@@ -366,7 +366,7 @@ TEST_F(ParentSelect, RectangleSelectionMakesANestedParentSelectItself)
     CSelParent land(ITEM_LANDMASS, {ITEM_CLOSED_AREA}, {RectF(0, 0, 1000, 1000)});
     CSelParent* room = land.Add(Room().release());
     CFakeItem* inner = room->Add(Box(ITEM_STRUCTURE, 10, 10, 20, 20));
-    land.appData.m_ptDown = PointF(20, 20);  // the last click lay on the room's child
+    land.WriteAppData().m_ptDown = PointF(20, 20);  // the last click lay on the room's child
     EXPECT_TRUE(land.SelectChildren(RectF(0, 0, 50, 50), PointF(0, 0), true));
     EXPECT_TRUE(room->IsSelected());
     EXPECT_FALSE(inner->IsSelected());

@@ -55,7 +55,7 @@ TEST_F(SelectedParentDrag, ASelectedSubpathGivesAnEmptyRectangleAndChangesNothin
 TEST_F(SelectedParentDrag, AHeldScaleHandleGoesToScale)
 {
     parent->scaleType = SCALE_RIGHT;
-    parent->appData.m_bDragging = false;
+    parent->WriteAppData().m_bDragging = false;
     parent->ProcessTransformTool(PointF(1000, 500), PointF(1100, 500), false, true, false, true, nullptr);
     // Scaling records the drag in the context (a move does not), and neither turns nor
     // translates the parent: the left edge stays.
@@ -179,7 +179,7 @@ TEST(ParentDragToChildren, AMovedRiverRefreshesTheLakesItTouches)
     for (bool skipWater : {false, true}) {
         SCOPED_TRACE(skipWater ? "skip water" : "with water");
         auto parent = MakeParent();
-        parent->appData.m_bDragging = true;
+        parent->WriteAppData().m_bDragging = true;
         CTestLeaf* river = parent->Add(new CTestLeaf(ITEM_RIVER, R(100, 100, 200, 10), PATH_KIND_OPEN));
         CLake* touched = parent->Add(new CLake(R(290, 90, 60, 60)));
         CLake* apart = parent->Add(new CLake(R(700, 700, 60, 60)));
@@ -235,7 +235,7 @@ TEST(ParentTransform, UnlockedSelectedChildrenFollowWithTheParentsContext)
     for (bool render : {false, true}) {
         SCOPED_TRACE(render ? "render" : "no render");
         auto parent = MakeParent();
-        parent->appData.m_dScaleFactor = 2.5;
+        parent->WriteAppData().m_dScaleFactor = 2.5;
         CTestLeaf* free = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
         CTestLeaf* locked = parent->Add(new CTestLeaf(ITEM_REGION, R(300, 100, 50, 50)));
         locked->locked = true;
@@ -324,7 +324,7 @@ TEST(ParentRotate, ShiftSnapsTheSweepToWholeFifteenDegreeSteps)
         SCOPED_TRACE(c.sweep);
         auto parent = MakeParent();
         parent->selected = true;
-        parent->appData.m_bShiftDown = true;
+        parent->WriteAppData().m_bShiftDown = true;
         CTestLeaf* child = parent->Add(new CTestLeaf(ITEM_REGION, R(100, 100, 50, 50)));
         const PointF centre = Centre(parent.get());
         const double a = c.sweep * kPi / 180.0;

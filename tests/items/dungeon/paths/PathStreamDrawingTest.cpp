@@ -219,7 +219,7 @@ TEST_F(PathTexture, AHugeTileAtZoomTwentyShowsAsAtZoomOne)
     path->properties.m_texture.Set(true, 1000, 100, "stripes.png", "", Color(0xFF000000), 0.0, true,
                                    BLEND_MODE_4);
     path->SetTextureImageList(&library);
-    path->appData.m_previewQuality = PREVIEW_QUALITY_3;
+    path->WriteAppData().m_previewQuality = PREVIEW_QUALITY_3;
 
     // the view's corner in map px: 96 x 54 map px across, over stripes 1,280 map px wide
     const double left = 7950, top = 7973;
