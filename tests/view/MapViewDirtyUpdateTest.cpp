@@ -13,24 +13,6 @@ using namespace viewtest;
 
 namespace {
 
-std::vector<std::uint8_t> Pixels(Bitmap* bitmap)
-{
-    std::vector<std::uint8_t> out;
-    if (bitmap == nullptr)
-        return out;
-    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
-    BitmapData data;
-    const Rect all(0, 0, w, h);
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-        return out;
-    for (INT y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-        out.insert(out.end(), row, row + std::size_t(w) * 4);
-    }
-    bitmap->UnlockBits(&data);
-    return out;
-}
-
 struct MapViewDirtyUpdate : MapViewFixture {
     CItem* moving = nullptr;
     CItem* neighbour = nullptr;  // an item beside it, on a full map
@@ -69,7 +51,7 @@ struct MapViewDirtyUpdate : MapViewFixture {
         view->AddToDirtyRegion(changed);
         view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
         Pump();
-        return Pixels(view->GetViewBitmap());
+        return BitmapBytes(view->GetViewBitmap());
     }
 
     // Everything drawn again: every bitmap re-rendered, the whole view recomposed and painted.
@@ -78,7 +60,7 @@ struct MapViewDirtyUpdate : MapViewFixture {
         view->ReRenderAll(view->GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
         Pump();
-        return Pixels(view->GetViewBitmap());
+        return BitmapBytes(view->GetViewBitmap());
     }
 
 };

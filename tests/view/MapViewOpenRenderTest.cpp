@@ -23,15 +23,8 @@ std::vector<std::uint8_t> Bytes(Bitmap* bitmap)
     out.resize(8);
     std::memcpy(out.data(), &w, 4);
     std::memcpy(out.data() + 4, &h, 4);
-    BitmapData data;
-    const Rect all(0, 0, w, h);
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-        return out;
-    for (INT y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-        out.insert(out.end(), row, row + std::size_t(w) * 4);
-    }
-    bitmap->UnlockBits(&data);
+    const std::vector<std::uint8_t> pixels = BitmapBytes(bitmap);
+    out.insert(out.end(), pixels.begin(), pixels.end());
     return out;
 }
 

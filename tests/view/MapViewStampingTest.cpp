@@ -345,24 +345,6 @@ std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
     return out;
 }
 
-std::vector<std::uint8_t> BitmapBytes(Bitmap* bitmap)
-{
-    std::vector<std::uint8_t> out;
-    if (bitmap == nullptr)
-        return out;
-    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
-    BitmapData data;
-    const Rect all(0, 0, w, h);
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-        return out;
-    for (INT y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-        out.insert(out.end(), row, row + std::size_t(w) * 4);
-    }
-    bitmap->UnlockBits(&data);
-    return out;
-}
-
 // A drag's stamps are painted together, not one by one: the same stamps, entries, back buffer
 // and window as when each stamp is painted at once, over seeded drags and the awkward ones.
 TEST_F(MapStamping, ADragPaintedOnceShowsWhatPaintingEachStampShows)

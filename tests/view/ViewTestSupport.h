@@ -213,4 +213,24 @@ inline std::string Describe(const wxImage& image, int x, int y)
     return text;
 }
 
+// The rows of a bitmap's pixels (premultiplied ARGB) one after another; empty for none or a
+// bitmap that cannot be read.
+inline std::vector<std::uint8_t> BitmapBytes(Gdiplus::Bitmap* bitmap)
+{
+    std::vector<std::uint8_t> out;
+    if (bitmap == nullptr)
+        return out;
+    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
+    Gdiplus::BitmapData data;
+    const Gdiplus::Rect all(0, 0, w, h);
+    if (bitmap->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return out;
+    for (INT y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+        out.insert(out.end(), row, row + std::size_t(w) * 4);
+    }
+    bitmap->UnlockBits(&data);
+    return out;
+}
+
 } // namespace viewtest
