@@ -174,17 +174,24 @@ wxString MapPath(int count)
     return wxString::Format("%s/big-%d.vlt", g_home.c_str(), count);
 }
 
+// Gives the map the benchmark's size and its base landmass, which it returns.
+CLandmassItem* AddBaseLandmass(CVizOdirazaDoc& doc)
+{
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(kMap, kMap));
+    vars->m_landmasses.push_back(base);
+    return base;
+}
+
 bool WriteMap(int count)
 {
     const wxString path = MapPath(count);
     if (wxFileExists(path))
         return true;
     CVizOdirazaDoc doc;
-    CDocVars* vars = doc.DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
-    auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(kMap, kMap));
-    vars->m_landmasses.push_back(base);
+    AddBaseLandmass(doc);
     BuildMap(&doc, count);
     return doc.DoSaveDocument(path);
 }
@@ -203,11 +210,7 @@ bool WriteCoastMap()
     if (wxFileExists(path))
         return true;
     CVizOdirazaDoc doc;
-    CDocVars* vars = doc.DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(kMap, kMap);
-    auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(kMap, kMap));
-    vars->m_landmasses.push_back(base);
+    AddBaseLandmass(doc);
     std::vector<PointF> ring;
     ring.reserve(kCoastPoints);
     for (int i = 0; i < kCoastPoints; ++i) {
@@ -221,7 +224,7 @@ bool WriteCoastMap()
     auto* island = new CLandmassItem();
     island->SetBothItemPaths(&coast, &coast);
     island->SetStartingPoint(ring.front());
-    vars->m_landmasses.push_back(island);
+    doc.DocVarsGetPointer()->m_landmasses.push_back(island);
     return doc.DoSaveDocument(path);
 }
 

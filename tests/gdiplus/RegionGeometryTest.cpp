@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ClipperCycles.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -400,21 +401,6 @@ TEST(RegionGeometry, FiguresAsMadeAnswerAsNormalised)
 
 namespace {
 
-// The polygons as sets of cycles: each starts at its least point, and the polygons are in order.
-ClipperLib::Paths Cycles(ClipperLib::Paths paths)
-{
-    auto less = [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
-        return a.X != b.X ? a.X < b.X : a.Y < b.Y;
-    };
-    for (ClipperLib::Path& p : paths)
-        if (!p.empty())
-            std::rotate(p.begin(), std::min_element(p.begin(), p.end(), less), p.end());
-    std::sort(paths.begin(), paths.end(), [&](const ClipperLib::Path& x, const ClipperLib::Path& y) {
-        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), less);
-    });
-    return paths;
-}
-
 double XorArea(const ClipperLib::Paths& a, const ClipperLib::Paths& b)
 {
     ClipperLib::Clipper clipper;
@@ -490,7 +476,7 @@ TEST(RegionGeometry, FiguresCutToARegionAreTheNormalisedFiguresCut)
         clean.Combine(RegionGeometry::FromRect(cut), CombineModeIntersect);
         cleanPlain.Combine(RegionGeometry::FromRect(cut), CombineModeIntersect);
         EXPECT_EQ(XorArea(clean.GetPolygons(), cleanPlain.GetPolygons()), 0.0);
-        samePoints += Cycles(clean.GetPolygons()) == Cycles(cleanPlain.GetPolygons());
+        samePoints += CanonicalCycles(clean.GetPolygons()) == CanonicalCycles(cleanPlain.GetPolygons());
         ++cleanCases;
     }
     EXPECT_GT(cleanCases, 100);

@@ -3,6 +3,7 @@
 // doubling-back and self-crossing lines, with repeated points and zero-length stretches, the two
 // cover the same area up to Clipper's rounding.
 #include <gtest/gtest.h>
+#include "ClipperCycles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,21 +198,6 @@ TEST(OffsetRuns, OtherFiguresAreOffsetWhole)
 
 namespace {
 
-// The polygons as sets of cycles: each starts at its least point, and the polygons are in order.
-ClipperLib::Paths Canonical(ClipperLib::Paths paths)
-{
-    auto less = [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
-        return a.X != b.X ? a.X < b.X : a.Y < b.Y;
-    };
-    for (ClipperLib::Path& p : paths)
-        if (!p.empty())
-            std::rotate(p.begin(), std::min_element(p.begin(), p.end(), less), p.end());
-    std::sort(paths.begin(), paths.end(), [&](const ClipperLib::Path& x, const ClipperLib::Path& y) {
-        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), less);
-    });
-    return paths;
-}
-
 // The path after op with the plain sweeps and with the turned ones, read back at the scale.
 template <class Op>
 std::pair<ClipperLib::Paths, ClipperLib::Paths> BothSweeps(const GraphicsPath& source, Op op, double scale = 5)
@@ -284,7 +270,7 @@ TEST(OffsetRuns, TurnedSweepsGiveThePlainPolygons)
                 CUtilities().UnionAll(&p, 0.25, ClipperLib::pftPositive, false);
             }, 100);
             ASSERT_FALSE(alone.first.empty());
-            EXPECT_EQ(Canonical(alone.first), Canonical(alone.second));
+            EXPECT_EQ(CanonicalCycles(alone.first), CanonicalCycles(alone.second));
 
             std::unique_ptr<GraphicsPath> moved(band.Clone());
             Matrix shift(1, 0, 0, 1, 0.3f, REAL(width) / 3);

@@ -14,25 +14,6 @@ using namespace Gdiplus;
 
 namespace {
 
-std::vector<std::uint32_t> Pixels(Bitmap* bitmap)
-{
-    std::vector<std::uint32_t> pixels;
-    if (bitmap == nullptr)
-        return pixels;
-    const INT w = static_cast<INT>(bitmap->GetWidth()), h = static_cast<INT>(bitmap->GetHeight());
-    BitmapData data;
-    const Rect all(0, 0, w, h);
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-        return pixels;
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (INT y = 0; y < h; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(w)],
-                    static_cast<const std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
-                    static_cast<size_t>(w) * 4);
-    bitmap->UnlockBits(&data);
-    return pixels;
-}
-
 constexpr float kSide = 600.0f;
 const ItemType kKinds[] = {ITEM_REGION, ITEM_ZONE, ITEM_WATER, ITEM_ROAD, ITEM_BOUNDARY, ITEM_LABEL, ITEM_FEATURE};
 
@@ -73,7 +54,7 @@ struct Twin {
         return child;
     }
     void Compose(const RectF& dirty) { land.PreRenderCombined(false, wxString(), dirty, false); }
-    std::vector<std::uint32_t> Pixels() { return ::Pixels(*land.GetCombinedBitmapSlot()); }
+    std::vector<std::uint32_t> Pixels() { return landtest::BitmapPixels(*land.GetCombinedBitmapSlot()); }
 
     landtest::Slots slots;
     CLandmassItem land;

@@ -11,26 +11,6 @@ using namespace Gdiplus;
 
 namespace {
 
-// The combined bitmap's pixels, row by row.
-std::vector<std::uint32_t> Pixels(Bitmap* bitmap)
-{
-    std::vector<std::uint32_t> pixels;
-    if (bitmap == nullptr)
-        return pixels;
-    const INT w = static_cast<INT>(bitmap->GetWidth()), h = static_cast<INT>(bitmap->GetHeight());
-    BitmapData data;
-    const Rect all(0, 0, w, h);
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-        return pixels;
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (INT y = 0; y < h; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(w)],
-                    static_cast<const std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
-                    static_cast<size_t>(w) * 4);
-    bitmap->UnlockBits(&data);
-    return pixels;
-}
-
 // Every child of an island of every kind added to a landmass holding a few items already; the
 // combined bitmap afterwards.
 std::vector<std::uint32_t> AddEveryKind(bool gathered)
@@ -63,7 +43,7 @@ std::vector<std::uint32_t> AddEveryKind(bool gathered)
         }
     if (gathered)
         target.GatherCombinedUpdates(false);
-    return Pixels(*target.GetCombinedBitmapSlot());
+    return landtest::BitmapPixels(*target.GetCombinedBitmapSlot());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // stand-ins of kinds built later), bitmap slots kept by the fixture, and a services fake that
 // records what the model posts and forgets.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -326,6 +328,27 @@ inline bool Reload(CLandmassItem& land, std::vector<std::uint8_t>& buffer, int m
     }
     land.Serialize(ar, 0, minor, identity);
     return ar.IsOk();
+}
+
+// A bitmap's pixels (premultiplied ARGB words), row by row; empty for none or one that cannot be
+// read.
+inline std::vector<std::uint32_t> BitmapPixels(Gdiplus::Bitmap* bitmap)
+{
+    std::vector<std::uint32_t> pixels;
+    if (bitmap == nullptr)
+        return pixels;
+    const INT w = static_cast<INT>(bitmap->GetWidth()), h = static_cast<INT>(bitmap->GetHeight());
+    Gdiplus::BitmapData data;
+    const Gdiplus::Rect all(0, 0, w, h);
+    if (bitmap->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return pixels;
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (INT y = 0; y < h; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(w)],
+                    static_cast<const std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
+                    static_cast<size_t>(w) * 4);
+    bitmap->UnlockBits(&data);
+    return pixels;
 }
 
 } // namespace landtest
