@@ -3,6 +3,7 @@
 // (clipped, cleared and redrawn from the children that reach into it) against the whole
 // pre-render in the same run. The ratio is printed at the end.
 #include "ItemBenchSupport.h"
+#include "items/landmass/BitmapSlots.h"
 
 #include <memory>
 #include <vector>
@@ -29,7 +30,7 @@ struct Room {
         outline.AddLines(corners, 5);
         outline.CloseFigure();
         room.SetBothItemPaths(&outline, &outline);
-        room.AssignRenderBitmap(Slot(), Slot());
+        room.AssignRenderBitmap(slots.Make(), slots.Make());
         const ItemType kinds[] = {ITEM_ZONE, ITEM_POOL, ITEM_STRUCTURE, ITEM_FEATURE, ITEM_LABEL};
         for (int i = 0; i < kChildren; ++i) {
             // Every 100th child a light, the rest in turn of the kinds.
@@ -38,24 +39,14 @@ struct Room {
             const float x = 100.0f + float((i * 37) % 3800), y = 100.0f + float((i * 91) % 3800);
             const float side = kind == ITEM_LIGHT_SOURCE ? 300.0f : 80.0f;
             child->SetRect(RectF(x, y, side, side * 0.8f));
-            child->AssignRenderBitmap(Slot());
+            child->AssignRenderBitmap(slots.Make());
             child->PreRenderItem(false, wxString(), RectF());
             room.GetItemArrayForItem(kind)->push_back(child);
         }
         room.PreRenderItem(false, wxString(), RectF());
         room.PreRenderCombined(false, wxString(), RectF(), false);
     }
-    ~Room()
-    {
-        for (auto& slot : slots)
-            delete *slot;
-    }
-    Bitmap** Slot()
-    {
-        slots.push_back(std::make_unique<Bitmap*>(nullptr));
-        return slots.back().get();
-    }
-    std::vector<std::unique_ptr<Bitmap*>> slots;
+    landtest::Slots slots;
     CRoomItem room;
 };
 

@@ -3,6 +3,7 @@
 // against the same count of regions in their place. The rivers' clip is the land minus every
 // lake, so its cost must grow with the lakes' count, not its square. Ratios printed at the end.
 #include "ItemBenchSupport.h"
+#include "items/landmass/BitmapSlots.h"
 
 #include <cmath>
 #include <memory>
@@ -35,7 +36,7 @@ struct Scene {
         path.AddPolygon(coast.data(), static_cast<INT>(coast.size()));
         click.AddPolygon(coast.data(), static_cast<INT>(coast.size()));
         land.SetBothItemPaths(&path, &click);
-        land.AssignRenderBitmap(Slot(), Slot());
+        land.AssignRenderBitmap(slots.Make(), slots.Make());
         services.rivers = &land.lists[ITEM_RIVER];
         SetAppServices(&services);
         for (int i = 0; i < 10; ++i) {
@@ -46,7 +47,7 @@ struct Scene {
             river->startWidths = {14};
             river->endWidths = {10};
             river->BuildRiverPath();
-            river->AssignRenderBitmap(Slot());
+            river->AssignRenderBitmap(slots.Make());
             land.lists[ITEM_RIVER].push_back(river);
         }
         // A square grid of wavy rings, one in each cell, with some of them on a river.
@@ -62,7 +63,7 @@ struct Scene {
             else
                 item = new CRegionItem();
             item->SetPolygon(ring);
-            item->AssignRenderBitmap(Slot());
+            item->AssignRenderBitmap(slots.Make());
             item->PreRenderItem(false, wxString(), RectF());
             land.lists[lakes ? ITEM_WATER : ITEM_REGION].push_back(item);
         }
@@ -72,15 +73,8 @@ struct Scene {
     ~Scene()
     {
         SetAppServices(nullptr);
-        for (auto& slot : slots)
-            delete *slot;
     }
-    Bitmap** Slot()
-    {
-        slots.push_back(std::make_unique<Bitmap*>(nullptr));
-        return slots.back().get();
-    }
-    std::vector<std::unique_ptr<Bitmap*>> slots;
+    landtest::Slots slots;
     Services services;
     CLandmassItem land;
 };

@@ -4,6 +4,7 @@
 // the same partial update with the children found by testing each one's bounds instead of
 // through the index of their bounds, in the same run. The ratios are printed at the end.
 #include "ItemBenchSupport.h"
+#include "items/landmass/BitmapSlots.h"
 
 #include <map>
 #include <memory>
@@ -30,7 +31,7 @@ struct Island {
         click.AddPolygon(coast.data(), static_cast<INT>(coast.size()));
         land.properties.m_outline.SetShow(false);
         land.SetBothItemPaths(&path, &click);
-        land.AssignRenderBitmap(Slot(), Slot());
+        land.AssignRenderBitmap(slots.Make(), slots.Make());
         const ItemType kinds[] = {ITEM_REGION, ITEM_ROAD, ITEM_ZONE, ITEM_BOUNDARY};
         // 1,000 children keep the boxes of the first scenes; more are smaller, so that the
         // island holds about as much ink.
@@ -43,23 +44,13 @@ struct Island {
                 child->SetPolyline({{x, y}, {x + 120 * scale, y + 40 * scale}, {x + 200 * scale, y - 30 * scale}});
             else
                 child->SetRect(RectF(x, y, 90 * scale, 70 * scale));
-            child->AssignRenderBitmap(Slot());
+            child->AssignRenderBitmap(slots.Make());
             child->PreRenderItem(false, wxString(), RectF());
             land.lists[kind].push_back(child);
         }
         land.PreRenderCombined(false, wxString(), RectF(), false);
     }
-    ~Island()
-    {
-        for (auto& slot : slots)
-            delete *slot;
-    }
-    Bitmap** Slot()
-    {
-        slots.push_back(std::make_unique<Bitmap*>(nullptr));
-        return slots.back().get();
-    }
-    std::vector<std::unique_ptr<Bitmap*>> slots;
+    landtest::Slots slots;
     CLandmassItem land;
 };
 

@@ -3,6 +3,7 @@
 // the moved sample's area and texts, against the whole combined re-render after the same move,
 // in the same run. The ratio is printed at the end.
 #include "ItemBenchSupport.h"
+#include "items/landmass/BitmapSlots.h"
 
 #include <memory>
 #include <vector>
@@ -29,7 +30,7 @@ struct Board {
         font.SetFace(wxS("DejaVu Sans"));
         font.SetSize(12.0);
         legend.properties.SetFontProperties(font);
-        legend.Create(nullptr, nullptr, Slot(), Slot(), false, 0.0);
+        legend.Create(nullptr, nullptr, slots.Make(), slots.Make(), false, 0.0);
         for (int i = 0; i < kSamples; ++i) {
             CRegionItem drawn;
             drawn.SetRect(RectF(20.0f + float(i % 25) * 80.0f, 20.0f + float(i / 25) * 50.0f, 30, 20));
@@ -37,7 +38,7 @@ struct Board {
             drawn.properties.m_fill.Set(true, 100, Color(0xFF3366AA), OUTLINE_STYLE_SOLID);
             drawn.itemID = CItem::GetNewUniqueID();
             CItem* sample = legend.AddRegion(&drawn, CAppData(), nullptr);
-            sample->AssignRenderBitmap(Slot());
+            sample->AssignRenderBitmap(slots.Make());
             sample->PreRenderItem(false, wxString(), RectF());
         }
         moving = legend.regionSamples[kSamples / 2];
@@ -45,17 +46,7 @@ struct Board {
         legend.selectedChildren.push_back(moving);
         legend.PreRenderCombined(false, wxString(), RectF(), false);
     }
-    ~Board()
-    {
-        for (auto& slot : slots)
-            delete *slot;
-    }
-    Bitmap** Slot()
-    {
-        slots.push_back(std::make_unique<Bitmap*>(nullptr));
-        return slots.back().get();
-    }
-    std::vector<std::unique_ptr<Bitmap*>> slots;
+    landtest::Slots slots;
     CLegendItem legend;
     CItem* moving = nullptr;
 };

@@ -2,6 +2,7 @@
 // glow is clipped to what the walls leave visible, against the same walls without the light.
 // The ratio is printed at the end.
 #include "ItemBenchSupport.h"
+#include "items/landmass/BitmapSlots.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ struct Dungeon {
         land.properties.m_outline.SetShow(false);
         land.SetBothItemPaths(&coast, &click);
         land.SetShorelineVisibility(false);
-        land.AssignRenderBitmap(Slot(), Slot());
+        land.AssignRenderBitmap(slots.Make(), slots.Make());
         // Short walls on a grid of 40 x 25, every other one turned.
         for (int i = 0; i < kWalls; ++i) {
             auto* wall = new CWallItem();
@@ -38,7 +39,7 @@ struct Dungeon {
                 wall->SetPolyline({{x, y}, {x + 30, y}});
             else
                 wall->SetPolyline({{x, y}, {x, y + 30}});
-            wall->CreateWall(nullptr, Slot(), Slot());
+            wall->CreateWall(nullptr, slots.Make(), slots.Make());
             land.lists[ITEM_WALL].push_back(wall);
         }
         if (withLight) {
@@ -47,21 +48,11 @@ struct Dungeon {
             record.SetSpread(400);
             light->SetProperties(&record);
             light->SetPreviewPoint(PointF(kSide / 2.0f + 12, kSide / 2.0f + 17));
-            light->Create(Slot());
+            light->Create(slots.Make());
             land.lists[ITEM_LIGHT_SOURCE].push_back(light);
         }
     }
-    ~Dungeon()
-    {
-        for (auto& slot : slots)
-            delete *slot;
-    }
-    Bitmap** Slot()
-    {
-        slots.push_back(std::make_unique<Bitmap*>(nullptr));
-        return slots.back().get();
-    }
-    std::vector<std::unique_ptr<Bitmap*>> slots;
+    landtest::Slots slots;
     CLandmassItem land;
 };
 

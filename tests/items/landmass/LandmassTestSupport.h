@@ -12,6 +12,7 @@
 #include "archive/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
+#include "items/landmass/BitmapSlots.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/WindroseItem.h"
@@ -291,21 +292,6 @@ public:
     std::vector<CItem*> forgotten;
     bool dragging = false;
     bool mainFrame = true;
-};
-
-// Bitmap slots that outlive the items pointing at them.
-struct Slots {
-    ~Slots()
-    {
-        for (auto& slot : slots)
-            delete *slot;
-    }
-    Gdiplus::Bitmap** Make()
-    {
-        slots.push_back(std::make_unique<Gdiplus::Bitmap*>(nullptr));
-        return slots.back().get();
-    }
-    std::vector<std::unique_ptr<Gdiplus::Bitmap*>> slots;
 };
 
 // Stores the landmass into a memory snapshot (identity) and returns the bytes.
