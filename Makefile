@@ -3,6 +3,9 @@ BUILD      ?= build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 300
 JOBS       ?= $(shell nproc)
+# The window tests spend much of their time waiting on the toolkit's timers and the X server: two
+# tests a core keep the cores busy.
+TEST_JOBS  ?= $(shell echo $$((2 * $(JOBS))))
 CMAKE_ARGS ?=
 CTEST_ARGS ?=
 
@@ -24,13 +27,13 @@ build: configure
 run: build
 	WX_VELTRANA_DATA_DIR="$(CURDIR)/resources" ./$(BUILD)/veltrana
 
-# JOBS tests at a time, each window test on an Xvfb display of its own (scripts/run-tests.sh);
+# TEST_JOBS tests at a time, each window test on an Xvfb display of its own (scripts/run-tests.sh);
 # CTEST_ARGS picks tests, e.g. CTEST_ARGS="-R 'MapView.*'".
 test: configure
 	@start=$$(date +%s); \
 	cmake --build $(BUILD) -j $(JOBS) || exit 1; \
 	built=$$(date +%s); \
-	bash scripts/run-tests.sh $(BUILD) $(JOBS) $(CTEST_ARGS); rc=$$?; \
+	bash scripts/run-tests.sh $(BUILD) $(TEST_JOBS) $(CTEST_ARGS); rc=$$?; \
 	done=$$(date +%s); \
 	echo "build: $$((built - start)) s, tests: $$((done - built)) s"; \
 	exit $$rc
