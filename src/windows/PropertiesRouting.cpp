@@ -38,8 +38,9 @@ void ReloadStandard(CDoorWinPropPanel* panel)
     panel->UpdatePropertiesPanel();
 }
 
-// Standard loading: indices copied when given; a record differing in its values or flag words
-// assigned (guarded) and reloaded; the lock applied when locked, when it differs, or every time.
+// Standard loading: indices copied when given; a record differing in its values or flag words,
+// or any record while the controls show none yet, assigned (guarded) and reloaded; the lock
+// applied when locked, when it differs, or every time.
 template <class Panel>
 bool LoadStandard(Panel* panel, const CItemProperties* record, std::vector<int>* indices, bool locked,
                   bool lockEveryTime = false)
@@ -51,8 +52,10 @@ bool LoadStandard(Panel* panel, const CItemProperties* record, std::vector<int>*
         panel->m_indices = *indices;
     bool changed = false;
     // The records' comparison leaves out their own flag word: a differing word reloads too.
-    if (panel->m_properties != *typed || panel->m_properties.m_flags != typed->m_flags) {
+    CPropPanelCore& core = panel->GetCore();
+    if (!core.recordShown || panel->m_properties != *typed || panel->m_properties.m_flags != typed->m_flags) {
         panel->m_properties = *typed;
+        core.recordShown = true;
         ReloadStandard(panel);
         changed = true;
     }

@@ -5,6 +5,8 @@
 #include "PanelDriving.h"
 #include <wx/tglbtn.h>
 
+#include "VltPaths.h"
+
 #include "controls/ResourceImages.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/ColorPaletteDlg.h"
@@ -21,6 +23,7 @@ enum : int {
     ID_ROOF = 9505,
     ID_ROOF_STYLE = 9506,
     ID_ROOF_COLOR = 9507,
+    ID_ROOF_SIZE = 9508,
     ID_ROOF_SHADE = 9509,
     ID_ROOF_LIGHT_SOURCE = 9510,
     ID_OUTLINE = 9511,
@@ -97,7 +100,67 @@ protected:
         panel->SetBuildingType(kind, false);
     }
 
+    // The city sample opened as the start-up dialog's "Open Sample Map" opens it, with the
+    // select tool on; its buildings stand on its one landmass besides the base.
+    void OpenCitySample()
+    {
+        doc = frame->OpenSampleMap(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx");
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(200);
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            for (CItem* item : land->lists[ITEM_BUILDING])
+                if (auto* building = dynamic_cast<CBuildingItem*>(item))
+                    sampleBuildings.push_back(building);
+        ASSERT_GE(sampleBuildings.size(), 2u);
+    }
+    // A real click on the map at the building's centre (map coordinates to the window's), with
+    // Ctrl held when adding to the selection.
+    void ClickOnMap(CBuildingItem* building, bool adding = false)
+    {
+        CMapWindow* window = view->GetScrolledWindow();
+        const RectF bounds = building->GetBounds(false);
+        const PointF origin = view->ViewToMapCoordinates(PointF(0, 0));
+        const double zoom = view->GetZoom();
+        const wxPoint at(int((bounds.X + bounds.Width / 2 - origin.X) * zoom),
+                         int((bounds.Y + bounds.Height / 2 - origin.Y) * zoom));
+        ASSERT_TRUE(wxRect(window->GetClientSize()).Contains(at)) << "the building is out of view";
+        wxUIActionSimulator keys;
+        if (adding) {
+            keys.KeyDown(WXK_CONTROL);
+            user::Settle(4);
+        }
+        user::ClickAt(window, at);
+        if (adding) {
+            keys.KeyUp(WXK_CONTROL);
+            user::Settle(4);
+        }
+        PumpUntil([&] { return building->IsSelected() && properties->GetShownPanel() == panel; }, 3000);
+        PumpFor(50);
+        ASSERT_TRUE(building->IsSelected());
+    }
+    // The roof fields show the sample's roof: shown, line 2 px, shade on, light from top left,
+    // "Gable"; the preview draws the panel's record.
+    void ExpectSampleRoofShown(const CBuildingItem* building)
+    {
+        ASSERT_EQ(properties->GetShownPanel(), panel);
+        // the roof's values and its flag word: every roof field the same across the selection
+        EXPECT_TRUE(panel->m_properties.m_roof == building->properties.m_roof);
+        EXPECT_EQ(Section(ID_ROOF)->GetCheckState(), wxCHK_CHECKED);
+        EXPECT_EQ(Field(ID_ROOF_SIZE)->GetValue(), "2 px");
+        EXPECT_EQ(Control<wxCheckBox>(panel, ID_ROOF_SHADE)->Get3StateValue(), wxCHK_CHECKED);
+        EXPECT_EQ(Control<wxChoice>(panel, ID_ROOF_LIGHT_SOURCE)->GetStringSelection(), "Top left");
+        EXPECT_TRUE(panel->FindWindow(ID_ROOF_LIGHT_SOURCE)->IsEnabled());
+        EXPECT_EQ(Style()->GetStringSelection(), "Gable");
+        auto* previewed = dynamic_cast<CBuildingProperties*>(panel->GetCore().preview->GetRecordClone());
+        ASSERT_NE(previewed, nullptr) << "the preview was given no record";
+        EXPECT_TRUE(previewed->m_roof == building->properties.m_roof);
+    }
+
     CBuildingPropPanel* panel = nullptr;
+    std::vector<CBuildingItem*> sampleBuildings;
 };
 
 TEST_F(BuildingPanelTest, DifferingRoofsShowNoStyleAndAColourKeepsThem)
@@ -349,6 +412,43 @@ TEST_F(BuildingPanelTest, SaveAndLightImagesFollowTemperatureAndSize)
     toggle->GetEventHandler()->ProcessEvent(event);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FALSE(building->properties.IsLightBlocking());
+}
+
+// The sample's buildings carry the building defaults, the very record the panel starts with: the
+// first of them shown must still fill the controls.
+TEST_F(BuildingPanelTest, ClickingASampleBuildingShowsItsRoof)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCitySample());
+    CBuildingItem* building = sampleBuildings.front();
+    ASSERT_EQ(building->GetBuildingType(), BUILDING_TYPE_RECTANGLE);
+    ASSERT_TRUE(building->properties == CBuildingProperties()) << "the sample's building is no longer of default look";
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(building));
+    MaybeScreenshot("building-sample");
+    ExpectSampleRoofShown(building);
+    EXPECT_TRUE(panel->m_properties == building->properties) << "the panel holds the building's record";
+    EXPECT_TRUE(panel->FindWindow(ID_ROOF_COLOR)->IsEnabled());
+}
+
+TEST_F(BuildingPanelTest, TwoSampleBuildingsShowTheirSharedRoof)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCitySample());
+    std::vector<CBuildingItem*> rectangles;
+    for (CBuildingItem* building : sampleBuildings)
+        if (building->GetBuildingType() == BUILDING_TYPE_RECTANGLE && rectangles.size() < 2)
+            rectangles.push_back(building);
+    ASSERT_EQ(rectangles.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(rectangles[0], true));
+    ASSERT_NO_FATAL_FAILURE(ClickOnMap(rectangles[1], true));
+    ASSERT_TRUE(rectangles[0]->IsSelected());
+    ASSERT_EQ(panel->m_indices.size(), 2u);
+    ExpectSampleRoofShown(rectangles[0]);
+
+    // an edit of the shown roof reaches both
+    sent.clear();
+    Click(ID_ROOF_SHADE, false);
+    ASSERT_EQ(sent.size(), 1u);
+    for (CBuildingItem* building : rectangles)
+        EXPECT_FALSE(building->properties.m_roof.GetShade());
 }
 
 } // namespace

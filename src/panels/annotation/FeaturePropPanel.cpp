@@ -456,7 +456,10 @@ bool CFeaturePropPanel::SetProperties(CFeatureProperties record, bool toolMode, 
     if (indices != nullptr && indices != &m_indices)
         m_indices = *indices;
     bool taken = false;
-    if (!(record == m_properties) || toolMode != m_bToolDefaults || m_currentPage != prevListMode) {
+    // the first record is shown even when it equals the defaults the copy starts with
+    if (!m_core.recordShown || !(record == m_properties) || toolMode != m_bToolDefaults
+        || m_currentPage != prevListMode) {
+        m_core.recordShown = true;
         m_properties = record;
         m_scalePercent = m_properties.m_scale * 100.0;
         m_bToolDefaults = toolMode;

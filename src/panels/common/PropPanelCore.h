@@ -312,6 +312,10 @@ public:
     wxBitmap lightBitmap;
     wxTimer& GetTimer() { return m_timer; }
     PropertyChangeSource GetPendingSource() const { return m_pending; }
+    // Set once a loading of a record has reloaded the controls. Until then they show no record
+    // while the record copy holds the kind's defaults, so a first record equal to the copy (an
+    // item of default look) is reloaded all the same.
+    bool recordShown = false;
 
 private:
     void OnText(wxCommandEvent& event);
@@ -378,8 +382,9 @@ void ReloadPanel(Panel& panel, PropertyChangeSource source)
 // when given and not the panel's own; the record taken and the controls reloaded when it differs
 // by its inequality test, by the tool flag, or by its own flag word as the panel would keep it
 // (Panel::KeptFlags: a bit the panel clears for a field it does not show, such as a typed size,
-// must not survive into a record that compares equal); the lock applied when asked or changed.
-// Whether the record was taken.
+// must not survive into a record that compares equal), and on the first loading whatever the
+// record (the controls show nothing yet); the lock applied when asked or changed. Whether the
+// record was taken.
 template <class Panel, class Record>
 bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefaults, std::vector<int>* indices,
                      bool locked)
@@ -389,10 +394,13 @@ bool LoadPanelRecord(Panel& panel, const Record& record, const bool* toolDefault
     const bool toolChanged = toolDefaults != nullptr && *toolDefaults != panel.m_bToolDefaults;
     const bool tool = toolDefaults != nullptr ? *toolDefaults : panel.m_bToolDefaults;
     bool taken = false;
-    if (panel.m_properties != record || panel.m_properties.m_flags != panel.KeptFlags(record, tool) || toolChanged) {
+    CPropPanelCore& core = panel.GetCore();
+    if (!core.recordShown || panel.m_properties != record || panel.m_properties.m_flags != panel.KeptFlags(record, tool)
+        || toolChanged) {
         panel.m_properties = record;
         if (toolDefaults != nullptr)
             panel.m_bToolDefaults = *toolDefaults;
+        core.recordShown = true;
         ReloadPanel(panel, PROPERTY_CHANGE_EDIT);
         taken = true;
     }
