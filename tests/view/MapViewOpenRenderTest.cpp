@@ -4,6 +4,7 @@
 #include "ViewTestSupport.h"
 #include <cstring>
 #include <random>
+#include "gdiplus/KeptPixels.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/AllKindsMap.h"
@@ -399,6 +400,29 @@ TEST_F(MapViewOpenRender, IslandsOfLongCoastsOpenAsThePlainRenderDraws)
             areastore::FromFixture<CLakeItem>("overland", "water.vltx"));
         PutCopies(*island, island->lists[ITEM_RIVER].front(), 3, 40.0f, 30.0f);
     });
+}
+
+// A map big enough for its back buffer, canvas and combined bitmaps to go through the kept pixel
+// memory, opened over fresh memory and again after another map has drawn over that memory.
+TEST_F(MapViewOpenRender, AMapOpenedOverTheLastMapsKeptMemoryDrawsAsOverFreshMemory)
+{
+    mapSize = wxSize(1600, 1400);
+    const Builder build = [](CVizOdirazaDoc&, CLandmassItem& base) { MixedScene(base, 300, 21, 1400.0f); };
+    FreeKeptPixels();
+    const Rendered fresh = Open(build, false);
+    // its big bitmaps went to the kept memory, and another map draws over it
+    ASSERT_GE(KeptPixels().pieces, 2u);
+    Open([](CVizOdirazaDoc&, CLandmassItem& base) { MixedScene(base, 400, 22, 1600.0f); }, false);
+    const size_t kept = KeptPixels().pieces;
+    const Rendered reused = Open(build, false);
+    EXPECT_EQ(KeptPixels().pieces, kept) << "the second open took the kept memory and gave it back";
+    ASSERT_EQ(reused.bitmaps.size(), fresh.bitmaps.size());
+    for (size_t i = 0; i < fresh.bitmaps.size(); ++i)
+        EXPECT_TRUE(reused.bitmaps[i] == fresh.bitmaps[i]) << "bitmap " << i;
+    ASSERT_FALSE(fresh.screen.empty());
+    EXPECT_TRUE(reused.screen == fresh.screen) << "the view's back buffer";
+    EXPECT_TRUE(reused.items == fresh.items) << "the items' data";
+    FreeKeptPixels();
 }
 
 TEST_F(MapViewOpenRender, DegenerateMapsOpenAsThePlainRenderDraws)
