@@ -104,15 +104,21 @@ void CUtilities::OffsetPath(GraphicsPath* path, double startWidth, double endWid
         !std::all_of(points.begin(), points.end(), IsFinite) || !RepairNormals(normals))
         return;
 
-    // Both sides at once, each on its own thread.
+    // Both sides at once, each on its own thread; a short band's sides one after the other here
+    // (each side's job reads only the shared samples and writes its own points).
     std::vector<PointF> side0, side1;
     auto task0 = std::make_unique<COffsetPathTask>(&points, &normals, &side0, startWidth, endWidth, 0);
     auto task1 = std::make_unique<COffsetPathTask>(&points, &normals, &side1, startWidth, endWidth, 1);
-    task0->Start();
-    task1->Start();
-    task0->Wait();
+    if (points.size() < offsetpath::ThreadedFromSamples()) {
+        task0->OffsetPathJob();
+        task1->OffsetPathJob();
+    } else {
+        task0->Start();
+        task1->Start();
+        task0->Wait();
+        task1->Wait();
+    }
     task0.reset();
-    task1->Wait();
     task1.reset();
     if (side0.empty() || side1.empty())
         return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <shared_mutex>
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
 #include "items/art/GdiPlusBitmap.h"
 #include "items/art/TileImage.h"
@@ -231,7 +232,7 @@ bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality qualit
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
         size.GetHeight() > kMaxBitmapSide)
         return false;
-    auto* made = new Bitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    auto* made = NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
     if (made->GetLastStatus() != Ok) {
         delete made;
         return false;

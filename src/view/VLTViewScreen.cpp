@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 #include <wx/utils.h>
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/KeptPixels.h"
 #include "gdiplus/WindowGraphics.h"
 #include "geometry/Utilities.h"
 #include "archive/GlobalFunctions.h"
@@ -299,7 +300,8 @@ bool CVLTView::CreateBackBuffer(wxSize size)
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
         size.GetHeight() > kMaxBitmapSide)
         return false;
-    auto* bitmap = new Bitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    // made again for every map opened: through the kept pixels, it reuses the last map's memory
+    auto* bitmap = NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
     if (bitmap->GetLastStatus() != Ok) {
         delete bitmap;
         return false;

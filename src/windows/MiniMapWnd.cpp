@@ -131,6 +131,8 @@ void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const
     } else {
         delete m_thumbnail;
         m_thumbnail = nullptr;
+        // no map shown: the last one's image (a closed view's back buffer) is let go with it
+        m_source.reset();
     }
     Refresh(false);
 }

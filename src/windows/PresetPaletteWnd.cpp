@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/aui/floatpane.h>
+#include "windows/PaneCaption.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -573,8 +574,9 @@ void CPresetPaletteWnd::UpdateItemTypeText(int type)
     wxAuiManager* manager = top != nullptr ? wxAuiManager::GetManager(top) : nullptr;
     if (manager != nullptr) {
         wxAuiPaneInfo& pane = manager->GetPane(this);
-        // The same caption again (a selection of the kind shown) needs no new layout of the
-        // frame: that lays out and paints every pane and bar.
+        // The same caption again (a selection of the kind shown) needs nothing; a new one in a
+        // docked pane only its caption strip painted again: a layout of the frame lays out and
+        // paints every pane and bar.
         if (pane.IsOk() && pane.caption != title) {
             pane.Caption(title);
             if (pane.IsFloating() && pane.frame != nullptr) {
@@ -588,7 +590,7 @@ void CPresetPaletteWnd::UpdateItemTypeText(int type)
                     }
                 }
             }
-            manager->Update();
+            ShowPaneCaption(*manager, pane);
         }
     }
     Layout();

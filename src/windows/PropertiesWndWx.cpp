@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/sizer.h>
+#include "windows/PaneCaption.h"
 #include <wx/toplevel.h>
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
@@ -597,7 +598,8 @@ void CPropertiesWndWx::SetLabelForType(const wxString& title)
             }
         }
     }
-    manager->Update();
+    // a docked pane's caption is painted again without laying the frame out
+    ShowPaneCaption(*manager, pane);
 }
 
 void CPropertiesWndWx::Clear()

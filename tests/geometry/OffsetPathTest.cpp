@@ -4,10 +4,12 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <vector>
 #include "geometry/BezierCurve.h"
 #include "geometry/LineF.h"
 #include "geometry/Utilities.h"
+#include "geometry/tasks/OffsetPathTask.h"
 
 using namespace Gdiplus;
 
@@ -306,3 +308,72 @@ TEST(OffsetPath, CuspKeepsTheOutlineAroundTheCentreLine)
 }
 
 } // namespace
+
+// Short bands have their two sides computed on the calling thread, long ones on two threads:
+// either way the outline and the end lines are the same, point for point and byte for byte.
+TEST(OffsetPath, SidesComputedHereOrOnTwoThreadsGiveTheSameOutline)
+{
+    struct Band {
+        const char* name;
+        std::vector<PointF> line;
+        double start, end;
+    };
+    std::vector<Band> bands = {
+        {"one segment", {{0, 0}, {100, 0}}, 10, 10},
+        {"repeated points", {{5, 5}, {5, 5}, {40, 5}, {40, 5}, {40, 30}}, 4, 8},
+        {"a point and back", {{0, 0}, {50, 20}, {0, 0}}, 6, 2},
+        {"narrowing to nothing", {{0, 0}, {60, 40}, {120, 0}}, 12, 0},
+        {"huge coordinates", {{1.0e7f, -1.0e7f}, {1.0e7f + 300, -1.0e7f + 40}, {1.0e7f + 500, -1.0e7f - 90}}, 5, 9},
+        {"long course", {}, 3, 14},
+    };
+    std::mt19937 random(31);
+    const auto any = [&](float range) { return std::uniform_real_distribution<float>(-range, range)(random); };
+    PointF at(0, 0);
+    for (int i = 0; i < 400; ++i) {   // past the samples from which two threads are used
+        at = PointF(at.X + 20 + any(15), at.Y + any(25));
+        bands.back().line.push_back(at);
+    }
+    for (int seed = 0; seed < 12; ++seed) {
+        Band band{"seeded", {}, 1 + any(1) + 1, 2 + std::fabs(any(20))};
+        PointF p(any(2000), any(2000));
+        for (int i = 0, n = 2 + int(random() % 40); i < n; ++i) {
+            band.line.push_back(p);
+            p = PointF(p.X + any(60), p.Y + any(60));
+        }
+        bands.push_back(band);
+    }
+    struct Result {
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        std::vector<LineF> lines;
+    };
+    const auto offset = [](const Band& band, int cap, size_t threadedFrom) {
+        offsetpath::SetThreadedFromSamples(threadedFrom);
+        GraphicsPath path;
+        path.AddLines(band.line.data(), INT(band.line.size()));
+        Result r;
+        CUtilities::OffsetPath(&path, band.start, band.end, Cap(cap), Cap(2 - cap), 2.5, &r.lines);
+        r.points = Points(path);
+        r.types = Types(path);
+        return r;
+    };
+    const auto bytes = [](const auto& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+        return std::vector<unsigned char>(p, p + v.size() * sizeof(v[0]));
+    };
+    for (const Band& band : bands) {
+        SCOPED_TRACE(band.name);
+        for (int cap = 0; cap < 3; ++cap) {
+            const Result here = offset(band, cap, ~size_t(0));
+            const Result threads = offset(band, cap, 0);
+            const Result chosen = offset(band, cap, offsetpath::kThreadedFromSamples);
+            EXPECT_FALSE(here.points.empty());
+            for (const Result* other : {&threads, &chosen}) {
+                EXPECT_EQ(bytes(other->points), bytes(here.points));
+                EXPECT_EQ(other->types, here.types);
+                EXPECT_EQ(bytes(other->lines), bytes(here.lines));
+            }
+        }
+    }
+    offsetpath::SetThreadedFromSamples(offsetpath::kThreadedFromSamples);
+}

@@ -4,6 +4,7 @@
 #include "ViewTestSupport.h"
 #include <cstring>
 #include <random>
+#include "gdiplus/KeptPixels.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/AllKindsMap.h"
@@ -376,14 +377,14 @@ CLandmassItem* PutIsland(CVizOdirazaDoc& doc, const std::vector<PointF>& coast)
     return island;
 }
 
-// A wavy ring of count points round (400, 300).
-std::vector<PointF> LongCoast(int count)
+// A wavy ring of count points round (400, 300), or scaled by `scale` round another centre.
+std::vector<PointF> LongCoast(int count, double scale = 1.0, PointF centre = PointF(400, 300))
 {
     std::vector<PointF> ring;
     for (int i = 0; i < count; ++i) {
         const double t = 2.0 * 3.14159265358979 * i / count;
-        const double r = 220.0 + 20.0 * std::sin(t * 37.0) + 4.0 * std::sin(t * 1013.0);
-        ring.emplace_back(float(400 + r * std::cos(t)), float(300 + r * std::sin(t)));
+        const double r = scale * (220.0 + 20.0 * std::sin(t * 37.0) + 4.0 * std::sin(t * 1013.0));
+        ring.emplace_back(float(centre.X + r * std::cos(t)), float(centre.Y + r * std::sin(t)));
     }
     return ring;
 }
@@ -399,6 +400,38 @@ TEST_F(MapViewOpenRender, IslandsOfLongCoastsOpenAsThePlainRenderDraws)
             areastore::FromFixture<CLakeItem>("overland", "water.vltx"));
         PutCopies(*island, island->lists[ITEM_RIVER].front(), 3, 40.0f, 30.0f);
     });
+}
+
+// A map big enough for its back buffer, canvas and combined bitmaps to go through the kept pixel
+// memory, opened over fresh memory and again after another map has drawn over that memory.
+TEST_F(MapViewOpenRender, AMapOpenedOverTheLastMapsKeptMemoryDrawsAsOverFreshMemory)
+{
+    mapSize = wxSize(2000, 1600);
+    const Builder build = [](CVizOdirazaDoc& doc, CLandmassItem& base) {
+        MixedScene(base, 300, 21, 1500.0f);
+        // an island whose own bitmap is big enough to be kept too
+        CLandmassItem* island = PutIsland(doc, LongCoast(20000, 3.2, PointF(1000, 800)));
+        MixedScene(*island, 60, 23, 1500.0f);
+    };
+    FreeKeptPixels();
+    const Rendered fresh = Open(build, false);
+    // its big bitmaps (back buffer, canvas, combined ones, the island's) went to the kept memory,
+    // and another map draws over it
+    ASSERT_GE(KeptPixels().pieces, 5u);
+    Open([](CVizOdirazaDoc& doc, CLandmassItem& base) {
+        MixedScene(base, 400, 22, 1900.0f);
+        PutIsland(doc, LongCoast(500, 3.2, PointF(1000, 800)));
+    }, false);
+    const size_t kept = KeptPixels().pieces;
+    const Rendered reused = Open(build, false);
+    EXPECT_EQ(KeptPixels().pieces, kept) << "the second open took the kept memory and gave it back";
+    ASSERT_EQ(reused.bitmaps.size(), fresh.bitmaps.size());
+    for (size_t i = 0; i < fresh.bitmaps.size(); ++i)
+        EXPECT_TRUE(reused.bitmaps[i] == fresh.bitmaps[i]) << "bitmap " << i;
+    ASSERT_FALSE(fresh.screen.empty());
+    EXPECT_TRUE(reused.screen == fresh.screen) << "the view's back buffer";
+    EXPECT_TRUE(reused.items == fresh.items) << "the items' data";
+    FreeKeptPixels();
 }
 
 TEST_F(MapViewOpenRender, DegenerateMapsOpenAsThePlainRenderDraws)

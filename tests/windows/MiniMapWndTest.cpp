@@ -219,6 +219,9 @@ TEST_F(MiniMapWndTest, NoImageBlanksThePaneAndAResizeAsksForAnUpdate)
     FireTimer();
     Send(nullptr, false, Rect(0, 0, 100, 100));
     EXPECT_EQ(m_map->GetThumbnail(), nullptr);
+    // the image of the map no longer shown is not held
+    EXPECT_EQ(m_map->GetSource(), nullptr);
+    EXPECT_EQ(image.use_count(), 1);
     Repaint();
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     const wxSize client = m_map->GetClientSize();

@@ -213,7 +213,8 @@ TEST_F(PresetPaletteFixture, TitleNamesTheKindInThePaneCaption)
         EXPECT_EQ(m_top->m_aui.GetPane("Presets").caption, row.title) << row.kind;
     }
     // Another kind of the same title leaves the frame's layout alone (another pane's pending
-    // change waits); a new title lays the frame out anew.
+    // change waits); so does a new title in the docked pane, whose caption alone is painted
+    // again; hidden, the pane is laid out.
     auto* other = new wxPanel(m_top);
     m_top->m_aui.AddPane(other, wxAuiPaneInfo().Name("Other").Right());
     m_top->m_aui.Update();
@@ -223,8 +224,14 @@ TEST_F(PresetPaletteFixture, TitleNamesTheKindInThePaneCaption)
     EXPECT_EQ(m_palette->GetLabel(), "Presets");
     EXPECT_TRUE(other->IsShown());
     m_palette->SetItemType(ITEM_LABEL);
-    EXPECT_FALSE(other->IsShown());
+    EXPECT_TRUE(other->IsShown());
     EXPECT_EQ(m_top->m_aui.GetPane("Presets").caption, "Label Presets");
+    m_top->m_aui.GetPane("Presets").Hide();
+    m_palette->SetItemType(ITEM_REGION);
+    EXPECT_FALSE(other->IsShown());
+    EXPECT_EQ(m_top->m_aui.GetPane("Presets").caption, "Region Presets");
+    m_top->m_aui.GetPane("Presets").Show();
+    m_top->m_aui.Update();
     m_top->m_aui.DetachPane(other);
     other->Destroy();
     m_palette->SetItemType(0);

@@ -300,6 +300,52 @@ TEST_F(PropertiesWndTest, FeatureTypeThreeShowsTheNameOnlyPanelAndRerunsUntilThe
     EXPECT_EQ(m_wnd->GetMainSizer()->GetItem(size_t(0))->GetProportion(), 0);
 }
 
+TEST_F(PropertiesWndTest, ADockedPanesNewCaptionIsPaintedAsALayoutPaintsItWithoutOne)
+{
+    // another pane's change left pending shows whether the frame was laid out
+    auto* other = new wxPanel(m_top);
+    m_top->m_aui.AddPane(other, wxAuiPaneInfo().Name("Other").Left().BestSize(120, 200));
+    m_top->m_aui.Update();
+    Pump();
+    const int caption = m_top->m_aui.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const auto strip = [&] {
+        const wxRect at = m_wnd->GetScreenRect();
+        return viewtest::ReadScreen(wxRect(at.x, at.y - caption, at.width, caption));
+    };
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + size_t(a.GetWidth()) * a.GetHeight() * 3, b.GetData());
+    };
+    const wxImage before = strip();
+    for (const auto& [kind, tool] : std::vector<std::pair<ItemType, bool>>{
+             {ITEM_LEGEND, false}, {ITEM_RIVER, true}, {ITEM_CANVAS, false}, {ITEM_LEGEND, false}}) {
+        SCOPED_TRACE(int(kind));
+        m_top->m_aui.GetPane(other).Hide();
+        m_wnd->SetPropertyWindow(kind, tool);
+        Pump();
+        EXPECT_TRUE(other->IsShown()) << "no layout of the frame";
+        const wxImage painted = strip();
+        EXPECT_FALSE(same(painted, before)) << "the new caption is shown";
+        // a whole layout paints the same strip
+        m_top->m_aui.Update();
+        Pump();
+        EXPECT_FALSE(other->IsShown());
+        EXPECT_TRUE(same(strip(), painted));
+        m_top->m_aui.GetPane(other).Show();
+        m_top->m_aui.Update();
+        Pump();
+    }
+    // a hidden pane is laid out as before: its caption waits for its showing
+    m_top->m_aui.GetPane(m_wnd).Hide();
+    m_top->m_aui.Update();
+    m_top->m_aui.GetPane(other).Hide();
+    m_wnd->SetPropertyWindow(ITEM_ROAD, false);
+    EXPECT_FALSE(other->IsShown());
+    EXPECT_EQ(Caption(), "Road Properties");
+    m_top->m_aui.DetachPane(other);
+    other->Destroy();
+}
+
 TEST_F(PropertiesWndTest, FloatingPaneRetitlesItsFrameAndInnerCaption)
 {
     m_top->m_aui.GetPane(m_wnd).Float();

@@ -2,11 +2,30 @@
 #include "geometry/tasks/OffsetPathTask.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <system_error>
 
 using namespace Gdiplus;
+
+namespace offsetpath {
+
+namespace {
+std::atomic<size_t> g_threadedFrom{kThreadedFromSamples};
+} // namespace
+
+size_t ThreadedFromSamples()
+{
+    return g_threadedFrom.load();
+}
+
+void SetThreadedFromSamples(size_t samples)
+{
+    g_threadedFrom.store(samples);
+}
+
+} // namespace offsetpath
 
 COffsetPathTask::COffsetPathTask(const std::vector<PointF>* points, const std::vector<PointF>* normals,
                                  std::vector<PointF>* out, double startWidth, double endWidth, int side)

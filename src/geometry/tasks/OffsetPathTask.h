@@ -3,6 +3,7 @@
 // The sample points and unit normals are shared and only read; each task writes only its own
 // output vector, so two tasks can run at once without locks.
 
+#include <cstddef>
 #include <thread>
 #include <vector>
 #include "gdiplus/GdiplusTypes.h"
@@ -37,3 +38,16 @@ private:
     double m_endWidth;
     int m_side;
 };
+
+namespace offsetpath {
+
+// The band's two sides get a thread each from this many samples on; a shorter band (most
+// rivers) has both sides computed one after the other on the calling thread, with the same
+// points: starting a thread costs more than such a side (and far more while other threads of a
+// first render fault their pages in). Tests set 0 (threads always) or a huge count (never).
+size_t ThreadedFromSamples();
+void SetThreadedFromSamples(size_t samples);
+// The default: a side of this many samples takes about as long as starting its thread.
+constexpr size_t kThreadedFromSamples = 8192;
+
+} // namespace offsetpath

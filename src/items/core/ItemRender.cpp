@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gdiplus/KeptPixels.h"
 #include "items/core/Item.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
@@ -68,7 +69,8 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
         partial = true;
     } else {
         delete bitmap;
-        bitmap = new Bitmap(width, height, PixelFormat32bppPARGB);
+        // a big item's bitmap (an island's) reuses kept pixel memory of its size
+        bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
     }
 
     Graphics graphics(bitmap);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "archive/GlobalFunctions.h"
+#include "gdiplus/KeptPixels.h"
 #include "geometry/RegionUnion.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
@@ -147,7 +148,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         w = h = 0;
     }
     if (fresh) {
-        bitmap = new Bitmap(W, H, PixelFormat32bppPARGB);
+        bitmap = NewClearedBitmap(W, H, PixelFormat32bppPARGB);
         if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != static_cast<UINT>(W)) {
             delete bitmap;
             bitmap = nullptr;

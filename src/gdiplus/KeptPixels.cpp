@@ -1,0 +1,139 @@
+#include "gdiplus/KeptPixels.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+#include "gdiplus/GdiplusAdditions.h"
+
+namespace Gdiplus {
+
+namespace {
+
+struct Piece {
+    BYTE* data = nullptr;
+    size_t bytes = 0;
+};
+
+struct Kept {
+    std::mutex lock;
+    std::vector<Piece> pieces;
+    size_t bytes = 0;
+    ~Kept()
+    {
+        for (const Piece& piece : pieces)
+            std::free(piece.data);
+    }
+};
+
+Kept& TheKept()
+{
+    static Kept kept;
+    return kept;
+}
+
+// Zeroed memory of `bytes`: a kept piece of that size cleared, or fresh memory (its pages come
+// zeroed from the system when first touched, so parts never drawn cost nothing).
+BYTE* TakePixels(size_t bytes)
+{
+    Kept& kept = TheKept();
+    BYTE* data = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(kept.lock);
+        for (size_t i = kept.pieces.size(); i-- > 0;) {
+            if (kept.pieces[i].bytes == bytes) {
+                data = kept.pieces[i].data;
+                kept.pieces.erase(kept.pieces.begin() + std::ptrdiff_t(i));
+                kept.bytes -= bytes;
+                break;
+            }
+        }
+    }
+    if (data != nullptr) {
+        std::memset(data, 0, bytes);
+        return data;
+    }
+    return static_cast<BYTE*>(std::calloc(bytes, 1));
+}
+
+// Keeps the memory, freeing the oldest pieces kept where the budget would be passed.
+void GivePixelsBack(BYTE* data, size_t bytes)
+{
+    if (bytes > kKeptPixelsMaxBytes) {
+        std::free(data);
+        return;
+    }
+    Kept& kept = TheKept();
+    std::vector<Piece> dropped;
+    {
+        std::lock_guard<std::mutex> hold(kept.lock);
+        kept.pieces.push_back({data, bytes});
+        kept.bytes += bytes;
+        size_t oldest = 0;
+        while (kept.bytes > kKeptPixelsMaxBytes) {
+            dropped.push_back(kept.pieces[oldest]);
+            kept.bytes -= kept.pieces[oldest].bytes;
+            ++oldest;
+        }
+        kept.pieces.erase(kept.pieces.begin(), kept.pieces.begin() + std::ptrdiff_t(oldest));
+    }
+    for (const Piece& piece : dropped)
+        std::free(piece.data);
+}
+
+// A bitmap over kept pixel memory: the library's image goes first, then the memory is kept.
+class KeptPixelsBitmap final : public Bitmap {
+public:
+    KeptPixelsBitmap(INT width, INT height, PixelFormat format, BYTE* pixels, size_t bytes)
+        : Bitmap(width, height, width * 4, format, pixels), pixels(pixels), bytes(bytes)
+    {
+    }
+    ~KeptPixelsBitmap() override
+    {
+        if (nativeImage != nullptr)
+            GdipDisposeImage(nativeImage);
+        nativeImage = nullptr;
+        GivePixelsBack(pixels, bytes);
+    }
+
+private:
+    BYTE* pixels;
+    size_t bytes;
+};
+
+} // namespace
+
+Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format)
+{
+    const bool kind = format == PixelFormat32bppPARGB || format == PixelFormat32bppARGB;
+    const bool fits = width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
+    const size_t bytes = fits ? size_t(width) * size_t(height) * 4 : 0;
+    if (!kind || bytes < kKeptPixelsMinBytes)
+        return new Bitmap(width, height, format);
+    BYTE* pixels = TakePixels(bytes);
+    if (pixels == nullptr)
+        return new Bitmap(width, height, format);
+    return new KeptPixelsBitmap(width, height, format, pixels, bytes);
+}
+
+KeptPixelsCount KeptPixels()
+{
+    Kept& kept = TheKept();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    return {kept.pieces.size(), kept.bytes};
+}
+
+void FreeKeptPixels()
+{
+    Kept& kept = TheKept();
+    std::vector<Piece> pieces;
+    {
+        std::lock_guard<std::mutex> hold(kept.lock);
+        pieces.swap(kept.pieces);
+        kept.bytes = 0;
+    }
+    for (const Piece& piece : pieces)
+        std::free(piece.data);
+}
+
+} // namespace Gdiplus
