@@ -19,17 +19,14 @@ struct Kept {
     std::mutex lock;
     std::vector<Piece> pieces;
     size_t bytes = 0;
-    ~Kept()
-    {
-        for (const Piece& piece : pieces)
-            std::free(piece.data);
-    }
 };
 
+// Never destroyed: a bitmap that a static object deletes at exit still gives its memory back
+// to a live store.
 Kept& TheKept()
 {
-    static Kept kept;
-    return kept;
+    static Kept* kept = new Kept;
+    return *kept;
 }
 
 // Zeroed memory of `bytes`: a kept piece of that size cleared, or fresh memory (its pages come
