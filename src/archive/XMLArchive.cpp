@@ -311,6 +311,13 @@ CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing)
     }
 }
 
+CXMLArchive::CXMLArchive(const std::uint8_t* data, std::size_t size)
+    : m_storing(false), m_memory(true), m_binary(true)
+{
+    m_rcur = data;
+    m_rend = data + size;
+}
+
 CXMLArchive::~CXMLArchive()
 {
     if (!m_closed) {
@@ -566,6 +573,7 @@ void CXMLArchive::FinishMemoryBuffer()
         return;
     const auto finish = [&](auto& out) {
         const std::size_t used = static_cast<std::size_t>(m_wcur - out.data());
+        m_storedSize = used;
         out.resize(std::max(m_memoryInitialSize, used));
     };
     if (m_unclearedOut != nullptr)
