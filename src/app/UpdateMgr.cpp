@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <future>
 #include <wx/docview.h>
 #include "app/DocVars.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
+#include "archive/ParallelRanges.h"
 #include "archive/XMLArchive.h"
 
 CUpdateMgr::CUpdateMgr()
@@ -103,24 +103,8 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
                 blocks[i] = base.blocks[i];
         }
     };
-    constexpr std::size_t kBlocksPerThread = 128;   // 8 MB
-    const std::size_t threads = std::min<std::size_t>(4, std::max<std::size_t>(1, count / kBlocksPerThread));
-    const std::size_t step = (count + threads - 1) / threads;
-    std::vector<std::future<void>> others;
-    std::size_t handedOut = 1;   // range 0 is this thread's
-    for (; handedOut < threads; ++handedOut) {
-        try {
-            others.push_back(std::async(std::launch::async, compare, handedOut * step,
-                                        std::min(count, (handedOut + 1) * step)));
-        } catch (const std::exception&) {
-            break;   // no more threads: the ranges left are compared here
-        }
-    }
-    compare(0, std::min(count, step));
-    for (std::size_t t = handedOut; t < threads; ++t)
-        compare(t * step, std::min(count, (t + 1) * step));
-    for (auto& other : others)
-        other.get();
+    constexpr std::size_t kBlocksPerThread = 64;   // 4 MB
+    RunRangesInParallel(count, kBlocksPerThread, 8, compare);
     for (std::size_t i = 0; i < count; ++i) {
         if (blocks[i])
             continue;

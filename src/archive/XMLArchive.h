@@ -240,6 +240,8 @@ private:
     bool FlushToFile();
     // Appends n bytes as they stand (binary and memory forms).
     void PutBytes(const std::uint8_t* bytes, std::size_t n);
+    // A storing memory archive: the start of its buffer (it moves when the buffer grows).
+    std::uint8_t* MemoryStart() const;
 
     // ---- XML form
     tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }
