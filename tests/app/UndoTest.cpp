@@ -519,18 +519,19 @@ TEST_F(UndoFixture, SeededRunsThroughAWrappingRingKeepEveryStatesBytes)
         int copies;   // -1: no children at all
         std::function<Gdiplus::PointF(int)> offset;
         unsigned seed;
+        int depth;   // 1: a ring of one slot, every step written over the one it came from
     };
     std::mt19937 spreadRandom(760);
     std::uniform_real_distribution<float> spread(-1500.0f, 1500.0f);
     const auto seeded = [&](int) { return Gdiplus::PointF(spread(spreadRandom), spread(spreadRandom)); };
     const Case cases[] = {
-        {"empty map", -1, nullptr, 1},
-        {"identical copies", 20, [](int) { return Gdiplus::PointF(0, 0); }, 2},
-        {"far off the map", 12, [](int c) { return Gdiplus::PointF(c % 2 ? 3.0e7f : -3.0e7f, -1.0e8f * float(c)); }, 3},
-        {"small seeded spread", 3, seeded, 4},
-        {"large seeded spread", 150, seeded, 5},
+        {"empty map", -1, nullptr, 1, 4},
+        {"identical copies", 20, [](int) { return Gdiplus::PointF(0, 0); }, 2, 4},
+        {"far off the map", 12, [](int c) { return Gdiplus::PointF(c % 2 ? 3.0e7f : -3.0e7f, -1.0e8f * float(c)); }, 3, 4},
+        {"small seeded spread", 3, seeded, 4, 4},
+        {"seeded spread, a ring of one", 40, seeded, 6, 1},
+        {"large seeded spread", 150, seeded, 5, 4},
     };
-    constexpr int kDepth = 4;
     StoredInParts parts(4, 2);
     const auto fresh = [&] {
         CXMLArchive::SetRecordParts(1);
@@ -546,7 +547,7 @@ TEST_F(UndoFixture, SeededRunsThroughAWrappingRingKeepEveryStatesBytes)
         vars = doc->DocVarsGetPointer();
         if (c.copies >= 0)
             FillWithCopies(vars, c.copies, c.offset);
-        doc->CreateDocVarsBaseline(kDepth);
+        doc->CreateDocVarsBaseline(c.depth);
         const CUpdateMgr* ring = doc->GetUpdateMgr();
 
         // The history as a list of (slot, bytes): what the ring should keep.
@@ -634,9 +635,9 @@ TEST_F(UndoFixture, SeededRunsThroughAWrappingRingKeepEveryStatesBytes)
                 const bool same = bytes == history[at].bytes;
                 doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
                 history.resize(at + 1);   // the steps that could have been redone are gone
-                const int slot = (from + 1) % kDepth;
+                const int slot = (from + 1) % c.depth;
                 history.push_back({slot, bytes});
-                if (history.size() > std::size_t(kDepth))
+                if (history.size() > std::size_t(c.depth))
                     history.erase(history.begin());
                 at = history.size() - 1;
                 const std::size_t blocks = (bytes.size() + CUpdateMgr::kBlockBytes - 1) / CUpdateMgr::kBlockBytes;
