@@ -93,7 +93,7 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
     const Slot& base = m_slots[static_cast<std::size_t>(from)];
     std::vector<std::shared_ptr<Block>> blocks(count);
     // Blocks equal to those at the same place in the snapshot the step started from are shared.
-    // On a big map the comparison is split over a few threads; each writes only its own range.
+    // On a big map the comparison is shared among a few threads; each writes only its own range.
     const auto compare = [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end && i < base.blocks.size(); ++i) {
             const Block& old = *base.blocks[i];
@@ -103,8 +103,8 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
                 blocks[i] = base.blocks[i];
         }
     };
-    constexpr std::size_t kBlocksPerThread = 64;   // 4 MB
-    RunRangesInParallel(count, kBlocksPerThread, 8, compare);
+    constexpr std::size_t kBlocksPerChunk = 16;   // 1 MB
+    RunRangesInParallel(count, kBlocksPerChunk, 8, compare);
     for (std::size_t i = 0; i < count; ++i) {
         if (blocks[i])
             continue;

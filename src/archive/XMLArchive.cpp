@@ -1104,8 +1104,7 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
     }
     if (!placed.empty()) {
         std::uint8_t* start = MemoryStart();
-        constexpr std::size_t kPartsPerThread = 4;
-        RunRangesInParallel(placed.size(), kPartsPerThread, 4, [&](std::size_t begin, std::size_t end) {
+        RunRangesInParallel(placed.size(), 1, 4, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 const ArchiveBytes& bytes = run->list[placed[i].part].bytes;
                 std::memcpy(start + placed[i].at, bytes.data(), bytes.size());
