@@ -149,7 +149,10 @@ void CParentItem::SetAppData(const CAppData& data)
         RecomputeBoundingBox();
         selectedSegment = -1;
     }
-    WriteAppData() = data;
+    // A copy it holds already is not written again (a write is counted, and would make every
+    // parent's next hand-down visit all its children).
+    if (!SameAppData(data, appData))
+        WriteAppData() = data;
     // Every paint hands the view's data down to all children. When they all still hold what the
     // last hand-down gave them and that equals the data, handing it again changes nothing (their
     // box refresh runs only on a change of tool), so a big map's children are not visited.

@@ -168,7 +168,8 @@ void Change(Map& map, std::mt19937& random, CAppData& data, std::vector<CItem*>&
         break;
     case 11:  // a move hands each selected item the copy it mostly holds already
         if (!pools.empty()) {
-            CItem* item = pools[random() % pools.size()];
+            CItem* item = random() % 3 == 0 ? static_cast<CItem*>(map.rooms[random() % map.rooms.size()])
+                                            : pools[random() % pools.size()];
             CAppData same = item->appData;
             if (random() % 2 == 0)
                 same.m_bDragging = !same.m_bDragging;   // and now and then one that differs
@@ -255,6 +256,7 @@ TEST(ParentHandDown, AQuietRepaintVisitsNoChildButAChangeReachesThemAll)
     CItem* pool = map.rooms[1]->lists.at(ITEM_POOL)[2];
     const std::uint64_t writes = CItem::GetAppDataWrites();
     pool->SetAppData(CAppData(pool->appData));
+    map.rooms[0]->SetAppData(CAppData(map.rooms[0]->appData));
     EXPECT_EQ(CItem::GetAppDataWrites(), writes);
     map.top.SetAppData(data);
     EXPECT_EQ(handedTotal(), first + 1);
