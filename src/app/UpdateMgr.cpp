@@ -1,9 +1,13 @@
 #include "app/UpdateMgr.h"
 
+#include <algorithm>
+#include <cstring>
+#include <exception>
 #include <wx/docview.h>
 #include "app/DocVars.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
+#include "archive/ParallelRanges.h"
 #include "archive/XMLArchive.h"
 
 CUpdateMgr::CUpdateMgr()
@@ -16,67 +20,116 @@ CUpdateMgr::~CUpdateMgr() = default;
 void CUpdateMgr::Allocate(int depth)
 {
     m_depth = depth;
-    m_buffers.assign(static_cast<std::size_t>(depth), {});
+    for (Slot& slot : m_slots)
+        Release(slot);
+    m_slots.assign(static_cast<std::size_t>(depth), Slot());
     m_records.assign(static_cast<std::size_t>(depth), UndoRedoParams());
 }
 
-const ArchiveBytes* CUpdateMgr::GetSlotBuffer(int slot) const
+ArchiveBytes CUpdateMgr::GetSlotBytes(int slot) const
 {
-    return slot >= 0 && slot < m_depth ? &m_buffers[static_cast<std::size_t>(slot)] : nullptr;
+    ArchiveBytes bytes;
+    if (slot < 0 || slot >= m_depth)
+        return bytes;
+    const Slot& s = m_slots[static_cast<std::size_t>(slot)];
+    bytes.reserve(s.size);
+    for (const auto& block : s.blocks)
+        bytes.insert(bytes.end(), block->bytes.get(), block->bytes.get() + block->size);
+    return bytes;
 }
 
-void CUpdateMgr::Write(CDocVars* vars, int slot)
+const void* CUpdateMgr::GetSlotIdentity(int slot) const
 {
-    // A slot not yet as large as the current snapshot's takes that size at once: the snapshot
-    // about to be written is about as large, and growing the buffer step by step while writing
-    // copies it many times over. The buffer grows without clearing: every byte of a snapshot is
-    // written before it is read. Bytes past the end of a snapshot are never read (a
-    // reused slot keeps its size, never shrunk).
-    ArchiveBytes& buffer = m_buffers[static_cast<std::size_t>(slot)];
-    const std::size_t current = m_buffers[static_cast<std::size_t>(m_current)].size();
-    if (buffer.size() < current) {
-        TakeSpare(buffer, current);
-        if (buffer.size() < current)
-            buffer.resize(current);
+    return slot >= 0 && slot < m_depth ? &m_slots[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+std::size_t CUpdateMgr::GetSharedBlockCount(int a, int b) const
+{
+    if (a < 0 || a >= m_depth || b < 0 || b >= m_depth)
+        return 0;
+    const auto& x = m_slots[static_cast<std::size_t>(a)].blocks;
+    const auto& y = m_slots[static_cast<std::size_t>(b)].blocks;
+    std::size_t shared = 0;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+        shared += x[i] == y[i] ? 1 : 0;
+    return shared;
+}
+
+std::shared_ptr<CUpdateMgr::Block> CUpdateMgr::NewBlock()
+{
+    if (!m_spareBlocks.empty()) {
+        std::shared_ptr<Block> block = std::move(m_spareBlocks.back());
+        m_spareBlocks.pop_back();
+        return block;
     }
-    CXMLArchive ar(buffer, true);
-    vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
-    ar.Close();
-    // The first write to each page of a fresh buffer faults, and on a big map that costs more than
-    // the snapshot itself: map the next slot's pages in the background while the user works.
-    if (m_buffers[static_cast<std::size_t>(Next(slot))].size() < buffer.size())
-        PrepareSpare(buffer.size());
+    auto block = std::make_shared<Block>();
+    block->bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBytes);
+    return block;
 }
 
-void CUpdateMgr::TakeSpare(ArchiveBytes& buffer, std::size_t bytes)
+void CUpdateMgr::Release(Slot& slot)
 {
-    if (!m_spare.valid())
-        return;
-    try {
-        ArchiveBytes spare = m_spare.get();
-        if (spare.size() >= bytes)
-            buffer.swap(spare);
-    } catch (const std::exception&) {
-        // out of memory on the helper thread: the slot grows as it would without a spare
+    // Enough spares for a step that rewrites a few megabytes; the rest is freed.
+    constexpr std::size_t kSpareLimit = 256;
+    for (std::shared_ptr<Block>& block : slot.blocks)
+        if (block.use_count() == 1 && m_spareBlocks.size() < kSpareLimit)
+            m_spareBlocks.push_back(std::move(block));
+    slot.blocks.clear();
+    slot.size = 0;
+}
+
+void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
+{
+    // The snapshot goes to the scratch buffer first: it keeps its size (and its pages) from one
+    // step to the next, where a fresh buffer for each step would fault in every page of it.
+    std::size_t size = 0;
+    {
+        CXMLArchive ar(m_scratch, true);
+        vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
+        ar.Close();
+        size = ar.GetStoredSize();
     }
-}
-
-void CUpdateMgr::PrepareSpare(std::size_t bytes)
-{
-    if (m_spare.valid())
-        return;
-    m_spare = std::async(std::launch::async, [bytes] {
-        ArchiveBytes spare;
-        spare.resize(bytes);
-        for (std::size_t i = 0; i < bytes; i += 4096)
-            spare[i] = 0;
-        return spare;
-    });
+    const std::size_t count = (size + kBlockBytes - 1) / kBlockBytes;
+    const Slot& base = m_slots[static_cast<std::size_t>(from)];
+    std::vector<std::shared_ptr<Block>> blocks(count);
+    // Blocks equal to those at the same place in the snapshot the step started from are shared.
+    // On a big map the comparison is shared among a few threads; each writes only its own range.
+    const auto compare = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end && i < base.blocks.size(); ++i) {
+            const Block& old = *base.blocks[i];
+            const std::size_t at = i * kBlockBytes;
+            const std::size_t n = std::min(kBlockBytes, size - at);
+            if (old.size == n && std::memcmp(old.bytes.get(), m_scratch.data() + at, n) == 0)
+                blocks[i] = base.blocks[i];
+        }
+    };
+    constexpr std::size_t kBlocksPerChunk = 16;   // 1 MB
+    RunRangesInParallel(count, kBlocksPerChunk, 8, compare);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (blocks[i])
+            continue;
+        const std::size_t at = i * kBlockBytes;
+        blocks[i] = NewBlock();
+        blocks[i]->size = std::min(kBlockBytes, size - at);
+        std::memcpy(blocks[i]->bytes.get(), m_scratch.data() + at, blocks[i]->size);
+    }
+    Slot& target = m_slots[static_cast<std::size_t>(slot)];
+    Release(target);
+    target.blocks = std::move(blocks);
+    target.size = size;
 }
 
 void CUpdateMgr::Read(CDocVars* vars, int slot)
 {
-    CXMLArchive ar(m_buffers[static_cast<std::size_t>(slot)], false);
+    const Slot& s = m_slots[static_cast<std::size_t>(slot)];
+    if (m_scratch.size() < s.size)
+        m_scratch.resize(s.size);
+    std::size_t at = 0;
+    for (const auto& block : s.blocks) {
+        std::memcpy(m_scratch.data() + at, block->bytes.get(), block->size);
+        at += block->size;
+    }
+    CXMLArchive ar(m_scratch.data(), s.size);
     vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
     ar.Close();
 }
@@ -88,7 +141,10 @@ void CUpdateMgr::DocVarsReset(CDocVars* vars, int depth)
     if (depth != m_depth)
         Allocate(depth);
     m_current = m_newest = m_oldest = 0;
-    Write(vars, 0);
+    Write(vars, 0, 0);
+    // the rest of the ring holds no snapshot of this history
+    for (int i = 1; i < m_depth; ++i)
+        Release(m_slots[static_cast<std::size_t>(i)]);
     m_records[0] = UndoRedoParams();
     vars->SetUndoRedoParams(m_records[0]);
     UpdateUndoRedoAvailability();
@@ -100,7 +156,7 @@ void CUpdateMgr::DocVarsUpdate(CDocVars* vars)
     m_records[static_cast<std::size_t>(m_current)].redoTarget = params.undoTarget;
     m_records[static_cast<std::size_t>(m_current)].redoAction = params.undoAction;
     m_newest = Next(m_current);
-    Write(vars, m_newest);
+    Write(vars, m_newest, m_current);
     UndoRedoParams& record = m_records[static_cast<std::size_t>(m_newest)];
     record.undoTarget = params.undoTarget;
     record.undoAction = params.undoAction;
@@ -116,7 +172,7 @@ void CUpdateMgr::DocVarsUpdate(CDocVars* vars)
 
 void CUpdateMgr::DocVarsUpdateCurrent(CDocVars* vars)
 {
-    Write(vars, m_newest);
+    Write(vars, m_newest, m_newest);
     const UndoRedoParams& params = vars->GetUndoRedoParams();
     UndoRedoParams& record = m_records[static_cast<std::size_t>(m_newest)];
     record.undoTarget = params.undoTarget;

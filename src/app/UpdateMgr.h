@@ -1,8 +1,15 @@
 #pragma once
 // The undo manager: a ring of in-memory snapshots of a map's document variables, one per step.
 // With depth N the ring keeps N snapshots, that is N - 1 steps of undo.
+//
+// Each step stores the whole document variables, as one snapshot in the archive's memory form.
+// A slot keeps its snapshot as a row of fixed-size blocks: a block whose bytes equal the block at
+// the same place in the snapshot the step started from is shared with it instead of copied, so a
+// step that changes one item of a big map takes new memory for a block or two, not for the whole
+// map. Blocks are never changed once made; a slot that is overwritten gives back the blocks no
+// other slot holds, for later steps to reuse.
 #include <cstdint>
-#include <future>
+#include <memory>
 #include <vector>
 #include "app/UndoRedo.h"
 #include "archive/ArchiveBytes.h"
@@ -14,6 +21,8 @@ class CUpdateMgr
 {
 public:
     static constexpr int kDefaultDepth = 50;
+    // The bytes of one block of a slot (the last block of a snapshot may be shorter).
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
 
     CUpdateMgr();
     virtual ~CUpdateMgr();
@@ -39,19 +48,36 @@ public:
     bool CanUndo() const { return m_current != m_oldest; }
     bool CanRedo() const { return m_current != m_newest; }
     int GetDepth() const { return m_depth; }
-    // The slot buffers, for tests of their reuse.
-    const ArchiveBytes* GetSlotBuffer(int slot) const;
+
+    // For tests: a slot's snapshot, exactly its bytes (empty for a slot out of range or never
+    // written); the ring's slot record, which a reset of the same depth keeps; how many blocks
+    // two slots hold in common.
+    ArchiveBytes GetSlotBytes(int slot) const;
+    const void* GetSlotIdentity(int slot) const;
+    std::size_t GetSharedBlockCount(int a, int b) const;
 
 private:
+    struct Block {
+        std::unique_ptr<std::uint8_t[]> bytes;   // kBlockBytes
+        std::size_t size = 0;
+    };
+    struct Slot {
+        std::vector<std::shared_ptr<Block>> blocks;
+        std::size_t size = 0;
+    };
+
     int Next(int i) const { return i + 1 > m_depth - 1 ? 0 : i + 1; }
     int Previous(int i) const { return i == 0 ? m_depth - 1 : i - 1; }
     void Allocate(int depth);
-    void Write(CDocVars* vars, int slot);
+    // Stores vars into the slot, sharing the blocks that equal those of the slot from (which
+    // may be the slot itself).
+    void Write(CDocVars* vars, int slot, int from);
     void Read(CDocVars* vars, int slot);
-    void TakeSpare(ArchiveBytes& buffer, std::size_t bytes);
-    void PrepareSpare(std::size_t bytes);
+    // The slot's blocks that no other slot holds go back to the spare blocks.
+    void Release(Slot& slot);
+    std::shared_ptr<Block> NewBlock();
 
-    std::vector<ArchiveBytes> m_buffers;
+    std::vector<Slot> m_slots;
     std::vector<UndoRedoParams> m_records;
     int m_depth = 0;
     CTileImageList* m_artwork = nullptr;
@@ -59,7 +85,9 @@ private:
     int m_current = 0;
     int m_newest = 0;
     int m_oldest = 0;
-    // A buffer whose pages are already mapped, made on another thread for the slot the next step
-    // writes while that slot is still smaller than the last snapshot.
-    std::future<ArchiveBytes> m_spare;
+    // Every snapshot is stored here first and every undo reads from here: a buffer that keeps
+    // its largest size, so that its pages stay mapped from one step to the next.
+    ArchiveBytes m_scratch;
+    // Blocks given back by overwritten slots, reused before any new one is made.
+    std::vector<std::shared_ptr<Block>> m_spareBlocks;
 };

@@ -1,4 +1,5 @@
 #include "archive/XMLArchive.h"
+#include "archive/ParallelRanges.h"
 #include "gdiplus/PathTypes.h"
 #include <algorithm>
 #include <atomic>
@@ -311,6 +312,13 @@ CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing)
     }
 }
 
+CXMLArchive::CXMLArchive(const std::uint8_t* data, std::size_t size)
+    : m_storing(false), m_memory(true), m_binary(true)
+{
+    m_rcur = data;
+    m_rend = data + size;
+}
+
 CXMLArchive::~CXMLArchive()
 {
     if (!m_closed) {
@@ -566,6 +574,7 @@ void CXMLArchive::FinishMemoryBuffer()
         return;
     const auto finish = [&](auto& out) {
         const std::size_t used = static_cast<std::size_t>(m_wcur - out.data());
+        m_storedSize = used;
         out.resize(std::max(m_memoryInitialSize, used));
     };
     if (m_unclearedOut != nullptr)
@@ -1043,6 +1052,13 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
     const bool helped = PartHelpers::Get().Offer(run, threads - 1) > 0;
     const std::size_t own = helped && g_ownParts.load() > 0 ? g_ownParts.load() : parts;
     std::exception_ptr thrown;
+    // A memory archive takes the helpers' parts in one go at the end: room is made for each in
+    // order as it is reached, and the copies run side by side once every part is in.
+    struct Placed {
+        std::size_t at;   // from the start of the buffer, which may still move as it grows
+        std::size_t part;
+    };
+    std::vector<Placed> placed;
     for (std::size_t p = 0; p < parts; ++p) {
         PartRun::Part& part = run->list[p];
         int expected = PartRun::Free;
@@ -1068,17 +1084,44 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
             if (part.thrown) {
                 thrown = part.thrown;
             } else {
-                PutBytes(part.bytes.data(), part.bytes.size());
+                const std::size_t n = part.bytes.size();
+                if (m_memory && n > 0) {
+                    if (static_cast<std::size_t>(m_wlim - m_wcur) >= n || MakeRoom(n)) {
+                        placed.push_back({static_cast<std::size_t>(m_wcur - MemoryStart()), p});
+                        m_wcur += n;
+                    }
+                } else {
+                    PutBytes(part.bytes.data(), n);
+                }
                 if (part.failed)
                     Fail(part.failure);
             }
             if (m_failed || thrown)
                 run->stop = true;
         }
-        PartBuffers::Get().Give(part.bytes);
+        if (placed.empty() || placed.back().part != p)
+            PartBuffers::Get().Give(part.bytes);
+    }
+    if (!placed.empty()) {
+        std::uint8_t* start = MemoryStart();
+        RunRangesInParallel(placed.size(), 1, 4, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const ArchiveBytes& bytes = run->list[placed[i].part].bytes;
+                std::memcpy(start + placed[i].at, bytes.data(), bytes.size());
+            }
+        });
+        for (const Placed& each : placed)
+            PartBuffers::Get().Give(run->list[each.part].bytes);
     }
     if (thrown)
         std::rethrow_exception(thrown);
+}
+
+std::uint8_t* CXMLArchive::MemoryStart() const
+{
+    if (m_unclearedOut != nullptr)
+        return m_unclearedOut->data();
+    return m_out != nullptr ? m_out->data() : nullptr;
 }
 
 void CXMLArchive::PutBytes(const std::uint8_t* bytes, std::size_t n)

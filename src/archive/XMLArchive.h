@@ -75,6 +75,8 @@ public:
     CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing);
     // The same over a buffer that grows without clearing (undo snapshots).
     CXMLArchive(ArchiveBytes& buffer, bool storing);
+    // A loading memory archive over size bytes at data, which must outlive it.
+    CXMLArchive(const std::uint8_t* data, std::size_t size);
     ~CXMLArchive();
     CXMLArchive(const CXMLArchive&) = delete;
     CXMLArchive& operator=(const CXMLArchive&) = delete;
@@ -85,6 +87,9 @@ public:
     bool Close();
 
     bool IsStoring() const { return m_storing; }
+    // A storing memory archive, once closed: how many bytes it wrote from the buffer's start
+    // (the buffer itself may be longer, holding an older snapshot's tail).
+    std::size_t GetStoredSize() const { return m_storedSize; }
     // No failure so far.
     bool IsOk() const { return !m_failed; }
     // Loading: nothing left to read (binary and memory: no bytes left; XML: the innermost open
@@ -235,6 +240,8 @@ private:
     bool FlushToFile();
     // Appends n bytes as they stand (binary and memory forms).
     void PutBytes(const std::uint8_t* bytes, std::size_t n);
+    // A storing memory archive: the start of its buffer (it moves when the buffer grows).
+    std::uint8_t* MemoryStart() const;
 
     // ---- XML form
     tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }
@@ -275,6 +282,7 @@ private:
     std::uint8_t* m_wcur = nullptr;
     std::uint8_t* m_wlim = nullptr;
     std::size_t m_memoryInitialSize = 0;
+    std::size_t m_storedSize = 0;
     CArchiveFileWriter m_writer;   // binary file: the hidden temporary file renamed over the target
     // input: the caller's buffer or the whole binary file
     const std::uint8_t* m_rcur = nullptr;

@@ -176,9 +176,9 @@ TEST_F(UndoFixture, ReloadKeepsLandmassObjectsAndResetsTheViewsPointers)
 TEST_F(UndoFixture, ResetReusesBuffersOfTheSameDepth)
 {
     doc->CreateDocVarsBaseline(5);
-    const auto* buffer = doc->GetUpdateMgr()->GetSlotBuffer(0);
+    const void* slot = doc->GetUpdateMgr()->GetSlotIdentity(0);
     doc->CreateDocVarsBaseline(5);
-    EXPECT_EQ(doc->GetUpdateMgr()->GetSlotBuffer(0), buffer);
+    EXPECT_EQ(doc->GetUpdateMgr()->GetSlotIdentity(0), slot);
     doc->CreateDocVarsBaseline(7);
     EXPECT_EQ(doc->GetUpdateMgr()->GetDepth(), 7);
     for (int i = 0; i < 10; ++i)
@@ -367,10 +367,8 @@ TEST_F(UndoFixture, EachStepHoldsTheBytesOfAFreshStoreAndUndoRestoresThem)
             edit();
             doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
             states.push_back(SnapshotBytes(vars));
-            const ArchiveBytes* held = doc->GetUpdateMgr()->GetSlotBuffer(++slot);
-            ASSERT_NE(held, nullptr);
-            ASSERT_GE(held->size(), states.back().size());
-            EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held->begin()))
+            const ArchiveBytes held = doc->GetUpdateMgr()->GetSlotBytes(++slot);
+            EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held.begin(), held.end()))
                 << c.name << ", step " << slot;
         }
         for (std::size_t i = states.size() - 1; i-- > 0;) {
@@ -449,8 +447,13 @@ TEST_F(UndoFixture, StoringInPartsGivesTheBytesOfThePlainStore)
         }
         // the plain store of each state, and the map's file
         const auto plain = [&] {
-            StoredInParts plainStore(1, 1);
-            return SnapshotBytes(vars);
+            std::vector<std::uint8_t> bytes;
+            {
+                StoredInParts plainStore(1, 1);
+                bytes = SnapshotBytes(vars);
+            }
+            CXMLArchive::SetRecordParts(4, 2, 1);   // the steps after it store in parts again
+            return bytes;
         };
         const auto saved = [&](int threads) {
             StoredInParts parts(threads, 2);
@@ -487,10 +490,8 @@ TEST_F(UndoFixture, StoringInPartsGivesTheBytesOfThePlainStore)
             edit();
             doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
             states.push_back(plain());
-            const ArchiveBytes* held = doc->GetUpdateMgr()->GetSlotBuffer(++slot);
-            ASSERT_NE(held, nullptr);
-            ASSERT_GE(held->size(), states.back().size());
-            EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held->begin()))
+            const ArchiveBytes held = doc->GetUpdateMgr()->GetSlotBytes(++slot);
+            EXPECT_TRUE(std::equal(states.back().begin(), states.back().end(), held.begin(), held.end()))
                 << c.name << ", step " << slot;
         }
         for (std::size_t i = states.size() - 1; i-- > 0;) {
@@ -503,6 +504,165 @@ TEST_F(UndoFixture, StoringInPartsGivesTheBytesOfThePlainStore)
         }
     }
     wxRemoveFile(file);
+}
+
+// Seeded runs of edits, undos, redos and folded edits through a short ring that wraps many
+// times, long lists stored in parts by the helper threads: every snapshot the ring still keeps
+// holds exactly the bytes of the plain one-thread store of its state, whatever blocks it shares with the others, and each undo and redo brings those bytes
+// back. A move of one item shares every block but the few it changed; a step that changed
+// nothing shares them all. Maps: empty, identical copies, items far off the map, and seeded
+// spreads of several sizes (the largest spans hundreds of blocks).
+TEST_F(UndoFixture, SeededRunsThroughAWrappingRingKeepEveryStatesBytes)
+{
+    struct Case {
+        const char* name;
+        int copies;   // -1: no children at all
+        std::function<Gdiplus::PointF(int)> offset;
+        unsigned seed;
+        int depth;   // 1: a ring of one slot, every step written over the one it came from
+    };
+    std::mt19937 spreadRandom(760);
+    std::uniform_real_distribution<float> spread(-1500.0f, 1500.0f);
+    const auto seeded = [&](int) { return Gdiplus::PointF(spread(spreadRandom), spread(spreadRandom)); };
+    const Case cases[] = {
+        {"empty map", -1, nullptr, 1, 4},
+        {"identical copies", 20, [](int) { return Gdiplus::PointF(0, 0); }, 2, 4},
+        {"far off the map", 12, [](int c) { return Gdiplus::PointF(c % 2 ? 3.0e7f : -3.0e7f, -1.0e8f * float(c)); }, 3, 4},
+        {"small seeded spread", 3, seeded, 4, 4},
+        {"seeded spread, a ring of one", 40, seeded, 6, 1},
+        {"large seeded spread", 150, seeded, 5, 4},
+    };
+    StoredInParts parts(4, 2);
+    const auto fresh = [&] {
+        CXMLArchive::SetRecordParts(1);
+        std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
+        CXMLArchive::SetRecordParts(4, 2, 1);
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        if (c.copies >= 0)
+            FillWithCopies(vars, c.copies, c.offset);
+        doc->CreateDocVarsBaseline(c.depth);
+        const CUpdateMgr* ring = doc->GetUpdateMgr();
+
+        // The history as a list of (slot, bytes): what the ring should keep.
+        struct Kept {
+            int slot;
+            std::vector<std::uint8_t> bytes;
+        };
+        std::vector<Kept> history{{0, fresh()}};
+        std::size_t at = 0;   // the state shown
+        const auto checkKept = [&](int step) {
+            for (const Kept& kept : history) {
+                const ArchiveBytes held = ring->GetSlotBytes(kept.slot);
+                ASSERT_TRUE(std::equal(kept.bytes.begin(), kept.bytes.end(), held.begin(), held.end()))
+                    << "step " << step << ", slot " << kept.slot;
+            }
+        };
+        std::mt19937 random(c.seed);
+        const auto anyList = [&]() -> std::vector<CItem*>* {
+            CLandmassItem& base = *vars->m_landmasses.front();
+            std::vector<std::vector<CItem*>*> filled;
+            for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+                if (!base.lists[k].empty())
+                    filled.push_back(&base.lists[k]);
+            return filled.empty() ? nullptr : filled[random() % filled.size()];
+        };
+        const auto edit = [&]() -> bool {   // true: one item moved, nothing else
+            std::vector<CItem*>* list = anyList();
+            const int what = list == nullptr ? 4 + int(random() % 2) : int(random() % 6);
+            switch (what) {
+            case 0: {
+                CItem* item = (*list)[random() % list->size()];
+                Gdiplus::Matrix move;
+                move.Translate(float(int(random() % 9) - 4), random() % 5 == 0 ? 2.0e7f : 1.0f);
+                item->Transform(&move, true, false, false);
+                return true;
+            }
+            case 1: {
+                const std::size_t i = random() % list->size();
+                delete (*list)[i];
+                list->erase(list->begin() + long(i));
+                return false;
+            }
+            case 2: {
+                CItem* copy = (*list)[random() % list->size()]->Clone();
+                copy->SetItemID(CItem::GetNewUniqueID());
+                list->insert(list->begin() + long(random() % (list->size() + 1)), copy);
+                return false;
+            }
+            case 3:
+                (*list)[random() % list->size()]->SetName(wxString('x', random() % 40));
+                return false;
+            case 4:
+                vars->m_landmasses.front()->SetName(wxString('m', random() % 12));
+                return false;
+            default:   // nothing changed at all
+                return false;
+            }
+        };
+        for (int step = 0; step < 40; ++step) {
+            const unsigned op = random() % 20;
+            if (op < 3) {
+                const bool could = ring->CanUndo();
+                doc->DocVarsUndo();
+                if (could) {
+                    --at;
+                } else {
+                    ASSERT_EQ(at, 0u);
+                }
+                ASSERT_EQ(fresh(), history[at].bytes) << "undo at step " << step;
+            } else if (op < 5) {
+                const bool could = ring->CanRedo();
+                doc->DocVarsRedo();
+                if (could)
+                    ++at;
+                ASSERT_EQ(fresh(), history[at].bytes) << "redo at step " << step;
+            } else if (op < 6 && at + 1 == history.size() && at > 0) {
+                edit();
+                doc->DocVarsUpdateCurrent(Gdiplus::RectF(0, 0, 1, 1));
+                history[at].bytes = fresh();
+            } else {
+                const std::size_t before = history[at].bytes.size();
+                const bool moved = edit();
+                const std::vector<std::uint8_t> bytes = fresh();
+                const int from = history[at].slot;
+                const bool same = bytes == history[at].bytes;
+                doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
+                history.resize(at + 1);   // the steps that could have been redone are gone
+                const int slot = (from + 1) % c.depth;
+                history.push_back({slot, bytes});
+                if (history.size() > std::size_t(c.depth))
+                    history.erase(history.begin());
+                at = history.size() - 1;
+                const std::size_t blocks = (bytes.size() + CUpdateMgr::kBlockBytes - 1) / CUpdateMgr::kBlockBytes;
+                if (same) {
+                    EXPECT_EQ(ring->GetSharedBlockCount(slot, from), blocks) << "step " << step;
+                } else if (moved && bytes.size() == before && blocks > 4) {
+                    EXPECT_GE(ring->GetSharedBlockCount(slot, from), blocks - 2) << "step " << step;
+                }
+            }
+            checkKept(step);
+        }
+        // all the way back and forward again
+        while (ring->CanUndo()) {
+            doc->DocVarsUndo();
+            --at;
+            ASSERT_EQ(fresh(), history[at].bytes) << "final undo to " << at;
+        }
+        EXPECT_EQ(at, 0u);
+        while (ring->CanRedo()) {
+            doc->DocVarsRedo();
+            ++at;
+            ASSERT_EQ(fresh(), history[at].bytes) << "final redo to " << at;
+        }
+        EXPECT_EQ(at, history.size() - 1);
+    }
 }
 
 // A child forked as the auto-save writer forks has none of the helper threads: it stores the

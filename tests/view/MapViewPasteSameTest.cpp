@@ -289,9 +289,8 @@ struct PasteSame : MapViewFixture {
         const std::vector<std::uint8_t> bytes = MapBytes();
         const CUpdateMgr* undo = doc->GetUpdateMgr();
         out.steps = undo->CanUndo() ? 1 : 0;
-        if (const ArchiveBytes* slot = undo->GetSlotBuffer(out.steps))
-            out.snapshotMatches =
-                slot->size() >= bytes.size() && std::equal(bytes.begin(), bytes.end(), slot->begin());
+        const ArchiveBytes slot = undo->GetSlotBytes(out.steps);
+        out.snapshotMatches = std::equal(bytes.begin(), bytes.end(), slot.begin(), slot.end());
         out.bytes = Canonical(bytes);
         out.step = doc->DocVarsGetPointer()->GetUndoRedoParams();
         out.selected = view->GetVectorSelectedIDs();

@@ -486,6 +486,8 @@ void CFeatureItem::DrawSelectionBox(Graphics* graphics, PointEditPointType kind,
 
 void CFeatureItem::SetAppData(const CAppData& data)
 {
+    if (SameAppData(data, appData))
+        return;
     if (data.GetTool() != appData.GetTool()) {
         selectedSegment = featureType == FEATURE_TYPE_SINGLE ? selectedSegment : -1;
         WriteAppData() = data;

@@ -259,6 +259,8 @@ void CLabelItem::SetToolSettings(CToolSettings* settings)
 
 void CLabelItem::SetAppData(const CAppData& data)
 {
+    if (SameAppData(data, appData))
+        return;
     if (data.m_nToolSubType != appData.m_nToolSubType) {
         RefreshSelectionBox(labelType == LABEL_TYPE_PATH ? GetPenWidth() : 1.0);
         if (labelType == LABEL_TYPE_PATH)

@@ -2,6 +2,8 @@
 #include "items/core/Item.h"
 
 #include <atomic>
+#include <cstring>
+#include <type_traits>
 
 #include "geometry/Angles.h"
 #include "properties/ItemProperties.h"
@@ -42,6 +44,20 @@ void NoteItemMade()
 std::uint64_t CItem::GetAppDataWrites()
 {
     return appDataWrites.load(std::memory_order_relaxed);
+}
+
+bool CItem::SameAppData(const CAppData& a, const CAppData& b)
+{
+    // A plain record of numbers, flags and enumerations: equal bytes are an equal copy. Bytes
+    // that differ where the fields are equal (a negative zero) only cost a write that changes
+    // nothing.
+    static_assert(std::is_trivially_copyable_v<CAppData>);
+    CAppData x, y;
+    std::memset(static_cast<void*>(&x), 0, sizeof(CAppData));
+    std::memset(static_cast<void*>(&y), 0, sizeof(CAppData));
+    x = a;
+    y = b;
+    return std::memcmp(static_cast<const void*>(&x), static_cast<const void*>(&y), sizeof(CAppData)) == 0;
 }
 
 CAppData& CItem::WriteAppData()

@@ -77,6 +77,10 @@ void CItem::ApplyTheme(CTheme* theme)
 
 void CItem::SetAppData(const CAppData& data)
 {
+    // A copy the item already holds: nothing to refresh, nothing written (a move hands each
+    // selected item its landmass's copy, which it mostly holds already).
+    if (SameAppData(data, appData))
+        return;
     if (data.m_nToolSubType != appData.m_nToolSubType) {
         RecomputeBoundingBox();
         selectedSegment = -1;

@@ -121,25 +121,6 @@ namespace {
 // The parents that the hand-down running on this thread reached among its children.
 thread_local std::vector<CParentItem*>* nestedSink = nullptr;
 
-// The copy with its padding bytes zero, so that equal fields compare equal bytewise.
-void Normalise(const CAppData& from, CAppData& to)
-{
-    std::memset(static_cast<void*>(&to), 0, sizeof(CAppData));
-    to = from;
-}
-
-bool SameAppData(const CAppData& a, const CAppData& b)
-{
-    // A plain record of numbers, flags and enumerations: equal bytes are an equal copy. Bytes
-    // that differ where the fields are equal (a negative zero) only cost a hand-down that
-    // changes nothing.
-    static_assert(std::is_trivially_copyable_v<CAppData>);
-    CAppData x, y;
-    Normalise(a, x);
-    Normalise(b, y);
-    return std::memcmp(static_cast<const void*>(&x), static_cast<const void*>(&y), sizeof(CAppData)) == 0;
-}
-
 } // namespace
 
 bool CParentItem::ChildrenHoldHanded(const CAppData& data)
@@ -168,7 +149,10 @@ void CParentItem::SetAppData(const CAppData& data)
         RecomputeBoundingBox();
         selectedSegment = -1;
     }
-    WriteAppData() = data;
+    // A copy it holds already is not written again (a write is counted, and would make every
+    // parent's next hand-down visit all its children).
+    if (!SameAppData(data, appData))
+        WriteAppData() = data;
     // Every paint hands the view's data down to all children. When they all still hold what the
     // last hand-down gave them and that equals the data, handing it again changes nothing (their
     // box refresh runs only on a change of tool), so a big map's children are not visited.

@@ -112,7 +112,7 @@ void Change(Map& map, std::mt19937& random, CAppData& data, std::vector<CItem*>&
 {
     std::vector<CItem*>& pools = map.rooms[random() % map.rooms.size()]->lists.at(ITEM_POOL);
     std::vector<CItem*>& doors = map.top.lists.at(ITEM_DOOR_WINDOW);
-    switch (random() % 12) {
+    switch (random() % 13) {
     case 0:  // nothing at all: the next paint finds everything as it was
         break;
     case 1:  // a new item
@@ -165,6 +165,16 @@ void Change(Map& map, std::mt19937& random, CAppData& data, std::vector<CItem*>&
         break;
     case 9:  // a room given a context of its own (its children with it)
         map.rooms[random() % map.rooms.size()]->SetAppData(Context(random));
+        break;
+    case 11:  // a move hands each selected item the copy it mostly holds already
+        if (!pools.empty()) {
+            CItem* item = random() % 3 == 0 ? static_cast<CItem*>(map.rooms[random() % map.rooms.size()])
+                                            : pools[random() % pools.size()];
+            CAppData same = item->appData;
+            if (random() % 2 == 0)
+                same.m_bDragging = !same.m_bDragging;   // and now and then one that differs
+            item->SetAppData(same);
+        }
         break;
     case 10:  // an item replaced in its place by a new one, most likely made where the old one was
         if (!pools.empty()) {
@@ -241,10 +251,28 @@ TEST(ParentHandDown, AQuietRepaintVisitsNoChildButAChangeReachesThemAll)
     EXPECT_EQ(handedTotal(), first);
     EXPECT_FALSE(map.top.appData.m_bDragging);
 
+    // An item handed the copy it holds (the arrow move does so) writes nothing: the next paint
+    // still visits no child. One handed a different copy makes the next paint reach them all.
+    CItem* pool = map.rooms[1]->lists.at(ITEM_POOL)[2];
+    const std::uint64_t writes = CItem::GetAppDataWrites();
+    pool->SetAppData(CAppData(pool->appData));
+    map.rooms[0]->SetAppData(CAppData(map.rooms[0]->appData));
+    EXPECT_EQ(CItem::GetAppDataWrites(), writes);
+    map.top.SetAppData(data);
+    EXPECT_EQ(handedTotal(), first + 1);
+    CAppData dragging = data;
+    dragging.m_bDragging = true;
+    pool->SetAppData(dragging);
+    EXPECT_TRUE(pool->appData.m_bDragging);
+    map.top.SetAppData(data);
+    EXPECT_FALSE(pool->appData.m_bDragging);
+    const int afterChange = handedTotal();
+    EXPECT_EQ(afterChange, 2 * first + 2);
+
     // One changed field reaches every child again, those of the rooms too.
     data.m_ptMouse = PointF(5, 6);
     map.top.SetAppData(data);
-    EXPECT_EQ(handedTotal(), 2 * first);
+    EXPECT_EQ(handedTotal(), afterChange + first);
     for (CItem* item : all)
         EXPECT_EQ(item->appData.m_ptMouse.X, 5.0f);
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Splitting a loop over count elements into chunks run at the same time: for work on big buffers
+// bound by memory (copies, comparisons), where one thread cannot use all of the memory's speed.
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Calls run(begin, end) over chunks of perChunk elements that together cover 0 .. count once
+// each. This thread takes chunks one after another and so do up to maxThreads - 1 threads started
+// for the purpose, each as soon as it gets to run: on a busy machine a thread that has not started
+// yet holds nothing up, as this thread takes the chunks left. Returns once every chunk has been
+// run. run must touch only what belongs to its own chunk and must not throw.
+template <class Run>
+void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t maxThreads, const Run& run)
+{
+    perChunk = std::max<std::size_t>(perChunk, 1);
+    const std::size_t chunks = (count + perChunk - 1) / perChunk;
+    if (chunks == 0)
+        return;
+    struct Shared {
+        std::atomic<std::size_t> next{0};
+        std::size_t chunks = 0, perChunk = 0, count = 0;
+        const Run* run = nullptr;   // used only for a chunk claimed, so never once all are done
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;   // under the mutex
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->chunks = chunks;
+    shared->perChunk = perChunk;
+    shared->count = count;
+    shared->run = &run;
+    const auto work = [](Shared& s) {
+        for (;;) {
+            const std::size_t i = s.next.fetch_add(1);
+            if (i >= s.chunks)
+                return;
+            (*s.run)(i * s.perChunk, std::min(s.count, (i + 1) * s.perChunk));
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (++s.done == s.chunks)
+                s.finished.notify_all();
+        }
+    };
+    const std::size_t threads = std::min(chunks, std::max<std::size_t>(maxThreads, 1));
+    for (std::size_t t = 1; t < threads; ++t) {
+        try {
+            std::thread([shared, work] { work(*shared); }).detach();
+        } catch (const std::exception&) {
+            break;   // no more threads: the chunks are taken here
+        }
+    }
+    work(*shared);
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    shared->finished.wait(lock, [&] { return shared->done == shared->chunks; });
+}
