@@ -177,25 +177,25 @@ bool PolylineFigureHolds(CUtilities& u, const PathArrays& arrays, size_t start, 
     const size_t count = end - start;
     if (count < 2)
         return false;
-    // A closed figure also has the edge from its last point back to its start.
-    const bool closed = (arrays.types[end - 1] & PathPointTypeCloseSubpath) != 0;
-    std::vector<PointF> closedPoints;
-    const PointF* points = first;
-    size_t n = count;
-    if (closed) {
-        closedPoints.assign(first, first + count);
-        closedPoints.push_back(*first);
-        points = closedPoints.data();
-        n = closedPoints.size();
-    }
     double squared = 0;
-    const int chord = NearestChord(u, points, int(n), point, &squared);
-    const PointF& a = points[size_t(chord)];
-    const PointF& b = points[size_t(chord) + 1];
-    const double t = FootParameter(a, b, point);
+    const int chord = NearestChord(u, first, int(count), point, &squared);
+    const PointF* a = first + chord;
+    const PointF* b = a + 1;
+    // A closed figure also has the edge from its last point back to its start, after the others
+    // (the first of equally near chords is kept).
+    if ((arrays.types[end - 1] & PathPointTypeCloseSubpath) != 0) {
+        const PointF* last = first + (count - 1);
+        const double d = u.GetSquareDistancePointToLine(*last, *first, point);
+        if (d < squared) {
+            squared = d;
+            a = last;
+            b = first;
+        }
+    }
+    const double t = FootParameter(*a, *b, point);
     if (t >= 0 && t <= 1)
         return std::sqrt(squared) <= 0.5 * tolerance;
-    return Distance(t < 0 ? a : b, point) <= tolerance;
+    return Distance(t < 0 ? *a : *b, point) <= tolerance;
 }
 
 } // namespace
@@ -207,7 +207,11 @@ bool CUtilities::PathOutlineContainsPoint(GraphicsPath* path, const PointF& poin
     // Most outlines tested are polylines (perimeters, flattened outlines): read once, they are
     // tested in place, without the copies of the path and of each figure the library's
     // iterator and flattening make.
-    PathArrays arrays;
+    // The arrays kept from call to call: hit tests run this for many items in turn.
+    thread_local PathArrays arrays;
+    arrays.points.clear();
+    arrays.types.clear();
+    arrays.figures.clear();
     ReadPathArrays(path, arrays);
     if (!IsPlainPolylines(arrays))
         return PathOutlineContainsPointPlain(path, point, tolerance);
