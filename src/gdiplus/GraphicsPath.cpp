@@ -637,9 +637,19 @@ BOOL GraphicsPath::IsVisible(const PointF& point, const Graphics* g) const
 BOOL GraphicsPath::IsVisible(REAL x, REAL y, const Graphics* /*g*/) const
 {
     constexpr REAL flatness = 0.05f;
-    // Kept from call to call on each thread: hit tests ask many paths in turn.
+    // Kept from call to call on each thread: hit tests ask many paths in turn. What a very long
+    // path made them hold is given back.
     thread_local std::vector<PointF> points;
     thread_local std::vector<BYTE> types;
+    struct GiveBackLong {
+        ~GiveBackLong()
+        {
+            if (points.capacity() > 65536) {
+                points = {};
+                types = {};
+            }
+        }
+    } giveBack;
     // A path without curves flattens to itself: its points are read as they stand, without the
     // flattened copy.
     INT count = 0;

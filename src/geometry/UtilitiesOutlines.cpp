@@ -207,8 +207,16 @@ bool CUtilities::PathOutlineContainsPoint(GraphicsPath* path, const PointF& poin
     // Most outlines tested are polylines (perimeters, flattened outlines): read once, they are
     // tested in place, without the copies of the path and of each figure the library's
     // iterator and flattening make.
-    // The arrays kept from call to call: hit tests run this for many items in turn.
+    // The arrays kept from call to call on each thread: hit tests run this for many items in
+    // turn. What a very long path made them hold is given back.
     thread_local PathArrays arrays;
+    struct GiveBackLong {
+        ~GiveBackLong()
+        {
+            if (arrays.points.capacity() > 65536)
+                arrays = PathArrays();
+        }
+    } giveBack;
     arrays.points.clear();
     arrays.types.clear();
     arrays.figures.clear();
