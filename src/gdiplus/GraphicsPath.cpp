@@ -637,20 +637,43 @@ BOOL GraphicsPath::IsVisible(const PointF& point, const Graphics* g) const
 BOOL GraphicsPath::IsVisible(REAL x, REAL y, const Graphics* /*g*/) const
 {
     constexpr REAL flatness = 0.05f;
-    GpPath* flat = nullptr;
-    Status status = GdipClonePath(nativePath, &flat);
-    if (status == Ok)
-        status = GdipFlattenPath(flat, nullptr, flatness);
+    // Kept from call to call on each thread: hit tests ask many paths in turn. What a very long
+    // path made them hold is given back.
+    thread_local std::vector<PointF> points;
+    thread_local std::vector<BYTE> types;
+    struct GiveBackLong {
+        ~GiveBackLong()
+        {
+            if (points.capacity() > 65536) {
+                points = {};
+                types = {};
+            }
+        }
+    } giveBack;
+    // A path without curves flattens to itself: its points are read as they stand, without the
+    // flattened copy.
     INT count = 0;
-    if (status == Ok)
-        status = GdipGetPointCount(flat, &count);
-    std::vector<PointF> points(size_t(std::max(count, 0)));
-    std::vector<BYTE> types(points.size());
-    if (status == Ok && count > 0) {
-        status = GdipGetPathPoints(flat, points.data(), count);
+    Status status = GdipGetPointCount(nativePath, &count);
+    types.resize(size_t(std::max(count, 0)));
+    if (status == Ok && count > 0)
+        status = GdipGetPathTypes(nativePath, types.data(), count);
+    const bool curves = std::any_of(types.begin(), types.end(), [](BYTE type) {
+        return (type & PathPointTypePathTypeMask) == PathPointTypeBezier;
+    });
+    GpPath* flat = nullptr;
+    if (status == Ok && curves) {
+        status = GdipClonePath(nativePath, &flat);
         if (status == Ok)
+            status = GdipFlattenPath(flat, nullptr, flatness);
+        if (status == Ok)
+            status = GdipGetPointCount(flat, &count);
+        types.resize(size_t(std::max(count, 0)));
+        if (status == Ok && count > 0)
             status = GdipGetPathTypes(flat, types.data(), count);
     }
+    points.resize(types.size());
+    if (status == Ok && count > 0)
+        status = GdipGetPathPoints(flat != nullptr ? flat : nativePath, points.data(), count);
     FillMode mode = FillModeAlternate;
     if (status == Ok)
         status = GdipGetPathFillMode(nativePath, &mode);

@@ -182,6 +182,9 @@ public:
 
     // True when the point lies on the outline of any figure of the path.
     bool PathOutlineContainsPoint(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point, double tolerance);
+    // The same, always through a copy of each figure, flattened (the form the first answers as,
+    // reading a path of polylines in place).
+    bool PathOutlineContainsPointPlain(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point, double tolerance);
     // The same test for the path taken as one polyline; without copyFirst the path itself is
     // flattened.
     bool PathOutlineContainsPointSubPath(Gdiplus::GraphicsPath* path, const Gdiplus::PointF& point,

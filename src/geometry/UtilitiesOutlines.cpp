@@ -123,7 +123,115 @@ bool Contains(const PointF* first, const PointF* last, const PointF& p)
 
 } // namespace
 
+namespace {
+
+// InWidenedBounds for the bounds of the points [first, last): their least and greatest
+// coordinates, as the library measures a path without curves.
+bool InWidenedPointBounds(const PointF* first, const PointF* last, const PointF& point, double tolerance)
+{
+    REAL minX = first->X, maxX = first->X, minY = first->Y, maxY = first->Y;
+    for (const PointF* p = first + 1; p != last; ++p) {
+        minX = std::min(minX, p->X);
+        maxX = std::max(maxX, p->X);
+        minY = std::min(minY, p->Y);
+        maxY = std::max(maxY, p->Y);
+    }
+    const RectF bounds(minX, minY, maxX - minX, maxY - minY);
+    const REAL t = REAL(tolerance);
+    const RectF widened(bounds.X - t, bounds.Y - t, bounds.Width + 2 * t, bounds.Height + 2 * t);
+    return !(point.X < widened.X || point.X >= widened.GetRight() || point.Y < widened.Y ||
+             point.Y >= widened.GetBottom());
+}
+
+// Whether the path read is polylines only, each figure beginning with a plain start and closed,
+// if at all, at its last point, every coordinate finite: the form whose figures the library
+// neither flattens nor re-splits, so that the outline test can read them as they stand.
+bool IsPlainPolylines(const PathArrays& arrays)
+{
+    if (arrays.points.empty() || arrays.figures.empty() || arrays.figures.back().second != arrays.types.size())
+        return false;
+    for (const PointF& p : arrays.points)
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return false;
+    for (const auto& [start, end] : arrays.figures) {
+        if (arrays.types[start] != PathPointTypeStart)
+            return false;
+        for (size_t i = start; i < end; ++i) {
+            const BYTE type = arrays.types[i];
+            if (IsBezierType(type) || (i > start && Kind(type) != PathPointTypeLine))
+                return false;
+            if ((type & PathPointTypeCloseSubpath) != 0 && i + 1 != end)
+                return false;
+        }
+    }
+    return true;
+}
+
+// PathOutlineContainsPointSubPath for one figure [start, end) of plain polylines, read in place.
+bool PolylineFigureHolds(CUtilities& u, const PathArrays& arrays, size_t start, size_t end, const PointF& point,
+                         double tolerance)
+{
+    const PointF* first = arrays.points.data() + start;
+    if (!InWidenedPointBounds(first, arrays.points.data() + end, point, tolerance))
+        return false;
+    const size_t count = end - start;
+    if (count < 2)
+        return false;
+    double squared = 0;
+    const int chord = NearestChord(u, first, int(count), point, &squared);
+    const PointF* a = first + chord;
+    const PointF* b = a + 1;
+    // A closed figure also has the edge from its last point back to its start, after the others
+    // (the first of equally near chords is kept).
+    if ((arrays.types[end - 1] & PathPointTypeCloseSubpath) != 0) {
+        const PointF* last = first + (count - 1);
+        const double d = u.GetSquareDistancePointToLine(*last, *first, point);
+        if (d < squared) {
+            squared = d;
+            a = last;
+            b = first;
+        }
+    }
+    const double t = FootParameter(*a, *b, point);
+    if (t >= 0 && t <= 1)
+        return std::sqrt(squared) <= 0.5 * tolerance;
+    return Distance(t < 0 ? *a : *b, point) <= tolerance;
+}
+
+} // namespace
+
 bool CUtilities::PathOutlineContainsPoint(GraphicsPath* path, const PointF& point, double tolerance)
+{
+    if (!path || !(tolerance >= 0))
+        return false;
+    // Most outlines tested are polylines (perimeters, flattened outlines): read once, they are
+    // tested in place, without the copies of the path and of each figure the library's
+    // iterator and flattening make.
+    // The arrays kept from call to call on each thread: hit tests run this for many items in
+    // turn. What a very long path made them hold is given back.
+    thread_local PathArrays arrays;
+    struct GiveBackLong {
+        ~GiveBackLong()
+        {
+            if (arrays.points.capacity() > 65536)
+                arrays = PathArrays();
+        }
+    } giveBack;
+    arrays.points.clear();
+    arrays.types.clear();
+    arrays.figures.clear();
+    ReadPathArrays(path, arrays);
+    if (!IsPlainPolylines(arrays))
+        return PathOutlineContainsPointPlain(path, point, tolerance);
+    if (!InWidenedPointBounds(arrays.points.data(), arrays.points.data() + arrays.points.size(), point, tolerance))
+        return false;
+    for (const auto& [start, end] : arrays.figures)
+        if (PolylineFigureHolds(*this, arrays, start, end, point, tolerance))
+            return true;
+    return false;
+}
+
+bool CUtilities::PathOutlineContainsPointPlain(GraphicsPath* path, const PointF& point, double tolerance)
 {
     if (!path || !(tolerance >= 0))
         return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 #include "WrapperTestSupport.h"
@@ -388,6 +389,65 @@ TEST(GraphicsPath, IsVisibleIsExactNearEdgesAtAnySize)
     EXPECT_TRUE(open.IsVisible(PointF(20, 20)));
     EXPECT_FALSE(open.IsVisible(PointF(80, 80)));
     EXPECT_FALSE(GraphicsPath().IsVisible(PointF(0, 0)));
+}
+
+// A path without curves is read as it stands, one with curves through a flattened copy: over
+// seeded polylines (open and closed figures, repeated and shared points, one-point figures,
+// huge coordinates, both fill modes) the library's flattening gives the same points and types
+// back, and the answers equal those of the same path with a far closed curve figure added
+// (which goes through the copy, and whose edges no probe's ray meets).
+TEST(GraphicsPath, IsVisibleReadsAPathWithoutCurvesAsItStands)
+{
+    std::mt19937 rng(7681);
+    std::uniform_real_distribution<float> at(-50.0f, 150.0f);
+    std::uniform_int_distribution<int> die(0, 9);
+    int inside = 0, outside = 0, held = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        const float scale = die(rng) == 0 ? 2.0e6f : 1.0f;
+        for (int f = 1 + die(rng) % 4; f > 0; --f) {
+            const int count = die(rng) == 0 ? 1 : 2 + die(rng);
+            for (int k = 0; k < count; ++k) {
+                PointF p(at(rng) * scale, at(rng) * scale);
+                if (!points.empty() && die(rng) == 0)
+                    p = points[rng() % points.size()];
+                points.push_back(p);
+                types.push_back(k == 0 ? BYTE(PathPointTypeStart) : BYTE(PathPointTypeLine));
+            }
+            if (die(rng) < 4)
+                types.back() |= PathPointTypeCloseSubpath;
+        }
+        const FillMode mode = die(rng) < 5 ? FillModeAlternate : FillModeWinding;
+        GraphicsPath lines(points.data(), types.data(), INT(points.size()), mode);
+        GraphicsPath flattened(points.data(), types.data(), INT(points.size()), mode);
+        flattened.Flatten(nullptr, 0.05f);
+        // (The library refuses some type runs, such as a closed one-point figure: an empty path.)
+        held += lines.GetPointCount() > 0;
+        ASSERT_EQ(TypesOf(flattened), TypesOf(lines));
+        const std::vector<PointF> flat = PointsOf(flattened), own = PointsOf(lines);
+        ASSERT_EQ(flat.size(), own.size());
+        for (size_t k = 0; k < flat.size(); ++k)
+            ASSERT_TRUE(flat[k].Equals(own[k])) << k;
+
+        GraphicsPath withCurve(points.data(), types.data(), INT(points.size()), mode);
+        withCurve.StartFigure();
+        withCurve.AddEllipse(RectF(0, 1.0e9f, 100, 100));
+        std::vector<PointF> probes = points;
+        for (size_t k = 0; k < points.size(); ++k)
+            probes.push_back(PointF(at(rng) * scale, points[k].Y));
+        for (int k = 0; k < 20; ++k)
+            probes.push_back(PointF(at(rng) * scale, at(rng) * scale));
+        for (const PointF& p : probes) {
+            const bool answer = lines.IsVisible(p) != FALSE;
+            ASSERT_EQ(answer, withCurve.IsVisible(p) != FALSE) << p.X << ", " << p.Y;
+            (answer ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_GT(outside, 1000);
+    EXPECT_GT(held, 200);
 }
 
 TEST(GraphicsPath, IsOutlineVisibleUsesThePenWidth)

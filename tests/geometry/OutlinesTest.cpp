@@ -6,9 +6,11 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "geometry/Utilities.h"
+#include "items/dungeon/paths/PathItem.h"
 #include "PathTestSupport.h"
 
 using namespace Gdiplus;
@@ -157,6 +159,115 @@ TEST(OutlinesContainsPoint, AnyFigureWithinTheToleranceAndTheBoundsFirst)
     curve.AddBezier(PointF(0, 0), PointF(0, 100), PointF(100, 100), PointF(100, 0));
     EXPECT_TRUE(u.PathOutlineContainsPoint(&curve, PointF(0, 0), 4));
     EXPECT_EQ(curve.GetPointCount(), 4);
+}
+
+namespace {
+
+// A seeded path for the outline comparison: one to four figures of polylines (open, closed by
+// the flag, closed by a repeated start), now and then a curve, single-point and zero-length
+// figures, repeated and shared points, huge coordinates; the types written directly, so that odd
+// type runs (a close flag inside a figure, a figure not begun by a start) occur too.
+std::unique_ptr<GraphicsPath> SeededOutline(std::mt19937& rng, std::vector<PointF>& near)
+{
+    std::uniform_int_distribution<int> die(0, 9);
+    std::uniform_real_distribution<float> at(-50.0f, 150.0f);
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    const int figures = 1 + die(rng) % 4;
+    const float scale = die(rng) == 0 ? 4.0e6f : 1.0f;
+    for (int f = 0; f < figures; ++f) {
+        const int count = die(rng) == 0 ? 1 : 2 + die(rng);
+        const size_t first = points.size();
+        for (int k = 0; k < count; ++k) {
+            PointF p(at(rng) * scale, at(rng) * scale);
+            if (k > 0 && die(rng) == 0)
+                p = points.back();  // a repeated point
+            if (!points.empty() && die(rng) == 0)
+                p = points[rng() % points.size()];  // shared with another figure
+            points.push_back(p);
+            types.push_back(k == 0 ? S : L);
+        }
+        const int ending = die(rng);
+        if (ending < 3)
+            types.back() = BYTE(types.back() | C);
+        else if (ending == 3 && count > 1) {
+            points.push_back(points[first]);
+            types.push_back(BYTE(L | C));
+        }
+        if (die(rng) == 0 && points.size() - first >= 2) {
+            // A curve piece in place of two lines.
+            types[types.size() - 1] = BYTE(B | (types.back() & C));
+            points.insert(points.end() - 1, PointF(at(rng) * scale, at(rng) * scale));
+            types.insert(types.end() - 1, B);
+            points.insert(points.end() - 1, PointF(at(rng) * scale, at(rng) * scale));
+            types.insert(types.end() - 1, B);
+        }
+    }
+    if (die(rng) == 0)
+        types[rng() % types.size()] ^= C;  // a close flag inside a figure, or one taken away
+    if (die(rng) == 0)
+        types[0] = L;  // the first figure not begun by a start
+    near = points;
+    return std::make_unique<GraphicsPath>(points.data(), types.data(), INT(points.size()));
+}
+
+} // namespace
+
+// Reading a path of polylines in place answers as the copies of each figure, flattened, do: over
+// seeded paths, points on, near, beside and far from the figures, at their bounds' edges, with
+// the tolerances hit tests use (and none, a negative and a NaN one). The perimeters of drawn
+// paths, the form hit tests meet most, are among the paths.
+TEST(OutlinesContainsPoint, PolylinesReadInPlaceAnswerAsTheFlattenedCopies)
+{
+    CUtilities u;
+    std::mt19937 rng(7677);
+    std::uniform_real_distribution<float> jitter(-6.0f, 6.0f);
+    const double tolerances[] = {5.0, 0.5, 20.0, 0.0, -1.0, std::nan("")};
+    int hits = 0, misses = 0, plain = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        std::vector<PointF> near;
+        std::unique_ptr<GraphicsPath> seeded = trial % 5 == 4 ? std::make_unique<GraphicsPath>() : SeededOutline(rng, near);
+        GraphicsPath& path = *seeded;
+        if (trial % 5 == 3) {
+            // The perimeter of a drawn path along the seeded points.
+            CPathItem drawn;
+            drawn.properties.m_size = 2 + trial % 9;
+            drawn.SetPolyline(near);
+            path.Reset();
+            drawn.GetPerimeterPath(&path, PERIMETER_OUTER);
+            const INT count = path.GetPointCount();
+            near.resize(size_t(std::max(count, 0)));
+            if (count > 0)
+                path.GetPathPoints(near.data(), count);
+        }
+        std::vector<PointF> probes = {PointF(0, 0), PointF(1.0e9f, -1.0e9f)};
+        for (const PointF& p : near) {
+            probes.push_back(p);
+            probes.push_back(PointF(p.X + jitter(rng), p.Y + jitter(rng)));
+        }
+        for (size_t k = 0; k + 1 < near.size(); ++k)
+            probes.push_back(PointF((near[k].X + near[k + 1].X) / 2 + jitter(rng), (near[k].Y + near[k + 1].Y) / 2));
+        RectF bounds;
+        path.GetBounds(&bounds);
+        for (REAL t : {0.0f, 5.0f})
+            for (const PointF& corner : {PointF(bounds.X - t, bounds.Y - t),
+                                         PointF(bounds.GetRight() + t, bounds.Y),
+                                         PointF(bounds.X, bounds.GetBottom() + t)})
+                probes.push_back(corner);
+        for (double tolerance : tolerances)
+            for (const PointF& p : probes) {
+                const bool fast = u.PathOutlineContainsPoint(&path, p, tolerance);
+                const bool slow = u.PathOutlineContainsPointPlain(&path, p, tolerance);
+                ASSERT_EQ(fast, slow) << "at (" << p.X << ", " << p.Y << "), tolerance " << tolerance;
+                (fast ? hits : misses) += 1;
+            }
+        // The path itself is left as it was.
+        plain += path.GetPointCount() == INT(near.size());
+    }
+    EXPECT_GT(hits, 2000);
+    EXPECT_GT(misses, 2000);
+    EXPECT_GT(plain, 300);
 }
 
 TEST(OutlinesComplex, RingShapedIsland)

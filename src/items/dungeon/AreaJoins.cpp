@@ -62,7 +62,10 @@ size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, Poin
     const size_t count = list.size();
     for (size_t i = from; i < count; ++i) {
         CItem* child = list[i];
-        if (typeid(*child) != typeid(Kind) || (selectionTests && child->CItem::IsSelected()))
+        // The class's own type record is nearly always the one met: its address is compared
+        // before the names are.
+        const std::type_info& type = typeid(*child);
+        if ((&type != &typeid(Kind) && type != typeid(Kind)) || (selectionTests && child->CItem::IsSelected()))
             return i;
         const RectF box = KindBounds(static_cast<Kind*>(child));
         if (InHalfOpen(box, a) || InHalfOpen(box, b))

@@ -150,11 +150,12 @@ protected:
 
     Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
     std::vector<int> segmentWidths;   // one per figure: the segments' (start) widths
-    std::vector<int> segmentEndWidths;  // streams only: the segments' end widths
 
 private:
     // The last grown box, keyed by the path's stamp and the growth (a turned item's unturned
-    // box is measured each time): every hit test asks for it.
+    // box is measured each time): every hit test asks for it. Declared beside the path and
+    // widths that the memo's check reads, so that a scan over many items' bounds reads few of
+    // each item's cache lines.
     struct GrownMemo {
         std::uint64_t stamp = 0;  // no path has stamp 0
         double grow = 0.0;
@@ -162,6 +163,10 @@ private:
     };
     GrownMemo grownMemo;
 
+protected:
+    std::vector<int> segmentEndWidths;  // streams only: the segments' end widths
+
+private:
     // GrownPathBounds measured (and remembered when the box is not turned back).
     Gdiplus::RectF MeasureGrownPathBounds(Gdiplus::GraphicsPath* path, bool unrotated, double grow);
 };

@@ -49,9 +49,10 @@ public:
     bool m_uniformSize = false;
     int m_size = 0;  // main bit 0x1
     CPropertySolidFill m_fill;
+    // The soft edge and outline side by side: the path's bounds read both on every hit test.
+    CPropertySoftEdge m_softEdge;
     CPropertyOutline m_outline;
     CPropertyTexture m_texture;
-    CPropertySoftEdge m_softEdge;
 
 private:
     // Values compared by == and IsOnlyNameDif alike (uniform size and name aside).

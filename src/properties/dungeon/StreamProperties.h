@@ -54,10 +54,11 @@ public:
 
     int m_size = 0;  // 0x1: start width
     int m_endSize = 0;  // 0x2: end width
+    // Beside the outline: the stream's bounds read both on every hit test.
+    CPropertySoftEdge m_softEdge;
     CPropertyOutline m_outline;  // the stream's edge
     CPropertySolidFill m_fill;  // the water
     CPropertyTexture m_texture;
-    CPropertySoftEdge m_softEdge;
     // Whether start and end widths are the same along all segments (no flag bit; set by the
     // stream item when it hands out its record).
     bool m_uniformSize = false;

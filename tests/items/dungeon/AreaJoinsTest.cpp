@@ -507,3 +507,213 @@ TEST(AreaJoins, TheBoundsFirstScanJoinsWhatThePlainScanJoins)
     EXPECT_GT(empty, 3);
     EXPECT_GT(spies, 5);
 }
+
+namespace {
+
+// One edit of the kind users make between two adds, through one of the places that change a
+// child's shape or the fields its bounds are measured from, in place: the arrow move, a node
+// dragged (the item path changed through its pointer), a turn or stretch, a whole-area undo to
+// an earlier snapshot, a paste of a copy, a record applied (size, outline, soft edge, stroke),
+// the record's fields or the widths written directly, the selection changed.
+enum class Edit { Move, Node, Turn, Undo, Paste, Record, Fields, Widths, Select, Count };
+
+void EditRecord(CItem* child, std::mt19937& rng, bool direct)
+{
+    std::uniform_int_distribution<int> size(1, 30);
+    auto edit = [&](auto& record) {
+        record.m_size = size(rng);
+        record.m_outline.SetShow(size(rng) % 2 == 0);
+        record.m_outline.SetSize(size(rng) / 3);
+    };
+    if (auto* path = dynamic_cast<CPathItem*>(child)) {
+        CPathProperties copy = path->properties;
+        CPathProperties& record = direct ? path->properties : copy;
+        edit(record);
+        record.m_softEdge.SetShow(size(rng) % 2 == 0);
+        record.m_softEdge.SetSpread(size(rng));
+        if (!direct)
+            path->SetProperties(&record);
+    } else if (auto* stream = dynamic_cast<CStreamItem*>(child)) {
+        CStreamProperties copy = stream->properties;
+        CStreamProperties& record = direct ? stream->properties : copy;
+        edit(record);
+        record.m_endSize = size(rng);
+        record.m_softEdge.SetShow(size(rng) % 2 == 0);
+        record.m_softEdge.SetSpread(size(rng));
+        if (!direct)
+            stream->SetProperties(&record);
+    } else if (auto* wall = dynamic_cast<CWallItem*>(child)) {
+        CWallProperties copy = wall->properties;
+        CWallProperties& record = direct ? wall->properties : copy;
+        edit(record);
+        record.m_stroke.SetShow(size(rng) % 2 == 0);
+        record.m_stroke.SetSize(size(rng));
+        if (!direct)
+            wall->SetProperties(&record);
+    }
+}
+
+// Applies the edit to a seeded child of the kind (undo: the area back to the bytes given).
+void ApplyEdit(CParentItem& area, ItemType kind, Edit edit, std::mt19937& rng, const std::vector<std::uint8_t>& undo)
+{
+    std::vector<CItem*>& list = *ListsOf(&area).AnyList(kind);
+    if (edit == Edit::Undo) {
+        area.selectedChildren.clear();
+        ASSERT_TRUE(areastore::LoadSnapshot(area, undo));
+        return;
+    }
+    if (list.empty())
+        return;
+    std::uniform_real_distribution<float> shift(-60.0f, 60.0f);
+    CItem* child = list[rng() % list.size()];
+    switch (edit) {
+    case Edit::Move: {
+        Matrix move;
+        move.Translate(shift(rng), shift(rng));
+        child->Transform(&move, false);
+        break;
+    }
+    case Edit::Node: {
+        GraphicsPath* path = child->GetItemPath();
+        const INT count = path->GetPointCount();
+        if (count < 2)
+            break;
+        std::vector<PointF> points(static_cast<size_t>(count));
+        std::vector<BYTE> types(static_cast<size_t>(count));
+        path->GetPathPoints(points.data(), count);
+        path->GetPathTypes(types.data(), count);
+        PointF& node = points[rng() % points.size()];
+        node = PointF(node.X + shift(rng), node.Y + shift(rng));
+        GraphicsPath moved(points.data(), types.data(), count);
+        path->Reset();
+        path->AddPath(&moved, FALSE);
+        break;
+    }
+    case Edit::Turn: {
+        const RectF box = child->GetBounds(false);
+        Matrix turn;
+        turn.RotateAt(shift(rng), PointF(box.X + box.Width / 2, box.Y + box.Height / 2));
+        turn.Scale(1.0f + shift(rng) / 100.0f, 1.0f, MatrixOrderAppend);
+        child->Transform(&turn, false);
+        break;
+    }
+    case Edit::Paste: {
+        CItem* copy = dungeonarea::NewChildCopy(child);
+        Matrix move;
+        move.Translate(shift(rng), shift(rng));
+        copy->Transform(&move, false);
+        list.push_back(copy);
+        break;
+    }
+    case Edit::Record: EditRecord(child, rng, false); break;
+    case Edit::Fields: EditRecord(child, rng, true); break;
+    case Edit::Widths: child->SetPathStartWidths({1 + static_cast<int>(rng() % 40)}); break;
+    case Edit::Select:
+        if (child->selected) {
+            child->selected = false;
+            area.selectedChildren.remove(child);
+        } else {
+            child->selected = true;
+            area.selectedChildren.push_back(child);
+        }
+        break;
+    default: break;
+    }
+}
+
+// Each child's undo snapshot, in list order.
+std::vector<std::vector<std::uint8_t>> ChildSnapshots(const std::vector<CItem*>& list)
+{
+    std::vector<std::vector<std::uint8_t>> bytes;
+    for (CItem* child : list)
+        bytes.push_back(areastore::Snapshot(*child));
+    return bytes;
+}
+
+// The positions of the area's selected children of the kind, in the order of its selection.
+std::vector<size_t> SelectedAt(CParentItem& area, ItemType kind)
+{
+    std::vector<size_t> at;
+    const std::vector<CItem*>& list = *ListsOf(&area).AnyList(kind);
+    for (CItem* child : area.selectedChildren)
+        at.push_back(static_cast<size_t>(std::find(list.begin(), list.end(), child) - list.begin()));
+    return at;
+}
+
+} // namespace
+
+// Children edited in place between adds: the bounds-first scan over the edited area joins what
+// the plain scan joins over fresh copies of its children (new paths: no box remembered from
+// before the edit). The new line is drawn onto the edited child, where a box
+// remembered from before the edit would pass it over.
+TEST(AreaJoins, TheBoundsFirstScanSeesEveryEditBetweenAdds)
+{
+    std::mt19937 rng(7604);
+    int joined = 0, kept = 0;
+    std::vector<int> edits(static_cast<size_t>(Edit::Count), 0);
+    for (int trial = 0; trial < 120; ++trial) {
+        const ItemType areaKind = AreaKinds()[static_cast<size_t>(trial) % AreaKinds().size()];
+        const ItemType kind = kJoinable[(trial / 3) % 3];
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        ScanCase c = SeededScanCase(rng, areaKind, kind);
+        SelectAt(*c.area, kind, c.selected);
+        const std::vector<std::uint8_t> start = areastore::Snapshot(*c.area);
+        // The remembered boxes made before the first edit.
+        for (CItem* child : *ListsOf(c.area.get()).AnyList(kind))
+            child->GetBounds(false);
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            const Edit edit = static_cast<Edit>(rng() % static_cast<unsigned>(Edit::Count));
+            ++edits[static_cast<size_t>(edit)];
+            ApplyEdit(*c.area, kind, edit, rng, start);
+            std::vector<CItem*>& list = *ListsOf(c.area.get()).AnyList(kind);
+
+            // The same children copied afresh, selected alike.
+            std::unique_ptr<CParentItem> fresh = Area(areaKind);
+            std::vector<CItem*>& freshList = *ListsOf(fresh.get()).AnyList(kind);
+            // A copy rebuilds its perimeters on first use; the child may not (a widths edit
+            // leaves them as they were): the copy is told the same.
+            for (CItem* child : list) {
+                freshList.push_back(child->Clone());
+                freshList.back()->geometryDirty = child->geometryDirty;
+            }
+            SelectAt(*fresh, kind, SelectedAt(*c.area, kind));
+            ASSERT_EQ(ChildSnapshots(freshList), ChildSnapshots(list));
+
+            // From a corner or an end of a child as it is now, to anywhere or another end.
+            std::uniform_real_distribution<float> at(0.0f, 500.0f);
+            PointF a(at(rng), at(rng)), b(at(rng), at(rng));
+            if (!freshList.empty()) {
+                CItem* some = freshList[rng() % freshList.size()];
+                const RectF box = some->GetBounds(false);
+                switch (rng() % 3) {
+                case 0: a = PointF(box.X, box.Y); break;
+                case 1: a = some->GetStartingPoint(); break;
+                default: a = some->GetLastPoint(); b = freshList[rng() % freshList.size()]->GetStartingPoint(); break;
+                }
+            }
+            std::unique_ptr<CItem> drawn = Drawn(kind, a, b);
+            std::unique_ptr<CItem> freshDrawn = Drawn(kind, a, b);
+            freshDrawn->SetItemID(drawn->GetItemID());
+
+            CRecordingServices fastPosts;
+            RectF fastDirty(-7, -7, 0, 0), plainDirty(-7, -7, 0, 0);
+            CItem* fast = dungeonarea::AddJoinableChild(*c.area, ListsOf(c.area.get()), kind, drawn.get(), c.data,
+                                                        &fastDirty, 2, 5, dungeonarea::JoinScan::BoundsFirst);
+            CRecordingServices plainPosts;
+            CItem* slow = dungeonarea::AddJoinableChild(*fresh, ListsOf(fresh.get()), kind, freshDrawn.get(), c.data,
+                                                        &plainDirty, 2, 5, dungeonarea::JoinScan::EveryChild);
+            ASSERT_EQ(fast == nullptr, slow == nullptr);
+            EXPECT_TRUE(fastDirty.Equals(plainDirty));
+            ASSERT_EQ(ChildSnapshots(list), ChildSnapshots(freshList));
+            EXPECT_EQ(c.area->selectedChildren.size(), fresh->selectedChildren.size());
+            EXPECT_EQ(fastPosts.deleted.size(), plainPosts.deleted.size());
+            joined += slow == nullptr;
+            kept += slow != nullptr;
+        }
+    }
+    EXPECT_GT(joined, 100);
+    EXPECT_GT(kept, 100);
+    for (int count : edits)
+        EXPECT_GT(count, 40);
+}
