@@ -82,7 +82,7 @@ void Draw(benchmark::State& state, bool outlineOnly)
     Bitmap canvas(kCanvas, kCanvas, PixelFormat32bppPARGB);
     Graphics graphics(&canvas);
     CCityWallItem::SetGraphicsQuality(&graphics, 1);
-    wall->appData.m_bDragging = outlineOnly;
+    wall->WriteAppData().m_bDragging = outlineOnly;
     for (auto _ : state) {
         graphics.Clear(Color(0));
         wall->Draw(&graphics, false, false, 1.0);
@@ -90,7 +90,7 @@ void Draw(benchmark::State& state, bool outlineOnly)
             wall->DrawChildren(&graphics, 1.0, ~0ULL, false, false);
         benchmark::ClobberMemory();
     }
-    wall->appData.m_bDragging = false;
+    wall->WriteAppData().m_bDragging = false;
 }
 
 void BM_BattlementedWallWithTowers(benchmark::State& state) { Draw(state, false); }
