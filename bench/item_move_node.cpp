@@ -39,7 +39,7 @@ public:
         path.CloseFigure();
         clickPath->AddLines(Nodes().data(), kNodes);
         clickPath->CloseFigure();
-        appData.m_nToolSubType = TOOL_POINTS_EDIT;
+        WriteAppData().m_nToolSubType = TOOL_POINTS_EDIT;
     }
     double GetPenWidth() override { return 3.0; }
 };
@@ -48,7 +48,7 @@ public:
 void MoveNode(benchmark::State& state, PointEditPointType mode)
 {
     COutlineItem item;
-    item.appData.m_pointEditSettings.PointDisplay = mode;
+    item.WriteAppData().m_pointEditSettings.PointDisplay = mode;
     const PointF node = Nodes()[kNodes / 2];
     const PointF moved(node.X + 7.0f, node.Y - 5.0f);
     bool out = true;

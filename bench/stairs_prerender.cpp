@@ -37,7 +37,7 @@ void StairsPreRender(benchmark::State& state)
 void StairsOutlineOnly(benchmark::State& state)
 {
     StairsScene scene(static_cast<int>(state.range(0)));
-    scene.stairs.appData.m_bDragging = true;
+    scene.stairs.WriteAppData().m_bDragging = true;
     for (auto _ : state)
         scene.stairs.PreRenderItem(false, wxString(), RectF());
 }
