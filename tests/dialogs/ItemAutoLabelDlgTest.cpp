@@ -106,9 +106,9 @@ void TypeIntoEntry(wxWindow* window, wxTextEntry* entry, const wxString& text)
     Pump(30);
     entry->SelectAll();
     if (text.empty())
-        wxUIActionSimulator().Char(WXK_DELETE);
+        TestInput().Char(WXK_DELETE);
     else
-        wxUIActionSimulator().Text(text.utf8_str());
+        TestInput().Text(text.utf8_str());
     PumpUntil([&] { return entry->GetValue() == text; });
     Pump(20);
 }

@@ -30,7 +30,7 @@ void TypeIntoCombo(wxComboSlider* combo, const wxString& text)
     ClickOn(field);
     PumpUntil([&] { return wxWindow::FindFocus() == field || wxWindow::FindFocus() == combo; });
     field->SelectAll();
-    wxUIActionSimulator().Text(text.utf8_str());
+    TestInput().Text(text.utf8_str());
     PumpUntil([&] { return combo->GetValue() == text; });
     Pump(20);
 }

@@ -1,8 +1,10 @@
 // Test entry of the dialogs folder: the dialogs need the toolkit (run under Xvfb) and GDI+, and
 // a private configuration.
 #include "../ToolkitTestMain.h"
+#include "../controls/SettledInput.h"
 
 int main(int argc, char** argv)
 {
+    ::testing::AddGlobalTestEnvironment(new TurnOffAnimations);
     return RunToolkitTests(argc, argv, true);
 }

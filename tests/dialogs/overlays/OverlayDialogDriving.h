@@ -19,7 +19,7 @@ inline void Type(wxComboSlider* field, const wxString& text)
         return focus == entry || focus == field;
     });
     entry->SelectAll();
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     if (text.empty())
         sim.Char(WXK_BACK);
     else

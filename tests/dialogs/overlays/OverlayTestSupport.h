@@ -38,7 +38,7 @@ inline void TypeIntoEntry(wxWindow* control, wxWindow* textPart, wxTextEntry* en
         return focus == control || focus == textPart;
     });
     entry->SelectAll();
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.Text(text.utf8_str());
     PumpUntil([&] { return entry->GetValue() == text; });
     Pump(20);
