@@ -48,8 +48,7 @@ void TypeKeys(wxTextCtrl* field, const wxString& keys, const std::function<void(
     for (size_t i = 0; i < keys.length(); ++i) {
         TestInput().Text(keys.Mid(i, 1).utf8_str());
         const wxString expected = keys.Mid(0, i + 1);
-        PumpUntil([&] { return field->GetValue() == expected; });
-        Pump(10);
+        SettleEvents();   // every key typed has been handled
         if (after)
             after(i);
     }

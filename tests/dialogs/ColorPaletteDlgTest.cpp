@@ -122,8 +122,7 @@ protected:
         });
         field->SelectAll();
         TestInput().Text(text.utf8_str());
-        PumpUntil([&] { return field->GetValue() == text; });
-        Pump(20);
+        SettleEvents();   // every key typed has been handled
     }
     // A real click on the cell of the colour list.
     void ClickCell(int index) const

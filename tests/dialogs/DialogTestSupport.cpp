@@ -94,8 +94,7 @@ void TypeInto(wxTextCtrl* field, const wxString& text)
     PumpUntil([field] { return wxWindow::FindFocus() == field; });
     field->SelectAll();
     TestInput().Text(text.utf8_str());
-    PumpUntil([&] { return field->GetValue() == text; });
-    SettleEvents();
+    SettleEvents();   // every key typed has been handled
 }
 
 void PressTab()

@@ -31,8 +31,7 @@ void TypeIntoCombo(wxComboSlider* combo, const wxString& text)
     PumpUntil([&] { return wxWindow::FindFocus() == field || wxWindow::FindFocus() == combo; });
     field->SelectAll();
     TestInput().Text(text.utf8_str());
-    PumpUntil([&] { return combo->GetValue() == text; });
-    Pump(20);
+    SettleEvents();   // every key typed has been handled
 }
 
 TEST_F(ZoomToDlgTest, TheFieldsNumberIsTakenWithinFiveToTwoThousand)

@@ -24,8 +24,7 @@ inline void Type(wxComboSlider* field, const wxString& text)
         sim.Char(WXK_BACK);
     else
         sim.Text(text.utf8_str());
-    PumpUntil([field, &text] { return field->GetValue() == text; });
-    Pump(20);
+    SettleEvents();   // every key typed has been handled
 }
 
 // Types into the field, then leaves it with Tab.

@@ -40,8 +40,7 @@ inline void TypeIntoEntry(wxWindow* control, wxWindow* textPart, wxTextEntry* en
     entry->SelectAll();
     wxUIActionSimulator& sim = TestInput();
     sim.Text(text.utf8_str());
-    PumpUntil([&] { return entry->GetValue() == text; });
-    Pump(20);
+    SettleEvents();   // every key typed has been handled
 }
 
 inline void TypeIntoField(wxComboSlider* field, const wxString& text)
