@@ -1,5 +1,7 @@
 // Test entry of the dialogs folder: the dialogs need the toolkit (run under Xvfb) and GDI+, and
 // a private configuration.
+// The toolkit's animations are off: the tests wait for input to be handled, not for a while
+// (controls/SettledInput.h).
 #include "../ToolkitTestMain.h"
 #include "../controls/SettledInput.h"
 
