@@ -132,7 +132,7 @@ TEST_F(ColorControlTest, DragFarRightGivesHueOneAndStoresTheClampedPoint)
 {
     EventCounter updates(m_frame, wxEVT_COLOR_UPDATED);
     m_control->SetColor(wxColour(0, 0, 255));
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     MovePointerTo(Screen(60, 100));
     sim.MouseDown();
     EXPECT_TRUE(PumpUntil([&] { return m_control->IsFieldDragging(); }));
@@ -160,7 +160,7 @@ TEST_F(ColorControlTest, PressOnThePointerRightOfTheBarStartsALightnessDrag)
 {
     m_control->SetColor(wxColour(255, 0, 0));   // lightness 0.5: pointer at y 100
     EventCounter updates(m_frame, wxEVT_COLOR_UPDATED);
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     MovePointerTo(Screen(287, 100));   // right of the bar (265..284), inside the pointer's rectangle
     sim.MouseDown();
     EXPECT_TRUE(PumpUntil([&] { return m_control->IsBarDragging(); }));

@@ -109,7 +109,7 @@ TEST_F(ComboSliderTest, RealDragOfTheShownSliderWritesItsValue)
     PumpEvents(100);
     // the thumb starts at the left end (value 0): drag it to the right end
     const wxRect slider = Slider()->GetScreenRect();
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     MovePointerTo(wxPoint(slider.x + 8, slider.y + slider.height / 2));
     sim.MouseDown();
     PumpEvents();
@@ -130,7 +130,7 @@ TEST_F(ComboSliderTest, RealDragOfTheShownSliderWritesItsValue)
 TEST_F(ComboSliderTest, TypedTextMovesTheSlider)
 {
     EventCounter texts(m_frame, wxEVT_TEXT);
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     ClickAndWait(m_combo->GetTextCtrl(), m_combo->GetTextCtrl()->GetScreenRect().GetPosition() + wxPoint(10, 8));
     const struct { const char* typed; int value; } cases[] = {{"17px", 17}, {"abc", 0}, {" 8", 8}};
     for (const auto& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(ComboSliderTest, DropHideSliderTogglesAndFocusesTheField)
 
 TEST_F(ComboSliderTest, DropButtonClickOpensThePopup)
 {
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     const wxRect rect = m_combo->GetScreenRect();
     MovePointerTo(wxPoint(rect.GetRight() - 6, rect.y + rect.height / 2));
     sim.MouseClick();
@@ -294,7 +294,7 @@ TEST_F(ComboSliderTest, ComboPopupCallsAndKeysWorkTheSlider)
     m_combo->HidePopup();
     EXPECT_FALSE(m_combo->GetSliderPopup()->IsShown());
 
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     ClickAndWait(m_combo->GetTextCtrl(), m_combo->GetTextCtrl()->GetScreenRect().GetPosition() + wxPoint(10, 8));
     sim.Char(WXK_DOWN, wxMOD_ALT);
     EXPECT_TRUE(PumpUntil([&] { return m_combo->IsSliderShown(); }));

@@ -240,7 +240,7 @@ TEST_F(CustomTreeCtrlTest, ShiftUpGrowsThenShrinksTheRun)
     m_tree->AddToSelectionList(m_b);  // as the layers window does on the toolkit's notice
     m_tree->SetFocus();
     Pump();
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.Char(WXK_UP, wxMOD_SHIFT);
     Pump(10);
     EXPECT_EQ(Ids({m_a, m_b}), m_tree->GetSelectionList());

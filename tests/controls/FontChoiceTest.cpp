@@ -156,7 +156,7 @@ TEST_F(FontChoiceTest, APickEndsTheEmptyLook)
     wxVListBoxComboPopup* popup = choice->GetVListBoxComboPopup();
     ASSERT_TRUE(popup && popup->IsShownOnScreen());
     const wxRect row = popup->GetItemRect(2);
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.MouseMove(popup->ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
     Pump(6);
     sim.MouseClick();

@@ -172,7 +172,7 @@ TEST_F(LineStyleComboTest, NoSelectionLeavesTheControlUnpaintedUntilAPick)
     ASSERT_TRUE(popup->IsShownOnScreen());
     SaveScreenshot(m_frame, wxFileName::GetTempDir() + "/vlt-line-style.png");
     const wxRect row = popup->GetItemRect(3);
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.MouseMove(popup->ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
     Pump(6);
     sim.MouseClick();

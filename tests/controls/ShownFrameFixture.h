@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include "SettledInput.h"
 
 class ShownFrameFixture : public ::testing::Test
 {
@@ -23,13 +24,16 @@ protected:
         m_frame->Show();
         m_frame->Raise();
         wxTheApp->SetTopWindow(m_frame);
-        Pump(30);
+        wxStopWatch shown;
+        while (!m_frame->IsShownOnScreen() && shown.Time() < 3000)
+            Pump(1);
+        SettleEvents();
     }
     void TearDown() override
     {
         wxTheApp->SetTopWindow(nullptr);
         m_frame->Destroy();
-        Pump(5);
+        SettleEvents();
         wxSetAssertHandler(m_previousAssert);
     }
 
@@ -46,14 +50,18 @@ protected:
     // A real click at a point of the window (client coordinates) with the modifier keys held.
     void Click(wxWindow* window, const wxPoint& point, int modifiers = wxMOD_NONE, int button = wxMOUSE_BTN_LEFT)
     {
-        wxUIActionSimulator sim;
-        sim.MouseMove(window->ClientToScreen(point));
-        Pump(4);
+        wxUIActionSimulator& sim = TestInput();
+        const wxPoint target = window->ClientToScreen(point);
+        sim.MouseMove(target);
+        wxStopWatch moved;
+        while (wxGetMousePosition() != target && moved.Time() < 3000)
+            Pump(1);
+        SettleEvents();
         PressModifiers(sim, modifiers, true);
         sim.MouseClick(button);
-        Pump(4);
+        SettleEvents();
         PressModifiers(sim, modifiers, false);
-        Pump(6);
+        SettleEvents();
     }
 
     // A screenshot of the window's area on the screen, saved as PNG for looking at it.
@@ -91,7 +99,7 @@ private:
                 sim.KeyDown(keys[i]);
             else
                 sim.KeyUp(keys[i]);
-            Pump(2);
+            SettleEvents();
         }
     }
 

@@ -66,7 +66,7 @@ protected:
                 return;
             }
             ++ticksUp;
-            wxUIActionSimulator keyboard;
+            wxUIActionSimulator& keyboard = TestInput();
             if (ticksUp == 3) {
                 for (int key : keys)
                     keyboard.Char(key);
@@ -76,7 +76,7 @@ protected:
             }
         });
         typing.Start(100);
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.MouseDown();
         PumpUntil([&] { return typed && m_button->GetDropDownState() != wxCONTROL_PRESSED; }, 5000);
         typing.Stop();

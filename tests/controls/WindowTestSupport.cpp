@@ -47,10 +47,9 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
 
 void MovePointerTo(const wxPoint& screenPoint)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(screenPoint);
+    TestInput().MouseMove(screenPoint);
     PumpUntil([&] { return wxGetMousePosition() == screenPoint; });
-    PumpEvents();
+    SettleEvents();
 }
 
 bool ClickAndWait(wxWindow* target, const wxPoint& screenPoint)
@@ -62,11 +61,11 @@ bool ClickAndWait(wxWindow* target, const wxPoint& screenPoint)
     };
     target->Bind(wxEVT_LEFT_UP, onRelease);
     MovePointerTo(screenPoint);
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.MouseClick();
     const bool arrived = PumpUntil([&] { return released; });
     target->Unbind(wxEVT_LEFT_UP, onRelease);
-    PumpEvents(40);
+    SettleEvents();
     return arrived;
 }
 
@@ -87,14 +86,15 @@ void ShownFrameTest::SetUp()
     m_frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(100, 100), wxSize(500, 400));
     m_frame->Show();
     m_frame->Raise();
-    PumpEvents(100);
+    PumpUntil([this] { return m_frame->IsShownOnScreen(); });
+    SettleEvents();
 }
 
 void ShownFrameTest::TearDown()
 {
     m_frame->Hide();
     m_frame->Destroy();
-    PumpEvents();
+    SettleEvents();
     wxSetAssertHandler(m_previousHandler);
 }
 

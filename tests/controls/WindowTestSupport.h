@@ -9,6 +9,7 @@
 #include <wx/modalhook.h>
 #include <ostream>
 #include <wx/colour.h>
+#include "SettledInput.h"
 
 // Lets the toolkit handle what is queued (pending events, X events) for about ms milliseconds.
 void PumpEvents(int ms = 30);

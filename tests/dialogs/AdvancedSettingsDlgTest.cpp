@@ -46,10 +46,9 @@ void TypeKeys(wxTextCtrl* field, const wxString& keys, const std::function<void(
     PumpUntil([&] { return wxWindow::FindFocus() == field || wxWindow::FindFocus() == field->GetParent(); });
     field->SelectAll();
     for (size_t i = 0; i < keys.length(); ++i) {
-        wxUIActionSimulator().Text(keys.Mid(i, 1).utf8_str());
+        TestInput().Text(keys.Mid(i, 1).utf8_str());
         const wxString expected = keys.Mid(0, i + 1);
-        PumpUntil([&] { return field->GetValue() == expected; });
-        Pump(10);
+        SettleEvents();   // every key typed has been handled
         if (after)
             after(i);
     }
@@ -255,7 +254,7 @@ TEST_F(AdvancedSettingsDlgTest, TheSpinButtonSetsATenthOfItsPositionWithinTheRan
         const wxSize size = spin->GetClientSize();
         const wxPoint up = size.x > size.y ? wxPoint(size.x * 3 / 4, size.y / 2) : wxPoint(size.x / 2, size.y / 4);
         const wxPoint target = spin->ClientToScreen(up);
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.MouseMove(target);
         PumpUntil([&] { return wxGetMousePosition() == target; });
         const int before = spin->GetValue();

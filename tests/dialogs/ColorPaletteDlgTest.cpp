@@ -121,16 +121,15 @@ protected:
             return focus == field || focus == Get(id);
         });
         field->SelectAll();
-        wxUIActionSimulator().Text(text.utf8_str());
-        PumpUntil([&] { return field->GetValue() == text; });
-        Pump(20);
+        TestInput().Text(text.utf8_str());
+        SettleEvents();   // every key typed has been handled
     }
     // A real click on the cell of the colour list.
     void ClickCell(int index) const
     {
         wxRect rect;
         ASSERT_TRUE(List()->GetItemRect(index, rect, wxLIST_RECT_ICON));
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         const wxPoint target = List()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
         sim.MouseMove(target);
         PumpUntil([&] { return wxGetMousePosition() == target; });
@@ -421,7 +420,7 @@ TEST_F(ColorPaletteDlgTest, TypingAppliesAtOnceAndLeavingAFieldChecksItsRange)
         // emptied: black at once, still empty after leaving it
         ClickOn(Field(Dlg::ID_HEX_COLOR));
         Field(Dlg::ID_HEX_COLOR)->SelectAll();
-        wxUIActionSimulator().Char(WXK_BACK);
+        TestInput().Char(WXK_BACK);
         PumpUntil([&] { return Text(Dlg::ID_HEX_COLOR).empty(); });
         EXPECT_EQ(dialog->GetNewColor(), 0xFF000000u);
         PressTab();

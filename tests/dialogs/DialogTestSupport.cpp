@@ -13,6 +13,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include "archive/GlobalFunctions.h"
+#include "controls/SettledInput.h"
 
 void Pump(int ms)
 {
@@ -68,7 +69,7 @@ int RunModal(wxDialog* dialog, const std::function<void()>& driver)
     watchdog.StartOnce(30000);
     dialog->CallAfter([dialog, driver] {
         PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
-        Pump(150);
+        SettleEvents();
         driver();
     });
     const int result = dialog->ShowModal();
@@ -79,12 +80,12 @@ int RunModal(wxDialog* dialog, const std::function<void()>& driver)
 void ClickOn(wxWindow* window)
 {
     const wxPoint target = window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.MouseMove(target);
     PumpUntil([&] { return wxGetMousePosition() == target; });
-    Pump(20);
+    SettleEvents();
     sim.MouseClick();
-    Pump(80);
+    SettleEvents();
 }
 
 void TypeInto(wxTextCtrl* field, const wxString& text)
@@ -92,17 +93,14 @@ void TypeInto(wxTextCtrl* field, const wxString& text)
     ClickOn(field);
     PumpUntil([field] { return wxWindow::FindFocus() == field; });
     field->SelectAll();
-    wxUIActionSimulator sim;
-    sim.Text(text.utf8_str());
-    PumpUntil([&] { return field->GetValue() == text; });
-    Pump(20);
+    TestInput().Text(text.utf8_str());
+    SettleEvents();   // every key typed has been handled
 }
 
 void PressTab()
 {
-    wxUIActionSimulator sim;
-    sim.Char(WXK_TAB);
-    Pump(80);
+    TestInput().Char(WXK_TAB);
+    SettleEvents();
 }
 
 void Choose(wxChoice* choice, int index)
@@ -113,7 +111,7 @@ void Choose(wxChoice* choice, int index)
     event.SetInt(index);
     event.SetString(choice->GetString(index));
     choice->GetEventHandler()->ProcessEvent(event);
-    Pump(20);
+    SettleEvents();
 }
 
 void MaybeScreenshot(const wxString& name)
@@ -165,6 +163,6 @@ void DialogTest::TearDown()
     SetDataPath(m_previousDataPath);
     SetApplicationPath(m_previousApplicationPath);
     wxFileName::Rmdir(m_dataFolder, wxPATH_RMDIR_RECURSIVE);
-    Pump(20);
+    SettleEvents();
     wxSetAssertHandler(m_previousHandler);
 }

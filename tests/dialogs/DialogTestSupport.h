@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
+#include "controls/SettledInput.h"
 
 class wxChoice;
 class wxDialog;

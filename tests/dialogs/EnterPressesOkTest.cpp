@@ -17,7 +17,7 @@ using EnterPressesOkTest = DialogTest;
 
 void PressEnter()
 {
-    wxUIActionSimulator().Char(WXK_RETURN);
+    TestInput().Char(WXK_RETURN);
 }
 
 TEST_F(EnterPressesOkTest, EnterInTheSizeFieldsMakesTheMapOrAppliesTheSetup)
@@ -79,7 +79,7 @@ TEST_F(EnterPressesOkTest, EnterOnTheStartupDialogMakesANewMap)
         wxWindow* logo = dialog.FindWindow(9000);
         ASSERT_NE(logo, nullptr);
         const wxPoint over = logo->GetScreenRect().GetPosition() + wxPoint(20, 20);
-        wxUIActionSimulator().MouseMove(over);
+        TestInput().MouseMove(over);
         PumpUntil([&] { return wxGetMousePosition() == over; });
         Pump(50);
         EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(9002)) << "New map has the focus";

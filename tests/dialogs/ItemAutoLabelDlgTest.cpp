@@ -103,14 +103,13 @@ void Click(wxCheckBox* box)
 void TypeIntoEntry(wxWindow* window, wxTextEntry* entry, const wxString& text)
 {
     window->SetFocus();
-    Pump(30);
+    SettleEvents();
     entry->SelectAll();
     if (text.empty())
-        wxUIActionSimulator().Char(WXK_DELETE);
+        TestInput().Char(WXK_DELETE);
     else
-        wxUIActionSimulator().Text(text.utf8_str());
-    PumpUntil([&] { return entry->GetValue() == text; });
-    Pump(20);
+        TestInput().Text(text.utf8_str());
+    SettleEvents();   // every key typed has been handled
 }
 
 TEST_F(ItemAutoLabelDlgTest, KindsShowTheirLabelPropertiesAndTheSizeList)

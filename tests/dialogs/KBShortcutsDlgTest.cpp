@@ -316,7 +316,7 @@ TEST_F(KBShortcutsDlgTest, ViewPdfOpensTheDocumentOnlyWhenItIsThere)
         ClickOn(dialog.FindWindow(CKBShortcutsDlg::ID_VIEWPDF));
         EXPECT_EQ(opened, (std::vector<wxString> {documents + "/VLT Shortcuts.pdf"}));
         EXPECT_TRUE(dialog.IsModal());
-        wxUIActionSimulator().Char(WXK_ESCAPE);
+        TestInput().Char(WXK_ESCAPE);
     });
     EXPECT_EQ(result, wxID_CANCEL) << "Escape ends the dialog";
 }

@@ -67,7 +67,7 @@ TEST_F(MetadataDlgTest, OkTakesEveryFieldAndCancelNone)
              wxTextCtrl* field = d.GetField(F::FIELD_LICENSE_URL);
              ClickOn(field);
              field->SelectAll();
-             wxUIActionSimulator().Char(WXK_DELETE);
+             TestInput().Char(WXK_DELETE);
              PumpUntil([&] { return field->IsEmpty(); });
              ClickOn(d.FindWindow(wxID_OK));
          },
@@ -81,7 +81,7 @@ TEST_F(MetadataDlgTest, OkTakesEveryFieldAndCancelNone)
         {"Escape",
          [&](CMetadataDlg& d) {
              typeAuthor(d);
-             wxUIActionSimulator().Char(WXK_ESCAPE);
+             TestInput().Char(WXK_ESCAPE);
              Pump(80);
          },
          wxID_CANCEL, [](CMetadataInfo&) {}},

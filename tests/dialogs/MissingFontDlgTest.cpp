@@ -73,7 +73,7 @@ TEST_F(MissingFontDlgTest, TheLastPickIsPreselectedAndOkTakesTheShownFont)
         {"Third Missing", nullptr, [&] { ClickOn(dialog.FindWindow(CMissingFontDlg::ID_OK)); }, wxID_OK,
          "Liberation Mono"},
         {"Fourth Missing", "Liberation Serif", [&] { dialog.Close(); }, wxID_CANCEL, "Liberation Serif"},
-        {"Fifth Missing", nullptr, [] { wxUIActionSimulator().Char(WXK_ESCAPE); }, wxID_CANCEL,
+        {"Fifth Missing", nullptr, [] { TestInput().Char(WXK_ESCAPE); }, wxID_CANCEL,
          "Liberation Serif"},
     };
     for (const Run& r : runs) {

@@ -33,7 +33,7 @@ void TypeAndOk(CNewThemeDlg& dialog, const wxString& name)
         // the field emptied as a user does: all of it selected, then deleted
         ClickOn(dialog.GetNameField());
         dialog.GetNameField()->SelectAll();
-        wxUIActionSimulator().Char(WXK_DELETE);
+        TestInput().Char(WXK_DELETE);
         PumpUntil([&] { return dialog.GetNameField()->IsEmpty(); });
     } else {
         TypeInto(dialog.GetNameField(), name);
@@ -79,7 +79,7 @@ TEST_F(NewThemeDlgTest, EachModeHasItsTitleAndLabelAndTheDefaultNameIsSelected)
     dialog.SetDialogMode(NEW_THEME_DLG_PALETTE);
     const int result = RunModal(&dialog, [&] {
         EXPECT_EQ(wxWindow::FindFocus(), dialog.GetNameField());
-        wxUIActionSimulator().Text("Moss");
+        TestInput().Text("Moss");
         PumpUntil([&] { return dialog.GetNameField()->GetValue() == "Moss"; });
         MaybeScreenshot("name-dialog-dark");
         ClickOn(dialog.FindWindow(wxID_OK));

@@ -21,7 +21,7 @@ void ClickArrow(wxSpinButton* spin, bool up)
     const wxPoint inside = size.x > size.y ? wxPoint(up ? size.x * 3 / 4 : size.x / 4, size.y / 2)
                                            : wxPoint(size.x / 2, up ? size.y / 4 : size.y * 3 / 4);
     const wxPoint target = spin->ClientToScreen(inside);
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.MouseMove(target);
     PumpUntil([&] { return wxGetMousePosition() == target; });
     Pump(20);
@@ -49,7 +49,7 @@ TEST_F(ReducePointsDlgTest, TypedRangesAreAcceptedOrReplacedByTheNearestBound)
             if (*c.typed == '\0') {
                 ClickOn(dialog.GetField());
                 dialog.GetField()->SelectAll();
-                wxUIActionSimulator().Char(WXK_DELETE);
+                TestInput().Char(WXK_DELETE);
                 PumpUntil([&] { return dialog.GetField()->IsEmpty(); });
             } else {
                 TypeInto(dialog.GetField(), c.typed);

@@ -12,7 +12,7 @@ using RenameDlgTest = DialogTest;
 
 void Backspace(int times)
 {
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     for (int i = 0; i < times; ++i)
         sim.Char(WXK_BACK);
     Pump(50);
@@ -35,7 +35,7 @@ TEST_F(RenameDlgTest, TheNameIsShownSelectedAndFollowsOnlyANonEmptyField)
          [](CRenameDlg& d) {
              ClickOn(d.GetTextField());
              d.GetTextField()->SelectAll();
-             wxUIActionSimulator().Char(WXK_DELETE);
+             TestInput().Char(WXK_DELETE);
              PumpUntil([&] { return d.GetTextField()->IsEmpty(); });
          },
          wxID_OK, wxID_OK, "Old Oak"},

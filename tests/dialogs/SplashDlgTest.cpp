@@ -120,7 +120,7 @@ TEST_F(SplashDlgTest, ClicksAndKeysLeaveTheSplashOpen)
 {
     CSplashDlg* splash = MakeSplash(Ground());
     splash->SetCurrentTask("Initializing UI...", "1.2.3");
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     const wxPoint middle = splash->GetScreenRect().GetPosition() + wxPoint(kWidth / 2, kHeight / 2);
     sim.MouseMove(middle);
     PumpUntil([&] { return wxGetMousePosition() == middle; });

@@ -37,7 +37,7 @@ wxSplitButton* OpenButton(wxDialog& dialog)
 void ChooseFromDropDown(wxSplitButton* button, const std::vector<int>& keys)
 {
     const wxPoint target = button->ClientToScreen(wxPoint(button->GetClientSize().x - 8, button->GetClientSize().y / 2));
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.MouseMove(target);
     PumpUntil([&] { return wxGetMousePosition() == target; });
     Pump(30);
@@ -50,7 +50,7 @@ void ChooseFromDropDown(wxSplitButton* button, const std::vector<int>& keys)
             return;
         }
         ++ticksUp;
-        wxUIActionSimulator keyboard;
+        wxUIActionSimulator& keyboard = TestInput();
         if (ticksUp == 3) {
             for (int key : keys)
                 keyboard.Char(key);
@@ -97,7 +97,7 @@ TEST_F(StartupDlgTest, EachActionButtonRecordsItsOptionAndEndsTheDialog)
             wxWindow* button = dialog.FindWindow(c.button);
             if (c.button == OPEN_MAP) {
                 // on the main part, away from the drop-down arrow
-                wxUIActionSimulator sim;
+                wxUIActionSimulator& sim = TestInput();
                 sim.MouseMove(button->ClientToScreen(wxPoint(20, button->GetClientSize().y / 2)));
                 Pump(50);
                 sim.MouseClick();
@@ -149,7 +149,7 @@ TEST_F(StartupDlgTest, CloseAndEscapeChooseNothing)
         const int result = RunModal(&dialog, [&] {
             ClickOn(dialog.FindWindow(SHOW_CHECK));
             if (escape) {
-                wxUIActionSimulator sim;
+                wxUIActionSimulator& sim = TestInput();
                 sim.Char(WXK_ESCAPE);
                 PumpUntil([&] { return !dialog.IsModal(); });
             } else {

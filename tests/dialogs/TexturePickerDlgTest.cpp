@@ -122,7 +122,7 @@ protected:
         // a second click on the same spot at once would be a double click
         if (target == m_lastClick && m_sinceClick.Time() < 800)
             Pump(800 - int(m_sinceClick.Time()));
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.MouseMove(target);
         PumpUntil([&] { return wxGetMousePosition() == target; });
         Pump(20);

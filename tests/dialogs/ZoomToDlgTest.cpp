@@ -30,9 +30,8 @@ void TypeIntoCombo(wxComboSlider* combo, const wxString& text)
     ClickOn(field);
     PumpUntil([&] { return wxWindow::FindFocus() == field || wxWindow::FindFocus() == combo; });
     field->SelectAll();
-    wxUIActionSimulator().Text(text.utf8_str());
-    PumpUntil([&] { return combo->GetValue() == text; });
-    Pump(20);
+    TestInput().Text(text.utf8_str());
+    SettleEvents();   // every key typed has been handled
 }
 
 TEST_F(ZoomToDlgTest, TheFieldsNumberIsTakenWithinFiveToTwoThousand)

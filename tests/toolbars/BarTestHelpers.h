@@ -60,7 +60,7 @@ protected:
     void TypeInto(wxWindow* field, const wxString& text)
     {
         Click(field, wxPoint(12, field->GetClientSize().y / 2));
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.Char('a', wxMOD_CONTROL);
         Pump(3);
         if (text.empty())

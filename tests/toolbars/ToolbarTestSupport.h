@@ -125,6 +125,11 @@ protected:
         m_mainFrame.reset();
     }
 
+    // Lets queued events (input, paints, posted events) run: waits until all that has been handled
+    // rather than for a number of rounds. The bars start no timer a test waits for (the transform
+    // bar's send timer is fired by hand), so nothing here needs time to pass.
+    static void Pump(int = 0) { SettleEvents(); }
+
     // Places the bar at the top left of the frame's panel and shows it laid out.
     void Place(wxWindow* bar)
     {

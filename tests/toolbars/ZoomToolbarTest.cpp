@@ -29,7 +29,7 @@ protected:
     void Type(const wxString& text, bool enter)
     {
         Click(Combo(), wxPoint(20, Combo()->GetClientSize().y / 2));
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.Char('a', wxMOD_CONTROL);
         Pump(3);
         sim.Text(text.utf8_str());

@@ -45,7 +45,7 @@ protected:
     void Drag(wxPoint from, wxPoint to)
     {
         MovePointerTo(Screen(from.x, from.y));
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.MouseDown();
         PumpEvents(40);
         for (int i = 1; i <= 4; ++i) {

@@ -125,7 +125,7 @@ TEST_F(ArtManagerTest, TheListShowsPictureFilesInCharacterCodeOrder)
         }
         // Ctrl+A selects every row
         dialog.GetTree()->SetFocus();
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.Char('a', wxMOD_CONTROL);
         PumpUntil([&] { return dialog.GetFileList()->GetSelectedItemCount() == 5; });
         EXPECT_EQ(dialog.GetFileList()->GetSelectedItemCount(), 5);

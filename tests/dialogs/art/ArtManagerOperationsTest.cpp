@@ -183,7 +183,7 @@ TEST_F(ArtManagerTest, FilesMovedWithYesForAllReplaceTheirNamesakes)
         ClickNode(dialog, {"Features", "Dungeon", "Doors"});
         ClickRow(dialog, 0);
         dialog.GetTree()->SetFocus();
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.Char('a', wxMOD_CONTROL);
         PumpUntil([&] { return dialog.GetFileList()->GetSelectedItemCount() == 3; });
         ArtDialogs answers;

@@ -242,7 +242,7 @@ protected:
     {
         wxRect rect;
         ASSERT_TRUE(dialog.GetFileList()->GetItemRect(row, rect, wxLIST_RECT_LABEL));
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         if (ctrl)
             sim.KeyDown(WXK_CONTROL);
         ClickAt(dialog.GetFileList(), rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
@@ -253,7 +253,7 @@ protected:
     static void ClickAt(wxWindow* window, const wxPoint& client)
     {
         const wxPoint target = window->ClientToScreen(client);
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.MouseMove(target);
         PumpUntil([&] { return wxGetMousePosition() == target; });
         Pump(20);
@@ -294,7 +294,7 @@ protected:
         edit->SetValue(text);
         edit->SetFocus();
         PumpUntil([edit] { return wxWindow::FindFocus() == edit; });
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.Char(WXK_RETURN);
         Pump(60);
     }

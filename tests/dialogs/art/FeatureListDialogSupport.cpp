@@ -87,7 +87,7 @@ std::vector<long> SelectedRows(wxListCtrl* list)
 
 void ClickRows(wxListCtrl* list, const std::vector<long>& rows)
 {
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     bool first = true;
     for (long row : rows) {
         list->EnsureVisible(row);
@@ -119,7 +119,7 @@ void Search(CFeatureBrowserDlg& dialog, const wxString& text)
     if (text.empty()) {
         ClickOn(dialog.m_searchTextCtrl);
         dialog.m_searchTextCtrl->SelectAll();
-        wxUIActionSimulator().Char(WXK_DELETE);
+        TestInput().Char(WXK_DELETE);
         PumpUntil([&] { return dialog.m_searchTextCtrl->IsEmpty(); });
     } else {
         TypeInto(dialog.m_searchTextCtrl, text);

@@ -18,7 +18,7 @@ void TypeAndOk(CNewListDlg& dialog, const wxString& name)
     if (name.empty()) {
         ClickOn(dialog.GetNameField());
         dialog.GetNameField()->SelectAll();
-        wxUIActionSimulator().Char(WXK_DELETE);
+        TestInput().Char(WXK_DELETE);
         PumpUntil([&] { return dialog.GetNameField()->IsEmpty(); });
     } else {
         TypeInto(dialog.GetNameField(), name);

@@ -105,7 +105,7 @@ protected:
         // a second click on the same spot at once would be a double click
         if (target == m_lastClick)
             Pump(800);
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.MouseMove(target);
         PumpUntil([&] { return wxGetMousePosition() == target; });
         Pump(20);

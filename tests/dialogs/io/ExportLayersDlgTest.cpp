@@ -17,7 +17,7 @@ protected:
     }
     wxCheckBox* Box(int id) { return dynamic_cast<wxCheckBox*>(m_dialog->FindWindow(id)); }
     // A real click on the box (the toolkit toggles it and raises the event).
-    void Click(int id) { ClickOn(Box(id)); Pump(); }
+    void Click(int id) { ClickOn(Box(id)); SettleEvents(); }
 
     std::unique_ptr<CExportLayersDlg> m_dialog;
 };

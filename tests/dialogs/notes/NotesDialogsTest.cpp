@@ -224,7 +224,7 @@ TEST_F(NotesEditDlgTest, StylesBegunWithoutASelectionEndInTheOrderBegun)
         Toggle(dialog, 9009);   // Italic on
         Toggle(dialog, 9008);   // Bold off: ends the italic, begun last
         dialog.Editor()->SetFocus();
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         sim.Text("ab");
         PumpUntil([&] { return dialog.Editor()->GetValue() == "ab"; });
         dialog.Editor()->GetStyle(0, typed);
@@ -337,7 +337,7 @@ TEST_F(NotesListDlgTest, ButtonsFollowTheNotesAndTheSelection)
         ClickOn(dialog.ButtonById(9002));   // answered No
         EXPECT_EQ(dialog.GetNumberOfNotes(), 2);
         EXPECT_FALSE(dialog.GetNotesChange());
-        wxUIActionSimulator sim;
+        wxUIActionSimulator& sim = TestInput();
         list->SetFocus();
         sim.Char(WXK_ESCAPE);
     });

@@ -19,13 +19,12 @@ inline void Type(wxComboSlider* field, const wxString& text)
         return focus == entry || focus == field;
     });
     entry->SelectAll();
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     if (text.empty())
         sim.Char(WXK_BACK);
     else
         sim.Text(text.utf8_str());
-    PumpUntil([field, &text] { return field->GetValue() == text; });
-    Pump(20);
+    SettleEvents();   // every key typed has been handled
 }
 
 // Types into the field, then leaves it with Tab.

@@ -38,10 +38,9 @@ inline void TypeIntoEntry(wxWindow* control, wxWindow* textPart, wxTextEntry* en
         return focus == control || focus == textPart;
     });
     entry->SelectAll();
-    wxUIActionSimulator sim;
+    wxUIActionSimulator& sim = TestInput();
     sim.Text(text.utf8_str());
-    PumpUntil([&] { return entry->GetValue() == text; });
-    Pump(20);
+    SettleEvents();   // every key typed has been handled
 }
 
 inline void TypeIntoField(wxComboSlider* field, const wxString& text)
