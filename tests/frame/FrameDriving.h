@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -79,6 +80,34 @@ inline void Settle(int milliseconds = 2000)
         wxYield();
     } while ((wxTheApp->HasPendingEvents() || wxTheApp->Pending() || wxTheApp->ProcessIdle()) &&
              wxGetLocalTimeMillis() < end);
+}
+
+// Counts the mouse events of one type that reach the program's windows while it exists.
+class SeenMouseEvents : public wxEventFilter
+{
+public:
+    explicit SeenMouseEvents(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
+    ~SeenMouseEvents() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == m_type)
+            ++count;
+        return Event_Skip;
+    }
+    int count = 0;
+
+private:
+    wxEventType m_type;
+};
+
+// Clicks the left button where the pointer is, as a user does, and waits until the program has
+// received the release and handled what that queued.
+inline void LeftClickAndSettle()
+{
+    SeenMouseEvents releases(wxEVT_LEFT_UP);
+    wxUIActionSimulator().MouseClick();
+    PumpUntil([&] { return releases.count > 0; }, 2000);
+    Settle();
 }
 
 // Puts the path into the shown file dialog and accepts it with Return, as a user who typed it.

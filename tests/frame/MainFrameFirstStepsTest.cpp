@@ -61,8 +61,7 @@ void MovePointer(const wxPoint& screen)
 void ClickAt(const wxPoint& screen)
 {
     MovePointer(screen);
-    wxUIActionSimulator().MouseClick();
-    PumpFor(150);
+    LeftClickAndSettle();
 }
 
 // The frame large enough for the map to show, the floating tool window off the map.
