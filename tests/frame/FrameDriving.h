@@ -100,6 +100,19 @@ private:
     wxEventType m_type;
 };
 
+// Moves the pointer to the screen point and waits until the program has received the move (when
+// the pointer was elsewhere) and handled what that queued.
+inline void MovePointerAndSettle(const wxPoint& screen)
+{
+    if (wxGetMousePosition() != screen) {
+        SeenMouseEvents moves(wxEVT_MOTION);
+        SeenMouseEvents entries(wxEVT_ENTER_WINDOW);
+        wxUIActionSimulator().MouseMove(screen);
+        PumpUntil([&] { return wxGetMousePosition() == screen && moves.count + entries.count > 0; }, 2000);
+    }
+    Settle();
+}
+
 // Clicks the left button where the pointer is, as a user does, and waits until the program has
 // received the release and handled what that queued.
 inline void LeftClickAndSettle()

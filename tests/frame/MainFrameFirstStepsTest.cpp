@@ -52,10 +52,7 @@ PointF ShownAt(CVLTView* view, PointF point)
 
 void MovePointer(const wxPoint& screen)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
-    PumpFor(40);
+    MovePointerAndSettle(screen);
 }
 
 void ClickAt(const wxPoint& screen)
