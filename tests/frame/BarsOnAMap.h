@@ -13,15 +13,16 @@ namespace barsonamap {
 
 inline void MoveTo(const wxPoint& screen)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
-    PumpFor(40);
+    MovePointerAndSettle(screen);
 }
 
 inline void ClickScreen(const wxPoint& screen, int button = wxMOUSE_BTN_LEFT)
 {
     MoveTo(screen);
+    if (button == wxMOUSE_BTN_LEFT) {
+        LeftClickAndSettle();
+        return;
+    }
     wxUIActionSimulator().MouseClick(button);
     PumpFor(150);
 }

@@ -2,10 +2,12 @@
 // Driving the main frame with open maps: a frame on the application's document manager, modal
 // dialogs answered or driven through the modal-dialog hook, and the new-map dialog filled in as
 // a user does.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -64,6 +66,61 @@ inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000
     while (!done() && wxGetLocalTimeMillis() < end)
         PumpFor(10);
     return done();
+}
+
+// Handles what is queued (the toolkit's events, posted events, idle work) until nothing more is,
+// as a fixed pump does, without waiting for what no queue holds yet (timers, other threads).
+inline void Settle(int milliseconds = 2000)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    do {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxYield();
+    } while ((wxTheApp->HasPendingEvents() || wxTheApp->Pending() || wxTheApp->ProcessIdle()) &&
+             wxGetLocalTimeMillis() < end);
+}
+
+// Counts the mouse events of one type that reach the program's windows while it exists.
+class SeenMouseEvents : public wxEventFilter
+{
+public:
+    explicit SeenMouseEvents(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
+    ~SeenMouseEvents() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == m_type)
+            ++count;
+        return Event_Skip;
+    }
+    int count = 0;
+
+private:
+    wxEventType m_type;
+};
+
+// Moves the pointer to the screen point and waits until the program has received the move (when
+// the pointer was elsewhere) and handled what that queued.
+inline void MovePointerAndSettle(const wxPoint& screen)
+{
+    if (wxGetMousePosition() != screen) {
+        SeenMouseEvents moves(wxEVT_MOTION);
+        SeenMouseEvents entries(wxEVT_ENTER_WINDOW);
+        wxUIActionSimulator().MouseMove(screen);
+        PumpUntil([&] { return wxGetMousePosition() == screen && moves.count + entries.count > 0; }, 2000);
+    }
+    Settle();
+}
+
+// Clicks the left button where the pointer is, as a user does, and waits until the program has
+// received the release and handled what that queued.
+inline void LeftClickAndSettle()
+{
+    SeenMouseEvents releases(wxEVT_LEFT_UP);
+    wxUIActionSimulator().MouseClick();
+    PumpUntil([&] { return releases.count > 0; }, 2000);
+    Settle();
 }
 
 // Puts the path into the shown file dialog and accepts it with Return, as a user who typed it.
@@ -135,7 +192,7 @@ inline void FillNewMapDialog(wxDialog* dialog, int width, int height)
 {
     dialog->CallAfter([dialog, width, height] {
         PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
-        PumpFor(100);
+        Settle();
         auto* widthText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9002));
         auto* heightText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9004));
         wxWindow* ok = dialog->FindWindow(9031);
@@ -149,13 +206,16 @@ inline void FillNewMapDialog(wxDialog* dialog, int width, int height)
         const wxPoint target = ok->ClientToScreen(wxPoint(ok->GetClientSize().x / 2, ok->GetClientSize().y / 2));
         wxUIActionSimulator sim;
         // from elsewhere, so that the button sees the pointer enter
-        sim.MouseMove(target + wxPoint(0, 200));
-        PumpFor(30);
+        const wxSize screen = wxGetDisplaySize();
+        const wxPoint away(target.x, std::min(target.y + 200, screen.y - 1));
+        sim.MouseMove(away);
+        PumpUntil([&] { return wxGetMousePosition() == away; }, 2000);
+        Settle();
         sim.MouseMove(target);
         PumpUntil([&] { return wxGetMousePosition() == target; }, 2000);
-        PumpFor(20);
+        Settle();
         sim.MouseClick();
-        PumpFor(100);
+        PumpUntil([dialog] { return !dialog->IsModal(); }, 2000);
         if (dialog->IsModal()) {
             ADD_FAILURE() << "the click on OK did not end the dialog";
             dialog->EndModal(wxID_CANCEL);
@@ -182,7 +242,7 @@ protected:
     {
         if (wxDocManager* manager = wxDocManager::GetDocumentManager())
             manager->CloseDocuments(true);
-        PumpFor(50);
+        Settle();
         wxTheApp->SetTopWindow(nullptr);
         FrameFixture::TearDown();
     }
@@ -219,7 +279,7 @@ protected:
             auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
             return manager->GetDocumentsVector().size() > before && view != nullptr && view->IsInitialized();
         });
-        PumpFor(100);
+        Settle();
         if (manager->GetDocumentsVector().size() == before)
             return nullptr;
         return dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());

@@ -52,17 +52,13 @@ PointF ShownAt(CVLTView* view, PointF point)
 
 void MovePointer(const wxPoint& screen)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
-    PumpFor(40);
+    MovePointerAndSettle(screen);
 }
 
 void ClickAt(const wxPoint& screen)
 {
     MovePointer(screen);
-    wxUIActionSimulator().MouseClick();
-    PumpFor(150);
+    LeftClickAndSettle();
 }
 
 // The frame large enough for the map to show, the floating tool window off the map.

@@ -51,7 +51,7 @@ void ChooseTool(CMainFrameWx* frame, ToolType type, ToolSubType tool)
     event.SetExtraLong(type);
     frame->GetEventHandler()->ProcessEvent(event);
     frame->GetAuiManager().Update();
-    PumpFor(30);
+    Settle();
 }
 
 // Every shown control of the window, its own children's included, lies inside the visible part of

@@ -112,8 +112,12 @@ protected:
         escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
         if (button == wxMOUSE_BTN_RIGHT)
             escape.StartOnce(400);
-        sim.MouseClick(button);
-        PumpFor(button == wxMOUSE_BTN_RIGHT ? 500 : 80);
+        if (button == wxMOUSE_BTN_RIGHT) {
+            sim.MouseClick(button);
+            PumpFor(500);
+        } else {
+            LeftClickAndSettle();
+        }
         escape.Stop();
     }
     // Clicks the points with the tool and finishes with a right click on the last one.

@@ -1,7 +1,9 @@
 // Reading the screen back from the X server, through a connection of the tests' own: the root
 // window's image includes every window on it. The display is shared with other test processes,
 // so the reader also tells whether a window of another process lies over a rectangle.
+#include <gtk/gtk.h>
 #include <wx/image.h>
+#include <wx/window.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -86,6 +88,19 @@ bool IsCoveredByOthers(const wxRect& rect)
     if (children != nullptr)
         XFree(children);
     return covered;
+}
+
+bool IsMappedByServer(wxWindow* topLevel)
+{
+    auto* widget = static_cast<GtkWidget*>(topLevel->GetHandle());
+    GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    return window != nullptr && (gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN) == 0;
+}
+
+void SyncToolkitDisplay()
+{
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_display_sync(display);
 }
 
 } // namespace viewtest

@@ -37,6 +37,11 @@ namespace viewtest {
 // process lies over it (ScreenPixels.cpp).
 wxImage ReadScreen(const wxRect& rect);
 bool IsCoveredByOthers(const wxRect& rect);
+// Whether the server has mapped the top-level window (its notice has been handled), and a round
+// trip on the toolkit's own connection: the server has done what the toolkit asked of it and the
+// events that followed are queued.
+bool IsMappedByServer(wxWindow* topLevel);
+void SyncToolkitDisplay();
 
 
 // Lets pending events and paints run.
@@ -121,7 +126,16 @@ struct MapViewFixture : ::testing::Test {
         window->SetSize(frame->GetClientSize());
         frame->Show();
         frame->Raise();
-        Pump(150);
+        // the frame on the screen and the window at its size, its first paint done
+        const wxLongLong end = wxGetLocalTimeMillis() + 3000;
+        while (!IsMappedByServer(frame) && wxGetLocalTimeMillis() < end) {
+            Pump();
+            wxMilliSleep(2);
+        }
+        SyncToolkitDisplay();
+        Pump();
+        window->Update();
+        Pump();
         view->OnUpdate(nullptr, nullptr);
         Pump();
     }
