@@ -4,10 +4,12 @@
 // clicks and typing into the shown panel, the panel's debounce timer fired by hand, and every
 // "UWM_PROPERTIES_CHANGE" the frame receives recorded with a copy of its record.
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/config.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -50,10 +52,13 @@ protected:
     void SetUp() override
     {
         MapFrameFixture::SetUp();
+        // on the screen whole, also where no window manager places it: the size of a user's last
+        // session, so that the frame opens at it (resized once shown, every tool bar lays out and
+        // paints again)
+        StoreFrameGeometry(wxRect(0, 0, 1600, 1050));
         frame = MakeMapFrame();
-        // on the screen whole, also where no window manager places it
         frame->SetSize(wxRect(0, 0, 1600, 1050));
-        doc = NewBlankMap(frame, 800, 600);
+        doc = NewBlankMapByCommand(frame, 800, 600);
         ASSERT_NE(doc, nullptr);
         view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
         ASSERT_NE(view, nullptr);
@@ -69,7 +74,7 @@ protected:
         pane.BestSize(420, -1).MinSize(420, -1);
         frame->GetAuiManager().Update();
         pane.MinSize(-1, -1);
-        PumpFor(50);
+        PumpQueued();
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             SentChange change;
@@ -89,6 +94,64 @@ protected:
     {
         GetVltApp()->SetMainFrameForTesting(nullptr);
         MapFrameFixture::TearDown();
+    }
+
+    // The frame's geometry as a previous session stored it: the frame opens at it.
+    static void StoreFrameGeometry(const wxRect& rect)
+    {
+        wxConfigBase* config = wxConfigBase::Get();
+        config->SetPath("/Persistent_Options/Window/VLTMainFrame");
+        for (const auto& [key, value] : {std::pair<const char*, long> {"x", rect.x}, {"y", rect.y},
+                                         {"w", rect.width}, {"h", rect.height}, {"Maximized", 0}, {"Iconized", 0}})
+            config->Write(key, value);
+        config->SetPath("/");
+    }
+
+    // A blank map made by the frame's new-map command as after a user typed the size into the
+    // new-map dialog and pressed OK; the dialog is answered without being shown (its own tests
+    // drive it shown). As OK does, the name is the one the dialog proposes.
+    CVizOdirazaDoc* NewBlankMapByCommand(CMainFrameWx* frame, int width, int height, long untitled = 1)
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            auto* newMap = dynamic_cast<CNewMapDlg*>(dialog);
+            if (newMap == nullptr)
+                return int(wxID_OK);
+            // what showing the dialog runs first: its lists, proposed name, sizes and theme
+            newMap->InitDialog();
+            auto* nameText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9000));
+            auto* widthText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9002));
+            auto* heightText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9004));
+            if (nameText == nullptr || widthText == nullptr || heightText == nullptr) {
+                ADD_FAILURE() << "the new-map dialog lacks its name or size fields";
+                return int(wxID_CANCEL);
+            }
+            widthText->SetValue(wxString::Format("%d", width));
+            heightText->SetValue(wxString::Format("%d", height));
+            newMap->SetMapName(nameText->GetValue());
+            return int(wxID_OK);
+        });
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        const std::size_t before = manager->GetDocumentsVector().size();
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(0);
+        event.SetExtraLong(untitled);
+        frame->GetEventHandler()->ProcessEvent(event);
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        if (manager->GetDocumentsVector().size() == before || view == nullptr || !view->IsInitialized())
+            return nullptr;
+        // what the new view posted (its start, the layers) handled
+        PumpQueued();
+        return dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+    }
+
+    // Handles what is queued, the toolkit's events and the posted ones, until a round leaves
+    // nothing (the first round always runs).
+    static void PumpQueued(int milliseconds = 2000)
+    {
+        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+        do
+            wxYield();
+        while ((wxTheApp->Pending() || wxTheApp->HasPendingEvents()) && wxGetLocalTimeMillis() < end);
     }
 
     // A memberwise copy (flag words included) of the records these panels send.
