@@ -95,7 +95,7 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
+        AwaitShownPanel();
         for (int id : {ID_FILL, ID_TEXTURE})
             if (Section(id)->IsCollapsed())
                 Section(id)->Collapse(false);

@@ -103,7 +103,7 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
+        AwaitShownPanel();
         ASSERT_EQ(properties->GetShownPanel(), panel);
         OpenSections();
     }

@@ -138,7 +138,7 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
+        AwaitShownPanel();
         for (int id : {ID_FONT, ID_BORDER, ID_TEXTURE, ID_FILL})
             if (Section(id)->IsCollapsed())
                 Section(id)->Collapse(false);

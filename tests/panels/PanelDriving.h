@@ -229,7 +229,17 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
+        AwaitShownPanel();
+    }
+    // After the frame handled a selection: the record's panel on the screen, and what showing it
+    // queued handled.
+    void AwaitShownPanel()
+    {
+        PumpUntil([&] {
+            wxWindow* shown = properties->GetShownPanel();
+            return shown != nullptr && shown->IsShownOnScreen();
+        }, 1000);
+        PumpQueued();
     }
 
     // Scrolls the properties window, as a user does, until the area of the window (client
@@ -246,11 +256,11 @@ protected:
         if (unitY <= 0)
             return;
         properties->Scroll(-1, std::max(0, startY + (wanted.y - view.y - 40) / unitY));
-        PumpFor(50);
         // the window has moved once its screen place is in view (later under load)
         PumpUntil([&] {
             return view.Contains(wxRect(window->ClientToScreen(area.GetPosition()), area.GetSize()));
         }, 1000);
+        PumpQueued();
     }
     void Reveal(wxWindow* window) { Reveal(window, wxRect(wxPoint(0, 0), window->GetClientSize())); }
 
@@ -268,12 +278,18 @@ protected:
     void ClickHeaderBox(wxCollapsibleSleak* section)
     {
         const wxRect box = section->GetCheckboxRect();
-        const int before = section->GetCheckState();
+        // under load the click arrives late: wait for its release to reach the section, then for
+        // what the section queued (its report, which a refusal answers by putting the box back)
+        bool released = false;
+        auto onRelease = [&released](wxMouseEvent& event) {
+            released = true;
+            event.Skip();
+        };
+        section->Bind(wxEVT_LEFT_UP, onRelease);
         ClickAt(section, wxPoint(box.x + box.width / 2, box.y + box.height / 2));
-        // under load the click arrives late: wait for the box to change (a refused click puts it
-        // back, and then the wait only runs out)
-        PumpUntil([&] { return section->GetCheckState() != before; }, 400);
-        PumpFor(30);
+        PumpUntil([&] { return released || !section->IsEnabled(); }, 2000);
+        section->Unbind(wxEVT_LEFT_UP, onRelease);
+        PumpQueued();
     }
     // Clicks into the field, selects its text and types over it key by key.
     void TypeInto(wxWindow* field, const wxString& text)
