@@ -84,7 +84,7 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(50);
+        PumpQueued();
         ASSERT_EQ(properties->GetShownPanel(), panel);
         for (int id : {ID_TEXTURE, ID_IMAGE, ID_FILL})
             if (Section(id)->IsCollapsed())
@@ -111,7 +111,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void PickColour(int id, const wxColour& colour)
     {
@@ -119,7 +119,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     // The file chosen in the picker, as its dialog reports it.
     void PickFile(const wxString& path)
@@ -127,7 +127,7 @@ protected:
         Picker()->SetPath(path);
         wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, Picker(), ID_FILE_PICKER, path);
         Picker()->GetEventHandler()->ProcessEvent(chosen);
-        PumpFor(30);
+        PumpQueued();
     }
     static void Write(const wxString& path, const char* text)
     {

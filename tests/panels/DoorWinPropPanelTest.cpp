@@ -116,7 +116,7 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(entry);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     void ClickBox(int id)
     {
@@ -127,7 +127,7 @@ protected:
     {
         if (panel->GetCore().GetTimer().IsRunning())
             panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const D& Sent() const { return records.back(); }
 
@@ -526,7 +526,7 @@ TEST_F(DoorWinPanelTest, EachControlsEventSendsAsItsHandlerDoes)
         }
         if (row.type != wxEVT_COLOURPICKER_CHANGED)
             control->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
         EXPECT_TRUE(panel->m_properties != before || panel->m_properties.m_flags != before.m_flags)
             << "the record changed";
         if (row.send == AtOnce) {
@@ -540,7 +540,7 @@ TEST_F(DoorWinPanelTest, EachControlsEventSendsAsItsHandlerDoes)
     TypeInto(Field(ID_WIDTH), "77");
     sent.clear();
     panel->GetCore().GetTimer().Notify();
-    PumpFor(20);
+    PumpQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Rec(door).m_size, 77);
 

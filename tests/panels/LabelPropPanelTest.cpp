@@ -107,7 +107,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // A colour chosen in the button's palette.
     void ChooseColour(int id, const wxColour& colour)
@@ -116,7 +116,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // The background and its outline on or off.
     static void SetBackground(CLabelItem* label, bool fillShown, bool outlineShown)

@@ -106,7 +106,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void Pick(int id, int entry)
     {
@@ -119,7 +119,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     const CLakeProperties& Sent() const { return Last<CLakeProperties>(); }
     // The frame's texture library: two sets of three textures.
@@ -224,7 +224,7 @@ TEST_F(LakePanelTest, LevelsReachAndAngleOnTypingAndLeaving)
     wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), 4, wxHORIZONTAL);
     scroll.SetEventObject(slider);
     slider->GetEventHandler()->ProcessEvent(scroll);
-    PumpFor(10);
+    PumpQueued();
     EXPECT_EQ(Field(ID_SHORE_LEVELS)->GetValue(), "4 ");
     FireTimer();
     EXPECT_EQ(lake->properties.m_shoreEdge.GetLevel(), 4);

@@ -115,7 +115,7 @@ protected:
         Picker()->SetPath(path);
         wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, Picker(), ID_FILE_PICKER, path);
         Picker()->GetEventHandler()->ProcessEvent(chosen);
-        PumpFor(30);
+        PumpQueued();
     }
     static void Write(const wxString& path, const char* text)
     {

@@ -58,15 +58,8 @@ protected:
         StoreFrameGeometry(wxRect(0, 0, 1600, 1050));
         frame = MakeMapFrame();
         frame->SetSize(wxRect(0, 0, 1600, 1050));
-        doc = NewBlankMapByCommand(frame, 800, 600);
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        properties = frame->m_propertiesWnd;
-        ASSERT_NE(properties, nullptr);
-        // the panels send to the application's main frame
-        GetVltApp()->SetMainFrameForTesting(frame);
-        // the presets pane closed, as a user does for room: the properties take the column
+        // the presets pane closed, as a user does for room: the properties take the column; before
+        // the map opens, so that its window is laid out once
         frame->GetAuiManager().GetPane("Presets").Hide();
         // wide enough for the widest panel and the scroll bar beside it, as a user drags the pane:
         // a header box at a narrower pane's right edge lies under the scroll bar
@@ -75,6 +68,14 @@ protected:
         frame->GetAuiManager().Update();
         pane.MinSize(-1, -1);
         PumpQueued();
+        doc = NewBlankMapByCommand(frame, 800, 600);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        properties = frame->m_propertiesWnd;
+        ASSERT_NE(properties, nullptr);
+        // the panels send to the application's main frame
+        GetVltApp()->SetMainFrameForTesting(frame);
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             SentChange change;

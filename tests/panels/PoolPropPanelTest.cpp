@@ -76,7 +76,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const CPoolProperties& Sent() const { return Last<CPoolProperties>(); }
 

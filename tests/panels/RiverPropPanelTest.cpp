@@ -95,7 +95,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // The user's pick of an entry (the drop-down list itself is not driven).
     void Pick(int id, int entry)
@@ -109,7 +109,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     const CRiverProperties& Sent() const { return Last<CRiverProperties>(); }
     static wxColour Middle(wxColourPickerInvalidCtrl* picker)
@@ -280,7 +280,7 @@ TEST_F(RiverPanelTest, TheSliderWritesItsValueAsTypingDoes)
     wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), 3, wxHORIZONTAL);
     scroll.SetEventObject(slider);
     slider->GetEventHandler()->ProcessEvent(scroll);
-    PumpFor(10);
+    PumpQueued();
     EXPECT_EQ(Field(ID_OUTLINE_SIZE)->GetValue(), "3 px");
     FireTimer();
     ASSERT_EQ(sent.size(), 1u);

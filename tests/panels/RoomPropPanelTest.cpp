@@ -133,13 +133,13 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(index);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     void FireTimer()
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const CRoomProperties& Sent() const { return Last<CRoomProperties>(); }
 

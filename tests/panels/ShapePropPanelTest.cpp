@@ -93,7 +93,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void PickColour(int id, const wxColour& colour)
     {
@@ -101,7 +101,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
 
     CShapePropPanel* panel = nullptr;

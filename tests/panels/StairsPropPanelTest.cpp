@@ -130,7 +130,7 @@ protected:
     {
         if (panel->GetCore().GetTimer().IsRunning())
             panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // A hatch across the button's middle row: the mixed look, not one plain colour.
     static bool ShowsMixed(wxColourPickerInvalidCtrl* button)
@@ -585,7 +585,7 @@ TEST_F(StairsPanelTest, EachControlsEventSendsAsItsHandlerDoes)
     Typed(ID_WIDTH, "77");
     sent.clear();
     panel->GetCore().GetTimer().Notify();
-    PumpFor(20);
+    PumpQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Rec(stairs).m_size, 77);
 

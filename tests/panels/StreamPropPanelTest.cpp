@@ -117,13 +117,13 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(index);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     void FireTimer()
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     bool EdgeTextureEnabled()
     {

@@ -57,7 +57,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const CStructureProperties& Sent() const { return Last<CStructureProperties>(); }
 

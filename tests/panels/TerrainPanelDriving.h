@@ -95,7 +95,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // A real click on the colour button, the palette dialog answered with the colour.
     void PickColour(int id, unsigned int argb)
@@ -112,7 +112,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const Record& Sent() const { return *records.back(); }
 

@@ -154,7 +154,7 @@ protected:
     {
         ASSERT_TRUE(Waiting()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void Clear()
     {

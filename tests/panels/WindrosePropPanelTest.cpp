@@ -132,7 +132,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // A colour chosen in the button's palette.
     void ChooseColour(int id, const wxColour& colour)
@@ -141,7 +141,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // The field's whole text replaced at once, as a paste over a selection does.
     void Paste(wxComboSlider* field, const wxString& text)
@@ -151,13 +151,13 @@ protected:
         wxCommandEvent event(wxEVT_TEXT, field->GetId());
         event.SetEventObject(field);
         field->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     void FireTimer()
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     bool Waiting() { return panel->GetCore().GetTimer().IsRunning(); }
     std::vector<wxString> Entries(int id)
