@@ -9,6 +9,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/slider.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/SliderFrame.h"
 #include "dialogs/QuestionDlg.h"
@@ -86,9 +87,13 @@ protected:
         frame->GetEventHandler()->ProcessEvent(selection);
         PumpQueued();
         ASSERT_EQ(properties->GetShownPanel(), panel);
-        for (int id : {ID_TEXTURE, ID_IMAGE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_TEXTURE, ID_IMAGE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);

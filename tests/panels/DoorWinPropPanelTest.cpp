@@ -5,6 +5,7 @@
 #include <wx/clrpicker.h>
 #include <wx/tglbtn.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/TexturePickerDlg.h"
@@ -96,9 +97,13 @@ protected:
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
         AwaitShownPanel();
-        for (int id : {ID_FILL, ID_TEXTURE})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_FILL, ID_TEXTURE})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);

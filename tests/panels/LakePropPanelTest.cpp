@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "items/art/TileImageList.h"
 #include "controls/LineStyleCombo.h"
@@ -92,9 +93,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);

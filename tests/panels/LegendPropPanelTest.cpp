@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 #include <wx/tglbtn.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
@@ -139,9 +140,13 @@ protected:
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
         AwaitShownPanel();
-        for (int id : {ID_FONT, ID_BORDER, ID_TEXTURE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_FONT, ID_BORDER, ID_TEXTURE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);

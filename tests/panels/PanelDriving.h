@@ -4,8 +4,8 @@
 // clicks and typing into the shown panel, the panel's debounce timer fired by hand, and every
 // "UWM_PROPERTIES_CHANGE" the frame receives recorded with a copy of its record.
 #include <algorithm>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -57,6 +57,7 @@ protected:
         // paints again)
         StoreFrameGeometry(wxRect(0, 0, 1600, 1050));
         frame = MakeMapFrame();
+        // moved into the corner, as it centres itself on opening
         frame->SetSize(wxRect(0, 0, 1600, 1050));
         // the presets pane closed, as a user does for room: the properties take the column; before
         // the map opens, so that its window is laid out once

@@ -3,6 +3,7 @@
 // widths that show only for the tool, a preset or the document's tool record, the dashed styles
 // that keep the banks and shore lines off, the four sections that keep one of them on, texture
 // picks and the lock, with the results read from the rivers.
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "archive/Theme.h"
 #include "controls/LineStyleCombo.h"
@@ -82,9 +83,13 @@ protected:
     }
     void OpenSections()
     {
-        for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);

@@ -5,6 +5,7 @@
 // receives copied with its flag words.
 #include <memory>
 #include <vector>
+#include <wx/wupdlock.h>
 
 #include "PanelDriving.h"
 #include "controls/LineStyleCombo.h"
@@ -73,9 +74,13 @@ protected:
     }
     void OpenSections()
     {
-        for (wxWindow* child : panel->GetChildren())
-            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(child); section != nullptr && section->IsCollapsed())
-                section->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (wxWindow* child : panel->GetChildren())
+                if (auto* section = dynamic_cast<wxCollapsibleSleak*>(child); section != nullptr && section->IsCollapsed())
+                    section->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);

@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/ResourceImages.h"
@@ -111,9 +112,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_OPTIONS, ID_LINES, ID_INNER_CIRCLE, ID_OUTER_CIRCLE})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OPTIONS, ID_LINES, ID_INNER_CIRCLE, ID_OUTER_CIRCLE})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         panel->Layout();
         properties->Layout();
         properties->FitInside();
