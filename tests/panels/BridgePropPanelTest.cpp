@@ -61,7 +61,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void Click(int id, bool checked)
     {
@@ -71,7 +71,7 @@ protected:
         event.SetEventObject(box);
         event.SetInt(checked ? 1 : 0);
         box->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
 
     CBridgePropPanel* panel = nullptr;

@@ -73,7 +73,7 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(entry);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     void Click(int id, bool checked)
     {
@@ -83,13 +83,13 @@ protected:
         event.SetEventObject(box);
         event.SetInt(checked ? 1 : 0);
         box->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     void FireTimerIfWaiting()
     {
         if (panel->GetCore().GetTimer().IsRunning())
             panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // The panel loaded with a record of the kind's building tool.
     void Tool(BuildingType kind, RoofType roof)

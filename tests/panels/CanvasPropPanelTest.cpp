@@ -9,6 +9,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/slider.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/SliderFrame.h"
 #include "dialogs/QuestionDlg.h"
@@ -84,11 +85,15 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(50);
+        PumpQueued();
         ASSERT_EQ(properties->GetShownPanel(), panel);
-        for (int id : {ID_TEXTURE, ID_IMAGE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_TEXTURE, ID_IMAGE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -111,7 +116,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void PickColour(int id, const wxColour& colour)
     {
@@ -119,7 +124,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     // The file chosen in the picker, as its dialog reports it.
     void PickFile(const wxString& path)
@@ -127,7 +132,7 @@ protected:
         Picker()->SetPath(path);
         wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, Picker(), ID_FILE_PICKER, path);
         Picker()->GetEventHandler()->ProcessEvent(chosen);
-        PumpFor(30);
+        PumpQueued();
     }
     static void Write(const wxString& path, const char* text)
     {

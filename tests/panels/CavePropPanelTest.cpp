@@ -2,6 +2,7 @@
 // the range check on leaving a field, the angle shown bare and written with its sign, blank
 // fields of differing values, free section headers, the lock, blends, colours and names, with
 // the results read from the caves.
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "items/dungeon/CaveItem.h"
 #include "panels/dungeon/CavePropPanel.h"
@@ -55,9 +56,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_OUTLINE, ID_TEXTURE, ID_INNER, ID_OUTER})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OUTLINE, ID_TEXTURE, ID_INNER, ID_OUTER})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -68,7 +73,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void FlushTyping()
     {

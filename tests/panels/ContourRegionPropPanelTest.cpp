@@ -93,7 +93,7 @@ protected:
         clicked.SetEventObject(Box(id));
         clicked.SetInt(on ? 1 : 0);
         Box(id)->GetEventHandler()->ProcessEvent(clicked);
-        PumpFor(10);
+        PumpQueued();
     }
 };
 

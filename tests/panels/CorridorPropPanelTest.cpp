@@ -3,6 +3,7 @@
 // document's record and presets, the range check with its two kinds of message box, the decimal
 // angle, the light toggle, the floor texture's two-state header, the strokes, the wall's boxes,
 // the two pickers, locking and presets, with the results read from the corridors.
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/ResourceImages.h"
 #include "controls/SliderFrame.h"
@@ -131,9 +132,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_TEXTURE, ID_WALL, ID_INNER, ID_OUTER})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_TEXTURE, ID_WALL, ID_INNER, ID_OUTER})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -156,13 +161,13 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(index);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     void FireTimer()
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     bool AllEnabled(std::initializer_list<int> ids, bool enabled)
     {

@@ -5,6 +5,7 @@
 #include <wx/clrpicker.h>
 #include <wx/tglbtn.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/TexturePickerDlg.h"
@@ -95,10 +96,14 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
-        for (int id : {ID_FILL, ID_TEXTURE})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        AwaitShownPanel();
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_FILL, ID_TEXTURE})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -116,7 +121,7 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(entry);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     void ClickBox(int id)
     {
@@ -127,7 +132,7 @@ protected:
     {
         if (panel->GetCore().GetTimer().IsRunning())
             panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const D& Sent() const { return records.back(); }
 
@@ -526,7 +531,7 @@ TEST_F(DoorWinPanelTest, EachControlsEventSendsAsItsHandlerDoes)
         }
         if (row.type != wxEVT_COLOURPICKER_CHANGED)
             control->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
         EXPECT_TRUE(panel->m_properties != before || panel->m_properties.m_flags != before.m_flags)
             << "the record changed";
         if (row.send == AtOnce) {
@@ -540,7 +545,7 @@ TEST_F(DoorWinPanelTest, EachControlsEventSendsAsItsHandlerDoes)
     TypeInto(Field(ID_WIDTH), "77");
     sent.clear();
     panel->GetCore().GetTimer().Notify();
-    PumpFor(20);
+    PumpQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Rec(door).m_size, 77);
 

@@ -127,7 +127,7 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(index);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(30);
+        PumpQueued();
     }
     // A real click on a row of a thumbnail list.
     void ClickRow(wxListCtrl* list, int row)
@@ -181,7 +181,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // Every record sent carries its picture and no name.
     void ExpectPictureWithoutName()
@@ -568,7 +568,7 @@ TEST_F(FeaturePanelTest, SelectedFeaturesShowBlanksForDifferingValuesAndKeepThem
     colour->SetColour(wxColour(10, 20, 30));
     wxColourPickerEvent picked(colour, 10637, wxColour(10, 20, 30));
     colour->GetEventHandler()->ProcessEvent(picked);
-    PumpFor(30);
+    PumpQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, 34);
     EXPECT_EQ(first->properties.m_stroke.GetColor().GetValue(), 0xFF0A141EU);

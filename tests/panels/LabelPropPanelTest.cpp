@@ -6,6 +6,7 @@
 #include <wx/combobox.h>
 #include <wx/tglbtn.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
@@ -91,9 +92,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_FORMAT, ID_FONT_FILL, ID_OUTLINE, ID_STROKE, ID_BACKGROUND})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_FORMAT, ID_FONT_FILL, ID_OUTLINE, ID_STROKE, ID_BACKGROUND})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         panel->Layout();
         properties->Layout();
         properties->FitInside();
@@ -107,7 +112,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // A colour chosen in the button's palette.
     void ChooseColour(int id, const wxColour& colour)
@@ -116,7 +121,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // The background and its outline on or off.
     static void SetBackground(CLabelItem* label, bool fillShown, bool outlineShown)

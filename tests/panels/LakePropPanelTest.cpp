@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "items/art/TileImageList.h"
 #include "controls/LineStyleCombo.h"
@@ -92,9 +93,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -106,7 +111,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void Pick(int id, int entry)
     {
@@ -119,7 +124,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     const CLakeProperties& Sent() const { return Last<CLakeProperties>(); }
     // The frame's texture library: two sets of three textures.
@@ -224,7 +229,7 @@ TEST_F(LakePanelTest, LevelsReachAndAngleOnTypingAndLeaving)
     wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), 4, wxHORIZONTAL);
     scroll.SetEventObject(slider);
     slider->GetEventHandler()->ProcessEvent(scroll);
-    PumpFor(10);
+    PumpQueued();
     EXPECT_EQ(Field(ID_SHORE_LEVELS)->GetValue(), "4 ");
     FireTimer();
     EXPECT_EQ(lake->properties.m_shoreEdge.GetLevel(), 4);

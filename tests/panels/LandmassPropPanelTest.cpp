@@ -103,7 +103,7 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
+        AwaitShownPanel();
         ASSERT_EQ(properties->GetShownPanel(), panel);
         OpenSections();
     }
@@ -115,7 +115,7 @@ protected:
         Picker()->SetPath(path);
         wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, Picker(), ID_FILE_PICKER, path);
         Picker()->GetEventHandler()->ProcessEvent(chosen);
-        PumpFor(30);
+        PumpQueued();
     }
     static void Write(const wxString& path, const char* text)
     {

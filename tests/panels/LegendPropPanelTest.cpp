@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 #include <wx/tglbtn.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
@@ -138,10 +139,14 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
-        for (int id : {ID_FONT, ID_BORDER, ID_TEXTURE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        AwaitShownPanel();
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_FONT, ID_BORDER, ID_TEXTURE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -156,7 +161,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void FlushTyping()
     {
@@ -174,7 +179,7 @@ protected:
         wxCommandEvent event(wxEVT_TEXT, field->GetId());
         event.SetEventObject(field);
         field->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     // Picks the colour in the button as its palette dialog does.
     void PickColour(int id, const wxColour& colour)
@@ -183,7 +188,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // The captions of the Font section, by their text.
     std::vector<wxWindow*> FontCaptions()
@@ -424,7 +429,7 @@ TEST_F(LegendPanelTest, EachControlsEventReachesItsHandler)
             wxCommandEvent event(row.type, row.id);
             event.SetEventObject(control);
             control->GetEventHandler()->ProcessEvent(event);
-            PumpFor(10);
+            PumpQueued();
         }
         EXPECT_TRUE(panel->m_properties != before || panel->m_properties.m_flags != before.m_flags)
             << "the record changed";
@@ -726,7 +731,7 @@ TEST_F(LegendPanelTest, BlendsAndPicksChangeOnlyTheirOwnTexture)
         wxCommandEvent event(wxEVT_CHOICE, id);
         event.SetEventObject(choice);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     };
     choose(ID_BORDER_TEXTURE_BLEND, 2);
     EXPECT_EQ(legend->properties.GetBorderProperties().GetTexture().GetBlendMode(), BLEND_MODE_ALPHA);

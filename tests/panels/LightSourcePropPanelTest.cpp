@@ -54,7 +54,7 @@ protected:
         wxCommandEvent event(wxEVT_TEXT, field->GetId());
         event.SetEventObject(field);
         field->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     // The beam width and rotation labels and fields, enabled together.
     bool ConeControlsEnabled()
@@ -68,7 +68,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     CLightSourcePropPanel* panel = nullptr;
 };

@@ -5,9 +5,11 @@
 // "UWM_PROPERTIES_CHANGE" the frame receives recorded with a copy of its record.
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/config.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -50,18 +52,15 @@ protected:
     void SetUp() override
     {
         MapFrameFixture::SetUp();
+        // on the screen whole, also where no window manager places it: the size of a user's last
+        // session, so that the frame opens at it (resized once shown, every tool bar lays out and
+        // paints again)
+        StoreFrameGeometry(wxRect(0, 0, 1600, 1050));
         frame = MakeMapFrame();
-        // on the screen whole, also where no window manager places it
+        // moved into the corner, as it centres itself on opening
         frame->SetSize(wxRect(0, 0, 1600, 1050));
-        doc = NewBlankMap(frame, 800, 600);
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        properties = frame->m_propertiesWnd;
-        ASSERT_NE(properties, nullptr);
-        // the panels send to the application's main frame
-        GetVltApp()->SetMainFrameForTesting(frame);
-        // the presets pane closed, as a user does for room: the properties take the column
+        // the presets pane closed, as a user does for room: the properties take the column; before
+        // the map opens, so that its window is laid out once
         frame->GetAuiManager().GetPane("Presets").Hide();
         // wide enough for the widest panel and the scroll bar beside it, as a user drags the pane:
         // a header box at a narrower pane's right edge lies under the scroll bar
@@ -69,7 +68,15 @@ protected:
         pane.BestSize(420, -1).MinSize(420, -1);
         frame->GetAuiManager().Update();
         pane.MinSize(-1, -1);
-        PumpFor(50);
+        PumpQueued();
+        doc = NewBlankMapByCommand(frame, 800, 600);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        properties = frame->m_propertiesWnd;
+        ASSERT_NE(properties, nullptr);
+        // the panels send to the application's main frame
+        GetVltApp()->SetMainFrameForTesting(frame);
         frame->Bind(UWM_PROPERTIES_CHANGE, [this](wxCommandEvent& event) {
             event.Skip();
             SentChange change;
@@ -89,6 +96,64 @@ protected:
     {
         GetVltApp()->SetMainFrameForTesting(nullptr);
         MapFrameFixture::TearDown();
+    }
+
+    // The frame's geometry as a previous session stored it: the frame opens at it.
+    static void StoreFrameGeometry(const wxRect& rect)
+    {
+        wxConfigBase* config = wxConfigBase::Get();
+        config->SetPath("/Persistent_Options/Window/VLTMainFrame");
+        for (const auto& [key, value] : {std::pair<const char*, long> {"x", rect.x}, {"y", rect.y},
+                                         {"w", rect.width}, {"h", rect.height}, {"Maximized", 0}, {"Iconized", 0}})
+            config->Write(key, value);
+        config->SetPath("/");
+    }
+
+    // A blank map made by the frame's new-map command as after a user typed the size into the
+    // new-map dialog and pressed OK; the dialog is answered without being shown (its own tests
+    // drive it shown). As OK does, the name is the one the dialog proposes.
+    CVizOdirazaDoc* NewBlankMapByCommand(CMainFrameWx* frame, int width, int height, long untitled = 1)
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            auto* newMap = dynamic_cast<CNewMapDlg*>(dialog);
+            if (newMap == nullptr)
+                return int(wxID_OK);
+            // what showing the dialog runs first: its lists, proposed name, sizes and theme
+            newMap->InitDialog();
+            auto* nameText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9000));
+            auto* widthText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9002));
+            auto* heightText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9004));
+            if (nameText == nullptr || widthText == nullptr || heightText == nullptr) {
+                ADD_FAILURE() << "the new-map dialog lacks its name or size fields";
+                return int(wxID_CANCEL);
+            }
+            widthText->SetValue(wxString::Format("%d", width));
+            heightText->SetValue(wxString::Format("%d", height));
+            newMap->SetMapName(nameText->GetValue());
+            return int(wxID_OK);
+        });
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        const std::size_t before = manager->GetDocumentsVector().size();
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(0);
+        event.SetExtraLong(untitled);
+        frame->GetEventHandler()->ProcessEvent(event);
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        if (manager->GetDocumentsVector().size() == before || view == nullptr || !view->IsInitialized())
+            return nullptr;
+        // what the new view posted (its start, the layers) handled
+        PumpQueued();
+        return dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+    }
+
+    // Handles what is queued, the toolkit's events and the posted ones, until a round leaves
+    // nothing (the first round always runs).
+    static void PumpQueued(int milliseconds = 2000)
+    {
+        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+        do
+            wxYield();
+        while ((wxTheApp->Pending() || wxTheApp->HasPendingEvents()) && wxGetLocalTimeMillis() < end);
     }
 
     // A memberwise copy (flag words included) of the records these panels send.
@@ -166,7 +231,17 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
+        AwaitShownPanel();
+    }
+    // After the frame handled a selection: the record's panel on the screen, and what showing it
+    // queued handled.
+    void AwaitShownPanel()
+    {
+        PumpUntil([&] {
+            wxWindow* shown = properties->GetShownPanel();
+            return shown != nullptr && shown->IsShownOnScreen();
+        }, 1000);
+        PumpQueued();
     }
 
     // Scrolls the properties window, as a user does, until the area of the window (client
@@ -183,11 +258,11 @@ protected:
         if (unitY <= 0)
             return;
         properties->Scroll(-1, std::max(0, startY + (wanted.y - view.y - 40) / unitY));
-        PumpFor(50);
         // the window has moved once its screen place is in view (later under load)
         PumpUntil([&] {
             return view.Contains(wxRect(window->ClientToScreen(area.GetPosition()), area.GetSize()));
         }, 1000);
+        PumpQueued();
     }
     void Reveal(wxWindow* window) { Reveal(window, wxRect(wxPoint(0, 0), window->GetClientSize())); }
 
@@ -205,12 +280,18 @@ protected:
     void ClickHeaderBox(wxCollapsibleSleak* section)
     {
         const wxRect box = section->GetCheckboxRect();
-        const int before = section->GetCheckState();
+        // under load the click arrives late: wait for its release to reach the section, then for
+        // what the section queued (its report, which a refusal answers by putting the box back)
+        bool released = false;
+        auto onRelease = [&released](wxMouseEvent& event) {
+            released = true;
+            event.Skip();
+        };
+        section->Bind(wxEVT_LEFT_UP, onRelease);
         ClickAt(section, wxPoint(box.x + box.width / 2, box.y + box.height / 2));
-        // under load the click arrives late: wait for the box to change (a refused click puts it
-        // back, and then the wait only runs out)
-        PumpUntil([&] { return section->GetCheckState() != before; }, 400);
-        PumpFor(30);
+        PumpUntil([&] { return released || !section->IsEnabled(); }, 2000);
+        section->Unbind(wxEVT_LEFT_UP, onRelease);
+        PumpQueued();
     }
     // Clicks into the field, selects its text and types over it key by key.
     void TypeInto(wxWindow* field, const wxString& text)

@@ -5,6 +5,7 @@
 // pools.
 #include <cmath>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "items/dungeon/PoolItem.h"
 #include "dialogs/TexturePickerDlg.h"
@@ -62,9 +63,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_EDGE, ID_TEXTURE, ID_FILL, ID_SOFT_EDGE})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_EDGE, ID_TEXTURE, ID_FILL, ID_SOFT_EDGE})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -76,7 +81,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const CPoolProperties& Sent() const { return Last<CPoolProperties>(); }
 

@@ -61,7 +61,7 @@ protected:
         event.SetEventObject(Style());
         event.SetInt(entry);
         Style()->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // Whether the spacing field, its label and the Auto box are enabled, in that order.
     std::vector<bool> Ties() { return {Field(ID_SPACING)->IsEnabled(), SpacingLabel()->IsEnabled(), Auto()->IsEnabled()}; }
@@ -69,7 +69,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
 
     CRailroadPropPanel* panel = nullptr;

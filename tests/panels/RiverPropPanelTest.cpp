@@ -3,6 +3,7 @@
 // widths that show only for the tool, a preset or the document's tool record, the dashed styles
 // that keep the banks and shore lines off, the four sections that keep one of them on, texture
 // picks and the lock, with the results read from the rivers.
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "archive/Theme.h"
 #include "controls/LineStyleCombo.h"
@@ -82,9 +83,13 @@ protected:
     }
     void OpenSections()
     {
-        for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OUTLINE, ID_SHORELINE, ID_TEXTURE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -95,7 +100,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // The user's pick of an entry (the drop-down list itself is not driven).
     void Pick(int id, int entry)
@@ -109,7 +114,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     const CRiverProperties& Sent() const { return Last<CRiverProperties>(); }
     static wxColour Middle(wxColourPickerInvalidCtrl* picker)
@@ -280,7 +285,7 @@ TEST_F(RiverPanelTest, TheSliderWritesItsValueAsTypingDoes)
     wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), 3, wxHORIZONTAL);
     scroll.SetEventObject(slider);
     slider->GetEventHandler()->ProcessEvent(scroll);
-    PumpFor(10);
+    PumpQueued();
     EXPECT_EQ(Field(ID_OUTLINE_SIZE)->GetValue(), "3 px");
     FireTimer();
     ASSERT_EQ(sent.size(), 1u);

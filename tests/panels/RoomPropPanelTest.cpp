@@ -2,6 +2,7 @@
 // its controls as built, typing with the debounce, the range check and its message boxes, the
 // decimal angle, blank fields of differing values, the walls' boxes, the light toggle, section
 // headers, presets, locking, texture picks and names, with the results read from the rooms.
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "dialogs/TypedNumber.h"
@@ -107,9 +108,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_TEXTURE, ID_WALL, ID_INNER, ID_OUTER})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_TEXTURE, ID_WALL, ID_INNER, ID_OUTER})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -133,13 +138,13 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(index);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     void FireTimer()
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const CRoomProperties& Sent() const { return Last<CRoomProperties>(); }
 

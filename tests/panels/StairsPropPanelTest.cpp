@@ -4,6 +4,7 @@
 // does what.
 #include <wx/clrpicker.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "archive/Theme.h"
 #include "dialogs/ColorPaletteDlg.h"
@@ -102,9 +103,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_STEPS, ID_RAILINGS})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_STEPS, ID_RAILINGS})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -130,7 +135,7 @@ protected:
     {
         if (panel->GetCore().GetTimer().IsRunning())
             panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     // A hatch across the button's middle row: the mixed look, not one plain colour.
     static bool ShowsMixed(wxColourPickerInvalidCtrl* button)
@@ -585,7 +590,7 @@ TEST_F(StairsPanelTest, EachControlsEventSendsAsItsHandlerDoes)
     Typed(ID_WIDTH, "77");
     sent.clear();
     panel->GetCore().GetTimer().Notify();
-    PumpFor(20);
+    PumpQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Rec(stairs).m_size, 77);
 

@@ -3,6 +3,7 @@
 // and presets, the range check on leaving each field, the edge texture changed through a copy,
 // the section headers with their refusal and the edge header that a line style freezes, the two
 // pickers, locking and loading, with the results read from the streams.
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/ColorPaletteDlg.h"
@@ -94,9 +95,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_EDGE, ID_TEXTURE, ID_FILL, ID_SOFT_EDGE})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_EDGE, ID_TEXTURE, ID_FILL, ID_SOFT_EDGE})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -117,13 +122,13 @@ protected:
         event.SetEventObject(choice);
         event.SetInt(index);
         choice->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     void FireTimer()
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     bool EdgeTextureEnabled()
     {

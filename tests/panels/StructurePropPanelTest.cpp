@@ -1,6 +1,7 @@
 // The structure panel in the frame's properties window, driven as a user does on a map with
 // structures: the last layer on refused, the angle shown rounded and never written back by a
 // focus loss, the range check, and presets.
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "items/dungeon/StructureItem.h"
 #include "panels/dungeon/StructurePropPanel.h"
@@ -44,9 +45,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_OUTLINE, ID_TEXTURE, ID_FILL})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OUTLINE, ID_TEXTURE, ID_FILL})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -57,7 +62,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const CStructureProperties& Sent() const { return Last<CStructureProperties>(); }
 

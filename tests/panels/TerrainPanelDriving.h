@@ -5,6 +5,7 @@
 // receives copied with its flag words.
 #include <memory>
 #include <vector>
+#include <wx/wupdlock.h>
 
 #include "PanelDriving.h"
 #include "controls/LineStyleCombo.h"
@@ -73,9 +74,13 @@ protected:
     }
     void OpenSections()
     {
-        for (wxWindow* child : panel->GetChildren())
-            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(child); section != nullptr && section->IsCollapsed())
-                section->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (wxWindow* child : panel->GetChildren())
+                if (auto* section = dynamic_cast<wxCollapsibleSleak*>(child); section != nullptr && section->IsCollapsed())
+                    section->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -95,7 +100,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // A real click on the colour button, the palette dialog answered with the colour.
     void PickColour(int id, unsigned int argb)
@@ -112,7 +117,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     const Record& Sent() const { return *records.back(); }
 

@@ -5,6 +5,7 @@
 #include <wx/clrpicker.h>
 #include <wx/tglbtn.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "dialogs/ColorPaletteDlg.h"
 #include "items/dungeon/WallItem.h"
@@ -85,9 +86,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_TEXTURE, ID_OUTLINE, ID_COLUMNS, ID_STROKE})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_TEXTURE, ID_OUTLINE, ID_COLUMNS, ID_STROKE})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -98,7 +103,7 @@ protected:
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void FlushTyping()
     {

@@ -137,7 +137,7 @@ protected:
         wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
         selection.SetInt(1);
         frame->GetEventHandler()->ProcessEvent(selection);
-        PumpFor(100);
+        AwaitShownPanel();
         ASSERT_EQ(properties->GetShownPanel(), panel);
         for (int id : {ID_TEXTURE, ID_ROOF, ID_EDGE})
             Section(id)->Collapse(std::find(open.begin(), open.end(), id) == open.end());
@@ -154,7 +154,7 @@ protected:
     {
         ASSERT_TRUE(Waiting()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     void Clear()
     {

@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 
+#include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/ResourceImages.h"
@@ -111,9 +112,13 @@ protected:
     void Select(const std::vector<CItem*>& items)
     {
         PanelMapFixture::Select(items);
-        for (int id : {ID_OPTIONS, ID_LINES, ID_INNER_CIRCLE, ID_OUTER_CIRCLE})
-            if (Section(id)->IsCollapsed())
-                Section(id)->Collapse(false);
+        {
+            // the frame repaints once, after the sections opened (each one lays the frame out)
+            wxWindowUpdateLocker heldPaints(frame);
+            for (int id : {ID_OPTIONS, ID_LINES, ID_INNER_CIRCLE, ID_OUTER_CIRCLE})
+                if (Section(id)->IsCollapsed())
+                    Section(id)->Collapse(false);
+        }
         panel->Layout();
         properties->Layout();
         properties->FitInside();
@@ -132,7 +137,7 @@ protected:
         event.SetEventObject(window);
         event.SetInt(entry);
         window->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // A colour chosen in the button's palette.
     void ChooseColour(int id, const wxColour& colour)
@@ -141,7 +146,7 @@ protected:
         button->SetColour(colour);
         wxColourPickerEvent event(button, id, colour);
         button->GetEventHandler()->ProcessEvent(event);
-        PumpFor(10);
+        PumpQueued();
     }
     // The field's whole text replaced at once, as a paste over a selection does.
     void Paste(wxComboSlider* field, const wxString& text)
@@ -151,13 +156,13 @@ protected:
         wxCommandEvent event(wxEVT_TEXT, field->GetId());
         event.SetEventObject(field);
         field->GetEventHandler()->ProcessEvent(event);
-        PumpFor(20);
+        PumpQueued();
     }
     void FireTimer()
     {
         ASSERT_TRUE(panel->GetCore().GetTimer().IsRunning()) << "no send is waiting";
         panel->GetCore().GetTimer().Notify();
-        PumpFor(20);
+        PumpQueued();
     }
     bool Waiting() { return panel->GetCore().GetTimer().IsRunning(); }
     std::vector<wxString> Entries(int id)
