@@ -7,6 +7,8 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
+#include <wx/stopwatch.h>
+
 #include "TerrainPanelDriving.h"
 #include "controls/SliderFrame.h"
 #include "dialogs/TexturePickerDlg.h"
@@ -199,11 +201,17 @@ protected:
             SCOPED_TRACE(row.typed + " into " + std::to_string(row.id));
             EXPECT_EQ(this->Field(row.id)->GetValue(), wxString::FromUTF8(row.shown));
             const size_t before = this->records.size();
+            const wxStopWatch typing;
             this->TypeInto(this->Field(row.id), row.typed);
             user::Tab();
             EXPECT_EQ(this->Field(row.id)->GetValue(), wxString::FromUTF8(row.left));
-            EXPECT_EQ(this->records.size(), before) << "typed values wait for the timer";
-            this->FireTimer();
+            // Typed values wait for the timer. On a loaded machine the typing can outlast the
+            // timer's delay, and the timer then sends by itself: no sooner than that delay.
+            if (this->records.size() == before)
+                this->FireTimer();
+            else
+                EXPECT_GE(typing.Time(), this->panel->GetCore().GetTimer().GetInterval())
+                    << "typed values wait for the timer";
             ASSERT_EQ(this->records.size(), before + 1);
             EXPECT_EQ(this->codes.back(), int(TerrainKind<Panel>::kind));
             EXPECT_EQ(row.value(this->Sent()), row.stored);
