@@ -15,25 +15,14 @@
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/WallItem.h"
+#include "items/landmass/BitmapSlots.h"
 #include "items/landmass/KindStandInItem.h"
 #include "properties/dungeon/DoorWinProperties.h"
 
 namespace arearender {
 
 // Bitmap cells as the document keeps them: owned here, freed with their bitmaps.
-struct Cells {
-    ~Cells()
-    {
-        for (auto& cell : cells)
-            delete *cell;
-    }
-    Gdiplus::Bitmap** Make()
-    {
-        cells.push_back(std::make_unique<Gdiplus::Bitmap*>(nullptr));
-        return cells.back().get();
-    }
-    std::vector<std::unique_ptr<Gdiplus::Bitmap*>> cells;
-};
+using Cells = landtest::Slots;
 
 inline Gdiplus::Color KindColour(ItemType kind)
 {
