@@ -71,13 +71,18 @@ RectF CLabelItem::GetBackgroundAreaRectangle()
     if (labelType != LABEL_TYPE_POINT)
         return kEmptyRect;
     const std::u16string s = Low16(text.empty() ? wxString(wxS("a")) : text);
-    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
-    FontFamily family(Low16(properties.m_font.GetFace()).c_str());
-    StringFormat near;
-    near.SetAlignment(StringAlignmentNear);
+    const std::u16string face = Low16(properties.m_font.GetFace());
     GraphicsPath path(FillModeWinding);
-    path.AddString(s.c_str(), static_cast<INT>(s.size()), &family, GetFontStyle(),
-                   static_cast<REAL>(properties.m_font.GetSize()), RectF(position.X, position.Y, 0.0f, 0.0f), &near);
+    {
+        // Only the layout needs the font lock; flattening and measuring the path do not.
+        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+        FontFamily family(face.c_str());
+        StringFormat near;
+        near.SetAlignment(StringAlignmentNear);
+        path.AddString(s.c_str(), static_cast<INT>(s.size()), &family, GetFontStyle(),
+                       static_cast<REAL>(properties.m_font.GetSize()), RectF(position.X, position.Y, 0.0f, 0.0f),
+                       &near);
+    }
     path.Flatten(nullptr, 0.25f);
     RectF b;
     path.GetBounds(&b);

@@ -222,11 +222,11 @@ RectF CLabelItem::GetTextRectangle()
         return memo.box;
     RectF box = kEmptyRect;
     {
-        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+        const std::u16string s = Low16(measured);
         MeasuringSurface surface;
+        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
         Tools tools(properties, style, size);
         if (tools.IsOk()) {
-            const std::u16string s = Low16(measured);
             if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
                                                RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
                 box = kEmptyRect;
