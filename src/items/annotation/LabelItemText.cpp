@@ -96,7 +96,7 @@ constexpr size_t kMaxKeptText = 256;
 struct KeptOutlines {
     std::mutex lock;
     bool on = true;
-    std::unordered_map<OutlineKey, std::shared_ptr<const GraphicsPath>, OutlineKeyHash> paths;
+    std::unordered_map<OutlineKey, std::unique_ptr<const GraphicsPath>, OutlineKeyHash> paths;
 };
 
 KeptOutlines& Kept()
@@ -136,23 +136,20 @@ std::unique_ptr<GraphicsPath> TextOutline(const std::u16string& text, const wxSt
     OutlineKey key{text, Low16(face), style, alignment, Bits(em), Bits(origin.X), Bits(origin.Y)};
     keep = keep && text.size() <= kMaxKeptText;
     if (keep) {
-        std::shared_ptr<const GraphicsPath> found;
-        {
-            const std::lock_guard<std::mutex> hold(kept.lock);
-            keep = kept.on;
-            const auto it = kept.paths.find(key);
-            if (it != kept.paths.end())
-                found = it->second;
-        }
-        if (found)
-            return std::unique_ptr<GraphicsPath>(found->Clone());
+        // Copied under the table's lock: a copy notes its status in the kept path.
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        keep = kept.on;
+        const auto it = kept.paths.find(key);
+        if (it != kept.paths.end())
+            if (std::unique_ptr<GraphicsPath> copy{it->second->Clone()})
+                return copy;
     }
     std::unique_ptr<GraphicsPath> path = LayOut(text, key.face, style, em, origin, alignment);
     if (!keep)
         return path;
-    std::shared_ptr<const GraphicsPath> stored(path->Clone());
+    std::unique_ptr<const GraphicsPath> stored(path->Clone());
     const std::lock_guard<std::mutex> hold(kept.lock);
-    if (kept.on) {
+    if (kept.on && stored) {
         if (kept.paths.size() >= kMaxKeptOutlines)
             kept.paths.clear();
         kept.paths.emplace(std::move(key), std::move(stored));
