@@ -1,14 +1,18 @@
 // Labels: pre-rendering a path label of 2,000 characters along a 20,000-pixel curve, against the
 // same text pre-rendered as a point label (one line); and placing the caret after the last of
 // 1,000 characters (one measurement per character up to the click), against one measurement of
-// the whole text's layout rectangle. Each pair runs in the same process; the ratios are printed
-// at the end.
+// the whole text's layout rectangle; and 2,500 point labels as a map has them (a few names at a
+// few sizes) pre-rendered on the worker threads with their layouts kept, against the same labels
+// laid out afresh each. Each pair runs in the same process; the ratios are printed at the end.
 #include "BenchMain.h"
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/LabelText.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 
 using namespace Gdiplus;
 
@@ -37,6 +41,9 @@ struct Workload {
     CLabelItem point;
     CLabelItem typed;
     PointF afterLast;
+    std::vector<std::unique_ptr<CLabelItem>> map;
+    std::vector<Bitmap*> mapBitmaps;
+    std::vector<CItem*> mapItems;
 
     Workload()
     {
@@ -64,11 +71,26 @@ struct Workload {
         typed.SetText(Letters(1000));
         const RectF r = typed.GetTextRectangle();
         afterLast = PointF(r.X + r.Width + 5, r.Y + r.Height / 2);
+
+        static const wchar_t* const names[] = {L"Portsalt", L"Kettle Cross", L"Ashford", L"Greymere",
+                                               L"Hollow Reach", L"Tern Isle", L"Marrow", L"Saltwick"};
+        mapBitmaps.assign(2500, nullptr);
+        for (int i = 0; i < 2500; ++i) {
+            auto label = std::make_unique<CLabelItem>();
+            label->SetText(names[i % 8]);
+            label->properties.m_font.SetSize(10 + (i * 7) % 14);
+            label->SetPosition(PointF(float(40 + (i * 131) % 4000), float(40 + (i * 257) % 4000)), true);
+            label->CreateLabel(&mapBitmaps[size_t(i)], false);
+            mapItems.push_back(label.get());
+            map.push_back(std::move(label));
+        }
     }
     ~Workload()
     {
         delete pathBitmap;
         delete pointBitmap;
+        for (Bitmap* b : mapBitmaps)
+            delete b;
     }
 };
 
@@ -111,6 +133,30 @@ void BM_TextRectangle(benchmark::State& state)
         benchmark::DoNotOptimize(label.GetTextRectangle());
 }
 
+// The map's labels pre-rendered on the workers, with layouts kept (starting with none) or not.
+void PreRenderMapLabels(benchmark::State& state, bool keep)
+{
+    for (auto _ : state) {
+        labeltext::KeepOutlines(keep);
+        concurrentprerender::RenderEach(Work()->mapItems,
+                                        [](CItem* item) { item->PreRenderItem(false, wxString(), RectF(0, 0, 0, 0)); });
+        benchmark::ClobberMemory();
+    }
+    labeltext::KeepOutlines(true);
+}
+
+void BM_MapLabelsKept(benchmark::State& state)
+{
+    PreRenderMapLabels(state, true);
+}
+
+void BM_MapLabelsFresh(benchmark::State& state)
+{
+    PreRenderMapLabels(state, false);
+}
+
+BENCHMARK(BM_MapLabelsKept)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapLabelsFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreRenderPointLabel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreRenderPathLabel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextRectangle)->Unit(benchmark::kMillisecond);
@@ -131,6 +177,8 @@ int main(int argc, char** argv)
                                 "BM_PreRenderPathLabel", "BM_PreRenderPointLabel");
             reporter.PrintRatio("1,000 characters: caret after the last / one text rectangle", "BM_CaretAfterLast",
                                 "BM_TextRectangle");
+            reporter.PrintRatio("2,500 map labels on the workers: layouts kept / laid out afresh", "BM_MapLabelsKept",
+                                "BM_MapLabelsFresh");
             Work().reset();
         });
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include "gdiplus/KeptPixels.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/LabelText.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/AllKindsMap.h"
 
@@ -167,14 +168,20 @@ void PutCopies(CLandmassItem& land, CItem* item, int copies, float dx, float dy)
 struct MapViewOpenRender : ::testing::Test {
     wxSize mapSize{800, 600};
 
-    void TearDown() override { concurrentprerender::SetWorkers(0); }
+    void TearDown() override
+    {
+        concurrentprerender::SetWorkers(0);
+        labeltext::KeepOutlines(true);
+    }
 
     // Builds the map, opens it in a view (the first update) and reads what it left. With plain
     // set, the children's bitmaps are dropped and drawn again the plain way afterwards: on one
-    // thread, every landmass re-rendered, then composed again with its automatic-label options.
+    // thread, every landmass re-rendered, then composed again with its automatic-label options,
+    // every label's text laid out afresh (the fast open starts with no layouts kept).
     Rendered Open(const Builder& build, bool plain)
     {
         concurrentprerender::SetWorkers(plain ? 1 : 4);
+        labeltext::KeepOutlines(!plain);
         GetViewHost() = CViewHost();
         EventRecorder recorder;
         GetViewHost().frame = &recorder;

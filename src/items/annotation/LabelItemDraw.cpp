@@ -71,13 +71,18 @@ RectF CLabelItem::GetBackgroundAreaRectangle()
     if (labelType != LABEL_TYPE_POINT)
         return kEmptyRect;
     const std::u16string s = Low16(text.empty() ? wxString(wxS("a")) : text);
-    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
-    FontFamily family(Low16(properties.m_font.GetFace()).c_str());
-    StringFormat near;
-    near.SetAlignment(StringAlignmentNear);
+    const std::u16string face = Low16(properties.m_font.GetFace());
     GraphicsPath path(FillModeWinding);
-    path.AddString(s.c_str(), static_cast<INT>(s.size()), &family, GetFontStyle(),
-                   static_cast<REAL>(properties.m_font.GetSize()), RectF(position.X, position.Y, 0.0f, 0.0f), &near);
+    {
+        // Only the layout needs the font lock; flattening and measuring the path do not.
+        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+        FontFamily family(face.c_str());
+        StringFormat near;
+        near.SetAlignment(StringAlignmentNear);
+        path.AddString(s.c_str(), static_cast<INT>(s.size()), &family, GetFontStyle(),
+                       static_cast<REAL>(properties.m_font.GetSize()), RectF(position.X, position.Y, 0.0f, 0.0f),
+                       &near);
+    }
     path.Flatten(nullptr, 0.25f);
     RectF b;
     path.GetBounds(&b);
@@ -181,15 +186,14 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
     // 7. The text as a path.
     const PointF origin = preRender ? PointF(static_cast<REAL>(dx), static_cast<REAL>(dy))
                                     : PointF(static_cast<REAL>(bz.X + dx), static_cast<REAL>(bz.Y + dy));
-    GraphicsPath textPath(FillModeWinding);
-    {
-        // Only the layout goes through the font libraries: the glyph path is drawn without the lock.
-        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
-        Tools tools(properties, GetFontStyle(), size);
-        if (!s16.empty())
-            textPath.AddString(s16.c_str(), static_cast<INT>(s16.size()), &tools.family, GetFontStyle(),
-                               static_cast<REAL>(size * zoom), RectF(origin.X, origin.Y, 0.0f, 0.0f), &tools.format);
-    }
+    // Only the layout goes through the font libraries (under their lock): the glyph path is drawn
+    // without it. The cached form's layout depends on the text and its style alone, so labels alike
+    // share one.
+    const std::unique_ptr<GraphicsPath> laidOut =
+        s16.empty() ? std::make_unique<GraphicsPath>(FillModeWinding)
+                    : TextOutline(s16, properties.m_font.GetFace(), GetFontStyle(), static_cast<REAL>(size * zoom),
+                                  origin, static_cast<int>(properties.GetAlignment()), preRender);
+    GraphicsPath& textPath = *laidOut;
 
     const auto drawBackground = [&](const RectF& r, const Matrix* turn) {
         const BackgroundShape shape = properties.GetBackgroundShape();

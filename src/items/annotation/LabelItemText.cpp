@@ -2,8 +2,12 @@
 // editing (caret and selection, caret keys, typing, pasting, one-step undo).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/LabelItem.h"
@@ -34,11 +38,11 @@ std::u16string Low16(const wxString& s)
     return out;
 }
 
-Tools::Tools(const CLabelProperties& record, int style, double size)
-    : family(Low16(record.m_font.GetFace()).c_str())
-    , font(&family, static_cast<REAL>(size), style, UnitPixel)
+namespace {
+
+void Align(StringFormat& format, int alignment)
 {
-    switch (record.GetAlignment()) {
+    switch (alignment) {
     case ALIGN_H_LEFT:
         format.SetAlignment(StringAlignmentNear);
         break;
@@ -51,6 +55,119 @@ Tools::Tools(const CLabelProperties& record, int style, double size)
     default:
         break;
     }
+}
+
+// What a text's outline depends on; the numbers compared bit for bit.
+struct OutlineKey {
+    std::u16string text;
+    std::u16string face;
+    int style = 0;
+    int alignment = 0;
+    uint32_t em = 0, x = 0, y = 0;
+
+    bool operator==(const OutlineKey&) const = default;
+};
+
+uint32_t Bits(REAL v)
+{
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+struct OutlineKeyHash {
+    size_t operator()(const OutlineKey& k) const
+    {
+        size_t h = std::hash<std::u16string>()(k.text);
+        const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<std::u16string>()(k.face));
+        mix(static_cast<size_t>(k.style) * 31u + static_cast<size_t>(k.alignment));
+        mix(k.em);
+        mix((static_cast<size_t>(k.x) << 32) | k.y);
+        return h;
+    }
+};
+
+// Outlines laid out once per distinct key. Bounded: a full table starts again empty, and long
+// texts (rarely repeated) are not kept.
+constexpr size_t kMaxKeptOutlines = 2048;
+constexpr size_t kMaxKeptText = 256;
+
+struct KeptOutlines {
+    std::mutex lock;
+    bool on = true;
+    std::unordered_map<OutlineKey, std::unique_ptr<const GraphicsPath>, OutlineKeyHash> paths;
+};
+
+KeptOutlines& Kept()
+{
+    static KeptOutlines kept;
+    return kept;
+}
+
+// Lays the text out as the label's tools do (the family of the face, a format aligned by the
+// record), under the font lock.
+std::unique_ptr<GraphicsPath> LayOut(const std::u16string& text, const std::u16string& face, int style, REAL em,
+                                     PointF origin, int alignment)
+{
+    auto path = std::make_unique<GraphicsPath>(FillModeWinding);
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    FontFamily family(face.c_str());
+    StringFormat format;
+    Align(format, alignment);
+    path->AddString(text.c_str(), static_cast<INT>(text.size()), &family, style, em, RectF(origin.X, origin.Y, 0.0f, 0.0f),
+                    &format);
+    return path;
+}
+
+} // namespace
+
+Tools::Tools(const CLabelProperties& record, int style, double size)
+    : family(Low16(record.m_font.GetFace()).c_str())
+    , font(&family, static_cast<REAL>(size), style, UnitPixel)
+{
+    Align(format, record.GetAlignment());
+}
+
+std::unique_ptr<GraphicsPath> TextOutline(const std::u16string& text, const wxString& face, int style, REAL em,
+                                          PointF origin, int alignment, bool keep)
+{
+    KeptOutlines& kept = Kept();
+    OutlineKey key{text, Low16(face), style, alignment, Bits(em), Bits(origin.X), Bits(origin.Y)};
+    keep = keep && text.size() <= kMaxKeptText;
+    if (keep) {
+        // Copied under the table's lock: a copy notes its status in the kept path.
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        keep = kept.on;
+        const auto it = kept.paths.find(key);
+        if (it != kept.paths.end())
+            if (std::unique_ptr<GraphicsPath> copy{it->second->Clone()})
+                return copy;
+    }
+    std::unique_ptr<GraphicsPath> path = LayOut(text, key.face, style, em, origin, alignment);
+    if (!keep)
+        return path;
+    std::unique_ptr<const GraphicsPath> stored(path->Clone());
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.on && stored) {
+        if (kept.paths.size() >= kMaxKeptOutlines)
+            kept.paths.clear();
+        kept.paths.emplace(std::move(key), std::move(stored));
+    }
+    return path;
+}
+
+size_t KeptOutlineCount()
+{
+    const std::lock_guard<std::mutex> hold(Kept().lock);
+    return Kept().paths.size();
+}
+
+void KeepOutlines(bool on)
+{
+    const std::lock_guard<std::mutex> hold(Kept().lock);
+    Kept().on = on;
+    Kept().paths.clear();
 }
 
 bool Tools::IsOk() const
@@ -102,11 +219,11 @@ RectF CLabelItem::GetTextRectangle()
         return memo.box;
     RectF box = kEmptyRect;
     {
-        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+        const std::u16string s = Low16(measured);
         MeasuringSurface surface;
+        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
         Tools tools(properties, style, size);
         if (tools.IsOk()) {
-            const std::u16string s = Low16(measured);
             if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
                                                RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
                 box = kEmptyRect;

@@ -2,6 +2,7 @@
 // What the label's sources share for text: the 16-bit copy handed to GDI+, the font family, font
 // and string format a label measures and draws with, a 1 x 1 measuring surface, and the lock that
 // labels drawn on worker threads hold around every call into the font libraries.
+#include <memory>
 #include <mutex>
 #include <string>
 #include <wx/string.h>
@@ -38,6 +39,20 @@ struct MeasuringSurface {
 // lock while it does (recursive: measuring calls nest). Filling and stroking the laid-out glyph
 // paths needs no lock.
 std::recursive_mutex& FontLock();
+
+// The glyph outlines of a text laid out from a point (family of the face, style, em size in
+// pixels, format aligned as the record's alignment), as AddString gives them. With keep set, a
+// layout is made once (under the font lock) and every label with the same text, face, style,
+// size, origin and alignment gets a copy of it without the lock; without it, the text is laid out
+// afresh. Copies are the caller's to change.
+std::unique_ptr<Gdiplus::GraphicsPath> TextOutline(const std::u16string& text, const wxString& face, int style,
+                                                   Gdiplus::REAL em, Gdiplus::PointF origin, int alignment,
+                                                   bool keep);
+
+// Kept layouts: how many, and a switch (on by default) that lays every text out afresh when off
+// and drops what was kept.
+size_t KeptOutlineCount();
+void KeepOutlines(bool on);
 
 // Left and top the smaller, right and bottom the larger of the two.
 Gdiplus::RectF Union(const Gdiplus::RectF& a, const Gdiplus::RectF& b);

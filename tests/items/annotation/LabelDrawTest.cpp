@@ -2,11 +2,15 @@
 // cached bitmaps and path labels with their guide and stroke.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "items/ItemStoreTestSupport.h"
 #include "items/annotation/LabelTestSupport.h"
+#include "items/annotation/LabelText.h"
 
 using namespace Gdiplus;
 using namespace labeltest;
@@ -308,4 +312,152 @@ TEST(LabelDraw, PathSelectionBandFollowsTheGuide)
     // The band is 80 % of a cursor line wide across the guide.
     EXPECT_NEAR(0.8 * length, greyRows(0, 5), 3.0);
     EXPECT_NEAR(0.8 * length, greyRows(5, 0), 3.0);
+}
+
+namespace {
+
+// A path's fill mode, points (bit for bit) and point types.
+struct OutlineData {
+    int fill = -1;
+    std::vector<uint32_t> points;
+    std::vector<BYTE> types;
+    bool operator==(const OutlineData&) const = default;
+};
+
+OutlineData ReadOutline(const GraphicsPath& path)
+{
+    OutlineData d;
+    d.fill = int(path.GetFillMode());
+    const INT n = path.GetPointCount();
+    std::vector<PointF> points(static_cast<size_t>(n));
+    d.types.resize(size_t(n));
+    if (n > 0) {
+        path.GetPathPoints(points.data(), n);
+        path.GetPathTypes(d.types.data(), n);
+    }
+    d.points.resize(2 * size_t(n));
+    if (n > 0)
+        std::memcpy(d.points.data(), points.data(), d.points.size() * sizeof(uint32_t));
+    return d;
+}
+
+// The bytes of a label's cached bitmap, with its size in front.
+std::vector<uint32_t> BitmapBytes(Bitmap* bitmap)
+{
+    if (bitmap == nullptr)
+        return {};
+    const UINT w = bitmap->GetWidth(), h = bitmap->GetHeight();
+    std::vector<uint32_t> out{w, h};
+    for (UINT y = 0; y < h; ++y)
+        for (UINT x = 0; x < w; ++x)
+            out.push_back(Pixel(bitmap, int(x), int(y)).GetValue());
+    return out;
+}
+
+struct KeptOutlinesOn {
+    ~KeptOutlinesOn() { labeltext::KeepOutlines(true); }
+};
+
+} // namespace
+
+// A kept layout is the fresh layout, point for point, whether it was just made or found again,
+// for every face, style, size, alignment and origin (huge and negative ones too); only a new
+// layout adds to what is kept.
+TEST(LabelDraw, KeptTextOutlinesAreTheFreshLayout)
+{
+    const KeptOutlinesOn restore;
+    labeltext::KeepOutlines(true);
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("DejaVu Sans Mono"), wxS("No Such Face")};
+    const std::u16string texts[] = {u"Portsalt", u"W", u"Grey\nSound", u"  "};
+    const PointF origins[] = {PointF(0, 0), PointF(3.25f, 7.5f), PointF(-40.5f, 12.0f), PointF(1.0e7f, -1.0e7f)};
+    const int styles[] = {FontStyleRegular, FontStyleBold, FontStyleItalic | FontStyleUnderline};
+    int made = 0;
+    for (const wxString& face : faces)
+        for (int style : styles)
+            for (REAL em : {9.0f, 23.5f})
+                for (int align : {int(ALIGN_H_LEFT), int(ALIGN_H_CENTER), int(ALIGN_H_RIGHT), 7})
+                    for (const PointF& at : origins)
+                        for (const std::u16string& text : texts) {
+                            const OutlineData fresh = ReadOutline(*labeltext::TextOutline(text, face, style, em, at, align, false));
+                            const size_t before = labeltext::KeptOutlineCount();
+                            const OutlineData first = ReadOutline(*labeltext::TextOutline(text, face, style, em, at, align, true));
+                            EXPECT_EQ(before + 1, labeltext::KeptOutlineCount());
+                            auto again = labeltext::TextOutline(text, face, style, em, at, align, true);
+                            EXPECT_EQ(before + 1, labeltext::KeptOutlineCount()) << "found, not made again";
+                            const bool same = fresh == first && fresh == ReadOutline(*again);
+                            EXPECT_TRUE(same) << face << " " << style << " " << em << " " << align << " " << at.X;
+                            made += fresh.points.empty() ? 0 : 1;
+                            // The copy is the caller's: changing it leaves the kept layout alone.
+                            Matrix shift;
+                            shift.Translate(5.0f, 5.0f);
+                            again->Transform(&shift);
+                            EXPECT_TRUE(fresh == ReadOutline(*labeltext::TextOutline(text, face, style, em, at, align, true)));
+                        }
+    EXPECT_GT(made, 100);
+    labeltext::KeepOutlines(false);
+    EXPECT_EQ(0u, labeltext::KeptOutlineCount());
+    labeltext::TextOutline(u"Portsalt", faces[0], 0, 12.0f, PointF(0, 0), 0, true);
+    EXPECT_EQ(0u, labeltext::KeptOutlineCount()) << "nothing kept while off";
+}
+
+// Labels of many styles, identical twins among them, pre-rendered on several threads at once with
+// layouts kept give the bytes of the same labels pre-rendered one by one with fresh layouts.
+TEST(LabelDraw, LabelsDrawnFromKeptLayoutsOnThreadsAsFreshOnes)
+{
+    const KeptOutlinesOn restore;
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("DejaVu Sans Mono")};
+    const wxString texts[] = {wxS("Portsalt"), wxS("Kettle Cross"), wxS("Grey\nSound"), wxString(), wxS("W")};
+    constexpr int kCount = 60;
+    const auto build = [&](std::vector<std::unique_ptr<CLabelItem>>& labels, std::vector<Bitmap*>& slots) {
+        labels.clear();
+        slots.assign(kCount, nullptr);
+        for (int i = 0; i < kCount; ++i) {
+            auto label = std::make_unique<CLabelItem>();
+            // Pairs of identical labels in different places.
+            const int k = i / 2;
+            SetUpLabel(*label, texts[k % 5], faces[k % 3], 8.0 + (k * 7) % 30, AlignH(k % 3));
+            label->position = PointF(float(20 + 37 * i), float(15 + 11 * i));
+            CLabelProperties& p = label->properties;
+            p.m_font.SetBold(k % 4 == 1);
+            p.m_font.SetItalic(k % 5 == 2);
+            if (k % 3 == 0) {
+                CPropertySolidFill fill = p.GetBackgroundFill();
+                fill.SetShow(true);
+                p.SetBackgroundFill(fill);
+                p.SetBackgroundShape(BackgroundShape(k % 4));
+            }
+            p.m_stroke.SetShow(k % 4 == 0);
+            p.m_textOutline.SetShow(k % 7 == 3);
+            if (k % 5 == 4)
+                label->Rotate(double(k * 23 % 360), label->FindCentroid(nullptr), false, false);
+            labels.push_back(std::move(label));
+        }
+    };
+    std::vector<std::unique_ptr<CLabelItem>> plain, kept;
+    std::vector<Bitmap*> plainSlots, keptSlots;
+    labeltext::KeepOutlines(false);
+    build(plain, plainSlots);
+    for (int i = 0; i < kCount; ++i)
+        plain[size_t(i)]->CreateLabel(&plainSlots[size_t(i)], false);
+    labeltext::KeepOutlines(true);
+    build(kept, keptSlots);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = t; i < kCount; i += 4)
+                kept[size_t(i)]->CreateLabel(&keptSlots[size_t(i)], false);
+        });
+    for (std::thread& w : workers)
+        w.join();
+    EXPECT_GT(labeltext::KeptOutlineCount(), 0u);
+    EXPECT_LT(labeltext::KeptOutlineCount(), size_t(kCount)) << "the twins share a layout";
+    int drawn = 0;
+    for (int i = 0; i < kCount; ++i) {
+        const std::vector<uint32_t> a = BitmapBytes(plainSlots[size_t(i)]);
+        EXPECT_TRUE(a == BitmapBytes(keptSlots[size_t(i)])) << "label " << i;
+        drawn += a.size() > 2 ? 1 : 0;
+        delete plainSlots[size_t(i)];
+        delete keptSlots[size_t(i)];
+    }
+    EXPECT_GT(drawn, kCount / 2);
 }
