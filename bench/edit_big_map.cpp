@@ -34,7 +34,6 @@
 #include "app/WxMyApp.h"
 #include "archive/GlobalFunctions.h"
 #include "frame/MainFrameWx.h"
-#include "frame/WindowPlacement.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "items/annotation/FeatureItem.h"
@@ -355,13 +354,11 @@ bool MapOf(benchmark::State& state, wxString& path)
     return true;
 }
 
-void OpenInFrame(benchmark::State& state, bool skipUnchangedSize)
+void OpenInProgram(benchmark::State& state)
 {
     wxString path;
     if (!MapOf(state, path))
         return;
-    auto& panes = static_cast<CFrameAuiManager&>(g_scene.frame->GetAuiManager());
-    panes.SetSkipUnchangedSize(skipUnchangedSize);
     wxDocManager* manager = wxDocManager::GetDocumentManager();
     for (auto _ : state) {
         state.PauseTiming();
@@ -394,19 +391,6 @@ void OpenInFrame(benchmark::State& state, bool skipUnchangedSize)
         CloseScene();
         state.ResumeTiming();
     }
-    panes.SetSkipUnchangedSize(true);
-}
-
-void OpenInProgram(benchmark::State& state)
-{
-    OpenInFrame(state, true);
-}
-
-// The reference of the frame's layouts: every size event of the frame laid out in full, even one
-// that leaves its size as it was.
-void OpenInProgramFullLayouts(benchmark::State& state)
-{
-    OpenInFrame(state, false);
 }
 
 void OpenDocumentAlone(benchmark::State& state)
@@ -445,7 +429,6 @@ int main(int argc, char** argv)
 
     for (int size : kOpenSizes)
         for (auto* bench : {benchmark::RegisterBenchmark("OpenInProgram", OpenInProgram),
-                            benchmark::RegisterBenchmark("OpenInProgramFullLayouts", OpenInProgramFullLayouts),
                             benchmark::RegisterBenchmark("OpenDocumentAlone", OpenDocumentAlone)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
                 ->ReportAggregatesOnly(true);
@@ -457,8 +440,6 @@ int main(int argc, char** argv)
         const std::string what = size == 0 ? "one 100,000-point coastline" : n + " items";
         reporter.PrintRatio(("open in the program / reading the document (" + what + ")").c_str(),
                             "OpenInProgram/" + n, "OpenDocumentAlone/" + n);
-        reporter.PrintRatio(("open, every frame size event laid out / open (" + what + ")").c_str(),
-                            "OpenInProgramFullLayouts/" + n, "OpenInProgram/" + n);
     }
     for (int size : kSizes) {
         const std::string n = std::to_string(size);

@@ -203,29 +203,3 @@ wxAuiFloatingFrame* CFrameAuiManager::CreateFloatingFrame(wxWindow* parent, cons
 {
     return new CPlacedFloatingFrame(parent, this, pane);
 }
-
-void CFrameAuiManager::Update()
-{
-    if (wxWindow* frame = GetManagedWindow())
-        m_laidOutSize = frame->GetClientSize();
-    wxAuiManager::Update();
-}
-
-bool CFrameAuiManager::TryBefore(wxEvent& event)
-{
-    wxWindow* frame = GetManagedWindow();
-    if (event.GetEventType() != wxEVT_SIZE || frame == nullptr || event.GetEventObject() != frame)
-        return wxAuiManager::TryBefore(event);
-    const wxSize client = frame->GetClientSize();
-    if (!m_skipUnchangedSize || client != m_laidOutSize) {
-        // the base's size handler lays the panes out for this size
-        m_laidOutSize = client;
-        ++m_sizeLayouts;
-        return wxAuiManager::TryBefore(event);
-    }
-    // Nothing moves: the event goes on to the frame itself, past the base's size handler.
-    ++m_sizeEventsPassed;
-    if (wxEvtHandler* next = GetNextHandler())
-        next->ProcessEvent(event);
-    return true;
-}

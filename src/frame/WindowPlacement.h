@@ -55,29 +55,8 @@ private:
 
 // The frame's docking manager: a floating pane's window opens over the managed frame as it shows,
 // where it is when it lies there (a floating position the layout gives), else centred.
-// A size event of the managed frame that leaves its client size as the panes were last laid out
-// for (the toolkit sends one after every menu bar installed) changes nothing: the whole layout
-// and repaint it would run are left out, the frame's own handlers still get the event.
 class CFrameAuiManager : public wxAuiManager
 {
 public:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
-
-    // The base layout, its client size kept (hides the base's, which is not virtual).
-    void Update();
-
-    // Off: every size event lays the panes out again (the plain path, for comparisons).
-    void SetSkipUnchangedSize(bool skip) { m_skipUnchangedSize = skip; }
-    // The layouts run for size events, and the size events passed over, since the manager began.
-    int GetSizeLayouts() const { return m_sizeLayouts; }
-    int GetSizeEventsPassed() const { return m_sizeEventsPassed; }
-
-protected:
-    bool TryBefore(wxEvent& event) override;
-
-private:
-    wxSize m_laidOutSize = wxDefaultSize;
-    bool m_skipUnchangedSize = true;
-    int m_sizeLayouts = 0;
-    int m_sizeEventsPassed = 0;
 };
