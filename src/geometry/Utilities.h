@@ -242,6 +242,13 @@ public:
     // Replaces the path by the band the pen's width covers along it: the path grown by half the
     // width, followed by the path shrunk by half the width, reversed.
     void Widen(Gdiplus::GraphicsPath* path, Gdiplus::Pen* pen, bool unionFirst, double tolerance);
+    // Appends to out, figure by figure, the outline Widen (no union first) gives each figure of the
+    // path read alone as an open figure of straight lines: the same points as widening copies of the
+    // figures one by one, with the path scaled and read once (the path is left scaled). Only for a
+    // pen that grows an open figure in one offset (a width that does not truncate below zero):
+    // false, and nothing done, for any other.
+    bool WidenEachOpenFigure(Gdiplus::GraphicsPath* path, Gdiplus::Pen* pen, double tolerance,
+                             Gdiplus::GraphicsPath* out);
     // Appends the crossings of two polylines that are not in out yet; true when out is not empty.
     bool FindIntersectionPolygons(const std::vector<Gdiplus::PointF>& first,
                                   const std::vector<Gdiplus::PointF>& second,

@@ -600,6 +600,36 @@ void CUtilities::Widen(GraphicsPath* path, Pen* pen, bool unionFirst, double tol
     delete inner;
 }
 
+bool CUtilities::WidenEachOpenFigure(GraphicsPath* path, Pen* pen, double tolerance, GraphicsPath* out)
+{
+    if (!path || !pen || !out)
+        return false;
+    const REAL width = pen->GetWidth();
+    // Widen's own branch for open figures: no inner outline to work out.
+    if ((static_cast<long long>(TruncatedWidth(-width)) * 5) / 2 > 0)
+        return false;
+    const LineJoin lineJoin = pen->GetLineJoin();
+    const double miterLimit = pen->GetMiterLimit();
+    const ClipperLib::JoinType joinType = lineJoin == LineJoinMiter ? ClipperLib::jtMiter : ClipperLib::jtRound;
+    const ClipperLib::EndType endType = lineJoin == LineJoinRound ? ClipperLib::etOpenRound : ClipperLib::etOpenButt;
+    const double delta = static_cast<double>((static_cast<long long>(TruncatedWidth(width)) * 5) / 2);
+    if (path->GetPointCount() <= 0)
+        return true;
+    // Scaling and the integer read work point by point, so the whole path scaled and read at once
+    // gives every figure the points it has scaled and read alone.
+    ScaleAndFlatten(path, 5.0f, tolerance);
+    ClipperLib::Paths figures;
+    ReadIntegerFigures(path, figures, nullptr);
+    ClipperLib::Paths one(1);
+    const std::vector<bool> open{ false };
+    for (ClipperLib::Path& figure : figures) {
+        one.front().swap(figure);
+        for (const ClipperLib::Path& polygon : OffsetFigures(one, open, joinType, endType, miterLimit, delta))
+            AddPolygonFigure(out, ToFloat(polygon, 0.2));
+    }
+    return true;
+}
+
 bool CUtilities::FindIntersectionPolygons(const std::vector<PointF>& first, const std::vector<PointF>& second,
                                           std::vector<PointF>& out)
 {

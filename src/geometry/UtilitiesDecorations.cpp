@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/BezierCurve.h"
@@ -172,6 +173,7 @@ void CUtilities::CreateDashPath(GraphicsPath* path, Pen* pen, GraphicsPath* out)
     if (!path || !pen)
         return;
 
+    std::vector<std::pair<size_t, size_t>> dashes;   // [first, end) of each dash's samples
     for (const Figure& figure : SplitFigures(path)) {
         const double w = pen->GetWidth();
         const INT patternCount = pen->GetDashPatternCount();
@@ -185,6 +187,7 @@ void CUtilities::CreateDashPath(GraphicsPath* path, Pen* pen, GraphicsPath* out)
         GetEquidistantAlongPath(&one, samples, kSampleSpacing, 0.0, false, nullptr, false, false);
         const int n = int(samples.size());
 
+        dashes.clear();
         int j = 0;
         int k = 0;
         int idle = 0;   // pattern entries in a row that took no sample
@@ -193,21 +196,14 @@ void CUtilities::CreateDashPath(GraphicsPath* path, Pen* pen, GraphicsPath* out)
             const int f = PatternUnits(pattern[size_t(k)], dash, w, n);
             const int before = j;
             if (dash && f > 0) {
-                std::vector<PointF> collected{samples[size_t(j)]};
                 double run = 0.0;
                 ++j;
                 while (j < n && run + kSampleSpacing < f) {
-                    collected.push_back(samples[size_t(j)]);
                     run += kSampleSpacing;
                     ++j;
                 }
-                if (collected.size() >= 2) {
-                    GraphicsPath piece;
-                    piece.AddLines(collected.data(), INT(collected.size()));
-                    Widen(&piece, pen, false, 0.25);
-                    piece.CloseFigure();
-                    out->AddPath(&piece, FALSE);
-                }
+                if (j - before >= 2)
+                    dashes.emplace_back(size_t(before), size_t(j));
             } else if (!dash && f > 0) {
                 double sum = 0.0;
                 while (j < n && sum < f) {
@@ -217,6 +213,27 @@ void CUtilities::CreateDashPath(GraphicsPath* path, Pen* pen, GraphicsPath* out)
             }
             idle = j == before ? idle + 1 : 0;
             k = (k + 1) % patternCount;
+        }
+        if (dashes.empty())
+            continue;
+
+        // The dashes of the figure widened in one pass: each is a figure of its own (closed, so
+        // that no dash's first point merges into the one before it).
+        if (ShortcutsAllowed()) {
+            GraphicsPath all;
+            for (const auto& [first, end] : dashes) {
+                all.AddLines(samples.data() + first, INT(end - first));
+                all.CloseFigure();
+            }
+            if (WidenEachOpenFigure(&all, pen, 0.25, out))
+                continue;
+        }
+        for (const auto& [first, end] : dashes) {
+            GraphicsPath piece;
+            piece.AddLines(samples.data() + first, INT(end - first));
+            Widen(&piece, pen, false, 0.25);
+            piece.CloseFigure();
+            out->AddPath(&piece, FALSE);
         }
     }
 }
