@@ -537,11 +537,31 @@ int CRiverItem::EndCap(CItem* parent, PointF end, double m)
                                                                      : CUtilities::OffsetPathCapRound;
 }
 
+std::vector<CRiverItem::SegmentEnds> CRiverItem::EndsOf(CItem* parent,
+                                                        const std::vector<std::unique_ptr<GraphicsPath>>& clicks,
+                                                        size_t count)
+{
+    std::vector<SegmentEnds> ends(count);
+    if (parent == nullptr)
+        return ends;
+    const double m = parent->GetPenWidth() + 2.0;
+    for (size_t i = 0; i < count && i < clicks.size(); ++i) {
+        ends[i].m = m;
+        ends[i].startCap = EndCap(parent, FirstOf(clicks[i].get()), m);
+        ends[i].endCap = EndCap(parent, LastOf(clicks[i].get()), m);
+    }
+    return ends;
+}
+
 void CRiverItem::BuildRiverPath()
+{
+    BuildRiverPath(AppServices().GetItemParent(this), nullptr);
+}
+
+void CRiverItem::BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* known)
 {
     FreeSegmentOutlines();
     builtOutline->Reset();
-    CItem* parent = AppServices().GetItemParent(this);
     Pen pen(Color(0xFFFF0000), 1.0f);
     SetRoundPen(pen);
     pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
@@ -550,14 +570,14 @@ void CRiverItem::BuildRiverPath()
     auto centre = itemfigures::FigurePaths(centrePath);
     auto clicks = itemfigures::FigurePaths(clickPath);
     const size_t n = std::min(centre.size(), clicks.size());
+    // Dashes have no end caps: their ends are not looked for on the parent.
+    std::vector<SegmentEnds> found;
+    if (known == nullptr || known->size() < n) {
+        found = dashed ? std::vector<SegmentEnds>(n) : EndsOf(parent, clicks, n);
+        known = &found;
+    }
     for (size_t i = 0; i < n; ++i) {
-        double m = 1.0;
-        int startCap = OffsetPathCapRound, endCap = OffsetPathCapRound;
-        if (parent != nullptr) {
-            m = parent->GetPenWidth() + 2.0;
-            startCap = EndCap(parent, FirstOf(clicks[i].get()), m);
-            endCap = EndCap(parent, LastOf(clicks[i].get()), m);
-        }
+        const SegmentEnds& ends = (*known)[i];
         std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
         const double ws = std::max(1.0, WidthAt(startWidths, i, properties.m_size) - h - 1.0);
         const double we = std::max(1.0, WidthAt(endWidths, i, properties.m_endSize) - h - 1.0);
@@ -565,8 +585,8 @@ void CRiverItem::BuildRiverPath()
             pen.SetWidth(static_cast<REAL>(ws));
             Widen(copy.get(), &pen, false, 0.25);
         } else {
-            OffsetPath(copy.get(), ws, we, static_cast<OffsetPathCap>(startCap), static_cast<OffsetPathCap>(endCap), m,
-                       &offsetLines);
+            OffsetPath(copy.get(), ws, we, static_cast<OffsetPathCap>(ends.startCap),
+                       static_cast<OffsetPathCap>(ends.endCap), ends.m, &offsetLines);
         }
         builtOutline->AddPath(copy.get(), FALSE);
         segmentOutlines.push_back(copy->Clone());
@@ -779,6 +799,10 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         return;
     offsetLines.clear();
     const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    // The parent and the segments' ends, when the water was drawn, for the water area built after.
+    CItem* parent = nullptr;
+    bool parentFound = false;
+    std::vector<SegmentEnds> segmentEnds;
     Matrix toDrawing;
     toDrawing.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     if (intoBitmap) {
@@ -793,7 +817,8 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             g->DrawPath(&pen, f.get());
         }
     } else {
-        CItem* parent = renderBitmap != nullptr ? AppServices().GetItemParent(this) : nullptr;
+        parent = renderBitmap != nullptr ? AppServices().GetItemParent(this) : nullptr;
+        parentFound = true;
         std::vector<int> starts = startWidths, ends = endWidths;
         std::unique_ptr<GraphicsPath> work(centrePath->Clone());
         GraphicsPath water, shore, wideCentre;
@@ -833,20 +858,18 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         if (renderBitmap != nullptr)
             clicks = itemfigures::FigurePaths(clickPath);
         const size_t n = renderBitmap != nullptr ? std::min(centre.size(), clicks.size()) : centre.size();
+        // The ends are looked for on the parent once: the water area built after the drawing has
+        // the same segments and parent.
+        if (!dashed)
+            segmentEnds = EndsOf(parent, clicks, n);
         for (size_t i = 0; i < n; ++i) {
             const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
             dashPen.SetWidth(static_cast<REAL>(s));
             std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
             if (!dashed) {
-                double m = 1.0;
-                int sc = OffsetPathCapRound, ec = OffsetPathCapRound;
-                if (parent != nullptr && i < clicks.size()) {
-                    m = parent->GetPenWidth() + 2.0;
-                    sc = EndCap(parent, FirstOf(clicks[i].get()), m);
-                    ec = EndCap(parent, LastOf(clicks[i].get()), m);
-                }
-                OffsetPath(copy.get(), s, e, static_cast<OffsetPathCap>(sc), static_cast<OffsetPathCap>(ec), m,
-                           &offsetLines);
+                const SegmentEnds& caps = segmentEnds[i];
+                OffsetPath(copy.get(), s, e, static_cast<OffsetPathCap>(caps.startCap),
+                           static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
             } else {
                 GraphicsPath dashes;
                 CreateDashPath(copy.get(), &dashPen, &dashes);
@@ -905,6 +928,10 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             }
         }
     }
-    if (renderBitmap != nullptr && !drawing && !appData.m_bDragging && !(pointsEdit && IsPointSelected()))
-        BuildRiverPath();
+    if (renderBitmap != nullptr && !drawing && !appData.m_bDragging && !(pointsEdit && IsPointSelected())) {
+        if (parentFound)
+            BuildRiverPath(parent, &segmentEnds);
+        else
+            BuildRiverPath();
+    }
 }

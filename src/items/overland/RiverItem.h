@@ -8,6 +8,7 @@
 //
 // The centre line, the click path and the two width lists hold one entry per segment, in the
 // same order; every edit that adds or removes a figure adds or removes the widths at that index.
+#include <memory>
 #include <vector>
 
 #include "items/toolsettings/ToolSettings.h"
@@ -107,6 +108,20 @@ private:
     void FreeSegmentOutlines();
     // Cap of a segment end: extended when on the parent's outline within m.
     static int EndCap(CItem* parent, Gdiplus::PointF end, double m);
+    // The caps of a segment's ends and the extension m of extended ones (the parent's pen width
+    // + 2); round and 1 without a parent.
+    struct SegmentEnds {
+        double m = 1.0;
+        int startCap = 0;   // CUtilities::OffsetPathCapRound
+        int endCap = 0;
+    };
+    // The ends of the first count segments (count at most the click path's figures).
+    static std::vector<SegmentEnds> EndsOf(CItem* parent,
+                                           const std::vector<std::unique_ptr<Gdiplus::GraphicsPath>>& clicks,
+                                           size_t count);
+    // BuildRiverPath with the parent found and, when known (a drawing just made them), the ends of
+    // the segments.
+    void BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* known);
     // The delta tests of a point being added or previewed; true when a fan was built.
     bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,
                   std::vector<int>* ends, Gdiplus::PointF q, Gdiplus::PointF preview, bool startSegment);
