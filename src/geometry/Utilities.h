@@ -276,6 +276,15 @@ public:
     static void OffsetPath(Gdiplus::GraphicsPath* path, double startWidth, double endWidth,
                            OffsetPathCap startCap, OffsetPathCap endCap, double extension,
                            std::vector<LineF>* lines = nullptr);
+    // OffsetPath in two steps, for bands of several widths along one centre line: the samples
+    // along the path and their unit normals (false, when it has none, for a path OffsetPath leaves
+    // unchanged), then the band along a path of those samples.
+    static bool OffsetPathSamples(Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>& points,
+                                  std::vector<Gdiplus::PointF>& normals);
+    static void OffsetPathAlong(Gdiplus::GraphicsPath* path, const std::vector<Gdiplus::PointF>& points,
+                                const std::vector<Gdiplus::PointF>& normals, double startWidth, double endWidth,
+                                OffsetPathCap startCap, OffsetPathCap endCap, double extension,
+                                std::vector<LineF>* lines = nullptr);
 
     // ---- visibility polygon
     // Resets output to the polygon of the bounds visible from the light, the figures of blocking

@@ -96,12 +96,30 @@ void CUtilities::OffsetPath(GraphicsPath* path, double startWidth, double endWid
 {
     if (!path || !std::isfinite(startWidth) || !std::isfinite(endWidth) || !std::isfinite(extension))
         return;
-
-    // Samples one unit apart with the exact ends, and the unit normal at each.
     std::vector<PointF> points, normals;
+    if (OffsetPathSamples(path, points, normals))
+        OffsetPathAlong(path, points, normals, startWidth, endWidth, startCap, endCap, extension, lines);
+}
+
+bool CUtilities::OffsetPathSamples(GraphicsPath* path, std::vector<PointF>& points, std::vector<PointF>& normals)
+{
+    points.clear();
+    normals.clear();
+    if (!path)
+        return false;
+    // Samples one unit apart with the exact ends, and the unit normal at each.
     GetEquidistantAlongPath(path, points, 1.0, 0.0, false, &normals, true);
-    if (points.empty() || normals.size() != points.size() ||
-        !std::all_of(points.begin(), points.end(), IsFinite) || !RepairNormals(normals))
+    return !points.empty() && normals.size() == points.size() &&
+           std::all_of(points.begin(), points.end(), IsFinite) && RepairNormals(normals);
+}
+
+void CUtilities::OffsetPathAlong(GraphicsPath* path, const std::vector<PointF>& points,
+                                 const std::vector<PointF>& normals, double startWidth, double endWidth,
+                                 OffsetPathCap startCap, OffsetPathCap endCap, double extension,
+                                 std::vector<LineF>* lines)
+{
+    if (!path || !std::isfinite(startWidth) || !std::isfinite(endWidth) || !std::isfinite(extension) ||
+        points.empty() || normals.size() != points.size())
         return;
 
     // Both sides at once, each on its own thread; a short band's sides one after the other here

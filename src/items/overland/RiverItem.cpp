@@ -584,9 +584,12 @@ void CRiverItem::BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* k
         if (dashed) {
             pen.SetWidth(static_cast<REAL>(ws));
             Widen(copy.get(), &pen, false, 0.25);
-        } else {
+        } else if (!ends.sampled) {
             OffsetPath(copy.get(), ws, we, static_cast<OffsetPathCap>(ends.startCap),
                        static_cast<OffsetPathCap>(ends.endCap), ends.m, &offsetLines);
+        } else if (ends.usable) {
+            OffsetPathAlong(copy.get(), ends.points, ends.normals, ws, we, static_cast<OffsetPathCap>(ends.startCap),
+                            static_cast<OffsetPathCap>(ends.endCap), ends.m, &offsetLines);
         }
         builtOutline->AddPath(copy.get(), FALSE);
         segmentOutlines.push_back(copy->Clone());
@@ -802,6 +805,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
     // The parent and the segments' ends, when the water was drawn, for the water area built after.
     CItem* parent = nullptr;
     bool parentFound = false;
+    const bool share = ShortcutsAllowed();
     std::vector<SegmentEnds> segmentEnds;
     Matrix toDrawing;
     toDrawing.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
@@ -858,8 +862,9 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         if (renderBitmap != nullptr)
             clicks = itemfigures::FigurePaths(clickPath);
         const size_t n = renderBitmap != nullptr ? std::min(centre.size(), clicks.size()) : centre.size();
-        // The ends are looked for on the parent once: the water area built after the drawing has
-        // the same segments and parent.
+        // The ends are looked for on the parent and each centre line sampled once: the bands of
+        // the drawing and the water area built after it have the same segments and parent (with
+        // the shortcuts off, each band and the area look and sample afresh).
         if (!dashed)
             segmentEnds = EndsOf(parent, clicks, n);
         for (size_t i = 0; i < n; ++i) {
@@ -867,9 +872,19 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             dashPen.SetWidth(static_cast<REAL>(s));
             std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
             if (!dashed) {
-                const SegmentEnds& caps = segmentEnds[i];
-                OffsetPath(copy.get(), s, e, static_cast<OffsetPathCap>(caps.startCap),
-                           static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
+                // The centre line sampled once for all its bands (the water area built after too).
+                SegmentEnds& caps = segmentEnds[i];
+                if (share) {
+                    caps.usable = OffsetPathSamples(copy.get(), caps.points, caps.normals);
+                    caps.sampled = true;
+                    if (caps.usable)
+                        OffsetPathAlong(copy.get(), caps.points, caps.normals, s, e,
+                                        static_cast<OffsetPathCap>(caps.startCap),
+                                        static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
+                } else {
+                    OffsetPath(copy.get(), s, e, static_cast<OffsetPathCap>(caps.startCap),
+                               static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
+                }
             } else {
                 GraphicsPath dashes;
                 CreateDashPath(copy.get(), &dashPen, &dashes);
@@ -878,8 +893,12 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             water.AddPath(copy.get(), FALSE);
             if (properties.m_showShorelines && !dashed) {
                 std::unique_ptr<GraphicsPath> band(centre[i]->Clone());
-                OffsetPath(band.get(), s * 6 / 12 - 3, e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound, 1.0,
-                           nullptr);
+                if (!share)
+                    OffsetPath(band.get(), s * 6 / 12 - 3, e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound,
+                               1.0, nullptr);
+                else if (segmentEnds[i].usable)
+                    OffsetPathAlong(band.get(), segmentEnds[i].points, segmentEnds[i].normals, s * 6 / 12 - 3,
+                                    e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound, 1.0, nullptr);
                 shore.AddPath(band.get(), FALSE);
                 if (s >= 15)
                     wideCentre.AddPath(centre[i].get(), FALSE);
@@ -929,7 +948,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         }
     }
     if (renderBitmap != nullptr && !drawing && !appData.m_bDragging && !(pointsEdit && IsPointSelected())) {
-        if (parentFound)
+        if (parentFound && share)
             BuildRiverPath(parent, &segmentEnds);
         else
             BuildRiverPath();

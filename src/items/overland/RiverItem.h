@@ -109,18 +109,22 @@ private:
     // Cap of a segment end: extended when on the parent's outline within m.
     static int EndCap(CItem* parent, Gdiplus::PointF end, double m);
     // The caps of a segment's ends and the extension m of extended ones (the parent's pen width
-    // + 2); round and 1 without a parent.
+    // + 2); round and 1 without a parent. Once sampled, the samples and normals its bands are
+    // offset along (usable false when it has none).
     struct SegmentEnds {
         double m = 1.0;
         int startCap = 0;   // CUtilities::OffsetPathCapRound
         int endCap = 0;
+        bool sampled = false;
+        bool usable = false;
+        std::vector<Gdiplus::PointF> points, normals;
     };
-    // The ends of the first count segments (count at most the click path's figures).
+    // The ends of the first count segments (those beyond the click path's figures stay round).
     static std::vector<SegmentEnds> EndsOf(CItem* parent,
                                            const std::vector<std::unique_ptr<Gdiplus::GraphicsPath>>& clicks,
                                            size_t count);
-    // BuildRiverPath with the parent found and, when known (a drawing just made them), the ends of
-    // the segments.
+    // BuildRiverPath with the parent found and, when known (a drawing just made them), the ends and
+    // samples of the segments.
     void BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* known);
     // The delta tests of a point being added or previewed; true when a fan was built.
     bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,

@@ -1,7 +1,7 @@
-// A map river's pre-render looks its segments' ends up on the parent once and builds its water
-// area with them: the area, the segment outlines and the cross lines must be those a build of its
-// own (which looks everything up afresh) gives, over seeded rivers and the ones users make by
-// mistake, with ends on the coast and off it.
+// A map river's pre-render looks its segments' ends up on the parent and samples each centre line
+// once, for the bands it draws and the water area it builds after: against the plain pre-render
+// (shortcuts off), the same pixels, area, segment outlines and cross lines, over seeded rivers and
+// the ones users make by mistake, with ends on the coast and off it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -48,20 +48,28 @@ PathBytes Read(GraphicsPath* path)
     return b;
 }
 
-struct Built {
+// What a pre-render leaves: the pixels, the water area, the segment outlines and the cross lines.
+struct Rendered {
+    std::vector<BYTE> pixels;
     PathBytes outline;
     std::vector<PathBytes> segments;
-    std::vector<LineF> lines;   // the cross lines of the last build
+    std::vector<LineF> lines;
 };
 
-Built Snapshot(CRiverItem& r, size_t lines)
+std::vector<BYTE> PixelsOf(Bitmap* bitmap)
 {
-    Built b;
-    b.outline = Read(r.GetRiverOutline());
-    for (GraphicsPath* p : r.GetSegmentOutlines())
-        b.segments.push_back(Read(p));
-    b.lines.assign(r.offsetLines.end() - std::ptrdiff_t(std::min(lines, r.offsetLines.size())), r.offsetLines.end());
-    return b;
+    std::vector<BYTE> bytes;
+    if (bitmap == nullptr)
+        return bytes;
+    const Rect all(0, 0, INT(bitmap->GetWidth()), INT(bitmap->GetHeight()));
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return bytes;
+    const BYTE* rows = static_cast<const BYTE*>(data.Scan0);
+    for (UINT y = 0; y < data.Height; ++y)
+        bytes.insert(bytes.end(), rows + std::ptrdiff_t(y) * data.Stride, rows + std::ptrdiff_t(y) * data.Stride + 4 * data.Width);
+    bitmap->UnlockBits(&data);
+    return bytes;
 }
 
 void ExpectSameLines(const std::vector<LineF>& a, const std::vector<LineF>& b)
@@ -105,12 +113,52 @@ std::vector<Case> Cases()
     cases.push_back({"zero widths", {{PointF(250, 150), PointF(300, 170)}}, 0, 0});
     cases.push_back({"huge widths", {{PointF(250, 150), PointF(300, 170)}}, 900, 400});
     cases.push_back({"near 1e7", {{PointF(1.0e7f, -1.0e7f), PointF(1.0e7f + 60, -1.0e7f + 20)}}, 6, 9});
+    cases.push_back({"wide, with a centre line", {{PointF(200, 150), PointF(260, 190), PointF(300, 170)}}, 20, 30});
     return cases;
+}
+
+struct Look {
+    bool dashed, shore;
+};
+
+Rendered PreRendered(const Case& c, Look look, bool shortcuts)
+{
+    CRiverItem r;
+    r.properties.m_outline.SetShow(true);
+    r.properties.m_outline.SetSize(2);
+    r.properties.m_fill.SetStyle(look.dashed ? OUTLINE_STYLE_DASH : OUTLINE_STYLE_SOLID);
+    r.properties.m_texture.SetShow(false);
+    r.properties.m_showShorelines = look.shore;
+    r.properties.m_shorelineSize = 1;
+    for (const auto& f : c.figures) {
+        r.GetItemPath()->StartFigure();
+        r.GetItemPath()->AddLines(f.data(), INT(f.size()));
+        r.GetItemClickPath()->StartFigure();
+        r.GetItemClickPath()->AddLines(f.data(), INT(f.size()));
+        r.startWidths.push_back(c.start);
+        r.endWidths.push_back(c.end);
+    }
+    areatest::Slot slot;
+    r.AssignRenderBitmap(&slot.bitmap);
+    CUtilities::SetShortcuts(shortcuts);
+    r.PreRenderItem(false, wxString(), RectF());
+    CUtilities::SetShortcuts(true);
+    EXPECT_FALSE(r.geometryDirty);
+    Rendered out;
+    out.pixels = PixelsOf(slot.bitmap);
+    out.outline = Read(r.GetRiverOutline());
+    for (GraphicsPath* p : r.GetSegmentOutlines())
+        out.segments.push_back(Read(p));
+    out.lines = r.offsetLines;
+    return out;
 }
 
 } // namespace
 
-TEST(RiverFirstRender, TheWaterAreaBuiltWithTheDrawingsEndsIsTheOneBuiltAfresh)
+// The pre-render (the ends looked up and each centre line sampled once for the drawing's bands
+// and the water area built after it) against the plain one (every band and the area looking and
+// sampling afresh): the same pixels, areas and cross lines.
+TEST(RiverFirstRender, SharedEndsAndSamplesGiveThePlainPixelsAndWaterArea)
 {
     ParentServices services;
     CRegionItem land;
@@ -120,43 +168,31 @@ TEST(RiverFirstRender, TheWaterAreaBuiltWithTheDrawingsEndsIsTheOneBuiltAfresh)
     const std::vector<Case> cases = Cases();
     std::vector<PathBytes> onLand(cases.size());
     size_t extended = 0;   // solid rivers whose area the land changed
+    size_t painted = 0;
     for (bool withParent : {true, false})
-        for (bool dashed : {false, true})
+        for (Look look : {Look{false, false}, Look{false, true}, Look{true, false}})
             for (size_t k = 0; k < cases.size(); ++k) {
                 const Case& c = cases[k];
                 SCOPED_TRACE(testing::Message() << c.what << (withParent ? " on land" : " alone")
-                                                << (dashed ? ", dashed" : ""));
+                                                << (look.dashed ? ", dashed" : "") << (look.shore ? ", shores" : ""));
                 services.parent = withParent ? &land : nullptr;
-                CRiverItem r;
-                r.properties.m_outline.SetShow(true);
-                r.properties.m_outline.SetSize(2);
-                r.properties.m_fill.SetStyle(dashed ? OUTLINE_STYLE_DASH : OUTLINE_STYLE_SOLID);
-                r.properties.m_texture.SetShow(false);
-                for (const auto& f : c.figures) {
-                    r.GetItemPath()->StartFigure();
-                    r.GetItemPath()->AddLines(f.data(), INT(f.size()));
-                    r.GetItemClickPath()->StartFigure();
-                    r.GetItemClickPath()->AddLines(f.data(), INT(f.size()));
-                    r.startWidths.push_back(c.start);
-                    r.endWidths.push_back(c.end);
-                }
-                areatest::Slot slot;
-                r.AssignRenderBitmap(&slot.bitmap);
-                r.PreRenderItem(false, wxString(), RectF());
-                ASSERT_FALSE(r.geometryDirty);
-                const size_t lines = dashed ? 0 : 2 * c.figures.size();
-                const Built rendered = Snapshot(r, lines);
-                r.BuildRiverPath();
-                const Built afresh = Snapshot(r, lines);
-                EXPECT_TRUE(rendered.outline == afresh.outline);
-                ASSERT_EQ(rendered.segments.size(), afresh.segments.size());
-                for (size_t i = 0; i < rendered.segments.size(); ++i)
-                    EXPECT_TRUE(rendered.segments[i] == afresh.segments[i]) << "segment " << i;
-                ExpectSameLines(rendered.lines, afresh.lines);
-                if (!dashed && withParent)
-                    onLand[k] = afresh.outline;
-                else if (!dashed)
-                    extended += onLand[k] == afresh.outline ? 0 : 1;
+                const Rendered plain = PreRendered(c, look, false);
+                const Rendered shared = PreRendered(c, look, true);
+                EXPECT_TRUE(plain.pixels == shared.pixels);
+                EXPECT_TRUE(plain.outline == shared.outline);
+                ASSERT_EQ(plain.segments.size(), shared.segments.size());
+                for (size_t i = 0; i < plain.segments.size(); ++i)
+                    EXPECT_TRUE(plain.segments[i] == shared.segments[i]) << "segment " << i;
+                ExpectSameLines(plain.lines, shared.lines);
+                for (size_t i = 3; i < plain.pixels.size(); i += 4)
+                    painted += plain.pixels[i] != 0;
+                if (look.dashed || look.shore)
+                    continue;
+                if (withParent)
+                    onLand[k] = plain.outline;
+                else
+                    extended += onLand[k] == plain.outline ? 0 : 1;
             }
-    EXPECT_GE(extended, 6u);   // ends on the coast were carried on into it
+    EXPECT_GE(extended, 6u);      // ends on the coast were carried on into it
+    EXPECT_GT(painted, 50000u);   // the rivers were drawn
 }
