@@ -225,7 +225,8 @@ public:
     // to Clipper's rounding of crossings, where a polygon starts and the order of the polygons
     // (both kept as the plain sweep gives them where they can be told). A soft-edge layer piece
     // whose reduced mask holds one value is multiplied by it without scaling the mask up (the same
-    // pixels).
+    // pixels). The dashes of a dashed pen are widened in one pass (CreateDashPath), and a map river
+    // samples each centre line and looks its ends up once for all its bands (the same points).
     static void SetShortcuts(bool allowed);
     static bool ShortcutsAllowed();
     // Replaces the path by the union of its figures (scale 100; the tolerance is in map units).
