@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "archive/AppServices.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/LayersItem.h"
 #include "items/dungeon/AreaChildHooks.h"
 #include "items/dungeon/CaveItem.h"
@@ -51,13 +52,24 @@ RectF KindBounds(CPathItem* path) { return path->CPathItem::GetBounds(false); }
 RectF KindBounds(CStreamItem* stream) { return stream->CStreamItem::GetBounds(false); }
 RectF KindBounds(CWallItem* wall) { return wall->CWallItem::GetBounds(false); }
 
+// Whether the child's hit test answers false for both points of its box (inA, inB: which of
+// the two its box holds) by its perimeter alone, read as it stands: paths whose remembered
+// hulls lie farther than the tolerance from both. Other kinds are left to their hit test.
+bool PerimeterFarFromBoth(CPathItem* path, PointF a, bool inA, PointF b, bool inB, double tolerance)
+{
+    return (!inA || path->PerimeterFarFrom(a, tolerance)) && (!inB || path->PerimeterFarFrom(b, tolerance));
+}
+bool PerimeterFarFromBoth(CItem*, PointF, bool, PointF, bool, double) { return false; }
+
 // The first child from `from` on whose hit test might answer true for a or b, else the list's
 // size. Paths, streams and walls answer false outside their bounds unless they are selected
 // under the transform or point-edit tool (selectionTests), which test other shapes; any other
-// child is left to its own hit test. One loop per kind, with the tool read once: most children
-// of a big area are passed over here.
+// child is left to its own hit test. A path whose box holds a point is passed over too when
+// its perimeter lies farther than the hit test's tolerance from it. One loop per kind, with
+// the tool read once: most children of a big area are passed over here.
 template <class Kind>
-size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, PointF b, bool selectionTests)
+size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, PointF b, bool selectionTests,
+                    double tolerance)
 {
     const size_t count = list.size();
     for (size_t i = from; i < count; ++i) {
@@ -67,8 +79,10 @@ size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, Poin
         const std::type_info& type = typeid(*child);
         if ((&type != &typeid(Kind) && type != typeid(Kind)) || (selectionTests && child->CItem::IsSelected()))
             return i;
-        const RectF box = KindBounds(static_cast<Kind*>(child));
-        if (InHalfOpen(box, a) || InHalfOpen(box, b))
+        Kind* kind = static_cast<Kind*>(child);
+        const RectF box = KindBounds(kind);
+        const bool inA = InHalfOpen(box, a), inB = InHalfOpen(box, b);
+        if ((inA || inB) && !PerimeterFarFromBoth(kind, a, inA, b, inB, tolerance))
             return i;
     }
     return count;
@@ -81,10 +95,12 @@ size_t NextCandidate(ItemType kind, const std::vector<CItem*>& list, size_t from
         return from;
     const ToolSubType tool = data.GetTool();
     const bool selectionTests = tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT;
+    // The outline tolerance of the hit test (CItem::ContainsPoint).
+    const double tolerance = 5.0 / itemfigures::Usable(data.GetZoom());
     switch (kind) {
-    case ITEM_PATH: return NextByBounds<CPathItem>(list, from, a, b, selectionTests);
-    case ITEM_STREAM: return NextByBounds<CStreamItem>(list, from, a, b, selectionTests);
-    case ITEM_WALL: return NextByBounds<CWallItem>(list, from, a, b, selectionTests);
+    case ITEM_PATH: return NextByBounds<CPathItem>(list, from, a, b, selectionTests, tolerance);
+    case ITEM_STREAM: return NextByBounds<CStreamItem>(list, from, a, b, selectionTests, tolerance);
+    case ITEM_WALL: return NextByBounds<CWallItem>(list, from, a, b, selectionTests, tolerance);
     default: return from;
     }
 }

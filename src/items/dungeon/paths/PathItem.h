@@ -4,11 +4,14 @@
 // soft edge. The segment editing is the shared one of CSegmentedPathItem; three perimeter caches
 // are kept until the shape changes.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "items/toolsettings/PathStreamToolSettings.h"
 #include "items/dungeon/SegmentedPathItem.h"
 #include "properties/dungeon/PathProperties.h"
+
+class CPerimeterHulls;
 
 class CPathItem : public CSegmentedPathItem<CItem>
 {
@@ -63,6 +66,12 @@ public:
         return GrownPathBounds(path, unrotated, grow);
     }
 
+    // True only when the hit test at the point would find it neither inside the outer perimeter
+    // nor within tolerance of its outline, read from the perimeter as it stands (false when
+    // it is to be rebuilt, or for a closed path). The caller keeps the hit test's own first
+    // steps: the bounds, and selection under the transform and point-edit tools.
+    bool PerimeterFarFrom(Gdiplus::PointF point, double tolerance);
+
     CPathProperties properties;
     CPathToolSettings toolSettings;
 
@@ -74,4 +83,5 @@ private:
     void ClearCaches();
 
     Gdiplus::GraphicsPath* caches[3];  // owned, by PerimeterPath kind
+    std::unique_ptr<CPerimeterHulls> outerHulls;  // of the outer cache, made on first use
 };
