@@ -2,7 +2,11 @@
 // set, the first child of its kind that its first (else last) point touches takes it in, and a
 // second touched child then absorbs the first; the layers tree hears of the child that went.
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "archive/AppServices.h"
 #include "items/core/ItemPathFigures.h"
@@ -41,16 +45,52 @@ bool Absorb(CItem* child, CItem* item, MapPenType pen)
     return false;
 }
 
+#if !defined(__SSE2__)
 bool InHalfOpen(const RectF& box, const PointF& p)
 {
     return box.X <= p.X && p.X < box.X + box.Width && box.Y <= p.Y && p.Y < box.Y + box.Height;
 }
+#endif
 
 // The box a child of the list's own class exactly answers for GetBounds(false) (a subclass may
 // test otherwise): read through the class, so that the path kind's remembered box is inlined.
 RectF KindBounds(CPathItem* path) { return path->CPathItem::GetBounds(false); }
 RectF KindBounds(CStreamItem* stream) { return stream->CStreamItem::GetBounds(false); }
 RectF KindBounds(CWallItem* wall) { return wall->CWallItem::GetBounds(false); }
+
+// Whether the box holds a and b (InHalfOpen for both), all eight comparisons at once.
+void BoxHoldsBoth(const RectF& box, PointF a, PointF b, bool& inA, bool& inB)
+{
+#if defined(__SSE2__)
+    // (X, Y, X, Y) and (Width, Height, Width, Height); the far edges summed in single
+    // precision as InHalfOpen sums them.
+    const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&box.X)));
+    const __m128 wh = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&box.Width)));
+    const __m128 corner = _mm_movelh_ps(xy, xy);
+    const __m128 far = _mm_add_ps(corner, _mm_movelh_ps(wh, wh));
+    const __m128 points = _mm_setr_ps(a.X, a.Y, b.X, b.Y);
+    const int held = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(corner, points), _mm_cmplt_ps(points, far)));
+    inA = (held & 3) == 3;
+    inB = (held & 12) == 12;
+#else
+    inA = InHalfOpen(box, a);
+    inB = InHalfOpen(box, b);
+#endif
+}
+
+// Whether the child's KindBounds box holds a and b: paths and streams answer from their
+// remembered box when it still stands, without copying it out.
+template <class Kind>
+void BoxHolds(Kind* child, PointF a, PointF b, bool& inA, bool& inB)
+{
+    if constexpr (!std::is_same_v<Kind, CWallItem>) {
+        if (const RectF* box = child->RememberedBox(child->Kind::BoundsGrowth())) {
+            BoxHoldsBoth(*box, a, b, inA, inB);
+            return;
+        }
+    }
+    BoxHoldsBoth(KindBounds(child), a, b, inA, inB);
+}
 
 // Whether the child's hit test answers false for both points of its box (inA, inB: which of
 // the two its box holds) by its perimeter alone, read as it stands: paths whose remembered
@@ -80,8 +120,8 @@ size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, Poin
         if ((&type != &typeid(Kind) && type != typeid(Kind)) || (selectionTests && child->CItem::IsSelected()))
             return i;
         Kind* kind = static_cast<Kind*>(child);
-        const RectF box = KindBounds(kind);
-        const bool inA = InHalfOpen(box, a), inB = InHalfOpen(box, b);
+        bool inA = false, inB = false;
+        BoxHolds(kind, a, b, inA, inB);
         if ((inA || inB) && !PerimeterFarFromBoth(kind, a, inA, b, inB, tolerance))
             return i;
     }

@@ -57,13 +57,18 @@ public:
     Gdiplus::RectF GetBounds(Gdiplus::GraphicsPath* path, bool unrotated)
     {
         // Here rather than out of line: every hit test asks, most often of a remembered box.
+        return GrownPathBounds(path, unrotated, BoundsGrowth());
+    }
+    // What GetBounds grows the path's bounds by.
+    double BoundsGrowth() const
+    {
         double grow =
             segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end()) / 2.0;
         if (properties.m_softEdge.GetShow())
             grow += properties.m_softEdge.GetSpread() / 2.0;
         if (properties.m_outline.GetShow())
             grow += properties.m_outline.GetSize();
-        return GrownPathBounds(path, unrotated, grow);
+        return grow;
     }
 
     // True only when the hit test at the point would find it neither inside the outer perimeter

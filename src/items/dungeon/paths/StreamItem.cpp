@@ -280,12 +280,17 @@ void CStreamItem::ClearCaches()
 
 RectF CStreamItem::GetBounds(GraphicsPath* path, bool unrotated)
 {
+    return GrownPathBounds(path, unrotated, BoundsGrowth());
+}
+
+double CStreamItem::BoundsGrowth() const
+{
     double grow = Widest(segmentWidths, segmentEndWidths) / 2.0;
     if (properties.m_softEdge.GetShow())
         grow += properties.m_softEdge.GetSpread() / 2.0;
     if (properties.m_outline.GetShow())
         grow += properties.m_outline.GetSize();
-    return GrownPathBounds(path, unrotated, grow);
+    return grow;
 }
 
 double CStreamItem::GetPenWidth()

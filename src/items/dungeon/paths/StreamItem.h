@@ -53,6 +53,8 @@ public:
     // The path's flattened bounds (turned back by the item's angle when unrotated), grown by half
     // the widest start or end width, half the soft edge's spread and the outline size.
     Gdiplus::RectF GetBounds(Gdiplus::GraphicsPath* path, bool unrotated);
+    // What GetBounds grows the path's bounds by.
+    double BoundsGrowth() const;
     // The first start width becomes the given one.
     void SetFirstStreamSegmentWidth(int width) { SetFirstSegmentWidth(width); }
     Gdiplus::PointF GetPreviewPoint() const { return previewPoint; }
