@@ -58,8 +58,9 @@ RectF KindBounds(CPathItem* path) { return path->CPathItem::GetBounds(false); }
 RectF KindBounds(CStreamItem* stream) { return stream->CStreamItem::GetBounds(false); }
 RectF KindBounds(CWallItem* wall) { return wall->CWallItem::GetBounds(false); }
 
-// Whether the box holds a and b (InHalfOpen for both), all eight comparisons at once.
-void BoxHoldsBoth(const RectF& box, PointF a, PointF b, bool& inA, bool& inB)
+// Which of a and b the box holds (InHalfOpen for each): bit 0 for a, bit 2 for b. All eight
+// comparisons are made at once.
+int BoxHolds(const RectF& box, PointF a, PointF b)
 {
 #if defined(__SSE2__)
     // (X, Y, X, Y) and (Width, Height, Width, Height); the far edges summed in single
@@ -69,27 +70,24 @@ void BoxHoldsBoth(const RectF& box, PointF a, PointF b, bool& inA, bool& inB)
     const __m128 corner = _mm_movelh_ps(xy, xy);
     const __m128 far = _mm_add_ps(corner, _mm_movelh_ps(wh, wh));
     const __m128 points = _mm_setr_ps(a.X, a.Y, b.X, b.Y);
-    const int held = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(corner, points), _mm_cmplt_ps(points, far)));
-    inA = (held & 3) == 3;
-    inB = (held & 12) == 12;
+    // One bit per coordinate inside: x and y of a, then of b.
+    const int inside = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(corner, points), _mm_cmplt_ps(points, far)));
+    return inside & (inside >> 1) & 5;
 #else
-    inA = InHalfOpen(box, a);
-    inB = InHalfOpen(box, b);
+    return (InHalfOpen(box, a) ? 1 : 0) | (InHalfOpen(box, b) ? 4 : 0);
 #endif
 }
 
-// Whether the child's KindBounds box holds a and b: paths and streams answer from their
-// remembered box when it still stands, without copying it out.
+// BoxHolds for the child's KindBounds box: paths and streams answer from their remembered box
+// when it still stands, without copying it out.
 template <class Kind>
-void BoxHolds(Kind* child, PointF a, PointF b, bool& inA, bool& inB)
+int KindBoxHolds(Kind* child, PointF a, PointF b)
 {
     if constexpr (!std::is_same_v<Kind, CWallItem>) {
-        if (const RectF* box = child->RememberedBox(child->Kind::BoundsGrowth())) {
-            BoxHoldsBoth(*box, a, b, inA, inB);
-            return;
-        }
+        if (const RectF* box = child->RememberedBox(child->Kind::BoundsGrowth()))
+            return BoxHolds(*box, a, b);
     }
-    BoxHoldsBoth(KindBounds(child), a, b, inA, inB);
+    return BoxHolds(KindBounds(child), a, b);
 }
 
 // Whether the child's hit test answers false for both points of its box (inA, inB: which of
@@ -120,9 +118,8 @@ size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, Poin
         if ((&type != &typeid(Kind) && type != typeid(Kind)) || (selectionTests && child->CItem::IsSelected()))
             return i;
         Kind* kind = static_cast<Kind*>(child);
-        bool inA = false, inB = false;
-        BoxHolds(kind, a, b, inA, inB);
-        if ((inA || inB) && !PerimeterFarFromBoth(kind, a, inA, b, inB, tolerance))
+        const int held = KindBoxHolds(kind, a, b);
+        if (held != 0 && !PerimeterFarFromBoth(kind, a, (held & 1) != 0, b, (held & 4) != 0, tolerance))
             return i;
     }
     return count;
