@@ -92,10 +92,15 @@ int KindBoxHolds(Kind* child, PointF a, PointF b)
 
 // Whether the child's hit test answers false for both points of its box (inA, inB: which of
 // the two its box holds) by its perimeter alone, read as it stands: paths whose remembered
-// hulls lie farther than the tolerance from both. Other kinds are left to their hit test.
+// hulls lie farther than the tolerance from both, and streams alike. Walls test their own way
+// and are left to their hit test.
 bool PerimeterFarFromBoth(CPathItem* path, PointF a, bool inA, PointF b, bool inB, double tolerance)
 {
     return (!inA || path->PerimeterFarFrom(a, tolerance)) && (!inB || path->PerimeterFarFrom(b, tolerance));
+}
+bool PerimeterFarFromBoth(CStreamItem* stream, PointF a, bool inA, PointF b, bool inB, double tolerance)
+{
+    return (!inA || stream->PerimeterFarFrom(a, tolerance)) && (!inB || stream->PerimeterFarFrom(b, tolerance));
 }
 bool PerimeterFarFromBoth(CItem*, PointF, bool, PointF, bool, double) { return false; }
 

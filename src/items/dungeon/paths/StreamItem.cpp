@@ -11,6 +11,7 @@
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/dungeon/BandDrawing.h"
+#include "items/dungeon/paths/PerimeterHulls.h"
 #include "properties/dungeon/PoolProperties.h"
 
 using namespace Gdiplus;
@@ -76,6 +77,7 @@ CStreamItem& CStreamItem::operator=(const CStreamItem& source)
         delete caches[k];
         caches[k] = copy;
     }
+    outerHulls.reset();
     return *this;
 }
 
@@ -317,6 +319,19 @@ void CStreamItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
     }
     if (cache->GetPointCount() > 0)
         out->AddPath(cache, FALSE);
+}
+
+bool CStreamItem::PerimeterFarFrom(PointF point, double tolerance)
+{
+    // GetPerimeterPath rebuilds a dirty or empty cache before the hit test reads it.
+    if (geometryDirty || pathType == PATH_KIND_CLOSED)
+        return false;
+    GraphicsPath* cache = caches[PERIMETER_OUTER];
+    if (!outerHulls)
+        outerHulls = std::make_unique<CPerimeterHulls>();
+    if (!outerHulls->Holds(*cache))
+        outerHulls->Measure(*cache);
+    return outerHulls->FarFrom(point, tolerance);
 }
 
 RectF CStreamItem::Transform(Matrix* matrix, bool render)

@@ -4,12 +4,14 @@
 // tolerance from the perimeter's corners and edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "items/dungeon/paths/PathItem.h"
+#include "items/dungeon/paths/StreamItem.h"
 #include "items/dungeon/paths/PerimeterHulls.h"
 
 using namespace Gdiplus;
@@ -24,13 +26,14 @@ std::vector<PointF> PointsOf(GraphicsPath& path)
     return points;
 }
 
-// A path of one to three figures of random polylines around origin, some of them a single
-// repeated point, with random widths, outline and soft edge.
-std::unique_ptr<CPathItem> SeededPath(std::mt19937& rng, PointF origin)
+// A path or stream of one to three figures of random polylines around origin, some of them a
+// single repeated point, with random widths, outline and soft edge.
+template <class Kind>
+std::unique_ptr<Kind> SeededPath(std::mt19937& rng, PointF origin)
 {
     std::uniform_real_distribution<float> at(-300.0f, 300.0f);
     std::uniform_int_distribution<int> die(0, 9);
-    auto path = std::make_unique<CPathItem>();
+    auto path = std::make_unique<Kind>();
     path->properties.m_outline.SetShow(die(rng) < 3);
     path->properties.m_outline.SetSize(die(rng));
     path->properties.m_softEdge.SetShow(die(rng) < 3);
@@ -59,13 +62,15 @@ std::unique_ptr<CPathItem> SeededPath(std::mt19937& rng, PointF origin)
     own->Reset();
     own->AddPath(&shape, FALSE);
     path->SetPathStartWidths(widths);
+    std::reverse(widths.begin(), widths.end());
+    path->SetPathEndWidths(widths);  // streams only
     path->geometryDirty = true;
     return path;
 }
 
 // Points near the perimeter: at its corners, and off its edges' middles and ends at the
 // tolerance and a hair either side of it; some anywhere in the path's box.
-std::vector<PointF> ProbePoints(std::mt19937& rng, CPathItem& path, double tolerance)
+std::vector<PointF> ProbePoints(std::mt19937& rng, CItem& path, double tolerance)
 {
     GraphicsPath perimeter;
     path.GetPerimeterPath(&perimeter, PERIMETER_OUTER);
@@ -96,7 +101,7 @@ std::vector<PointF> ProbePoints(std::mt19937& rng, CPathItem& path, double toler
 
 // An edit of the kinds made between hit tests: a move (the caches carried along), a turn, new
 // widths with the caches left as they were or rebuilt.
-void Edit(std::mt19937& rng, CPathItem& path)
+void Edit(std::mt19937& rng, CItem& path)
 {
     std::uniform_real_distribution<float> shift(-50.0f, 50.0f);
     switch (rng() % 4) {
@@ -120,18 +125,17 @@ void Edit(std::mt19937& rng, CPathItem& path)
     }
 }
 
-} // namespace
-
-TEST(PerimeterHulls, FarOnlyWhereTheHitTestMisses)
+template <class Kind>
+void FarOnlyWhereTheHitTestMisses(unsigned seed)
 {
-    std::mt19937 rng(7701);
+    std::mt19937 rng(seed);
     const PointF origins[] = {PointF(250, 250), PointF(3.0e5f, -2.0e5f), PointF(4.0e6f, 6.0e6f),
                               PointF(9.9e6f, -9.9e6f), PointF(3.0e7f, 1.0e3f)};
     const double zooms[] = {0.02, 1.0, 3.0, 250.0};
     int far = 0, hits = 0, nearMisses = 0, asked = 0;
     for (int trial = 0; trial < 150; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
-        std::unique_ptr<CPathItem> path = SeededPath(rng, origins[trial % 5]);
+        std::unique_ptr<Kind> path = SeededPath<Kind>(rng, origins[trial % 5]);
         CAppData data;
         data.m_zoomToolSettings.ZoomFactor = zooms[(trial / 5) % 4];
         const double tolerance = 5.0 / data.GetZoom();
@@ -154,6 +158,20 @@ TEST(PerimeterHulls, FarOnlyWhereTheHitTestMisses)
     // The probes reach both answers, and the hulls pass many misses over.
     EXPECT_GT(hits, asked / 10) << far << " " << nearMisses;
     EXPECT_GT(far, asked / 20) << hits << " " << nearMisses;
+}
+
+} // namespace
+
+TEST(PerimeterHulls, FarOnlyWhereTheHitTestMisses)
+{
+    {
+        SCOPED_TRACE("paths");
+        FarOnlyWhereTheHitTestMisses<CPathItem>(7701);
+    }
+    {
+        SCOPED_TRACE("streams");
+        FarOnlyWhereTheHitTestMisses<CStreamItem>(7702);
+    }
 }
 
 // What the hulls cannot tell they leave to the hit test: a perimeter to be rebuilt, a closed
