@@ -6,8 +6,8 @@
 // program, and each add also draws the combined bitmap again over the new path's box, on both
 // sides alike. A third pair adds a wall to a room of 2,000 short walls in the same way. A fourth
 // pair adds the path to the plain room with 200 long diagonals more, whose boxes hold both of the
-// new path's ends though none touches it: each diagonal's exact hit test runs for both ends. The
-// ratios are printed at the end.
+// new path's ends though none touches it: each diagonal is asked about both ends (its perimeter's
+// remembered hulls answer, or its exact hit test). The ratios are printed at the end.
 #include "BenchMain.h"
 
 #include <memory>

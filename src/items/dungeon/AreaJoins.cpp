@@ -2,9 +2,14 @@
 // set, the first child of its kind that its first (else last) point touches takes it in, and a
 // second touched child then absorbs the first; the layers tree hears of the child that went.
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "archive/AppServices.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/LayersItem.h"
 #include "items/dungeon/AreaChildHooks.h"
 #include "items/dungeon/CaveItem.h"
@@ -40,10 +45,12 @@ bool Absorb(CItem* child, CItem* item, MapPenType pen)
     return false;
 }
 
+#if !defined(__SSE2__)
 bool InHalfOpen(const RectF& box, const PointF& p)
 {
     return box.X <= p.X && p.X < box.X + box.Width && box.Y <= p.Y && p.Y < box.Y + box.Height;
 }
+#endif
 
 // The box a child of the list's own class exactly answers for GetBounds(false) (a subclass may
 // test otherwise): read through the class, so that the path kind's remembered box is inlined.
@@ -51,13 +58,61 @@ RectF KindBounds(CPathItem* path) { return path->CPathItem::GetBounds(false); }
 RectF KindBounds(CStreamItem* stream) { return stream->CStreamItem::GetBounds(false); }
 RectF KindBounds(CWallItem* wall) { return wall->CWallItem::GetBounds(false); }
 
+// Which of a and b the box holds (InHalfOpen for each): bit 0 for a, bit 2 for b. All eight
+// comparisons are made at once.
+int BoxHolds(const RectF& box, PointF a, PointF b)
+{
+#if defined(__SSE2__)
+    // (X, Y, X, Y) and (Width, Height, Width, Height); the far edges summed in single
+    // precision as InHalfOpen sums them.
+    const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&box.X)));
+    const __m128 wh = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&box.Width)));
+    const __m128 corner = _mm_movelh_ps(xy, xy);
+    const __m128 far = _mm_add_ps(corner, _mm_movelh_ps(wh, wh));
+    const __m128 points = _mm_setr_ps(a.X, a.Y, b.X, b.Y);
+    // One bit per coordinate inside: x and y of a, then of b.
+    const int inside = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(corner, points), _mm_cmplt_ps(points, far)));
+    return inside & (inside >> 1) & 5;
+#else
+    return (InHalfOpen(box, a) ? 1 : 0) | (InHalfOpen(box, b) ? 4 : 0);
+#endif
+}
+
+// BoxHolds for the child's KindBounds box: paths and streams answer from their remembered box
+// when it still stands, without copying it out.
+template <class Kind>
+int KindBoxHolds(Kind* child, PointF a, PointF b)
+{
+    if constexpr (!std::is_same_v<Kind, CWallItem>) {
+        if (const RectF* box = child->RememberedBox(child->Kind::BoundsGrowth()))
+            return BoxHolds(*box, a, b);
+    }
+    return BoxHolds(KindBounds(child), a, b);
+}
+
+// Whether the child's hit test answers false for both points of its box (inA, inB: which of
+// the two its box holds) by its perimeter alone, read as it stands: paths whose remembered
+// hulls lie farther than the tolerance from both, and streams alike. Walls test their own way
+// and are left to their hit test.
+bool PerimeterFarFromBoth(CPathItem* path, PointF a, bool inA, PointF b, bool inB, double tolerance)
+{
+    return (!inA || path->PerimeterFarFrom(a, tolerance)) && (!inB || path->PerimeterFarFrom(b, tolerance));
+}
+bool PerimeterFarFromBoth(CStreamItem* stream, PointF a, bool inA, PointF b, bool inB, double tolerance)
+{
+    return (!inA || stream->PerimeterFarFrom(a, tolerance)) && (!inB || stream->PerimeterFarFrom(b, tolerance));
+}
+bool PerimeterFarFromBoth(CItem*, PointF, bool, PointF, bool, double) { return false; }
+
 // The first child from `from` on whose hit test might answer true for a or b, else the list's
 // size. Paths, streams and walls answer false outside their bounds unless they are selected
 // under the transform or point-edit tool (selectionTests), which test other shapes; any other
-// child is left to its own hit test. One loop per kind, with the tool read once: most children
-// of a big area are passed over here.
+// child is left to its own hit test. A path whose box holds a point is passed over too when
+// its perimeter lies farther than the hit test's tolerance from it. One loop per kind, with
+// the tool read once: most children of a big area are passed over here.
 template <class Kind>
-size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, PointF b, bool selectionTests)
+size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, PointF b, bool selectionTests,
+                    double tolerance)
 {
     const size_t count = list.size();
     for (size_t i = from; i < count; ++i) {
@@ -67,8 +122,9 @@ size_t NextByBounds(const std::vector<CItem*>& list, size_t from, PointF a, Poin
         const std::type_info& type = typeid(*child);
         if ((&type != &typeid(Kind) && type != typeid(Kind)) || (selectionTests && child->CItem::IsSelected()))
             return i;
-        const RectF box = KindBounds(static_cast<Kind*>(child));
-        if (InHalfOpen(box, a) || InHalfOpen(box, b))
+        Kind* kind = static_cast<Kind*>(child);
+        const int held = KindBoxHolds(kind, a, b);
+        if (held != 0 && !PerimeterFarFromBoth(kind, a, (held & 1) != 0, b, (held & 4) != 0, tolerance))
             return i;
     }
     return count;
@@ -81,10 +137,12 @@ size_t NextCandidate(ItemType kind, const std::vector<CItem*>& list, size_t from
         return from;
     const ToolSubType tool = data.GetTool();
     const bool selectionTests = tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT;
+    // The outline tolerance of the hit test (CItem::ContainsPoint).
+    const double tolerance = 5.0 / itemfigures::Usable(data.GetZoom());
     switch (kind) {
-    case ITEM_PATH: return NextByBounds<CPathItem>(list, from, a, b, selectionTests);
-    case ITEM_STREAM: return NextByBounds<CStreamItem>(list, from, a, b, selectionTests);
-    case ITEM_WALL: return NextByBounds<CWallItem>(list, from, a, b, selectionTests);
+    case ITEM_PATH: return NextByBounds<CPathItem>(list, from, a, b, selectionTests, tolerance);
+    case ITEM_STREAM: return NextByBounds<CStreamItem>(list, from, a, b, selectionTests, tolerance);
+    case ITEM_WALL: return NextByBounds<CWallItem>(list, from, a, b, selectionTests, tolerance);
     default: return from;
     }
 }

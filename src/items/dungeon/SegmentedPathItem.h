@@ -148,6 +148,18 @@ protected:
 
     const SegmentedPathRules& Rules() const { return SegmentedPathRulesOf(this->itemType); }
 
+public:
+    // For a scan over many items' bounds: the box GrownPathBounds(itemPath, false, grow) would
+    // answer from its memo, without measuring; null when it would measure.
+    const Gdiplus::RectF* RememberedBox(double grow) const
+    {
+        if (itemPath == nullptr || grownMemo.stamp != itemPath->GetStamp() || grownMemo.grow != grow)
+            return nullptr;
+        return &grownMemo.box;
+    }
+
+protected:
+
     Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
     std::vector<int> segmentWidths;   // one per figure: the segments' (start) widths
 

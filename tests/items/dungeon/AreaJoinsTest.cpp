@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -716,4 +717,60 @@ TEST(AreaJoins, TheBoundsFirstScanSeesEveryEditBetweenAdds)
     EXPECT_GT(kept, 100);
     for (int count : edits)
         EXPECT_GT(count, 40);
+}
+
+// The new line's first point on the edges of a child's box, a hair either side of them, at huge
+// coordinates and not a number: the bounds-first scan joins what the plain scan joins, for each
+// kind, with the child thick enough that its hit test reaches its box's edges.
+TEST(AreaJoins, TheBoundsFirstScanTakesTheBoxEdgesAsTheHitTestDoes)
+{
+    const float nan = std::nanf("");
+    for (ItemType kind : kJoinable) {
+        std::unique_ptr<CItem> model(Line(kind, PointF(100, 100), PointF(300, 180)));
+        model->SetPathStartWidths({16});
+        model->geometryDirty = true;
+        const RectF box = model->GetBounds(false);
+        const float right = box.X + box.Width, bottom = box.Y + box.Height;
+        const float midX = box.X + box.Width / 2, midY = box.Y + box.Height / 2;
+        const PointF firsts[] = {
+            PointF(box.X, box.Y),
+            PointF(box.X, midY),
+            PointF(midX, box.Y),
+            PointF(std::nextafter(box.X, -1e9f), midY),
+            PointF(midX, std::nextafter(box.Y, -1e9f)),
+            PointF(std::nextafter(right, -1e9f), midY),
+            PointF(right, midY),
+            PointF(midX, std::nextafter(bottom, -1e9f)),
+            PointF(midX, bottom),
+            PointF(std::nextafter(right, -1e9f), std::nextafter(bottom, -1e9f)),
+            PointF(nan, midY),
+            PointF(midX, nan),
+            PointF(3.0e38f, -3.0e38f),
+            PointF(100, 100),
+            PointF(300, 180),
+        };
+        for (const PointF& first : firsts) {
+            SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(first.X) + ", " + std::to_string(first.Y));
+            std::unique_ptr<CParentItem> fast = Area(ITEM_CLOSED_AREA), plain = Area(ITEM_CLOSED_AREA);
+            plain->SetItemID(fast->GetItemID());
+            for (CParentItem* area : {fast.get(), plain.get()}) {
+                ListsOf(area).AnyList(kind)->push_back(model->Clone());
+                ListsOf(area).AnyList(kind)->back()->SetItemID(model->GetItemID());
+                // The remembered box and perimeter as a scan finds them.
+                ListsOf(area).AnyList(kind)->back()->ContainsPoint(PointF(0, 0), CAppData());
+            }
+            std::unique_ptr<CItem> drawn = Drawn(kind, first, PointF(450, 20));
+            std::unique_ptr<CItem> twin = Drawn(kind, first, PointF(450, 20));
+            twin->SetItemID(drawn->GetItemID());
+            CRecordingServices services;
+            RectF fastDirty, plainDirty;
+            CItem* kept = dungeonarea::AddJoinableChild(*fast, ListsOf(fast.get()), kind, drawn.get(), CAppData(),
+                                                        &fastDirty, 2, 5, dungeonarea::JoinScan::BoundsFirst);
+            CItem* plainKept = dungeonarea::AddJoinableChild(*plain, ListsOf(plain.get()), kind, twin.get(),
+                                                             CAppData(), &plainDirty, 2, 5,
+                                                             dungeonarea::JoinScan::EveryChild);
+            EXPECT_EQ(kept == nullptr, plainKept == nullptr);
+            EXPECT_EQ(areastore::Snapshot(*fast), areastore::Snapshot(*plain));
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/dungeon/BandDrawing.h"
+#include "items/dungeon/paths/PerimeterHulls.h"
 
 using namespace Gdiplus;
 
@@ -55,6 +56,7 @@ CPathItem& CPathItem::operator=(const CPathItem& source)
         delete caches[k];
         caches[k] = copy;
     }
+    outerHulls.reset();
     return *this;
 }
 
@@ -193,6 +195,19 @@ void CPathItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
     }
     if (cache->GetPointCount() > 0)
         out->AddPath(cache, FALSE);
+}
+
+bool CPathItem::PerimeterFarFrom(PointF point, double tolerance)
+{
+    // GetPerimeterPath rebuilds a dirty or empty cache before the hit test reads it.
+    if (geometryDirty || pathType == PATH_KIND_CLOSED)
+        return false;
+    GraphicsPath* cache = caches[PERIMETER_OUTER];
+    if (!outerHulls)
+        outerHulls = std::make_unique<CPerimeterHulls>();
+    if (!outerHulls->Holds(*cache))
+        outerHulls->Measure(*cache);
+    return outerHulls->FarFrom(point, tolerance);
 }
 
 RectF CPathItem::Transform(Matrix* matrix, bool render)

@@ -4,11 +4,14 @@
 // soft edge. The segment editing is the shared one of CSegmentedPathItem; three perimeter caches
 // are kept until the shape changes.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "items/toolsettings/PathStreamToolSettings.h"
 #include "items/dungeon/SegmentedPathItem.h"
 #include "properties/dungeon/PathProperties.h"
+
+class CPerimeterHulls;
 
 class CPathItem : public CSegmentedPathItem<CItem>
 {
@@ -54,14 +57,32 @@ public:
     Gdiplus::RectF GetBounds(Gdiplus::GraphicsPath* path, bool unrotated)
     {
         // Here rather than out of line: every hit test asks, most often of a remembered box.
-        double grow =
-            segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end()) / 2.0;
+        return GrownPathBounds(path, unrotated, BoundsGrowth());
+    }
+    // What GetBounds grows the path's bounds by.
+    double BoundsGrowth() const
+    {
+        // The widest width, read in one pass (most paths have one).
+        const size_t count = segmentWidths.size();
+        double grow = 0.0;
+        if (count > 0) {
+            int widest = segmentWidths[0];
+            for (size_t k = 1; k < count; ++k)
+                widest = std::max(widest, segmentWidths[k]);
+            grow = widest / 2.0;
+        }
         if (properties.m_softEdge.GetShow())
             grow += properties.m_softEdge.GetSpread() / 2.0;
         if (properties.m_outline.GetShow())
             grow += properties.m_outline.GetSize();
-        return GrownPathBounds(path, unrotated, grow);
+        return grow;
     }
+
+    // True only when the hit test at the point would find it neither inside the outer perimeter
+    // nor within tolerance of its outline, read from the perimeter as it stands (false when
+    // it is to be rebuilt, or for a closed path). The caller keeps the hit test's own first
+    // steps: the bounds, and selection under the transform and point-edit tools.
+    bool PerimeterFarFrom(Gdiplus::PointF point, double tolerance);
 
     CPathProperties properties;
     CPathToolSettings toolSettings;
@@ -74,4 +95,5 @@ private:
     void ClearCaches();
 
     Gdiplus::GraphicsPath* caches[3];  // owned, by PerimeterPath kind
+    std::unique_ptr<CPerimeterHulls> outerHulls;  // of the outer cache, made on first use
 };

@@ -11,6 +11,7 @@
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/dungeon/BandDrawing.h"
+#include "items/dungeon/paths/PerimeterHulls.h"
 #include "properties/dungeon/PoolProperties.h"
 
 using namespace Gdiplus;
@@ -76,6 +77,7 @@ CStreamItem& CStreamItem::operator=(const CStreamItem& source)
         delete caches[k];
         caches[k] = copy;
     }
+    outerHulls.reset();
     return *this;
 }
 
@@ -280,12 +282,17 @@ void CStreamItem::ClearCaches()
 
 RectF CStreamItem::GetBounds(GraphicsPath* path, bool unrotated)
 {
+    return GrownPathBounds(path, unrotated, BoundsGrowth());
+}
+
+double CStreamItem::BoundsGrowth() const
+{
     double grow = Widest(segmentWidths, segmentEndWidths) / 2.0;
     if (properties.m_softEdge.GetShow())
         grow += properties.m_softEdge.GetSpread() / 2.0;
     if (properties.m_outline.GetShow())
         grow += properties.m_outline.GetSize();
-    return GrownPathBounds(path, unrotated, grow);
+    return grow;
 }
 
 double CStreamItem::GetPenWidth()
@@ -312,6 +319,19 @@ void CStreamItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
     }
     if (cache->GetPointCount() > 0)
         out->AddPath(cache, FALSE);
+}
+
+bool CStreamItem::PerimeterFarFrom(PointF point, double tolerance)
+{
+    // GetPerimeterPath rebuilds a dirty or empty cache before the hit test reads it.
+    if (geometryDirty || pathType == PATH_KIND_CLOSED)
+        return false;
+    GraphicsPath* cache = caches[PERIMETER_OUTER];
+    if (!outerHulls)
+        outerHulls = std::make_unique<CPerimeterHulls>();
+    if (!outerHulls->Holds(*cache))
+        outerHulls->Measure(*cache);
+    return outerHulls->FarFrom(point, tolerance);
 }
 
 RectF CStreamItem::Transform(Matrix* matrix, bool render)

@@ -3,11 +3,14 @@
 // each tapering from its start width to its end width; the union of the bands is filled with
 // water, textured, outlined and given a soft edge. The segment editing is the shared one of
 // CSegmentedPathItem (with end widths); every full drawing leaves its bands in the band cache.
+#include <memory>
 #include <vector>
 
 #include "items/toolsettings/PathStreamToolSettings.h"
 #include "items/dungeon/SegmentedPathItem.h"
 #include "properties/dungeon/StreamProperties.h"
+
+class CPerimeterHulls;
 
 class CStreamItem : public CSegmentedPathItem<CItem>
 {
@@ -53,9 +56,15 @@ public:
     // The path's flattened bounds (turned back by the item's angle when unrotated), grown by half
     // the widest start or end width, half the soft edge's spread and the outline size.
     Gdiplus::RectF GetBounds(Gdiplus::GraphicsPath* path, bool unrotated);
+    // What GetBounds grows the path's bounds by.
+    double BoundsGrowth() const;
     // The first start width becomes the given one.
     void SetFirstStreamSegmentWidth(int width) { SetFirstSegmentWidth(width); }
     Gdiplus::PointF GetPreviewPoint() const { return previewPoint; }
+
+    // True only when the hit test at the point would find it neither inside the outer perimeter
+    // nor within tolerance of its outline (see CPathItem::PerimeterFarFrom).
+    bool PerimeterFarFrom(Gdiplus::PointF point, double tolerance);
 
     CStreamProperties properties;
     CStreamToolSettings toolSettings;
@@ -72,6 +81,7 @@ protected:
 
 private:
     void ClearCaches();
+    std::unique_ptr<CPerimeterHulls> outerHulls;  // of the outer cache, made on first use
     // Both lists to one entry per figure: a missing start width is the last one (or Size), a
     // missing end width the start width of its segment.
     void FitStreamWidths();
