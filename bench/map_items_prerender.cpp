@@ -1,7 +1,8 @@
 // The first render's share of a big map's regions and point labels, on one thread so that a
 // profile shows them alone: 700 soft-edged regions as a map has them (five-cornered, 16 to 76 px,
 // the default look) pre-rendered, against the same regions with the soft edge off; and 500 point
-// labels (a few names at a few sizes) pre-rendered, against the same flat regions.
+// labels (a few names at a few sizes) pre-rendered, and their texts set again, against the same
+// flat regions.
 // The ratios are printed at the end.
 #include "ItemBenchSupport.h"
 
@@ -79,9 +80,20 @@ void SoftRegions(benchmark::State& state) { PreRenderAll(state, scene->soft); }
 void FlatRegions(benchmark::State& state) { PreRenderAll(state, scene->flat); }
 void PointLabels(benchmark::State& state) { PreRenderAll(state, scene->labels); }
 
+// The labels' texts set again (as a map's labels are made): their layouts rebuilt.
+void SetLabelTexts(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (auto& label : scene->labels)
+            label->SetText(label->previousText);
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(SoftRegions)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(FlatRegions)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PointLabels)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(SetLabelTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -96,6 +108,8 @@ int main(int argc, char** argv)
         [](CRatioReporter& reporter) {
             reporter.PrintRatio("700 regions: soft-edged pre-render / flat pre-render", "SoftRegions", "FlatRegions");
             reporter.PrintRatio("500 point labels pre-render / 700 flat regions pre-render", "PointLabels",
+                                "FlatRegions");
+            reporter.PrintRatio("500 point labels' texts set / 700 flat regions pre-render", "SetLabelTexts",
                                 "FlatRegions");
             delete scene;
             scene = nullptr;
