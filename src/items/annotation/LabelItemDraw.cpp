@@ -596,7 +596,13 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         std::string key;
         INT width = 0, height = 0;
         KeptPictures& kept = Pictures();
-        if (renderBitmap != nullptr && IsEmptyRect(rect) && CachedBitmapSize(GetBounds(false), width, height) &&
+        // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in part.
+        const auto whole = [&] {
+            const Bitmap* bitmap = *renderBitmap;
+            return bitmap == nullptr || IsEmptyRect(rect) || INT(bitmap->GetWidth()) != width ||
+                   INT(bitmap->GetHeight()) != height;
+        };
+        if (renderBitmap != nullptr && CachedBitmapSize(GetBounds(false), width, height) && whole() &&
             std::int64_t(width) * height <= kMaxKeptPicturePixels) {
             {
                 const std::lock_guard<std::mutex> hold(kept.lock);

@@ -569,7 +569,23 @@ TEST(LabelDraw, KeptPicturesAreTheFreshPictures)
     const size_t pictures = labeltext::KeptPictureCount();
     EXPECT_GT(pictures, 0u);
     EXPECT_LT(pictures, size_t(kCount) * 2 / 3) << "twins share a picture";
-    renderAll();
+    // Again from what was kept, half of them asked for a part of a bitmap they do not hold yet
+    // (drawn whole), as the map's first render asks.
+    for (int i = 0; i < kCount; ++i) {
+        delete keptSlots[size_t(i)];
+        keptSlots[size_t(i)] = nullptr;
+    }
+    {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < 4; ++t)
+            workers.emplace_back([&, t] {
+                for (int i = t; i < kCount; i += 4)
+                    kept[size_t(i)]->PreRenderItem(false, wxString(),
+                                                   i % 2 ? RectF(-5.0e7f, -5.0e7f, 1.0e8f, 1.0e8f) : RectF());
+            });
+        for (std::thread& w : workers)
+            w.join();
+    }
     compare("from kept pictures");
     EXPECT_EQ(pictures, labeltext::KeptPictureCount());
 
