@@ -138,6 +138,8 @@ public:
     void DrawPathLabel(Gdiplus::Graphics* graphics, bool preRender, double zoom);
     // The rectangle the background shape fills, in map units; empty for a path label.
     Gdiplus::RectF GetBackgroundAreaRectangle();
+    // The same measured afresh for the text (its "a" for an empty one).
+    Gdiplus::RectF MeasureBackgroundArea(const wxString& measured);
     // Makes a newly drawn label final: the owner's bitmap slot, a new id, the box, the picture.
     void CreateLabel(Gdiplus::Bitmap** slot, bool simplify);
 
@@ -190,4 +192,19 @@ private:
         Gdiplus::RectF box;
     };
     TextBoxMemo textBoxMemo;
+    // The same for the background's rectangle (the text laid out as a path and flattened), which
+    // every draw of a label with a background asks for, and the cached form's key once more.
+    struct BackgroundMemo {
+        bool valid = false;
+        wxString text;
+        wxString face;
+        double size = 0.0;
+        int style = 0;
+        Gdiplus::PointF position;
+        bool stroke = false;
+        int strokeSize = 0;
+        int shape = 0;
+        Gdiplus::RectF box;
+    };
+    BackgroundMemo backgroundMemo;
 };

@@ -192,7 +192,27 @@ RectF CLabelItem::GetBackgroundAreaRectangle()
 {
     if (labelType != LABEL_TYPE_POINT)
         return kEmptyRect;
-    const std::u16string s = Low16(text.empty() ? wxString(wxS("a")) : text);
+    static const wxString placeholder(wxS("a"));
+    const wxString& measured = text.empty() ? placeholder : text;
+    const int style = GetFontStyle();
+    const double size = properties.m_font.GetSize();
+    const bool strokeShown = properties.m_stroke.GetShow();
+    const int strokeSize = properties.m_stroke.GetSize();
+    const int shape = static_cast<int>(properties.GetBackgroundShape());
+    BackgroundMemo& memo = backgroundMemo;
+    if (memo.valid && memo.position.X == position.X && memo.position.Y == position.Y && memo.size == size &&
+        memo.style == style && memo.stroke == strokeShown && memo.strokeSize == strokeSize && memo.shape == shape &&
+        memo.text == measured && memo.face == properties.m_font.GetFace())
+        return memo.box;
+    const RectF box = MeasureBackgroundArea(measured);
+    memo = BackgroundMemo{true, measured, properties.m_font.GetFace(), size, style, position, strokeShown,
+                          strokeSize, shape, box};
+    return box;
+}
+
+RectF CLabelItem::MeasureBackgroundArea(const wxString& measured)
+{
+    const std::u16string s = Low16(measured);
     const std::u16string face = Low16(properties.m_font.GetFace());
     GraphicsPath path(FillModeWinding);
     {

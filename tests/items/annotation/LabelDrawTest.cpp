@@ -611,3 +611,46 @@ TEST(LabelDraw, KeptPicturesAreTheFreshPictures)
         delete keptSlots[size_t(i)];
     }
 }
+
+// The background's rectangle, kept between asks, is the one measured afresh after every change
+// it depends on (text, an empty text, face, size, style, place, stroke, shape).
+TEST(LabelDraw, KeptBackgroundRectangleFollowsEveryChange)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("Portsalt"));
+    CLabelProperties& p = label.properties;
+    const auto same = [&](const char* what) {
+        const RectF kept = label.GetBackgroundAreaRectangle();
+        const RectF again = label.GetBackgroundAreaRectangle();
+        const RectF fresh = label.MeasureBackgroundArea(label.text.empty() ? wxString(wxS("a")) : label.text);
+        EXPECT_EQ(0, std::memcmp(&kept, &fresh, sizeof kept)) << what;
+        EXPECT_EQ(0, std::memcmp(&again, &fresh, sizeof kept)) << what;
+        return kept;
+    };
+    RectF last = same("first");
+    const auto changed = [&](const char* what) {
+        const RectF now = same(what);
+        EXPECT_NE(0, std::memcmp(&now, &last, sizeof now)) << what << " changes the rectangle";
+        last = now;
+    };
+    label.SetText(wxS("Grey\nSound"));
+    changed("text");
+    label.SetText(wxString());
+    changed("empty text");
+    p.m_font.SetFace(wxS("Liberation Serif"));
+    changed("face");
+    p.m_font.SetSize(31.5);
+    changed("size");
+    p.m_font.SetBold(true);
+    changed("style");
+    label.position = PointF(-1.0e7f, 2.5f);
+    changed("place");
+    p.m_stroke.SetShow(true);
+    changed("stroke");
+    p.m_stroke.SetSize(p.m_stroke.GetSize() + 3);
+    changed("stroke size");
+    p.SetBackgroundShape(BACKGROUND_SHAPE_CIRCLE);
+    changed("shape");
+    p.m_font.SetFace(wxS("No Such Face"));
+    same("missing face");
+}
