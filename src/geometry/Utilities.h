@@ -225,7 +225,7 @@ public:
     // to Clipper's rounding of crossings, where a polygon starts and the order of the polygons
     // (both kept as the plain sweep gives them where they can be told). A soft-edge layer piece
     // whose reduced mask holds one value is multiplied by it without scaling the mask up (the same
-    // pixels).
+    // pixels). A blur runs only along the rows and within the box that hold alpha (the same pixels).
     static void SetShortcuts(bool allowed);
     static bool ShortcutsAllowed();
     // Replaces the path by the union of its figures (scale 100; the tolerance is in map units).

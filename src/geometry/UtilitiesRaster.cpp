@@ -187,7 +187,9 @@ void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYT
     // grown by r + 1 every alpha stays zero, while within that box (a soft edge's mask with its
     // transparent margins) the blur of the box alone is the blur of the whole, as the box's edge
     // pixels are zero where its edge is not the image's.
-    const Rect inked = width > 0 && height > 0 ? InkedBox(scan0, width, height, data.Stride) : Rect();
+    const Rect inked = width == 0 || height == 0 ? Rect()
+                       : ShortcutsAllowed()      ? InkedBox(scan0, width, height, data.Stride)
+                                                 : Rect(0, 0, INT(width), INT(height));
     if (inked.Width > 0 && inked.Height > 0) {
         const Rect box = GrownBox(inked, width, height, r);
         const UINT bw = UINT(box.Width), bh = UINT(box.Height);
