@@ -78,7 +78,11 @@ void PreRenderAll(benchmark::State& state, Items& items)
 
 void SoftRegions(benchmark::State& state) { PreRenderAll(state, scene->soft); }
 void FlatRegions(benchmark::State& state) { PreRenderAll(state, scene->flat); }
-void PointLabels(benchmark::State& state) { PreRenderAll(state, scene->labels); }
+void PointLabels(benchmark::State& state)
+{
+    PreRenderAll(state, scene->labels);
+    state.counters["pictures"] = double(labeltext::KeptPictureCount());
+}
 
 // The labels' texts set again (as a map's labels are made): their layouts rebuilt.
 void SetLabelTexts(benchmark::State& state)
