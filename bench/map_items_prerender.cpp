@@ -1,8 +1,8 @@
 // The first render's share of a big map's regions and point labels, on one thread so that a
 // profile shows them alone: 700 soft-edged regions as a map has them (five-cornered, 16 to 76 px,
 // the default look) pre-rendered, against the same regions with the soft edge off; and 500 point
-// labels (a few names at a few sizes) pre-rendered, and their texts set again, against the same
-// flat regions.
+// labels (a few names at a few sizes) pre-rendered, the same with names of their own, and their
+// texts set again, against the same flat regions.
 // The ratios are printed at the end.
 #include "ItemBenchSupport.h"
 
@@ -20,14 +20,14 @@ namespace {
 
 struct Scene {
     std::vector<std::unique_ptr<CRegionItem>> soft, flat;
-    std::vector<std::unique_ptr<CLabelItem>> labels;
+    std::vector<std::unique_ptr<CLabelItem>> labels, unique;
     std::vector<Bitmap*> slots;
 
     Scene()
     {
         std::srand(11);
         const auto rand = [](int range) { return float(std::rand() % range); };
-        slots.assign(2000, nullptr);
+        slots.assign(3000, nullptr);
         size_t slot = 0;
         for (int i = 0; i < 700; ++i) {
             const RectF r(40 + rand(4000), 40 + rand(4000), 16 + rand(60), 16 + rand(60));
@@ -52,7 +52,14 @@ struct Scene {
             label->properties.m_font.SetSize(10 + rand(14));
             label->SetPosition(PointF(40 + rand(4000), 40 + rand(4000)), true);
             label->renderBitmap = &slots[slot++];
+            // the same label with a name of its own
+            auto own = std::make_unique<CLabelItem>();
+            own->SetText(wxString::Format("%s %d", names[i % 8], i));
+            own->properties.m_font.SetSize(label->properties.m_font.GetSize());
+            own->SetPosition(label->position, false);
+            own->renderBitmap = &slots[slot++];
             labels.push_back(std::move(label));
+            unique.push_back(std::move(own));
         }
     }
     ~Scene()
@@ -84,6 +91,8 @@ void PointLabels(benchmark::State& state)
     state.counters["pictures"] = double(labeltext::KeptPictureCount());
 }
 
+void UniqueLabels(benchmark::State& state) { PreRenderAll(state, scene->unique); }
+
 // The labels' texts set again (as a map's labels are made): their layouts rebuilt.
 void SetLabelTexts(benchmark::State& state)
 {
@@ -97,6 +106,7 @@ void SetLabelTexts(benchmark::State& state)
 BENCHMARK(SoftRegions)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(FlatRegions)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PointLabels)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(UniqueLabels)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(SetLabelTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -113,6 +123,8 @@ int main(int argc, char** argv)
             reporter.PrintRatio("700 regions: soft-edged pre-render / flat pre-render", "SoftRegions", "FlatRegions");
             reporter.PrintRatio("500 point labels pre-render / 700 flat regions pre-render", "PointLabels",
                                 "FlatRegions");
+            reporter.PrintRatio("500 point labels of names of their own pre-render / 700 flat regions pre-render",
+                                "UniqueLabels", "FlatRegions");
             reporter.PrintRatio("500 point labels' texts set / 700 flat regions pre-render", "SetLabelTexts",
                                 "FlatRegions");
             delete scene;
