@@ -226,7 +226,8 @@ public:
     // (both kept as the plain sweep gives them where they can be told). A soft-edge layer piece
     // whose reduced mask holds one value is multiplied by it without scaling the mask up (the same
     // pixels). The dashes of a dashed pen are widened in one pass (CreateDashPath), and a map river
-    // samples each centre line and looks its ends up once for all its bands (the same points).
+    // samples each centre line and looks its ends up once for all its bands (the same points). A
+    // blur runs only along the rows and within the box that hold alpha (the same pixels).
     static void SetShortcuts(bool allowed);
     static bool ShortcutsAllowed();
     // Replaces the path by the union of its figures (scale 100; the tolerance is in map units).

@@ -57,30 +57,23 @@ size_t QueueSlice(std::uint32_t radius)
     return (8 * size_t(radius) + 4 + kCacheLine - 1) / kCacheLine * kCacheLine;
 }
 
-void BlurPixels(std::uint8_t* pixels, std::uint32_t width, std::uint32_t height, std::uint32_t radius, int bands,
-                std::uint8_t* queues)
+// One pass (step 1 the rows, 2 the columns) of the blur over the image, in bands.
+void BlurPass(std::uint8_t* pixels, std::uint32_t width, std::uint32_t height, std::uint32_t radius, int step,
+              std::uint8_t* queues)
 {
-    const size_t queueBytes = QueueSlice(radius);
+    const int bands = BandsFor(std::uint64_t(width) * height);
     if (bands <= 1) {
-        CBlurTask task(pixels, width, height, radius, 1, 0, 1, queues);
-        task.StackblurJob();
-        task.SetStep(2);
+        CBlurTask task(pixels, width, height, radius, 1, 0, step, queues);
         task.StackblurJob();
         return;
     }
+    const size_t queueBytes = QueueSlice(radius);
     std::vector<std::unique_ptr<CBlurTask>> tasks;
     tasks.reserve(size_t(bands));
     for (int k = 0; k < bands; ++k) {
-        tasks.push_back(std::make_unique<CBlurTask>(pixels, width, height, radius, bands, k, 1,
+        tasks.push_back(std::make_unique<CBlurTask>(pixels, width, height, radius, bands, k, step,
                                                     queues + size_t(k) * queueBytes));
         tasks.back()->Start();
-    }
-    for (auto& task : tasks)
-        task->Wait();
-    // Each column reads every row: the vertical pass starts once all rows are done.
-    for (auto& task : tasks) {
-        task->SetStep(2);
-        task->Start();
     }
     for (auto& task : tasks)
         task->Wait();
@@ -97,6 +90,42 @@ bool UniformAlpha(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t 
                 return false;
     }
     return true;
+}
+
+// The box of the pixels with non-zero alpha; empty when every alpha is zero.
+Rect InkedBox(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t height, std::ptrdiff_t stride)
+{
+    std::uint32_t x0 = width, x1 = 0, y0 = height, y1 = 0;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = scan0 + std::ptrdiff_t(y) * stride;
+        std::uint32_t first = 0;
+        while (first < width && row[size_t(first) * 4 + 3] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        std::uint32_t last = width - 1;
+        while (row[size_t(last) * 4 + 3] == 0)
+            --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (y1 == 0)
+        return Rect();
+    return Rect(INT(x0), INT(y0), INT(x1 - x0), INT(y1 - y0));
+}
+
+// The box grown by r + 1 on every side, within the image.
+Rect GrownBox(const Rect& box, std::uint32_t width, std::uint32_t height, std::uint32_t r)
+{
+    const std::uint64_t grow = std::uint64_t(r) + 1;
+    const std::uint64_t x0 = std::uint64_t(box.X), y0 = std::uint64_t(box.Y);
+    const std::uint64_t x1 = x0 + std::uint64_t(box.Width), y1 = y0 + std::uint64_t(box.Height);
+    const std::uint64_t left = x0 > grow ? x0 - grow : 0, top = y0 > grow ? y0 - grow : 0;
+    const std::uint64_t right = std::min<std::uint64_t>(width, x1 + grow);
+    const std::uint64_t bottom = std::min<std::uint64_t>(height, y1 + grow);
+    return Rect(INT(left), INT(top), INT(right - left), INT(bottom - top));
 }
 
 } // namespace
@@ -153,33 +182,49 @@ void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYT
         return;
     }
 
-    const int bands = BandsFor(std::uint64_t(width) * height);
-    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[size_t(bands) * QueueSlice(r) + kCacheLine]);
-    // The blur addresses rows exactly 4 x width bytes apart: rows that the lock reports further
-    // apart (a bitmap over padded caller memory) are blurred in a packed copy.
-    std::unique_ptr<std::uint8_t[]> packed;
-    const bool padded = data.Stride != std::ptrdiff_t(rowBytes);
-    if (padded)
-        packed.reset(new (std::nothrow) std::uint8_t[rowBytes * height]);
-    if (!buffer || (padded && !packed)) {
-        bitmap->UnlockBits(&data);
-        return;
-    }
-    std::uint8_t* const queues =
-        buffer.get() + (kCacheLine - reinterpret_cast<std::uintptr_t>(buffer.get()) % kCacheLine) % kCacheLine;
-
-    std::uint8_t* pixels = scan0;
-    if (padded) {
-        pixels = packed.get();
-        for (UINT y = 0; y < height; ++y)
-            std::memcpy(pixels + y * rowBytes, scan0 + std::ptrdiff_t(y) * data.Stride, rowBytes);
-    }
-    BlurPixels(pixels, width, height, r, bands, queues);
-    if (padded) {
-        for (UINT y = 0; y < height; ++y) {
-            std::uint8_t* row = scan0 + std::ptrdiff_t(y) * data.Stride;
-            for (UINT x = 0; x < width; ++x)
-                row[size_t(x) * 4 + 3] = pixels[y * rowBytes + size_t(x) * 4 + 3];
+    // The blur reads r pixels to either side along each pass and repeats a line's end pixel past
+    // it: a row of zero alpha stays zero in the row pass, and outside the box of non-zero alpha
+    // grown by r + 1 every alpha stays zero, while within that box (a soft edge's mask with its
+    // transparent margins) the blur of the box alone is the blur of the whole, as the box's edge
+    // pixels are zero where its edge is not the image's.
+    const Rect inked = width == 0 || height == 0 ? Rect()
+                       : ShortcutsAllowed()      ? InkedBox(scan0, width, height, data.Stride)
+                                                 : Rect(0, 0, INT(width), INT(height));
+    if (inked.Width > 0 && inked.Height > 0) {
+        const Rect box = GrownBox(inked, width, height, r);
+        const UINT bw = UINT(box.Width), bh = UINT(box.Height);
+        const size_t boxRow = size_t(bw) * 4;
+        std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[
+            size_t(BandsFor(std::uint64_t(width) * height)) * QueueSlice(r) + kCacheLine]);
+        // The blur addresses rows exactly 4 x width bytes apart: a packed bitmap is blurred in
+        // place, its rows from the first to the last one with any alpha, then its columns along
+        // the box's rows; one over padded caller memory is blurred in a packed copy of the box.
+        std::unique_ptr<std::uint8_t[]> packed;
+        const bool inPlace = data.Stride == std::ptrdiff_t(rowBytes);
+        if (!inPlace)
+            packed.reset(new (std::nothrow) std::uint8_t[boxRow * bh]);
+        if (!buffer || (!inPlace && !packed)) {
+            bitmap->UnlockBits(&data);
+            return;
+        }
+        std::uint8_t* const queues =
+            buffer.get() + (kCacheLine - reinterpret_cast<std::uintptr_t>(buffer.get()) % kCacheLine) % kCacheLine;
+        if (inPlace) {
+            BlurPass(scan0 + size_t(inked.Y) * rowBytes, width, UINT(inked.Height), r, 1, queues);
+            BlurPass(scan0 + size_t(box.Y) * rowBytes, width, bh, r, 2, queues);
+        } else {
+            std::uint8_t* const corner = scan0 + std::ptrdiff_t(box.Y) * data.Stride + std::ptrdiff_t(box.X) * 4;
+            std::uint8_t* const pixels = packed.get();
+            for (UINT y = 0; y < bh; ++y)
+                std::memcpy(pixels + y * boxRow, corner + std::ptrdiff_t(y) * data.Stride, boxRow);
+            BlurPass(pixels, bw, bh, r, 1, queues);
+            BlurPass(pixels, bw, bh, r, 2, queues);
+            // only the alpha is blurred
+            for (UINT y = 0; y < bh; ++y) {
+                std::uint8_t* row = corner + std::ptrdiff_t(y) * data.Stride;
+                for (UINT x = 0; x < bw; ++x)
+                    row[size_t(x) * 4 + 3] = pixels[y * boxRow + size_t(x) * 4 + 3];
+            }
         }
     }
 

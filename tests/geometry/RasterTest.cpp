@@ -303,6 +303,82 @@ TEST(RasterBlur, PaddedRowsAreBlurredAsPackedOnes)
     }
 }
 
+// Mostly transparent bitmaps (a soft edge's mask in its margins) are blurred only round what
+// they show: every byte equals the whole image's blur by the tasks, for seeded blobs anywhere
+// (touching each edge or a corner, one pixel, a full row or column, two far apart), sizes from one
+// pixel to ones split in bands, radii from 0 past the table, packed, over padded memory and with
+// the tint.
+TEST(RasterBlur, SparseImagesBlurAsTheWholeImage)
+{
+    std::mt19937 random(5);
+    struct Blob {
+        int x, y, w, h;
+    };
+    int checked = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int w = round == 0 ? 1 : round == 1 ? 1 : 1 + int(random() % (round % 10 == 9 ? 420 : 90));
+        const int h = round == 0 ? 1 : round == 1 ? 70 : 1 + int(random() % (round % 10 == 9 ? 300 : 90));
+        const int r = std::vector<int>{0, 1, 2, 3, 7, 20, 40, 254, 255, 300}[size_t(round % 10)];
+        std::vector<Blob> blobs;
+        switch (round % 6) {
+        case 0: blobs = {{int(random() % w), int(random() % h), 1, 1}}; break;
+        case 1: blobs = {{0, int(random() % h), 1 + int(random() % w), 1}}; break;                      // left edge
+        case 2: blobs = {{w - 1 - int(random() % w) / 2, h - 1, w, 1}, {0, 0, 1, 1}}; break;            // corners
+        case 3: blobs = {{int(random() % w), 0, 1, h}}; break;                                          // a column
+        case 4: blobs = {{w / 4, h / 4, 1 + w / 8, 1 + h / 8}, {3 * w / 4, 3 * h / 4, 1, 1}}; break;     // far apart
+        default: blobs = {}; break;                                                                     // none
+        }
+        Bytes pixels(size_t(w) * h * 4, 0);
+        for (const Blob& b : blobs)
+            for (int y = std::max(0, b.y); y < std::min(h, b.y + b.h); ++y)
+                for (int x = std::max(0, b.x); x < std::min(w, b.x + b.w); ++x) {
+                    const std::uint8_t a = std::uint8_t(1 + random() % 255);
+                    std::uint8_t* p = &pixels[(size_t(y) * w + x) * 4];
+                    p[0] = std::uint8_t(random() % (a + 1u));
+                    p[1] = std::uint8_t(random() % (a + 1u));
+                    p[2] = std::uint8_t(random() % (a + 1u));
+                    p[3] = a;
+                }
+        const int radius = CUtilities::ClampBlurRadius(r);
+        for (int form = 0; form < 3; ++form) {
+            // the whole image through the tasks, as a blur of every line
+            Bytes expected = pixels;
+            BlurOneBand(expected, std::uint32_t(w), std::uint32_t(h), std::uint32_t(radius));
+            const bool tint = form == 2;
+            if (tint)
+                for (size_t i = 0; i < expected.size(); i += 4) {
+                    const unsigned a = expected[i + 3];
+                    expected[i] = std::uint8_t((a * 30 + 128) >> 8);
+                    expected[i + 1] = std::uint8_t((a * 20 + 128) >> 8);
+                    expected[i + 2] = std::uint8_t((a * 10 + 128) >> 8);
+                }
+            Bytes out;
+            if (form == 1) {
+                const int stride = w * 4 + 12;
+                std::vector<std::uint8_t> memory(size_t(stride) * h, 0xEE);
+                for (int y = 0; y < h; ++y)
+                    std::memcpy(memory.data() + size_t(y) * stride, pixels.data() + size_t(y) * w * 4, size_t(w) * 4);
+                {
+                    Bitmap padded(w, h, stride, PixelFormat32bppPARGB, memory.data());
+                    CUtilities::ApplyBlur(&padded, r, 0, 0, 0, false);
+                }
+                for (int y = 0; y < h; ++y) {
+                    out.insert(out.end(), memory.begin() + std::ptrdiff_t(y) * stride,
+                               memory.begin() + std::ptrdiff_t(y) * stride + std::ptrdiff_t(w) * 4);
+                    EXPECT_EQ(memory[size_t(y) * stride + size_t(w) * 4], 0xEE);
+                }
+            } else {
+                std::unique_ptr<Bitmap> bitmap(MakeBitmap(w, h, pixels));
+                CUtilities::ApplyBlur(bitmap.get(), r, 10, 20, 30, tint);
+                out = ReadPixels(*bitmap);
+            }
+            EXPECT_TRUE(out == expected) << w << "x" << h << " radius " << r << " form " << form << " round " << round;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 180);
+}
+
 // ---------------------------------------------------------------- bands
 
 TEST(RasterBands, BandCountFollowsPixelsAndProcessors)

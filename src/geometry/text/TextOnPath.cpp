@@ -91,6 +91,34 @@ void CTextOnPath::CopyFrom(const CTextOnPath& other)
         m_glyphPaths.push_back(glyph->Clone());
     m_cursorLines = other.m_cursorLines;
     m_characterBoxes = other.m_characterBoxes;
+    m_measure = other.m_measure;
+}
+
+void CTextOnPath::MeasurePending() const
+{
+    if (!m_measure.pending)
+        return;
+    PendingMeasure measure = std::move(m_measure);
+    m_measure = PendingMeasure();
+    const std::u16string face = ToGdiplusString(measure.face);
+    FontFamily family(face.c_str());
+    Font font(&family, REAL(measure.size), measure.style, UnitPoint);
+    m_characterBoxes = MeasureCharacterAdvances(measure.units, measure.lengths, &font);
+    m_textWidth = 0.0;
+    for (size_t i = 0; i + 1 < m_characterBoxes.size(); ++i)
+        m_textWidth += m_characterBoxes[i].Width;
+}
+
+const std::vector<RectF>& CTextOnPath::GetCharacterBoxes() const
+{
+    MeasurePending();
+    return m_characterBoxes;
+}
+
+double CTextOnPath::GetTextWidth() const
+{
+    MeasurePending();
+    return m_textWidth;
 }
 
 void CTextOnPath::FreeGlyphPaths()
@@ -142,30 +170,41 @@ void CTextOnPath::BuildTextOnPath(GraphicsPath* path, double size)
     const std::wstring working = text + kSentinel;
     m_layoutSize = size;
 
-    const std::u16string face = ToGdiplusString(m_faceName);
-    FontFamily family(face.c_str());
-    Font font(&family, REAL(m_fontSize), m_fontStyle, UnitPoint);
-
     FreeGlyphPaths();
     m_cursorLines.clear();
     m_characterBoxes.clear();
     m_textWidth = 0.0;
+    m_measure = PendingMeasure();
 
     // The advance of each character, measured as the first character of the rest of the text
     // (GDI+ is given code units: a character above U+FFFF is two of them).
-    const std::u16string units = ToGdiplusString(working);
+    std::u16string units = ToGdiplusString(working);
     std::vector<int> lengths;
     lengths.reserve(working.size());
     for (wchar_t c : working)
         lengths.push_back(IsSurrogatePair(c) ? 2 : 1);
-    m_characterBoxes = MeasureCharacterAdvances(units, lengths, &font);
-    for (size_t i = 0; i + 1 < m_characterBoxes.size(); ++i)
-        m_textWidth += m_characterBoxes[i].Width;
 
     // About one point per map unit from the path's start to its end.
     std::vector<PointF> points;
     if (path)
         CUtilities::GetEquidistantAlongPath(path, points, 1.0, 0.0, false, nullptr, true, false);
+    if (points.empty()) {
+        // Nothing is placed (nor scaled): the boxes are measured when asked for.
+        m_measure.pending = true;
+        m_measure.units = std::move(units);
+        m_measure.lengths = std::move(lengths);
+        m_measure.face = m_faceName;
+        m_measure.size = m_fontSize;
+        m_measure.style = m_fontStyle;
+        return;
+    }
+
+    const std::u16string face = ToGdiplusString(m_faceName);
+    FontFamily family(face.c_str());
+    Font font(&family, REAL(m_fontSize), m_fontStyle, UnitPoint);
+    m_characterBoxes = MeasureCharacterAdvances(units, lengths, &font);
+    for (size_t i = 0; i + 1 < m_characterBoxes.size(); ++i)
+        m_textWidth += m_characterBoxes[i].Width;
 
     if (!points.empty()) {
         // Text reads left to right: a path drawn right to left is taken from its far end.
@@ -213,6 +252,7 @@ int CTextOnPath::BuildTextOnPoints(const wxString& text, const PointF* points, i
 {
     if (!points || count <= 0 || !font)
         return 0;
+    MeasurePending();
     const long long n = count;
 
     // Where the first character starts.
@@ -404,6 +444,8 @@ int CTextOnPath::GetCharFromPoint(const RectF& origin, const PointF& point) cons
 
 void CTextOnPath::Reset()
 {
+    // The text width outlives a reset.
+    MeasurePending();
     FreeGlyphPaths();
     m_cursorLines.clear();
     m_characterBoxes.clear();

@@ -8,6 +8,7 @@
 // A plain value type held by its owner; it owns its glyph paths. Setters take effect at the
 // next BuildTextOnPath. Used on the user-interface thread only.
 
+#include <string>
 #include <vector>
 #include <wx/string.h>
 #include "gdiplus/GdiplusTypes.h"
@@ -89,8 +90,8 @@ public:
     // The results of the last layout.
     const std::vector<Gdiplus::GraphicsPath*>& GetGlyphPaths() const { return m_glyphPaths; }
     const std::vector<LineF>& GetCursorLines() const { return m_cursorLines; }
-    const std::vector<Gdiplus::RectF>& GetCharacterBoxes() const { return m_characterBoxes; }
-    double GetTextWidth() const { return m_textWidth; }
+    const std::vector<Gdiplus::RectF>& GetCharacterBoxes() const;
+    double GetTextWidth() const;
     double GetLayoutSize() const { return m_layoutSize; }
     int GetFontStyle() const { return m_fontStyle; }
     double GetFontSize() const { return m_fontSize; }
@@ -99,6 +100,19 @@ public:
 private:
     void FreeGlyphPaths();
     void CopyFrom(const CTextOnPath& other);
+    // Measures the boxes of a layout along no points (a point label's), which are measured only
+    // once they are asked for: nothing is placed then, and nothing else reads them.
+    void MeasurePending() const;
+
+    // What a layout along no points measures, as it was when laid out.
+    struct PendingMeasure {
+        bool pending = false;
+        std::u16string units;
+        std::vector<int> lengths;
+        wxString face;
+        double size = 0.0;
+        int style = 0;
+    };
 
     wxString m_text;
     wxString m_faceName;
@@ -107,7 +121,7 @@ private:
     double m_outlineWidth = 1.0;
     double m_fontSize = 0.0;
     double m_layoutSize = 1.0;
-    double m_textWidth = 0.0;       // measured advances of the text, sentinel excluded
+    mutable double m_textWidth = 0.0; // measured advances of the text, sentinel excluded
     bool m_outline = false;
     bool m_positionFlip = false;     // read right-to-left paths from their far end
     bool m_repeatAfterLength = false; // one copy of the text per 800 map units
@@ -116,5 +130,6 @@ private:
     int m_fontStyle = 0;             // FontStyleRegular
     std::vector<Gdiplus::GraphicsPath*> m_glyphPaths; // owned, in placement order
     std::vector<LineF> m_cursorLines;                 // one per placed character
-    std::vector<Gdiplus::RectF> m_characterBoxes;     // one per character of the laid-out text
+    mutable std::vector<Gdiplus::RectF> m_characterBoxes; // one per character of the laid-out text
+    mutable PendingMeasure m_measure;
 };

@@ -7,6 +7,7 @@
 //
 // Sources: LabelItem.cpp (model, kinds, storage), LabelItemText.cpp (text measuring and editing),
 // LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
+#include <string>
 #include <wx/string.h>
 
 #include "geometry/text/TextOnPath.h"
@@ -55,7 +56,8 @@ public:
     bool ContainsPoint(CAppData appData) override;
     void RenderItem(Gdiplus::Graphics* graphics) override;
     // As every item's, with a path label's whole render under the font lock (its bounds lay out
-    // its glyphs); a point label takes the lock only around its text layout and measuring.
+    // its glyphs); a point label takes the lock only around its text layout and measuring, and
+    // copies the whole picture of a label alike drawn before (labeltext::KeepPictures).
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool preRender) override;
     Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool refresh) override;
@@ -130,10 +132,14 @@ public:
     void SetBlinkState(bool on) { blinkState = on; }
 
     // ---------------------------------------------------------------- drawing
-    void DrawPointLabel(Gdiplus::Graphics* graphics, bool preRender, double zoom);
+    // With pictureKey given, draws nothing and sets it to the bytes of every value the cached
+    // form's drawing reads (left empty where that drawing measures on the graphics itself).
+    void DrawPointLabel(Gdiplus::Graphics* graphics, bool preRender, double zoom, std::string* pictureKey = nullptr);
     void DrawPathLabel(Gdiplus::Graphics* graphics, bool preRender, double zoom);
     // The rectangle the background shape fills, in map units; empty for a path label.
     Gdiplus::RectF GetBackgroundAreaRectangle();
+    // The same measured afresh for the text (its "a" for an empty one).
+    Gdiplus::RectF MeasureBackgroundArea(const wxString& measured);
     // Makes a newly drawn label final: the owner's bitmap slot, a new id, the box, the picture.
     void CreateLabel(Gdiplus::Bitmap** slot, bool simplify);
 
@@ -186,4 +192,19 @@ private:
         Gdiplus::RectF box;
     };
     TextBoxMemo textBoxMemo;
+    // The same for the background's rectangle (the text laid out as a path and flattened), which
+    // every draw of a label with a background asks for, and the cached form's key once more.
+    struct BackgroundMemo {
+        bool valid = false;
+        wxString text;
+        wxString face;
+        double size = 0.0;
+        int style = 0;
+        Gdiplus::PointF position;
+        bool stroke = false;
+        int strokeSize = 0;
+        int shape = 0;
+        Gdiplus::RectF box;
+    };
+    BackgroundMemo backgroundMemo;
 };

@@ -4,13 +4,21 @@
 // caret while it is drawn or edited. The cached bitmap is turned only when composited.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/KeptPixels.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
+#include "items/core/CachedBitmapSize.h"
+#include "items/core/DirtyRect.h"
 #include "properties/PropertyShadow.h"
 
 using namespace Gdiplus;
@@ -49,7 +57,121 @@ void AddOctagon(GraphicsPath& path, const RectF& r)
     path.AddPolygon(p, 8);
 }
 
+// The bytes of every value a cached picture is drawn from, numbers bit for bit.
+struct PictureKey {
+    explicit PictureKey(std::string* bytes) : out(bytes), on(bytes != nullptr)
+    {
+        if (out != nullptr)
+            out->clear();
+    }
+
+    template <class T>
+    void Add(const T& value)
+    {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+        out->append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void Add(const std::u16string& s)
+    {
+        Add(s.size());
+        out->append(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(char16_t));
+    }
+    void Add(const RectF& r)
+    {
+        Add(r.X);
+        Add(r.Y);
+        Add(r.Width);
+        Add(r.Height);
+    }
+    // This picture is not kept.
+    void Refuse() { out->clear(); }
+
+    std::string* out;
+    bool on;
+};
+
+// Pictures of point labels (their cached bitmaps' pixels) drawn once per distinct key: labels
+// alike (a name repeated at one size and look) copy the first one's pixels instead of filling
+// and stroking their glyphs again. Bounded: a full table starts again empty, and large pictures
+// are not kept.
+constexpr size_t kMaxKeptPictureBytes = size_t(32) << 20;
+constexpr INT kMaxKeptPicturePixels = 256 * 256;
+
+struct Picture {
+    INT width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;  // rows of width x 4 bytes, premultiplied ARGB
+};
+
+struct KeptPictures {
+    std::mutex lock;
+    bool on = true;
+    size_t bytes = 0;
+    std::unordered_map<std::string, std::shared_ptr<const Picture>> pictures;
+};
+
+KeptPictures& Pictures()
+{
+    static KeptPictures kept;
+    return kept;
+}
+
+// A new bitmap holding the picture; nullptr when it cannot be made.
+Bitmap* BitmapOf(const Picture& picture)
+{
+    std::unique_ptr<Bitmap> bitmap(NewClearedBitmap(picture.width, picture.height, PixelFormat32bppPARGB));
+    if (!bitmap || bitmap->GetLastStatus() != Ok)
+        return nullptr;
+    const Rect all(0, 0, picture.width, picture.height);
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok || data.Scan0 == nullptr)
+        return nullptr;
+    const size_t row = size_t(picture.width) * 4;
+    for (INT y = 0; y < picture.height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
+                    picture.pixels.data() + size_t(y) * row, row);
+    return bitmap->UnlockBits(&data) == Ok ? bitmap.release() : nullptr;
+}
+
+// The bitmap's pixels; nullptr when they cannot be read.
+std::shared_ptr<const Picture> PictureOf(Bitmap* bitmap, INT width, INT height)
+{
+    if (bitmap == nullptr || INT(bitmap->GetWidth()) != width || INT(bitmap->GetHeight()) != height)
+        return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->width = width;
+    picture->height = height;
+    const size_t row = size_t(width) * 4;
+    picture->pixels.resize(row * size_t(height));
+    const Rect all(0, 0, width, height);
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok || data.Scan0 == nullptr)
+        return nullptr;
+    for (INT y = 0; y < height; ++y)
+        std::memcpy(picture->pixels.data() + size_t(y) * row,
+                    static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, row);
+    bitmap->UnlockBits(&data);
+    return picture;
+}
+
 } // namespace
+
+namespace labeltext {
+
+size_t KeptPictureCount()
+{
+    const std::lock_guard<std::mutex> hold(Pictures().lock);
+    return Pictures().pictures.size();
+}
+
+void KeepPictures(bool on)
+{
+    const std::lock_guard<std::mutex> hold(Pictures().lock);
+    Pictures().on = on;
+    Pictures().pictures.clear();
+    Pictures().bytes = 0;
+}
+
+} // namespace labeltext
 
 void CLabelItem::Draw(Graphics* graphics, bool, bool preRender, double zoom)
 {
@@ -70,7 +192,27 @@ RectF CLabelItem::GetBackgroundAreaRectangle()
 {
     if (labelType != LABEL_TYPE_POINT)
         return kEmptyRect;
-    const std::u16string s = Low16(text.empty() ? wxString(wxS("a")) : text);
+    static const wxString placeholder(wxS("a"));
+    const wxString& measured = text.empty() ? placeholder : text;
+    const int style = GetFontStyle();
+    const double size = properties.m_font.GetSize();
+    const bool strokeShown = properties.m_stroke.GetShow();
+    const int strokeSize = properties.m_stroke.GetSize();
+    const int shape = static_cast<int>(properties.GetBackgroundShape());
+    BackgroundMemo& memo = backgroundMemo;
+    if (memo.valid && memo.position.X == position.X && memo.position.Y == position.Y && memo.size == size &&
+        memo.style == style && memo.stroke == strokeShown && memo.strokeSize == strokeSize && memo.shape == shape &&
+        memo.text == measured && memo.face == properties.m_font.GetFace())
+        return memo.box;
+    const RectF box = MeasureBackgroundArea(measured);
+    memo = BackgroundMemo{true, measured, properties.m_font.GetFace(), size, style, position, strokeShown,
+                          strokeSize, shape, box};
+    return box;
+}
+
+RectF CLabelItem::MeasureBackgroundArea(const wxString& measured)
+{
+    const std::u16string s = Low16(measured);
     const std::u16string face = Low16(properties.m_font.GetFace());
     GraphicsPath path(FillModeWinding);
     {
@@ -104,9 +246,16 @@ RectF CLabelItem::GetBackgroundAreaRectangle()
     return b;
 }
 
-void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
+void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::string* pictureKey)
 {
-    if (g == nullptr)
+    // With a key asked for, nothing is drawn: the key receives every value the cached form's
+    // drawing reads (empty when that drawing needs the graphics itself to measure).
+    PictureKey key(pictureKey);
+    if (key.on && !preRender) {
+        key.Refuse();
+        return;
+    }
+    if (g == nullptr && !key.on)
         return;
     const REAL z = static_cast<REAL>(zoom);
     const double size = properties.m_font.GetSize();
@@ -116,13 +265,18 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
 
     // 1. Text brush (the family, font and format are made where the text is laid out).
     const int textAlpha = properties.GetFontColorShow() ? static_cast<int>(opacity * 255.0 / 100.0) : 0;
-    SolidBrush textBrush(WithAlpha(properties.m_font.GetColor(), textAlpha));
+    const Color textColour = WithAlpha(properties.m_font.GetColor(), textAlpha);
+    SolidBrush textBrush(textColour);
 
     // 2. The zoomed bounds.
     const RectF bz = Scaled(GetBounds(false), zoom);
     const PointF centreZ(bz.X + bz.Width / 2, bz.Y + bz.Height / 2);
 
     // 3. Selection highlight, one band per line, always in map coordinates.
+    if (selectionPosition != selectionAnchor && key.on) {
+        key.Refuse();
+        return;
+    }
     if (selectionPosition != selectionAnchor) {
         const int lo = std::min(selectionPosition, selectionAnchor);
         const int hi = std::min(std::max(selectionPosition, selectionAnchor), n);
@@ -151,16 +305,21 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
     }
 
     // 4-5. Quality, pens and brushes.
-    SetGraphicsQuality(g, appData.m_previewQuality);
+    if (!key.on)
+        SetGraphicsQuality(g, appData.m_previewQuality);
     const CPropertyOutline& textOutline = properties.m_textOutline;
-    Pen outlinePen(WithAlpha(textOutline.GetColor(), textOutline.GetOpacity() * opacity * 255.0 / 10000.0),
-                   static_cast<REAL>(textOutline.GetSize() * zoom));
+    const Color outlineColour =
+        WithAlpha(textOutline.GetColor(), textOutline.GetOpacity() * opacity * 255.0 / 10000.0);
+    const REAL outlineWidth = static_cast<REAL>(textOutline.GetSize() * zoom);
+    Pen outlinePen(outlineColour, outlineWidth);
     const CPropertySolidFill fill = properties.GetBackgroundFill();
     const CPropertyOutline backOutline = properties.GetBackgroundOutline();
-    SolidBrush backBrush(WithAlpha(fill.GetColor(), fill.GetOpacity() * 255.0 / 100.0));
+    const Color backColour = WithAlpha(fill.GetColor(), fill.GetOpacity() * 255.0 / 100.0);
+    SolidBrush backBrush(backColour);
     // The background outline takes the fill's opacity, not its own.
-    Pen backPen(WithAlpha(backOutline.GetColor(), fill.GetOpacity() * 255.0 / 100.0),
-                static_cast<REAL>(backOutline.GetSize() * zoom));
+    const Color rimColour = WithAlpha(backOutline.GetColor(), fill.GetOpacity() * 255.0 / 100.0);
+    const REAL rimWidth = static_cast<REAL>(backOutline.GetSize() * zoom);
+    Pen backPen(rimColour, rimWidth);
     CPropertyShadow stroke = properties.m_stroke;
     stroke.SetOpacity(properties.m_stroke.GetOpacity() * opacity / 100);
 
@@ -174,6 +333,10 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
         dy = margin + rim;
         if (properties.GetBackgroundShape() != BACKGROUND_SHAPE_CIRCLE) {
             dy += spread;
+        } else if (key.on) {
+            // measured on the target graphics
+            key.Refuse();
+            return;
         } else {
             const RectF t = FindTightRectangle(g, text);
             dy = bz.Height / 2 - t.Height * zoom / 2;
@@ -186,6 +349,46 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom)
     // 7. The text as a path.
     const PointF origin = preRender ? PointF(static_cast<REAL>(dx), static_cast<REAL>(dy))
                                     : PointF(static_cast<REAL>(bz.X + dx), static_cast<REAL>(bz.Y + dy));
+    if (key.on) {
+        // What the cached form below draws, in its order.
+        key.Add(appData.m_previewQuality);
+        key.Add(zoom);
+        key.Add(s16);
+        key.Add(Low16(properties.m_font.GetFace()));
+        key.Add(GetFontStyle());
+        key.Add(static_cast<REAL>(size * zoom));
+        key.Add(origin.X);
+        key.Add(origin.Y);
+        key.Add(static_cast<int>(properties.GetAlignment()));
+        key.Add(fill.GetShow());
+        if (fill.GetShow()) {
+            RectF r = Scaled(GetBackgroundAreaRectangle(), zoom);
+            r.Offset(-bz.X, -bz.Y);
+            key.Add(static_cast<int>(properties.GetBackgroundShape()));
+            key.Add(r);
+            key.Add(backColour.GetValue());
+            key.Add(backOutline.GetShow());
+            key.Add(rimColour.GetValue());
+            key.Add(rimWidth);
+        }
+        key.Add(properties.m_stroke.GetShow());
+        if (properties.m_stroke.GetShow()) {
+            key.Add(stroke.GetShow());
+            key.Add(stroke.GetSize());
+            key.Add(stroke.GetOpacity());
+            key.Add(stroke.GetColor().GetValue());
+            key.Add(bz.Width);
+            key.Add(bz.Height);
+            key.Add(static_cast<REAL>(-spread));
+        }
+        key.Add(textColour.GetValue());
+        key.Add(textOutline.GetShow());
+        if (textOutline.GetShow()) {
+            key.Add(outlineColour.GetValue());
+            key.Add(outlineWidth);
+        }
+        return;
+    }
     // Only the layout goes through the font libraries (under their lock): the glyph path is drawn
     // without it. The cached form's layout depends on the text and its style alone, so labels alike
     // share one.
@@ -409,7 +612,59 @@ void CLabelItem::CreateLabel(Bitmap** slot, bool simplify)
 void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
 {
     if (labelType == LABEL_TYPE_POINT) {
+        // A whole picture is copied from a label alike where one was drawn, else drawn and kept.
+        std::string key;
+        INT width = 0, height = 0;
+        KeptPictures& kept = Pictures();
+        // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in part.
+        const auto whole = [&] {
+            const Bitmap* bitmap = *renderBitmap;
+            return bitmap == nullptr || IsEmptyRect(rect) || INT(bitmap->GetWidth()) != width ||
+                   INT(bitmap->GetHeight()) != height;
+        };
+        if (renderBitmap != nullptr && CachedBitmapSize(GetBounds(false), width, height) && whole() &&
+            std::int64_t(width) * height <= kMaxKeptPicturePixels) {
+            {
+                const std::lock_guard<std::mutex> hold(kept.lock);
+                if (!kept.on)
+                    width = 0;
+            }
+            if (width > 0)
+                DrawPointLabel(nullptr, true, 1.0, &key);
+        }
+        if (!key.empty()) {
+            key.append(reinterpret_cast<const char*>(&width), sizeof width);
+            key.append(reinterpret_cast<const char*>(&height), sizeof height);
+            std::shared_ptr<const Picture> found;
+            {
+                const std::lock_guard<std::mutex> hold(kept.lock);
+                const auto it = kept.pictures.find(key);
+                if (it != kept.pictures.end())
+                    found = it->second;
+            }
+            if (found) {
+                if (Bitmap* copy = BitmapOf(*found)) {
+                    delete *renderBitmap;
+                    *renderBitmap = copy;
+                    return;
+                }
+            }
+        }
         CItem::PreRenderItem(live, name, rect);
+        if (key.empty())
+            return;
+        std::shared_ptr<const Picture> picture = PictureOf(*renderBitmap, width, height);
+        if (!picture)
+            return;
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        if (!kept.on)
+            return;
+        if (kept.bytes + picture->pixels.size() > kMaxKeptPictureBytes) {
+            kept.pictures.clear();
+            kept.bytes = 0;
+        }
+        if (kept.pictures.emplace(std::move(key), picture).second)
+            kept.bytes += picture->pixels.size();
         return;
     }
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());

@@ -54,6 +54,12 @@ std::unique_ptr<Gdiplus::GraphicsPath> TextOutline(const std::u16string& text, c
 size_t KeptOutlineCount();
 void KeepOutlines(bool on);
 
+// Kept pictures of point labels' cached bitmaps (labels alike copy one another's pixels): how
+// many, and a switch (on by default) that draws every picture afresh when off and drops what was
+// kept.
+size_t KeptPictureCount();
+void KeepPictures(bool on);
+
 // Left and top the smaller, right and bottom the larger of the two.
 Gdiplus::RectF Union(const Gdiplus::RectF& a, const Gdiplus::RectF& b);
 

@@ -112,14 +112,16 @@ void CClosedAreaItem::DrawSoftArea(Graphics* graphics, GraphicsPath* path, const
         return;
     const RectF area(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
     const double spread = softEdge.GetSpread() * zoom;
-    const PointF centroid = FindCentroid(nullptr);
-    const RectF turned = GetBounds(true);
+    // Only a texture is placed by the centroid and the turned bounds.
+    const bool textured = texture.GetShow() && textureImageList != nullptr;
+    const PointF centroid = textured ? FindCentroid(nullptr) : PointF();
+    const RectF turned = textured ? GetBounds(true) : RectF();
     DrawLayerPieces(graphics, std::trunc(o.X), std::trunc(o.Y), width, height, SoftLayerReach(spread),
                     [&](const LayerPiece& piece, Bitmap* layer, Graphics* fillGraphics) {
                         SetGraphicsQuality(fillGraphics, appData.m_previewQuality);
                         if (fill.GetShow())
                             fillGraphics->Clear(fill.GetColorWithAlpha());
-                        if (texture.GetShow() && textureImageList != nullptr)
+                        if (textured)
                             FillWithTexture(fillGraphics, textureImageList, area, texture, appData.m_previewQuality,
                                             PointF(w.X, w.Y), zoom, centroid, turned, intoBitmap);
                         SoftenLayerPiece(piece, layer, path, area, intoBitmap, spread);

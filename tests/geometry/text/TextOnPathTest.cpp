@@ -5,6 +5,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <cmath>
+#include <cstring>
+#include <cwchar>
 #include <memory>
 #include <new>
 #include <numbers>
@@ -713,4 +715,72 @@ TEST(TextOnPath, DrawFillsAndOutlinesTheGlyphsWhereTheMatrixPutsThem)
     Color c;
     bitmap.GetPixel(5, 5, &c);
     EXPECT_EQ(0u, c.GetValue());
+}
+
+// A layout along no points (a point label's) measures its boxes only when they are asked for,
+// with the text and font it was laid out with: its boxes and width are, bit for bit, those of
+// the same text laid out along a path, for seeded texts (empty, line feeds, blanks, characters
+// above the basic plane), faces (a missing one too), sizes and styles; also when the font
+// changes before they are asked for, in a copy made before, after a reset, and for text placed
+// on points after it.
+TEST(TextOnPath, BoxesOfALayoutAlongNoPointsAreThoseAlongAPath)
+{
+    const wchar_t* const texts[] = {L"Portsalt", L"", L"Grey\nSound", L"  a  b ", L"x\U0001D400y", L"W"};
+    const wchar_t* const faces[] = {L"DejaVu Sans", L"Liberation Serif", L"No Such Face"};
+    GraphicsPath along;
+    along.AddLine(PointF(0, 40), PointF(2000, 40));
+    GraphicsPath none;
+    const std::vector<PointF> points{PointF(0, 0), PointF(100, 0), PointF(200, 0)};
+    const auto same = [](const std::vector<RectF>& a, const std::vector<RectF>& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RectF)) == 0);
+    };
+    int measured = 0;
+    for (int i = 0; i < 36; ++i) {
+        const wchar_t* text = texts[i % 6];
+        const wchar_t* face = faces[i % 3];
+        const double size = 6.0 + (i * 7) % 40 + 0.5 * (i % 2);
+        const int style = (i / 6) % 4;
+        CTextOnPath eager, lazy;
+        for (CTextOnPath* t : {&eager, &lazy}) {
+            t->SetText(text);
+            t->SetFont(face, style, Color(Color::Black), size);
+        }
+        eager.BuildTextOnPath(&along, 1.0);
+        lazy.BuildTextOnPath(i % 4 == 0 ? nullptr : &none, 1.0);
+        EXPECT_TRUE(lazy.GetGlyphPaths().empty());
+        EXPECT_TRUE(lazy.GetCursorLines().empty());
+        const CTextOnPath copy(lazy);
+        CTextOnPath reset(lazy);
+        // Changes after the layout do not reach its boxes.
+        lazy.SetText(L"other");
+        lazy.SetFont(L"DejaVu Sans Mono", FontStyleBold, Color(Color::Black), size * 2 + 3);
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(same(eager.GetCharacterBoxes(), lazy.GetCharacterBoxes()));
+        EXPECT_EQ(eager.GetTextWidth(), lazy.GetTextWidth());
+        EXPECT_TRUE(same(eager.GetCharacterBoxes(), copy.GetCharacterBoxes()));
+        EXPECT_EQ(eager.GetTextWidth(), copy.GetTextWidth());
+        reset.Reset();
+        EXPECT_TRUE(reset.GetCharacterBoxes().empty());
+        EXPECT_EQ(eager.GetTextWidth(), reset.GetTextWidth()) << "the width outlives a reset";
+        // Placing on points uses the boxes of the last layout.
+        CTextOnPath placedEager(eager), placedLazy;
+        placedLazy.SetText(text);
+        placedLazy.SetFont(face, style, Color(Color::Black), size);
+        placedLazy.BuildTextOnPath(&none, 1.0);
+        const std::u16string f16(face, face + std::wcslen(face));
+        FontFamily family(reinterpret_cast<const WCHAR*>(f16.c_str()));
+        Font font(&family, REAL(size), style, UnitPoint);
+        EXPECT_EQ(placedEager.BuildTextOnPoints(text, points.data(), int(points.size()), &font),
+                  placedLazy.BuildTextOnPoints(text, points.data(), int(points.size()), &font));
+        // the eager copy keeps the lines of its path and appends the new ones
+        const size_t kept = eager.GetCursorLines().size();
+        ASSERT_EQ(placedEager.GetCursorLines().size() - kept, placedLazy.GetCursorLines().size());
+        for (size_t j = 0; j < placedLazy.GetCursorLines().size(); ++j) {
+            EXPECT_EQ(placedEager.GetCursorLines()[kept + j].P1.X, placedLazy.GetCursorLines()[j].P1.X);
+            EXPECT_EQ(placedEager.GetCursorLines()[kept + j].P2.Y, placedLazy.GetCursorLines()[j].P2.Y);
+        }
+        measured += eager.GetCharacterBoxes().size() > 1 ? 1 : 0;
+    }
+    EXPECT_GT(measured, 20);
 }

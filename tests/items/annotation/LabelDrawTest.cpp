@@ -355,7 +355,11 @@ std::vector<uint32_t> BitmapBytes(Bitmap* bitmap)
 }
 
 struct KeptOutlinesOn {
-    ~KeptOutlinesOn() { labeltext::KeepOutlines(true); }
+    ~KeptOutlinesOn()
+    {
+        labeltext::KeepOutlines(true);
+        labeltext::KeepPictures(true);
+    }
 };
 
 } // namespace
@@ -436,10 +440,12 @@ TEST(LabelDraw, LabelsDrawnFromKeptLayoutsOnThreadsAsFreshOnes)
     std::vector<std::unique_ptr<CLabelItem>> plain, kept;
     std::vector<Bitmap*> plainSlots, keptSlots;
     labeltext::KeepOutlines(false);
+    labeltext::KeepPictures(false);
     build(plain, plainSlots);
     for (int i = 0; i < kCount; ++i)
         plain[size_t(i)]->CreateLabel(&plainSlots[size_t(i)], false);
     labeltext::KeepOutlines(true);
+    labeltext::KeepPictures(true);
     build(kept, keptSlots);
     std::vector<std::thread> workers;
     for (int t = 0; t < 4; ++t)
@@ -460,4 +466,191 @@ TEST(LabelDraw, LabelsDrawnFromKeptLayoutsOnThreadsAsFreshOnes)
         delete keptSlots[size_t(i)];
     }
     EXPECT_GT(drawn, kCount / 2);
+}
+
+// Point labels pre-rendered with pictures kept give the bytes of the same labels drawn afresh:
+// seeded labels in pairs of twins (the same look elsewhere on the map, at coordinates up to
+// +-1e7) and of near twins that differ from a drawn label in one thing its picture is made from
+// (text, face, a missing face, size, style, alignment, colours, opacities, background, outline,
+// stroke, quality), on several threads at once, then all drawn again from what was kept; a
+// partial re-render and a label with a selection draw as they always did.
+TEST(LabelDraw, KeptPicturesAreTheFreshPictures)
+{
+    const KeptOutlinesOn restore;
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("No Such Face")};
+    const wxString texts[] = {wxS("Portsalt"), wxS("Grey\nSound"), wxString(), wxS("W"), wxS("Kettle Cross")};
+    const PointF places[] = {PointF(20.25f, 15.5f), PointF(-1.0e7f, 1.0e7f), PointF(1.0e7f, -3.75f), PointF(0, 0)};
+    // One change of look per near twin.
+    const auto change = [](CLabelItem& label, int which) {
+        CLabelProperties& p = label.properties;
+        CPropertySolidFill fill = p.GetBackgroundFill();
+        CPropertyOutline rim = p.GetBackgroundOutline();
+        switch (which % 14) {
+        case 0: label.SetText(label.text + wxS("s")); break;
+        case 1: p.m_font.SetFace(wxS("DejaVu Sans Mono")); break;
+        case 2: p.m_font.SetSize(p.m_font.GetSize() + 0.5); break;
+        case 3: p.m_font.SetUnderlined(!p.m_font.GetUnderlined()); break;
+        case 4: p.SetAlignment(AlignH((int(p.GetAlignment()) + 1) % 3)); break;
+        case 5: p.m_font.SetColor(Color(255, 200, 30, 30)); break;
+        case 6: p.SetOpacity(p.GetOpacity() / 2); break;
+        case 7: p.SetFontColorShow(!p.GetFontColorShow()); break;
+        case 8: fill.SetShow(!fill.GetShow()); p.SetBackgroundFill(fill); break;
+        case 9: fill.SetColor(Color(255, 20, 90, 200)); p.SetBackgroundFill(fill); break;
+        case 10: rim.SetShow(!rim.GetShow()); rim.SetSize(rim.GetSize() + 2); p.SetBackgroundOutline(rim); break;
+        case 11: p.m_textOutline.SetShow(!p.m_textOutline.GetShow()); break;
+        case 12: p.m_stroke.SetShow(!p.m_stroke.GetShow()); p.m_stroke.SetSize(3); break;
+        default: p.m_stroke.SetColor(Color(255, 0, 120, 0)); p.m_stroke.SetShow(true); break;
+        }
+    };
+    constexpr int kCount = 168;
+    const auto build = [&](std::vector<std::unique_ptr<CLabelItem>>& labels, std::vector<Bitmap*>& slots) {
+        labels.clear();
+        slots.assign(kCount, nullptr);
+        for (int i = 0; i < kCount; ++i) {
+            auto label = std::make_unique<CLabelItem>();
+            // i % 3: 0 the original, 1 its twin elsewhere, 2 a near twin.
+            const int k = i / 3;
+            SetUpLabel(*label, texts[k % 5], faces[k % 3], 8.0 + (k * 7) % 30, AlignH(k % 3));
+            CLabelProperties& p = label->properties;
+            p.m_font.SetBold(k % 4 == 1);
+            p.m_font.SetItalic(k % 5 == 2);
+            if (k % 3 == 0) {
+                CPropertySolidFill fill = p.GetBackgroundFill();
+                fill.SetShow(true);
+                p.SetBackgroundFill(fill);
+                p.SetBackgroundShape(BackgroundShape(k % 4));
+            }
+            p.m_stroke.SetShow(k % 4 == 0);
+            p.m_textOutline.SetShow(k % 7 == 3);
+            const PointF at = places[(k + i % 3) % 4];
+            label->position = PointF(at.X + 0.125f * float(i % 3), at.Y);
+            if (i % 3 == 2)
+                change(*label, k);
+            if (k % 5 == 4)
+                label->Rotate(double(k * 23 % 360), label->FindCentroid(nullptr), false, false);
+            if (k % 6 == 5) {
+                CAppData data = label->appData;
+                data.m_previewQuality = PREVIEW_QUALITY_0;
+                label->SetAppData(data);
+            }
+            labels.push_back(std::move(label));
+        }
+    };
+    std::vector<std::unique_ptr<CLabelItem>> plain, kept;
+    std::vector<Bitmap*> plainSlots, keptSlots;
+    labeltext::KeepPictures(false);
+    build(plain, plainSlots);
+    for (int i = 0; i < kCount; ++i)
+        plain[size_t(i)]->CreateLabel(&plainSlots[size_t(i)], false);
+    EXPECT_EQ(0u, labeltext::KeptPictureCount()) << "nothing kept while off";
+    labeltext::KeepPictures(true);
+    build(kept, keptSlots);
+    const auto renderAll = [&] {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < 4; ++t)
+            workers.emplace_back([&, t] {
+                for (int i = t; i < kCount; i += 4)
+                    kept[size_t(i)]->CreateLabel(&keptSlots[size_t(i)], false);
+            });
+        for (std::thread& w : workers)
+            w.join();
+    };
+    const auto compare = [&](const char* pass) {
+        int drawn = 0;
+        for (int i = 0; i < kCount; ++i) {
+            const std::vector<uint32_t> a = BitmapBytes(plainSlots[size_t(i)]);
+            EXPECT_TRUE(a == BitmapBytes(keptSlots[size_t(i)])) << pass << ": label " << i;
+            drawn += a.size() > 2 ? 1 : 0;
+        }
+        EXPECT_GT(drawn, kCount / 2);
+    };
+    renderAll();
+    compare("first render");
+    const size_t pictures = labeltext::KeptPictureCount();
+    EXPECT_GT(pictures, 0u);
+    EXPECT_LT(pictures, size_t(kCount) * 2 / 3) << "twins share a picture";
+    // Again from what was kept, half of them asked for a part of a bitmap they do not hold yet
+    // (drawn whole), as the map's first render asks.
+    for (int i = 0; i < kCount; ++i) {
+        delete keptSlots[size_t(i)];
+        keptSlots[size_t(i)] = nullptr;
+    }
+    {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < 4; ++t)
+            workers.emplace_back([&, t] {
+                for (int i = t; i < kCount; i += 4)
+                    kept[size_t(i)]->PreRenderItem(false, wxString(),
+                                                   i % 2 ? RectF(-5.0e7f, -5.0e7f, 1.0e8f, 1.0e8f) : RectF());
+            });
+        for (std::thread& w : workers)
+            w.join();
+    }
+    compare("from kept pictures");
+    EXPECT_EQ(pictures, labeltext::KeptPictureCount());
+
+    // A partial re-render draws into the kept bitmap; a selection is drawn into the picture.
+    for (int i : {0, 1, 3, 4}) {
+        CLabelItem& a = *plain[size_t(i)];
+        CLabelItem& b = *kept[size_t(i)];
+        const RectF part = a.GetBounds(false);
+        a.PreRenderItem(false, wxString(), RectF(part.X + 2, part.Y + 1, 6, 5));
+        b.PreRenderItem(false, wxString(), RectF(part.X + 2, part.Y + 1, 6, 5));
+        EXPECT_TRUE(BitmapBytes(plainSlots[size_t(i)]) == BitmapBytes(keptSlots[size_t(i)])) << "partial " << i;
+        a.selectionAnchor = b.selectionAnchor = 0;
+        a.selectionPosition = b.selectionPosition = int(a.text.length());
+        labeltext::KeepPictures(false);
+        a.PreRenderItem(false, wxString(), RectF());
+        labeltext::KeepPictures(true);
+        b.PreRenderItem(false, wxString(), RectF());
+        b.PreRenderItem(false, wxString(), RectF());
+        EXPECT_TRUE(BitmapBytes(plainSlots[size_t(i)]) == BitmapBytes(keptSlots[size_t(i)])) << "selection " << i;
+    }
+    for (int i = 0; i < kCount; ++i) {
+        delete plainSlots[size_t(i)];
+        delete keptSlots[size_t(i)];
+    }
+}
+
+// The background's rectangle, kept between asks, is the one measured afresh after every change
+// it depends on (text, an empty text, face, size, style, place, stroke, shape).
+TEST(LabelDraw, KeptBackgroundRectangleFollowsEveryChange)
+{
+    CLabelItem label;
+    SetUpLabel(label, wxS("Portsalt"));
+    CLabelProperties& p = label.properties;
+    const auto same = [&](const char* what) {
+        const RectF kept = label.GetBackgroundAreaRectangle();
+        const RectF again = label.GetBackgroundAreaRectangle();
+        const RectF fresh = label.MeasureBackgroundArea(label.text.empty() ? wxString(wxS("a")) : label.text);
+        EXPECT_EQ(0, std::memcmp(&kept, &fresh, sizeof kept)) << what;
+        EXPECT_EQ(0, std::memcmp(&again, &fresh, sizeof kept)) << what;
+        return kept;
+    };
+    RectF last = same("first");
+    const auto changed = [&](const char* what) {
+        const RectF now = same(what);
+        EXPECT_NE(0, std::memcmp(&now, &last, sizeof now)) << what << " changes the rectangle";
+        last = now;
+    };
+    label.SetText(wxS("Grey\nSound"));
+    changed("text");
+    label.SetText(wxString());
+    changed("empty text");
+    p.m_font.SetFace(wxS("Liberation Serif"));
+    changed("face");
+    p.m_font.SetSize(31.5);
+    changed("size");
+    p.m_font.SetBold(true);
+    changed("style");
+    label.position = PointF(-1.0e7f, 2.5f);
+    changed("place");
+    p.m_stroke.SetShow(true);
+    changed("stroke");
+    p.m_stroke.SetSize(p.m_stroke.GetSize() + 3);
+    changed("stroke size");
+    p.SetBackgroundShape(BACKGROUND_SHAPE_CIRCLE);
+    changed("shape");
+    p.m_font.SetFace(wxS("No Such Face"));
+    same("missing face");
 }

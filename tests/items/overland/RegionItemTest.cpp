@@ -1,6 +1,11 @@
 // The region: records of its own and other kinds, bounds, and its drawing.
 #include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
 #include <gtest/gtest.h>
+
+#include "geometry/Utilities.h"
 
 #include "items/ItemTestSupport.h"
 #include "items/overland/ClosedAreaTestSupport.h"
@@ -298,4 +303,73 @@ TEST(RegionDrawing, ASoftEdgeLayerDrawnInPiecesHasNoSeams)
         }
     EXPECT_LE(worst, 2);
     EXPECT_GT(faded, 100) << "the fade shows in the compared part";
+}
+
+namespace {
+
+// The bytes of a bitmap, with its size in front.
+std::vector<std::uint32_t> BitmapWords(Bitmap* bitmap)
+{
+    if (bitmap == nullptr)
+        return {};
+    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
+    std::vector<std::uint32_t> out{std::uint32_t(w), std::uint32_t(h)};
+    const Rect all(0, 0, w, h);
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return out;
+    for (INT y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(data.Scan0) +
+                                                                 std::ptrdiff_t(y) * data.Stride);
+        out.insert(out.end(), row, row + w);
+    }
+    bitmap->UnlockBits(&data);
+    return out;
+}
+
+struct ShortcutsOn {
+    ~ShortcutsOn() { CUtilities::SetShortcuts(true); }
+};
+
+} // namespace
+
+// Regions pre-rendered with the shortcuts (the blur only where the mask has alpha) give the bytes
+// of the plain render: seeded five-cornered regions, tiny to wider than the blur's bands, soft
+// edges off and of narrow to wide spreads, near the origin and near +-1e7.
+TEST(RegionItem, SoftEdgedPicturesWithShortcutsAreThePlainOnes)
+{
+    const ShortcutsOn restore;
+    std::mt19937 random(23);
+    const auto uniform = [&](float lo, float hi) {
+        return lo + (hi - lo) * float(random() % 10000) / 10000.0f;
+    };
+    int drawn = 0;
+    for (int i = 0; i < 40; ++i) {
+        const float w = i % 10 == 0 ? uniform(1, 4) : i % 10 == 9 ? uniform(400, 700) : uniform(10, 160);
+        const float h = i % 10 == 0 ? uniform(1, 4) : i % 10 == 9 ? uniform(200, 400) : uniform(10, 160);
+        const float far = i % 4 == 3 ? (i % 8 == 3 ? 1.0e7f : -1.0e7f) : 0.0f;
+        const RectF r(far + uniform(0, 500), -far + uniform(0, 500), w, h);
+        const std::vector<PointF> corners{{r.X, r.Y},
+                                          {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
+                                          {r.X + r.Width, r.Y + r.Height * 0.4f},
+                                          {r.X + r.Width * 0.8f, r.Y + r.Height},
+                                          {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
+        const int spreads[] = {0, 3, 12, 40, 60, 130};
+        std::vector<std::uint32_t> pictures[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            CUtilities::SetShortcuts(pass == 0);
+            CRegionItem region;
+            region.properties.m_softEdge.Set(i % 7 != 6, spreads[i % 6]);
+            region.properties.m_outline.SetShow(i % 3 == 0);
+            Bitmap* slot = nullptr;
+            region.SetPolygon(corners);
+            region.AssignRenderBitmap(&slot);
+            region.PreRenderItem(false, wxString(), RectF());
+            pictures[pass] = BitmapWords(slot);
+            delete slot;
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << "region " << i << " " << w << " x " << h << " at " << r.X;
+        drawn += pictures[0].size() > 2 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 30);
 }
