@@ -85,6 +85,7 @@ public:
         : Bitmap(width, height, width * 4, format, pixels), pixels(pixels), bytes(bytes)
     {
     }
+    BYTE* Pixels() const { return pixels; }
     ~KeptPixelsBitmap() override
     {
         if (nativeImage != nullptr)
@@ -111,6 +112,12 @@ Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format)
     if (pixels == nullptr)
         return new Bitmap(width, height, format);
     return new KeptPixelsBitmap(width, height, format, pixels, bytes);
+}
+
+BYTE* KeptPixelsOf(Bitmap* bitmap)
+{
+    auto* kept = dynamic_cast<KeptPixelsBitmap*>(bitmap);
+    return kept != nullptr ? kept->Pixels() : nullptr;
 }
 
 KeptPixelsCount KeptPixels()

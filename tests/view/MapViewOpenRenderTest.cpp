@@ -287,6 +287,16 @@ TEST_F(MapViewOpenRender, SeededMixesOpenAsThePlainRenderDraws)
     }
 }
 
+TEST_F(MapViewOpenRender, BigMapsComposedInBandsOpenAsThePlainRenderDraws)
+{
+    // Big enough for the base landmass's whole compose to be drawn in bands of rows.
+    mapSize = wxSize(1600, 1400);
+    for (unsigned seed : {21u, 22u}) {
+        SCOPED_TRACE(seed);
+        ExpectSameOpen([seed](CVizOdirazaDoc&, CLandmassItem& base) { MixedScene(base, 700, seed, 1400.0f); });
+    }
+}
+
 TEST_F(MapViewOpenRender, MapOfEveryKindOpensAsThePlainRenderDraws)
 {
     ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem& base) {

@@ -1,10 +1,16 @@
 // CLandmassItem: the combined bitmap of a landmass and everything it holds, composed from the
 // children's cached bitmaps in the map's layer order, whole or inside a changed rectangle.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <span>
 
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/KeptPixels.h"
 #include "geometry/RegionUnion.h"
+#include "geometry/Utilities.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
@@ -40,6 +46,215 @@ constexpr double kMaxPixels = double(1 << 28);
 bool StrictOverlap(const RectF& b, const RectF& d)
 {
     return CBoxIndex::StrictOverlap(b, d);
+}
+
+// A whole compose of the base landmass into a big bitmap is drawn in bands of rows side by side,
+// each band through a bitmap of its own over the pixels, clipped to its rows: each pixel is drawn by one
+// band, with the same children in the same order under the same transform as the one-thread
+// compose. The library draws a rotated bitmap under a clip a little otherwise than without one,
+// and a bitmap moved by a whole number of pixels otherwise again (the transforms are single
+// precision): rotated labels and features are drawn alone. It is taken where every child drawn is a cached bitmap already made and
+// every clip is a rectangle (no lakes cut from the rivers' clip, no merged walls); what comes
+// between (lights) and after (links, legends, automatic labels) stays on the calling thread.
+struct BandDraw {
+    CItem* child;
+    bool river;       // under the rivers' clip, else under the band's alone
+    int top, bottom;  // the rows of the bitmap it may touch
+};
+
+// Children drawn in bands, then (where one is set) a child drawn on the calling thread: one whose
+// bitmap is still to be made (it is made as it is drawn), under the rivers' clip or none.
+struct BandRun {
+    std::vector<BandDraw> draws;
+    CItem* alone = nullptr;
+    bool aloneRiver = false;
+};
+
+struct BandPlan {
+    std::vector<BandRun> under, labels;
+    BYTE* pixels = nullptr;
+    INT width = 0, height = 0;
+    REAL tDx = 0.0f, tDy = 0.0f;
+    RectF riverBounds;
+    int quality = 0;
+    bool clear = false;
+};
+
+// The fewest rows of a band, and the rows kept round each child's bounds besides its bitmap.
+constexpr INT kBandRows = 128;
+constexpr double kBandMargin = 4.0;
+
+// A child met by two bands is drawn by one at a time: its bitmap's library image is not made to
+// be read from two threads at once.
+std::mutex& ChildLock(const CItem* child)
+{
+    static std::mutex locks[64];
+    return locks[(reinterpret_cast<std::uintptr_t>(child) / 64) % 64];
+}
+
+// Past this many children drawn alone the bands wait too often: the compose stays on one thread.
+constexpr size_t kMostAlone = 32;
+
+// Whether drawing the child draws its cached bitmap (none when hidden) rather than making it.
+Bitmap* DrawnBitmap(CItem* child, bool& ready)
+{
+    ready = true;
+    if (!child->GetVisibility())
+        return nullptr;
+    Bitmap** slot = dynamic_cast<CParentItem*>(child) != nullptr ? child->GetCombinedBitmapSlot()
+                                                                 : child->GetRenderBitmapSlot();
+    ready = slot != nullptr && *slot != nullptr;
+    // drawn turned: alone (see above)
+    const ItemType kind = child->GetItemType();
+    if ((kind == ITEM_LABEL || kind == ITEM_FEATURE) && child->GetRotationAngle() != 0.0)
+        ready = false;
+    return ready ? *slot : nullptr;
+}
+
+// The rows of the bitmap the child may touch: its boxes' rows and its bitmap's height below the
+// lowest place it is drawn at, with a margin; every row when a box is not finite.
+void BandRows(CItem* child, Bitmap* bitmap, REAL tDy, INT height, BandDraw& draw)
+{
+    draw.top = 0;
+    draw.bottom = height;
+    if (bitmap == nullptr) {
+        draw.bottom = 0;  // hidden: nothing drawn
+        return;
+    }
+    double top = HUGE_VAL, bottom = -HUGE_VAL, lowestTop = -HUGE_VAL;
+    for (const RectF& box : {child->GetBounds(false), child->GetRotatedBounds(), child->GetBoundsWithDangle()}) {
+        const double y = box.Y, h = box.Height;
+        if (!std::isfinite(y) || !std::isfinite(h))
+            return;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + h);
+        lowestTop = std::max(lowestTop, y);
+    }
+    bottom = std::max(bottom, lowestTop + 1.0 + static_cast<double>(bitmap->GetHeight()));
+    const double first = std::floor(top - static_cast<double>(tDy) - kBandMargin);
+    const double last = std::ceil(bottom - static_cast<double>(tDy) + kBandMargin);
+    draw.top = static_cast<int>(std::clamp(first, -1.0, static_cast<double>(height) + 1.0));
+    draw.bottom = static_cast<int>(std::clamp(last, -1.0, static_cast<double>(height) + 1.0));
+}
+
+bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const RectF& b, bool fresh, bool dragging,
+               int quality, BandPlan& plan)
+{
+    if (!land.baseLandmass || concurrentprerender::Workers() <= 1)
+        return false;
+    plan.pixels = KeptPixelsOf(bitmap);
+    plan.width = static_cast<INT>(bitmap->GetWidth());
+    plan.height = static_cast<INT>(bitmap->GetHeight());
+    if (plan.pixels == nullptr || plan.height < 2 * kBandRows)
+        return false;
+    // A band's rows in map pixels must be exact in single precision.
+    constexpr double kExact = double(1 << 23);
+    if (!(std::fabs(static_cast<double>(tDx)) + plan.width < kExact &&
+          std::fabs(static_cast<double>(tDy)) + plan.height < kExact))
+        return false;
+    if (!mergedareas::ShownMerged(land.lists[ITEM_CORRIDOR], land.lists[ITEM_CLOSED_AREA]).empty())
+        return false;
+    size_t alone = 0;
+    const auto add = [&](std::vector<BandRun>& to, CItem* child, bool river) {
+        if (to.empty())
+            to.emplace_back();
+        bool ready = true;
+        Bitmap* drawn = DrawnBitmap(child, ready);
+        if (!ready) {
+            to.back().alone = child;
+            to.back().aloneRiver = river;
+            to.emplace_back();
+            return ++alone <= kMostAlone;
+        }
+        BandDraw draw{child, river, 0, 0};
+        BandRows(child, drawn, tDy, plan.height, draw);
+        if (draw.bottom > draw.top)
+            to.back().draws.push_back(draw);
+        return true;
+    };
+    for (const ComposeStep& step : kUnderSteps) {
+        for (CItem* child : land.lists[step.kind]) {
+            if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
+                continue;
+            if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && dragging)) {
+                auto* lake = dynamic_cast<CLakeItem*>(child);
+                if (lake != nullptr && lake->GetLakeShrunkPath() != nullptr)
+                    return false;  // the rivers' clip is cut by the lake's shore
+            }
+            if (!add(plan.under, child, step.clip == Layer::River))
+                return false;
+        }
+    }
+    for (CItem* label : land.lists[ITEM_LABEL])
+        if (!add(plan.labels, label, false))
+            return false;
+    plan.tDx = tDx;
+    plan.tDy = tDy;
+    plan.riverBounds = b;
+    plan.quality = quality;
+    plan.clear = !fresh;
+    return true;
+}
+
+// Draws the children in the bands; with clear set, the bands' rows are cleared first.
+void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool clear)
+{
+    const INT workers = std::max(concurrentprerender::Workers(), 1);
+    // Twice the bands of the workers, so that a band crowded with children does not hold up the rest.
+    const INT rows = std::max(kBandRows, (plan.height + 2 * workers - 1) / (2 * workers));
+    const INT count = (plan.height + rows - 1) / rows;
+    const size_t rowBytes = static_cast<size_t>(plan.width) * 4;
+    concurrentprerender::RunEach(static_cast<size_t>(count), [&](size_t i) {
+        const INT top = static_cast<INT>(i) * rows;
+        const INT h = std::min(rows, plan.height - top);
+        if (clear)
+            std::memset(plan.pixels + static_cast<size_t>(top) * rowBytes, 0, static_cast<size_t>(h) * rowBytes);
+        // A bitmap of its own over the same pixels, clipped to the band's rows: each pixel is
+        // drawn by one band, under the whole compose's transform.
+        Bitmap band(plan.width, plan.height, plan.width * 4, PixelFormat32bppPARGB, plan.pixels);
+        Graphics graphics(&band);
+        CUtilities::SetGraphicsQuality(&graphics, plan.quality);
+        graphics.TranslateTransform(-plan.tDx, -plan.tDy);
+        // The band's rows in map pixels, and the rivers' clip within them.
+        const RectF rowsBox(plan.tDx, plan.tDy + static_cast<REAL>(top), static_cast<REAL>(plan.width),
+                            static_cast<REAL>(h));
+        RectF riverBox;
+        if (!RectF::Intersect(riverBox, plan.riverBounds, rowsBox))
+            riverBox = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+        const Region bandClip(rowsBox);
+        const Region riverClip(riverBox);
+        int clip = -1;  // none set yet; 0 the band's, 1 the rivers'
+        for (const BandDraw& draw : draws) {
+            if (draw.bottom <= top || draw.top >= top + h)
+                continue;
+            if (clip != int(draw.river)) {
+                clip = int(draw.river);
+                graphics.SetClip(draw.river ? &riverClip : &bandClip, CombineModeReplace);
+            }
+            const std::lock_guard<std::mutex> hold(ChildLock(draw.child));
+            draw.child->RenderItem(&graphics);
+        }
+    });
+}
+
+// Draws a pass of the plan: its runs in bands, each child drawn alone into the whole bitmap
+// through graphics under its clip (the rivers' clip or the step's), in order. The first pass
+// clears the bitmap where the one-thread compose does.
+void DrawPass(const BandPlan& plan, const std::vector<BandRun>& runs, bool first, Graphics& graphics,
+              Region& riverClip, Region& stepClip)
+{
+    bool clear = first && plan.clear;
+    for (const BandRun& run : runs) {
+        if (!run.draws.empty() || clear)
+            DrawInBands(plan, run.draws, clear);
+        clear = false;
+        if (run.alone != nullptr) {
+            graphics.SetClip(run.aloneRiver ? &riverClip : &stepClip, CombineModeReplace);
+            run.alone->RenderItem(&graphics);
+        }
+    }
+    if (clear)
+        DrawInBands(plan, {}, true);
 }
 
 } // namespace
@@ -180,8 +395,16 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         graphics.SetClip(&stepClip, CombineModeReplace);
     }
 
+    BandPlan bands;
+    const bool banded = whole && PlanBands(*this, bitmap, tDx, tDy, b, fresh, appData.m_bDragging,
+                                           appData.m_previewQuality, bands);
+    if (banded) {
+        Region riverBounds(b);
+        DrawPass(bands, bands.under, true, graphics, riverBounds, stepClip);
+    }
+
     // Base layer: the landmass's own bitmap (none for the base landmass).
-    if (!baseLandmass || !fresh)
+    if (!banded && (!baseLandmass || !fresh))
         graphics.Clear(Color(0x00FFFFFF));
     if (!baseLandmass && renderBitmap != nullptr) {
         if (*renderBitmap == nullptr)
@@ -235,7 +458,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         }
         return meeting;
     };
-    for (const ComposeStep& step : kUnderSteps) {
+    // (drawn in bands above when banded)
+    for (const ComposeStep& step : banded ? std::span<const ComposeStep>() : std::span<const ComposeStep>(kUnderSteps)) {
         // The step's clip is made and set before its first drawing only: a step that draws
         // nothing (most of them in a small update) does not pay for making the clip.
         bool clipSet = false;
@@ -293,8 +517,11 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         light->RenderItem(&graphics);
     }
     graphics.SetClip(&stepClip, CombineModeReplace);
-    for (CItem* label : partOf(ITEM_LABEL))
-        label->RenderItem(&graphics);
+    if (banded)
+        DrawPass(bands, bands.labels, false, graphics, stepClip, stepClip);
+    else
+        for (CItem* label : partOf(ITEM_LABEL))
+            label->RenderItem(&graphics);
     for (ItemType kind : {ITEM_LINK, ITEM_WINDROSE})
         for (CItem* child : partOf(kind))
             if (child->GetVisibility())
