@@ -95,20 +95,21 @@ std::mutex& ChildLock(const CItem* child)
 // Past this many children drawn alone the bands wait too often: the compose stays on one thread.
 constexpr size_t kMostAlone = 32;
 
-// Whether drawing the child draws its cached bitmap (none when hidden) rather than making it.
-Bitmap* DrawnBitmap(CItem* child, bool& ready)
+// The cached bitmap drawing the child draws: none when it is hidden or has none (yet).
+Bitmap* DrawnBitmap(CItem* child)
 {
-    ready = true;
     if (!child->GetVisibility())
         return nullptr;
     Bitmap** slot = dynamic_cast<CParentItem*>(child) != nullptr ? child->GetCombinedBitmapSlot()
                                                                  : child->GetRenderBitmapSlot();
-    ready = slot != nullptr && *slot != nullptr;
-    // drawn turned: alone (see above)
+    return slot != nullptr ? *slot : nullptr;
+}
+
+// Whether the child is drawn turned (alone: see above).
+bool DrawnTurned(CItem* child)
+{
     const ItemType kind = child->GetItemType();
-    if ((kind == ITEM_LABEL || kind == ITEM_FEATURE) && child->GetRotationAngle() != 0.0)
-        ready = false;
-    return ready ? *slot : nullptr;
+    return (kind == ITEM_LABEL || kind == ITEM_FEATURE) && child->GetRotationAngle() != 0.0;
 }
 
 // The rows of the bitmap the child may touch: its boxes' rows and its bitmap's height below the
@@ -117,10 +118,6 @@ void BandRows(CItem* child, Bitmap* bitmap, REAL tDy, INT height, BandDraw& draw
 {
     draw.top = 0;
     draw.bottom = height;
-    if (bitmap == nullptr) {
-        draw.bottom = 0;  // hidden: nothing drawn
-        return;
-    }
     double top = HUGE_VAL, bottom = -HUGE_VAL, lowestTop = -HUGE_VAL;
     for (const RectF& box : {child->GetBounds(false), child->GetRotatedBounds(), child->GetBoundsWithDangle()}) {
         const double y = box.Y, h = box.Height;
@@ -154,40 +151,58 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
         return false;
     if (!mergedareas::ShownMerged(land.lists[ITEM_CORRIDOR], land.lists[ITEM_CLOSED_AREA]).empty())
         return false;
-    size_t alone = 0;
-    const auto add = [&](std::vector<BandRun>& to, CItem* child, bool river) {
-        if (to.empty())
-            to.emplace_back();
-        bool ready = true;
-        Bitmap* drawn = DrawnBitmap(child, ready);
-        if (!ready) {
-            to.back().alone = child;
-            to.back().aloneRiver = river;
-            to.emplace_back();
-            return ++alone <= kMostAlone;
-        }
-        BandDraw draw{child, river, 0, 0};
-        BandRows(child, drawn, tDy, plan.height, draw);
-        if (draw.bottom > draw.top)
-            to.back().draws.push_back(draw);
-        return true;
-    };
+    // What keeps the compose on one thread is looked for first, before any child is drawn.
+    size_t turned = 0;
     for (const ComposeStep& step : kUnderSteps) {
         for (CItem* child : land.lists[step.kind]) {
-            if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
-                continue;
+            turned += child->GetVisibility() && DrawnTurned(child) ? 1 : 0;
             if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && dragging)) {
                 auto* lake = dynamic_cast<CLakeItem*>(child);
                 if (lake != nullptr && lake->GetLakeShrunkPath() != nullptr)
                     return false;  // the rivers' clip is cut by the lake's shore
             }
-            if (!add(plan.under, child, step.clip == Layer::River))
-                return false;
         }
     }
     for (CItem* label : land.lists[ITEM_LABEL])
-        if (!add(plan.labels, label, false))
-            return false;
+        turned += label->GetVisibility() && DrawnTurned(label) ? 1 : 0;
+    if (turned > kMostAlone)
+        return false;
+    // A shown child without its bitmap makes it as it is first drawn: drawn here into a pixel of
+    // its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
+    Bitmap scratch(1, 1, PixelFormat32bppPARGB);
+    Graphics probe(&scratch);
+    const auto add = [&](std::vector<BandRun>& to, CItem* child, bool river) {
+        if (to.empty())
+            to.emplace_back();
+        if (!child->GetVisibility())
+            return;
+        if (DrawnTurned(child)) {
+            to.back().alone = child;
+            to.back().aloneRiver = river;
+            to.emplace_back();
+            return;
+        }
+        Bitmap* drawn = DrawnBitmap(child);
+        if (drawn == nullptr) {
+            child->RenderItem(&probe);
+            drawn = DrawnBitmap(child);
+            if (drawn == nullptr)
+                return;
+        }
+        BandDraw draw{child, river, 0, 0};
+        BandRows(child, drawn, tDy, plan.height, draw);
+        if (draw.bottom > draw.top)
+            to.back().draws.push_back(draw);
+    };
+    for (const ComposeStep& step : kUnderSteps) {
+        for (CItem* child : land.lists[step.kind]) {
+            if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
+                continue;
+            add(plan.under, child, step.clip == Layer::River);
+        }
+    }
+    for (CItem* label : land.lists[ITEM_LABEL])
+        add(plan.labels, label, false);
     plan.tDx = tDx;
     plan.tDy = tDy;
     plan.riverBounds = b;

@@ -1,7 +1,7 @@
 // The whole compose of a big base landmass, drawn in bands of rows on several threads, gives the
 // bytes of the one-thread compose: children across band borders, at fractional places, rotated,
-// see-through, hidden, outside the map or far away, one child and none; first into fresh memory,
-// then again into the kept bitmap.
+// see-through, hidden, outside the map or far away, one child and none; into fresh memory, again
+// into the kept bitmap, and with the children's bitmaps made as the compose draws them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -97,17 +97,22 @@ struct BigBase {
         return Put(ITEM_LABEL, label);
     }
 
-    // The combined bitmap's size and bytes after a full re-render on the given workers, then
-    // after a second whole compose into the same bitmap.
+    // The combined bitmap's size and bytes after a full re-render on the given workers, after a
+    // second whole compose into the same bitmap, and after a third with the children's bitmaps
+    // still to be made.
     std::vector<std::vector<std::uint8_t>> Render(int workers)
     {
         concurrentprerender::SetWorkers(workers);
         std::vector<std::vector<std::uint8_t>> out;
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 0)
+        for (int pass = 0; pass < 3; ++pass) {
+            if (pass == 0) {
                 land.ReRenderAll(RectF(0, 0, 0, 0), nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-            else
+            } else {
+                // the third: the children's bitmaps dropped, made again as the compose draws them
+                if (pass == 2)
+                    DropChildrenBitmaps();
                 land.PreRenderCombined(false, wxString(), RectF(0, 0, 0, 0), false);
+            }
             std::vector<std::uint8_t> bytes;
             if (Bitmap* combined = *land.GetCombinedBitmapSlot()) {
                 const INT size[2] = {INT(combined->GetWidth()), INT(combined->GetHeight())};
@@ -120,10 +125,14 @@ struct BigBase {
         }
         // The next render starts as an opened map does: no bitmaps.
         land.ClearOffScreenBitmaps();
+        DropChildrenBitmaps();
+        return out;
+    }
+    void DropChildrenBitmaps()
+    {
         for (auto& list : land.lists)
             for (CItem* child : list)
                 child->ClearOffScreenBitmaps();
-        return out;
     }
 
     landtest::Slots slots;
@@ -169,7 +178,7 @@ struct LandmassBandedCompose : ::testing::Test {
         BigBase base;
         build(base);
         const auto plain = base.Render(1);
-        ASSERT_EQ(plain.size(), 2u);
+        ASSERT_EQ(plain.size(), 3u);
         if (drawn) {
             ASSERT_FALSE(plain[0].empty());
             Bitmap* probe = NewClearedBitmap(BigBase::kW, BigBase::kH, PixelFormat32bppPARGB);
@@ -181,6 +190,7 @@ struct LandmassBandedCompose : ::testing::Test {
             const auto banded = base.Render(workers);
             EXPECT_TRUE(banded[0] == plain[0]) << "into fresh memory";
             EXPECT_TRUE(banded[1] == plain[1]) << "into the kept bitmap";
+            EXPECT_TRUE(banded[2] == plain[2]) << "the children's bitmaps made as they are drawn";
         }
     }
 };
