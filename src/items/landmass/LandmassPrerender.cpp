@@ -95,13 +95,13 @@ std::mutex& ChildLock(const CItem* child)
 // Past this many children drawn alone the bands wait too often: the compose stays on one thread.
 constexpr size_t kMostAlone = 32;
 
-// The cached bitmap drawing the child draws: none when it is hidden or has none (yet).
-Bitmap* DrawnBitmap(CItem* child)
+// The cached bitmap drawing the child draws: none when it is hidden or has none (yet). A parent
+// shows its combined bitmap.
+Bitmap* DrawnBitmap(CItem* child, bool parent)
 {
     if (!child->GetVisibility())
         return nullptr;
-    Bitmap** slot = dynamic_cast<CParentItem*>(child) != nullptr ? child->GetCombinedBitmapSlot()
-                                                                 : child->GetRenderBitmapSlot();
+    Bitmap** slot = parent ? child->GetCombinedBitmapSlot() : child->GetRenderBitmapSlot();
     return slot != nullptr ? *slot : nullptr;
 }
 
@@ -112,22 +112,19 @@ bool DrawnTurned(CItem* child)
     return (kind == ITEM_LABEL || kind == ITEM_FEATURE) && child->GetRotationAngle() != 0.0;
 }
 
-// The rows of the bitmap the child may touch: its boxes' rows and its bitmap's height below the
-// lowest place it is drawn at, with a margin; every row when a box is not finite.
-void BandRows(CItem* child, Bitmap* bitmap, REAL tDy, INT height, BandDraw& draw)
+// The rows of the bitmap the child may touch, with a margin: its bitmap's rows where it is drawn
+// unturned (a parent's at its bounds with dangle cut to whole pixels, any other at its bounds),
+// and its bounds' rows; every row when they are not finite.
+void BandRows(CItem* child, bool parent, Bitmap* bitmap, REAL tDy, INT height, BandDraw& draw)
 {
     draw.top = 0;
     draw.bottom = height;
-    double top = HUGE_VAL, bottom = -HUGE_VAL, lowestTop = -HUGE_VAL;
-    for (const RectF& box : {child->GetBounds(false), child->GetRotatedBounds(), child->GetBoundsWithDangle()}) {
-        const double y = box.Y, h = box.Height;
-        if (!std::isfinite(y) || !std::isfinite(h))
-            return;
-        top = std::min(top, y);
-        bottom = std::max(bottom, y + h);
-        lowestTop = std::max(lowestTop, y);
-    }
-    bottom = std::max(bottom, lowestTop + 1.0 + static_cast<double>(bitmap->GetHeight()));
+    const RectF box = parent ? child->GetBoundsWithDangle() : child->GetBounds(false);
+    const double y = box.Y, h = box.Height;
+    if (!std::isfinite(y) || !std::isfinite(h))
+        return;
+    const double top = std::min(y, std::trunc(y));
+    const double bottom = std::max(y + h, std::max(y, std::trunc(y)) + static_cast<double>(bitmap->GetHeight()));
     const double first = std::floor(top - static_cast<double>(tDy) - kBandMargin);
     const double last = std::ceil(bottom - static_cast<double>(tDy) + kBandMargin);
     draw.top = static_cast<int>(std::clamp(first, -1.0, static_cast<double>(height) + 1.0));
@@ -182,15 +179,16 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
             to.emplace_back();
             return;
         }
-        Bitmap* drawn = DrawnBitmap(child);
+        const bool parent = dynamic_cast<CParentItem*>(child) != nullptr;
+        Bitmap* drawn = DrawnBitmap(child, parent);
         if (drawn == nullptr) {
             child->RenderItem(&probe);
-            drawn = DrawnBitmap(child);
+            drawn = DrawnBitmap(child, parent);
             if (drawn == nullptr)
                 return;
         }
         BandDraw draw{child, river, 0, 0};
-        BandRows(child, drawn, tDy, plan.height, draw);
+        BandRows(child, parent, drawn, tDy, plan.height, draw);
         if (draw.bottom > draw.top)
             to.back().draws.push_back(draw);
     };
