@@ -131,7 +131,7 @@ void BandRows(CItem* child, bool parent, Bitmap* bitmap, REAL tDy, INT height, B
     draw.bottom = static_cast<int>(std::clamp(last, -1.0, static_cast<double>(height) + 1.0));
 }
 
-bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const RectF& b, bool fresh, bool dragging,
+bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const RectF& b, bool zeroed, bool dragging,
                int quality, BandPlan& plan)
 {
     if (!land.baseLandmass || concurrentprerender::Workers() <= 1)
@@ -205,7 +205,7 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
     plan.tDy = tDy;
     plan.riverBounds = b;
     plan.quality = quality;
-    plan.clear = !fresh;
+    plan.clear = !zeroed;
     return true;
 }
 
@@ -375,8 +375,13 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         fresh = true;
         w = h = 0;
     }
+    // A big base landmass composed in bands clears kept memory in its bands, on the workers.
+    bool cleared = true;
     if (fresh) {
-        bitmap = NewClearedBitmap(W, H, PixelFormat32bppPARGB);
+        if (baseLandmass && concurrentprerender::Workers() > 1)
+            bitmap = NewBitmapToClear(W, H, PixelFormat32bppPARGB, cleared);
+        else
+            bitmap = NewClearedBitmap(W, H, PixelFormat32bppPARGB);
         if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != static_cast<UINT>(W)) {
             delete bitmap;
             bitmap = nullptr;
@@ -409,8 +414,11 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     }
 
     BandPlan bands;
-    const bool banded = whole && PlanBands(*this, bitmap, tDx, tDy, b, fresh, appData.m_bDragging,
+    const bool banded = whole && PlanBands(*this, bitmap, tDx, tDy, b, fresh && cleared, appData.m_bDragging,
                                            appData.m_previewQuality, bands);
+    if (!banded && !cleared)
+        if (BYTE* pixels = KeptPixelsOf(bitmap))
+            std::memset(pixels, 0, static_cast<size_t>(W) * static_cast<size_t>(H) * 4);
     if (banded) {
         Region riverBounds(b);
         DrawPass(bands, bands.under, true, graphics, riverBounds, stepClip);
