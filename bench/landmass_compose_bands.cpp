@@ -31,7 +31,9 @@ struct Base {
         land.properties.m_outline.SetShow(false);
         land.AssignRenderBitmap(slots.Make(), wxSize(kSide, kSide));
         std::mt19937 random(11);
-        const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+        const auto any = [&](float low, float high) {
+            return std::uniform_real_distribution<float>(low, high)(random);
+        };
         const auto course = [&](int points) {
             std::vector<PointF> c{PointF(any(0, kSide - 200), any(0, kSide - 200))};
             for (int i = 1; i < points; ++i)

@@ -49,21 +49,21 @@ bool StrictOverlap(const RectF& b, const RectF& d)
 }
 
 // A whole compose of the base landmass into a big bitmap is drawn in bands of rows side by side,
-// each band through a bitmap of its own over the pixels, clipped to its rows: each pixel is drawn by one
-// band, with the same children in the same order under the same transform as the one-thread
-// compose. The library draws a rotated bitmap under a clip a little otherwise than without one,
-// and a bitmap moved by a whole number of pixels otherwise again (the transforms are single
-// precision): rotated labels and features are drawn alone. It is taken where every child drawn is a cached bitmap already made and
-// every clip is a rectangle (no lakes cut from the rivers' clip, no merged walls); what comes
-// between (lights) and after (links, legends, automatic labels) stays on the calling thread.
+// each band through a bitmap of its own over the same pixels, clipped to its rows: each pixel is
+// drawn by one band, with the same children in the same order under the same transform as the
+// one-thread compose. It is taken where every clip is a rectangle (no lakes cut from the rivers'
+// clip, no merged walls). A turned label or feature is drawn alone on the calling thread between
+// the bands (the library draws a turned bitmap under a clip a little otherwise than without
+// one), as is what comes between the children and the labels (lights) and after them (links,
+// legends, automatic labels).
 struct BandDraw {
     CItem* child;
     bool river;       // under the rivers' clip, else under the band's alone
     int top, bottom;  // the rows of the bitmap it may touch
 };
 
-// Children drawn in bands, then (where one is set) a child drawn on the calling thread: one whose
-// bitmap is still to be made (it is made as it is drawn), under the rivers' clip or none.
+// Children drawn in bands, then (where one is set) a turned child drawn on the calling thread,
+// under the rivers' clip or the step's.
 struct BandRun {
     std::vector<BandDraw> draws;
     CItem* alone = nullptr;
@@ -480,7 +480,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         return meeting;
     };
     // (drawn in bands above when banded)
-    for (const ComposeStep& step : banded ? std::span<const ComposeStep>() : std::span<const ComposeStep>(kUnderSteps)) {
+    const std::span<const ComposeStep> steps = banded ? std::span<const ComposeStep>() : std::span(kUnderSteps);
+    for (const ComposeStep& step : steps) {
         // The step's clip is made and set before its first drawing only: a step that draws
         // nothing (most of them in a small update) does not pay for making the clip.
         bool clipSet = false;

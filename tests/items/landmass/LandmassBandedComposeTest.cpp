@@ -227,7 +227,8 @@ TEST_F(LandmassBandedCompose, DegenerateMapsComposeAsOnOneThread)
          [](BigBase& base) {
              Mix(base, 5u, 120);
              for (int i = 0; i < 6; ++i)
-                 base.Label(L"Turned", 14, PointF(100.0f + 230.0f * float(i), 120.0f + 210.0f * float(i)), 37.0 * i + 5);
+                 base.Label(L"Turned", 14, PointF(100.0f + 230.0f * float(i), 120.0f + 210.0f * float(i)),
+                            37.0 * i + 5);
              base.Add(ITEM_SHAPE, RectF(300.0f, 300.0f, 0.0f, 0.0f));
          }},
         {"children outside the map and far away",

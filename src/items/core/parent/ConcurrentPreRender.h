@@ -39,8 +39,9 @@ inline void RenderEach(const std::vector<CItem*>& items, const std::function<voi
 // yet taken and reaches the caller.
 void RunEach(size_t count, const std::function<void(size_t)>& job);
 
-// The number of threads RenderEach uses: the processors available, at most 8. SetWorkers
-// overrides it (0 goes back to the default); tests use 1 to get the plain serial run.
+// The number of threads RenderEach and RunEach use: the processors available, at most 8 (more
+// did not open a big map sooner on 15 cores). SetWorkers overrides it (0 goes back to the
+// default); tests use 1 to get the plain serial run.
 int Workers();
 void SetWorkers(int workers);
 
