@@ -29,10 +29,12 @@ Kept& TheKept()
     return *kept;
 }
 
-// Zeroed memory of `bytes`: a kept piece of that size cleared, or fresh memory (its pages come
-// zeroed from the system when first touched, so parts never drawn cost nothing).
-BYTE* TakePixels(size_t bytes)
+// Memory of `bytes`: a kept piece of that size, cleared where clear is set (cleared tells), or
+// fresh zeroed memory (its pages come zeroed from the system when first touched, so parts never
+// drawn cost nothing).
+BYTE* TakePixels(size_t bytes, bool clear, bool& cleared)
 {
+    cleared = true;
     Kept& kept = TheKept();
     BYTE* data = nullptr;
     {
@@ -47,7 +49,9 @@ BYTE* TakePixels(size_t bytes)
         }
     }
     if (data != nullptr) {
-        std::memset(data, 0, bytes);
+        if (clear)
+            std::memset(data, 0, bytes);
+        cleared = clear;
         return data;
     }
     return static_cast<BYTE*>(std::calloc(bytes, 1));
@@ -85,6 +89,7 @@ public:
         : Bitmap(width, height, width * 4, format, pixels), pixels(pixels), bytes(bytes)
     {
     }
+    BYTE* Pixels() const { return pixels; }
     ~KeptPixelsBitmap() override
     {
         if (nativeImage != nullptr)
@@ -100,17 +105,39 @@ private:
 
 } // namespace
 
-Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format)
+namespace {
+
+Bitmap* NewBitmap(INT width, INT height, PixelFormat format, bool clear, bool& cleared)
 {
+    cleared = true;
     const bool kind = format == PixelFormat32bppPARGB || format == PixelFormat32bppARGB;
     const bool fits = width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
     const size_t bytes = fits ? size_t(width) * size_t(height) * 4 : 0;
     if (!kind || bytes < kKeptPixelsMinBytes)
         return new Bitmap(width, height, format);
-    BYTE* pixels = TakePixels(bytes);
+    BYTE* pixels = TakePixels(bytes, clear, cleared);
     if (pixels == nullptr)
         return new Bitmap(width, height, format);
     return new KeptPixelsBitmap(width, height, format, pixels, bytes);
+}
+
+} // namespace
+
+Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format)
+{
+    bool cleared = true;
+    return NewBitmap(width, height, format, true, cleared);
+}
+
+Bitmap* NewBitmapToClear(INT width, INT height, PixelFormat format, bool& cleared)
+{
+    return NewBitmap(width, height, format, false, cleared);
+}
+
+BYTE* KeptPixelsOf(Bitmap* bitmap)
+{
+    auto* kept = dynamic_cast<KeptPixelsBitmap*>(bitmap);
+    return kept != nullptr ? kept->Pixels() : nullptr;
 }
 
 KeptPixelsCount KeptPixels()

@@ -23,6 +23,16 @@ Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format);
 constexpr size_t kKeptPixelsMinBytes = size_t(8) << 20;
 constexpr size_t kKeptPixelsMaxBytes = size_t(256) << 20;
 
+// As NewClearedBitmap, but a bitmap over a kept piece of memory keeps what the piece held, and
+// cleared is false: clearing its pixels (KeptPixelsOf) is then the caller's, who may share the
+// work out between threads. Any other bitmap comes cleared.
+Bitmap* NewBitmapToClear(INT width, INT height, PixelFormat format, bool& cleared);
+
+// The pixels of a bitmap NewClearedBitmap or NewBitmapToClear made over kept memory (rows of
+// width * 4 bytes, top row first), for drawing into parts of it through bitmaps of their own;
+// null for any other.
+BYTE* KeptPixelsOf(Bitmap* bitmap);
+
 // The kept pieces of pixel memory and their bytes in all.
 struct KeptPixelsCount {
     size_t pieces = 0;

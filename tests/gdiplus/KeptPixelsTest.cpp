@@ -1,6 +1,8 @@
 // Bitmaps over kept pixel memory: each is the bitmap a plain `new Bitmap` makes (bytes, format,
 // flags, resolution, status), also when its memory was drawn on by a bitmap deleted before;
-// drawing gives the same bytes; clones own their pixels; the kept memory keeps to its budget.
+// drawing gives the same bytes; clones own their pixels; the kept memory keeps to its budget; a
+// bitmap to clear hands kept memory out as it was, with its pixels.
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -186,3 +188,35 @@ TEST_F(KeptPixelsTest, TheKeptMemoryKeepsToItsBudgetDroppingTheOldest)
 }
 
 } // namespace
+
+TEST_F(KeptPixelsTest, ABitmapToClearHandsOutKeptMemoryAsItWasAndItsPixels)
+{
+    // Fresh memory and small bitmaps come cleared; kept memory comes as the last bitmap left it.
+    bool cleared = false;
+    std::unique_ptr<Bitmap> small(NewBitmapToClear(64, 64, PixelFormat32bppPARGB, cleared));
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(KeptPixelsOf(small.get()), nullptr);
+    std::vector<BYTE> drawn;
+    {
+        cleared = false;
+        std::unique_ptr<Bitmap> first(NewBitmapToClear(1600, 1400, PixelFormat32bppPARGB, cleared));
+        EXPECT_TRUE(cleared);
+        ASSERT_NE(KeptPixelsOf(first.get()), nullptr);
+        Scribble(*first, 5);
+        drawn = RawBytes(*first);
+    }
+    std::unique_ptr<Bitmap> second(NewBitmapToClear(1600, 1400, PixelFormat32bppPARGB, cleared));
+    EXPECT_FALSE(cleared);
+    EXPECT_EQ(RawBytes(*second), drawn);
+    // The pixels handed out are the bitmap's own: cleared through them, the bitmap is clear.
+    BYTE* pixels = KeptPixelsOf(second.get());
+    ASSERT_NE(pixels, nullptr);
+    std::memset(pixels, 0, size_t(1600) * 1400 * 4);
+    Bitmap plain(1600, 1400, PixelFormat32bppPARGB);
+    EXPECT_EQ(RawBytes(*second), RawBytes(plain));
+    // A cleared bitmap over the same memory comes cleared as ever.
+    second.reset();
+    std::unique_ptr<Bitmap> third(NewClearedBitmap(1600, 1400, PixelFormat32bppPARGB));
+    EXPECT_NE(KeptPixelsOf(third.get()), nullptr);
+    EXPECT_EQ(RawBytes(*third), RawBytes(plain));
+}

@@ -167,6 +167,7 @@ void PutCopies(CLandmassItem& land, CItem* item, int copies, float dx, float dy)
 
 struct MapViewOpenRender : ::testing::Test {
     wxSize mapSize{800, 600};
+    int workers = 4;  // of the fast open
 
     void TearDown() override
     {
@@ -180,7 +181,7 @@ struct MapViewOpenRender : ::testing::Test {
     // every label's text laid out afresh (the fast open starts with no layouts kept).
     Rendered Open(const Builder& build, bool plain)
     {
-        concurrentprerender::SetWorkers(plain ? 1 : 4);
+        concurrentprerender::SetWorkers(plain ? 1 : workers);
         labeltext::KeepOutlines(!plain);
         GetViewHost() = CViewHost();
         EventRecorder recorder;
@@ -284,6 +285,18 @@ TEST_F(MapViewOpenRender, SeededMixesOpenAsThePlainRenderDraws)
             options.m_labels[CAutoLabelOptions::MEMBER_REGION].font.SetSize(14);
             options.m_labels[CAutoLabelOptions::MEMBER_REGION].font.SetFace(CLabelItem().properties.m_font.GetFace());
         });
+    }
+}
+
+TEST_F(MapViewOpenRender, BigMapsComposedInBandsOpenAsThePlainRenderDraws)
+{
+    // Big enough for the base landmass's whole compose to be drawn in bands of rows; on two
+    // workers and on many.
+    mapSize = wxSize(1600, 1400);
+    for (const auto& [seed, count] : {std::pair{21u, 2}, std::pair{22u, 15}}) {
+        SCOPED_TRACE(count);
+        workers = count;
+        ExpectSameOpen([seed](CVizOdirazaDoc&, CLandmassItem& base) { MixedScene(base, 700, seed, 1400.0f); });
     }
 }
 

@@ -1,10 +1,16 @@
 // CLandmassItem: the combined bitmap of a landmass and everything it holds, composed from the
 // children's cached bitmaps in the map's layer order, whole or inside a changed rectangle.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <span>
 
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/KeptPixels.h"
 #include "geometry/RegionUnion.h"
+#include "geometry/Utilities.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
@@ -40,6 +46,228 @@ constexpr double kMaxPixels = double(1 << 28);
 bool StrictOverlap(const RectF& b, const RectF& d)
 {
     return CBoxIndex::StrictOverlap(b, d);
+}
+
+// A whole compose of the base landmass into a big bitmap is drawn in bands of rows side by side,
+// each band through a bitmap of its own over the same pixels, clipped to its rows: each pixel is
+// drawn by one band, with the same children in the same order under the same transform as the
+// one-thread compose. It is taken where every clip is a rectangle (no lakes cut from the rivers'
+// clip, no merged walls). A turned label or feature is drawn alone on the calling thread between
+// the bands (the library draws a turned bitmap under a clip a little otherwise than without
+// one), as is what comes between the children and the labels (lights) and after them (links,
+// legends, automatic labels).
+struct BandDraw {
+    CItem* child;
+    bool river;       // under the rivers' clip, else under the band's alone
+    int top, bottom;  // the rows of the bitmap it may touch
+};
+
+// Children drawn in bands, then (where one is set) a turned child drawn on the calling thread,
+// under the rivers' clip or the step's.
+struct BandRun {
+    std::vector<BandDraw> draws;
+    CItem* alone = nullptr;
+    bool aloneRiver = false;
+};
+
+struct BandPlan {
+    std::vector<BandRun> under, labels;
+    BYTE* pixels = nullptr;
+    INT width = 0, height = 0;
+    REAL tDx = 0.0f, tDy = 0.0f;
+    RectF riverBounds;
+    int quality = 0;
+    bool clear = false;
+};
+
+// The fewest rows of a band, and the rows kept round each child's bounds besides its bitmap.
+constexpr INT kBandRows = 128;
+constexpr double kBandMargin = 4.0;
+
+// A child met by two bands is drawn by one at a time: its bitmap's library image is not made to
+// be read from two threads at once.
+std::mutex& ChildLock(const CItem* child)
+{
+    static std::mutex locks[64];
+    return locks[(reinterpret_cast<std::uintptr_t>(child) / 64) % 64];
+}
+
+// Past this many children drawn alone the bands wait too often: the compose stays on one thread.
+constexpr size_t kMostAlone = 32;
+
+// The cached bitmap drawing the child draws: none when it is hidden or has none (yet). A parent
+// shows its combined bitmap.
+Bitmap* DrawnBitmap(CItem* child, bool parent)
+{
+    if (!child->GetVisibility())
+        return nullptr;
+    Bitmap** slot = parent ? child->GetCombinedBitmapSlot() : child->GetRenderBitmapSlot();
+    return slot != nullptr ? *slot : nullptr;
+}
+
+// Whether the child is drawn turned (alone: see above).
+bool DrawnTurned(CItem* child)
+{
+    const ItemType kind = child->GetItemType();
+    return (kind == ITEM_LABEL || kind == ITEM_FEATURE) && child->GetRotationAngle() != 0.0;
+}
+
+// The rows of the bitmap the child may touch, with a margin: its bitmap's rows where it is drawn
+// unturned (a parent's at its bounds with dangle cut to whole pixels, any other at its bounds),
+// and its bounds' rows; every row when they are not finite.
+void BandRows(CItem* child, bool parent, Bitmap* bitmap, REAL tDy, INT height, BandDraw& draw)
+{
+    draw.top = 0;
+    draw.bottom = height;
+    const RectF box = parent ? child->GetBoundsWithDangle() : child->GetBounds(false);
+    const double y = box.Y, h = box.Height;
+    if (!std::isfinite(y) || !std::isfinite(h))
+        return;
+    const double top = std::min(y, std::trunc(y));
+    const double bottom = std::max(y + h, std::max(y, std::trunc(y)) + static_cast<double>(bitmap->GetHeight()));
+    const double first = std::floor(top - static_cast<double>(tDy) - kBandMargin);
+    const double last = std::ceil(bottom - static_cast<double>(tDy) + kBandMargin);
+    draw.top = static_cast<int>(std::clamp(first, -1.0, static_cast<double>(height) + 1.0));
+    draw.bottom = static_cast<int>(std::clamp(last, -1.0, static_cast<double>(height) + 1.0));
+}
+
+bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const RectF& b, bool zeroed, bool dragging,
+               int quality, BandPlan& plan)
+{
+    if (!land.baseLandmass || concurrentprerender::Workers() <= 1)
+        return false;
+    plan.pixels = KeptPixelsOf(bitmap);
+    plan.width = static_cast<INT>(bitmap->GetWidth());
+    plan.height = static_cast<INT>(bitmap->GetHeight());
+    if (plan.pixels == nullptr || plan.height < 2 * kBandRows)
+        return false;
+    // A band's rows in map pixels must be exact in single precision.
+    constexpr double kExact = double(1 << 23);
+    if (!(std::fabs(static_cast<double>(tDx)) + plan.width < kExact &&
+          std::fabs(static_cast<double>(tDy)) + plan.height < kExact))
+        return false;
+    if (!mergedareas::ShownMerged(land.lists[ITEM_CORRIDOR], land.lists[ITEM_CLOSED_AREA]).empty())
+        return false;
+    // What keeps the compose on one thread is looked for first, before any child is drawn.
+    size_t turned = 0;
+    for (const ComposeStep& step : kUnderSteps) {
+        for (CItem* child : land.lists[step.kind]) {
+            turned += child->GetVisibility() && DrawnTurned(child) ? 1 : 0;
+            if (step.kind == ITEM_WATER && child->GetVisibility() && !(child->IsSelected() && dragging)) {
+                auto* lake = dynamic_cast<CLakeItem*>(child);
+                if (lake != nullptr && lake->GetLakeShrunkPath() != nullptr)
+                    return false;  // the rivers' clip is cut by the lake's shore
+            }
+        }
+    }
+    for (CItem* label : land.lists[ITEM_LABEL])
+        turned += label->GetVisibility() && DrawnTurned(label) ? 1 : 0;
+    if (turned > kMostAlone)
+        return false;
+    // A shown child without its bitmap makes it as it is first drawn: drawn here into a pixel of
+    // its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
+    Bitmap scratch(1, 1, PixelFormat32bppPARGB);
+    Graphics probe(&scratch);
+    const auto add = [&](std::vector<BandRun>& to, CItem* child, bool river) {
+        if (to.empty())
+            to.emplace_back();
+        if (!child->GetVisibility())
+            return;
+        if (DrawnTurned(child)) {
+            to.back().alone = child;
+            to.back().aloneRiver = river;
+            to.emplace_back();
+            return;
+        }
+        const bool parent = dynamic_cast<CParentItem*>(child) != nullptr;
+        Bitmap* drawn = DrawnBitmap(child, parent);
+        if (drawn == nullptr) {
+            child->RenderItem(&probe);
+            drawn = DrawnBitmap(child, parent);
+            if (drawn == nullptr)
+                return;
+        }
+        BandDraw draw{child, river, 0, 0};
+        BandRows(child, parent, drawn, tDy, plan.height, draw);
+        if (draw.bottom > draw.top)
+            to.back().draws.push_back(draw);
+    };
+    for (const ComposeStep& step : kUnderSteps) {
+        for (CItem* child : land.lists[step.kind]) {
+            if ((step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) && mergedareas::MergesWalls(child))
+                continue;
+            add(plan.under, child, step.clip == Layer::River);
+        }
+    }
+    for (CItem* label : land.lists[ITEM_LABEL])
+        add(plan.labels, label, false);
+    plan.tDx = tDx;
+    plan.tDy = tDy;
+    plan.riverBounds = b;
+    plan.quality = quality;
+    plan.clear = !zeroed;
+    return true;
+}
+
+// Draws the children in the bands; with clear set, the bands' rows are cleared first.
+void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool clear)
+{
+    const INT workers = std::max(concurrentprerender::Workers(), 1);
+    // Twice the bands of the workers, so that a band crowded with children does not hold up the rest.
+    const INT rows = std::max(kBandRows, (plan.height + 2 * workers - 1) / (2 * workers));
+    const INT count = (plan.height + rows - 1) / rows;
+    const size_t rowBytes = static_cast<size_t>(plan.width) * 4;
+    concurrentprerender::RunEach(static_cast<size_t>(count), [&](size_t i) {
+        const INT top = static_cast<INT>(i) * rows;
+        const INT h = std::min(rows, plan.height - top);
+        if (clear)
+            std::memset(plan.pixels + static_cast<size_t>(top) * rowBytes, 0, static_cast<size_t>(h) * rowBytes);
+        // A bitmap of its own over the same pixels, clipped to the band's rows: each pixel is
+        // drawn by one band, under the whole compose's transform.
+        Bitmap band(plan.width, plan.height, plan.width * 4, PixelFormat32bppPARGB, plan.pixels);
+        Graphics graphics(&band);
+        CUtilities::SetGraphicsQuality(&graphics, plan.quality);
+        graphics.TranslateTransform(-plan.tDx, -plan.tDy);
+        // The band's rows in map pixels, and the rivers' clip within them.
+        const RectF rowsBox(plan.tDx, plan.tDy + static_cast<REAL>(top), static_cast<REAL>(plan.width),
+                            static_cast<REAL>(h));
+        RectF riverBox;
+        if (!RectF::Intersect(riverBox, plan.riverBounds, rowsBox))
+            riverBox = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+        const Region bandClip(rowsBox);
+        const Region riverClip(riverBox);
+        int clip = -1;  // none set yet; 0 the band's, 1 the rivers'
+        for (const BandDraw& draw : draws) {
+            if (draw.bottom <= top || draw.top >= top + h)
+                continue;
+            if (clip != int(draw.river)) {
+                clip = int(draw.river);
+                graphics.SetClip(draw.river ? &riverClip : &bandClip, CombineModeReplace);
+            }
+            const std::lock_guard<std::mutex> hold(ChildLock(draw.child));
+            draw.child->RenderItem(&graphics);
+        }
+    });
+}
+
+// Draws a pass of the plan: its runs in bands, each child drawn alone into the whole bitmap
+// through graphics under its clip (the rivers' clip or the step's), in order. The first pass
+// clears the bitmap where the one-thread compose does.
+void DrawPass(const BandPlan& plan, const std::vector<BandRun>& runs, bool first, Graphics& graphics,
+              Region& riverClip, Region& stepClip)
+{
+    bool clear = first && plan.clear;
+    for (const BandRun& run : runs) {
+        if (!run.draws.empty() || clear)
+            DrawInBands(plan, run.draws, clear);
+        clear = false;
+        if (run.alone != nullptr) {
+            graphics.SetClip(run.aloneRiver ? &riverClip : &stepClip, CombineModeReplace);
+            run.alone->RenderItem(&graphics);
+        }
+    }
+    if (clear)
+        DrawInBands(plan, {}, true);
 }
 
 } // namespace
@@ -147,8 +375,13 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         fresh = true;
         w = h = 0;
     }
+    // A big base landmass composed in bands clears kept memory in its bands, on the workers.
+    bool cleared = true;
     if (fresh) {
-        bitmap = NewClearedBitmap(W, H, PixelFormat32bppPARGB);
+        if (baseLandmass && concurrentprerender::Workers() > 1)
+            bitmap = NewBitmapToClear(W, H, PixelFormat32bppPARGB, cleared);
+        else
+            bitmap = NewClearedBitmap(W, H, PixelFormat32bppPARGB);
         if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != static_cast<UINT>(W)) {
             delete bitmap;
             bitmap = nullptr;
@@ -180,8 +413,19 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         graphics.SetClip(&stepClip, CombineModeReplace);
     }
 
+    BandPlan bands;
+    const bool banded = whole && PlanBands(*this, bitmap, tDx, tDy, b, fresh && cleared, appData.m_bDragging,
+                                           appData.m_previewQuality, bands);
+    if (!banded && !cleared)
+        if (BYTE* pixels = KeptPixelsOf(bitmap))
+            std::memset(pixels, 0, static_cast<size_t>(W) * static_cast<size_t>(H) * 4);
+    if (banded) {
+        Region riverBounds(b);
+        DrawPass(bands, bands.under, true, graphics, riverBounds, stepClip);
+    }
+
     // Base layer: the landmass's own bitmap (none for the base landmass).
-    if (!baseLandmass || !fresh)
+    if (!banded && (!baseLandmass || !fresh))
         graphics.Clear(Color(0x00FFFFFF));
     if (!baseLandmass && renderBitmap != nullptr) {
         if (*renderBitmap == nullptr)
@@ -235,7 +479,9 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         }
         return meeting;
     };
-    for (const ComposeStep& step : kUnderSteps) {
+    // (drawn in bands above when banded)
+    const std::span<const ComposeStep> steps = banded ? std::span<const ComposeStep>() : std::span(kUnderSteps);
+    for (const ComposeStep& step : steps) {
         // The step's clip is made and set before its first drawing only: a step that draws
         // nothing (most of them in a small update) does not pay for making the clip.
         bool clipSet = false;
@@ -293,8 +539,11 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         light->RenderItem(&graphics);
     }
     graphics.SetClip(&stepClip, CombineModeReplace);
-    for (CItem* label : partOf(ITEM_LABEL))
-        label->RenderItem(&graphics);
+    if (banded)
+        DrawPass(bands, bands.labels, false, graphics, stepClip, stepClip);
+    else
+        for (CItem* label : partOf(ITEM_LABEL))
+            label->RenderItem(&graphics);
     for (ItemType kind : {ITEM_LINK, ITEM_WINDROSE})
         for (CItem* child : partOf(kind))
             if (child->GetVisibility())

@@ -77,6 +77,44 @@ void SetWorkers(int workers)
     g_workers.store(std::max(workers, 0));
 }
 
+void RunEach(size_t count, const std::function<void(size_t)>& job)
+{
+    const size_t workers = std::min<size_t>(static_cast<size_t>(Workers()), count);
+    if (workers <= 1) {
+        for (size_t i = 0; i < count; ++i)
+            job(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+                job(i);
+        } catch (...) {
+            next.store(count);
+            const std::lock_guard<std::mutex> hold(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(workers - 1);
+    for (size_t t = 1; t < workers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the calling thread does the rest
+        }
+    }
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
                 std::vector<CItem*>& beside, bool last)
 {

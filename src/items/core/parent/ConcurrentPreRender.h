@@ -34,8 +34,14 @@ inline void RenderEach(const std::vector<CItem*>& items, const std::function<voi
     RenderEach(items, render, none, true);
 }
 
-// The number of threads RenderEach uses: the processors available, at most 8. SetWorkers
-// overrides it (0 goes back to the default); tests use 1 to get the plain serial run.
+// Calls job(0) .. job(count - 1), each once, on up to Workers() threads (the calling thread
+// among them), taken in order; returns when all are done. The first failure stops the jobs not
+// yet taken and reaches the caller.
+void RunEach(size_t count, const std::function<void(size_t)>& job);
+
+// The number of threads RenderEach and RunEach use: the processors available, at most 8 (more
+// did not open a big map sooner on 15 cores). SetWorkers overrides it (0 goes back to the
+// default); tests use 1 to get the plain serial run.
 int Workers();
 void SetWorkers(int workers);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -146,6 +147,37 @@ TEST_F(ConcurrentPreRender, AFailureOnAWorkerReachesTheCaller)
                                     throw std::runtime_error("cannot draw");
                             }),
                  std::runtime_error);
+}
+
+TEST_F(ConcurrentPreRender, RunEachDoesEveryJobOnceOnTheWorkersAndPassesOnAFailure)
+{
+    for (int workers : {1, 2, 15}) {
+        SCOPED_TRACE(workers);
+        SetWorkers(workers);
+        std::mutex lock;
+        std::vector<int> done(64, 0);
+        std::vector<std::thread::id> threads;
+        RunEach(done.size(), [&](size_t i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // long enough to be shared out
+            const std::lock_guard<std::mutex> hold(lock);
+            ++done[i];
+            if (std::find(threads.begin(), threads.end(), std::this_thread::get_id()) == threads.end())
+                threads.push_back(std::this_thread::get_id());
+        });
+        EXPECT_EQ(done, std::vector<int>(64, 1));
+        EXPECT_LE(threads.size(), size_t(workers));
+        if (workers == 1)
+            EXPECT_EQ(threads, std::vector<std::thread::id>{std::this_thread::get_id()});
+        else
+            EXPECT_GT(threads.size(), 1u);
+        RunEach(0, [](size_t) { ADD_FAILURE() << "no jobs"; });
+        EXPECT_THROW(RunEach(40,
+                             [](size_t i) {
+                                 if (i == 23)
+                                     throw std::runtime_error("cannot draw");
+                             }),
+                     std::runtime_error);
+    }
 }
 
 } // namespace
