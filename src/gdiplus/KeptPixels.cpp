@@ -92,6 +92,7 @@ public:
         nativeImage = nullptr;
         GivePixelsBack(pixels, bytes);
     }
+    BYTE* Pixels() const { return pixels; }
 
 private:
     BYTE* pixels;
@@ -111,6 +112,12 @@ Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format)
     if (pixels == nullptr)
         return new Bitmap(width, height, format);
     return new KeptPixelsBitmap(width, height, format, pixels, bytes);
+}
+
+BYTE* ClearedBitmapPixels(Bitmap* bitmap)
+{
+    auto* kept = dynamic_cast<KeptPixelsBitmap*>(bitmap);
+    return kept != nullptr ? kept->Pixels() : nullptr;
 }
 
 KeptPixelsCount KeptPixels()

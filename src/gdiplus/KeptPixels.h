@@ -17,6 +17,11 @@ namespace Gdiplus {
 // bitmaps are made as `new Bitmap` makes them. Check GetLastStatus as for any bitmap.
 Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format);
 
+// The pixel memory under a bitmap NewClearedBitmap made over kept memory (rows of width * 4
+// bytes, top row first), else null. Other bitmaps over the same memory draw into it: threads
+// that each draw through one of their own, clipped to rows of their own, fill one bitmap together.
+BYTE* ClearedBitmapPixels(Bitmap* bitmap);
+
 // Pixel memory of this many bytes and more is kept (a 1,448 x 1,448 bitmap and up), at most
 // kKeptPixelsMaxBytes of it in all (four 4,096 x 4,096 bitmaps): past that the oldest kept
 // pieces are freed.
