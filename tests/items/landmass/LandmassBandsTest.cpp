@@ -193,7 +193,8 @@ TEST_F(LandmassBands, BandsDrawTheBytesOfThePlainRender)
 }
 
 // Through PreRenderItem as the map calls it: bands where they are safe, else the plain render,
-// which the bytes match either way.
+// which the bytes match either way. (Rivers' mouths stay out: under their clip the library blends
+// the coast's edge pixels its other way, which a band the mouths miss would not.)
 TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
 {
     GraphicsPath big;
@@ -206,28 +207,38 @@ TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
         void (*set)(Island&);
         int workers;
         bool banded;
+        bool shows;  // the pixels differ from the big plain island's
     };
     const Setting settings[] = {
-        {"big, plain", &big, [](Island&) {}, 4, true},
-        {"one thread", &big, [](Island&) {}, 1, false},
-        {"small", &small, [](Island&) {}, 4, false},
-        {"inner shadow", &big, [](Island& i) { i.land.properties.m_shadow.SetShow(true); }, 4, false},
-        {"with a river",
+        {"big, plain", &big, [](Island&) {}, 4, true, false},
+        {"one thread", &big, [](Island&) {}, 1, false, false},
+        {"small", &small, [](Island&) {}, 4, false, true},
+        {"inner shadow", &big, [](Island& i) { i.land.properties.m_shadow.SetShow(true); }, 4, false, true},
+        {"rivers through the coast",
          &big,
          [](Island& i) {
-             auto* river = new CRiverItem();
-             river->SetPolyline({PointF(300, 900), PointF(900, 950), PointF(1750, 900)});
-             river->AssignRenderBitmap(i.slots.Make());
-             i.land.lists[ITEM_RIVER].push_back(river);
+             const std::vector<PointF> courses[] = {{PointF(300, 900), PointF(900, 950), PointF(1750, 900)},
+                                                    {PointF(880, 40), PointF(900, 500), PointF(1000, 700)},
+                                                    {PointF(200, 1500), PointF(600, 1300)}};
+             for (const std::vector<PointF>& course : courses) {
+                 auto* river = new CRiverItem();
+                 river->properties.m_size = 4;
+                 river->properties.m_endSize = 14;
+                 river->SetPolyline(course);
+                 river->AssignRenderBitmap(i.slots.Make());
+                 i.land.lists[ITEM_RIVER].push_back(river);
+             }
          },
-         4, false},
-        {"base landmass", &big, [](Island& i) { i.land.baseLandmass = true; }, 4, false},
+         4, false, true},
+        {"base landmass", &big, [](Island& i) { i.land.baseLandmass = true; }, 4, false, true},
     };
+    const std::vector<BYTE> bare = Island(big).Plain();
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.name);
         Island island(*s.coast);
         s.set(island);
         const std::vector<BYTE> plain = island.Plain();
+        EXPECT_EQ(s.shows, plain != bare) << "the setting shows in the plain render";
         concurrentprerender::SetWorkers(s.workers);
         island.land.ClearOffScreenBitmaps();
         EXPECT_EQ(s.banded, island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
