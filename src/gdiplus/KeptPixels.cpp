@@ -79,10 +79,11 @@ void GivePixelsBack(BYTE* data, size_t bytes)
 }
 
 // A bitmap over kept pixel memory: the library's image goes first, then the memory is kept.
+// (A bitmap too small for its memory to be kept frees it instead.)
 class KeptPixelsBitmap final : public Bitmap {
 public:
-    KeptPixelsBitmap(INT width, INT height, PixelFormat format, BYTE* pixels, size_t bytes)
-        : Bitmap(width, height, width * 4, format, pixels), pixels(pixels), bytes(bytes)
+    KeptPixelsBitmap(INT width, INT height, PixelFormat format, BYTE* pixels, size_t bytes, bool keep = true)
+        : Bitmap(width, height, width * 4, format, pixels), pixels(pixels), bytes(bytes), keep(keep)
     {
     }
     ~KeptPixelsBitmap() override
@@ -90,13 +91,17 @@ public:
         if (nativeImage != nullptr)
             GdipDisposeImage(nativeImage);
         nativeImage = nullptr;
-        GivePixelsBack(pixels, bytes);
+        if (keep)
+            GivePixelsBack(pixels, bytes);
+        else
+            std::free(pixels);
     }
     BYTE* Pixels() const { return pixels; }
 
 private:
     BYTE* pixels;
     size_t bytes;
+    bool keep;
 };
 
 } // namespace
@@ -112,6 +117,19 @@ Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format)
     if (pixels == nullptr)
         return new Bitmap(width, height, format);
     return new KeptPixelsBitmap(width, height, format, pixels, bytes);
+}
+
+Bitmap* NewClearedBitmapWithPixels(INT width, INT height, PixelFormat format)
+{
+    const bool kind = format == PixelFormat32bppPARGB || format == PixelFormat32bppARGB;
+    const bool fits = width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
+    const size_t bytes = fits ? size_t(width) * size_t(height) * 4 : 0;
+    if (!kind || bytes == 0 || bytes >= kKeptPixelsMinBytes)
+        return NewClearedBitmap(width, height, format);
+    auto* pixels = static_cast<BYTE*>(std::calloc(bytes, 1));
+    if (pixels == nullptr)
+        return new Bitmap(width, height, format);
+    return new KeptPixelsBitmap(width, height, format, pixels, bytes, false);
 }
 
 BYTE* ClearedBitmapPixels(Bitmap* bitmap)

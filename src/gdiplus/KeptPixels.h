@@ -17,8 +17,13 @@ namespace Gdiplus {
 // bitmaps are made as `new Bitmap` makes them. Check GetLastStatus as for any bitmap.
 Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format);
 
-// The pixel memory under a bitmap NewClearedBitmap made over kept memory (rows of width * 4
-// bytes, top row first), else null. Other bitmaps over the same memory draw into it: threads
+// The same, over memory of its own at any size for a 32-bit ARGB or PARGB bitmap (kept memory
+// as above for the big ones, memory freed with the bitmap for the rest), so that
+// ClearedBitmapPixels finds its pixels.
+Bitmap* NewClearedBitmapWithPixels(INT width, INT height, PixelFormat format);
+
+// The pixel memory under a bitmap either function made over memory of its own (rows of width * 4
+// bytes, top row first; as made, before anything replaces its image), else null. Other bitmaps over the same memory draw into it: threads
 // that each draw through one of their own, clipped to rows of their own, fill one bitmap together.
 BYTE* ClearedBitmapPixels(Bitmap* bitmap);
 

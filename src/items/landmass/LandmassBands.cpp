@@ -22,6 +22,10 @@ using namespace Gdiplus;
 
 namespace {
 
+// Islands smaller than this many pixels with fewer outline points than this are drawn at once.
+constexpr double kFewestPixels = 512.0 * 512.0;
+constexpr INT kFewestPoints = 4000;
+
 // The first rows of the bands, and the bitmap's height last: each band about an equal share of
 // the work, which is mostly the outline's points in it (a band through the top or bottom of a
 // round coast holds far more of it than one through its sides), part the rows it fills.
@@ -94,15 +98,15 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     INT width = 0, height = 0;
     if (!CachedBitmapSize(GetBounds(false), width, height))
         return false;
-    // Smaller bitmaps are not worth the threads (and are not made over memory of their own).
-    if (size_t(width) * size_t(height) * 4 < kKeptPixelsMinBytes)
+    // Little to draw is not worth the threads.
+    if (double(width) * double(height) < kFewestPixels && outline->GetPointCount() < kFewestPoints)
         return false;
     Bitmap*& bitmap = *renderBitmap;
     // A bitmap kept at its size is redrawn in part, as any item's is.
     if (bitmap != nullptr && !IsEmptyRect(rect) && static_cast<INT>(bitmap->GetWidth()) == width &&
         static_cast<INT>(bitmap->GetHeight()) == height)
         return false;
-    Bitmap* made = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
+    Bitmap* made = NewClearedBitmapWithPixels(width, height, PixelFormat32bppPARGB);
     BYTE* pixels = made != nullptr && made->GetLastStatus() == Ok ? ClearedBitmapPixels(made) : nullptr;
     if (pixels == nullptr) {
         delete made;

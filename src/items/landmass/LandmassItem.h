@@ -202,8 +202,9 @@ public:
     // Fill, texture and inner shadow inside the outline, then the outline; the base landmass
     // paints nothing.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
-    // The landmass's own bitmap: a whole render of a big island is drawn in bands of rows side
-    // by side (the same pixels as drawn at once), anything else as any item draws it.
+    // The landmass's own bitmap: a whole render of an island with much to draw (a big area, a
+    // long coast) is drawn in bands of rows side by side (the same pixels as drawn at once),
+    // anything else as any item draws it.
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
     // That banded render (the threads' number of bands): false, with nothing done, when the
     // bitmap is not drawn that way (tests compare the two).

@@ -9,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "gdiplus/KeptPixels.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/LandmassTestSupport.h"
 
@@ -56,7 +55,7 @@ struct Island {
         land.AssignRenderBitmap(slots.Make(), slots.Make());
     }
     Bitmap* Own() { return *land.GetRenderBitmapSlot(); }
-    // The bitmap's size and bytes.
+    // The bitmap's size and premultiplied bytes.
     std::vector<BYTE> Bytes()
     {
         Bitmap* bitmap = Own();
@@ -66,17 +65,15 @@ struct Island {
         std::vector<BYTE> out(8);
         std::memcpy(out.data(), &w, 4);
         std::memcpy(out.data() + 4, &h, 4);
-        if (BYTE* pixels = ClearedBitmapPixels(bitmap)) {
-            out.insert(out.end(), pixels, pixels + size_t(w) * h * 4);
-        } else {
-            for (UINT y = 0; y < h; ++y)
-                for (UINT x = 0; x < w; ++x) {
-                    Color c;
-                    bitmap->GetPixel(INT(x), INT(y), &c);
-                    const ARGB v = c.GetValue();
-                    out.insert(out.end(), reinterpret_cast<const BYTE*>(&v), reinterpret_cast<const BYTE*>(&v) + 4);
-                }
+        BitmapData data;
+        const Rect all(0, 0, INT(w), INT(h));
+        if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+            return {};
+        for (UINT y = 0; y < h; ++y) {
+            const BYTE* row = static_cast<const BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+            out.insert(out.end(), row, row + size_t(w) * 4);
         }
+        bitmap->UnlockBits(&data);
         return out;
     }
     std::vector<BYTE> Plain()
@@ -144,6 +141,7 @@ std::vector<Case> BigCoasts()
         p.CloseFigure();
     }
     AddFigure(add("far away"), Ring(20000, 800, PointF(1.0e7f, -1.0e7f), 7));
+    AddFigure(add("small, long coast"), Ring(20000, 150, PointF(200, 200), 11));
     AddFigure(add("tall"), Ring(4000, 1500, PointF(0, 0), 8));
     return cases;
 }
@@ -181,7 +179,6 @@ TEST_F(LandmassBands, BandsDrawTheBytesOfThePlainRender)
             island.land.properties.m_outline.SetOpacity(look.opacity);
             island.land.properties.m_outline.SetSize(look.size);
             const std::vector<BYTE> plain = island.Plain();
-            ASSERT_GT(plain.size(), size_t(kKeptPixelsMinBytes)) << "big enough to draw in bands";
             for (int workers : {2, 7}) {
                 concurrentprerender::SetWorkers(workers);
                 island.land.ClearOffScreenBitmaps();
@@ -192,7 +189,7 @@ TEST_F(LandmassBands, BandsDrawTheBytesOfThePlainRender)
     }
 }
 
-// Through PreRenderItem as the map calls it: bands where they are safe, else the plain render,
+// Through PreRenderItem as the map calls it: bands where they are safe and pay, else the plain render,
 // which the bytes match either way. (Rivers' mouths stay out: under their clip the library blends
 // the coast's edge pixels its other way, which a band the mouths miss would not.)
 TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
@@ -200,7 +197,9 @@ TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
     GraphicsPath big;
     AddFigure(big, Ring(6000, 800, PointF(900, 900), 9));
     GraphicsPath small;
-    AddFigure(small, Ring(6000, 300, PointF(400, 400), 10));
+    AddFigure(small, Ring(3000, 300, PointF(400, 400), 10));
+    GraphicsPath tiny;
+    AddFigure(tiny, Ring(300, 100, PointF(150, 150), 12));
     struct Setting {
         const char* name;
         GraphicsPath* coast;
@@ -212,7 +211,8 @@ TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
     const Setting settings[] = {
         {"big, plain", &big, [](Island&) {}, 4, true, false},
         {"one thread", &big, [](Island&) {}, 1, false, false},
-        {"small", &small, [](Island&) {}, 4, false, true},
+        {"small", &small, [](Island&) {}, 4, true, true},
+        {"tiny", &tiny, [](Island&) {}, 4, false, true},
         {"inner shadow", &big, [](Island& i) { i.land.properties.m_shadow.SetShow(true); }, 4, false, true},
         {"rivers through the coast",
          &big,
