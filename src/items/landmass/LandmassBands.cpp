@@ -1,9 +1,9 @@
 // CLandmassItem: the island's own bitmap drawn whole in bands of rows, side by side. A long
 // coastline costs the library most in its outline: the fill strokes it too, and both walk every
 // point whatever the clip. Clipped to a band of whole rows, each stroke and fill gives the same
-// pixels there as drawn at once and leaves the rest alone, and the library skips most of the
-// outline outside the band: the bands, each drawn on a thread of its own into the one bitmap's
-// memory, together take a fraction of the time.
+// pixels there as drawn at once and leaves the rest alone; each band is given only the outline
+// near it: the bands, each drawn on a thread of its own into the one bitmap's memory, together
+// take a fraction of the time.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +25,71 @@ namespace {
 // Islands smaller than this many pixels with fewer outline points than this are drawn at once.
 constexpr double kFewestPixels = 512.0 * 512.0;
 constexpr INT kFewestPoints = 4000;
+
+// The outline's closed figures of straight lines, or false (nothing read) when it holds curves,
+// markers or open figures.
+bool ReadClosedLineFigures(GraphicsPath* path, std::vector<std::vector<PointF>>& figures)
+{
+    const INT count = path->GetPointCount();
+    if (count <= 0)
+        return false;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    if (path->GetPathPoints(points.data(), count) != Ok || path->GetPathTypes(types.data(), count) != Ok)
+        return false;
+    for (INT i = 0; i < count; ++i) {
+        const BYTE type = types[size_t(i)];
+        const BYTE kind = type & ~BYTE(PathPointTypeCloseSubpath);
+        if (kind == PathPointTypeStart)
+            figures.emplace_back();
+        else if (kind != PathPointTypeLine || figures.empty())
+            return false;
+        figures.back().push_back(points[size_t(i)]);
+        const bool last = i + 1 == count || (types[size_t(i) + 1] & ~BYTE(PathPointTypeCloseSubpath)) == PathPointTypeStart;
+        if (last != ((type & PathPointTypeCloseSubpath) != 0))
+            return false;
+    }
+    return true;
+}
+
+// The figures as one band sees them: a pixel row takes its coverage only from the edges that
+// cross it, and a stroke reaches only so far from its line. So a run of segments that all stay
+// more than `reach` above the band (or all below it) is drawn as the one straight line between
+// its ends, which stays on that side too: the pixels in the band come out as from the whole
+// outline, for far fewer points. The joins the line makes lie as far off. Figures of fewer than
+// three points are kept whole.
+void AddBandFigures(const std::vector<std::vector<PointF>>& figures, double top, double bottom, double reach,
+                    GraphicsPath& band)
+{
+    std::vector<char> near;
+    std::vector<PointF> kept;
+    for (const std::vector<PointF>& figure : figures) {
+        const size_t n = figure.size();
+        if (n < 3) {
+            band.StartFigure();
+            band.AddLines(figure.data(), INT(n));
+            band.CloseFigure();
+            continue;
+        }
+        near.assign(n, 0);
+        bool any = false;
+        for (size_t i = 0; i < n; ++i) {
+            const double a = figure[i].Y, b = figure[(i + 1) % n].Y;
+            // NaN compares false: such a segment is kept
+            near[i] = !(std::max(a, b) < top - reach) && !(std::min(a, b) > bottom + reach);
+            any = any || near[i];
+        }
+        if (!any)
+            continue;  // all of it above or below the band
+        kept.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (near[i] || near[(i + n - 1) % n])
+                kept.push_back(figure[i]);
+        band.StartFigure();
+        band.AddLines(kept.data(), INT(kept.size()));
+        band.CloseFigure();
+    }
+}
 
 // The first rows of the bands, and the bitmap's height last: each band about an equal share of
 // the work, which is mostly the outline's points in it (a band through the top or bottom of a
@@ -119,6 +184,12 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     const int quality = appData.m_previewQuality;
     const std::vector<INT> tops = BandTops(path.get(), height, workers);
     const size_t bands = tops.size() - 1;
+    // Each band draws the part of the outline near it where the outline is straight lines only
+    // (the reach: past the outline's half width, its joins, and the fill's own thin stroke).
+    std::vector<std::vector<PointF>> figures;
+    const bool cut = ReadClosedLineFigures(path.get(), figures);
+    const double reach = 16.0 + std::max(0.0, static_cast<double>(properties.m_outline.GetSize()));
+    const FillMode fillMode = path->GetFillMode();
     RunRangesInParallel(bands, 1, bands, [&](size_t begin, size_t end) {
         for (size_t k = begin; k < end; ++k) {
             const INT top = tops[k], bottom = tops[k + 1];
@@ -134,7 +205,13 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
                                    static_cast<REAL>(bottom - top)),
                              CombineModeReplace);
             // each thread draws a path of its own
-            std::unique_ptr<GraphicsPath> own(path->Clone());
+            std::unique_ptr<GraphicsPath> own;
+            if (cut) {
+                own = std::make_unique<GraphicsPath>(fillMode);
+                AddBandFigures(figures, top, bottom, reach, *own);
+            } else {
+                own.reset(path->Clone());
+            }
             FillOwnArea(&graphics, own.get());
             DrawOwnOutline(&graphics, own.get(), 1.0);
         }
