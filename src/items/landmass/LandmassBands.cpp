@@ -1,15 +1,19 @@
 // CLandmassItem: the island's own bitmap drawn whole in bands of rows, side by side. A long
 // coastline costs the library most in its outline: the fill strokes it too, and both walk every
-// point whatever the clip. Clipped to a band of whole rows, each stroke and fill gives the same
-// pixels there as drawn at once and leaves the rest alone; each band is given only the outline
-// near it: the bands, each drawn on a thread of its own into the one bitmap's memory, together
-// take a fraction of the time.
+// point whatever the clip. Drawn clipped to a band of whole rows and some rows more, each stroke
+// and fill gives the band's rows the pixels they get when drawn at once; each band is given only
+// the outline near it: the bands, each drawn on a thread of its own and copied into the one
+// bitmap's memory, together take a fraction of the time.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "archive/ParallelRanges.h"
 #include "gdiplus/KeptPixels.h"
@@ -25,6 +29,54 @@ namespace {
 // Islands smaller than this many pixels with fewer outline points than this are drawn at once.
 constexpr double kFewestPixels = 512.0 * 512.0;
 constexpr INT kFewestPoints = 4000;
+constexpr int kBandsPerThread = 3;
+// The rows each band is drawn past its own on either side.
+constexpr INT kOverlapRows = 32;
+
+// Memory the bands are drawn into, as big as the whole bitmap: a band draws at its rows' own
+// places (nothing moves) and only its rows and those about it are ever touched. One for each
+// band being drawn at a time, taken and given back by the threads.
+class CBandScratch
+{
+public:
+    explicit CBandScratch(size_t bytes) : bytes(bytes) {}
+    ~CBandScratch()
+    {
+        for (BYTE* span : made)
+            munmap(span, bytes);
+    }
+    CBandScratch(const CBandScratch&) = delete;
+    CBandScratch& operator=(const CBandScratch&) = delete;
+    // Null when there is no memory for it.
+    BYTE* Take()
+    {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            if (!spare.empty()) {
+                BYTE* span = spare.back();
+                spare.pop_back();
+                return span;
+            }
+        }
+        // pages come from the system only where they are written
+        void* span = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (span == MAP_FAILED)
+            return nullptr;
+        std::lock_guard<std::mutex> hold(lock);
+        made.push_back(static_cast<BYTE*>(span));
+        return made.back();
+    }
+    void Give(BYTE* span)
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        spare.push_back(span);
+    }
+
+private:
+    size_t bytes;
+    std::mutex lock;
+    std::vector<BYTE*> made, spare;
+};
 
 // The outline's closed figures of straight lines, or false (nothing read) when it holds curves,
 // markers or open figures.
@@ -182,7 +234,9 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
 
     std::unique_ptr<GraphicsPath> path(OutlineAt(true, 1.0));
     const int quality = appData.m_previewQuality;
-    const std::vector<INT> tops = BandTops(path.get(), height, workers);
+    // More bands than threads: a thread that gets to run late (on a busy machine) holds up only
+    // a small band, the others take the rest.
+    const std::vector<INT> tops = BandTops(path.get(), height, workers * kBandsPerThread);
     const size_t bands = tops.size() - 1;
     // Each band draws the part of the outline near it where the outline is straight lines only
     // (the reach: past the outline's half width, its joins, and the fill's own thin stroke).
@@ -190,31 +244,51 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     const bool cut = ReadClosedLineFigures(path.get(), figures);
     const double reach = 16.0 + std::max(0.0, static_cast<double>(properties.m_outline.GetSize()));
     const FillMode fillMode = path->GetFillMode();
-    RunRangesInParallel(bands, 1, bands, [&](size_t begin, size_t end) {
+    const size_t stride = size_t(width) * 4;
+    // Each band is drawn into memory of its own, kOverlapRows past its rows on either side (a
+    // clip's edge changes how the library steps its coverage in the rows just inside it); the
+    // band's rows are then copied into the bitmap.
+    CBandScratch scratch(stride * size_t(height));
+    std::atomic<bool> failed{false};
+    RunRangesInParallel(bands, 1, size_t(workers), [&](size_t begin, size_t end) {
         for (size_t k = begin; k < end; ++k) {
             const INT top = tops[k], bottom = tops[k + 1];
-            // Fresh memory read before it is written maps the shared zero page first and copies
-            // it on the write, which with threads at work costs every processor a flush of its
-            // address cache: the band's rows are written first (they are zero already).
-            const size_t stride = size_t(width) * 4;
-            std::memset(pixels + size_t(top) * stride, 0, size_t(bottom - top) * stride);
-            Bitmap band(width, height, width * 4, PixelFormat32bppPARGB, pixels);
-            Graphics graphics(&band);
-            SetGraphicsQuality(&graphics, quality);
-            graphics.SetClip(RectF(0.0f, static_cast<REAL>(top), static_cast<REAL>(width),
-                                   static_cast<REAL>(bottom - top)),
-                             CombineModeReplace);
-            // each thread draws a path of its own
-            std::unique_ptr<GraphicsPath> own;
-            if (cut) {
-                own = std::make_unique<GraphicsPath>(fillMode);
-                AddBandFigures(figures, top, bottom, reach, *own);
-            } else {
-                own.reset(path->Clone());
+            const INT first = std::max(0, top - kOverlapRows), last = std::min(height, bottom + kOverlapRows);
+            BYTE* span = scratch.Take();
+            if (span == nullptr) {
+                failed = true;
+                continue;
             }
-            FillOwnArea(&graphics, own.get());
-            DrawOwnOutline(&graphics, own.get(), 1.0);
+            // (fresh pages are written before they are read: a page read first is copied on the
+            // write, at a cost to every thread at work)
+            std::memset(span + size_t(first) * stride, 0, size_t(last - first) * stride);
+            {
+                Bitmap band(width, height, width * 4, PixelFormat32bppPARGB, span);
+                Graphics graphics(&band);
+                SetGraphicsQuality(&graphics, quality);
+                graphics.SetClip(RectF(0.0f, static_cast<REAL>(first), static_cast<REAL>(width),
+                                       static_cast<REAL>(last - first)),
+                                 CombineModeReplace);
+                // each thread draws a path of its own
+                std::unique_ptr<GraphicsPath> own;
+                if (cut) {
+                    own = std::make_unique<GraphicsPath>(fillMode);
+                    AddBandFigures(figures, first, last, reach, *own);
+                } else {
+                    own.reset(path->Clone());
+                }
+                FillOwnArea(&graphics, own.get());
+                DrawOwnOutline(&graphics, own.get(), 1.0);
+            }
+            std::memcpy(pixels + size_t(top) * stride, span + size_t(top) * stride, size_t(bottom - top) * stride);
+            scratch.Give(span);
         }
     });
+    if (failed) {
+        // no memory to draw a band in: the plain render draws the whole bitmap afresh
+        delete bitmap;
+        bitmap = nullptr;
+        return false;
+    }
     return true;
 }

@@ -103,6 +103,7 @@ std::vector<Case> BigCoasts()
         return *cases.back().coast;
     };
     AddFigure(add("long wavy ring"), Ring(30000, 800, PointF(900, 880), 1));
+    AddFigure(add("big ring of few points"), Ring(4000, 1500, PointF(1700, 1700), 3));
     {
         // an outer coast with two lakes, one wound the other way
         GraphicsPath& p = add("holes");
@@ -179,7 +180,7 @@ TEST_F(LandmassBands, BandsDrawTheBytesOfThePlainRender)
             island.land.properties.m_outline.SetOpacity(look.opacity);
             island.land.properties.m_outline.SetSize(look.size);
             const std::vector<BYTE> plain = island.Plain();
-            for (int workers : {2, 7}) {
+            for (int workers : {2, 7, 11}) {
                 concurrentprerender::SetWorkers(workers);
                 island.land.ClearOffScreenBitmaps();
                 ASSERT_TRUE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
