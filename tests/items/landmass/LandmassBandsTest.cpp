@@ -190,6 +190,32 @@ TEST_F(LandmassBands, BandsDrawTheBytesOfThePlainRender)
     }
 }
 
+// Seeded islands of every shape between: rings of random size, squash, detail and outline, by a
+// random number of threads.
+TEST_F(LandmassBands, SeededIslandsDrawTheBytesOfThePlainRender)
+{
+    for (unsigned seed = 20; seed < 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto any = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+        GraphicsPath coast;
+        const double r = any(500, 1100);
+        AddFigure(coast, Ring(int(any(1500, 25000)), r, PointF(float(r * 1.2), float(r * 1.2)), seed));
+        Matrix squash;
+        squash.Scale(float(any(0.4, 1.0)), 1.0f);
+        coast.Transform(&squash);
+        Island island(coast);
+        island.land.properties.m_fill.SetOpacity(int(any(30, 100)));
+        island.land.properties.m_outline.SetShow(seed % 3 != 0);
+        island.land.properties.m_outline.SetSize(int(any(1, 9)));
+        const std::vector<BYTE> plain = island.Plain();
+        concurrentprerender::SetWorkers(int(any(2, 13)));
+        island.land.ClearOffScreenBitmaps();
+        ASSERT_TRUE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
+        EXPECT_TRUE(island.Bytes() == plain);
+    }
+}
+
 // Through PreRenderItem as the map calls it: bands where they are safe and pay, else the plain render,
 // which the bytes match either way. (Rivers' mouths stay out: under their clip the library blends
 // the coast's edge pixels its other way, which a band the mouths miss would not.)
