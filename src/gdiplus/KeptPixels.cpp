@@ -83,10 +83,11 @@ void GivePixelsBack(BYTE* data, size_t bytes)
 }
 
 // A bitmap over kept pixel memory: the library's image goes first, then the memory is kept.
+// (A bitmap too small for its memory to be kept frees it instead.)
 class KeptPixelsBitmap final : public Bitmap {
 public:
-    KeptPixelsBitmap(INT width, INT height, PixelFormat format, BYTE* pixels, size_t bytes)
-        : Bitmap(width, height, width * 4, format, pixels), pixels(pixels), bytes(bytes)
+    KeptPixelsBitmap(INT width, INT height, PixelFormat format, BYTE* pixels, size_t bytes, bool keep = true)
+        : Bitmap(width, height, width * 4, format, pixels), pixels(pixels), bytes(bytes), keep(keep)
     {
     }
     BYTE* Pixels() const { return pixels; }
@@ -95,25 +96,31 @@ public:
         if (nativeImage != nullptr)
             GdipDisposeImage(nativeImage);
         nativeImage = nullptr;
-        GivePixelsBack(pixels, bytes);
+        if (keep)
+            GivePixelsBack(pixels, bytes);
+        else
+            std::free(pixels);
     }
 
 private:
     BYTE* pixels;
     size_t bytes;
+    bool keep;
 };
 
-} // namespace
-
-namespace {
+// The pixel bytes of a 32-bit ARGB or PARGB bitmap of the size; 0 for any other.
+size_t PixelBytes(INT width, INT height, PixelFormat format)
+{
+    const bool kind = format == PixelFormat32bppPARGB || format == PixelFormat32bppARGB;
+    const bool fits = width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
+    return kind && fits ? size_t(width) * size_t(height) * 4 : 0;
+}
 
 Bitmap* NewBitmap(INT width, INT height, PixelFormat format, bool clear, bool& cleared)
 {
     cleared = true;
-    const bool kind = format == PixelFormat32bppPARGB || format == PixelFormat32bppARGB;
-    const bool fits = width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
-    const size_t bytes = fits ? size_t(width) * size_t(height) * 4 : 0;
-    if (!kind || bytes < kKeptPixelsMinBytes)
+    const size_t bytes = PixelBytes(width, height, format);
+    if (bytes < kKeptPixelsMinBytes)
         return new Bitmap(width, height, format);
     BYTE* pixels = TakePixels(bytes, clear, cleared);
     if (pixels == nullptr)
@@ -132,6 +139,17 @@ Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format)
 Bitmap* NewBitmapToClear(INT width, INT height, PixelFormat format, bool& cleared)
 {
     return NewBitmap(width, height, format, false, cleared);
+}
+
+Bitmap* NewClearedBitmapWithPixels(INT width, INT height, PixelFormat format)
+{
+    const size_t bytes = PixelBytes(width, height, format);
+    if (bytes == 0 || bytes >= kKeptPixelsMinBytes)
+        return NewClearedBitmap(width, height, format);
+    auto* pixels = static_cast<BYTE*>(std::calloc(bytes, 1));
+    if (pixels == nullptr)
+        return new Bitmap(width, height, format);
+    return new KeptPixelsBitmap(width, height, format, pixels, bytes, false);
 }
 
 BYTE* KeptPixelsOf(Bitmap* bitmap)

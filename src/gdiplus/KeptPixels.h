@@ -17,6 +17,11 @@ namespace Gdiplus {
 // bitmaps are made as `new Bitmap` makes them. Check GetLastStatus as for any bitmap.
 Bitmap* NewClearedBitmap(INT width, INT height, PixelFormat format);
 
+// The same, over memory of its own at any size for a 32-bit ARGB or PARGB bitmap (kept memory
+// as above for the big ones, memory freed with the bitmap for the rest), so that
+// KeptPixelsOf finds its pixels.
+Bitmap* NewClearedBitmapWithPixels(INT width, INT height, PixelFormat format);
+
 // Pixel memory of this many bytes and more is kept (a 1,448 x 1,448 bitmap and up), at most
 // kKeptPixelsMaxBytes of it in all (four 4,096 x 4,096 bitmaps): past that the oldest kept
 // pieces are freed.
@@ -28,9 +33,11 @@ constexpr size_t kKeptPixelsMaxBytes = size_t(256) << 20;
 // work out between threads. Any other bitmap comes cleared.
 Bitmap* NewBitmapToClear(INT width, INT height, PixelFormat format, bool& cleared);
 
-// The pixels of a bitmap NewClearedBitmap or NewBitmapToClear made over kept memory (rows of
-// width * 4 bytes, top row first), for drawing into parts of it through bitmaps of their own;
-// null for any other.
+// The pixel memory under a bitmap NewClearedBitmap, NewBitmapToClear or
+// NewClearedBitmapWithPixels made over memory of its own (rows of width * 4 bytes, top row first;
+// as made, before anything replaces its image), else null. Other bitmaps over the same memory
+// draw into it: threads that each draw through one of their own, clipped to rows of their own,
+// fill one bitmap together.
 BYTE* KeptPixelsOf(Bitmap* bitmap);
 
 // The kept pieces of pixel memory and their bytes in all.

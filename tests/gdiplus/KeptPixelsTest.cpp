@@ -117,6 +117,44 @@ TEST_F(KeptPixelsTest, AClearedBitmapIsTheBitmapAPlainOneIsAlsoOverMemoryDrawnOn
     EXPECT_EQ(KeptPixels().pieces, 0u);
 }
 
+// Made over memory of its own at any size: its pixels found, drawn as a plain bitmap draws, kept
+// afterwards only when big.
+TEST_F(KeptPixelsTest, BitmapsWithTheirPixelsDrawAsPlainOnesAndKeepOnlyBigMemory)
+{
+    struct Case {
+        INT w, h;
+        PixelFormat format;
+        bool pixels, kept;
+    };
+    const Case cases[] = {{1, 1, PixelFormat32bppPARGB, true, false},
+                          {300, 200, PixelFormat32bppARGB, true, false},
+                          {1600, 1400, PixelFormat32bppPARGB, true, true},
+                          {300, 200, PixelFormat24bppRGB, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " format " << c.format);
+        std::unique_ptr<Bitmap> made(NewClearedBitmapWithPixels(c.w, c.h, c.format));
+        Bitmap plain(c.w, c.h, c.format);
+        ASSERT_EQ(Ok, made->GetLastStatus());
+        ExpectSameBitmap(*made, plain);
+        BYTE* pixels = KeptPixelsOf(made.get());
+        EXPECT_EQ(c.pixels, pixels != nullptr);
+        Scribble(*made, 3);
+        Scribble(plain, 3);
+        EXPECT_TRUE(RawBytes(*made) == RawBytes(plain));
+        // (premultiplied bitmaps hold their bytes as they are read)
+        if (pixels != nullptr && c.format == PixelFormat32bppPARGB) {
+            EXPECT_TRUE(std::vector<BYTE>(pixels, pixels + size_t(c.w) * size_t(c.h) * 4) == RawBytes(plain))
+                << "the pixels found are the bitmap's";
+        }
+        made.reset();
+        EXPECT_EQ(KeptPixels().pieces, c.kept ? 1u : 0u);
+        FreeKeptPixels();
+    }
+    // a plain bitmap has none found
+    Bitmap plain(64, 64, PixelFormat32bppPARGB);
+    EXPECT_EQ(nullptr, KeptPixelsOf(&plain));
+}
+
 TEST_F(KeptPixelsTest, DrawingOnKeptMemoryGivesThePlainBitmapsBytes)
 {
     for (PixelFormat format : {PixelFormat32bppPARGB, PixelFormat32bppARGB}) {

@@ -422,6 +422,25 @@ TEST_F(MapViewOpenRender, IslandsOfLongCoastsOpenAsThePlainRenderDraws)
     });
 }
 
+// Islands whose own bitmaps are big enough to be drawn in bands of rows on several threads:
+// alone, and holding regions, roads and labels (no rivers: their mouths keep it the plain way).
+TEST_F(MapViewOpenRender, IslandsDrawnInBandsOpenAsThePlainRenderDraws)
+{
+    mapSize = wxSize(2000, 1700);
+    ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem&) {
+        PutIsland(doc, LongCoast(30000, 3.4, PointF(1000, 850)));
+    });
+    ExpectSameOpen([](CVizOdirazaDoc& doc, CLandmassItem& base) {
+        MixedScene(base, 60, 31, 1900.0f);
+        CLandmassItem* island = PutIsland(doc, LongCoast(20000, 3.4, PointF(1000, 850)));
+        island->properties.m_fill.SetOpacity(60);
+        MixedScene(*island, 200, 32, 1500.0f);
+        for (CItem* river : island->lists[ITEM_RIVER])
+            delete river;
+        island->lists[ITEM_RIVER].clear();
+    });
+}
+
 // A map big enough for its back buffer, canvas and combined bitmaps to go through the kept pixel
 // memory, opened over fresh memory and again after another map has drawn over that memory.
 TEST_F(MapViewOpenRender, AMapOpenedOverTheLastMapsKeptMemoryDrawsAsOverFreshMemory)

@@ -25,15 +25,8 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
         return;
     Region savedClip;
     graphics->GetClip(&savedClip);
-    GraphicsPath* p = outline->Clone();
+    GraphicsPath* p = OutlineAt(ownBitmap, scale);
     const RectF b = GetBounds(false);
-    Matrix m1;
-    m1.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
-    Matrix m;
-    if (ownBitmap)
-        m.Translate(-b.X, -b.Y);
-    m.Multiply(&m1, MatrixOrderAppend);
-    p->Transform(&m);
     RectF w;
     p->GetBounds(&w);
     const bool dragging = appData.m_bDragging;
@@ -46,10 +39,7 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
 
     if (!baseLandmass) {
         if (!live && !dragging && !pointEditing) {
-            if (properties.m_fill.GetShow()) {
-                SolidBrush brush(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()));
-                graphics->FillPath(&brush, p);
-            }
+            FillOwnArea(graphics, p);
             const CPropertyImage& image = properties.m_image;
             if (image.GetShow() && !image.GetFileName().IsEmpty())
                 DrawBackgroundImage(image.GetOpacity(), image.GetFileName(),
@@ -78,10 +68,7 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
                 else
                     p->GetBounds(&previewBounds);
             }
-            pen.SetStartCap(LineCapRound);
-            pen.SetEndCap(LineCapRound);
-            pen.SetDashCap(DashCapRound);
-            pen.SetLineJoin(LineJoinRound);
+            RoundEnds(pen);
             graphics->DrawPath(&pen, p);
         }
     }
@@ -89,6 +76,46 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
         DrawStartingPoint(graphics, startingPoint, scale);
     graphics->SetClip(&savedClip, CombineModeReplace);
     delete p;
+}
+
+GraphicsPath* CLandmassItem::OutlineAt(bool ownBitmap, double scale)
+{
+    GraphicsPath* p = outline->Clone();
+    const RectF b = GetBounds(false);
+    Matrix m1;
+    m1.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    Matrix m;
+    if (ownBitmap)
+        m.Translate(-b.X, -b.Y);
+    m.Multiply(&m1, MatrixOrderAppend);
+    p->Transform(&m);
+    return p;
+}
+
+void CLandmassItem::FillOwnArea(Graphics* graphics, GraphicsPath* p)
+{
+    if (!properties.m_fill.GetShow())
+        return;
+    SolidBrush brush(WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()));
+    graphics->FillPath(&brush, p);
+}
+
+void CLandmassItem::DrawOwnOutline(Graphics* graphics, GraphicsPath* p, double scale)
+{
+    if (!properties.m_outline.GetShow())
+        return;
+    const CPropertyOutline& line = properties.m_outline;
+    Pen pen(WithOpacity(line.GetColor(), line.GetOpacity()), static_cast<REAL>(line.GetSize() * scale));
+    RoundEnds(pen);
+    graphics->DrawPath(&pen, p);
+}
+
+void CLandmassItem::RoundEnds(Pen& pen)
+{
+    pen.SetStartCap(LineCapRound);
+    pen.SetEndCap(LineCapRound);
+    pen.SetDashCap(DashCapRound);
+    pen.SetLineJoin(LineJoinRound);
 }
 
 void CLandmassItem::Draw(SvgGraphics* graphics, double scale)

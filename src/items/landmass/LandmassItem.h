@@ -202,6 +202,13 @@ public:
     // Fill, texture and inner shadow inside the outline, then the outline; the base landmass
     // paints nothing.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
+    // The landmass's own bitmap: a whole render of an island with much to draw (a big area, a
+    // long coast) is drawn in bands of rows side by side (the same pixels as drawn at once),
+    // anything else as any item draws it.
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
+    // That banded render (the threads' number of bands): false, with nothing done, when the
+    // bitmap is not drawn that way (tests compare the two).
+    bool PreRenderInBands(bool live, const Gdiplus::RectF& rect);
     // The outline path scaled, written filled and stroked as the record shows them (stroked
     // when neither is shown); the base landmass is written too.
     void Draw(SvgGraphics* graphics, double scale) override;
@@ -289,6 +296,15 @@ private:
     // Leaves the coast band unpainted where rivers cross it (the clip becomes saved minus that).
     void CutRiverMouths(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* coast, bool ownBitmap,
                         const Gdiplus::RectF& bounds, double scale, const Gdiplus::Region& savedClip);
+    // The outline scaled, moved to the own bitmap's origin when ownBitmap is set (a new path).
+    Gdiplus::GraphicsPath* OutlineAt(bool ownBitmap, double scale);
+    // The fill when shown; the outline when shown, with the pen of the landmass's record.
+    void FillOwnArea(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path);
+    void DrawOwnOutline(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double scale);
+    static void RoundEnds(Gdiplus::Pen& pen);
+    // Whether the whole own bitmap may be drawn in bands: only fill and outline to draw (no
+    // image, texture, inner shadow or river mouths, nothing being dragged or edited).
+    bool DrawsOwnBitmapInBands(bool live);
     // The piece of coastline from the last point to the mouse while the landmass is drawn.
     void AppendPieceUnderMouse(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double scale);
     // The feature, label and link setters.
