@@ -115,6 +115,16 @@ public:
     bool GetDoubleClickOpen() const { return m_bDoubleClickOpen; }
     bool IsStartupFinished() const { return m_bStartupFinished; }
 
+    // ---- paints held while a map opens (PaintHold.cpp)
+    // The frame keeps what needs painting and paints it once when it is next idle (the view
+    // calls it as its map's window is made); nothing while already held, hidden, or turned off.
+    void HoldPaintsUntilIdle();
+    // Paints what was held; called by the frame's idle handler.
+    void ReleaseHeldPaints();
+    bool ArePaintsHeld() const { return m_bPaintsHeld; }
+    // On by default; off, a map opens painting as it goes (the reference the tests compare with).
+    void SetHoldPaintsOnOpen(bool hold) { m_bHoldPaintsOnOpen = hold; }
+
     // ---- accessors
     CAppData* GetAppData() { return &m_appData; }
     CVersionInformation GetVersionInformation() const { return m_versionInfo; }
@@ -402,6 +412,8 @@ public:
     bool m_bShowStartup = false;
     bool m_bDoubleClickOpen = false;
     bool m_bStartupFinished = false;
+    bool m_bPaintsHeld = false;
+    bool m_bHoldPaintsOnOpen = true;
     wxString m_defaultPerspective;
     wxString m_fullScreenPerspective;
     wxString& m_strSavedPerspective = m_fullScreenPerspective;

@@ -140,6 +140,8 @@ void CVLTView::PostToFrame(wxEventType type, int value, wxObject* object)
 
 bool CVLTView::OnCreate(wxDocument* doc, long)
 {
+    if (GetViewHost().holdPaints)
+        GetViewHost().holdPaints();
     wxWindow* frame = nullptr;
     if (CWxMyApp* app = GetVltApp())
         frame = app->CreateChildFrame(this, true);
