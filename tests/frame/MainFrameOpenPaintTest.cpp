@@ -89,17 +89,26 @@ struct FrameState {
     wxImage pixels;
     std::vector<std::string> windows;
     std::vector<std::string> panes;
+    std::vector<wxPoint> unplaced;
 };
 
-void WritePlaces(wxWindow* window, std::vector<std::string>& lines)
+// A window given no area shows nothing, but where the toolkit leaves it (and the pixel it may
+// keep there) follows the frame's timing: two opens painting as they go can place an empty tool
+// bar apart. Such a window is listed without its place, and its pixel is not compared.
+void WritePlaces(CMainFrameWx* frame, wxWindow* window, FrameState& state)
 {
     const wxRect r = window->GetScreenRect();
-    lines.push_back(wxString::Format("%s %s shown=%d at=%d,%d %dx%d client=%dx%d", window->GetClassInfo()->GetClassName(),
-                                     window->GetName(), window->IsShownOnScreen(), r.x, r.y, r.width, r.height,
-                                     window->GetClientSize().x, window->GetClientSize().y)
-                        .ToStdString());
+    const bool empty = r.width <= 0 || r.height <= 0;
+    if (empty)
+        state.unplaced.push_back(frame->ScreenToClient(r.GetPosition()));
+    state.windows.push_back(wxString::Format("%s %s shown=%d at=%s size=%dx%d client=%dx%d",
+                                             window->GetClassInfo()->GetClassName(), window->GetName(),
+                                             window->IsShownOnScreen(),
+                                             empty ? wxString("none") : wxString::Format("%d,%d", r.x, r.y), r.width,
+                                             r.height, window->GetClientSize().x, window->GetClientSize().y)
+                                .ToStdString());
     for (wxWindow* child : window->GetChildren())
-        WritePlaces(child, lines);
+        WritePlaces(frame, child, state);
 }
 
 // The first pixel that differs, and the deepest shown window under it, for a failure's message.
@@ -130,6 +139,15 @@ std::string FirstDifference(CMainFrameWx* frame, const wxImage& a, const wxImage
     return "none";
 }
 
+// The first line of two snapshots that differs, for a failure's message.
+std::string FirstDifferingLine(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return "line " + std::to_string(i) + ":\n" + a[i] + "\nagainst\n" + b[i];
+    return a.size() == b.size() ? "none" : "the counts differ";
+}
+
 long DifferingBytes(const wxImage& a, const wxImage& b)
 {
     if (a.GetSize() != b.GetSize())
@@ -139,6 +157,14 @@ long DifferingBytes(const wxImage& a, const wxImage& b)
     for (size_t i = 0; i < bytes; ++i)
         differing += a.GetData()[i] != b.GetData()[i];
     return differing;
+}
+
+// Both images with the pixels at the given client points made black.
+void Blank(wxImage& image, const std::vector<wxPoint>& points)
+{
+    for (const wxPoint& p : points)
+        if (p.x >= 0 && p.y >= 0 && p.x < image.GetWidth() && p.y < image.GetHeight())
+            image.SetRGB(p.x, p.y, 0, 0, 0);
 }
 
 FrameState Capture(CMainFrameWx* frame)
@@ -151,7 +177,7 @@ FrameState Capture(CMainFrameWx* frame)
         tabId.Replace(&text, "\\1tab");
         state.windows.push_back(text.ToStdString());
     }
-    WritePlaces(frame, state.windows);
+    WritePlaces(frame, frame, state);
     wxAuiPaneInfoArray& panes = frame->GetAuiManager().GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i) {
         const wxAuiPaneInfo& pane = panes[i];
@@ -228,7 +254,7 @@ TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
     ASSERT_NE(Open(path), nullptr);
     EXPECT_FALSE(heldDuringOpen);
     const int plainMapPaints = mapPaints;
-    const FrameState plain = Capture(frame);
+    FrameState plain = Capture(frame);
     CloseMaps();
 
     frame->SetHoldPaintsOnOpen(true);
@@ -238,12 +264,16 @@ TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
     EXPECT_FALSE(frame->ArePaintsHeld()) << "and paints them once idle";
     EXPECT_EQ(mapPaints, 1) << "the map is painted once, not once per layout of the frame";
     EXPECT_GT(plainMapPaints, 1) << "the open painting as it goes paints the map once per layout";
-    const FrameState held = Capture(frame);
+    FrameState held = Capture(frame);
 
     ASSERT_TRUE(plain.pixels.IsOk());
     ASSERT_TRUE(held.pixels.IsOk());
-    EXPECT_EQ(held.windows, plain.windows);
-    EXPECT_EQ(held.panes, plain.panes);
+    for (FrameState* state : {&plain, &held}) {
+        Blank(state->pixels, plain.unplaced);
+        Blank(state->pixels, held.unplaced);
+    }
+    EXPECT_TRUE(held.windows == plain.windows) << FirstDifferingLine(held.windows, plain.windows);
+    EXPECT_TRUE(held.panes == plain.panes) << FirstDifferingLine(held.panes, plain.panes);
     EXPECT_EQ(DifferingBytes(held.pixels, plain.pixels), 0)
         << "the frame shows the same pixels either way; " << FirstDifference(frame, held.pixels, plain.pixels);
 }
