@@ -216,6 +216,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.updateToolBarOptions = [this](ToolType type, ToolSubType tool) { UpdateToolBarOptions(type, tool); };
     host.restoreLayout = [this] { ExitFullscreen(); };
     host.holdPaints = [this] { HoldPaintsUntilIdle(); };
+    host.queuedLayersRebuilds = 0;
 
     // 16. done
     task(_("Finished loading..."));

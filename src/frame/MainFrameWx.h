@@ -124,6 +124,11 @@ public:
     bool ArePaintsHeld() const { return m_bPaintsHeld; }
     // On by default; off, a map opens painting as it goes (the reference the tests compare with).
     void SetHoldPaintsOnOpen(bool hold) { m_bHoldPaintsOnOpen = hold; }
+    // Whether a queued layers rebuild that a later queued one follows is passed over (on by
+    // default; off, each fills the tree, the reference the tests compare with), and how many
+    // rebuilds filled the tree.
+    void SetPassOverQueuedLayersRebuilds(bool pass) { m_bPassOverQueuedLayersRebuilds = pass; }
+    int GetLayersRebuilds() const { return m_layersRebuilds; }
 
     // ---- accessors
     CAppData* GetAppData() { return &m_appData; }
@@ -414,6 +419,8 @@ public:
     bool m_bStartupFinished = false;
     bool m_bPaintsHeld = false;
     bool m_bHoldPaintsOnOpen = true;
+    bool m_bPassOverQueuedLayersRebuilds = true;
+    int m_layersRebuilds = 0;
     wxString m_defaultPerspective;
     wxString m_fullScreenPerspective;
     wxString& m_strSavedPerspective = m_fullScreenPerspective;

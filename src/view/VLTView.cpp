@@ -135,6 +135,10 @@ void CVLTView::PostToFrame(wxEventType type, int value, wxObject* object)
     auto* event = new wxCommandEvent(type, 0);
     event->SetInt(value);
     event->SetEventObject(object);
+    if (type == UWM_UPDATE_LAYERS) {
+        event->SetExtraLong(CViewHost::kQueuedLayersRebuild);
+        ++GetViewHost().queuedLayersRebuilds;
+    }
     frame->QueueEvent(event);
 }
 

@@ -16,6 +16,10 @@
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RoadItem.h"
+#include "controls/CustomTreeCtrl.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
+#include "windows/LayersWnd.h"
 
 namespace viewtest {
 // tests/view/ScreenPixels.cpp
@@ -210,6 +214,29 @@ FrameState Capture(CMainFrameWx* frame)
 }
 
 
+// The layers tree as a user sees it: each entry's text, image, tick, expansion and selection, by depth.
+void WriteEntries(CCustomTreeCtrl* tree, const wxTreeItemId& item, int depth, std::vector<std::string>& lines)
+{
+    if (!item.IsOk())
+        return;
+    lines.push_back(std::string(size_t(depth) * 2, ' ') +
+                    wxString::Format("%s image=%d tick=%d expanded=%d selected=%d", tree->GetItemText(item),
+                                     tree->GetItemImage(item), tree->GetCheck(item), tree->IsExpanded(item),
+                                     tree->IsSelected(item))
+                        .ToStdString());
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie))
+        WriteEntries(tree, child, depth + 1, lines);
+}
+
+std::vector<std::string> LayersEntries(CMainFrameWx* frame)
+{
+    std::vector<std::string> lines;
+    if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)
+        WriteEntries(frame->m_layersWnd->GetTreeCtrl(), frame->m_layersWnd->GetTreeCtrl()->GetRootItem(), 0, lines);
+    return lines;
+}
+
 class MapOpenPaints : public MapFrameFixture
 {
 protected:
@@ -305,6 +332,40 @@ TEST_F(MapOpenPaints, NothingIsHeldWithoutAShownFrameOrWhenAnOpenFails)
     EXPECT_TRUE(frame->ArePaintsHeld());
     Settle();
     EXPECT_FALSE(frame->ArePaintsHeld());
+}
+
+TEST_F(MapOpenPaints, AnOpenFillsTheLayersTreeOnceWithWhatEachQueuedRebuildGives)
+{
+    // the opened map queues a rebuild as it is read and another as it becomes the active one:
+    // the first is passed over, the tree the same as when both fill it
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    Settle();
+    frame->SetPassOverQueuedLayersRebuilds(false);
+    int before = frame->GetLayersRebuilds();
+    ASSERT_NE(Open(path), nullptr);
+    const int plainRebuilds = frame->GetLayersRebuilds() - before;
+    const std::vector<std::string> plain = LayersEntries(frame);
+    CloseMaps();
+
+    frame->SetPassOverQueuedLayersRebuilds(true);
+    before = frame->GetLayersRebuilds();
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_EQ(frame->GetLayersRebuilds() - before, 1);
+    EXPECT_EQ(plainRebuilds, 2) << "both queued rebuilds fill the tree when none is passed over";
+    EXPECT_EQ(GetViewHost().queuedLayersRebuilds, 0);
+    const std::vector<std::string> passed = LayersEntries(frame);
+    ASSERT_GT(plain.size(), 40u) << "the tree lists the map's items";
+    EXPECT_TRUE(passed == plain) << FirstDifferingLine(passed, plain);
+
+    // a rebuild asked for in place (an import, an undo) always fills the tree, even with one queued
+    GetViewHost().queuedLayersRebuilds = 1;
+    before = frame->GetLayersRebuilds();
+    wxCommandEvent now(UWM_UPDATE_LAYERS, 0);
+    frame->ProcessWindowEvent(now);
+    EXPECT_EQ(frame->GetLayersRebuilds() - before, 1);
+    GetViewHost().queuedLayersRebuilds = 0;
 }
 
 } // namespace
