@@ -322,6 +322,7 @@ void CMainFrameWx::OnDoubleClickOpen(wxCommandEvent&)
 void CMainFrameWx::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    ReleaseHeldPaints();
     if (!m_bStartupFinished)
         return;
     if (CVLTView* view = GetCurrentView()) {

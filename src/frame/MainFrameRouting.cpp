@@ -2,6 +2,7 @@
 // layers tree; the view's life, zoom and status; the mini map and presets; links.
 #include "frame/MainFrameWx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -494,10 +495,19 @@ wxString CMainFrameWx::GetFullItemName(CLayersItem entry)
     return view != nullptr ? view->GetFullItemName(entry) : entry.GetItemName();
 }
 
-void CMainFrameWx::OnUpdateLayers(wxCommandEvent&)
+void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
 {
+    if (event.GetExtraLong() == CViewHost::kQueuedLayersRebuild) {
+        int& queued = GetViewHost().queuedLayersRebuilds;
+        queued = std::max(0, queued - 1);
+        // A later rebuild is queued (an opened map's first one, then its activation's): that one
+        // clears the tree and fills it again, so this one would be undone unseen.
+        if (queued > 0 && m_bPassOverQueuedLayersRebuilds)
+            return;
+    }
     if (m_layersWnd == nullptr)
         return;
+    ++m_layersRebuilds;
     m_layersWnd->ClearTree(false);
     CVizOdirazaDoc* doc = DocOf(GetCurrentView());
     if (doc == nullptr)

@@ -112,6 +112,7 @@ CMainFrameWx::~CMainFrameWx()
         host.texturePreviews = nullptr;
         host.updateToolBarOptions = nullptr;
         host.restoreLayout = nullptr;
+        host.holdPaints = nullptr;
         host.clipboardItems = host.transferItems = nullptr;
         host.clipboardFromCut = nullptr;
     }
@@ -214,6 +215,8 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.frame = this;
     host.updateToolBarOptions = [this](ToolType type, ToolSubType tool) { UpdateToolBarOptions(type, tool); };
     host.restoreLayout = [this] { ExitFullscreen(); };
+    host.holdPaints = [this] { HoldPaintsUntilIdle(); };
+    host.queuedLayersRebuilds = 0;
 
     // 16. done
     task(_("Finished loading..."));

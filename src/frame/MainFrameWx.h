@@ -115,6 +115,21 @@ public:
     bool GetDoubleClickOpen() const { return m_bDoubleClickOpen; }
     bool IsStartupFinished() const { return m_bStartupFinished; }
 
+    // ---- paints held while a map opens (PaintHold.cpp)
+    // The frame keeps what needs painting and paints it once when it is next idle (the view
+    // calls it as its map's window is made); nothing while already held, hidden, or turned off.
+    void HoldPaintsUntilIdle();
+    // Paints what was held; called by the frame's idle handler.
+    void ReleaseHeldPaints();
+    bool ArePaintsHeld() const { return m_bPaintsHeld; }
+    // On by default; off, a map opens painting as it goes (the reference the tests compare with).
+    void SetHoldPaintsOnOpen(bool hold) { m_bHoldPaintsOnOpen = hold; }
+    // Whether a queued layers rebuild that a later queued one follows is passed over (on by
+    // default; off, each fills the tree, the reference the tests compare with), and how many
+    // rebuilds filled the tree.
+    void SetPassOverQueuedLayersRebuilds(bool pass) { m_bPassOverQueuedLayersRebuilds = pass; }
+    int GetLayersRebuilds() const { return m_layersRebuilds; }
+
     // ---- accessors
     CAppData* GetAppData() { return &m_appData; }
     CVersionInformation GetVersionInformation() const { return m_versionInfo; }
@@ -402,6 +417,10 @@ public:
     bool m_bShowStartup = false;
     bool m_bDoubleClickOpen = false;
     bool m_bStartupFinished = false;
+    bool m_bPaintsHeld = false;
+    bool m_bHoldPaintsOnOpen = true;
+    bool m_bPassOverQueuedLayersRebuilds = true;
+    int m_layersRebuilds = 0;
     wxString m_defaultPerspective;
     wxString m_fullScreenPerspective;
     wxString& m_strSavedPerspective = m_fullScreenPerspective;

@@ -135,11 +135,17 @@ void CVLTView::PostToFrame(wxEventType type, int value, wxObject* object)
     auto* event = new wxCommandEvent(type, 0);
     event->SetInt(value);
     event->SetEventObject(object);
+    if (type == UWM_UPDATE_LAYERS) {
+        event->SetExtraLong(CViewHost::kQueuedLayersRebuild);
+        ++GetViewHost().queuedLayersRebuilds;
+    }
     frame->QueueEvent(event);
 }
 
 bool CVLTView::OnCreate(wxDocument* doc, long)
 {
+    if (GetViewHost().holdPaints)
+        GetViewHost().holdPaints();
     wxWindow* frame = nullptr;
     if (CWxMyApp* app = GetVltApp())
         frame = app->CreateChildFrame(this, true);

@@ -92,6 +92,13 @@ struct CViewHost {
     // (the pane layout saved on entering it reloaded); empty without a frame.
     std::function<void(ToolType, ToolSubType)> updateToolBarOptions;
     std::function<void()> restoreLayout;
+    // Called as a map's window is made: the frame holds back its paints until it is next idle.
+    std::function<void()> holdPaints;
+    // The layers rebuilds (UWM_UPDATE_LAYERS) the views have queued and the frame has not yet
+    // handled. Each queued one carries kQueuedLayersRebuild in its extra long: the frame passes
+    // over one that a later queued rebuild follows (that one clears and fills the tree again).
+    static constexpr long kQueuedLayersRebuild = 1;
+    int queuedLayersRebuilds = 0;
     // The main frame's item buffers (the clipboard buffer and the new-map buffer, owned by the
     // frame) and its last-copy-was-a-cut flag; null without a main frame.
     std::vector<CItem*>* clipboardItems = nullptr;

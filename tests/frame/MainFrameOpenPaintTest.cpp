@@ -1,0 +1,371 @@
+// Opening a map holds the frame's paints until the program is next idle, then paints once: the
+// screen, every window's place and size and every pane's state are those of an open that paints
+// as it goes, and the map is painted once instead of once per layout of the frame.
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include <wx/aui/framemanager.h>
+#include <wx/ffile.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/regex.h>
+#include "FrameDriving.h"
+#include "WindowSnapshot.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/overland/RoadItem.h"
+#include "controls/CustomTreeCtrl.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
+#include "windows/LayersWnd.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
+}
+
+namespace {
+
+using namespace Gdiplus;
+
+// A 1,024 x 1,024 map of seeded regions, roads and labels on its base landmass.
+bool WriteMap(const wxString& path)
+{
+    CVizOdirazaDoc doc;
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(1024, 1024);
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(1024, 1024));
+    vars->m_landmasses.push_back(base);
+    std::srand(5);
+    auto place = [] { return PointF(float(40 + std::rand() % 900), float(40 + std::rand() % 900)); };
+    for (int i = 0; i < 60; ++i) {
+        const PointF at = place();
+        const float s = float(20 + std::rand() % 80);
+        if (i % 3 == 0) {
+            auto* road = new CRoadItem();
+            road->SetPolyline({at, PointF(at.X + s, at.Y + s * 0.3f), PointF(at.X + s * 1.5f, at.Y - s * 0.4f)});
+            road->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_ROAD)->push_back(road);
+        } else if (i % 3 == 1) {
+            auto* label = new CLabelItem();
+            label->SetText(L"Harbour");
+            label->SetPosition(at, true);
+            label->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+        } else {
+            const PointF corners[] = {at, {at.X + s, at.Y + s * 0.2f}, {at.X + s * 0.7f, at.Y + s}, {at.X, at.Y + s * 0.8f}};
+            GraphicsPath outline;
+            outline.AddLines(corners, 4);
+            outline.CloseFigure();
+            CItem* region = CreateChildOfKind(ITEM_REGION);
+            region->SetBothItemPaths(&outline, &outline);
+            region->SetStartingPoint(corners[0]);
+            region->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_REGION)->push_back(region);
+        }
+    }
+    return doc.DoSaveDocument(path);
+}
+
+// Counts the paints one window receives while it exists.
+class SeenPaints : public wxEventFilter
+{
+public:
+    SeenPaints() { wxEvtHandler::AddFilter(this); }
+    ~SeenPaints() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window && window != nullptr)
+            ++count;
+        return Event_Skip;
+    }
+    wxObject* window = nullptr;
+    int count = 0;
+};
+
+// What the frame shows once idle: its client area's pixels, every window below it with its
+// place, and every pane's state, place and caption, and the menu bar's menus.
+struct FrameState {
+    wxImage pixels;
+    std::vector<std::string> windows;
+    std::vector<std::string> panes;
+    std::vector<wxPoint> unplaced;
+};
+
+// A window given no area shows nothing, but where the toolkit leaves it (and the pixel it may
+// keep there) follows the frame's timing: two opens painting as they go can place an empty tool
+// bar apart. Such a window is listed without its place, and its pixel is not compared.
+void WritePlaces(CMainFrameWx* frame, wxWindow* window, FrameState& state)
+{
+    const wxRect r = window->GetScreenRect();
+    const bool empty = r.width <= 0 || r.height <= 0;
+    if (empty)
+        state.unplaced.push_back(frame->ScreenToClient(r.GetPosition()));
+    state.windows.push_back(wxString::Format("%s %s shown=%d at=%s size=%dx%d client=%dx%d",
+                                             window->GetClassInfo()->GetClassName(), window->GetName(),
+                                             window->IsShownOnScreen(),
+                                             empty ? wxString("none") : wxString::Format("%d,%d", r.x, r.y), r.width,
+                                             r.height, window->GetClientSize().x, window->GetClientSize().y)
+                                .ToStdString());
+    for (wxWindow* child : window->GetChildren())
+        WritePlaces(frame, child, state);
+}
+
+// The first pixel that differs, and the deepest shown window under it, for a failure's message.
+std::string FirstDifference(CMainFrameWx* frame, const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return "the sizes differ";
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x) {
+            if (a.GetRed(x, y) == b.GetRed(x, y) && a.GetGreen(x, y) == b.GetGreen(x, y) &&
+                a.GetBlue(x, y) == b.GetBlue(x, y))
+                continue;
+            const wxPoint at = frame->ClientToScreen(wxPoint(x, y));
+            wxString under;
+            std::function<void(wxWindow*)> find = [&](wxWindow* window) {
+                if (!window->IsShownOnScreen() || !window->GetScreenRect().Contains(at))
+                    return;
+                under << " > " << window->GetClassInfo()->GetClassName() << " " << window->GetName();
+                for (wxWindow* child : window->GetChildren())
+                    find(child);
+            };
+            find(frame);
+            return wxString::Format("first at %d,%d: %02x%02x%02x against %02x%02x%02x, under%s", x, y, a.GetRed(x, y),
+                                    a.GetGreen(x, y), a.GetBlue(x, y), b.GetRed(x, y), b.GetGreen(x, y),
+                                    b.GetBlue(x, y), under)
+                .ToStdString();
+        }
+    return "none";
+}
+
+// The first line of two snapshots that differs, for a failure's message.
+std::string FirstDifferingLine(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return "line " + std::to_string(i) + ":\n" + a[i] + "\nagainst\n" + b[i];
+    return a.size() == b.size() ? "none" : "the counts differ";
+}
+
+long DifferingBytes(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return -1;
+    const size_t bytes = size_t(a.GetWidth()) * size_t(a.GetHeight()) * 3;
+    long differing = 0;
+    for (size_t i = 0; i < bytes; ++i)
+        differing += a.GetData()[i] != b.GetData()[i];
+    return differing;
+}
+
+// Both images with the pixels at the given client points made black.
+void Blank(wxImage& image, const std::vector<wxPoint>& points)
+{
+    for (const wxPoint& p : points)
+        if (p.x >= 0 && p.y >= 0 && p.x < image.GetWidth() && p.y < image.GetHeight())
+            image.SetRGB(p.x, p.y, 0, 0, 0);
+}
+
+FrameState Capture(CMainFrameWx* frame)
+{
+    FrameState state;
+    // the tab bar's id is counted up by each tab bar the frame makes
+    static const wxRegEx tabId("^( *wxAuiTabCtrl id=)[0-9]+");
+    for (std::string line : snapshot::Of(frame)) {
+        wxString text = line;
+        tabId.Replace(&text, "\\1tab");
+        state.windows.push_back(text.ToStdString());
+    }
+    WritePlaces(frame, frame, state);
+    wxAuiPaneInfoArray& panes = frame->GetAuiManager().GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i) {
+        const wxAuiPaneInfo& pane = panes[i];
+        state.panes.push_back(wxString::Format("%s shown=%d floating=%d caption=%s rect=%d,%d %dx%d", pane.name,
+                                               pane.IsShown(), pane.IsFloating(), pane.caption, pane.rect.x,
+                                               pane.rect.y, pane.rect.width, pane.rect.height)
+                                  .ToStdString());
+    }
+    if (wxMenuBar* bar = frame->GetMenuBar())
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            state.panes.push_back(("menu " + bar->GetMenuLabel(i)).ToStdString());
+    // read until two reads a while apart agree: the toolkit's controls fade into a new state
+    // (a box ticked or enabled) over a few frames
+    const wxRect area(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    wxImage last;
+    for (int attempt = 0; attempt < 30 && !state.pixels.IsOk(); ++attempt) {
+        frame->Raise();
+        PumpFor(150);
+        Settle();
+        if (viewtest::IsCoveredByOthers(area))
+            continue;
+        wxImage image = viewtest::ReadScreen(area);
+        if (viewtest::IsCoveredByOthers(area))
+            continue;
+        if (last.IsOk() && DifferingBytes(image, last) == 0)
+            state.pixels = image;
+        last = image;
+    }
+    return state;
+}
+
+
+// The layers tree as a user sees it: each entry's text, image, tick, expansion and selection, by depth.
+void WriteEntries(CCustomTreeCtrl* tree, const wxTreeItemId& item, int depth, std::vector<std::string>& lines)
+{
+    if (!item.IsOk())
+        return;
+    lines.push_back(std::string(size_t(depth) * 2, ' ') +
+                    wxString::Format("%s image=%d tick=%d expanded=%d selected=%d", tree->GetItemText(item),
+                                     tree->GetItemImage(item), tree->GetCheck(item), tree->IsExpanded(item),
+                                     tree->IsSelected(item))
+                        .ToStdString());
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie))
+        WriteEntries(tree, child, depth + 1, lines);
+}
+
+std::vector<std::string> LayersEntries(CMainFrameWx* frame)
+{
+    std::vector<std::string> lines;
+    if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)
+        WriteEntries(frame->m_layersWnd->GetTreeCtrl(), frame->m_layersWnd->GetTreeCtrl()->GetRootItem(), 0, lines);
+    return lines;
+}
+
+class MapOpenPaints : public MapFrameFixture
+{
+protected:
+    // Opens the map as the Open command does and waits until the frame is idle with it; counts
+    // the map window's paints and whether the frame held its paints as the open began.
+    CVLTView* Open(const wxString& path)
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        SeenPaints paints;
+        wxDocument* doc = manager->CreateDocument(path, wxDOC_SILENT);
+        heldDuringOpen = m_frames.front()->ArePaintsHeld();
+        auto* view = doc != nullptr ? dynamic_cast<CVLTView*>(doc->GetFirstView()) : nullptr;
+        paints.window = view != nullptr ? view->GetScrolledWindow() : nullptr;
+        PumpUntil([&] { return view != nullptr && view->IsInitialized(); });
+        Settle();
+        mapPaints = paints.count;
+        return view;
+    }
+
+    void CloseMaps()
+    {
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        PumpFor(100);
+    }
+
+    bool heldDuringOpen = false;
+    int mapPaints = 0;
+};
+
+TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
+{
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    Settle();
+    // a first open makes what the frame makes once (panels, the tools palette shown)
+    ASSERT_NE(Open(path), nullptr);
+    CloseMaps();
+
+    frame->SetHoldPaintsOnOpen(false);
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_FALSE(heldDuringOpen);
+    const int plainMapPaints = mapPaints;
+    FrameState plain = Capture(frame);
+    CloseMaps();
+
+    frame->SetHoldPaintsOnOpen(true);
+    CVLTView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(heldDuringOpen) << "the frame holds its paints from the making of the map's window";
+    EXPECT_FALSE(frame->ArePaintsHeld()) << "and paints them once idle";
+    EXPECT_EQ(mapPaints, 1) << "the map is painted once, not once per layout of the frame";
+    EXPECT_GT(plainMapPaints, 1) << "the open painting as it goes paints the map once per layout";
+    FrameState held = Capture(frame);
+
+    ASSERT_TRUE(plain.pixels.IsOk());
+    ASSERT_TRUE(held.pixels.IsOk());
+    for (FrameState* state : {&plain, &held}) {
+        Blank(state->pixels, plain.unplaced);
+        Blank(state->pixels, held.unplaced);
+    }
+    EXPECT_TRUE(held.windows == plain.windows) << FirstDifferingLine(held.windows, plain.windows);
+    EXPECT_TRUE(held.panes == plain.panes) << FirstDifferingLine(held.panes, plain.panes);
+    EXPECT_EQ(DifferingBytes(held.pixels, plain.pixels), 0)
+        << "the frame shows the same pixels either way; " << FirstDifference(frame, held.pixels, plain.pixels);
+}
+
+TEST_F(MapOpenPaints, NothingIsHeldWithoutAShownFrameOrWhenAnOpenFails)
+{
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    Settle();
+    // a file that is no map: the open fails with a message, and the frame paints again
+    const wxString broken = m_folder + "/broken.vlt";
+    wxFFile(broken, "w").Write("not a map");
+    {
+        DialogScript script([](wxDialog*) { return int(wxID_OK); });
+        EXPECT_EQ(wxDocManager::GetDocumentManager()->CreateDocument(broken, wxDOC_SILENT), nullptr);
+        EXPECT_TRUE(frame->ArePaintsHeld()) << "the map's window was made before the file was read";
+        Settle();
+    }
+    EXPECT_FALSE(frame->ArePaintsHeld());
+    // a hidden frame holds nothing: it has nothing to paint
+    frame->Hide();
+    Settle();
+    frame->HoldPaintsUntilIdle();
+    EXPECT_FALSE(frame->ArePaintsHeld());
+    frame->Show();
+    Settle();
+    frame->HoldPaintsUntilIdle();
+    EXPECT_TRUE(frame->ArePaintsHeld());
+    Settle();
+    EXPECT_FALSE(frame->ArePaintsHeld());
+}
+
+TEST_F(MapOpenPaints, AnOpenFillsTheLayersTreeOnceWithWhatEachQueuedRebuildGives)
+{
+    // the opened map queues a rebuild as it is read and another as it becomes the active one:
+    // the first is passed over, the tree the same as when both fill it
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    Settle();
+    frame->SetPassOverQueuedLayersRebuilds(false);
+    int before = frame->GetLayersRebuilds();
+    ASSERT_NE(Open(path), nullptr);
+    const int plainRebuilds = frame->GetLayersRebuilds() - before;
+    const std::vector<std::string> plain = LayersEntries(frame);
+    CloseMaps();
+
+    frame->SetPassOverQueuedLayersRebuilds(true);
+    before = frame->GetLayersRebuilds();
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_EQ(frame->GetLayersRebuilds() - before, 1);
+    EXPECT_EQ(plainRebuilds, 2) << "both queued rebuilds fill the tree when none is passed over";
+    EXPECT_EQ(GetViewHost().queuedLayersRebuilds, 0);
+    const std::vector<std::string> passed = LayersEntries(frame);
+    ASSERT_GT(plain.size(), 40u) << "the tree lists the map's items";
+    EXPECT_TRUE(passed == plain) << FirstDifferingLine(passed, plain);
+
+    // a rebuild asked for in place (an import, an undo) always fills the tree, even with one queued
+    GetViewHost().queuedLayersRebuilds = 1;
+    before = frame->GetLayersRebuilds();
+    wxCommandEvent now(UWM_UPDATE_LAYERS, 0);
+    frame->ProcessWindowEvent(now);
+    EXPECT_EQ(frame->GetLayersRebuilds() - before, 1);
+    GetViewHost().queuedLayersRebuilds = 0;
+}
+
+} // namespace
