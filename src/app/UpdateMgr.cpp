@@ -1,6 +1,8 @@
 #include "app/UpdateMgr.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <exception>
 #include <system_error>
@@ -107,8 +109,18 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
         ar.Close();
         size = ar.GetStoredSize();
     }
+    // A small map is filed at once: a thread of its own would cost more than the filing.
+    constexpr std::size_t kFiledApart = 32 * kBlockBytes;
+    if (size < kFiledApart) {
+        File(slot, from, size);
+        return;
+    }
     try {
-        m_filing = std::async(std::launch::async, [this, slot, from, size] { File(slot, from, size); });
+        m_filing = std::async(std::launch::async, [this, slot, from, size] {
+            if (const int delay = s_filingDelay.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            File(slot, from, size);
+        });
     } catch (const std::system_error&) {
         File(slot, from, size);   // no thread to be had: filed here
     }

@@ -14,6 +14,7 @@
 // slot the step started from, the copies of the blocks that changed) reads only the manager's own
 // buffers, so it runs on a thread of its own while the interface goes on. Every operation that
 // reads or writes the slots or the stored bytes first waits for the filing under way.
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -62,6 +63,9 @@ public:
     ArchiveBytes GetSlotBytes(int slot) const;
     const void* GetSlotIdentity(int slot) const;
     std::size_t GetSharedBlockCount(int a, int b) const;
+    // For tests: each filing on a thread of its own first waits that long, so that the operations
+    // that follow a step find it under way.
+    static void SetFilingDelay(int milliseconds) { s_filingDelay = milliseconds; }
 
 private:
     struct Block {
@@ -103,4 +107,5 @@ private:
     std::vector<std::shared_ptr<Block>> m_spareBlocks;
     // The filing of the last snapshot stored, while it runs.
     mutable std::future<void> m_filing;
+    static inline std::atomic<int> s_filingDelay{0};
 };

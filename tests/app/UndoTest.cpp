@@ -690,11 +690,11 @@ TEST_F(UndoFixture, AForkedChildStoresWithoutTheHelperThreads)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// The filing of each step's bytes into its slot runs while the interface goes on: a step, an undo
+// The filing of a big map's step into its slot runs while the interface goes on: a step, an undo
 // or redo, a folded edit, a reset of the history or the document's end that comes right after a
 // step waits for it, and brings back exactly the plain store's bytes of its state. Seeded runs on
 // maps of a few sizes (empty, one of every kind, a spread of many blocks), no slot read between
-// the operations.
+// the operations; each filing held back a little, so that the next operation finds it under way.
 TEST_F(UndoFixture, OperationsRightAfterAStepFindItFiled)
 {
     struct Case {
@@ -704,6 +704,10 @@ TEST_F(UndoFixture, OperationsRightAfterAStepFindItFiled)
     };
     const Case cases[] = {{"empty map", -1, 11}, {"one of every kind", 0, 12}, {"a spread of many blocks", 120, 13}};
     StoredInParts parts(4, 2);
+    struct SlowFiling {
+        SlowFiling() { CUpdateMgr::SetFilingDelay(15); }
+        ~SlowFiling() { CUpdateMgr::SetFilingDelay(0); }
+    } slow;
     const auto plain = [&] {
         CXMLArchive::SetRecordParts(1);
         std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
@@ -721,6 +725,9 @@ TEST_F(UndoFixture, OperationsRightAfterAStepFindItFiled)
         doc->CreateDocVarsBaseline(8);
         const CUpdateMgr* ring = doc->GetUpdateMgr();
         std::vector<std::vector<std::uint8_t>> history{plain()};
+        if (c.copies > 100) {   // big enough to be filed on a thread of its own
+            ASSERT_GT(history[0].size(), 32 * CUpdateMgr::kBlockBytes);
+        }
         std::size_t at = 0;
         std::mt19937 random(c.seed);
         CLandmassItem& base = *vars->m_landmasses.front();
