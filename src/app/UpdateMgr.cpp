@@ -1,8 +1,11 @@
 #include "app/UpdateMgr.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <exception>
+#include <system_error>
 #include <wx/docview.h>
 #include "app/DocVars.h"
 #include "app/VizOdirazaDoc.h"
@@ -15,10 +18,24 @@ CUpdateMgr::CUpdateMgr()
     Allocate(kDefaultDepth);
 }
 
-CUpdateMgr::~CUpdateMgr() = default;
+CUpdateMgr::~CUpdateMgr()
+{
+    try {
+        Settle();
+    } catch (...) {
+        // the slots go with the manager: a filing that failed leaves nothing to report to
+    }
+}
+
+void CUpdateMgr::Settle() const
+{
+    if (m_filing.valid())
+        m_filing.get();
+}
 
 void CUpdateMgr::Allocate(int depth)
 {
+    Settle();
     m_depth = depth;
     for (Slot& slot : m_slots)
         Release(slot);
@@ -28,6 +45,7 @@ void CUpdateMgr::Allocate(int depth)
 
 ArchiveBytes CUpdateMgr::GetSlotBytes(int slot) const
 {
+    Settle();
     ArchiveBytes bytes;
     if (slot < 0 || slot >= m_depth)
         return bytes;
@@ -45,6 +63,7 @@ const void* CUpdateMgr::GetSlotIdentity(int slot) const
 
 std::size_t CUpdateMgr::GetSharedBlockCount(int a, int b) const
 {
+    Settle();
     if (a < 0 || a >= m_depth || b < 0 || b >= m_depth)
         return 0;
     const auto& x = m_slots[static_cast<std::size_t>(a)].blocks;
@@ -82,6 +101,7 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
 {
     // The snapshot goes to the scratch buffer first: it keeps its size (and its pages) from one
     // step to the next, where a fresh buffer for each step would fault in every page of it.
+    Settle();
     std::size_t size = 0;
     {
         CXMLArchive ar(m_scratch, true);
@@ -89,6 +109,25 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
         ar.Close();
         size = ar.GetStoredSize();
     }
+    // A small map is filed at once: a thread of its own would cost more than the filing.
+    constexpr std::size_t kFiledApart = 32 * kBlockBytes;
+    if (size < kFiledApart) {
+        File(slot, from, size);
+        return;
+    }
+    try {
+        m_filing = std::async(std::launch::async, [this, slot, from, size] {
+            if (const int delay = s_filingDelay.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            File(slot, from, size);
+        });
+    } catch (const std::system_error&) {
+        File(slot, from, size);   // no thread to be had: filed here
+    }
+}
+
+void CUpdateMgr::File(int slot, int from, std::size_t size)
+{
     const std::size_t count = (size + kBlockBytes - 1) / kBlockBytes;
     const Slot& base = m_slots[static_cast<std::size_t>(from)];
     std::vector<std::shared_ptr<Block>> blocks(count);
@@ -121,6 +160,7 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
 
 void CUpdateMgr::Read(CDocVars* vars, int slot)
 {
+    Settle();
     const Slot& s = m_slots[static_cast<std::size_t>(slot)];
     if (m_scratch.size() < s.size)
         m_scratch.resize(s.size);
@@ -142,6 +182,7 @@ void CUpdateMgr::DocVarsReset(CDocVars* vars, int depth)
         Allocate(depth);
     m_current = m_newest = m_oldest = 0;
     Write(vars, 0, 0);
+    Settle();
     // the rest of the ring holds no snapshot of this history
     for (int i = 1; i < m_depth; ++i)
         Release(m_slots[static_cast<std::size_t>(i)]);

@@ -8,7 +8,15 @@
 // step that changes one item of a big map takes new memory for a block or two, not for the whole
 // map. Blocks are never changed once made; a slot that is overwritten gives back the blocks no
 // other slot holds, for later steps to reuse.
+//
+// The map is stored on the interface thread (with the archive's helpers), as it may change as
+// soon as the step returns; the filing of the stored bytes into the slot (the comparison with the
+// slot the step started from, the copies of the blocks that changed) reads only the manager's own
+// buffers, so it runs on a thread of its own while the interface goes on. Every operation that
+// reads or writes the slots or the stored bytes first waits for the filing under way.
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 #include "app/UndoRedo.h"
@@ -55,6 +63,9 @@ public:
     ArchiveBytes GetSlotBytes(int slot) const;
     const void* GetSlotIdentity(int slot) const;
     std::size_t GetSharedBlockCount(int a, int b) const;
+    // For tests: each filing on a thread of its own first waits that long, so that the operations
+    // that follow a step find it under way.
+    static void SetFilingDelay(int milliseconds) { s_filingDelay = milliseconds; }
 
 private:
     struct Block {
@@ -72,6 +83,10 @@ private:
     // Stores vars into the slot, sharing the blocks that equal those of the slot from (which
     // may be the slot itself).
     void Write(CDocVars* vars, int slot, int from);
+    // Files the size bytes of the scratch buffer into the slot (the second half of Write).
+    void File(int slot, int from, std::size_t size);
+    // Waits for the filing under way, if any (and passes on what it threw).
+    void Settle() const;
     void Read(CDocVars* vars, int slot);
     // The slot's blocks that no other slot holds go back to the spare blocks.
     void Release(Slot& slot);
@@ -90,4 +105,7 @@ private:
     ArchiveBytes m_scratch;
     // Blocks given back by overwritten slots, reused before any new one is made.
     std::vector<std::shared_ptr<Block>> m_spareBlocks;
+    // The filing of the last snapshot stored, while it runs.
+    mutable std::future<void> m_filing;
+    static inline std::atomic<int> s_filingDelay{0};
 };

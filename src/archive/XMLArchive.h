@@ -194,7 +194,7 @@ public:
     void StoreRecords(std::size_t count, std::size_t minimum,
                       const std::function<void(CXMLArchive&, std::size_t)>& store);
     // How StoreRecords splits a run: at most threads parts at a time (threads 1: never split;
-    // 0: the machine's cores up to 8). minimum (tests): the least records of a part, in place of
+    // 0: the machine's cores up to 12). minimum (tests): the least records of a part, in place of
     // the callers' own (0: theirs). ownParts (tests): the storing thread stores no more than
     // that many parts itself and leaves the others to the helper threads (0: as many as it
     // reaches before they do).

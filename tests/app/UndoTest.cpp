@@ -689,3 +689,93 @@ TEST_F(UndoFixture, AForkedChildStoresWithoutTheHelperThreads)
     ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+// The filing of a big map's step into its slot runs while the interface goes on: a step, an undo
+// or redo, a folded edit, a reset of the history or the document's end that comes right after a
+// step waits for it, and brings back exactly the plain store's bytes of its state. Seeded runs on
+// maps of a few sizes (empty, one of every kind, a spread of many blocks), no slot read between
+// the operations; each filing held back a little, so that the next operation finds it under way.
+TEST_F(UndoFixture, OperationsRightAfterAStepFindItFiled)
+{
+    struct Case {
+        const char* name;
+        int copies;   // -1: no children at all
+        unsigned seed;
+    };
+    const Case cases[] = {{"empty map", -1, 11}, {"one of every kind", 0, 12}, {"a spread of many blocks", 120, 13}};
+    StoredInParts parts(4, 2);
+    struct SlowFiling {
+        SlowFiling() { CUpdateMgr::SetFilingDelay(15); }
+        ~SlowFiling() { CUpdateMgr::SetFilingDelay(0); }
+    } slow;
+    const auto plain = [&] {
+        CXMLArchive::SetRecordParts(1);
+        std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
+        CXMLArchive::SetRecordParts(4, 2, 1);
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        if (c.copies >= 0)
+            FillWithCopies(vars, c.copies, [](int i) { return Gdiplus::PointF(float(11 * i), float(5 * i)); });
+        doc->CreateDocVarsBaseline(8);
+        const CUpdateMgr* ring = doc->GetUpdateMgr();
+        std::vector<std::vector<std::uint8_t>> history{plain()};
+        if (c.copies > 100) {   // big enough to be filed on a thread of its own
+            ASSERT_GT(history[0].size(), 32 * CUpdateMgr::kBlockBytes);
+        }
+        std::size_t at = 0;
+        std::mt19937 random(c.seed);
+        CLandmassItem& base = *vars->m_landmasses.front();
+        const auto change = [&] {
+            std::vector<CItem*>& regions = base.lists[ITEM_REGION];
+            if (regions.empty() || random() % 3 == 0) {
+                base.SetName(wxString('n', 1 + random() % 30));
+                return;
+            }
+            Gdiplus::Matrix move;
+            move.Translate(float(int(random() % 7) - 3), random() % 4 == 0 ? 1.0e7f : 0.0f);
+            regions[random() % regions.size()]->Transform(&move, true, false, false);
+        };
+        for (int op = 0; op < 60; ++op) {
+            const unsigned what = random() % 10;
+            if (what < 2 && ring->CanUndo()) {
+                doc->DocVarsUndo();
+                ASSERT_EQ(plain(), history[--at]) << "undo, operation " << op;
+            } else if (what < 3 && ring->CanRedo()) {
+                doc->DocVarsRedo();
+                ASSERT_EQ(plain(), history[++at]) << "redo, operation " << op;
+            } else if (what < 4 && at > 0 && at + 1 == history.size()) {
+                change();
+                doc->DocVarsUpdateCurrent(Gdiplus::RectF(0, 0, 2, 2));
+                history[at] = plain();
+            } else if (what < 5 && op % 4 == 0) {
+                change();
+                doc->CreateDocVarsBaseline(8);
+                history = {plain()};
+                at = 0;
+                EXPECT_FALSE(ring->CanUndo());
+            } else {
+                change();
+                doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
+                history.resize(at + 1);
+                history.push_back(plain());
+                if (history.size() > 8)
+                    history.erase(history.begin());
+                at = history.size() - 1;
+            }
+        }
+        while (ring->CanUndo()) {
+            doc->DocVarsUndo();
+            ASSERT_EQ(plain(), history[--at]) << "final undo";
+        }
+        EXPECT_EQ(at, 0u);
+        change();
+        doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
+        // the document ends while the last step may still be filed
+    }
+}
