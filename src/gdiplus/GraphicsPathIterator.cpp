@@ -25,6 +25,10 @@ INT GraphicsPathIterator::NextSubpath(const GraphicsPath* path, BOOL* isClosed)
 {
     INT count = 0;
     SetStatus(GdipPathIterNextSubpathPath(nativeIterator, &count, path ? path->nativePath : nullptr, isClosed));
+    // The library wrote the figure it stepped to into the path (const in the interface this
+    // follows): the path takes a new stamp, as after any change.
+    if (path != nullptr)
+        const_cast<GraphicsPath*>(path)->Changed();
     return count;
 }
 
@@ -46,6 +50,10 @@ INT GraphicsPathIterator::NextMarker(const GraphicsPath* path)
 {
     INT count = 0;
     SetStatus(GdipPathIterNextMarkerPath(nativeIterator, &count, path ? path->nativePath : nullptr));
+    // The library wrote the figure it stepped to into the path (const in the interface this
+    // follows): the path takes a new stamp, as after any change.
+    if (path != nullptr)
+        const_cast<GraphicsPath*>(path)->Changed();
     return count;
 }
 

@@ -569,6 +569,16 @@ TEST(GraphicsPath, EveryChangeGivesANewStampAndReadingKeepsIt)
         {"AddPath", [&](GraphicsPath& p) { p.AddPath(&extra, FALSE); }},
         {"Transform", [&](GraphicsPath& p) { p.Transform(&move); }},
         {"Flatten", [](GraphicsPath& p) { p.Flatten(nullptr, 0.25f); }},
+        // The iterator writes the figure or marked run it steps to into the path it is given.
+        {"IteratorNextSubpath", [&](GraphicsPath& p) {
+             GraphicsPathIterator figures(&extra);
+             BOOL closed = FALSE;
+             figures.NextSubpath(&p, &closed);
+         }},
+        {"IteratorNextMarker", [&](GraphicsPath& p) {
+             GraphicsPathIterator runs(&extra);
+             runs.NextMarker(&p);
+         }},
     };
     for (const auto& [name, change] : changes) {
         GraphicsPath path;
