@@ -77,6 +77,68 @@ void SetWorkers(int workers)
     g_workers.store(std::max(workers, 0));
 }
 
+namespace {
+
+// Jobs 0 .. count - 1, each taken once, in order, by whichever thread of the crew is free: the
+// calling thread (Work) and up to workers - 1 threads of its own (Start). The first failure stops
+// the jobs not yet taken and reaches the caller from Finish, as it would from a plain loop.
+class Crew {
+public:
+    Crew(size_t count, const std::function<void(size_t)>& job) : count(count), job(job) {}
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+    ~Crew() { Join(); }
+
+    void Start(size_t workers)
+    {
+        threads.reserve(workers > 0 ? workers - 1 : 0);
+        for (size_t t = 1; t < workers; ++t) {
+            try {
+                threads.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                break;  // the calling thread does the rest
+            }
+        }
+    }
+    void Work()
+    {
+        try {
+            for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+                job(i);
+        } catch (...) {
+            Stop();
+            const std::lock_guard<std::mutex> hold(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    bool JobsLeft() const { return next.load() < count; }
+    // No job not yet taken is started.
+    void Stop() { next.store(count); }
+    void Join()
+    {
+        for (std::thread& thread : threads)
+            if (thread.joinable())
+                thread.join();
+    }
+    void Finish()
+    {
+        Join();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+private:
+    const size_t count;
+    const std::function<void(size_t)>& job;
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    std::vector<std::thread> threads;
+};
+
+} // namespace
+
 void RunEach(size_t count, const std::function<void(size_t)>& job)
 {
     const size_t workers = std::min<size_t>(static_cast<size_t>(Workers()), count);
@@ -85,34 +147,10 @@ void RunEach(size_t count, const std::function<void(size_t)>& job)
             job(i);
         return;
     }
-    std::atomic<size_t> next{0};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        try {
-            for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-                job(i);
-        } catch (...) {
-            next.store(count);
-            const std::lock_guard<std::mutex> hold(failureLock);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(workers - 1);
-    for (size_t t = 1; t < workers; ++t) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the calling thread does the rest
-        }
-    }
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    Crew crew(count, job);
+    crew.Start(workers);
+    crew.Work();
+    crew.Finish();
 }
 
 void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
@@ -132,55 +170,30 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
         }
         beside.clear();
     };
-    const int workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(Workers()), items.size()));
+    const size_t workers = std::min<size_t>(static_cast<size_t>(Workers()), items.size());
     if (workers <= 1 || items.size() < kFewest) {
         for (CItem* item : items)
             render(item);
         drawRestBeside();
         return;
     }
-    std::atomic<size_t> next{0};
-    // A failure on a worker stops the workers and reaches the caller as it would from a plain loop.
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        try {
-            for (size_t i = next.fetch_add(1); i < items.size(); i = next.fetch_add(1))
-                render(items[i]);
-        } catch (...) {
-            next.store(items.size());
-            const std::lock_guard<std::mutex> hold(failureLock);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<size_t>(workers - 1));
-    for (int t = 1; t < workers; ++t) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the calling thread does the rest
-        }
-    }
+    const std::function<void(size_t)> job = [&](size_t i) { render(items[i]); };
+    Crew crew(items.size(), job);
+    crew.Start(workers);
     // The calling thread draws beside while the workers have items left, then helps them.
     size_t drawn = 0;
     try {
-        while (drawn < beside.size() && next.load() < items.size())
+        while (drawn < beside.size() && crew.JobsLeft())
             render(beside[drawn++]);
     } catch (...) {
-        next.store(items.size());
-        for (std::thread& thread : threads)
-            thread.join();
+        crew.Stop();
+        crew.Join();
         beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(drawn));
         throw;
     }
     beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(drawn));
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    crew.Work();
+    crew.Finish();
     drawRestBeside();
 }
 
