@@ -202,12 +202,7 @@ bool CPathItem::PerimeterFarFrom(PointF point, double tolerance)
     // GetPerimeterPath rebuilds a dirty or empty cache before the hit test reads it.
     if (geometryDirty || pathType == PATH_KIND_CLOSED)
         return false;
-    GraphicsPath* cache = caches[PERIMETER_OUTER];
-    if (!outerHulls)
-        outerHulls = std::make_unique<CPerimeterHulls>();
-    if (!outerHulls->Holds(*cache))
-        outerHulls->Measure(*cache);
-    return outerHulls->FarFrom(point, tolerance);
+    return CPerimeterHulls::CacheFarFrom(outerHulls, *caches[PERIMETER_OUTER], point, tolerance);
 }
 
 RectF CPathItem::Transform(Matrix* matrix, bool render)

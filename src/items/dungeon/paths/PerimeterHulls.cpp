@@ -146,3 +146,13 @@ bool CPerimeterHulls::FarFrom(PointF point, double tolerance) const
     }
     return true;
 }
+
+bool CPerimeterHulls::CacheFarFrom(std::unique_ptr<CPerimeterHulls>& hulls, const GraphicsPath& cache, PointF point,
+                                   double tolerance)
+{
+    if (!hulls)
+        hulls = std::make_unique<CPerimeterHulls>();
+    if (!hulls->Holds(cache))
+        hulls->Measure(cache);
+    return hulls->FarFrom(point, tolerance);
+}

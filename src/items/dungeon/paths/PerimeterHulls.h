@@ -5,6 +5,7 @@
 // (a diagonal path) hold many points in their boxes that their shape is nowhere near; their hit
 // test then copies and reads the whole perimeter to answer false.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
@@ -22,6 +23,12 @@ public:
     // perimeter's fill and the outline test within tolerance both answer false there. False
     // whenever the hulls cannot tell.
     bool FarFrom(Gdiplus::PointF point, double tolerance) const;
+
+    // FarFrom with the hulls of the outer perimeter cache, measured again (and made, into hulls)
+    // where the cache changed since; the caller answers false itself while the cache is to be
+    // rebuilt.
+    static bool CacheFarFrom(std::unique_ptr<CPerimeterHulls>& hulls, const Gdiplus::GraphicsPath& cache,
+                             Gdiplus::PointF point, double tolerance);
 
     // Coordinates beyond this are left to the hit test itself.
     static constexpr double kLargest = 1.0e7;
