@@ -99,17 +99,25 @@ struct FrameState {
 // A window given no area shows nothing, but where the toolkit leaves it (and the pixel it may
 // keep there) follows the frame's timing: two opens painting as they go can place an empty tool
 // bar apart. Such a window is listed without its place, and its pixel is not compared.
+// The toolkit's stand-in allocation for a window it gives nothing is 1 x 1; which of the two an
+// empty tool bar has when the open ends follows the timing too.
+bool NoArea(const wxSize& size)
+{
+    return size.x <= 0 || size.y <= 0 || (size.x == 1 && size.y == 1);
+}
+
 void WritePlaces(CMainFrameWx* frame, wxWindow* window, FrameState& state)
 {
     const wxRect r = window->GetScreenRect();
-    const bool empty = r.width <= 0 || r.height <= 0;
+    const bool empty = NoArea(r.GetSize());
     if (empty)
         state.unplaced.push_back(frame->ScreenToClient(r.GetPosition()));
     state.windows.push_back(wxString::Format("%s %s shown=%d at=%s size=%dx%d client=%dx%d",
                                              window->GetClassInfo()->GetClassName(), window->GetName(),
                                              window->IsShownOnScreen(),
-                                             empty ? wxString("none") : wxString::Format("%d,%d", r.x, r.y), r.width,
-                                             r.height, window->GetClientSize().x, window->GetClientSize().y)
+                                             empty ? wxString("none") : wxString::Format("%d,%d", r.x, r.y),
+                                             empty ? 0 : r.width, empty ? 0 : r.height,
+                                             empty ? 0 : window->GetClientSize().x, empty ? 0 : window->GetClientSize().y)
                                 .ToStdString());
     for (wxWindow* child : window->GetChildren())
         WritePlaces(frame, child, state);
@@ -176,9 +184,12 @@ FrameState Capture(CMainFrameWx* frame)
     FrameState state;
     // the tab bar's id is counted up by each tab bar the frame makes
     static const wxRegEx tabId("^( *wxAuiTabCtrl id=)[0-9]+");
+    // a window given no area: its size as the toolkit left it is not compared (see NoArea)
+    static const wxRegEx noArea(" size=(0x[0-9]+|[0-9]+x0|1x1) ");
     for (std::string line : snapshot::Of(frame)) {
         wxString text = line;
         tabId.Replace(&text, "\\1tab");
+        noArea.Replace(&text, " size=none ");
         state.windows.push_back(text.ToStdString());
     }
     WritePlaces(frame, frame, state);
