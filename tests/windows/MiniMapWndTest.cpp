@@ -58,6 +58,7 @@ protected:
     void TearDown() override
     {
         CMiniMapWnd::SetClock(nullptr);
+        CMiniMapWnd::SetThumbnailBands(0);
         WindowsFixture::TearDown();
     }
     void Send(std::shared_ptr<Bitmap> image, bool viewOnly = false, Rect visible = Rect(0, 0, 100, 100),
@@ -370,7 +371,7 @@ struct ThumbCase {
     int w, h;        // the image
     int pw, ph;      // the pane
     Fill fill;
-    RectF changed;   // the second update's change (the first is the whole image)
+    RectF changed;   // the first rebuild's change (the second is the whole image)
     double zoom;
     bool banded;     // whether the rebuild takes bands (a shrink by 1.5 or more, two rows or more)
 };
@@ -403,40 +404,39 @@ TEST_F(MiniMapWndTest, BandedRebuildsEqualThePlainDrawByteForByte)
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " into " << c.pw << " x " << c.ph);
         std::vector<BYTE> plain[2];
         bool someBanded = false;
+        // the same images for every band count
+        auto first = SeededImage(c.w, c.h, c.fill, seed++);
+        auto second = SeededImage(c.w, c.h, c.fill, seed++);
+        ASSERT_TRUE(first && second);
         for (const int bands : {1, 7, 0}) {
             CMiniMapWnd::SetThumbnailBands(bands);
             CMiniMapWnd::ResetThrottle();
             auto* map = new CMiniMapWnd(m_top);
             map->SetSize(0, 0, c.pw, c.ph);
-            ++seed;
-            auto first = SeededImage(c.w, c.h, c.fill, 1000 * seed);
-            auto second = SeededImage(c.w, c.h, c.fill, 1000 * seed + 1);
-            seed -= 1;   // the same images for every band count
-            ASSERT_TRUE(first && second);
+            // the first update only starts the throttle; the second rebuilds the changed part
+            // of a fresh thumbnail, the third all of it over what the second drew
             g_now += 1000;
-            map->SetMiniMap(first, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, RectF(0, 0, 0, 0));
+            map->SetMiniMap(first, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, c.changed);
             g_now += 1000;
-            map->SetMiniMap(first, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, RectF(0, 0, 0, 0));
-            std::vector<BYTE> whole = BytesOf(map->GetThumbnail());
-            if (map->GetLastBandCount() > 1)
-                someBanded = true;
+            map->SetMiniMap(first, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, c.changed);
+            const std::vector<BYTE> part = BytesOf(map->GetThumbnail());
+            someBanded = someBanded || map->GetLastBandCount() > 1;
             g_now += 1000;
-            map->SetMiniMap(second, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, c.changed);
-            std::vector<BYTE> part = BytesOf(map->GetThumbnail());
+            map->SetMiniMap(second, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, RectF(0, 0, REAL(c.w), REAL(c.h)));
+            const std::vector<BYTE> whole = BytesOf(map->GetThumbnail());
+            someBanded = someBanded || map->GetLastBandCount() > 1;
             if (bands == 1) {
-                EXPECT_EQ(map->GetLastBandCount(), 1);
-                plain[0] = whole;
-                plain[1] = part;
+                EXPECT_FALSE(someBanded);
+                plain[0] = part;
+                plain[1] = whole;
             } else {
-                EXPECT_TRUE(whole == plain[0]) << bands << " bands, whole image";
-                EXPECT_TRUE(part == plain[1]) << bands << " bands, changed part";
+                EXPECT_TRUE(part == plain[0]) << bands << " bands, changed part";
+                EXPECT_TRUE(whole == plain[1]) << bands << " bands, whole image";
             }
             map->Destroy();
             Pump(2);
         }
-        ++seed;
         // a map shrunk into a thumbnail of two rows or more was drawn in bands
         EXPECT_EQ(someBanded, c.banded);
     }
-    CMiniMapWnd::SetThumbnailBands(0);
 }
