@@ -1,12 +1,16 @@
 #include "windows/MiniMapWnd.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/time.h>
+#include "archive/ParallelRanges.h"
 #include "archive/Thumbnails.h"
+#include "gdiplus/KeptPixels.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "view/ViewEvents.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/core/AppData.h"
@@ -39,6 +43,22 @@ RectF Unite(const RectF& a, const RectF& b)
 }
 
 void NoDelete(Bitmap*) {}
+
+int g_bands = 0;   // 0: chosen by the source's size
+
+// Sources below this many pixels are scaled on the calling thread alone.
+constexpr double kFewestBandedPixels = 1024.0 * 1024.0;
+// Only a draw that shrinks the source this much or more along both sides is drawn in bands: the
+// library samples such a draw afresh for every row, where its enlarging and mildly shrinking
+// draws step from row to row, so that a band's first row would differ in its last bit.
+constexpr double kLeastBandedShrink = 1.5;
+
+void SetThumbQuality(Graphics& graphics)
+{
+    graphics.SetSmoothingMode(SmoothingModeNone);
+    graphics.SetCompositingMode(CompositingModeSourceCopy);
+    graphics.SetCompositingQuality(CompositingQualityHighSpeed);
+}
 
 } // namespace
 
@@ -157,23 +177,72 @@ void CMiniMapWnd::CreateMiniMapThumb()
         return;
     if (m_thumbnail == nullptr || int(m_thumbnail->GetWidth()) != tw || int(m_thumbnail->GetHeight()) != th) {
         delete m_thumbnail;
-        m_thumbnail = new Bitmap(tw, th, PixelFormat32bppPARGB);
+        // over memory of its own, so that bands of it may be drawn side by side
+        m_thumbnail = NewClearedBitmapWithPixels(tw, th, PixelFormat32bppPARGB);
         if (m_thumbnail->GetLastStatus() != Ok || int(m_thumbnail->GetWidth()) != tw) {
             delete m_thumbnail;
             m_thumbnail = nullptr;
             return;
         }
     }
-    Graphics graphics(m_thumbnail);
-    graphics.SetSmoothingMode(SmoothingModeNone);
-    graphics.SetCompositingMode(CompositingModeSourceCopy);
-    graphics.SetCompositingQuality(CompositingQualityHighSpeed);
     const double sx = double(bw) / tw, sy = double(bh) / th;
     const RectF destination(REAL(m_pending.X / sx), REAL(m_pending.Y / sy), REAL(m_pending.Width / sx),
                             REAL(m_pending.Height / sy));
-    graphics.DrawImage(m_source.get(), destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
-                       UnitPixel);
+    m_lastBands = 1;
+    if (!DrawThumbInBands(destination)) {
+        Graphics graphics(m_thumbnail);
+        SetThumbQuality(graphics);
+        graphics.DrawImage(m_source.get(), destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
+                           UnitPixel);
+    }
     ++m_rebuilds;
+}
+
+void CMiniMapWnd::SetThumbnailBands(int bands)
+{
+    g_bands = std::max(0, bands);
+}
+
+// The scaled draw of a big source takes most of a rebuild. Each destination pixel is sampled from
+// the source on its own, so bands of the thumbnail's rows are drawn on threads side by side, each
+// through bitmaps of its own over the source's and the thumbnail's memory, clipped to its rows
+// (the library draws such an image under a clip at whole pixels exactly as it draws it unclipped).
+bool CMiniMapWnd::DrawThumbInBands(const RectF& destination)
+{
+    const int bw = int(m_source->GetWidth()), bh = int(m_source->GetHeight());
+    const int tw = int(m_thumbnail->GetWidth()), th = int(m_thumbnail->GetHeight());
+    int bands = g_bands;
+    if (bands == 0)
+        bands = double(bw) * double(bh) >= kFewestBandedPixels ? concurrentprerender::Workers() : 1;
+    bands = std::min(bands, th);
+    if (bands <= 1 || m_source->GetPixelFormat() != PixelFormat32bppPARGB)
+        return false;
+    if (double(bw) < kLeastBandedShrink * tw || double(bh) < kLeastBandedShrink * th)
+        return false;
+    BYTE* source = KeptPixelsOf(m_source.get());
+    BYTE* target = KeptPixelsOf(m_thumbnail);
+    if (source == nullptr || target == nullptr)
+        return false;
+    std::atomic<bool> failed{false};
+    RunRangesInParallel(size_t(bands), 1, size_t(bands), [&](size_t begin, size_t end) {
+        for (size_t k = begin; k < end; ++k) {
+            const INT top = INT(size_t(th) * k / size_t(bands)), bottom = INT(size_t(th) * (k + 1) / size_t(bands));
+            Bitmap from(bw, bh, bw * 4, PixelFormat32bppPARGB, source);
+            Bitmap into(tw, th, tw * 4, PixelFormat32bppPARGB, target);
+            Graphics graphics(&into);
+            SetThumbQuality(graphics);
+            graphics.SetClip(Rect(0, top, tw, bottom - top), CombineModeReplace);
+            if (graphics.DrawImage(&from, destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
+                                   UnitPixel) != Ok)
+                failed = true;
+        }
+    });
+    if (failed) {
+        // the plain draw redraws every row
+        return false;
+    }
+    m_lastBands = bands;
+    return true;
 }
 
 void CMiniMapWnd::OnPaint(wxPaintEvent&)

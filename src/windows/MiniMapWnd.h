@@ -56,6 +56,9 @@ public:
     // reset of the program-wide throttle state (the first update starts it again).
     static void SetClock(std::function<long long()> clock);
     static void ResetThrottle();
+    // How many bands of rows a rebuild draws side by side: 0 (the default) chooses by the
+    // source's size, 1 draws on the calling thread alone.
+    static void SetThumbnailBands(int bands);
 
     // ---- state
     Gdiplus::Bitmap* GetThumbnail() const { return m_thumbnail; }
@@ -66,11 +69,14 @@ public:
     wxSize GetLastPaintedSize() const { return m_lastPaintedSize; }
     bool LastPaintFilledAll() const { return m_lastPaintFilledAll; }
     int GetRebuildCount() const { return m_rebuilds; }
+    // The bands the last rebuild drew (1: one plain draw).
+    int GetLastBandCount() const { return m_lastBands; }
     wxTimer& GetRefreshTimer() { return m_refreshTimer; }
 
 private:
     void ApplyUpdate(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::Rect visible, const CAppData& appData,
                 bool viewOnly, Gdiplus::RectF changed);
+    bool DrawThumbInBands(const Gdiplus::RectF& destination);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
@@ -89,6 +95,7 @@ private:
     wxTimer m_refreshTimer;
     bool m_lastPaintFilledAll = false;
     int m_rebuilds = 0;
+    int m_lastBands = 1;
 
     wxDECLARE_EVENT_TABLE();
 };

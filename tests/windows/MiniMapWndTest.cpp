@@ -3,7 +3,12 @@
 #include <wx/settings.h>
 
 #include "WindowsTestSupport.h"
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/KeptPixels.h"
 #include "items/core/AppData.h"
 #include "windows/MiniMapWnd.h"
 
@@ -53,6 +58,7 @@ protected:
     void TearDown() override
     {
         CMiniMapWnd::SetClock(nullptr);
+        CMiniMapWnd::SetThumbnailBands(0);
         WindowsFixture::TearDown();
     }
     void Send(std::shared_ptr<Bitmap> image, bool viewOnly = false, Rect visible = Rect(0, 0, 100, 100),
@@ -312,4 +318,125 @@ TEST_F(MiniMapWndTest, PendingAreaOnlyGrowsThumbnailIsReusedAndCopiedWithoutBlen
     Send(MakeImage(300, 600, Color(255, 9, 9, 9)), false);
     Repaint();
     EXPECT_TRUE(m_map->LastPaintFilledAll());
+}
+
+namespace {
+
+// Seeded map images over memory of their own (as the view's big back buffer is), so that any
+// size may take the banded rebuild.
+enum class Fill { Noise, Empty, Stripes };
+
+std::shared_ptr<Bitmap> SeededImage(int w, int h, Fill fill, uint32_t seed)
+{
+    std::shared_ptr<Bitmap> image(NewClearedBitmapWithPixels(w, h, PixelFormat32bppPARGB));
+    BYTE* pixels = KeptPixelsOf(image.get());
+    if (pixels == nullptr)
+        return nullptr;
+    uint32_t state = seed * 2654435761u + 1u;
+    for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i) {
+        uint32_t argb = 0;
+        if (fill == Fill::Noise) {
+            state = state * 1664525u + 1013904223u;
+            const uint32_t a = state >> 24, r = ((state >> 16) & 255) * a / 255, g = ((state >> 8) & 255) * a / 255,
+                           b = (state & 255) * a / 255;
+            argb = a << 24 | r << 16 | g << 8 | b;
+        } else if (fill == Fill::Stripes) {
+            // one-pixel lines of opaque colour across both axes: sampling at a wrong place shows
+            const size_t x = i % size_t(w), y = i / size_t(w);
+            argb = (x % 3 == 0 || y % 5 == 0) ? 0xff000000u | uint32_t(x * 37 + y * 11) : 0x80402010u;
+        }
+        std::memcpy(pixels + i * 4, &argb, 4);
+    }
+    return image;
+}
+
+std::vector<BYTE> BytesOf(Bitmap* bitmap)
+{
+    if (bitmap == nullptr)
+        return {};
+    const int w = int(bitmap->GetWidth()), h = int(bitmap->GetHeight());
+    Rect all(0, 0, w, h);
+    BitmapData data;
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return {};
+    std::vector<BYTE> bytes(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(bytes.data() + size_t(y) * size_t(w) * 4, static_cast<BYTE*>(data.Scan0) + size_t(y) * data.Stride,
+                    size_t(w) * 4);
+    bitmap->UnlockBits(&data);
+    return bytes;
+}
+
+struct ThumbCase {
+    int w, h;        // the image
+    int pw, ph;      // the pane
+    Fill fill;
+    RectF changed;   // the first rebuild's change (the second is the whole image)
+    double zoom;
+    bool banded;     // whether the rebuild takes bands (a shrink by 1.5 or more, two rows or more)
+};
+
+} // namespace
+
+// The rebuild drawn in bands of rows side by side leaves the thumbnail byte for byte as one
+// plain draw does: whole images and changed parts of them, tiny to huge images, odd sizes, an
+// empty map, changes far outside the image, any zoom.
+TEST_F(MiniMapWndTest, BandedRebuildsEqualThePlainDrawByteForByte)
+{
+    const ThumbCase cases[] = {
+        {1, 1, 200, 150, Fill::Noise, RectF(0, 0, 1, 1), 1.0, false},
+        {7, 3, 97, 61, Fill::Stripes, RectF(2, 1, 3, 1), 0.01, false},
+        {300, 300, 256, 256, Fill::Noise, RectF(10, 10, 200, 200), 1.0, false},
+        {384, 384, 256, 256, Fill::Noise, RectF(10, 10, 200, 200), 1.0, true},
+        {385, 1000, 256, 256, Fill::Stripes, RectF(0, 0, 0, 0), 1.0, true},
+        {600, 390, 400, 400, Fill::Stripes, RectF(599, 389, 1, 1), 1.0, true},
+        {1000, 999, 333, 77, Fill::Noise, RectF(13.5f, 400.25f, 301, 77.75f), 1.0, true},
+        {1000, 999, 1, 1, Fill::Stripes, RectF(0, 0, 0, 0), 1.0, false},
+        {1000, 999, 3, 3, Fill::Noise, RectF(0, 0, 0, 0), 1.0, true},
+        {641, 479, 256, 255, Fill::Empty, RectF(0, 0, 0, 0), 64.0, true},
+        {3, 5000, 50, 300, Fill::Stripes, RectF(1, 4000, 1, 999), 1.0, false},
+        {4096, 4096, 255, 255, Fill::Noise, RectF(1000, 2000, 1, 1), 1.0, true},
+        {4096, 4096, 256, 256, Fill::Stripes, RectF(-5e6f, -5e6f, 1e7f, 1e7f), 1e6, true},
+        {8192, 2048, 256, 256, Fill::Noise, RectF(8000, 2000, 500, 500), 1.0, true},
+    };
+    uint32_t seed = 1;
+    for (const ThumbCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " into " << c.pw << " x " << c.ph);
+        std::vector<BYTE> plain[2];
+        bool someBanded = false;
+        // the same images for every band count
+        auto first = SeededImage(c.w, c.h, c.fill, seed++);
+        auto second = SeededImage(c.w, c.h, c.fill, seed++);
+        ASSERT_TRUE(first && second);
+        for (const int bands : {1, 7, 0}) {
+            CMiniMapWnd::SetThumbnailBands(bands);
+            CMiniMapWnd::ResetThrottle();
+            auto* map = new CMiniMapWnd(m_top);
+            map->SetSize(0, 0, c.pw, c.ph);
+            // the first update only starts the throttle; the second rebuilds the changed part
+            // of a fresh thumbnail, the third all of it over what the second drew
+            g_now += 1000;
+            map->SetMiniMap(first, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, c.changed);
+            g_now += 1000;
+            map->SetMiniMap(first, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, c.changed);
+            const std::vector<BYTE> part = BytesOf(map->GetThumbnail());
+            someBanded = someBanded || map->GetLastBandCount() > 1;
+            g_now += 1000;
+            map->SetMiniMap(second, Rect(0, 0, 100, 100), Zoomed(c.zoom), false, RectF(0, 0, REAL(c.w), REAL(c.h)));
+            const std::vector<BYTE> whole = BytesOf(map->GetThumbnail());
+            someBanded = someBanded || map->GetLastBandCount() > 1;
+            if (bands == 1) {
+                EXPECT_FALSE(someBanded);
+                plain[0] = part;
+                plain[1] = whole;
+            } else {
+                EXPECT_TRUE(part == plain[0]) << bands << " bands, changed part";
+                EXPECT_TRUE(whole == plain[1]) << bands << " bands, whole image";
+            }
+            map->Destroy();
+            Pump(2);
+        }
+        // a map shrunk into a thumbnail of two rows or more was drawn in bands
+        EXPECT_EQ(someBanded, c.banded);
+    }
 }
