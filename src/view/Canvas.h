@@ -51,6 +51,12 @@ public:
     Gdiplus::Bitmap* GetBitmap() const { return bitmap; }
 
 private:
+    // DrawCanvas's transparency pattern and solid fill; then its image and texture.
+    bool DrawPatternAndFill(Gdiplus::Graphics* graphics, wxSize size, double scale, bool output) const;
+    bool DrawImageAndTexture(Gdiplus::Graphics* graphics, wxSize size, double scale, PreviewQuality quality);
+    // The pre-render of a big canvas, its pattern and fill drawn in bands of rows on several
+    // threads; false (nothing kept) where it does not apply or fails, for the plain one to do.
+    bool PreRenderInBands(wxSize size, PreviewQuality quality);
     bool FillTexture(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect, double scale, PreviewQuality quality);
     void DrawImage(Gdiplus::Graphics* graphics, wxSize size, double scale, const Gdiplus::RectF& rect);
 
