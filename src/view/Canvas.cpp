@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <shared_mutex>
+#include <vector>
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
@@ -215,32 +217,49 @@ void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const Rec
     graphics->DrawImage(picture, dest, 0.0f, 0.0f, REAL(w), REAL(h), UnitPixel, &attributes);
 }
 
-bool CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, PreviewQuality quality)
+std::unique_ptr<Bitmap> CCanvas::TextureTile(double scale, PreviewQuality quality, TileOutcome& outcome)
 {
     const CPropertyTexture& texture = properties.m_texture;
     std::shared_lock<std::shared_mutex> use(textureImages->GetUseLock());
     CTileImage* tile = nullptr;
     if (!textureImages->LoadTileImage(texture.GetTextureName(), texture.GetCategoryName(), wxEmptyString, &tile) ||
         tile == nullptr) {
-        CUtilities::FillPng(graphics, kBrokenLink, rect);
-        return true;
+        outcome = TileOutcome::Missing;
+        return nullptr;
     }
     const double k = double(float(texture.GetScale()) / 100.0f) * scale;
     const int tw = int(tile->GetWidth() * k), th = int(tile->GetHeight() * k);
-    if (tw <= 0 || th <= 0)
-        return true;
+    outcome = TileOutcome::Failed;
+    if (tw <= 0 || th <= 0) {
+        outcome = TileOutcome::Nothing;
+        return nullptr;
+    }
     if (tw > kMaxBitmapSide || th > kMaxBitmapSide)
-        return false;
-    Bitmap tileBitmap(tw, th, PixelFormat32bppPARGB);
-    if (tileBitmap.GetLastStatus() != Ok)
-        return false;
+        return nullptr;
+    auto tileBitmap = std::make_unique<Bitmap>(tw, th, PixelFormat32bppPARGB);
+    if (tileBitmap->GetLastStatus() != Ok)
+        return nullptr;
     {
-        Graphics tileGraphics(&tileBitmap);
+        Graphics tileGraphics(tileBitmap.get());
         CUtilities::SetGraphicsQuality(&tileGraphics, quality);
         tile->Draw(&tileGraphics, tw, th, texture.GetColor(), texture.GetOpacity() / 100.0, texture.GetBlendMode(),
                    0.0, 0.0);
     }
-    TextureBrush brush(&tileBitmap, WrapModeTile);
+    outcome = TileOutcome::Made;
+    return tileBitmap;
+}
+
+bool CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, PreviewQuality quality)
+{
+    TileOutcome outcome = TileOutcome::Failed;
+    const std::unique_ptr<Bitmap> tile = TextureTile(scale, quality, outcome);
+    if (outcome == TileOutcome::Missing) {
+        CUtilities::FillPng(graphics, kBrokenLink, rect);
+        return true;
+    }
+    if (tile == nullptr)
+        return outcome == TileOutcome::Nothing;
+    TextureBrush brush(tile.get(), WrapModeTile);
     graphics->FillRectangle(&brush, rect);
     return true;
 }
@@ -295,6 +314,21 @@ bool CCanvas::PreRenderInBands(wxSize size, PreviewQuality quality)
     // Rows in bands, each drawn by a thread through a bitmap of its own over the same memory,
     // clipped to the band's rows: a fill's pixels do not depend on an integer clip.
     const size_t perBand = (size_t(height) + size_t(workers) * kBandsPerThread - 1) / (size_t(workers) * kBandsPerThread);
+    const size_t bands = (size_t(height) + perBand - 1) / perBand;
+    const RectF rect(0.0f, 0.0f, REAL(width), REAL(height));
+    // With no image between them, the texture follows the fill in the bands: its tile is made
+    // once, and each band fills with a brush of its own, made here.
+    const CPropertyImage& image = properties.m_image;
+    const bool imageShown = image.GetShow() && !image.GetFileName().IsEmpty();
+    const bool textureShown = properties.m_texture.GetShow() && textureImages != nullptr;
+    TileOutcome outcome = TileOutcome::Nothing;
+    std::unique_ptr<Bitmap> tile;
+    std::vector<std::unique_ptr<TextureBrush>> brushes;
+    if (textureShown && !imageShown) {
+        tile = TextureTile(1.0, quality, outcome);
+        for (size_t k = 0; tile != nullptr && k < bands; ++k)
+            brushes.push_back(std::make_unique<TextureBrush>(tile.get(), WrapModeTile));
+    }
     std::atomic<bool> failed{false};
     RunRangesInParallel(size_t(height), perBand, size_t(workers), [&](size_t begin, size_t end) {
         Bitmap band(width, height, width * 4, PixelFormat32bppPARGB, pixels);
@@ -305,13 +339,18 @@ bool CCanvas::PreRenderInBands(wxSize size, PreviewQuality quality)
         }
         graphics.SetClip(Rect(0, INT(begin), width, INT(end - begin)), CombineModeReplace);
         DrawPatternAndFill(&graphics, size, 1.0, false);
+        if (!brushes.empty())
+            graphics.FillRectangle(brushes[begin / perBand].get(), rect);
     });
-    if (!failed) {
+    brushes.clear();
+    if (!failed && (imageShown || outcome == TileOutcome::Missing)) {
         Graphics graphics(made);
         if (graphics.GetLastStatus() != Ok)
             failed = true;
-        else
+        else if (imageShown)
             DrawImageAndTexture(&graphics, size, 1.0, quality);
+        else
+            CUtilities::FillPng(&graphics, kBrokenLink, rect);
     }
     if (failed) {
         delete made;
