@@ -2,15 +2,20 @@
 #include "view/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <shared_mutex>
+#include <vector>
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
 #include "items/art/GdiPlusBitmap.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "archive/ParallelRanges.h"
 #include "archive/XMLArchive.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "properties/overland/LandmassProperties.h"
 #include "properties/overland/RegionProperties.h"
 #include "properties/dungeon/CorridorProperties.h"
@@ -22,6 +27,11 @@ using namespace Gdiplus;
 namespace {
 
 const wchar_t* const kBrokenLink = L"/Item Hints/link-broken-4x.png";
+
+// A pre-render of fewer pixels is drawn on one thread; more bands than threads let the threads
+// that start late (on a busy machine) hold up only a small band.
+constexpr double kFewestBandPixels = 512.0 * 512.0;
+constexpr size_t kBandsPerThread = 2;
 
 // The flag-guarded copy of a fill into the canvas's fill.
 void TakeFill(CPropertySolidFill& target, const CPropertySolidFill& source)
@@ -133,6 +143,14 @@ bool CCanvas::DrawCanvas(Graphics* graphics, wxSize size, double, double scale, 
 {
     if (graphics == nullptr)
         return false;
+    bool complete = DrawPatternAndFill(graphics, size, scale, output);
+    if (!DrawImageAndTexture(graphics, size, scale, quality))
+        complete = false;
+    return complete;
+}
+
+bool CCanvas::DrawPatternAndFill(Graphics* graphics, wxSize size, double scale, bool output) const
+{
     bool complete = true;
     const double W = size.GetWidth(), H = size.GetHeight();
     const RectF rect(0.0f, 0.0f, REAL(W * scale), REAL(H * scale));
@@ -155,12 +173,16 @@ bool CCanvas::DrawCanvas(Graphics* graphics, wxSize size, double, double scale, 
         SolidBrush brush(Color(BYTE(int(fill.GetOpacity() * 255.0 / 100.0)), c.GetR(), c.GetG(), c.GetB()));
         graphics->FillRectangle(&brush, RectF(-1.0f, -1.0f, REAL(W * scale + 2.0), REAL(H * scale + 2.0)));
     }
+    return complete;
+}
+
+bool CCanvas::DrawImageAndTexture(Graphics* graphics, wxSize size, double scale, PreviewQuality quality)
+{
+    const RectF rect(0.0f, 0.0f, REAL(double(size.GetWidth()) * scale), REAL(double(size.GetHeight()) * scale));
     const CPropertyImage& image = properties.m_image;
     if (image.GetShow() && !image.GetFileName().IsEmpty())
         DrawImage(graphics, size, scale, rect);
-    if (properties.m_texture.GetShow() && textureImages != nullptr && !FillTexture(graphics, rect, scale, quality))
-        complete = false;
-    return complete;
+    return !(properties.m_texture.GetShow() && textureImages != nullptr && !FillTexture(graphics, rect, scale, quality));
 }
 
 void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const RectF& rect)
@@ -195,32 +217,49 @@ void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const Rec
     graphics->DrawImage(picture, dest, 0.0f, 0.0f, REAL(w), REAL(h), UnitPixel, &attributes);
 }
 
-bool CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, PreviewQuality quality)
+std::unique_ptr<Bitmap> CCanvas::TextureTile(double scale, PreviewQuality quality, TileOutcome& outcome)
 {
     const CPropertyTexture& texture = properties.m_texture;
     std::shared_lock<std::shared_mutex> use(textureImages->GetUseLock());
     CTileImage* tile = nullptr;
     if (!textureImages->LoadTileImage(texture.GetTextureName(), texture.GetCategoryName(), wxEmptyString, &tile) ||
         tile == nullptr) {
-        CUtilities::FillPng(graphics, kBrokenLink, rect);
-        return true;
+        outcome = TileOutcome::Missing;
+        return nullptr;
     }
     const double k = double(float(texture.GetScale()) / 100.0f) * scale;
     const int tw = int(tile->GetWidth() * k), th = int(tile->GetHeight() * k);
-    if (tw <= 0 || th <= 0)
-        return true;
+    outcome = TileOutcome::Failed;
+    if (tw <= 0 || th <= 0) {
+        outcome = TileOutcome::Nothing;
+        return nullptr;
+    }
     if (tw > kMaxBitmapSide || th > kMaxBitmapSide)
-        return false;
-    Bitmap tileBitmap(tw, th, PixelFormat32bppPARGB);
-    if (tileBitmap.GetLastStatus() != Ok)
-        return false;
+        return nullptr;
+    auto tileBitmap = std::make_unique<Bitmap>(tw, th, PixelFormat32bppPARGB);
+    if (tileBitmap->GetLastStatus() != Ok)
+        return nullptr;
     {
-        Graphics tileGraphics(&tileBitmap);
+        Graphics tileGraphics(tileBitmap.get());
         CUtilities::SetGraphicsQuality(&tileGraphics, quality);
         tile->Draw(&tileGraphics, tw, th, texture.GetColor(), texture.GetOpacity() / 100.0, texture.GetBlendMode(),
                    0.0, 0.0);
     }
-    TextureBrush brush(&tileBitmap, WrapModeTile);
+    outcome = TileOutcome::Made;
+    return tileBitmap;
+}
+
+bool CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, PreviewQuality quality)
+{
+    TileOutcome outcome = TileOutcome::Failed;
+    const std::unique_ptr<Bitmap> tile = TextureTile(scale, quality, outcome);
+    if (outcome == TileOutcome::Missing) {
+        CUtilities::FillPng(graphics, kBrokenLink, rect);
+        return true;
+    }
+    if (tile == nullptr)
+        return outcome == TileOutcome::Nothing;
+    TextureBrush brush(tile.get(), WrapModeTile);
     graphics->FillRectangle(&brush, rect);
     return true;
 }
@@ -232,6 +271,8 @@ bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality qualit
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
         size.GetHeight() > kMaxBitmapSide)
         return false;
+    if (PreRenderInBands(size, quality))
+        return true;
     auto* made = NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
     if (made->GetLastStatus() != Ok) {
         delete made;
@@ -244,6 +285,76 @@ bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality qualit
             return false;
         }
         DrawCanvas(&graphics, size, 1.0, 1.0, quality, false);
+    }
+    bitmap = made;
+    return true;
+}
+
+bool CCanvas::PreRenderInBands(wxSize size, PreviewQuality quality)
+{
+    const INT width = size.GetWidth(), height = size.GetHeight();
+    const int workers = concurrentprerender::Workers();
+    if (workers <= 1 || double(width) * double(height) < kFewestBandPixels)
+        return false;
+    // Every pixel is written opaque by the pattern or by an opaque fill, whatever the memory
+    // held, so kept memory needs no clearing first. (An opacity past 100 wraps the fill's alpha
+    // and shows no pattern: that one takes the plain render.)
+    const CPropertySolidFill& fill = properties.m_fill;
+    if (fill.GetShow() && fill.GetOpacity() > 100)
+        return false;
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    bool cleared = true;
+    Bitmap* made = bytes >= kKeptPixelsMinBytes ? NewBitmapToClear(width, height, PixelFormat32bppPARGB, cleared)
+                                                : NewClearedBitmapWithPixels(width, height, PixelFormat32bppPARGB);
+    BYTE* pixels = made != nullptr && made->GetLastStatus() == Ok ? KeptPixelsOf(made) : nullptr;
+    if (pixels == nullptr) {
+        delete made;
+        return false;
+    }
+    // Rows in bands, each drawn by a thread through a bitmap of its own over the same memory,
+    // clipped to the band's rows: a fill's pixels do not depend on an integer clip.
+    const size_t perBand = (size_t(height) + size_t(workers) * kBandsPerThread - 1) / (size_t(workers) * kBandsPerThread);
+    const size_t bands = (size_t(height) + perBand - 1) / perBand;
+    const RectF rect(0.0f, 0.0f, REAL(width), REAL(height));
+    // With no image between them, the texture follows the fill in the bands: its tile is made
+    // once, and each band fills with a brush of its own, made here.
+    const CPropertyImage& image = properties.m_image;
+    const bool imageShown = image.GetShow() && !image.GetFileName().IsEmpty();
+    const bool textureShown = properties.m_texture.GetShow() && textureImages != nullptr;
+    TileOutcome outcome = TileOutcome::Nothing;
+    std::unique_ptr<Bitmap> tile;
+    std::vector<std::unique_ptr<TextureBrush>> brushes;
+    if (textureShown && !imageShown) {
+        tile = TextureTile(1.0, quality, outcome);
+        for (size_t k = 0; tile != nullptr && k < bands; ++k)
+            brushes.push_back(std::make_unique<TextureBrush>(tile.get(), WrapModeTile));
+    }
+    std::atomic<bool> failed{false};
+    RunRangesInParallel(size_t(height), perBand, size_t(workers), [&](size_t begin, size_t end) {
+        Bitmap band(width, height, width * 4, PixelFormat32bppPARGB, pixels);
+        Graphics graphics(&band);
+        if (band.GetLastStatus() != Ok || graphics.GetLastStatus() != Ok) {
+            failed = true;
+            return;
+        }
+        graphics.SetClip(Rect(0, INT(begin), width, INT(end - begin)), CombineModeReplace);
+        DrawPatternAndFill(&graphics, size, 1.0, false);
+        if (!brushes.empty())
+            graphics.FillRectangle(brushes[begin / perBand].get(), rect);
+    });
+    brushes.clear();
+    if (!failed && (imageShown || outcome == TileOutcome::Missing)) {
+        Graphics graphics(made);
+        if (graphics.GetLastStatus() != Ok)
+            failed = true;
+        else if (imageShown)
+            DrawImageAndTexture(&graphics, size, 1.0, quality);
+        else
+            CUtilities::FillPng(&graphics, kBrokenLink, rect);
+    }
+    if (failed) {
+        delete made;
+        return false;
     }
     bitmap = made;
     return true;

@@ -2,6 +2,7 @@
 // CCanvas: the map's background layer, as large as the map: a transparency pattern (screen only,
 // where the fill is not opaque), the solid fill, a background image and a tiled texture. Keeps a
 // pre-rendered bitmap at map size from which the screen update copies the part it needs.
+#include <memory>
 #include <wx/gdicmn.h>
 #include "properties/map/CanvasProperties.h"
 #include "properties/PropertyEnums.h"
@@ -51,6 +52,16 @@ public:
     Gdiplus::Bitmap* GetBitmap() const { return bitmap; }
 
 private:
+    // DrawCanvas's transparency pattern and solid fill; then its image and texture.
+    bool DrawPatternAndFill(Gdiplus::Graphics* graphics, wxSize size, double scale, bool output) const;
+    bool DrawImageAndTexture(Gdiplus::Graphics* graphics, wxSize size, double scale, PreviewQuality quality);
+    // The pre-render of a big canvas, its pattern, fill and (with no image) texture drawn in
+    // bands of rows on several threads; false (nothing kept) where it does not apply or fails, for the plain one to do.
+    bool PreRenderInBands(wxSize size, PreviewQuality quality);
+    // The texture's tile at the scale, drawn: Made; else none, Missing from the library (the
+    // broken-link hint stands in), Nothing to draw (a side under one pixel) or Failed.
+    enum class TileOutcome { Made, Missing, Nothing, Failed };
+    std::unique_ptr<Gdiplus::Bitmap> TextureTile(double scale, PreviewQuality quality, TileOutcome& outcome);
     bool FillTexture(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect, double scale, PreviewQuality quality);
     void DrawImage(Gdiplus::Graphics* graphics, wxSize size, double scale, const Gdiplus::RectF& rect);
 

@@ -2,10 +2,16 @@
 // copy of the pre-rendered bitmap inside a clip.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/KeptPixels.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "properties/overland/LandmassProperties.h"
@@ -174,6 +180,142 @@ TEST(Canvas, TextureTileTooLargeIsReportedAndOthersDraw)
         // At scale 400 the tile would be 40,000 pixels a side.
         EXPECT_FALSE(canvas.DrawCanvas(&graphics, wxSize(50, 50), 1.0, 400.0, PreviewQuality(2), true));
     }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+// The pixel bytes of a pre-rendered canvas, rows top first.
+std::vector<BYTE> BytesOf(Bitmap* bitmap)
+{
+    std::vector<BYTE> bytes;
+    if (bitmap == nullptr)
+        return bytes;
+    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
+    BitmapData data;
+    Rect all(0, 0, w, h);
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return bytes;
+    bytes.resize(size_t(w) * size_t(h) * 4);
+    for (INT y = 0; y < h; ++y)
+        std::memcpy(bytes.data() + size_t(y) * size_t(w) * 4, static_cast<BYTE*>(data.Scan0) + size_t(y) * size_t(data.Stride),
+                    size_t(w) * 4);
+    bitmap->UnlockBits(&data);
+    return bytes;
+}
+
+// Leaves a kept piece of pixel memory of the size full of noise, so that a bitmap made over it
+// without clearing shows any pixel its render leaves out.
+void KeepNoise(INT w, INT h, std::mt19937& random)
+{
+    if (size_t(w) * size_t(h) * 4 < kKeptPixelsMinBytes)
+        return;
+    Bitmap* noise = NewClearedBitmap(w, h, PixelFormat32bppPARGB);
+    if (BYTE* pixels = KeptPixelsOf(noise)) {
+        const BYTE value = BYTE(random() | 1);
+        std::memset(pixels, value, size_t(w) * size_t(h) * 4);
+    }
+    delete noise;
+}
+
+// The pre-render drawn in bands on several threads equals the one drawn on one thread, byte for
+// byte, for fills, patterns, textures and images over sizes from one pixel to a wide map.
+TEST(Canvas, PreRenderInBandsEqualsThePlainOne)
+{
+    wxString folder = wxFileName::CreateTempFileName("vlt-bands");
+    wxRemoveFile(folder);
+    const wxString tiles = folder + "/Set/Ground";
+    wxFileName::Mkdir(tiles, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    std::mt19937 random(20261220);
+    // A tile and a picture of seeded colours with alpha, at odd sizes.
+    const auto noisy = [&](int w, int h, const wxString& path) {
+        wxImage image(w, h);
+        image.InitAlpha();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                image.SetRGB(x, y, BYTE(random()), BYTE(random()), BYTE(random()));
+                image.SetAlpha(x, y, BYTE(random()));
+            }
+        ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+    };
+    noisy(37, 23, tiles + "/stones.png");
+    const wxString picture = folder + "/picture.png";
+    noisy(91, 53, picture);
+    {
+        CTileImageList library;
+        library.AddTileFolder(tiles);
+        CTileImage* tile = nullptr;
+        ASSERT_TRUE(library.LoadTileImage(0, &tile));
+
+        struct Case {
+            const char* what;
+            CCanvasProperties record;
+        };
+        std::vector<Case> cases;
+        cases.push_back({"opaque fill", Plain(true, 100, 0xFF2050A0)});
+        cases.push_back({"hidden fill: pattern", Plain(false)});
+        cases.push_back({"translucent fill over pattern", Plain(true, 37, 0x80C01020)});
+        cases.push_back({"clear fill over pattern", Plain(true, 0, 0xFFFFFFFF)});
+        cases.push_back({"opacity past full", Plain(true, 130, 0xFF102030)});
+        const auto textured = [&](CCanvasProperties record, int scale, int opacity, BlendMode mode) {
+            record.m_texture.SetShow(true);
+            record.m_texture.SetTextureName(tile->GetName());
+            record.m_texture.SetCategoryName(tile->GetCategory());
+            record.m_texture.SetScale(scale);
+            record.m_texture.SetOpacity(opacity);
+            record.m_texture.SetColor(Color(0xFF7FC040));
+            record.m_texture.SetBlendMode(mode);
+            return record;
+        };
+        cases.push_back({"texture over fill", textured(Plain(true, 100, 0xFF334455), 100, 100, BLEND_MODE_MULTIPLY)});
+        cases.push_back({"scaled translucent texture", textured(Plain(true, 60, 0xFF334455), 273, 45, BLEND_MODE_ADDITIVE)});
+        cases.push_back({"texture blended by alpha", textured(Plain(false), 31, 80, BLEND_MODE_ALPHA)});
+        cases.push_back({"missing texture", [&] {
+                             CCanvasProperties record = textured(Plain(true), 100, 100, BLEND_MODE_ALPHA);
+                             record.m_texture.SetTextureName("no such tile");
+                             return record;
+                         }()});
+        const auto pictured = [&](CCanvasProperties record, bool fit, int scale, int opacity, int x, int y) {
+            record.m_image.SetShow(true);
+            record.m_image.SetFileName(picture);
+            record.m_image.SetAutoFit(fit);
+            record.m_image.SetScale(scale);
+            record.m_image.SetOpacity(opacity);
+            record.m_image.SetXOffset(x);
+            record.m_image.SetYOffset(y);
+            return record;
+        };
+        cases.push_back({"fitted image", pictured(Plain(true, 100, 0xFF00FF00), true, 100, 100, 0, 0)});
+        cases.push_back({"placed image under texture",
+                         textured(pictured(Plain(true, 50), false, 350, 70, 13, -7), 120, 60, BLEND_MODE_MULTIPLY)});
+        cases.push_back({"image far away", pictured(Plain(true), false, 100, 100, 1000000, -1000000)});
+
+        const wxSize sizes[] = {{1, 1},     {7, 3},       {511, 513},   {600, 437},
+                                {1031, 517}, {9, 30001}, {2049, 1025}, {8192, 2048}};
+        for (const Case& c : cases) {
+            for (wxSize size : sizes) {
+                SCOPED_TRACE(testing::Message() << c.what << " at " << size.x << " x " << size.y);
+                CCanvas plain, banded;
+                for (CCanvas* canvas : {&plain, &banded}) {
+                    CCanvasProperties record = c.record;
+                    canvas->SetImageLists(&library);
+                    canvas->SetProperties(&record);
+                }
+                concurrentprerender::SetWorkers(1);
+                ASSERT_TRUE(plain.PreRenderCanvas(size, 1.0, 1.0, PreviewQuality(2)));
+                concurrentprerender::SetWorkers(4);
+                KeepNoise(size.x, size.y, random);
+                ASSERT_TRUE(banded.PreRenderCanvas(size, 1.0, 1.0, PreviewQuality(2)));
+                concurrentprerender::SetWorkers(0);
+                ASSERT_EQ(INT(size.x), INT(banded.GetBitmap()->GetWidth()));
+                ASSERT_EQ(INT(size.y), INT(banded.GetBitmap()->GetHeight()));
+                const std::vector<BYTE> expected = BytesOf(plain.GetBitmap()), got = BytesOf(banded.GetBitmap());
+                ASSERT_EQ(expected.size(), got.size());
+                EXPECT_TRUE(expected == got);
+            }
+        }
+    }
+    concurrentprerender::SetWorkers(0);
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
