@@ -15,6 +15,7 @@
 #include "items/annotation/PartitionItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "items/art/TileImage.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/art/TileImageList.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
@@ -132,6 +133,55 @@ void DrawToolItem(CItem* item, ItemType kind, double z, Graphics* graphics)
         const bool live = kind != ITEM_LINK && kind != ITEM_DOOR_WINDOW && kind != ITEM_WALL_TOWER;
         item->Draw(graphics, live, false, z);
     }
+}
+
+// A whole-map copy of the base landmass's combined bitmap into the back buffer is drawn in
+// bands of rows side by side: each band through bitmaps of its own over the two bitmaps' rows,
+// drawn with the back buffer's settings. An unscaled, unturned copy composes each pixel from the
+// same two pixels alone, so the bands give the one-thread copy's bytes. Taken only where both
+// bitmaps' pixel memory is at hand, both premultiplied, the graphics unclipped and untransformed.
+constexpr INT kCopyBandRows = 128;
+
+bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect& part)
+{
+    const int workers = concurrentprerender::Workers();
+    if (workers <= 1 || part.Height < 2 * kCopyBandRows)
+        return false;
+    Region clip;
+    Matrix transform;
+    if (graphics->GetClip(&clip) != Ok || !clip.IsInfinite(graphics) || graphics->GetTransform(&transform) != Ok ||
+        !transform.IsIdentity())
+        return false;
+    BYTE* from = KeptPixelsOf(source);
+    BYTE* to = KeptPixelsOf(target);
+    if (from == nullptr || to == nullptr || source->GetPixelFormat() != PixelFormat32bppPARGB ||
+        target->GetPixelFormat() != PixelFormat32bppPARGB)
+        return false;
+    const INT fromW = INT(source->GetWidth()), toW = INT(target->GetWidth());
+    const INT fromH = INT(source->GetHeight()), toH = INT(target->GetHeight());
+    if (part.X < 0 || part.Y < 0 || part.GetRight() > std::min(fromW, toW) || part.GetBottom() > std::min(fromH, toH))
+        return false;
+    const SmoothingMode smoothing = graphics->GetSmoothingMode();
+    const InterpolationMode interpolation = graphics->GetInterpolationMode();
+    const CompositingMode compositing = graphics->GetCompositingMode();
+    const CompositingQuality compositingQuality = graphics->GetCompositingQuality();
+    const PixelOffsetMode offset = graphics->GetPixelOffsetMode();
+    const INT rows = std::max(kCopyBandRows, (part.Height + 2 * workers - 1) / (2 * workers));
+    const INT count = (part.Height + rows - 1) / rows;
+    concurrentprerender::RunEach(size_t(count), [&](size_t i) {
+        const INT top = part.Y + INT(i) * rows;
+        const INT h = std::min(rows, part.GetBottom() - top);
+        Bitmap fromBand(fromW, h, fromW * 4, PixelFormat32bppPARGB, from + size_t(top) * size_t(fromW) * 4);
+        Bitmap toBand(toW, h, toW * 4, PixelFormat32bppPARGB, to + size_t(top) * size_t(toW) * 4);
+        Graphics band(&toBand);
+        band.SetSmoothingMode(smoothing);
+        band.SetInterpolationMode(interpolation);
+        band.SetCompositingMode(compositing);
+        band.SetCompositingQuality(compositingQuality);
+        band.SetPixelOffsetMode(offset);
+        band.DrawImage(&fromBand, Rect(part.X, 0, part.Width, h), part.X, 0, part.Width, h, UnitPixel);
+    });
+    return true;
 }
 
 } // namespace
@@ -370,8 +420,10 @@ void CVLTView::DrawScreenMap()
                 const int x0 = std::max(clip.X, 0), y0 = std::max(clip.Y, 0);
                 const int x1 = int(std::min<long long>(bw, (long long)clip.X + clip.Width));
                 const int y1 = int(std::min<long long>(bh, (long long)clip.Y + clip.Height));
-                if (x1 > x0 && y1 > y0)
-                    graphics->DrawImage(*slot, Rect(x0, y0, x1 - x0, y1 - y0), x0, y0, x1 - x0, y1 - y0, UnitPixel);
+                const Rect part(x0, y0, x1 - x0, y1 - y0);
+                const bool whole = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL;
+                if (x1 > x0 && y1 > y0 && !(whole && CopyInBands(*slot, m_pBackBuffer, graphics, part)))
+                    graphics->DrawImage(*slot, part, x0, y0, part.Width, part.Height, UnitPixel);
             }
         }
         if (m_gridOverlay->GetAnyVisible())
