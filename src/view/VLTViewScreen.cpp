@@ -1,6 +1,7 @@
 // The map view's screen update: the pending update, the dirty region, composing the back buffer
 // inside it and painting the window from it, with the fast previews.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <wx/dc.h>
 #include <wx/utils.h>
@@ -35,6 +36,8 @@ using namespace Gdiplus;
 namespace {
 
 const Color kMarginGrey(0xFF808080U);
+
+std::atomic<bool> g_plainPaint{false};
 
 // The rectangle the paint covers: the window's update region while painting, else the DC's
 // clipping box, else the client area.
@@ -145,7 +148,7 @@ constexpr INT kCopyBandRows = 128;
 bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect& part)
 {
     const int workers = concurrentprerender::Workers();
-    if (workers <= 1 || part.Height < 2 * kCopyBandRows)
+    if (g_plainPaint || workers <= 1 || part.Height < 2 * kCopyBandRows)
         return false;
     Region clip;
     Matrix transform;
@@ -185,6 +188,11 @@ bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect&
 }
 
 } // namespace
+
+void CVLTView::SetPlainPaint(bool plain)
+{
+    g_plainPaint = plain;
+}
 
 CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
 {
@@ -350,8 +358,9 @@ bool CVLTView::CreateBackBuffer(wxSize size)
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
         size.GetHeight() > kMaxBitmapSide)
         return false;
-    // made again for every map opened: through the kept pixels, it reuses the last map's memory
-    auto* bitmap = NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    // made again for every map opened: through the kept pixels, it reuses the last map's memory;
+    // over memory of its own at any size, so that the paint reads the rows it shows in place
+    auto* bitmap = NewClearedBitmapWithPixels(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
     if (bitmap->GetLastStatus() != Ok) {
         delete bitmap;
         return false;
@@ -503,6 +512,18 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
     if (cx1 <= cx0 || cy1 <= cy0)
         return;
     const RectF dest(REAL((cx0 - sx0) * z), REAL((cy0 - sy0) * z), REAL((cx1 - cx0) * z), REAL((cy1 - cy0) * z));
+    // The part shown drawn whole from a bitmap over the back buffer's own rows: the same pixels
+    // under the same transform as the draw of the part, without first copying them out.
+    BYTE* pixels = g_plainPaint ? nullptr : KeptPixelsOf(m_pBackBuffer);
+    if (pixels != nullptr && m_pBackBuffer->GetPixelFormat() == PixelFormat32bppPARGB) {
+        const INT x0 = INT(cx0), y0 = INT(cy0), pw = INT(cx1 - cx0), ph = INT(cy1 - cy0);
+        const size_t stride = size_t(m_pBackBuffer->GetWidth()) * 4;
+        Bitmap part(pw, ph, INT(stride), PixelFormat32bppPARGB, pixels + size_t(y0) * stride + size_t(x0) * 4);
+        if (part.GetLastStatus() == Ok) {
+            graphics->DrawImage(&part, dest, 0.0f, 0.0f, REAL(pw), REAL(ph), UnitPixel);
+            return;
+        }
+    }
     graphics->DrawImage(m_pBackBuffer, dest, REAL(cx0), REAL(cy0), REAL(cx1 - cx0), REAL(cy1 - cy0), UnitPixel);
 }
 

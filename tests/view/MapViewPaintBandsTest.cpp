@@ -1,12 +1,12 @@
-// A whole recomposition of a big map copies the base landmass's combined bitmap into the back
-// buffer in bands of rows on several threads: the back buffer's bytes and the window's pixels
-// equal those of the one-thread copy, whatever the map's size, the view's zoom and scroll, the
+// The paint's faster copies: a whole recomposition of a big map copies the base landmass's
+// combined bitmap into the back buffer in bands of rows on several threads, and the window draws
+// the part of the back buffer it shows in place. The back buffer's bytes and the window's pixels
+// equal those of the plain copies, whatever the map's size, the view's zoom and scroll, the
 // canvas under the landmass and the selection shown.
 #include "ViewTestSupport.h"
 #include <cstring>
 #include <random>
 #include "items/annotation/LabelItem.h"
-#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
@@ -17,7 +17,7 @@ namespace {
 struct MapViewPaintBands : MapViewFixture {
     void TearDown() override
     {
-        concurrentprerender::SetWorkers(0);
+        CVLTView::SetPlainPaint(false);
         MapViewFixture::TearDown();
     }
 
@@ -34,6 +34,8 @@ struct MapViewPaintBands : MapViewFixture {
     // the bands' rows: their soft edges are composed over the canvas.
     void Scene(unsigned seed, int count)
     {
+        if (count == 0)
+            return;
         std::mt19937 random(seed);
         const float W = float(mapSize.x), H = float(mapSize.y);
         const auto any = [&](float range) { return std::uniform_real_distribution<float>(0.0f, range)(random); };
@@ -87,10 +89,10 @@ struct MapViewPaintBands : MapViewFixture {
         wxImage screen;
     };
 
-    // The whole view recomposed and painted on this many workers (1: the plain one-thread copy).
-    Shown Paint(int workers)
+    // The whole view recomposed and painted, through the plain copies or the faster ones.
+    Shown Paint(bool plain)
     {
-        concurrentprerender::SetWorkers(workers);
+        CVLTView::SetPlainPaint(plain);
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
         Pump();
         Shown shown;
@@ -100,7 +102,7 @@ struct MapViewPaintBands : MapViewFixture {
     }
 };
 
-TEST_F(MapViewPaintBands, BandedCopyShowsThePlainCopysBytes)
+TEST_F(MapViewPaintBands, FasterCopiesShowThePlainCopiesBytes)
 {
     struct Case {
         wxSize map;
@@ -108,15 +110,20 @@ TEST_F(MapViewPaintBands, BandedCopyShowsThePlainCopysBytes)
         PointF at;      // the point zoomed to
         bool pattern;   // the canvas fill hidden: the transparency pattern under the landmass
         bool select;
+        int items = 120;
     };
-    // Big maps (their bitmaps over memory of their own, where the bands are taken), odd sizes,
-    // the zoom's extremes, scrolled to the far corner; a small map takes the plain copy alone.
+    // Big maps (their combined bitmaps over memory of their own, where the bands are taken), odd
+    // sizes, the zoom's extremes, scrolled to the far corner; a small map smaller than the
+    // window, whose combined bitmap is copied on one thread; an empty map.
     const Case cases[] = {
         {{4096, 4096}, 1.0, {4096, 4096}, false, true},
         {{1531, 1447}, 0.05, {0, 0}, true, false},
         {{2049, 1031}, 20.0, {2049, 1031}, false, true},
         {{1449, 2911}, 1.0, {700, 1500}, true, true},
+        {{1700, 1300}, 0.37, {1700, 1300}, false, false},
+        {{1500, 1500}, 1.0, {750, 750}, false, false, 0},
         {{300, 200}, 1.0, {0, 0}, false, false},
+        {{301, 199}, 3.7, {301, 199}, true, true},
     };
     unsigned seed = 5;
     for (const Case& c : cases) {
@@ -126,20 +133,20 @@ TEST_F(MapViewPaintBands, BandedCopyShowsThePlainCopysBytes)
         Open();
         if (c.pattern)
             HideCanvasFill();
-        Scene(++seed, 120);
+        Scene(++seed, c.items);
         view->PreRenderCanvas();
         base->PreRenderCombined(false, wxString(), RectF(), false);
         if (c.select)
             for (CItem* child : base->lists[ITEM_REGION])
                 base->SelectChildren(child->GetBounds(false), PointF(-1, -1), true);
         view->ZoomTo(c.at, c.zoom);
-        const Shown plain = Paint(1);
-        const Shown banded = Paint(6);
+        const Shown plain = Paint(true);
+        const Shown fast = Paint(false);
         ASSERT_FALSE(plain.buffer.empty());
-        EXPECT_TRUE(plain.buffer == banded.buffer) << "the back buffer";
-        ASSERT_TRUE(plain.screen.IsOk() && banded.screen.IsOk());
-        ASSERT_EQ(plain.screen.GetSize(), banded.screen.GetSize());
-        EXPECT_EQ(0, DifferingPixels(plain.screen, banded.screen)) << "the window";
+        EXPECT_TRUE(plain.buffer == fast.buffer) << "the back buffer";
+        ASSERT_TRUE(plain.screen.IsOk() && fast.screen.IsOk());
+        ASSERT_EQ(plain.screen.GetSize(), fast.screen.GetSize());
+        EXPECT_EQ(0, DifferingPixels(plain.screen, fast.screen)) << "the window";
         TearDown();
     }
 }
