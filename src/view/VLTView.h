@@ -142,6 +142,10 @@ public:
     void SetPrintSettings(const CPrintSettings& settings) { m_printSettings = settings; }
     double GetZoom() const { return m_zoomToolSettings.ZoomFactor; }
     Gdiplus::Bitmap* GetViewBitmap() const { return m_pBackBuffer; }
+    // With plain set, every paint takes its plain copies: the combined bitmap into the back
+    // buffer on one thread, the window's part of the back buffer through a copy of it. Tests
+    // compare the faster copies against them.
+    static void SetPlainPaint(bool plain);
     // The same back buffer with shared ownership: a holder keeps it readable after the view
     // replaces it (resize, zoom) or closes.
     std::shared_ptr<Gdiplus::Bitmap> GetSharedViewBitmap() const { return m_backBufferOwner; }

@@ -1,6 +1,7 @@
 // The map view's screen update: the pending update, the dirty region, composing the back buffer
 // inside it and painting the window from it, with the fast previews.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <wx/dc.h>
 #include <wx/utils.h>
@@ -15,6 +16,7 @@
 #include "items/annotation/PartitionItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "items/art/TileImage.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/art/TileImageList.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
@@ -34,6 +36,8 @@ using namespace Gdiplus;
 namespace {
 
 const Color kMarginGrey(0xFF808080U);
+
+std::atomic<bool> g_plainPaint{false};
 
 // The rectangle the paint covers: the window's update region while painting, else the DC's
 // clipping box, else the client area.
@@ -134,7 +138,61 @@ void DrawToolItem(CItem* item, ItemType kind, double z, Graphics* graphics)
     }
 }
 
+// A whole-map copy of the base landmass's combined bitmap into the back buffer is drawn in
+// bands of rows side by side: each band through bitmaps of its own over the two bitmaps' rows,
+// drawn with the back buffer's settings. An unscaled, unturned copy composes each pixel from the
+// same two pixels alone, so the bands give the one-thread copy's bytes. Taken only where both
+// bitmaps' pixel memory is at hand, both premultiplied, the graphics unclipped and untransformed.
+constexpr INT kCopyBandRows = 128;
+
+bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect& part)
+{
+    const int workers = concurrentprerender::Workers();
+    if (g_plainPaint || workers <= 1 || part.Height < 2 * kCopyBandRows)
+        return false;
+    Region clip;
+    Matrix transform;
+    if (graphics->GetClip(&clip) != Ok || !clip.IsInfinite(graphics) || graphics->GetTransform(&transform) != Ok ||
+        !transform.IsIdentity())
+        return false;
+    BYTE* from = KeptPixelsOf(source);
+    BYTE* to = KeptPixelsOf(target);
+    if (from == nullptr || to == nullptr || source->GetPixelFormat() != PixelFormat32bppPARGB ||
+        target->GetPixelFormat() != PixelFormat32bppPARGB)
+        return false;
+    const INT fromW = INT(source->GetWidth()), toW = INT(target->GetWidth());
+    const INT fromH = INT(source->GetHeight()), toH = INT(target->GetHeight());
+    if (part.X < 0 || part.Y < 0 || part.GetRight() > std::min(fromW, toW) || part.GetBottom() > std::min(fromH, toH))
+        return false;
+    const SmoothingMode smoothing = graphics->GetSmoothingMode();
+    const InterpolationMode interpolation = graphics->GetInterpolationMode();
+    const CompositingMode compositing = graphics->GetCompositingMode();
+    const CompositingQuality compositingQuality = graphics->GetCompositingQuality();
+    const PixelOffsetMode offset = graphics->GetPixelOffsetMode();
+    const INT rows = std::max(kCopyBandRows, (part.Height + 2 * workers - 1) / (2 * workers));
+    const INT count = (part.Height + rows - 1) / rows;
+    concurrentprerender::RunEach(size_t(count), [&](size_t i) {
+        const INT top = part.Y + INT(i) * rows;
+        const INT h = std::min(rows, part.GetBottom() - top);
+        Bitmap fromBand(fromW, h, fromW * 4, PixelFormat32bppPARGB, from + size_t(top) * size_t(fromW) * 4);
+        Bitmap toBand(toW, h, toW * 4, PixelFormat32bppPARGB, to + size_t(top) * size_t(toW) * 4);
+        Graphics band(&toBand);
+        band.SetSmoothingMode(smoothing);
+        band.SetInterpolationMode(interpolation);
+        band.SetCompositingMode(compositing);
+        band.SetCompositingQuality(compositingQuality);
+        band.SetPixelOffsetMode(offset);
+        band.DrawImage(&fromBand, Rect(part.X, 0, part.Width, h), part.X, 0, part.Width, h, UnitPixel);
+    });
+    return true;
+}
+
 } // namespace
+
+void CVLTView::SetPlainPaint(bool plain)
+{
+    g_plainPaint = plain;
+}
 
 CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
 {
@@ -300,8 +358,9 @@ bool CVLTView::CreateBackBuffer(wxSize size)
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
         size.GetHeight() > kMaxBitmapSide)
         return false;
-    // made again for every map opened: through the kept pixels, it reuses the last map's memory
-    auto* bitmap = NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    // made again for every map opened: through the kept pixels, it reuses the last map's memory;
+    // over memory of its own at any size, so that the paint reads the rows it shows in place
+    auto* bitmap = NewClearedBitmapWithPixels(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
     if (bitmap->GetLastStatus() != Ok) {
         delete bitmap;
         return false;
@@ -370,8 +429,10 @@ void CVLTView::DrawScreenMap()
                 const int x0 = std::max(clip.X, 0), y0 = std::max(clip.Y, 0);
                 const int x1 = int(std::min<long long>(bw, (long long)clip.X + clip.Width));
                 const int y1 = int(std::min<long long>(bh, (long long)clip.Y + clip.Height));
-                if (x1 > x0 && y1 > y0)
-                    graphics->DrawImage(*slot, Rect(x0, y0, x1 - x0, y1 - y0), x0, y0, x1 - x0, y1 - y0, UnitPixel);
+                const Rect part(x0, y0, x1 - x0, y1 - y0);
+                const bool whole = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL;
+                if (x1 > x0 && y1 > y0 && !(whole && CopyInBands(*slot, m_pBackBuffer, graphics, part)))
+                    graphics->DrawImage(*slot, part, x0, y0, part.Width, part.Height, UnitPixel);
             }
         }
         if (m_gridOverlay->GetAnyVisible())
@@ -451,6 +512,18 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
     if (cx1 <= cx0 || cy1 <= cy0)
         return;
     const RectF dest(REAL((cx0 - sx0) * z), REAL((cy0 - sy0) * z), REAL((cx1 - cx0) * z), REAL((cy1 - cy0) * z));
+    // The part shown drawn whole from a bitmap over the back buffer's own rows: the same pixels
+    // under the same transform as the draw of the part, without first copying them out.
+    BYTE* pixels = g_plainPaint ? nullptr : KeptPixelsOf(m_pBackBuffer);
+    if (pixels != nullptr && m_pBackBuffer->GetPixelFormat() == PixelFormat32bppPARGB) {
+        const INT x0 = INT(cx0), y0 = INT(cy0), pw = INT(cx1 - cx0), ph = INT(cy1 - cy0);
+        const size_t stride = size_t(m_pBackBuffer->GetWidth()) * 4;
+        Bitmap part(pw, ph, INT(stride), PixelFormat32bppPARGB, pixels + size_t(y0) * stride + size_t(x0) * 4);
+        if (part.GetLastStatus() == Ok) {
+            graphics->DrawImage(&part, dest, 0.0f, 0.0f, REAL(pw), REAL(ph), UnitPixel);
+            return;
+        }
+    }
     graphics->DrawImage(m_pBackBuffer, dest, REAL(cx0), REAL(cy0), REAL(cx1 - cx0), REAL(cy1 - cy0), UnitPixel);
 }
 
