@@ -1,7 +1,6 @@
 #include "items/landmass/ChildBoxes.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "items/core/Item.h"
 
@@ -17,6 +16,13 @@ bool SameBox(const RectF& a, const RectF& b)
     return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
 }
 
+// A filed box no changed rectangle is sure to meet: no area, or edges so far out that the
+// width or height is lost when added (the box does not meet itself). Measured by every query.
+bool Bare(const RectF& box)
+{
+    return !CBoxIndex::HasArea(box) || !CBoxIndex::StrictOverlap(box, box);
+}
+
 } // namespace
 
 void CChildBoxes::Invalidate()
@@ -26,6 +32,7 @@ void CChildBoxes::Invalidate()
         entry.items.clear();
         entry.measured.clear();
         entry.index.Clear();
+        entry.bare.clear();
         entry.touched.clear();
     }
 }
@@ -54,9 +61,23 @@ RectF CChildBoxes::Remeasure(Kind& entry, ItemType kind, int id)
     RectF bounds;
     const RectF filed = Filed(entry.items[static_cast<size_t>(id)], kind, &bounds);
     if (!SameBox(filed, entry.index.Box(id)))
-        entry.index.Update(id, filed);
+        Refile(entry, id, filed);
     entry.measured[static_cast<size_t>(id)] = bounds;
     return bounds;
+}
+
+void CChildBoxes::Refile(Kind& entry, int id, const RectF& filed)
+{
+    const bool wasBare = Bare(entry.index.Box(id));
+    const bool isBare = Bare(filed);
+    entry.index.Update(id, filed);
+    if (wasBare == isBare)
+        return;
+    const auto at = std::lower_bound(entry.bare.begin(), entry.bare.end(), id);
+    if (isBare)
+        entry.bare.insert(at, id);
+    else
+        entry.bare.erase(at);
 }
 
 void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& list)
@@ -75,13 +96,20 @@ void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& 
             entry.measured.push_back(bounds);
         }
         entry.index.Build(boxes);
+        entry.bare.clear();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (Bare(boxes[i]))
+                entry.bare.push_back(static_cast<int>(i));
         entry.touched.clear();
         entry.valid = true;
         return;
     }
     for (size_t i = entry.items.size(); i < list.size(); ++i) {
         entry.items.push_back(list[i]);
-        entry.index.Add(Filed(list[i], kind, &bounds));
+        const RectF filed = Filed(list[i], kind, &bounds);
+        const int id = entry.index.Add(filed);
+        if (Bare(filed))
+            entry.bare.push_back(id);
         entry.measured.push_back(bounds);
     }
     for (CItem* child : entry.touched) {
@@ -107,11 +135,21 @@ void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const Re
     Kind& entry = Entry(kind);
     Follow(entry, kind, list);
     entry.index.Query(dirty, found);
-    entry.index.Degenerate(degenerate);
-    std::vector<int> candidates;
-    candidates.reserve(found.size() + degenerate.size());
-    std::set_union(found.begin(), found.end(), degenerate.begin(), degenerate.end(), std::back_inserter(candidates));
-    for (int id : candidates) {
+    // The found boxes and those filed without area, in position order, each once. A child's
+    // box may move between the two lists as it is measured again: bare is read by position
+    // and copied first, since Remeasure keeps it in step.
+    bareScratch = entry.bare;
+    size_t f = 0, d = 0;
+    while (f < found.size() || d < bareScratch.size()) {
+        int id;
+        if (d == bareScratch.size() || (f < found.size() && found[f] < bareScratch[d]))
+            id = found[f++];
+        else if (f == found.size() || bareScratch[d] < found[f])
+            id = bareScratch[d++];
+        else {
+            id = found[f++];
+            ++d;
+        }
         // Measured afresh: the filed box only says where to look.
         if (CBoxIndex::StrictOverlap(Remeasure(entry, kind, id), dirty))
             out.push_back(entry.items[static_cast<size_t>(id)]);

@@ -7,8 +7,9 @@
 //
 // A child's box is measured again whenever a query meets it (and when Touch names it). So a
 // child that changed shape behind the landmass's back is found by the changed rectangle that
-// erases where it was, as every change composes; hidden children and children without area,
-// which drew nothing where they were, are measured by every query.
+// erases where it was, as every change composes; hidden children and children without area
+// (or whose width or height is lost at their huge coordinates), which drew nothing where they
+// were, are kept in a list of their own and measured by every query.
 #include <vector>
 
 #include "gdiplus/GdiplusTypes.h"
@@ -41,6 +42,7 @@ private:
         std::vector<CItem*> items;    // the list as indexed
         std::vector<Gdiplus::RectF> measured;  // their bounds, by position
         CBoxIndex index;              // boxes by position in items
+        std::vector<int> bare;        // positions filed without area, ascending (measured by every query)
         std::vector<CItem*> touched;
     };
     // The box filed for a child: its bounds, or none while it is hidden (found by every query).
@@ -52,6 +54,9 @@ private:
 
     Measure measure;
     std::vector<Kind> kinds;
-    std::vector<int> found, degenerate;
+    // Files a box of the child at a position; keeps bare in step.
+    void Refile(Kind& entry, int id, const Gdiplus::RectF& filed);
+
+    std::vector<int> found, bareScratch;
     std::vector<CItem*> scratch;
 };

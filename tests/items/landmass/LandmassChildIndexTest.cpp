@@ -1,7 +1,7 @@
 // A partial compose that finds its children through the index of their bounds leaves the same
 // combined bitmap, pixel for pixel, as one that tests every child: the same seeded edits (moves,
-// far moves, additions, deletions, reorders, identical and overlapping boxes, hiding, moves by
-// the landmass itself) applied to two twin landmasses, one composing each way, on an island and
+// far moves, additions, deletions, reorders, identical and overlapping boxes, hiding, children
+// losing and regaining their area, moves by the landmass itself) applied to two twin landmasses, one composing each way, on an island and
 // on the base landmass, starting full and starting empty.
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ public:
     {
         const ItemType kind = kKinds[rng() % std::size(kKinds)];
         std::vector<CItem*>& list = indexed.land.lists[kind];
-        const int op = static_cast<int>(rng() % 9);
+        const int op = static_cast<int>(rng() % 10);
         if (list.empty() || op == 0) {
             Add(kind, SomeRect(rng), true);
             return;
@@ -153,6 +153,24 @@ public:
                 twin->land.Transform(&m, true, true, false);
                 twin->land.DeselectAllChildren(nullptr);
             }
+            return;
+        }
+        case 7: {  // loses its area where it is (a feature without its picture), later gains one
+                   // elsewhere, behind the index's back, composed only where it is drawn now
+            if (list[at]->GetPathType() == PATH_KIND_OPEN)
+                return;
+            const RectF to = SomeRect(rng);
+            Both(kind, at, [to](Twin& twin, std::vector<CItem*>& l, size_t i) {
+                auto* shape = static_cast<CKindStandInItem*>(l[i]);
+                const RectF was = Bounds(shape);
+                const RectF r = shape->GetBounds(false);
+                shape->SetRect(RectF(r.X, r.Y, 0.0f, 0.0f));
+                shape->PreRenderItem(false, wxString(), RectF());
+                twin.Compose(was);
+                shape->SetRect(to);
+                shape->PreRenderItem(false, wxString(), RectF());
+                twin.Compose(Bounds(shape));
+            });
             return;
         }
         default: {  // a small move, composed over both places at once
