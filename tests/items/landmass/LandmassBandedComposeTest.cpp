@@ -23,23 +23,6 @@ using namespace Gdiplus;
 
 namespace {
 
-// The bitmap's rows of premultiplied pixels one after another.
-std::vector<std::uint8_t> PixelBytes(Bitmap* bitmap)
-{
-    std::vector<std::uint8_t> out;
-    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
-    BitmapData data;
-    const Rect all(0, 0, w, h);
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-        return out;
-    for (INT y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-        out.insert(out.end(), row, row + std::size_t(w) * 4);
-    }
-    bitmap->UnlockBits(&data);
-    return out;
-}
-
 // A flat stand-in that notes the threads it is composed on.
 class CThreadNotingItem : public CKindStandInItem
 {
@@ -118,8 +101,9 @@ struct BigBase {
                 const INT size[2] = {INT(combined->GetWidth()), INT(combined->GetHeight())};
                 bytes.resize(sizeof size);
                 std::memcpy(bytes.data(), size, sizeof size);
-                const std::vector<std::uint8_t> pixels = PixelBytes(combined);
-                bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+                const std::vector<std::uint32_t> pixels = landtest::BitmapPixels(combined);
+                const auto* first = reinterpret_cast<const std::uint8_t*>(pixels.data());
+                bytes.insert(bytes.end(), first, first + pixels.size() * sizeof(std::uint32_t));
             }
             out.push_back(std::move(bytes));
         }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "archive/AppServices.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/ItemsTestSupport.h"
 #include "items/overland/BoundaryItem.h"
@@ -11,6 +12,14 @@
 #include "items/overland/RegionItem.h"
 
 namespace areatest {
+
+// Services that answer an item's parent (and nothing else) while they live.
+struct ParentServices : CAppServices {
+    ParentServices() { SetAppServices(this); }
+    ~ParentServices() override { SetAppServices(nullptr); }
+    CItem* GetItemParent(CItem*) override { return parent; }
+    CItem* parent = nullptr;
+};
 
 using items_test::Alpha;
 using items_test::Canvas;

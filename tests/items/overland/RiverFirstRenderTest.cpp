@@ -16,14 +16,9 @@
 
 using namespace Gdiplus;
 
-namespace {
+using areatest::ParentServices;
 
-struct ParentServices : CAppServices {
-    ParentServices() { SetAppServices(this); }
-    ~ParentServices() override { SetAppServices(nullptr); }
-    CItem* GetItemParent(CItem*) override { return parent; }
-    CItem* parent = nullptr;
-};
+namespace {
 
 struct PathBytes {
     std::vector<PointF> points;

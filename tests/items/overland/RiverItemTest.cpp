@@ -16,17 +16,11 @@
 
 using namespace Gdiplus;
 using areatest::Near;
+using areatest::ParentServices;
 using areatest::PixelOf;
 using areatest::Slot;
 
 namespace {
-
-struct ParentServices : CAppServices {
-    ParentServices() { SetAppServices(this); }
-    ~ParentServices() override { SetAppServices(nullptr); }
-    CItem* GetItemParent(CItem*) override { return parent; }
-    CItem* parent = nullptr;
-};
 
 int Figures(CRiverItem& r) { return itemfigures::CountFigures(r.GetItemPath()); }
 int ClickFigures(CRiverItem& r) { return itemfigures::CountFigures(r.GetItemClickPath()); }
