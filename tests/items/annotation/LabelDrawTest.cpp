@@ -404,6 +404,28 @@ TEST(LabelDraw, KeptTextOutlinesAreTheFreshLayout)
     EXPECT_EQ(0u, labeltext::KeptOutlineCount()) << "nothing kept while off";
 }
 
+namespace {
+
+// Label k of a seeded set: one of five texts and three faces, its size, alignment, weight, slant,
+// background, stroke and outline chosen from k.
+void SetUpSeededLook(CLabelItem& label, const wxString* texts, const wxString* faces, int k)
+{
+    SetUpLabel(label, texts[k % 5], faces[k % 3], 8.0 + (k * 7) % 30, AlignH(k % 3));
+    CLabelProperties& p = label.properties;
+    p.m_font.SetBold(k % 4 == 1);
+    p.m_font.SetItalic(k % 5 == 2);
+    if (k % 3 == 0) {
+        CPropertySolidFill fill = p.GetBackgroundFill();
+        fill.SetShow(true);
+        p.SetBackgroundFill(fill);
+        p.SetBackgroundShape(BackgroundShape(k % 4));
+    }
+    p.m_stroke.SetShow(k % 4 == 0);
+    p.m_textOutline.SetShow(k % 7 == 3);
+}
+
+} // namespace
+
 // Labels of many styles, identical twins among them, pre-rendered on several threads at once with
 // layouts kept give the bytes of the same labels pre-rendered one by one with fresh layouts.
 TEST(LabelDraw, LabelsDrawnFromKeptLayoutsOnThreadsAsFreshOnes)
@@ -419,19 +441,8 @@ TEST(LabelDraw, LabelsDrawnFromKeptLayoutsOnThreadsAsFreshOnes)
             auto label = std::make_unique<CLabelItem>();
             // Pairs of identical labels in different places.
             const int k = i / 2;
-            SetUpLabel(*label, texts[k % 5], faces[k % 3], 8.0 + (k * 7) % 30, AlignH(k % 3));
+            SetUpSeededLook(*label, texts, faces, k);
             label->position = PointF(float(20 + 37 * i), float(15 + 11 * i));
-            CLabelProperties& p = label->properties;
-            p.m_font.SetBold(k % 4 == 1);
-            p.m_font.SetItalic(k % 5 == 2);
-            if (k % 3 == 0) {
-                CPropertySolidFill fill = p.GetBackgroundFill();
-                fill.SetShow(true);
-                p.SetBackgroundFill(fill);
-                p.SetBackgroundShape(BackgroundShape(k % 4));
-            }
-            p.m_stroke.SetShow(k % 4 == 0);
-            p.m_textOutline.SetShow(k % 7 == 3);
             if (k % 5 == 4)
                 label->Rotate(double(k * 23 % 360), label->FindCentroid(nullptr), false, false);
             labels.push_back(std::move(label));
@@ -510,18 +521,7 @@ TEST(LabelDraw, KeptPicturesAreTheFreshPictures)
             auto label = std::make_unique<CLabelItem>();
             // i % 3: 0 the original, 1 its twin elsewhere, 2 a near twin.
             const int k = i / 3;
-            SetUpLabel(*label, texts[k % 5], faces[k % 3], 8.0 + (k * 7) % 30, AlignH(k % 3));
-            CLabelProperties& p = label->properties;
-            p.m_font.SetBold(k % 4 == 1);
-            p.m_font.SetItalic(k % 5 == 2);
-            if (k % 3 == 0) {
-                CPropertySolidFill fill = p.GetBackgroundFill();
-                fill.SetShow(true);
-                p.SetBackgroundFill(fill);
-                p.SetBackgroundShape(BackgroundShape(k % 4));
-            }
-            p.m_stroke.SetShow(k % 4 == 0);
-            p.m_textOutline.SetShow(k % 7 == 3);
+            SetUpSeededLook(*label, texts, faces, k);
             const PointF at = places[(k + i % 3) % 4];
             label->position = PointF(at.X + 0.125f * float(i % 3), at.Y);
             if (i % 3 == 2)
