@@ -387,8 +387,21 @@ namespace {
 // Long lists stored in parts on several threads while it lives (parts of at least minimum
 // records, all but the first stored by the helper threads); the default splitting afterwards.
 struct StoredInParts {
-    StoredInParts(int threads, std::size_t minimum) { CXMLArchive::SetRecordParts(threads, minimum, 1); }
+    StoredInParts(int threads, std::size_t minimum) : threads(threads), minimum(minimum)
+    {
+        CXMLArchive::SetRecordParts(threads, minimum, 1);
+    }
     ~StoredInParts() { CXMLArchive::SetRecordParts(0); }
+    // The document's snapshot bytes stored the plain way, in one part; the parts stay set after.
+    std::vector<std::uint8_t> PlainBytes(CDocVars* vars) const
+    {
+        CXMLArchive::SetRecordParts(1);
+        std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
+        CXMLArchive::SetRecordParts(threads, minimum, 1);
+        return bytes;
+    }
+    const int threads;
+    const std::size_t minimum;
 };
 
 std::vector<std::uint8_t> FileBytes(const wxString& path)
@@ -533,12 +546,7 @@ TEST_F(UndoFixture, SeededRunsThroughAWrappingRingKeepEveryStatesBytes)
         {"large seeded spread", 150, seeded, 5, 4},
     };
     StoredInParts parts(4, 2);
-    const auto fresh = [&] {
-        CXMLArchive::SetRecordParts(1);
-        std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
-        CXMLArchive::SetRecordParts(4, 2, 1);
-        return bytes;
-    };
+    const auto fresh = [&] { return parts.PlainBytes(vars); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CloseAllDocuments();
@@ -708,12 +716,7 @@ TEST_F(UndoFixture, OperationsRightAfterAStepFindItFiled)
         SlowFiling() { CUpdateMgr::SetFilingDelay(15); }
         ~SlowFiling() { CUpdateMgr::SetFilingDelay(0); }
     } slow;
-    const auto plain = [&] {
-        CXMLArchive::SetRecordParts(1);
-        std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
-        CXMLArchive::SetRecordParts(4, 2, 1);
-        return bytes;
-    };
+    const auto plain = [&] { return parts.PlainBytes(vars); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CloseAllDocuments();
