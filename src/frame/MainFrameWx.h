@@ -7,6 +7,7 @@
 // under a splash screen. Some members carry a second name (a reference) for the code that
 // knows them by it.
 #include <functional>
+#include <optional>
 #include <vector>
 #include <wx/aui/aui.h>
 #include <wx/datetime.h>
@@ -114,6 +115,10 @@ public:
     void SetDoubleClickOpen(bool open) { m_bDoubleClickOpen = open; }
     bool GetDoubleClickOpen() const { return m_bDoubleClickOpen; }
     bool IsStartupFinished() const { return m_bStartupFinished; }
+
+    // The frame's theme font and colours, looked up in the toolkit's theme once (again after a
+    // change of the system's colours) instead of on every paint context made for the frame.
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     // ---- paints held while a map opens (PaintHold.cpp)
     // The frame keeps what needs painting and paints it once when it is next idle (the view
@@ -418,6 +423,9 @@ public:
     bool m_bDoubleClickOpen = false;
     bool m_bStartupFinished = false;
     bool m_bPaintsHeld = false;
+    // the theme's font and colours once looked up (GetDefaultAttributes), until the system's
+    // colours change
+    mutable std::optional<wxVisualAttributes> m_defaultAttributes;
     bool m_bHoldPaintsOnOpen = true;
     bool m_bPassOverQueuedLayersRebuilds = true;
     int m_layersRebuilds = 0;

@@ -55,8 +55,28 @@ private:
 
 // The frame's docking manager: a floating pane's window opens over the managed frame as it shows,
 // where it is when it lies there (a floating position the layout gives), else centred.
+// A paint of the frame draws only the manager's parts (captions, borders, sashes, grippers,
+// buttons) that meet its update region, and none without creating a paint context at all: a
+// child window's repaint reaches the frame's paint handler with only that window's area to
+// paint. Painting by the manager itself (its updates) draws every part as before.
 class CFrameAuiManager : public wxAuiManager
 {
 public:
+    CFrameAuiManager();
+
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+
+    // On by default; off, every paint of the frame draws every part (the reference the tests
+    // compare with).
+    void SetPaintTouchedPartsOnly(bool only) { m_paintTouchedOnly = only; }
+    // How many parts the frame's paints drew since the count was reset (all the parts drawn on
+    // each paint when painting them all).
+    size_t GetPartsPainted() const { return m_partsPainted; }
+    void ResetPartsPainted() { m_partsPainted = 0; }
+
+private:
+    void OnFramePaint(wxPaintEvent& event);
+
+    bool m_paintTouchedOnly = true;
+    size_t m_partsPainted = 0;
 };
