@@ -2,10 +2,15 @@
 #include "frame/WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 #include <wx/aui/dockart.h>
 #include <wx/region.h>
+#include <wx/window.h>
+#ifdef __WXGTK3__
+#include <cairo.h>
+#endif
 
 namespace {
 
@@ -48,6 +53,36 @@ bool Touches(const wxAuiDockUIPart& part, const wxRegion& region, int border)
                        [&region](const wxRect& side) { return region.Contains(side) != wxOutRegion; });
 }
 
+// The area a paint of the window covers. The toolkit gives a window's paint the bounding box of
+// what is to be painted, so two small repaints far apart (a tree's entry and a list's) cover
+// much of the frame; the paint's own clip holds the exact rectangles.
+wxRegion PaintedArea(wxWindow* window)
+{
+    wxRegion area = window->GetUpdateRegion();
+#ifdef __WXGTK3__
+    cairo_t* context = window->GTKPaintContext();
+    if (context == nullptr || area.IsEmpty() || window->GetLayoutDirection() == wxLayout_RightToLeft)
+        return area;
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(context);
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles > 0) {
+        wxRegion exact;
+        for (int i = 0; i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            const int left = int(std::floor(r.x)), top = int(std::floor(r.y));
+            const int right = int(std::ceil(r.x + r.width)), bottom = int(std::ceil(r.y + r.height));
+            if (right > left && bottom > top)
+                exact.Union(left, top, right - left, bottom - top);
+        }
+        if (!exact.IsEmpty()) {
+            exact.Intersect(area);
+            area = exact;
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+#endif
+    return area;
+}
+
 } // namespace
 
 CFrameAuiManager::CFrameAuiManager()
@@ -59,7 +94,7 @@ CFrameAuiManager::CFrameAuiManager()
 void CFrameAuiManager::OnFramePaint(wxPaintEvent& event)
 {
     // without an update region to go by, every part is painted as the manager does
-    wxRegion update = m_frame != nullptr ? m_frame->GetUpdateRegion() : wxRegion();
+    wxRegion update = m_frame != nullptr ? PaintedArea(m_frame) : wxRegion();
     if (!m_paintTouchedOnly || m_art == nullptr || update.IsEmpty()) {
         for (size_t i = 0; i < m_uiParts.GetCount(); ++i)
             m_partsPainted += IsDrawn(m_uiParts[i]) ? 1 : 0;
@@ -74,13 +109,23 @@ void CFrameAuiManager::OnFramePaint(wxPaintEvent& event)
     // The manager's paint draws every part in its list in order. A part that draws nothing in
     // the update region is passed over as a dock's part (which is never drawn) for the paint,
     // keeping its place in the list, which a drag in progress points into.
+    // A pane's buttons sit on its caption, which paints over them: they are drawn whenever the
+    // caption is (a button's picture may reach past its own rectangle into the caption).
+    std::vector<const wxAuiPaneInfo*> captions;
+    for (size_t i = 0; i < m_uiParts.GetCount(); ++i) {
+        const wxAuiDockUIPart& part = m_uiParts[i];
+        if (part.type == wxAuiDockUIPart::typeCaption && IsDrawn(part) && Touches(part, update, border))
+            captions.push_back(part.pane);
+    }
     std::vector<std::pair<size_t, int>> passed;
     size_t drawn = 0;
     for (size_t i = 0; i < m_uiParts.GetCount(); ++i) {
         wxAuiDockUIPart& part = m_uiParts[i];
         if (!IsDrawn(part))
             continue;
-        if (Touches(part, update, border)) {
+        const bool onCaption = part.type == wxAuiDockUIPart::typePaneButton &&
+                               std::find(captions.begin(), captions.end(), part.pane) != captions.end();
+        if (onCaption || Touches(part, update, border)) {
             ++drawn;
             continue;
         }

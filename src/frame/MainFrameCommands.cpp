@@ -195,21 +195,12 @@ void CMainFrameWx::BindEventTable()
     Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrameWx::OnAUIPaneClose, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrameWx::OnCharHook, this);
     Bind(wxEVT_DROP_FILES, &CMainFrameWx::OnFileDrop, this);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        m_defaultAttributes.reset();
-        event.Skip();
-    });
-    Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
-        m_defaultAttributes.reset();
-        event.Skip();
-    });
+    m_themeAttributes.Watch(this);
 }
 
 wxVisualAttributes CMainFrameWx::GetDefaultAttributes() const
 {
-    if (!m_defaultAttributes)
-        m_defaultAttributes = wxDocParentFrameAny<wxAuiMDIParentFrame>::GetDefaultAttributes();
-    return *m_defaultAttributes;
+    return m_themeAttributes.Get([this] { return wxDocParentFrameAny<wxAuiMDIParentFrame>::GetDefaultAttributes(); });
 }
 
 CVLTView* CMainFrameWx::GetCurrentView() const

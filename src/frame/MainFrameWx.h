@@ -7,7 +7,6 @@
 // under a splash screen. Some members carry a second name (a reference) for the code that
 // knows them by it.
 #include <functional>
-#include <optional>
 #include <vector>
 #include <wx/aui/aui.h>
 #include <wx/datetime.h>
@@ -19,6 +18,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/Theme.h"
 #include "archive/VersionInformation.h"
+#include "frame/ThemeAttributes.h"
 #include "frame/WindowPlacement.h"
 #include "geometry/BooleanPath.h"
 #include "items/art/TileImageList.h"
@@ -423,9 +423,8 @@ public:
     bool m_bDoubleClickOpen = false;
     bool m_bStartupFinished = false;
     bool m_bPaintsHeld = false;
-    // the theme's font and colours once looked up (GetDefaultAttributes), until the system's
-    // colours change
-    mutable std::optional<wxVisualAttributes> m_defaultAttributes;
+    // the theme's font and colours once looked up (GetDefaultAttributes)
+    CThemeAttributes m_themeAttributes;
     bool m_bHoldPaintsOnOpen = true;
     bool m_bPassOverQueuedLayersRebuilds = true;
     int m_layersRebuilds = 0;

@@ -11,15 +11,21 @@
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
+#include "frame/ThemeAttributes.h"
 
 namespace {
 
 // A floating pane's frame: the docking manager may make it long before it shows (while the main
 // frame is not yet shown or has another size), so it takes its place as it shows.
+// Its theme font and colours are looked up once (see CThemeAttributes).
 class CPlacedFloatingFrame : public wxAuiFloatingFrame
 {
 public:
-    using wxAuiFloatingFrame::wxAuiFloatingFrame;
+    CPlacedFloatingFrame(wxWindow* parent, wxAuiManager* manager, const wxAuiPaneInfo& pane)
+        : wxAuiFloatingFrame(parent, manager, pane)
+    {
+        m_themeAttributes.Watch(this);
+    }
 
     bool Show(bool show = true) override
     {
@@ -27,6 +33,14 @@ public:
             PlaceOverFrame(this);
         return wxAuiFloatingFrame::Show(show);
     }
+
+    wxVisualAttributes GetDefaultAttributes() const override
+    {
+        return m_themeAttributes.Get([this] { return wxAuiFloatingFrame::GetDefaultAttributes(); });
+    }
+
+private:
+    CThemeAttributes m_themeAttributes;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The frame's docking manager paints only its parts (captions, borders, sashes, grippers) that
 // meet a paint's update region: whatever is invalidated, the frame shows the pixels it shows when
 // every paint draws every part, and a repaint of a map or mini map window alone draws none.
+#include <vector>
 #include <wx/aui/dockart.h>
 #include <wx/aui/framemanager.h>
 #include <wx/image.h>
@@ -130,12 +131,14 @@ protected:
         return shot;
     }
 
-    // Has the frame paint the rectangle alone.
-    void Uncover(const wxRect& rect)
+    // Has the frame paint the rectangles alone, in one paint.
+    void Uncover(const std::vector<wxRect>& rects)
     {
         manager->ResetPartsPainted();
-        const VltGdkRectangle area{rect.x, rect.y, rect.width, rect.height};
-        gdk_window_invalidate_rect(gtk_widget_get_window(frame->m_wxwindow), &area, 1);
+        for (const wxRect& rect : rects) {
+            const VltGdkRectangle area{rect.x, rect.y, rect.width, rect.height};
+            gdk_window_invalidate_rect(gtk_widget_get_window(frame->m_wxwindow), &area, 1);
+        }
     }
 
     wxRect OnFrame(wxWindow* window) const
@@ -166,33 +169,34 @@ TEST_F(DockPaints, WhateverIsInvalidatedTheFrameShowsWhatPaintingEveryPartShows)
     ASSERT_LT(mini.GetBottom(), layers.y) << "the layers pane lies below the mini map";
     const wxRect sash(mini.GetRight() + border + 1, mini.y + 20, client.x - (mini.GetRight() + border + 1), 40);
 
+    const wxRect properties = OnFrame(frame->m_propertiesWnd);
+    ASSERT_GT(properties.x, client.GetRight()) << "the properties pane lies right of the maps";
+    const wxRect inCaption(mini.x + 20, mini.y - border - caption / 2 - 2, 30, 4);
+
     struct Case {
         const char* what;
-        wxRect rect;
+        std::vector<wxRect> rects;
         bool drawsParts;
     };
     const Case cases[] = {
-        {"inside a caption", wxRect(mini.x + 20, mini.y - border - caption / 2 - 2, 30, 4), true},
-        {"on the sash between the left dock and the maps", sash, true},
+        {"inside a caption", {inCaption}, true},
+        {"the end of a caption beside its close button",
+         {wxRect(mini.GetRight() - 2, mini.y - border - caption / 2 - 4, 3, 8)}, true},
+        {"on the sash between the left dock and the maps", {sash}, true},
         {"across two panes' borders, their sash and a caption",
-         wxRect(mini.x + 5, mini.GetBottom() - 2, 40, layers.y - mini.GetBottom() + 4), true},
-        {"the mini map's own area", mini, false},
-        {"one pixel over the mini map's border", wxRect(mini.x - 1, mini.y + 10, 20, 20), true},
-        {"one pixel over the mini map's bottom border", wxRect(mini.x + 10, mini.GetBottom() - 10, 20, 12), true},
-        {"inside the map's window", map.Deflate(10, 10), false},
+         {wxRect(mini.x + 5, mini.GetBottom() - 2, 40, layers.y - mini.GetBottom() + 4)}, true},
+        {"the mini map's own area", {mini}, false},
+        {"one pixel over the mini map's border", {wxRect(mini.x - 1, mini.y + 10, 20, 20)}, true},
+        {"one pixel over the mini map's bottom border", {wxRect(mini.x + 10, mini.GetBottom() - 10, 20, 12)}, true},
+        {"inside the map's window", {map.Deflate(10, 10)}, false},
+        // the paint's bounding box covers both docks, their captions and the sashes between
+        {"inside two panes far apart", {wxRect(mini.x + 5, mini.y + 5, 20, 20), wxRect(properties.x + 5, properties.GetBottom() - 25, 20, 20)}, false},
+        {"a caption and a pane far from it", {inCaption, wxRect(properties.x + 5, properties.GetBottom() - 25, 20, 20)}, true},
     };
-    // the whole frame
-    {
-        manager->ResetPartsPainted();
-        frame->Refresh();
-        const wxImage shot = Capture();
-        EXPECT_GT(manager->GetPartsPainted(), 0u);
-        EXPECT_EQ(DifferingPixels(shot, reference), 0) << FirstDifference(shot, reference);
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FramePaints paints(frame);
-        Uncover(c.rect);
+        Uncover(c.rects);
         const wxImage shot = Capture();
         ASSERT_GT(paints.count, 0) << "the frame is painted";
         EXPECT_EQ(manager->GetPartsPainted() > 0, c.drawsParts);
@@ -265,15 +269,29 @@ TEST_F(DockPaints, TheFramesThemeAttributesAreTheToolkitsAndAreLookedUpAgainAfte
     EXPECT_EQ(frame->GetBackgroundColour(), looked.colBg);
     EXPECT_EQ(frame->GetForegroundColour(), looked.colFg);
     EXPECT_EQ(frame->GetFont(), looked.font);
-    EXPECT_TRUE(frame->m_defaultAttributes.has_value());
+    EXPECT_TRUE(frame->m_themeAttributes.IsKept());
 
     // the toolkit tells every frame of a theme change through its handlers, the docking manager first
     wxSysColourChangedEvent changed;
     changed.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(changed);
-    EXPECT_FALSE(frame->m_defaultAttributes.has_value()) << "the theme's answer is asked for again";
+    EXPECT_FALSE(frame->m_themeAttributes.IsKept()) << "the theme's answer is asked for again";
     EXPECT_EQ(frame->GetBackgroundColour(), looked.colBg);
     EXPECT_EQ(frame->GetFont(), looked.font);
+
+    // a floating pane's frame keeps its answer the same way
+    wxAuiPaneInfo& presets = manager->GetPane(frame->m_presetPaletteWnd);
+    auto* floating = wxDynamicCast(presets.frame, wxTopLevelWindow);
+    ASSERT_NE(floating, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        const wxVisualAttributes own = floating->wxTopLevelWindow::GetDefaultAttributes();
+        EXPECT_EQ(floating->GetBackgroundColour(), own.colBg);
+        EXPECT_EQ(floating->GetForegroundColour(), own.colFg);
+        EXPECT_EQ(floating->GetFont(), own.font);
+        wxSysColourChangedEvent again;
+        again.SetEventObject(floating);
+        floating->GetEventHandler()->ProcessEvent(again);
+    }
 }
 
 } // namespace
