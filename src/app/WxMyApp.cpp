@@ -19,6 +19,7 @@
 #include "app/CrossProcess.h"
 #include "app/DataRecovery.h"
 #include "frame/MainFrameWx.h"
+#include "frame/ThemeAttributes.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "archive/ArchiveFile.h"
@@ -87,6 +88,27 @@ public:
         else if (wxTheApp)
             wxTheApp->ExitMainLoop();
     }
+};
+
+// A map's tab, painted with its map on every edit: its theme font and colours are looked up once
+// (see CThemeAttributes).
+class CMapChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>
+{
+public:
+    CMapChildFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent, long style)
+        : wxDocChildFrameAny(doc, view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300), style,
+                             "frame")
+    {
+        m_themeAttributes.Watch(this);
+    }
+
+    wxVisualAttributes GetDefaultAttributes() const override
+    {
+        return m_themeAttributes.Get([this] { return wxDocChildFrameAny::GetDefaultAttributes(); });
+    }
+
+private:
+    CThemeAttributes m_themeAttributes;
 };
 }
 
@@ -373,10 +395,8 @@ wxWindow* CWxMyApp::CreateChildFrame(wxView* view, bool)
     auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(GetTopWindow());
     if (parent == nullptr || parent->IsBeingDeleted() || view == nullptr)
         return nullptr;
-    using ChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
-    auto* frame = new ChildFrame(view->GetDocument(), view, parent, wxID_ANY, wxString(), wxDefaultPosition,
-                                 wxSize(300, 300),
-                                 wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX, "frame");
+    auto* frame = new CMapChildFrame(view->GetDocument(), view, parent,
+                                     wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX);
     // The close box of the map's tab asks about unsaved changes (bound after the frame's own
     // close handler, so it runs first); a forced close does not ask.
     wxDocument* doc = view->GetDocument();

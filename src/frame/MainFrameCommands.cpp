@@ -203,6 +203,31 @@ wxVisualAttributes CMainFrameWx::GetDefaultAttributes() const
     return m_themeAttributes.Get([this] { return wxDocParentFrameAny<wxAuiMDIParentFrame>::GetDefaultAttributes(); });
 }
 
+namespace {
+
+// The maps' tabs, painted with the map on every edit: their theme font and colours are looked up
+// once (see CThemeAttributes).
+class CMapTabs : public wxAuiMDIClientWindow
+{
+public:
+    explicit CMapTabs(wxAuiMDIParentFrame* parent) : wxAuiMDIClientWindow(parent) { m_themeAttributes.Watch(this); }
+
+    wxVisualAttributes GetDefaultAttributes() const override
+    {
+        return m_themeAttributes.Get([this] { return wxAuiMDIClientWindow::GetDefaultAttributes(); });
+    }
+
+private:
+    CThemeAttributes m_themeAttributes;
+};
+
+} // namespace
+
+wxAuiMDIClientWindow* CMainFrameWx::OnCreateClient()
+{
+    return new CMapTabs(this);
+}
+
 CVLTView* CMainFrameWx::GetCurrentView() const
 {
     wxDocManager* manager = GetDocumentManager();

@@ -119,6 +119,8 @@ public:
     // The frame's theme font and colours, looked up in the toolkit's theme once (again after a
     // change of the system's colours) instead of on every paint context made for the frame.
     wxVisualAttributes GetDefaultAttributes() const override;
+    // The maps' tabs, which keep their theme font and colours the same way.
+    wxAuiMDIClientWindow* OnCreateClient() override;
 
     // ---- paints held while a map opens (PaintHold.cpp)
     // The frame keeps what needs painting and paints it once when it is next idle (the view

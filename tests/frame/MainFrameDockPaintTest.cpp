@@ -4,6 +4,7 @@
 #include <vector>
 #include <wx/aui/dockart.h>
 #include <wx/aui/framemanager.h>
+#include <wx/aui/tabmdi.h>
 #include <wx/image.h>
 #include "FrameDriving.h"
 #include "view/VLTView.h"
@@ -278,6 +279,20 @@ TEST_F(DockPaints, TheFramesThemeAttributesAreTheToolkitsAndAreLookedUpAgainAfte
     EXPECT_FALSE(frame->m_themeAttributes.IsKept()) << "the theme's answer is asked for again";
     EXPECT_EQ(frame->GetBackgroundColour(), looked.colBg);
     EXPECT_EQ(frame->GetFont(), looked.font);
+
+    // the maps' tabs and a map's tab, painted with the map, answer as the toolkit does
+    wxAuiMDIClientWindow* tabs = frame->GetClientWindow();
+    ASSERT_NE(tabs, nullptr);
+    const wxVisualAttributes tabsLooked = tabs->wxAuiMDIClientWindow::GetDefaultAttributes();
+    EXPECT_EQ(tabs->GetBackgroundColour(), tabsLooked.colBg);
+    EXPECT_EQ(tabs->GetForegroundColour(), tabsLooked.colFg);
+    EXPECT_EQ(tabs->GetFont(), tabsLooked.font);
+    auto* mapTab = wxDynamicCast(mapWindow->GetParent(), wxAuiMDIChildFrame);
+    ASSERT_NE(mapTab, nullptr);
+    const wxVisualAttributes tabLooked = mapTab->wxAuiMDIChildFrame::GetDefaultAttributes();
+    EXPECT_EQ(mapTab->GetBackgroundColour(), tabLooked.colBg);
+    EXPECT_EQ(mapTab->GetForegroundColour(), tabLooked.colFg);
+    EXPECT_EQ(mapTab->GetFont(), tabLooked.font);
 
     // a floating pane's frame keeps its answer the same way
     wxAuiPaneInfo& presets = manager->GetPane(frame->m_presetPaletteWnd);
