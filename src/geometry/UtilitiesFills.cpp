@@ -7,11 +7,13 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
+#include <sys/stat.h>
 #include "geometry/VisibleClip.h"
 #include "archive/GlobalFunctions.h"
-#include "items/art/GdiPlusBitmap.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "properties/PropertyTexture.h"
@@ -30,10 +32,85 @@ void SetTiling(ImageAttributes& attributes)
     attributes.SetWrapMode(WrapModeTile, Color(255, 0, 0, 0), 0);
 }
 
-// Loads a resource image; null when it cannot be loaded.
-bool LoadResource(CGdiPlusBitmap& holder, const wxString& file)
+// Resource images are program data, drawn again on every paint (the hints of a selection): each
+// file is read once and kept, together with what identifies the file read (device, inode, length,
+// modification time), so that a file that comes, goes or is replaced later is read afresh. A
+// file that cannot be read is not kept. Drawing a bitmap makes the library keep state in it (the
+// surface of its first draw, which a later texture brush of it would take up and round otherwise
+// than a fresh bitmap's), so a thread draws only copies of its own, one for image draws and one
+// for texture fills, each taken once from the kept image under the lock; nothing kept is handed
+// to callers.
+enum class ResourceUse { Draw, Texture };
+
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t length = 0;
+    timespec modified{};
+    bool operator==(const FileStamp& other) const
+    {
+        return device == other.device && inode == other.inode && length == other.length &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+struct KeptImage {
+    FileStamp stamp;
+    std::unique_ptr<Bitmap> image;
+};
+
+using KeptImages = std::map<wxString, KeptImage>;
+
+// The stamp of a regular file; false when there is none.
+bool StampOf(const wxString& path, FileStamp& stamp)
 {
-    return holder.Load(GetApplicationPath() + file) && holder.GetBitmap();
+    struct stat now {};
+    if (::stat(path.fn_str(), &now) != 0 || !S_ISREG(now.st_mode))
+        return false;
+    stamp.device = now.st_dev;
+    stamp.inode = now.st_ino;
+    stamp.length = now.st_size;
+    stamp.modified = now.st_mtim;
+    return true;
+}
+
+// The calling thread's copy of the resource image for the use; null when it cannot be loaded.
+Bitmap* LoadResource(const wxString& file, ResourceUse use)
+{
+    const wxString path = GetApplicationPath() + file;
+    FileStamp stamp;
+    if (!StampOf(path, stamp))
+        return nullptr;
+    thread_local KeptImages drawCopies, textureCopies;
+    KeptImages& copies = use == ResourceUse::Draw ? drawCopies : textureCopies;
+    auto mine = copies.find(path);
+    if (mine != copies.end() && mine->second.stamp == stamp)
+        return mine->second.image.get();
+
+    static std::mutex lock;
+    static KeptImages read;
+    std::unique_ptr<Bitmap> copy;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        KeptImage& kept = read[path];
+        if (kept.image == nullptr || !(kept.stamp == stamp)) {
+            auto image = std::make_unique<Bitmap>(ToGdiplusString(path).c_str());
+            if (image->GetLastStatus() != Ok) {
+                read.erase(path);
+                return nullptr;
+            }
+            kept.stamp = stamp;
+            kept.image = std::move(image);
+        }
+        std::unique_ptr<Image> clone(kept.image->Clone());
+        if (clone == nullptr || clone->GetLastStatus() != Ok || dynamic_cast<Bitmap*>(clone.get()) == nullptr)
+            return nullptr;
+        copy.reset(static_cast<Bitmap*>(clone.release()));
+    }
+    KeptImage& entry = copies[path];
+    entry.stamp = stamp;
+    entry.image = std::move(copy);
+    return entry.image.get();
 }
 
 // The missing-artwork fill of any shape: red background, then the image tiled from the origin.
@@ -42,10 +119,9 @@ void FillMissing(Graphics* graphics, const wxString& file, FillShape fill)
 {
     if (!graphics)
         return;
-    CGdiPlusBitmap holder;
-    if (!LoadResource(holder, file))
+    Bitmap* image = LoadResource(file, ResourceUse::Texture);
+    if (image == nullptr)
         return;
-    Bitmap* image = holder.GetBitmap();
     ImageAttributes attributes;
     SetTiling(attributes);
     TextureBrush texture(image, RectF(0.0f, 0.0f, REAL(image->GetWidth()), REAL(image->GetHeight())), &attributes);
@@ -322,10 +398,9 @@ void CUtilities::DrawPng(Graphics* graphics, const wxString& file, const PointF&
 {
     if (!graphics)
         return;
-    CGdiPlusBitmap holder;
-    if (!LoadResource(holder, file))
+    Bitmap* image = LoadResource(file, ResourceUse::Draw);
+    if (image == nullptr)
         return;
-    Bitmap* image = holder.GetBitmap();
     const double w = image->GetWidth(), h = image->GetHeight();
     PointF corner = point;
     if (centred)

@@ -53,6 +53,13 @@ constexpr double kFewestBandedPixels = 1024.0 * 1024.0;
 // draws step from row to row, so that a band's first row would differ in its last bit.
 constexpr double kLeastBandedShrink = 1.5;
 
+// The zoom the view rectangle is divided by.
+double PaintedZoom(const CAppData& data)
+{
+    const double z = data.GetZoom();
+    return z > 0.0 ? z : 1.0;
+}
+
 void SetThumbQuality(Graphics& graphics)
 {
     graphics.SetSmoothingMode(SmoothingModeNone);
@@ -127,6 +134,7 @@ void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const
     }
     m_refreshTimer.Stop();
     wxMutexLocker lock(m_mutex);
+    const Picture before = CurrentPicture();
     *m_appData = appData;
     if (image != nullptr) {
         const wxSize client = GetClientSize();
@@ -154,7 +162,26 @@ void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const
         // no map shown: the last one's image (a closed view's back buffer) is let go with it
         m_source.reset();
     }
-    Refresh(false);
+    // An edit sends an update of the image each time, most often leaving the thumbnail (whose
+    // rebuild waits) and the view rectangle as they were: the pane is painted again only when that
+    // would change what it shows.
+    if (RepaintChanges(before))
+        Refresh(false);
+}
+
+CMiniMapWnd::Picture CMiniMapWnd::CurrentPicture() const
+{
+    return Picture{m_thumbnail, m_rebuilds, m_visible.X, m_visible.Y, m_visible.Width, m_visible.Height,
+                   PaintedZoom(*m_appData)};
+}
+
+bool CMiniMapWnd::RepaintChanges(const Picture& before) const
+{
+    // The first paint of a thumbnail's size draws it over the face colour, the later ones over
+    // the cleared off-screen bitmap, which shows otherwise where the thumbnail is translucent (the
+    // edges of an enlarged map, all of a shrunk one): after such a paint the next one changes the
+    // pane even when nothing else did.
+    return !(CurrentPicture() == before) || (m_thumbnail != nullptr && m_lastPaintFilledAll);
 }
 
 void CMiniMapWnd::CreateMiniMapThumb()
@@ -282,9 +309,7 @@ void CMiniMapWnd::OnPaint(wxPaintEvent&)
     m_lastPaintedSize = wxSize(tw, th);
     graphics.DrawImage(m_thumbnail, x0, y0, tw, th);
 
-    double z = m_appData->GetZoom();
-    if (!(z > 0.0))
-        z = 1.0;
+    const double z = PaintedZoom(*m_appData);
     Pen pen(Color(255, 0, 0, 0), 1.0f);
     graphics.DrawRectangle(&pen, REAL(x0 + m_visible.X / z), REAL(y0 + m_visible.Y / z),
                            REAL(std::min(int(std::trunc(m_visible.Width / z)), tw)),
@@ -298,8 +323,10 @@ void CMiniMapWnd::OnRefreshTimer(wxTimerEvent&)
 {
     m_refreshTimer.Stop();
     wxMutexLocker lock(m_mutex);
+    const Picture before = CurrentPicture();
     CreateMiniMapThumb();
-    Refresh(false);
+    if (RepaintChanges(before))
+        Refresh(false);
 }
 
 void CMiniMapWnd::OnLButtonDown(wxMouseEvent& event)

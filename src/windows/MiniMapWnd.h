@@ -74,6 +74,19 @@ public:
     wxTimer& GetRefreshTimer() { return m_refreshTimer; }
 
 private:
+    // What the pane's picture is drawn from, besides the pane's size: the thumbnail (and how
+    // many rebuilds drew into it), the view rectangle and the zoom it is divided by.
+    struct Picture {
+        const Gdiplus::Bitmap* thumbnail;
+        int rebuilds;
+        int x, y, width, height;
+        double zoom;
+        bool operator==(const Picture&) const = default;
+    };
+    Picture CurrentPicture() const;
+    // Whether a paint now would show other pixels than the pane shows after the last paint, whose
+    // picture was drawn from before.
+    bool RepaintChanges(const Picture& before) const;
     void ApplyUpdate(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::Rect visible, const CAppData& appData,
                 bool viewOnly, Gdiplus::RectF changed);
     bool DrawThumbInBands(const Gdiplus::RectF& destination);

@@ -89,6 +89,17 @@ protected:
         Pump(10);
     }
 
+    // Lets the pane paint what it asked to repaint, without asking for anything more, and the
+    // server show it before the screen is read through another connection.
+    void Settle()
+    {
+        m_map->Update();
+        Pump(20);
+        SettleEvents();
+        if (_XDisplay* display = wxGetX11Display())
+            XSync(display, 0);
+    }
+
     CMiniMapWnd* m_map = nullptr;
 };
 
@@ -439,4 +450,132 @@ TEST_F(MiniMapWndTest, BandedRebuildsEqualThePlainDrawByteForByte)
         // a map shrunk into a thumbnail of two rows or more was drawn in bands
         EXPECT_EQ(someBanded, c.banded);
     }
+}
+
+namespace {
+
+// The pane's client area as the screen shows it.
+wxImage ShownPane(wxWindow* pane)
+{
+    return viewtest::ReadScreen(wxRect(pane->ClientToScreen(wxPoint(0, 0)), pane->GetClientSize()));
+}
+
+bool SamePicture(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), size_t(a.GetWidth()) * size_t(a.GetHeight()) * 3) == 0;
+}
+
+} // namespace
+
+// An opaque seeded map image (the view's back buffer is opaque): a translucent thumbnail shows
+// otherwise at the first paint of its size, drawn over the face colour, than at the later ones.
+std::shared_ptr<Bitmap> OpaqueImage(int w, int h, Fill fill, uint32_t seed)
+{
+    auto image = SeededImage(w, h, fill, seed);
+    if (BYTE* pixels = image ? KeptPixelsOf(image.get()) : nullptr)
+        for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i)
+            pixels[i * 4 + 3] = 0xFF;
+    return image;
+}
+
+// The pane repaints only when that changes what it shows. The same sequence of edits (the image
+// changed or not, rebuilt at once or by the timer, the view moved or zoomed, updates repeated, the
+// map closed and another opened) is sent to a mini map asked to repaint on every update, as the
+// plain path does, and to one left to itself: after every update the screen shows the same, the
+// updates that change nothing paint nothing, and the last thumbnail is byte for byte the one a mini
+// map built afresh from the last image makes.
+TEST_F(MiniMapWndTest, ThePaneAfterASequenceOfEditsShowsWhatRepaintingEveryUpdateShows)
+{
+    auto first = OpaqueImage(800, 600, Fill::Stripes, 3);
+    auto edited = OpaqueImage(800, 600, Fill::Noise, 4);
+    auto other = OpaqueImage(800, 600, Fill::Stripes, 5);
+    auto last = OpaqueImage(500, 900, Fill::Noise, 6);
+    ASSERT_TRUE(first && edited && other && last);
+    struct Step {
+        std::shared_ptr<Bitmap> image;
+        bool viewOnly;
+        Rect visible;
+        double zoom;
+        RectF changed;
+        int later;         // milliseconds since the step before
+        bool fireTimer;    // the deferred rebuild is made; else it is dropped
+        bool paintless;    // nothing to repaint
+    };
+    const RectF whole(0, 0, 0, 0);
+    const Rect view(0, 0, 400, 300), moved(100, 50, 400, 300), wide(-20, 700, 5000, 80);
+    // After the first paint of a thumbnail's size one more paint changes its translucent pixels.
+    const Step steps[] = {
+        {first, false, view, 1.0, whole, 1000, true, false},                    // the first thumbnail
+        {first, false, view, 1.0, RectF(10, 10, 20, 20), 10, false, false},     // an edit: the rebuild waits
+        {edited, false, view, 1.0, RectF(0, 0, 800, 600), 10, false, true},     // another
+        {edited, true, moved, 1.0, whole, 10, false, false},                    // the view scrolls
+        {edited, true, moved, 1.0, whole, 10, false, true},                     // the same again
+        {edited, true, moved, 2.0, whole, 10, false, false},                    // and zooms
+        {edited, false, moved, 2.0, RectF(0, 0, 800, 600), 300, false, false},  // rebuilt at once
+        {edited, false, moved, 2.0, RectF(5, 5, 1, 1), 5, false, true},
+        {other, false, moved, 2.0, RectF(0, 0, 800, 600), 5, true, false},      // the timer's rebuild
+        {nullptr, false, view, 1.0, whole, 5, false, false},                    // the map closed
+        {nullptr, false, view, 1.0, whole, 5, false, true},
+        {last, false, wide, 0.5, whole, 1000, false, false},                    // another map, at once
+        {last, false, wide, 0.5, RectF(1, 1, 1, 1), 10, false, false},
+        {last, false, wide, 0.5, RectF(1, 1, 1, 1), 10, false, true},
+    };
+    int paints = 0;
+    const auto freshPane = [&] {
+        if (m_map != nullptr) {
+            m_top->m_aui.DetachPane(m_map);
+            m_map->Destroy();
+        }
+        CMiniMapWnd::ResetThrottle();
+        m_map = new CMiniMapWnd(m_top);
+        m_top->m_aui.AddPane(m_map, wxAuiPaneInfo().Name("Mini Map").Caption("Mini Map").Center());
+        m_top->m_aui.Update();
+        m_map->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+            ++paints;
+            e.Skip();
+        });
+        Settle();
+    };
+    std::vector<wxImage> plain;
+    std::vector<BYTE> thumbnail;
+    for (const bool everyUpdate : {true, false}) {
+        freshPane();
+        g_now = 100000;
+        int step = 0;
+        for (const Step& s : steps) {
+            SCOPED_TRACE(testing::Message() << "step " << step << (everyUpdate ? ", repainting every update" : ""));
+            g_now += s.later;
+            Send(s.image, s.viewOnly, s.visible, s.zoom, s.changed);
+            if (everyUpdate)
+                m_map->Refresh(false);
+            if (s.fireTimer) {
+                FireTimer();
+                if (everyUpdate)
+                    m_map->Refresh(false);
+            } else {
+                m_map->GetRefreshTimer().Stop();   // it would fire at a time of its own
+            }
+            paints = 0;
+            Settle();
+            if (everyUpdate) {
+                plain.push_back(ShownPane(m_map));
+            } else {
+                EXPECT_TRUE(SamePicture(ShownPane(m_map), plain[size_t(step)]));
+                if (s.paintless) {
+                    EXPECT_EQ(paints, 0);
+                }
+            }
+            if (!everyUpdate && s.image == other)
+                thumbnail = BytesOf(m_map->GetThumbnail());
+            ++step;
+        }
+    }
+    // The last thumbnail of the first map (the pending area covering all of it by then).
+    ASSERT_FALSE(thumbnail.empty());
+    freshPane();
+    g_now += 1000;
+    Send(other, false, moved, 2.0, whole);
+    FireTimer();
+    EXPECT_TRUE(BytesOf(m_map->GetThumbnail()) == thumbnail);
 }
