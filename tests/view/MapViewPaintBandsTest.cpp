@@ -162,12 +162,15 @@ TEST_F(MapViewPaintBands, NewBackBufferOverReusedMemoryShowsThePlainBytes)
     struct Case {
         wxSize map;
         Fill fill;
+        wxSize canvas{};   // the canvas pre-rendered at another size before the first paint
     };
     // Sizes either side of the smallest bitmap whose memory is reused, odd sizes, the
-    // transparency pattern alone or under a translucent fill.
+    // transparency pattern alone or under a translucent fill; a canvas of another size, which
+    // leaves part of the buffer as the clearing left it.
     const Case cases[] = {
         {{1531, 1447}, Hidden}, {{2049, 1031}, Opaque}, {{1449, 2911}, Translucent},
         {{1449, 1448}, Opaque}, {{1448, 1448}, Hidden}, {{301, 199}, Translucent},
+        {{1601, 1503}, Opaque, {1564, 1492}}, {{1601, 1503}, Hidden, {1601, 1502}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.map.x << " x " << c.map.y << " fill " << int(c.fill));
@@ -180,6 +183,12 @@ TEST_F(MapViewPaintBands, NewBackBufferOverReusedMemoryShowsThePlainBytes)
             canvas.m_fill.SetShow(c.fill == Translucent);
             canvas.m_fill.SetOpacity(40);
             doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+        };
+        const auto fill = beforeView;
+        beforeView = [&, fill] {
+            fill();
+            if (c.canvas.x > 0)
+                doc->DocVarsGetPointer()->m_canvas.PreRenderCanvas(c.canvas, 1.0, 1.0, PREVIEW_QUALITY_0);
         };
         std::vector<std::uint8_t> bytes[2];
         for (bool plain : {true, false}) {
