@@ -142,9 +142,9 @@ public:
     void SetPrintSettings(const CPrintSettings& settings) { m_printSettings = settings; }
     double GetZoom() const { return m_zoomToolSettings.ZoomFactor; }
     Gdiplus::Bitmap* GetViewBitmap() const { return m_pBackBuffer; }
-    // With plain set, every paint takes its plain copies: the combined bitmap into the back
-    // buffer on one thread, the window's part of the back buffer through a copy of it. Tests
-    // compare the faster copies against them.
+    // With plain set, every paint takes its plain copies: the canvas and the combined bitmap
+    // into the back buffer on one thread, a new back buffer cleared first, the window's part of
+    // the back buffer through a copy of it. Tests compare the faster copies against them.
     static void SetPlainPaint(bool plain);
     // The same back buffer with shared ownership: a holder keeps it readable after the view
     // replaces it (resize, zoom) or closes.
@@ -921,7 +921,9 @@ private:
     std::unique_ptr<Gdiplus::WindowGraphics> BeginPreview(wxDC* dc, const ScreenGeometry& g, wxRect* clip, bool* edge);
     // Moves to map coordinates, adds the guidelines and rulers at the edge and flushes clip.
     void EndPreview(Gdiplus::WindowGraphics* graphics, const ScreenGeometry& g, const wxRect& clip, bool edge);
-    bool CreateBackBuffer(wxSize size);
+    // A new back buffer of the size; with clear unset, a big one may keep what its memory held
+    // (for a compose that writes every pixel first).
+    bool CreateBackBuffer(wxSize size, bool clear = true);
     void PostToolSelection(int tool, const wxString& text = wxString());
     // Posts "UWM_TOOL_SELECTION" with the current tool (integer) and its type (extra long).
     void PostToolReannounce();

@@ -187,6 +187,22 @@ bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect&
     return true;
 }
 
+// A whole compose's first layer: the canvas's pre-rendered bitmap copied over the back buffer
+// (source copy) in bands as above, where it has the back buffer's size. False, nothing drawn,
+// where not taken: the plain copy draws it then.
+bool CopyCanvasInBands(CCanvas& canvas, Bitmap* target, Graphics* graphics)
+{
+    Bitmap* source = canvas.GetBitmap();
+    if (source == nullptr || source->GetWidth() != target->GetWidth() || source->GetHeight() != target->GetHeight())
+        return false;
+    const CompositingMode mode = graphics->GetCompositingMode();
+    graphics->SetCompositingMode(CompositingModeSourceCopy);
+    const bool copied =
+        CopyInBands(source, target, graphics, Rect(0, 0, INT(source->GetWidth()), INT(source->GetHeight())));
+    graphics->SetCompositingMode(mode);
+    return copied;
+}
+
 } // namespace
 
 void CVLTView::SetPlainPaint(bool plain)
@@ -349,7 +365,7 @@ void CVLTView::OnDraw(wxDC* dc)
     m_screenUpdateType = SCREEN_UPDATE_VIEW;
 }
 
-bool CVLTView::CreateBackBuffer(wxSize size)
+bool CVLTView::CreateBackBuffer(wxSize size, bool clear)
 {
     delete m_pBackBufferGraphics;
     m_pBackBufferGraphics = nullptr;
@@ -360,7 +376,11 @@ bool CVLTView::CreateBackBuffer(wxSize size)
         return false;
     // made again for every map opened: through the kept pixels, it reuses the last map's memory;
     // over memory of its own at any size, so that the paint reads the rows it shows in place
-    auto* bitmap = NewClearedBitmapWithPixels(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    const size_t bytes = size_t(size.GetWidth()) * size_t(size.GetHeight()) * 4;
+    bool cleared = true;
+    auto* bitmap = !clear && bytes >= kKeptPixelsMinBytes
+                       ? NewBitmapToClear(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB, cleared)
+                       : NewClearedBitmapWithPixels(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
     if (bitmap->GetLastStatus() != Ok) {
         delete bitmap;
         return false;
@@ -386,8 +406,19 @@ void CVLTView::DrawScreenMap()
     bool fresh = false;
     if (m_pBackBuffer == nullptr || m_pBackBufferGraphics == nullptr || int(m_pBackBuffer->GetWidth()) != W ||
         int(m_pBackBuffer->GetHeight()) != H) {
+        // A compose that starts with the canvas at the buffer's size writes every pixel first: the
+        // new buffer is left uncleared then. (The canvas is pre-rendered here where the compose
+        // would have done it, with the same values.)
+        bool covered = false;
+        if (!g_plainPaint && m_screenUpdateType != SCREEN_UPDATE_VIEW) {
+            CCanvas& canvas = m_pDocVars->m_canvas;
+            if (canvas.GetBitmap() == nullptr)
+                canvas.PreRenderCanvas(size, 1.0, 1.0, GetAppData()->m_previewQuality);
+            const Bitmap* picture = canvas.GetBitmap();
+            covered = picture != nullptr && int(picture->GetWidth()) == W && int(picture->GetHeight()) == H;
+        }
         // A map too large for a bitmap shows nothing rather than a broken buffer.
-        if (!CreateBackBuffer(size))
+        if (!CreateBackBuffer(size, !covered))
             return;
         fresh = true;
     }
@@ -403,7 +434,9 @@ void CVLTView::DrawScreenMap()
     if (m_screenUpdateType != SCREEN_UPDATE_VIEW) {
         CUtilities::SetGraphicsQuality(graphics, 0);
         CAppData* data = GetAppData();
-        m_pDocVars->m_canvas.RenderCanvas(graphics, size, data->m_previewQuality);
+        const bool whole = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL;
+        if (!(whole && !g_plainPaint && CopyCanvasInBands(m_pDocVars->m_canvas, m_pBackBuffer, graphics)))
+            m_pDocVars->m_canvas.RenderCanvas(graphics, size, data->m_previewQuality);
 
         auto& landmasses = m_pDocVars->m_landmasses;
         if (m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow()) {
@@ -430,7 +463,6 @@ void CVLTView::DrawScreenMap()
                 const int x1 = int(std::min<long long>(bw, (long long)clip.X + clip.Width));
                 const int y1 = int(std::min<long long>(bh, (long long)clip.Y + clip.Height));
                 const Rect part(x0, y0, x1 - x0, y1 - y0);
-                const bool whole = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL;
                 if (x1 > x0 && y1 > y0 && !(whole && CopyInBands(*slot, m_pBackBuffer, graphics, part)))
                     graphics->DrawImage(*slot, part, x0, y0, part.Width, part.Height, UnitPixel);
             }

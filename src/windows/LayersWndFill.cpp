@@ -94,7 +94,9 @@ wxString CLayersWnd::CutName(const CLayersItem& entry)
 {
     const wxString name = entry.GetItemName();
     wxString label = name;
-    label.Replace("\n", wxString());
+    // (most names hold no line feed: the search costs less than making the pattern's string)
+    if (name.find(wxUniChar('\n')) != wxString::npos)
+        label.Replace(wxS("\n"), wxString());
     if (name.empty())
         return label;
     const int width = GetSize().x;

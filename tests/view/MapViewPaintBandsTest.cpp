@@ -1,13 +1,15 @@
-// The paint's faster copies: a whole recomposition of a big map copies the base landmass's
-// combined bitmap into the back buffer in bands of rows on several threads, and the window draws
-// the part of the back buffer it shows in place. The back buffer's bytes and the window's pixels
-// equal those of the plain copies, whatever the map's size, the view's zoom and scroll, the
-// canvas under the landmass and the selection shown.
+// The paint's faster copies: a whole recomposition of a big map copies the canvas and the base
+// landmass's combined bitmap into the back buffer in bands of rows on several threads, a new big
+// back buffer that the canvas covers is not cleared first, and the window draws the part of the
+// back buffer it shows in place. The back buffer's bytes and the window's pixels equal those of
+// the plain copies, whatever the map's size, the view's zoom and scroll, the canvas under the
+// landmass, the selection shown and the memory a new back buffer reuses.
 #include "ViewTestSupport.h"
 #include <cstring>
 #include <random>
 #include "items/annotation/LabelItem.h"
 #include "items/overland/RoadItem.h"
+#include "gdiplus/KeptPixels.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
@@ -149,6 +151,66 @@ TEST_F(MapViewPaintBands, FasterCopiesShowThePlainCopiesBytes)
         EXPECT_EQ(0, DifferingPixels(plain.screen, fast.screen)) << "the window";
         TearDown();
     }
+}
+
+// A map opened over reused memory that still holds other pixels: the first composition, the
+// canvas at the back buffer's size laid first over every pixel, gives the plain one's bytes,
+// which clears the new back buffer first.
+TEST_F(MapViewPaintBands, NewBackBufferOverReusedMemoryShowsThePlainBytes)
+{
+    enum Fill { Opaque, Hidden, Translucent };
+    struct Case {
+        wxSize map;
+        Fill fill;
+        wxSize canvas{};   // the canvas pre-rendered at another size before the first paint
+    };
+    // Sizes either side of the smallest bitmap whose memory is reused, odd sizes, the
+    // transparency pattern alone or under a translucent fill; a canvas of another size, which
+    // leaves part of the buffer as the clearing left it.
+    const Case cases[] = {
+        {{1531, 1447}, Hidden}, {{2049, 1031}, Opaque}, {{1449, 2911}, Translucent},
+        {{1449, 1448}, Opaque}, {{1448, 1448}, Hidden}, {{301, 199}, Translucent},
+        {{1601, 1503}, Opaque, {1564, 1492}}, {{1601, 1503}, Hidden, {1601, 1502}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.map.x << " x " << c.map.y << " fill " << int(c.fill));
+        mapSize = c.map;
+        clientSize = wxSize(481, 357);
+        beforeView = [&] {
+            if (c.fill == Opaque)
+                return;
+            CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+            canvas.m_fill.SetShow(c.fill == Translucent);
+            canvas.m_fill.SetOpacity(40);
+            doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+        };
+        const auto fill = beforeView;
+        beforeView = [&, fill] {
+            fill();
+            if (c.canvas.x > 0)
+                doc->DocVarsGetPointer()->m_canvas.PreRenderCanvas(c.canvas, 1.0, 1.0, PREVIEW_QUALITY_0);
+        };
+        std::vector<std::uint8_t> bytes[2];
+        for (bool plain : {true, false}) {
+            CVLTView::SetPlainPaint(plain);
+            // Memory for the map's bitmaps, each piece written over with bytes of its own, given
+            // back for the open to reuse.
+            std::vector<Bitmap*> pieces;
+            for (int i = 0; i < 6; ++i) {
+                pieces.push_back(NewClearedBitmapWithPixels(c.map.x, c.map.y, PixelFormat32bppPARGB));
+                if (BYTE* pixels = KeptPixelsOf(pieces.back()))
+                    std::memset(pixels, 0x3B + 17 * i, size_t(c.map.x) * size_t(c.map.y) * 4);
+            }
+            for (Bitmap* piece : pieces)
+                delete piece;
+            Open();
+            bytes[plain ? 0 : 1] = BitmapBytes(view->GetViewBitmap());
+            TearDown();
+        }
+        ASSERT_EQ(size_t(c.map.x) * size_t(c.map.y) * 4, bytes[0].size());
+        EXPECT_TRUE(bytes[0] == bytes[1]) << "the back buffer";
+    }
+    beforeView = nullptr;
 }
 
 } // namespace

@@ -105,6 +105,8 @@ struct MapViewFixture : ::testing::Test {
     wxSize clientSize{480, 360};
     // The feature library the view takes, when a test has one.
     CTileImageList* featureImages = nullptr;
+    // Run by Open() once the document is made, before the view is: what its first paint shows.
+    std::function<void()> beforeView;
 
     void Open()
     {
@@ -120,6 +122,8 @@ struct MapViewFixture : ::testing::Test {
         base->CreateLandmass(nullptr, nullptr, doc->NewBitmapHolder(), mapSize);
         vars->m_landmasses.push_back(base);
         doc->SetFinishedDocSetup();
+        if (beforeView)
+            beforeView();
         view = std::make_unique<CVLTView>();
         view->Attach(doc.get(), frame);
         window = view->GetScrolledWindow();
