@@ -100,9 +100,11 @@ double CBezierCurve::GetCurveLenght() const
 {
     double length = 0.0;
     PointF prev = P0;
+    // Each chord as CUtilities::GetLineLength forms it, computed here so that the loop makes no
+    // call per chord.
     for (int k = 1; k <= 999; ++k) {
         const PointF cur = BezierPointFromT(k * kChordStep);
-        length += CUtilities::GetLineLength(prev, cur);
+        length += std::sqrt(DistanceSquared(prev, cur));
         prev = cur;
     }
     return length;

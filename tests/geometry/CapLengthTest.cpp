@@ -1,4 +1,5 @@
-// The caps of a capped pen placed without the line beneath (the junction caps of road and wall
+// The measured length of a curve against its chords summed through the utilities, and the caps
+// of a capped pen placed without the line beneath (the junction caps of road and wall
 // bodies): there only whether each segment has a length is asked, found from its first chord
 // that has one. Against the measured length (its sign) and against the caps placed with every
 // segment measured (the shortcuts off): the same answers and the same cap points, bit for bit.
@@ -130,9 +131,9 @@ void ExpectSame(const pathtest::FigurePoints& plain, const pathtest::FigurePoint
                      : std::memcmp(plain.points.data(), fast.points.data(), plain.points.size() * sizeof(PointF)));
 }
 
-} // namespace
-
-TEST(CapLength, WhetherASegmentHasALengthIsTheSignOfItsMeasure)
+// The curves of the courses, and two more: one whose end points meet but whose control points do
+// not, and one of -0 and +0.
+std::vector<CBezierCurve> Curves()
 {
     std::vector<CBezierCurve> curves;
     for (const Course& c : Courses())
@@ -144,9 +145,38 @@ TEST(CapLength, WhetherASegmentHasALengthIsTheSignOfItsMeasure)
             }
             curves.emplace_back(c.points[i], c.points[i], c.points[i + 1], c.points[i + 1]);
         }
-    // A curve whose end points meet but whose control points do not, and one of -0 and +0.
     curves.emplace_back(PointF(5, 5), PointF(5, 9), PointF(9, 5), PointF(5, 5));
     curves.emplace_back(PointF(-0.0f, 0.0f), PointF(0.0f, -0.0f), PointF(0.0f, 0.0f), PointF(-0.0f, -0.0f));
+    return curves;
+}
+
+// The measure summed chord by chord through CUtilities::GetLineLength, as it was written first.
+double ChordsThroughTheUtilities(const CBezierCurve& c)
+{
+    double length = 0.0;
+    PointF prev = c.P0;
+    for (int k = 1; k <= 999; ++k) {
+        const PointF cur = c.BezierPointFromT(k * 0.001001001001001001);
+        length += CUtilities::GetLineLength(prev, cur);
+        prev = cur;
+    }
+    return length;
+}
+
+} // namespace
+
+TEST(CapLength, TheMeasureIsTheSumOfTheUtilitiesChords)
+{
+    const std::vector<CBezierCurve> curves = Curves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const double plain = ChordsThroughTheUtilities(curves[i]), measured = curves[i].GetCurveLenght();
+        EXPECT_EQ(0, std::memcmp(&plain, &measured, sizeof(double))) << "curve " << i << ": " << plain << " / " << measured;
+    }
+}
+
+TEST(CapLength, WhetherASegmentHasALengthIsTheSignOfItsMeasure)
+{
+    const std::vector<CBezierCurve> curves = Curves();
     size_t with = 0, without = 0;
     for (size_t i = 0; i < curves.size(); ++i) {
         const CBezierCurve& c = curves[i];
