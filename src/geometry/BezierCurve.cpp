@@ -123,7 +123,7 @@ bool CBezierCurve::HasLength() const
     PointF prev = P0;
     for (int k = 1; k <= 999; ++k) {
         const PointF cur = BezierPointFromT(k * kChordStep);
-        if (CUtilities::GetLineLength(prev, cur) > 0.0)
+        if (std::sqrt(DistanceSquared(prev, cur)) > 0.0)
             return true;
         prev = cur;
     }
