@@ -100,12 +100,34 @@ double CBezierCurve::GetCurveLenght() const
 {
     double length = 0.0;
     PointF prev = P0;
+    // Each chord as CUtilities::GetLineLength forms it, computed here so that the loop makes no
+    // call per chord.
     for (int k = 1; k <= 999; ++k) {
         const PointF cur = BezierPointFromT(k * kChordStep);
-        length += CUtilities::GetLineLength(prev, cur);
+        length += std::sqrt(DistanceSquared(prev, cur));
         prev = cur;
     }
     return length;
+}
+
+bool CBezierCurve::HasLength() const
+{
+    // With finite control points of at most 1e30, every sample point and chord of the measure is
+    // finite, so the length (a sum of chords that are 0 or more) is above 0 exactly when one of
+    // its chords is: the first such chord, formed as the measure forms it, decides. Other curves
+    // (far, infinite or not a number) are measured whole.
+    const PointF* controls[] = {&P0, &P1, &P2, &P3};
+    for (const PointF* p : controls)
+        if (!(std::fabs(p->X) <= 1.0e30f && std::fabs(p->Y) <= 1.0e30f))
+            return GetCurveLenght() > 0.0;
+    PointF prev = P0;
+    for (int k = 1; k <= 999; ++k) {
+        const PointF cur = BezierPointFromT(k * kChordStep);
+        if (std::sqrt(DistanceSquared(prev, cur)) > 0.0)
+            return true;
+        prev = cur;
+    }
+    return false;
 }
 
 PointF CBezierCurve::BezierPointFromPercent(double fraction) const

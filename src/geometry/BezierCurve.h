@@ -34,6 +34,9 @@ public:
 
     // Arc length measured with 999 chords.
     double GetCurveLenght() const;
+    // Whether that measured length is above 0, found without summing every chord where the
+    // answer is sure from the first chord that has a length.
+    bool HasLength() const;
 
     // The sampled point near the given fraction of the arc length (one sample per 0.1 unit).
     Gdiplus::PointF BezierPointFromPercent(double fraction) const;

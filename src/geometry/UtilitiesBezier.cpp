@@ -44,6 +44,25 @@ size_t LastBelow(const std::vector<double>& sums, double h)
     return it == sums.begin() ? 0 : size_t(it - sums.begin()) - 1;
 }
 
+// LastBelow for values of h that never decrease from one call to the next: the first sum not
+// below h is looked for onwards from where the last call found it (at most a step or two along
+// when the points are about as far apart as the samples), giving the index LastBelow gives.
+class ForwardBelow
+{
+public:
+    explicit ForwardBelow(const std::vector<double>& sums) : sums(sums) {}
+    size_t operator()(double h)
+    {
+        while (first < sums.size() && sums[first] < h)
+            ++first;
+        return first == 0 ? 0 : first - 1;
+    }
+
+private:
+    const std::vector<double>& sums;
+    size_t first = 0;   // no sum before it is below the values asked so far
+};
+
 } // namespace
 
 std::vector<CBezierCurve> CUtilities::GetBezierListFromPath(GraphicsPath* path, bool close)
@@ -112,9 +131,13 @@ void CUtilities::GetEquidistantAlongPath(const std::vector<CBezierCurve>& curves
                 samples.push_back(c.BezierPointFromT(k * kSampleStep));
         std::vector<double> sums;
         if (RunningSums(samples, sums)) {
+            // The fractions grow with j: each is found onwards from the one before (with the
+            // shortcuts off, by a search of all the sums).
+            const bool forward = ShortcutsAllowed();
+            ForwardBelow below(sums);
             for (int j = firstInterval ? 0 : 1; j < parts; ++j) {
                 const double h = (j + offset) / parts;
-                const size_t index = LastBelow(sums, h);
+                const size_t index = forward ? below(h) : LastBelow(sums, h);
                 if (index + 1 >= sums.size())
                     continue;   // beyond the end (an offset of 1 or more)
                 const double u = (h - sums[index]) / (sums[index + 1] - sums[index]);

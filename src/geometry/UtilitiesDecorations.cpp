@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -89,10 +90,13 @@ int PatternUnits(double entry, bool dash, double width, int limit)
 struct Segment {
     CBezierCurve curve;
     bool straight = true;
-    double length = 0.0;
+    double length = 0.0;     // not a number where it was not measured
+    bool hasLength = false;  // whether the measured length is above 0
 };
 
-std::vector<Segment> ReadSegments(const Figure& figure)
+// The segments of the figure; measure false leaves their lengths unmeasured (only whether each
+// has one is found).
+std::vector<Segment> ReadSegments(const Figure& figure, bool measure = true)
 {
     std::vector<Segment> segments;
     const size_t count = figure.points.size();
@@ -111,7 +115,13 @@ std::vector<Segment> ReadSegments(const Figure& figure)
                                    figure.points[i + 1]);
             i += 1;
         }
-        s.length = s.curve.GetCurveLenght();
+        if (measure) {
+            s.length = s.curve.GetCurveLenght();
+            s.hasLength = s.length > 0.0;
+        } else {
+            s.length = std::numeric_limits<double>::quiet_NaN();
+            s.hasLength = s.curve.HasLength();
+        }
         segments.push_back(s);
     }
     return segments;
@@ -138,6 +148,7 @@ Segment CutSegment(const Segment& s, double distance, bool fromStart)
         out.curve = fromStart ? right : left;
     }
     out.length = out.curve.GetCurveLenght();
+    out.hasLength = out.length > 0.0;
     return out;
 }
 
@@ -482,13 +493,17 @@ bool CUtilities::GetCustomCapGeometry(Pen* pen, GraphicsPath* line, GraphicsPath
         endCopy->Transform(&m);
     }
 
+    // Without the line beneath, the caps need only which segments have a length, not how long
+    // they are (with the shortcuts off every segment is measured).
+    const bool measure = lineOut != nullptr || !ShortcutsAllowed();
     for (const Figure& figure : SplitFigures(line)) {
-        const std::vector<Segment> segments = ReadSegments(figure);
+        const std::vector<Segment> segments = ReadSegments(figure, measure);
         if (segments.empty())
             continue;
         double total = 0.0;
-        for (const Segment& s : segments)
-            total += s.length;
+        if (measure)
+            for (const Segment& s : segments)
+                total += s.length;
         const double cutStart = startApplies ? startCut : 0.0;
         const double cutEnd = endApplies ? endCut : 0.0;
 
@@ -555,12 +570,12 @@ bool CUtilities::GetCustomCapGeometry(Pen* pen, GraphicsPath* line, GraphicsPath
         const Segment* head = nullptr;
         const Segment* tail = nullptr;
         for (const Segment& s : segments)
-            if (s.length > 0.0) {
+            if (s.hasLength) {
                 head = &s;
                 break;
             }
         for (auto it = segments.rbegin(); it != segments.rend(); ++it)
-            if (it->length > 0.0) {
+            if (it->hasLength) {
                 tail = &*it;
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "geometry/Utilities.h"
@@ -412,4 +413,89 @@ TEST(RoadDrawing, LongRoadsDrawTheSameWithEitherSweep)
     CRoadItem empty;
     PlainLook(empty.properties);
     EXPECT_EQ(DrawnAt(empty, 20, 0, 0), std::vector<ARGB>(600 * 400, 0));
+}
+
+// Junction caps are placed knowing only which segments of a stem have a length (not how long
+// they are); the roads drawn with every segment measured (the shortcuts off) give the same
+// pixels, pre-rendered and drawn at a zoom. Seeded T-junctions and crossings of straight and
+// curved stems, and the stems users make: starting with a repeated point (the cap turns by the
+// next segment), of two identical points, a float step long, and far from the origin.
+TEST(RoadDrawing, JunctionCapsDrawTheSameMeasuredOrNot)
+{
+    std::mt19937 random(79);
+    std::uniform_real_distribution<float> turn(-40.0f, 40.0f);
+    struct Case {
+        std::string what;
+        std::vector<std::vector<PointF>> stems;   // the first is the bar
+        std::vector<int> widths;
+        bool curved = false;                      // stems after the bar as curves
+    };
+    std::vector<Case> cases;
+    for (int s = 0; s < 5; ++s) {
+        Case c{"seeded " + std::to_string(s), {{PointF(40, 100), PointF(160, 100)}}, {12}};
+        for (int k = 0; k < 2 + s % 3; ++k) {
+            const PointF from = k % 2 == 0 ? PointF(160, 100) : PointF(40, 100);
+            c.stems.push_back({from, PointF(from.X + turn(random), from.Y + 20 + std::fabs(turn(random))),
+                               PointF(from.X + turn(random), from.Y + 60 + std::fabs(turn(random)))});
+            c.widths.push_back(4 + 2 * k);
+        }
+        c.curved = s % 2 == 1;
+        cases.push_back(c);
+    }
+    const PointF end(160, 100);
+    cases.push_back({"stem starting with a repeated point",
+                     {{PointF(40, 100), end}, {end, end, end, PointF(170, 140), PointF(150, 180)}}, {12, 6}});
+    cases.push_back({"stem of two identical points", {{PointF(40, 100), end}, {end, end}}, {12, 6}});
+    cases.push_back({"stem a float step long",
+                     {{PointF(40, 100), end}, {end, PointF(std::nextafter(end.X, 1e9f), end.Y)}}, {12, 6}});
+    cases.push_back({"crossing of equal widths",
+                     {{PointF(40, 100), end}, {end, PointF(160, 180)}, {PointF(160, 20), end}}, {8, 8, 8}});
+    Case far{"far from the origin", {}, {12, 6, 6}};
+    for (const auto& stem : cases.front().stems) {
+        far.stems.emplace_back();
+        for (const PointF& p : stem)
+            far.stems.back().emplace_back(p.X + 1.0e6f, p.Y - 1.0e6f);
+    }
+    cases.push_back(far);
+
+    size_t painted = 0;
+    for (const Case& c : cases)
+        for (bool edges : {false, true}) {
+            CRoadItem r;
+            PlainLook(r.properties);
+            if (edges) {
+                r.properties.m_outline.Set(true, 2, OUTLINE_STYLE_SOLID, Color(0xFF000000), 100, wxString(), wxString());
+                r.properties.m_centerLine.Set(true, 1, OUTLINE_STYLE_DASH, Color(0xFFFF0000), 100, wxString(), wxString());
+            }
+            for (size_t k = 0; k < c.stems.size(); ++k) {
+                const std::vector<PointF>& p = c.stems[k];
+                r.GetItemPath()->StartFigure();
+                if (c.curved && k > 0)
+                    r.GetItemPath()->AddCurve(p.data(), INT(p.size()));
+                else
+                    r.GetItemPath()->AddLines(p.data(), INT(p.size()));
+                r.GetItemClickPath()->StartFigure();
+                r.GetItemClickPath()->AddLine(p.front(), p.back());
+            }
+            r.widths = c.widths;
+            Slot slot;
+            r.AssignRenderBitmap(&slot.bitmap);
+            const PointF view = c.stems.front().back();
+            std::vector<ARGB> rendered[2], zoomed[2];
+            for (bool shortcuts : {false, true}) {
+                CUtilities::SetShortcuts(shortcuts);
+                r.geometryDirty = true;
+                r.PreRenderItem(false, wxString(), RectF());
+                ASSERT_NE(slot.bitmap, nullptr) << c.what;
+                rendered[shortcuts] = Pixels(*slot.bitmap);
+                zoomed[shortcuts] = DrawnAt(r, 3.0, view.X, view.Y);
+                CUtilities::SetShortcuts(true);
+            }
+            SCOPED_TRACE(testing::Message() << c.what << (edges ? " with edges" : ""));
+            EXPECT_EQ(rendered[0], rendered[1]);
+            EXPECT_EQ(zoomed[0], zoomed[1]);
+            for (ARGB p : rendered[0])
+                painted += (p >> 24) != 0;
+        }
+    EXPECT_GT(painted, 50000u);   // the roads drew
 }
