@@ -912,10 +912,10 @@ struct PartRun {
 // waking for a run the storing thread has finished alone).
 //
 // Waking a sleeping thread costs its waker a system call and the scheduler's work, so the storing
-// thread wakes at most one helper for a run: each helper that takes the run wakes the next one
-// while more are wanted. A helper whose run is over first stays awake a moment, as a snapshot
-// stores its long lists one shortly after another: the next run finds it awake and costs no
-// wake-up at all.
+// thread wakes at most two helpers for a run, and each helper that takes the run wakes up to two
+// more while more are wanted. A helper whose run is over first stays awake a moment, as a
+// snapshot stores its long lists a few microseconds apart: the next run finds it awake and
+// costs no wake-up at all.
 class PartHelpers
 {
 public:
@@ -929,7 +929,7 @@ public:
     int Offer(const std::shared_ptr<PartRun>& run, int n)
     {
         int started = 0;
-        bool wake = false;
+        std::size_t wake = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             try {
@@ -946,16 +946,20 @@ public:
             m_generation.store(m_generation.load() + 1);
             started = static_cast<int>(m_threads);
             // the helpers awake (lingering, or coming back from the last run) take it unwoken
-            wake = m_sleeping > 0 && static_cast<int>(m_threads - m_sleeping) < n;
+            const std::size_t awake = m_threads - m_sleeping;
+            if (awake < static_cast<std::size_t>(n))
+                wake = std::min<std::size_t>({m_sleeping, static_cast<std::size_t>(n) - awake, kWakes});
         }
-        if (wake)
+        for (std::size_t i = 0; i < wake; ++i)
             m_wake.notify_one();
         return started;
     }
 
 private:
     // How long a helper stays awake after a run before it sleeps.
-    static constexpr std::chrono::microseconds kLinger{300};
+    static constexpr std::chrono::microseconds kLinger{50};
+    // How many sleeping helpers a thread wakes for a run.
+    static constexpr std::size_t kWakes = 2;
 
     void Work()
     {
@@ -965,7 +969,7 @@ private:
             while (m_generation.load() == seen && std::chrono::steady_clock::now() < until)
                 std::this_thread::yield();
             std::shared_ptr<PartRun> run;
-            bool wakeNext = false;
+            std::size_t wakeNext = 0;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 if (m_generation.load() == seen || m_wanted == 0) {
@@ -976,9 +980,10 @@ private:
                 seen = m_generation.load();
                 --m_wanted;
                 run = m_run;
-                wakeNext = m_wanted > 0 && m_sleeping > 0;
+                if (m_wanted > 0)
+                    wakeNext = std::min<std::size_t>({m_sleeping, static_cast<std::size_t>(m_wanted), kWakes});
             }
-            if (wakeNext)
+            for (std::size_t i = 0; i < wakeNext; ++i)
                 m_wake.notify_one();
             if (run)
                 Help(*run);
