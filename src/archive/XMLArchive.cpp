@@ -1491,8 +1491,12 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
     int n = path ? path->GetPointCount() : 0;
     if (n < 0)
         n = 0;
-    m_points.resize(static_cast<std::size_t>(n));
-    m_types.resize(static_cast<std::size_t>(n));
+    // The buffers keep their largest size: sized to each path, they would clear again every
+    // point a longer path after a shorter one regrows.
+    if (m_points.size() < static_cast<std::size_t>(n)) {
+        m_points.resize(static_cast<std::size_t>(n));
+        m_types.resize(static_cast<std::size_t>(n));
+    }
     if (n > 0) {
         path->GetPathPoints(m_points.data(), n);
         path->GetPathTypes(m_types.data(), n);
