@@ -1146,7 +1146,13 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
     }
     if (!placed.empty()) {
         std::uint8_t* start = MemoryStart();
-        RunRangesInParallel(placed.size(), 1, 4, [&](std::size_t begin, std::size_t end) {
+        // Threads started for the copies pay for themselves only on many megabytes.
+        constexpr std::size_t kBytesPerCopyThread = 8 << 20;
+        std::size_t bytes = 0;
+        for (const Placed& each : placed)
+            bytes += run->list[each.part].bytes.size();
+        const std::size_t copiers = std::clamp<std::size_t>(bytes / kBytesPerCopyThread, 1, 4);
+        RunRangesInParallel(placed.size(), 1, copiers, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 const ArchiveBytes& bytes = run->list[placed[i].part].bytes;
                 std::memcpy(start + placed[i].at, bytes.data(), bytes.size());
