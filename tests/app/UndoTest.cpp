@@ -836,10 +836,10 @@ void FillSeeded(CDocVars* vars, int count, unsigned seed)
 } // namespace
 
 // The long lists of a snapshot split as the program splits them (parts and thresholds of their
-// own kinds, helper threads woken for each run, the first part stored here) give the bytes of
-// the plain one-thread store, with the helpers left every part but the first and with the parts
-// taken by whoever comes first; a step moving one item holds the plain bytes, and undo and redo
-// bring them back. Seeded maps of every size round the lists' split points and part counts:
+// own kinds, 12 threads, helpers woken for each run, the first part stored here) give the bytes
+// of the plain one-thread store, with the helpers left every part but the first and with the
+// parts taken by whoever comes first; a step moving one item holds the plain bytes, and undo and
+// redo bring them back. Seeded maps of every size round the lists' split points and part counts:
 // empty, one item, just below, at and above the least list split (1,024 regions, 64 rivers), the
 // sizes where the part count stops growing (6,144 regions, 384 rivers), and 10,000 items, with
 // identical neighbours and items far off the map.
@@ -852,7 +852,7 @@ TEST_F(UndoFixture, TheProgramsSplitGivesThePlainBytesAtEverySize)
     const auto plain = [&] {
         CXMLArchive::SetRecordParts(1);
         std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
-        CXMLArchive::SetRecordParts(8, 0, 1);
+        CXMLArchive::SetRecordParts(12, 0, 1);
         return bytes;
     };
     for (const int size : sizes) {
@@ -863,9 +863,9 @@ TEST_F(UndoFixture, TheProgramsSplitGivesThePlainBytesAtEverySize)
         vars = doc->DocVarsGetPointer();
         FillSeeded(vars, size, 7600u + unsigned(size));
         const std::vector<std::uint8_t> before = plain();
-        CXMLArchive::SetRecordParts(8);
+        CXMLArchive::SetRecordParts(12);
         ASSERT_TRUE(SnapshotBytes(vars) == before) << "parts taken by whoever comes first";
-        CXMLArchive::SetRecordParts(8, 0, 1);
+        CXMLArchive::SetRecordParts(12, 0, 1);
         ASSERT_TRUE(SnapshotBytes(vars) == before) << "the helpers' parts";
 
         doc->CreateDocVarsBaseline(3);
