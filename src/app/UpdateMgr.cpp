@@ -25,12 +25,67 @@ CUpdateMgr::~CUpdateMgr()
     } catch (...) {
         // the slots go with the manager: a filing that failed leaves nothing to report to
     }
+    if (m_filer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_filingMutex);
+            m_filerQuit = true;
+        }
+        m_filingChanged.notify_all();
+        m_filer.join();
+    }
 }
 
 void CUpdateMgr::Settle() const
 {
-    if (m_filing.valid())
-        m_filing.get();
+    std::unique_lock<std::mutex> lock(m_filingMutex);
+    m_filingChanged.wait(lock, [this] { return !m_filingBusy; });
+    if (m_filingError) {
+        std::exception_ptr error = std::move(m_filingError);
+        m_filingError = nullptr;
+        std::rethrow_exception(error);
+    }
+}
+
+bool CUpdateMgr::FileApart(int slot, int from, std::size_t size)
+{
+    if (!m_filer.joinable()) {
+        try {
+            m_filer = std::thread(&CUpdateMgr::FilingThread, this);
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_filingMutex);
+        m_filing = Filing{slot, from, size};
+        m_filingBusy = true;
+    }
+    m_filingChanged.notify_all();
+    return true;
+}
+
+void CUpdateMgr::FilingThread()
+{
+    std::unique_lock<std::mutex> lock(m_filingMutex);
+    for (;;) {
+        m_filingChanged.wait(lock, [this] { return m_filerQuit || m_filingBusy; });
+        if (m_filerQuit)
+            return;
+        const Filing filing = m_filing;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            if (const int delay = s_filingDelay.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            File(filing.slot, filing.from, filing.size);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        m_filingError = error;
+        m_filingBusy = false;
+        m_filingChanged.notify_all();
+    }
 }
 
 void CUpdateMgr::Allocate(int depth)
@@ -115,15 +170,8 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
         File(slot, from, size);
         return;
     }
-    try {
-        m_filing = std::async(std::launch::async, [this, slot, from, size] {
-            if (const int delay = s_filingDelay.load(); delay > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            File(slot, from, size);
-        });
-    } catch (const std::system_error&) {
+    if (!FileApart(slot, from, size))
         File(slot, from, size);   // no thread to be had: filed here
-    }
 }
 
 void CUpdateMgr::File(int slot, int from, std::size_t size)

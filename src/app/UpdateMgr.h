@@ -12,12 +12,17 @@
 // The map is stored on the interface thread (with the archive's helpers), as it may change as
 // soon as the step returns; the filing of the stored bytes into the slot (the comparison with the
 // slot the step started from, the copies of the blocks that changed) reads only the manager's own
-// buffers, so it runs on a thread of its own while the interface goes on. Every operation that
-// reads or writes the slots or the stored bytes first waits for the filing under way.
+// buffers, so it runs on a thread of its own while the interface goes on: one thread, started
+// for the first filing and kept for the manager's life, as starting and ending a thread for each
+// step costs the interface thread more than the filing's wait. Every operation that reads or
+// writes the slots or the stored bytes first waits for the filing under way.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
-#include <future>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 #include "app/UndoRedo.h"
 #include "archive/ArchiveBytes.h"
@@ -85,6 +90,10 @@ private:
     void Write(CDocVars* vars, int slot, int from);
     // Files the size bytes of the scratch buffer into the slot (the second half of Write).
     void File(int slot, int from, std::size_t size);
+    // Hands the filing to the filing thread (started the first time); false when no thread can
+    // be had.
+    bool FileApart(int slot, int from, std::size_t size);
+    void FilingThread();
     // Waits for the filing under way, if any (and passes on what it threw).
     void Settle() const;
     void Read(CDocVars* vars, int slot);
@@ -105,7 +114,18 @@ private:
     ArchiveBytes m_scratch;
     // Blocks given back by overwritten slots, reused before any new one is made.
     std::vector<std::shared_ptr<Block>> m_spareBlocks;
-    // The filing of the last snapshot stored, while it runs.
-    mutable std::future<void> m_filing;
+    // The filing thread and the filing it is given (under m_filingMutex): busy from the hand-over
+    // until it is filed; what the filing threw, until Settle passes it on.
+    struct Filing {
+        int slot = 0, from = 0;
+        std::size_t size = 0;
+    };
+    std::thread m_filer;
+    mutable std::mutex m_filingMutex;
+    mutable std::condition_variable m_filingChanged;
+    Filing m_filing;
+    mutable bool m_filingBusy = false;
+    mutable std::exception_ptr m_filingError;
+    bool m_filerQuit = false;
     static inline std::atomic<int> s_filingDelay{0};
 };

@@ -3,6 +3,7 @@
 #include "gdiplus/PathTypes.h"
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdarg>
@@ -909,6 +910,12 @@ struct PartRun {
 
 // Threads that help with runs, started once and kept (never destroyed: they may still be
 // waking for a run the storing thread has finished alone).
+//
+// Waking a sleeping thread costs its waker a system call and the scheduler's work, so the storing
+// thread wakes at most two helpers for a run, and each helper that takes the run wakes up to two
+// more while more are wanted. A helper whose run is over first stays awake a moment, as a
+// snapshot stores its long lists a few microseconds apart: the next run finds it awake and
+// costs no wake-up at all.
 class PartHelpers
 {
 public:
@@ -922,6 +929,7 @@ public:
     int Offer(const std::shared_ptr<PartRun>& run, int n)
     {
         int started = 0;
+        std::size_t wake = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             try {
@@ -935,26 +943,48 @@ public:
             }
             m_run = run;
             m_wanted = n;
-            ++m_generation;
+            m_generation.store(m_generation.load() + 1);
             started = static_cast<int>(m_threads);
+            // the helpers awake (lingering, or coming back from the last run) take it unwoken
+            const std::size_t awake = m_threads - m_sleeping;
+            if (awake < static_cast<std::size_t>(n))
+                wake = std::min<std::size_t>({m_sleeping, static_cast<std::size_t>(n) - awake, kWakes});
         }
-        m_wake.notify_all();
+        for (std::size_t i = 0; i < wake; ++i)
+            m_wake.notify_one();
         return started;
     }
 
 private:
+    // How long a helper stays awake after a run before it sleeps.
+    static constexpr std::chrono::microseconds kLinger{50};
+    // How many sleeping helpers a thread wakes for a run.
+    static constexpr std::size_t kWakes = 2;
+
     void Work()
     {
         std::uint64_t seen = 0;
         for (;;) {
+            const auto until = std::chrono::steady_clock::now() + kLinger;
+            while (m_generation.load() == seen && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
             std::shared_ptr<PartRun> run;
+            std::size_t wakeNext = 0;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_generation != seen && m_wanted > 0; });
-                seen = m_generation;
+                if (m_generation.load() == seen || m_wanted == 0) {
+                    ++m_sleeping;
+                    m_wake.wait(lock, [&] { return m_generation.load() != seen && m_wanted > 0; });
+                    --m_sleeping;
+                }
+                seen = m_generation.load();
                 --m_wanted;
                 run = m_run;
+                if (m_wanted > 0)
+                    wakeNext = std::min<std::size_t>({m_sleeping, static_cast<std::size_t>(m_wanted), kWakes});
             }
+            for (std::size_t i = 0; i < wakeNext; ++i)
+                m_wake.notify_one();
             if (run)
                 Help(*run);
         }
@@ -993,9 +1023,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::shared_ptr<PartRun> m_run;
-    std::uint64_t m_generation = 0;
+    std::atomic<std::uint64_t> m_generation{0};   // written under the mutex, read by lingering helpers
     int m_wanted = 0;
     std::size_t m_threads = 0;
+    std::size_t m_sleeping = 0;   // helpers waiting for a run
 
 public:
     static void StorePart(PartRun& run, std::size_t p, CXMLArchive& ar);
@@ -1036,15 +1067,18 @@ void CXMLArchive::SetRecordParts(int threads, std::size_t minimum, std::size_t o
     g_partMinimum = minimum;
 }
 
-void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
+void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size_t least,
                                const std::function<void(CXMLArchive&, std::size_t)>& store)
 {
     const int threads = g_partThreads.load();
-    if (g_partMinimum.load() > 0)
+    if (g_partMinimum.load() > 0) {
         minimum = g_partMinimum.load();
+        least = 0;
+    }
     const std::size_t longest = count / std::max<std::size_t>(minimum, 1);   // parts of at least the minimum
     const pid_t helpers = g_helperProcess.load();
-    if (!m_storing || !m_binary || m_failed || threads < 2 || longest < 2 || (helpers != 0 && helpers != getpid())) {
+    if (!m_storing || !m_binary || m_failed || threads < 2 || longest < 2 || count < least ||
+        (helpers != 0 && helpers != getpid())) {
         for (std::size_t i = 0; i < count; ++i)
             store(*this, i);
         return;
@@ -1052,7 +1086,12 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
     // More parts than threads, so that a part a helper holds keeps this thread waiting briefly.
     const std::size_t parts = std::min(longest, static_cast<std::size_t>(threads) * 4);
     auto run = std::make_shared<PartRun>(count, parts, m_specMajor, m_specMinor, store);
-    const bool helped = PartHelpers::Get().Offer(run, threads - 1) > 0;
+    // The first part is this thread's before any helper is offered the run: a helper woken at
+    // once would otherwise take every part while this thread is still in the offer.
+    run->list[0].claim = PartRun::Taken;
+    // no more helpers than there are parts besides the first
+    const int wanted = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads - 1), parts - 1));
+    const bool helped = PartHelpers::Get().Offer(run, wanted) > 0;
     const std::size_t own = helped && g_ownParts.load() > 0 ? g_ownParts.load() : parts;
     std::exception_ptr thrown;
     // A memory archive takes the helpers' parts in one go at the end: room is made for each in
@@ -1065,7 +1104,7 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
     for (std::size_t p = 0; p < parts; ++p) {
         PartRun::Part& part = run->list[p];
         int expected = PartRun::Free;
-        if (p < own && part.claim.compare_exchange_strong(expected, PartRun::Taken)) {
+        if (p == 0 || (p < own && part.claim.compare_exchange_strong(expected, PartRun::Taken))) {
             // every part before it is appended: this one is stored here directly
             if (!run->stop && !thrown) {
                 try {
@@ -1107,7 +1146,13 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum,
     }
     if (!placed.empty()) {
         std::uint8_t* start = MemoryStart();
-        RunRangesInParallel(placed.size(), 1, 4, [&](std::size_t begin, std::size_t end) {
+        // Threads started for the copies pay for themselves only on many megabytes.
+        constexpr std::size_t kBytesPerCopyThread = 8 << 20;
+        std::size_t bytes = 0;
+        for (const Placed& each : placed)
+            bytes += run->list[each.part].bytes.size();
+        const std::size_t copiers = std::clamp<std::size_t>(bytes / kBytesPerCopyThread, 1, 4);
+        RunRangesInParallel(placed.size(), 1, copiers, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 const ArchiveBytes& bytes = run->list[placed[i].part].bytes;
                 std::memcpy(start + placed[i].at, bytes.data(), bytes.size());
@@ -1452,8 +1497,12 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
     int n = path ? path->GetPointCount() : 0;
     if (n < 0)
         n = 0;
-    m_points.resize(static_cast<std::size_t>(n));
-    m_types.resize(static_cast<std::size_t>(n));
+    // The buffers keep their largest size: sized to each path, they would clear again every
+    // point a longer path after a shorter one regrows.
+    if (m_points.size() < static_cast<std::size_t>(n)) {
+        m_points.resize(static_cast<std::size_t>(n));
+        m_types.resize(static_cast<std::size_t>(n));
+    }
     if (n > 0) {
         path->GetPathPoints(m_points.data(), n);
         path->GetPathTypes(m_types.data(), n);

@@ -184,20 +184,20 @@ public:
     // A count of 0 leaves the vector as it was.
     void LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool start);
     // Stores count records, record i through store(archive, i), as if one after another into
-    // this archive. In the binary and memory forms a long run is split into parts, of at least
-    // minimum records each, stored at the same time on several threads, each part into an
-    // archive of its own, whose bytes are then appended in order: the bytes are the same as
-    // those of the run stored here record by record (a failure in a part keeps the bytes written
-    // before it and fails this archive). store must only read its own record and write to the
-    // archive it is given; other forms, a short run and a failed archive store the run here,
-    // record by record.
-    void StoreRecords(std::size_t count, std::size_t minimum,
+    // this archive. In the binary and memory forms a run of at least least records is split into
+    // parts, of at least minimum records each, stored at the same time on several threads, each
+    // part into an archive of its own, whose bytes are then appended in order: the bytes are the
+    // same as those of the run stored here record by record (a failure in a part keeps the bytes
+    // written before it and fails this archive). store must only read its own record and write
+    // to the archive it is given; other forms, a shorter run and a failed archive store the run
+    // here, record by record.
+    void StoreRecords(std::size_t count, std::size_t minimum, std::size_t least,
                       const std::function<void(CXMLArchive&, std::size_t)>& store);
     // How StoreRecords splits a run: at most threads parts at a time (threads 1: never split;
     // 0: the machine's cores up to 12). minimum (tests): the least records of a part, in place of
-    // the callers' own (0: theirs). ownParts (tests): the storing thread stores no more than
-    // that many parts itself and leaves the others to the helper threads (0: as many as it
-    // reaches before they do).
+    // the callers' own, and any run of two parts or more is split (0: the callers' own). ownParts
+    // (tests): the storing thread stores no more than that many parts itself and leaves the
+    // others to the helper threads (0: as many as it reaches before they do).
     static void SetRecordParts(int threads, std::size_t minimum = 0, std::size_t ownParts = 0);
     // XML storing only: appends a leaf element with that name and text to the current group.
     void AddAttributeToDoc(const wxString& name, const wxString& text);

@@ -13,6 +13,7 @@
 #include "items/landmass/AllKindsMap.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "view/VLTView.h"
 #include <wx/frame.h>
@@ -780,5 +781,113 @@ TEST_F(UndoFixture, OperationsRightAfterAStepFindItFiled)
         change();
         doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
         // the document ends while the last step may still be filed
+    }
+}
+
+namespace {
+
+// Fills the base landmass with count regions, count / 16 rivers (their outlines built) and
+// count / 3 labels, seeded: most spread over the map, every fifth one where the one before it
+// is, every seventh far off the map.
+void FillSeeded(CDocVars* vars, int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> spread(0.0f, 3800.0f);
+    CLandmassItem& base = *vars->m_landmasses.front();
+    Gdiplus::PointF at;
+    const auto next = [&](int i) {
+        if (i % 7 == 6)
+            at = Gdiplus::PointF(i % 2 ? 1.0e8f : -1.0e8f, i % 3 ? -1.0e8f : 1.0e8f);
+        else if (i % 5 != 4)
+            at = Gdiplus::PointF(spread(random), spread(random));
+        return at;
+    };
+    for (int i = 0; i < count; ++i) {
+        const Gdiplus::PointF p = next(i);
+        const float w = 10.0f + float(random() % 50), h = 10.0f + float(random() % 50);
+        const Gdiplus::PointF corners[] = {p, {p.X + w, p.Y}, {p.X + w * 0.7f, p.Y + h}};
+        Gdiplus::GraphicsPath outline;
+        outline.AddLines(corners, 3);
+        outline.CloseFigure();
+        CItem* region = CreateChildOfKind(ITEM_REGION);
+        region->SetBothItemPaths(&outline, &outline);
+        region->SetItemID(CItem::GetNewUniqueID());
+        base.GetItemArrayForItem(ITEM_REGION)->push_back(region);
+    }
+    for (int i = 0; i < count / 16; ++i) {
+        const Gdiplus::PointF p = next(i);
+        auto* river = new CRiverItem();
+        river->properties.m_size = 2;
+        river->properties.m_endSize = 5;
+        river->SetPolyline({p, {p.X + 30, p.Y + 8}, {p.X + 65, p.Y - 6}, {p.X + 90, p.Y + 12}});
+        river->BuildRiverPath();
+        river->SetItemID(CItem::GetNewUniqueID());
+        base.GetItemArrayForItem(ITEM_RIVER)->push_back(river);
+    }
+    for (int i = 0; i < count / 3; ++i) {
+        auto* label = new CLabelItem();
+        label->SetText(i % 5 == 4 ? L"Grey Sound" : wxString::Format("Place %d", int(random() % 1000)));
+        label->SetPosition(next(i), true);
+        label->SetItemID(CItem::GetNewUniqueID());
+        base.GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+    }
+}
+
+} // namespace
+
+// The long lists of a snapshot split as the program splits them (parts and thresholds of their
+// own kinds, 12 threads, helpers woken for each run, the first part stored here) give the bytes
+// of the plain one-thread store, with the helpers left every part but the first and with the
+// parts taken by whoever comes first; a step moving one item holds the plain bytes, and undo and
+// redo bring them back. Seeded maps of every size round the lists' split points and part counts:
+// empty, one item, just below, at and above the least list split (1,024 regions, 64 rivers), the
+// sizes where the part count stops growing (6,144 regions, 384 rivers), and 10,000 items, with
+// identical neighbours and items far off the map.
+TEST_F(UndoFixture, TheProgramsSplitGivesThePlainBytesAtEverySize)
+{
+    const int sizes[] = {0, 1, 1023, 1024, 1025, 1040, 6143, 6144, 6145, 10000};
+    struct Reset {
+        ~Reset() { CXMLArchive::SetRecordParts(0); }
+    } reset;
+    const auto plain = [&] {
+        CXMLArchive::SetRecordParts(1);
+        std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
+        CXMLArchive::SetRecordParts(12, 0, 1);
+        return bytes;
+    };
+    for (const int size : sizes) {
+        SCOPED_TRACE(size);
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        FillSeeded(vars, size, 7600u + unsigned(size));
+        const std::vector<std::uint8_t> before = plain();
+        CXMLArchive::SetRecordParts(12);
+        ASSERT_TRUE(SnapshotBytes(vars) == before) << "parts taken by whoever comes first";
+        CXMLArchive::SetRecordParts(12, 0, 1);
+        ASSERT_TRUE(SnapshotBytes(vars) == before) << "the helpers' parts";
+
+        doc->CreateDocVarsBaseline(3);
+        std::vector<CItem*>& regions = vars->m_landmasses.front()->lists[ITEM_REGION];
+        if (!regions.empty()) {
+            Gdiplus::Matrix move;
+            move.Translate(3, -2);
+            std::size_t i = regions.size() / 2;
+            if (i % 7 == 6)
+                --i;   // not one far off the map, which a move this small leaves where it is
+            regions[i]->Transform(&move, true, false, false);
+        }
+        doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
+        const std::vector<std::uint8_t> after = plain();
+        ASSERT_EQ(after != before, !regions.empty());
+        for (const auto& [slot, bytes] : {std::pair{0, &before}, std::pair{1, &after}}) {
+            const ArchiveBytes held = doc->GetUpdateMgr()->GetSlotBytes(slot);
+            EXPECT_TRUE(std::equal(bytes->begin(), bytes->end(), held.begin(), held.end())) << "slot " << slot;
+        }
+        doc->DocVarsUndo();
+        EXPECT_TRUE(plain() == before) << "undo";
+        doc->DocVarsRedo();
+        EXPECT_TRUE(plain() == after) << "redo";
     }
 }

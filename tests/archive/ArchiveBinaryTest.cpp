@@ -110,6 +110,31 @@ TEST(ArchiveBinary, PathsAndWidthsLayout)
               bytes);
 }
 
+// Paths of different lengths one after another in one archive give the bytes each gives alone:
+// nothing of a longer path before it is left in a shorter one, or of a shorter one in a longer.
+TEST(ArchiveBinary, PathsOfEveryLengthInTurnStoreAsEachAlone)
+{
+    std::vector<std::unique_ptr<Gdiplus::GraphicsPath>> paths;
+    for (int n : {7, 2, 0, 1, 7, 40, 3}) {
+        std::vector<Gdiplus::PointF> points;
+        std::vector<std::uint8_t> types;
+        for (int i = 0; i < n; ++i) {
+            points.emplace_back(float(n * 100 + i), float(-i) * 1.0e7f);
+            types.push_back(i == 0 ? 0 : i + 1 == n ? 0x81 : 1);
+        }
+        paths.push_back(n > 0 ? ArchiveMakePath(points, types) : std::make_unique<Gdiplus::GraphicsPath>());
+    }
+    Bytes alone;
+    for (const auto& path : paths) {
+        const Bytes one = StoreMemory([&](CXMLArchive& ar) { ar.SavePathToArchive(path.get()); });
+        alone.insert(alone.end(), one.begin(), one.end());
+    }
+    EXPECT_EQ(alone, StoreMemory([&](CXMLArchive& ar) {
+                  for (const auto& path : paths)
+                      ar.SavePathToArchive(path.get());
+              }));
+}
+
 TEST(ArchiveBinary, WidthsWithCountZeroLeaveTheVectorAsItWas)
 {
     Bytes buffer = { 0, 0, 0, 0, 2, 0, 0, 0, 9, 0, 0, 0, 8, 0, 0, 0 };

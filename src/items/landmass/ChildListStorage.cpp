@@ -15,19 +15,24 @@ constexpr std::size_t kAhead = 3;
 constexpr std::size_t kAheadBytes = 2304;
 
 // The kinds whose records are stored by reading the item alone (no cache built, nothing shared
-// with another item written): a long list of them may be stored in parts at the same time, each
-// part of at least as many records as this gives (0: never in parts). A river's record holds its
-// built outlines, tens of times the bytes of the others'.
-std::size_t RecordsPerPart(ItemType kind)
+// with another item written): a long list of them may be stored in parts at the same time. A
+// list is split from least records on, a part's work then far above the cost of handing it to
+// a thread; its parts are of at least perPart records, small enough for every thread to take a
+// share (perPart 0: never in parts). A river's record holds its built outlines, tens of times
+// the bytes of the others'.
+struct Split {
+    std::size_t perPart = 0, least = 0;
+};
+Split SplitOf(ItemType kind)
 {
     switch (kind) {
     case ITEM_RIVER:
-        return 32;
+        return {8, 64};
     case ITEM_REGION: case ITEM_BOUNDARY: case ITEM_WATER: case ITEM_ZONE: case ITEM_ROAD: case ITEM_LABEL:
     case ITEM_FEATURE:
-        return 512;
+        return {128, 1024};
     default:
-        return 0;
+        return {};
     }
 }
 
@@ -40,8 +45,8 @@ void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, ItemType ki
             PrefetchBytes(list[i + kAhead], kAheadBytes);
         list[i]->Serialize(into, major, minor, identity);
     };
-    if (const std::size_t perPart = RecordsPerPart(kind); perPart > 0) {
-        ar.StoreRecords(n, perPart, storeOne);
+    if (const Split split = SplitOf(kind); split.perPart > 0) {
+        ar.StoreRecords(n, split.perPart, split.least, storeOne);
         return;
     }
     for (std::size_t i = 0; i < n; ++i)
