@@ -62,15 +62,10 @@ public:
     // What GetBounds grows the path's bounds by.
     double BoundsGrowth() const
     {
-        // The widest width, read in one pass (most paths have one).
-        const size_t count = segmentWidths.size();
+        // The widest width as the list keeps it: the entries are not read.
         double grow = 0.0;
-        if (count > 0) {
-            int widest = segmentWidths[0];
-            for (size_t k = 1; k < count; ++k)
-                widest = std::max(widest, segmentWidths[k]);
-            grow = widest / 2.0;
-        }
+        if (!segmentWidths.empty())
+            grow = segmentWidths.Widest() / 2.0;
         if (properties.m_softEdge.GetShow())
             grow += properties.m_softEdge.GetSpread() / 2.0;
         if (properties.m_outline.GetShow())
