@@ -39,7 +39,7 @@ public:
     std::vector<int>::const_iterator begin() const { return list.begin(); }
     std::vector<int>::const_iterator end() const { return list.end(); }
 
-    // The largest entry; meaningless for an empty list (ask empty() first).
+    // The largest entry; 0 for an empty list.
     int Widest() const { return widest; }
 
     void Set(std::size_t k, int width)
@@ -56,12 +56,12 @@ public:
     void Fill(int width)
     {
         std::fill(list.begin(), list.end(), width);
-        widest = width;
+        widest = list.empty() ? 0 : width;
     }
     void assign(std::size_t count, int width)
     {
         list.assign(count, width);
-        widest = width;
+        widest = count == 0 ? 0 : width;
     }
     void push_back(int width)
     {
@@ -111,5 +111,5 @@ private:
     }
 
     std::vector<int> list;
-    int widest = 0;  // the largest entry of a non-empty list
+    int widest = 0;  // the largest entry, 0 for none
 };

@@ -65,8 +65,8 @@ CSegmentedPathItem<Base>::CSegmentedPathItem(ItemType type, int size, int endSiz
 template <class Base>
 CSegmentedPathItem<Base>::CSegmentedPathItem(const CSegmentedPathItem& source)
     : Base(source)
-    , itemPath(source.itemPath->Clone())
     , segmentWidths(source.segmentWidths)
+    , itemPath(source.itemPath->Clone())
     , segmentEndWidths(source.segmentEndWidths)
 {
     this->itemType = source.itemType;

@@ -161,8 +161,10 @@ public:
 
 protected:
 
-    Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
+    // The widths, the path and the memo below in this order: a scan over many items' bounds
+    // reads the kept widest width, the path's stamp and the memo, side by side.
     CSegmentWidths segmentWidths;     // one per figure: the segments' (start) widths
+    Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
 
 private:
     // The last grown box, keyed by the path's stamp and the growth (a turned item's unturned

@@ -62,10 +62,8 @@ public:
     // What GetBounds grows the path's bounds by.
     double BoundsGrowth() const
     {
-        // The widest width as the list keeps it: the entries are not read.
-        double grow = 0.0;
-        if (!segmentWidths.empty())
-            grow = segmentWidths.Widest() / 2.0;
+        // The widest width as the list keeps it (0 for none): the entries are not read.
+        double grow = segmentWidths.Widest() / 2.0;
         if (properties.m_softEdge.GetShow())
             grow += properties.m_softEdge.GetSpread() / 2.0;
         if (properties.m_outline.GetShow())

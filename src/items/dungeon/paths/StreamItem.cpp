@@ -287,13 +287,9 @@ RectF CStreamItem::GetBounds(GraphicsPath* path, bool unrotated)
 
 double CStreamItem::BoundsGrowth() const
 {
-    // Widest of both lists as they keep it (no less than 0), without reading their entries.
-    int widest = 0;
-    if (!segmentWidths.empty())
-        widest = std::max(widest, segmentWidths.Widest());
-    if (!segmentEndWidths.empty())
-        widest = std::max(widest, segmentEndWidths.Widest());
-    double grow = widest / 2.0;
+    // Widest of both lists as they keep it (0 for none, and no less than 0), without reading
+    // their entries.
+    double grow = std::max({0, segmentWidths.Widest(), segmentEndWidths.Widest()}) / 2.0;
     if (properties.m_softEdge.GetShow())
         grow += properties.m_softEdge.GetSpread() / 2.0;
     if (properties.m_outline.GetShow())

@@ -22,14 +22,12 @@ namespace {
 
 int PlainWidest(const std::vector<int>& list) { return *std::max_element(list.begin(), list.end()); }
 
-// The list equals its mirror, and its widest entry is the mirror's largest.
+// The list equals its mirror, and its widest entry is the mirror's largest (0 for none).
 void ExpectMirrors(const CSegmentWidths& widths, const std::vector<int>& mirror)
 {
     ASSERT_EQ(widths.Values(), mirror);
     ASSERT_EQ(widths.size(), mirror.size());
-    if (!mirror.empty()) {
-        ASSERT_EQ(widths.Widest(), PlainWidest(mirror));
-    }
+    ASSERT_EQ(widths.Widest(), mirror.empty() ? 0 : PlainWidest(mirror));
 }
 
 } // namespace
