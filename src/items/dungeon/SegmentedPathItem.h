@@ -162,7 +162,7 @@ public:
 protected:
 
     // The widths, the path and the memo below in this order: a scan over many items' bounds
-    // reads the kept widest width, the path's stamp and the memo, side by side.
+    // reads the kept widest width, the path pointer and the memo, side by side.
     CSegmentWidths segmentWidths;     // one per figure: the segments' (start) widths
     Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
 
