@@ -136,7 +136,7 @@ bool CBridgeItem::SetProperties(CItemProperties* record)
             cachedBounds = kStale;
             geometry = true;
         }
-        segmentWidths[k] = size;
+        segmentWidths.Set(k, size);
     };
     if (renderBitmap != nullptr) {
         // a width left out of the record (bridges of several widths) keeps every bridge's own
@@ -146,7 +146,7 @@ bool CBridgeItem::SetProperties(CItemProperties* record)
             for (size_t k = 0; k < segmentWidths.size(); ++k)
                 setWidth(k);
     } else if (!segmentWidths.empty()) {
-        segmentWidths.back() = size;
+        segmentWidths.SetBack(size);
     }
     properties.ResetFlags();
     if (geometry)
@@ -247,7 +247,7 @@ void CBridgeItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
         SerializeOwnedPath(ar, &itemPath);
         SerializeOwnedPath(ar, &clickPath);
         if (withWidths)
-            ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
+            ar.SaveSegmentWidthsToArchive(&segmentWidths.Values(), true);
         properties.Serialize(ar);
     } else {
         segmentWidths.clear();
@@ -255,7 +255,7 @@ void CBridgeItem::Serialize(CXMLArchive& ar, int major, int minor, bool undo)
         const int points = itemPath->GetPointCount();
         SerializeOwnedPath(ar, &clickPath);
         if (withWidths)
-            ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
+            segmentWidths.Edit([&](std::vector<int>& list) { ar.LoadSegmentWidthsFromArchive(&list, true); });
         properties.Serialize(ar);
         if (!withWidths) {
             // Older files keep one deck width: every point gets it, so every segment does.

@@ -65,8 +65,8 @@ CSegmentedPathItem<Base>::CSegmentedPathItem(ItemType type, int size, int endSiz
 template <class Base>
 CSegmentedPathItem<Base>::CSegmentedPathItem(const CSegmentedPathItem& source)
     : Base(source)
-    , itemPath(source.itemPath->Clone())
     , segmentWidths(source.segmentWidths)
+    , itemPath(source.itemPath->Clone())
     , segmentEndWidths(source.segmentEndWidths)
 {
     this->itemType = source.itemType;
@@ -115,9 +115,9 @@ void CSegmentedPathItem<Base>::AddPoint(PointF p)
     if (this->GetNumberPoints() == 1) {
         v = this->startingPoint;
         if (!segmentWidths.empty())
-            segmentWidths.back() = SegmentSize();
+            segmentWidths.SetBack(SegmentSize());
         if (rules.endWidths && !segmentEndWidths.empty())
-            segmentEndWidths.back() = SegmentEndSize();
+            segmentEndWidths.SetBack(SegmentEndSize());
     } else {
         v = itemfigures::LastPointOr(itemPath, this->startingPoint);
         const int n = itemPath->GetPointCount();
@@ -189,9 +189,9 @@ void CSegmentedPathItem<Base>::DeleteSegmentSelected()
     if (selectedSegment < 0 || static_cast<size_t>(selectedSegment) >= segmentWidths.size())
         return;
     this->RemoveSubpathPair(itemPath, selectedSegment);
-    segmentWidths.erase(segmentWidths.begin() + selectedSegment);
+    segmentWidths.EraseAt(static_cast<size_t>(selectedSegment));
     if (static_cast<size_t>(selectedSegment) < segmentEndWidths.size())
-        segmentEndWidths.erase(segmentEndWidths.begin() + selectedSegment);
+        segmentEndWidths.EraseAt(static_cast<size_t>(selectedSegment));
     this->geometryDirty = true;
     this->RecomputeBoundingBox();
     this->selectedSegment = -1;
@@ -212,7 +212,7 @@ void CSegmentedPathItem<Base>::DeleteSegmentSelected()
 template <class Base>
 std::vector<int> CSegmentedPathItem<Base>::GetPathEndWidths()
 {
-    return Rules().endWidths ? segmentEndWidths : std::vector<int>();
+    return Rules().endWidths ? segmentEndWidths.Values() : std::vector<int>();
 }
 
 template <class Base>
@@ -226,7 +226,7 @@ template <class Base>
 void CSegmentedPathItem<Base>::SetFirstSegmentWidth(int width)
 {
     if (Rules().firstSegmentWidth && !segmentWidths.empty())
-        segmentWidths.front() = width;
+        segmentWidths.SetFront(width);
 }
 
 template <class Base>
@@ -251,7 +251,7 @@ template <class Base>
 void CSegmentedPathItem<Base>::FitSegmentWidths()
 {
     const size_t figures = static_cast<size_t>(itemfigures::CountFigures(itemPath));
-    auto fit = [figures](std::vector<int>& list, int size) {
+    auto fit = [figures](CSegmentWidths& list, int size) {
         if (list.size() > figures)
             list.resize(figures);
         const int pad = list.empty() ? size : list.back();
@@ -337,13 +337,13 @@ bool CSegmentedPathItem<Base>::ApplySizeToWidths(int size, bool sizeBit)
     bool changed = false;
     auto setWidth = [&](size_t k) {
         if (k < segmentWidths.size() && segmentWidths[k] != size) {
-            segmentWidths[k] = size;
+            segmentWidths.Set(k, size);
             changed = true;
         }
     };
     if (this->renderBitmap == nullptr) {
         if (!segmentWidths.empty())
-            segmentWidths.back() = size;
+            segmentWidths.SetBack(size);
         return false;
     }
     const size_t figures = static_cast<size_t>(FigureCount());
@@ -362,16 +362,16 @@ void CSegmentedPathItem<Base>::SerializeSegments(CXMLArchive& ar)
 {
     const bool ends = Rules().endWidths;
     if (ar.IsStoring()) {
-        ar.SaveSegmentWidthsToArchive(&segmentWidths, true);
+        ar.SaveSegmentWidthsToArchive(&segmentWidths.Values(), true);
         if (ends)
-            ar.SaveSegmentWidthsToArchive(&segmentEndWidths, false);
+            ar.SaveSegmentWidthsToArchive(&segmentEndWidths.Values(), false);
     } else {
         segmentWidths.clear();
         if (ends)
             segmentEndWidths.clear();
-        ar.LoadSegmentWidthsFromArchive(&segmentWidths, true);
+        segmentWidths.Edit([&](std::vector<int>& list) { ar.LoadSegmentWidthsFromArchive(&list, true); });
         if (ends)
-            ar.LoadSegmentWidthsFromArchive(&segmentEndWidths, false);
+            segmentEndWidths.Edit([&](std::vector<int>& list) { ar.LoadSegmentWidthsFromArchive(&list, false); });
     }
     SerializeOwnedPath(ar, &itemPath);
     SerializeOwnedPath(ar, &this->clickPath);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "items/core/parent/ParentItem.h"
+#include "items/dungeon/SegmentWidths.h"
 
 // How one kind of segmented item differs from the others.
 struct SegmentedPathRules {
@@ -59,7 +60,7 @@ public:
     // Removes the selected segment with its widths; parents also delete the children whose
     // centroid is no longer inside the outer perimeter. Nothing without a valid selection.
     void DeleteSegmentSelected() override;
-    std::vector<int> GetPathStartWidths() override { return segmentWidths; }
+    std::vector<int> GetPathStartWidths() override { return segmentWidths.Values(); }
     void SetPathStartWidths(std::vector<int> widths) override { segmentWidths = std::move(widths); }
     // Empty for kinds without end widths.
     std::vector<int> GetPathEndWidths() override;
@@ -160,8 +161,10 @@ public:
 
 protected:
 
+    // The widths, the path and the memo below in this order: a scan over many items' bounds
+    // reads the kept widest width, the path pointer and the memo, side by side.
+    CSegmentWidths segmentWidths;     // one per figure: the segments' (start) widths
     Gdiplus::GraphicsPath* itemPath;  // owned: one figure per segment
-    std::vector<int> segmentWidths;   // one per figure: the segments' (start) widths
 
 private:
     // The last grown box, keyed by the path's stamp and the growth (a turned item's unturned
@@ -176,7 +179,7 @@ private:
     GrownMemo grownMemo;
 
 protected:
-    std::vector<int> segmentEndWidths;  // streams only: the segments' end widths
+    CSegmentWidths segmentEndWidths;  // streams only: the segments' end widths
 
 private:
     // GrownPathBounds measured (and remembered when the box is not turned back).

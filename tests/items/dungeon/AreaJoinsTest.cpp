@@ -673,9 +673,12 @@ TEST(AreaJoins, TheBoundsFirstScanSeesEveryEditBetweenAdds)
             std::unique_ptr<CParentItem> fresh = Area(areaKind);
             std::vector<CItem*>& freshList = *ListsOf(fresh.get()).AnyList(kind);
             // A copy rebuilds its perimeters on first use; the child may not (a widths edit
-            // leaves them as they were): the copy is told the same.
+            // leaves them as they were): the copy is told the same. Its widths are handed to it
+            // as whole lists, so that it measures their widest entry afresh.
             for (CItem* child : list) {
                 freshList.push_back(child->Clone());
+                freshList.back()->SetPathStartWidths(child->GetPathStartWidths());
+                freshList.back()->SetPathEndWidths(child->GetPathEndWidths());
                 freshList.back()->geometryDirty = child->geometryDirty;
             }
             SelectAt(*fresh, kind, SelectedAt(*c.area, kind));

@@ -139,7 +139,7 @@ bool CPathItem::SetProperties(CItemProperties* record)
             geometry = true;
         }
         if (k < segmentWidths.size())
-            segmentWidths[k] = size;
+            segmentWidths.Set(k, size);
     };
     if (renderBitmap != nullptr) {
         const int figures = itemfigures::CountFigures(itemPath);
@@ -148,9 +148,9 @@ bool CPathItem::SetProperties(CItemProperties* record)
         else if (figures == 1)
             setWidth(0);
         else if (sizeBit)
-            std::fill(segmentWidths.begin(), segmentWidths.end(), size);
+            segmentWidths.Fill(size);
     } else if (!segmentWidths.empty()) {
-        segmentWidths.back() = size;
+        segmentWidths.SetBack(size);
     }
     properties.ResetFlags();
     if (geometry) {

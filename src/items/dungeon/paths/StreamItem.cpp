@@ -199,8 +199,8 @@ bool CStreamItem::SetProperties(CItemProperties* record)
             cachedBounds = kStale;
             geometry = true;
         }
-        segmentWidths[k] = size;
-        segmentEndWidths[k] = endSize;
+        segmentWidths.Set(k, size);
+        segmentEndWidths.Set(k, endSize);
     };
     if (renderBitmap != nullptr) {
         const int figures = itemfigures::CountFigures(itemPath);
@@ -210,20 +210,20 @@ bool CStreamItem::SetProperties(CItemProperties* record)
             setPair(0);
         } else {
             if (sizeBit) {
-                std::fill(segmentWidths.begin(), segmentWidths.end(), size);
-                std::fill(segmentEndWidths.begin(), segmentEndWidths.end(), endSize);
+                segmentWidths.Fill(size);
+                segmentEndWidths.Fill(endSize);
                 geometry = true;
             }
             if (endBit) {
-                std::fill(segmentEndWidths.begin(), segmentEndWidths.end(), endSize);
+                segmentEndWidths.Fill(endSize);
                 geometry = true;
             }
         }
     } else {
         if (!segmentWidths.empty())
-            segmentWidths.back() = size;
+            segmentWidths.SetBack(size);
         if (!segmentEndWidths.empty())
-            segmentEndWidths.back() = endSize;
+            segmentEndWidths.SetBack(endSize);
     }
     properties.ResetFlags();
     if (geometry) {
@@ -287,7 +287,9 @@ RectF CStreamItem::GetBounds(GraphicsPath* path, bool unrotated)
 
 double CStreamItem::BoundsGrowth() const
 {
-    double grow = Widest(segmentWidths, segmentEndWidths) / 2.0;
+    // Widest of both lists as they keep it (0 for none, and no less than 0), without reading
+    // their entries.
+    double grow = std::max({0, segmentWidths.Widest(), segmentEndWidths.Widest()}) / 2.0;
     if (properties.m_softEdge.GetShow())
         grow += properties.m_softEdge.GetSpread() / 2.0;
     if (properties.m_outline.GetShow())
