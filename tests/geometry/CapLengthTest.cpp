@@ -121,16 +121,6 @@ Placed Place(Capped& c, GraphicsPath& line, int startKind, int endKind, bool sho
     return p;
 }
 
-// Bit for bit (an undefined coordinate equals itself here).
-void ExpectSame(const pathtest::FigurePoints& plain, const pathtest::FigurePoints& fast)
-{
-    ASSERT_EQ(plain.points.size(), fast.points.size());
-    EXPECT_EQ(plain.types, fast.types);
-    EXPECT_EQ(0, plain.points.empty()
-                     ? 0
-                     : std::memcmp(plain.points.data(), fast.points.data(), plain.points.size() * sizeof(PointF)));
-}
-
 // The curves of the courses, and two more: one whose end points meet but whose control points do
 // not, and one of -0 and +0.
 std::vector<CBezierCurve> Curves()
@@ -213,15 +203,15 @@ TEST(CapLength, CapsWithoutTheLineAreThoseOfTheMeasuredSegments)
                     EXPECT_EQ(plain.capped, fast.capped);
                     EXPECT_EQ(plain.startCap, fast.startCap);
                     EXPECT_EQ(plain.endCap, fast.endCap);
-                    ExpectSame(plain.starts, fast.starts);
-                    ExpectSame(plain.ends, fast.ends);
+                    pathtest::ExpectSameBits(plain.starts, fast.starts);
+                    pathtest::ExpectSameBits(plain.ends, fast.ends);
                     placed += plain.starts.points.size() + plain.ends.points.size();
                 }
                 SCOPED_TRACE("all courses as one line");
                 const Placed plain = Place(pen, together, startKind, endKind, false);
                 const Placed fast = Place(pen, together, startKind, endKind, true);
-                ExpectSame(plain.starts, fast.starts);
-                ExpectSame(plain.ends, fast.ends);
+                pathtest::ExpectSameBits(plain.starts, fast.starts);
+                pathtest::ExpectSameBits(plain.ends, fast.ends);
             }
     EXPECT_GT(placed, 1000u);   // the cases placed caps
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,15 +72,6 @@ pathtest::FigurePoints Dashed(GraphicsPath& centre, Pen& pen, bool shortcuts)
     return pathtest::Read(out);
 }
 
-void ExpectSame(const pathtest::FigurePoints& plain, const pathtest::FigurePoints& fast)
-{
-    ASSERT_EQ(plain.points.size(), fast.points.size());
-    EXPECT_EQ(plain.types, fast.types);
-    EXPECT_EQ(0, plain.points.empty()
-                     ? 0
-                     : std::memcmp(plain.points.data(), fast.points.data(), plain.points.size() * sizeof(PointF)));
-}
-
 } // namespace
 
 // Every dash style and join, widths from nothing to huge (long dashes are offset in runs) and
@@ -106,11 +96,11 @@ TEST(DashWidening, AllAtOnceGivesThePointsOfEachDashAlone)
                     GraphicsPath centre;
                     AddCourse(centre, c);
                     const pathtest::FigurePoints plain = Dashed(centre, pen, false);
-                    ExpectSame(plain, Dashed(centre, pen, true));
+                    pathtest::ExpectSameBits(plain, Dashed(centre, pen, true));
                     widened += plain.points.size();
                 }
                 SCOPED_TRACE(testing::Message() << "all courses, style " << style << ", width " << width);
-                ExpectSame(Dashed(together, pen, false), Dashed(together, pen, true));
+                pathtest::ExpectSameBits(Dashed(together, pen, false), Dashed(together, pen, true));
             }
     EXPECT_GT(widened, 100000u);   // the cases drew dashes
 }
@@ -126,7 +116,7 @@ TEST(DashWidening, CustomPatternAndEmptyPath)
         SCOPED_TRACE(c.what);
         GraphicsPath centre;
         AddCourse(centre, c);
-        ExpectSame(Dashed(centre, pen, false), Dashed(centre, pen, true));
+        pathtest::ExpectSameBits(Dashed(centre, pen, false), Dashed(centre, pen, true));
     }
     GraphicsPath empty;
     EXPECT_TRUE(Dashed(empty, pen, true).points.empty());

@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers the geometry tests share: point-type shorthands, reading a path's points and
-// types, and appending a figure given as points and types.
+// types, comparing two readings bit for bit, and appending a figure given as points and types.
+#include <cstring>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "gdiplus/Gdiplus.h"
 
@@ -30,6 +33,16 @@ inline FigurePoints Read(GraphicsPath& path)
         path.GetPathTypes(d.types.data(), n);
     }
     return d;
+}
+
+// The two paths' points and types are the same bit for bit (an undefined coordinate equals itself).
+inline void ExpectSameBits(const FigurePoints& plain, const FigurePoints& fast)
+{
+    ASSERT_EQ(plain.points.size(), fast.points.size());
+    EXPECT_EQ(plain.types, fast.types);
+    EXPECT_EQ(0, plain.points.empty()
+                     ? 0
+                     : std::memcmp(plain.points.data(), fast.points.data(), plain.points.size() * sizeof(PointF)));
 }
 
 inline void Append(GraphicsPath& path, const std::vector<PointF>& points, const std::vector<BYTE>& types)
