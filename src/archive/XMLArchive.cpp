@@ -1,5 +1,4 @@
 #include "archive/XMLArchive.h"
-#include "archive/ParallelRanges.h"
 #include "gdiplus/PathTypes.h"
 #include <algorithm>
 #include <atomic>
@@ -888,7 +887,15 @@ struct PartRun {
         wxString failure;
         std::exception_ptr thrown;
         ArchiveBytes bytes;
+        // Set once every part before it has its size, while copies are Placing: where it goes in
+        // the archive's buffer. Copied by whoever claims it first.
+        std::size_t at = 0;
+        bool placed = false;
+        std::atomic<bool> copyClaim{false};
     };
+    // A memory archive's helper parts are copied into place once all are placed: each helper
+    // copies the parts it stored (still in its cache), the storing thread those left.
+    enum Copies : int { Placing = 0, Copying = 1, Over = 2 };
     PartRun(std::size_t count, std::size_t parts, int major, int minor,
             const std::function<void(CXMLArchive&, std::size_t)>& store)
         : count(count), parts(parts), major(major), minor(minor), store(store), list(parts), back(parts)
@@ -906,6 +913,20 @@ struct PartRun {
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable finished;
+    bool memory = false;               // whether the helpers' parts are copied into place
+    std::atomic<int> copies{Placing};  // written under the mutex
+    std::uint8_t* start = nullptr;     // the buffer copied into, set before Copying
+    std::size_t copied = 0;            // parts copied by helpers, under the mutex
+
+    // Copies part p into place if nobody has claimed it; whether it was copied here.
+    bool CopyPart(std::size_t p)
+    {
+        Part& part = list[p];
+        if (!part.placed || part.copyClaim.exchange(true))
+            return false;
+        std::memcpy(start + part.at, part.bytes.data(), part.bytes.size());
+        return true;
+    }
 };
 
 // Threads that help with runs, started once and kept (never destroyed: they may still be
@@ -960,6 +981,8 @@ private:
     static constexpr std::chrono::microseconds kLinger{50};
     // How many sleeping helpers a thread wakes for a run.
     static constexpr std::size_t kWakes = 2;
+    // How long a helper with parts stays awake for the copies before it sleeps.
+    static constexpr std::chrono::microseconds kCopyWait{500};
 
     void Work()
     {
@@ -991,14 +1014,19 @@ private:
     }
     static void Help(PartRun& run)
     {
+        // the parts stored here, from the last down: a run has at most four a thread
+        std::size_t mine[64];
+        std::size_t stored = 0;
         for (;;) {
             const std::size_t next = run.back.fetch_sub(1);
             if (next == 0 || next > run.parts)
-                return;
+                break;
             PartRun::Part& part = run.list[next - 1];
             int expected = PartRun::Free;
             if (!part.claim.compare_exchange_strong(expected, PartRun::Taken))
-                return;   // the storing thread has come this far: the parts below are its own
+                break;   // the storing thread has come this far: the parts below are its own
+            if (stored < std::size(mine))
+                mine[stored++] = next - 1;
             if (!run.stop) {
                 part.bytes = PartBuffers::Get().Take();
                 part.bytes.clear();
@@ -1015,6 +1043,30 @@ private:
             {
                 std::lock_guard<std::mutex> lock(run.mutex);
                 part.done = true;
+            }
+            run.finished.notify_all();
+        }
+        if (stored == 0 || !run.memory)
+            return;
+        // The storing thread places the last parts a moment after the last is done: wait awake
+        // for a while, then asleep.
+        const auto until = std::chrono::steady_clock::now() + kCopyWait;
+        while (run.copies.load() == PartRun::Placing && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        if (run.copies.load() == PartRun::Placing) {
+            std::unique_lock<std::mutex> lock(run.mutex);
+            run.finished.wait(lock, [&] { return run.copies.load() != PartRun::Placing; });
+        }
+        if (run.copies.load() != PartRun::Copying)
+            return;
+        // the first stored is the last part: copy from the front of the buffer on
+        std::size_t copied = 0;
+        for (std::size_t i = stored; i-- > 0;)
+            copied += run.CopyPart(mine[i]) ? 1 : 0;
+        if (copied > 0) {
+            {
+                std::lock_guard<std::mutex> lock(run.mutex);
+                run.copied += copied;
             }
             run.finished.notify_all();
         }
@@ -1086,6 +1138,20 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
     // More parts than threads, so that a part a helper holds keeps this thread waiting briefly.
     const std::size_t parts = std::min(longest, static_cast<std::size_t>(threads) * 4);
     auto run = std::make_shared<PartRun>(count, parts, m_specMajor, m_specMinor, store);
+    run->memory = m_memory;
+    // The helpers waiting to copy are let go whatever happens here; before Copying they copy nothing.
+    struct Release {
+        PartRun& run;
+        ~Release()
+        {
+            {
+                std::lock_guard<std::mutex> lock(run.mutex);
+                if (run.copies.load() == PartRun::Placing)
+                    run.copies.store(PartRun::Over);
+            }
+            run.finished.notify_all();
+        }
+    } release{*run};
     // The first part is this thread's before any helper is offered the run: a helper woken at
     // once would otherwise take every part while this thread is still in the offer.
     run->list[0].claim = PartRun::Taken;
@@ -1095,12 +1161,9 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
     const std::size_t own = helped && g_ownParts.load() > 0 ? g_ownParts.load() : parts;
     std::exception_ptr thrown;
     // A memory archive takes the helpers' parts in one go at the end: room is made for each in
-    // order as it is reached, and the copies run side by side once every part is in.
-    struct Placed {
-        std::size_t at;   // from the start of the buffer, which may still move as it grows
-        std::size_t part;
-    };
-    std::vector<Placed> placed;
+    // order as it is reached (the buffer may still move as it grows), and the copies run once
+    // every part is placed.
+    std::size_t placedParts = 0;
     for (std::size_t p = 0; p < parts; ++p) {
         PartRun::Part& part = run->list[p];
         int expected = PartRun::Free;
@@ -1129,7 +1192,9 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
                 const std::size_t n = part.bytes.size();
                 if (m_memory && n > 0) {
                     if (static_cast<std::size_t>(m_wlim - m_wcur) >= n || MakeRoom(n)) {
-                        placed.push_back({static_cast<std::size_t>(m_wcur - MemoryStart()), p});
+                        part.at = static_cast<std::size_t>(m_wcur - MemoryStart());
+                        part.placed = true;
+                        ++placedParts;
                         m_wcur += n;
                     }
                 } else {
@@ -1141,25 +1206,27 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
             if (m_failed || thrown)
                 run->stop = true;
         }
-        if (placed.empty() || placed.back().part != p)
+        if (!part.placed)
             PartBuffers::Get().Give(part.bytes);
     }
-    if (!placed.empty()) {
-        std::uint8_t* start = MemoryStart();
-        // Threads started for the copies pay for themselves only on many megabytes.
-        constexpr std::size_t kBytesPerCopyThread = 8 << 20;
-        std::size_t bytes = 0;
-        for (const Placed& each : placed)
-            bytes += run->list[each.part].bytes.size();
-        const std::size_t copiers = std::clamp<std::size_t>(bytes / kBytesPerCopyThread, 1, 4);
-        RunRangesInParallel(placed.size(), 1, copiers, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) {
-                const ArchiveBytes& bytes = run->list[placed[i].part].bytes;
-                std::memcpy(start + placed[i].at, bytes.data(), bytes.size());
-            }
-        });
-        for (const Placed& each : placed)
-            PartBuffers::Get().Give(run->list[each.part].bytes);
+    if (placedParts > 0) {
+        {
+            std::lock_guard<std::mutex> lock(run->mutex);
+            run->start = MemoryStart();
+            run->copies.store(PartRun::Copying);
+        }
+        run->finished.notify_all();
+        std::size_t copiedHere = 0;
+        for (std::size_t p = 0; p < parts; ++p)
+            copiedHere += run->CopyPart(p) ? 1 : 0;
+        {
+            std::unique_lock<std::mutex> lock(run->mutex);
+            run->finished.wait(lock, [&] { return run->copied + copiedHere == placedParts; });
+            run->copies.store(PartRun::Over);
+        }
+        for (PartRun::Part& part : run->list)
+            if (part.placed)
+                PartBuffers::Get().Give(part.bytes);
     }
     if (thrown)
         std::rethrow_exception(thrown);
