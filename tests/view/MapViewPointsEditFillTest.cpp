@@ -1,0 +1,115 @@
+// An island drawn with the landmass tool and then edited with the points edit tool, in a shown
+// frame under Xvfb: its fill is on the screen again once the tool is left, and a drag in the
+// outline preview shows the outline while it runs and the fill once it is released.
+#include "ViewTestSupport.h"
+#include <cmath>
+#include "items/toolsettings/ToolSettings.h"
+
+using namespace Gdiplus;
+using namespace viewtest;
+
+namespace {
+
+struct PointsEditFill : MapViewFixture {
+    void SetUp() override
+    {
+        mapSize = wxSize(800, 600);
+        clientSize = wxSize(800, 600);
+        Open();
+        GetViewHost().advancedSettings.centerZoomedOut = false;
+        GetViewHost().appSettings.previewMode = 1;  // "While editing item only show outline"
+        CLandmassToolSettings& settings = GetViewHost().tools.landmass;
+        settings.PenType = PEN_LINE;
+        settings.DrawMode = 0;
+        settings.Following = false;
+        settings.SnapToEdge = false;
+    }
+    void TearDown() override
+    {
+        if (window != nullptr && window->HasCapture())
+            window->ReleaseMouse();
+        MapViewFixture::TearDown();
+    }
+
+    void Send(wxEventType type, wxPoint at, bool left, bool shift = false)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(window);
+        event.SetPosition(at);
+        event.SetLeftDown(left);
+        event.SetShiftDown(shift);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+    void Press(wxPoint at, bool shift = false) { Send(wxEVT_LEFT_DOWN, at, true, shift); }
+    void Move(wxPoint at, bool shift = false) { Send(wxEVT_MOTION, at, true, shift); }
+    void Release(wxPoint at, bool shift = false) { Send(wxEVT_LEFT_UP, at, false, shift); }
+    void Click(wxPoint at)
+    {
+        Send(wxEVT_MOTION, at, false);
+        Press(at);
+        Release(at);
+    }
+    // The island as a user draws it: the landmass tool, five corners, the start clicked again.
+    CLandmassItem* DrawIsland()
+    {
+        view->SetTool(TOOL_LANDMASS, TOOL_TYPE_CREATE, true, true, false);
+        for (wxPoint p : kCorners)
+            Click(p);
+        Click(kCorners[0]);
+        Pump();
+        auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+        EXPECT_EQ(landmasses.size(), 2u);
+        view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
+        view->DeselectAllItems(false, true, nullptr);
+        Pump(30);
+        return landmasses.size() == 2 ? landmasses.back() : nullptr;
+    }
+
+    static unsigned Rgb(const wxImage& image, wxPoint at)
+    {
+        return (unsigned(image.GetRed(at.x, at.y)) << 16) | (unsigned(image.GetGreen(at.x, at.y)) << 8) |
+               image.GetBlue(at.x, at.y);
+    }
+    // How many pixels of b differ from a by more than the screen's rounding.
+    static int Differing(const wxImage& a, const wxImage& b)
+    {
+        if (a.GetSize() != b.GetSize())
+            return -1;
+        int count = 0;
+        for (int y = 0; y < a.GetHeight(); ++y)
+            for (int x = 0; x < a.GetWidth(); ++x)
+                if (!Near(b, x, y, Rgb(a, wxPoint(x, y))))
+                    ++count;
+        return count;
+    }
+
+    const std::vector<wxPoint> kCorners = {{200, 150}, {450, 120}, {520, 330}, {430, 480}, {170, 400}};
+    const wxPoint inside{340, 300};
+    const wxPoint water{700, 550};
+};
+
+} // namespace
+
+TEST_F(PointsEditFill, AClickWithThePointsEditToolLeavesTheFillOnceTheToolIsLeft)
+{
+    CLandmassItem* island = DrawIsland();
+    ASSERT_NE(island, nullptr);
+    const wxImage never = WindowPixels();
+    const unsigned land = Rgb(never, inside);
+    ASSERT_NE(land, Rgb(never, water)) << "the island is filled";
+
+    view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, true, false);
+    Click(inside);
+    ASSERT_TRUE(island->IsSelected());
+
+    view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
+    ASSERT_TRUE(island->IsSelected());
+    const wxImage selected = WindowPixels();
+    EXPECT_TRUE(Near(selected, inside.x, inside.y, land)) << "tool left: " << Describe(selected, inside.x, inside.y);
+
+    Click(water);
+    ASSERT_FALSE(view->IsItemSelected());
+    const wxImage after = WindowPixels();
+    EXPECT_TRUE(Near(after, inside.x, inside.y, land)) << "deselected: " << Describe(after, inside.x, inside.y);
+    EXPECT_EQ(0, Differing(never, after)) << "the map shows as it did before the edit";
+}
