@@ -13,9 +13,7 @@ namespace {
 struct PointsEditFill : MapViewFixture {
     void SetUp() override
     {
-        mapSize = wxSize(800, 600);
-        clientSize = wxSize(800, 600);
-        Open();
+        Open();  // the fixture's small map: the frame stays on the screen wherever it is placed
         GetViewHost().advancedSettings.centerZoomedOut = false;
         GetViewHost().appSettings.previewMode = 1;  // "While editing item only show outline"
         CLandmassToolSettings& settings = GetViewHost().tools.landmass;
@@ -83,9 +81,9 @@ struct PointsEditFill : MapViewFixture {
         return count;
     }
 
-    const std::vector<wxPoint> kCorners = {{200, 150}, {450, 120}, {520, 330}, {430, 480}, {170, 400}};
-    const wxPoint inside{340, 300};
-    const wxPoint water{700, 550};
+    const std::vector<wxPoint> kCorners = {{100, 75}, {225, 60}, {260, 165}, {215, 240}, {85, 200}};
+    const wxPoint inside{170, 150};
+    const wxPoint water{370, 280};
 };
 
 } // namespace
@@ -101,6 +99,8 @@ TEST_F(PointsEditFill, AClickWithThePointsEditToolLeavesTheFillOnceTheToolIsLeft
     view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, true, false);
     Click(inside);
     ASSERT_TRUE(island->IsSelected());
+    const wxImage editing = WindowPixels();
+    EXPECT_TRUE(Near(editing, inside.x, inside.y, land)) << "while selected: " << Describe(editing, inside.x, inside.y);
 
     view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
     ASSERT_TRUE(island->IsSelected());
@@ -112,4 +112,36 @@ TEST_F(PointsEditFill, AClickWithThePointsEditToolLeavesTheFillOnceTheToolIsLeft
     const wxImage after = WindowPixels();
     EXPECT_TRUE(Near(after, inside.x, inside.y, land)) << "deselected: " << Describe(after, inside.x, inside.y);
     EXPECT_EQ(0, Differing(never, after)) << "the map shows as it did before the edit";
+}
+
+TEST_F(PointsEditFill, AnOutlinePreviewDragShowsTheOutlineUntilTheRelease)
+{
+    CLandmassItem* island = DrawIsland();
+    ASSERT_NE(island, nullptr);
+    const wxImage never = WindowPixels();
+    const unsigned land = Rgb(never, inside), sea = Rgb(never, water);
+    ASSERT_NE(land, sea);
+
+    view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, true, false);
+    Click(inside);
+    ASSERT_TRUE(island->IsSelected());
+    // Shift on a corner grabs it; the drag pulls it up and right
+    const wxPoint corner = kCorners[1];
+    const RectF before = island->GetBounds(false);
+    Send(wxEVT_MOTION, corner, false, true);
+    Press(corner, true);
+    Move(corner + wxPoint(10, -10), true);
+    Move(corner + wxPoint(20, -20), true);
+    const wxImage dragging = WindowPixels();
+    EXPECT_TRUE(Near(dragging, inside.x, inside.y, sea)) << "while dragging: " << Describe(dragging, inside.x, inside.y);
+    Release(corner + wxPoint(20, -20), true);
+    EXPECT_NEAR(before.Y - 20, island->GetBounds(false).Y, 1.5) << "the corner moved";
+    EXPECT_TRUE(doc->GetUndoString().StartsWith("Undo Move Points")) << doc->GetUndoString();
+    const wxImage released = WindowPixels();
+    EXPECT_TRUE(Near(released, inside.x, inside.y, land)) << "released: " << Describe(released, inside.x, inside.y);
+
+    view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
+    Click(water);
+    const wxImage after = WindowPixels();
+    EXPECT_TRUE(Near(after, inside.x, inside.y, land)) << "deselected: " << Describe(after, inside.x, inside.y);
 }
