@@ -88,30 +88,52 @@ struct PointsEditFill : MapViewFixture {
 
 } // namespace
 
+// The island clicked with the points edit tool, the select tool taken and the water clicked: the
+// fill shows all along, and the map ends as it was before.
+void ClickEditAndLeave(PointsEditFill& t, CLandmassItem* island)
+{
+    const wxImage never = t.WindowPixels();
+    const unsigned land = t.Rgb(never, t.inside);
+    ASSERT_NE(land, t.Rgb(never, t.water)) << "the island is filled";
+
+    t.view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, true, false);
+    t.Click(t.inside);
+    ASSERT_TRUE(island->IsSelected());
+    const wxImage editing = t.WindowPixels();
+    EXPECT_TRUE(Near(editing, t.inside.x, t.inside.y, land)) << "while selected: " << Describe(editing, t.inside.x, t.inside.y);
+
+    t.view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
+    ASSERT_TRUE(island->IsSelected());
+    const wxImage selected = t.WindowPixels();
+    EXPECT_TRUE(Near(selected, t.inside.x, t.inside.y, land)) << "tool left: " << Describe(selected, t.inside.x, t.inside.y);
+
+    t.Click(t.water);
+    ASSERT_FALSE(t.view->IsItemSelected());
+    const wxImage after = t.WindowPixels();
+    EXPECT_TRUE(Near(after, t.inside.x, t.inside.y, land)) << "deselected: " << Describe(after, t.inside.x, t.inside.y);
+    EXPECT_EQ(0, t.Differing(never, after)) << "the map shows as it did before the edit";
+}
+
 TEST_F(PointsEditFill, AClickWithThePointsEditToolLeavesTheFillOnceTheToolIsLeft)
 {
     CLandmassItem* island = DrawIsland();
     ASSERT_NE(island, nullptr);
-    const wxImage never = WindowPixels();
-    const unsigned land = Rgb(never, inside);
-    ASSERT_NE(land, Rgb(never, water)) << "the island is filled";
+    ClickEditAndLeave(*this, island);
+}
 
-    view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, true, false);
-    Click(inside);
-    ASSERT_TRUE(island->IsSelected());
-    const wxImage editing = WindowPixels();
-    EXPECT_TRUE(Near(editing, inside.x, inside.y, land)) << "while selected: " << Describe(editing, inside.x, inside.y);
-
-    view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
-    ASSERT_TRUE(island->IsSelected());
-    const wxImage selected = WindowPixels();
-    EXPECT_TRUE(Near(selected, inside.x, inside.y, land)) << "tool left: " << Describe(selected, inside.x, inside.y);
-
-    Click(water);
-    ASSERT_FALSE(view->IsItemSelected());
-    const wxImage after = WindowPixels();
-    EXPECT_TRUE(Near(after, inside.x, inside.y, land)) << "deselected: " << Describe(after, inside.x, inside.y);
-    EXPECT_EQ(0, Differing(never, after)) << "the map shows as it did before the edit";
+// The points edit tool draws an island's hidden coastline; leaving the tool takes it away again.
+TEST_F(PointsEditFill, AnIslandWithoutCoastlineLeavesTheToolAsItWas)
+{
+    CLandmassItem* island = DrawIsland();
+    ASSERT_NE(island, nullptr);
+    CLandmassProperties record = island->GetLandmassProperties();
+    record.m_outline.SetShow(false);
+    island->SetProperties(&record);
+    island->PreRenderItem(false, wxString(), RectF());
+    island->PreRenderCombined(false, wxString(), RectF(), true);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    ASSERT_FALSE(island->DrawsAlikeOutsideDrags());
+    ClickEditAndLeave(*this, island);
 }
 
 TEST_F(PointsEditFill, AnOutlinePreviewDragShowsTheOutlineUntilTheRelease)
