@@ -88,19 +88,20 @@ struct PointsEditFill : MapViewFixture {
 
 } // namespace
 
-// The island clicked with the points edit tool, the select tool taken and the water clicked: the
-// fill shows all along, and the map ends as it was before.
+// The island clicked with the points edit tool (which draws a selected landmass without its fill,
+// its outline and nodes only), the select tool taken and the water clicked: the fill is back as
+// soon as the tool is left, and the map ends as it was before.
 void ClickEditAndLeave(PointsEditFill& t, CLandmassItem* island)
 {
     const wxImage never = t.WindowPixels();
-    const unsigned land = t.Rgb(never, t.inside);
-    ASSERT_NE(land, t.Rgb(never, t.water)) << "the island is filled";
+    const unsigned land = t.Rgb(never, t.inside), sea = t.Rgb(never, t.water);
+    ASSERT_NE(land, sea) << "the island is filled";
 
     t.view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, true, false);
     t.Click(t.inside);
     ASSERT_TRUE(island->IsSelected());
     const wxImage editing = t.WindowPixels();
-    EXPECT_TRUE(Near(editing, t.inside.x, t.inside.y, land)) << "while selected: " << Describe(editing, t.inside.x, t.inside.y);
+    EXPECT_TRUE(Near(editing, t.inside.x, t.inside.y, sea)) << "while selected: " << Describe(editing, t.inside.x, t.inside.y);
 
     t.view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
     ASSERT_TRUE(island->IsSelected());
@@ -136,7 +137,9 @@ TEST_F(PointsEditFill, AnIslandWithoutCoastlineLeavesTheToolAsItWas)
     ClickEditAndLeave(*this, island);
 }
 
-TEST_F(PointsEditFill, AnOutlinePreviewDragShowsTheOutlineUntilTheRelease)
+// While the points edit tool holds the island, a drag in the outline preview and its release show
+// the outline alone; the fill is back once the tool is left.
+TEST_F(PointsEditFill, AnOutlinePreviewDragShowsTheFillOnceTheToolIsLeft)
 {
     CLandmassItem* island = DrawIsland();
     ASSERT_NE(island, nullptr);
@@ -160,9 +163,11 @@ TEST_F(PointsEditFill, AnOutlinePreviewDragShowsTheOutlineUntilTheRelease)
     EXPECT_NEAR(before.Y - 20, island->GetBounds(false).Y, 1.5) << "the corner moved";
     EXPECT_TRUE(doc->GetUndoString().StartsWith("Undo Move Points")) << doc->GetUndoString();
     const wxImage released = WindowPixels();
-    EXPECT_TRUE(Near(released, inside.x, inside.y, land)) << "released: " << Describe(released, inside.x, inside.y);
+    EXPECT_TRUE(Near(released, inside.x, inside.y, sea)) << "released: " << Describe(released, inside.x, inside.y);
 
     view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, true, false);
+    const wxImage left = WindowPixels();
+    EXPECT_TRUE(Near(left, inside.x, inside.y, land)) << "tool left: " << Describe(left, inside.x, inside.y);
     Click(water);
     const wxImage after = WindowPixels();
     EXPECT_TRUE(Near(after, inside.x, inside.y, land)) << "deselected: " << Describe(after, inside.x, inside.y);

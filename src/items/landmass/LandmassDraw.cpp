@@ -38,9 +38,7 @@ void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
         CutRiverMouths(graphics, p, ownBitmap, b, scale, savedClip);
 
     if (!baseLandmass) {
-        // Only a drag in the outline preview shows the bare outline; a landmass selected with
-        // the points edit tool keeps its fill under its nodes.
-        if (!live && !dragging) {
+        if (!live && !dragging && !pointEditing) {
             FillOwnArea(graphics, p);
             const CPropertyImage& image = properties.m_image;
             if (image.GetShow() && !image.GetFileName().IsEmpty())

@@ -203,19 +203,6 @@ void CVLTView::ProcessPointEditLUp(PointF p)
                     finished = true;
                 }
             }
-            if (finished && GetViewHost().appSettings.previewMode == 1) {
-                // The outline preview's steps drew the edited item as its outline alone: the
-                // finished edit is drawn whole again, with its parents.
-                CAppData still = *data;
-                still.m_bDragging = false;
-                for (CItem* item = first; item != nullptr; item = GetItemParent(item)) {
-                    const RectF own = item->GetBounds(false);
-                    item->SetAppData(still);
-                    item->PreRenderItem(false, wxString(), own);
-                    item->PreRenderCombined(false, wxString(), own, true);
-                    AddToDirtyRegion(own);
-                }
-            }
             if (finished) {
                 AddToDirtyRegion(m_rcEditBounds);
                 const RectF rect = GetDirtyBounds();
