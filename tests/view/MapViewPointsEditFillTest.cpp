@@ -133,7 +133,6 @@ TEST_F(PointsEditFill, AnIslandWithoutCoastlineLeavesTheToolAsItWas)
     island->PreRenderItem(false, wxString(), RectF());
     island->PreRenderCombined(false, wxString(), RectF(), true);
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    ASSERT_FALSE(island->DrawsAlikeOutsideDrags());
     ClickEditAndLeave(*this, island);
 }
 

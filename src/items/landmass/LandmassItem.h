@@ -67,9 +67,6 @@ public:
     int GetNumberPoints() override;
     CItemProperties* GetProperties() override { return &properties; }
     CLandmassProperties GetLandmassProperties() const { return properties; }
-    // Whether its own drawing is the same with the points edit tool as with the other editing
-    // tools when no drag runs: that tool only adds the outline, which a shown outline draws anyway.
-    bool DrawsAlikeOutsideDrags() const { return !baseLandmass && properties.m_outline.GetShow(); }
     double GetPenWidth() override;
     // Start point unset, outline and click path emptied, not base, drawing state cleared, slots
     // cleared; the children stay.

@@ -355,11 +355,9 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
                     parent->FinishDragging(tool, &action, &moved, &all, index, data->m_bShiftDown);
                 }
                 // The end of the drag re-renders only what a grabbed node moved; a selection that
-                // was merely clicked may still hold bitmaps drawn for the points edit tool.
-                CItem* first = GetFirstSelectedItem();
-                const auto* land = dynamic_cast<CLandmassItem*>(first);
-                if (land == nullptr || !land->DrawsAlikeOutsideDrags())
-                    reRenderWithParents(first);
+                // was merely clicked still holds bitmaps drawn for the points edit tool (a selected
+                // landmass without its fill).
+                reRenderWithParents(GetFirstSelectedItem());
             }
         }
         for (CLandmassItem* landmass : landmasses)
