@@ -289,7 +289,8 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
         const double zoom = m_zoomToolSettings.ZoomFactor;
         const float pad = float(std::ceil(data->m_dScaleFactor * 57.0 / zoom));
         // The item and each parent that holds it, drawn again for the tool now current: the points
-        // edit tool draws a selected item's outline its own way (thin, or shown when hidden).
+        // edit tool draws a selected item its own way (a landmass without its fill, its outline
+        // shown even when hidden).
         const auto reRenderWithParents = [this, data](CItem* selected) {
             for (CItem* item = selected; item != nullptr; item = GetItemParent(item)) {
                 const RectF own = item->GetBounds(false);
