@@ -288,6 +288,17 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
         std::vector<CLandmassItem*>& landmasses = Landmasses() != nullptr ? *Landmasses() : empty;
         const double zoom = m_zoomToolSettings.ZoomFactor;
         const float pad = float(std::ceil(data->m_dScaleFactor * 57.0 / zoom));
+        // The item and each parent that holds it, drawn again for the tool now current: the points
+        // edit tool draws a selected item its own way (a landmass without its fill, its outline
+        // shown even when hidden).
+        const auto reRenderWithParents = [this, data](CItem* selected) {
+            for (CItem* item = selected; item != nullptr; item = GetItemParent(item)) {
+                const RectF own = item->GetBounds(false);
+                item->SetAppData(*data);
+                item->PreRenderItem(false, wxString(), own);
+                item->PreRenderCombined(false, wxString(), own, true);
+            }
+        };
         if (((tool == TOOL_BOX_SELECT || tool == TOOL_SELECT) && previous < TOOL_POINTS_EDIT) ||
             (tool == TOOL_TRANSFORM && previous < TOOL_POINTS_EDIT)) {
             m_dSelectionAngle = 0.0;
@@ -322,12 +333,7 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
                     RectF bounds = selected->GetRotatedBounds();
                     bounds.Inflate(pad, pad);
                     AddToDirtyRegion(bounds);
-                    for (CItem* item = selected; item != nullptr; item = GetItemParent(item)) {
-                        const RectF own = item->GetBounds(false);
-                        item->SetAppData(*data);
-                        item->PreRenderItem(false, wxString(), own);
-                        item->PreRenderCombined(false, wxString(), own, true);
-                    }
+                    reRenderWithParents(selected);
                 }
             } else {
                 DeselectAllItems(false, true, nullptr);
@@ -349,6 +355,10 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
                     std::vector<CItem*> all(landmasses.begin(), landmasses.end());
                     parent->FinishDragging(tool, &action, &moved, &all, index, data->m_bShiftDown);
                 }
+                // The end of the drag re-renders only what a grabbed node moved; a selection that
+                // was merely clicked still holds bitmaps drawn for the points edit tool (a selected
+                // landmass without its fill).
+                reRenderWithParents(GetFirstSelectedItem());
             }
         }
         for (CLandmassItem* landmass : landmasses)
