@@ -424,8 +424,9 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         DrawPass(bands, bands.under, true, graphics, riverBounds, stepClip);
     }
 
-    // Base layer: the landmass's own bitmap (none for the base landmass).
-    if (!banded && (!baseLandmass || !fresh))
+    // Base layer: the landmass's own bitmap (none for the base landmass). A new bitmap comes
+    // cleared (or was cleared just above): only a reused one is cleared here.
+    if (!banded && !fresh)
         graphics.Clear(Color(0x00FFFFFF));
     if (!baseLandmass && renderBitmap != nullptr) {
         if (*renderBitmap == nullptr)
