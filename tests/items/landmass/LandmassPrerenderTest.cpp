@@ -309,9 +309,10 @@ TEST(LandmassPrerender, RoomsThatMergeTheirWallsArePaintedByTheLandmass)
     EXPECT_EQ(*room->GetRenderBitmapSlot(), nullptr);
 }
 
-// A whole compose into a new bitmap (which comes cleared) and one into a kept bitmap of the same
-// size full of other pixels (which is cleared first) give the same bytes: seeded children of
-// every kind, an island with none, far-off coordinates, and both preview qualities.
+// A whole compose into a new bitmap (which comes cleared, and takes a big island's own bitmap as
+// a copy) and one into a kept bitmap of the same size full of other pixels (which is cleared and
+// drawn into) give the same bytes: seeded children of every kind, an island with none, far-off
+// coordinates, islands big enough for kept pixel memory, and both preview qualities.
 TEST(LandmassPrerender, ANewCombinedBitmapEqualsAClearedKeptOne)
 {
     struct Case {
@@ -319,19 +320,30 @@ TEST(LandmassPrerender, ANewCombinedBitmapEqualsAClearedKeptOne)
         float x, y;
         unsigned seed;
         bool empty;
+        float side = 200;   // above 1,448 px the bitmaps take kept pixel memory
+        bool fractal = false;
     };
     const Case cases[] = {
-        {"near", 20, 20, 1, false},   {"near again", 20, 20, 7, false}, {"no children", 20, 20, 3, true},
-        {"far off", 3.0e6f, -2.0e6f, 5, false}, {"fractional", 20.6f, 33.3f, 11, false},
+        {"near", 20, 20, 1, false},
+        {"near again", 20, 20, 7, false},
+        {"no children", 20, 20, 3, true},
+        {"far off", 3.0e6f, -2.0e6f, 5, false},
+        {"fractional", 20.6f, 33.3f, 11, false},
+        {"big", 20, 20, 13, false, 1600},
+        {"big fractal coast", 40.5f, 10.25f, 17, false, 1600, true},
+        {"big, far off, no children", -3.0e6f, 2.0e6f, 19, true, 1600, true},
     };
     const std::vector<ItemType> kinds = landtest::HeldKinds();
     for (const Case& c : cases)
         for (const PreviewQuality q : {PREVIEW_QUALITY_0, PREVIEW_QUALITY_3}) {
             SCOPED_TRACE(testing::Message() << c.name << ", quality " << q);
             Rendered r;
-            landtest::SetRectCoast(r.land, RectF(c.x, c.y, 200, 200));
+            if (c.fractal)
+                landtest::SetFractalCoast(r.land, c.x, c.y, c.side);
+            else
+                landtest::SetRectCoast(r.land, RectF(c.x, c.y, c.side, c.side));
             std::mt19937 random(c.seed);
-            std::uniform_real_distribution<float> at(-20.0f, 190.0f), side(1.0f, 90.0f);
+            std::uniform_real_distribution<float> at(-20.0f, c.side - 10.0f), side(1.0f, 90.0f);
             if (!c.empty)
                 for (const ItemType kind : kinds)
                     for (int n = 0; n < 2; ++n) {
