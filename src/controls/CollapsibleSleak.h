@@ -8,11 +8,12 @@
 #include <wx/checkbox.h>
 #include <wx/collpane.h>
 #include <wx/containr.h>
+#include "controls/ThemeKept.h"
 
 class wxBoxSizer;
 class wxPanel;
 
-class wxCollapsibleSleak : public wxNavigationEnabled<wxCollapsiblePaneBase>
+class wxCollapsibleSleak : public TThemeKept<wxNavigationEnabled<wxCollapsiblePaneBase>>
 {
 public:
     wxCollapsibleSleak() = default;

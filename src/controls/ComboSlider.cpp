@@ -199,7 +199,7 @@ bool wxComboSlider::SetBackgroundColour(const wxColour& colour)
         m_popupBackgroundSet = true;
         m_popupBackground = colour;
     }
-    return wxComboCtrl::SetBackgroundColour(colour);
+    return TThemeKept<wxComboCtrl>::SetBackgroundColour(colour);
 }
 
 bool wxComboSlider::SetForegroundColour(const wxColour& colour)
@@ -210,7 +210,7 @@ bool wxComboSlider::SetForegroundColour(const wxColour& colour)
         m_popupForegroundSet = true;
         m_popupForeground = colour;
     }
-    return wxComboCtrl::SetForegroundColour(colour);
+    return TThemeKept<wxComboCtrl>::SetForegroundColour(colour);
 }
 
 void wxComboSlider::OnButtonClick()

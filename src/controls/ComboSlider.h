@@ -5,11 +5,12 @@
 // as one wxEVT_TEXT with the combo's own id and the combo as object.
 #include <vector>
 #include <wx/combo.h>
+#include "controls/ThemeKept.h"
 
 class wxSliderFrame;
 class wxSysColourChangedEvent;
 
-class wxComboSlider : public wxComboCtrl
+class wxComboSlider : public TThemeKept<wxComboCtrl>
 {
 public:
     wxComboSlider() = default;   // dynamic creation: no popup

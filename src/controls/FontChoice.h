@@ -6,11 +6,12 @@
 // owner-drawn combo box and fills it once with LoadFontNames.
 #include <wx/arrstr.h>
 #include <wx/odcombo.h>
+#include "controls/ThemeKept.h"
 
-class wxFontChoice : public wxOwnerDrawnComboBox
+class wxFontChoice : public TThemeKept<wxOwnerDrawnComboBox>
 {
 public:
-    using wxOwnerDrawnComboBox::wxOwnerDrawnComboBox;
+    using TThemeKept<wxOwnerDrawnComboBox>::TThemeKept;
 
     // Lists the family names sorted by character code, without the leading run of names that
     // begin with "@" (vertical-writing variants). An empty listing leaves the list empty.

@@ -3,11 +3,12 @@
 // strings: the dash styles of a line or railroad track styles; the row index is the style. A
 // negative SetSelection shows an empty control until the user picks a row.
 #include <wx/odcombo.h>
+#include "controls/ThemeKept.h"
 
-class CLineStyleCombo : public wxOwnerDrawnComboBox
+class CLineStyleCombo : public TThemeKept<wxOwnerDrawnComboBox>
 {
 public:
-    using wxOwnerDrawnComboBox::wxOwnerDrawnComboBox;
+    using TThemeKept<wxOwnerDrawnComboBox>::TThemeKept;
 
     // The kind of sample the rows draw; any value above LINES_TYPE_DASH draws none.
     enum LinesType : unsigned char {

@@ -1,5 +1,6 @@
 // CLandmassItem: the combined bitmap of a landmass and everything it holds, composed from the
 // children's cached bitmaps in the map's layer order, whole or inside a changed rectangle.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -270,6 +271,29 @@ void DrawPass(const BandPlan& plan, const std::vector<BandRun>& runs, bool first
         DrawInBands(plan, {}, true);
 }
 
+
+// Copies `from` (32-bit premultiplied) into the kept pixel memory `to` of a W x H bitmap that
+// holds nothing yet, its pixel (0, 0) at (x, y): the same bytes as drawing it there over
+// transparent pixels, without compositing. False (nothing copied) when `from` cannot be read.
+bool CopyOverNothing(Bitmap* from, BYTE* to, INT W, INT H, INT x, INT y)
+{
+    const INT fw = static_cast<INT>(from->GetWidth()), fh = static_cast<INT>(from->GetHeight());
+    const INT left = std::max(0, -x), top = std::max(0, -y);
+    const INT right = std::min(fw, W - x), bottom = std::min(fh, H - y);
+    if (right <= left || bottom <= top)
+        return true;
+    const Rect rows(left, top, right - left, bottom - top);
+    BitmapData data;
+    if (from->LockBits(&rows, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return false;
+    const size_t bytes = static_cast<size_t>(rows.Width) * 4;
+    for (INT r = 0; r < rows.Height; ++r)
+        std::memcpy(to + (static_cast<size_t>(y + top + r) * static_cast<size_t>(W) + static_cast<size_t>(x + left)) * 4,
+                    static_cast<const BYTE*>(data.Scan0) + static_cast<std::ptrdiff_t>(r) * data.Stride, bytes);
+    from->UnlockBits(&data);
+    return true;
+}
+
 } // namespace
 
 RectF CLandmassItem::BoundsForStep(CItem* child, ItemType kind)
@@ -424,15 +448,21 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         DrawPass(bands, bands.under, true, graphics, riverBounds, stepClip);
     }
 
-    // Base layer: the landmass's own bitmap (none for the base landmass).
-    if (!banded && (!baseLandmass || !fresh))
+    // Base layer: the landmass's own bitmap (none for the base landmass). A new bitmap comes
+    // cleared (or was cleared just above): only a reused one is cleared here.
+    if (!banded && !fresh)
         graphics.Clear(Color(0x00FFFFFF));
     if (!baseLandmass && renderBitmap != nullptr) {
         if (*renderBitmap == nullptr)
             PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
         if (Bitmap* own = *renderBitmap) {
-            const REAL ow = static_cast<REAL>(own->GetWidth()), oh = static_cast<REAL>(own->GetHeight());
-            graphics.DrawImage(own, RectF(tBx, tBy, ow, oh), 0.0f, 0.0f, ow, oh, UnitPixel);
+            // Into a new bitmap (all transparent) over kept memory, drawing it is a copy.
+            BYTE* pixels = fresh && !banded ? KeptPixelsOf(bitmap) : nullptr;
+            if (pixels == nullptr || own->GetPixelFormat() != PixelFormat32bppPARGB ||
+                !CopyOverNothing(own, pixels, W, H, static_cast<INT>(tBx - tDx), static_cast<INT>(tBy - tDy))) {
+                const REAL ow = static_cast<REAL>(own->GetWidth()), oh = static_cast<REAL>(own->GetHeight());
+                graphics.DrawImage(own, RectF(tBx, tBy, ow, oh), 0.0f, 0.0f, ow, oh, UnitPixel);
+            }
         }
     }
 

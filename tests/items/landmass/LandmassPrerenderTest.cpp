@@ -3,7 +3,9 @@
 // base landmass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "items/landmass/LandmassTestSupport.h"
@@ -305,4 +307,81 @@ TEST(LandmassPrerender, RoomsThatMergeTheirWallsArePaintedByTheLandmass)
     EXPECT_TRUE(Near(r.At(170, 70), static_cast<CRoomProperties*>(other->GetProperties())->m_fill.GetColorWithAlpha()));
     // Composed from the group, not from its cached bitmaps.
     EXPECT_EQ(*room->GetRenderBitmapSlot(), nullptr);
+}
+
+// A whole compose into a new bitmap (which comes cleared, and takes a big island's own bitmap as
+// a copy) and one into a kept bitmap of the same size full of other pixels (which is cleared and
+// drawn into) give the same bytes: seeded children of every kind, an island with none, far-off
+// coordinates, islands big enough for kept pixel memory, and both preview qualities.
+TEST(LandmassPrerender, ANewCombinedBitmapEqualsAClearedKeptOne)
+{
+    struct Case {
+        const char* name;
+        float x, y;
+        unsigned seed;
+        bool empty;
+        float side = 200;   // above 1,448 px the bitmaps take kept pixel memory
+        bool fractal = false;
+    };
+    const Case cases[] = {
+        {"near", 20, 20, 1, false},
+        {"near again", 20, 20, 7, false},
+        {"no children", 20, 20, 3, true},
+        {"far off", 3.0e6f, -2.0e6f, 5, false},
+        {"fractional", 20.6f, 33.3f, 11, false},
+        {"big", 20, 20, 13, false, 1600},
+        {"big fractal coast", 40.5f, 10.25f, 17, false, 1600, true},
+        {"big, far off, no children", -3.0e6f, 2.0e6f, 19, true, 1600, true},
+    };
+    const std::vector<ItemType> kinds = landtest::HeldKinds();
+    for (const Case& c : cases)
+        for (const PreviewQuality q : {PREVIEW_QUALITY_0, PREVIEW_QUALITY_3}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", quality " << q);
+            Rendered r;
+            if (c.fractal)
+                landtest::SetFractalCoast(r.land, c.x, c.y, c.side);
+            else
+                landtest::SetRectCoast(r.land, RectF(c.x, c.y, c.side, c.side));
+            std::mt19937 random(c.seed);
+            std::uniform_real_distribution<float> at(-20.0f, c.side - 10.0f), side(1.0f, 90.0f);
+            if (!c.empty)
+                for (const ItemType kind : kinds)
+                    for (int n = 0; n < 2; ++n) {
+                        const RectF place(c.x + at(random), c.y + at(random), side(random), side(random));
+                        CItem* child = r.Add(kind, place);
+                        // A kind this fixture does not place stays at the origin: left out far off.
+                        const RectF b = child->GetBounds(true);
+                        if (!(b.X > place.X - 100 && b.Y > place.Y - 100)) {
+                            r.land.lists[kind].pop_back();
+                            delete child;
+                        }
+                    }
+            // Two children at the same rectangle, sharing their corners.
+            if (!c.empty) {
+                r.Add(ITEM_REGION, RectF(c.x + 50, c.y + 50, 40, 40));
+                r.Add(ITEM_REGION, RectF(c.x + 50, c.y + 50, 40, 40));
+            }
+            CAppData look = r.land.appData;
+            look.m_previewQuality = q;
+            r.land.SetAppData(look);
+            r.land.PreRenderCombined(false, wxString(), RectF(), false);
+            Bitmap* made = r.Combined();
+            ASSERT_NE(made, nullptr);
+            const std::vector<std::uint32_t> fresh = landtest::BitmapPixels(made);
+            ASSERT_FALSE(fresh.empty());
+            // Fill the kept bitmap with other pixels, then compose into it whole again.
+            const Rect all(0, 0, INT(made->GetWidth()), INT(made->GetHeight()));
+            BitmapData data;
+            ASSERT_EQ(made->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data), Ok);
+            for (INT y = 0; y < all.Height; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
+                                                             std::ptrdiff_t(y) * data.Stride);
+                std::fill(row, row + all.Width, 0x80402010u);
+            }
+            made->UnlockBits(&data);
+            r.land.ComposeWholeNext();
+            r.land.PreRenderCombined(false, wxString(), RectF(), false);
+            ASSERT_EQ(made, r.Combined());
+            EXPECT_TRUE(fresh == landtest::BitmapPixels(made));
+        }
 }
