@@ -19,7 +19,7 @@
 #include "app/CrossProcess.h"
 #include "app/DataRecovery.h"
 #include "frame/MainFrameWx.h"
-#include "frame/ThemeAttributes.h"
+#include "controls/ThemeKept.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "archive/ArchiveFile.h"
@@ -91,24 +91,16 @@ public:
 };
 
 // A map's tab, painted with its map on every edit: its theme font and colours are looked up once
-// (see CThemeAttributes).
-class CMapChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>
+// (see TThemeKept).
+using MapChildFrameBase = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
+class CMapChildFrame : public TThemeKept<MapChildFrameBase>
 {
 public:
     CMapChildFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent, long style)
-        : wxDocChildFrameAny(doc, view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300), style,
-                             "frame")
+        : TThemeKept<MapChildFrameBase>(doc, view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300),
+                                        style, "frame")
     {
-        m_themeAttributes.Watch(this);
     }
-
-    wxVisualAttributes GetDefaultAttributes() const override
-    {
-        return m_themeAttributes.Get([this] { return wxDocChildFrameAny::GetDefaultAttributes(); });
-    }
-
-private:
-    CThemeAttributes m_themeAttributes;
 };
 }
 

@@ -38,8 +38,7 @@ public:
     bool IsThemeKept() const { return m_themeAttributes.IsKept(); }
 
 private:
-    // A new, empty answer in the same place (the watching handlers keep pointing at it).
-    void Forget() { m_themeAttributes = CThemeAttributes(); }
+    void Forget() { m_themeAttributes.Forget(); }
 
     CThemeAttributes m_themeAttributes;
     // Every constructor, inherited ones too, watches for the changes that forget the answer.

@@ -14,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 #include "app/AppMessages.h"
+#include "controls/ThemeKept.h"
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
@@ -206,20 +207,8 @@ wxVisualAttributes CMainFrameWx::GetDefaultAttributes() const
 namespace {
 
 // The maps' tabs, painted with the map on every edit: their theme font and colours are looked up
-// once (see CThemeAttributes).
-class CMapTabs : public wxAuiMDIClientWindow
-{
-public:
-    explicit CMapTabs(wxAuiMDIParentFrame* parent) : wxAuiMDIClientWindow(parent) { m_themeAttributes.Watch(this); }
-
-    wxVisualAttributes GetDefaultAttributes() const override
-    {
-        return m_themeAttributes.Get([this] { return wxAuiMDIClientWindow::GetDefaultAttributes(); });
-    }
-
-private:
-    CThemeAttributes m_themeAttributes;
-};
+// once (see TThemeKept).
+using CMapTabs = TThemeKept<wxAuiMDIClientWindow>;
 
 } // namespace
 

@@ -14,14 +14,17 @@ public:
     void Watch(wxWindow* window)
     {
         window->Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-            m_attributes.reset();
+            Forget();
             event.Skip();
         });
         window->Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
-            m_attributes.reset();
+            Forget();
             event.Skip();
         });
     }
+
+    // The next Get looks the answer up again.
+    void Forget() { m_attributes.reset(); }
 
     // The kept answer, else lookup()'s, kept.
     template <class Lookup>

@@ -11,36 +11,27 @@
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
-#include "frame/ThemeAttributes.h"
+#include "controls/ThemeKept.h"
 
 namespace {
 
 // A floating pane's frame: the docking manager may make it long before it shows (while the main
 // frame is not yet shown or has another size), so it takes its place as it shows.
-// Its theme font and colours are looked up once (see CThemeAttributes).
-class CPlacedFloatingFrame : public wxAuiFloatingFrame
+// Its theme font and colours are looked up once (see TThemeKept).
+class CPlacedFloatingFrame : public TThemeKept<wxAuiFloatingFrame>
 {
 public:
     CPlacedFloatingFrame(wxWindow* parent, wxAuiManager* manager, const wxAuiPaneInfo& pane)
-        : wxAuiFloatingFrame(parent, manager, pane)
+        : TThemeKept<wxAuiFloatingFrame>(parent, manager, pane)
     {
-        m_themeAttributes.Watch(this);
     }
 
     bool Show(bool show = true) override
     {
         if (show && !IsShown())
             PlaceOverFrame(this);
-        return wxAuiFloatingFrame::Show(show);
+        return TThemeKept<wxAuiFloatingFrame>::Show(show);
     }
-
-    wxVisualAttributes GetDefaultAttributes() const override
-    {
-        return m_themeAttributes.Get([this] { return wxAuiFloatingFrame::GetDefaultAttributes(); });
-    }
-
-private:
-    CThemeAttributes m_themeAttributes;
 };
 
 } // namespace
