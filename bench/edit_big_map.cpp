@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -398,10 +399,17 @@ void OpenDocumentAlone(benchmark::State& state)
     wxString path;
     if (!MapOf(state, path))
         return;
+    // Only the read is timed: the document's construction is not part of reading it, and its
+    // destruction (which waits for the shoreline worker to notice its stop) is the close's.
     for (auto _ : state) {
-        CVizOdirazaDoc doc;
-        if (!doc.DoOpenDocument(path))
+        state.PauseTiming();
+        auto doc = std::make_unique<CVizOdirazaDoc>();
+        state.ResumeTiming();
+        if (!doc->DoOpenDocument(path))
             state.SkipWithError("the map did not open");
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
     }
 }
 
