@@ -167,7 +167,9 @@ void PutCopies(CLandmassItem& land, CItem* item, int copies, float dx, float dy)
 
 struct MapViewOpenRender : ::testing::Test {
     wxSize mapSize{800, 600};
-    int workers = 4;  // of the fast open
+    int workers = 4;  // of the fast open (0: as many as the program takes)
+    double zoom = 0.0;  // with a zoom, the view is zoomed at zoomAt after the open
+    PointF zoomAt;
 
     void TearDown() override
     {
@@ -222,6 +224,10 @@ struct MapViewOpenRender : ::testing::Test {
                               UNDO_TARGET_NONE);
             for (auto it = vars->m_landmasses.rbegin(); it != vars->m_landmasses.rend(); ++it)
                 (*it)->SetAutoLabelOptions(vars->m_autoLabelOptions, true);
+        }
+        if (zoom > 0.0) {
+            view->ZoomTo(zoomAt, zoom);
+            EXPECT_EQ(zoom, view->GetZoom());
         }
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
         Pump();
@@ -509,6 +515,29 @@ TEST_F(MapViewOpenRender, DegenerateMapsOpenAsThePlainRenderDraws)
     for (const auto& [name, build] : cases) {
         SCOPED_TRACE(name);
         ExpectSameOpen(build);
+    }
+}
+
+// The program's own thread count, and the view zoomed in at the map's far corner afterwards:
+// seeded mixes with identical items and items far off the map.
+TEST_F(MapViewOpenRender, ZoomedInAtTheFarCornerWithEveryThreadOpensAsThePlainRenderDraws)
+{
+    workers = 0;
+    zoom = 20.0;
+    zoomAt = PointF(float(mapSize.GetWidth() - 1), float(mapSize.GetHeight() - 1));
+    for (unsigned seed : {41u, 42u}) {
+        SCOPED_TRACE(seed);
+        ExpectSameOpen([seed](CVizOdirazaDoc&, CLandmassItem& base) {
+            MixedScene(base, 400, seed, 800.0f);
+            // a run of identical items in the zoomed corner, and some far off the map
+            for (int i = 0; i < 20; ++i) {
+                PutRoad(base, {{770, 560}, {790, 590}, {799, 599}}, i % 2 == 0);
+                PutRiver(base, {{760, 580}, {785, 595}, {799, 599}});
+                PutRegion(base, RectF(775, 575, 24, 24));
+                PutLabel(base, L"Corner", 12, PointF(780, 585));
+                PutRegion(base, RectF(1.0e7f, 1.0e7f, 40, 30));
+            }
+        });
     }
 }
 

@@ -72,6 +72,15 @@ int Workers()
     return available;
 }
 
+int RenderWorkers()
+{
+    const int set = g_workers.load();
+    if (set > 0)
+        return set;
+    static const int available = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 32u));
+    return available;
+}
+
 void SetWorkers(int workers)
 {
     g_workers.store(std::max(workers, 0));
@@ -170,7 +179,7 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
         }
         beside.clear();
     };
-    const size_t workers = std::min<size_t>(static_cast<size_t>(Workers()), items.size());
+    const size_t workers = std::min<size_t>(static_cast<size_t>(RenderWorkers()), items.size());
     if (workers <= 1 || items.size() < kFewest) {
         for (CItem* item : items)
             render(item);

@@ -21,7 +21,7 @@ bool PreRendersAlone(CItem* child);
 // thread: path labels (their glyphs are laid out through the font libraries all the while).
 bool PreRendersAnyTime(CItem* child);
 
-// Calls render on each item, on up to Workers() threads side by side, and meanwhile, while
+// Calls render on each item, on up to RenderWorkers() threads side by side, and meanwhile, while
 // the workers still have items to take, on the first of beside, in order, on the calling thread;
 // those drawn are taken off beside. With last set, the rest of beside is drawn too (after the
 // items). Returns when all that is drawn is done. Few items, or one worker, run on the calling
@@ -39,10 +39,16 @@ inline void RenderEach(const std::vector<CItem*>& items, const std::function<voi
 // yet taken and reaches the caller.
 void RunEach(size_t count, const std::function<void(size_t)>& job);
 
-// The number of threads RenderEach and RunEach use: the processors available, at most 8 (more
-// did not open a big map sooner on 15 cores). SetWorkers overrides it (0 goes back to the
-// default); tests use 1 to get the plain serial run.
+// The number of threads RunEach uses, and the banded composes split their rows for: the
+// processors available, at most 8 (more did not open a big map sooner on 15 cores).
+// SetWorkers overrides it, and RenderWorkers too (0 goes back to the defaults); tests use 1 to
+// get the plain serial run.
 int Workers();
 void SetWorkers(int workers);
+
+// The number of threads RenderEach uses: every processor available, at most 32. Items are many
+// short jobs that share nothing, and the first render of a big map keeps getting sooner with
+// each thread (10,000 items: 15 threads draw their run in about two thirds of the time 8 take).
+int RenderWorkers();
 
 } // namespace concurrentprerender

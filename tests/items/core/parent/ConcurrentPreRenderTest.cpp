@@ -121,6 +121,18 @@ TEST_F(ConcurrentPreRender, EveryItemOnceAndTheCallersShareInOrderOnItsThread)
     }
 }
 
+TEST_F(ConcurrentPreRender, ItemsTakeEveryProcessorAndASetCountHoldsForBoth)
+{
+    const int available = int(std::clamp(std::thread::hardware_concurrency(), 1u, 32u));
+    EXPECT_EQ(available, RenderWorkers());
+    EXPECT_EQ(std::min(available, 8), Workers());
+    SetWorkers(3);
+    EXPECT_EQ(3, RenderWorkers());
+    EXPECT_EQ(3, Workers());
+    SetWorkers(0);
+    EXPECT_EQ(available, RenderWorkers());
+}
+
 TEST_F(ConcurrentPreRender, FewItemsStayOnTheCallingThreadInOrder)
 {
     SetWorkers(4);
