@@ -13,7 +13,7 @@
 #include "archive/ParallelRanges.h"
 #include "archive/XMLArchive.h"
 
-CUpdateMgr::CUpdateMgr()
+CUpdateMgr::CUpdateMgr() : m_places(std::make_unique<CArchivePartPlaces>())
 {
     Allocate(kDefaultDepth);
 }
@@ -159,7 +159,7 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
     Settle();
     std::size_t size = 0;
     {
-        CXMLArchive ar(m_scratch, true);
+        CXMLArchive ar(m_scratch, true, m_places.get());
         vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
         ar.Close();
         size = ar.GetStoredSize();
