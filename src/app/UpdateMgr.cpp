@@ -210,6 +210,8 @@ void CUpdateMgr::Read(CDocVars* vars, int slot)
 {
     Settle();
     const Slot& s = m_slots[static_cast<std::size_t>(slot)];
+    // the scratch buffer no longer holds the bytes of the last snapshot stored into it
+    m_places->ForgetBytes();
     if (m_scratch.size() < s.size)
         m_scratch.resize(s.size);
     std::size_t at = 0;

@@ -315,9 +315,13 @@ CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing, CArchivePartPlaces*
     }
 }
 
-CXMLArchive::CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& spill)
+CXMLArchive::CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
+                         const std::vector<CArchivePartPlaces::PathMark>* marksIn,
+                         std::vector<CArchivePartPlaces::PathMark>* marksOut)
     : m_storing(true), m_memory(true), m_binary(true)
 {
+    m_marksIn = marksIn;
+    m_marksOut = marksOut;
     m_window = window;
     m_spill = &spill;
     m_wcur = window;
@@ -606,6 +610,7 @@ void CXMLArchive::FinishMemoryBuffer()
         else
             m_places->m_runs.swap(m_places->m_next);
         m_places->m_next.clear();
+        m_places->m_bytesKept = !m_failed;
         m_places = nullptr;
     }
     if (m_window != nullptr) {
@@ -972,6 +977,10 @@ struct PartRun {
     // until every part is done): the run's start there, and the ends of the places.
     std::uint8_t* window = nullptr;
     const std::vector<std::size_t>* windowEnds = nullptr;
+    // With them, each part's marks of the paths stored there last (its bytes still in its
+    // place) and its marks of this store.
+    const std::vector<CArchivePartPlaces::PathMark>* marksIn = nullptr;
+    std::vector<CArchivePartPlaces::PathMark>* marksOut = nullptr;
 
     // Copies part p into place if nobody has claimed it; whether it was copied here.
     bool CopyPart(std::size_t p)
@@ -1146,12 +1155,14 @@ public:
     static wxString Failure(const CXMLArchive& ar) { return ar.m_failure; }
     // Stores records begin .. end into size bytes at window, or past them into spill; how many
     // bytes it stored, and whether they are all in the window.
-    static std::size_t StoreInWindow(std::uint8_t* window, std::size_t size, ArchiveBytes& spill, int major,
-                                     int minor, std::size_t begin, std::size_t end,
+    static std::size_t StoreInWindow(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
+                                     const std::vector<CArchivePartPlaces::PathMark>* marksIn,
+                                     std::vector<CArchivePartPlaces::PathMark>* marksOut, int major, int minor,
+                                     std::size_t begin, std::size_t end,
                                      const std::function<void(CXMLArchive&, std::size_t)>& store, bool& inWindow,
                                      bool& failed, wxString& failure)
     {
-        CXMLArchive ar(window, size, spill);
+        CXMLArchive ar(window, size, spill, marksIn, marksOut);
         Store(ar, major, minor, begin, end, store);
         inWindow = ar.m_window != nullptr;
         failed = !ar.Close();
@@ -1167,9 +1178,10 @@ void PartHelpers::StoreClaimed(PartRun& run, std::size_t p)
     try {
         if (run.window != nullptr) {
             const std::size_t begin = run.WindowBegin(p);
-            part.windowBytes = CArchiveParts::StoreInWindow(run.window + begin, run.WindowEnd(p) - begin, part.bytes,
-                                                            run.major, run.minor, run.Begin(p), run.End(p), run.store,
-                                                            part.inWindow, part.failed, part.failure);
+            part.windowBytes = CArchiveParts::StoreInWindow(
+                run.window + begin, run.WindowEnd(p) - begin, part.bytes, run.marksIn ? &run.marksIn[p] : nullptr,
+                &run.marksOut[p], run.major, run.minor, run.Begin(p), run.End(p), run.store, part.inWindow,
+                part.failed, part.failure);
             return;
         }
         part.bytes = PartBuffers::Get().Take();
@@ -1217,14 +1229,20 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
     std::size_t placesIndex = 0;   // this run's places in m_places->m_next
     if (m_places != nullptr) {
         placesIndex = m_places->m_next.size();
-        m_places->m_next.push_back({count, parts, {}});
-        m_places->m_next.back().ends.reserve(parts);
+        m_places->m_next.push_back({count, parts, runStart, {}, {}});
+        CArchivePartPlaces::Run& next = m_places->m_next.back();
+        next.ends.reserve(parts);
         if (placesIndex < m_places->m_runs.size()) {
             const CArchivePartPlaces::Run& last = m_places->m_runs[placesIndex];
             if (last.count == count && last.parts == parts && last.ends.size() == parts &&
                 ReachBufferSize(runStart + last.ends.back())) {
                 run->window = MemoryStart() + runStart;
                 run->windowEnds = &last.ends;
+                // the paths' bytes of the last store are still where its marks say
+                if (m_places->m_bytesKept && last.start == runStart && last.marks.size() == parts)
+                    run->marksIn = last.marks.data();
+                next.marks.resize(parts);
+                run->marksOut = next.marks.data();
             }
         }
     }
@@ -1736,6 +1754,36 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
 {
     if (m_failed)
         return;
+    // Within a part's place, a path marked at this place with its stamp when the bytes there
+    // were stored has them there still: it is passed over (and marked again).
+    const bool marking = m_marksOut != nullptr && m_window != nullptr && path != nullptr;
+    std::size_t at = 0;
+    std::uint64_t stamp = 0;
+    const auto mark = [&](std::int32_t points) {
+        try {
+            m_marksOut->push_back({at, stamp, points});
+        } catch (const std::exception&) {
+            Fail("out of memory");
+        }
+    };
+    if (marking) {
+        at = static_cast<std::size_t>(m_wcur - m_window);
+        stamp = path->GetStamp();
+        if (m_marksIn != nullptr) {
+            const std::vector<CArchivePartPlaces::PathMark>& marks = *m_marksIn;
+            while (m_nextMark < marks.size() && marks[m_nextMark].at < at)
+                ++m_nextMark;
+            if (m_nextMark < marks.size() && marks[m_nextMark].at == at && marks[m_nextMark].stamp == stamp) {
+                const std::int32_t points = marks[m_nextMark].points;
+                const std::size_t bytes = sizeof(std::int32_t) + static_cast<std::size_t>(points) * PathPointBytes;
+                if (bytes <= static_cast<std::size_t>(m_wlim - m_wcur)) {
+                    m_wcur += bytes;
+                    mark(points);
+                    return;
+                }
+            }
+        }
+    }
     int n = path ? path->GetPointCount() : 0;
     if (n < 0)
         n = 0;
@@ -1752,17 +1800,20 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
     if (m_binary) {
         Put<std::int32_t>(n);
         const std::size_t bytes = static_cast<std::size_t>(n) * PathPointBytes;
-        if (n == 0 || (static_cast<std::size_t>(m_wlim - m_wcur) < bytes && !MakeRoom(bytes)))
-            return;
-        std::uint8_t* w = m_wcur;
-        for (int i = 0; i < n; ++i) {
-            const float x = SwapIfBigEndian(m_points[i].X), y = SwapIfBigEndian(m_points[i].Y);
-            std::memcpy(w, &x, sizeof(float));
-            std::memcpy(w + 4, &y, sizeof(float));
-            w[8] = m_types[i];
-            w += PathPointBytes;
+        if (n > 0 && (static_cast<std::size_t>(m_wlim - m_wcur) >= bytes || MakeRoom(bytes))) {
+            std::uint8_t* w = m_wcur;
+            for (int i = 0; i < n; ++i) {
+                const float x = SwapIfBigEndian(m_points[i].X), y = SwapIfBigEndian(m_points[i].Y);
+                std::memcpy(w, &x, sizeof(float));
+                std::memcpy(w + 4, &y, sizeof(float));
+                w[8] = m_types[i];
+                w += PathPointBytes;
+            }
+            m_wcur = w;
         }
-        m_wcur = w;
+        // still in its place (a path that spilled out of it is not there next time)
+        if (marking && m_window != nullptr && !m_failed)
+            mark(n);
         return;
     }
     XMLElement* e = AppendElement("Path");

@@ -67,15 +67,36 @@ VLTFileType GetVLTFileType(const wxString& path);
 // before it keep their sizes; a part whose place turns out to differ is copied into place as
 // before. It holds places, no bytes: whatever the buffer holds in between, the bytes stored are
 // those of the plain store.
+//
+// A path stored into a part's place is also marked there with its stamp, which every change of
+// a path replaces: while the buffer still holds the bytes of the last store, a path stored at
+// the same place of the same part with the same stamp has those very bytes there already, and
+// is passed over instead of being read out of its path and written again.
 class CArchivePartPlaces
 {
-    friend class CXMLArchive;
+public:
+    // Something other than a store given these places wrote into the buffer: the paths' bytes
+    // there are no longer those the marks speak of.
+    void ForgetBytes() { m_bytesKept = false; }
+
+    // the archive's own records
+    struct PathMark {
+        std::size_t at = 0;        // from the part's start
+        std::uint64_t stamp = 0;
+        std::int32_t points = 0;
+    };
     struct Run {
         std::size_t count = 0, parts = 0;
-        std::vector<std::size_t> ends;   // each part's end, from the run's start
+        std::size_t start = 0;            // in the buffer
+        std::vector<std::size_t> ends;    // each part's end, from the run's start
+        std::vector<std::vector<PathMark>> marks;   // each part's paths stored into its place
     };
+
+private:
+    friend class CXMLArchive;
     std::vector<Run> m_runs;   // the runs of the last store, in order
     std::vector<Run> m_next;   // those of the store under way
+    bool m_bytesKept = false;  // the buffer holds the bytes of the last store
 };
 
 class CXMLArchive
@@ -224,7 +245,12 @@ public:
 private:
     // A storing memory archive writing into size bytes at window (a part stored into its place);
     // past them it moves what it wrote into spill and goes on there.
-    CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& spill);
+    // Paths are marked into marksOut while the archive is in its window; where marksIn (the
+    // marks of the part stored there last, its bytes still there) holds a path at its place with
+    // its stamp, the path is passed over.
+    CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
+                const std::vector<CArchivePartPlaces::PathMark>* marksIn,
+                std::vector<CArchivePartPlaces::PathMark>* marksOut);
 
     // ---- binary and memory forms
     template <class T> static T SwapIfBigEndian(T v)
@@ -307,6 +333,9 @@ private:
     std::uint8_t* m_window = nullptr;        // in place of both while a window archive fits its window
     ArchiveBytes* m_spill = nullptr;         // a window archive's buffer once past its window
     CArchivePartPlaces* m_places = nullptr;
+    const std::vector<CArchivePartPlaces::PathMark>* m_marksIn = nullptr;
+    std::size_t m_nextMark = 0;
+    std::vector<CArchivePartPlaces::PathMark>* m_marksOut = nullptr;
     std::vector<std::uint8_t> m_ownBuffer;
     std::uint8_t* m_wcur = nullptr;
     std::uint8_t* m_wlim = nullptr;

@@ -6,13 +6,37 @@
 #include <functional>
 #include <random>
 #include <stdexcept>
+#include "gdiplus/Matrix.h"
 
 namespace {
 
 // A snapshot of three lists of records and a few values between them. Record i of a list stores
-// its length in values, each a number from the list's seed, the record and the value's index.
+// its length in values, each a number from the list's seed, the record and the value's index,
+// then its path (none for a null one) and one more value.
 struct PlacesMap {
+    PlacesMap()
+    {
+        for (auto& list : paths)
+            for (std::size_t i = 0; i < list.size(); ++i)
+                list[i] = Polyline(static_cast<float>(i), 1 + static_cast<int>(i % 4));
+    }
+    static std::unique_ptr<Gdiplus::GraphicsPath> Polyline(float x, int points)
+    {
+        auto path = std::make_unique<Gdiplus::GraphicsPath>();
+        std::vector<Gdiplus::PointF> at;
+        for (int k = 0; k < points; ++k)
+            at.emplace_back(x + static_cast<float>(k), static_cast<float>(k * k));
+        if (points > 0)
+            path->AddLines(at.data(), points);
+        return path;
+    }
     std::vector<std::vector<int>> lengths{std::vector<int>(200, 3), std::vector<int>(37, 1), std::vector<int>(120, 2)};
+    std::vector<std::vector<std::unique_ptr<Gdiplus::GraphicsPath>>> paths = [] {
+        std::vector<std::vector<std::unique_ptr<Gdiplus::GraphicsPath>>> p(3);
+        p[0].resize(200);
+        p[2].resize(120);
+        return p;
+    }();
     std::vector<int> seeds{1, 2, 3};
     int throwAt = -1;   // a record of the first list whose store throws
 
@@ -26,6 +50,10 @@ struct PlacesMap {
                     throw std::runtime_error("record");
                 for (int k = 0; k < lengths[l][i]; ++k)
                     into.AddAttribute(XMLAttributeVLT::Level, seeds[l] * 1000003 + static_cast<int>(i) * 131 + k);
+                if (i < paths[l].size()) {
+                    into.SavePathToArchive(paths[l][i].get());
+                    into.AddAttribute(XMLAttributeVLT::Level, static_cast<int>(i));
+                }
             });
             ar.AddAttribute(XMLAttributeVLT::Show, l % 2 == 0);
         }
@@ -53,7 +81,9 @@ struct PartsReset {
 // compared with the plain store: records keeping their sizes, one growing or shrinking at the
 // first and the last record of a part, in the first and the last part, growth past the buffer's
 // end, a list that gains records (and the lists after it moving), lists going empty and coming
-// back, records of no bytes, and a store that throws half way. With one thread (never in
+// back, records of no bytes, a store that throws half way; paths that move (and move back), made
+// again alike, swapped with one of the same size, gaining points, of no points or none, and the
+// buffer written over by others, its bytes forgotten. With one thread (never in
 // parts), and with 2, 4 and 12, the helpers taking every part but the first or whoever comes
 // first, each run three times.
 TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
@@ -74,6 +104,14 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
             const std::size_t parts = std::min<std::size_t>(100, 4 * static_cast<std::size_t>(setting.threads));
             const auto partBegin = [&](std::size_t p) { return 200 * p / parts; };
             std::vector<int>& first = map.lengths[0];
+            auto& firstPaths = map.paths[0];
+            ArchiveBytes buffer;
+            CArchivePartPlaces places;
+            const auto move = [](Gdiplus::GraphicsPath& path, float dx) {
+                Gdiplus::Matrix m;
+                m.Translate(dx, 0);
+                path.Transform(&m);
+            };
             const std::vector<std::pair<const char*, std::function<void()>>> edits{
                 {"the same again", [] {}},
                 {"values change", [&] { map.seeds[0] += 5; }},
@@ -102,6 +140,24 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
                 {"a store throws", [&] { map.throwAt = 170; }},
                 {"after the throw", [&] { map.throwAt = -1; }},
                 {"the same after it", [] {}},
+                {"a path moves", [&] { move(*firstPaths[57], 3); }},
+                {"a path moves back", [&] { move(*firstPaths[57], -3); }},
+                {"a path made again with the same points", [&] { firstPaths[58] = PlacesMap::Polyline(58, 3); }},
+                {"paths of the same size swap places", [&] { std::swap(firstPaths[4], firstPaths[8]); }},
+                {"a path gains points", [&] { firstPaths[90]->AddLine(0.0f, 0.0f, 5.0f, 5.0f); }},
+                {"a path of no points, and none", [&] {
+                     firstPaths[120] = std::make_unique<Gdiplus::GraphicsPath>();
+                     firstPaths[121].reset();
+                 }},
+                {"the middle list's values change", [&] { map.seeds[1] += 1; }},
+                {"the buffer is written over, and its bytes forgotten", [&] {
+                     std::fill(buffer.begin(), buffer.end(), std::uint8_t(0xA5));
+                     places.ForgetBytes();
+                 }},
+                {"the last list's paths move", [&] {
+                     for (std::size_t i = 0; i < map.paths[2].size(); i += 3)
+                         move(*map.paths[2][i], 0.5f);
+                 }},
             };
             std::vector<std::pair<const char*, std::function<void()>>> steps = edits;
             for (int i = 0; i < 12; ++i) {
@@ -111,11 +167,15 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
                                          std::vector<int>& list = map.lengths[random() % 3];
                                          if (!list.empty())
                                              list[random() % list.size()] = static_cast<int>(random() % 6);
+                                         auto& paths = map.paths[random() % 2 == 0 ? 0 : 2];
+                                         auto& path = paths[random() % paths.size()];
+                                         if (random() % 3 == 0)
+                                             path = PlacesMap::Polyline(1.0f, static_cast<int>(random() % 5));
+                                         else if (path)
+                                             move(*path, 1.0f);
                                      }
                                  }});
             }
-            ArchiveBytes buffer;
-            CArchivePartPlaces places;
             for (const auto& [name, edit] : steps) {
                 SCOPED_TRACE(name);
                 edit();
