@@ -609,6 +609,7 @@ void CXMLArchive::FinishMemoryBuffer()
             m_places->m_runs.clear();
         else
             m_places->m_runs.swap(m_places->m_next);
+        m_places->m_spare.swap(m_places->m_next);
         m_places->m_next.clear();
         m_places->m_bytesKept = !m_failed;
         m_places = nullptr;
@@ -1241,6 +1242,10 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
                 // the paths' bytes of the last store are still where its marks say
                 if (m_places->m_bytesKept && last.start == runStart && last.marks.size() == parts)
                     run->marksIn = last.marks.data();
+                if (placesIndex < m_places->m_spare.size())
+                    next.marks.swap(m_places->m_spare[placesIndex].marks);
+                for (auto& marks : next.marks)
+                    marks.clear();
                 next.marks.resize(parts);
                 run->marksOut = next.marks.data();
             }
@@ -1761,7 +1766,7 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
     std::uint64_t stamp = 0;
     const auto mark = [&](std::int32_t points) {
         try {
-            m_marksOut->push_back({at, stamp, points});
+            m_marksOut->push_back({at, stamp, points, path});
         } catch (const std::exception&) {
             Fail("out of memory");
         }
@@ -1773,6 +1778,14 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
             const std::vector<CArchivePartPlaces::PathMark>& marks = *m_marksIn;
             while (m_nextMark < marks.size() && marks[m_nextMark].at < at)
                 ++m_nextMark;
+            // the path a few marks ahead is most likely the one stored there next: its stamp is
+            // fetched while the records before it are stored
+            constexpr std::size_t kAhead = 4;
+            if (m_nextMark + kAhead < marks.size()) {
+                const char* ahead = static_cast<const char*>(marks[m_nextMark + kAhead].path);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + sizeof(Gdiplus::GraphicsPath) - 1);
+            }
             if (m_nextMark < marks.size() && marks[m_nextMark].at == at && marks[m_nextMark].stamp == stamp) {
                 const std::int32_t points = marks[m_nextMark].points;
                 const std::size_t bytes = sizeof(std::int32_t) + static_cast<std::size_t>(points) * PathPointBytes;

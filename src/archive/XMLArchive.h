@@ -84,6 +84,7 @@ public:
         std::size_t at = 0;        // from the part's start
         std::uint64_t stamp = 0;
         std::int32_t points = 0;
+        const void* path = nullptr;   // only fetched ahead: it may be gone
     };
     struct Run {
         std::size_t count = 0, parts = 0;
@@ -96,6 +97,7 @@ private:
     friend class CXMLArchive;
     std::vector<Run> m_runs;   // the runs of the last store, in order
     std::vector<Run> m_next;   // those of the store under way
+    std::vector<Run> m_spare;  // those of the store before the last, whose marks' memory is reused
     bool m_bytesKept = false;  // the buffer holds the bytes of the last store
 };
 
