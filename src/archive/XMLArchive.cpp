@@ -1406,8 +1406,12 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
             if (part.placed)
                 PartBuffers::Get().Give(part.bytes);
     }
-    if (thrown)
+    if (thrown) {
+        // the parts after the one that threw took no place: the next store finds none here
+        if (m_places != nullptr)
+            m_places->m_next[placesIndex].ends.clear();
         std::rethrow_exception(thrown);
+    }
 }
 
 std::uint8_t* CXMLArchive::MemoryStart() const
