@@ -13,7 +13,7 @@
 #include "archive/ParallelRanges.h"
 #include "archive/XMLArchive.h"
 
-CUpdateMgr::CUpdateMgr()
+CUpdateMgr::CUpdateMgr() : m_places(std::make_unique<CArchivePartPlaces>())
 {
     Allocate(kDefaultDepth);
 }
@@ -159,7 +159,7 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
     Settle();
     std::size_t size = 0;
     {
-        CXMLArchive ar(m_scratch, true);
+        CXMLArchive ar(m_scratch, true, m_places.get());
         vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
         ar.Close();
         size = ar.GetStoredSize();
@@ -210,6 +210,8 @@ void CUpdateMgr::Read(CDocVars* vars, int slot)
 {
     Settle();
     const Slot& s = m_slots[static_cast<std::size_t>(slot)];
+    // the scratch buffer no longer holds the bytes of the last snapshot stored into it
+    m_places->ForgetBytes();
     if (m_scratch.size() < s.size)
         m_scratch.resize(s.size);
     std::size_t at = 0;

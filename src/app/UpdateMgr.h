@@ -27,6 +27,7 @@
 #include "app/UndoRedo.h"
 #include "archive/ArchiveBytes.h"
 
+class CArchivePartPlaces;
 class CDocVars;
 class CTileImageList;
 
@@ -112,6 +113,9 @@ private:
     // Every snapshot is stored here first and every undo reads from here: a buffer that keeps
     // its largest size, so that its pages stay mapped from one step to the next.
     ArchiveBytes m_scratch;
+    // Where the last snapshot stored into the scratch buffer put the parts of its long lists:
+    // the next one stores each part straight into its place where it can.
+    std::unique_ptr<CArchivePartPlaces> m_places;
     // Blocks given back by overwritten slots, reused before any new one is made.
     std::vector<std::shared_ptr<Block>> m_spareBlocks;
     // The filing thread and the filing it is given (under m_filingMutex): busy from the hand-over

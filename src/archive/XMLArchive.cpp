@@ -298,7 +298,7 @@ CXMLArchive::CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing)
     }
 }
 
-CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing)
+CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing, CArchivePartPlaces* places)
     : m_storing(storing), m_memory(true), m_binary(true)
 {
     if (storing) {
@@ -306,10 +306,26 @@ CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing)
         m_memoryInitialSize = buffer.size();
         m_wcur = buffer.data();
         m_wlim = buffer.data() + buffer.size();
+        m_places = places;
+        if (m_places != nullptr)
+            m_places->m_next.clear();
     } else {
         m_rcur = buffer.data();
         m_rend = buffer.data() + buffer.size();
     }
+}
+
+CXMLArchive::CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
+                         const std::vector<CArchivePartPlaces::PathMark>* marksIn,
+                         std::vector<CArchivePartPlaces::PathMark>* marksOut)
+    : m_storing(true), m_memory(true), m_binary(true)
+{
+    m_marksIn = marksIn;
+    m_marksOut = marksOut;
+    m_window = window;
+    m_spill = &spill;
+    m_wcur = window;
+    m_wlim = window + size;
 }
 
 CXMLArchive::CXMLArchive(const std::uint8_t* data, std::size_t size)
@@ -511,6 +527,23 @@ bool CXMLArchive::MakeRoom(std::size_t n)
     if (m_failed || m_closed)
         return false;
     if (m_memory) {
+        if (m_window != nullptr) {
+            // past the window: what it holds moves into the spill buffer, which grows from here
+            const std::size_t used = static_cast<std::size_t>(m_wcur - m_window);
+            try {
+                m_spill->resize(std::max({ used + n, used * 2, std::size_t(4096) }));
+            } catch (const std::exception&) {
+                Fail("out of memory");
+                return false;
+            }
+            std::memcpy(m_spill->data(), m_window, used);
+            m_window = nullptr;
+            m_unclearedOut = m_spill;
+            m_memoryInitialSize = 0;
+            m_wcur = m_spill->data() + used;
+            m_wlim = m_spill->data() + m_spill->size();
+            return true;
+        }
         const auto grow = [&](auto& out) {
             const std::size_t used = out.empty() ? 0 : static_cast<std::size_t>(m_wcur - out.data());
             const std::size_t need = used + n;
@@ -570,6 +603,23 @@ bool CXMLArchive::CommitBinaryFile()
 
 void CXMLArchive::FinishMemoryBuffer()
 {
+    if (m_places != nullptr) {
+        // the places of a failed store are not those of any bytes
+        if (m_failed)
+            m_places->m_runs.clear();
+        else
+            m_places->m_runs.swap(m_places->m_next);
+        m_places->m_spare.swap(m_places->m_next);
+        m_places->m_next.clear();
+        m_places->m_bytesKept = !m_failed;
+        m_places = nullptr;
+    }
+    if (m_window != nullptr) {
+        m_storedSize = static_cast<std::size_t>(m_wcur - m_window);
+        m_window = nullptr;
+        m_wcur = m_wlim = nullptr;
+        return;
+    }
     if ((!m_out && !m_unclearedOut) || !m_wcur)
         return;
     const auto finish = [&](auto& out) {
@@ -892,6 +942,10 @@ struct PartRun {
         std::size_t at = 0;
         bool placed = false;
         std::atomic<bool> copyClaim{false};
+        // Stored into its window (the place it took in the last store) rather than into bytes:
+        // how many bytes it wrote there.
+        bool inWindow = false;
+        std::size_t windowBytes = 0;
     };
     // A memory archive's helper parts are copied into place once all are placed: each helper
     // copies the parts it stored (still in its cache), the storing thread those left.
@@ -903,6 +957,9 @@ struct PartRun {
     }
     std::size_t Begin(std::size_t p) const { return count * p / parts; }
     std::size_t End(std::size_t p) const { return count * (p + 1) / parts; }
+    // Part p's window, from the window's start, when the parts are stored into their places.
+    std::size_t WindowBegin(std::size_t p) const { return p == 0 ? 0 : (*windowEnds)[p - 1]; }
+    std::size_t WindowEnd(std::size_t p) const { return (*windowEnds)[p]; }
 
     const std::size_t count, parts;
     const int major, minor;
@@ -917,6 +974,14 @@ struct PartRun {
     std::atomic<int> copies{Placing};  // written under the mutex
     std::uint8_t* start = nullptr;     // the buffer copied into, set before Copying
     std::size_t copied = 0;            // parts copied by helpers, under the mutex
+    // Set when each part is stored into its place in the archive's buffer (which does not move
+    // until every part is done): the run's start there, and the ends of the places.
+    std::uint8_t* window = nullptr;
+    const std::vector<std::size_t>* windowEnds = nullptr;
+    // With them, each part's marks of the paths stored there last (its bytes still in its
+    // place) and its marks of this store.
+    const std::vector<CArchivePartPlaces::PathMark>* marksIn = nullptr;
+    std::vector<CArchivePartPlaces::PathMark>* marksOut = nullptr;
 
     // Copies part p into place if nobody has claimed it; whether it was copied here.
     bool CopyPart(std::size_t p)
@@ -1027,19 +1092,8 @@ private:
                 break;   // the storing thread has come this far: the parts below are its own
             if (stored < std::size(mine))
                 mine[stored++] = next - 1;
-            if (!run.stop) {
-                part.bytes = PartBuffers::Get().Take();
-                part.bytes.clear();
-                try {
-                    CXMLArchive ar(part.bytes, true);
-                    StorePart(run, next - 1, ar);
-                    part.failed = !ar.Close();
-                    if (part.failed)
-                        part.failure = PartFailure(ar);
-                } catch (...) {
-                    part.thrown = std::current_exception();
-                }
-            }
+            if (!run.stop)
+                StoreClaimed(run, next - 1);
             {
                 std::lock_guard<std::mutex> lock(run.mutex);
                 part.done = true;
@@ -1081,8 +1135,8 @@ private:
     std::size_t m_sleeping = 0;   // helpers waiting for a run
 
 public:
-    static void StorePart(PartRun& run, std::size_t p, CXMLArchive& ar);
-    static wxString PartFailure(const CXMLArchive& ar);
+    // Stores part p, claimed by the calling thread, into its window or into its bytes.
+    static void StoreClaimed(PartRun& run, std::size_t p);
 };
 
 } // namespace
@@ -1100,16 +1154,47 @@ public:
             store(ar, i);
     }
     static wxString Failure(const CXMLArchive& ar) { return ar.m_failure; }
+    // Stores records begin .. end into size bytes at window, or past them into spill; how many
+    // bytes it stored, and whether they are all in the window.
+    static std::size_t StoreInWindow(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
+                                     const std::vector<CArchivePartPlaces::PathMark>* marksIn,
+                                     std::vector<CArchivePartPlaces::PathMark>* marksOut, int major, int minor,
+                                     std::size_t begin, std::size_t end,
+                                     const std::function<void(CXMLArchive&, std::size_t)>& store, bool& inWindow,
+                                     bool& failed, wxString& failure)
+    {
+        CXMLArchive ar(window, size, spill, marksIn, marksOut);
+        Store(ar, major, minor, begin, end, store);
+        inWindow = ar.m_window != nullptr;
+        failed = !ar.Close();
+        if (failed)
+            failure = ar.m_failure;
+        return ar.GetStoredSize();
+    }
 };
 
-void PartHelpers::StorePart(PartRun& run, std::size_t p, CXMLArchive& ar)
+void PartHelpers::StoreClaimed(PartRun& run, std::size_t p)
 {
-    CArchiveParts::Store(ar, run.major, run.minor, run.Begin(p), run.End(p), run.store);
-}
-
-wxString PartHelpers::PartFailure(const CXMLArchive& ar)
-{
-    return CArchiveParts::Failure(ar);
+    PartRun::Part& part = run.list[p];
+    try {
+        if (run.window != nullptr) {
+            const std::size_t begin = run.WindowBegin(p);
+            part.windowBytes = CArchiveParts::StoreInWindow(
+                run.window + begin, run.WindowEnd(p) - begin, part.bytes, run.marksIn ? &run.marksIn[p] : nullptr,
+                &run.marksOut[p], run.major, run.minor, run.Begin(p), run.End(p), run.store, part.inWindow,
+                part.failed, part.failure);
+            return;
+        }
+        part.bytes = PartBuffers::Get().Take();
+        part.bytes.clear();
+        CXMLArchive ar(part.bytes, true);
+        CArchiveParts::Store(ar, run.major, run.minor, run.Begin(p), run.End(p), run.store);
+        part.failed = !ar.Close();
+        if (part.failed)
+            part.failure = CArchiveParts::Failure(ar);
+    } catch (...) {
+        part.thrown = std::current_exception();
+    }
 }
 
 void CXMLArchive::SetRecordParts(int threads, std::size_t minimum, std::size_t ownParts)
@@ -1138,7 +1223,36 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
     // More parts than threads, so that a part a helper holds keeps this thread waiting briefly.
     const std::size_t parts = std::min(longest, static_cast<std::size_t>(threads) * 4);
     auto run = std::make_shared<PartRun>(count, parts, m_specMajor, m_specMinor, store);
-    run->memory = m_memory;
+    // With places, each part is stored straight into the place it took in the last store, when
+    // that store's run at this ordinal had as many records in as many parts: the buffer is made
+    // to reach the last place's end first, so that it does not move while the parts are stored.
+    const std::size_t runStart = m_memory ? static_cast<std::size_t>(m_wcur - MemoryStart()) : 0;
+    std::size_t placesIndex = 0;   // this run's places in m_places->m_next
+    if (m_places != nullptr) {
+        placesIndex = m_places->m_next.size();
+        m_places->m_next.push_back({count, parts, runStart, {}, {}});
+        CArchivePartPlaces::Run& next = m_places->m_next.back();
+        next.ends.reserve(parts);
+        if (placesIndex < m_places->m_runs.size()) {
+            const CArchivePartPlaces::Run& last = m_places->m_runs[placesIndex];
+            if (last.count == count && last.parts == parts && last.ends.size() == parts &&
+                ReachBufferSize(runStart + last.ends.back())) {
+                run->window = MemoryStart() + runStart;
+                run->windowEnds = &last.ends;
+                // the paths' bytes of the last store are still where its marks say
+                if (m_places->m_bytesKept && last.start == runStart && last.marks.size() == parts)
+                    run->marksIn = last.marks.data();
+                if (placesIndex < m_places->m_spare.size())
+                    next.marks.swap(m_places->m_spare[placesIndex].marks);
+                for (auto& marks : next.marks)
+                    marks.clear();
+                next.marks.resize(parts);
+                run->marksOut = next.marks.data();
+            }
+        }
+    }
+    const bool inPlace = run->window != nullptr;
+    run->memory = m_memory && !inPlace;
     // The helpers waiting to copy are let go whatever happens here; before Copying they copy nothing.
     struct Release {
         PartRun& run;
@@ -1164,10 +1278,65 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
     // order as it is reached (the buffer may still move as it grows), and the copies run once
     // every part is placed.
     std::size_t placedParts = 0;
+    // Stored into their places: once a part comes out longer than its place and the parts after
+    // it are in theirs, those parts are first copied out of their places, and every part from
+    // there on is appended (copiedOut). Until then each part goes no further than the start of
+    // the next part's place, so that no part still being stored is written over.
+    bool copiedOut = false;
+    std::vector<bool> lateOwn;   // parts this thread claimed when it copied out
+    const auto copyOutAfter = [&](std::size_t p) {
+        copiedOut = true;
+        lateOwn.assign(parts, false);
+        for (std::size_t q = p + 1; q < parts; ++q) {
+            PartRun::Part& later = run->list[q];
+            int free = PartRun::Free;
+            if (later.claim.compare_exchange_strong(free, PartRun::Taken)) {
+                lateOwn[q] = true;
+                continue;
+            }
+            {
+                std::unique_lock<std::mutex> lock(run->mutex);
+                run->finished.wait(lock, [&] { return later.done; });
+            }
+            if (later.inWindow) {
+                const std::uint8_t* from = run->window + run->WindowBegin(q);
+                try {
+                    later.bytes.assign(from, from + later.windowBytes);
+                } catch (...) {
+                    later.thrown = std::current_exception();
+                }
+                later.inWindow = false;
+            }
+        }
+    };
+    // Part p, stored into its place or into its bytes, goes where the parts before it end.
+    const auto placeFromWindow = [&](std::size_t p, PartRun::Part& part) {
+        const std::size_t n = part.windowBytes;
+        if (copiedOut) {
+            PutBytes(part.bytes.data(), n);
+            return;
+        }
+        const std::size_t at = static_cast<std::size_t>(m_wcur - MemoryStart()) - runStart;
+        if (part.inWindow && at == run->WindowBegin(p)) {
+            m_wcur += n;
+            return;
+        }
+        if (p + 1 < parts && at + n > run->WindowEnd(p))
+            copyOutAfter(p);   // the part came out longer than its place, which it spilled out of
+        if (part.inWindow) {
+            // shorter parts before it: moved back, inside its own place (the buffer reaches it)
+            std::memmove(m_wcur, run->window + run->WindowBegin(p), n);
+            m_wcur += n;
+            return;
+        }
+        PutBytes(part.bytes.data(), n);
+    };
     for (std::size_t p = 0; p < parts; ++p) {
         PartRun::Part& part = run->list[p];
         int expected = PartRun::Free;
-        if (p == 0 || (p < own && part.claim.compare_exchange_strong(expected, PartRun::Taken))) {
+        const bool mine = p == 0 || (copiedOut && lateOwn[p]) ||
+                          (!copiedOut && p < own && part.claim.compare_exchange_strong(expected, PartRun::Taken));
+        if (mine && (!inPlace || copiedOut)) {
             // every part before it is appended: this one is stored here directly
             if (!run->stop && !thrown) {
                 try {
@@ -1179,35 +1348,44 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
                 if (m_failed || thrown)
                     run->stop = true;
             }
-            continue;
-        }
-        {
-            std::unique_lock<std::mutex> lock(run->mutex);
-            run->finished.wait(lock, [&] { return part.done; });
-        }
-        if (!run->stop && !thrown) {
-            if (part.thrown) {
-                thrown = part.thrown;
+        } else {
+            if (mine) {
+                if (!run->stop && !thrown)
+                    PartHelpers::StoreClaimed(*run, p);
             } else {
-                const std::size_t n = part.bytes.size();
-                if (m_memory && n > 0) {
-                    if (static_cast<std::size_t>(m_wlim - m_wcur) >= n || MakeRoom(n)) {
-                        part.at = static_cast<std::size_t>(m_wcur - MemoryStart());
-                        part.placed = true;
-                        ++placedParts;
-                        m_wcur += n;
-                    }
-                } else {
-                    PutBytes(part.bytes.data(), n);
-                }
-                if (part.failed)
-                    Fail(part.failure);
+                std::unique_lock<std::mutex> lock(run->mutex);
+                run->finished.wait(lock, [&] { return part.done; });
             }
-            if (m_failed || thrown)
-                run->stop = true;
+            if (!run->stop && !thrown) {
+                if (part.thrown) {
+                    thrown = part.thrown;
+                } else {
+                    if (inPlace) {
+                        placeFromWindow(p, part);
+                    } else {
+                        const std::size_t n = part.bytes.size();
+                        if (m_memory && n > 0) {
+                            if (static_cast<std::size_t>(m_wlim - m_wcur) >= n || MakeRoom(n)) {
+                                part.at = static_cast<std::size_t>(m_wcur - MemoryStart());
+                                part.placed = true;
+                                ++placedParts;
+                                m_wcur += n;
+                            }
+                        } else {
+                            PutBytes(part.bytes.data(), n);
+                        }
+                    }
+                    if (part.failed)
+                        Fail(part.failure);
+                }
+                if (m_failed || thrown)
+                    run->stop = true;
+            }
+            if (!part.placed)
+                PartBuffers::Get().Give(part.bytes);
         }
-        if (!part.placed)
-            PartBuffers::Get().Give(part.bytes);
+        if (m_places != nullptr)
+            m_places->m_next[placesIndex].ends.push_back(static_cast<std::size_t>(m_wcur - MemoryStart()) - runStart);
     }
     if (placedParts > 0) {
         {
@@ -1228,15 +1406,39 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
             if (part.placed)
                 PartBuffers::Get().Give(part.bytes);
     }
-    if (thrown)
+    if (thrown) {
+        // the parts after the one that threw took no place: the next store finds none here
+        if (m_places != nullptr)
+            m_places->m_next[placesIndex].ends.clear();
         std::rethrow_exception(thrown);
+    }
 }
 
 std::uint8_t* CXMLArchive::MemoryStart() const
 {
+    if (m_window != nullptr)
+        return m_window;
     if (m_unclearedOut != nullptr)
         return m_unclearedOut->data();
     return m_out != nullptr ? m_out->data() : nullptr;
+}
+
+bool CXMLArchive::ReachBufferSize(std::size_t size)
+{
+    if (m_unclearedOut == nullptr || m_failed || m_closed)
+        return false;
+    ArchiveBytes& out = *m_unclearedOut;
+    if (out.size() < size) {
+        const std::size_t used = static_cast<std::size_t>(m_wcur - out.data());
+        try {
+            out.resize(size);
+        } catch (const std::exception&) {
+            return false;
+        }
+        m_wcur = out.data() + used;
+        m_wlim = out.data() + out.size();
+    }
+    return true;
 }
 
 void CXMLArchive::PutBytes(const std::uint8_t* bytes, std::size_t n)
@@ -1561,6 +1763,44 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
 {
     if (m_failed)
         return;
+    // Within a part's place, a path marked at this place with its stamp when the bytes there
+    // were stored has them there still: it is passed over (and marked again).
+    const bool marking = m_marksOut != nullptr && m_window != nullptr && path != nullptr;
+    std::size_t at = 0;
+    std::uint64_t stamp = 0;
+    const auto mark = [&](std::int32_t points) {
+        try {
+            m_marksOut->push_back({at, stamp, points, path});
+        } catch (const std::exception&) {
+            Fail("out of memory");
+        }
+    };
+    if (marking) {
+        at = static_cast<std::size_t>(m_wcur - m_window);
+        stamp = path->GetStamp();
+        if (m_marksIn != nullptr) {
+            const std::vector<CArchivePartPlaces::PathMark>& marks = *m_marksIn;
+            while (m_nextMark < marks.size() && marks[m_nextMark].at < at)
+                ++m_nextMark;
+            // the path a few marks ahead is most likely the one stored there next: its stamp is
+            // fetched while the records before it are stored
+            constexpr std::size_t kAhead = 4;
+            if (m_nextMark + kAhead < marks.size()) {
+                const char* ahead = static_cast<const char*>(marks[m_nextMark + kAhead].path);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + sizeof(Gdiplus::GraphicsPath) - 1);
+            }
+            if (m_nextMark < marks.size() && marks[m_nextMark].at == at && marks[m_nextMark].stamp == stamp) {
+                const std::int32_t points = marks[m_nextMark].points;
+                const std::size_t bytes = sizeof(std::int32_t) + static_cast<std::size_t>(points) * PathPointBytes;
+                if (bytes <= static_cast<std::size_t>(m_wlim - m_wcur)) {
+                    m_wcur += bytes;
+                    mark(points);
+                    return;
+                }
+            }
+        }
+    }
     int n = path ? path->GetPointCount() : 0;
     if (n < 0)
         n = 0;
@@ -1577,17 +1817,20 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
     if (m_binary) {
         Put<std::int32_t>(n);
         const std::size_t bytes = static_cast<std::size_t>(n) * PathPointBytes;
-        if (n == 0 || (static_cast<std::size_t>(m_wlim - m_wcur) < bytes && !MakeRoom(bytes)))
-            return;
-        std::uint8_t* w = m_wcur;
-        for (int i = 0; i < n; ++i) {
-            const float x = SwapIfBigEndian(m_points[i].X), y = SwapIfBigEndian(m_points[i].Y);
-            std::memcpy(w, &x, sizeof(float));
-            std::memcpy(w + 4, &y, sizeof(float));
-            w[8] = m_types[i];
-            w += PathPointBytes;
+        if (n > 0 && (static_cast<std::size_t>(m_wlim - m_wcur) >= bytes || MakeRoom(bytes))) {
+            std::uint8_t* w = m_wcur;
+            for (int i = 0; i < n; ++i) {
+                const float x = SwapIfBigEndian(m_points[i].X), y = SwapIfBigEndian(m_points[i].Y);
+                std::memcpy(w, &x, sizeof(float));
+                std::memcpy(w + 4, &y, sizeof(float));
+                w[8] = m_types[i];
+                w += PathPointBytes;
+            }
+            m_wcur = w;
         }
-        m_wcur = w;
+        // still in its place (a path that spilled out of it is not there next time)
+        if (marking && m_window != nullptr && !m_failed)
+            mark(n);
         return;
     }
     XMLElement* e = AppendElement("Path");

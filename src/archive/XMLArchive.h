@@ -61,6 +61,46 @@ enum VLTFileType : int {
 
 VLTFileType GetVLTFileType(const wxString& path);
 
+// Where the long runs of records a memory archive stored in parts put each part, from the run's
+// start. Given to the next store into the same buffer, it lets every part be stored straight
+// into the place it took then, saving the copy of each part into place as long as the parts
+// before it keep their sizes; a part whose place turns out to differ is copied into place as
+// before. It holds places, no bytes: whatever the buffer holds in between, the bytes stored are
+// those of the plain store.
+//
+// A path stored into a part's place is also marked there with its stamp, which every change of
+// a path replaces: while the buffer still holds the bytes of the last store, a path stored at
+// the same place of the same part with the same stamp has those very bytes there already, and
+// is passed over instead of being read out of its path and written again.
+class CArchivePartPlaces
+{
+public:
+    // Something other than a store given these places wrote into the buffer: the paths' bytes
+    // there are no longer those the marks speak of.
+    void ForgetBytes() { m_bytesKept = false; }
+
+    // the archive's own records
+    struct PathMark {
+        std::size_t at = 0;        // from the part's start
+        std::uint64_t stamp = 0;
+        std::int32_t points = 0;
+        const void* path = nullptr;   // only fetched ahead: it may be gone
+    };
+    struct Run {
+        std::size_t count = 0, parts = 0;
+        std::size_t start = 0;            // in the buffer
+        std::vector<std::size_t> ends;    // each part's end, from the run's start
+        std::vector<std::vector<PathMark>> marks;   // each part's paths stored into its place
+    };
+
+private:
+    friend class CXMLArchive;
+    std::vector<Run> m_runs;   // the runs of the last store, in order
+    std::vector<Run> m_next;   // those of the store under way
+    std::vector<Run> m_spare;  // those of the store before the last, whose marks' memory is reused
+    bool m_bytesKept = false;  // the buffer holds the bytes of the last store
+};
+
 class CXMLArchive
 {
     friend class CArchiveParts;   // the helper threads of StoreRecords
@@ -73,8 +113,10 @@ public:
     // grows it as needed; a shorter snapshot leaves the older tail in place (the buffer's size is
     // final once the archive is closed or destroyed). Loading reads from its start.
     CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing);
-    // The same over a buffer that grows without clearing (undo snapshots).
-    CXMLArchive(ArchiveBytes& buffer, bool storing);
+    // The same over a buffer that grows without clearing (undo snapshots). A storing archive
+    // given places stores its runs in parts into the places they took in the last store given
+    // the same places, and keeps this store's places there once closed without failure.
+    CXMLArchive(ArchiveBytes& buffer, bool storing, CArchivePartPlaces* places = nullptr);
     // A loading memory archive over size bytes at data, which must outlive it.
     CXMLArchive(const std::uint8_t* data, std::size_t size);
     ~CXMLArchive();
@@ -203,6 +245,15 @@ public:
     void AddAttributeToDoc(const wxString& name, const wxString& text);
 
 private:
+    // A storing memory archive writing into size bytes at window (a part stored into its place);
+    // past them it moves what it wrote into spill and goes on there.
+    // Paths are marked into marksOut while the archive is in its window; where marksIn (the
+    // marks of the part stored there last, its bytes still there) holds a path at its place with
+    // its stamp, the path is passed over.
+    CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
+                const std::vector<CArchivePartPlaces::PathMark>* marksIn,
+                std::vector<CArchivePartPlaces::PathMark>* marksOut);
+
     // ---- binary and memory forms
     template <class T> static T SwapIfBigEndian(T v)
     {
@@ -242,6 +293,9 @@ private:
     void PutBytes(const std::uint8_t* bytes, std::size_t n);
     // A storing memory archive: the start of its buffer (it moves when the buffer grows).
     std::uint8_t* MemoryStart() const;
+    // A storing memory archive over a caller's buffer: grows it to at least size bytes, as they
+    // stand; false when it cannot.
+    bool ReachBufferSize(std::size_t size);
 
     // ---- XML form
     tinyxml2::XMLElement* Cursor() const { return m_failed ? nullptr : m_nodes.back(); }
@@ -278,6 +332,12 @@ private:
     // output: the caller's buffer (memory) or an own buffer flushed to the file as it fills
     std::vector<std::uint8_t>* m_out = nullptr;
     ArchiveBytes* m_unclearedOut = nullptr;  // in place of m_out for an uncleared buffer
+    std::uint8_t* m_window = nullptr;        // in place of both while a window archive fits its window
+    ArchiveBytes* m_spill = nullptr;         // a window archive's buffer once past its window
+    CArchivePartPlaces* m_places = nullptr;
+    const std::vector<CArchivePartPlaces::PathMark>* m_marksIn = nullptr;
+    std::size_t m_nextMark = 0;
+    std::vector<CArchivePartPlaces::PathMark>* m_marksOut = nullptr;
     std::vector<std::uint8_t> m_ownBuffer;
     std::uint8_t* m_wcur = nullptr;
     std::uint8_t* m_wlim = nullptr;

@@ -9,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/XMLArchive.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/AllKindsMap.h"
 #include "items/landmass/ChildFactory.h"
@@ -889,5 +890,115 @@ TEST_F(UndoFixture, TheProgramsSplitGivesThePlainBytesAtEverySize)
         EXPECT_TRUE(plain() == before) << "undo";
         doc->DocVarsRedo();
         EXPECT_TRUE(plain() == after) << "redo";
+    }
+}
+
+// Each step after the first is stored into the places its lists' parts took in the step before,
+// passing over the paths whose bytes are there already: on a seeded map of every kind the
+// big-map edit holds (regions, roads, rivers, labels, features), each list long enough to be
+// stored in parts, every step's slot holds the plain one-thread store of its state. Steps: none
+// changed, one region moved (twice, so that its neighbours' paths are passed over), a label at
+// a part's first record growing and shrinking back, another one letter shorter, a road gaining
+// a point, a river moved, a
+// feature removed, the rivers emptied, and a step after two undos (the buffer written by them).
+// With one thread, the program's own split, and the helpers storing all but the first part.
+TEST_F(UndoFixture, StepsStoredIntoTheLastStepsPlacesHoldThePlainBytes)
+{
+    struct Reset {
+        ~Reset() { CXMLArchive::SetRecordParts(0); }
+    } reset;
+    struct Setting {
+        int threads;
+        std::size_t ownParts;
+    };
+    for (const Setting setting : {Setting{1, 0}, Setting{12, 0}, Setting{12, 1}}) {
+        SCOPED_TRACE(testing::Message() << setting.threads << " threads, own parts " << setting.ownParts);
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        FillSeeded(vars, 3300, 8176u);
+        CLandmassItem& base = *vars->m_landmasses.front();
+        std::mt19937 random(8177u);
+        for (int i = 0; i < 1100; ++i) {
+            const Gdiplus::PointF at(float(random() % 3800), float(random() % 3800));
+            auto* road = new CRoadItem();
+            road->SetPolyline({at, {at.X + 40, at.Y + 5}, {at.X + 70, at.Y - 12}});
+            road->SetItemID(CItem::GetNewUniqueID());
+            base.GetItemArrayForItem(ITEM_ROAD)->push_back(road);
+            auto* feature = new CFeatureItem();
+            feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+            feature->SetProperties(&doc->m_defaultFeature);
+            feature->SetPosition(at, false);
+            feature->SetItemID(CItem::GetNewUniqueID());
+            base.GetItemArrayForItem(ITEM_FEATURE)->push_back(feature);
+        }
+        const auto plain = [&] {
+            CXMLArchive::SetRecordParts(1);
+            std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
+            CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
+            return bytes;
+        };
+        CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
+        doc->CreateDocVarsBaseline(16);
+        int slot = 0;
+        const auto move = [](CItem* item, float dx) {
+            Gdiplus::Matrix m;
+            m.Translate(dx, 1);
+            item->Transform(&m, true, false, false);
+        };
+        std::vector<CItem*>& regions = base.lists[ITEM_REGION];
+        std::vector<CItem*>& labels = base.lists[ITEM_LABEL];
+        std::vector<CItem*>& rivers = base.lists[ITEM_RIVER];
+        std::vector<CItem*>& features = base.lists[ITEM_FEATURE];
+        ASSERT_GE(labels.size(), 1024u);
+        const std::vector<std::pair<const char*, std::function<void()>>> steps{
+            {"none changed", [] {}},
+            {"a region moved", [&] { move(regions[1500], 5); }},
+            {"it moved again", [&] { move(regions[1500], -3); }},
+            {"a label grows", [&] { static_cast<CLabelItem*>(labels[412])->SetText("A much longer place name"); }},
+            {"it shrinks back", [&] { static_cast<CLabelItem*>(labels[412])->SetText("P"); }},
+            {"another one letter shorter", [&] {
+                 auto* label = static_cast<CLabelItem*>(labels[700]);
+                 label->SetText(label->GetText().RemoveLast());
+             }},
+            {"a road gains a point", [&] {
+                 static_cast<CRoadItem*>(base.lists[ITEM_ROAD][600])->SetPolyline({{5, 5}, {50, 9}, {90, 2}, {120, 30}});
+             }},
+            {"a river moved", [&] { move(rivers[100], 7); }},
+            {"a feature removed", [&] {
+                 delete features[300];
+                 features.erase(features.begin() + 300);
+             }},
+            {"the rivers emptied", [&] {
+                 for (CItem* river : rivers)
+                     delete river;
+                 rivers.clear();
+             }},
+            {"none changed after it", [] {}},
+        };
+        for (const auto& [name, edit] : steps) {
+            SCOPED_TRACE(name);
+            edit();
+            doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+            const std::vector<std::uint8_t> expected = plain();
+            const ArchiveBytes held = doc->GetUpdateMgr()->GetSlotBytes(++slot);
+            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), held.begin(), held.end()));
+        }
+        doc->DocVarsUndo();
+        doc->DocVarsUndo();
+        slot -= 2;
+        // undo reads the landmasses' children anew
+        std::vector<CItem*>& read = vars->m_landmasses.front()->lists[ITEM_REGION];
+        move(read[20], 2);
+        doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+        const std::vector<std::uint8_t> expected = plain();
+        const ArchiveBytes held = doc->GetUpdateMgr()->GetSlotBytes(++slot);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), held.begin(), held.end())) << "a step after undo";
+        move(read[21], 2);
+        doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+        const std::vector<std::uint8_t> next = plain();
+        const ArchiveBytes nextHeld = doc->GetUpdateMgr()->GetSlotBytes(++slot);
+        EXPECT_TRUE(std::equal(next.begin(), next.end(), nextHeld.begin(), nextHeld.end())) << "the step after it";
     }
 }
