@@ -223,7 +223,12 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     if (bitmap != nullptr && !IsEmptyRect(rect) && static_cast<INT>(bitmap->GetWidth()) == width &&
         static_cast<INT>(bitmap->GetHeight()) == height)
         return false;
-    Bitmap* made = NewClearedBitmapWithPixels(width, height, PixelFormat32bppPARGB);
+    // Every row of the bitmap is written by a band (or the bitmap is dropped): a big one is
+    // taken over kept memory without clearing it first.
+    bool cleared = true;
+    Bitmap* made = double(width) * double(height) * 4.0 >= double(kKeptPixelsMinBytes)
+                       ? NewBitmapToClear(width, height, PixelFormat32bppPARGB, cleared)
+                       : NewClearedBitmapWithPixels(width, height, PixelFormat32bppPARGB);
     BYTE* pixels = made != nullptr && made->GetLastStatus() == Ok ? KeptPixelsOf(made) : nullptr;
     if (pixels == nullptr) {
         delete made;
