@@ -180,6 +180,39 @@ std::vector<INT> BandTops(GraphicsPath* path, INT height, int bands)
     return tops;
 }
 
+// The bands in the order they are best taken: the costliest first (mostly the points of the
+// outline each is given, `margin` rows past its own on either side), so that the last bands
+// taken are short ones and the threads finish together.
+std::vector<size_t> BandOrder(GraphicsPath* path, const std::vector<INT>& tops, double margin)
+{
+    const size_t bands = tops.size() - 1;
+    const INT height = tops.back();
+    // points[r]: the outline's points above row r
+    std::vector<double> points(size_t(height) + 1, 0.0);
+    const INT count = path->GetPointCount();
+    std::vector<PointF> read(size_t(std::max(count, 0)));
+    if (count > 0 && path->GetPathPoints(read.data(), count) == Ok) {
+        for (const PointF& point : read) {
+            const double y = std::floor(double(point.Y));
+            if (std::isfinite(y))
+                points[size_t(std::clamp(y, 0.0, double(height - 1))) + 1] += 1.0;
+        }
+    }
+    for (size_t r = 1; r < points.size(); ++r)
+        points[r] += points[r - 1];
+    const double perRow = std::max(1.0, double(count)) / double(height) / 3.0;
+    std::vector<double> cost(bands);
+    for (size_t k = 0; k < bands; ++k) {
+        const auto row = [&](double y) { return size_t(std::clamp(y, 0.0, double(height))); };
+        cost[k] = points[row(tops[k + 1] + margin)] - points[row(tops[k] - margin)] + perRow * (tops[k + 1] - tops[k]);
+    }
+    std::vector<size_t> order(bands);
+    for (size_t k = 0; k < bands; ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cost[a] > cost[b]; });
+    return order;
+}
+
 } // namespace
 
 void CLandmassItem::PreRenderItem(bool live, wxString name, RectF rect)
@@ -254,9 +287,11 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     // clip's edge changes how the library steps its coverage in the rows just inside it); the
     // band's rows are then copied into the bitmap.
     CBandScratch scratch(stride * size_t(height));
+    const std::vector<size_t> order = BandOrder(path.get(), tops, kOverlapRows + reach);
     std::atomic<bool> failed{false};
     RunRangesInParallel(bands, 1, size_t(workers), [&](size_t begin, size_t end) {
-        for (size_t k = begin; k < end; ++k) {
+        for (size_t taken = begin; taken < end; ++taken) {
+            const size_t k = order[taken];
             const INT top = tops[k], bottom = tops[k + 1];
             const INT first = std::max(0, top - kOverlapRows), last = std::min(height, bottom + kOverlapRows);
             BYTE* span = scratch.Take();
