@@ -29,7 +29,7 @@ namespace {
 // Islands smaller than this many pixels with fewer outline points than this are drawn at once.
 constexpr double kFewestPixels = 512.0 * 512.0;
 constexpr INT kFewestPoints = 4000;
-constexpr int kBandsPerThread = 3;
+constexpr int kBandsPerThread = 2;
 // The rows each band is drawn past its own on either side.
 constexpr INT kOverlapRows = 32;
 
@@ -272,8 +272,9 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
 
     std::unique_ptr<GraphicsPath> path(OutlineAt(true, 1.0));
     const int quality = appData.m_previewQuality;
-    // More bands than threads: a thread that gets to run late (on a busy machine) holds up only
-    // a small band, the others take the rest.
+    // Twice the bands of the threads: a thread that gets to run late (on a busy machine) holds up
+    // only a band, the others take the rest; more bands would cost more, each drawing the
+    // outline's points about its rows over again.
     const std::vector<INT> tops = BandTops(path.get(), height, workers * kBandsPerThread);
     const size_t bands = tops.size() - 1;
     // Each band draws the part of the outline near it where the outline is straight lines only
