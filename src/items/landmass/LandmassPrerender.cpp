@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <span>
 
 #include "archive/GlobalFunctions.h"
@@ -505,13 +506,13 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     // The landmass region: its outline within the step clip (the base landmass is not cut to it).
     // Cutting a long coast costs far more than composing a few children: the region is made
     // when a step first needs it, and not at all when nothing is drawn inside the coast.
-    Region landRegion(outline);
-    bool landCut = false;
+    std::optional<Region> landRegion;
     const auto land = [&]() -> Region* {
-        if (!landCut)
-            landRegion.Intersect(&stepClip);
-        landCut = true;
-        return &landRegion;
+        if (!landRegion) {
+            landRegion.emplace(outline);
+            landRegion->Intersect(&stepClip);
+        }
+        return &*landRegion;
     };
     // Rivers are composed inside the landmass's bounds, minus the lakes composed before them
     // (left out all at once when the rivers' turn comes, before the first river is drawn).
