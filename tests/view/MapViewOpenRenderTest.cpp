@@ -66,6 +66,7 @@ struct Rendered {
     std::vector<std::vector<std::uint8_t>> bitmaps;
     std::vector<std::uint8_t> screen;
     std::vector<std::vector<std::uint8_t>> items;
+    std::vector<std::uint8_t> zoomed;  // the window's picture at the far corner, where asked
 };
 
 using Builder = std::function<void(CVizOdirazaDoc&, CLandmassItem& base)>;
@@ -170,6 +171,7 @@ struct MapViewOpenRender : ::testing::Test {
     int workers = 4;  // of the fast open (0: as many as the program takes)
     double zoom = 0.0;  // with a zoom, the view is zoomed at zoomAt after the open
     PointF zoomAt;
+    double farZoom = 0.0;  // when set, the window is also drawn at this zoom at the map's far corner
 
     void TearDown() override
     {
@@ -238,6 +240,18 @@ struct MapViewOpenRender : ::testing::Test {
             r.items.push_back(landtest::Snapshot(*land, 27, false));
         }
         r.screen = Bytes(view->GetViewBitmap());
+        if (farZoom > 0.0) {
+            view->ZoomTo(PointF(float(mapSize.GetWidth()), float(mapSize.GetHeight())), farZoom);
+            Pump();
+            const wxSize client = window->GetClientSize();
+            wxBitmap picture(client.GetWidth(), client.GetHeight(), 24);
+            {
+                wxMemoryDC dc(picture);
+                view->OnDraw(&dc);
+            }
+            const wxImage image = picture.ConvertToImage();
+            r.zoomed.assign(image.GetData(), image.GetData() + size_t(image.GetWidth()) * image.GetHeight() * 3);
+        }
         view.reset();
         delete window;
         Pump();
@@ -276,6 +290,14 @@ struct MapViewOpenRender : ::testing::Test {
         ASSERT_FALSE(plain.screen.empty());
         EXPECT_TRUE(plain.screen == fast.screen) << "the view's back buffer";
         EXPECT_TRUE(plain.items == fast.items) << "the items' data";
+        EXPECT_TRUE(plain.zoomed == fast.zoomed) << "the window at the far corner";
+        EXPECT_EQ(plain.zoomed.empty(), farZoom <= 0.0);
+        // the corner shows more than one colour (the coast runs through it)
+        bool varied = false;
+        for (size_t i = 3; i < plain.zoomed.size() && !varied; i += 3)
+            varied = !std::equal(plain.zoomed.begin() + std::ptrdiff_t(i), plain.zoomed.begin() + std::ptrdiff_t(i) + 3,
+                                 plain.zoomed.begin());
+        EXPECT_EQ(varied, farZoom > 0.0);
     }
 };
 
@@ -444,6 +466,27 @@ TEST_F(MapViewOpenRender, IslandsDrawnInBandsOpenAsThePlainRenderDraws)
         for (CItem* river : island->lists[ITEM_RIVER])
             delete river;
         island->lists[ITEM_RIVER].clear();
+    });
+}
+
+// An island drawn in bands whose coast repeats every point (runs of one point many times) and
+// runs through the map's far corner, the window looking at that corner at zoom 20.
+TEST_F(MapViewOpenRender, AnIslandOfRepeatedPointsAtTheFarCornerShowsAsThePlainRenderAtZoom20)
+{
+    mapSize = wxSize(1800, 1500);
+    farZoom = 20.0;
+    // the coast's point a quarter of the way round (at 45 degrees) a few pixels inside the corner
+    const PointF at = LongCoast(9000, 3.4, PointF(0, 0))[9000 / 8];
+    const PointF centre(1795.0f - at.X, 1496.0f - at.Y);
+    ExpectSameOpen([centre](CVizOdirazaDoc& doc, CLandmassItem&) {
+        std::vector<PointF> coast;
+        for (const PointF& p : LongCoast(9000, 3.4, centre)) {
+            coast.push_back(p);
+            coast.push_back(p);
+            if (coast.size() % 499 == 0)
+                coast.insert(coast.end(), 30, p);
+        }
+        PutIsland(doc, coast);
     });
 }
 

@@ -29,7 +29,7 @@ namespace {
 // Islands smaller than this many pixels with fewer outline points than this are drawn at once.
 constexpr double kFewestPixels = 512.0 * 512.0;
 constexpr INT kFewestPoints = 4000;
-constexpr int kBandsPerThread = 3;
+constexpr int kBandsPerThread = 2;
 // The rows each band is drawn past its own on either side.
 constexpr INT kOverlapRows = 32;
 
@@ -180,6 +180,39 @@ std::vector<INT> BandTops(GraphicsPath* path, INT height, int bands)
     return tops;
 }
 
+// The bands in the order they are best taken: the costliest first (mostly the points of the
+// outline each is given, `margin` rows past its own on either side), so that the last bands
+// taken are short ones and the threads finish together.
+std::vector<size_t> BandOrder(GraphicsPath* path, const std::vector<INT>& tops, double margin)
+{
+    const size_t bands = tops.size() - 1;
+    const INT height = tops.back();
+    // points[r]: the outline's points above row r
+    std::vector<double> points(size_t(height) + 1, 0.0);
+    const INT count = path->GetPointCount();
+    std::vector<PointF> read(size_t(std::max(count, 0)));
+    if (count > 0 && path->GetPathPoints(read.data(), count) == Ok) {
+        for (const PointF& point : read) {
+            const double y = std::floor(double(point.Y));
+            if (std::isfinite(y))
+                points[size_t(std::clamp(y, 0.0, double(height - 1))) + 1] += 1.0;
+        }
+    }
+    for (size_t r = 1; r < points.size(); ++r)
+        points[r] += points[r - 1];
+    const double perRow = std::max(1.0, double(count)) / double(height) / 3.0;
+    std::vector<double> cost(bands);
+    for (size_t k = 0; k < bands; ++k) {
+        const auto row = [&](double y) { return size_t(std::clamp(y, 0.0, double(height))); };
+        cost[k] = points[row(tops[k + 1] + margin)] - points[row(tops[k] - margin)] + perRow * (tops[k + 1] - tops[k]);
+    }
+    std::vector<size_t> order(bands);
+    for (size_t k = 0; k < bands; ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cost[a] > cost[b]; });
+    return order;
+}
+
 } // namespace
 
 void CLandmassItem::PreRenderItem(bool live, wxString name, RectF rect)
@@ -223,7 +256,12 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     if (bitmap != nullptr && !IsEmptyRect(rect) && static_cast<INT>(bitmap->GetWidth()) == width &&
         static_cast<INT>(bitmap->GetHeight()) == height)
         return false;
-    Bitmap* made = NewClearedBitmapWithPixels(width, height, PixelFormat32bppPARGB);
+    // Every row of the bitmap is written by a band (or the bitmap is dropped): a big one is
+    // taken over kept memory without clearing it first.
+    bool cleared = true;
+    Bitmap* made = double(width) * double(height) * 4.0 >= double(kKeptPixelsMinBytes)
+                       ? NewBitmapToClear(width, height, PixelFormat32bppPARGB, cleared)
+                       : NewClearedBitmapWithPixels(width, height, PixelFormat32bppPARGB);
     BYTE* pixels = made != nullptr && made->GetLastStatus() == Ok ? KeptPixelsOf(made) : nullptr;
     if (pixels == nullptr) {
         delete made;
@@ -234,8 +272,9 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
 
     std::unique_ptr<GraphicsPath> path(OutlineAt(true, 1.0));
     const int quality = appData.m_previewQuality;
-    // More bands than threads: a thread that gets to run late (on a busy machine) holds up only
-    // a small band, the others take the rest.
+    // Twice the bands of the threads: a thread that gets to run late (on a busy machine) holds up
+    // only a band, the others take the rest; more bands would cost more, each drawing the
+    // outline's points about its rows over again.
     const std::vector<INT> tops = BandTops(path.get(), height, workers * kBandsPerThread);
     const size_t bands = tops.size() - 1;
     // Each band draws the part of the outline near it where the outline is straight lines only
@@ -249,9 +288,11 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     // clip's edge changes how the library steps its coverage in the rows just inside it); the
     // band's rows are then copied into the bitmap.
     CBandScratch scratch(stride * size_t(height));
+    const std::vector<size_t> order = BandOrder(path.get(), tops, kOverlapRows + reach);
     std::atomic<bool> failed{false};
     RunRangesInParallel(bands, 1, size_t(workers), [&](size_t begin, size_t end) {
-        for (size_t k = begin; k < end; ++k) {
+        for (size_t taken = begin; taken < end; ++taken) {
+            const size_t k = order[taken];
             const INT top = tops[k], bottom = tops[k + 1];
             const INT first = std::max(0, top - kOverlapRows), last = std::min(height, bottom + kOverlapRows);
             BYTE* span = scratch.Take();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <span>
 
 #include "archive/GlobalFunctions.h"
@@ -272,25 +273,48 @@ void DrawPass(const BandPlan& plan, const std::vector<BandRun>& runs, bool first
 }
 
 
-// Copies `from` (32-bit premultiplied) into the kept pixel memory `to` of a W x H bitmap that
-// holds nothing yet, its pixel (0, 0) at (x, y): the same bytes as drawing it there over
-// transparent pixels, without compositing. False (nothing copied) when `from` cannot be read.
-bool CopyOverNothing(Bitmap* from, BYTE* to, INT W, INT H, INT x, INT y)
+// Copies `from` (32-bit premultiplied) into the kept pixel memory `to` of a W x H bitmap, its
+// pixel (0, 0) at (x, y): the same bytes as drawing it there over transparent pixels, without
+// compositing. With clearRest the pixels it leaves are cleared too (the memory holds anything);
+// else they are transparent already. The rows are shared out between the workers. False
+// (nothing written) when `from` cannot be read.
+bool CopyOverNothing(Bitmap* from, BYTE* to, INT W, INT H, INT x, INT y, bool clearRest)
 {
     const INT fw = static_cast<INT>(from->GetWidth()), fh = static_cast<INT>(from->GetHeight());
+    // The part of `from` inside the bitmap, in its own pixels (possibly empty).
     const INT left = std::max(0, -x), top = std::max(0, -y);
     const INT right = std::min(fw, W - x), bottom = std::min(fh, H - y);
-    if (right <= left || bottom <= top)
+    const bool meets = right > left && bottom > top;
+    if (!meets && !clearRest)
         return true;
+    BitmapData data{};
     const Rect rows(left, top, right - left, bottom - top);
-    BitmapData data;
-    if (from->LockBits(&rows, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+    if (meets && from->LockBits(&rows, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
         return false;
-    const size_t bytes = static_cast<size_t>(rows.Width) * 4;
-    for (INT r = 0; r < rows.Height; ++r)
-        std::memcpy(to + (static_cast<size_t>(y + top + r) * static_cast<size_t>(W) + static_cast<size_t>(x + left)) * 4,
-                    static_cast<const BYTE*>(data.Scan0) + static_cast<std::ptrdiff_t>(r) * data.Stride, bytes);
-    from->UnlockBits(&data);
+    const size_t rowBytes = static_cast<size_t>(W) * 4;
+    // The rows and columns of the bitmap the copy covers.
+    const INT r0 = meets ? y + top : 0, r1 = meets ? y + bottom : 0;
+    const size_t c0 = meets ? static_cast<size_t>(x + left) * 4 : 0, c1 = meets ? static_cast<size_t>(x + right) * 4 : 0;
+    constexpr INT kRowsEach = 64;
+    concurrentprerender::RunEach(static_cast<size_t>((H + kRowsEach - 1) / kRowsEach), [&](size_t i) {
+        const INT first = static_cast<INT>(i) * kRowsEach, last = std::min(H, first + kRowsEach);
+        for (INT r = first; r < last; ++r) {
+            BYTE* row = to + static_cast<size_t>(r) * rowBytes;
+            if (r < r0 || r >= r1) {
+                if (clearRest)
+                    std::memset(row, 0, rowBytes);
+                continue;
+            }
+            if (clearRest) {
+                std::memset(row, 0, c0);
+                std::memset(row + c1, 0, rowBytes - c1);
+            }
+            std::memcpy(row + c0, static_cast<const BYTE*>(data.Scan0) + static_cast<std::ptrdiff_t>(r - r0) * data.Stride,
+                        c1 - c0);
+        }
+    });
+    if (meets)
+        from->UnlockBits(&data);
     return true;
 }
 
@@ -400,9 +424,10 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         w = h = 0;
     }
     // A big base landmass composed in bands clears kept memory in its bands, on the workers.
+    // So does an island's, which its own bitmap is copied into (clearing what it leaves).
     bool cleared = true;
     if (fresh) {
-        if (baseLandmass && concurrentprerender::Workers() > 1)
+        if ((baseLandmass || renderBitmap != nullptr) && concurrentprerender::Workers() > 1)
             bitmap = NewBitmapToClear(W, H, PixelFormat32bppPARGB, cleared);
         else
             bitmap = NewClearedBitmap(W, H, PixelFormat32bppPARGB);
@@ -440,12 +465,20 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     BandPlan bands;
     const bool banded = whole && PlanBands(*this, bitmap, tDx, tDy, b, fresh && cleared, appData.m_bDragging,
                                            appData.m_previewQuality, bands);
-    if (!banded && !cleared)
+    // Kept memory not cleared yet (the island's is cleared below with the copy of its own bitmap).
+    const auto clearAll = [&] {
+        if (cleared)
+            return;
+        cleared = true;
         if (BYTE* pixels = KeptPixelsOf(bitmap))
             std::memset(pixels, 0, static_cast<size_t>(W) * static_cast<size_t>(H) * 4);
+    };
+    if (!banded && baseLandmass)
+        clearAll();
     if (banded) {
         Region riverBounds(b);
         DrawPass(bands, bands.under, true, graphics, riverBounds, stepClip);
+        cleared = true;  // by the bands, where it was not
     }
 
     // Base layer: the landmass's own bitmap (none for the base landmass). A new bitmap comes
@@ -458,24 +491,28 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         if (Bitmap* own = *renderBitmap) {
             // Into a new bitmap (all transparent) over kept memory, drawing it is a copy.
             BYTE* pixels = fresh && !banded ? KeptPixelsOf(bitmap) : nullptr;
-            if (pixels == nullptr || own->GetPixelFormat() != PixelFormat32bppPARGB ||
-                !CopyOverNothing(own, pixels, W, H, static_cast<INT>(tBx - tDx), static_cast<INT>(tBy - tDy))) {
+            if (pixels != nullptr && own->GetPixelFormat() == PixelFormat32bppPARGB &&
+                CopyOverNothing(own, pixels, W, H, static_cast<INT>(tBx - tDx), static_cast<INT>(tBy - tDy), !cleared)) {
+                cleared = true;
+            } else {
+                clearAll();
                 const REAL ow = static_cast<REAL>(own->GetWidth()), oh = static_cast<REAL>(own->GetHeight());
                 graphics.DrawImage(own, RectF(tBx, tBy, ow, oh), 0.0f, 0.0f, ow, oh, UnitPixel);
             }
         }
     }
+    clearAll();
 
     // The landmass region: its outline within the step clip (the base landmass is not cut to it).
     // Cutting a long coast costs far more than composing a few children: the region is made
     // when a step first needs it, and not at all when nothing is drawn inside the coast.
-    Region landRegion(outline);
-    bool landCut = false;
+    std::optional<Region> landRegion;
     const auto land = [&]() -> Region* {
-        if (!landCut)
-            landRegion.Intersect(&stepClip);
-        landCut = true;
-        return &landRegion;
+        if (!landRegion) {
+            landRegion.emplace(outline);
+            landRegion->Intersect(&stepClip);
+        }
+        return &*landRegion;
     };
     // Rivers are composed inside the landmass's bounds, minus the lakes composed before them
     // (left out all at once when the rivers' turn comes, before the first river is drawn).

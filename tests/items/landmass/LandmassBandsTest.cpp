@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "gdiplus/KeptPixels.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/LandmassTestSupport.h"
 
@@ -212,6 +213,31 @@ TEST_F(LandmassBands, SeededIslandsDrawTheBytesOfThePlainRender)
         concurrentprerender::SetWorkers(int(any(2, 13)));
         island.land.ClearOffScreenBitmaps();
         ASSERT_TRUE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
+        EXPECT_TRUE(island.Bytes() == plain);
+    }
+}
+
+// A big island's bitmap is made over kept pixel memory without clearing it: every row is drawn
+// by a band, so memory still holding another map's pixels gives the plain render's bytes.
+TEST_F(LandmassBands, ABitmapOverKeptMemoryHoldingOtherPixelsGetsEveryRowDrawn)
+{
+    for (const int workers : {2, 5}) {
+        SCOPED_TRACE(workers);
+        GraphicsPath coast;
+        AddFigure(coast, Ring(12000, 820, PointF(860, 850), 31));
+        Island island(coast);
+        const std::vector<BYTE> plain = island.Plain();
+        const INT w = INT(island.Own()->GetWidth()), h = INT(island.Own()->GetHeight());
+        ASSERT_GE(size_t(w) * size_t(h) * 4, kKeptPixelsMinBytes);
+        island.land.ClearOffScreenBitmaps();
+        Bitmap* other = NewClearedBitmap(w, h, PixelFormat32bppPARGB);
+        BYTE* const memory = KeptPixelsOf(other);
+        ASSERT_NE(memory, nullptr);
+        std::memset(memory, 0x5A, size_t(w) * size_t(h) * 4);
+        delete other;
+        concurrentprerender::SetWorkers(workers);
+        ASSERT_TRUE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
+        EXPECT_EQ(KeptPixelsOf(island.Own()), memory) << "drawn over the memory left";
         EXPECT_TRUE(island.Bytes() == plain);
     }
 }

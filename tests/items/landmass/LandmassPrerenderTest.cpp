@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "gdiplus/KeptPixels.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/dungeon/RoomProperties.h"
 
@@ -383,5 +384,22 @@ TEST(LandmassPrerender, ANewCombinedBitmapEqualsAClearedKeptOne)
             r.land.PreRenderCombined(false, wxString(), RectF(), false);
             ASSERT_EQ(made, r.Combined());
             EXPECT_TRUE(fresh == landtest::BitmapPixels(made));
+            // A new bitmap over kept memory that still holds those other pixels: the copy of the
+            // island's own bitmap clears the rest of it.
+            ASSERT_EQ(made->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data), Ok);
+            for (INT y = 0; y < all.Height; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
+                                                             std::ptrdiff_t(y) * data.Stride);
+                std::fill(row, row + all.Width, 0x80402010u);
+            }
+            made->UnlockBits(&data);
+            BYTE* const memory = KeptPixelsOf(made);
+            delete made;
+            *r.land.GetCombinedBitmapSlot() = nullptr;
+            r.land.PreRenderCombined(false, wxString(), RectF(), false);
+            ASSERT_NE(r.Combined(), nullptr);
+            if (c.side > 1448)
+                EXPECT_EQ(KeptPixelsOf(r.Combined()), memory) << "the kept memory taken again";
+            EXPECT_TRUE(fresh == landtest::BitmapPixels(r.Combined()));
         }
 }
