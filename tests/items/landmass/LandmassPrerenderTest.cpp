@@ -398,8 +398,9 @@ TEST(LandmassPrerender, ANewCombinedBitmapEqualsAClearedKeptOne)
             *r.land.GetCombinedBitmapSlot() = nullptr;
             r.land.PreRenderCombined(false, wxString(), RectF(), false);
             ASSERT_NE(r.Combined(), nullptr);
-            if (c.side > 1448)
+            if (c.side > 1448) {
                 EXPECT_EQ(KeptPixelsOf(r.Combined()), memory) << "the kept memory taken again";
+            }
             EXPECT_TRUE(fresh == landtest::BitmapPixels(r.Combined()));
         }
 }
