@@ -23,7 +23,11 @@ CShoreline::CShoreline()
 
 CShoreline::~CShoreline()
 {
-    stop = true;
+    {
+        std::lock_guard<std::mutex> guard(sleepLock);
+        stop = true;
+    }
+    sleepEnds.notify_all();
     if (worker.joinable())
         worker.join();
     delete ringBitmap;

@@ -12,6 +12,7 @@
 // Sources: Shoreline.cpp (style list and storage), ShorelineRings.cpp (drawing the styles),
 // ShorelineWorker.cpp (hand-over, worker and composition).
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -122,6 +123,9 @@ private:
     std::recursive_mutex bitmapLock;
     std::recursive_mutex handOverLock;
     std::atomic<bool> stop{false};
+    // The worker's sleep between polls, which the destructor's stop cuts short.
+    std::mutex sleepLock;
+    std::condition_variable sleepEnds;
     std::atomic<bool> pending{false};
     std::atomic<int> renderCount{0};
 };

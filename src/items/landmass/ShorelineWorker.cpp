@@ -86,7 +86,9 @@ void CShoreline::ShorelineWorkerThread()
             }
             DoShorelineWork();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+        // The poll's sleep; a stop ends it at once, so that closing a map does not wait for it.
+        std::unique_lock<std::mutex> sleeping(sleepLock);
+        sleepEnds.wait_for(sleeping, std::chrono::milliseconds(kPollMilliseconds), [this] { return stop.load(); });
     }
 }
 
