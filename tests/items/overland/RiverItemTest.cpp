@@ -408,6 +408,9 @@ TEST(RiverDrawing, ThePreviewShowsTheFanWhenThePointerIsOnTheDeltaParent)
         s.m_Delta = delta;
         r.SetToolSettings(&s);
         r.SetRiverDeltaParentPath(&parent);
+        // The fractal pen draws from the process's random numbers: the same ones for every run,
+        // whatever ran before.
+        std::srand(1);
         r.AddPoint(PointF(200, 150));
         r.previewPoint = PointF(200, 200);
         r.Draw(&c->graphics, true, false, 1.0);
