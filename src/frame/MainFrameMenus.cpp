@@ -1,6 +1,7 @@
 // The main frame's two menu bars and the map's context menus.
 #include "frame/MainFrameWx.h"
 
+#include <functional>
 #include <wx/accel.h>
 #include <wx/menu.h>
 
@@ -39,6 +40,15 @@ wxString RotateLabel(const char* direction)
 void AddRotate(wxMenu* menu, int id, const char* direction, const char* help)
 {
     menu->Append(new wxMenuItem(menu, id, RotateLabel(direction), Tr(help), wxITEM_NORMAL));
+}
+
+// Ctrl with the keypad's plus and minus zooms too (set with the bar with a map).
+void SetKeypadZoomKeys(wxWindow* frame)
+{
+    wxAcceleratorEntry keys[2];
+    keys[0].Set(wxACCEL_CTRL, WXK_NUMPAD_ADD, 8097);
+    keys[1].Set(wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, 8098);
+    frame->SetAcceleratorTable(wxAcceleratorTable(2, keys));
 }
 
 wxMenu* ImportMenu()
@@ -177,6 +187,76 @@ wxMenu* LayerOrderMenu()
 
 void CMainFrameWx::CreateMenuStructureMapClosed()
 {
+    InstallMenuBar(BuildMenuBarMapClosed(), false);
+    m_bMenuMapOpened = false;
+}
+
+void CMainFrameWx::CreateMenuStructureMapOpened()
+{
+    InstallMenuBar(BuildMenuBarMapOpened(), false);
+    m_bMenuMapOpened = true;
+}
+
+void CMainFrameWx::SwitchMenuStructure(bool mapOpened)
+{
+    if (m_bKeepMenuBars && m_keptMenuBar.bar != nullptr && m_keptMenuBar.mapOpened == mapOpened) {
+        BuiltMenuBar kept = std::move(m_keptMenuBar);
+        m_keptMenuBar = BuiltMenuBar();
+        RestoreAsBuilt(kept);
+        if (mapOpened)
+            SetKeypadZoomKeys(this);
+        InstallMenuBar(std::move(kept), true);
+    } else {
+        InstallMenuBar(mapOpened ? BuildMenuBarMapOpened() : BuildMenuBarMapClosed(), m_bKeepMenuBars);
+    }
+    m_bMenuMapOpened = mapOpened;
+}
+
+void CMainFrameWx::RecordAsBuilt(BuiltMenuBar& built)
+{
+    std::function<void(wxMenu*)> record = [&](wxMenu* menu) {
+        for (wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->IsSeparator())
+                continue;
+            built.entries.push_back({item, item->GetItemLabel(), item->GetHelp(), item->IsEnabled(),
+                                     item->IsCheckable() && item->IsChecked()});
+            if (wxMenu* sub = item->GetSubMenu())
+                record(sub);
+        }
+    };
+    built.entries.clear();
+    built.menuLabels.clear();
+    built.menusEnabled.clear();
+    for (size_t i = 0; i < built.bar->GetMenuCount(); ++i) {
+        built.menuLabels.push_back(built.bar->GetMenuLabel(i));
+        built.menusEnabled.push_back(built.bar->IsEnabledTop(i));
+        record(built.bar->GetMenu(i));
+    }
+}
+
+void CMainFrameWx::RestoreAsBuilt(const BuiltMenuBar& built)
+{
+    for (size_t i = 0; i < built.menuLabels.size() && i < built.bar->GetMenuCount(); ++i) {
+        if (built.bar->GetMenuLabel(i) != built.menuLabels[i])
+            built.bar->SetMenuLabel(i, built.menuLabels[i]);
+        if (built.bar->IsEnabledTop(i) != built.menusEnabled[i])
+            built.bar->EnableTop(i, built.menusEnabled[i]);
+    }
+    for (const BuiltMenuBar::Entry& e : built.entries) {
+        if (e.item->GetItemLabel() != e.label)
+            e.item->SetItemLabel(e.label);
+        if (e.item->GetHelp() != e.help)
+            e.item->SetHelp(e.help);
+        if (e.item->IsEnabled() != e.enabled)
+            e.item->Enable(e.enabled);
+        // a radio entry is unticked by ticking the one of its group that was ticked
+        if (e.item->IsCheckable() && e.item->IsChecked() != e.checked && (e.checked || !e.item->IsRadio()))
+            e.item->Check(e.checked);
+    }
+}
+
+CMainFrameWx::BuiltMenuBar CMainFrameWx::BuildMenuBarMapClosed()
+{
     auto* bar = new wxMenuBar();
 
     auto* file = new wxMenu(0);
@@ -197,11 +277,15 @@ void CMainFrameWx::CreateMenuStructureMapClosed()
     bar->Append(SettingsMenu(false), _("Settings"));
     bar->Append(HelpMenu(), _("Help"));
 
-    InstallMenuBar(bar, recent);
-    m_bMenuMapOpened = false;
+    BuiltMenuBar built;
+    built.bar = bar;
+    built.recentMaps = recent;
+    built.mapOpened = false;
+    RecordAsBuilt(built);
+    return built;
 }
 
-void CMainFrameWx::CreateMenuStructureMapOpened()
+CMainFrameWx::BuiltMenuBar CMainFrameWx::BuildMenuBarMapOpened()
 {
     auto* bar = new wxMenuBar();
 
@@ -312,11 +396,7 @@ void CMainFrameWx::CreateMenuStructureMapOpened()
     view->AppendSeparator();
     Add(view, 8097, "Zoom In", "Zoom into map", wxITEM_NORMAL, "\tCtrl++");
     Add(view, 8098, "Zoom Out", "Zoom out of map", wxITEM_NORMAL, "\tCtrl+-");
-    // Ctrl with the keypad's plus and minus zooms too
-    wxAcceleratorEntry keys[2];
-    keys[0].Set(wxACCEL_CTRL, WXK_NUMPAD_ADD, 8097);
-    keys[1].Set(wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, 8098);
-    SetAcceleratorTable(wxAcceleratorTable(2, keys));
+    SetKeypadZoomKeys(this);
     Add(view, 8099, "Zoom to...", "Choose a custom zoom");
     Add(view, 8100, "Actual Pixels", "Set zoom to show actual pixels", wxITEM_NORMAL, "\tCtrl+1");
     Add(view, 8101, "Fit To Screen", "Set zoom to fit entire map to screen", wxITEM_NORMAL, "\tCtrl+0");
@@ -338,8 +418,12 @@ void CMainFrameWx::CreateMenuStructureMapOpened()
     bar->Append(SettingsMenu(true), _("Settings"));
     bar->Append(HelpMenu(), _("Help"));
 
-    InstallMenuBar(bar, recent);
-    m_bMenuMapOpened = true;
+    BuiltMenuBar built;
+    built.bar = bar;
+    built.recentMaps = recent;
+    built.mapOpened = true;
+    RecordAsBuilt(built);
+    return built;
 }
 
 wxMenu* CMainFrameWx::CreateMainContextMenu()

@@ -743,7 +743,7 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
     // The last map closed: no full screen without a map (no menu bar, nothing to press Escape in).
     ExitFullscreen();
     if (m_bMenuMapOpened)
-        CreateMenuStructureMapClosed();
+        SwitchMenuStructure(false);
     if (m_toolOptionsWnd != nullptr)
         m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, CToolOptionsWndWx::kNoTool, nullptr);
     if (m_propertiesWnd != nullptr)
@@ -767,7 +767,7 @@ void CMainFrameWx::OnViewInit(wxCommandEvent&)
 {
     CVLTView* view = GetCurrentView();
     if (view != nullptr && !m_bMenuMapOpened)
-        CreateMenuStructureMapOpened();
+        SwitchMenuStructure(true);
     if (view != nullptr)
         view->SetDefaultItemNames();
     if (CVizOdirazaDoc* doc = GetCurrentDocument()) {

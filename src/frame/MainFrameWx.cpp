@@ -129,6 +129,8 @@ CMainFrameWx::~CMainFrameWx()
     if (m_recentFileList != nullptr && m_recentMapsMenu != nullptr)
         m_recentFileList->RemoveMenu(m_recentMapsMenu);
     DeleteRetiredMenuBars();
+    delete m_keptMenuBar.bar;
+    m_keptMenuBar = BuiltMenuBar();
 }
 
 bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
@@ -330,21 +332,39 @@ void CMainFrameWx::SetAppColorTemp(AppColorTemp)
         m_toolOptionsWnd->SetAppColorTemp(temperature);
 }
 
-void CMainFrameWx::InstallMenuBar(wxMenuBar* bar, wxMenu* recentMaps)
+void CMainFrameWx::InstallMenuBar(BuiltMenuBar built, bool keepReplaced)
 {
     wxMenuBar* old = GetMenuBar();
+    wxMenu* recentMaps = built.recentMaps;
     if (m_recentFileList != nullptr) {
         if (m_recentMapsMenu != nullptr)
             m_recentFileList->RemoveMenu(m_recentMapsMenu);
+        // a kept bar lists the maps of its last use: listed afresh, as in a new bar
+        while (recentMaps->GetMenuItemCount() > 0)
+            recentMaps->Destroy(recentMaps->FindItemByPosition(0));
         m_recentFileList->UseMenu(recentMaps);
         m_recentFileList->AddFilesToMenu(recentMaps);
     }
     m_recentMapsMenu = recentMaps;
-    SetMenuBar(bar);
-    if (old != nullptr && old != bar) {
-        m_retiredMenuBars.push_back(old);
-        CallAfter(&CMainFrameWx::DeleteRetiredMenuBars);
+    SetMenuBar(built.bar);
+    BuiltMenuBar replaced = std::move(m_installedMenuBar);
+    m_installedMenuBar = std::move(built);
+    if (m_keptMenuBar.bar != nullptr && (!keepReplaced || (old != nullptr && old != m_installedMenuBar.bar))) {
+        RetireMenuBar(m_keptMenuBar.bar);
+        m_keptMenuBar = BuiltMenuBar();
     }
+    if (old == nullptr || old == m_installedMenuBar.bar)
+        return;
+    if (keepReplaced && replaced.bar == old)
+        m_keptMenuBar = std::move(replaced);
+    else
+        RetireMenuBar(old);
+}
+
+void CMainFrameWx::RetireMenuBar(wxMenuBar* bar)
+{
+    m_retiredMenuBars.push_back(bar);
+    CallAfter(&CMainFrameWx::DeleteRetiredMenuBars);
 }
 
 void CMainFrameWx::DeleteRetiredMenuBars()

@@ -80,6 +80,7 @@ class wxChoice;
 class wxFileHistory;
 class wxMenu;
 class wxMenuBar;
+class wxMenuItem;
 class CVLTView;
 class CVizOdirazaDoc;
 class wxUpdateUIEvent;
@@ -181,8 +182,19 @@ public:
 
     // ---- controls, menus and images
     void CreateControls();
+    // New bars without and with a map; the bar kept by the last switch is let go with the
+    // replaced one (its entries may no longer fit: another colour temperature, a new start).
     void CreateMenuStructureMapClosed();
     void CreateMenuStructureMapOpened();
+    // The bar for a map's open (true) or the last map's close (false). Building and attaching a
+    // bar costs an open several times what reading a small map does, so the bar each switch
+    // replaces is kept for the next one, which installs it again with its entries (labels,
+    // enabled and ticked states) as they were built and its "Recent Maps" filled afresh: what a
+    // new bar shows. Without a kept bar of that kind a new one is built.
+    void SwitchMenuStructure(bool mapOpened);
+    // On by default; off, every switch builds a new bar (the reference the tests compare with).
+    void SetKeepMenuBars(bool keep) { m_bKeepMenuBars = keep; }
+    wxMenuBar* GetKeptMenuBar() const { return m_keptMenuBar.bar; }
     static wxMenu* CreateMainContextMenu();
     static wxMenu* CreateGuidelineContextMenu();
     // The resource name of a tool bar image: "/Toolbar Buttons/", "Blue" for colour 0 and
@@ -440,7 +452,31 @@ public:
 private:
     // Installs a new menu bar. The replaced bar leaves the file history at once and is deleted
     // after the event being handled has returned (a command of that bar may be running).
-    void InstallMenuBar(wxMenuBar* bar, wxMenu* recentMaps);
+    // A built bar, its "Recent Maps" and each of its entries as built.
+    struct BuiltMenuBar {
+        struct Entry {
+            wxMenuItem* item = nullptr;
+            wxString label;
+            wxString help;
+            bool enabled = true;
+            bool checked = false;
+        };
+        wxMenuBar* bar = nullptr;
+        wxMenu* recentMaps = nullptr;
+        bool mapOpened = false;
+        std::vector<Entry> entries;
+        std::vector<wxString> menuLabels;
+        std::vector<bool> menusEnabled;
+    };
+    BuiltMenuBar BuildMenuBarMapClosed();
+    BuiltMenuBar BuildMenuBarMapOpened();
+    static void RecordAsBuilt(BuiltMenuBar& built);
+    static void RestoreAsBuilt(const BuiltMenuBar& built);
+    // Installs a bar. The replaced bar leaves the file history at once; it is kept for the next
+    // switch (keepReplaced) or deleted after the event being handled has returned (a command of
+    // that bar may be running), and so is a kept bar that is not installed or kept again.
+    void InstallMenuBar(BuiltMenuBar built, bool keepReplaced);
+    void RetireMenuBar(wxMenuBar* bar);
     void DeleteRetiredMenuBars();
 
     void BindEventTable();
@@ -647,4 +683,7 @@ private:
     bool m_bFullScreen = false;
     wxMenu* m_recentMapsMenu = nullptr;            // the installed bar's "Recent Maps"
     std::vector<wxMenuBar*> m_retiredMenuBars;     // replaced, waiting to be deleted
+    BuiltMenuBar m_installedMenuBar;               // the installed bar as built
+    BuiltMenuBar m_keptMenuBar;                    // detached, for the next switch
+    bool m_bKeepMenuBars = true;
 };

@@ -199,6 +199,9 @@ private:
     wxTreeItemId AddEntry(const CLayersItem& entry, wxTreeItemId knownContainer = wxTreeItemId());
     // Appends one child node of an item under its container (the rebuild's recursion).
     void AddChildren(CItem* parent, CLayersItem address, wxTreeItemId container);
+    // The same for the parent's children as GetAllChildrenVector lists them.
+    void AddChildList(CItem* parent, const std::vector<CItem*>& children, CLayersItem address,
+                      wxTreeItemId container);
     void RemoveEntry(const CLayersItem& entry);
     void ResetCurrentAddress();
     void DeleteNodeAndEmptyParent(wxTreeItemId node);

@@ -231,6 +231,12 @@ void CLayersWnd::AddChildren(CItem* parent, CLayersItem address, wxTreeItemId co
 {
     std::vector<CItem*> children;
     parent->GetAllChildrenVector(&children);
+    AddChildList(parent, children, address, container);
+}
+
+void CLayersWnd::AddChildList(CItem* parent, const std::vector<CItem*>& children, CLayersItem address,
+                              wxTreeItemId container)
+{
     const bool inLandmass = parent->GetItemType() == ITEM_LANDMASS;
     // Each list comes whole and in order, so a child's index in its list is the count of the
     // children of its kind before it (and its node's place in its branch).
@@ -248,7 +254,12 @@ void CLayersWnd::AddChildren(CItem* parent, CLayersItem address, wxTreeItemId co
         working.SetVisible(child->GetVisibility());
         working.SetItemName(label);
         const wxTreeItemId node = AddEntry(working, container);
-        if (!node.IsOk() || child->GetChildrenCount() <= 0)
+        if (!node.IsOk())
+            continue;
+        // the child's own list, asked for once (its count is that list's size)
+        std::vector<CItem*> grandchildren;
+        child->GetAllChildrenVector(&grandchildren);
+        if (grandchildren.empty())
             continue;
         CLayersItem below = working;
         below.SetItemType(ITEM_NONE);
@@ -260,7 +271,7 @@ void CLayersWnd::AddChildren(CItem* parent, CLayersItem address, wxTreeItemId co
             below.SetSecondParentPosition(index);
             below.SetSecondParentItemType(kind);
         }
-        AddChildren(child, below, node);
+        AddChildList(child, grandchildren, below, node);
         // The branch met before the recursion may have been another container's.
         m_branchCache.container = wxTreeItemId();
     }

@@ -6,6 +6,7 @@
 #include <vector>
 #include <wx/aui/framemanager.h>
 #include <wx/ffile.h>
+#include <wx/filehistory.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/regex.h>
@@ -248,6 +249,48 @@ std::vector<std::string> LayersEntries(CMainFrameWx* frame)
     return lines;
 }
 
+// Every entry of a menu bar as a user finds it: each menu's title and state, each entry's id,
+// kind, label, help text, enabled and ticked state, by depth.
+void DescribeMenu(wxMenu* menu, int depth, std::vector<std::string>& lines)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        lines.push_back(std::string(size_t(depth) * 2, ' ') +
+                        wxString::Format("%d kind=%d label=%s help=%s enabled=%d ticked=%d", item->GetId(),
+                                         int(item->GetKind()), item->GetItemLabel(), item->GetHelp(),
+                                         item->IsEnabled(), item->IsCheckable() && item->IsChecked())
+                            .ToStdString());
+        if (item->GetSubMenu() != nullptr)
+            DescribeMenu(item->GetSubMenu(), depth + 1, lines);
+    }
+}
+
+std::vector<std::string> DescribeMenuBar(wxMenuBar* bar)
+{
+    std::vector<std::string> lines;
+    for (size_t i = 0; bar != nullptr && i < bar->GetMenuCount(); ++i) {
+        lines.push_back(wxString::Format("menu %s enabled=%d", bar->GetMenuLabel(i), bar->IsEnabledTop(i)).ToStdString());
+        DescribeMenu(bar->GetMenu(i), 1, lines);
+    }
+    return lines;
+}
+
+// What a user's session leaves in a bar besides what the frame's updates set again: every
+// label and help text, every entry disabled and every tick turned over.
+void UseEveryEntry(wxMenu* menu)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        if (item->GetSubMenu() != nullptr)
+            UseEveryEntry(item->GetSubMenu());
+        item->SetItemLabel(item->GetItemLabel() + " used");
+        item->SetHelp("used");
+        if (item->IsCheckable())
+            item->Check(!item->IsChecked());
+        item->Enable(false);
+    }
+}
+
 class MapOpenPaints : public MapFrameFixture
 {
 protected:
@@ -377,6 +420,79 @@ TEST_F(MapOpenPaints, AnOpenFillsTheLayersTreeOnceWithWhatEachQueuedRebuildGives
     frame->ProcessWindowEvent(now);
     EXPECT_EQ(frame->GetLayersRebuilds() - before, 1);
     GetViewHost().queuedLayersRebuilds = 0;
+}
+
+TEST_F(MapOpenPaints, AKeptMenuBarShowsWhatANewOneShows)
+{
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    wxFileHistory history;
+    history.AddFileToHistory(m_folder + "/one.vlt");
+    frame->SetRecentFileList(&history);
+    struct Forget {
+        CMainFrameWx* frame;
+        ~Forget() { frame->SetRecentFileList(nullptr); }
+    } forget{frame};
+    Settle();
+    // a first open makes what the frame makes once (panels, the tools palette shown)
+    ASSERT_NE(Open(path), nullptr);
+    CloseMaps();
+
+    // the reference: new bars at each switch, a map joining the history while no map is open
+    frame->SetKeepMenuBars(false);
+    ASSERT_NE(Open(path), nullptr);
+    CloseMaps();
+    EXPECT_EQ(frame->GetKeptMenuBar(), nullptr);
+    const std::vector<std::string> newClosed = DescribeMenuBar(frame->GetMenuBar());
+    history.AddFileToHistory(m_folder + "/two.vlt");
+    ASSERT_NE(Open(path), nullptr);
+    const std::vector<std::string> newMenus = DescribeMenuBar(frame->GetMenuBar());
+    FrameState plain = Capture(frame);
+    CloseMaps();
+    history.RemoveFileFromHistory(0);
+
+    // kept bars: the open builds the bar with a map and keeps the one without; the close installs
+    // that one again and keeps the bar with a map, used the while
+    frame->SetKeepMenuBars(true);
+    wxMenuBar* closed = frame->GetMenuBar();
+    ASSERT_NE(Open(path), nullptr);
+    wxMenuBar* opened = frame->GetMenuBar();
+    EXPECT_NE(opened, closed);
+    EXPECT_EQ(frame->GetKeptMenuBar(), closed);
+    for (size_t i = 0; i < opened->GetMenuCount(); ++i) {
+        opened->SetMenuLabel(i, opened->GetMenuLabel(i) + " used");
+        UseEveryEntry(opened->GetMenu(i));
+    }
+    CloseMaps();
+    EXPECT_EQ(frame->GetMenuBar(), closed);
+    EXPECT_EQ(frame->GetKeptMenuBar(), opened);
+    const std::vector<std::string> keptClosed = DescribeMenuBar(closed);
+    history.AddFileToHistory(m_folder + "/two.vlt");
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_EQ(frame->GetMenuBar(), opened) << "the kept bar is installed again";
+    EXPECT_EQ(frame->GetKeptMenuBar(), closed);
+    EXPECT_EQ(history.GetMenus().GetCount(), 1u) << "only the installed bar's Recent Maps is kept";
+    const std::vector<std::string> keptMenus = DescribeMenuBar(frame->GetMenuBar());
+    FrameState kept = Capture(frame);
+
+    ASSERT_GT(newMenus.size(), 150u);
+    EXPECT_TRUE(keptMenus == newMenus) << FirstDifferingLine(keptMenus, newMenus);
+    EXPECT_TRUE(keptClosed == newClosed) << FirstDifferingLine(keptClosed, newClosed);
+    const wxMenuItem* recent = frame->GetMenuBar()->FindItem(8021);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 2u) << "both maps of the history, once";
+    ASSERT_TRUE(plain.pixels.IsOk());
+    ASSERT_TRUE(kept.pixels.IsOk());
+    for (FrameState* state : {&plain, &kept}) {
+        Blank(state->pixels, plain.unplaced);
+        Blank(state->pixels, kept.unplaced);
+    }
+    EXPECT_TRUE(kept.windows == plain.windows) << FirstDifferingLine(kept.windows, plain.windows);
+    EXPECT_TRUE(kept.panes == plain.panes) << FirstDifferingLine(kept.panes, plain.panes);
+    EXPECT_EQ(DifferingBytes(kept.pixels, plain.pixels), 0)
+        << "the frame shows the same pixels either way; " << FirstDifference(frame, kept.pixels, plain.pixels);
+    CloseMaps();
 }
 
 } // namespace
