@@ -132,7 +132,12 @@ void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const
         g_started = true;
         g_lastRebuild = Now();
     }
-    m_refreshTimer.Stop();
+    // A deferred rebuild waits for the timer unless this update replaces it (a new image
+    // rebuilds or restarts the timer below) or takes the image away. A view-only update keeps
+    // it: dropped, the thumbnail would show the map as it was before the edit (or nothing, after
+    // an open) until the next edit.
+    if (image == nullptr || !viewOnly)
+        m_refreshTimer.Stop();
     wxMutexLocker lock(m_mutex);
     const Picture before = CurrentPicture();
     *m_appData = appData;

@@ -4,7 +4,7 @@
 // the thumbnail asks the main frame to recentre the view there (UWM_MINIMAP_RECENTER, client data
 // a heap wxRect the frame deletes). Rebuilds are throttled: at once when more than 200 ms passed
 // since the last immediate one, else by a 250 ms timer that later updates restart; view-only
-// updates never rebuild and drop a deferred rebuild.
+// updates never rebuild and leave a deferred rebuild waiting.
 //
 // The source image belongs to the view. The shared overload keeps the image alive until the next
 // update replaces it; with the borrowing overload the caller must WithdrawSource before it frees

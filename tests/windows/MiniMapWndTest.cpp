@@ -138,7 +138,7 @@ TEST_F(MiniMapWndTest, UpdatesEvery100msRebuildOnEveryThirdAndTheLastByTheTimer)
     EXPECT_EQ(m_map->GetRebuildCount(), 4);
 }
 
-TEST_F(MiniMapWndTest, AViewOnlyUpdateDropsTheDeferredRebuild)
+TEST_F(MiniMapWndTest, AViewOnlyUpdateKeepsTheDeferredRebuildAndNoImageDropsIt)
 {
     auto green = MakeImage(600, 600, Color(255, 0, 160, 0));
     Send(green);
@@ -147,14 +147,21 @@ TEST_F(MiniMapWndTest, AViewOnlyUpdateDropsTheDeferredRebuild)
     g_now += 50;
     Send(blue);
     ASSERT_TRUE(m_map->GetRefreshTimer().IsRunning());
+    // The view scrolls while the edit's rebuild waits: the old thumbnail shows the new rectangle
+    // until the timer brings the edit in.
     g_now += 10;
     Send(blue, true, Rect(10, 10, 50, 50));
-    EXPECT_FALSE(m_map->GetRefreshTimer().IsRunning());
+    EXPECT_TRUE(m_map->GetRefreshTimer().IsRunning());
     EXPECT_EQ(PixelOf(m_map->GetThumbnail(), 3, 3).GetValue(), Color(255, 0, 160, 0).GetValue());
-    // The next image update rebuilds by the throttle rules.
-    g_now += 300;
-    Send(blue);
+    FireTimer();
     EXPECT_EQ(PixelOf(m_map->GetThumbnail(), 3, 3).GetValue(), Color(255, 0, 0, 200).GetValue());
+    // The map closed while a rebuild waits: nothing is rebuilt from the image that went.
+    g_now += 10;
+    Send(green);
+    ASSERT_TRUE(m_map->GetRefreshTimer().IsRunning());
+    Send(nullptr);
+    EXPECT_FALSE(m_map->GetRefreshTimer().IsRunning());
+    EXPECT_EQ(m_map->GetThumbnail(), nullptr);
 }
 
 TEST_F(MiniMapWndTest, ThePaneShowsTheVisibleRectangleDividedByTheZoom)
