@@ -21,6 +21,7 @@
 #include "view/ViewEvents.h"
 #include "view/ViewHost.h"
 #include "windows/LayersWnd.h"
+#include "windows/MiniMapWnd.h"
 
 namespace viewtest {
 // tests/view/ScreenPixels.cpp
@@ -172,6 +173,18 @@ long DifferingBytes(const wxImage& a, const wxImage& b)
     return differing;
 }
 
+// Whether the mini map under window still waits to rebuild its thumbnail: a rebuild soon after
+// the last one comes by a timer, which two reads a while apart may both precede.
+bool MiniMapWaits(wxWindow* window)
+{
+    if (auto* map = dynamic_cast<CMiniMapWnd*>(window); map != nullptr && map->GetRefreshTimer().IsRunning())
+        return true;
+    for (wxWindow* child : window->GetChildren())
+        if (MiniMapWaits(child))
+            return true;
+    return false;
+}
+
 // Both images with the pixels at the given client points made black.
 void Blank(wxImage& image, const std::vector<wxPoint>& points)
 {
@@ -216,7 +229,7 @@ FrameState Capture(CMainFrameWx* frame)
         if (viewtest::IsCoveredByOthers(area))
             continue;
         wxImage image = viewtest::ReadScreen(area);
-        if (viewtest::IsCoveredByOthers(area))
+        if (viewtest::IsCoveredByOthers(area) || MiniMapWaits(frame))
             continue;
         if (last.IsOk() && DifferingBytes(image, last) == 0)
             state.pixels = image;
