@@ -142,6 +142,12 @@ struct MapViewFixture : ::testing::Test {
         Pump();
         view->OnUpdate(nullptr, nullptr);
         Pump();
+        // the first paint, which makes the back buffer, may come a while later on a busy server
+        const wxLongLong painted = wxGetLocalTimeMillis() + 3000;
+        while (view->GetViewBitmap() == nullptr && wxGetLocalTimeMillis() < painted) {
+            Pump();
+            wxMilliSleep(2);
+        }
     }
 
     void TearDown() override
