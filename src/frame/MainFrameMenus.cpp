@@ -234,6 +234,16 @@ void CMainFrameWx::RecordAsBuilt(BuiltMenuBar& built)
     }
 }
 
+CMainFrameWx::BuiltMenuBar CMainFrameWx::AsBuilt(wxMenuBar* bar, wxMenu* recentMaps, bool mapOpened)
+{
+    BuiltMenuBar built;
+    built.bar = bar;
+    built.recentMaps = recentMaps;
+    built.mapOpened = mapOpened;
+    RecordAsBuilt(built);
+    return built;
+}
+
 void CMainFrameWx::RestoreAsBuilt(const BuiltMenuBar& built)
 {
     for (size_t i = 0; i < built.menuLabels.size() && i < built.bar->GetMenuCount(); ++i) {
@@ -277,12 +287,7 @@ CMainFrameWx::BuiltMenuBar CMainFrameWx::BuildMenuBarMapClosed()
     bar->Append(SettingsMenu(false), _("Settings"));
     bar->Append(HelpMenu(), _("Help"));
 
-    BuiltMenuBar built;
-    built.bar = bar;
-    built.recentMaps = recent;
-    built.mapOpened = false;
-    RecordAsBuilt(built);
-    return built;
+    return AsBuilt(bar, recent, false);
 }
 
 CMainFrameWx::BuiltMenuBar CMainFrameWx::BuildMenuBarMapOpened()
@@ -418,12 +423,7 @@ CMainFrameWx::BuiltMenuBar CMainFrameWx::BuildMenuBarMapOpened()
     bar->Append(SettingsMenu(true), _("Settings"));
     bar->Append(HelpMenu(), _("Help"));
 
-    BuiltMenuBar built;
-    built.bar = bar;
-    built.recentMaps = recent;
-    built.mapOpened = true;
-    RecordAsBuilt(built);
-    return built;
+    return AsBuilt(bar, recent, true);
 }
 
 wxMenu* CMainFrameWx::CreateMainContextMenu()

@@ -471,6 +471,8 @@ private:
     BuiltMenuBar BuildMenuBarMapClosed();
     BuiltMenuBar BuildMenuBarMapOpened();
     static void RecordAsBuilt(BuiltMenuBar& built);
+    // A bar just built, with its Recent Maps menu, its entries recorded as built.
+    static BuiltMenuBar AsBuilt(wxMenuBar* bar, wxMenu* recentMaps, bool mapOpened);
     static void RestoreAsBuilt(const BuiltMenuBar& built);
     // Installs a bar. The replaced bar leaves the file history at once; it is kept for the next
     // switch (keepReplaced) or deleted after the event being handled has returned (a command of
