@@ -91,6 +91,7 @@ public:
 
 // What the frame shows once idle: its client area's pixels, every window below it with its
 // place, and every pane's state, place and caption, and the menu bar's menus.
+
 struct FrameState {
     wxImage pixels;
     std::vector<std::string> windows;
@@ -334,6 +335,22 @@ protected:
     int mapPaints = 0;
 };
 
+// The frame shows the same windows, panes and pixels in both states (points the toolkit
+// places in its own time blanked in both).
+void ExpectSameFrame(CMainFrameWx* frame, FrameState& shown, FrameState& plain)
+{
+    ASSERT_TRUE(plain.pixels.IsOk());
+    ASSERT_TRUE(shown.pixels.IsOk());
+    for (FrameState* state : {&plain, &shown}) {
+        Blank(state->pixels, plain.unplaced);
+        Blank(state->pixels, shown.unplaced);
+    }
+    EXPECT_TRUE(shown.windows == plain.windows) << FirstDifferingLine(shown.windows, plain.windows);
+    EXPECT_TRUE(shown.panes == plain.panes) << FirstDifferingLine(shown.panes, plain.panes);
+    EXPECT_EQ(DifferingBytes(shown.pixels, plain.pixels), 0)
+        << "the frame shows the same pixels either way; " << FirstDifference(frame, shown.pixels, plain.pixels);
+}
+
 TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
 {
     const wxString path = m_folder + "/open-paints.vlt";
@@ -360,16 +377,7 @@ TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
     EXPECT_GT(plainMapPaints, 1) << "the open painting as it goes paints the map once per layout";
     FrameState held = Capture(frame);
 
-    ASSERT_TRUE(plain.pixels.IsOk());
-    ASSERT_TRUE(held.pixels.IsOk());
-    for (FrameState* state : {&plain, &held}) {
-        Blank(state->pixels, plain.unplaced);
-        Blank(state->pixels, held.unplaced);
-    }
-    EXPECT_TRUE(held.windows == plain.windows) << FirstDifferingLine(held.windows, plain.windows);
-    EXPECT_TRUE(held.panes == plain.panes) << FirstDifferingLine(held.panes, plain.panes);
-    EXPECT_EQ(DifferingBytes(held.pixels, plain.pixels), 0)
-        << "the frame shows the same pixels either way; " << FirstDifference(frame, held.pixels, plain.pixels);
+    ExpectSameFrame(frame, held, plain);
 }
 
 TEST_F(MapOpenPaints, NothingIsHeldWithoutAShownFrameOrWhenAnOpenFails)
@@ -495,16 +503,7 @@ TEST_F(MapOpenPaints, AKeptMenuBarShowsWhatANewOneShows)
     const wxMenuItem* recent = frame->GetMenuBar()->FindItem(8021);
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 2u) << "both maps of the history, once";
-    ASSERT_TRUE(plain.pixels.IsOk());
-    ASSERT_TRUE(kept.pixels.IsOk());
-    for (FrameState* state : {&plain, &kept}) {
-        Blank(state->pixels, plain.unplaced);
-        Blank(state->pixels, kept.unplaced);
-    }
-    EXPECT_TRUE(kept.windows == plain.windows) << FirstDifferingLine(kept.windows, plain.windows);
-    EXPECT_TRUE(kept.panes == plain.panes) << FirstDifferingLine(kept.panes, plain.panes);
-    EXPECT_EQ(DifferingBytes(kept.pixels, plain.pixels), 0)
-        << "the frame shows the same pixels either way; " << FirstDifference(frame, kept.pixels, plain.pixels);
+    ExpectSameFrame(frame, kept, plain);
     CloseMaps();
 }
 
