@@ -219,11 +219,12 @@ FrameState Capture(CMainFrameWx* frame)
     if (wxMenuBar* bar = frame->GetMenuBar())
         for (size_t i = 0; i < bar->GetMenuCount(); ++i)
             state.panes.push_back(("menu " + bar->GetMenuLabel(i)).ToStdString());
-    // read until two reads a while apart agree: the toolkit's controls fade into a new state
-    // (a box ticked or enabled) over a few frames
+    // read until three reads a while apart agree: the toolkit's controls fade into a new state
+    // (a box ticked or enabled) over a few frames, longer than two reads apart under load
     const wxRect area(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
     wxImage last;
-    for (int attempt = 0; attempt < 30 && !state.pixels.IsOk(); ++attempt) {
+    int agreeing = 0;
+    for (int attempt = 0; attempt < 40 && !state.pixels.IsOk(); ++attempt) {
         frame->Raise();
         PumpFor(150);
         Settle();
@@ -232,7 +233,8 @@ FrameState Capture(CMainFrameWx* frame)
         wxImage image = viewtest::ReadScreen(area);
         if (viewtest::IsCoveredByOthers(area) || MiniMapWaits(frame))
             continue;
-        if (last.IsOk() && DifferingBytes(image, last) == 0)
+        agreeing = last.IsOk() && DifferingBytes(image, last) == 0 ? agreeing + 1 : 0;
+        if (agreeing == 2)
             state.pixels = image;
         last = image;
     }
