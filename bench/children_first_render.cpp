@@ -17,15 +17,10 @@ namespace {
 
 CMixedChildrenBases bases(true);
 
-CMixedChildrenBase& TheBase(int children)
-{
-    return bases.Get(children);
-}
-
 // Arguments: the children, the workers (0: as many as the program takes).
 void BM_FirstRender(benchmark::State& state)
 {
-    CMixedChildrenBase& base = TheBase(static_cast<int>(state.range(0)));
+    CMixedChildrenBase& base = bases.Get(static_cast<int>(state.range(0)));
     concurrentprerender::SetWorkers(static_cast<int>(state.range(1)));
     labeltext::KeepOutlines(false);
     for (auto _ : state) {

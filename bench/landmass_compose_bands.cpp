@@ -15,15 +15,10 @@ namespace {
 
 CMixedChildrenBases bases(false);
 
-CMixedChildrenBase& TheBase(int children)
-{
-    return bases.Get(children);
-}
-
 // Arguments: the children, the workers.
 void BM_ComposeWhole(benchmark::State& state)
 {
-    CMixedChildrenBase& base = TheBase(static_cast<int>(state.range(0)));
+    CMixedChildrenBase& base = bases.Get(static_cast<int>(state.range(0)));
     concurrentprerender::SetWorkers(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         base.land.PreRenderCombined(false, wxString(), RectF(0, 0, 0, 0), false);
