@@ -27,6 +27,8 @@ namespace viewtest {
 // tests/view/ScreenPixels.cpp
 wxImage ReadScreen(const wxRect& rect);
 bool IsCoveredByOthers(const wxRect& rect);
+// Gives the top-level window the input focus (the server's, with no window manager).
+void FocusTopLevel(wxWindow* topLevel);
 }
 
 namespace {
@@ -225,13 +227,18 @@ FrameState Capture(CMainFrameWx* frame)
     wxImage last;
     int agreeing = 0;
     for (int attempt = 0; attempt < 40 && !state.pixels.IsOk(); ++attempt) {
+        // The toolkit draws the controls of a window without the focus in their "backdrop"
+        // colours; with no window manager the focus follows the pointer, which another test's
+        // window on the same display may come under: the frame takes it here, and a picture is
+        // taken only while it has it.
         frame->Raise();
+        viewtest::FocusTopLevel(frame);
         PumpFor(150);
         Settle();
-        if (viewtest::IsCoveredByOthers(area))
+        if (viewtest::IsCoveredByOthers(area) || !frame->IsActive())
             continue;
         wxImage image = viewtest::ReadScreen(area);
-        if (viewtest::IsCoveredByOthers(area) || MiniMapWaits(frame))
+        if (viewtest::IsCoveredByOthers(area) || MiniMapWaits(frame) || !frame->IsActive())
             continue;
         agreeing = last.IsOk() && DifferingBytes(image, last) == 0 ? agreeing + 1 : 0;
         if (agreeing == 2)

@@ -90,6 +90,13 @@ bool IsCoveredByOthers(const wxRect& rect)
     return covered;
 }
 
+void FocusTopLevel(wxWindow* topLevel)
+{
+    auto* widget = static_cast<GtkWidget*>(topLevel->GetHandle());
+    if (GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr)
+        gdk_window_focus(window, GDK_CURRENT_TIME);
+}
+
 bool IsMappedByServer(wxWindow* topLevel)
 {
     auto* widget = static_cast<GtkWidget*>(topLevel->GetHandle());
