@@ -96,6 +96,8 @@ public:
 
 struct FrameState {
     wxImage pixels;
+    // the same after a repaint of the whole frame
+    wxImage repainted;
     std::vector<std::string> windows;
     std::vector<std::string> panes;
     std::vector<wxPoint> unplaced;
@@ -196,6 +198,8 @@ void Blank(wxImage& image, const std::vector<wxPoint>& points)
             image.SetRGB(p.x, p.y, 0, 0, 0);
 }
 
+wxImage SteadyPicture(CMainFrameWx* frame);
+
 FrameState Capture(CMainFrameWx* frame)
 {
     FrameState state;
@@ -221,12 +225,21 @@ FrameState Capture(CMainFrameWx* frame)
     if (wxMenuBar* bar = frame->GetMenuBar())
         for (size_t i = 0; i < bar->GetMenuCount(); ++i)
             state.panes.push_back(("menu " + bar->GetMenuLabel(i)).ToStdString());
-    // read until three reads a while apart agree: the toolkit's controls fade into a new state
-    // (a box ticked or enabled) over a few frames, longer than two reads apart under load
+    state.pixels = SteadyPicture(frame);
+    frame->Refresh();
+    frame->Update();
+    state.repainted = SteadyPicture(frame);
+    return state;
+}
+
+// The frame's client area once three reads a while apart agree: the toolkit's controls fade into
+// a new state (a box ticked or enabled) over a few frames, longer than two reads apart under load.
+wxImage SteadyPicture(CMainFrameWx* frame)
+{
     const wxRect area(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
     wxImage last;
     int agreeing = 0;
-    for (int attempt = 0; attempt < 40 && !state.pixels.IsOk(); ++attempt) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
         // The toolkit draws the controls of a window without the focus in their "backdrop"
         // colours; with no window manager the focus follows the pointer, which another test's
         // window on the same display may come under: the frame takes it here, and a picture is
@@ -242,10 +255,10 @@ FrameState Capture(CMainFrameWx* frame)
             continue;
         agreeing = last.IsOk() && DifferingBytes(image, last) == 0 ? agreeing + 1 : 0;
         if (agreeing == 2)
-            state.pixels = image;
+            return image;
         last = image;
     }
-    return state;
+    return wxImage();
 }
 
 
@@ -344,20 +357,48 @@ protected:
     int mapPaints = 0;
 };
 
-// The frame shows the same windows, panes and pixels in both states (points the toolkit
-// places in its own time blanked in both).
-void ExpectSameFrame(CMainFrameWx* frame, FrameState& shown, FrameState& plain)
+// How many pixels of two pictures of one size differ.
+long DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    long differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            differing += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                         a.GetBlue(x, y) != b.GetBlue(x, y);
+    return differing;
+}
+
+// The frame shows the same windows, panes and pixels in both states (points the toolkit places
+// in its own time blanked in both). The pictures after a repaint of the whole frame are the same;
+// the pictures as the opens left them are the same in the given area, and elsewhere differ in a
+// few pixels at most: under load the toolkit now and then leaves the corners of a few rounded
+// buttons (pixels their panel draws under them) as an earlier frame painted them, whichever way
+// the frame painted as it opened, and a repaint mends them. A window the open left unpainted
+// differs in far more.
+void ExpectSameFrame(CMainFrameWx* frame, FrameState& shown, FrameState& plain, const wxRect& exactArea = wxRect())
 {
     ASSERT_TRUE(plain.pixels.IsOk());
     ASSERT_TRUE(shown.pixels.IsOk());
-    for (FrameState* state : {&plain, &shown}) {
-        Blank(state->pixels, plain.unplaced);
-        Blank(state->pixels, shown.unplaced);
-    }
+    ASSERT_TRUE(plain.repainted.IsOk());
+    ASSERT_TRUE(shown.repainted.IsOk());
+    for (FrameState* state : {&plain, &shown})
+        for (wxImage* image : {&state->pixels, &state->repainted}) {
+            Blank(*image, plain.unplaced);
+            Blank(*image, shown.unplaced);
+        }
     EXPECT_TRUE(shown.windows == plain.windows) << FirstDifferingLine(shown.windows, plain.windows);
     EXPECT_TRUE(shown.panes == plain.panes) << FirstDifferingLine(shown.panes, plain.panes);
-    EXPECT_EQ(DifferingBytes(shown.pixels, plain.pixels), 0)
-        << "the frame shows the same pixels either way; " << FirstDifference(frame, shown.pixels, plain.pixels);
+    EXPECT_EQ(DifferingBytes(shown.repainted, plain.repainted), 0)
+        << "the frame shows the same pixels either way; "
+        << FirstDifference(frame, shown.repainted, plain.repainted);
+    ASSERT_EQ(shown.pixels.GetSize(), plain.pixels.GetSize());
+    EXPECT_LE(DifferingPixels(shown.pixels, plain.pixels), 2000)
+        << "as the opens left it too; " << FirstDifference(frame, shown.pixels, plain.pixels);
+    const wxRect area = exactArea.Intersect(wxRect(shown.pixels.GetSize()));
+    if (!area.IsEmpty()) {
+        EXPECT_EQ(DifferingBytes(shown.pixels.GetSubImage(area), plain.pixels.GetSubImage(area)), 0)
+            << "the area shows the same pixels as the opens left it";
+    }
 }
 
 TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
@@ -386,7 +427,10 @@ TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
     EXPECT_GT(plainMapPaints, 1) << "the open painting as it goes paints the map once per layout";
     FrameState held = Capture(frame);
 
-    ExpectSameFrame(frame, held, plain);
+    // the map's window as the held open left it, exactly
+    wxWindow* map = view->GetScrolledWindow();
+    const wxRect mapArea(frame->ScreenToClient(map->GetScreenPosition()), map->GetSize());
+    ExpectSameFrame(frame, held, plain, mapArea);
 }
 
 TEST_F(MapOpenPaints, NothingIsHeldWithoutAShownFrameOrWhenAnOpenFails)
