@@ -471,8 +471,8 @@ TEST_F(CanvasPanelTest, APickedImageIsUsedInPlaceCopiedConfirmedOrRefused)
 
 } // namespace
 
-// The image picker makes no file dialog with the panel (a map's first open makes the panel), but
-// one when its button is pressed, with the filters, the Backgrounds folder and the open
+// The image picker makes no file dialog with the panel (a map's first open makes the panel), nor
+// the panel its question box, but the picker makes one when its button is pressed, with the filters, the Backgrounds folder and the open
 // style, and a file chosen there reaches the canvas as a file picked in the control does.
 TEST_F(CanvasPanelTest, TheImagePickerMakesItsDialogWhenPressedAndItsChoiceReachesTheCanvas)
 {
@@ -480,6 +480,23 @@ TEST_F(CanvasPanelTest, TheImagePickerMakesItsDialogWhenPressedAndItsChoiceReach
     // the toolkit's native button, which makes its dialog with itself
     EXPECT_FALSE(Picker()->GetPickerCtrl()->IsKindOf(wxCLASSINFO(wxFileButton)));
 #endif
+    // nor is the question box made before a picked file asks it
+    const auto questionBoxes = [] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            count += dynamic_cast<CQuestionDlg*>(window) != nullptr ? 1 : 0;
+        return count;
+    };
+    const int boxes = questionBoxes();
+    auto* fresh = new CCanvasPropPanel();
+    fresh->m_texturePreviews = panel->m_texturePreviews;
+    fresh->m_textureImageList = panel->m_textureImageList;
+    ASSERT_TRUE(fresh->Create(properties, wxID_ANY));
+    EXPECT_EQ(questionBoxes(), boxes);
+    EXPECT_EQ(fresh->GetQuestionDlg().GetId(), 8999);
+    EXPECT_EQ(questionBoxes(), boxes + 1) << "made when asked for";
+    fresh->Destroy();
+    PumpQueued();
     ShowCanvas(AllShown());
     struct Shown {
         wxString wildcard, directory, message;

@@ -91,9 +91,7 @@ protected:
 } // namespace
 
 CCanvasPropPanel::CCanvasPropPanel()
-    : TPropPanel(ITEM_CANVAS),
-      m_questionDlg(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
-                    wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL)
+    : TPropPanel(ITEM_CANVAS)
 {
     // the canvas is no item: no indices go with a change
     m_core.sendIndices = false;
@@ -102,6 +100,16 @@ CCanvasPropPanel::CCanvasPropPanel()
 bool CCanvasPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     return CreatePanel(parent, id, pos, size, style);
+}
+
+CQuestionDlg& CCanvasPropPanel::GetQuestionDlg()
+{
+    // A top-level window costs the first map's open (which makes the panel) a few milliseconds:
+    // the box is made when it is first needed.
+    if (m_questionDlg.GetHandle() == nullptr)
+        m_questionDlg.Create(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
+                             wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    return m_questionDlg;
 }
 
 wxString CCanvasPropPanel::FileWildcard()
@@ -364,7 +372,7 @@ void CCanvasPropPanel::SetNewBackgroundFile(const wxString& name, const wxString
 
 void CCanvasPropPanel::OnFilebrowsectrlFilePickerChanged(wxFileDirPickerEvent&)
 {
-    if (auto chosen = ChooseBackgroundFile(m_filePicker->GetPath(), m_bAskAboutFolder, m_bCopyToFolder, m_questionDlg))
+    if (auto chosen = ChooseBackgroundFile(m_filePicker->GetPath(), m_bAskAboutFolder, m_bCopyToFolder, GetQuestionDlg()))
         SetNewBackgroundFile(chosen->name, chosen->path, chosen->ext);
     SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
 }
