@@ -4,6 +4,7 @@
 // used in place, copied, confirmed or refused, with the results read from the map's canvas.
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filedlg.h>
 #include <wx/filepicker.h>
 
 #include <wx/bmpbuttn.h>
@@ -469,3 +470,68 @@ TEST_F(CanvasPanelTest, APickedImageIsUsedInPlaceCopiedConfirmedOrRefused)
 }
 
 } // namespace
+
+// The image picker makes no file dialog with the panel (a map's first open makes the panel), nor
+// the panel its question box, but the picker makes one when its button is pressed, with the filters, the Backgrounds folder and the open
+// style, and a file chosen there reaches the canvas as a file picked in the control does.
+TEST_F(CanvasPanelTest, TheImagePickerMakesItsDialogWhenPressedAndItsChoiceReachesTheCanvas)
+{
+#ifdef __WXGTK__
+    // the toolkit's native button, which makes its dialog with itself
+    EXPECT_FALSE(Picker()->GetPickerCtrl()->IsKindOf(wxCLASSINFO(wxFileButton)));
+#endif
+    // nor is the question box made before a picked file asks it
+    const auto questionBoxes = [] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            count += dynamic_cast<CQuestionDlg*>(window) != nullptr ? 1 : 0;
+        return count;
+    };
+    const int boxes = questionBoxes();
+    auto* fresh = new CCanvasPropPanel();
+    fresh->m_texturePreviews = panel->m_texturePreviews;
+    fresh->m_textureImageList = panel->m_textureImageList;
+    ASSERT_TRUE(fresh->Create(properties, wxID_ANY));
+    EXPECT_EQ(questionBoxes(), boxes);
+    EXPECT_EQ(fresh->GetQuestionDlg().GetId(), 8999);
+    EXPECT_EQ(questionBoxes(), boxes + 1) << "made when asked for";
+    fresh->Destroy();
+    PumpQueued();
+    ShowCanvas(AllShown());
+    struct Shown {
+        wxString wildcard, directory, message;
+        long style = 0;
+    };
+    std::vector<Shown> shown;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+            shown.push_back({files->GetWildcard(), files->GetDirectory(), files->GetMessage(),
+                             files->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_FILE_MUST_EXIST)});
+        return int(wxID_CANCEL);
+    });
+    wxControl* button = Picker()->GetPickerCtrl();
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+    press.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(press);
+    PumpQueued();
+    ASSERT_EQ(shown.size(), 1u) << "no file dialog on the press";
+    EXPECT_EQ(shown[0].wildcard, CCanvasPropPanel::FileWildcard());
+    EXPECT_EQ(wxFileName::DirName(shown[0].directory).GetFullPath(), wxFileName::DirName(backgrounds).GetFullPath());
+    EXPECT_EQ(shown[0].message, "");
+    EXPECT_EQ(shown[0].style, long(wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    EXPECT_TRUE(changes.empty()) << "a cancelled dialog changes nothing";
+
+    // the button's own report of a chosen file, as after the dialog's OK
+    const wxString shipped = wxString(VLT_RESOURCES_DIR) + "/Backgrounds/Old Paper.png";
+    auto* widget = dynamic_cast<wxFileDirPickerWidgetBase*>(button);
+    ASSERT_NE(widget, nullptr);
+    widget->SetPath(shipped);
+    wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, button, button->GetId(), shipped);
+    button->GetEventHandler()->ProcessEvent(chosen);
+    PumpQueued();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(Canvas().m_image.GetFileName(), shipped);
+    EXPECT_EQ(Text(ID_FILE_NAME)->GetValue(), "Old Paper");
+    EXPECT_EQ(Picker()->GetPath(), "Old Paper");
+}

@@ -67,12 +67,31 @@ const char* const kFilters[][2] = {
     {"GIF (*.gif)", "*.gif"},
 };
 
+// The image picker: the toolkit's file picker with the plain browse button, which makes its file
+// dialog when it is pressed. The toolkit's native button makes the dialog with the control, and
+// that costs the first map opened (whose canvas panel is made then) tens of milliseconds.
+class CFileOnPressPicker : public wxFilePickerCtrl
+{
+public:
+    CFileOnPressPicker(wxWindow* parent, wxWindowID id, const wxString& wildcard, long style)
+    {
+        // created here, so that the picker made below is this class's
+        Create(parent, id, wxEmptyString, wxEmptyString, wildcard, wxDefaultPosition, wxDefaultSize, style);
+    }
+
+protected:
+    wxFileDirPickerWidgetBase* CreatePicker(wxWindow* parent, const wxString& path, const wxString& message,
+                                            const wxString& wildcard) override
+    {
+        return new wxGenericFileButton(parent, wxID_ANY, wxGetTranslation(wxFilePickerWidgetLabel), path, message,
+                                       wildcard, wxDefaultPosition, wxDefaultSize, GetPickerStyle(GetWindowStyle()));
+    }
+};
+
 } // namespace
 
 CCanvasPropPanel::CCanvasPropPanel()
-    : TPropPanel(ITEM_CANVAS),
-      m_questionDlg(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
-                    wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL)
+    : TPropPanel(ITEM_CANVAS)
 {
     // the canvas is no item: no indices go with a change
     m_core.sendIndices = false;
@@ -81,6 +100,16 @@ CCanvasPropPanel::CCanvasPropPanel()
 bool CCanvasPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     return CreatePanel(parent, id, pos, size, style);
+}
+
+CQuestionDlg& CCanvasPropPanel::GetQuestionDlg()
+{
+    // A top-level window costs the first map's open (which makes the panel) a few milliseconds:
+    // the box is made when it is first needed.
+    if (m_questionDlg.GetHandle() == nullptr)
+        m_questionDlg.Create(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
+                             wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    return m_questionDlg;
 }
 
 wxString CCanvasPropPanel::FileWildcard()
@@ -138,9 +167,8 @@ void CCanvasPropPanel::CreateControls()
     imageBox->Add(fileRow, 0, wxEXPAND | wxALL, 0);
     wxWindow* imageLabel = L::MakeLabel(pane, "Image", ID_IMAGE_LABEL);
     m_fileName = new wxTextCtrl(pane, ID_FILE_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-    m_filePicker = new wxFilePickerCtrl(pane, ID_FILE_PICKER, wxEmptyString, wxEmptyString, FileWildcard(),
-                                        wxDefaultPosition, wxDefaultSize,
-                                        wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_SMALL);
+    m_filePicker = new CFileOnPressPicker(pane, ID_FILE_PICKER, FileWildcard(),
+                                          wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_SMALL);
     m_filePicker->SetInitialDirectory(GetVLTFolder(VLT_FOLDER_BACKGROUNDS));
     fileRow->Add(imageLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     fileRow->Add(m_fileName, 1, wxALIGN_CENTER_VERTICAL | wxALL, 3);
@@ -344,7 +372,7 @@ void CCanvasPropPanel::SetNewBackgroundFile(const wxString& name, const wxString
 
 void CCanvasPropPanel::OnFilebrowsectrlFilePickerChanged(wxFileDirPickerEvent&)
 {
-    if (auto chosen = ChooseBackgroundFile(m_filePicker->GetPath(), m_bAskAboutFolder, m_bCopyToFolder, m_questionDlg))
+    if (auto chosen = ChooseBackgroundFile(m_filePicker->GetPath(), m_bAskAboutFolder, m_bCopyToFolder, GetQuestionDlg()))
         SetNewBackgroundFile(chosen->name, chosen->path, chosen->ext);
     SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
 }

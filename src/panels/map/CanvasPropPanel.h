@@ -46,7 +46,8 @@ public:
     static wxString FileWildcard();
 
     CTexturePickerDlg* GetTexturePicker() const { return m_texturePicker; }
-    CQuestionDlg& GetQuestionDlg() { return m_questionDlg; }
+    // The panel's own question box (made on first use).
+    CQuestionDlg& GetQuestionDlg();
 
     // Builds the controls into the machinery (called by CreatePanel).
     void CreateControls();
