@@ -472,8 +472,9 @@ TEST_F(CanvasPanelTest, APickedImageIsUsedInPlaceCopiedConfirmedOrRefused)
 } // namespace
 
 // The image picker makes no file dialog with the panel (a map's first open makes the panel), nor
-// the panel its question box, but the picker makes one when its button is pressed, with the filters, the Backgrounds folder and the open
-// style, and a file chosen there reaches the canvas as a file picked in the control does.
+// the panel its question box, but the picker makes one when its button is pressed, with the
+// filters, the Backgrounds folder and the open style, and a file chosen there reaches the canvas
+// as a file picked in the control does.
 TEST_F(CanvasPanelTest, TheImagePickerMakesItsDialogWhenPressedAndItsChoiceReachesTheCanvas)
 {
 #ifdef __WXGTK__
