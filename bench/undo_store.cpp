@@ -146,7 +146,9 @@ void Snapshot(benchmark::State& state)
         ar.Close();
         benchmark::DoNotOptimize(scratch.data());
     };
-    store();   // the buffer and its places as a step finds them
+    // the buffer, its places and their marks as a step finds them
+    store();
+    store();
     // the processor time of every thread (the store's helpers too), on a busy machine a steadier
     // figure than the time it takes
     const auto processTime = [] {
