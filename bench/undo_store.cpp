@@ -3,11 +3,14 @@
 // snapshot written into the undo ring as an edit writes it. At each size, in the same run:
 //   - Store: the snapshot as the program takes it (long lists stored in parts on several threads);
 //   - PlainStore: the same snapshot stored record by record on this thread;
+//   - Snapshot: the store alone, as a step takes it (into the buffer of the last snapshot, with
+//     its places), without its filing into the ring;
 //   - CopyBytes: copying the snapshot's bytes from one buffer into another, the least any store
 //     of them costs;
 // and the ratios of the first two to the copy, of the store to the plain store, and each one's
 // growth from 10,000 to 100,000 items.
 #include "ItemBenchSupport.h"
+#include <sys/resource.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,6 +135,34 @@ void PlainStore(benchmark::State& state)
     CXMLArchive::SetRecordParts(0);
 }
 
+void Snapshot(benchmark::State& state)
+{
+    Map& map = MapOf(int(state.range(0)));
+    ArchiveBytes scratch;
+    CArchivePartPlaces places;
+    const auto store = [&] {
+        CXMLArchive ar(scratch, true, &places);
+        map.doc.DocVarsGetPointer()->Serialize(ar, 0, 27, nullptr, nullptr, true);
+        ar.Close();
+        benchmark::DoNotOptimize(scratch.data());
+    };
+    // the buffer, its places and their marks as a step finds them
+    store();
+    store();
+    // the processor time of every thread (the store's helpers too), on a busy machine a steadier
+    // figure than the time it takes
+    const auto processTime = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+    };
+    const double before = processTime();
+    for (auto _ : state)
+        store();
+    state.counters["cpu_ms"] = (processTime() - before) / double(state.iterations());
+}
+
 void CopyBytes(benchmark::State& state)
 {
     Map& map = MapOf(int(state.range(0)));
@@ -158,7 +189,7 @@ int main(int argc, char** argv)
 {
     for (int size : kSizes)
         for (auto* bench : {benchmark::RegisterBenchmark("Store", Store), benchmark::RegisterBenchmark("PlainStore", PlainStore),
-                            benchmark::RegisterBenchmark("CopyBytes", CopyBytes)})
+                            benchmark::RegisterBenchmark("Snapshot", Snapshot), benchmark::RegisterBenchmark("CopyBytes", CopyBytes)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
     return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
         for (int size : kSizes) {
@@ -167,8 +198,9 @@ int main(int argc, char** argv)
             reporter.PrintRatio(("undo store / copying its bytes" + label).c_str(), "Store/" + n, "CopyBytes/" + n);
             reporter.PrintRatio(("plain store / copying its bytes" + label).c_str(), "PlainStore/" + n, "CopyBytes/" + n);
             reporter.PrintRatio(("undo store / plain store" + label).c_str(), "Store/" + n, "PlainStore/" + n);
+            reporter.PrintRatio(("snapshot alone / copying its bytes" + label).c_str(), "Snapshot/" + n, "CopyBytes/" + n);
         }
-        for (const char* name : {"Store", "PlainStore", "CopyBytes"}) {
+        for (const char* name : {"Store", "PlainStore", "Snapshot", "CopyBytes"}) {
             const double a = reporter.RealTime(std::string(name) + "/10000"),
                          b = reporter.RealTime(std::string(name) + "/100000");
             if (a > 0 && b > 0)

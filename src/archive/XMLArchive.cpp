@@ -1163,7 +1163,17 @@ public:
                                      const std::function<void(CXMLArchive&, std::size_t)>& store, bool& inWindow,
                                      bool& failed, wxString& failure)
     {
-        CXMLArchive ar(window, size, spill, marksIn, marksOut);
+        // The parts' mark lists sit side by side: marked into a list of this thread's own, as
+        // every part's thread writing its list's end where the others write theirs would keep
+        // passing that memory from core to core.
+        std::vector<CArchivePartPlaces::PathMark> marks;
+        marks.swap(*marksOut);
+        struct GiveBack {
+            std::vector<CArchivePartPlaces::PathMark>& marks;
+            std::vector<CArchivePartPlaces::PathMark>* to;
+            ~GiveBack() { to->swap(marks); }
+        } giveBack{marks, marksOut};
+        CXMLArchive ar(window, size, spill, marksIn, &marks);
         Store(ar, major, minor, begin, end, store);
         inWindow = ar.m_window != nullptr;
         failed = !ar.Close();
@@ -1555,6 +1565,13 @@ void CXMLArchive::AddAttribute(XMLAttributeVLT id, const wxString& value, int in
     const wchar_t* s = StringData(value);
     const std::size_t length = value.length();
     if (m_binary) {
+        // In a part's place, the characters are read at the cost of a fetch from memory (each
+        // text is an allocation of its own): this text is marked, and the texts a few marks
+        // ahead are fetched meanwhile, as the paths are.
+        const bool marking = m_marksOut != nullptr && m_window != nullptr && length > 0;
+        const std::size_t at = marking ? static_cast<std::size_t>(m_wcur - m_window) : 0;
+        if (marking && m_marksIn != nullptr)
+            FetchAhead(at);
         std::size_t n = ArchiveUtf8Length(s, length);
         if (n == SIZE_MAX)
             n = 0;   // not convertible to UTF-8: stored empty, as the toolkit's conversion gives
@@ -1567,6 +1584,8 @@ void CXMLArchive::AddAttribute(XMLAttributeVLT id, const wxString& value, int in
             return;
         ArchiveUtf8Write(s, length, reinterpret_cast<char*>(m_wcur));
         m_wcur += n;
+        if (marking)
+            MarkText(at, s);
         return;
     }
     const char* base = GetXMLAttributeName(id);
@@ -1759,6 +1778,34 @@ void CXMLArchive::LoadAttribute(XMLAttributeVLT, wxString& value, int)
 
 // ---------------------------------------------------------------------------- paths and widths
 
+void CXMLArchive::FetchAhead(std::size_t at)
+{
+    const std::vector<CArchivePartPlaces::PathMark>& marks = *m_marksIn;
+    while (m_nextMark < marks.size() && marks[m_nextMark].at < at)
+        ++m_nextMark;
+    // the data a few marks ahead is most likely what is stored there next: it is fetched while
+    // the records before it are stored (a path's object for its stamp, a text's characters)
+    constexpr std::size_t kAhead = 4;
+    if (m_nextMark + kAhead < marks.size()) {
+        const CArchivePartPlaces::PathMark& next = marks[m_nextMark + kAhead];
+        const char* ahead = static_cast<const char*>(next.path);
+        __builtin_prefetch(ahead);
+        if (next.points >= 0)
+            __builtin_prefetch(ahead + sizeof(Gdiplus::GraphicsPath) - 1);
+    }
+}
+
+void CXMLArchive::MarkText(std::size_t at, const wchar_t* text)
+{
+    // a hint alone: a text left unmarked is only not fetched ahead next time
+    if (m_window == nullptr || m_failed)
+        return;
+    try {
+        m_marksOut->push_back({at, 0, CArchivePartPlaces::PathMark::kText, text});
+    } catch (const std::exception&) {
+    }
+}
+
 void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
 {
     if (m_failed)
@@ -1779,18 +1826,11 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
         at = static_cast<std::size_t>(m_wcur - m_window);
         stamp = path->GetStamp();
         if (m_marksIn != nullptr) {
+            FetchAhead(at);
             const std::vector<CArchivePartPlaces::PathMark>& marks = *m_marksIn;
-            while (m_nextMark < marks.size() && marks[m_nextMark].at < at)
-                ++m_nextMark;
-            // the path a few marks ahead is most likely the one stored there next: its stamp is
-            // fetched while the records before it are stored
-            constexpr std::size_t kAhead = 4;
-            if (m_nextMark + kAhead < marks.size()) {
-                const char* ahead = static_cast<const char*>(marks[m_nextMark + kAhead].path);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + sizeof(Gdiplus::GraphicsPath) - 1);
-            }
-            if (m_nextMark < marks.size() && marks[m_nextMark].at == at && marks[m_nextMark].stamp == stamp) {
+            // a text's mark never matches: only a path's bytes are passed over
+            if (m_nextMark < marks.size() && marks[m_nextMark].at == at && marks[m_nextMark].points >= 0 &&
+                marks[m_nextMark].stamp == stamp) {
                 const std::int32_t points = marks[m_nextMark].points;
                 const std::size_t bytes = sizeof(std::int32_t) + static_cast<std::size_t>(points) * PathPointBytes;
                 if (bytes <= static_cast<std::size_t>(m_wlim - m_wcur)) {

@@ -80,7 +80,10 @@ public:
     void ForgetBytes() { m_bytesKept = false; }
 
     // the archive's own records
+    // A text stored in a part's place is marked there too (points kText), its characters only
+    // fetched ahead by the next store: its mark never lets anything be passed over.
     struct PathMark {
+        static constexpr std::int32_t kText = -1;
         std::size_t at = 0;        // from the part's start
         std::uint64_t stamp = 0;
         std::int32_t points = 0;
@@ -253,6 +256,12 @@ private:
     CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
                 const std::vector<CArchivePartPlaces::PathMark>* marksIn,
                 std::vector<CArchivePartPlaces::PathMark>* marksOut);
+
+    // A part's place with the marks of its last store: moves past the marks before at and
+    // fetches the data of the mark a few ahead.
+    void FetchAhead(std::size_t at);
+    // Marks a text stored at at in the part's place, if the archive is still in it.
+    void MarkText(std::size_t at, const wchar_t* text);
 
     // ---- binary and memory forms
     template <class T> static T SwapIfBigEndian(T v)

@@ -12,7 +12,7 @@ namespace {
 
 // A snapshot of three lists of records and a few values between them. Record i of a list stores
 // its length in values, each a number from the list's seed, the record and the value's index,
-// then its path (none for a null one) and one more value.
+// then its text (the first list's records), its path (none for a null one) and one more value.
 struct PlacesMap {
     PlacesMap()
     {
@@ -37,6 +37,12 @@ struct PlacesMap {
         p[2].resize(120);
         return p;
     }();
+    std::vector<wxString> texts = [] {
+        std::vector<wxString> t(200);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = i % 7 == 0 ? wxString() : wxString::Format("record %zu", i);
+        return t;
+    }();
     std::vector<int> seeds{1, 2, 3};
     int throwAt = -1;   // a record of the first list whose store throws
 
@@ -50,6 +56,8 @@ struct PlacesMap {
                     throw std::runtime_error("record");
                 for (int k = 0; k < lengths[l][i]; ++k)
                     into.AddAttribute(XMLAttributeVLT::Level, seeds[l] * 1000003 + static_cast<int>(i) * 131 + k);
+                if (l == 0 && i < texts.size())
+                    into.AddAttribute(XMLAttributeVLT::Text, texts[i], 0);
                 if (i < paths[l].size()) {
                     into.SavePathToArchive(paths[l][i].get());
                     into.AddAttribute(XMLAttributeVLT::Level, static_cast<int>(i));
@@ -83,7 +91,8 @@ struct PartsReset {
 // end, a list that gains records (and the lists after it moving), lists going empty and coming
 // back, records of no bytes, a store that throws half way; paths that move (and move back), made
 // again alike, swapped with one of the same size, gaining points, of no points or none, and the
-// buffer written over by others, its bytes forgotten. With one thread (never in
+// buffer written over by others, its bytes forgotten; texts changed in place (the same
+// characters' memory), growing, going empty and coming back, swapped. With one thread (never in
 // parts), and with 2, 4 and 12, the helpers taking every part but the first or whoever comes
 // first, each run three times.
 TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
@@ -150,6 +159,15 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
                      firstPaths[121].reset();
                  }},
                 {"the middle list's values change", [&] { map.seeds[1] += 1; }},
+                {"a text changes in place", [&] { map.texts[57][0] = 'Q'; }},
+                {"a text grows", [&] { map.texts[10] += " and more"; }},
+                {"a text goes empty", [&] { map.texts[121].clear(); }},
+                {"it comes back", [&] { map.texts[121] = "back"; }},
+                {"texts swap", [&] { std::swap(map.texts[4], map.texts[9]); }},
+                {"a text and the path after it change", [&] {
+                     map.texts[60][1] = 'Z';
+                     move(*firstPaths[60], 2);
+                 }},
                 {"the buffer is written over, and its bytes forgotten", [&] {
                      std::fill(buffer.begin(), buffer.end(), std::uint8_t(0xA5));
                      places.ForgetBytes();
@@ -167,6 +185,11 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
                                          std::vector<int>& list = map.lengths[random() % 3];
                                          if (!list.empty())
                                              list[random() % list.size()] = static_cast<int>(random() % 6);
+                                         wxString& text = map.texts[random() % map.texts.size()];
+                                         if (random() % 2 == 0 && !text.empty())
+                                             text[0] = wxUniChar('a' + static_cast<int>(random() % 26));
+                                         else if (random() % 2 == 0)
+                                             text = wxString('x', random() % 12);
                                          auto& paths = map.paths[random() % 2 == 0 ? 0 : 2];
                                          auto& path = paths[random() % paths.size()];
                                          if (random() % 3 == 0)
