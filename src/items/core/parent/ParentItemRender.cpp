@@ -78,11 +78,16 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
             pointLabels.clear();
     };
 
+    // Children that all still hold this parent's copy of the view context from its last hand-down
+    // (no copy written since: an open's first render follows one) are not handed it one by one;
+    // each would find it holds it already.
+    const bool holding = ChildrenHoldHanded(appData);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CItem* child = *it;
         if (child == nullptr)
             continue;
-        child->SetAppData(appData);
+        if (!holding)
+            child->SetAppData(appData);
         const bool concerned = everywhere || RectsIntersect(child->GetRotatedBounds(), area)
                                || RectsIntersect(child->GetBounds(false), area) || action == UNDO_ACTION_ADD_BRANCH;
         if (!concerned)
