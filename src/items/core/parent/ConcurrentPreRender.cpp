@@ -91,9 +91,14 @@ namespace {
 // Jobs 0 .. count - 1, each taken once, in order, by whichever thread of the crew is free: the
 // calling thread (Work) and up to workers - 1 threads of its own (Start). The first failure stops
 // the jobs not yet taken and reaches the caller from Finish, as it would from a plain loop.
+// Jobs count .. count + extra - 1 are the calling thread's first: it takes them in order before
+// the others, and the workers take what is left of them once the others are all taken.
 class Crew {
 public:
-    Crew(size_t count, const std::function<void(size_t)>& job) : count(count), job(job) {}
+    Crew(size_t count, const std::function<void(size_t)>& job, size_t extra = 0)
+        : count(count), extra(extra), job(job)
+    {
+    }
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
     ~Crew() { Join(); }
@@ -103,17 +108,23 @@ public:
         threads.reserve(workers > 0 ? workers - 1 : 0);
         for (size_t t = 1; t < workers; ++t) {
             try {
-                threads.emplace_back([this] { Work(); });
+                threads.emplace_back([this] { Work(false); });
             } catch (const std::system_error&) {
                 break;  // the calling thread does the rest
             }
         }
     }
-    void Work()
+    // The calling thread passes callers set.
+    void Work(bool callers)
     {
         try {
-            for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-                job(i);
+            if (callers) {
+                TakeExtra();
+                TakeOthers();
+            } else {
+                TakeOthers();
+                TakeExtra();
+            }
         } catch (...) {
             Stop();
             const std::lock_guard<std::mutex> hold(failureLock);
@@ -121,9 +132,13 @@ public:
                 failure = std::current_exception();
         }
     }
-    bool JobsLeft() const { return next.load() < count; }
+    bool JobsLeft() const { return next.load() < count || nextExtra.load() < extra; }
     // No job not yet taken is started.
-    void Stop() { next.store(count); }
+    void Stop()
+    {
+        next.store(count);
+        nextExtra.store(extra);
+    }
     void Join()
     {
         for (std::thread& thread : threads)
@@ -138,9 +153,22 @@ public:
     }
 
 private:
+    void TakeOthers()
+    {
+        for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            job(i);
+    }
+    void TakeExtra()
+    {
+        for (size_t i = nextExtra.fetch_add(1); i < extra; i = nextExtra.fetch_add(1))
+            job(count + i);
+    }
+
     const size_t count;
+    const size_t extra;
     const std::function<void(size_t)>& job;
     std::atomic<size_t> next{0};
+    std::atomic<size_t> nextExtra{0};
     std::mutex failureLock;
     std::exception_ptr failure;
     std::vector<std::thread> threads;
@@ -158,12 +186,12 @@ void RunEach(size_t count, const std::function<void(size_t)>& job)
     }
     Crew crew(count, job);
     crew.Start(workers);
-    crew.Work();
+    crew.Work(false);
     crew.Finish();
 }
 
-void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
-                std::vector<CItem*>& beside, bool last)
+void RenderEach(const std::vector<CItem*>& items, const std::vector<CItem*>& callers,
+                const std::function<void(CItem*)>& render, std::vector<CItem*>& beside, bool last)
 {
     const auto drawRestBeside = [&] {
         if (!last)
@@ -179,17 +207,23 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
         }
         beside.clear();
     };
-    const size_t workers = std::min<size_t>(static_cast<size_t>(RenderWorkers()), items.size());
-    if (workers <= 1 || items.size() < kFewest) {
+    const size_t total = items.size() + callers.size();
+    const size_t workers = std::min<size_t>(static_cast<size_t>(RenderWorkers()), total);
+    if (workers <= 1 || total < kFewest) {
         for (CItem* item : items)
+            render(item);
+        for (CItem* item : callers)
             render(item);
         drawRestBeside();
         return;
     }
-    const std::function<void(size_t)> job = [&](size_t i) { render(items[i]); };
-    Crew crew(items.size(), job);
+    const std::function<void(size_t)> job = [&](size_t i) {
+        render(i < items.size() ? items[i] : callers[i - items.size()]);
+    };
+    Crew crew(items.size(), job, callers.size());
     crew.Start(workers);
-    // The calling thread draws beside while the workers have items left, then helps them.
+    // The calling thread draws beside while the workers have items left, then its own items, then
+    // helps them.
     size_t drawn = 0;
     try {
         while (drawn < beside.size() && crew.JobsLeft())
@@ -201,7 +235,7 @@ void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem
         throw;
     }
     beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(drawn));
-    crew.Work();
+    crew.Work(true);
     crew.Finish();
     drawRestBeside();
 }

@@ -25,13 +25,24 @@ bool PreRendersAnyTime(CItem* child);
 // the workers still have items to take, on the first of beside, in order, on the calling thread;
 // those drawn are taken off beside. With last set, the rest of beside is drawn too (after the
 // items). Returns when all that is drawn is done. Few items, or one worker, run on the calling
-// thread in order.
-void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
-                std::vector<CItem*>& beside, bool last);
+// thread in order (the items, then the callers' items below).
+//
+// The items of callers may be drawn on any thread too, but are the calling thread's first: after
+// its share of beside it takes them in order, while the workers take the items; a worker that
+// finds no item left takes the callers' items still left. Items that take a lock of their own
+// while they draw (point labels and the font lock) go there: mostly drawn by one thread, they
+// seldom wait for one another, and the workers draw the rest meanwhile.
+void RenderEach(const std::vector<CItem*>& items, const std::vector<CItem*>& callers,
+                const std::function<void(CItem*)>& render, std::vector<CItem*>& beside, bool last);
+inline void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render,
+                       std::vector<CItem*>& beside, bool last)
+{
+    RenderEach(items, {}, render, beside, last);
+}
 inline void RenderEach(const std::vector<CItem*>& items, const std::function<void(CItem*)>& render)
 {
     std::vector<CItem*> none;
-    RenderEach(items, render, none, true);
+    RenderEach(items, {}, render, none, true);
 }
 
 // Calls job(0) .. job(count - 1), each once, on up to Workers() threads (the calling thread

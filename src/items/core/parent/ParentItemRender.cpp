@@ -51,22 +51,6 @@ int TruncateToInt(REAL value)
     return static_cast<int>(std::clamp(cut, low, high));
 }
 
-// The items with the spread ones among them at even steps, each list in its order.
-std::vector<CItem*> SpreadAmong(const std::vector<CItem*>& items, const std::vector<CItem*>& spread)
-{
-    std::vector<CItem*> merged;
-    merged.reserve(items.size() + spread.size());
-    size_t taken = 0;
-    for (size_t j = 0; j < spread.size(); ++j) {
-        const size_t before = j * items.size() / spread.size();
-        while (taken < before)
-            merged.push_back(items[taken++]);
-        merged.push_back(spread[j]);
-    }
-    merged.insert(merged.end(), items.begin() + static_cast<std::ptrdiff_t>(taken), items.end());
-    return merged;
-}
-
 } // namespace
 
 void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
@@ -79,23 +63,31 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     // by side, in its place in the order; each draws only into its own bitmap. Children that may
     // be drawn at any point (path labels) wait for a run and are drawn on this thread meanwhile;
     // the ones left are drawn at the end. Point labels read nothing another child's pre-render
-    // changes either, but lay their text out under the one font lock: they join the last run,
-    // spread among its other children, so that the lock's turns overlap the others' drawing
-    // instead of holding up a run of labels alone.
+    // changes either, but lay their text out under the one font lock: they join the last run as
+    // the calling thread's own (after the path labels, which hold the same lock), so that one
+    // thread lays the texts out while the workers draw the others, instead of workers queueing
+    // on the lock; workers left without children take the labels still left.
     std::vector<CItem*> alone, anyTime, pointLabels;
+    const std::vector<CItem*> noLabels;
     const auto renderAlone = [&](bool last) {
-        if (last && !pointLabels.empty())
-            alone = SpreadAmong(alone, pointLabels);
         concurrentprerender::RenderEach(
-            alone, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); }, anyTime, last);
+            alone, last ? pointLabels : noLabels, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); },
+            anyTime, last);
         alone.clear();
+        if (last)
+            pointLabels.clear();
     };
 
+    // Children that all still hold this parent's copy of the view context from its last hand-down
+    // (no copy written since: an open's first render follows one) are not handed it one by one;
+    // each would find it holds it already.
+    const bool holding = ChildrenHoldHanded(appData);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CItem* child = *it;
         if (child == nullptr)
             continue;
-        child->SetAppData(appData);
+        if (!holding)
+            child->SetAppData(appData);
         const bool concerned = everywhere || RectsIntersect(child->GetRotatedBounds(), area)
                                || RectsIntersect(child->GetBounds(false), area) || action == UNDO_ACTION_ADD_BRANCH;
         if (!concerned)

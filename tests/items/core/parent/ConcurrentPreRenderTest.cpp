@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -117,6 +118,91 @@ TEST_F(ConcurrentPreRender, EveryItemOnceAndTheCallersShareInOrderOnItsThread)
             if (workers == 1) {
                 EXPECT_EQ(1u, threads.size());
             }
+        }
+    }
+}
+
+// The callers' items: every one drawn once with the others; the calling thread draws beside, then
+// its share of them, in order, before any other item; a worker out of items takes those left; a
+// failure among them reaches the caller.
+TEST_F(ConcurrentPreRender, TheCallersItemsGoFirstToTheCallingThreadAndWhatIsLeftToTheWorkers)
+{
+    for (int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        SetWorkers(workers);
+        Counted many(200), callers(60), beside(10);
+        std::mutex lock;
+        std::condition_variable changed;
+        bool callersOnWorker = false;
+        std::vector<CItem*> seen, callerOrder;
+        const std::thread::id caller = std::this_thread::get_id();
+        const auto isCallers = [&](CItem* item) {
+            return std::find(callers.items.begin(), callers.items.end(), item) != callers.items.end();
+        };
+        std::vector<CItem*> besideLeft = beside.items;
+        // The workers wait until the caller is at its own items, and the caller's first of them
+        // until a worker has taken one of them too.
+        bool callerAtItsOwn = false;
+        RenderEach(
+            many.items, callers.items,
+            [&](CItem* item) {
+                std::unique_lock<std::mutex> hold(lock);
+                seen.push_back(item);
+                const bool onCaller = std::this_thread::get_id() == caller;
+                if (onCaller)
+                    callerOrder.push_back(item);
+                else if (isCallers(item))
+                    callersOnWorker = true;
+                if (onCaller && item == callers.items.front())
+                    callerAtItsOwn = true;
+                changed.notify_all();
+                if (workers > 1 && onCaller && item == callers.items.front())
+                    changed.wait_for(hold, std::chrono::seconds(20), [&] { return callersOnWorker; });
+                if (!onCaller)
+                    changed.wait_for(hold, std::chrono::seconds(20), [&] { return callerAtItsOwn; });
+            },
+            besideLeft, true);
+        EXPECT_TRUE(besideLeft.empty());
+        std::vector<CItem*> all = many.items;
+        all.insert(all.end(), callers.items.begin(), callers.items.end());
+        all.insert(all.end(), beside.items.begin(), beside.items.end());
+        std::vector<CItem*> sortedSeen = seen;
+        std::sort(all.begin(), all.end());
+        std::sort(sortedSeen.begin(), sortedSeen.end());
+        EXPECT_EQ(all, sortedSeen);
+        if (workers == 1) {
+            // one thread, in order: the items, the callers' items, then beside
+            std::vector<CItem*> plain = many.items;
+            plain.insert(plain.end(), callers.items.begin(), callers.items.end());
+            plain.insert(plain.end(), beside.items.begin(), beside.items.end());
+            EXPECT_EQ(plain, callerOrder);
+            EXPECT_FALSE(callersOnWorker);
+        } else {
+            // the calling thread: beside, then some of the callers' items in order (the first among
+            // them), then only other items
+            const std::vector<CItem*> besideDrawn(callerOrder.begin(),
+                                                  callerOrder.begin() + std::ptrdiff_t(beside.items.size()));
+            EXPECT_EQ(beside.items, besideDrawn);
+            size_t i = beside.items.size();
+            std::vector<CItem*> callersDrawn;
+            for (; i < callerOrder.size() && isCallers(callerOrder[i]); ++i)
+                callersDrawn.push_back(callerOrder[i]);
+            for (; i < callerOrder.size(); ++i)
+                EXPECT_FALSE(isCallers(callerOrder[i])) << "a caller's item after the others, at " << i;
+            ASSERT_FALSE(callersDrawn.empty());
+            EXPECT_EQ(callers.items.front(), callersDrawn.front());
+            EXPECT_TRUE(std::is_sorted(callersDrawn.begin(), callersDrawn.end()));  // Counted's addresses rise
+            EXPECT_TRUE(callersOnWorker);
+        }
+        for (CItem* bad : {callers.items[0], callers.items[45]}) {
+            std::vector<CItem*> none;
+            EXPECT_THROW(RenderEach(many.items, callers.items,
+                                    [&](CItem* item) {
+                                        if (item == bad)
+                                            throw std::runtime_error("cannot draw");
+                                    },
+                                    none, true),
+                         std::runtime_error);
         }
     }
 }

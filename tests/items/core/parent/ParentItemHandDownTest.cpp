@@ -276,3 +276,45 @@ TEST(ParentHandDown, AQuietRepaintVisitsNoChildButAChangeReachesThemAll)
     for (CItem* item : all)
         EXPECT_EQ(item->appData.m_ptMouse.X, 5.0f);
 }
+
+// A full re-render hands each child the parent's copy on its way: where all of them still hold
+// it from the last hand-down, none is visited for it; whatever happened in between, every item at
+// every depth ends holding the parent's copy.
+TEST(ParentHandDown, AReRenderLeavesEveryItemHoldingTheParentsCopy)
+{
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        Map map;
+        std::vector<CItem*> spare;
+        CAppData data = Context(random);
+        map.top.SetAppData(data);
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            Change(map, random, data, spare);
+            const unsigned how = random() % 3;
+            if (how == 0)
+                map.top.SetAppData(data);  // a paint first: the children hold the copy already
+            else if (how == 1)
+                map.top.WriteAppData() = data;  // the parent's own copy changed alone
+            std::vector<CItem*> all;
+            Descendants(&map.top, all);
+            const auto handedTotal = [&] {
+                int total = 0;
+                for (CItem* item : all)
+                    if (auto* counted = dynamic_cast<CCounted*>(item))
+                        total += counted->handed;
+                return total;
+            };
+            const int before = handedTotal();
+            map.top.ReRenderAll(RectF(0, 0, 0, 0), nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+            for (size_t i = 0; i < all.size(); ++i)
+                EXPECT_TRUE(CItem::SameAppData(all[i]->appData, map.top.appData)) << "descendant " << i;
+            if (how == 0) {
+                EXPECT_EQ(before, handedTotal()) << "children that held the copy were handed it again";
+            }
+        }
+        for (CItem* item : spare)
+            delete item;
+    }
+}
