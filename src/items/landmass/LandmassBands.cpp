@@ -32,6 +32,11 @@ constexpr INT kFewestPoints = 4000;
 constexpr int kBandsPerThread = 2;
 // The rows each band is drawn past its own on either side.
 constexpr INT kOverlapRows = 32;
+// The most rows a line of an outline drawn in parts may rise or fall. Along a long line through
+// a band's clip edge the clip's effect on the library's coverage reaches further into the band
+// than the rows drawn past it (lines rising 88 rows did, by a level in a pixel; 49 did not in
+// any test): an outline with such a line is drawn the plain way.
+constexpr double kLongestRise = 2.0 * kOverlapRows;
 
 // Memory the bands are drawn into, as big as the whole bitmap: a band draws at its rows' own
 // places (nothing moves) and only its rows and those about it are ever touched. One for each
@@ -100,6 +105,21 @@ bool ReadClosedLineFigures(GraphicsPath* path, std::vector<std::vector<PointF>>&
         const bool last = i + 1 == count || (types[size_t(i) + 1] & ~BYTE(PathPointTypeCloseSubpath)) == PathPointTypeStart;
         if (last != ((type & PathPointTypeCloseSubpath) != 0))
             return false;
+    }
+    return true;
+}
+
+// Whether no line of the figures rises or falls by more than kLongestRise rows (false for a
+// coordinate that is not finite).
+bool LinesAreShort(const std::vector<std::vector<PointF>>& figures)
+{
+    for (const std::vector<PointF>& figure : figures) {
+        const size_t n = figure.size();
+        for (size_t i = 0; i < n; ++i) {
+            const double rise = std::fabs(double(figure[(i + 1) % n].Y) - double(figure[i].Y));
+            if (!(rise <= kLongestRise))
+                return false;
+        }
     }
     return true;
 }
@@ -256,6 +276,13 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     if (bitmap != nullptr && !IsEmptyRect(rect) && static_cast<INT>(bitmap->GetWidth()) == width &&
         static_cast<INT>(bitmap->GetHeight()) == height)
         return false;
+    // Each band draws the part of the outline near it where the outline is straight lines only;
+    // an outline of straight lines with a long one is drawn the plain way.
+    std::unique_ptr<GraphicsPath> path(OutlineAt(true, 1.0));
+    std::vector<std::vector<PointF>> figures;
+    const bool cut = ReadClosedLineFigures(path.get(), figures);
+    if (cut && !LinesAreShort(figures))
+        return false;
     // Every row of the bitmap is written by a band (or the bitmap is dropped): a big one is
     // taken over kept memory without clearing it first.
     bool cleared = true;
@@ -270,17 +297,14 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     delete bitmap;
     bitmap = made;
 
-    std::unique_ptr<GraphicsPath> path(OutlineAt(true, 1.0));
     const int quality = appData.m_previewQuality;
     // Twice the bands of the threads: a thread that gets to run late (on a busy machine) holds up
     // only a band, the others take the rest; more bands would cost more, each drawing the
     // outline's points about its rows over again.
     const std::vector<INT> tops = BandTops(path.get(), height, workers * kBandsPerThread);
     const size_t bands = tops.size() - 1;
-    // Each band draws the part of the outline near it where the outline is straight lines only
-    // (the reach: past the outline's half width, its joins, and the fill's own thin stroke).
-    std::vector<std::vector<PointF>> figures;
-    const bool cut = ReadClosedLineFigures(path.get(), figures);
+    // The reach of the part of the outline each band draws: past the outline's half width, its
+    // joins, and the fill's own thin stroke.
     const double reach = 16.0 + std::max(0.0, static_cast<double>(properties.m_outline.GetSize()));
     const FillMode fillMode = path->GetFillMode();
     const size_t stride = size_t(width) * 4;

@@ -306,6 +306,44 @@ TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
     }
 }
 
+// An outline of straight lines with a long one (a few points round a big island, or a lake of
+// few points in a long coast) is drawn the plain way: along a long line through a band's clip
+// edge the clip changes the coverage deeper into the band than the rows drawn past it.
+TEST_F(LandmassBands, OutlinesWithALongLineAreLeftToThePlainRender)
+{
+    std::vector<Case> cases;
+    const auto add = [&](const char* name) -> GraphicsPath& {
+        cases.push_back({name, std::make_unique<GraphicsPath>()});
+        return *cases.back().coast;
+    };
+    AddFigure(add("triangle"), {PointF(30.3f, 40.7f), PointF(1700.2f, 300.9f), PointF(600.6f, 1800.1f)});
+    AddFigure(add("diamond"),
+              {PointF(900.5f, 10.25f), PointF(1700.5f, 900.25f), PointF(900.5f, 1800.75f), PointF(100.5f, 900.75f)});
+    AddFigure(add("ring of 8"), Ring(8, 900, PointF(1000, 1000), 13));
+    {
+        GraphicsPath& p = add("lake of 200 points in a long coast");
+        AddFigure(p, Ring(20000, 950, PointF(1000, 1000), 14));
+        AddFigure(p, Ring(200, 700, PointF(1000, 1000), 15, true));
+    }
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Island island(*c.coast);
+        for (const bool fill : {true, false}) {
+            SCOPED_TRACE(fill ? "filled" : "outline only");
+            island.land.properties.m_fill.SetShow(fill);
+            const std::vector<BYTE> plain = island.Plain();
+            for (int workers : {2, 7, 11}) {
+                concurrentprerender::SetWorkers(workers);
+                island.land.ClearOffScreenBitmaps();
+                EXPECT_FALSE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
+                island.land.ClearOffScreenBitmaps();
+                island.land.PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+                EXPECT_TRUE(island.Bytes() == plain) << workers << " threads";
+            }
+        }
+    }
+}
+
 // Nothing to draw (no outline at all, or one point): the plain render, whatever it makes.
 TEST_F(LandmassBands, AnIslandWithoutAreaIsLeftToThePlainRender)
 {
