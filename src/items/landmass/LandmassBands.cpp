@@ -43,7 +43,9 @@ constexpr double kLongestRise = 2.0 * kOverlapRows;
 // span never touch the same row, however many are drawn at once. The spans of the last bitmap
 // drawn in bands are kept for the next of that size: their pages, written once, are not asked
 // of the system (nor given back to it) again on every render (tens of milliseconds of page
-// faults and unmapping for a big island). A bitmap of another size drops them.
+// faults and unmapping for a big island). A bitmap of another size drops them, and the spans of
+// a bitmap bigger than a 4,096 x 4,096 map's are never kept.
+constexpr size_t kMostKeptScratch = kKeptPixelsMaxBytes / 2;
 class CBandScratch
 {
 public:
@@ -59,7 +61,7 @@ public:
     }
     ~CBandScratch()
     {
-        if (spans[0] == nullptr || spans[1] == nullptr) {
+        if (spans[0] == nullptr || spans[1] == nullptr || 2 * bytes > kMostKeptScratch) {
             Unmap(spans, bytes);
             return;
         }

@@ -306,6 +306,26 @@ TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
     }
 }
 
+// The bands' scratch memory, kept for the next island of the same size, holds the last island's
+// pixels: islands of one size, of another, and one bigger than a 4,096 x 4,096 map (whose memory
+// is not kept), drawn in turn, each give their plain render's bytes.
+TEST_F(LandmassBands, IslandsDrawnInTurnGetTheBytesOfThePlainRender)
+{
+    GraphicsPath first, second, other, huge;
+    AddFigure(first, Ring(9000, 800, PointF(850, 850), 41));
+    AddFigure(second, Ring(7000, 790, PointF(850, 850), 42));
+    AddFigure(other, Ring(5000, 500, PointF(600, 600), 43));
+    AddFigure(huge, Ring(6000, 2100, PointF(2200, 2200), 44));
+    concurrentprerender::SetWorkers(3);
+    for (GraphicsPath* coast : {&first, &second, &huge, &other, &first, &huge}) {
+        Island island(*coast);
+        const std::vector<BYTE> plain = island.Plain();
+        island.land.ClearOffScreenBitmaps();
+        ASSERT_TRUE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
+        EXPECT_TRUE(island.Bytes() == plain) << island.Own()->GetWidth() << " px wide";
+    }
+}
+
 // An outline of straight lines with a long one (a few points round a big island, or a lake of
 // few points in a long coast) is drawn the plain way: along a long line through a band's clip
 // edge the clip changes the coverage deeper into the band than the rows drawn past it.
