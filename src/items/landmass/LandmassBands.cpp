@@ -128,8 +128,8 @@ private:
     BYTE* spans[2] = {nullptr, nullptr};
 };
 
-// The band tops with no band under `fewest` rows (a band too thin joins the one above it; the
-// last, the one below), the bitmap's height last.
+// The band tops with no band under `fewest` rows (a band too thin takes in the one below it; too
+// few rows left at the bottom join the band above them), the bitmap's height last.
 std::vector<INT> AtLeastRowsEach(const std::vector<INT>& tops, INT fewest)
 {
     const INT height = tops.back();

@@ -104,6 +104,8 @@ std::vector<Case> BigCoasts()
         return *cases.back().coast;
     };
     AddFigure(add("long wavy ring"), Ring(30000, 800, PointF(900, 880), 1));
+    // the size of the big-map benchmark's island
+    AddFigure(add("100,000 points"), Ring(100000, 1450, PointF(1600, 1600), 16));
     AddFigure(add("big ring of few points"), Ring(4000, 1500, PointF(1700, 1700), 3));
     {
         // an outer coast with two lakes, one wound the other way
