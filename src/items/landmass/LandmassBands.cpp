@@ -5,7 +5,6 @@
 // the outline near it: the bands, each drawn on a thread of its own and copied into the one
 // bitmap's memory, together take a fraction of the time.
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
@@ -32,51 +31,115 @@ constexpr INT kFewestPoints = 4000;
 constexpr int kBandsPerThread = 2;
 // The rows each band is drawn past its own on either side.
 constexpr INT kOverlapRows = 32;
+// The most rows a line of an outline drawn in parts may rise or fall. Along a long line through
+// a band's clip edge the clip's effect on the library's coverage reaches further into the band
+// than the rows drawn past it (lines rising 88 rows did, by a level in a pixel; 49 did not in
+// any test): an outline with such a line is drawn the plain way.
+constexpr double kLongestRise = 2.0 * kOverlapRows;
 
-// Memory the bands are drawn into, as big as the whole bitmap: a band draws at its rows' own
-// places (nothing moves) and only its rows and those about it are ever touched. One for each
-// band being drawn at a time, taken and given back by the threads.
+// Memory the bands are drawn into: two spans as big as the whole bitmap, one for the even bands
+// and one for the odd. A band draws at its rows' own places (nothing moves) and touches only its
+// rows and kOverlapRows about them; with every band at least twice that tall, two bands of a
+// span never touch the same row, however many are drawn at once. The spans of the last bitmap
+// drawn in bands are kept for the next of that size: their pages, written once, are not asked
+// of the system (nor given back to it) again on every render (tens of milliseconds of page
+// faults and unmapping for a big island). A bitmap of another size drops them, and the spans of
+// a bitmap bigger than a 4,096 x 4,096 map's are never kept.
+constexpr size_t kMostKeptScratch = kKeptPixelsMaxBytes / 2;
 class CBandScratch
 {
 public:
-    explicit CBandScratch(size_t bytes) : bytes(bytes) {}
+    explicit CBandScratch(size_t bytes) : bytes(bytes)
+    {
+        Kept& kept = TheKept();
+        std::lock_guard<std::mutex> hold(kept.lock);
+        if (kept.bytes == bytes && kept.spans[0] != nullptr) {
+            spans[0] = kept.spans[0];
+            spans[1] = kept.spans[1];
+            kept.spans[0] = kept.spans[1] = nullptr;
+        }
+    }
     ~CBandScratch()
     {
-        for (BYTE* span : made)
-            munmap(span, bytes);
+        if (spans[0] == nullptr || spans[1] == nullptr || 2 * bytes > kMostKeptScratch) {
+            Unmap(spans, bytes);
+            return;
+        }
+        BYTE* dropped[2] = {nullptr, nullptr};
+        size_t droppedBytes = 0;
+        {
+            Kept& kept = TheKept();
+            std::lock_guard<std::mutex> hold(kept.lock);
+            if (kept.spans[0] != nullptr && kept.bytes == bytes) {
+                // another render of this size kept its own meanwhile
+                dropped[0] = spans[0];
+                dropped[1] = spans[1];
+                droppedBytes = bytes;
+            } else {
+                dropped[0] = kept.spans[0];
+                dropped[1] = kept.spans[1];
+                droppedBytes = kept.bytes;
+                kept.spans[0] = spans[0];
+                kept.spans[1] = spans[1];
+                kept.bytes = bytes;
+            }
+        }
+        Unmap(dropped, droppedBytes);
     }
     CBandScratch(const CBandScratch&) = delete;
     CBandScratch& operator=(const CBandScratch&) = delete;
-    // Null when there is no memory for it.
-    BYTE* Take()
+    // The span of band k; null when there is no memory for it.
+    BYTE* Span(size_t k) { return spans[k % 2]; }
+    // Maps the spans not kept; false when there is no memory for them.
+    bool Ready()
     {
-        {
-            std::lock_guard<std::mutex> hold(lock);
-            if (!spare.empty()) {
-                BYTE* span = spare.back();
-                spare.pop_back();
-                return span;
-            }
+        for (BYTE*& span : spans) {
+            if (span != nullptr)
+                continue;
+            // pages come from the system only where they are written
+            void* made = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (made == MAP_FAILED)
+                return false;
+            span = static_cast<BYTE*>(made);
         }
-        // pages come from the system only where they are written
-        void* span = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (span == MAP_FAILED)
-            return nullptr;
-        std::lock_guard<std::mutex> hold(lock);
-        made.push_back(static_cast<BYTE*>(span));
-        return made.back();
-    }
-    void Give(BYTE* span)
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        spare.push_back(span);
+        return true;
     }
 
 private:
+    struct Kept {
+        std::mutex lock;
+        BYTE* spans[2] = {nullptr, nullptr};
+        size_t bytes = 0;
+    };
+    // Never destroyed: the spans are the system's again when the program ends.
+    static Kept& TheKept()
+    {
+        static Kept* kept = new Kept;
+        return *kept;
+    }
+    static void Unmap(BYTE* (&pair)[2], size_t bytes)
+    {
+        for (BYTE* span : pair)
+            if (span != nullptr)
+                munmap(span, bytes);
+    }
+
     size_t bytes;
-    std::mutex lock;
-    std::vector<BYTE*> made, spare;
+    BYTE* spans[2] = {nullptr, nullptr};
 };
+
+// The band tops with no band under `fewest` rows (a band too thin takes in the one below it; too
+// few rows left at the bottom join the band above them), the bitmap's height last.
+std::vector<INT> AtLeastRowsEach(const std::vector<INT>& tops, INT fewest)
+{
+    const INT height = tops.back();
+    std::vector<INT> kept{0};
+    for (size_t i = 1; i + 1 < tops.size(); ++i)
+        if (tops[i] - kept.back() >= fewest && height - tops[i] >= fewest)
+            kept.push_back(tops[i]);
+    kept.push_back(height);
+    return kept;
+}
 
 // The outline's closed figures of straight lines, or false (nothing read) when it holds curves,
 // markers or open figures.
@@ -100,6 +163,21 @@ bool ReadClosedLineFigures(GraphicsPath* path, std::vector<std::vector<PointF>>&
         const bool last = i + 1 == count || (types[size_t(i) + 1] & ~BYTE(PathPointTypeCloseSubpath)) == PathPointTypeStart;
         if (last != ((type & PathPointTypeCloseSubpath) != 0))
             return false;
+    }
+    return true;
+}
+
+// Whether no line of the figures rises or falls by more than kLongestRise rows (false for a
+// coordinate that is not finite).
+bool LinesAreShort(const std::vector<std::vector<PointF>>& figures)
+{
+    for (const std::vector<PointF>& figure : figures) {
+        const size_t n = figure.size();
+        for (size_t i = 0; i < n; ++i) {
+            const double rise = std::fabs(double(figure[(i + 1) % n].Y) - double(figure[i].Y));
+            if (!(rise <= kLongestRise))
+                return false;
+        }
     }
     return true;
 }
@@ -256,6 +334,13 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     if (bitmap != nullptr && !IsEmptyRect(rect) && static_cast<INT>(bitmap->GetWidth()) == width &&
         static_cast<INT>(bitmap->GetHeight()) == height)
         return false;
+    // Each band draws the part of the outline near it where the outline is straight lines only;
+    // an outline of straight lines with a long one is drawn the plain way.
+    std::unique_ptr<GraphicsPath> path(OutlineAt(true, 1.0));
+    std::vector<std::vector<PointF>> figures;
+    const bool cut = ReadClosedLineFigures(path.get(), figures);
+    if (cut && !LinesAreShort(figures))
+        return false;
     // Every row of the bitmap is written by a band (or the bitmap is dropped): a big one is
     // taken over kept memory without clearing it first.
     bool cleared = true;
@@ -270,38 +355,38 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
     delete bitmap;
     bitmap = made;
 
-    std::unique_ptr<GraphicsPath> path(OutlineAt(true, 1.0));
     const int quality = appData.m_previewQuality;
     // Twice the bands of the threads: a thread that gets to run late (on a busy machine) holds up
     // only a band, the others take the rest; more bands would cost more, each drawing the
     // outline's points about its rows over again.
-    const std::vector<INT> tops = BandTops(path.get(), height, workers * kBandsPerThread);
+    // (two bands of one parity, drawn at once into one span, stay rows apart)
+    const std::vector<INT> tops =
+        AtLeastRowsEach(BandTops(path.get(), height, workers * kBandsPerThread), 2 * kOverlapRows);
     const size_t bands = tops.size() - 1;
-    // Each band draws the part of the outline near it where the outline is straight lines only
-    // (the reach: past the outline's half width, its joins, and the fill's own thin stroke).
-    std::vector<std::vector<PointF>> figures;
-    const bool cut = ReadClosedLineFigures(path.get(), figures);
+    // The reach of the part of the outline each band draws: past the outline's half width, its
+    // joins, and the fill's own thin stroke.
     const double reach = 16.0 + std::max(0.0, static_cast<double>(properties.m_outline.GetSize()));
     const FillMode fillMode = path->GetFillMode();
     const size_t stride = size_t(width) * 4;
-    // Each band is drawn into memory of its own, kOverlapRows past its rows on either side (a
+    // Each band is drawn into scratch memory, kOverlapRows past its rows on either side (a
     // clip's edge changes how the library steps its coverage in the rows just inside it); the
     // band's rows are then copied into the bitmap.
     CBandScratch scratch(stride * size_t(height));
+    if (!scratch.Ready()) {
+        // no memory to draw the bands in: the plain render draws the whole bitmap afresh
+        delete bitmap;
+        bitmap = nullptr;
+        return false;
+    }
     const std::vector<size_t> order = BandOrder(path.get(), tops, kOverlapRows + reach);
-    std::atomic<bool> failed{false};
     RunRangesInParallel(bands, 1, size_t(workers), [&](size_t begin, size_t end) {
         for (size_t taken = begin; taken < end; ++taken) {
             const size_t k = order[taken];
             const INT top = tops[k], bottom = tops[k + 1];
             const INT first = std::max(0, top - kOverlapRows), last = std::min(height, bottom + kOverlapRows);
-            BYTE* span = scratch.Take();
-            if (span == nullptr) {
-                failed = true;
-                continue;
-            }
+            BYTE* span = scratch.Span(k);
             // (fresh pages are written before they are read: a page read first is copied on the
-            // write, at a cost to every thread at work)
+            // write, at a cost to every thread at work; kept ones hold the last bands drawn)
             std::memset(span + size_t(first) * stride, 0, size_t(last - first) * stride);
             {
                 Bitmap band(width, height, width * 4, PixelFormat32bppPARGB, span);
@@ -322,14 +407,7 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
                 DrawOwnOutline(&graphics, own.get(), 1.0);
             }
             std::memcpy(pixels + size_t(top) * stride, span + size_t(top) * stride, size_t(bottom - top) * stride);
-            scratch.Give(span);
         }
     });
-    if (failed) {
-        // no memory to draw a band in: the plain render draws the whole bitmap afresh
-        delete bitmap;
-        bitmap = nullptr;
-        return false;
-    }
     return true;
 }

@@ -104,6 +104,8 @@ std::vector<Case> BigCoasts()
         return *cases.back().coast;
     };
     AddFigure(add("long wavy ring"), Ring(30000, 800, PointF(900, 880), 1));
+    // the size of the big-map benchmark's island
+    AddFigure(add("100,000 points"), Ring(100000, 1450, PointF(1600, 1600), 16));
     AddFigure(add("big ring of few points"), Ring(4000, 1500, PointF(1700, 1700), 3));
     {
         // an outer coast with two lakes, one wound the other way
@@ -303,6 +305,64 @@ TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
         // Live drawing is never banded.
         island.land.ClearOffScreenBitmaps();
         EXPECT_FALSE(island.land.PreRenderInBands(true, RectF(0, 0, 0, 0)));
+    }
+}
+
+// The bands' scratch memory, kept for the next island of the same size, holds the last island's
+// pixels: islands of one size, of another, and one bigger than a 4,096 x 4,096 map (whose memory
+// is not kept), drawn in turn, each give their plain render's bytes.
+TEST_F(LandmassBands, IslandsDrawnInTurnGetTheBytesOfThePlainRender)
+{
+    GraphicsPath first, second, other, huge;
+    AddFigure(first, Ring(9000, 800, PointF(850, 850), 41));
+    AddFigure(second, Ring(7000, 790, PointF(850, 850), 42));
+    AddFigure(other, Ring(5000, 500, PointF(600, 600), 43));
+    AddFigure(huge, Ring(6000, 2100, PointF(2200, 2200), 44));
+    concurrentprerender::SetWorkers(3);
+    for (GraphicsPath* coast : {&first, &second, &huge, &other, &first, &huge}) {
+        Island island(*coast);
+        const std::vector<BYTE> plain = island.Plain();
+        island.land.ClearOffScreenBitmaps();
+        ASSERT_TRUE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
+        EXPECT_TRUE(island.Bytes() == plain) << island.Own()->GetWidth() << " px wide";
+    }
+}
+
+// An outline of straight lines with a long one (a few points round a big island, or a lake of
+// few points in a long coast) is drawn the plain way: along a long line through a band's clip
+// edge the clip changes the coverage deeper into the band than the rows drawn past it.
+TEST_F(LandmassBands, OutlinesWithALongLineAreLeftToThePlainRender)
+{
+    std::vector<Case> cases;
+    const auto add = [&](const char* name) -> GraphicsPath& {
+        cases.push_back({name, std::make_unique<GraphicsPath>()});
+        return *cases.back().coast;
+    };
+    AddFigure(add("triangle"), {PointF(30.3f, 40.7f), PointF(1700.2f, 300.9f), PointF(600.6f, 1800.1f)});
+    AddFigure(add("diamond"),
+              {PointF(900.5f, 10.25f), PointF(1700.5f, 900.25f), PointF(900.5f, 1800.75f), PointF(100.5f, 900.75f)});
+    AddFigure(add("ring of 8"), Ring(8, 900, PointF(1000, 1000), 13));
+    {
+        GraphicsPath& p = add("lake of 200 points in a long coast");
+        AddFigure(p, Ring(20000, 950, PointF(1000, 1000), 14));
+        AddFigure(p, Ring(200, 700, PointF(1000, 1000), 15, true));
+    }
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Island island(*c.coast);
+        for (const bool fill : {true, false}) {
+            SCOPED_TRACE(fill ? "filled" : "outline only");
+            island.land.properties.m_fill.SetShow(fill);
+            const std::vector<BYTE> plain = island.Plain();
+            for (int workers : {2, 7, 11}) {
+                concurrentprerender::SetWorkers(workers);
+                island.land.ClearOffScreenBitmaps();
+                EXPECT_FALSE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
+                island.land.ClearOffScreenBitmaps();
+                island.land.PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+                EXPECT_TRUE(island.Bytes() == plain) << workers << " threads";
+            }
+        }
     }
 }
 
