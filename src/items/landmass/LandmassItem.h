@@ -47,6 +47,8 @@ public:
     // Every direct child, in the fixed drawing-independent order (legends are not listed); the
     // vector is not cleared first.
     void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Compared list by list: a big map's children are not gathered to be compared.
+    bool ChildrenAre(const std::vector<CItem*>& children) override;
     // Caves, corridors, closed areas, walls, city walls, legends; not cleared first.
     void GetAllParentsVector(std::vector<CParentItem*>* parents) override;
     // The list of the kind asked when item is a direct child, else null.
