@@ -11,6 +11,7 @@
 #include "items/art/TileImageList.h"
 #include "items/annotation/FeatureScatterIndex.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/Prefetch.h"
 
 using namespace Gdiplus;
 
@@ -251,6 +252,15 @@ RectF CFeatureItem::GetRotatedBounds()
     turned.GetBounds(&r);
     const float x = std::floor(r.X), y = std::floor(r.Y);
     return RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
+}
+
+void CFeatureItem::FetchBounds() const
+{
+    for (const void* at : {static_cast<const void*>(&featureType), static_cast<const void*>(&rotationAngle),
+                           static_cast<const void*>(&visible), static_cast<const void*>(&position),
+                           static_cast<const void*>(&dimensions), static_cast<const void*>(&properties.m_scale),
+                           static_cast<const void*>(&properties.m_stroke)})
+        PrefetchBytes(at, 1);
 }
 
 void CFeatureItem::SetPosition(PointF point, bool centred)

@@ -44,6 +44,8 @@ public:
 
     Gdiplus::RectF GetBounds(bool unrotated) override;
     Gdiplus::RectF GetRotatedBounds() override;
+    // Asks for the memory GetRotatedBounds of a single feature reads (see Prefetch.h).
+    void FetchBounds() const;
     Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
     double GetPenWidth() override;
     Gdiplus::GraphicsPath* GetItemPath() override { return featurePath; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/core/Item.h"
+#include "items/core/Prefetch.h"
 
 using Gdiplus::RectF;
 
@@ -10,6 +11,9 @@ namespace {
 
 // More children touched than this between two queries: the kind is measured again whole.
 constexpr size_t kMaxTouched = 256;
+// How many places ahead of its measure a child filed without area is fetched: first the start
+// of the object (so that the fetch hook's look at it does not wait), then what the hook asks for.
+constexpr size_t kObjectAhead = 16, kFieldsAhead = 8;
 
 bool SameBox(const RectF& a, const RectF& b)
 {
@@ -139,16 +143,25 @@ void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const Re
     // box may move between the two lists as it is measured again: bare is read by position
     // and copied first, since Remeasure keeps it in step.
     bareScratch = entry.bare;
+    const auto bareChild = [&](size_t at) { return entry.items[static_cast<size_t>(bareScratch[at])]; };
+    for (size_t at = 0; at < std::min(kObjectAhead, bareScratch.size()); ++at)
+        PrefetchBytes(bareChild(at), 1);
     size_t f = 0, d = 0;
     while (f < found.size() || d < bareScratch.size()) {
         int id;
         if (d == bareScratch.size() || (f < found.size() && found[f] < bareScratch[d]))
             id = found[f++];
-        else if (f == found.size() || bareScratch[d] < found[f])
-            id = bareScratch[d++];
         else {
-            id = found[f++];
-            ++d;
+            if (d + kObjectAhead < bareScratch.size())
+                PrefetchBytes(bareChild(d + kObjectAhead), 1);
+            if (fetch != nullptr && d + kFieldsAhead < bareScratch.size())
+                fetch(bareChild(d + kFieldsAhead), kind);
+            if (f == found.size() || bareScratch[d] < found[f]) {
+                id = bareScratch[d++];
+            } else {
+                id = found[f++];
+                ++d;
+            }
         }
         // Measured afresh: the filed box only says where to look.
         if (CBoxIndex::StrictOverlap(Remeasure(entry, kind, id), dirty))

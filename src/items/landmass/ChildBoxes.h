@@ -23,7 +23,11 @@ class CChildBoxes
 public:
     // The bounds a child is tested with in its kind's layer.
     using Measure = Gdiplus::RectF (*)(CItem* child, ItemType kind);
-    explicit CChildBoxes(Measure measure) : measure(measure) {}
+    // Asks for the memory that measuring the child reads, a few children before it is measured
+    // (the children every query measures are scattered over the heap: the walk over them waits
+    // on memory more than it works). Changes nothing; optional.
+    using Fetch = void (*)(const CItem* child, ItemType kind);
+    explicit CChildBoxes(Measure measure, Fetch fetch = nullptr) : measure(measure), fetch(fetch) {}
 
     void Invalidate();
     // The child's bounds may have changed: measured again by the next query of its kind.
@@ -53,6 +57,7 @@ private:
     Gdiplus::RectF Remeasure(Kind& entry, ItemType kind, int id);
 
     Measure measure;
+    Fetch fetch;
     std::vector<Kind> kinds;
     // Files a box of the child at a position; keeps bare in step.
     void Refile(Kind& entry, int id, const Gdiplus::RectF& filed);

@@ -2,8 +2,10 @@
 // the outline) or writing it to the SVG writer; its children are drawn separately.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "io/SvgGraphics.h"
+#include "items/core/Prefetch.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
 
@@ -278,9 +280,19 @@ void CLandmassItem::DrawAutoLabels(Graphics* graphics, double scale, unsigned lo
         const CAutoLabelOptions::Label& label = autoLabelOptions.m_labels[k.member];
         const bool drawn = (mask & k.bit) != 0 && label.show;
         if (!drawn) {
-            if (k.kind == ITEM_FEATURE)
-                for (CItem* feature : lists[ITEM_FEATURE])
-                    feature->ClearAutoLabelBounds();
+            // Every partial compose of a big map passes here: the features' bounds are fetched
+            // a few places ahead, and written only where a label was measured.
+            if (k.kind == ITEM_FEATURE) {
+                const std::vector<CItem*>& features = lists[ITEM_FEATURE];
+                constexpr size_t ahead = 8;
+                for (size_t i = 0; i < features.size(); ++i) {
+                    if (i + ahead < features.size())
+                        PrefetchBytes(&features[i + ahead]->autoLabelBounds, sizeof(RectF));
+                    static const RectF none(0.0f, 0.0f, 0.0f, 0.0f);
+                    if (std::memcmp(&features[i]->autoLabelBounds, &none, sizeof(RectF)) != 0)
+                        features[i]->ClearAutoLabelBounds();
+                }
+            }
             continue;
         }
         const auto draw = [&](CItem* item) {

@@ -117,6 +117,19 @@ void CLandmassItem::GetAllChildrenVector(std::vector<CItem*>* children)
         children->insert(children->end(), lists[kind].begin(), lists[kind].end());
 }
 
+bool CLandmassItem::ChildrenAre(const std::vector<CItem*>& children)
+{
+    size_t at = 0;
+    for (ItemType kind : kAllChildrenOrder) {
+        const std::vector<CItem*>& list = lists[kind];
+        if (list.size() > children.size() - at ||
+            !std::equal(list.begin(), list.end(), children.begin() + static_cast<std::ptrdiff_t>(at)))
+            return false;
+        at += list.size();
+    }
+    return at == children.size();
+}
+
 void CLandmassItem::GetAllParentsVector(std::vector<CParentItem*>* parents)
 {
     if (parents == nullptr)

@@ -47,6 +47,8 @@ public:
     // Every direct child, in the fixed drawing-independent order (legends are not listed); the
     // vector is not cleared first.
     void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Compared list by list: a big map's children are not gathered to be compared.
+    bool ChildrenAre(const std::vector<CItem*>& children) override;
     // Caves, corridors, closed areas, walls, city walls, legends; not cleared first.
     void GetAllParentsVector(std::vector<CParentItem*>* parents) override;
     // The list of the kind asked when item is a direct child, else null.
@@ -285,6 +287,8 @@ private:
 
     // The bounds a child is tested with in its layer of the combined compose.
     static Gdiplus::RectF BoundsForStep(CItem* child, ItemType kind);
+    // Fetches what BoundsForStep reads of the child ahead of it (CChildBoxes::Fetch).
+    static void FetchForStep(const CItem* child, ItemType kind);
     CChildBoxes& ChildBoxes();
     // GetBoundsWithDangle from the children's bounds as last measured, those that meet dirty
     // measured again: the same rectangle while every change is composed where it was.

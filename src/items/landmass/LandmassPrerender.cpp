@@ -7,11 +7,13 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <typeinfo>
 
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/KeptPixels.h"
 #include "geometry/RegionUnion.h"
 #include "geometry/Utilities.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
@@ -329,10 +331,17 @@ RectF CLandmassItem::BoundsForStep(CItem* child, ItemType kind)
     return child->GetBounds(false);
 }
 
+void CLandmassItem::FetchForStep(const CItem* child, ItemType kind)
+{
+    // Features without art have no area: every partial compose measures them all.
+    if (kind == ITEM_FEATURE && typeid(*child) == typeid(CFeatureItem))
+        static_cast<const CFeatureItem*>(child)->FetchBounds();
+}
+
 CChildBoxes& CLandmassItem::ChildBoxes()
 {
     if (childBoxes == nullptr)
-        childBoxes = std::make_unique<CChildBoxes>(&CLandmassItem::BoundsForStep);
+        childBoxes = std::make_unique<CChildBoxes>(&CLandmassItem::BoundsForStep, &CLandmassItem::FetchForStep);
     return *childBoxes;
 }
 

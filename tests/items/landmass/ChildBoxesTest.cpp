@@ -2,7 +2,8 @@
 // the list: seeded runs where children are hidden and shown, lose and regain their area (a
 // feature without its picture), are moved behind the index's back (each such move queried over
 // where the child was, as every change composes), take huge or not-finite boxes, and where the
-// list grows, shrinks and is reordered between queries.
+// list grows, shrinks and is reordered between queries; with a hook that fetches the children
+// measured by every query ahead of their measure, given only children of the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,19 @@ std::map<const CItem*, RectF>& Truth()
 
 RectF Measure(CItem* child, ItemType) { return Truth()[child]; }
 
+// The list of the run in progress, and the children the fetch hook was given that are in it
+// and that are not: a hook given anything but a child of the list (a child removed since,
+// or a position past the end) would read freed memory.
+const std::vector<CItem*>* g_fetchList = nullptr;
+int g_fetchedInList = 0, g_fetchedElsewhere = 0;
+
+void Fetch(const CItem* child, ItemType kind)
+{
+    const bool in = g_fetchList != nullptr && kind == ITEM_FEATURE &&
+                    std::find(g_fetchList->begin(), g_fetchList->end(), child) != g_fetchList->end();
+    ++(in ? g_fetchedInList : g_fetchedElsewhere);
+}
+
 bool Same(const RectF& a, const RectF& b)
 {
     const auto eq = [](float x, float y) { return x == y || (std::isnan(x) && std::isnan(y)); };
@@ -38,8 +52,16 @@ bool Same(const RectF& a, const RectF& b)
 class BoxesRun
 {
 public:
-    explicit BoxesRun(unsigned seed) : rng(seed) { Truth().clear(); }
-    ~BoxesRun() { Truth().clear(); }
+    explicit BoxesRun(unsigned seed, CChildBoxes::Fetch fetch = nullptr) : rng(seed), boxes(&Measure, fetch)
+    {
+        Truth().clear();
+        g_fetchList = &list;
+    }
+    ~BoxesRun()
+    {
+        Truth().clear();
+        g_fetchList = nullptr;
+    }
 
     RectF SomeBox()
     {
@@ -146,16 +168,19 @@ public:
     std::mt19937 rng;
     std::vector<std::unique_ptr<CItem>> items;
     std::vector<CItem*> list, found;
-    CChildBoxes boxes{&Measure};
+    CChildBoxes boxes;
 };
 
 } // namespace
 
 TEST(ChildBoxes, QueriesFindWhatMeasuringEveryChildFinds)
 {
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        BoxesRun run(seed);
+    g_fetchedInList = g_fetchedElsewhere = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        // with and without a fetch hook, which changes nothing found
+        const bool fetching = seed % 2 == 0;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << (fetching ? ", fetching" : ""));
+        BoxesRun run(seed, fetching ? &Fetch : nullptr);
         for (int i = 0; i < static_cast<int>(seed) * 40; ++i)
             run.list.push_back(run.Make());
         for (int step = 0; step < 600; ++step) {
@@ -173,6 +198,9 @@ TEST(ChildBoxes, QueriesFindWhatMeasuringEveryChildFinds)
             }
         }
     }
+    // the hook was used, on children of the list only
+    EXPECT_GT(g_fetchedInList, 1000);
+    EXPECT_EQ(g_fetchedElsewhere, 0);
 }
 
 TEST(ChildBoxes, EmptyListsAndIdenticalChildren)

@@ -1,8 +1,9 @@
 // A partial compose that finds its children through the index of their bounds leaves the same
 // combined bitmap, pixel for pixel, as one that tests every child: the same seeded edits (moves,
 // far moves, additions, deletions, reorders, identical and overlapping boxes, hiding, children
-// losing and regaining their area, moves by the landmass itself) applied to two twin landmasses, one composing each way, on an island and
-// on the base landmass, starting full and starting empty.
+// losing and regaining their area, moves by the landmass itself, features without their picture)
+// applied to two twin landmasses, one composing each way, on an island and on the base landmass,
+// starting full and starting empty.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -52,6 +53,15 @@ struct Twin {
         child->AssignRenderBitmap(slots.Make());
         child->PreRenderItem(false, wxString(), RectF());
         return child;
+    }
+    // A feature without its picture, as a map made elsewhere opens: no area, drawn nowhere.
+    CItem* MakeBareFeature(RectF r)
+    {
+        auto* feature = new CFeatureItem();
+        feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+        feature->SetPosition(PointF(r.X, r.Y), false);
+        feature->SetItemID(CItem::GetNewUniqueID());
+        return feature;
     }
     void Compose(const RectF& dirty) { land.PreRenderCombined(false, wxString(), dirty, false); }
     std::vector<std::uint32_t> Pixels() { return landtest::BitmapPixels(*land.GetCombinedBitmapSlot()); }
@@ -157,7 +167,7 @@ public:
         }
         case 7: {  // loses its area where it is (a feature without its picture), later gains one
                    // elsewhere, behind the index's back, composed only where it is drawn now
-            if (list[at]->GetPathType() == PATH_KIND_OPEN)
+            if (list[at]->GetPathType() == PATH_KIND_OPEN || dynamic_cast<CKindStandInItem*>(list[at]) == nullptr)
                 return;
             const RectF to = SomeRect(rng);
             Both(kind, at, [to](Twin& twin, std::vector<CItem*>& l, size_t i) {
@@ -194,8 +204,9 @@ public:
 private:
     void Add(ItemType kind, RectF r, bool compose)
     {
+        const bool bare = kind == ITEM_FEATURE && rng() % 2 == 0;
         for (Twin* twin : {&indexed, &plain}) {
-            CItem* child = twin->Make(kind, r);
+            CItem* child = bare ? twin->MakeBareFeature(r) : twin->Make(kind, r);
             twin->land.lists[kind].push_back(child);
             if (compose)
                 twin->Compose(Bounds(child));

@@ -1,5 +1,7 @@
 // The landmass's child lists, copies and rectangles.
 #include <algorithm>
+#include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,109 @@ TEST(LandmassLists, ChildrenAndParentsComeInTheFixedOrder)
     land.GetAllChildrenVector(&all);
     EXPECT_EQ(all.size(), 2 * expected.size());
     EXPECT_EQ(land.GetChildrenCount(), static_cast<int>(expected.size()));
+}
+
+namespace {
+
+// A landmass whose children the test keeps: its lists are emptied before it goes.
+struct KeptChildren {
+    ~KeptChildren()
+    {
+        for (ItemType kind : landtest::HeldKinds())
+            land.GetItemArrayForItem(kind)->clear();
+    }
+    CItem* Make(ItemType kind, RectF r)
+    {
+        made.push_back(std::unique_ptr<CItem>(MakeChild(kind, r)));
+        return made.back().get();
+    }
+    std::vector<std::unique_ptr<CItem>> made;
+    CLandmassItem land;
+};
+
+} // namespace
+
+TEST(LandmassLists, ChildrenAreAnswersAsGatheringTheChildrenDoes)
+{
+    // Seeded changes to the lists (additions, removals, reorders, a child moved to the next
+    // kind's list, which leaves the gathered order as it was, a child replaced, all lists
+    // emptied), each asked against what the lists were before, what they are now, and the two
+    // with a child more or less.
+    const ItemType kinds[] = {ITEM_LIGHT_SOURCE, ITEM_REGION, ITEM_ROAD, ITEM_FEATURE, ITEM_LABEL, ITEM_WINDROSE};
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        KeptChildren kept;
+        CLandmassItem& land = kept.land;
+        const auto make = [&](ItemType kind) { return kept.Make(kind, RectF(10, 10, 5, 5)); };
+        std::vector<CItem*> all;
+        for (int step = 0; step < 200; ++step) {
+            std::vector<CItem*> before;
+            land.GetAllChildrenVector(&before);
+            const size_t k = random() % std::size(kinds);
+            std::vector<CItem*>& list = *land.GetItemArrayForItem(kinds[k]);
+            switch (random() % 7) {
+            case 0:
+            case 1:
+                list.insert(list.begin() + static_cast<std::ptrdiff_t>(random() % (list.size() + 1)), make(kinds[k]));
+                break;
+            case 2:
+                if (!list.empty())
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(random() % list.size()));
+                break;
+            case 3:
+                if (list.size() > 1)
+                    std::swap(list[random() % list.size()], list[random() % list.size()]);
+                break;
+            case 4:  // the last child of one kind first in the next kind's list
+                if (!list.empty() && k + 1 < std::size(kinds)) {
+                    std::vector<CItem*>& next = *land.GetItemArrayForItem(kinds[k + 1]);
+                    next.insert(next.begin(), list.back());
+                    list.pop_back();
+                }
+                break;
+            case 5:
+                if (!list.empty())
+                    list[random() % list.size()] = make(kinds[k]);
+                break;
+            default:
+                if (random() % 10 == 0)
+                    for (ItemType kind : kinds)
+                        land.GetItemArrayForItem(kind)->clear();
+                break;
+            }
+            all.clear();
+            land.GetAllChildrenVector(&all);
+            std::vector<CItem*> longer = all, shorter = all;
+            longer.push_back(make(ITEM_LABEL));
+            if (!shorter.empty())
+                shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(random() % shorter.size()));
+            for (const std::vector<CItem*>* asked : {&before, &all, &longer, &shorter})
+                ASSERT_EQ(land.ChildrenAre(*asked), *asked == all) << "step " << step;
+        }
+    }
+}
+
+TEST(LandmassLists, AHandDownReachesAChildThatCameInSinceTheLast)
+{
+    KeptChildren kept;
+    CLandmassItem& land = kept.land;
+    for (ItemType kind : {ITEM_REGION, ITEM_ROAD, ITEM_LABEL})
+        land.GetItemArrayForItem(kind)->push_back(kept.Make(kind, RectF(10, 10, 5, 5)));
+    // made before the hand-down (making them writes their copies), listed after it
+    CItem* added = kept.Make(ITEM_ROAD, RectF(20, 20, 5, 5));
+    CItem* swapped = kept.Make(ITEM_REGION, RectF(30, 30, 5, 5));
+    CAppData data;
+    data.m_ptMouse = PointF(7, 8);
+    land.SetAppData(data);
+    // a child added since, and one swapped in for another: the same context reaches both
+    land.GetItemArrayForItem(ITEM_ROAD)->push_back(added);
+    land.GetItemArrayForItem(ITEM_REGION)->front() = swapped;
+    land.SetAppData(data);
+    std::vector<CItem*> all;
+    land.GetAllChildrenVector(&all);
+    for (CItem* child : all)
+        EXPECT_EQ(child->appData.m_ptMouse.X, 7.0f) << child->GetItemType();
 }
 
 TEST(LandmassLists, ListOfADirectChildLeavesLegendsOut)

@@ -1,6 +1,9 @@
 // Light sources drawn through their shadow clips, and the automatic labels of a landmass.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "items/city/CityWallTestSupport.h"
 #include "items/landmass/LandmassTestSupport.h"
 
@@ -121,6 +124,33 @@ TEST(LandmassLights, ACityWallsTowersShadowTheCombinedBitmap)
     const int open = litBehind(false), shadowed = litBehind(true);
     EXPECT_EQ(open, 18 * 10);
     EXPECT_EQ(shadowed, 0);
+}
+
+TEST(LandmassLabels, FeatureLabelsOffClearEveryFeaturesRectangle)
+{
+    // More features than are fetched ahead, with every field of the rectangle set alone, minus
+    // zero and not-a-number among them: each one ends with all bytes zero.
+    CLandmassItem land;
+    landtest::SetRectCoast(land, RectF(0, 0, 100, 100));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const RectF cases[] = {RectF(1, 2, 3, 4), RectF(0, 0, 0, 0),    RectF(5, 0, 0, 0),  RectF(0, 5, 0, 0),
+                           RectF(0, 0, 5, 0), RectF(0, 0, 0, 5),    RectF(-0.0f, 0, 0, 0), RectF(0, 0, 0, -0.0f),
+                           RectF(nan, 0, 0, 0), RectF(0, 0, nan, nan), RectF(1e30f, -1e30f, 1e30f, 1e30f)};
+    for (int copy = 0; copy < 3; ++copy)
+        for (const RectF& r : cases) {
+            CItem* feature = MakeChild(ITEM_FEATURE, RectF(10, 10, 5, 5));
+            feature->autoLabelBounds = r;
+            land.lists[ITEM_FEATURE].push_back(feature);
+        }
+    CAutoLabelOptions options;
+    options.m_labels[CAutoLabelOptions::MEMBER_FEATURE].show = false;
+    land.SetAutoLabelOptions(options, false);
+    Bitmap bitmap(10, 10, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    land.DrawAutoLabels(&graphics, 1.0, ~0ULL, false, true);
+    const RectF none(0, 0, 0, 0);
+    for (size_t i = 0; i < land.lists[ITEM_FEATURE].size(); ++i)
+        EXPECT_EQ(std::memcmp(&land.lists[ITEM_FEATURE][i]->autoLabelBounds, &none, sizeof(RectF)), 0) << "feature " << i;
 }
 
 TEST(LandmassLabels, KindsMaskHiddenAndBase)

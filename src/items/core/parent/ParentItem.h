@@ -153,6 +153,8 @@ public:
     // Every child of every list, light sources first; nested parents once, not their children.
     // The base has no lists and appends nothing.
     /* 23 */ void GetAllChildrenVector(std::vector<CItem*>* children) override;
+    // Whether GetAllChildrenVector would yield exactly these children, in this order.
+    virtual bool ChildrenAre(const std::vector<CItem*>& children);
     // Transform-tool hover: the parent itself when selected (0 when hidden), else its last
     // listed selected child; 0 otherwise.
     /* 31 */ int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;

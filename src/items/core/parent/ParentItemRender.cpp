@@ -136,16 +136,21 @@ thread_local std::vector<CParentItem*>* nestedSink = nullptr;
 
 } // namespace
 
+bool CParentItem::ChildrenAre(const std::vector<CItem*>& children)
+{
+    thread_local std::vector<CItem*> now;
+    now.clear();
+    GetAllChildrenVector(&now);
+    return now == children;
+}
+
 bool CParentItem::ChildrenHoldHanded(const CAppData& data)
 {
     if (!handedValid || handedAtWrites != GetAppDataWrites() || !SameAppData(handed, data))
         return false;
     // The same children in the same places: no copy was written since (the count stands still)
     // and none came in, neither here nor in a nested parent.
-    thread_local std::vector<CItem*> now;
-    now.clear();
-    GetAllChildrenVector(&now);
-    if (now != handedChildren)
+    if (!ChildrenAre(handedChildren))
         return false;
     for (CParentItem* nested : handedNested)
         if (!nested->ChildrenHoldHanded(data))
