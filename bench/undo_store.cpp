@@ -1,7 +1,9 @@
 // The undo step's store of a whole map: maps of 1,000, 10,000 and 100,000 mixed items (regions,
 // roads, rivers, labels, features, in the shares of the big-map edit benchmark), each step's
 // snapshot written into the undo ring as an edit writes it. At each size, in the same run:
-//   - Store: the snapshot as the program takes it (long lists stored in parts on several threads);
+//   - Store: the snapshot as the program takes it (long lists stored in parts on several threads),
+//     each step waiting for the filing of the one before;
+//   - StoreComparingAll: the same, the filing comparing the paths the store passed over too;
 //   - PlainStore: the same snapshot stored record by record on this thread;
 //   - Snapshot: the store alone, as a step takes it (into the buffer of the last snapshot, with
 //     its places), without its filing into the ring;
@@ -119,11 +121,35 @@ void Step(Map& map)
     map.doc.DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, RectF(0, 0, 10, 10), {});
 }
 
+// The processor time of every thread (the store's helpers and the filing's too), on a busy
+// machine a steadier figure than the time it takes.
+double ProcessTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+}
+
 void Store(benchmark::State& state)
 {
     Map& map = MapOf(int(state.range(0)));
+    const double before = ProcessTime();
     for (auto _ : state)
         Step(map);
+    state.counters["cpu_ms"] = (ProcessTime() - before) / double(state.iterations());
+}
+
+// The same steps with the filing comparing every byte, the paths the store passed over included.
+void StoreComparingAll(benchmark::State& state)
+{
+    Map& map = MapOf(int(state.range(0)));
+    CUpdateMgr::SetCompareAll(true);
+    const double before = ProcessTime();
+    for (auto _ : state)
+        Step(map);
+    state.counters["cpu_ms"] = (ProcessTime() - before) / double(state.iterations());
+    CUpdateMgr::SetCompareAll(false);
 }
 
 void PlainStore(benchmark::State& state)
@@ -149,18 +175,10 @@ void Snapshot(benchmark::State& state)
     // the buffer, its places and their marks as a step finds them
     store();
     store();
-    // the processor time of every thread (the store's helpers too), on a busy machine a steadier
-    // figure than the time it takes
-    const auto processTime = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
-    };
-    const double before = processTime();
+    const double before = ProcessTime();
     for (auto _ : state)
         store();
-    state.counters["cpu_ms"] = (processTime() - before) / double(state.iterations());
+    state.counters["cpu_ms"] = (ProcessTime() - before) / double(state.iterations());
 }
 
 void CopyBytes(benchmark::State& state)
@@ -188,7 +206,9 @@ const int kSizes[] = {1000, 10000, 100000};
 int main(int argc, char** argv)
 {
     for (int size : kSizes)
-        for (auto* bench : {benchmark::RegisterBenchmark("Store", Store), benchmark::RegisterBenchmark("PlainStore", PlainStore),
+        for (auto* bench : {benchmark::RegisterBenchmark("Store", Store),
+                            benchmark::RegisterBenchmark("StoreComparingAll", StoreComparingAll),
+                            benchmark::RegisterBenchmark("PlainStore", PlainStore),
                             benchmark::RegisterBenchmark("Snapshot", Snapshot), benchmark::RegisterBenchmark("CopyBytes", CopyBytes)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
     return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
@@ -198,6 +218,8 @@ int main(int argc, char** argv)
             reporter.PrintRatio(("undo store / copying its bytes" + label).c_str(), "Store/" + n, "CopyBytes/" + n);
             reporter.PrintRatio(("plain store / copying its bytes" + label).c_str(), "PlainStore/" + n, "CopyBytes/" + n);
             reporter.PrintRatio(("undo store / plain store" + label).c_str(), "Store/" + n, "PlainStore/" + n);
+            reporter.PrintRatio(("undo store / its filing comparing every byte" + label).c_str(), "Store/" + n,
+                                "StoreComparingAll/" + n);
             reporter.PrintRatio(("snapshot alone / copying its bytes" + label).c_str(), "Snapshot/" + n, "CopyBytes/" + n);
         }
         for (const char* name : {"Store", "PlainStore", "Snapshot", "CopyBytes"}) {

@@ -92,6 +92,7 @@ void CUpdateMgr::Allocate(int depth)
 {
     Settle();
     m_depth = depth;
+    m_lastFiled = -1;
     for (Slot& slot : m_slots)
         Release(slot);
     m_slots.assign(static_cast<std::size_t>(depth), Slot());
@@ -174,21 +175,70 @@ void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
         File(slot, from, size);   // no thread to be had: filed here
 }
 
+bool CUpdateMgr::SameBytes(const Block& old, std::size_t at, std::size_t n,
+                           const std::vector<CArchivePartPlaces::KeptPart>& kept, std::size_t& passed) const
+{
+    if (old.size != n)
+        return false;
+    const std::uint8_t* now = m_scratch.data();
+    // the bytes between the paths the store passed over are compared, those paths' are not
+    const std::size_t end = at + n;
+    std::size_t pos = at;
+    const auto same = [&](std::size_t to) {
+        const bool equal = std::memcmp(old.bytes.get() + (pos - at), now + pos, to - pos) == 0;
+        pos = to;
+        return equal;
+    };
+    using Mark = CArchivePartPlaces::PathMark;
+    for (auto part = std::partition_point(kept.begin(), kept.end(),
+                                          [at](const CArchivePartPlaces::KeptPart& p) { return p.end <= at; });
+         part != kept.end() && part->start < end && pos < end; ++part) {
+        const Mark* first = part->marks;
+        const Mark* last = part->marks + part->count;
+        // the first mark that starts at pos or after, and the one before it, which may reach past pos
+        const Mark* mark = std::partition_point(first, last, [&](const Mark& m) { return part->start + m.at < pos; });
+        if (mark != first)
+            --mark;
+        for (; mark != last && pos < end; ++mark) {
+            if (!mark->passed)
+                continue;
+            const std::size_t from = part->start + mark->at;
+            if (from >= end)
+                break;
+            const std::size_t to = from + CArchivePartPlaces::PathBytes(mark->points);
+            if (to <= pos)
+                continue;
+            if (from > pos && !same(from))
+                return false;
+            passed += std::min(to, end) - pos;
+            pos = std::min(to, end);
+        }
+    }
+    return pos >= end || same(end);
+}
+
 void CUpdateMgr::File(int slot, int from, std::size_t size)
 {
+    // Only while the slot the step started from holds the bytes of the last store into the
+    // scratch buffer do the ranges that store left as they were equal that slot's bytes there.
+    m_kept.clear();
+    if (from == m_lastFiled && !s_compareAll.load())
+        m_places->FindKeptParts(m_kept);
+    m_lastFiled = -1;
     const std::size_t count = (size + kBlockBytes - 1) / kBlockBytes;
     const Slot& base = m_slots[static_cast<std::size_t>(from)];
     std::vector<std::shared_ptr<Block>> blocks(count);
     // Blocks equal to those at the same place in the snapshot the step started from are shared.
     // On a big map the comparison is shared among a few threads; each writes only its own range.
+    std::atomic<std::size_t> passed{0};
     const auto compare = [&](std::size_t begin, std::size_t end) {
+        std::size_t here = 0;
         for (std::size_t i = begin; i < end && i < base.blocks.size(); ++i) {
-            const Block& old = *base.blocks[i];
             const std::size_t at = i * kBlockBytes;
-            const std::size_t n = std::min(kBlockBytes, size - at);
-            if (old.size == n && std::memcmp(old.bytes.get(), m_scratch.data() + at, n) == 0)
+            if (SameBytes(*base.blocks[i], at, std::min(kBlockBytes, size - at), m_kept, here))
                 blocks[i] = base.blocks[i];
         }
+        passed += here;
     };
     constexpr std::size_t kBlocksPerChunk = 16;   // 1 MB
     RunRangesInParallel(count, kBlocksPerChunk, 8, compare);
@@ -204,6 +254,8 @@ void CUpdateMgr::File(int slot, int from, std::size_t size)
     Release(target);
     target.blocks = std::move(blocks);
     target.size = size;
+    m_lastFiled = slot;
+    m_passedBytes = passed.load();
 }
 
 void CUpdateMgr::Read(CDocVars* vars, int slot)

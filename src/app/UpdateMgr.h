@@ -26,8 +26,8 @@
 #include <vector>
 #include "app/UndoRedo.h"
 #include "archive/ArchiveBytes.h"
+#include "archive/XMLArchive.h"
 
-class CArchivePartPlaces;
 class CDocVars;
 class CTileImageList;
 
@@ -72,6 +72,16 @@ public:
     // For tests: each filing on a thread of its own first waits that long, so that the operations
     // that follow a step find it under way.
     static void SetFilingDelay(int milliseconds) { s_filingDelay = milliseconds; }
+    // For tests and benchmarks: every byte is compared, the ranges the store left as they were
+    // included.
+    static void SetCompareAll(bool all) { s_compareAll = all; }
+    // For tests: how many bytes the last filing found equal without comparing them (the paths
+    // the store passed over, in blocks that held no other change before them).
+    std::size_t GetPassedOverBytes() const
+    {
+        Settle();
+        return m_passedBytes;
+    }
 
 private:
     struct Block {
@@ -95,6 +105,10 @@ private:
     // be had.
     bool FileApart(int slot, int from, std::size_t size);
     void FilingThread();
+    // Whether the n bytes of the scratch buffer at at equal the block, given where the store
+    // left the bytes of the last one as they were (empty: nowhere known).
+    bool SameBytes(const Block& old, std::size_t at, std::size_t n,
+                   const std::vector<CArchivePartPlaces::KeptPart>& kept, std::size_t& passed) const;
     // Waits for the filing under way, if any (and passes on what it threw).
     void Settle() const;
     void Read(CDocVars* vars, int slot);
@@ -132,4 +146,10 @@ private:
     mutable std::exception_ptr m_filingError;
     bool m_filerQuit = false;
     static inline std::atomic<int> s_filingDelay{0};
+    static inline std::atomic<bool> s_compareAll{false};
+    // The slot the last filing filed the scratch buffer's bytes into (-1: none, or since changed).
+    int m_lastFiled = -1;
+    // Where the store being filed left the bytes of the last one (kept for its memory).
+    std::vector<CArchivePartPlaces::KeptPart> m_kept;
+    std::size_t m_passedBytes = 0;
 };

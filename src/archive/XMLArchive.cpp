@@ -1,4 +1,6 @@
 #include "archive/XMLArchive.h"
+
+#include "archive/ParallelRanges.h"
 #include "gdiplus/PathTypes.h"
 #include <algorithm>
 #include <atomic>
@@ -30,6 +32,7 @@ constexpr int SpecMinor = 27;
 constexpr char Magic[6] = { 'V', 'L', 'T', 'B', 'I', 'N' };
 constexpr std::size_t FileChunk = std::size_t(1) << 20;   // binary output is written in chunks this size
 constexpr std::size_t PathPointBytes = 9;                 // float X, float Y, type byte
+static_assert(CArchivePartPlaces::PathBytes(1) == sizeof(std::int32_t) + PathPointBytes);
 // The XML root attribute that marks a file whose open-form groups are closed after their content.
 constexpr char ClosedFormAttribute[] = "groups";
 constexpr char ClosedFormValue[] = "closed";
@@ -307,8 +310,10 @@ CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing, CArchivePartPlaces*
         m_wcur = buffer.data();
         m_wlim = buffer.data() + buffer.size();
         m_places = places;
-        if (m_places != nullptr)
+        if (m_places != nullptr) {
             m_places->m_next.clear();
+            m_places->m_rangesKnown = false;
+        }
     } else {
         m_rcur = buffer.data();
         m_rend = buffer.data() + buffer.size();
@@ -611,6 +616,7 @@ void CXMLArchive::FinishMemoryBuffer()
             m_places->m_runs.swap(m_places->m_next);
         m_places->m_spare.swap(m_places->m_next);
         m_places->m_next.clear();
+        m_places->m_rangesKnown = !m_failed && m_places->m_bytesKept;
         m_places->m_bytesKept = !m_failed;
         m_places = nullptr;
     }
@@ -1778,6 +1784,34 @@ void CXMLArchive::LoadAttribute(XMLAttributeVLT, wxString& value, int)
 
 // ---------------------------------------------------------------------------- paths and widths
 
+void CArchivePartPlaces::FindKeptParts(std::vector<KeptPart>& kept) const
+{
+    kept.clear();
+    if (!m_rangesKnown || !m_bytesKept)
+        return;
+    // A path passed over left the bytes of the last store at its place in its part's place: at
+    // the same place of the buffer when the part stayed in its place (its marks count from where
+    // it ends up).
+    try {
+        for (std::size_t r = 0; r < m_runs.size() && r < m_spare.size(); ++r) {
+            const Run& now = m_runs[r];
+            const Run& last = m_spare[r];
+            if (now.start != last.start || now.count != last.count || now.parts != last.parts ||
+                now.marks.size() != now.parts || now.ends.size() != now.parts ||
+                last.ends.size() != now.parts)
+                continue;
+            for (std::size_t p = 0; p < now.parts; ++p) {
+                const std::size_t begin = p == 0 ? 0 : now.ends[p - 1];
+                if ((p == 0 || begin == last.ends[p - 1]) && !now.marks[p].empty())
+                    kept.push_back({now.start + begin, now.start + now.ends[p], now.marks[p].data(),
+                                    now.marks[p].size()});
+            }
+        }
+    } catch (const std::exception&) {
+        kept.clear();   // a hint alone: without it every byte is compared
+    }
+}
+
 void CXMLArchive::FetchAhead(std::size_t at)
 {
     const std::vector<CArchivePartPlaces::PathMark>& marks = *m_marksIn;
@@ -1801,7 +1835,7 @@ void CXMLArchive::MarkText(std::size_t at, const wchar_t* text)
     if (m_window == nullptr || m_failed)
         return;
     try {
-        m_marksOut->push_back({at, 0, CArchivePartPlaces::PathMark::kText, text});
+        m_marksOut->push_back({at, 0, CArchivePartPlaces::PathMark::kText, false, text});
     } catch (const std::exception&) {
     }
 }
@@ -1815,9 +1849,9 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
     const bool marking = m_marksOut != nullptr && m_window != nullptr && path != nullptr;
     std::size_t at = 0;
     std::uint64_t stamp = 0;
-    const auto mark = [&](std::int32_t points) {
+    const auto mark = [&](std::int32_t points, bool passed) {
         try {
-            m_marksOut->push_back({at, stamp, points, path});
+            m_marksOut->push_back({at, stamp, points, passed, path});
         } catch (const std::exception&) {
             Fail("out of memory");
         }
@@ -1832,10 +1866,10 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
             if (m_nextMark < marks.size() && marks[m_nextMark].at == at && marks[m_nextMark].points >= 0 &&
                 marks[m_nextMark].stamp == stamp) {
                 const std::int32_t points = marks[m_nextMark].points;
-                const std::size_t bytes = sizeof(std::int32_t) + static_cast<std::size_t>(points) * PathPointBytes;
+                const std::size_t bytes = CArchivePartPlaces::PathBytes(points);
                 if (bytes <= static_cast<std::size_t>(m_wlim - m_wcur)) {
                     m_wcur += bytes;
-                    mark(points);
+                    mark(points, true);
                     return;
                 }
             }
@@ -1870,7 +1904,7 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
         }
         // still in its place (a path that spilled out of it is not there next time)
         if (marking && m_window != nullptr && !m_failed)
-            mark(n);
+            mark(n, false);
         return;
     }
     XMLElement* e = AppendElement("Path");

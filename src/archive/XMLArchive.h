@@ -78,6 +78,23 @@ public:
     // Something other than a store given these places wrote into the buffer: the paths' bytes
     // there are no longer those the marks speak of.
     void ForgetBytes() { m_bytesKept = false; }
+    // After a store given these places, closed without failure, while the buffer holds its
+    // bytes: where it left the very bytes the store before it left at the same place of the
+    // buffer. Each part listed starts at start in the buffer and ends at end; its marks (in order
+    // of place) that are passed hold such bytes, from start + at, the path's bytes
+    // (PathBytes(points)) long. Empty when the buffer did not hold the bytes of the store
+    // before. Asked apart from the stores, by any thread, the marks stay until the next store.
+    struct PathMark;
+    struct KeptPart {
+        std::size_t start = 0, end = 0;
+        const PathMark* marks = nullptr;
+        std::size_t count = 0;
+    };
+    void FindKeptParts(std::vector<KeptPart>& kept) const;
+    static constexpr std::size_t PathBytes(std::int32_t points)
+    {
+        return sizeof(std::int32_t) + static_cast<std::size_t>(points) * 9;
+    }
 
     // the archive's own records
     // A text stored in a part's place is marked there too (points kText), its characters only
@@ -87,6 +104,7 @@ public:
         std::size_t at = 0;        // from the part's start
         std::uint64_t stamp = 0;
         std::int32_t points = 0;
+        bool passed = false;          // passed over: its bytes are those the last store left
         const void* path = nullptr;   // only fetched ahead: it may be gone
     };
     struct Run {
@@ -102,6 +120,8 @@ private:
     std::vector<Run> m_next;   // those of the store under way
     std::vector<Run> m_spare;  // those of the store before the last, whose marks' memory is reused
     bool m_bytesKept = false;  // the buffer holds the bytes of the last store
+    // the last store found the bytes of the one before in the buffer (m_spare holds its runs)
+    bool m_rangesKnown = false;
 };
 
 class CXMLArchive

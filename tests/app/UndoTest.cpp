@@ -1002,3 +1002,162 @@ TEST_F(UndoFixture, StepsStoredIntoTheLastStepsPlacesHoldThePlainBytes)
         EXPECT_TRUE(std::equal(next.begin(), next.end(), nextHeld.begin(), nextHeld.end())) << "the step after it";
     }
 }
+
+// The filing leaves uncompared the paths the store passed over (their bytes are those the last
+// store left at the same place, which the slot the step came from holds): seeded runs of steps on
+// maps with every kind of record and long lists stored in parts (one item moved, many, none, a
+// label growing and shrinking, undo, redo, a new step after undo, the current step stored again)
+// through a ring that wraps: every slot the ring keeps holds the plain one-thread store of its
+// state, every undo and redo brings it back, and with parts the filing did pass paths over. With
+// one thread (no parts), two, and the program's own split; maps empty, of identical copies, and
+// seeded with items far off the map.
+TEST_F(UndoFixture, FilingPassesOverTheStoresKeptPathsAndKeepsEveryStepsBytes)
+{
+    struct Reset {
+        ~Reset() { CXMLArchive::SetRecordParts(0); }
+    } reset;
+    struct Setting {
+        int threads;
+        std::size_t ownParts;
+    };
+    struct Map {
+        const char* name;
+        int copies;   // -1: no children at all
+        bool seeded;
+    };
+    const Map maps[] = {{"empty", -1, false}, {"identical copies", 40, false}, {"every kind, seeded", 6, true}};
+    for (const Setting setting : {Setting{1, 0}, Setting{2, 1}, Setting{12, 0}})
+        for (const Map& map : maps) {
+            SCOPED_TRACE(testing::Message() << map.name << ", " << setting.threads << " threads");
+            CloseAllDocuments();
+            doc = MakeNewMap();
+            ASSERT_NE(doc, nullptr);
+            vars = doc->DocVarsGetPointer();
+            if (map.copies >= 0)
+                FillWithCopies(vars, map.copies, [](int) { return Gdiplus::PointF(0, 0); });
+            if (map.seeded)
+                FillSeeded(vars, 3300, 9100u);
+            const auto plain = [&] {
+                CXMLArchive::SetRecordParts(1);
+                std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
+                CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
+                return bytes;
+            };
+            CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
+            constexpr int kDepth = 7;
+            doc->CreateDocVarsBaseline(kDepth);
+            const CUpdateMgr* ring = doc->GetUpdateMgr();
+            struct Kept {
+                int slot;
+                std::vector<std::uint8_t> bytes;
+            };
+            std::vector<Kept> history{{0, plain()}};
+            std::size_t at = 0;
+            std::mt19937 random(9101u + unsigned(setting.threads));
+            CLandmassItem* base = vars->m_landmasses.front();
+            const auto anyItem = [&]() -> CItem* {
+                std::vector<std::vector<CItem*>*> filled;
+                for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+                    if (!base->lists[k].empty())
+                        filled.push_back(&base->lists[k]);
+                if (filled.empty())
+                    return nullptr;
+                std::vector<CItem*>& list = *filled[random() % filled.size()];
+                return list[random() % list.size()];
+            };
+            const auto move = [&](int count) {
+                for (int i = 0; i < count; ++i)
+                    if (CItem* item = anyItem()) {
+                        Gdiplus::Matrix m;
+                        m.Translate(float(int(random() % 9) - 4), 1.0f);
+                        item->Transform(&m, true, false, false);
+                    }
+            };
+            const auto relabel = [&](bool longer) {
+                std::vector<CItem*>& labels = base->lists[ITEM_LABEL];
+                if (!labels.empty())
+                    static_cast<CLabelItem*>(labels[random() % labels.size()])
+                        ->SetText(longer ? wxString('L', 30 + random() % 30) : wxString("s"));
+            };
+            std::size_t passed = 0;
+            for (int step = 0; step < 36; ++step) {
+                SCOPED_TRACE(step);
+                const unsigned op = random() % 10;
+                if (op == 0) {
+                    if (ring->CanUndo())
+                        --at;
+                    doc->DocVarsUndo();
+                    base = vars->m_landmasses.front();   // read anew
+                    ASSERT_TRUE(plain() == history[at].bytes) << "undo";
+                } else if (op == 1) {
+                    if (ring->CanRedo())
+                        ++at;
+                    doc->DocVarsRedo();
+                    base = vars->m_landmasses.front();
+                    ASSERT_TRUE(plain() == history[at].bytes) << "redo";
+                } else if (op == 2 && at + 1 == history.size() && at > 0) {
+                    move(1);
+                    doc->DocVarsUpdateCurrent(Gdiplus::RectF(0, 0, 1, 1));
+                    history[at].bytes = plain();
+                } else {
+                    switch (op) {
+                    case 3: move(40); break;
+                    case 4: break;   // nothing changed
+                    case 5: relabel(true); break;
+                    case 6: relabel(false); break;
+                    default: move(1); break;
+                    }
+                    const int from = history[at].slot;
+                    doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
+                    passed += ring->GetPassedOverBytes();
+                    history.resize(at + 1);
+                    history.push_back({(from + 1) % kDepth, plain()});
+                    if (history.size() > std::size_t(kDepth))
+                        history.erase(history.begin());
+                    at = history.size() - 1;
+                }
+                for (const Kept& kept : history) {
+                    const ArchiveBytes held = ring->GetSlotBytes(kept.slot);
+                    ASSERT_TRUE(std::equal(kept.bytes.begin(), kept.bytes.end(), held.begin(), held.end()))
+                        << "slot " << kept.slot;
+                }
+            }
+            while (ring->CanUndo()) {
+                doc->DocVarsUndo();
+                ASSERT_TRUE(plain() == history[--at].bytes) << "final undo to " << at;
+            }
+            while (ring->CanRedo()) {
+                doc->DocVarsRedo();
+                ASSERT_TRUE(plain() == history[++at].bytes) << "final redo to " << at;
+            }
+            // A new history on the same ring, after a step that changed a region's outline alone
+            // (within its bounds): the first slot holds an older state than the bytes the last
+            // store left, which differ from it in that path only.
+            doc->CreateDocVarsBaseline(kDepth);
+            if (std::vector<CItem*>& regions = base->lists[ITEM_REGION]; !regions.empty()) {
+                const Gdiplus::RectF bounds = regions.front()->GetBounds(false);
+                const Gdiplus::PointF corners[] = {{bounds.X, bounds.Y}, {bounds.GetRight(), bounds.Y},
+                                                   {bounds.X + bounds.Width * 0.3f, bounds.GetBottom()},
+                                                   {bounds.X, bounds.GetBottom()}};
+                Gdiplus::GraphicsPath outline;
+                outline.AddLines(corners, 4);
+                outline.CloseFigure();
+                regions.front()->SetBothItemPaths(&outline, &outline);
+                doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_CHANGE, Gdiplus::RectF(), {});
+            }
+            doc->CreateDocVarsBaseline(kDepth);
+            const std::vector<std::uint8_t> baseline = plain();
+            const ArchiveBytes first = ring->GetSlotBytes(0);
+            ASSERT_TRUE(std::equal(baseline.begin(), baseline.end(), first.begin(), first.end())) << "new history";
+            move(1);
+            doc->DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
+            const std::vector<std::uint8_t> next = plain();
+            const ArchiveBytes held = ring->GetSlotBytes(1);
+            ASSERT_TRUE(std::equal(next.begin(), next.end(), held.begin(), held.end())) << "its first step";
+            doc->DocVarsUndo();
+            ASSERT_TRUE(plain() == baseline) << "its undo";
+            if (setting.threads > 1 && map.copies >= 0) {
+                EXPECT_GT(passed, 0u) << "no path was passed over";
+            }
+        }
+}

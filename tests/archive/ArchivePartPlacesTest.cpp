@@ -94,7 +94,8 @@ struct PartsReset {
 // buffer written over by others, its bytes forgotten; texts changed in place (the same
 // characters' memory), growing, going empty and coming back, swapped. With one thread (never in
 // parts), and with 2, 4 and 12, the helpers taking every part but the first or whoever comes
-// first, each run three times.
+// first, each run three times. Every path the store names as left where the store before left it
+// has those very bytes there.
 TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
 {
     PartsReset reset;
@@ -116,6 +117,7 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
             auto& firstPaths = map.paths[0];
             ArchiveBytes buffer;
             CArchivePartPlaces places;
+            std::size_t passedOver = 0;   // paths found where the store before left them
             const auto move = [](Gdiplus::GraphicsPath& path, float dx) {
                 Gdiplus::Matrix m;
                 m.Translate(dx, 0);
@@ -204,6 +206,7 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
                 edit();
                 const std::vector<std::uint8_t> plain = map.throwAt < 0 ? map.Plain() : std::vector<std::uint8_t>();
                 CXMLArchive::SetRecordParts(setting.threads, 2, setting.ownParts);
+                const std::vector<std::uint8_t> before(buffer.begin(), buffer.end());
                 std::size_t stored = 0;
                 bool threw = false;
                 try {
@@ -219,6 +222,24 @@ TEST(ArchivePartPlaces, StoresIntoThePlacesOfTheLastStoreGiveThePlainBytes)
                     continue;
                 ASSERT_EQ(stored, plain.size());
                 ASSERT_TRUE(std::equal(plain.begin(), plain.end(), buffer.begin()));
+                // where the store says it left the bytes of the one before, they are there
+                std::vector<CArchivePartPlaces::KeptPart> kept;
+                places.FindKeptParts(kept);
+                for (const CArchivePartPlaces::KeptPart& part : kept)
+                    for (std::size_t m = 0; m < part.count; ++m) {
+                        const CArchivePartPlaces::PathMark& mark = part.marks[m];
+                        if (!mark.passed)
+                            continue;
+                        const std::size_t at = part.start + mark.at, n = CArchivePartPlaces::PathBytes(mark.points);
+                        ASSERT_LE(at + n, std::min(part.end, before.size()));
+                        ASSERT_TRUE(std::equal(before.begin() + long(at), before.begin() + long(at + n),
+                                               buffer.begin() + long(at)))
+                            << "bytes at " << at;
+                        ++passedOver;
+                    }
+            }
+            if (setting.threads > 1) {
+                EXPECT_GT(passedOver, 0u);
             }
         }
     }
