@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/KeptPixels.h"
@@ -89,12 +92,32 @@ constexpr INT kBandRows = 128;
 constexpr double kBandMargin = 4.0;
 
 // A child met by two bands is drawn by one at a time: its bitmap's library image is not made to
-// be read from two threads at once.
-std::mutex& ChildLock(const CItem* child)
-{
-    static std::mutex locks[64];
-    return locks[(reinterpret_cast<std::uintptr_t>(child) / 64) % 64];
-}
+// be read from two threads at once. Each such child has a lock of its own (shared locks made
+// bands wait on children they have no part in); a child in one band alone takes none.
+struct SharedChildLocks {
+    // The lock of draws[i] (SIZE_MAX: none), and the locks.
+    std::vector<size_t> of;
+    std::unique_ptr<std::mutex[]> locks;
+
+    SharedChildLocks(const std::vector<BandDraw>& draws, INT rows, INT count) : of(draws.size(), SIZE_MAX)
+    {
+        // The first and last band a draw may meet (a band holds rows [i * rows, i * rows + rows)).
+        const auto band = [&](int row) { return std::min(std::max(row, 0) / rows, count - 1); };
+        std::vector<std::pair<const CItem*, size_t>> shared;
+        for (size_t i = 0; i < draws.size(); ++i)
+            if (band(draws[i].top) != band(draws[i].bottom - 1))
+                shared.emplace_back(draws[i].child, i);
+        // One lock for every draw of the same child.
+        std::sort(shared.begin(), shared.end());
+        size_t n = 0;
+        for (size_t k = 0; k < shared.size(); ++k) {
+            if (k > 0 && shared[k].first != shared[k - 1].first)
+                ++n;
+            of[shared[k].second] = n;
+        }
+        locks = std::make_unique<std::mutex[]>(shared.empty() ? 0 : n + 1);
+    }
+};
 
 // Past this many children drawn alone the bands wait too often: the compose stays on one thread.
 constexpr size_t kMostAlone = 32;
@@ -221,6 +244,7 @@ void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool 
     const INT rows = std::max(kBandRows, (plan.height + 2 * workers - 1) / (2 * workers));
     const INT count = (plan.height + rows - 1) / rows;
     const size_t rowBytes = static_cast<size_t>(plan.width) * 4;
+    SharedChildLocks shared(draws, rows, count);
     concurrentprerender::RunEach(static_cast<size_t>(count), [&](size_t i) {
         const INT top = static_cast<INT>(i) * rows;
         const INT h = std::min(rows, plan.height - top);
@@ -241,15 +265,20 @@ void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool 
         const Region bandClip(rowsBox);
         const Region riverClip(riverBox);
         int clip = -1;  // none set yet; 0 the band's, 1 the rivers'
-        for (const BandDraw& draw : draws) {
+        for (size_t d = 0; d < draws.size(); ++d) {
+            const BandDraw& draw = draws[d];
             if (draw.bottom <= top || draw.top >= top + h)
                 continue;
             if (clip != int(draw.river)) {
                 clip = int(draw.river);
                 graphics.SetClip(draw.river ? &riverClip : &bandClip, CombineModeReplace);
             }
-            const std::lock_guard<std::mutex> hold(ChildLock(draw.child));
-            draw.child->RenderItem(&graphics);
+            if (shared.of[d] == SIZE_MAX) {
+                draw.child->RenderItem(&graphics);
+            } else {
+                const std::lock_guard<std::mutex> hold(shared.locks[shared.of[d]]);
+                draw.child->RenderItem(&graphics);
+            }
         }
     });
 }
