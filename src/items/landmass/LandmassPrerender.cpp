@@ -193,8 +193,14 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
         return false;
     // A shown child without its bitmap makes it as it is first drawn: drawn here into a pixel of
     // its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
-    Bitmap scratch(1, 1, PixelFormat32bppPARGB);
-    Graphics probe(&scratch);
+    // First the runs in order, each shown child unturned noted for the run it goes to.
+    struct Pending {
+        BandDraw draw;
+        std::vector<BandRun>* to;
+        size_t run;
+        bool parent = false, found = false;  // found: its bitmap and rows found already
+    };
+    std::vector<Pending> pending;
     const auto add = [&](std::vector<BandRun>& to, CItem* child, bool river) {
         if (to.empty())
             to.emplace_back();
@@ -206,18 +212,7 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
             to.emplace_back();
             return;
         }
-        const bool parent = dynamic_cast<CParentItem*>(child) != nullptr;
-        Bitmap* drawn = DrawnBitmap(child, parent);
-        if (drawn == nullptr) {
-            child->RenderItem(&probe);
-            drawn = DrawnBitmap(child, parent);
-            if (drawn == nullptr)
-                return;
-        }
-        BandDraw draw{child, river, 0, 0};
-        BandRows(child, parent, drawn, tDy, plan.height, draw);
-        if (draw.bottom > draw.top)
-            to.back().draws.push_back(draw);
+        pending.push_back(Pending{BandDraw{child, river, 0, 0}, &to, to.size() - 1});
     };
     for (const ComposeStep& step : kUnderSteps) {
         for (CItem* child : land.lists[step.kind]) {
@@ -228,6 +223,36 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
     }
     for (CItem* label : land.lists[ITEM_LABEL])
         add(plan.labels, label, false);
+    // The rows of the children that have their bitmaps, found on the workers: each child's bounds
+    // and bitmap lie apart in memory, slow to reach one after another. Each child is read by one
+    // worker, as the bands read them when they draw.
+    constexpr size_t kEach = 256;
+    concurrentprerender::RunEach((pending.size() + kEach - 1) / kEach, [&](size_t i) {
+        const size_t last = std::min(pending.size(), (i + 1) * kEach);
+        for (size_t k = i * kEach; k < last; ++k) {
+            Pending& p = pending[k];
+            p.parent = dynamic_cast<CParentItem*>(p.draw.child) != nullptr;
+            if (Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent)) {
+                BandRows(p.draw.child, p.parent, drawn, tDy, plan.height, p.draw);
+                p.found = true;
+            }
+        }
+    });
+    // A shown child without its bitmap makes it as it is first drawn: drawn here, in order, into a
+    // pixel of its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
+    Bitmap scratch(1, 1, PixelFormat32bppPARGB);
+    Graphics probe(&scratch);
+    for (Pending& p : pending) {
+        if (!p.found) {
+            p.draw.child->RenderItem(&probe);
+            Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent);
+            if (drawn == nullptr)
+                continue;
+            BandRows(p.draw.child, p.parent, drawn, tDy, plan.height, p.draw);
+        }
+        if (p.draw.bottom > p.draw.top)
+            (*p.to)[p.run].draws.push_back(p.draw);
+    }
     plan.tDx = tDx;
     plan.tDy = tDy;
     plan.riverBounds = b;
