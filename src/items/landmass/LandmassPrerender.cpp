@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "archive/GlobalFunctions.h"
 #include "gdiplus/KeptPixels.h"
@@ -89,12 +92,32 @@ constexpr INT kBandRows = 128;
 constexpr double kBandMargin = 4.0;
 
 // A child met by two bands is drawn by one at a time: its bitmap's library image is not made to
-// be read from two threads at once.
-std::mutex& ChildLock(const CItem* child)
-{
-    static std::mutex locks[64];
-    return locks[(reinterpret_cast<std::uintptr_t>(child) / 64) % 64];
-}
+// be read from two threads at once. Each such child has a lock of its own (shared locks made
+// bands wait on children they have no part in); a child in one band alone takes none.
+struct SharedChildLocks {
+    // The lock of draws[i] (SIZE_MAX: none), and the locks.
+    std::vector<size_t> of;
+    std::unique_ptr<std::mutex[]> locks;
+
+    SharedChildLocks(const std::vector<BandDraw>& draws, INT rows, INT count) : of(draws.size(), SIZE_MAX)
+    {
+        // The first and last band a draw may meet (a band holds rows [i * rows, i * rows + rows)).
+        const auto band = [&](int row) { return std::min(std::max(row, 0) / rows, count - 1); };
+        std::vector<std::pair<const CItem*, size_t>> shared;
+        for (size_t i = 0; i < draws.size(); ++i)
+            if (band(draws[i].top) != band(draws[i].bottom - 1))
+                shared.emplace_back(draws[i].child, i);
+        // One lock for every draw of the same child.
+        std::sort(shared.begin(), shared.end());
+        size_t n = 0;
+        for (size_t k = 0; k < shared.size(); ++k) {
+            if (k > 0 && shared[k].first != shared[k - 1].first)
+                ++n;
+            of[shared[k].second] = n;
+        }
+        locks = std::make_unique<std::mutex[]>(shared.empty() ? 0 : n + 1);
+    }
+};
 
 // Past this many children drawn alone the bands wait too often: the compose stays on one thread.
 constexpr size_t kMostAlone = 32;
@@ -170,8 +193,14 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
         return false;
     // A shown child without its bitmap makes it as it is first drawn: drawn here into a pixel of
     // its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
-    Bitmap scratch(1, 1, PixelFormat32bppPARGB);
-    Graphics probe(&scratch);
+    // First the runs in order, each shown child unturned noted for the run it goes to.
+    struct Pending {
+        BandDraw draw;
+        std::vector<BandRun>* to;
+        size_t run;
+        bool parent = false, found = false;  // found: its bitmap and rows found already
+    };
+    std::vector<Pending> pending;
     const auto add = [&](std::vector<BandRun>& to, CItem* child, bool river) {
         if (to.empty())
             to.emplace_back();
@@ -183,18 +212,7 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
             to.emplace_back();
             return;
         }
-        const bool parent = dynamic_cast<CParentItem*>(child) != nullptr;
-        Bitmap* drawn = DrawnBitmap(child, parent);
-        if (drawn == nullptr) {
-            child->RenderItem(&probe);
-            drawn = DrawnBitmap(child, parent);
-            if (drawn == nullptr)
-                return;
-        }
-        BandDraw draw{child, river, 0, 0};
-        BandRows(child, parent, drawn, tDy, plan.height, draw);
-        if (draw.bottom > draw.top)
-            to.back().draws.push_back(draw);
+        pending.push_back(Pending{BandDraw{child, river, 0, 0}, &to, to.size() - 1});
     };
     for (const ComposeStep& step : kUnderSteps) {
         for (CItem* child : land.lists[step.kind]) {
@@ -205,6 +223,36 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
     }
     for (CItem* label : land.lists[ITEM_LABEL])
         add(plan.labels, label, false);
+    // The rows of the children that have their bitmaps, found on the workers: each child's bounds
+    // and bitmap lie apart in memory, slow to reach one after another. Each child is read by one
+    // worker, as the bands read them when they draw.
+    constexpr size_t kEach = 256;
+    concurrentprerender::RunEach((pending.size() + kEach - 1) / kEach, [&](size_t i) {
+        const size_t last = std::min(pending.size(), (i + 1) * kEach);
+        for (size_t k = i * kEach; k < last; ++k) {
+            Pending& p = pending[k];
+            p.parent = dynamic_cast<CParentItem*>(p.draw.child) != nullptr;
+            if (Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent)) {
+                BandRows(p.draw.child, p.parent, drawn, tDy, plan.height, p.draw);
+                p.found = true;
+            }
+        }
+    });
+    // A shown child without its bitmap makes it as it is first drawn: drawn here, in order, into a
+    // pixel of its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
+    Bitmap scratch(1, 1, PixelFormat32bppPARGB);
+    Graphics probe(&scratch);
+    for (Pending& p : pending) {
+        if (!p.found) {
+            p.draw.child->RenderItem(&probe);
+            Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent);
+            if (drawn == nullptr)
+                continue;
+            BandRows(p.draw.child, p.parent, drawn, tDy, plan.height, p.draw);
+        }
+        if (p.draw.bottom > p.draw.top)
+            (*p.to)[p.run].draws.push_back(p.draw);
+    }
     plan.tDx = tDx;
     plan.tDy = tDy;
     plan.riverBounds = b;
@@ -221,6 +269,7 @@ void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool 
     const INT rows = std::max(kBandRows, (plan.height + 2 * workers - 1) / (2 * workers));
     const INT count = (plan.height + rows - 1) / rows;
     const size_t rowBytes = static_cast<size_t>(plan.width) * 4;
+    SharedChildLocks shared(draws, rows, count);
     concurrentprerender::RunEach(static_cast<size_t>(count), [&](size_t i) {
         const INT top = static_cast<INT>(i) * rows;
         const INT h = std::min(rows, plan.height - top);
@@ -241,15 +290,20 @@ void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool 
         const Region bandClip(rowsBox);
         const Region riverClip(riverBox);
         int clip = -1;  // none set yet; 0 the band's, 1 the rivers'
-        for (const BandDraw& draw : draws) {
+        for (size_t d = 0; d < draws.size(); ++d) {
+            const BandDraw& draw = draws[d];
             if (draw.bottom <= top || draw.top >= top + h)
                 continue;
             if (clip != int(draw.river)) {
                 clip = int(draw.river);
                 graphics.SetClip(draw.river ? &riverClip : &bandClip, CombineModeReplace);
             }
-            const std::lock_guard<std::mutex> hold(ChildLock(draw.child));
-            draw.child->RenderItem(&graphics);
+            if (shared.of[d] == SIZE_MAX) {
+                draw.child->RenderItem(&graphics);
+            } else {
+                const std::lock_guard<std::mutex> hold(shared.locks[shared.of[d]]);
+                draw.child->RenderItem(&graphics);
+            }
         }
     });
 }

@@ -4,6 +4,8 @@
 // into the kept bitmap, and with the children's bitmaps made as the compose draws them.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -43,6 +45,27 @@ public:
 private:
     std::mutex& lock;
     std::set<std::thread::id>& threads;
+};
+
+// A flat stand-in that notes how many threads draw it at once (the most seen), drawing slowly
+// enough for two bands drawing it side by side to meet in it.
+class COverlapNotingItem : public CKindStandInItem
+{
+public:
+    explicit COverlapNotingItem(std::atomic<int>& most) : CKindStandInItem(ITEM_REGION), most(most) {}
+    void RenderItem(Graphics* graphics) override
+    {
+        const int now = ++inside;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        CKindStandInItem::RenderItem(graphics);
+        --inside;
+    }
+
+private:
+    std::atomic<int> inside{0};
+    std::atomic<int>& most;
 };
 
 // A base landmass big enough for its combined bitmap to be kept memory (1,600 x 1,400 px).
@@ -215,6 +238,13 @@ TEST_F(LandmassBandedCompose, DegenerateMapsComposeAsOnOneThread)
                             37.0 * i + 5);
              base.Add(ITEM_SHAPE, RectF(300.0f, 300.0f, 0.0f, 0.0f));
          }},
+        {"tall children, each across many bands, among small ones",
+         [](BigBase& base) {
+             Mix(base, 11u, 150);
+             for (int i = 0; i < 30; ++i)
+                 base.Add(i % 3 ? ITEM_REGION : ITEM_ROAD,
+                          RectF(7.5f + 52.0f * float(i), -20.0f + 3.25f * float(i), 90.0f, 300.0f + 40.0f * float(i)));
+         }},
         {"children outside the map and far away",
          [](BigBase& base) {
              Mix(base, 9u, 60);
@@ -244,6 +274,21 @@ TEST_F(LandmassBandedCompose, ABigComposeIsDrawnOnSeveralThreads)
     threads.clear();
     base.Render(1);
     EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+}
+
+TEST_F(LandmassBandedCompose, AChildAcrossBandsIsDrawnByOneBandAtATime)
+{
+    BigBase base;
+    std::atomic<int> most{0};
+    // Tall children, each in every band, and small ones in one band each.
+    for (int i = 0; i < 24; ++i) {
+        auto* child = new COverlapNotingItem(most);
+        child->SetRect(i % 2 ? RectF(float(i) * 60.0f, -2.0f, 40.0f, BigBase::kH + 4.0f)
+                             : RectF(float(i) * 60.0f, float(i) * 55.0f, 30.0f, 20.0f));
+        base.Put(ITEM_REGION, child);
+    }
+    base.Render(8);
+    EXPECT_EQ(most.load(), 1) << "a child was drawn by two bands at once";
 }
 
 } // namespace
