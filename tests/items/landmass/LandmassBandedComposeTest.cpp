@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -25,26 +26,34 @@ using namespace Gdiplus;
 
 namespace {
 
-// A flat stand-in that notes the threads it is composed on.
+// A flat stand-in that notes the threads it is composed on. With wait set, the first thread to
+// draw one waits (up to a few seconds) until another has drawn one: on a busy machine the calling
+// thread could otherwise take every band before a worker starts.
+struct NotedThreads {
+    std::mutex lock;
+    std::condition_variable another;
+    std::set<std::thread::id> threads;
+    bool wait = false;
+};
+
 class CThreadNotingItem : public CKindStandInItem
 {
 public:
-    CThreadNotingItem(std::mutex& lock, std::set<std::thread::id>& threads)
-        : CKindStandInItem(ITEM_REGION), lock(lock), threads(threads)
-    {
-    }
+    explicit CThreadNotingItem(NotedThreads& noted) : CKindStandInItem(ITEM_REGION), noted(noted) {}
     void RenderItem(Graphics* graphics) override
     {
         {
-            const std::lock_guard<std::mutex> hold(lock);
-            threads.insert(std::this_thread::get_id());
+            std::unique_lock<std::mutex> hold(noted.lock);
+            noted.threads.insert(std::this_thread::get_id());
+            noted.another.notify_all();
+            if (noted.wait)
+                noted.another.wait_for(hold, std::chrono::seconds(5), [this] { return noted.threads.size() > 1; });
         }
         CKindStandInItem::RenderItem(graphics);
     }
 
 private:
-    std::mutex& lock;
-    std::set<std::thread::id>& threads;
+    NotedThreads& noted;
 };
 
 // A flat stand-in that notes how many threads draw it at once (the most seen), drawing slowly
@@ -262,18 +271,19 @@ TEST_F(LandmassBandedCompose, DegenerateMapsComposeAsOnOneThread)
 TEST_F(LandmassBandedCompose, ABigComposeIsDrawnOnSeveralThreads)
 {
     BigBase base;
-    std::mutex lock;
-    std::set<std::thread::id> threads;
+    NotedThreads noted;
     for (int i = 0; i < 64; ++i) {
-        auto* child = new CThreadNotingItem(lock, threads);
+        auto* child = new CThreadNotingItem(noted);
         child->SetRect(RectF(float(i % 8) * 190.0f, float(i / 8) * 170.0f, 50.0f, 50.0f));
         base.Put(ITEM_REGION, child);
     }
+    noted.wait = true;
     base.Render(4);
-    EXPECT_GT(threads.size(), 1u);
-    threads.clear();
+    EXPECT_GT(noted.threads.size(), 1u);
+    noted.threads.clear();
+    noted.wait = false;
     base.Render(1);
-    EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(noted.threads, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
 TEST_F(LandmassBandedCompose, AChildAcrossBandsIsDrawnByOneBandAtATime)

@@ -253,14 +253,19 @@ TEST_F(ConcurrentPreRender, RunEachDoesEveryJobOnceOnTheWorkersAndPassesOnAFailu
         SCOPED_TRACE(workers);
         SetWorkers(workers);
         std::mutex lock;
+        std::condition_variable another;
         std::vector<int> done(64, 0);
         std::vector<std::thread::id> threads;
         RunEach(done.size(), [&](size_t i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // long enough to be shared out
-            const std::lock_guard<std::mutex> hold(lock);
+            std::unique_lock<std::mutex> hold(lock);
             ++done[i];
             if (std::find(threads.begin(), threads.end(), std::this_thread::get_id()) == threads.end())
                 threads.push_back(std::this_thread::get_id());
+            another.notify_all();
+            // the first job waits (a few seconds at most) for another thread to take one: on a
+            // busy machine one thread could otherwise take them all before a worker starts
+            if (i == 0 && workers > 1)
+                another.wait_for(hold, std::chrono::seconds(5), [&] { return threads.size() > 1; });
         });
         EXPECT_EQ(done, std::vector<int>(64, 1));
         EXPECT_LE(threads.size(), size_t(workers));
