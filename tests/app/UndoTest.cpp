@@ -290,6 +290,21 @@ std::vector<std::uint8_t> SnapshotBytes(CDocVars* vars)
     return out;
 }
 
+// How the snapshot is stored: on how many threads, with how many parts of their own.
+struct PartsSetting {
+    int threads;
+    std::size_t ownParts;
+};
+
+// The plain one-thread store of the document, the setting given back afterwards.
+std::vector<std::uint8_t> PlainSnapshotBytes(CDocVars* vars, const PartsSetting& setting)
+{
+    CXMLArchive::SetRecordParts(1);
+    std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
+    CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
+    return bytes;
+}
+
 // Gives the base landmass one real child of every kind, then copies copies of each, moved by
 // offset(i) (seeded offsets, none for identical copies, huge ones far off the map).
 void FillWithCopies(CDocVars* vars, int copies, const std::function<Gdiplus::PointF(int)>& offset)
@@ -907,11 +922,7 @@ TEST_F(UndoFixture, StepsStoredIntoTheLastStepsPlacesHoldThePlainBytes)
     struct Reset {
         ~Reset() { CXMLArchive::SetRecordParts(0); }
     } reset;
-    struct Setting {
-        int threads;
-        std::size_t ownParts;
-    };
-    for (const Setting setting : {Setting{1, 0}, Setting{12, 0}, Setting{12, 1}}) {
+    for (const PartsSetting setting : {PartsSetting{1, 0}, PartsSetting{12, 0}, PartsSetting{12, 1}}) {
         SCOPED_TRACE(testing::Message() << setting.threads << " threads, own parts " << setting.ownParts);
         CloseAllDocuments();
         doc = MakeNewMap();
@@ -933,12 +944,7 @@ TEST_F(UndoFixture, StepsStoredIntoTheLastStepsPlacesHoldThePlainBytes)
             feature->SetItemID(CItem::GetNewUniqueID());
             base.GetItemArrayForItem(ITEM_FEATURE)->push_back(feature);
         }
-        const auto plain = [&] {
-            CXMLArchive::SetRecordParts(1);
-            std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
-            CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
-            return bytes;
-        };
+        const auto plain = [&] { return PlainSnapshotBytes(vars, setting); };
         CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
         doc->CreateDocVarsBaseline(16);
         int slot = 0;
@@ -1016,17 +1022,13 @@ TEST_F(UndoFixture, FilingPassesOverTheStoresKeptPathsAndKeepsEveryStepsBytes)
     struct Reset {
         ~Reset() { CXMLArchive::SetRecordParts(0); }
     } reset;
-    struct Setting {
-        int threads;
-        std::size_t ownParts;
-    };
     struct Map {
         const char* name;
         int copies;   // -1: no children at all
         bool seeded;
     };
     const Map maps[] = {{"empty", -1, false}, {"identical copies", 40, false}, {"every kind, seeded", 6, true}};
-    for (const Setting setting : {Setting{1, 0}, Setting{2, 1}, Setting{12, 0}})
+    for (const PartsSetting setting : {PartsSetting{1, 0}, PartsSetting{2, 1}, PartsSetting{12, 0}})
         for (const Map& map : maps) {
             SCOPED_TRACE(testing::Message() << map.name << ", " << setting.threads << " threads");
             CloseAllDocuments();
@@ -1037,12 +1039,7 @@ TEST_F(UndoFixture, FilingPassesOverTheStoresKeptPathsAndKeepsEveryStepsBytes)
                 FillWithCopies(vars, map.copies, [](int) { return Gdiplus::PointF(0, 0); });
             if (map.seeded)
                 FillSeeded(vars, 3300, 9100u);
-            const auto plain = [&] {
-                CXMLArchive::SetRecordParts(1);
-                std::vector<std::uint8_t> bytes = SnapshotBytes(vars);
-                CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
-                return bytes;
-            };
+            const auto plain = [&] { return PlainSnapshotBytes(vars, setting); };
             CXMLArchive::SetRecordParts(setting.threads, 0, setting.ownParts);
             constexpr int kDepth = 7;
             doc->CreateDocVarsBaseline(kDepth);

@@ -58,6 +58,16 @@ void Descendants(CParentItem* parent, std::vector<CItem*>& out)
     }
 }
 
+// How many times the counted items among them were handed the view context.
+int HandedTotal(const std::vector<CItem*>& all)
+{
+    int total = 0;
+    for (CItem* item : all)
+        if (auto* counted = dynamic_cast<CCounted*>(item))
+            total += counted->handed;
+    return total;
+}
+
 std::vector<Held> Snapshot(CParentItem* parent)
 {
     std::vector<CItem*> all;
@@ -234,13 +244,7 @@ TEST(ParentHandDown, AQuietRepaintVisitsNoChildButAChangeReachesThemAll)
     map.top.SetAppData(data);
     std::vector<CItem*> all;
     Descendants(&map.top, all);
-    const auto handedTotal = [&] {
-        int total = 0;
-        for (CItem* item : all)
-            if (auto* counted = dynamic_cast<CCounted*>(item))
-                total += counted->handed;
-        return total;
-    };
+    const auto handedTotal = [&] { return HandedTotal(all); };
     const int first = handedTotal();
     EXPECT_EQ(first, 20 + 3 * 4);
 
@@ -299,13 +303,7 @@ TEST(ParentHandDown, AReRenderLeavesEveryItemHoldingTheParentsCopy)
                 map.top.WriteAppData() = data;  // the parent's own copy changed alone
             std::vector<CItem*> all;
             Descendants(&map.top, all);
-            const auto handedTotal = [&] {
-                int total = 0;
-                for (CItem* item : all)
-                    if (auto* counted = dynamic_cast<CCounted*>(item))
-                        total += counted->handed;
-                return total;
-            };
+            const auto handedTotal = [&] { return HandedTotal(all); };
             const int before = handedTotal();
             map.top.ReRenderAll(RectF(0, 0, 0, 0), nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
             for (size_t i = 0; i < all.size(); ++i)
