@@ -756,6 +756,10 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
         m_auiManager.GetPane(m_tutorialWnd).Hide();
     CVLTView::ClearView();
     SetTitle("Veltrana");
+    // the pointer's read-out was of the map just closed (it is cleared when the pointer leaves a
+    // map, and a close by the keyboard leaves the pointer where it was)
+    if (m_statusBar != nullptr)
+        m_statusBar->SetStatusText(wxString(), 2);
     if (m_toolWnd != nullptr)
         m_auiManager.GetPane(m_toolWnd).Hide();
     m_auiManager.Update();

@@ -219,6 +219,19 @@ TEST_F(MapFrameFixture, SmallRelaysReachTheStatusBarSettingsAndPalette)
     wxCommandEvent recentre = MakeRecordEvent(UWM_MINIMAP_RECENTER, wxRect(0, 0, 1, 1));
     frame->GetEventHandler()->ProcessEvent(recentre);
     EXPECT_EQ(CEventRecord::GetLiveCount(), live) << "the rectangle is freed";
+
+    // the pointer's read-out goes with the last map closed, also when the pointer never left it;
+    // while another map is open it stays
+    send(UWM_UPDATE_POSITION_INFO, 0, 0, 2, "x: 82.00  y: 144.00");
+    CVizOdirazaDoc* other = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(other, nullptr);
+    send(UWM_UPDATE_POSITION_INFO, 0, 0, 2, "x: 82.00  y: 144.00");
+    ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(other, true));
+    Settle();
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(2), "x: 82.00  y: 144.00");
+    ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(doc, true));
+    Settle();
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(2), "");
 }
 
 TEST_F(MapFrameFixture, MiniMapPressRecentresTheMap)
