@@ -162,19 +162,6 @@ TEST(LandmassPrerender, OpacityIsAppliedOnceToWhatWasRecomposed)
 // small one after ComposeWholeNext (as the first render of an opened map asks).
 TEST(LandmassPrerender, AWholeComposeIntoTheKeptBitmapEqualsOneIntoANewBitmap)
 {
-    const auto bytes = [](Bitmap* bitmap) {
-        std::vector<std::uint8_t> out;
-        const Rect all(0, 0, INT(bitmap->GetWidth()), INT(bitmap->GetHeight()));
-        BitmapData data;
-        if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-            return out;
-        for (INT y = 0; y < all.Height; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-            out.insert(out.end(), row, row + std::size_t(all.Width) * 4);
-        }
-        bitmap->UnlockBits(&data);
-        return out;
-    };
     for (const bool base : {false, true})
         for (const int opacity : {100, 50})
             for (const bool askedWhole : {false, true}) {
@@ -197,14 +184,15 @@ TEST(LandmassPrerender, AWholeComposeIntoTheKeptBitmapEqualsOneIntoANewBitmap)
                     r.land.PreRenderCombined(false, wxString(), RectF(), false);
                 }
                 ASSERT_EQ(kept, r.Combined());
-                const std::vector<std::uint8_t> reused = bytes(kept);
+                const std::vector<std::uint32_t> reused = landtest::BitmapPixels(kept);
+                ASSERT_FALSE(reused.empty());
                 Bitmap** slot = r.land.GetCombinedBitmapSlot();
                 delete *slot;
                 *slot = nullptr;
                 r.land.PreRenderCombined(false, wxString(), RectF(), false);
                 ASSERT_NE(r.Combined(), nullptr);
                 EXPECT_FALSE(reused.empty());
-                EXPECT_TRUE(reused == bytes(r.Combined()));
+                EXPECT_TRUE(reused == landtest::BitmapPixels(r.Combined()));
             }
 }
 
@@ -371,28 +359,14 @@ TEST(LandmassPrerender, ANewCombinedBitmapEqualsAClearedKeptOne)
             const std::vector<std::uint32_t> fresh = landtest::BitmapPixels(made);
             ASSERT_FALSE(fresh.empty());
             // Fill the kept bitmap with other pixels, then compose into it whole again.
-            const Rect all(0, 0, INT(made->GetWidth()), INT(made->GetHeight()));
-            BitmapData data;
-            ASSERT_EQ(made->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data), Ok);
-            for (INT y = 0; y < all.Height; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
-                                                             std::ptrdiff_t(y) * data.Stride);
-                std::fill(row, row + all.Width, 0x80402010u);
-            }
-            made->UnlockBits(&data);
+            ASSERT_TRUE(landtest::FillBitmap(made, 0x80402010u));
             r.land.ComposeWholeNext();
             r.land.PreRenderCombined(false, wxString(), RectF(), false);
             ASSERT_EQ(made, r.Combined());
             EXPECT_TRUE(fresh == landtest::BitmapPixels(made));
             // A new bitmap over kept memory that still holds those other pixels: the copy of the
             // island's own bitmap clears the rest of it.
-            ASSERT_EQ(made->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data), Ok);
-            for (INT y = 0; y < all.Height; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
-                                                             std::ptrdiff_t(y) * data.Stride);
-                std::fill(row, row + all.Width, 0x80402010u);
-            }
-            made->UnlockBits(&data);
+            ASSERT_TRUE(landtest::FillBitmap(made, 0x80402010u));
             BYTE* const memory = KeptPixelsOf(made);
             delete made;
             *r.land.GetCombinedBitmapSlot() = nullptr;

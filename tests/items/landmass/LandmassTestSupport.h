@@ -337,4 +337,21 @@ inline std::vector<std::uint32_t> BitmapPixels(Gdiplus::Bitmap* bitmap)
     return pixels;
 }
 
+// Sets every pixel of the bitmap to one premultiplied ARGB word; false when it cannot be written.
+inline bool FillBitmap(Gdiplus::Bitmap* bitmap, std::uint32_t pixel)
+{
+    const INT w = static_cast<INT>(bitmap->GetWidth()), h = static_cast<INT>(bitmap->GetHeight());
+    Gdiplus::BitmapData data;
+    const Gdiplus::Rect all(0, 0, w, h);
+    if (bitmap->LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return false;
+    for (INT y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
+                                                     static_cast<std::ptrdiff_t>(y) * data.Stride);
+        std::fill(row, row + w, pixel);
+    }
+    bitmap->UnlockBits(&data);
+    return true;
+}
+
 } // namespace landtest
