@@ -25,7 +25,10 @@ namespace viewtest {
 // tests/view/ScreenPixels.cpp
 wxImage ReadScreen(const wxRect& rect);
 bool IsCoveredByOthers(const wxRect& rect);
+// How many pixels of two pictures of one size differ (-1 for other sizes or a missing one).
+long DifferingPixels(const wxImage& a, const wxImage& b);
 }
+using viewtest::DifferingPixels;
 
 namespace {
 
@@ -46,18 +49,6 @@ public:
 private:
     wxWindow* m_frame;
 };
-
-long DifferingPixels(const wxImage& a, const wxImage& b)
-{
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return -1;
-    long differing = 0;
-    const unsigned char* p = a.GetData();
-    const unsigned char* q = b.GetData();
-    for (long i = 0; i < long(a.GetWidth()) * a.GetHeight(); ++i)
-        differing += (p[3 * i] != q[3 * i] || p[3 * i + 1] != q[3 * i + 1] || p[3 * i + 2] != q[3 * i + 2]) ? 1 : 0;
-    return differing;
-}
 
 // The first differing pixel, in the frame's client coordinates.
 wxString FirstDifference(const wxImage& a, const wxImage& b)

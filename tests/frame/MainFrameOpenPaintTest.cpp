@@ -29,6 +29,7 @@ wxImage ReadScreen(const wxRect& rect);
 bool IsCoveredByOthers(const wxRect& rect);
 // Gives the top-level window the input focus (the server's, with no window manager).
 void FocusTopLevel(wxWindow* topLevel);
+long DifferingPixels(const wxImage& a, const wxImage& b);
 }
 
 namespace {
@@ -357,17 +358,6 @@ protected:
     int mapPaints = 0;
 };
 
-// How many pixels of two pictures of one size differ.
-long DifferingPixels(const wxImage& a, const wxImage& b)
-{
-    long differing = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            differing += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
-                         a.GetBlue(x, y) != b.GetBlue(x, y);
-    return differing;
-}
-
 // The frame shows the same windows, panes and pixels in both states (points the toolkit places
 // in its own time blanked in both). The pictures after a repaint of the whole frame are the same;
 // the pictures as the opens left them are the same in the given area, and elsewhere differ in a
@@ -392,7 +382,7 @@ void ExpectSameFrame(CMainFrameWx* frame, FrameState& shown, FrameState& plain, 
         << "the frame shows the same pixels either way; "
         << FirstDifference(frame, shown.repainted, plain.repainted);
     ASSERT_EQ(shown.pixels.GetSize(), plain.pixels.GetSize());
-    EXPECT_LE(DifferingPixels(shown.pixels, plain.pixels), 2000)
+    EXPECT_LE(viewtest::DifferingPixels(shown.pixels, plain.pixels), 2000)
         << "as the opens left it too; " << FirstDifference(frame, shown.pixels, plain.pixels);
     const wxRect area = exactArea.Intersect(wxRect(shown.pixels.GetSize()));
     if (!area.IsEmpty()) {

@@ -90,6 +90,18 @@ bool IsCoveredByOthers(const wxRect& rect)
     return covered;
 }
 
+long DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return -1;
+    long differing = 0;
+    const unsigned char* p = a.GetData();
+    const unsigned char* q = b.GetData();
+    for (long i = 0; i < long(a.GetWidth()) * a.GetHeight(); ++i)
+        differing += (p[3 * i] != q[3 * i] || p[3 * i + 1] != q[3 * i + 1] || p[3 * i + 2] != q[3 * i + 2]) ? 1 : 0;
+    return differing;
+}
+
 void FocusTopLevel(wxWindow* topLevel)
 {
     auto* widget = static_cast<GtkWidget*>(topLevel->GetHandle());

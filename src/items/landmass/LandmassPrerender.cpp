@@ -191,8 +191,6 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
         turned += label->GetVisibility() && DrawnTurned(label) ? 1 : 0;
     if (turned > kMostAlone)
         return false;
-    // A shown child without its bitmap makes it as it is first drawn: drawn here into a pixel of
-    // its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
     // First the runs in order, each shown child unturned noted for the run it goes to.
     struct Pending {
         BandDraw draw;
