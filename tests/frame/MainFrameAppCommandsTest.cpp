@@ -11,6 +11,9 @@
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/AdvancedSettingsDlg.h"
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/AboutDlg.h"
@@ -193,6 +196,61 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
         Command(frame, 8070);
     }
     EXPECT_EQ(measure->mapProperties.m_resolution, wanted.m_resolution) << "a measurement follows the map";
+}
+
+// Map > Setup shows the map it sets up: its name (not editable) and the previews of its kind, as
+// its items make it; OK keeps the name.
+TEST_F(MapFrameFixture, MapSetupShowsTheMapsNameAndItsKind)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    struct Case {
+        ItemType item;
+        int page;   // Overland, Dungeon, City
+    };
+    for (const Case c : {Case {ITEM_NONE, 0}, Case {ITEM_CLOSED_AREA, 1}, Case {ITEM_CAVE, 1}, Case {ITEM_BUILDING, 2}}) {
+        CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 600);
+        ASSERT_NE(doc, nullptr);
+        doc->SetTitle("Dungeon B");
+        if (c.item != ITEM_NONE) {
+            CItem* child = landtest::MakeChild(c.item, Gdiplus::RectF(100, 100, 200, 150));
+            doc->DocVarsGetPointer()->m_landmasses.front()->lists[c.item].push_back(child);
+        }
+        wxString name;
+        bool editable = true;
+        int page = -1;
+        DialogScript script([&](wxDialog* dialog) {
+            if (dynamic_cast<CNewMapDlg*>(dialog) == nullptr)
+                return int(wxID_CANCEL);
+            dialog->CallAfter([&, dialog] {
+                PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+                std::vector<wxWindow*> stack {dialog};
+                while (!stack.empty()) {
+                    wxWindow* next = stack.back();
+                    stack.pop_back();
+                    auto* text = dynamic_cast<wxTextCtrl*>(next);
+                    if (text != nullptr && name.empty() && text->GetValue() == "Dungeon B") {
+                        name = text->GetValue();
+                        editable = text->IsEnabled();
+                    }
+                    if (auto* book = dynamic_cast<wxNotebook*>(next))
+                        page = book->GetSelection();
+                    for (wxWindow* child : next->GetChildren())
+                        stack.push_back(child);
+                }
+                MaybeScreenshot(wxString::Format("map-setup-%d", c.page));
+                dialog->EndModal(wxID_OK);
+            });
+            return int(wxID_NONE);
+        });
+        Command(frame, 8070);
+        EXPECT_EQ(name, "Dungeon B") << c.item;
+        EXPECT_FALSE(editable) << c.item;
+        EXPECT_EQ(page, c.page) << c.item;
+        EXPECT_EQ(doc->GetTitle(), "Dungeon B") << "OK keeps the name";
+        doc->Modify(false);
+        doc->GetDocumentManager()->CloseDocument(doc, true);
+        PumpFor(50);
+    }
 }
 
 TEST_F(MapFrameFixture, MapSetupWithNewUnitsSelectsToolsShowingUnitsAgain)
