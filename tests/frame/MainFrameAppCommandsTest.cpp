@@ -535,7 +535,7 @@ TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
     Command(frame, 8146);
     EXPECT_EQ(kinds, (std::vector<wxString> {"about", "About Veltrana", "update check", "Check for Updates",
                                              "shortcuts", "Keyboard Shortcuts"}));
-    EXPECT_EQ(aboutVersion, "Version 1.1.1-OSX");
+    EXPECT_EQ(aboutVersion, "Version 1.1.1-Linux") << "the platform it runs on";
     EXPECT_EQ(checked.GetVersionStringShort(), "1.1.1");
 }
 
