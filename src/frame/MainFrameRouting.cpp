@@ -769,6 +769,8 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
 
 void CMainFrameWx::OnViewInit(wxCommandEvent&)
 {
+    if (m_propertiesWnd != nullptr)
+        m_propertiesWnd->CollapseNotShown();
     CVLTView* view = GetCurrentView();
     if (view != nullptr && !m_bMenuMapOpened)
         SwitchMenuStructure(true);
