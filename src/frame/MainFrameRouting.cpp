@@ -758,8 +758,12 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
     SetTitle("Veltrana");
     // the pointer's read-out was of the map just closed (it is cleared when the pointer leaves a
     // map, and a close by the keyboard leaves the pointer where it was)
-    if (m_statusBar != nullptr)
+    if (m_statusBar != nullptr) {
         m_statusBar->SetStatusText(wxString(), 2);
+        // nor is there a zoom without a map; the next map's is written whatever its value
+        m_statusBar->SetStatusText(wxString(), 0);
+        m_lastZoomFactor = -1.0;
+    }
     if (m_toolWnd != nullptr)
         m_auiManager.GetPane(m_toolWnd).Hide();
     m_auiManager.Update();
