@@ -8,9 +8,12 @@
 #include <memory>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/process.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+#include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
 #include "archive/ItemType.h"
@@ -1040,12 +1043,54 @@ void CMainFrameWx::OnOpenLink(wxCommandEvent& event)
                      nullptr);
 }
 
-long CMainFrameWx::LaunchOpener(const wxString& path)
+namespace {
+// The desktop's opener, run apart: it tells whether it opened the file only when it ends.
+class COpenerProcess : public wxProcess
 {
-    if (m_launch)
-        return m_launch(path);
+public:
+    explicit COpenerProcess(std::function<void()> failed) : m_failed(std::move(failed)) {}
+    void OnTerminate(int, int status) override
+    {
+        if (status != 0 && m_failed)
+            m_failed();
+        delete this;
+    }
+
+private:
+    std::function<void()> m_failed;
+};
+}
+
+long CMainFrameWx::LaunchOpener(const wxString& path, std::function<void()> failed)
+{
+    if (m_launch) {
+        const long started = m_launch(path);
+        if (started <= 0 && failed)
+            failed();
+        return started;
+    }
     // Started without a shell: the path is one argument of the desktop's opener.
     const wxString arguments[] = {"xdg-open", path};
     const wchar_t* argv[] = {arguments[0].wc_str(), arguments[1].wc_str(), nullptr};
-    return wxExecute(argv, wxEXEC_ASYNC);
+    if (!failed)
+        return wxExecute(argv, wxEXEC_ASYNC);
+    auto* process = new COpenerProcess(std::move(failed));
+    const long started = wxExecute(argv, wxEXEC_ASYNC, process);
+    if (started <= 0) {
+        // not started, so never ended: the process object is ours to end
+        process->OnTerminate(0, -1);
+    }
+    return started;
+}
+
+void CMainFrameWx::OpenShippedDocument(const wxString& path)
+{
+    wxWeakRef<CMainFrameWx> frame(this);
+    LaunchOpener(path, [frame, path] {
+        if (!frame)
+            return;
+        ShowAppMessage(wxString::Format(_("No program on this computer opens %s files.\nThe document is here:\n%s"),
+                                        wxFileName(path).GetExt().Upper(), path),
+                       wxOK | wxICON_INFORMATION);
+    });
 }

@@ -490,14 +490,14 @@ void CMainFrameWx::OnMenuHelpdocClick(wxCommandEvent&)
     const wxString file = m_appSettings.appLanguage == 2 ? "HelpDocument(Deutsch).pdf" : "HelpDocument.pdf";
     const wxString path = GetDataPath() + "/" + "Documents" + "/" + file;
     if (wxFileExists(path))
-        LaunchOpener(path);
+        OpenShippedDocument(path);
 }
 
 void CMainFrameWx::OnMenuReleasenotesClick(wxCommandEvent&)
 {
     const wxString path = GetDataPath() + "/" + "Documents" + "/" + "Release Notes.txt";
     if (wxFileExists(path))
-        LaunchOpener(path);
+        OpenShippedDocument(path);
 }
 
 void CMainFrameWx::OnMenuKeyshortcutsClick(wxCommandEvent&)

@@ -4,6 +4,7 @@
 #include <wx/aui/aui.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/translation.h>
 #include "FrameDriving.h"
@@ -196,6 +197,52 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
         Command(frame, 8070);
     }
     EXPECT_EQ(measure->mapProperties.m_resolution, wanted.m_resolution) << "a measurement follows the map";
+}
+
+// Help > View Help Document and View Release Notes on a computer where nothing opens the file: the
+// user is told so and where the file is (the desktop's opener is run for real, from a folder
+// where it fails as it does without a PDF viewer).
+TEST_F(MapFrameFixture, ADocumentNothingOpensIsToldWithItsPlace)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    const wxString documents = GetDataPath() + "/Documents/";
+    wxFileName::Mkdir(documents, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (const char* name : {"HelpDocument.pdf", "Release Notes.txt"})
+        wxFFile(documents + name, "w").Write("x");
+
+    // an opener that finds no program for the file, as xdg-open does (it ends with 3)
+    const wxString bin = wxFileName::CreateTempFileName("vlt-opener");
+    wxRemoveFile(bin);
+    wxFileName::Mkdir(bin, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFFile(bin + "/xdg-open", "w").Write("#!/bin/sh\nexit 3\n");
+    wxFileName(bin + "/xdg-open").SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
+    wxString path;
+    wxGetEnv("PATH", &path);
+    wxSetEnv("PATH", bin + ":" + path);
+
+    struct Case {
+        int command;
+        const char* file;
+        const char* type;
+    };
+    for (const Case c : {Case {8145, "HelpDocument.pdf", "PDF"}, Case {8147, "Release Notes.txt", "TXT"}}) {
+        DialogScript answer([](wxDialog*) { return int(wxID_OK); });
+        Command(frame, c.command);
+        PumpUntil([&] { return !answer.messages.empty(); }, 5000);
+        ASSERT_EQ(answer.messages.size(), 1u) << c.file;
+        EXPECT_TRUE(answer.messages[0].Contains(wxString("opens ") + c.type + " files")) << answer.messages[0];
+        EXPECT_TRUE(answer.messages[0].Contains(documents + c.file)) << answer.messages[0];
+    }
+    // an opener that opens the file says nothing
+    wxFFile(bin + "/xdg-open", "w").Write("#!/bin/sh\nexit 0\n");
+    {
+        DialogScript answer([](wxDialog*) { return int(wxID_OK); });
+        Command(frame, 8145);
+        PumpFor(1500);
+        EXPECT_TRUE(answer.messages.empty());
+    }
+    wxSetEnv("PATH", path);
+    wxFileName::Rmdir(bin, wxPATH_RMDIR_RECURSIVE);
 }
 
 // Map > Setup shows the map it sets up: its name (not editable) and the previews of its kind, as
