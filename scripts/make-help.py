@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Assembles the help document's HTML from resources/Help/HelpDocument.html.
 
-The tools chapter is not written twice: the "<!-- TOOLS -->" mark is replaced by every tool of
+The PDF's keywords carry the SHA-256 of HelpDocument.html ("source-sha256-..."), which the
+tests compare with the source. The tools chapter is not written twice: the "<!-- TOOLS -->" mark is replaced by every tool of
 the Map Tools pane, in the pane's order and groups (read from src/windows/ToolWnd.h), each with
 its icon and the guide text the Tutorial pane shows for it (resources/Text Files/*.rtf).
 
 Usage: make-help.py OUTPUT.html   (the images keep their paths relative to resources/Help)
 """
+import hashlib
 import html
 import os
 import re
@@ -78,10 +80,15 @@ def tools_chapter():
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    page = open(os.path.join(HELP, "HelpDocument.html"), encoding="utf-8").read()
+    source = open(os.path.join(HELP, "HelpDocument.html"), "rb").read()
+    page = source.decode("utf-8")
     if "<!-- TOOLS -->" not in page:
         sys.exit("HelpDocument.html lacks the <!-- TOOLS --> mark")
     page = page.replace("<!-- TOOLS -->", tools_chapter())
+    # The PDF's keywords name the source it was made from, so a test can tell a PDF left behind
+    # by a change of the source.
+    digest = hashlib.sha256(source).hexdigest()
+    page = page.replace("</head>", '<meta name="keywords" content="source-sha256-%s">\n</head>' % digest, 1)
     with open(sys.argv[1], "w", encoding="utf-8") as out:
         out.write(page)
 

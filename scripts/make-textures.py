@@ -402,8 +402,8 @@ TEXTURES = [
 ]
 
 BORDERS = [
-    ("Classic/Classic Frame.png", border_frame, 601),
-    ("Classic/Classic Corner.png", border_corner, 602),
+    ("Frames/Classic Frame.png", border_frame, 601),
+    ("Corners/Classic Corner.png", border_corner, 602),
 ]
 
 BACKGROUNDS = [

@@ -1,6 +1,8 @@
 #include "app/VizOdirazaDocManager.h"
 
 #include <wx/app.h>
+#include <wx/config.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
@@ -13,8 +15,53 @@ wxBEGIN_EVENT_TABLE(CVizOdirazaDocManager, wxDocManager)
     EVT_MENU(wxID_NEW, CVizOdirazaDocManager::OnFileNew)
 wxEND_EVENT_TABLE()
 
-CVizOdirazaDocManager::CVizOdirazaDocManager() : wxDocManager(0, true)
+namespace {
+// A file history that writes itself to the configuration's "/Recent Files" after every change.
+class CStoredFileHistory : public wxFileHistory
 {
+public:
+    CStoredFileHistory(size_t maxFiles, wxWindowID idBase) : wxFileHistory(maxFiles, idBase) {}
+
+    void AddFileToHistory(const wxString& file) override
+    {
+        wxFileHistory::AddFileToHistory(file);
+        Store();
+    }
+    void RemoveFileFromHistory(size_t i) override
+    {
+        wxFileHistory::RemoveFileFromHistory(i);
+        Store();
+    }
+    void Load(const wxConfigBase& config) override
+    {
+        m_loading = true;
+        wxFileHistory::Load(config);
+        m_loading = false;
+    }
+
+private:
+    void Store()
+    {
+        // only a configuration the program set up; never one made here on the user's behalf
+        wxConfigBase* config = wxConfigBase::Get(false);
+        if (config == nullptr || m_loading)
+            return;
+        const wxString path = config->GetPath();
+        config->SetPath("/Recent Files");
+        Save(*config);   // writes every slot, the unused ones empty
+        config->SetPath(path);
+        config->Flush();
+    }
+
+    bool m_loading = false;
+};
+}
+
+// The history is made by Initialize, called here rather than by the base's constructor, where this
+// class's OnCreateFileHistory would not yet be called.
+CVizOdirazaDocManager::CVizOdirazaDocManager() : wxDocManager(0, false)
+{
+    Initialize();
     // File > Close closes one map: it asks about unsaved changes (the toolkit's close follows)
     Bind(
         wxEVT_MENU,
@@ -24,6 +71,11 @@ CVizOdirazaDocManager::CVizOdirazaDocManager() : wxDocManager(0, true)
             event.Skip();
         },
         wxID_CLOSE);
+}
+
+wxFileHistory* CVizOdirazaDocManager::OnCreateFileHistory()
+{
+    return new CStoredFileHistory(9, wxID_FILE1);
 }
 
 wxEvtHandler* CVizOdirazaDocManager::GetMainFrameHandler()

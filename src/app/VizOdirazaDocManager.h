@@ -1,6 +1,7 @@
 #pragma once
 // The application's document manager: File New asks the main frame for its new-map dialog, new
-// maps are counted, and recent files open silently and only while they exist.
+// maps are counted, and recent files open silently and only while they exist; the recent files are
+// stored as they change.
 #include <wx/docview.h>
 
 class CVizOdirazaDoc;
@@ -25,6 +26,11 @@ public:
     // Where File New posts its event: the main frame; the application's top window while there
     // is none.
     static wxEvtHandler* GetMainFrameHandler();
+
+protected:
+    // The recent maps are stored in the configuration whenever they change, so a program that is
+    // killed keeps the list it showed.
+    wxFileHistory* OnCreateFileHistory() override;
 
 private:
     int m_untitledNumber = 0;

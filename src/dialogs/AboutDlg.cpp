@@ -4,6 +4,7 @@
 #include <wx/filefn.h>
 #include <wx/hyperlink.h>
 #include <wx/log.h>
+#include <wx/platinfo.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -89,7 +90,7 @@ void CAboutDlg::CreateControls()
 
 void CAboutDlg::SetVersionNumber(const wxString& version)
 {
-    m_versionNumber = version + "-OSX";
+    m_versionNumber = version + "-" + wxPlatformInfo::Get().GetOperatingSystemIdName();
     m_versionText->SetLabel(m_versionNumber);
 }
 

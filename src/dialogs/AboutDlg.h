@@ -21,7 +21,7 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
 
-    // Shows the text with the platform suffix "-OSX" as the version line.
+    // Shows the text with the suffix of the platform the program runs on ("-Linux") as the version line.
     void SetVersionNumber(const wxString& version);
     wxString GetVersionNumber() const { return m_versionNumber; }
 

@@ -259,7 +259,7 @@ void CColorPaletteDlg::CreateControls()
     m_addToPalette = new wxButton(this, ID_ADD_TO_PALETTE, _("Add to Palette"));
     hexRow->Add(m_addToPalette, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    // 3. the two swatches, touching, and OK
+    // 3. the two swatches, touching, OK and Cancel
     auto* swatches = new wxBoxSizer(wxVERTICAL);
     top->Add(swatches, 0, wxEXPAND | wxALL, 5);
     swatches->Add(new wxStaticText(this, wxID_STATIC, _("New")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -274,6 +274,9 @@ void CColorPaletteDlg::CreateControls()
     swatches->AddStretchSpacer(1);
     m_ok = new wxButton(this, wxID_OK, _("OK"));
     swatches->Add(m_ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // Cancel leaves as the close box does: the colour is not taken, the palettes are kept
+    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
+    swatches->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     m_deleteColor->Disable();
     SetDeletePaletteState();
@@ -289,6 +292,7 @@ void CColorPaletteDlg::CreateControls()
     Bind(wxEVT_BUTTON, &CColorPaletteDlg::OnDeletecolorButtonClick, this, ID_DELETE_COLOR);
     Bind(wxEVT_BUTTON, &CColorPaletteDlg::OnAddtopaletteButtonClick, this, ID_ADD_TO_PALETTE);
     Bind(wxEVT_BUTTON, &CColorPaletteDlg::OnOkClick, this, wxID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &CColorPaletteDlg::OnCloseWindow, this);
     Bind(wxEVT_COLOR_UPDATED, &CColorPaletteDlg::OnColorUpdated, this, ID_COLOR_FIELD);
     Bind(wxEVT_TEXT, &CColorPaletteDlg::OnHueSliderTextUpdated, this, ID_HUE_SLIDER);

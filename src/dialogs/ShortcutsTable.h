@@ -6,7 +6,7 @@
 
 enum class ShortcutPieceKind
 {
-    Modifier,    // the shared modifier word ("Cmd", translated once per use of the table)
+    Modifier,    // the shared modifier word ("Ctrl" as the menus show it, translated once per use)
     Translated,  // a piece passed through the catalogue
     Verbatim     // a piece shown exactly as written
 };
@@ -29,8 +29,8 @@ struct ShortcutGroup
     std::span<const ShortcutRow> rows;
 };
 
-// The untranslated modifier word.
-inline constexpr const char* kShortcutModifier = "Cmd";
+// The untranslated modifier word: the one the menus show for their shortcuts on this platform.
+inline constexpr const char* kShortcutModifier = "Ctrl";
 
 // The six groups in the dialog's order.
 std::span<const ShortcutGroup> ShortcutGroups();

@@ -26,6 +26,14 @@ void AddStock(wxMenu* menu, int id)
     menu->Append(new wxMenuItem(menu, id, wxString(), wxString(), wxITEM_NORMAL));
 }
 
+// On this platform the program is quit from the File menu (the stock "Quit", Ctrl+Q); the base
+// frame closes itself on it, asking about unsaved maps as a close does.
+void AddQuit(wxMenu* file)
+{
+    file->AppendSeparator();
+    AddStock(file, wxID_EXIT);
+}
+
 void AddSub(wxMenu* menu, int id, const char* label, wxMenu* sub)
 {
     menu->Append(new wxMenuItem(menu, id, Tr(label), wxString(), wxITEM_NORMAL, sub));
@@ -279,6 +287,7 @@ CMainFrameWx::BuiltMenuBar CMainFrameWx::BuildMenuBarMapClosed()
     file->AppendSeparator();
     auto* recent = new wxMenu(0);
     AddSub(file, 8021, "Recent Maps", recent);
+    AddQuit(file);
     bar->Append(file, _("File"));
 
     auto* tools = new wxMenu(0);
@@ -321,6 +330,7 @@ CMainFrameWx::BuiltMenuBar CMainFrameWx::BuildMenuBarMapOpened()
     file->AppendSeparator();
     auto* recent = new wxMenu(0);
     AddSub(file, 8021, "Recent Maps", recent);
+    AddQuit(file);
     bar->Append(file, _("File"));
 
     auto* edit = new wxMenu(0);

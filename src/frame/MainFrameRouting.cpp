@@ -8,9 +8,12 @@
 #include <memory>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/process.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+#include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
 #include "archive/ItemType.h"
@@ -758,8 +761,12 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
     SetTitle("Veltrana");
     // the pointer's read-out was of the map just closed (it is cleared when the pointer leaves a
     // map, and a close by the keyboard leaves the pointer where it was)
-    if (m_statusBar != nullptr)
+    if (m_statusBar != nullptr) {
         m_statusBar->SetStatusText(wxString(), 2);
+        // nor is there a zoom without a map; the next map's is written whatever its value
+        m_statusBar->SetStatusText(wxString(), 0);
+        m_lastZoomFactor = -1.0;
+    }
     if (m_toolWnd != nullptr)
         m_auiManager.GetPane(m_toolWnd).Hide();
     m_auiManager.Update();
@@ -769,6 +776,8 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
 
 void CMainFrameWx::OnViewInit(wxCommandEvent&)
 {
+    if (m_propertiesWnd != nullptr)
+        m_propertiesWnd->CollapseNotShown();
     CVLTView* view = GetCurrentView();
     if (view != nullptr && !m_bMenuMapOpened)
         SwitchMenuStructure(true);
@@ -783,7 +792,13 @@ void CMainFrameWx::OnViewInit(wxCommandEvent&)
     bool shown = false;
     if (m_toolWnd != nullptr && !m_auiManager.GetPane(m_toolWnd).IsShown()) {
         m_toolWnd->SetBitmapsToButtons();
-        m_auiManager.GetPane(m_toolWnd).Show();
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(m_toolWnd);
+        // Where no layout placed it (the first start, a reset workspace), the palette floats at
+        // the map window's top left corner: the default screen point lies over the map's middle.
+        if (pane.IsFloating() && pane.floating_pos == kToolsPaletteFloatingPosition && view != nullptr)
+            if (wxWindow* area = view->GetScrolledWindow(); area != nullptr && area->IsShownOnScreen())
+                pane.FloatingPosition(area->GetScreenPosition() + wxPoint(8, 8));
+        pane.Show();
         shown = true;
     }
     if (m_tutorialWnd != nullptr && m_appSettings.tutorialMode && !m_auiManager.GetPane(m_tutorialWnd).IsShown()) {
@@ -1034,12 +1049,54 @@ void CMainFrameWx::OnOpenLink(wxCommandEvent& event)
                      nullptr);
 }
 
-long CMainFrameWx::LaunchOpener(const wxString& path)
+namespace {
+// The desktop's opener, run apart: it tells whether it opened the file only when it ends.
+class COpenerProcess : public wxProcess
 {
-    if (m_launch)
-        return m_launch(path);
+public:
+    explicit COpenerProcess(std::function<void()> failed) : m_failed(std::move(failed)) {}
+    void OnTerminate(int, int status) override
+    {
+        if (status != 0 && m_failed)
+            m_failed();
+        delete this;
+    }
+
+private:
+    std::function<void()> m_failed;
+};
+}
+
+long CMainFrameWx::LaunchOpener(const wxString& path, std::function<void()> failed)
+{
+    if (m_launch) {
+        const long started = m_launch(path);
+        if (started <= 0 && failed)
+            failed();
+        return started;
+    }
     // Started without a shell: the path is one argument of the desktop's opener.
     const wxString arguments[] = {"xdg-open", path};
     const wchar_t* argv[] = {arguments[0].wc_str(), arguments[1].wc_str(), nullptr};
-    return wxExecute(argv, wxEXEC_ASYNC);
+    if (!failed)
+        return wxExecute(argv, wxEXEC_ASYNC);
+    auto* process = new COpenerProcess(std::move(failed));
+    const long started = wxExecute(argv, wxEXEC_ASYNC, process);
+    if (started <= 0) {
+        // not started, so never ended: the process object is ours to end
+        process->OnTerminate(0, -1);
+    }
+    return started;
+}
+
+void CMainFrameWx::OpenShippedDocument(const wxString& path)
+{
+    wxWeakRef<CMainFrameWx> frame(this);
+    LaunchOpener(path, [frame, path] {
+        if (!frame)
+            return;
+        ShowAppMessage(wxString::Format(_("No program on this computer opens %s files.\nThe document is here:\n%s"),
+                                        wxFileName(path).GetExt().Upper(), path),
+                       wxOK | wxICON_INFORMATION);
+    });
 }

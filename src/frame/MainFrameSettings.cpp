@@ -105,6 +105,24 @@ bool CMainFrameWx::MapHasSelection(CVizOdirazaDoc* doc)
     return false;
 }
 
+// The kind of map the items make: dungeon areas make a dungeon, city blocks a city, anything else
+// (an empty map too) is overland. The set-up dialog opens its previews on it.
+static MapToolSet MapKindOfItems(CVizOdirazaDoc* doc)
+{
+    std::size_t dungeon = 0, city = 0;
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses) {
+        const auto count = [landmass](ItemType type) {
+            const std::vector<CItem*>* list = landmass->GetItemArrayForItem(type);
+            return list != nullptr ? list->size() : std::size_t(0);
+        };
+        dungeon += count(ITEM_CLOSED_AREA) + count(ITEM_CORRIDOR) + count(ITEM_CAVE);
+        city += count(ITEM_BUILDING) + count(ITEM_PLOT) + count(ITEM_CITY_WALL);
+    }
+    if (dungeon > 0 && dungeon >= city)
+        return MAP_TOOL_SET_DUNGEON;
+    return city > 0 ? MAP_TOOL_SET_CITY : MAP_TOOL_SET_OVERLAND;
+}
+
 void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
 {
     CVLTView* view = GetCurrentView();
@@ -114,7 +132,9 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
     wxBusyCursor busy;   // the arrow comes back on every path
     CNewMapDlg dialog(m_appSettings.appTheme, m_appSettings.appColor, nullptr, kDialogId, _("New Map"));
     dialog.SetCurrentMapTheme(view->GetCurrentTheme());
-    dialog.SetMapName(wxString());
+    // the map's own name, shown (not editable) in the set-up
+    dialog.SetMapName(doc->GetUserReadableName());
+    dialog.SetPreviewToolSet(MapKindOfItems(doc));
     dialog.SetMapProperties(doc->DocVarsGetPointer()->m_mapProperties);
     dialog.SetMapTheme(doc->GetMapTheme());
     dialog.SetDlgMode(NEW_MAP_DLG_SETUP);
@@ -470,14 +490,14 @@ void CMainFrameWx::OnMenuHelpdocClick(wxCommandEvent&)
     const wxString file = m_appSettings.appLanguage == 2 ? "HelpDocument(Deutsch).pdf" : "HelpDocument.pdf";
     const wxString path = GetDataPath() + "/" + "Documents" + "/" + file;
     if (wxFileExists(path))
-        LaunchOpener(path);
+        OpenShippedDocument(path);
 }
 
 void CMainFrameWx::OnMenuReleasenotesClick(wxCommandEvent&)
 {
     const wxString path = GetDataPath() + "/" + "Documents" + "/" + "Release Notes.txt";
     if (wxFileExists(path))
-        LaunchOpener(path);
+        OpenShippedDocument(path);
 }
 
 void CMainFrameWx::OnMenuKeyshortcutsClick(wxCommandEvent&)

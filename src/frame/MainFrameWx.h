@@ -91,6 +91,10 @@ wxDECLARE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
 // The configuration key of the stored pane layout, "GUI/AUI".
 extern const wxString CFG_AUI_PERSPECTIVE;
 
+// Where the tools palette floats in the default layout; shown over a map it moves to the drawing
+// area's corner instead (OnViewInit).
+inline const wxPoint kToolsPaletteFloatingPosition(800, 200);
+
 class CMainFrameWx : public wxDocParentFrameAny<wxAuiMDIParentFrame>
 {
 public:
@@ -175,8 +179,12 @@ public:
     static void LoadTexturePreviewsInto(std::vector<CPreviewImageList*>& target, const wxString& folder,
                                         const std::vector<wxString>& excluded);
     // Opens a file with the default application for its type (the launcher tests set, else the
-    // desktop's opener, without a shell); the process id, 0 or less on failure.
-    long LaunchOpener(const wxString& path);
+    // desktop's opener, without a shell); the process id, 0 or less on failure. failed, when
+    // given, is called when the opener cannot be started or ends without having opened the file.
+    long LaunchOpener(const wxString& path, std::function<void()> failed = {});
+    // Opens a document that ships with the program; when nothing on this computer opens it, the
+    // user is told so and where the file is.
+    void OpenShippedDocument(const wxString& path);
     // Writes combined notes (rich-text XML) as an HTML file; false when either step fails.
     static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path);
 

@@ -160,6 +160,8 @@ template <class Panel>
 void CPropertiesWndWx::Adopt(Panel* panel)
 {
     Finish(panel);
+    if (m_collapseNotShown)
+        CollapseNotShownIn(panel);
     // the name-only panel has no images; the link panel keeps its own look
     if constexpr (!std::is_same_v<Panel, CNameOnlyPropPanel> && !std::is_same_v<Panel, CLinkPropPanel>) {
         if (!m_uiSizeSet && !m_appColorTempSet)
@@ -614,20 +616,27 @@ void CPropertiesWndWx::Clear()
 
 void CPropertiesWndWx::CollapseNotShown()
 {
-    // every panel, so that none created later misses the collapse
-    VisitPanels([this](wxWindow* panel) {
-        if (panel == m_pLinkPanel || panel == m_pLinePanel || panel == m_pLightSourcePanel ||
-            panel == m_pTravelroutePanel || panel == m_pRailroadPanel || panel == m_pNameOnlyPanel)
-            return;
+    // the panels built so far now, those built later as they are built (Adopt): building every
+    // panel here would cost each map's open the whole window
+    m_collapseNotShown = true;
+    VisitBuiltPanels([this](wxWindow* panel) { CollapseNotShownIn(panel); });
+}
+
+void CPropertiesWndWx::CollapseNotShownIn(wxWindow* panel)
+{
+    if (panel != m_pLinkPanel && panel != m_pLinePanel && panel != m_pLightSourcePanel &&
+        panel != m_pTravelroutePanel && panel != m_pRailroadPanel && panel != m_pNameOnlyPanel) {
         std::vector<wxCollapsibleSleak*> sections;
         CollectChildren(panel, sections);
         for (wxCollapsibleSleak* section : sections)
             if (section->GetCheckState() == wxCHK_UNCHECKED)
                 section->Collapse(true);
-    });
+    }
     const std::pair<wxWindow*, const char*> always[] = {
         {m_pFeaturePanel, "Options"}, {m_pFeaturePanel, "Fill Path Options"}, {m_pContourRegionPanel, "Contours"}};
-    for (const auto& [panel, label] : always) {
+    for (const auto& [owner, label] : always) {
+        if (owner != panel)
+            continue;
         std::vector<wxCollapsibleSleak*> sections;
         CollectChildren(panel, sections);
         for (wxCollapsibleSleak* section : sections)

@@ -163,6 +163,8 @@ private:
     // panels created before it, so that it is as it would be had it been created with them.
     template <class Panel>
     void Adopt(Panel* panel);
+    // Collapses the panel's sections whose header box is unticked, and those always folded.
+    void CollapseNotShownIn(wxWindow* panel);
     // Calls f with each created panel.
     template <class F>
     void VisitBuiltPanels(F f);
@@ -227,6 +229,8 @@ private:
     // Whether SetUISize or SetAppColorTemp has been called: a panel created later takes the look.
     bool m_uiSizeSet = false;
     bool m_appColorTempSet = false;
+    // Whether CollapseNotShown has been called: a panel created later is collapsed as it is made.
+    bool m_collapseNotShown = false;
 
     wxDECLARE_DYNAMIC_CLASS(CPropertiesWndWx);
     wxDECLARE_EVENT_TABLE();

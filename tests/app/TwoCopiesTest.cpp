@@ -284,3 +284,23 @@ TEST_F(TwoCopies, SecondSaysTheFirstIsBusyWhileItsStartupDialogShows)
     EXPECT_FALSE(Contains(recent, Map("alpha.vlt")));
     EXPECT_FALSE(Contains(recent, Map("beta.vlt")));
 }
+
+// The recent maps are stored as they change: a copy killed outright still leaves File > Recent
+// Maps as it showed it.
+TEST_F(TwoCopies, RecentMapsOutliveAKill)
+{
+    auto first = Start(VLT_APP_EXE, {Map("alpha.vlt")});
+    ASSERT_TRUE(first->Started());
+    std::vector<ShownWindow> windows;
+    const bool up = WaitFor(120, [&] {
+        windows = ShownWindows(first->Pid());
+        return first->Ended() || (Has(windows, "normal", "alpha.vlt - Veltrana") && !Has(windows, "dialog") &&
+                                  !Has(windows, "splash"));
+    });
+    ASSERT_TRUE(up && !first->Ended()) << "the copy did not come up: " << first->Describe() << ", "
+                                       << Listing(windows);
+    kill(first->Pid(), SIGKILL);
+    ASSERT_TRUE(first->WaitEnd(60)) << first->Describe();
+    EXPECT_TRUE(first->EndedBySignal(SIGKILL)) << first->Describe();
+    EXPECT_TRUE(Contains(StoredRecentFiles(), Map("alpha.vlt")));
+}

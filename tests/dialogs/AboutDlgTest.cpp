@@ -73,8 +73,8 @@ TEST_F(AboutDlgTest, TheVersionLineTakesThePlatformSuffix)
 
     auto about = MakeAbout();
     about->SetVersionNumber("Version 2.3.4");
-    EXPECT_EQ(about->VersionText()->GetLabel(), "Version 2.3.4-OSX");
-    EXPECT_EQ(about->GetVersionNumber(), "Version 2.3.4-OSX");
+    EXPECT_EQ(about->VersionText()->GetLabel(), "Version 2.3.4-Linux");
+    EXPECT_EQ(about->GetVersionNumber(), "Version 2.3.4-Linux");
 }
 
 TEST_F(AboutDlgTest, TheBoxShowsTheLogoLibrariesAttributionAndLinkAndClosesWithCancel)

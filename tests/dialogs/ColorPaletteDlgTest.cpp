@@ -489,50 +489,58 @@ public:
 
 } // namespace
 
-TEST_F(ColorPaletteDlgTest, AColourButtonsDialogClosedByItsCloseBoxKeepsPaletteChangesAndTheColour)
+TEST_F(ColorPaletteDlgTest, AColourButtonsDialogClosedByItsCloseBoxOrCancelKeepsPaletteChangesAndTheColour)
 {
-    PaletteServices services;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Button", wxPoint(50, 50), wxSize(200, 120));
-    auto* button = new wxColourPickerInvalidCtrl(APP_THEME_LIGHT, APP_COLOR_COOL, frame, 730, *wxRED, wxPoint(20, 20),
-                                                 wxSize(80, 30));
-    button->SetColour(wxColour(10, 20, 30));
-    int changes = 0;
-    frame->Bind(wxEVT_COLOURPICKER_CHANGED, [&](wxColourPickerEvent&) { ++changes; });
-    frame->Show();
-    PumpUntil([frame] { return frame->IsShownOnScreen(); });
+    for (const bool cancelButton : {false, true}) {
+        SCOPED_TRACE(cancelButton ? "Cancel" : "close box");
+        PaletteServices services;
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Button", wxPoint(50, 50), wxSize(200, 120));
+        auto* button = new wxColourPickerInvalidCtrl(APP_THEME_LIGHT, APP_COLOR_COOL, frame, 730, *wxRED, wxPoint(20, 20),
+                                                     wxSize(80, 30));
+        button->SetColour(wxColour(10, 20, 30));
+        int changes = 0;
+        frame->Bind(wxEVT_COLOURPICKER_CHANGED, [&](wxColourPickerEvent&) { ++changes; });
+        frame->Show();
+        PumpUntil([frame] { return frame->IsShownOnScreen(); });
 
-    struct Drive : wxModalDialogHook
-    {
-        Drive() { Register(); }
-        ~Drive() override { Unregister(); }
-        int Enter(wxDialog* d) override
+        struct Drive : wxModalDialogHook
         {
-            auto* palette = dynamic_cast<Dlg*>(d);
-            if (palette == nullptr)
+            explicit Drive(bool cancel) : cancel(cancel) { Register(); }
+            ~Drive() override { Unregister(); }
+            int Enter(wxDialog* d) override
+            {
+                auto* palette = dynamic_cast<Dlg*>(d);
+                if (palette == nullptr)
+                    return wxID_NONE;
+                palette->CallAfter([palette, this] {
+                    PumpUntil([palette] { return palette->IsShownOnScreen(); });
+                    Pump(100);
+                    shown = palette->GetCurrentPalette();
+                    TypeInto(static_cast<wxTextCtrl*>(palette->FindWindow(Dlg::ID_HEX_COLOR)), "445566");
+                    ClickOn(palette->FindWindow(Dlg::ID_ADD_TO_PALETTE));
+                    if (cancel)
+                        ClickOn(palette->FindWindow(wxID_CANCEL));
+                    else
+                        palette->Close();   // what the close box does
+                });
                 return wxID_NONE;
-            palette->CallAfter([palette, this] {
-                PumpUntil([palette] { return palette->IsShownOnScreen(); });
-                Pump(100);
-                shown = palette->GetCurrentPalette();
-                TypeInto(static_cast<wxTextCtrl*>(palette->FindWindow(Dlg::ID_HEX_COLOR)), "445566");
-                ClickOn(palette->FindWindow(Dlg::ID_ADD_TO_PALETTE));
-                palette->Close();   // what the close box does
-            });
-            return wxID_NONE;
-        }
-        void Exit(wxDialog*) override {}
-        wxString shown;
-    } drive;
-    ClickOn(button);
-    PumpUntil([&] { return services.palettes[1].size() == 1; }, 8000);
+            }
+            void Exit(wxDialog*) override {}
+            bool cancel;
+            wxString shown;
+        } drive(cancelButton);
+        ClickOn(button);
+        PumpUntil([&] { return services.palettes[1].size() == 1; }, 8000);
 
-    EXPECT_EQ(drive.shown, "Sea");
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(button->GetColour(), wxColour(10, 20, 30));
-    ASSERT_EQ(services.palettes[1].size(), 1u);
-    EXPECT_EQ(services.palettes[1][0].GetValue(), 0xFF445566u);
-    EXPECT_TRUE(wxFileExists(ColorPaletteFilePath("Sea"))) << "the close box writes the palettes too";
-    EXPECT_EQ(services.current, "Sea");
-    frame->Destroy();
-    Pump(50);
+        EXPECT_EQ(drive.shown, "Sea");
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(button->GetColour(), wxColour(10, 20, 30));
+        ASSERT_EQ(services.palettes[1].size(), 1u);
+        EXPECT_EQ(services.palettes[1][0].GetValue(), 0xFF445566u);
+        EXPECT_TRUE(wxFileExists(ColorPaletteFilePath("Sea"))) << "the close box and Cancel write the palettes too";
+        EXPECT_EQ(services.current, "Sea");
+        frame->Destroy();
+        Pump(50);
+        wxRemoveFile(ColorPaletteFilePath("Sea"));
+    }
 }

@@ -3,6 +3,7 @@
 // part in the texts, the colours, "View PDF" and the shipped document the build prints from the
 // same rows.
 #include "VltPaths.h"
+#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -12,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "MemoryCatalogue.h"
 #include "dialogs/KBShortcutsDlg.h"
+#include "dialogs/ShortcutsTable.h"
 
 wxImage GrabScreenArea(int x, int y, int width, int height);
 
@@ -35,53 +37,53 @@ struct Group
 const Group kGroups[] = {
     {"File and Edit",
      {
-         {"Undo last action", "Cmd + Z"},
-         {"Redo action", "Shift + Cmd + z"},
-         {"Copy selection", "Cmd + C"},
-         {"Paste", "Cmd + V"},
-         {"Cut selection", "Cmd + X"},
-         {"Select all", "Cmd + A"},
-         {"Deselect all", "Cmd + D"},
-         {"Zoom in", "Cmd + +"},
-         {"Zoom out", "Cmd + -"},
-         {"New map", "Cmd + N"},
-         {"Open map", "Cmd + O"},
-         {"Print map", "Cmd + P"},
-         {"Save map", "Cmd + S"},
-         {"Copy properties", "Cmd + Shift + C"},
-         {"Paste properties", "Cmd + Shift + V"},
-         {"Set tool properties from selection", "Cmd + T"},
-         {"Lock position", "Cmd + 2"},
-         {"Lock properties", "Cmd + 3"},
+         {"Undo last action", "Ctrl + Z"},
+         {"Redo action", "Shift + Ctrl + z"},
+         {"Copy selection", "Ctrl + C"},
+         {"Paste", "Ctrl + V"},
+         {"Cut selection", "Ctrl + X"},
+         {"Select all", "Ctrl + A"},
+         {"Deselect all", "Ctrl + D"},
+         {"Zoom in", "Ctrl + +"},
+         {"Zoom out", "Ctrl + -"},
+         {"New map", "Ctrl + N"},
+         {"Open map", "Ctrl + O"},
+         {"Print map", "Ctrl + P"},
+         {"Save map", "Ctrl + S"},
+         {"Copy properties", "Ctrl + Shift + C"},
+         {"Paste properties", "Ctrl + Shift + V"},
+         {"Set tool properties from selection", "Ctrl + T"},
+         {"Lock position", "Ctrl + 2"},
+         {"Lock properties", "Ctrl + 3"},
      }},
     {"Navigation",
      {
          {"Vertical scroll", "Mouse Wheel"},
-         {"Horizontal scroll", "Cmd + Shift + Mouse Wheel"},
-         {"Vertical & Horizontal scroll", "Cmd + Arrows"},
+         {"Horizontal scroll", "Ctrl + Shift + Mouse Wheel"},
+         {"Vertical & Horizontal scroll", "Ctrl + Arrows"},
          {"Temporary switch to pan tool", "Space (hold)"},
          {"Switch between current tool and pan tool", "Middle Mouse Button"},
-         {"Fits map to screen", "Cmd + 0"},
-         {"Shows map in actual pixel size", "Cmd + 1"},
+         {"Fits map to screen", "Ctrl + 0"},
+         {"Shows map in actual pixel size", "Ctrl + 1"},
      }},
     {"Advanced Edit",
      {
-         {"Bring item forward in z-order", "Cmd + F"},
-         {"Bring item to the front of z-order", "Cmd + Shift + F"},
-         {"Send item backward in z-order", "Cmd + B"},
-         {"Send item to the back of z-order", "Cmd + Shift + B"},
-         {"Toggle grid", "Cmd + G"},
+         {"Bring item forward in z-order", "Ctrl + F"},
+         {"Bring item to the front of z-order", "Ctrl + Shift + F"},
+         {"Send item backward in z-order", "Ctrl + B"},
+         {"Send item to the back of z-order", "Ctrl + Shift + B"},
+         {"Toggle grid", "Ctrl + G"},
          {"Move selected item", "Arrows"},
          {"Move selected item by larger increment", "Shift + Arrows"},
          {"Lock proportions while scaling", "Hold Shift while scaling"},
          {"Rotation happens in multiples of 15°", "Hold Shift while rotating"},
          {"Removes from selection", "Alt + Mouse click"},
-         {"Adds or removes item from selection", "Cmd + Mouse click"},
+         {"Adds or removes item from selection", "Ctrl + Mouse click"},
          {"Using eyedropper, adds color to Palette", "Shift + Mouse click (Color Palette)"},
      }},
     {"Shape Edit",
      {
-         {"Adds a new point at the click location", "Cmd + Mouse Click"},
+         {"Adds a new point at the click location", "Ctrl + Mouse Click"},
          {"Removes the point at the click location", "Alt + Mouse Click"},
          {"Moves the point clicked and dragged", "Shift + Mouse click and drag"},
      }},
@@ -114,8 +116,8 @@ const Group kGroups[] = {
          {"Any shape pen, change fixed size", "Control + Mouse wheel scroll"},
          {"Feature tool, change rotation", "Alt + Mouse wheel scroll"},
          {"Lighting tool, change angle", "Alt + Mouse wheel scroll"},
-         {"Zoom in and out", "Cmd + Mouse wheel scroll"},
-         {"Disable snapping while drawing", "Hold Cmd"},
+         {"Zoom in and out", "Ctrl + Mouse wheel scroll"},
+         {"Disable snapping while drawing", "Hold Ctrl"},
          {"Creates a new branch in open path", "Alt + Click (while drawing)"},
          {"Change width of open path", "Left, Right arrow (while drawing)"},
          {"Change end width of river items", "Up, Down arrow (while drawing)"},
@@ -161,12 +163,12 @@ TEST_F(KBShortcutsDlgTest, EachRadioButtonListsItsGroupsRows)
     ASSERT_TRUE(list->GetColumn(1, header));
     EXPECT_EQ(header.GetText(), "Shortcut");
 
-    // on opening: "File and Edit", 18 rows, the first "Undo last action" with Cmd + Z
+    // on opening: "File and Edit", 18 rows, the first "Undo last action" with Ctrl + Z
     ASSERT_NE(Radio(dialog, 0), nullptr);
     EXPECT_TRUE(Radio(dialog, 0)->GetValue());
     ASSERT_EQ(list->GetItemCount(), 18);
     EXPECT_EQ(list->GetItemText(0, 0), "Undo last action");
-    EXPECT_EQ(list->GetItemText(0, 1), "Cmd + Z");
+    EXPECT_EQ(list->GetItemText(0, 1), "Ctrl + Z");
     EXPECT_EQ(Shown(list), Expected(kGroups[0]));
 
     const int result = RunModal(&dialog, [&] {
@@ -183,6 +185,15 @@ TEST_F(KBShortcutsDlgTest, EachRadioButtonListsItsGroupsRows)
         ClickOn(dialog.FindWindow(wxID_CANCEL));
     });
     EXPECT_EQ(result, wxID_CANCEL) << "Close ends the dialog";
+}
+
+// The list names the modifier as the menus' shortcuts do on this platform ("Ctrl+Z" by Edit > Undo).
+TEST_F(KBShortcutsDlgTest, TheModifierIsTheOneTheMenusShow)
+{
+    const wxString menus = wxAcceleratorEntry(wxACCEL_CTRL, 'Z').ToString();
+    EXPECT_EQ(menus, wxString(kShortcutModifier) + "+Z");
+    CKBShortcutsDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Keyboard Shortcuts");
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 1), menus.BeforeFirst('+') + " + Z");
 }
 
 TEST_F(KBShortcutsDlgTest, EveryFillingStartsFromAnEmptyListAndSizesTheColumns)
@@ -213,7 +224,7 @@ TEST_F(KBShortcutsDlgTest, EveryFillingStartsFromAnEmptyListAndSizesTheColumns)
 
 TEST_F(KBShortcutsDlgTest, TheCatalogueTranslatesAllButTheVerbatimPieces)
 {
-    const ScopedMemoryCatalogue catalogue({{"Cmd", "Strg"},
+    const ScopedMemoryCatalogue catalogue({{"Ctrl", "Strg"},
                                            {" + Z", " + Y"},
                                            {"Shift + ", "Umschalt + "},
                                            {"Undo last action", "Rückgängig"},

@@ -4,6 +4,7 @@
 #include <wx/aui/aui.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/translation.h>
 #include "FrameDriving.h"
@@ -11,6 +12,9 @@
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/AdvancedSettingsDlg.h"
 #include "dialogs/AngleOptionsDlg.h"
 #include "dialogs/AboutDlg.h"
@@ -193,6 +197,107 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
         Command(frame, 8070);
     }
     EXPECT_EQ(measure->mapProperties.m_resolution, wanted.m_resolution) << "a measurement follows the map";
+}
+
+// Help > View Help Document and View Release Notes on a computer where nothing opens the file: the
+// user is told so and where the file is (the desktop's opener is run for real, from a folder
+// where it fails as it does without a PDF viewer).
+TEST_F(MapFrameFixture, ADocumentNothingOpensIsToldWithItsPlace)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    const wxString documents = GetDataPath() + "/Documents/";
+    wxFileName::Mkdir(documents, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (const char* name : {"HelpDocument.pdf", "Release Notes.txt"})
+        wxFFile(documents + name, "w").Write("x");
+
+    // an opener that finds no program for the file, as xdg-open does (it ends with 3)
+    const wxString bin = wxFileName::CreateTempFileName("vlt-opener");
+    wxRemoveFile(bin);
+    wxFileName::Mkdir(bin, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFFile(bin + "/xdg-open", "w").Write("#!/bin/sh\nexit 3\n");
+    wxFileName(bin + "/xdg-open").SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
+    wxString path;
+    wxGetEnv("PATH", &path);
+    wxSetEnv("PATH", bin + ":" + path);
+
+    struct Case {
+        int command;
+        const char* file;
+        const char* type;
+    };
+    for (const Case c : {Case {8145, "HelpDocument.pdf", "PDF"}, Case {8147, "Release Notes.txt", "TXT"}}) {
+        DialogScript answer([](wxDialog*) { return int(wxID_OK); });
+        Command(frame, c.command);
+        PumpUntil([&] { return !answer.messages.empty(); }, 5000);
+        ASSERT_EQ(answer.messages.size(), 1u) << c.file;
+        EXPECT_TRUE(answer.messages[0].Contains(wxString("opens ") + c.type + " files")) << answer.messages[0];
+        EXPECT_TRUE(answer.messages[0].Contains(documents + c.file)) << answer.messages[0];
+    }
+    // an opener that opens the file says nothing
+    wxFFile(bin + "/xdg-open", "w").Write("#!/bin/sh\nexit 0\n");
+    {
+        DialogScript answer([](wxDialog*) { return int(wxID_OK); });
+        Command(frame, 8145);
+        PumpFor(1500);
+        EXPECT_TRUE(answer.messages.empty());
+    }
+    wxSetEnv("PATH", path);
+    wxFileName::Rmdir(bin, wxPATH_RMDIR_RECURSIVE);
+}
+
+// Map > Setup shows the map it sets up: its name (not editable) and the previews of its kind, as
+// its items make it; OK keeps the name.
+TEST_F(MapFrameFixture, MapSetupShowsTheMapsNameAndItsKind)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    struct Case {
+        ItemType item;
+        int page;   // Overland, Dungeon, City
+    };
+    for (const Case c : {Case {ITEM_NONE, 0}, Case {ITEM_CLOSED_AREA, 1}, Case {ITEM_CAVE, 1}, Case {ITEM_BUILDING, 2}}) {
+        CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 600);
+        ASSERT_NE(doc, nullptr);
+        doc->SetTitle("Dungeon B");
+        if (c.item != ITEM_NONE) {
+            CItem* child = landtest::MakeChild(c.item, Gdiplus::RectF(100, 100, 200, 150));
+            doc->DocVarsGetPointer()->m_landmasses.front()->lists[c.item].push_back(child);
+        }
+        wxString name;
+        bool editable = true;
+        int page = -1;
+        DialogScript script([&](wxDialog* dialog) {
+            if (dynamic_cast<CNewMapDlg*>(dialog) == nullptr)
+                return int(wxID_CANCEL);
+            dialog->CallAfter([&, dialog] {
+                PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+                std::vector<wxWindow*> stack {dialog};
+                while (!stack.empty()) {
+                    wxWindow* next = stack.back();
+                    stack.pop_back();
+                    auto* text = dynamic_cast<wxTextCtrl*>(next);
+                    if (text != nullptr && name.empty() && text->GetValue() == "Dungeon B") {
+                        name = text->GetValue();
+                        editable = text->IsEnabled();
+                    }
+                    if (auto* book = dynamic_cast<wxNotebook*>(next))
+                        page = book->GetSelection();
+                    for (wxWindow* child : next->GetChildren())
+                        stack.push_back(child);
+                }
+                MaybeScreenshot(wxString::Format("map-setup-%d", c.page));
+                dialog->EndModal(wxID_OK);
+            });
+            return int(wxID_NONE);
+        });
+        Command(frame, 8070);
+        EXPECT_EQ(name, "Dungeon B") << c.item;
+        EXPECT_FALSE(editable) << c.item;
+        EXPECT_EQ(page, c.page) << c.item;
+        EXPECT_EQ(doc->GetTitle(), "Dungeon B") << "OK keeps the name";
+        doc->Modify(false);
+        doc->GetDocumentManager()->CloseDocument(doc, true);
+        PumpFor(50);
+    }
 }
 
 TEST_F(MapFrameFixture, MapSetupWithNewUnitsSelectsToolsShowingUnitsAgain)
@@ -477,7 +582,7 @@ TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
     Command(frame, 8146);
     EXPECT_EQ(kinds, (std::vector<wxString> {"about", "About Veltrana", "update check", "Check for Updates",
                                              "shortcuts", "Keyboard Shortcuts"}));
-    EXPECT_EQ(aboutVersion, "Version 1.1.1-OSX");
+    EXPECT_EQ(aboutVersion, "Version 1.1.1-Linux") << "the platform it runs on";
     EXPECT_EQ(checked.GetVersionStringShort(), "1.1.1");
 }
 

@@ -2,13 +2,16 @@
 // meet a paint's update region: whatever is invalidated, the frame shows the pixels it shows when
 // every paint draws every part, and a repaint of a map or mini map window alone draws none.
 #include <vector>
+#include <wx/aui/framemanager.h>   // before dockart.h, which uses its pane record
 #include <wx/aui/dockart.h>
-#include <wx/aui/framemanager.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/image.h>
 #include "FrameDriving.h"
 #include "view/VLTView.h"
+#include "windows/LayersWnd.h"
 #include "windows/MiniMapWnd.h"
+#include "windows/PresetPaletteWnd.h"
+#include "windows/PropertiesWndWx.h"
 #include "windows/PaneCaption.h"
 
 // The toolkit's invalidation of a rectangle of a window's drawing area (the frame's own refresh of

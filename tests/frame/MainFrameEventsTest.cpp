@@ -229,9 +229,15 @@ TEST_F(MapFrameFixture, SmallRelaysReachTheStatusBarSettingsAndPalette)
     ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(other, true));
     Settle();
     EXPECT_EQ(frame->m_statusBar->GetStatusText(2), "x: 82.00  y: 144.00");
+    EXPECT_TRUE(frame->m_statusBar->GetStatusText(0).StartsWith("Zoom ")) << frame->m_statusBar->GetStatusText(0);
     ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(doc, true));
     Settle();
     EXPECT_EQ(frame->m_statusBar->GetStatusText(2), "");
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(0), "") << "no zoom without a map";
+    // a map opened again shows its zoom, even one equal to the closed map's
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    Settle();
+    EXPECT_TRUE(frame->m_statusBar->GetStatusText(0).StartsWith("Zoom ")) << frame->m_statusBar->GetStatusText(0);
 }
 
 TEST_F(MapFrameFixture, MiniMapPressRecentresTheMap)

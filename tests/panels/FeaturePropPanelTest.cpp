@@ -616,6 +616,7 @@ TEST_F(FeaturePanelTest, LeavingANumberOutOfRangeTakesTheBoundWithItsOwnBox)
             panel->Layout();
             PumpFor(30);
         }
+        OpenSectionsAround(field);   // "Options" is folded on every opened map
         ASSERT_TRUE(field->IsShownOnScreen());
         long style = 0;
         wxString caption;

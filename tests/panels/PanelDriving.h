@@ -248,6 +248,27 @@ protected:
     // coordinates) is in view.
     void Reveal(wxWindow* window, const wxRect& area)
     {
+        OpenSectionsAround(window);
+        ScrollIntoView(window, area);
+    }
+    // Opens, as a user does with a click on its header, each folded section that holds the
+    // window, the outermost first.
+    void OpenSectionsAround(wxWindow* window)
+    {
+        std::vector<wxCollapsibleSleak*> folded;
+        for (wxWindow* up = window->GetParent(); up != nullptr && up != properties; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed())
+                folded.insert(folded.begin(), section);
+        for (wxCollapsibleSleak* section : folded) {
+            const wxPoint header(12, section->GetHeaderHeight() / 2);
+            ScrollIntoView(section, wxRect(header, wxSize(1, 1)));
+            user::ClickAt(section, header);
+            PumpUntil([section] { return !section->IsCollapsed(); }, 2000);
+            PumpQueued();
+        }
+    }
+    void ScrollIntoView(wxWindow* window, const wxRect& area)
+    {
         const wxRect view(properties->GetScreenPosition(), properties->GetClientSize());
         const wxRect wanted(window->ClientToScreen(area.GetPosition()), area.GetSize());
         if (view.Contains(wanted))

@@ -317,6 +317,7 @@ void CNewMapDlg::OnInitDialog(wxInitDialogEvent& event)
         m_previews[i]->SetMapPreviewTheme(*m_mapTheme);
         m_previews[i]->SetItemToolSet(static_cast<MapToolSet>(i));
     }
+    m_notebook->SetSelection(std::size_t(m_previewToolSet));
 
     // 11. to 13.
     m_startingSize = m_mapProperties.m_size;
@@ -635,6 +636,12 @@ void CNewMapDlg::CheckFieldAfterFocusLoss(int id)
             m_mapProperties.m_size.y = TruncToInt(r * (m_mapProperties.m_size.y / s));
         m_savedResolution = r;
     }
+}
+
+MapToolSet CNewMapDlg::GetPreviewToolSet() const
+{
+    const int page = m_notebook != nullptr ? m_notebook->GetSelection() : wxNOT_FOUND;
+    return page == wxNOT_FOUND ? m_previewToolSet : static_cast<MapToolSet>(page);
 }
 
 void CNewMapDlg::OnOkButtonClick(wxCommandEvent&)

@@ -37,6 +37,9 @@ public:
     void SetMapTheme(const CTheme& theme);
     void SetCurrentMapTheme(const CTheme& theme);
     void SetImageLists(CTileImageList* textures, CTileImageList* features);
+    // The sample the theme previews open on (the kind of map being set up).
+    void SetPreviewToolSet(MapToolSet toolSet) { m_previewToolSet = toolSet; }
+    MapToolSet GetPreviewToolSet() const;
 
     wxString GetMapName() const { return m_mapName; }
     CMapProperties GetMapProperties() const { return m_mapProperties; }
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<CTheme> m_mapTheme;
     std::unique_ptr<CTheme> m_currentTheme;
     NewMapDlgStyle m_mode = NEW_MAP_DLG_NEW;
+    MapToolSet m_previewToolSet = MAP_TOOL_SET_OVERLAND;
     ResizeDirection m_resizeDirection = RESIZE_CENTER;
 
     wxTextCtrl* m_nameText = nullptr;

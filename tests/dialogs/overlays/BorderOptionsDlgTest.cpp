@@ -4,6 +4,7 @@
 // a texture picked in the picker.
 #include <memory>
 #include <wx/checkbox.h>
+#include <wx/dir.h>
 #include <wx/choice.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -11,6 +12,7 @@
 #include <wx/listctrl.h>
 #include "VltPaths.h"
 #include "archive/GlobalFunctions.h"
+#include "archive/ShippedData.h"
 #include "archive/Thumbnails.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/TextureSample.h"
@@ -297,3 +299,63 @@ TEST_F(BorderOptionsDlgTest, APickedTextureSetsBothNamesFromTheFirstArtSet)
 }
 
 } // namespace
+
+namespace {
+// The data folder as a first start leaves it: what ships installed, nothing else.
+class ShippedBorders : public DialogTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        InstallShippedData(VLT_RESOURCES_DIR, GetDataPath());
+    }
+};
+
+std::vector<wxString> ShippedFiles(const char* folder)
+{
+    wxArrayString found;
+    wxDir::GetAllFiles(wxString(VLT_RESOURCES_DIR) + "/Borders/" + folder, &found, wxEmptyString, wxDIR_FILES);
+    std::vector<wxString> names;
+    for (const wxString& path : found)
+        names.push_back(wxFileName(path).GetFullName());
+    std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    return names;
+}
+}
+
+// Border Image and Corner Image list every frame and corner that ships, and a chosen one is drawn
+// by the map's border.
+TEST_F(ShippedBorders, TheListsHoldEveryShippedFrameAndCorner)
+{
+    const std::vector<wxString> frames = ShippedFiles("Frames");
+    const std::vector<wxString> corners = ShippedFiles("Corners");
+    ASSERT_FALSE(frames.empty());
+    ASSERT_FALSE(corners.empty());
+    CBorderOptions options;
+    options.SetShowFrameImage(true);
+    options.SetShowCornerImage(true);
+    CTileImageList textures;
+    CBorderOptionsDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY, "Border Options");
+    dialog.SetBorderOptions(options);
+    dialog.SetMapSize(wxSize(1001, 600));
+    dialog.SetImageLists(nullptr, nullptr, &textures);
+    RunModal(&dialog, [&] {
+        EXPECT_EQ(dialog.GetFrameImageNames(), frames);
+        EXPECT_EQ(dialog.GetCornerImageNames(), corners);
+        EXPECT_EQ(dialog.GetControls().frameList->GetItemCount(), int(frames.size()));
+        EXPECT_EQ(dialog.GetControls().cornerList->GetItemCount(), int(corners.size()));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    // the border library the frame loads from the same folders finds each by its name, as the
+    // border draws it
+    CTileImageList borders;
+    for (const char* folder : {"Frames", "Corners"})
+        borders.AddTileFolder(GetVLTFolder(VLT_FOLDER_BORDERS) + folder);
+    for (const std::vector<wxString>* names : {&frames, &corners})
+        for (const wxString& name : *names) {
+            CTileImage* image = nullptr;
+            EXPECT_TRUE(borders.LoadTileImage(name, wxEmptyString, wxEmptyString, &image) && image != nullptr)
+                << name;
+        }
+}
