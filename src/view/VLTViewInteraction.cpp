@@ -166,14 +166,12 @@ CItem* CVLTView::GetItemParent(CItem* item)
 {
     if (Landmasses() == nullptr || item == nullptr)
         return nullptr;
-    // A landmass's own list of the item's kind answers without the walk: an item is listed once
-    // (legends are held in a list but not listed among the children, so the walk misses them).
+    // A landmass's own list of the item's kind answers without the walk: an item is listed once.
     const ItemType kind = item->GetItemType();
-    if (kind != ITEM_LEGEND)
-        for (CLandmassItem* landmass : *Landmasses())
-            if (std::vector<CItem*>* list = landmass->GetItemArrayForItem(kind))
-                if (std::find(list->rbegin(), list->rend(), item) != list->rend())
-                    return landmass;
+    for (CLandmassItem* landmass : *Landmasses())
+        if (std::vector<CItem*>* list = landmass->GetItemArrayForItem(kind))
+            if (std::find(list->rbegin(), list->rend(), item) != list->rend())
+                return landmass;
     // three levels below each landmass; the lists are filled into the same vectors each time
     std::vector<CItem*> children, grandchildren, greats;
     for (CLandmassItem* landmass : *Landmasses()) {

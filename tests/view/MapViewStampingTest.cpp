@@ -588,10 +588,12 @@ TEST_F(MapStamping, ItemParentIsTheOneTheFullWalkFinds)
     CItem* onIsland = landtest::MakeChild(ITEM_FEATURE, RectF(310, 60, 10, 10));
     island->lists[ITEM_FEATURE].push_back(onIsland);
     CFeatureItem outside;
-    // a legend is held in a list of the landmass but not listed among its children
+    // a legend and a sample drawn into it
     CItem* legend = CreateChildOfKind(ITEM_LEGEND);
     ASSERT_NE(nullptr, legend);
     base->lists[ITEM_LEGEND].push_back(legend);
+    CItem* sample = landtest::MakeChild(ITEM_REGION, RectF(20, 20, 10, 10));
+    dynamic_cast<CParentItem*>(legend)->GetItemArrayForItem(ITEM_REGION)->push_back(sample);
 
     std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
     const struct {
@@ -603,7 +605,7 @@ TEST_F(MapStamping, ItemParentIsTheOneTheFullWalkFinds)
         {"feature in the room", inRoom, room},   {"wall of the room", wall, room},
         {"door in the wall", door, wall},        {"feature on the island", onIsland, island},
         {"landmass", island, nullptr},           {"not in the map", &outside, nullptr},
-        {"legend", legend, nullptr},
+        {"legend", legend, base},                {"sample in the legend", sample, legend},
         {"none", nullptr, nullptr},
     };
     for (const auto& row : rows) {

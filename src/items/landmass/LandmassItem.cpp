@@ -9,13 +9,15 @@ using namespace Gdiplus;
 
 namespace {
 
-// The order in which every direct child is listed (legends are not part of it).
+// The order in which every direct child is listed. Legends come last, as they are drawn over
+// everything else: the topmost child under a click, the layers tree, the view's walks up to an
+// item's parent and every operation on all children reach them as they reach rooms.
 constexpr ItemType kAllChildrenOrder[] = {
     ITEM_LIGHT_SOURCE, ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_PLOT,  ITEM_WATER,    ITEM_RIVER,
     ITEM_ZONE,         ITEM_STREAM, ITEM_PATH,           ITEM_CAVE,  ITEM_CORRIDOR, ITEM_CLOSED_AREA,
     ITEM_POOL,         ITEM_STRUCTURE, ITEM_STAIRS,      ITEM_WALL,  ITEM_ROAD,     ITEM_RAILROAD,
     ITEM_TRAVEL_ROUTE, ITEM_BUILDING, ITEM_CITY_WALL,    ITEM_BRIDGE, ITEM_BOUNDARY, ITEM_SHAPE,
-    ITEM_LINE,         ITEM_FEATURE, ITEM_LABEL,         ITEM_LINK,  ITEM_WINDROSE};
+    ITEM_LINE,         ITEM_FEATURE, ITEM_LABEL,         ITEM_LINK,  ITEM_WINDROSE, ITEM_LEGEND};
 
 constexpr ItemType kParentOrder[] = {ITEM_CAVE, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_WALL, ITEM_CITY_WALL,
                                      ITEM_LEGEND};

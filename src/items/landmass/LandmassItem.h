@@ -44,8 +44,8 @@ public:
 
     // ---------------------------------------------------------------- lists
     std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
-    // Every direct child, in the fixed drawing-independent order (legends are not listed); the
-    // vector is not cleared first.
+    // Every direct child, in the fixed drawing-independent order (legends last); the vector is
+    // not cleared first.
     void GetAllChildrenVector(std::vector<CItem*>* children) override;
     // Compared list by list: a big map's children are not gathered to be compared.
     bool ChildrenAre(const std::vector<CItem*>& children) override;

@@ -4,6 +4,10 @@
 #include "archive/AppServices.h"
 #include "archive/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/LegendItem.h"
+#include "items/dungeon/CaveItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/core/ItemRecord.h"
 #include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
@@ -44,6 +48,33 @@ bool TakesTextures(ItemType kind)
         return true;
     default:
         return false;
+    }
+}
+
+// A new nested parent that draws from both libraries and hands them to its own children as they
+// load (a room's floor and pools, a legend's feature and textured samples) takes them before it
+// loads; without them it would show its textures and artwork as missing.
+void GiveBothLibraries(CItem* child, CTileImageList* artwork, CTileImageList* textures)
+{
+    switch (child->GetItemType()) {
+    case ITEM_CLOSED_AREA:
+        if (auto* room = dynamic_cast<CRoomItem*>(child))
+            room->SetImageLists(artwork, textures);
+        break;
+    case ITEM_CORRIDOR:
+        if (auto* corridor = dynamic_cast<CCorridorItem*>(child))
+            corridor->SetImageLists(artwork, textures);
+        break;
+    case ITEM_CAVE:
+        if (auto* cave = dynamic_cast<CCaveItem*>(child))
+            cave->SetImageLists(artwork, textures);
+        break;
+    case ITEM_LEGEND:
+        if (auto* legend = dynamic_cast<CLegendItem*>(child))
+            legend->SetImageLists(artwork, textures);
+        break;
+    default:
+        break;
     }
 }
 
@@ -101,8 +132,12 @@ void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major
         AppServices().ForgetItem(entry);
         delete entry;
     };
-    ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, TakesTextures(kind) ? textureImageList : nullptr,
-                         drop);
+    const auto prepare = [this, kind](CItem* child) {
+        if (TakesTextures(kind) && textureImageList != nullptr)
+            child->SetTextureImageList(textureImageList);
+        GiveBothLibraries(child, featureImageList, textureImageList);
+    };
+    ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
     // Loaded features find their art in the landmass's library.
     if (kind == ITEM_FEATURE && !ar.IsStoring())
         for (CItem* child : lists[kind])

@@ -205,7 +205,7 @@ CItem* CVLTView::FinishItem(CItem* item, CLandmassItem* landmass, bool paste, st
     DeliverLayersEntry(entry, layers);
     if (item->GetChildrenCount() != 0)
         if (auto* parent = dynamic_cast<CParentItem*>(added)) {
-            // (legends are not among the children the map walk looks at)
+            // (a legend's samples are addressed through the full walk)
             if (direct == landmass && m_pasteShortcuts && kind != ITEM_LEGEND)
                 AddChildrenToCopyParent(parent, layers, landmass, nullptr, 1);
             else

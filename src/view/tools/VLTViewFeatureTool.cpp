@@ -26,8 +26,8 @@ bool ItemHolds(CItem* item, PointF point, const CAppData& data)
 
 // The parent of a feature the landmass has just taken, and the feature's place in its list,
 // looked for where the add puts it without walking the map: at the end or the start of the
-// feature list of the landmass or of one of its areas (legends are not listed among its
-// children, so they are left to the walk), then anywhere in the landmass's own list (the
+// feature list of the landmass or of one of its areas (a legend's samples are left to the
+// walk), then anywhere in the landmass's own list (the
 // automatic stacking places between). An item is listed once, so a list holding it is its
 // parent's. None when not found there.
 CItem* NewFeatureParent(CLandmassItem* landmass, CItem* added, int* position)

@@ -46,8 +46,8 @@ TEST(LandmassLists, ChildrenAndParentsComeInTheFixedOrder)
         ITEM_LIGHT_SOURCE, ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_PLOT, ITEM_WATER, ITEM_RIVER, ITEM_ZONE,
         ITEM_STREAM, ITEM_PATH, ITEM_CAVE, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_POOL, ITEM_STRUCTURE, ITEM_STAIRS,
         ITEM_WALL, ITEM_ROAD, ITEM_RAILROAD, ITEM_TRAVEL_ROUTE, ITEM_BUILDING, ITEM_CITY_WALL, ITEM_BRIDGE,
-        ITEM_BOUNDARY, ITEM_SHAPE, ITEM_LINE, ITEM_FEATURE, ITEM_LABEL, ITEM_LINK, ITEM_WINDROSE};
-    EXPECT_EQ(kinds, expected);  // legends are not listed
+        ITEM_BOUNDARY, ITEM_SHAPE, ITEM_LINE, ITEM_FEATURE, ITEM_LABEL, ITEM_LINK, ITEM_WINDROSE, ITEM_LEGEND};
+    EXPECT_EQ(kinds, expected);
 
     std::vector<CParentItem*> parents;
     land.GetAllParentsVector(&parents);
@@ -165,17 +165,22 @@ TEST(LandmassLists, AHandDownReachesAChildThatCameInSinceTheLast)
         EXPECT_EQ(child->appData.m_ptMouse.X, 7.0f) << child->GetItemType();
 }
 
-TEST(LandmassLists, ListOfADirectChildLeavesLegendsOut)
+// Legends are children like any other (the layers tree, clicks and the walks to an item's parent
+// reach them through this list), listed last as they are drawn over everything.
+TEST(LandmassLists, ListOfADirectChildHoldsLegendsLast)
 {
     CLandmassItem land;
     CItem* legend = MakeChild(ITEM_LEGEND, RectF(0, 0, 10, 10));
     land.lists[ITEM_LEGEND].push_back(legend);
     CItem* road = MakeChild(ITEM_ROAD, RectF(0, 0, 10, 10));
     land.lists[ITEM_ROAD].push_back(road);
+    CItem* windrose = MakeChild(ITEM_WINDROSE, RectF(0, 0, 10, 10));
+    land.lists[ITEM_WINDROSE].push_back(windrose);
     std::vector<CItem*> all;
     land.GetAllChildrenVector(&all);
-    EXPECT_EQ(all, std::vector<CItem*>{road});
-    EXPECT_EQ(land.GetItemArray(legend, ITEM_LEGEND), nullptr);
+    EXPECT_EQ(all, (std::vector<CItem*>{road, windrose, legend}));
+    EXPECT_TRUE(land.ChildrenAre(all));
+    EXPECT_EQ(land.GetItemArray(legend, ITEM_LEGEND), &land.lists[ITEM_LEGEND]);
     // The list of the kind asked, not the child's own.
     EXPECT_EQ(land.GetItemArray(road, ITEM_LABEL), &land.lists[ITEM_LABEL]);
     CKindStandInItem stranger(ITEM_ROAD);

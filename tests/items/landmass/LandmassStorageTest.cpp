@@ -223,17 +223,27 @@ TEST(LandmassStorage, DamagedCountStopsAtTheEndOfTheData)
     EXPECT_LT(all.size(), 30u);
 }
 
-TEST(LandmassStorage, NewChildrenOfTexturedKindsGetTheTextureLibrary)
+// New children get the libraries they draw from before they load; the nested parents that hand
+// them on to their own children (areas and legends) get both, so that a room's floor and pools
+// keep their textures and a legend its feature samples.
+TEST(LandmassStorage, NewChildrenGetTheLibrariesTheirKindsDrawFrom)
 {
     CLandmassItem source;
     FillIsland(source);
     std::vector<std::uint8_t> bytes = landtest::Snapshot(source, 27, false);
     CLandmassItem loaded;
     auto* library = reinterpret_cast<CTileImageList*>(&bytes);  // only compared, never used
-    loaded.SetImageLists(nullptr, library);
+    auto* artwork = reinterpret_cast<CTileImageList*>(&source);
+    loaded.SetImageLists(artwork, library);
     ASSERT_TRUE(landtest::Reload(loaded, bytes, 27, false));
     EXPECT_EQ(loaded.lists[ITEM_REGION][0]->textureImageList, library);
     EXPECT_EQ(loaded.lists[ITEM_CONTOUR_REGION][0]->textureImageList, library);
     EXPECT_EQ(loaded.lists[ITEM_LABEL][0]->textureImageList, nullptr);
-    EXPECT_EQ(loaded.lists[ITEM_CAVE][0]->textureImageList, nullptr);
+    for (ItemType kind : {ITEM_CAVE, ITEM_CORRIDOR, ITEM_CLOSED_AREA, ITEM_LEGEND}) {
+        EXPECT_EQ(loaded.lists[kind][0]->textureImageList, library) << kind;
+        EXPECT_EQ(loaded.lists[kind][0]->featureImageList, artwork) << kind;
+    }
+    std::vector<CItem*>* pools = static_cast<CParentItem*>(loaded.lists[ITEM_CLOSED_AREA][0])->GetItemArrayForItem(ITEM_POOL);
+    ASSERT_TRUE(pools != nullptr && pools->size() == 1u);
+    EXPECT_EQ(pools->front()->textureImageList, library) << "the room's pool";
 }
