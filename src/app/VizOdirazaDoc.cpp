@@ -353,7 +353,8 @@ bool CVizOdirazaDoc::SaveAs()
         return false;
     SetTitle(wxFileName(path).GetFullName());
     SetFilename(path, true);
-    if (own->FileMatchesTemplate(path) || chosen->FileMatchesTemplate(path))
+    // a map written in any of the offered forms is a recent map, whichever filter was chosen
+    if (std::any_of(forms.begin(), forms.end(), [&path](wxDocTemplate* form) { return form->FileMatchesTemplate(path); }))
         manager->AddFileToHistory(path);
     return true;
 }

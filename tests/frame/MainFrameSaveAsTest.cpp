@@ -1,6 +1,8 @@
 // File > Save As with a name typed into the chooser: a name that ends in a map extension, in any
-// letter case, is written as typed; a name without one gets the chosen filter's extension.
+// letter case, is written as typed; a name without one gets the chosen filter's extension. Either
+// way the map is the newest of the recent maps.
 #include <wx/file.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
 
@@ -47,8 +49,11 @@ TEST_F(MapFrameFixture, ATypedNameGetsTheMapExtensionOnce)
         EXPECT_TRUE(wxFileExists(folder + "/" + c.written));
         EXPECT_FALSE(wxFileExists(folder + "/" + c.written + ".vlt"));
         EXPECT_EQ(doc->GetTitle(), c.written);
-        // File > Open knows the file's form by its extension
+        // File > Open knows the file's form by its extension, and File > Recent Maps lists it first
         EXPECT_NE(wxDocManager::GetDocumentManager()->FindTemplateForPath(folder + "/" + c.written), nullptr);
+        wxFileHistory* recent = wxDocManager::GetDocumentManager()->GetFileHistory();
+        ASSERT_GT(recent->GetCount(), 0u);
+        EXPECT_EQ(recent->GetHistoryFile(0), folder + "/" + c.written);
     }
 }
 
