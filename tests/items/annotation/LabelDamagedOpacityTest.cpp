@@ -1,6 +1,7 @@
-// A label read from a damaged map whose opacity is far beyond 100 percent (2147483647): it draws
-// as a label of 100 percent, its text outline included, instead of overflowing the products of
-// its opacities. Drawn in a forked child, so that a fault ends only the child.
+// A label read from a damaged map (an island holding one label) whose opacity is far beyond 100
+// percent (2147483647): it draws as a label of 100 percent, its text outline included, instead of
+// overflowing the products of its opacities. Drawn in a forked child, so that a fault ends only
+// the child.
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "io/ForkedChild.h"
 #include "items/ItemStoreTestSupport.h"
 #include "items/annotation/LabelItem.h"
+#include "items/landmass/LandmassItem.h"
 #include "VltPaths.h"
 
 using namespace Gdiplus;
@@ -15,13 +17,20 @@ using itemstore::Pixel;
 
 namespace {
 
-std::unique_ptr<CLabelItem> Load(const std::string& file)
+// The island of the map file; its label is its one label.
+std::unique_ptr<CLandmassItem> Load(const std::string& file)
 {
-    auto label = std::make_unique<CLabelItem>();
+    auto island = std::make_unique<CLandmassItem>();
     CXMLArchive ar(wxString::FromUTF8(file), VLT_FILE_XML, false);
-    label->Serialize(ar, 0, 27, false);
+    island->Serialize(ar, 0, 27, false);
     EXPECT_TRUE(ar.Close());
-    return label;
+    return island;
+}
+
+CLabelItem* LabelOf(CLandmassItem& island)
+{
+    const std::vector<CItem*>& labels = island.lists[ITEM_LABEL];
+    return labels.size() == 1 ? dynamic_cast<CLabelItem*>(labels.front()) : nullptr;
 }
 
 } // namespace
@@ -30,8 +39,12 @@ TEST(LabelDamagedOpacity, AnOpacityBeyondAHundredDrawsAsAHundred)
 {
     const std::string result = forked::Run([] {
         const std::string file = std::string(VLT_TEST_DATA_DIR) + "/items/DamagedLabelOpacity.vltx";
-        std::unique_ptr<CLabelItem> damaged = Load(file);
-        std::unique_ptr<CLabelItem> full = Load(file);
+        std::unique_ptr<CLandmassItem> damagedIsland = Load(file);
+        std::unique_ptr<CLandmassItem> fullIsland = Load(file);
+        CLabelItem* damaged = LabelOf(*damagedIsland);
+        CLabelItem* full = LabelOf(*fullIsland);
+        if (damaged == nullptr || full == nullptr)
+            return std::string("no label read");
         full->properties.SetOpacity(100);
         Bitmap* a = nullptr;
         Bitmap* b = nullptr;
