@@ -24,8 +24,9 @@ bool StartsWith(const char* text, const char* prefix)
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-// A control point made of points already read (a reflection, a third of the way): within a few
-// times the coordinate limit, so well inside a float.
+// A control point made of points already read (a reflection, a third of the way): each step of
+// a chain of reflections reaches at most twice the coordinate limit further, so it stays far
+// inside a float.
 PointF Derived(double x, double y)
 {
     return PointF(REAL(x), REAL(y));
