@@ -1,5 +1,6 @@
 // Arbitrary bytes as an SVG file for the import. The reader gives an outline, a control path and
-// a record for each path element it read, and never an infinite or undefined point. Seeds: every
+// a record for each path element it read, and never an infinite or undefined point (a file with a
+// coordinate out of range is refused whole); the drawing's bounds are finite. Seeds: every
 // SVG that ships (groups, arcs, transforms) and the reader's test files.
 #include <cmath>
 #include <filesystem>
@@ -53,9 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const std::string path = RecordFuzzPath("input.svg");
     ArchiveFuzzWriteFile(path, data, size);
     CSVGPathsParser reader(path);
-    if (!reader.IsOk())
+    // the file opens; a coordinate out of range refuses it whole
+    if (!reader.IsOk() && !reader.IsRefused())
         std::abort();
     const size_t paths = reader.GetPaths()->size();
+    if (reader.IsRefused() && (paths != 0 || !reader.GetPathsAttributes().empty()))
+        std::abort();
+    const Gdiplus::RectF bounds = reader.GetDrawingBounds();
+    if (!std::isfinite(bounds.X) || !std::isfinite(bounds.Y) || !std::isfinite(bounds.Width) ||
+        !std::isfinite(bounds.Height))
+        std::abort();
     if (reader.GetControlPaths()->size() != paths || reader.GetPathsAttributes().size() != paths)
         std::abort();
     for (const Gdiplus::GraphicsPath* outline : *reader.GetPaths())

@@ -357,6 +357,7 @@ void CXMLArchive::OpenStoring()
     m_specMinor = SpecMinor;
     m_appVersion = AppServices().GetAppVersion();
     m_binary = HasBinaryExtension(m_path);
+    m_checksPoints = true;
     if (m_binary) {
         m_ownBuffer.resize(FileChunk);
         m_wcur = m_ownBuffer.data();
@@ -787,7 +788,7 @@ void CXMLArchive::EndOpenFormGroup()
     if (m_storing) {
         if (!m_nodes.empty() && m_nodes.front() != nullptr)
             m_nodes.front()->SetAttribute(ClosedFormAttribute, ClosedFormValue);
-        EndGroup();
+        EndObjectGroup();
     } else if (m_closedForm) {
         EndGroup();
     }
@@ -795,7 +796,39 @@ void CXMLArchive::EndOpenFormGroup()
 
 void CXMLArchive::StartPropertyGroup(PropertyGroup group) { StartGroup(PropertyGroupName(group)); }
 void CXMLArchive::StartPropertyGroup(ItemType type) { StartGroup(ItemGroupNames::Get().Property(type)); }
-void CXMLArchive::StartObjectGroup(ItemType type) { StartGroup(ItemGroupNames::Get().Object(type)); }
+void CXMLArchive::StartObjectGroup(ItemType type)
+{
+    if (m_checksPoints)
+        ++m_objectDepth;
+    StartGroup(ItemGroupNames::Get().Object(type));
+}
+
+void CXMLArchive::EndObjectGroup()
+{
+    if (m_checksPoints) {
+        while (!m_storedItems.empty() && m_storedItems.back().depth >= m_objectDepth)
+            m_storedItems.pop_back();
+        if (m_objectDepth > 0)
+            --m_objectDepth;
+    }
+    EndGroup();
+}
+
+void CXMLArchive::PushStoredItem(const void* item, ItemName name)
+{
+    if (!m_storedItems.empty() && m_storedItems.back().depth == m_objectDepth)
+        m_storedItems.back() = {m_objectDepth, item, name};
+    else
+        m_storedItems.push_back({m_objectDepth, item, name});
+}
+
+wxString CXMLArchive::NonFinitePointFailure() const
+{
+    if (!m_storedItems.empty() && m_storedItems.back().name != nullptr)
+        return wxString::Format(_("The item %s holds a point that is not a number; delete or redraw it."),
+                                m_storedItems.back().name(m_storedItems.back().item));
+    return _("The map holds a path with a point that is not a number.");
+}
 void CXMLArchive::StartGridOverlayGroup() { StartGroup("Grid"); }
 void CXMLArchive::StartProjectionOverlayGroup() { StartGroup("Projection"); }
 void CXMLArchive::StartBorderOverlayGroup() { StartGroup("Border"); }
@@ -977,6 +1010,7 @@ struct PartRun {
     std::mutex mutex;
     std::condition_variable finished;
     bool memory = false;               // whether the helpers' parts are copied into place
+    bool checksPoints = false;         // stored into a file: the parts check their paths
     std::atomic<int> copies{Placing};  // written under the mutex
     std::uint8_t* start = nullptr;     // the buffer copied into, set before Copying
     std::size_t copied = 0;            // parts copied by helpers, under the mutex
@@ -1160,6 +1194,8 @@ public:
             store(ar, i);
     }
     static wxString Failure(const CXMLArchive& ar) { return ar.m_failure; }
+    // A part of a run stored into a file checks its paths as the file's archive does.
+    static void ChecksPoints(CXMLArchive& ar, bool checks) { ar.m_checksPoints = checks; }
     // Stores records begin .. end into size bytes at window, or past them into spill; how many
     // bytes it stored, and whether they are all in the window.
     static std::size_t StoreInWindow(std::uint8_t* window, std::size_t size, ArchiveBytes& spill,
@@ -1204,6 +1240,7 @@ void PartHelpers::StoreClaimed(PartRun& run, std::size_t p)
         part.bytes = PartBuffers::Get().Take();
         part.bytes.clear();
         CXMLArchive ar(part.bytes, true);
+        CArchiveParts::ChecksPoints(ar, run.checksPoints);
         CArchiveParts::Store(ar, run.major, run.minor, run.Begin(p), run.End(p), run.store);
         part.failed = !ar.Close();
         if (part.failed)
@@ -1269,6 +1306,7 @@ void CXMLArchive::StoreRecords(std::size_t count, std::size_t minimum, std::size
     }
     const bool inPlace = run->window != nullptr;
     run->memory = m_memory && !inPlace;
+    run->checksPoints = m_checksPoints;
     // The helpers waiting to copy are let go whatever happens here; before Copying they copy nothing.
     struct Release {
         PartRun& run;
@@ -1887,6 +1925,13 @@ void CXMLArchive::SavePathToArchive(const Gdiplus::GraphicsPath* path)
     if (n > 0) {
         path->GetPathPoints(m_points.data(), n);
         path->GetPathTypes(m_types.data(), n);
+    }
+    if (m_checksPoints) {
+        for (int i = 0; i < n; ++i)
+            if (!(std::isfinite(m_points[i].X) && std::isfinite(m_points[i].Y))) {
+                Fail(NonFinitePointFailure());
+                return;
+            }
     }
     if (m_binary) {
         Put<std::int32_t>(n);

@@ -186,7 +186,7 @@ public:
     void StartThemeGroup();
     // Either closes the innermost group.
     void EndPropertyGroup() { EndGroup(); }
-    void EndObjectGroup() { EndGroup(); }
+    void EndObjectGroup();
     // Ends an object group that earlier writers left open after its content (walls, streams), so
     // that whatever followed it was written inside it. Storing always closes the group and marks
     // the XML root as written in the closed form; loading closes it only in files so marked, and
@@ -238,8 +238,18 @@ public:
             value = static_cast<E>(v);
     }
 
-    // A null path is stored as an empty one. The fill mode is not stored.
+    // A null path is stored as an empty one. The fill mode is not stored. A file archive refuses
+    // a path with a point that is not a number, which its loader would refuse: the store fails,
+    // naming the item being stored (NoteStoredItem), and the file is not replaced.
     void SavePathToArchive(const Gdiplus::GraphicsPath* path);
+    // Storing into a file: the item whose values follow, named in a failure of the store until
+    // the object group it stands in ends. name is asked only then, with the item.
+    using ItemName = wxString (*)(const void* item);
+    void NoteStoredItem(const void* item, ItemName name)
+    {
+        if (m_checksPoints)
+            PushStoredItem(item, name);
+    }
     // Stores a newly created path (alternate fill mode) in *path and returns its point count; the
     // path *path held before is not released. On failure, or with nothing to read, *path is left
     // unchanged and the result is 0.
@@ -337,6 +347,10 @@ private:
     void StartGroup(const char* name);
     void EndGroup();
 
+    void PushStoredItem(const void* item, ItemName name);
+    // The store's failure for a path with a point that is not a number.
+    wxString NonFinitePointFailure() const;
+
     void AddEnumValue(XMLAttributeVLT id, std::int32_t value);
     bool LoadEnumValue(XMLAttributeVLT id, std::int32_t& value);
 
@@ -389,6 +403,16 @@ private:
     bool m_closedForm = false;   // loading: the XML root carries the closed-form marker
     bool m_reported = false;
     wxString m_failure;
+    // Storing into a file (or a part of a run stored into one): paths are checked, and the items
+    // being stored are noted by object group depth.
+    bool m_checksPoints = false;
+    struct StoredItem {
+        int depth = 0;
+        const void* item = nullptr;
+        ItemName name = nullptr;
+    };
+    std::vector<StoredItem> m_storedItems;
+    int m_objectDepth = 0;
 
     // scratch space reused by every value, so that values cost no allocation of their own
     std::string m_text;

@@ -1,7 +1,10 @@
 #include "io/SHPPathsParser.h"
 
+#include <algorithm>
 #include <shapefil.h>
+#include <wx/intl.h>
 #include "gdiplus/Gdiplus.h"
+#include "io/ImportLimits.h"
 
 using namespace Gdiplus;
 
@@ -24,6 +27,25 @@ std::vector<PointF> PartPoints(const SHPObject* shape, int part)
     for (int v = first; v < end && v < shape->nVertices; ++v)
         points.emplace_back(REAL(shape->padfX[v] + 180.0), REAL(90.0 - shape->padfY[v]));
     return points;
+}
+
+// Every vertex of the shape a coordinate the import takes.
+bool HasImportCoordinates(const SHPObject* shape)
+{
+    for (int v = 0; v < shape->nVertices; ++v)
+        if (!IsImportCoordinate(shape->padfX[v]) || !IsImportCoordinate(shape->padfY[v]))
+            return false;
+    return true;
+}
+
+// The table's name field: the first whose name is "name" in any letter case, as the table's
+// library matches field names; -1 when there is none.
+int NameField(const std::vector<wxString>& names)
+{
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].IsSameAs("name", false))
+            return int(i);
+    return -1;
 }
 
 void AddPolyline(GraphicsPath* path, const std::vector<PointF>& points)
@@ -55,22 +77,43 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName)
         double maximum[4] = {};
         SHPGetInfo(shp, &count, &type, minimum, maximum);
         m_shapeType = SHPType(type);
-        m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
-                              REAL(maximum[1] - minimum[1]));
-        for (int i = 0; i < count; ++i)
-            shapes.push_back(SHPReadObject(shp, i));
+        if (IsImportCoordinate(minimum[0]) && IsImportCoordinate(minimum[1]) && IsImportCoordinate(maximum[0]) &&
+            IsImportCoordinate(maximum[1])) {
+            m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
+                                  REAL(maximum[1] - minimum[1]));
+            for (int i = 0; i < count; ++i)
+                shapes.push_back(SHPReadObject(shp, i));
+        } else {
+            m_refused = true;
+            ReportImportCoordinate(fileName, _("the layer's bounds"));
+        }
     }
+    m_nameField = NameField(m_fieldNames);
     for (size_t i = 0; i < shapes.size(); ++i) {
         const SHPObject* shape = shapes[i];
         // a record shapelib cannot read is skipped and takes no name
         if (shape == nullptr)
             continue;
+        if ((m_shapeType == SHPT_ARC || m_shapeType == SHPT_POLYGON) && !HasImportCoordinates(shape)) {
+            m_refused = true;
+            ReportImportCoordinate(fileName, wxString::Format(_("shape %d"), int(i) + 1));
+            break;
+        }
         switch (m_shapeType) {
         case SHPT_POINT:
         case SHPT_MULTIPOINT:
             ProcessDBFObjectInfo(dbf, int(i), fieldCount);
             break;
-        case SHPT_ARC:
+        case SHPT_ARC: {
+            // every part is an item of its own, named after its shape
+            const size_t names = m_pathNames.size();
+            ProcessDBFObjectInfo(dbf, int(i), fieldCount);
+            const bool named = m_pathNames.size() > names;
+            if (named && shape->nParts != 1) {
+                const wxString name = m_pathNames.back();
+                m_pathNames.pop_back();
+                m_pathNames.insert(m_pathNames.end(), size_t(std::max(shape->nParts, 0)), name);
+            }
             for (int part = 0; part < shape->nParts; ++part) {
                 const std::vector<PointF> points = PartPoints(shape, part);
                 auto* outline = new GraphicsPath(FillModeAlternate);
@@ -80,8 +123,8 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName)
                 m_paths.push_back(outline);
                 m_controlPaths.push_back(control);
             }
-            ProcessDBFObjectInfo(dbf, int(i), fieldCount);
             break;
+        }
         case SHPT_POLYGON: {
             auto* outline = new GraphicsPath(FillModeAlternate);
             auto* control = new GraphicsPath(FillModeAlternate);
@@ -108,6 +151,16 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName)
         SHPClose(shp);
     if (dbf != nullptr)
         DBFClose(dbf);
+    if (m_refused) {
+        m_layerBounds = RectF();
+        for (GraphicsPath* path : m_paths)
+            delete path;
+        for (GraphicsPath* path : m_controlPaths)
+            delete path;
+        m_paths.clear();
+        m_controlPaths.clear();
+        m_pathNames.clear();
+    }
 }
 
 CSHPPathsParser::~CSHPPathsParser()
@@ -144,7 +197,7 @@ void CSHPPathsParser::ProcessDBFObjectInfo(void* table, int record, int fieldCou
                 break;
             }
         }
-        if (m_fieldNames[size_t(field)] == "name")
+        if (field == m_nameField)
             m_pathNames.push_back(text);
     }
 }

@@ -2,8 +2,12 @@
 // Reads an ESRI shapefile for the import: polyline shapes give one outline and one control path
 // per part, polygon shapes one pair per shape with a figure per ring; points and multipoints give
 // no paths. A vertex (longitude, latitude) becomes (x + 180, 90 - y), so the map's origin is at
-// longitude -180, latitude 90 with y growing southwards. The text of an attribute field named
-// exactly "name" names the shapes, one entry per shape read.
+// longitude -180, latitude 90 with y growing southwards. The text of the attribute field named
+// "name" in any letter case (the first such field) names the shapes: a polygon or point shape
+// takes one entry, every part of a polyline one of its own.
+// A polyline or polygon vertex that is not a number or lies beyond kImportCoordinateLimit refuses
+// the whole file: the user is told through the model's message box, no path or name is kept and
+// IsOk() is false.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,17 +34,19 @@ public:
     // The reader owns the paths; callers may change them in place until it is destroyed.
     std::vector<Gdiplus::GraphicsPath*>* GetPaths() { return &m_paths; }
     std::vector<Gdiplus::GraphicsPath*>* GetControlPaths() { return &m_controlPaths; }
-    // One name per shape read when the table has a "name" field, so fewer than the paths when a
-    // polyline has several parts.
+    // With a name field, one name per path (one per shape of a point file); fewer when the table
+    // holds fewer records than the file shapes.
     std::vector<wxString>* GetPathNames() { return &m_pathNames; }
     // The layer's minimum corner with its width and height, in the file's own units; zero when
     // the shapes could not be opened.
     Gdiplus::RectF GetLayerBounds() const { return m_layerBounds; }
     SHPType GetShapeType() const { return m_shapeType; }
-    // False when the shapes could not be opened.
-    bool IsOk() const { return m_opened; }
+    // False when the shapes could not be opened or were refused.
+    bool IsOk() const { return m_opened && !m_refused; }
+    // The shapes were refused for a coordinate (the user has been told).
+    bool IsRefused() const { return m_refused; }
 
-    // Appends the record's "name" text to the path names (an empty text when the value is null or
+    // Appends the record's name text to the path names (an empty text when the value is null or
     // the field is no text field).
     void ProcessDBFObjectInfo(void* dbf, int record, int fieldCount);
 
@@ -52,5 +58,7 @@ private:
     std::vector<wxString> m_fieldNames;
     SHPType m_shapeType = 0;
     Gdiplus::RectF m_layerBounds;
+    int m_nameField = -1;
     bool m_opened = false;
+    bool m_refused = false;
 };

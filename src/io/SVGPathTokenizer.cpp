@@ -1,6 +1,7 @@
 #include "io/SVGPathTokenizer.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace agg::svg {
 
@@ -8,6 +9,45 @@ namespace {
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// A decimal number (sign, digits, point, exponent) out of the range of double lies below it
+// when the position of its first significant digit, shifted by the exponent, is negative.
+bool IsTiny(const char* at, const char* end)
+{
+    if (at < end && *at == '-')
+        ++at;
+    long long place = 0;   // the first significant digit's power of ten
+    bool significant = false;
+    bool point = false;
+    long long fractionZeros = 0;
+    for (; at < end && (IsDigit(*at) || *at == '.'); ++at) {
+        if (*at == '.') {
+            point = true;
+        } else if (significant) {
+            place += point ? 0 : 1;
+        } else if (*at != '0') {
+            significant = true;
+            place = point ? -(fractionZeros + 1) : 0;
+        } else if (point) {
+            ++fractionZeros;
+        }
+    }
+    if (!significant)
+        return true;
+    long long exponent = 0;
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        const bool negative = at < end && *at == '-';
+        if (at < end && (*at == '-' || *at == '+'))
+            ++at;
+        for (; at < end && IsDigit(*at); ++at)
+            if (exponent < 1000000000)
+                exponent = exponent * 10 + (*at - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    return place + exponent < 0;
 }
 } // namespace
 
@@ -67,8 +107,11 @@ int path_tokenizer::read_number(const char* text, double& value)
     if (length == 0)
         return 0;
     const char* first = *text == '+' ? text + 1 : text;
-    if (std::from_chars(first, text + length, value).ec != std::errc())
-        value = 0.0; // a number beyond the range of double reads 0
+    if (std::from_chars(first, text + length, value).ec == std::errc::result_out_of_range) {
+        // Beyond the range of double: an infinity of its sign, which the reader refuses; below
+        // the smallest double, 0.
+        value = IsTiny(first, text + length) ? 0.0 : (*first == '-' ? -HUGE_VAL : HUGE_VAL);
+    }
     return length;
 }
 

@@ -22,6 +22,8 @@ public:
 
     // Reads the longest decimal number at text (optional sign, digits with an optional point,
     // optional exponent) into value, locale-free; returns its length, 0 (value 0) when none.
+    // A number beyond the range of double reads as an infinity of its sign, one too close to 0
+    // for a double as 0.
     static int read_number(const char* text, double& value);
 
 private:

@@ -1,11 +1,14 @@
 #include "io/SVGPathsParser.h"
 
-#include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <expat.h>
+#include <vector>
+#include <wx/intl.h>
 #include "gdiplus/Gdiplus.h"
+#include "io/ImportLimits.h"
 
 using namespace Gdiplus;
 
@@ -21,40 +24,59 @@ bool StartsWith(const char* text, const char* prefix)
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-// A coordinate or transform number beyond the range of a float reads 0, as a number beyond the
-// range of double does: no infinite point reaches an item.
-REAL ToReal(double value)
+// A control point made of points already read (a reflection, a third of the way): each step of
+// a chain of reflections reaches at most twice the coordinate limit further, so it stays far
+// inside a float.
+PointF Derived(double x, double y)
 {
-    return std::fabs(value) <= double(FLT_MAX) ? REAL(value) : 0.0f;
-}
-
-PointF At(double x, double y)
-{
-    return PointF(ToReal(x), ToReal(y));
+    return PointF(REAL(x), REAL(y));
 }
 
 } // namespace
 
-CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path)
+CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
 {
     std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
     if (file == nullptr)
         return;
     m_opened = true;
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, this);
-    XML_SetElementHandler(parser, &CSVGPathsParser::StartElement, &CSVGPathsParser::EndElement);
-    XML_SetCharacterDataHandler(parser, &CSVGPathsParser::Content);
-    char buffer[512];
+    // The whole file at once: expat scans a token that a chunk cuts again from its start with
+    // every further chunk, so a long attribute fed in small chunks costs its length squared.
+    std::vector<char> text;
+    char buffer[65536];
     for (;;) {
         const size_t read = std::fread(buffer, 1, sizeof buffer, file);
-        const bool last = read < sizeof buffer;
-        XML_Parse(parser, buffer, int(read), last ? 1 : 0);
-        if (last)
+        text.insert(text.end(), buffer, buffer + read);
+        if (read < sizeof buffer)
             break;
     }
     std::fclose(file);
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    m_parser = parser;
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, &CSVGPathsParser::StartElement, &CSVGPathsParser::EndElement);
+    XML_SetCharacterDataHandler(parser, &CSVGPathsParser::Content);
+    constexpr size_t kLargestChunk = size_t(1) << 30;   // XML_Parse takes an int length
+    size_t at = 0;
+    do {
+        const size_t chunk = std::min(text.size() - at, kLargestChunk);
+        const bool last = at + chunk == text.size();
+        if (XML_Parse(parser, text.data() + at, int(chunk), last ? 1 : 0) != XML_STATUS_OK)
+            break;
+        at += chunk;
+    } while (at < text.size());
+    m_parser = nullptr;
     XML_ParserFree(parser);
+    if (m_refused) {
+        for (GraphicsPath* path : m_paths)
+            delete path;
+        for (GraphicsPath* path : m_controlPaths)
+            delete path;
+        m_paths.clear();
+        m_controlPaths.clear();
+        m_attributes.clear();
+        m_anchors.clear();
+    }
 }
 
 CSVGPathsParser::~CSVGPathsParser()
@@ -71,10 +93,53 @@ CSVGPathsParser::~CSVGPathsParser()
 
 void CSVGPathsParser::StartElement(void* userData, const char* name, const char** attributes)
 {
+    auto* reader = static_cast<CSVGPathsParser*>(userData);
+    if (reader->m_refused)
+        return;
     if (StartsWith(name, "svg:"))
         name += 4;
     if (std::strcmp(name, "path") == 0)
-        static_cast<CSVGPathsParser*>(userData)->ReadPath(attributes);
+        reader->ReadPath(attributes);
+}
+
+RectF CSVGPathsParser::GetDrawingBounds() const
+{
+    RectF bounds;
+    bool first = true;
+    for (const GraphicsPath* path : m_paths) {
+        if (path->GetPointCount() <= 0)
+            continue;
+        RectF one;
+        path->GetBounds(&one);
+        if (first)
+            bounds = one;
+        else
+            RectF::Union(bounds, bounds, one);
+        first = false;
+    }
+    return bounds;
+}
+
+PointF CSVGPathsParser::At(double x, double y)
+{
+    if (!IsImportCoordinate(x) || !IsImportCoordinate(y)) {
+        Refuse();
+        return PointF(0, 0);
+    }
+    return PointF(REAL(x), REAL(y));
+}
+
+void CSVGPathsParser::Refuse()
+{
+    if (m_refused)
+        return;
+    m_refused = true;
+    wxString where = wxString::Format(_("path %d"), int(m_attributes.size()));
+    if (!m_attributes.empty() && !m_attributes.back().m_name.empty())
+        where << " (\"" << m_attributes.back().m_name << "\")";
+    ReportImportCoordinate(m_file, where);
+    if (m_parser != nullptr)
+        XML_StopParser(static_cast<XML_Parser>(m_parser), XML_FALSE);
 }
 
 void CSVGPathsParser::EndElement(void*, const char*) {}
@@ -86,7 +151,7 @@ void CSVGPathsParser::ReadPath(const char** attributes)
     m_attributes.emplace_back();
     m_paths.push_back(new GraphicsPath(FillModeAlternate));
     m_controlPaths.push_back(new GraphicsPath(FillModeAlternate));
-    for (const char** at = attributes; at[0] != nullptr; at += 2) {
+    for (const char** at = attributes; at[0] != nullptr && !m_refused; at += 2) {
         if (std::strcmp(at[0], "d") == 0)
             ReadPathData(at[1]);
         else if (std::strcmp(at[0], "style") == 0)
@@ -111,7 +176,7 @@ void CSVGPathsParser::ReadPathData(const char* data)
         m_tokenizer.next();
         return m_tokenizer.last_number();
     };
-    while (m_tokenizer.next()) {
+    while (!m_refused && m_tokenizer.next()) {
         const char command = m_tokenizer.last_command();
         const bool relative = command >= 'a' && command <= 'z';
         const PointF start = P;
@@ -171,7 +236,7 @@ void CSVGPathsParser::ReadPathData(const char* data)
             const double x = further();
             const PointF end = At(mapX(x), mapY(further()));
             const bool smooth = previous == 'C' || previous == 'c' || previous == 'S' || previous == 's';
-            const PointF c1 = smooth ? At(2.0 * P.X - K.X, 2.0 * P.Y - K.Y) : P;
+            const PointF c1 = smooth ? Derived(2.0 * P.X - K.X, 2.0 * P.Y - K.Y) : P;
             const PointF curve[4] = {P, c1, c2, end};
             outline->AddBeziers(curve, 4);
             m_anchors.push_back(end);
@@ -194,11 +259,11 @@ void CSVGPathsParser::ReadPathData(const char* data)
                 const double x = first();
                 end = At(mapX(x), mapY(further()));
                 const bool smooth = previous == 'Q' || previous == 'q' || previous == 'T' || previous == 't';
-                q = smooth ? At(2.0 * P.X - K.X, 2.0 * P.Y - K.Y) : P;
+                q = smooth ? Derived(2.0 * P.X - K.X, 2.0 * P.Y - K.Y) : P;
             }
             // the quadratic curve as the cubic with the same shape
-            const PointF curve[4] = {P, At(P.X / 3.0 + 2.0 * q.X / 3.0, P.Y / 3.0 + 2.0 * q.Y / 3.0),
-                                     At(end.X / 3.0 + 2.0 * q.X / 3.0, end.Y / 3.0 + 2.0 * q.Y / 3.0), end};
+            const PointF curve[4] = {P, Derived(P.X / 3.0 + 2.0 * q.X / 3.0, P.Y / 3.0 + 2.0 * q.Y / 3.0),
+                                     Derived(end.X / 3.0 + 2.0 * q.X / 3.0, end.Y / 3.0 + 2.0 * q.Y / 3.0), end};
             outline->AddBeziers(curve, 4);
             m_anchors.push_back(end);
             P = end;
@@ -310,11 +375,11 @@ void CSVGPathsParser::ParseTransform(const char* text)
         }
         if (count > 0) {
             if (translate) {
-                m_tx = ToReal(numbers[0]);
-                m_ty = count > 1 ? ToReal(numbers[1]) : 0.0f;
+                m_tx = numbers[0];
+                m_ty = count > 1 ? numbers[1] : 0.0;
             } else {
-                m_sx = ToReal(numbers[0]);
-                m_sy = count > 1 ? ToReal(numbers[1]) : ToReal(numbers[0]);
+                m_sx = numbers[0];
+                m_sy = count > 1 ? numbers[1] : numbers[0];
             }
         }
         at = close;

@@ -4,6 +4,9 @@
 // of the item made from it), and a record with the element's id and whether it closes.
 // Only path geometry is read; "translate" and "scale" of "transform" attributes apply to every
 // path data read after them, in this and all following elements.
+// A coordinate that is not a number or lies beyond kImportCoordinateLimit (after the transform)
+// refuses the whole file: the user is told through the model's message box, the lists are emptied
+// and IsOk() is false.
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -24,7 +27,7 @@ public:
 class CSVGPathsParser
 {
 public:
-    // utf8Path: the file's name in UTF-8. Never fails: an unreadable file gives empty lists, and
+    // utf8Path: the file's name in UTF-8. An unreadable or refused file gives empty lists;
     // malformed XML keeps what was read before the error.
     explicit CSVGPathsParser(const std::string& utf8Path);
     ~CSVGPathsParser();
@@ -35,8 +38,13 @@ public:
     // The reader owns the paths; callers may change them in place until it is destroyed.
     std::vector<Gdiplus::GraphicsPath*>* GetPaths() { return &m_paths; }
     std::vector<Gdiplus::GraphicsPath*>* GetControlPaths() { return &m_controlPaths; }
-    // False when the file could not be opened.
-    bool IsOk() const { return m_opened; }
+    // False when the file could not be opened or was refused.
+    bool IsOk() const { return m_opened && !m_refused; }
+    // The file was refused for a coordinate (the user has been told).
+    bool IsRefused() const { return m_refused; }
+    // The union of the bounds of the outlines that hold points (an outline without points, such
+    // as a path of arcs only, has no place and is left out); empty when no outline holds any.
+    Gdiplus::RectF GetDrawingBounds() const;
 
     static void StartElement(void* userData, const char* name, const char** attributes);
     static void EndElement(void* userData, const char* name);
@@ -50,15 +58,22 @@ private:
     void ReadPathData(const char* data);
     void ParseTransform(const char* text);
     void FlushAnchors(bool startFigure);
+    // The point of a pair of mapped coordinates; a coordinate out of range refuses the file.
+    Gdiplus::PointF At(double x, double y);
+    void Refuse();
 
     std::vector<CSVGItemAtribs> m_attributes;
     std::vector<Gdiplus::GraphicsPath*> m_paths;
     std::vector<Gdiplus::GraphicsPath*> m_controlPaths;
     std::vector<Gdiplus::PointF> m_anchors;   // end points since the last flush
     agg::svg::path_tokenizer m_tokenizer;
-    float m_tx = 0.0f;
-    float m_ty = 0.0f;
-    float m_sx = 1.0f;
-    float m_sy = 1.0f;
+    // kept in double precision: a transform number need not fit a float (its product is checked)
+    double m_tx = 0.0;
+    double m_ty = 0.0;
+    double m_sx = 1.0;
+    double m_sy = 1.0;
+    std::string m_file;
+    void* m_parser = nullptr;   // the expat parser while the file is read
     bool m_opened = false;
+    bool m_refused = false;
 };

@@ -480,7 +480,7 @@ TEST_F(NewMapImport, ShapefileMakesANewMapWithTheShapesAndTheirControlPathsCentr
         << "the grid covers the map, not only the shapes";
 }
 
-// The counties of a real shapefile at 10,000 %: a new map of a landmass per county.
+// The counties of a real shapefile at 10,000 %: a new map of a landmass per county, named after it.
 TEST_F(NewMapImport, RealCountiesAtTenThousandPercentMakeALandmassEach)
 {
     frame = MakeMapFrame();
@@ -508,8 +508,14 @@ TEST_F(NewMapImport, RealCountiesAtTenThousandPercentMakeALandmassEach)
     EXPECT_EQ(proposed, wxSize(887, 271)) << "8.866875 x 2.707657 at 10,000% rounds up";
     CDocVars* vars = Newest()->DocVarsGetPointer();
     ASSERT_EQ(vars->m_landmasses.size(), 101u) << "the base landmass and one per county";
+    // named by the table's "NAME" field, as shapelib reads it
+    DBFHandle table = DBFOpen((wxString(VLT_TEST_DATA_DIR) + "/io/nc.dbf").utf8_str(), "rb");
+    ASSERT_NE(table, nullptr);
+    const int field = DBFGetFieldIndex(table, "name");
+    ASSERT_GE(field, 0);
     for (int i = 1; i <= 100; ++i)
-        EXPECT_EQ(NameOf(vars->m_landmasses[size_t(i)]), wxString::Format("Landmass %d", i));
+        EXPECT_EQ(NameOf(vars->m_landmasses[size_t(i)]), wxString::FromUTF8(DBFReadStringAttribute(table, i - 1, field)));
+    DBFClose(table);
     EXPECT_TRUE(script.messages.empty());
 }
 

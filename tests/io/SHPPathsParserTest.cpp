@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 #include <shapefil.h>
 #include "gdiplus/Gdiplus.h"
 #include "io/SHPPathsParser.h"
+#include "ForkedChild.h"
 #include "VltPaths.h"
 
 using namespace Gdiplus;
@@ -128,7 +130,7 @@ TEST_F(ShapeFiles, PolygonsGiveOnePathPairPerShapeWithAFigurePerRing)
     EXPECT_EQ(Figures((*reader.GetPaths())[1]).first, 1);
 }
 
-TEST_F(ShapeFiles, PolylinePartsEachGiveAPathButTheShapeOneName)
+TEST_F(ShapeFiles, PolylinePartsEachGiveAPathNamedAfterTheirShape)
 {
     const Part first = {{-10, 40}, {0, 45}};
     const Part second = {{0, 45}, {5, 60}, {2, 55}};
@@ -139,7 +141,7 @@ TEST_F(ShapeFiles, PolylinePartsEachGiveAPathButTheShapeOneName)
     EXPECT_EQ(reader.GetShapeType(), SHPT_ARC);
     ASSERT_EQ(reader.GetPaths()->size(), 3u);
     ASSERT_EQ(reader.GetControlPaths()->size(), 3u);
-    EXPECT_EQ(*reader.GetPathNames(), std::vector<wxString>{"Long River"});
+    EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{"Long River", "Long River", "Long River"}));
     EXPECT_EQ(Points((*reader.GetPaths())[1]).size(), 3u);
     EXPECT_EQ(Figures((*reader.GetPaths())[1]), std::make_pair(1, false));
     EXPECT_TRUE(Points((*reader.GetControlPaths())[2])[0].Equals(PointF(175, 40)));
@@ -164,7 +166,7 @@ TEST_F(ShapeFiles, PointsGiveNamesButNoPaths)
     }
 }
 
-TEST_F(ShapeFiles, OnlyATextFieldNamedExactlyNameGivesNames)
+TEST_F(ShapeFiles, OnlyATextFieldNamedNameInAnyCaseGivesNames)
 {
     const std::vector<Shape> shapes = {{kRingA}, {kRingC}};
     struct Case
@@ -175,8 +177,9 @@ TEST_F(ShapeFiles, OnlyATextFieldNamedExactlyNameGivesNames)
         std::vector<wxString> names;
     };
     const Case cases[] = {
-        {"Name", FTString, {"North", "South"}, {}},
-        {"NAME", FTString, {"North", "South"}, {}},
+        {"Name", FTString, {"North", "South"}, {"North", "South"}},
+        {"NAME", FTString, {"North", "South"}, {"North", "South"}},
+        {"NAMES", FTString, {"North", "South"}, {}},
         {"name", FTInteger, {"1", "2"}, {"", ""}},
         {"name", FTString, {nullptr, "South"}, {"", "South"}},
     };
@@ -238,7 +241,9 @@ TEST(ShapeFileData, CountiesGiveAPathPerCountyWithTheirRings)
     for (const GraphicsPath* county : *reader.GetPaths())
         rings += Figures(county).first;
     EXPECT_EQ(rings, 108);
-    EXPECT_TRUE(reader.GetPathNames()->empty()) << "the table names its field \"NAME\", not \"name\"";
+    // the table's field is "NAME"
+    ASSERT_EQ(reader.GetPathNames()->size(), 100u);
+    EXPECT_EQ(reader.GetPathNames()->front(), "Ashe");
     const RectF bounds = reader.GetLayerBounds();
     EXPECT_NEAR(bounds.X, -84.323853, 1e-5);
     EXPECT_NEAR(bounds.Y, 33.881992, 1e-5);
@@ -258,4 +263,78 @@ TEST(ShapeFileData, ZPolylinesGiveNothing)
     EXPECT_TRUE(reader.GetPaths()->empty());
     EXPECT_TRUE(reader.GetControlPaths()->empty());
     EXPECT_TRUE(reader.GetPathNames()->empty());
+}
+
+namespace {
+
+std::string Summary(CSHPPathsParser& reader, const forked::MessageLog& log)
+{
+    std::string text = "ok " + std::to_string(reader.IsOk()) + ", refused " + std::to_string(reader.IsRefused()) +
+                       ", paths " + std::to_string(reader.GetPaths()->size()) + ", controls " +
+                       std::to_string(reader.GetControlPaths()->size()) + ", names";
+    for (const wxString& name : *reader.GetPathNames())
+        text += " \"" + std::string(name.utf8_str()) + "\"";
+    for (const wxString& message : log.messages)
+        text += "\nmessage: " + std::string(message.utf8_str());
+    return text;
+}
+
+std::string ReadInChild(const std::string& file)
+{
+    return forked::Run([&file] {
+        forked::MessageLog log;
+        CSHPPathsParser reader(file);
+        return Summary(reader, log);
+    });
+}
+
+} // namespace
+
+// A vertex whose longitude is not a number: the file is refused with a message naming the shape,
+// and no path or name of it is handed on (shapelib's extents pass over the vertex, so the layer's
+// bounds alone do not show it).
+TEST(ShapeFileData, AVertexThatIsNotANumberRefusesTheFile)
+{
+    const std::string result = ReadInChild(std::string(VLT_TEST_DATA_DIR) + "/io/NanVertex.shp");
+    EXPECT_EQ(result, "ok 0, refused 1, paths 0, controls 0, names\n"
+                      "message: The file \"NanVertex.shp\" cannot be imported: shape 2 has a coordinate that is "
+                      "not a number or lies more than 1,000,000,000 units from the origin. Nothing was imported.");
+}
+
+TEST_F(ShapeFiles, VerticesBeyondTheLimitRefuseTheFile)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case
+    {
+        double x, y;
+        bool refused;
+    };
+    const Case cases[] = {
+        {nan, 5, true}, {5, nan, true}, {inf, 5, true}, {5, -inf, true}, {1e300, 5, true}, {5, 1e39, true},
+        {-2e9, 5, true}, {1e9, -1e9, false}, {-180, 90, false},
+    };
+    for (int type : {SHPT_POLYGON, SHPT_ARC}) {
+        for (const Case& c : cases) {
+            const Part part = {{0, 0}, {c.x, c.y}, {5, 5}, {0, 0}};
+            const std::string file = WriteShapes("far", type, {{kRingA}, {part}});
+            WriteTable("far", "name", FTString, {"Near", "Far"});
+            const std::string result = ReadInChild(file);
+            const std::string where = std::to_string(c.x) + ", " + std::to_string(c.y) + " type " + std::to_string(type);
+            EXPECT_EQ(result.find("refused 1") != std::string::npos, c.refused) << where << "\n" << result;
+            EXPECT_EQ(result.find("message: ") != std::string::npos, c.refused) << where << "\n" << result;
+            if (!c.refused) {
+                EXPECT_EQ(result.find("ok 1, refused 0, paths 2, controls 2, names \"Near\" \"Far\""), 0u)
+                    << where << "\n" << result;
+            }
+        }
+    }
+}
+
+// A table whose field is "NAME" names the items, and a polyline of two parts gives both parts
+// its shape's name: the names line up with the paths.
+TEST(ShapeFileData, AnUpperCaseNameFieldNamesEveryPartOfAPolyline)
+{
+    const std::string result = ReadInChild(std::string(VLT_TEST_DATA_DIR) + "/io/UpperName.shp");
+    EXPECT_EQ(result, "ok 1, refused 0, paths 3, controls 3, names \"Long River\" \"Long River\" \"Brook\"");
 }

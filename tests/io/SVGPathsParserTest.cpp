@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "DecimalCommaLocale.h"
+#include "ForkedChild.h"
 #include "VltPaths.h"
 #include "gdiplus/Gdiplus.h"
 #include "io/SVGPathTokenizer.h"
@@ -252,17 +253,111 @@ TEST(SVGPathsParser, UnreadableAndMalformedFiles)
     EXPECT_EQ((*broken.GetPaths())[0]->GetPointCount(), 2);
 }
 
-TEST(SVGPathsParser, NumbersBeyondAFloatReadZero)
+namespace {
+
+// What a reader read, and the messages the model showed meanwhile.
+std::string Summary(const CSVGPathsParser& reader, const forked::MessageLog& log)
 {
-    CSVGPathsParser parser(DataFile("HugeNumbers.svg"));
-    ASSERT_EQ(parser.GetPaths()->size(), 2u);
-    ExpectPoints((*parser.GetPaths())[0], {{0, 5}, {20, 0}, {30, 40}}, "coordinates beyond a float");
-    // the scale 1e30 is a float, but 1e10 scaled by it is not: that coordinate reads 0
-    const std::vector<PointF> scaled = Distinct(Points((*parser.GetPaths())[1]));
-    ASSERT_EQ(scaled.size(), 2u);
-    EXPECT_EQ(scaled[0].X, 0.0f);
-    EXPECT_NEAR(scaled[0].Y / 2e30f, 1.0f, 1e-6f);
-    EXPECT_NEAR(scaled[1].X / 3e30f, 1.0f, 1e-6f);
+    CSVGPathsParser& r = const_cast<CSVGPathsParser&>(reader);
+    std::string text = "ok " + std::to_string(r.IsOk()) + ", refused " + std::to_string(r.IsRefused()) + ", paths " +
+                       std::to_string(r.GetPaths()->size()) + ", controls " + std::to_string(r.GetControlPaths()->size()) +
+                       ", records " + std::to_string(r.GetPathsAttributes().size());
+    for (const wxString& message : log.messages)
+        text += "\nmessage: " + std::string(message.utf8_str());
+    return text;
+}
+
+std::string ReadInChild(const std::string& file)
+{
+    return forked::Run([&file] {
+        forked::MessageLog log;
+        CSVGPathsParser reader(file);
+        return Summary(reader, log);
+    });
+}
+
+std::string WriteSvg(const std::string& name, const std::string& paths)
+{
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("vlt-svg-" + std::to_string(::getpid()) + "-" + name + ".svg")).string();
+    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\">" << paths << "</svg>";
+    return file;
+}
+
+} // namespace
+
+// Points at -3e38 and 3e38 are floats, but the drawing they span is not: moved to the origin its
+// width would be infinite. The file is refused with a message naming the path, and nothing of it
+// is handed on.
+TEST(SVGPathsParser, AFileWithAFarPointIsRefusedWithAMessage)
+{
+    const std::string result = ReadInChild(DataFile("FarPoints.svg"));
+    EXPECT_EQ(result, "ok 0, refused 1, paths 0, controls 0, records 0\n"
+                      "message: The file \"FarPoints.svg\" cannot be imported: path 2 (\"far\") has a coordinate "
+                      "that is not a number or lies more than 1,000,000,000 units from the origin. Nothing was "
+                      "imported.");
+}
+
+TEST(SVGPathsParser, CoordinatesBeyondTheLimitRefuseTheFileAndThoseWithinItDoNot)
+{
+    struct Case
+    {
+        const char* paths;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"<path d=\"M 1e300 5 L 20 30\"/>", true},
+        {"<path d=\"M 0 0 L 20 -1e39\"/>", true},
+        {"<path d=\"M 0 0 L 1e400 0\"/>", true},           // beyond a double
+        {"<path d=\"M 0 0 L -1e400 0\"/>", true},
+        {"<path d=\"M 0 0 H 2e9\"/>", true},
+        {"<path d=\"M 0 0 l 6e8 0 l 6e8 0\"/>", true},     // relative steps add up past the limit
+        {"<path transform=\"scale(1e30)\" d=\"M 1e10 2 L 3 4\"/>", true},
+        {"<path transform=\"translate(1e400)\" d=\"M 0 0 L 1 1\"/>", true},
+        {"<path transform=\"scale(1e400)\" d=\"M 0 0\"/>", true},   // infinity times 0
+        {"<path d=\"M 1 1 C 2 2 3 3 4 3e38\"/>", true},
+        {"<path d=\"M 0 0 L 4 4\"/><path d=\"M 1 1 Q 5e9 0 2 2\"/>", true},
+        {"<path d=\"M 0 0 L 1e-400 1e9\"/>", false},        // below a double: 0; the limit itself
+        {"<path d=\"M -1e9 -1e9 L 1e9 1e9\"/>", false},
+        {"<path transform=\"scale(1e30)\" d=\"M 0 0\"/><path transform=\"scale(1)\" d=\"M 5 5 L 6 6\"/>", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string file = WriteSvg("limit" + std::to_string(n++), c.paths);
+        const std::string result = ReadInChild(file);
+        std::remove(file.c_str());
+        EXPECT_EQ(result.find("refused 1") != std::string::npos, c.refused) << c.paths << "\n" << result;
+        EXPECT_EQ(result.find("message: ") != std::string::npos, c.refused) << c.paths << "\n" << result;
+        if (!c.refused) {
+            EXPECT_EQ(result.find("ok 1"), 0u) << c.paths << "\n" << result;
+        }
+    }
+    // the old fixture of numbers beyond a float is refused at its first path
+    EXPECT_NE(ReadInChild(DataFile("HugeNumbers.svg")).find("path 1 (\"far\")"), std::string::npos);
+}
+
+// Outlines without points (arcs only, a moveto only, no path data) have no place in the drawing:
+// its bounds are those of the outlines that hold points, not stretched to the origin.
+TEST(SVGPathsParser, OutlinesWithoutPointsAreLeftOutOfTheDrawingBounds)
+{
+    const std::string result = forked::Run([] {
+        CSVGPathsParser reader(DataFile("EmptyOutlines.svg"));
+        std::ostringstream out;
+        out << reader.GetPaths()->size() << " paths;";
+        for (const GraphicsPath* path : *reader.GetPaths())
+            out << ' ' << path->GetPointCount();
+        const RectF bounds = reader.GetDrawingBounds();
+        out << "; bounds " << bounds.X << ' ' << bounds.Y << ' ' << bounds.Width << ' ' << bounds.Height;
+        return out.str();
+    });
+    // the three empty outlines are still listed (the dialog offers every path)
+    EXPECT_EQ(result, "5 paths; 0 0 0 3 2; bounds 100 120 220 60");
+
+    const std::string nothing = WriteSvg("empty", "<path d=\"A 1 1 0 0 1 5 5\"/><path/>");
+    CSVGPathsParser reader(nothing);
+    std::remove(nothing.c_str());
+    EXPECT_TRUE(reader.GetDrawingBounds().IsEmptyArea());
+    EXPECT_EQ(reader.GetDrawingBounds().X + reader.GetDrawingBounds().Y, 0.0f);
 }
 
 namespace {

@@ -33,8 +33,13 @@ constexpr REAL kCaretWidth = 4.0f;
 
 Color WithAlpha(const Color& colour, double alpha)
 {
-    return Color(static_cast<BYTE>(std::clamp(static_cast<int>(alpha), 0, 255)), colour.GetR(), colour.GetG(),
-                 colour.GetB());
+    return Color(static_cast<BYTE>(std::clamp(alpha, 0.0, 255.0)), colour.GetR(), colour.GetG(), colour.GetB());
+}
+
+// An opacity read from a damaged map may be any int: it draws as the nearest of 0 to 100 percent.
+int Percent(int opacity)
+{
+    return std::clamp(opacity, 0, 100);
 }
 
 RectF Scaled(const RectF& r, double z)
@@ -259,7 +264,7 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
         return;
     const REAL z = static_cast<REAL>(zoom);
     const double size = properties.m_font.GetSize();
-    const int opacity = properties.GetOpacity();
+    const int opacity = Percent(properties.GetOpacity());
     const std::u16string s16 = Low16(text);
     const int n = static_cast<int>(text.length());
 
@@ -309,19 +314,19 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
         SetGraphicsQuality(g, appData.m_previewQuality);
     const CPropertyOutline& textOutline = properties.m_textOutline;
     const Color outlineColour =
-        WithAlpha(textOutline.GetColor(), textOutline.GetOpacity() * opacity * 255.0 / 10000.0);
+        WithAlpha(textOutline.GetColor(), Percent(textOutline.GetOpacity()) * opacity * 255.0 / 10000.0);
     const REAL outlineWidth = static_cast<REAL>(textOutline.GetSize() * zoom);
     Pen outlinePen(outlineColour, outlineWidth);
     const CPropertySolidFill fill = properties.GetBackgroundFill();
     const CPropertyOutline backOutline = properties.GetBackgroundOutline();
-    const Color backColour = WithAlpha(fill.GetColor(), fill.GetOpacity() * 255.0 / 100.0);
+    const Color backColour = WithAlpha(fill.GetColor(), Percent(fill.GetOpacity()) * 255.0 / 100.0);
     SolidBrush backBrush(backColour);
     // The background outline takes the fill's opacity, not its own.
-    const Color rimColour = WithAlpha(backOutline.GetColor(), fill.GetOpacity() * 255.0 / 100.0);
+    const Color rimColour = WithAlpha(backOutline.GetColor(), Percent(fill.GetOpacity()) * 255.0 / 100.0);
     const REAL rimWidth = static_cast<REAL>(backOutline.GetSize() * zoom);
     Pen backPen(rimColour, rimWidth);
     CPropertyShadow stroke = properties.m_stroke;
-    stroke.SetOpacity(properties.m_stroke.GetOpacity() * opacity / 100);
+    stroke.SetOpacity(Percent(properties.m_stroke.GetOpacity()) * opacity / 100);
 
     // 6. Offset of the layout origin from the top-left of the zoomed bounds.
     const double margin = std::ceil(size * 0.25) * zoom;
@@ -576,7 +581,7 @@ void CLabelItem::DrawPathLabel(Graphics* g, bool preRender, double zoom)
             glyphs.Transform(&shift);
         }
         CPropertyShadow stroke = properties.m_stroke;
-        stroke.SetOpacity(properties.m_stroke.GetOpacity() * properties.GetOpacity() / 100);
+        stroke.SetOpacity(Percent(properties.m_stroke.GetOpacity()) * Percent(properties.GetOpacity()) / 100);
         const REAL spread = static_cast<REAL>(properties.m_stroke.GetSize() * zoom);
         DrawShadow(g, &glyphs, nullptr, stroke, SHADOW_TYPE_OUTER,
                    preRender ? RectF(0.0f, 0.0f, b.Width, b.Height) : b, zoom, preRender, PointF(-spread, -spread),

@@ -3,6 +3,7 @@
 // files and undo snapshots.
 #include <cstdint>
 
+#include <wx/intl.h>
 #include <wx/time.h>
 
 #include "items/core/Item.h"
@@ -36,6 +37,18 @@ unsigned long long SlotToNumber(Bitmap** slot)
 Bitmap** NumberToSlot(unsigned long long value)
 {
     return reinterpret_cast<Bitmap**>(static_cast<std::uintptr_t>(value));
+}
+
+// How a failed save names the item it was storing: its name and its kind.
+wxString StoredItemName(const void* stored)
+{
+    auto* item = const_cast<CItem*>(static_cast<const CItem*>(stored));
+    const wxString kind = GetLabelFromType(item->GetItemType());
+    const CItemProperties* record = item->GetProperties();
+    const wxString name = record != nullptr ? record->m_name.GetName() : wxString();
+    if (name.empty())
+        return kind.empty() ? wxString(_("without a name")) : wxString::Format(_("without a name (%s)"), kind);
+    return kind.empty() ? wxString::Format("\"%s\"", name) : wxString::Format("\"%s\" (%s)", name, kind);
 }
 
 } // namespace
@@ -135,6 +148,7 @@ RectF CItem::FinishDragging(ToolSubType, unsigned char* dragKind, std::vector<CI
 void CItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
 {
     if (ar.IsStoring()) {
+        ar.NoteStoredItem(this, &StoredItemName);
         if (identity) {
             // Twice: the container reads the first copy ahead to find the item it reloads.
             ar.AddAttribute(XMLAttributeVLT::ID, itemID);

@@ -1,0 +1,19 @@
+#pragma once
+// What the import readers take from a file as a coordinate, and how they refuse the rest.
+#include <cmath>
+#include <string>
+#include <wx/string.h>
+
+// The largest distance from the origin a coordinate read for the import may lie at, in the file's
+// own units. Far beyond any drawing or projected layer, yet so far inside a float's range that
+// moving the drawing to the origin and scaling it stays finite.
+constexpr double kImportCoordinateLimit = 1.0e9;
+
+inline bool IsImportCoordinate(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= kImportCoordinateLimit;
+}
+
+// Tells the user, through the model's message box, that the file was refused because of a
+// coordinate that is not a number or lies beyond the limit; where names the place in the file.
+void ReportImportCoordinate(const std::string& utf8Path, const wxString& where);
